@@ -55,6 +55,15 @@ Page {
         source: "home"
         spacing: 8
         onChanged: updated => CollectionController.addCollection(updated)
+        // The header grows once its wish lists load, which moves the list's
+        // origin up; a list that showed its top keeps showing it rather than
+        // opening scrolled past the header.
+        property real shownTop: 0
+        onOriginYChanged: {
+            if (!moving && Math.abs(contentY - shownTop) < 0.5)
+                contentY = originY
+            shownTop = originY
+        }
         // The end of the feed: its next page.
         onAtYEndChanged: {
             if (atYEnd && !page.loading && count > 0)

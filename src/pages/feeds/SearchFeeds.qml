@@ -62,7 +62,7 @@ Item {
                 if (results.windowClass !== "phone")
                     CollectionController.addCollection(updated)
             }
-            onAtYEndChanged: {
+            onMovementEnded: {
                 if (atYEnd && FeedController.feeds.count > 0)
                     results.nextPage()
             }
@@ -76,7 +76,7 @@ Item {
                 if (results.windowClass !== "phone")
                     CollectionController.addCollection(updated)
             }
-            onAtYEndChanged: {
+            onMovementEnded: {
                 if (atYEnd && FeedController.feeds.count > 0)
                     results.nextPage()
             }
@@ -86,7 +86,7 @@ Item {
         id: tiles
         FeedsListTiles {
             model: FeedController.feeds
-            onAtYEndChanged: {
+            onMovementEnded: {
                 if (atYEnd && FeedController.feeds.count > 0)
                     results.nextPage()
             }
@@ -113,7 +113,7 @@ Item {
                 height: FeedController.isLoading ? ListView.view.height : 0
                 visible: FeedController.isLoading
             }
-            onAtYEndChanged: {
+            onMovementEnded: {
                 if (atYEnd && FeedController.feeds.count > 0)
                     results.nextPage()
             }

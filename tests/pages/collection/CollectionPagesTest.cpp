@@ -13,6 +13,7 @@
 #include "models/Token.h"
 #include "models/User.h"
 #include "support/FakeServer.h"
+#include "support/OwnWishLists.h"
 #include "support/Frames.h"
 #include "support/ProgramOptions.h"
 #include "support/TempDir.h"
@@ -418,17 +419,8 @@ TEST_F(CollectionPagesTest, TheTimelinesWishListCornerSuggestsUntilTheUserHasWis
     EXPECT_EQ(asked.queryValue(u"type"_s), u"collection"_s);
 
     // Own wish lists take the suggestions' place, three at most.
-    for (qint64 id = 1; id <= 4; ++id) {
-        Wish w;
-        w.id = id;
-        w.type = u"collection"_s;
-        w.typeId = 100 + id;
-        Collection c;
-        c.id = 100 + id;
-        c.title = u"List %1"_s.arg(id);
-        w.collection = c;
-        AuthController::instance()->addWish(w);
-    }
+    for (qint64 id = 1; id <= 4; ++id)
+        addOwnWishList(id);
     WAIT_EQ(corner->property("count").toInt(), 4);
 
     // "Save" untouched names the new list "New Wishlist" and opens its products.

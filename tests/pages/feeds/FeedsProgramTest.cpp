@@ -209,6 +209,11 @@ TEST_F(FeedsProgramTest, TheFilterSheetsStyleButtonsSwitchTheResultsBetweenGridA
 {
     server.on("GET", u"/api/v1/feeds"_s, FakeReply::json(pageOf({ feedRow(1, "shop"), feedRow(2, "user") }, 1, 0)));
     start(390, 844);
+    QStringList warnings;
+    QObject::connect(startUp->engine(), &QQmlEngine::warnings, window, [&warnings](const QList<QQmlError> &errors) {
+        for (const QQmlError &e : errors)
+            warnings.append(e.toString());
+    });
     router()->to(u"/feeds/search?term=bag"_s);
     WAIT_FOR(find(u"feedResultsGrid"_s) != nullptr);
     const struct
@@ -233,6 +238,7 @@ TEST_F(FeedsProgramTest, TheFilterSheetsStyleButtonsSwitchTheResultsBetweenGridA
         ASSERT_NO_FATAL_FAILURE(tap(u"feedSearchShowResults"_s));
         WAIT_FOR(find(choice.shown) != nullptr);
     }
+    EXPECT_TRUE(warnings.filter(u"Binding loop"_s).isEmpty()) << warnings.join(u'\n').toStdString();
 }
 
 TEST_F(FeedsProgramTest, TileFiguresShowAProductFeedsOwnReducedPrice)
@@ -302,6 +308,61 @@ TEST_F(FeedsProgramTest, AShopCardsContactOpensTheConversationAboutTheShop)
     WAIT_FOR(find(u"buildShopContact"_s) != nullptr);
     ASSERT_NO_FATAL_FAILURE(tap(u"buildShopContact"_s));
     WAIT_EQ(router()->location(), u"/chats/0/shop/7"_s);
+}
+
+// The category, shop and person cards carry their record's bar across the
+// card, 10 above its bottom edge. The bar is one tap area: a tap reaches the
+// part under it (the category's "See all", the shop's chat, a signed-out
+// follow's onboarding).
+TEST_F(FeedsProgramTest, TheRecordCardsBarsSitAboveTheBottomAndHandEachTapToThePartUnderIt)
+{
+    server.on("GET", u"/api/v1/feeds"_s,
+        FakeReply::json(pageOf({ feedRow(1, "category"), feedRow(2, "shop"), feedRow(3, "user") }, 1, 0)));
+    start(390, 844);
+    router()->to(u"/market"_s);
+    WAIT_FOR(find(u"feedPager"_s) != nullptr);
+    feed()->loadData(false);
+    waitIdle();
+    const auto show = [this](int index, const QString &card, const QString &bar) {
+        QMetaObject::invokeMethod(find(u"feedPager"_s), "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 1));
+        WAIT_FOR(find(card) != nullptr && find(bar) != nullptr);
+        settle();
+    };
+    const struct
+    {
+        QString card, bar;
+        bool chat, action;
+    } cases[] = {
+        { u"buildCategory"_s, u"categoryCardBar"_s, false, true },
+        { u"buildShop"_s, u"shopCardBar"_s, true, true },
+        { u"buildUser"_s, u"userCardBar"_s, true, false },
+    };
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(cases[i].card.toStdString());
+        ASSERT_NO_FATAL_FAILURE(show(i, cases[i].card, cases[i].bar));
+        QQuickItem *card = find(cases[i].card);
+        QQuickItem *bar = find(cases[i].bar);
+        const QRectF placed = bar->mapRectToItem(card, QRectF(0, 0, bar->width(), bar->height()));
+        EXPECT_NEAR(placed.bottom(), card->height() - 10, 0.5);
+        EXPECT_NEAR(placed.width(), card->width(), 0.5);
+        EXPECT_EQ(find(cases[i].bar + u"Chat"_s) != nullptr, cases[i].chat);
+        EXPECT_EQ(find(cases[i].bar + u"Action"_s) != nullptr, cases[i].action);
+    }
+
+    ASSERT_NO_FATAL_FAILURE(show(0, u"buildCategory"_s, u"categoryCardBar"_s));
+    ASSERT_NO_FATAL_FAILURE(tap(u"categoryCardBarAction"_s));
+    WAIT_EQ(router()->location(), u"/categories/101"_s);
+    router()->back();
+    WAIT_FOR(find(u"feedPager"_s) != nullptr);
+    ASSERT_NO_FATAL_FAILURE(show(1, u"buildShop"_s, u"shopCardBar"_s));
+    ASSERT_NO_FATAL_FAILURE(tap(u"shopCardBarChat"_s));
+    WAIT_EQ(router()->location(), u"/chats/0/shop/102"_s);
+    router()->back();
+    WAIT_FOR(find(u"feedPager"_s) != nullptr);
+    ASSERT_NO_FATAL_FAILURE(show(1, u"buildShop"_s, u"shopCardBar"_s));
+    ASSERT_NO_FATAL_FAILURE(tap(u"shopCardBarFollow"_s));
+    WAIT_FOR(router()->location().startsWith(u"/onboarding"_s));
+    EXPECT_TRUE(asked("POST", u"/api/follows"_s).isEmpty()) << "a signed-out tap files no follow";
 }
 
 TEST_F(FeedsProgramTest, TheNarrowMarketShowsTheFeedAndItsSearchShowsResults)

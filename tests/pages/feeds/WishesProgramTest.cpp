@@ -2,6 +2,7 @@
 // router, the real controllers and pages, against the fake server.
 
 #include "ProgramFixture.h"
+#include "support/OwnWishLists.h"
 
 #include "controllers/CollectionController.h"
 #include "controllers/FollowController.h"
@@ -136,6 +137,36 @@ TEST_F(WishesProgramTest, TheHomeBarFoldsOverTheListWithoutMovingTheListsLayout)
         EXPECT_NEAR(find(u"homeBar"_s)->height(), std::max(56.0, 150 - scrolled), 0.5);
         EXPECT_DOUBLE_EQ(header(), headerHeight) << "the list's header does not follow its position";
     }
+}
+
+// The header grows once the user's wish lists arrive, after the list has
+// laid itself out: the page still opens at its top, the bar unfolded.
+TEST_F(WishesProgramTest, TheHomePageStaysAtItsTopWhenItsHeaderGrowsAfterLoading)
+{
+    QList<QByteArray> rows;
+    for (int i = 1; i <= 6; ++i)
+        rows.append(wishRow(i));
+    server.on("GET", u"/api/v1/wishes"_s, FakeReply::json(pageOf(rows, 1, 0)));
+    start();
+    signIn();
+    router()->to(u"/timeline"_s);
+    WAIT_FOR(find(u"homeFeed"_s) != nullptr && find(u"homeFeed"_s)->property("count").toInt() == 6);
+    settle();
+    const auto header = [this] {
+        return find(u"homeFeed"_s)->property("headerItem").value<QQuickItem *>()->height();
+    };
+    const auto scrolled = [this] {
+        QQuickItem *list = find(u"homeFeed"_s);
+        return list->property("contentY").toDouble() - list->property("originY").toDouble();
+    };
+    // A second list starts a second row of the header's grid.
+    const double before = header();
+    addOwnWishList(1);
+    addOwnWishList(2);
+    WAIT_FOR(header() > before);
+    settle();
+    EXPECT_NEAR(scrolled(), 0, 0.5);
+    EXPECT_NEAR(find(u"homeBar"_s)->height(), 150, 0.5);
 }
 
 TEST_F(WishesProgramTest, OwnWishesLoadOneAtATimeAndASignedOutHomeAsksNothing)

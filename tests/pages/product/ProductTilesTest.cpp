@@ -104,9 +104,10 @@ TEST_F(ProductTilesTest, ReductionPriceAndFlashSaleShowByTheirRules)
         QmlHarness h;
         ASSERT_TRUE(h.load(QmlHarness::module(u"Products/widgets/ProductTile.qml"_s),
             { { u"product"_s, QVariant::fromValue(p) } }));
-        EXPECT_EQ(h.item(u"tileReduction"_s)->isVisible(), !c.label.isEmpty());
-        if (!c.label.isEmpty()) {
-            EXPECT_EQ(h.item(u"tileReduction"_s)->property("text").toString(), c.label);
+        QQuickItem *reduction = h.item(u"tileReduction"_s);
+        EXPECT_EQ(reduction && reduction->isVisible(), !c.label.isEmpty());
+        if (!c.label.isEmpty() && reduction) {
+            EXPECT_EQ(reduction->property("text").toString(), c.label);
         }
         EXPECT_EQ(h.item(u"tilePrice"_s)->isVisible(), c.priced);
         QQuickItem *flash = h.item(u"tileFlashSale"_s);

@@ -1,6 +1,10 @@
 import QtQuick
 import Quorvel.Controllers
 import Quorvel.Records
+import Quorvel.Tiles
+import Quorvel.Widgets
+
+// qmllint disable unqualified
 
 // One category of the feed with its products.
 FeedCardFrame {
@@ -16,4 +20,13 @@ FeedCardFrame {
     description: card.category.description
     strip: FeedController.categoryStrip(card.category)
     hasStrip: FeedController.categoryHasProducts(card.category)
+    toolbar: Component {
+        FeedCardBar {
+            objectName: "categoryCardBar"
+            followType: "category"
+            record: card.category
+            actionText: qsTr("See all")
+            onAction: Router.to("/categories/" + TileRules.categoryId(card.category))
+        }
+    }
 }

@@ -18,6 +18,17 @@ FeedCardFrame {
     description: card.shop.description
     strip: FeedController.shopStrip(card.shop)
     hasStrip: FeedController.shopHasProducts(card.shop)
+    toolbar: Component {
+        FeedCardBar {
+            objectName: "shopCardBar"
+            followType: "shop"
+            record: card.shop
+            chatType: "shop"
+            chatId: TileRules.shopId(card.shop)
+            actionText: qsTr("Details")
+            onAction: Router.to("/shops/" + TileRules.shopId(card.shop))
+        }
+    }
     // The follow toggle and, 20 to its right, "Contact": the chat about the
     // shop.
     extra: Component {

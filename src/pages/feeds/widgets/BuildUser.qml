@@ -20,6 +20,17 @@ FeedCardFrame {
     name: card.user.name
     subtitle: card.user.username !== "" ? "@" + card.user.username : ""
     description: card.user.about
+    toolbar: Component {
+        FeedCardBar {
+            objectName: "userCardBar"
+            followType: "user"
+            record: card.user
+            // A person does not follow themself.
+            followAllowed: !card.user.canEdit()
+            chatType: "user"
+            chatId: card.user.idValue
+        }
+    }
     extra: Component {
         ListView {
             objectName: "userWishes"

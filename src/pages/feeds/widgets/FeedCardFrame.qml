@@ -1,9 +1,11 @@
-pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
-import Quorvel.Records
 import Quorvel.Tiles
 import Quorvel.Widgets
+
+// The frame's parts are made by loaders, which on this Qt cannot make
+// components bound to the file; unbound, the linter cannot follow the
+// file's ids into them.
+// qmllint disable unqualified
 
 // The frame of the record cards of the feed: a diagonal gradient (with the
 // record's picture, dimmed, over it when given), the record's picture in a
@@ -37,17 +39,23 @@ Item {
             GradientStop { position: 1; color: frame.colors[3] }
         }
     }
-    Image {
+    // The record's picture, dimmed, for the cards that have one: the pager
+    // makes a card at each step, so what a card does not show is not made.
+    Loader {
         anchors.fill: parent
-        visible: frame.backdrop !== ""
-        source: frame.backdrop
-        fillMode: Image.PreserveAspectCrop
-        opacity: 0.8
-    }
-    Rectangle {
-        anchors.fill: parent
-        visible: frame.backdrop !== ""
-        color: Qt.rgba(0, 0, 0, 0.2)
+        active: frame.backdrop !== ""
+        sourceComponent: Item {
+            Image {
+                anchors.fill: parent
+                source: frame.backdrop
+                fillMode: Image.PreserveAspectCrop
+                opacity: 0.8
+            }
+            Rectangle {
+                anchors.fill: parent
+                color: Qt.rgba(0, 0, 0, 0.2)
+            }
+        }
     }
 
     Column {
@@ -85,7 +93,7 @@ Item {
                     id: panel
                     width: parent.width
                     spacing: 10
-                    Label {
+                    Text {
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
                         text: frame.name
@@ -94,45 +102,30 @@ Item {
                         font.bold: true
                         elide: Text.ElideRight
                     }
-                    Label {
+                    Text {
                         visible: frame.subtitle !== ""
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
-                        text: frame.subtitle
+                        // A hidden text is never empty: an empty one makes
+                        // the view walk its items.
+                        text: frame.subtitle !== "" ? frame.subtitle : " "
                         color: "white"
                         font.pixelSize: 12
                     }
-                    DescriptionWidget {
-                        visible: frame.description !== ""
+                    Loader {
                         width: parent.width
-                        text: frame.description
-                        color: "white"
-                    }
-                    ListView {
-                        objectName: "cardStrip"
-                        visible: frame.hasStrip
-                        width: parent.width
-                        height: 150
-                        orientation: ListView.Horizontal
-                        boundsBehavior: Flickable.DragOverBounds
-                        model: frame.strip
-                        delegate: Item {
-                            id: cell
-                            required property var modelData
-                            width: 104
-                            height: 150
-                            SellTileFeed {
-                                sell: cell.modelData
-                                tile: stripTile
-                            }
-                            ProductTileWidget {
-                                id: stripTile
-                                x: 2
-                                width: 100
-                                small: true
-                                imageHeight: 80
-                            }
+                        active: frame.description !== ""
+                        visible: active
+                        sourceComponent: DescriptionWidget {
+                            text: frame.description
+                            color: "white"
                         }
+                    }
+                    Loader {
+                        width: parent.width
+                        active: frame.hasStrip
+                        visible: active
+                        sourceComponent: stripView
                     }
                     Loader {
                         width: parent.width
@@ -143,6 +136,35 @@ Item {
             }
         }
     }
+
+    Component {
+        id: stripView
+        ListView {
+            objectName: "cardStrip"
+            height: 150
+            orientation: ListView.Horizontal
+            boundsBehavior: Flickable.DragOverBounds
+            model: frame.strip
+            delegate: Item {
+                id: cell
+                required property var modelData
+                width: 104
+                height: 150
+                SellTileFeed {
+                    sell: cell.modelData
+                    tile: stripTile
+                }
+                ProductTileWidget {
+                    id: stripTile
+                    x: 2
+                    width: 100
+                    small: true
+                    imageHeight: 80
+                }
+            }
+        }
+    }
+
     Loader {
         id: bar
         objectName: "cardToolBar"

@@ -183,26 +183,34 @@ Rectangle {
                             color: "white"
                             font: Qt.font({ pixelSize: 14, weight: Font.Medium })
                         }
-                        StockWidget {
-                            objectName: "productTileStock"
-                            canEdit: tile.card.shopEditable
-                            level: tile.card.stock
-                            stockableId: tile.card.id
-                            shopId: tile.card.stockShopId
-                            title: tile.card.title
-                            photo: tile.card.thumbnail
-                            visible: tile.card.shopEditable || tile.card.stock >= 5
+                        // The stock and the categories are made only for the
+                        // products that show them.
+                        Loader {
+                            active: tile.card.shopEditable || tile.card.stock >= 5
+                            visible: active
+                            sourceComponent: StockWidget {
+                                objectName: "productTileStock"
+                                canEdit: tile.card.shopEditable
+                                level: tile.card.stock
+                                stockableId: tile.card.id
+                                shopId: tile.card.stockShopId
+                                title: tile.card.title
+                                photo: tile.card.thumbnail
+                            }
                         }
-                        Label {
-                            objectName: "tileCategories"
+                        Loader {
                             width: parent.width
-                            visible: text !== ""
-                            text: tile.card.categories
-                            color: "white"
-                            font.pixelSize: 12
-                            elide: Text.ElideRight
-                            maximumLineCount: 1
-                            TapHandler { onTapped: tile.openCategories() }
+                            active: tile.card.categories !== ""
+                            visible: active
+                            sourceComponent: Text {
+                                objectName: "tileCategories"
+                                text: tile.card.categories
+                                color: "white"
+                                font.pixelSize: 12
+                                elide: Text.ElideRight
+                                maximumLineCount: 1
+                                TapHandler { onTapped: tile.openCategories() }
+                            }
                         }
                     }
                 }
@@ -236,10 +244,13 @@ Rectangle {
                     anchors.margins: 12
                     topPadding: 12
                     spacing: 12
-                    LabelBadge {
-                        objectName: "tileReduction"
-                        visible: tile.card.reduced
-                        text: tile.card.reductionLabel
+                    Loader {
+                        active: tile.card.reduced
+                        visible: active
+                        sourceComponent: LabelBadge {
+                            objectName: "tileReduction"
+                            text: tile.card.reductionLabel
+                        }
                     }
                     PriceTag {
                         objectName: "tilePrice"
@@ -248,9 +259,9 @@ Rectangle {
                         originalPrice: tile.card.shownOriginal
                         fontSize: 16
                     }
-                    // The flash sale, the owner's publish control and the
-                    // cash-on-delivery badge are made only for the products
-                    // that show them.
+                    // The reduction above, and the flash sale, the owner's
+                    // publish control and the cash-on-delivery badge, are made
+                    // only for the products that show them.
                     Loader {
                         active: ProductTiles.flashSale(tile.product)
                         visible: active
