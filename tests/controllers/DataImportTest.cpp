@@ -9,8 +9,12 @@
 #include "controllers/ShopController.h"
 #include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
+#include "database/objectbox/LocalKey.h"
 #include "database/objectbox/ObjectBox.h"
+#include "models/Customer.h"
+#include "models/Promotion.h"
 #include "models/Shop.h"
+#include "models/Warehouse.h"
 #include "services/ApiTestSupport.h"
 #include "support/RecordService.h"
 #include "support/Waits.h"
@@ -409,6 +413,95 @@ TEST_F(DataImportTest, EveryKindIsSentOneAtATimeAndARefusedRecordStaysWaiting)
     importing.start();
     WAIT_FOR(!importing.busy());
     EXPECT_EQ(sent, QStringList { u"P1: Saving purchase"_s });
+}
+
+// Customers, branches and promotions saved here (under keys of their own)
+// go too, customers and branches before the records that may name them;
+// once taken, none is sent again, and a delivery the server holds unchanged
+// is never sent.
+TEST_F(DataImportTest, BranchesCustomersAndPromotionsKeptHereAreSentOnce)
+{
+    serveEmptyLists();
+    objectbox::Customer customer;
+    customer.uid = objectbox::newLocalKey();
+    customer.name = u"Ama"_s;
+    customer.shopId = 3;
+    objects->customerBox.put(customer);
+    objectbox::Customer settledCustomer;
+    settledCustomer.uid = u"40"_s;
+    settledCustomer.shopId = 3;
+    objects->customerBox.put(settledCustomer);
+    objectbox::Warehouse branch;
+    branch.uid = objectbox::newLocalKey();
+    branch.name = u"Akwa"_s;
+    branch.shopId = 3;
+    objects->warehouseBox.put(branch);
+    objectbox::Promotion promotion;
+    promotion.uid = objectbox::newLocalKey();
+    promotion.name = u"Two for one"_s;
+    promotion.shopId = 3;
+    objects->promotionBox.put(promotion);
+    objectbox::Promotion settledPromotion;
+    settledPromotion.uid = u"41"_s;
+    settledPromotion.shopId = 3;
+    objects->promotionBox.put(settledPromotion);
+    objectbox::Delivery held;
+    held.reference = u"D2"_s;
+    held.localId = 60;
+    held.shopId = 3;
+    objects->deliveryBox.put(held);
+    localOrder(u"O1"_s).toObjectBox(*objects->store);
+
+    // The branch's and the promotion's re-sends put the server's copy in
+    // place of the kept one, as their controllers do; the customer's leaves
+    // the kept row to the import.
+    QStringList sent;
+    DataImport::Dependencies uses;
+    uses.store = objects->store;
+    uses.sendOrder = [&](Order o) -> QCoro::Task<bool> {
+        sent << o.reference;
+        Order placed = o;
+        placed.id = 70;
+        placed.toObjectBox(*objects->store);
+        co_return true;
+    };
+    uses.sendDelivery = [&](Delivery d) -> QCoro::Task<bool> {
+        sent << d.reference;
+        co_return true;
+    };
+    uses.sendCustomer = [&](Customer c) -> QCoro::Task<bool> {
+        sent << c.name;
+        co_return true;
+    };
+    uses.sendBranch = [&](Warehouse w) -> QCoro::Task<bool> {
+        sent << w.name;
+        objects->warehouseBox.query(objectbox::Warehouse_::uid.equals(w.localKey)).remove();
+        Warehouse placed = w;
+        placed.id = 90;
+        placed.localKey.clear();
+        placed.toObjectBox(*objects->store);
+        co_return true;
+    };
+    uses.sendPromotion = [&](Promotion p) -> QCoro::Task<bool> {
+        sent << p.name;
+        Promotion::forgetStored(*objects->store, p.uid);
+        co_return true;
+    };
+    DataImport importing(std::move(uses));
+    importing.open(3);
+    WAIT_FOR(!importing.busy());
+
+    EXPECT_EQ(sent, (QStringList { u"Ama"_s, u"Akwa"_s, u"O1"_s, u"Two for one"_s }));
+    EXPECT_EQ(importing.steps().at(DataImport::Customers).sent, 1);
+    EXPECT_EQ(importing.steps().at(DataImport::Branches).sent, 1);
+    EXPECT_EQ(importing.steps().at(DataImport::Promotions).sent, 1);
+    EXPECT_FALSE(objects->customerBox.query(objectbox::Customer_::uid.equals(customer.uid)).findFirst().has_value());
+    EXPECT_TRUE(objects->customerBox.query(objectbox::Customer_::uid.equals(u"40"_s)).findFirst().has_value());
+
+    sent.clear();
+    importing.start();
+    WAIT_FOR(!importing.busy());
+    EXPECT_EQ(sent, QStringList {});
 }
 
 // Records saved while the orders come in are kept by the clearing that
