@@ -18,6 +18,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <functional>
 
 class RecordService
 {
@@ -39,6 +40,9 @@ public:
     int failPage = 0;
     // Every post is refused with this status (0: none).
     int refuseWith = 0;
+    // Called once a post is stored, before its reply goes; the reply is
+    // dropped when it answers true (the sender is gone, say).
+    std::function<bool(const QString &key)> onStored;
 
     // The connection is whole again.
     void comeBack()
@@ -87,7 +91,7 @@ private:
             hold(body);
         }
         ++m_taken;
-        if (cutAfterStoring)
+        if (cutAfterStoring || (onStored && onStored(key)))
             return FakeReply::noReply();
         m_answered.insert(key, true);
         return FakeReply::json(QJsonDocument(m_records.value(key)).toJson(QJsonDocument::Compact));
