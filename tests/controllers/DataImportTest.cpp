@@ -5,6 +5,7 @@
 
 #include "controllers/DataController.h"
 #include "controllers/DataImport.h"
+#include "controllers/ExpenseController.h"
 #include "controllers/OrderController.h"
 #include "controllers/ShopController.h"
 #include "core/messages/MessageService.h"
@@ -368,6 +369,63 @@ TEST_F(DataImportTest, AfterEveryCutTheNextRunDeliversEachOrderOnce)
         EXPECT_EQ(shopOrders(3).size(), 3u) << c.name;
         EXPECT_FALSE(importer->steps().at(DataImport::Orders).loading) << c.name;
         EXPECT_TRUE(importer->steps().at(DataImport::Orders).message.isEmpty()) << c.name;
+    }
+}
+
+// The same cuts for a kind sent as a form through the workflow frame:
+// expenses kept here reach the service once each, none answered is posted
+// again, and each stored copy ends with the service's id.
+TEST_F(DataImportTest, AfterEveryCutTheNextRunDeliversEachExpenseOnce)
+{
+    ListDependencies listing;
+    listing.data = data;
+    listing.shops = &wired->shops;
+    listing.objects = objects;
+    listing.outbox = store->container(u"outbox"_s);
+    listing.messages = &wired->messages;
+    ExpenseController expenses(listing);
+    DataImport::Dependencies uses;
+    uses.store = objects->store;
+    uses.outbox = store->container(u"outbox"_s);
+    uses.sendExpense = [&expenses](Expense e) { return expenses.saveOld(std::move(e)); };
+    DataImport importing(std::move(uses));
+    const std::vector<std::pair<const char *, std::function<void(RecordService &)>>> cuts {
+        { "before the push", [](RecordService &s) { s.acceptBeforeCut = 0; } },
+        { "after 1 of 2 accepted", [](RecordService &s) { s.acceptBeforeCut = 1; } },
+        { "after storing, before the reply", [](RecordService &s) { s.cutAfterStoring = true; } },
+    };
+    for (const auto &[name, cut] : cuts) {
+        server.reset();
+        serveEmptyLists({ u"/expenses"_s });
+        objects->expenseBox.query(objectbox::Expense_::shopId.equals(3)).remove();
+        RecordService service(server, u"/api/expenses"_s, u"reference_number"_s);
+        const QStringList references { u"E1"_s, u"E2"_s };
+        for (const QString &reference : references) {
+            Expense kept;
+            kept.reference_number = reference;
+            kept.shopId = 3;
+            kept.amount = 900;
+            kept.date = Json(u"2024-03-05T09:07:02.000Z"_s);
+            kept.toObjectBox(*objects->store);
+        }
+        cut(service);
+        importing.open(3);
+        WAIT_FOR(!importing.busy());
+        service.comeBack();
+        importing.start();
+        WAIT_FOR(!importing.busy());
+
+        EXPECT_EQ(service.stored(), 2) << name;
+        const std::vector<objectbox::Expense> rows = objects->expenseBox.query(objectbox::Expense_::shopId.equals(3)).find();
+        EXPECT_EQ(rows.size(), 2u) << name;
+        for (const QString &reference : references) {
+            EXPECT_EQ(service.postsAfterAnswer(reference), 0) << name << " " << reference.toStdString();
+            const auto row = std::find_if(rows.begin(), rows.end(),
+                [&](const objectbox::Expense &e) { return e.reference_number == reference; });
+            ASSERT_NE(row, rows.end()) << name;
+            EXPECT_EQ(row->uid, service.record(reference).value(u"id"_s).toInteger()) << name;
+        }
+        EXPECT_TRUE(importing.steps().at(DataImport::Expenses).message.isEmpty()) << name;
     }
 }
 
