@@ -714,6 +714,7 @@ QCoro::Task<bool> StartUp::run()
         orders.shops = shops;
         orders.objects = m_objectBox;
         orders.orders = m_store->container(QStringLiteral("orders"));
+        orders.outbox = m_store->container(QStringLiteral("outbox"));
         orders.messages = MessageService::instance();
         orders.isShopAdmin = [] { return hasRole(); };
         QPointer<AuthController> user(session);
@@ -739,6 +740,7 @@ QCoro::Task<bool> StartUp::run()
             uses.shops = shops;
             uses.objects = m_objectBox;
             uses.container = m_store->container(container);
+            uses.outbox = m_store->container(QStringLiteral("outbox"));
             uses.messages = MessageService::instance();
             uses.isShopAdmin = [] { return hasRole(); };
             uses.can = [](const QString &action, const QString &resource) { return can(action, resource); };
@@ -806,6 +808,12 @@ QCoro::Task<bool> StartUp::run()
             = [r](Collection c) { return resendThrough(r->find<CollectionController>(), std::move(c)); };
         importing.sendSupply = [r](Batch b) { return resendThrough(r->find<BatchController>(), std::move(b)); };
         importing.sendStock = [r](Stock s) { return resendThrough(r->find<StockController>(), std::move(s)); };
+        importing.sendCustomer
+            = [r](Customer c) { return resendThrough(r->find<CustomerController>(), std::move(c)); };
+        importing.sendBranch
+            = [r](Warehouse w) { return resendThrough(r->find<WarehouseController>(), std::move(w)); };
+        importing.sendPromotion
+            = [r](Promotion p) { return resendThrough(r->find<PromotionController>(), std::move(p)); };
         m_registry->putEager(std::make_unique<DataImport>(std::move(importing)));
     }
     {

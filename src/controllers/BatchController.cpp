@@ -2,6 +2,7 @@
 
 #include "controllers/ProcurementFilters.h"
 #include "controllers/data/HubPages.h"
+#include "controllers/ImportOutbox.h"
 #include "controllers/workflow/ListControllerImpl.h"
 #include "controllers/workflow/WorkflowBinding.h"
 #include "core/messages/Detached.h"
@@ -121,6 +122,7 @@ KindTraits<Batch> BatchController::traits()
         return box.getBatch(reference).has_value();
     };
     t.reference = [](const Batch &b) { return b.reference; };
+    t.outboxKind = QString::fromUtf16(outboxkind::batches);
     t.pointLabel = &Ordinal::getBatchLabel;
     t.periodTitles = { u"Today Supplies"_s, u"This Week Supplies"_s, u"This Month Supplies"_s,
         u"This Year Supplies"_s };

@@ -1,6 +1,7 @@
 #include "controllers/CounterOrder.h"
 
 #include "controllers/DataController.h"
+#include "controllers/ImportOutbox.h"
 #include "controllers/OrderLists.h"
 #include "controllers/ShopController.h"
 #include "core/Worker.h"
@@ -303,6 +304,7 @@ QCoro::Task<> CounterOrder::saveNow()
         if (!self)
             co_return;
         setProcessing(false);
+        settle(sent, result.ok() ? &result.value() : nullptr);
         if (result.ok()) {
             Order placed = result.value();
             messages->showSuccess(tr_(QStringLiteral("Order placed")));
@@ -328,12 +330,24 @@ QCoro::Task<> CounterOrder::saveNow()
         if (!self)
             co_return;
         setProcessing(false);
+        settle(sent, nullptr);
         if (m_uses.data)
             m_uses.data->addOrder(sent, true);
         store(sent);
     }
     Q_EMIT orderChanged();
     Q_EMIT changed();
+}
+
+void CounterOrder::settle(const Order &sent, const Order *placed)
+{
+    if (!m_uses.outbox)
+        return;
+    ImportOutbox outbox(m_uses.outbox);
+    const QString kind = QString::fromUtf16(outboxkind::orders);
+    outbox.settle(kind, sent.reference, placed != nullptr);
+    if (placed && placed->reference != sent.reference)
+        outbox.clear(kind, placed->reference);
 }
 
 QCoro::Task<bool> CounterOrder::saveOld(Order order)
@@ -345,7 +359,10 @@ QCoro::Task<bool> CounterOrder::saveOld(Order order)
         const Json body = order.toServerJson();
         auto posting = Provider::fetch<Order>(endpoints::order::postOrder, { .payload = body });
         ApiResult<Order> result = co_await posting;
-        if (!self || !result.ok())
+        if (!self)
+            co_return false;
+        settle(order, result.ok() ? &result.value() : nullptr);
+        if (!result.ok())
             co_return false;
         Order placed = result.value();
         if (m_uses.data)

@@ -241,6 +241,9 @@ private:
     void watchGroupOrders();
     QCoro::Task<> restoreGroupOrders(QByteArray stored);
 
+    // A save's outcome in the import's outbox: a 2xx clears the order's
+    // marks, anything else marks it.
+    void settle(const Order &sent, const Order *placed);
     OrderDependencies m_uses;
     OrderLists *m_lists = nullptr;
     Order m_order;

@@ -56,6 +56,8 @@ public:
     const Customer &customer() const { return current(); }
 
     QCoro::Task<bool> searchCustomersFromServer(qint64 shopId) { return list().searchFromServer(shopId); }
+    // A customer kept here sent again: true on a 2xx.
+    QCoro::Task<bool> saveOld(Customer customer) { return list().saveOld(std::move(customer)); }
     QList<Customer> getCustomers() const { return list().select(0); }
     Q_INVOKABLE QString getCustomersUrl(int shopId) const { return list().listExportUrl(shopId); }
     QCoro::Task<std::optional<QList<Ordinal>>> searchCustomerProductsStatisticsFromServer(QString group, qint64 shopId)

@@ -86,11 +86,6 @@ ImportModel importRowOf(int step, qint64 shopId)
     return row;
 }
 
-QString importOutboxKey(const QString &kind, const QString &key)
-{
-    return kind + u'/' + key;
-}
-
 // The reply's paging record: read from "meta", or from the top level for the
 // categories; none at all ends the step.
 template<class P> Pagination importNextPage(const P &page)
@@ -112,49 +107,6 @@ QString importRefusalText(const ApiRefusal &refusal)
 }
 
 } // namespace
-
-// ---- The outbox -------------------------------------------------------------
-
-ImportOutbox::ImportOutbox(KvContainer *container)
-    : m_container(container)
-{
-}
-
-void ImportOutbox::mark(const QString &kind, const QString &key)
-{
-    if (key.isEmpty())
-        return;
-    if (m_container)
-        m_container->write(importOutboxKey(kind, key), QByteArrayLiteral("1"));
-    else
-        m_memory.insert(importOutboxKey(kind, key));
-}
-
-void ImportOutbox::clear(const QString &kind, const QString &key)
-{
-    if (m_container)
-        m_container->remove(importOutboxKey(kind, key));
-    else
-        m_memory.remove(importOutboxKey(kind, key));
-}
-
-bool ImportOutbox::contains(const QString &kind, const QString &key) const
-{
-    if (key.isEmpty())
-        return false;
-    return m_container ? m_container->hasData(importOutboxKey(kind, key)) : m_memory.contains(importOutboxKey(kind, key));
-}
-
-QStringList ImportOutbox::keys(const QString &kind) const
-{
-    const QString prefix = kind + u'/';
-    QStringList out;
-    const QStringList all = m_container ? m_container->keys() : QStringList(m_memory.cbegin(), m_memory.cend());
-    for (const QString &k : all)
-        if (k.startsWith(prefix))
-            out.append(k.mid(prefix.size()));
-    return out;
-}
 
 // ---- The rows ---------------------------------------------------------------
 
@@ -364,7 +316,9 @@ void DataImport::summarise()
 QCoro::Task<> DataImport::saveData()
 {
     const std::shared_ptr<bool> alive = m_alive;
-    for (const int step : { Orders, Deliveries, Purchases, Expenses, Stocks, Products, Supplies }) {
+    // Customers and branches first, as the records that follow may name them.
+    for (const int step :
+        { Customers, Branches, Orders, Deliveries, Purchases, Expenses, Stocks, Products, Supplies, Promotions }) {
         co_await pushKind(step);
         if (!*alive)
             co_return;
@@ -395,6 +349,15 @@ QCoro::Task<> DataImport::pushKind(int step)
         break;
     case Supplies:
         tally = co_await pushEach<Batch, objectbox::Batch>(step, m_uses.sendSupply);
+        break;
+    case Customers:
+        tally = co_await pushEach<Customer, objectbox::Customer>(step, m_uses.sendCustomer);
+        break;
+    case Branches:
+        tally = co_await pushEach<Warehouse, objectbox::Warehouse>(step, m_uses.sendBranch);
+        break;
+    case Promotions:
+        tally = co_await pushEach<Promotion, objectbox::Promotion>(step, m_uses.sendPromotion);
         break;
     default:
         co_return;
@@ -427,7 +390,12 @@ QCoro::Task<DataImport::Tally> DataImport::pushEach(int step, std::function<QCor
             continue;
         bool delivered = false;
         try {
-            R record = R::fromObjectBox(*store, row);
+            R record = [&] {
+                if constexpr (std::is_same_v<R, Warehouse>)
+                    return R::fromObjectBox(row);
+                else
+                    return R::fromObjectBox(*store, row);
+            }();
             std::function<QCoro::Task<bool>()> sendIt;
             if constexpr (std::is_same_v<R, Sell>) {
                 // Only listings that carry their product or collection are sent.
@@ -452,6 +420,9 @@ QCoro::Task<DataImport::Tally> DataImport::pushEach(int step, std::function<QCor
                     { Expenses, QStringLiteral("Saving expense") },
                     { Stocks, QStringLiteral("Saving stock") },
                     { Supplies, QStringLiteral("Saving supply") },
+                    { Customers, QStringLiteral("Saving customer") },
+                    { Branches, QStringLiteral("Saving branch") },
+                    { Promotions, QStringLiteral("Saving promotion") },
                 };
                 setSaving(tr_(texts.value(step)));
                 sendIt = [send, record] { return send(record); };
@@ -460,7 +431,10 @@ QCoro::Task<DataImport::Tally> DataImport::pushEach(int step, std::function<QCor
             const bool taken = co_await std::move(sending);
             if (!*alive)
                 co_return tally;
-            if (taken && !K::staysMarked) {
+            if (taken && K::forgetsSent) {
+                store->box<E>().remove(*row.id);
+                delivered = true;
+            } else if (taken && !K::staysMarked) {
                 // Taken: the stored copy is the server's now, under the same
                 // store id, unless the kind's send put it elsewhere.
                 const std::optional<E> after = store->box<E>().get(*row.id);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controllers/ImportOutbox.h"
 #include "models/Pagination.h"
 #include "platform/Singleton.h"
 
@@ -17,35 +18,18 @@
 class KvContainer;
 struct Batch;
 struct Collection;
+struct Customer;
 struct Delivery;
 struct Expense;
 struct Order;
 struct Product;
+struct Promotion;
 struct Purchase;
 struct Stock;
+struct Warehouse;
 namespace objectstore {
 class Store;
 }
-
-// The records saved on this machine that the server has not accepted yet,
-// by kind and local key (an order's or a delivery's reference, a listing's or
-// a stock's key). A save that got no 2xx marks its record; the 2xx clears the
-// mark. Kept in a container of its own, so a mark outlives the program.
-class ImportOutbox
-{
-public:
-    explicit ImportOutbox(KvContainer *container = nullptr);
-
-    void mark(const QString &kind, const QString &key);
-    void clear(const QString &kind, const QString &key);
-    bool contains(const QString &kind, const QString &key) const;
-    // The keys marked for `kind`.
-    QStringList keys(const QString &kind) const;
-
-private:
-    KvContainer *m_container = nullptr;
-    QSet<QString> m_memory; // without a container
-};
 
 // One step of an import as its row shows it.
 struct ImportModel
@@ -139,6 +123,9 @@ public:
         std::function<QCoro::Task<bool>(Product)> sendProduct;
         std::function<QCoro::Task<bool>(Collection)> sendCollection;
         std::function<QCoro::Task<bool>(Batch)> sendSupply;
+        std::function<QCoro::Task<bool>(Customer)> sendCustomer;
+        std::function<QCoro::Task<bool>(Warehouse)> sendBranch;
+        std::function<QCoro::Task<bool>(Promotion)> sendPromotion;
     };
 
     explicit DataImport(Dependencies uses, QObject *parent = nullptr);

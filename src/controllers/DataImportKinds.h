@@ -5,8 +5,10 @@
 // waits to be sent, whether the server knows it, and the key a record from
 // the server is stored under (so that it never lands on a waiting row).
 
+#include "controllers/ImportOutbox.h"
 #include "database/objectbox/Administrator.h"
 #include "database/objectbox/Batch.h"
+#include "database/objectbox/Customer.h"
 #include "database/objectbox/Delivery.h"
 #include "database/objectbox/Expense.h"
 #include "database/objectbox/Promotion.h"
@@ -18,6 +20,7 @@
 #include "database/objectbox/Warehouse.h"
 #include "models/Administrator.h"
 #include "models/Batch.h"
+#include "models/Customer.h"
 #include "models/Delivery.h"
 #include "models/Expense.h"
 #include "models/Order.h"
@@ -45,12 +48,14 @@ template<class E> struct Kind;
 struct NoMarker
 {
     static constexpr bool staysMarked = false;
+    // The stored row is removed once the server took it.
+    static constexpr bool forgetsSent = false;
 };
 
 template<> struct Kind<objectbox::SaleOrder> : NoMarker
 {
     using Record = Order;
-    static constexpr const char16_t *name = u"orders";
+    static constexpr const char16_t *name = outboxkind::orders;
     static objectstore::Condition ofShop(std::int64_t shop) { return objectbox::SaleOrder_::shopId.equals(shop); }
     static QString key(const objectbox::SaleOrder &e) { return e.reference; }
     static bool marked(const objectbox::SaleOrder &e) { return e.uid <= 0; }
@@ -64,7 +69,7 @@ template<> struct Kind<objectbox::SaleOrder> : NoMarker
 template<> struct Kind<objectbox::Delivery> : NoMarker
 {
     using Record = Delivery;
-    static constexpr const char16_t *name = u"deliveries";
+    static constexpr const char16_t *name = outboxkind::deliveries;
     static objectstore::Condition ofShop(std::int64_t shop) { return objectbox::Delivery_::shopId.equals(shop); }
     static QString key(const objectbox::Delivery &e) { return e.reference; }
     static bool marked(const objectbox::Delivery &e) { return e.status == 0 && noId(e.localId); }
@@ -75,7 +80,7 @@ template<> struct Kind<objectbox::Delivery> : NoMarker
 template<> struct Kind<objectbox::Purchase> : NoMarker
 {
     using Record = Purchase;
-    static constexpr const char16_t *name = u"purchases";
+    static constexpr const char16_t *name = outboxkind::purchases;
     static objectstore::Condition ofShop(std::int64_t shop) { return objectbox::Purchase_::shopId.equals(shop); }
     static QString key(const objectbox::Purchase &e) { return e.reference; }
     static bool marked(const objectbox::Purchase &e) { return noId(e.uid); }
@@ -86,7 +91,7 @@ template<> struct Kind<objectbox::Purchase> : NoMarker
 template<> struct Kind<objectbox::Expense> : NoMarker
 {
     using Record = Expense;
-    static constexpr const char16_t *name = u"expenses";
+    static constexpr const char16_t *name = outboxkind::expenses;
     static objectstore::Condition ofShop(std::int64_t shop) { return objectbox::Expense_::shopId.equals(shop); }
     static QString key(const objectbox::Expense &e) { return e.reference_number; }
     static bool marked(const objectbox::Expense &e) { return noId(e.uid); }
@@ -100,7 +105,8 @@ template<> struct Kind<objectbox::Stock>
 {
     using Record = Stock;
     static constexpr bool staysMarked = true;
-    static constexpr const char16_t *name = u"stocks";
+    static constexpr bool forgetsSent = false;
+    static constexpr const char16_t *name = outboxkind::stocks;
     static objectstore::Condition ofShop(std::int64_t shop) { return objectbox::Stock_::shopId.equals(shop); }
     static QString key(const objectbox::Stock &e) { return e.uid; }
     static bool marked(const objectbox::Stock &e) { return e.unsaved == 1; }
@@ -113,7 +119,8 @@ template<> struct Kind<objectbox::Sell>
 {
     using Record = Sell;
     static constexpr bool staysMarked = true;
-    static constexpr const char16_t *name = u"sells";
+    static constexpr bool forgetsSent = false;
+    static constexpr const char16_t *name = outboxkind::sells;
     static objectstore::Condition ofShop(std::int64_t shop) { return objectbox::Sell_::shopId.equals(shop); }
     static QString key(const objectbox::Sell &e) { return e.uid; }
     static bool marked(const objectbox::Sell &e) { return e.unsaved == 1; }
@@ -124,7 +131,7 @@ template<> struct Kind<objectbox::Sell>
 template<> struct Kind<objectbox::Batch> : NoMarker
 {
     using Record = Batch;
-    static constexpr const char16_t *name = u"batches";
+    static constexpr const char16_t *name = outboxkind::batches;
     static objectstore::Condition ofShop(std::int64_t shop) { return objectbox::Batch_::shopId.equals(shop); }
     static QString key(const objectbox::Batch &e) { return e.reference; }
     static bool marked(const objectbox::Batch &e) { return e.userId == 0; }
@@ -132,13 +139,11 @@ template<> struct Kind<objectbox::Batch> : NoMarker
     static QString keyOf(const Batch &r) { return r.reference; }
 };
 
-// Kinds the import replaces but does not send: staff are the server's
-// alone; branches and promotions made here keep their own keys (no server
-// id), so the clearing never takes them.
+// Staff are the server's alone: the import replaces them and sends none.
 template<> struct Kind<objectbox::Administrator> : NoMarker
 {
     using Record = Administrator;
-    static constexpr const char16_t *name = u"administrators";
+    static constexpr const char16_t *name = outboxkind::administrators;
     static objectstore::Condition ofShop(std::int64_t shop)
     {
         return objectbox::Administrator_::shopId.equals(shop);
@@ -152,10 +157,11 @@ template<> struct Kind<objectbox::Administrator> : NoMarker
 template<> struct Kind<objectbox::Warehouse> : NoMarker
 {
     using Record = Warehouse;
-    static constexpr const char16_t *name = u"warehouses";
+    static constexpr const char16_t *name = outboxkind::warehouses;
     static objectstore::Condition ofShop(std::int64_t shop) { return objectbox::Warehouse_::shopId.equals(shop); }
     static QString key(const objectbox::Warehouse &e) { return e.uid.value_or(QString()); }
-    static bool marked(const objectbox::Warehouse &) { return false; }
+    // A branch saved here keeps a key of its own until the server takes it.
+    static bool marked(const objectbox::Warehouse &e) { return e.uid && !known(e); }
     static bool known(const objectbox::Warehouse &e) { return idOfOwnKey(e.uid.value_or(QString())) > 0; }
     static QString keyOf(const Warehouse &r) { return storeKeyOf(r.id); }
 };
@@ -163,12 +169,28 @@ template<> struct Kind<objectbox::Warehouse> : NoMarker
 template<> struct Kind<objectbox::Promotion> : NoMarker
 {
     using Record = Promotion;
-    static constexpr const char16_t *name = u"promotions";
+    static constexpr const char16_t *name = outboxkind::promotions;
     static objectstore::Condition ofShop(std::int64_t shop) { return objectbox::Promotion_::shopId.equals(shop); }
     static QString key(const objectbox::Promotion &e) { return e.uid; }
-    static bool marked(const objectbox::Promotion &) { return false; }
+    // So does a promotion.
+    static bool marked(const objectbox::Promotion &e) { return !known(e); }
     static bool known(const objectbox::Promotion &e) { return idOfOwnKey(e.uid) > 0; }
     static QString keyOf(const Promotion &r) { return storeKeyOf(r.id, r.uid); }
+};
+
+// A customer saved here is stored under a key of its own that its record
+// does not carry: once the server took it, the import forgets that row (the
+// pull brings the server's copy).
+template<> struct Kind<objectbox::Customer> : NoMarker
+{
+    using Record = Customer;
+    static constexpr bool forgetsSent = true;
+    static constexpr const char16_t *name = outboxkind::customers;
+    static objectstore::Condition ofShop(std::int64_t shop) { return objectbox::Customer_::shopId.equals(shop); }
+    static QString key(const objectbox::Customer &e) { return e.uid; }
+    static bool marked(const objectbox::Customer &e) { return !known(e); }
+    static bool known(const objectbox::Customer &e) { return idOfOwnKey(e.uid) > 0; }
+    static QString keyOf(const Customer &r) { return QString::number(r.id); }
 };
 
 } // namespace dataimport

@@ -2,6 +2,7 @@
 
 #include "controllers/AuthController.h"
 
+#include "controllers/ImportOutbox.h"
 #include "controllers/workflow/ListControllerImpl.h"
 #include "controllers/workflow/StoreFilters.h"
 #include "controllers/workflow/WorkflowBinding.h"
@@ -217,6 +218,7 @@ KindTraits<Delivery> DeliveryController::traits()
         return box.getDelivery(reference).has_value();
     };
     t.reference = [](const Delivery &d) { return d.reference; };
+    t.outboxKind = QString::fromUtf16(outboxkind::deliveries);
     t.pointLabel = &Ordinal::getDeliveryLabel;
     t.periodTitles = { u"Today Deliveries"_s, u"This Week Deliveries"_s, u"This Month Deliveries"_s,
         u"This Year Deliveries"_s };

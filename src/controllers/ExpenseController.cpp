@@ -1,5 +1,6 @@
 #include "controllers/ExpenseController.h"
 
+#include "controllers/ImportOutbox.h"
 #include "controllers/workflow/ListControllerImpl.h"
 #include "controllers/workflow/StoreFilters.h"
 #include "controllers/workflow/WorkflowBinding.h"
@@ -110,6 +111,7 @@ KindTraits<Expense> ExpenseController::traits()
         return box.getExpense(reference).has_value();
     };
     t.reference = [](const Expense &e) { return e.reference_number; };
+    t.outboxKind = QString::fromUtf16(outboxkind::expenses);
     t.pointLabel = &Ordinal::getExpenseLabel;
     t.periodTitles = { u"Today Expenses"_s, u"This Week Expenses"_s, u"This Month Expenses"_s,
         u"This Year Expenses"_s };

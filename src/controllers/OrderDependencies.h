@@ -32,6 +32,8 @@ struct OrderDependencies
     std::shared_ptr<objectbox::ObjectBox> objects = {};
     // The container "orders".
     KvContainer *orders = nullptr;
+    // The data import's marks of orders the server has not accepted yet.
+    KvContainer *outbox = nullptr;
     MessageService *messages = nullptr;
     // The current moment (references, the default date windows).
     std::function<QDateTime()> now = {};

@@ -382,6 +382,27 @@ QCoro::Task<std::optional<Promotion>> PromotionController::saveNow()
     co_return copy;
 }
 
+QCoro::Task<bool> PromotionController::saveOld(Promotion promotion)
+{
+    const std::shared_ptr<bool> alive = m_alive;
+    try {
+        auto posting = Provider::fetch<Promotion>(
+            endpoints::promotion::postPromotion, { .payload = promotion.toServerJson() });
+        const ApiResult<Promotion> result = co_await posting;
+        if (!*alive || !result.ok())
+            co_return false;
+        const Promotion placed = result.value();
+        if (promotion.id == 0)
+            forgetKept(promotion.uid);
+        keep(placed);
+        addShopPromotion(placed);
+        co_return true;
+    } catch (const std::exception &e) {
+        qWarning().noquote() << u"promotions: resending failed:"_s << e.what();
+    }
+    co_return false;
+}
+
 void PromotionController::save()
 {
     startDetached(saveNow(), u"promotions: saving a promotion"_s);

@@ -97,6 +97,9 @@ public:
     Q_INVOKABLE void remove(int id);
     // True when the server deleted it; a refusal shows the server's message.
     QCoro::Task<bool> deletePromotion(qint64 id);
+    // A promotion kept here sent again: true on a 2xx, and then the kept
+    // copy gives way to the server's.
+    QCoro::Task<bool> saveOld(Promotion promotion);
     // The promotion of `id` for its page (openState: 0 loading, 1 shown, 2 not found).
     Q_INVOKABLE void open(const QString &id);
     QCoro::Task<std::optional<Promotion>> getPromotion(QString id);

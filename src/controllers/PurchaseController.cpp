@@ -3,6 +3,7 @@
 #include "controllers/AuthController.h"
 #include "controllers/ProcurementFilters.h"
 #include "controllers/data/HubPages.h"
+#include "controllers/ImportOutbox.h"
 #include "controllers/workflow/ListControllerImpl.h"
 #include "controllers/workflow/WorkflowBinding.h"
 #include "core/messages/Detached.h"
@@ -176,6 +177,7 @@ KindTraits<Purchase> PurchaseController::traits()
         return box.getPurchase(reference).has_value();
     };
     t.reference = [](const Purchase &p) { return p.reference; };
+    t.outboxKind = QString::fromUtf16(outboxkind::purchases);
     t.pointLabel = &Ordinal::getPurchaseLabel;
     t.periodTitles = { u"Today Purchases"_s, u"This Week Purchases"_s, u"This Month Purchases"_s,
         u"This Year Purchases"_s };

@@ -3,6 +3,7 @@
 #include "core/RecordListModel.h"
 #include "models/Collection.h"
 #include "models/Pagination.h"
+#include "models/Shop.h"
 #include "models/User.h"
 #include "models/Wish.h"
 #include "platform/Singleton.h"

@@ -5,21 +5,32 @@
 
 #include "controllers/DataController.h"
 #include "controllers/DataImport.h"
+#include "controllers/ExpenseController.h"
 #include "controllers/OrderController.h"
 #include "controllers/ShopController.h"
 #include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
+#include "database/objectbox/LocalKey.h"
 #include "database/objectbox/ObjectBox.h"
+#include "models/Customer.h"
+#include "models/Promotion.h"
 #include "models/Shop.h"
+#include "models/Warehouse.h"
 #include "services/ApiTestSupport.h"
 #include "support/RecordService.h"
+#include "support/TestChild.h"
 #include "support/Waits.h"
 
 #include <QAbstractItemModelTester>
 #include <QCoro/QCoroTask>
+#include <QDir>
+#include <QEventLoop>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#include <signal.h>
 
 using namespace Qt::StringLiterals;
 
@@ -57,6 +68,78 @@ Order localOrder(const QString &reference, qint64 shopId = 3)
     return order;
 }
 
+// The order controller and the import of one store, as start-up wires them
+// for the import.
+struct OrderImport
+{
+    OrderImport(std::shared_ptr<objectbox::ObjectBox> objects, KvContainer *orderBox, KvContainer *outbox)
+    {
+        data = std::make_unique<DataController>(DataController::Dependencies { .objects = objects, .shops = &shops });
+        Shop shop;
+        shop.id = 3;
+        shop.currencyCode = u"XAF"_s;
+        shops.setCurrentShop(shop);
+        OrderController::Dependencies uses;
+        uses.data = data.get();
+        uses.shops = &shops;
+        uses.objects = objects;
+        uses.orders = orderBox;
+        uses.outbox = outbox;
+        uses.messages = &messages;
+        uses.serviceBase = QUrl(u"https://service.example.test/api"_s);
+        orders = std::make_unique<OrderController>(std::move(uses));
+        DataImport::Dependencies importing;
+        importing.store = objects->store;
+        importing.outbox = outbox;
+        OrderController *sender = orders.get();
+        importing.sendOrder = [sender](Order order) { return sender->saveOld(std::move(order)); };
+        importer = std::make_unique<DataImport>(std::move(importing));
+    }
+    ~OrderImport()
+    {
+        importer.reset();
+        orders.reset();
+    }
+
+    ShopController shops;
+    std::unique_ptr<DataController> data;
+    MessageService messages;
+    std::unique_ptr<OrderController> orders;
+    std::unique_ptr<DataImport> importer;
+};
+
+// An import of shop 3 in a process of its own, over the store in args[0]
+// and the service at args[1], run to its end (unless it is killed first).
+QUORVEL_TEST_CHILD(data_import)
+{
+    const QDir dir(args.value(0));
+    KvStore kv(dir.filePath(u"child"_s));
+    if (!kv.openAll({ u"language"_s, u"user"_s, u"account"_s, u"orders"_s, u"outbox"_s }))
+        return 2;
+    QNetworkAccessManager network;
+    CredentialStore secrets;
+    FakeSignIn signIn;
+    SignInProvider::setInstance(&signIn);
+    CredentialStore::setInstance(&secrets);
+    BaseService::Environment e;
+    e.network = &network;
+    e.store = &kv;
+    e.secrets = &secrets;
+    e.signIn = &signIn;
+    e.baseUrl = QUrl(args.value(1));
+    e.allowPlainHttp = true;
+    BaseService::setEnvironment(e);
+    Navigation::install({});
+    const std::shared_ptr<objectbox::ObjectBox> objects
+        = QCoro::waitFor(objectbox::ObjectBox::create(dir.filePath(u"quorvel.db"_s)));
+    OrderImport run(objects, kv.container(u"orders"_s), kv.container(u"outbox"_s));
+    QEventLoop loop;
+    QObject::connect(run.importer.get(), &DataImport::finished, &loop, &QEventLoop::quit);
+    run.importer->open(3);
+    loop.exec();
+    return 0;
+}
+
 class DataImportTest : public ApiTest
 {
 protected:
@@ -65,40 +148,18 @@ protected:
         ApiTest::SetUp();
         ASSERT_TRUE(store->openAll({ u"orders"_s, u"outbox"_s }));
         objects = QCoro::waitFor(objectbox::ObjectBox::create(dir().filePath(u"quorvel.db"_s)));
-        data = std::make_unique<DataController>(DataController::Dependencies { .objects = objects, .shops = &shops });
-        Shop shop;
-        shop.id = 3;
-        shop.currencyCode = u"XAF"_s;
-        shops.setCurrentShop(shop);
         Navigation::install({});
-        OrderController::Dependencies uses;
-        uses.data = data.get();
-        uses.shops = &shops;
-        uses.objects = objects;
-        uses.orders = store->container(u"orders"_s);
-        uses.messages = &messages;
-        uses.serviceBase = QUrl(u"https://service.example.test/api"_s);
-        orders = std::make_unique<OrderController>(std::move(uses));
-        importer = make();
+        wired = std::make_unique<OrderImport>(objects, store->container(u"orders"_s), store->container(u"outbox"_s));
+        data = wired->data.get();
+        importer = wired->importer.get();
+        importer->open(0); // rows, no run: shop 0 starts nothing
     }
     void TearDown() override
     {
-        importer.reset();
-        orders.reset();
+        wired.reset();
         ApiTest::TearDown();
     }
 
-    std::unique_ptr<DataImport> make()
-    {
-        DataImport::Dependencies uses;
-        uses.store = objects->store;
-        uses.outbox = store->container(u"outbox"_s);
-        OrderController *sender = orders.get();
-        uses.sendOrder = [sender](Order order) { return sender->saveOld(std::move(order)); };
-        auto made = std::make_unique<DataImport>(std::move(uses));
-        made->open(0); // rows, no run: shop 0 starts nothing
-        return made;
-    }
     // Every step's list answers one empty page, unless a test says otherwise.
     void serveEmptyLists(const QStringList &scripted = {})
     {
@@ -144,11 +205,9 @@ protected:
     }
 
     std::shared_ptr<objectbox::ObjectBox> objects;
-    ShopController shops;
-    std::unique_ptr<DataController> data;
-    MessageService messages;
-    std::unique_ptr<OrderController> orders;
-    std::unique_ptr<DataImport> importer;
+    std::unique_ptr<OrderImport> wired;
+    DataController *data = nullptr;
+    DataImport *importer = nullptr;
 };
 
 // A run asks every step in order, one page after another; a refused step
@@ -313,6 +372,63 @@ TEST_F(DataImportTest, AfterEveryCutTheNextRunDeliversEachOrderOnce)
     }
 }
 
+// The same cuts for a kind sent as a form through the workflow frame:
+// expenses kept here reach the service once each, none answered is posted
+// again, and each stored copy ends with the service's id.
+TEST_F(DataImportTest, AfterEveryCutTheNextRunDeliversEachExpenseOnce)
+{
+    ListDependencies listing;
+    listing.data = data;
+    listing.shops = &wired->shops;
+    listing.objects = objects;
+    listing.outbox = store->container(u"outbox"_s);
+    listing.messages = &wired->messages;
+    ExpenseController expenses(listing);
+    DataImport::Dependencies uses;
+    uses.store = objects->store;
+    uses.outbox = store->container(u"outbox"_s);
+    uses.sendExpense = [&expenses](Expense e) { return expenses.saveOld(std::move(e)); };
+    DataImport importing(std::move(uses));
+    const std::vector<std::pair<const char *, std::function<void(RecordService &)>>> cuts {
+        { "before the push", [](RecordService &s) { s.acceptBeforeCut = 0; } },
+        { "after 1 of 2 accepted", [](RecordService &s) { s.acceptBeforeCut = 1; } },
+        { "after storing, before the reply", [](RecordService &s) { s.cutAfterStoring = true; } },
+    };
+    for (const auto &[name, cut] : cuts) {
+        server.reset();
+        serveEmptyLists({ u"/expenses"_s });
+        objects->expenseBox.query(objectbox::Expense_::shopId.equals(3)).remove();
+        RecordService service(server, u"/api/expenses"_s, u"reference_number"_s);
+        const QStringList references { u"E1"_s, u"E2"_s };
+        for (const QString &reference : references) {
+            Expense kept;
+            kept.reference_number = reference;
+            kept.shopId = 3;
+            kept.amount = 900;
+            kept.date = Json(u"2024-03-05T09:07:02.000Z"_s);
+            kept.toObjectBox(*objects->store);
+        }
+        cut(service);
+        importing.open(3);
+        WAIT_FOR(!importing.busy());
+        service.comeBack();
+        importing.start();
+        WAIT_FOR(!importing.busy());
+
+        EXPECT_EQ(service.stored(), 2) << name;
+        const std::vector<objectbox::Expense> rows = objects->expenseBox.query(objectbox::Expense_::shopId.equals(3)).find();
+        EXPECT_EQ(rows.size(), 2u) << name;
+        for (const QString &reference : references) {
+            EXPECT_EQ(service.postsAfterAnswer(reference), 0) << name << " " << reference.toStdString();
+            const auto row = std::find_if(rows.begin(), rows.end(),
+                [&](const objectbox::Expense &e) { return e.reference_number == reference; });
+            ASSERT_NE(row, rows.end()) << name;
+            EXPECT_EQ(row->uid, service.record(reference).value(u"id"_s).toInteger()) << name;
+        }
+        EXPECT_TRUE(importing.steps().at(DataImport::Expenses).message.isEmpty()) << name;
+    }
+}
+
 // Every kind's waiting records are sent one at a time, in kind order, each
 // under its "Saving ..." text; a refused one stays waiting and its row says
 // so; stocks wait without a re-send, and a listing that is neither a
@@ -409,6 +525,138 @@ TEST_F(DataImportTest, EveryKindIsSentOneAtATimeAndARefusedRecordStaysWaiting)
     importing.start();
     WAIT_FOR(!importing.busy());
     EXPECT_EQ(sent, QStringList { u"P1: Saving purchase"_s });
+}
+
+// Customers, branches and promotions saved here (under keys of their own)
+// go too, customers and branches before the records that may name them;
+// once taken, none is sent again, and a delivery the server holds unchanged
+// is never sent.
+TEST_F(DataImportTest, BranchesCustomersAndPromotionsKeptHereAreSentOnce)
+{
+    serveEmptyLists();
+    objectbox::Customer customer;
+    customer.uid = objectbox::newLocalKey();
+    customer.name = u"Ama"_s;
+    customer.shopId = 3;
+    objects->customerBox.put(customer);
+    objectbox::Customer settledCustomer;
+    settledCustomer.uid = u"40"_s;
+    settledCustomer.shopId = 3;
+    objects->customerBox.put(settledCustomer);
+    objectbox::Warehouse branch;
+    branch.uid = objectbox::newLocalKey();
+    branch.name = u"Akwa"_s;
+    branch.shopId = 3;
+    objects->warehouseBox.put(branch);
+    objectbox::Promotion promotion;
+    promotion.uid = objectbox::newLocalKey();
+    promotion.name = u"Two for one"_s;
+    promotion.shopId = 3;
+    objects->promotionBox.put(promotion);
+    objectbox::Promotion settledPromotion;
+    settledPromotion.uid = u"41"_s;
+    settledPromotion.shopId = 3;
+    objects->promotionBox.put(settledPromotion);
+    objectbox::Delivery held;
+    held.reference = u"D2"_s;
+    held.localId = 60;
+    held.shopId = 3;
+    objects->deliveryBox.put(held);
+    localOrder(u"O1"_s).toObjectBox(*objects->store);
+
+    // The branch's and the promotion's re-sends put the server's copy in
+    // place of the kept one, as their controllers do; the customer's leaves
+    // the kept row to the import.
+    QStringList sent;
+    DataImport::Dependencies uses;
+    uses.store = objects->store;
+    uses.sendOrder = [&](Order o) -> QCoro::Task<bool> {
+        sent << o.reference;
+        Order placed = o;
+        placed.id = 70;
+        placed.toObjectBox(*objects->store);
+        co_return true;
+    };
+    uses.sendDelivery = [&](Delivery d) -> QCoro::Task<bool> {
+        sent << d.reference;
+        co_return true;
+    };
+    uses.sendCustomer = [&](Customer c) -> QCoro::Task<bool> {
+        sent << c.name;
+        co_return true;
+    };
+    uses.sendBranch = [&](Warehouse w) -> QCoro::Task<bool> {
+        sent << w.name;
+        objects->warehouseBox.query(objectbox::Warehouse_::uid.equals(w.localKey)).remove();
+        Warehouse placed = w;
+        placed.id = 90;
+        placed.localKey.clear();
+        placed.toObjectBox(*objects->store);
+        co_return true;
+    };
+    uses.sendPromotion = [&](Promotion p) -> QCoro::Task<bool> {
+        sent << p.name;
+        Promotion::forgetStored(*objects->store, p.uid);
+        co_return true;
+    };
+    DataImport importing(std::move(uses));
+    importing.open(3);
+    WAIT_FOR(!importing.busy());
+
+    EXPECT_EQ(sent, (QStringList { u"Ama"_s, u"Akwa"_s, u"O1"_s, u"Two for one"_s }));
+    EXPECT_EQ(importing.steps().at(DataImport::Customers).sent, 1);
+    EXPECT_EQ(importing.steps().at(DataImport::Branches).sent, 1);
+    EXPECT_EQ(importing.steps().at(DataImport::Promotions).sent, 1);
+    EXPECT_FALSE(objects->customerBox.query(objectbox::Customer_::uid.equals(customer.uid)).findFirst().has_value());
+    EXPECT_TRUE(objects->customerBox.query(objectbox::Customer_::uid.equals(u"40"_s)).findFirst().has_value());
+
+    sent.clear();
+    importing.start();
+    WAIT_FOR(!importing.busy());
+    EXPECT_EQ(sent, QStringList {});
+}
+
+// The process is killed during an import, between the service storing an
+// order and its reply; the import then runs again: every waiting order is on
+// the service once, the one whose 2xx came is not posted again, and the
+// store holds every order with the service's id.
+TEST_F(DataImportTest, AnImportKilledMidwayDeliversEveryOrderOnceWhenRunAgain)
+{
+    serveEmptyLists();
+    RecordService service(server, u"/api/orders"_s, u"reference"_s);
+    const QStringList references { u"L1"_s, u"L2"_s, u"L3"_s };
+    for (const QString &reference : references)
+        localOrder(reference).toObjectBox(*objects->store);
+    putSettled(u"S1"_s, 500);
+    service.hold(QJsonObject { { u"id"_s, 500 }, { u"reference"_s, u"S1"_s }, { u"shop_id"_s, 3 },
+        { u"created_at"_s, u"2024-03-05T09:07:02.000Z"_s } });
+    QProcess child;
+    service.onStored = [&](const QString &) {
+        if (service.posts() < 2)
+            return false;
+        ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
+        return true;
+    };
+    startTestChild(child, u"data_import"_s, { path(), server.url(u"/api"_s).toString() });
+    ASSERT_TRUE(child.waitForStarted());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return child.state() == QProcess::NotRunning; }, 20000))
+        << child.readAllStandardError().toStdString();
+    ASSERT_EQ(child.exitStatus(), QProcess::CrashExit) << child.readAllStandardError().toStdString();
+    ASSERT_EQ(service.stored(), 3); // S1, L1 answered, L2 stored without a reply
+
+    service.onStored = {};
+    runImport();
+
+    EXPECT_EQ(service.stored(), 4);
+    for (const QString &reference : references) {
+        EXPECT_TRUE(service.holds(reference)) << reference.toStdString();
+        EXPECT_EQ(service.postsAfterAnswer(reference), 0) << reference.toStdString();
+        const std::optional<objectbox::SaleOrder> row = stored(reference);
+        ASSERT_TRUE(row.has_value()) << reference.toStdString();
+        EXPECT_EQ(row->uid, service.record(reference).value(u"id"_s).toInteger()) << reference.toStdString();
+    }
+    EXPECT_TRUE(stored(u"S1"_s).has_value());
+    EXPECT_EQ(shopOrders(3).size(), 4u);
 }
 
 // Records saved while the orders come in are kept by the clearing that

@@ -9,6 +9,7 @@
 
 #include "support/FakeServer.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,6 +19,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <functional>
 
 class RecordService
 {
@@ -39,6 +41,9 @@ public:
     int failPage = 0;
     // Every post is refused with this status (0: none).
     int refuseWith = 0;
+    // Called once a post is stored, before its reply goes; the reply is
+    // dropped when it answers true (the sender is gone, say).
+    std::function<bool(const QString &key)> onStored;
 
     // The connection is whole again.
     void comeBack()
@@ -78,19 +83,42 @@ private:
         if (refuseWith > 0)
             return FakeReply::error(refuseWith, QStringLiteral("The record is refused"));
         ++m_posts;
-        QJsonObject body = QJsonDocument::fromJson(request.body).object();
+        QJsonObject body = bodyOf(request);
         const QString key = body.value(m_key).toString();
         if (m_answered.contains(key))
             ++m_afterAnswer[key];
         if (!m_records.contains(key)) {
             body.insert(QStringLiteral("id"), m_nextId++);
+            // Stamped by the service when it stores the record.
+            if (!QDateTime::fromString(body.value(QStringLiteral("created_at")).toString(), Qt::ISODateWithMs).isValid())
+                body.insert(QStringLiteral("created_at"), QStringLiteral("2024-03-05T09:07:02.000Z"));
             hold(body);
         }
         ++m_taken;
-        if (cutAfterStoring)
+        if (cutAfterStoring || (onStored && onStored(key)))
             return FakeReply::noReply();
         m_answered.insert(key, true);
         return FakeReply::json(QJsonDocument(m_records.value(key)).toJson(QJsonDocument::Compact));
+    }
+
+    // A JSON body as it is; a multipart form's text fields as the service
+    // stores them: numbers as numbers, the rest as texts.
+    static QJsonObject bodyOf(const FakeRequest &request)
+    {
+        if (request.parts.isEmpty())
+            return QJsonDocument::fromJson(request.body).object();
+        QJsonObject body;
+        for (const FakePart &part : request.parts) {
+            if (!part.fileName.isEmpty())
+                continue;
+            const QString text = QString::fromUtf8(part.data);
+            bool whole = false;
+            bool number = false;
+            const qint64 n = text.toLongLong(&whole);
+            const double x = text.toDouble(&number);
+            body.insert(QString::fromUtf8(part.name), whole ? QJsonValue(n) : number ? QJsonValue(x) : QJsonValue(text));
+        }
+        return body;
     }
 
     FakeReply list(const FakeRequest &request)

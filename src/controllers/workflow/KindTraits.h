@@ -220,6 +220,10 @@ template<class R> struct KindTraits
     // A stored reference already held here (the store's check).
     std::function<bool(objectbox::ObjectBox &, const QString &)> referenceStored = {};
     std::function<QString(const R &)> reference = {};
+    // The data import's name of the kind, under which a save marks its
+    // record (by `reference`) until the server accepts it; empty: the import
+    // does not send the kind.
+    QString outboxKind = {};
 
     // ---- Statistics -----------------------------------------------------------
     // The label of a chart point of `group`.

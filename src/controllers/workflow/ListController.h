@@ -36,6 +36,9 @@ struct ListDependencies
     std::shared_ptr<objectbox::ObjectBox> objects = {};
     // The kind's container ("returns", "deliveries"), read once at start.
     KvContainer *container = nullptr;
+    // The data import's marks of records the server has not accepted yet
+    // (ImportOutbox); none: saves mark nothing.
+    KvContainer *outbox = nullptr;
     MessageService *messages = nullptr;
     // The current moment (date windows, references).
     std::function<QDateTime()> now = {};
@@ -265,6 +268,9 @@ private:
     void tellRefused(const ApiRefusal &refusal) const;
     void merge(const R &record, bool atFront);
     void keep(const R &record);
+    // A save's outcome in the import's outbox: accepted clears the marks of
+    // the record sent and of the server's copy, anything else marks the sent one.
+    void settle(const R &sent, const R *placed);
     bool sameRecord(const R &a, const R &b) const;
     QString currency() const;
     MessageService *messages() const;

@@ -4,6 +4,7 @@
 // that instantiates it.
 
 #include "controllers/DataController.h"
+#include "controllers/ImportOutbox.h"
 #include "controllers/ShopController.h"
 #include "controllers/workflow/DateText.h"
 #include "controllers/workflow/ExportUrl.h"
@@ -703,6 +704,7 @@ template<class R> QCoro::Task<std::optional<R>> ListController<R>::save(bool sil
         if (!*alive)
             co_return std::nullopt;
         setFlag(m_loading, false);
+        settle(sent, result.ok() ? &result.value() : nullptr);
         if (result.ok()) {
             placed = result.value();
             if (m_traits.storesSaved)
@@ -731,6 +733,7 @@ template<class R> QCoro::Task<std::optional<R>> ListController<R>::save(bool sil
         qWarning().noquote() << m_traits.many + QStringLiteral(": saving failed:") << e.what();
         if (!*alive)
             co_return std::nullopt;
+        settle(sent, nullptr);
         setFlag(m_loading, false);
         if (m_traits.keepsUnsent || m_traits.holdsUnsent)
             merge(sent, m_traits.savedAtFront);
@@ -745,10 +748,18 @@ template<class R> QCoro::Task<bool> ListController<R>::saveOld(R record)
 {
     const std::shared_ptr<bool> alive = m_alive;
     try {
-        const ApiForm form = m_traits.resendForm ? m_traits.resendForm(record) : m_traits.form(record);
-        auto posting = Provider::fetch<R>(*m_traits.save, { .form = form });
+        // Sent as the save sends it: its JSON body, else its form.
+        Provider::Request request;
+        if (m_traits.body)
+            request.payload = m_traits.body(record);
+        else
+            request.form = m_traits.resendForm ? m_traits.resendForm(record) : m_traits.form(record);
+        auto posting = Provider::fetch<R>(*m_traits.save, std::move(request));
         ApiResult<R> result = co_await posting;
-        if (!*alive || !result.ok())
+        if (!*alive)
+            co_return false;
+        settle(record, result.ok() ? &result.value() : nullptr);
+        if (!result.ok())
             co_return false;
         const R placed = result.value();
         const QString local = m_traits.reference ? m_traits.reference(record) : QString();
@@ -769,6 +780,17 @@ template<class R> QCoro::Task<bool> ListController<R>::saveOld(R record)
         qWarning().noquote() << m_traits.many + QStringLiteral(": resending failed:") << e.what();
     }
     co_return false;
+}
+
+template<class R> void ListController<R>::settle(const R &sent, const R *placed)
+{
+    if (!m_uses.outbox || m_traits.outboxKind.isEmpty() || !m_traits.reference)
+        return;
+    ImportOutbox outbox(m_uses.outbox);
+    const QString key = m_traits.reference(sent);
+    outbox.settle(m_traits.outboxKind, key, placed != nullptr);
+    if (placed && m_traits.reference(*placed) != key)
+        outbox.clear(m_traits.outboxKind, m_traits.reference(*placed));
 }
 
 template<class R> QCoro::Task<> ListController<R>::action(R record, bool refresh, QString path)

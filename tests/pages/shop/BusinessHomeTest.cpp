@@ -5,6 +5,7 @@
 
 #include "controllers/ChartFetch.h"
 #include "controllers/DataImport.h"
+#include "controllers/ExpenseController.h"
 #include "controllers/SettingController.h"
 #include "pages/shop/ShopBoard.h"
 #include "support/RowFields.h"
@@ -611,4 +612,54 @@ TEST_F(BusinessHomeTest, ImportDataRunsAnImportAndItsStaffSignInLocallyAfter)
     LoginActions ama;
     QCoro::waitFor(ama.signIn(u"ama"_s, u"pw"_s));
     WAIT_EQ(shops()->currentAdministrator().id, 12);
+}
+
+// A change to an expense the server knows, saved while offline, is kept
+// and marked; the next import sends it, once, and the run after sends it no
+// more.
+TEST_F(BusinessHomeTest, ASaveRefusedOfflineIsSentByTheNextImportOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(start(390));
+    ASSERT_NO_FATAL_FAILURE(signInLocally({ u"shop_admin"_s }, {}));
+    // The connection drops: the network layer tries a dropped post once more.
+    server->on("POST", u"/api/expenses"_s, FakeReply::noReply());
+    server->on("POST", u"/api/expenses"_s, FakeReply::noReply());
+    server->on("POST", u"/api/expenses"_s, FakeReply::json(R"({"id":55,"reference_number":"E55","shop_id":2,
+        "amount":900,"description":"taxi back","created_at":"2024-03-05T09:07:02.000Z"})"));
+    const auto posts = [this] {
+        int n = 0;
+        for (const FakeRequest &r : server->requests())
+            n += r.method == "POST" && r.path == u"/api/expenses";
+        return n;
+    };
+    ExpenseController *expenses = startUp->registry().find<ExpenseController>();
+    ASSERT_NE(expenses, nullptr);
+    Expense known;
+    known.id = 55;
+    known.reference_number = u"E55"_s;
+    known.shopId = 2;
+    known.amount = 900;
+    known.description = u"taxi back"_s;
+    expenses->edit(known);
+    const std::optional<Expense> placed = QCoro::waitFor(expenses->saveNow());
+    ASSERT_FALSE(placed.has_value());
+    const int offline = posts();
+    const std::optional<objectbox::Expense> kept = startUp->objectBox()
+                                                       ->expenseBox.query(objectbox::Expense_::reference_number.equals(u"E55"_s))
+                                                       .findFirst();
+    ASSERT_TRUE(kept.has_value()) << "an offline save keeps the expense";
+
+    ASSERT_TRUE(tap(u"importData"_s));
+    WAIT_FOR(shown(u"importPage"_s));
+    DataImport *importer = startUp->registry().find<DataImport>();
+    ASSERT_NE(importer, nullptr);
+    WAIT_FOR(importer->steps().size() == DataImport::StepCount && importer->steps().last().done && !importer->busy());
+    EXPECT_EQ(posts(), offline + 1);
+    EXPECT_EQ(importer->steps().at(DataImport::Expenses).sent, 1);
+    EXPECT_FALSE(importer->outbox().contains(u"expenses"_s, u"E55"_s));
+
+    importer->start();
+    WAIT_FOR(!importer->busy());
+    EXPECT_EQ(posts(), offline + 1) << "sent again after its 2xx";
+    EXPECT_EQ(importer->steps().at(DataImport::Expenses).sent, 0);
 }
