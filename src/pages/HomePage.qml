@@ -69,56 +69,70 @@ Page {
         header: Column {
             width: feed.width
             spacing: 8
-            // The collapsing app bar: 150 px, down to a 56 px toolbar.
+            // The collapsing app bar: 150 px, down to a 56 px toolbar. The
+            // header keeps its 150 px whatever the scroll: a header whose
+            // height follows the scroll moves the list's origin, which moves
+            // the scroll again, and a header taller than the window (the
+            // wish-list cards) never settles.
             Item {
                 width: parent.width
-                height: Math.max(56, 150 - Math.max(0, feed.contentY - feed.originY))
-                PageTitle {
-                    anchors.left: parent.left
-                    anchors.right: actions.left
-                    anchors.bottom: parent.bottom
-                    title: qsTr("Discover your friends and family wishlists")
-                    subtitle: "QuorVel"
-                    indent: 12
-                    t: (150 - parent.height) / (150 - 56)
-                }
-                // The basket, for buyers signed in or not.
-                CartButtonWidget {
-                    objectName: "homeCart"
-                    anchors.right: actions.visible ? actions.left : parent.right
-                    anchors.top: parent.top
-                    anchors.margins: 8
-                    color: Themes.primary
-                }
-                Row {
-                    id: actions
-                    objectName: "homeActions"
-                    anchors.right: parent.right
-                    anchors.top: parent.top
-                    anchors.margins: 8
-                    spacing: 4
-                    Button {
-                        objectName: "yourWishesButton"
-                        visible: Shell.signedIn && page.phone
-                        font.bold: true
-                        font.pixelSize: 14
-                        text: qsTr("Your wishes")
-                        onClicked: Shell.to("/wishes")
-                        background: Rectangle {
-                            radius: height / 2
-                            color: Shell.darkMode ? Qt.rgba(0, 0, 0, 0.4) : Themes.lightBlue
+                height: 150
+                Item {
+                    objectName: "homeAppBar"
+                    width: parent.width
+                    y: Math.min(94, Math.max(0, feed.contentY - feed.originY))
+                    height: 150 - y
+                    PageTitle {
+                        anchors.left: parent.left
+                        anchors.right: actions.left
+                        anchors.bottom: parent.bottom
+                        title: qsTr("Discover your friends and family wishlists")
+                        subtitle: "QuorVel"
+                        indent: 12
+                        t: (150 - parent.height) / (150 - 56)
+                    }
+                    // The basket, for buyers signed in or not.
+                    CartButtonWidget {
+                        objectName: "homeCart"
+                        anchors.right: actions.visible ? actions.left : parent.right
+                        anchors.top: parent.top
+                        anchors.margins: 8
+                        color: Themes.primary
+                    }
+                    Row {
+                        id: actions
+                        objectName: "homeActions"
+                        anchors.right: parent.right
+                        anchors.top: parent.top
+                        anchors.margins: 8
+                        spacing: 4
+                        Button {
+                            objectName: "yourWishesButton"
+                            visible: Shell.signedIn && page.phone
+                            font.bold: true
+                            font.pixelSize: 14
+                            text: qsTr("Your wishes")
+                            onClicked: Shell.to("/wishes")
+                            background: Rectangle {
+                                radius: height / 2
+                                color: Shell.darkMode ? Qt.rgba(0, 0, 0, 0.4) : Themes.lightBlue
+                            }
+                        }
+                        // The home search over wishes.
+                        ToolButton {
+                            objectName: "searchButton"
+                            onClicked: Shell.to("/search/wishes")
+                            contentItem: Icon {
+                                name: "search"
+                                color: Themes.primary
+                            }
                         }
                     }
-                    // The home search over wishes.
-                    ToolButton {
-                        objectName: "searchButton"
-                        onClicked: Shell.to("/search/wishes")
-                        contentItem: Icon {
-                            name: "search"
-                            color: Themes.primary
-                        }
-                    }
                 }
+            }
+            // Entries to wish a product or start a wish list.
+            ToolsWidget {
+                width: parent.width
             }
             // The user's wish lists, and a new one in one step.
             SuggestedCollectionsWidget {

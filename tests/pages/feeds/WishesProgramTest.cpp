@@ -190,27 +190,38 @@ TEST_F(WishesProgramTest, TheWishListsPageListsOwnWishesAndPagesOn)
     EXPECT_EQ(wishLoads(true).at(1).queryValue(u"page"_s), u"2"_s);
 }
 
-// The wish-list tools over the user's own wishes: without wishes (once they
-// have loaded) the two explanatory cards, whose buttons send a guest to the
-// onboarding; with wishes, for a signed-in user, the quick entries instead.
+// The wish-list tools over the user's own wishes, on the wish-list page and
+// the home page: without wishes (once they have loaded) the two explanatory
+// cards, whose buttons send a guest to the onboarding; with wishes, for a
+// signed-in user, the quick entries instead. The home page's header is
+// taller than a phone with the cards in it, and must still settle.
 TEST_F(WishesProgramTest, TheWishListToolsShowTheCardsWithoutWishesAndTheEntriesWithThem)
 {
+    const QString pages[] = { u"/wishes"_s, u"/timeline"_s };
     server.on("GET", u"/api/v1/wishes"_s, FakeReply::json(pageOf({}, 1, 0)));
     start();
-    router()->to(u"/wishes"_s);
-    WAIT_FOR(find(u"toolsCollectionsCard"_s) && find(u"toolsProductsCard"_s));
-    EXPECT_EQ(find(u"toolsPanel"_s), nullptr);
-    ASSERT_NO_FATAL_FAILURE(tap(u"toolsProductsCardButton"_s));
-    WAIT_EQ(router()->location(), u"/onboarding?&hideLeading=1"_s);
+    for (const QString &route : pages) {
+        SCOPED_TRACE(route.toStdString());
+        router()->offAll(route);
+        WAIT_FOR(find(u"toolsCollectionsCard"_s) && find(u"toolsProductsCard"_s));
+        EXPECT_EQ(find(u"toolsPanel"_s), nullptr);
+        ASSERT_NO_FATAL_FAILURE(tap(u"toolsProductsCardButton"_s));
+        WAIT_EQ(router()->location(), u"/onboarding?&hideLeading=1"_s);
+    }
 
     server.reset();
     server.on("GET", u"/api/v1/wishes"_s, FakeReply::json(pageOf({ wishRow(1) }, 1, 0)));
     signIn();
-    router()->offAll(u"/wishes"_s);
     wishes()->refreshMyWishes();
     WAIT_EQ(wishes()->myWishes().size(), 1);
-    WAIT_FOR(find(u"toolsPanel"_s));
-    EXPECT_EQ(find(u"toolsCollectionsCard"_s), nullptr);
+    // The home page asks a signed-in user for the address book over it, so
+    // the entries are tapped on the wish-list page.
+    for (const QString &route : { pages[1], pages[0] }) {
+        SCOPED_TRACE(route.toStdString());
+        router()->offAll(route);
+        WAIT_FOR(find(u"toolsPanel"_s));
+        EXPECT_EQ(find(u"toolsCollectionsCard"_s), nullptr);
+    }
     ASSERT_NO_FATAL_FAILURE(tap(u"wishNewProduct"_s));
     WAIT_EQ(router()->location(), u"/products/0"_s);
 }
