@@ -355,15 +355,11 @@ Page {
     }
     Component {
         id: notFound
-        NoResultsBlock {
+        MakeAWishWidget {
             objectName: "sellsNotFound"
             visible: !listings.loading && listings.rows.count === 0 && listings.searchId !== 0
-            Button {
-                anchors.horizontalCenter: parent.horizontalCenter
-                objectName: "sellsReload"
-                text: qsTr("Reload")
-                onClicked: page.reload()
-            }
+            search: listings.search
+            onReload: page.reload()
         }
     }
     Component {

@@ -276,7 +276,7 @@ TEST_F(SearchScreensTest, TheProductShopAndCollectionSearchesAskTheirServerLists
     WAIT_FOR(lastAsked(u"/api/v1/collections"_s, u"term"_s, u"box"_s));
     EXPECT_TRUE(lastAsked(u"/api/v1/collections"_s, u"section"_s, u"new"_s));
     EXPECT_TRUE(lastAsked(u"/api/v1/collections"_s, u"my"_s, u"true"_s));
-    press(u"collectionSearchReload"_s);
+    press(u"makeAWishReload"_s);
     WAIT_EQ(asked("GET", u"/api/v1/collections"_s).size(), before + 2);
     EXPECT_FALSE(asked("GET", u"/api/v1/collections"_s).constLast().query.hasQueryItem(u"section"_s));
 
@@ -284,6 +284,59 @@ TEST_F(SearchScreensTest, TheProductShopAndCollectionSearchesAskTheirServerLists
     shops = startUp->registry().find<ShopSearchController>();
     ASSERT_NE(shops, nullptr);
     EXPECT_EQ(queriesOf(shops->history()), (QStringList { u"akwa"_s }));
+}
+
+// An empty search's invitation: its sheet of ways to wish sends a guest to
+// the onboarding and closes; signed in, a way opens over the sheet. Only a
+// stored search (one with an id) offers its conversation; "Reload" asks the
+// search again.
+TEST_F(SearchScreensTest, AnEmptySearchOffersAWishAndOnlyAStoredOneItsConversation)
+{
+    const auto sheetOpen = [this]() {
+        for (QObject *o : window->findChildren<QObject *>(u"makeAWishSheet"_s))
+            if (o->property("opened").toBool())
+                return true;
+        return false;
+    };
+    server.on("GET", u"/api/v1/collections"_s, FakeReply::json(pageOf({}, 1, 0)));
+    start();
+    router()->offAll(u"/search/collections"_s);
+    submit(u"collectionSearchField"_s, u"box"_s);
+    WAIT_FOR(find(u"collectionSearchNotFound"_s) != nullptr);
+    EXPECT_EQ(find(u"makeAWishChat"_s), nullptr);
+    press(u"makeAWishButton"_s);
+    WAIT_FOR(sheetOpen());
+    press(u"wishFromLink"_s);
+    WAIT_EQ(router()->location(), u"/onboarding?&hideLeading=1"_s);
+    WAIT_FOR(!sheetOpen());
+
+    signIn();
+    server.handle("GET", u"/api/v1/sells"_s, [](const FakeRequest &) {
+        return FakeReply::json(pageOf({}, 1, 0, R"({"search":{"id":44,"term":"vase","query":"vase"}})"));
+    });
+    router()->offAll(u"/sells/search"_s);
+    submit(u"sellSearchField"_s, u"vase"_s);
+    WAIT_FOR(find(u"searchSellsNotFound"_s) != nullptr);
+    press(u"makeAWishChat"_s);
+    WAIT_FOR([this] {
+        for (const FakeRequest &r : asked("POST", u"/api/views"_s))
+            if (r.body.contains("chat_open_search") && r.body.contains("44"))
+                return true;
+        return false;
+    }());
+    const qsizetype before = askedFor(u"/api/v1/sells"_s, u"term"_s, u"vase"_s).size();
+    press(u"makeAWishReload"_s);
+    WAIT_EQ(askedFor(u"/api/v1/sells"_s, u"term"_s, u"vase"_s).size(), before + 1);
+    press(u"makeAWishButton"_s);
+    WAIT_FOR(sheetOpen());
+    press(u"wishNewCollection"_s);
+    WAIT_FOR([this] {
+        for (QObject *o : window->findChildren<QObject *>(u"newWishlistDialog"_s))
+            if (o->property("opened").toBool())
+                return true;
+        return false;
+    }());
+    EXPECT_TRUE(sheetOpen());
 }
 
 // The collection search's category chips: each tap reloads 2 seconds after

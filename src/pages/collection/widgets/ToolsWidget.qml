@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Quorvel.Collections
 import Quorvel.Controllers
+import Quorvel.Tiles
 import Quorvel.Widgets
 
 // The rows are made by repeaters, which on this Qt cannot make components

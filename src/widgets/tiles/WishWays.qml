@@ -1,8 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import Quorvel.Collections
 import Quorvel.Controllers
+import Quorvel.Tiles
 import Quorvel.Widgets
 
 // The rows are made by repeaters, which on this Qt cannot make components
@@ -75,12 +75,8 @@ Column {
         }
     }
 
-    SuggestedCollections {
-        id: wishLists
-    }
     NewWishlistDialog {
         id: newDialog
-        lists: wishLists
         anchor: ways
     }
 }
