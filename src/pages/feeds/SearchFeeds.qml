@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Quorvel.Controllers
 import Quorvel.Feeds
 import Quorvel.Records

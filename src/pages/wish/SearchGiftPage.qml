@@ -63,7 +63,7 @@ Page {
         GiftFinderFormWidget {
             id: form
             width: parent.width
-            pageForm: true
+            actions: true
             gift: SellController.gift
         }
     }

@@ -5,6 +5,7 @@
 
 #include "controllers/CollectionController.h"
 #include "controllers/FollowController.h"
+#include "controllers/SellController.h"
 #include "controllers/WillController.h"
 #include "controllers/WishController.h"
 #include "models/Collection.h"
@@ -14,6 +15,7 @@
 #include "platform/kvstore/KvStore.h"
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonIn.h"
+#include "pages/sell/ListingClock.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -306,6 +308,89 @@ TEST_F(WishesProgramTest, ASavedCollectionReachesTheFirstMatchingWishOfEachListA
     EXPECT_EQ(titleOf(wills.at(0)), u"Wedding"_s);
     EXPECT_EQ(titleOf(wills.at(1)), QString());
     EXPECT_EQ(titleOf(wills.at(2)), QString()) << "a product will of the same id stays";
+}
+
+// The gift finder: a guest is asked to sign in; signed in, the empty field
+// types out the five samples in turn. A refused request shows the server's
+// word and stays; a taken one shows its ideas, and each idea without
+// listings has its first three asked for, one after the other, a failed ask
+// showing no waiting boxes. A term opens the listing search on it alone, and
+// "New Search" brings the empty field back.
+TEST_F(WishesProgramTest, TheGiftFinderAsksForIdeasThenEachIdeasListingsInTurn)
+{
+    ListingClock clock;
+    ListingClock::install(&clock);
+    start();
+    router()->offAll(u"/gift_finder"_s);
+    WAIT_FOR(find(u"giftGuestNotice"_s) != nullptr);
+    EXPECT_EQ(find(u"giftInfoField"_s), nullptr);
+    ASSERT_NO_FATAL_FAILURE(tap(u"giftLogin"_s));
+    WAIT_EQ(router()->location(), u"/privacyscreen?&hideLeading=1&source=gift_finder"_s);
+
+    signIn();
+    router()->offAll(u"/gift_finder"_s);
+    WAIT_FOR(find(u"giftInfoField"_s) != nullptr);
+    QObject *form = window->findChild<QObject *>(u"giftFinderForm"_s);
+    ASSERT_NE(form, nullptr);
+    const QStringList samples = form->property("samples").toStringList();
+    ASSERT_EQ(samples.size(), 5);
+    const auto typedOut = [&](int index) {
+        for (int i = 0; i <= samples.at(index).size(); ++i)
+            clock.advance(6);
+        return find(u"giftInfoField"_s)->property("placeholderText").toString();
+    };
+    EXPECT_EQ(typedOut(0), samples.at(0));
+    for (int turn = 1; turn <= 5; ++turn) {
+        clock.advance(5000);
+        EXPECT_EQ(typedOut(turn % 5), samples.at(turn % 5)) << turn;
+    }
+
+    const QByteArray answer = R"({"id":5,"status":1,"info":"A gift for Ama","ideas":[)"
+                              R"({"id":1,"name":"Vase","description":"For flowers","term":"vase, flowers"},)"
+                              R"({"id":2,"name":"Book","term":"book","sells":[{"id":70,"type":"product"}]},)"
+                              R"({"id":3,"name":"Scarf","term":"scarf"}]})";
+    server.on("POST", u"/api/gifts"_s, FakeReply::error(422, u"Tell us more."_s));
+    server.on("POST", u"/api/gifts"_s, FakeReply::json(answer));
+    server.on("GET", u"/api/v1/sells"_s, FakeReply::error(500, QString()));
+    server.on("GET", u"/api/v1/sells"_s, FakeReply::json(pageOf({ R"({"id":71,"type":"product"})" }, 1, 0)));
+    QQuickItem *field = find(u"giftInfoField"_s);
+    field->setProperty("text", u"A gift for Ama"_s);
+    EXPECT_EQ(SellController::instance()->gift().info, u"A gift for Ama"_s);
+    ASSERT_NO_FATAL_FAILURE(tap(u"giftSearch"_s));
+    WAIT_FOR([] {
+        const MessageService *messages = MessageService::instance();
+        for (int row = 0; row < messages->rowCount(); ++row)
+            if (messages->data(messages->index(row), MessageService::MessageRole).toString() == u"Tell us more.")
+                return true;
+        return false;
+    }());
+    EXPECT_NE(find(u"giftInfoField"_s), nullptr) << "a refused request stays as typed";
+    EXPECT_EQ(find(u"giftInfoField"_s)->property("text").toString(), u"A gift for Ama"_s);
+
+    ASSERT_NO_FATAL_FAILURE(tap(u"giftSearch"_s));
+    WAIT_EQ(asked("GET", u"/api/v1/sells"_s).size(), 2);
+    const FakeRequest sent = asked("POST", u"/api/gifts"_s).constLast();
+    EXPECT_TRUE(sent.body.contains(R"("info":"A gift for Ama")")) << sent.body.constData();
+    EXPECT_TRUE(sent.body.contains(R"("id":0)")) << sent.body.constData();
+    // The ideas without listings, in order; the one that has some is not asked.
+    const QList<FakeRequest> ideas = asked("GET", u"/api/v1/sells"_s);
+    EXPECT_EQ(ideas.at(0).queryValue(u"section"_s), u"idea-1"_s);
+    EXPECT_EQ(ideas.at(0).queryValue(u"term"_s), u"Vase"_s);
+    EXPECT_EQ(ideas.at(0).queryValue(u"per_page"_s), u"3"_s);
+    EXPECT_EQ(ideas.at(1).queryValue(u"section"_s), u"idea-3"_s);
+    WAIT_FOR(find(u"giftIdea3"_s) && shownItemUnder(find(u"giftIdea3"_s), u"giftIdeaSell"_s));
+    EXPECT_EQ(SellController::instance()->gift().id, 5);
+    EXPECT_EQ(find(u"giftIdeaWaiting"_s), nullptr) << "the failed ask waits no more";
+    EXPECT_NE(find(u"giftIdeasBox"_s), nullptr);
+
+    ASSERT_NO_FATAL_FAILURE(tap(u"giftTerm1"_s));
+    WAIT_EQ(router()->location(), u"/sells/search?term=flowers"_s);
+    router()->back();
+    WAIT_FOR(find(u"giftNewSearch"_s) != nullptr);
+    ASSERT_NO_FATAL_FAILURE(tap(u"giftNewSearch"_s));
+    WAIT_FOR(find(u"giftInfoField"_s) != nullptr);
+    EXPECT_EQ(find(u"giftInfoField"_s)->property("text").toString(), u""_s);
+    EXPECT_EQ(SellController::instance()->gift().id, 0);
 }
 
 } // namespace
