@@ -118,6 +118,14 @@ Page {
                                 color: Shell.darkMode ? Qt.rgba(0, 0, 0, 0.4) : Themes.lightBlue
                             }
                         }
+                        // New products, from pictures or an empty form.
+                        NewProductFromImageWidget {
+                            anchors.verticalCenter: parent.verticalCenter
+                            color: Themes.primary
+                        }
+                        NewProductWidget {
+                            color: Themes.primary
+                        }
                         // The home search over wishes.
                         ToolButton {
                             objectName: "searchButton"

@@ -72,6 +72,14 @@ Column {
                 }
                 onClicked: line.index === 0 ? ways.addProduct() : line.index === 1 ? ways.importLink() : ways.newCollection()
             }
+            // A new product from pictures, beside the first way.
+            Loader {
+                anchors.verticalCenter: parent.verticalCenter
+                active: line.index === 0
+                sourceComponent: NewProductFromImageWidget {
+                    color: "grey"
+                }
+            }
         }
     }
 

@@ -5,6 +5,7 @@
 
 #include "controllers/CollectionController.h"
 #include "controllers/FollowController.h"
+#include "controllers/ProductController.h"
 #include "controllers/SellController.h"
 #include "controllers/WillController.h"
 #include "controllers/WishController.h"
@@ -16,7 +17,9 @@
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonIn.h"
 #include "pages/sell/ListingClock.h"
+#include "widgets/tiles/NewProductEntry.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -391,6 +394,66 @@ TEST_F(WishesProgramTest, TheGiftFinderAsksForIdeasThenEachIdeasListingsInTurn)
     WAIT_FOR(find(u"giftInfoField"_s) != nullptr);
     EXPECT_EQ(find(u"giftInfoField"_s)->property("text").toString(), u""_s);
     EXPECT_EQ(SellController::instance()->gift().id, 0);
+}
+
+// The home page's new-product entries: a guest goes to the onboarding; a
+// signed-in person gets a product of their own (their currency, a uid of
+// their id and the time) as the form's current product, with the picked
+// pictures to upload, named after the last part of each path. The entry
+// hears of its own product's save only.
+TEST_F(WishesProgramTest, TheNewProductEntriesOpenTheFormOverAProductOfTheirOwn)
+{
+    const struct
+    {
+        qint64 shop, collection;
+        const char *uid;
+    } uids[] = { { 0, 0, "P-12-5" }, { 7, 0, "P-12-7-5" }, { 7, 3, "P-12-7-3-5" } };
+    for (const auto &row : uids)
+        EXPECT_EQ(NewProductEntry::uidFor(12, row.shop, row.collection, 5), QString::fromLatin1(row.uid));
+
+    start();
+    router()->offAll(u"/timeline"_s);
+    WAIT_FOR(find(u"newProductButton"_s) != nullptr);
+    QMetaObject::invokeMethod(find(u"newProductButton"_s), "clicked");
+    WAIT_EQ(router()->location(), u"/onboarding"_s);
+
+    signIn();
+    User user = AuthController::instance()->user();
+    user.currencyCode = u"XAF"_s;
+    AuthController::instance()->setUser(user);
+    router()->offAll(u"/timeline"_s);
+    WAIT_FOR(find(u"newProductButton"_s) != nullptr);
+    QSignalSpy saved(find(u"newProductButton"_s), SIGNAL(saved(Product)));
+    QMetaObject::invokeMethod(find(u"newProductButton"_s), "clicked");
+    WAIT_FOR(router()->location().startsWith(u"/products/0?&uid=P-12-"_s));
+    const Product fresh = ProductController::instance()->product();
+    EXPECT_TRUE(QRegularExpression(u"^P-12-\\d+$"_s).match(fresh.uid.value_or(QString())).hasMatch()) << fresh.uid->toStdString();
+    EXPECT_EQ(router()->location(), u"/products/0?&uid="_s + *fresh.uid);
+    EXPECT_EQ(fresh.currencyCode, u"XAF"_s);
+    EXPECT_FALSE(fresh.shopId.has_value());
+
+    Product other = fresh;
+    other.uid = u"P-12-1"_s;
+    other.id = 41;
+    Q_EMIT ProductController::instance()->saved(other, true);
+    Product same = fresh;
+    same.id = 40;
+    Q_EMIT ProductController::instance()->saved(same, true);
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_EQ(saved.at(0).at(0).value<Product>().id, 40);
+
+    router()->offAll(u"/timeline"_s);
+    WAIT_FOR(find(u"newProductFromImage"_s) != nullptr);
+    QMetaObject::invokeMethod(find(u"newProductFromImage"_s), "picked",
+        Q_ARG(QVariant, QVariant(QStringList { u"/tmp/pics/a.jpg"_s, u"C:\\pics\\b.jpg"_s })));
+    WAIT_FOR(router()->location().startsWith(u"/products/0?&uid=P-12-"_s));
+    const Product pictured = ProductController::instance()->product();
+    ASSERT_EQ(pictured.unsavedPhotos.size(), 2);
+    EXPECT_EQ(pictured.unsavedPhotos.at(0).name, u"a.jpg"_s);
+    EXPECT_EQ(pictured.unsavedPhotos.at(1).name, u"b.jpg"_s);
+    EXPECT_EQ(pictured.unsavedPhotos.at(1).path, u"C:\\pics\\b.jpg"_s);
+    ASSERT_TRUE(pictured.photos.has_value());
+    EXPECT_EQ(pictured.photos->size(), 2);
 }
 
 } // namespace
