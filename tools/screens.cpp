@@ -87,7 +87,11 @@ void pumpEvents()
 bool waitForFrames(QQuickWindow *window, int frames, int settleMs)
 {
     int swapped = 0;
-    const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
+    // The frames come from the render thread as queued calls; one still
+    // queued when this returns goes with `counting` rather than reach the
+    // counter on a stack that is gone.
+    QObject counting;
+    QObject::connect(window, &QQuickWindow::frameSwapped, &counting, [&] {
         ++swapped;
         window->requestUpdate();
     });
@@ -96,7 +100,6 @@ bool waitForFrames(QQuickWindow *window, int frames, int settleMs)
     timer.start();
     while ((swapped < frames || timer.elapsed() < settleMs) && timer.elapsed() < settleMs + 15000)
         pumpEvents();
-    QObject::disconnect(connection);
     return swapped >= frames;
 }
 
@@ -173,7 +176,9 @@ bool waitUntilStill(QQuickWindow *window, const FakeServer *server, int settleMs
     const QObject *stack = window->findChild<QObject *>(QStringLiteral("pageStack"));
     const QNetworkAccessManager *network = BaseService::environment().network;
     int swapped = 0;
-    const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
+    // As in waitForFrames: a frame still queued at the end goes with `counting`.
+    QObject counting;
+    QObject::connect(window, &QQuickWindow::frameSwapped, &counting, [&] {
         ++swapped;
         window->requestUpdate();
     });
@@ -194,7 +199,6 @@ bool waitUntilStill(QQuickWindow *window, const FakeServer *server, int settleMs
         asked = now;
         still = quiet ? still + 1 : 0;
     }
-    QObject::disconnect(connection);
     return still >= frames;
 }
 
