@@ -117,6 +117,9 @@ Page {
                 Layout.fillWidth: true
                 page: "Search"
             }
+            FindAGiftWidget {
+                Layout.fillWidth: true
+            }
             PopularWidget {
                 Layout.fillWidth: true
                 Layout.preferredHeight: implicitHeight

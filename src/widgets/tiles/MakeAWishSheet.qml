@@ -15,6 +15,9 @@ BottomSheet {
     id: sheet
     objectName: "makeAWishSheet"
 
+    // Where "Create a wishlist" leads; empty: the new wish-list dialog.
+    property string wishListRoute: ""
+
     showTop: false
     initialChildSize: 0.4
     content: Component {
@@ -29,6 +32,7 @@ BottomSheet {
             }
             WishWays {
                 x: 16
+                wishListRoute: sheet.wishListRoute
                 onLeaving: sheet.close()
             }
             Item {

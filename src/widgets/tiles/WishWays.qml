@@ -16,6 +16,9 @@ import Quorvel.Widgets
 Column {
     id: ways
 
+    // Where "Create a wishlist" leads; empty: the new wish-list dialog.
+    property string wishListRoute: ""
+
     signal leaving()
 
     function mayAct(): bool {
@@ -34,7 +37,11 @@ Column {
             ProductController.createProductFromLink()
     }
     function newCollection() {
-        if (ways.mayAct())
+        if (!ways.mayAct())
+            return
+        if (ways.wishListRoute !== "")
+            Shell.to(ways.wishListRoute)
+        else
             newDialog.start()
     }
 

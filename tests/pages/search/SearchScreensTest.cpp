@@ -85,6 +85,14 @@ protected:
         WAIT_FOR(opened() != nullptr);
         QMetaObject::invokeMethod(opened(), "accept");
     }
+    // A popup of that name is open.
+    bool opened(const QString &popup) const
+    {
+        for (QObject *o : window->findChildren<QObject *>(popup))
+            if (o->property("opened").toBool())
+                return true;
+        return false;
+    }
     QString textOf(const QString &name) const
     {
         QQuickItem *item = find(name);
@@ -292,12 +300,7 @@ TEST_F(SearchScreensTest, TheProductShopAndCollectionSearchesAskTheirServerLists
 // search again.
 TEST_F(SearchScreensTest, AnEmptySearchOffersAWishAndOnlyAStoredOneItsConversation)
 {
-    const auto sheetOpen = [this]() {
-        for (QObject *o : window->findChildren<QObject *>(u"makeAWishSheet"_s))
-            if (o->property("opened").toBool())
-                return true;
-        return false;
-    };
+    const auto sheetOpen = [this] { return opened(u"makeAWishSheet"_s); };
     server.on("GET", u"/api/v1/collections"_s, FakeReply::json(pageOf({}, 1, 0)));
     start();
     router()->offAll(u"/search/collections"_s);
@@ -330,13 +333,35 @@ TEST_F(SearchScreensTest, AnEmptySearchOffersAWishAndOnlyAStoredOneItsConversati
     press(u"makeAWishButton"_s);
     WAIT_FOR(sheetOpen());
     press(u"wishNewCollection"_s);
-    WAIT_FOR([this] {
-        for (QObject *o : window->findChildren<QObject *>(u"newWishlistDialog"_s))
-            if (o->property("opened").toBool())
-                return true;
-        return false;
-    }());
+    WAIT_FOR(opened(u"newWishlistDialog"_s));
     EXPECT_TRUE(sheetOpen());
+}
+
+// The wide market's gift block: the occasions and interests asked for once,
+// while they are missing; "Find a gift" opens the gift finder, and its
+// ways to wish make a new wish list on the collection page.
+TEST_F(SearchScreensTest, TheWideMarketsGiftBlockAsksForTheGiftChoicesOnceAndLeadsToTheFinder)
+{
+    server.on("GET", u"/api/occasions"_s, FakeReply::json(pageOf({ R"({"id":1,"name":"Wedding"})" }, 1, 0)));
+    server.on("GET", u"/api/interests"_s, FakeReply::json(pageOf({ R"({"id":2,"name":"Music"})" }, 1, 0)));
+    start(1440, 900);
+    signIn();
+    for (int visit = 0; visit < 2; ++visit) {
+        router()->offAll(u"/market"_s);
+        WAIT_FOR(find(u"findAGiftWidget"_s) != nullptr);
+        WAIT_FOR(!asked("GET", u"/api/occasions"_s).isEmpty() && !asked("GET", u"/api/interests"_s).isEmpty());
+        settle();
+    }
+    EXPECT_EQ(asked("GET", u"/api/occasions"_s).size(), 1);
+    EXPECT_EQ(asked("GET", u"/api/interests"_s).size(), 1);
+
+    press(u"findAGiftButton"_s);
+    WAIT_EQ(router()->location(), u"/gift_finder"_s);
+    router()->offAll(u"/market"_s);
+    press(u"findAGiftWish"_s);
+    WAIT_FOR(opened(u"makeAWishSheet"_s));
+    press(u"wishNewCollection"_s);
+    WAIT_EQ(router()->location(), u"/collection?"_s);
 }
 
 // The collection search's category chips: each tap reloads 2 seconds after
