@@ -28,9 +28,11 @@ Column {
         Shell.to("/onboarding?&hideLeading=1")
         return false
     }
+    // A product of the person's own; once saved, offered to one of their
+    // collections.
     function addProduct() {
         if (ways.mayAct())
-            Shell.to("/products/0")
+            Shell.to(newProduct.start([]))
     }
     function importLink() {
         if (ways.mayAct())
@@ -93,5 +95,12 @@ Column {
     NewWishlistDialog {
         id: newDialog
         anchor: ways
+    }
+    NewProductEntry {
+        id: newProduct
+        onSaved: record => collections.offer(record)
+    }
+    CollectionOffer {
+        id: collections
     }
 }

@@ -228,7 +228,27 @@ TEST_F(WishesProgramTest, TheWishListToolsShowTheCardsWithoutWishesAndTheEntries
         EXPECT_EQ(find(u"toolsCollectionsCard"_s), nullptr);
     }
     ASSERT_NO_FATAL_FAILURE(tap(u"wishNewProduct"_s));
-    WAIT_EQ(router()->location(), u"/products/0"_s);
+    WAIT_FOR(router()->location().startsWith(u"/products/0?&uid=P-12-"_s));
+
+    // Saved, the new product is offered to one of the person's collections.
+    server.on("GET", u"/api/my/collections"_s,
+        FakeReply::json(pageOf({ R"({"id":33,"title":"Birthday","user_id":12})" }, 1, 0)));
+    server.on("POST", u"/api/collections/33/60"_s, FakeReply::json(R"({"id":33,"title":"Birthday","user_id":12})"));
+    Product saved = ProductController::instance()->product();
+    saved.id = 60;
+    saved.userId = 12;
+    Q_EMIT ProductController::instance()->saved(saved, true);
+    WAIT_FOR([this] {
+        for (QObject *o : window->findChildren<QObject *>(u"addProductCollectionSheet"_s))
+            if (o->property("opened").toBool())
+                return true;
+        return false;
+    }());
+    WAIT_FOR(find(u"pickCollection_33"_s) != nullptr);
+    QMetaObject::invokeMethod(find(u"pickCollection_33"_s), "clicked");
+    WAIT_EQ(asked("POST", u"/api/collections/33/60"_s).size(), 1);
+    // The request's loader is the process's: it closes before the next case.
+    WAIT_FOR(!MessageService::instance()->loaderOpen());
 }
 
 TEST_F(WishesProgramTest, AWishIsSharedByItsLinkInTheLanguageSet)
