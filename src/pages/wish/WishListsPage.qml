@@ -100,6 +100,7 @@ Page {
             }
             ToolsWidget {
                 width: list.width
+                shop: page.hasShop ? page.shop : null
             }
         }
 

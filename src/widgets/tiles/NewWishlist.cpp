@@ -4,6 +4,7 @@
 #include "core/json/Json.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
+#include "models/Shop.h"
 #include "providers/ViewProvider.h"
 #include "widgets/tiles/HomeSections.h"
 
@@ -26,10 +27,12 @@ void NewWishlist::setName(const QString &name)
 void NewWishlist::start()
 {
     Json body = Json::object();
-    body.set(u"type", Json(QStringLiteral("new_collection_big_button")));
+    body.set(u"type", Json(m_viewType));
     body.set(u"id", Json(nullptr));
     startDetached(ViewProvider::instance().postView(std::move(body)), QStringLiteral("Recording a view"));
     m_collection = Collection();
+    if (m_shop.canConvert<Shop>() && m_shop.value<Shop>().id > 0)
+        m_collection.shopId = m_shop.value<Shop>().id;
 }
 
 QCoro::Task<bool> NewWishlist::saveCollection(QQuickItem *anchor)

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QQuickItem>
 #include <QString>
+#include <QVariant>
 #include <QtQmlIntegration>
 
 // A new wish list in one step: `start` records the tap and takes a fresh
@@ -17,6 +18,10 @@ class NewWishlist : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
+    // The view recorded at `start`, by where the tap came from.
+    Q_PROPERTY(QString viewType MEMBER m_viewType NOTIFY nameChanged)
+    // A `shop` the new list belongs to, or null for none.
+    Q_PROPERTY(QVariant shop MEMBER m_shop NOTIFY nameChanged)
 
 public:
     explicit NewWishlist(QObject *parent = nullptr);
@@ -36,4 +41,6 @@ Q_SIGNALS:
 private:
     Collection m_collection;
     QString m_name;
+    QString m_viewType = QStringLiteral("new_collection_big_button");
+    QVariant m_shop;
 };

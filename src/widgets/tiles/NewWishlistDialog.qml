@@ -11,6 +11,9 @@ Dialog {
 
     // Where the saved wish list's products open.
     required property Item anchor
+    // The view recorded as it opens, and the shop the list is for (null: none).
+    property string viewType: "new_collection_big_button"
+    property var shop: null
 
     // The list was saved.
     signal saved()
@@ -24,6 +27,8 @@ Dialog {
 
     NewWishlist {
         id: wishlist
+        viewType: dialog.viewType
+        shop: dialog.shop
         onSaved: dialog.saved()
     }
 

@@ -18,6 +18,8 @@ Column {
 
     // Where "Create a wishlist" leads; empty: the new wish-list dialog.
     property string wishListRoute: ""
+    // The shop a new wish list is for; null: none.
+    property var shop: null
 
     signal leaving()
 
@@ -95,6 +97,8 @@ Column {
     NewWishlistDialog {
         id: newDialog
         anchor: ways
+        viewType: "new_collection_tools"
+        shop: ways.shop
     }
     NewProductEntry {
         id: newProduct

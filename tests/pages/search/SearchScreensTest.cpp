@@ -85,6 +85,12 @@ protected:
         WAIT_FOR(opened() != nullptr);
         QMetaObject::invokeMethod(opened(), "accept");
     }
+    // A view record whose body holds `text` was posted.
+    bool viewed(const QByteArray &text) const
+    {
+        const QList<FakeRequest> views = asked("POST", u"/api/views"_s);
+        return std::any_of(views.cbegin(), views.cend(), [&](const FakeRequest &r) { return r.body.contains(text); });
+    }
     // A popup of that name is open.
     bool opened(const QString &popup) const
     {
@@ -321,12 +327,7 @@ TEST_F(SearchScreensTest, AnEmptySearchOffersAWishAndOnlyAStoredOneItsConversati
     submit(u"sellSearchField"_s, u"vase"_s);
     WAIT_FOR(find(u"searchSellsNotFound"_s) != nullptr);
     press(u"makeAWishChat"_s);
-    WAIT_FOR([this] {
-        for (const FakeRequest &r : asked("POST", u"/api/views"_s))
-            if (r.body.contains("chat_open_search") && r.body.contains("44"))
-                return true;
-        return false;
-    }());
+    WAIT_FOR(viewed(R"("type":"chat_open_search","id":"44")"));
     const qsizetype before = askedFor(u"/api/v1/sells"_s, u"term"_s, u"vase"_s).size();
     press(u"makeAWishReload"_s);
     WAIT_EQ(askedFor(u"/api/v1/sells"_s, u"term"_s, u"vase"_s).size(), before + 1);
@@ -335,6 +336,7 @@ TEST_F(SearchScreensTest, AnEmptySearchOffersAWishAndOnlyAStoredOneItsConversati
     press(u"wishNewCollection"_s);
     WAIT_FOR(opened(u"newWishlistDialog"_s));
     EXPECT_TRUE(sheetOpen());
+    WAIT_FOR(viewed("new_collection_tools"));
 }
 
 // The wide market's gift block: the occasions and interests asked for once,
