@@ -82,9 +82,12 @@ Page {
                     width: parent.width
                     y: Math.min(94, Math.max(0, feed.contentY - feed.originY))
                     height: 150 - y
+                    // Open, the title sits under the actions and takes the
+                    // whole width; collapsed, it keeps clear of them.
                     PageTitle {
                         anchors.left: parent.left
-                        anchors.right: actions.left
+                        anchors.right: parent.right
+                        anchors.rightMargin: parent.height < 100 ? actions.width + 16 : 0
                         anchors.bottom: parent.bottom
                         title: qsTr("Discover your friends and family wishlists")
                         subtitle: "QuorVel"
