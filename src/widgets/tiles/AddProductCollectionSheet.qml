@@ -39,7 +39,7 @@ BottomSheet {
                 icon.source: DrawnImages.icon("plus", Themes.primary)
                 onClicked: {
                     sheet.close()
-                    Shell.to("/collectionform/")
+                    Shell.to("/collection?")
                 }
             }
             Repeater {
