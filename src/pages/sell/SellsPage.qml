@@ -153,6 +153,13 @@ Page {
                 font.bold: true
                 elide: Text.ElideRight
             }
+            // New products, of the page's shop when it has one.
+            NewProductFromImageWidget {
+                shop: page.hasShop ? page.shop : null
+            }
+            NewProductWidget {
+                shop: page.hasShop ? page.shop : null
+            }
             ToolButton {
                 objectName: "sellsNewCollection"
                 text: "+"
