@@ -208,7 +208,10 @@ TEST_F(WishesProgramTest, TheWishListToolsShowTheCardsWithoutWishesAndTheEntries
     for (const QString &route : pages) {
         SCOPED_TRACE(route.toStdString());
         router()->offAll(route);
-        WAIT_FOR(find(u"toolsCollectionsCard"_s) && find(u"toolsProductsCard"_s));
+        // The wish-list page asks for the person's wishes after its first
+        // frame: the cards stand once that answer is in.
+        WAIT_FOR(!asked("GET", u"/api/v1/wishes"_s).isEmpty() && !wishes()->loadingMyWishes()
+            && find(u"toolsCollectionsCard"_s) && find(u"toolsProductsCard"_s));
         EXPECT_EQ(find(u"toolsPanel"_s), nullptr);
         ASSERT_NO_FATAL_FAILURE(tap(u"toolsProductsCardButton"_s));
         WAIT_EQ(router()->location(), u"/onboarding?&hideLeading=1"_s);
