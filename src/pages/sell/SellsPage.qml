@@ -156,9 +156,11 @@ Page {
             // New products, of the page's shop when it has one.
             NewProductFromImageWidget {
                 shop: page.hasShop ? page.shop : null
+                color: Themes.primary
             }
             NewProductWidget {
                 shop: page.hasShop ? page.shop : null
+                color: Themes.primary
             }
             ToolButton {
                 objectName: "sellsNewCollection"
