@@ -232,6 +232,9 @@ public:
     bool searchTransportersFromServer();
     bool searchOccasionsFromServer();
     bool searchInterestsFromServer();
+    // The gift finder's occasions and interests, each asked only while its
+    // list is empty and not loading.
+    Q_INVOKABLE void loadGiftChoices();
     // The shop types and catalogue categories from "/types": nothing once
     // the last page came, unless `reload`, which starts again from page 1 at
     // 1000 a page (for `shopId`, when above 0). A first page replaces the

@@ -244,6 +244,12 @@ bool SettingController::searchInterestsFromServer()
     return fetchList(&SettingController::m_interests, u"/interests"_s, u"interests"_s, withCounts(), false);
 }
 
+void SettingController::loadGiftChoices()
+{
+    searchOccasionsFromServer();
+    searchInterestsFromServer();
+}
+
 QCoro::Task<bool> SettingController::searchTypeFromServer(bool reload, qint64 shopId)
 {
     // After the last page, and while a page is on its way, only a reload asks.

@@ -85,6 +85,10 @@ Page {
                 width: parent.width
                 height: 150
             }
+            // Entries to wish a product or start a wish list.
+            ToolsWidget {
+                width: parent.width
+            }
             // The user's wish lists, and a new one in one step.
             SuggestedCollectionsWidget {
                 width: parent.width
@@ -112,9 +116,12 @@ Page {
         anchors.right: parent.right
         height: Math.max(56, 150 - Math.max(0, feed.contentY - feed.originY))
         color: page.Material.backgroundColor
+        // Open, the title sits under the actions and takes the whole width;
+        // collapsed, it keeps clear of them.
         PageTitle {
             anchors.left: parent.left
-            anchors.right: actions.left
+            anchors.right: parent.right
+            anchors.rightMargin: parent.height < 100 ? actions.width + 16 : 0
             anchors.bottom: parent.bottom
             title: qsTr("Discover your friends and family wishlists")
             subtitle: "QuorVel"
@@ -147,6 +154,14 @@ Page {
                     radius: height / 2
                     color: Shell.darkMode ? Qt.rgba(0, 0, 0, 0.4) : Themes.lightBlue
                 }
+            }
+            // New products, from pictures or an empty form.
+            NewProductFromImageWidget {
+                anchors.verticalCenter: parent.verticalCenter
+                color: Themes.primary
+            }
+            NewProductWidget {
+                color: Themes.primary
             }
             // The home search over wishes.
             ToolButton {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/Gift.h"
 #include "providers/Provider.h"
 
 // The server's gift searches.
@@ -8,9 +9,10 @@ class GiftProvider : public Provider
 public:
     static GiftProvider &instance() { return taken<GiftProvider>(); }
 
-    QCoro::Task<ApiResult<Done>> postGift(Json body) const
+    // The request as the server took it, with its id and ideas.
+    QCoro::Task<ApiResult<Gift>> postGift(Json body) const
     {
-        return fetch<Done>(endpoints::gift::postGift, { .payload = std::move(body) });
+        return fetch<Gift>(endpoints::gift::postGift, { .payload = std::move(body) });
     }
 
 private:

@@ -13,10 +13,15 @@ Item {
     implicitWidth: size
     implicitHeight: size
 
+    // Square and centred whatever box it is given: an icon filling a
+    // widened button was drawn stretched.
     Image {
-        anchors.fill: parent
-        source: icon.width > 0 && icon.height > 0 ? DrawnImages.icon(icon.name, icon.color) : ""
-        sourceSize.width: icon.width
-        sourceSize.height: icon.height
+        readonly property real side: Math.min(icon.width, icon.height)
+        anchors.centerIn: parent
+        width: side
+        height: side
+        source: side > 0 ? DrawnImages.icon(icon.name, icon.color) : ""
+        sourceSize.width: side
+        sourceSize.height: side
     }
 }

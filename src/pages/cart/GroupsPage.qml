@@ -86,7 +86,10 @@ Page {
                         opacity: 0.7
                     }
                 }
+                // Held to its labels, at the row's right end.
                 ColumnLayout {
+                    Layout.fillWidth: false
+                    Layout.alignment: Qt.AlignRight
                     spacing: 2
                     Label {
                         objectName: "groupStatus"

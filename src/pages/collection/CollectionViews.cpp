@@ -76,18 +76,9 @@ QString CollectionViews::reductionLabel(const Product &product)
 
 SuggestedCollections::SuggestedCollections(QObject *parent)
     : QObject(parent)
-    , m_name(tr_(QStringLiteral("New Wishlist")))
 {
     if (AuthController *session = AuthController::instance())
         connect(session, &AuthController::sessionChanged, this, &SuggestedCollections::cellsChanged);
-}
-
-void SuggestedCollections::setName(const QString &name)
-{
-    if (m_name == name)
-        return;
-    m_name = name;
-    Q_EMIT nameChanged();
 }
 
 QVariantList SuggestedCollections::cells() const
@@ -154,46 +145,4 @@ void SuggestedCollections::handleSearchResult(const QList<Sell> &rows)
             m_suggestions.append(row);
     }
     Q_EMIT cellsChanged();
-}
-
-void SuggestedCollections::newCollection()
-{
-    Json body = Json::object();
-    body.set(u"type", Json(QStringLiteral("new_collection_big_button")));
-    body.set(u"id", Json(nullptr));
-    startDetached(ViewProvider::instance().postView(std::move(body)), QStringLiteral("Recording a view"));
-    m_collection = Collection();
-}
-
-QCoro::Task<bool> SuggestedCollections::saveCollection(QQuickItem *anchor)
-{
-    CollectionController *collections = CollectionController::instance();
-    if (!collections)
-        co_return false;
-    Collection fresh = m_collection;
-    fresh.title = m_name;
-    Json names = Json::object();
-    names.set(u"en", Json(m_name));
-    names.set(u"fr", Json(m_name));
-    fresh.name = names;
-    QPointer<SuggestedCollections> self(this);
-    QPointer<QQuickItem> opener(anchor);
-    auto saving = collections->saveNew(fresh);
-    const std::optional<Collection> saved = co_await saving;
-    if (!self)
-        co_return false;
-    if (!saved) {
-        MessageService::instance()->showError(tr_(QStringLiteral("Couldn't save wishlist")));
-        co_return false;
-    }
-    Q_EMIT cellsChanged();
-    // Its products next, where the user fills it.
-    ListingClicks clicks;
-    clicks.collectionClick(opener.data(), *saved, true);
-    co_return true;
-}
-
-void SuggestedCollections::save(QQuickItem *anchor)
-{
-    startDetached(saveCollection(anchor), QStringLiteral("Saving a new wish list"));
 }

@@ -72,15 +72,11 @@ class SuggestedCollections : public QObject
     QML_ELEMENT
     // One SuggestedCell per cell, the "New Wishlist" cell first.
     Q_PROPERTY(QVariantList cells READ cells NOTIFY cellsChanged)
-    // The name the next "Save" gives; it keeps the last text typed.
-    Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
 
 public:
     explicit SuggestedCollections(QObject *parent = nullptr);
 
     QVariantList cells() const;
-    QString name() const { return m_name; }
-    void setName(const QString &name);
     const QList<Sell> &suggestions() const { return m_suggestions; }
 
     // The suggestion query: GET "/v1/sells", 3 a page, section
@@ -89,20 +85,11 @@ public:
     Q_INVOKABLE void start();
     // Each row in place of the suggestion with its id, else after them.
     void handleSearchResult(const QList<Sell> &rows);
-    // The "New Wishlist" tap: recorded, and a fresh wish list to name.
-    Q_INVOKABLE void newCollection();
-    // Names the fresh wish list, saves it and, saved, opens its products
-    // over the window of `anchor`; "Couldn't save wishlist" otherwise.
-    QCoro::Task<bool> saveCollection(QQuickItem *anchor);
-    Q_INVOKABLE void save(QQuickItem *anchor);
 
 Q_SIGNALS:
     void cellsChanged();
-    void nameChanged();
 
 private:
     QList<Sell> m_suggestions;
-    Collection m_collection;
-    QString m_name;
     bool m_asked = false;
 };

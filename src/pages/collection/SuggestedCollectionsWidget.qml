@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Quorvel.Collections
 import Quorvel.Records
+import Quorvel.Tiles
 import Quorvel.Widgets
 
 // The cells are made by the view, which on this Qt cannot make components
@@ -74,7 +75,7 @@ GridView {
 
     NewWishlistDialog {
         id: newDialog
-        lists: suggested
         anchor: grid
+        onSaved: suggested.cellsChanged()
     }
 }

@@ -1,8 +1,8 @@
 import QtQuick
-import QtQuick.Controls
 import Quorvel.Controllers
 import Quorvel.Feeds
 import Quorvel.Records
+import Quorvel.Tiles
 import Quorvel.Widgets
 
 // The components of this file are made by loaders and views; unbound, the
@@ -121,30 +121,13 @@ Item {
     }
 
     // A stored search that came back empty.
-    Column {
+    MakeAWishWidget {
         objectName: "feedsNotFound"
         anchors.centerIn: parent
         width: parent.width - 40
         visible: results.nothingFound
-        spacing: 10
-        Label {
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            text: results.pages ? qsTr("No results found") : qsTr("No products found")
-            font.pixelSize: 18
-            font.weight: Font.Medium
-        }
-        Label {
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            text: qsTr("Try changing your search criteria")
-        }
-        Button {
-            objectName: "feedsReload"
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: qsTr("Reload")
-            onClicked: FeedController.retrySearch(results.query)
-        }
+        search: FeedController.search
+        onReload: FeedController.retrySearch(results.query)
     }
 
     LoadingWidget {

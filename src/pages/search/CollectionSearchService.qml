@@ -154,15 +154,12 @@ SearchScreen {
                     }
                 }
             }
-            NoResultsBlock {
+            MakeAWishWidget {
                 objectName: "collectionSearchNotFound"
                 anchors.centerIn: parent
+                width: parent.width - 32
                 visible: !CollectionController.loading && CollectionController.collections.count === 0
-                Button {
-                    objectName: "collectionSearchReload"
-                    text: qsTr("Reload")
-                    onClicked: screen.reload("")
-                }
+                onReload: screen.reload("")
             }
         }
     }

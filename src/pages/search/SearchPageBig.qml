@@ -117,6 +117,9 @@ Page {
                 Layout.fillWidth: true
                 page: "Search"
             }
+            FindAGiftWidget {
+                Layout.fillWidth: true
+            }
             PopularWidget {
                 Layout.fillWidth: true
                 Layout.preferredHeight: implicitHeight
@@ -173,19 +176,14 @@ Page {
                 Layout.preferredHeight: item ? (item as Flickable).contentHeight : 0
                 sourceComponent: market.widthClass === "desktop" || SellController.gridView ? gridForm : listForm
             }
-            NoResultsBlock {
+            MakeAWishWidget {
                 objectName: "marketNotFound"
-                Layout.alignment: Qt.AlignHCenter
-                Layout.preferredHeight: 400
+                Layout.fillWidth: true
                 visible: !SellController.loadingSells && SellController.sells.count === 0
-                Button {
-                    objectName: "marketReload"
-                    text: qsTr("Reload")
-                    onClicked: {
-                        SellController.loadData()
-                        ProductController.searchNext()
-                        ShopController.searchShops(true)
-                    }
+                onReload: {
+                    SellController.loadData()
+                    ProductController.searchNext()
+                    ShopController.searchShops(true)
                 }
             }
             Item {

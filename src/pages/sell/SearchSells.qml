@@ -96,16 +96,13 @@ Item {
             anchors.bottom: parent.bottom
             sourceComponent: search.widthClass === "phone" && SellController.swipeView ? swipeResults : listResults
         }
-        NoResultsBlock {
+        MakeAWishWidget {
             objectName: "searchSellsNotFound"
             anchors.centerIn: parent
+            width: parent.width - 32
             visible: !FilterController.isLoadingSells && FilterController.sells.count === 0 && FilterController.searchId !== 0
-            Button {
-                objectName: "searchSellsReload"
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: qsTr("Reload")
-                onClicked: FilterController.reload(search.term)
-            }
+            search: FilterController.search
+            onReload: FilterController.reload(search.term)
         }
 
         // The filter panel over the results.

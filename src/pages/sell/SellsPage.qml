@@ -156,6 +156,15 @@ Page {
                 font.bold: true
                 elide: Text.ElideRight
             }
+            // New products, of the page's shop when it has one.
+            NewProductFromImageWidget {
+                shop: page.hasShop ? page.shop : null
+                color: Themes.primary
+            }
+            NewProductWidget {
+                shop: page.hasShop ? page.shop : null
+                color: Themes.primary
+            }
             ToolButton {
                 objectName: "sellsNewCollection"
                 text: "+"
@@ -377,15 +386,11 @@ Page {
     }
     Component {
         id: notFound
-        NoResultsBlock {
+        MakeAWishWidget {
             objectName: "sellsNotFound"
             visible: !listings.loading && listings.rows.count === 0 && listings.searchId !== 0
-            Button {
-                anchors.horizontalCenter: parent.horizontalCenter
-                objectName: "sellsReload"
-                text: qsTr("Reload")
-                onClicked: page.reload()
-            }
+            search: listings.search
+            onReload: page.reload()
         }
     }
     Component {

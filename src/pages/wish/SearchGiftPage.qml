@@ -101,7 +101,7 @@ Page {
         GiftFinderFormWidget {
             id: form
             width: parent.width
-            pageForm: true
+            actions: true
             gift: SellController.gift
         }
     }

@@ -58,9 +58,10 @@ Page {
             Item {
                 width: list.width
                 height: 150
+                // The title sits under the actions, the whole width.
                 PageTitle {
                     anchors.left: parent.left
-                    anchors.right: actions.left
+                    anchors.right: parent.right
                     anchors.bottom: parent.bottom
                     title: page.hasShop ? page.shop.title : qsTr("Your wishes")
                     indent: 12
@@ -72,6 +73,17 @@ Page {
                     anchors.top: parent.top
                     anchors.margins: 8
                     spacing: 4
+                    // New products of the page's shop, from pictures or an
+                    // empty form.
+                    NewProductFromImageWidget {
+                        anchors.verticalCenter: parent.verticalCenter
+                        shop: page.hasShop ? page.shop : null
+                        color: Themes.primary
+                    }
+                    NewProductWidget {
+                        shop: page.hasShop ? page.shop : null
+                        color: Themes.primary
+                    }
                     ToolButton {
                         objectName: "wishListsSearch"
                         contentItem: Icon {
@@ -83,7 +95,7 @@ Page {
                     ToolButton {
                         objectName: "wishListsNewCollection"
                         contentItem: Icon {
-                            name: "create_new_folder"
+                            name: "category"
                             color: Themes.primary
                         }
                         onClicked: page.openSignedIn("/collection")
@@ -100,6 +112,7 @@ Page {
             }
             ToolsWidget {
                 width: list.width
+                shop: page.hasShop ? page.shop : null
             }
         }
 

@@ -42,61 +42,73 @@ BottomSheet {
 
     Component {
         id: panel
-        AddToCartWidget {
-            width: parent ? parent.width : 300
-            product: sheet.product
-            collection: sheet.collection
-            shop: sheet.shop
+        // 16 in from the sheet's sides, as its header (the sheet's loader
+        // sizes what it loads to its own width).
+        Item {
+            implicitHeight: buyPanel.implicitHeight
+            AddToCartWidget {
+                id: buyPanel
+                x: 16
+                width: parent.width - 32
+                product: sheet.product
+                collection: sheet.collection
+                shop: sheet.shop
+            }
         }
     }
 
     Component {
         id: shoppingList
-        ColumnLayout {
-            width: parent ? parent.width : 300
-            spacing: 8
-            Label {
-                Layout.fillWidth: true
-                text: sheet.addedSubtitle
-                opacity: 0.7
-                wrapMode: Text.Wrap
-            }
-            Button {
-                objectName: "sheetPlaceOrder"
-                Layout.fillWidth: true
-                highlighted: true
-                text: qsTr("Place Order")
-                onClicked: {
-                    sheet.close()
-                    GroupController.createOrders()
-                }
-            }
-            Button {
-                objectName: "sheetNegotiate"
-                Layout.fillWidth: true
-                text: qsTr("Negotiate Delivery Fee")
-                icon.source: DrawnImages.icon("chat", Themes.primary)
-                onClicked: {
-                    sheet.close()
-                    Shell.to("/cart")
-                }
-            }
-            MenuSeparator { Layout.fillWidth: true }
-            Label {
-                Layout.alignment: Qt.AlignHCenter
-                text: qsTr("Cart summary")
-                font.weight: Font.Medium
-            }
-            MenuSeparator { Layout.fillWidth: true }
-            Repeater {
-                model: GroupController.carts
-                delegate: CartShopWidget {
-                    required property var modelData
-                    required property int index
+        Item {
+            implicitHeight: listColumn.implicitHeight
+            ColumnLayout {
+                id: listColumn
+                x: 16
+                width: parent.width - 32
+                spacing: 8
+                Label {
                     Layout.fillWidth: true
-                    cartIndex: index
-                    record: modelData
-                    expanded: false
+                    text: sheet.addedSubtitle
+                    opacity: 0.7
+                    wrapMode: Text.Wrap
+                }
+                Button {
+                    objectName: "sheetPlaceOrder"
+                    Layout.fillWidth: true
+                    highlighted: true
+                    text: qsTr("Place Order")
+                    onClicked: {
+                        sheet.close()
+                        GroupController.createOrders()
+                    }
+                }
+                Button {
+                    objectName: "sheetNegotiate"
+                    Layout.fillWidth: true
+                    text: qsTr("Negotiate Delivery Fee")
+                    icon.source: DrawnImages.icon("chat", Themes.primary)
+                    onClicked: {
+                        sheet.close()
+                        Shell.to("/cart")
+                    }
+                }
+                MenuSeparator { Layout.fillWidth: true }
+                Label {
+                    Layout.alignment: Qt.AlignHCenter
+                    text: qsTr("Cart summary")
+                    font.weight: Font.Medium
+                }
+                MenuSeparator { Layout.fillWidth: true }
+                Repeater {
+                    model: GroupController.carts
+                    delegate: CartShopWidget {
+                        required property var modelData
+                        required property int index
+                        Layout.fillWidth: true
+                        cartIndex: index
+                        record: modelData
+                        expanded: false
+                    }
                 }
             }
         }

@@ -6,6 +6,7 @@
 
 #include "controllers/CollectionController.h"
 #include "controllers/FollowController.h"
+#include "controllers/ProductController.h"
 #include "controllers/SellController.h"
 #include "controllers/WillController.h"
 #include "controllers/WishController.h"
@@ -17,7 +18,10 @@
 #include "platform/kvstore/KvStore.h"
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonIn.h"
+#include "pages/sell/ListingClock.h"
+#include "widgets/tiles/NewProductEntry.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -250,29 +254,63 @@ TEST_F(WishesProgramTest, TheWishListsPageListsOwnWishesAndPagesOn)
     EXPECT_EQ(wishLoads(true).at(1).queryValue(u"page"_s), u"2"_s);
 }
 
-// The wish-list tools over the user's own wishes: without wishes (once they
-// have loaded) the two explanatory cards, whose buttons send a guest to the
-// onboarding; with wishes, for a signed-in user, the quick entries instead.
+// The wish-list tools over the user's own wishes, on the wish-list page and
+// the home page: without wishes (once they have loaded) the two explanatory
+// cards, whose buttons send a guest to the onboarding; with wishes, for a
+// signed-in user, the quick entries instead. The home page's header is
+// taller than a phone with the cards in it, and must still settle.
 TEST_F(WishesProgramTest, TheWishListToolsShowTheCardsWithoutWishesAndTheEntriesWithThem)
 {
+    const QString pages[] = { u"/wishes"_s, u"/timeline"_s };
     server.on("GET", u"/api/v1/wishes"_s, FakeReply::json(pageOf({}, 1, 0)));
     start();
-    router()->to(u"/wishes"_s);
-    WAIT_FOR(find(u"toolsCollectionsCard"_s) && find(u"toolsProductsCard"_s));
-    EXPECT_EQ(find(u"toolsPanel"_s), nullptr);
-    ASSERT_NO_FATAL_FAILURE(tap(u"toolsProductsCardButton"_s));
-    WAIT_EQ(router()->location(), u"/onboarding?&hideLeading=1"_s);
+    for (const QString &route : pages) {
+        SCOPED_TRACE(route.toStdString());
+        router()->offAll(route);
+        // The wish-list page asks for the person's wishes after its first
+        // frame: the cards stand once that answer is in.
+        WAIT_FOR(!asked("GET", u"/api/v1/wishes"_s).isEmpty() && !wishes()->loadingMyWishes()
+            && find(u"toolsCollectionsCard"_s) && find(u"toolsProductsCard"_s));
+        EXPECT_EQ(find(u"toolsPanel"_s), nullptr);
+        ASSERT_NO_FATAL_FAILURE(tap(u"toolsProductsCardButton"_s));
+        WAIT_EQ(router()->location(), u"/onboarding?&hideLeading=1"_s);
+    }
 
     server.reset();
     server.on("GET", u"/api/v1/wishes"_s, FakeReply::json(pageOf({ wishRow(1) }, 1, 0)));
     signIn();
-    router()->offAll(u"/wishes"_s);
     wishes()->refreshMyWishes();
     WAIT_EQ(wishes()->myWishes().size(), 1);
-    WAIT_FOR(find(u"toolsPanel"_s));
-    EXPECT_EQ(find(u"toolsCollectionsCard"_s), nullptr);
+    // The home page asks a signed-in user for the address book over it, so
+    // the entries are tapped on the wish-list page.
+    for (const QString &route : { pages[1], pages[0] }) {
+        SCOPED_TRACE(route.toStdString());
+        router()->offAll(route);
+        WAIT_FOR(find(u"toolsPanel"_s));
+        EXPECT_EQ(find(u"toolsCollectionsCard"_s), nullptr);
+    }
     ASSERT_NO_FATAL_FAILURE(tap(u"wishNewProduct"_s));
-    WAIT_EQ(router()->location(), u"/products/0"_s);
+    WAIT_FOR(router()->location().startsWith(u"/products/0?&uid=P-12-"_s));
+
+    // Saved, the new product is offered to one of the person's collections.
+    server.on("GET", u"/api/my/collections"_s,
+        FakeReply::json(pageOf({ R"({"id":33,"title":"Birthday","user_id":12})" }, 1, 0)));
+    server.on("POST", u"/api/collections/33/60"_s, FakeReply::json(R"({"id":33,"title":"Birthday","user_id":12})"));
+    Product saved = ProductController::instance()->product();
+    saved.id = 60;
+    saved.userId = 12;
+    Q_EMIT ProductController::instance()->saved(saved, true);
+    WAIT_FOR([this] {
+        for (QObject *o : window->findChildren<QObject *>(u"addProductCollectionSheet"_s))
+            if (o->property("opened").toBool())
+                return true;
+        return false;
+    }());
+    WAIT_FOR(find(u"pickCollection_33"_s) != nullptr);
+    QMetaObject::invokeMethod(find(u"pickCollection_33"_s), "clicked");
+    WAIT_EQ(asked("POST", u"/api/collections/33/60"_s).size(), 1);
+    // The request's loader is the process's: it closes before the next case.
+    WAIT_FOR(!MessageService::instance()->loaderOpen());
 }
 
 TEST_F(WishesProgramTest, AWishIsSharedByItsLinkInTheLanguageSet)
@@ -390,6 +428,149 @@ TEST_F(WishesProgramTest, ASavedCollectionReachesTheFirstMatchingWishOfEachListA
     EXPECT_EQ(titleOf(wills.at(0)), u"Wedding"_s);
     EXPECT_EQ(titleOf(wills.at(1)), QString());
     EXPECT_EQ(titleOf(wills.at(2)), QString()) << "a product will of the same id stays";
+}
+
+// The gift finder: a guest is asked to sign in; signed in, the empty field
+// types out the five samples in turn. A refused request shows the server's
+// word and stays; a taken one shows its ideas, and each idea without
+// listings has its first three asked for, one after the other, a failed ask
+// showing no waiting boxes. A term opens the listing search on it alone, and
+// "New Search" brings the empty field back.
+TEST_F(WishesProgramTest, TheGiftFinderAsksForIdeasThenEachIdeasListingsInTurn)
+{
+    ListingClock clock;
+    ListingClock::install(&clock);
+    start();
+    router()->offAll(u"/gift_finder"_s);
+    WAIT_FOR(find(u"giftGuestNotice"_s) != nullptr);
+    EXPECT_EQ(find(u"giftInfoField"_s), nullptr);
+    ASSERT_NO_FATAL_FAILURE(tap(u"giftLogin"_s));
+    WAIT_EQ(router()->location(), u"/privacyscreen?&hideLeading=1&source=gift_finder"_s);
+
+    signIn();
+    router()->offAll(u"/gift_finder"_s);
+    WAIT_FOR(find(u"giftInfoField"_s) != nullptr);
+    QObject *form = window->findChild<QObject *>(u"giftFinderForm"_s);
+    ASSERT_NE(form, nullptr);
+    const QStringList samples = form->property("samples").toStringList();
+    ASSERT_EQ(samples.size(), 5);
+    const auto typedOut = [&](int index) {
+        for (int i = 0; i <= samples.at(index).size(); ++i)
+            clock.advance(6);
+        return find(u"giftInfoField"_s)->property("placeholderText").toString();
+    };
+    EXPECT_EQ(typedOut(0), samples.at(0));
+    for (int turn = 1; turn <= 5; ++turn) {
+        clock.advance(5000);
+        EXPECT_EQ(typedOut(turn % 5), samples.at(turn % 5)) << turn;
+    }
+
+    const QByteArray answer = R"({"id":5,"status":1,"info":"A gift for Ama","ideas":[)"
+                              R"({"id":1,"name":"Vase","description":"For flowers","term":"vase, flowers"},)"
+                              R"({"id":2,"name":"Book","term":"book","sells":[{"id":70,"type":"product"}]},)"
+                              R"({"id":3,"name":"Scarf","term":"scarf"}]})";
+    server.on("POST", u"/api/gifts"_s, FakeReply::error(422, u"Tell us more."_s));
+    server.on("POST", u"/api/gifts"_s, FakeReply::json(answer));
+    server.on("GET", u"/api/v1/sells"_s, FakeReply::error(500, QString()));
+    server.on("GET", u"/api/v1/sells"_s, FakeReply::json(pageOf({ R"({"id":71,"type":"product"})" }, 1, 0)));
+    QQuickItem *field = find(u"giftInfoField"_s);
+    field->setProperty("text", u"A gift for Ama"_s);
+    EXPECT_EQ(SellController::instance()->gift().info, u"A gift for Ama"_s);
+    ASSERT_NO_FATAL_FAILURE(tap(u"giftSearch"_s));
+    WAIT_FOR([] {
+        const MessageService *messages = MessageService::instance();
+        for (int row = 0; row < messages->rowCount(); ++row)
+            if (messages->data(messages->index(row), MessageService::MessageRole).toString() == u"Tell us more.")
+                return true;
+        return false;
+    }());
+    EXPECT_NE(find(u"giftInfoField"_s), nullptr) << "a refused request stays as typed";
+    EXPECT_EQ(find(u"giftInfoField"_s)->property("text").toString(), u"A gift for Ama"_s);
+
+    ASSERT_NO_FATAL_FAILURE(tap(u"giftSearch"_s));
+    WAIT_EQ(asked("GET", u"/api/v1/sells"_s).size(), 2);
+    const FakeRequest sent = asked("POST", u"/api/gifts"_s).constLast();
+    EXPECT_TRUE(sent.body.contains(R"("info":"A gift for Ama")")) << sent.body.constData();
+    EXPECT_TRUE(sent.body.contains(R"("id":0)")) << sent.body.constData();
+    // The ideas without listings, in order; the one that has some is not asked.
+    const QList<FakeRequest> ideas = asked("GET", u"/api/v1/sells"_s);
+    EXPECT_EQ(ideas.at(0).queryValue(u"section"_s), u"idea-1"_s);
+    EXPECT_EQ(ideas.at(0).queryValue(u"term"_s), u"Vase"_s);
+    EXPECT_EQ(ideas.at(0).queryValue(u"per_page"_s), u"3"_s);
+    EXPECT_EQ(ideas.at(1).queryValue(u"section"_s), u"idea-3"_s);
+    WAIT_FOR(find(u"giftIdea3"_s) && shownItemUnder(find(u"giftIdea3"_s), u"giftIdeaSell"_s));
+    EXPECT_EQ(SellController::instance()->gift().id, 5);
+    EXPECT_EQ(find(u"giftIdeaWaiting"_s), nullptr) << "the failed ask waits no more";
+    EXPECT_NE(find(u"giftIdeasBox"_s), nullptr);
+
+    ASSERT_NO_FATAL_FAILURE(tap(u"giftTerm1"_s));
+    WAIT_EQ(router()->location(), u"/sells/search?term=flowers"_s);
+    router()->back();
+    WAIT_FOR(find(u"giftNewSearch"_s) != nullptr);
+    ASSERT_NO_FATAL_FAILURE(tap(u"giftNewSearch"_s));
+    WAIT_FOR(find(u"giftInfoField"_s) != nullptr);
+    EXPECT_EQ(find(u"giftInfoField"_s)->property("text").toString(), u""_s);
+    EXPECT_EQ(SellController::instance()->gift().id, 0);
+}
+
+// The home page's new-product entries: a guest goes to the onboarding; a
+// signed-in person gets a product of their own (their currency, a uid of
+// their id and the time) as the form's current product, with the picked
+// pictures to upload, named after the last part of each path. The entry
+// hears of its own product's save only.
+TEST_F(WishesProgramTest, TheNewProductEntriesOpenTheFormOverAProductOfTheirOwn)
+{
+    const struct
+    {
+        qint64 shop, collection;
+        const char *uid;
+    } uids[] = { { 0, 0, "P-12-5" }, { 7, 0, "P-12-7-5" }, { 7, 3, "P-12-7-3-5" } };
+    for (const auto &row : uids)
+        EXPECT_EQ(NewProductEntry::uidFor(12, row.shop, row.collection, 5), QString::fromLatin1(row.uid));
+
+    start();
+    router()->offAll(u"/timeline"_s);
+    WAIT_FOR(find(u"newProductButton"_s) != nullptr);
+    QMetaObject::invokeMethod(find(u"newProductButton"_s), "clicked");
+    WAIT_EQ(router()->location(), u"/onboarding"_s);
+
+    signIn();
+    User user = AuthController::instance()->user();
+    user.currencyCode = u"XAF"_s;
+    AuthController::instance()->setUser(user);
+    router()->offAll(u"/timeline"_s);
+    WAIT_FOR(find(u"newProductButton"_s) != nullptr);
+    QSignalSpy saved(find(u"newProductButton"_s), SIGNAL(saved(Product)));
+    QMetaObject::invokeMethod(find(u"newProductButton"_s), "clicked");
+    WAIT_FOR(router()->location().startsWith(u"/products/0?&uid=P-12-"_s));
+    const Product fresh = ProductController::instance()->product();
+    EXPECT_TRUE(QRegularExpression(u"^P-12-\\d+$"_s).match(fresh.uid.value_or(QString())).hasMatch()) << fresh.uid->toStdString();
+    EXPECT_EQ(router()->location(), u"/products/0?&uid="_s + *fresh.uid);
+    EXPECT_EQ(fresh.currencyCode, u"XAF"_s);
+    EXPECT_FALSE(fresh.shopId.has_value());
+
+    Product other = fresh;
+    other.uid = u"P-12-1"_s;
+    other.id = 41;
+    Q_EMIT ProductController::instance()->saved(other, true);
+    Product same = fresh;
+    same.id = 40;
+    Q_EMIT ProductController::instance()->saved(same, true);
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_EQ(saved.at(0).at(0).value<Product>().id, 40);
+
+    router()->offAll(u"/timeline"_s);
+    WAIT_FOR(find(u"newProductFromImage"_s) != nullptr);
+    QMetaObject::invokeMethod(find(u"newProductFromImage"_s), "picked",
+        Q_ARG(QVariant, QVariant(QStringList { u"/tmp/pics/a.jpg"_s, u"C:\\pics\\b.jpg"_s })));
+    WAIT_FOR(router()->location().startsWith(u"/products/0?&uid=P-12-"_s));
+    const Product pictured = ProductController::instance()->product();
+    ASSERT_EQ(pictured.unsavedPhotos.size(), 2);
+    EXPECT_EQ(pictured.unsavedPhotos.at(0).name, u"a.jpg"_s);
+    EXPECT_EQ(pictured.unsavedPhotos.at(1).name, u"b.jpg"_s);
+    EXPECT_EQ(pictured.unsavedPhotos.at(1).path, u"C:\\pics\\b.jpg"_s);
+    ASSERT_TRUE(pictured.photos.has_value());
+    EXPECT_EQ(pictured.photos->size(), 2);
 }
 
 } // namespace

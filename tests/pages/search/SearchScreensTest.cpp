@@ -85,6 +85,20 @@ protected:
         WAIT_FOR(opened() != nullptr);
         QMetaObject::invokeMethod(opened(), "accept");
     }
+    // A view record whose body holds `text` was posted.
+    bool viewed(const QByteArray &text) const
+    {
+        const QList<FakeRequest> views = asked("POST", u"/api/views"_s);
+        return std::any_of(views.cbegin(), views.cend(), [&](const FakeRequest &r) { return r.body.contains(text); });
+    }
+    // A popup of that name is open.
+    bool opened(const QString &popup) const
+    {
+        for (QObject *o : window->findChildren<QObject *>(popup))
+            if (o->property("opened").toBool())
+                return true;
+        return false;
+    }
     QString textOf(const QString &name) const
     {
         QQuickItem *item = find(name);
@@ -276,7 +290,7 @@ TEST_F(SearchScreensTest, TheProductShopAndCollectionSearchesAskTheirServerLists
     WAIT_FOR(lastAsked(u"/api/v1/collections"_s, u"term"_s, u"box"_s));
     EXPECT_TRUE(lastAsked(u"/api/v1/collections"_s, u"section"_s, u"new"_s));
     EXPECT_TRUE(lastAsked(u"/api/v1/collections"_s, u"my"_s, u"true"_s));
-    press(u"collectionSearchReload"_s);
+    press(u"makeAWishReload"_s);
     WAIT_EQ(asked("GET", u"/api/v1/collections"_s).size(), before + 2);
     EXPECT_FALSE(asked("GET", u"/api/v1/collections"_s).constLast().query.hasQueryItem(u"section"_s));
 
@@ -284,6 +298,72 @@ TEST_F(SearchScreensTest, TheProductShopAndCollectionSearchesAskTheirServerLists
     shops = startUp->registry().find<ShopSearchController>();
     ASSERT_NE(shops, nullptr);
     EXPECT_EQ(queriesOf(shops->history()), (QStringList { u"akwa"_s }));
+}
+
+// An empty search's invitation: its sheet of ways to wish sends a guest to
+// the onboarding and closes; signed in, a way opens over the sheet. Only a
+// stored search (one with an id) offers its conversation; "Reload" asks the
+// search again.
+TEST_F(SearchScreensTest, AnEmptySearchOffersAWishAndOnlyAStoredOneItsConversation)
+{
+    const auto sheetOpen = [this] { return opened(u"makeAWishSheet"_s); };
+    server.on("GET", u"/api/v1/collections"_s, FakeReply::json(pageOf({}, 1, 0)));
+    start();
+    router()->offAll(u"/search/collections"_s);
+    submit(u"collectionSearchField"_s, u"box"_s);
+    WAIT_FOR(find(u"collectionSearchNotFound"_s) != nullptr);
+    EXPECT_EQ(find(u"makeAWishChat"_s), nullptr);
+    press(u"makeAWishButton"_s);
+    WAIT_FOR(sheetOpen());
+    press(u"wishFromLink"_s);
+    WAIT_EQ(router()->location(), u"/onboarding?&hideLeading=1"_s);
+    WAIT_FOR(!sheetOpen());
+
+    signIn();
+    server.handle("GET", u"/api/v1/sells"_s, [](const FakeRequest &) {
+        return FakeReply::json(pageOf({}, 1, 0, R"({"search":{"id":44,"term":"vase","query":"vase"}})"));
+    });
+    router()->offAll(u"/sells/search"_s);
+    submit(u"sellSearchField"_s, u"vase"_s);
+    WAIT_FOR(find(u"searchSellsNotFound"_s) != nullptr);
+    press(u"makeAWishChat"_s);
+    WAIT_FOR(viewed(R"("type":"chat_open_search","id":"44")"));
+    const qsizetype before = askedFor(u"/api/v1/sells"_s, u"term"_s, u"vase"_s).size();
+    press(u"makeAWishReload"_s);
+    WAIT_EQ(askedFor(u"/api/v1/sells"_s, u"term"_s, u"vase"_s).size(), before + 1);
+    press(u"makeAWishButton"_s);
+    WAIT_FOR(sheetOpen());
+    press(u"wishNewCollection"_s);
+    WAIT_FOR(opened(u"newWishlistDialog"_s));
+    EXPECT_TRUE(sheetOpen());
+    WAIT_FOR(viewed("new_collection_tools"));
+}
+
+// The wide market's gift block: the occasions and interests asked for once,
+// while they are missing; "Find a gift" opens the gift finder, and its
+// ways to wish make a new wish list on the collection page.
+TEST_F(SearchScreensTest, TheWideMarketsGiftBlockAsksForTheGiftChoicesOnceAndLeadsToTheFinder)
+{
+    server.on("GET", u"/api/occasions"_s, FakeReply::json(pageOf({ R"({"id":1,"name":"Wedding"})" }, 1, 0)));
+    server.on("GET", u"/api/interests"_s, FakeReply::json(pageOf({ R"({"id":2,"name":"Music"})" }, 1, 0)));
+    start(1440, 900);
+    signIn();
+    for (int visit = 0; visit < 2; ++visit) {
+        router()->offAll(u"/market"_s);
+        WAIT_FOR(find(u"findAGiftWidget"_s) != nullptr);
+        WAIT_FOR(!asked("GET", u"/api/occasions"_s).isEmpty() && !asked("GET", u"/api/interests"_s).isEmpty());
+        settle();
+    }
+    EXPECT_EQ(asked("GET", u"/api/occasions"_s).size(), 1);
+    EXPECT_EQ(asked("GET", u"/api/interests"_s).size(), 1);
+
+    press(u"findAGiftButton"_s);
+    WAIT_EQ(router()->location(), u"/gift_finder"_s);
+    router()->offAll(u"/market"_s);
+    press(u"findAGiftWish"_s);
+    WAIT_FOR(opened(u"makeAWishSheet"_s));
+    press(u"wishNewCollection"_s);
+    WAIT_EQ(router()->location(), u"/collection?"_s);
 }
 
 // The collection search's category chips: each tap reloads 2 seconds after

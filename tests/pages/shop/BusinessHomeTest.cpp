@@ -6,6 +6,7 @@
 #include "controllers/ChartFetch.h"
 #include "controllers/DataImport.h"
 #include "controllers/ExpenseController.h"
+#include "controllers/ProductController.h"
 #include "controllers/SettingController.h"
 #include "pages/shop/ShopBoard.h"
 #include "support/RowFields.h"
@@ -246,6 +247,13 @@ TEST_F(BusinessHomeTest, TheDashboardAndTheMenuLeadToTheirPages)
 
     router()->offAll(u"/businesses/2"_s);
     ASSERT_TRUE(tap(u"card_products"_s));
+    WAIT_EQ(router()->location(), u"/businesses/2/myproducts?shopId=2"_s);
+    // The shop's listings start new products of that shop.
+    ASSERT_TRUE(tap(u"newProductButton"_s));
+    WAIT_FOR(router()->location().startsWith(u"/products/0?&uid=P-"_s));
+    EXPECT_EQ(ProductController::instance()->product().shopId, 2);
+    EXPECT_TRUE(router()->location().contains(u"-2-"_s)) << router()->location().toStdString();
+    router()->back();
     WAIT_EQ(router()->location(), u"/businesses/2/myproducts?shopId=2"_s);
     ASSERT_TRUE(tap(u"sellsImport"_s));
     WAIT_EQ(router()->location(), u"/businesses/2/import_products"_s);

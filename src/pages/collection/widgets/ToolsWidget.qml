@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Quorvel.Collections
 import Quorvel.Controllers
+import Quorvel.Tiles
 import Quorvel.Widgets
 
 // The rows are made by repeaters, which on this Qt cannot make components
@@ -19,6 +20,8 @@ Column {
     id: tools
     objectName: "toolsWidget"
 
+    // The shop a new wish list is for (the wish-list page's); null: none.
+    property var shop: null
     readonly property bool hasWishes: WishController.myWishes.count > 0
     readonly property bool showsPanel: Shell.signedIn && tools.hasWishes
     readonly property bool showsCards: !tools.hasWishes && !WishController.loadingMyWishes
@@ -33,6 +36,7 @@ Column {
         height: visible ? ways.implicitHeight + 24 : 0
         WishWays {
             id: ways
+            shop: tools.shop
             x: 12
             y: 12
         }

@@ -1,8 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import Quorvel.Collections
 import Quorvel.Controllers
+import Quorvel.Tiles
 import Quorvel.Widgets
 
 // The rows are made by repeaters, which on this Qt cannot make components
@@ -16,6 +16,11 @@ import Quorvel.Widgets
 Column {
     id: ways
 
+    // Where "Create a wishlist" leads; empty: the new wish-list dialog.
+    property string wishListRoute: ""
+    // The shop a new wish list is for; null: none.
+    property var shop: null
+
     signal leaving()
 
     function mayAct(): bool {
@@ -25,16 +30,22 @@ Column {
         Shell.to("/onboarding?&hideLeading=1")
         return false
     }
+    // A product of the person's own; once saved, offered to one of their
+    // collections.
     function addProduct() {
         if (ways.mayAct())
-            Shell.to("/products/0")
+            Shell.to(newProduct.start([]))
     }
     function importLink() {
         if (ways.mayAct())
             ProductController.createProductFromLink()
     }
     function newCollection() {
-        if (ways.mayAct())
+        if (!ways.mayAct())
+            return
+        if (ways.wishListRoute !== "")
+            Shell.to(ways.wishListRoute)
+        else
             newDialog.start()
     }
 
@@ -72,15 +83,28 @@ Column {
                 }
                 onClicked: line.index === 0 ? ways.addProduct() : line.index === 1 ? ways.importLink() : ways.newCollection()
             }
+            // A new product from pictures, beside the first way.
+            Loader {
+                anchors.verticalCenter: parent.verticalCenter
+                active: line.index === 0
+                sourceComponent: NewProductFromImageWidget {
+                    color: "grey"
+                }
+            }
         }
     }
 
-    SuggestedCollections {
-        id: wishLists
-    }
     NewWishlistDialog {
         id: newDialog
-        lists: wishLists
         anchor: ways
+        viewType: "new_collection_tools"
+        shop: ways.shop
+    }
+    NewProductEntry {
+        id: newProduct
+        onSaved: record => collections.offer(record)
+    }
+    CollectionOffer {
+        id: collections
     }
 }

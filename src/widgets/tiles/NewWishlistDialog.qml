@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Quorvel.Collections
+import Quorvel.Tiles
 
 // The name of a new wish list: the text typed, else the one typed before
 // ("New Wishlist" at first). "Save" saves it and opens its products.
@@ -9,15 +9,27 @@ Dialog {
     id: dialog
     objectName: "newWishlistDialog"
 
-    required property SuggestedCollections lists
     // Where the saved wish list's products open.
     required property Item anchor
+    // The view recorded as it opens, and the shop the list is for (null: none).
+    property string viewType: "new_collection_big_button"
+    property var shop: null
+
+    // The list was saved.
+    signal saved()
 
     // A fresh wish list to name.
     function start() {
-        dialog.lists.newCollection()
+        wishlist.start()
         nameField.text = ""
         dialog.open()
+    }
+
+    NewWishlist {
+        id: wishlist
+        viewType: dialog.viewType
+        shop: dialog.shop
+        onSaved: dialog.saved()
     }
 
     parent: Overlay.overlay
@@ -30,7 +42,7 @@ Dialog {
         objectName: "wishlistNameField"
         width: parent.width
         placeholderText: qsTr("Wishlist name")
-        onTextEdited: dialog.lists.name = text
+        onTextEdited: wishlist.name = text
     }
     footer: RowLayout {
         Item { Layout.fillWidth: true }
@@ -40,7 +52,7 @@ Dialog {
             flat: true
             onClicked: {
                 dialog.close()
-                dialog.lists.save(dialog.anchor)
+                wishlist.save(dialog.anchor)
             }
         }
     }

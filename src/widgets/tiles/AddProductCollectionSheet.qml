@@ -1,0 +1,66 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quorvel.Controllers
+import Quorvel.Records
+import Quorvel.Tiles
+import Quorvel.Widgets
+
+// The sheet's rows are made by its loader, which on this Qt cannot make
+// components bound to the file; unbound, the linter cannot follow the
+// file's ids into them.
+// qmllint disable unqualified
+
+// A saved product of the person's own, put into one of their collections:
+// "Select or create a collection." over their collections (asked for as it
+// opens); a pick puts the product in and closes; "Add a new collection"
+// opens the collection form.
+BottomSheet {
+    id: sheet
+    objectName: "addProductCollectionSheet"
+
+    property product product
+
+    function openFor(record: product) {
+        sheet.product = record
+        CollectionController.loadMyCollections()
+        sheet.open()
+    }
+
+    title: qsTr("Select or create a collection.")
+    initialChildSize: 0.6
+    content: Component {
+        Column {
+            width: parent ? parent.width : 0
+            ItemDelegate {
+                objectName: "addNewCollection"
+                width: parent.width
+                text: qsTr("Add a new collection")
+                icon.source: DrawnImages.icon("plus", Themes.primary)
+                onClicked: {
+                    sheet.close()
+                    Shell.to("/collection?")
+                }
+            }
+            Repeater {
+                model: CollectionController.myCollections
+                delegate: ItemDelegate {
+                    id: row
+                    required property collection record
+                    objectName: "pickCollection_" + CollectionController.idOf(row.record)
+                    width: parent.width
+                    text: row.record.title
+                    onClicked: {
+                        sheet.close()
+                        CollectionController.addProduct(row.record, sheet.product)
+                    }
+                }
+            }
+            BusyIndicator {
+                anchors.horizontalCenter: parent.horizontalCenter
+                running: CollectionController.loadingMyCollections
+                visible: running
+            }
+        }
+    }
+}

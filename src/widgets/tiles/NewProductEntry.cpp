@@ -1,0 +1,83 @@
+#include "widgets/tiles/NewProductEntry.h"
+#include "controllers/AuthController.h"
+#include "controllers/ProductController.h"
+#include "models/Collection.h"
+#include "models/Shop.h"
+
+#include <QDateTime>
+#include <QUrl>
+
+NewProductEntry::NewProductEntry(QObject *parent)
+    : QObject(parent)
+{
+    if (ProductController *products = ProductController::instance())
+        connect(products, &ProductController::saved, this, [this](const Product &product, bool) {
+            if (!m_uid.isEmpty() && product.uid == m_uid && product.id > 0)
+                Q_EMIT saved(product);
+        });
+}
+
+QString NewProductEntry::uidFor(qint64 userId, qint64 shopId, qint64 collectionId, qint64 epochMicros)
+{
+    QString uid = QStringLiteral("P-") + QString::number(userId);
+    if (shopId > 0)
+        uid += u'-' + QString::number(shopId);
+    if (collectionId > 0)
+        uid += u'-' + QString::number(collectionId);
+    return uid + u'-' + QString::number(epochMicros);
+}
+
+Photo NewProductEntry::photoFor(const QString &path)
+{
+    Photo photo;
+    const qsizetype cut = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
+    photo.name = path.mid(cut + 1);
+    photo.path = path;
+    photo.thumbnail = path;
+    photo.description = *photo.name;
+    photo.type = QStringLiteral("photo");
+    return photo;
+}
+
+Product NewProductEntry::product(const QStringList &paths, qint64 epochMicros) const
+{
+    const AuthController *session = AuthController::instance();
+    const User user = session ? session->user() : User();
+    const std::optional<Shop> shop = m_shop.canConvert<Shop>() ? std::optional(m_shop.value<Shop>()) : std::nullopt;
+    const std::optional<Collection> collection
+        = m_collection.canConvert<Collection>() ? std::optional(m_collection.value<Collection>()) : std::nullopt;
+    Product fresh;
+    fresh.uid = uidFor(user.id, shop ? shop->id : 0, collection ? collection->id.value_or(0) : 0, epochMicros);
+    fresh.currencyCode = user.currencyCode;
+    if (shop && shop->id > 0) {
+        // The product carries its shop, not the shop's whole catalogue.
+        Shop own = *shop;
+        own.products.clear();
+        fresh.shops = QList<Shop> { own };
+        fresh.shopId = own.id;
+        fresh.currencyCode = own.currencyCode;
+        fresh.shop = std::move(own);
+    }
+    fresh.collections = collection && collection->id.value_or(0) > 0 ? QList<Collection> { *collection } : QList<Collection>();
+    if (!paths.isEmpty()) {
+        QList<Photo> photos;
+        for (const QString &path : paths)
+            photos.append(photoFor(path));
+        fresh.photos = photos;
+        fresh.unsavedPhotos = photos;
+    }
+    return fresh;
+}
+
+QString NewProductEntry::start(const QStringList &paths)
+{
+    ProductController *products = ProductController::instance();
+    if (!products)
+        return {};
+    const Product fresh = product(paths, QDateTime::currentMSecsSinceEpoch() * 1000);
+    m_uid = *fresh.uid;
+    for (const QString &path : paths)
+        products->notePickedFile(path);
+    products->setProduct(fresh);
+    return QStringLiteral("/products/0?&uid=") + QString::fromUtf8(QUrl::toPercentEncoding(m_uid));
+}

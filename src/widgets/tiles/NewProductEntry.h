@@ -1,0 +1,47 @@
+#pragma once
+
+#include "models/Photo.h"
+#include "models/Product.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QtQmlIntegration>
+
+// The start of a new product from an entry: the product (a fresh uid, the
+// entry's shop as its one shop, the entry's collection, the shop's currency
+// else the user's, the picked pictures as photos still to upload) becomes
+// the product controller's current one, and the route of its form is
+// handed back. `saved` tells when that product's form saved it.
+class NewProductEntry : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    // A `shop` and a `collection` record, or null for none.
+    Q_PROPERTY(QVariant shop MEMBER m_shop NOTIFY changed)
+    Q_PROPERTY(QVariant collection MEMBER m_collection NOTIFY changed)
+
+public:
+    explicit NewProductEntry(QObject *parent = nullptr);
+
+    // The route of the new product's form; with `paths`, the pictures.
+    Q_INVOKABLE QString start(const QStringList &paths = {});
+
+    // "P-<user>", "-<shop>" with a shop, "-<collection>" with one, then
+    // "-<microseconds since the epoch>".
+    static QString uidFor(qint64 userId, qint64 shopId, qint64 collectionId, qint64 epochMicros);
+    // A picked file as a photo to upload: named after the last part of its
+    // path (either separator), the path as its picture and thumbnail.
+    static Photo photoFor(const QString &path);
+    Product product(const QStringList &paths, qint64 epochMicros) const;
+
+Q_SIGNALS:
+    void changed();
+    void saved(const Product &product);
+
+private:
+    QVariant m_shop;
+    QVariant m_collection;
+    QString m_uid;
+};
