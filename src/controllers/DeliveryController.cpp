@@ -519,6 +519,38 @@ QVariantList DeliveryController::lines() const
     return out;
 }
 
+namespace {
+
+// A receiver record for a user of the service: it names the person as the
+// contact and leaves its own name empty.
+Receiver deliveryUserReceiver(const QString &contactName, const User &from, qint64 typeId)
+{
+    Receiver receiver;
+    receiver.contactName = contactName;
+    receiver.phone = from.phone;
+    receiver.whatsapp = from.whatsapp;
+    receiver.email = from.email;
+    receiver.country = from.country;
+    receiver.countryId = from.countryId;
+    receiver.city = from.city;
+    receiver.cityId = from.cityId.value_or(0);
+    receiver.quarter = from.quarter;
+    receiver.quarterId = from.quarterId.value_or(0);
+    receiver.type = QStringLiteral("user");
+    receiver.typeId = typeId;
+    return receiver;
+}
+
+// What a contact without its user record tells of the person: the phone.
+User deliveryContactOnly(const Friend &contact)
+{
+    User user;
+    user.phone = contact.phone;
+    return user;
+}
+
+} // namespace
+
 void DeliveryController::chooseReceiver(const Receiver &receiver)
 {
     if (m_list->current().status >= DeliveryStatus::Shipped)
@@ -543,6 +575,59 @@ void DeliveryController::removeReceiver()
     d.userId = 0;
     d.receiver = nullptr;
     d.receiverId = 0;
+    Q_EMIT deliveryChanged();
+}
+
+void DeliveryController::chooseUser(const User &user)
+{
+    if (m_list->current().status >= DeliveryStatus::Shipped)
+        return;
+    Delivery &d = m_list->editCurrent();
+    d.userId = user.id;
+    d.user = user;
+    d.contactPhone = user.phone;
+    d.countryId = user.countryId;
+    d.cityId = user.cityId.value_or(0);
+    d.quarterId = user.quarterId.value_or(0);
+    d.country = user.country;
+    d.city = user.city;
+    d.receiver = deliveryUserReceiver(user.name, user, user.id);
+    Q_EMIT deliveryChanged();
+}
+
+void DeliveryController::chooseContact(const Friend &contact)
+{
+    if (m_list->current().status >= DeliveryStatus::Shipped)
+        return;
+    Delivery &d = m_list->editCurrent();
+    if (contact.friendId < 1) {
+        d.customerName = contact.name;
+        d.contactPhone = contact.phone;
+        Receiver receiver;
+        receiver.name = contact.name;
+        receiver.contactName = contact.name;
+        receiver.phone = contact.phone;
+        d.receiver = receiver;
+        Q_EMIT deliveryChanged();
+        return;
+    }
+    User user;
+    user.id = contact.friendId;
+    user.name = contact.name;
+    user.avatar = contact.avatar;
+    user.phone = contact.phone;
+    d.user = user;
+    d.userId = contact.friendId;
+    // The book's own record of the person, when it has one, says where they
+    // live; without it the contact's name and phone are all there is.
+    const User place = contact.friend_ ? *contact.friend_ : User {};
+    d.country = place.country;
+    d.city = place.city;
+    d.countryId = place.countryId;
+    d.cityId = place.cityId.value_or(0);
+    d.quarterId = place.quarterId.value_or(0);
+    d.receiver = contact.friend_ ? deliveryUserReceiver(place.name, place, contact.friendId)
+                                 : deliveryUserReceiver(contact.name, deliveryContactOnly(contact), contact.friendId);
     Q_EMIT deliveryChanged();
 }
 
@@ -585,7 +670,6 @@ void DeliveryController::setReceiverPhone(const QString &phone)
     if (!d.receiver)
         d.receiver = Receiver {};
     d.receiver->phone = phone;
-    d.contactPhone = phone;
     Q_EMIT deliveryChanged();
 }
 
