@@ -541,94 +541,87 @@ Receiver deliveryUserReceiver(const QString &contactName, const User &from, qint
     return receiver;
 }
 
-// What a contact without its user record tells of the person: the phone.
-User deliveryContactOnly(const Friend &contact)
+// Where a user lives, as the delivery's destination (ids 0 when unknown).
+void deliveryTakePlaceOf(Delivery &d, const User &from)
 {
-    User user;
-    user.phone = contact.phone;
-    return user;
+    d.countryId = from.countryId;
+    d.cityId = from.cityId.value_or(0);
+    d.quarterId = from.quarterId.value_or(0);
+    d.country = from.country;
+    d.city = from.city;
 }
 
 } // namespace
 
-void DeliveryController::chooseReceiver(const Receiver &receiver)
+template<class Edit> void DeliveryController::editReceiver(Edit edit)
 {
     if (m_list->current().status >= DeliveryStatus::Shipped)
         return;
-    Delivery &d = m_list->editCurrent();
-    d.receiverId = receiver.id;
-    d.receiver = receiver;
-    d.contactPhone = receiver.phone;
-    d.address = receiver.address;
-    d.cityId = receiver.cityId;
-    d.city = receiver.city;
-    d.quarterId = receiver.quarterId;
+    edit(m_list->editCurrent());
     Q_EMIT deliveryChanged();
+}
+
+void DeliveryController::chooseReceiver(const Receiver &receiver)
+{
+    editReceiver([&receiver](Delivery &d) {
+        d.receiverId = receiver.id;
+        d.receiver = receiver;
+        d.contactPhone = receiver.phone;
+        d.address = receiver.address;
+        d.cityId = receiver.cityId;
+        d.city = receiver.city;
+        d.quarterId = receiver.quarterId;
+    });
 }
 
 void DeliveryController::removeReceiver()
 {
-    if (m_list->current().status >= DeliveryStatus::Shipped)
-        return;
-    Delivery &d = m_list->editCurrent();
-    d.user = nullptr;
-    d.userId = 0;
-    d.receiver = nullptr;
-    d.receiverId = 0;
-    Q_EMIT deliveryChanged();
+    editReceiver([](Delivery &d) {
+        d.user = nullptr;
+        d.userId = 0;
+        d.receiver = nullptr;
+        d.receiverId = 0;
+    });
 }
 
 void DeliveryController::chooseUser(const User &user)
 {
-    if (m_list->current().status >= DeliveryStatus::Shipped)
-        return;
-    Delivery &d = m_list->editCurrent();
-    d.userId = user.id;
-    d.user = user;
-    d.contactPhone = user.phone;
-    d.countryId = user.countryId;
-    d.cityId = user.cityId.value_or(0);
-    d.quarterId = user.quarterId.value_or(0);
-    d.country = user.country;
-    d.city = user.city;
-    d.receiver = deliveryUserReceiver(user.name, user, user.id);
-    Q_EMIT deliveryChanged();
+    editReceiver([&user](Delivery &d) {
+        d.userId = user.id;
+        d.user = user;
+        d.contactPhone = user.phone;
+        deliveryTakePlaceOf(d, user);
+        d.receiver = deliveryUserReceiver(user.name, user, user.id);
+    });
 }
 
 void DeliveryController::chooseContact(const Friend &contact)
 {
-    if (m_list->current().status >= DeliveryStatus::Shipped)
-        return;
-    Delivery &d = m_list->editCurrent();
-    if (contact.friendId < 1) {
-        d.customerName = contact.name;
-        d.contactPhone = contact.phone;
-        Receiver receiver;
-        receiver.name = contact.name;
-        receiver.contactName = contact.name;
-        receiver.phone = contact.phone;
-        d.receiver = receiver;
-        Q_EMIT deliveryChanged();
-        return;
-    }
-    User user;
-    user.id = contact.friendId;
-    user.name = contact.name;
-    user.avatar = contact.avatar;
-    user.phone = contact.phone;
-    d.user = user;
-    d.userId = contact.friendId;
-    // The book's own record of the person, when it has one, says where they
-    // live; without it the contact's name and phone are all there is.
-    const User place = contact.friend_ ? *contact.friend_ : User {};
-    d.country = place.country;
-    d.city = place.city;
-    d.countryId = place.countryId;
-    d.cityId = place.cityId.value_or(0);
-    d.quarterId = place.quarterId.value_or(0);
-    d.receiver = contact.friend_ ? deliveryUserReceiver(place.name, place, contact.friendId)
-                                 : deliveryUserReceiver(contact.name, deliveryContactOnly(contact), contact.friendId);
-    Q_EMIT deliveryChanged();
+    editReceiver([&contact](Delivery &d) {
+        if (contact.friendId < 1) {
+            d.customerName = contact.name;
+            d.contactPhone = contact.phone;
+            Receiver receiver;
+            receiver.name = contact.name;
+            receiver.contactName = contact.name;
+            receiver.phone = contact.phone;
+            d.receiver = receiver;
+            return;
+        }
+        d.user = contact.asUser();
+        d.userId = contact.friendId;
+        // The book's own record of the person, when it has one, says where
+        // they live; without it the contact's name and phone are all there is.
+        if (contact.friend_) {
+            deliveryTakePlaceOf(d, *contact.friend_);
+            d.receiver = deliveryUserReceiver(contact.friend_->name, *contact.friend_, contact.friendId);
+        } else {
+            User phoneOnly;
+            phoneOnly.phone = contact.phone;
+            deliveryTakePlaceOf(d, phoneOnly);
+            d.receiver = deliveryUserReceiver(contact.name, phoneOnly, contact.friendId);
+        }
+    });
 }
 
 QVariantList DeliveryController::shopReceivers(const Delivery &record) const

@@ -254,6 +254,10 @@ Q_SIGNALS:
     void formClosed(bool withDelivery, const Delivery &delivery);
 
 private:
+    // An edit of the current delivery's receiver, unless it is shipped;
+    // the views are told.
+    template<class Edit> void editReceiver(Edit edit);
+
     std::unique_ptr<ListController<Delivery>> m_list;
     CardListModel<Delivery> m_deliveries;
     QString m_productSearch;
