@@ -158,6 +158,17 @@ void runPlain(benchmark::State &state)
         kRecords, g_plain);
 }
 
+// The typed words go once a keystroke run ends: the controllers keep their
+// search, and the next round's pages would scroll only what the last word
+// kept.
+void clearSearch()
+{
+    g_hub->returns->setSearch(QString());
+    g_hub->returns->refresh(3);
+    g_hub->deliveries->setSearch(QString());
+    g_hub->deliveries->refresh(3);
+}
+
 // Each keystroke selects the rows both lists show, returns then deliveries.
 void runSelect(benchmark::State &state)
 {
@@ -173,6 +184,7 @@ void runSelect(benchmark::State &state)
             g_select.push_back(double(clock.nsecsElapsed()) / 1e6);
         }
     }
+    clearSearch();
 }
 
 // Each keystroke refreshes the rows both pages show, as their search
@@ -190,6 +202,7 @@ void runRefresh(benchmark::State &state)
             g_refresh.push_back(double(clock.nsecsElapsed()) / 1e6);
         }
     }
+    clearSearch();
 }
 
 // The floor: the same words over the same names, a plain loop.

@@ -521,31 +521,109 @@ QVariantList DeliveryController::lines() const
     return out;
 }
 
-void DeliveryController::chooseReceiver(const Receiver &receiver)
+namespace {
+
+// A receiver record for a user of the service: it names the person as the
+// contact and leaves its own name empty.
+Receiver deliveryUserReceiver(const QString &contactName, const User &from, qint64 typeId)
+{
+    Receiver receiver;
+    receiver.contactName = contactName;
+    receiver.phone = from.phone;
+    receiver.whatsapp = from.whatsapp;
+    receiver.email = from.email;
+    receiver.country = from.country;
+    receiver.countryId = from.countryId;
+    receiver.city = from.city;
+    receiver.cityId = from.cityId.value_or(0);
+    receiver.quarter = from.quarter;
+    receiver.quarterId = from.quarterId.value_or(0);
+    receiver.type = QStringLiteral("user");
+    receiver.typeId = typeId;
+    return receiver;
+}
+
+// Where a user lives, as the delivery's destination (ids 0 when unknown).
+void deliveryTakePlaceOf(Delivery &d, const User &from)
+{
+    d.countryId = from.countryId;
+    d.cityId = from.cityId.value_or(0);
+    d.quarterId = from.quarterId.value_or(0);
+    d.country = from.country;
+    d.city = from.city;
+}
+
+} // namespace
+
+template<class Edit> void DeliveryController::editReceiver(Edit edit)
 {
     if (m_list->current().status >= DeliveryStatus::Shipped)
         return;
-    Delivery &d = m_list->editCurrent();
-    d.receiverId = receiver.id;
-    d.receiver = receiver;
-    d.contactPhone = receiver.phone;
-    d.address = receiver.address;
-    d.cityId = receiver.cityId;
-    d.city = receiver.city;
-    d.quarterId = receiver.quarterId;
+    edit(m_list->editCurrent());
     Q_EMIT deliveryChanged();
+}
+
+void DeliveryController::chooseReceiver(const Receiver &receiver)
+{
+    editReceiver([&receiver](Delivery &d) {
+        d.receiverId = receiver.id;
+        d.receiver = receiver;
+        d.contactPhone = receiver.phone;
+        d.address = receiver.address;
+        d.cityId = receiver.cityId;
+        d.city = receiver.city;
+        d.quarterId = receiver.quarterId;
+    });
 }
 
 void DeliveryController::removeReceiver()
 {
-    if (m_list->current().status >= DeliveryStatus::Shipped)
-        return;
-    Delivery &d = m_list->editCurrent();
-    d.user = nullptr;
-    d.userId = 0;
-    d.receiver = nullptr;
-    d.receiverId = 0;
-    Q_EMIT deliveryChanged();
+    editReceiver([](Delivery &d) {
+        d.user = nullptr;
+        d.userId = 0;
+        d.receiver = nullptr;
+        d.receiverId = 0;
+    });
+}
+
+void DeliveryController::chooseUser(const User &user)
+{
+    editReceiver([&user](Delivery &d) {
+        d.userId = user.id;
+        d.user = user;
+        d.contactPhone = user.phone;
+        deliveryTakePlaceOf(d, user);
+        d.receiver = deliveryUserReceiver(user.name, user, user.id);
+    });
+}
+
+void DeliveryController::chooseContact(const Friend &contact)
+{
+    editReceiver([&contact](Delivery &d) {
+        if (contact.friendId < 1) {
+            d.customerName = contact.name;
+            d.contactPhone = contact.phone;
+            Receiver receiver;
+            receiver.name = contact.name;
+            receiver.contactName = contact.name;
+            receiver.phone = contact.phone;
+            d.receiver = receiver;
+            return;
+        }
+        d.user = contact.asUser();
+        d.userId = contact.friendId;
+        // The book's own record of the person, when it has one, says where
+        // they live; without it the contact's name and phone are all there is.
+        if (contact.friend_) {
+            deliveryTakePlaceOf(d, *contact.friend_);
+            d.receiver = deliveryUserReceiver(contact.friend_->name, *contact.friend_, contact.friendId);
+        } else {
+            User phoneOnly;
+            phoneOnly.phone = contact.phone;
+            deliveryTakePlaceOf(d, phoneOnly);
+            d.receiver = deliveryUserReceiver(contact.name, phoneOnly, contact.friendId);
+        }
+    });
 }
 
 QVariantList DeliveryController::shopReceivers(const Delivery &record) const
@@ -587,7 +665,6 @@ void DeliveryController::setReceiverPhone(const QString &phone)
     if (!d.receiver)
         d.receiver = Receiver {};
     d.receiver->phone = phone;
-    d.contactPhone = phone;
     Q_EMIT deliveryChanged();
 }
 

@@ -7,10 +7,12 @@
 #include "core/RecordListModel.h"
 #include "models/Country.h"
 #include "models/Delivery.h"
+#include "models/Friend.h"
 #include "models/Order.h"
 #include "models/Ordinal.h"
 #include "models/Receiver.h"
 #include "models/Shop.h"
+#include "models/User.h"
 #include "platform/Singleton.h"
 
 #include <QDate>
@@ -130,6 +132,15 @@ public:
     // delivery.
     Q_INVOKABLE void chooseReceiver(const Receiver &receiver);
     Q_INVOKABLE void removeReceiver();
+    // A user of the service receives: the delivery's user, its phone to
+    // call and its place, and a new receiver record made from the user.
+    // The earlier receiver id stays.
+    Q_INVOKABLE void chooseUser(const User &user);
+    // An address-book contact receives. A bare phone number gives the
+    // delivery its customer name and phone to call; a contact who uses the
+    // service becomes the delivery's user, its receiver made from the
+    // contact's own user record where the book has one.
+    Q_INVOKABLE void chooseContact(const Friend &contact);
     // The receivers the picker starts from: the hub's of the delivery's
     // shop (receiver values).
     Q_INVOKABLE QVariantList shopReceivers(const Delivery &record) const;
@@ -197,6 +208,12 @@ public:
     // never sent that has none, its lines' (the offline total sums these).
     Q_INVOKABLE QString amountText(const Delivery &record) const { return m_list->amountText(record); }
     Q_INVOKABLE QString receiverPhone(const Delivery &record) const;
+    // The receiver record's own phone, which the receiver card edits; the
+    // phone to call may differ.
+    Q_INVOKABLE QString receiversOwnPhone(const Delivery &record) const
+    {
+        return record.receiver ? record.receiver->phone : QString();
+    }
     Q_INVOKABLE QString addressOf(const Delivery &record) const { return record.address; }
     Q_INVOKABLE QString descriptionOf(const Delivery &record) const { return record.description; }
     Q_INVOKABLE QString orderReference(const Delivery &record) const;
@@ -237,6 +254,10 @@ Q_SIGNALS:
     void formClosed(bool withDelivery, const Delivery &delivery);
 
 private:
+    // An edit of the current delivery's receiver, unless it is shipped;
+    // the views are told.
+    template<class Edit> void editReceiver(Edit edit);
+
     std::unique_ptr<ListController<Delivery>> m_list;
     CardListModel<Delivery> m_deliveries;
     QString m_productSearch;

@@ -37,3 +37,13 @@ Json Friend::toJson() const
 {
     return writeFields(*this, friendFields, Full);
 }
+
+User Friend::asUser() const
+{
+    User user;
+    user.id = friendId;
+    user.name = name;
+    user.avatar = avatar;
+    user.phone = phone;
+    return user;
+}

@@ -57,5 +57,8 @@ public:
 
     // A contact with an id above 0 uses the service; the others are only phone numbers.
     Q_INVOKABLE bool isOnPlatform() const { return id > 0; }
+    // The person as a user of the service, from what the book holds: the
+    // name, picture and phone under the user id `friendId`.
+    User asUser() const;
 
 };

@@ -6,6 +6,7 @@ quorvel_qml(
     SelectGridsWidget.qml
     CustomGridsWidget.qml
     FilterListViewWidget.qml
+    ContactPickTile.qml
     FilterGridsWidget.qml
     FilterWidget.qml
     TabsWidget.qml

@@ -34,11 +34,7 @@ void OrderContacts::pick(const Friend &contact)
         customer.phone = contact.phone;
         order.customer = customer;
     } else {
-        User user;
-        user.id = contact.friendId;
-        user.name = contact.name;
-        user.avatar = contact.avatar;
-        user.phone = contact.phone;
+        const User user = contact.asUser();
         order.user = user;
         order.userId = user.id;
     }

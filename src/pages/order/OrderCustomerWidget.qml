@@ -276,75 +276,11 @@ ColumnLayout {
                             searchLabel: qsTr("Search...")
                             listHeight: pickerSheet.screenHeight * 0.65
                             itemBuilder: Component {
-                                ItemDelegate {
-                                    id: contactRow
-                                    required property friend modelData
-                                    required property int index
+                                ContactPickTile {
                                     objectName: "contact_" + modelData.phone
-                                    width: parent ? parent.width : 0
-                                    onClicked: {
-                                        contactPicks.pick(modelData)
+                                    onPicked: contact => {
+                                        contactPicks.pick(contact)
                                         pickerSheet.close()
-                                    }
-                                    contentItem: RowLayout {
-                                        spacing: 12
-                                        ImageWidgetNoEvent {
-                                            Layout.preferredWidth: 50
-                                            Layout.preferredHeight: 50
-                                            shape: ImageWidgetNoEvent.Circle
-                                            url: contactRow.modelData.avatar
-                                            loadImage: DataController.showImages
-                                            errorWidget: Component { Icon { name: "image"; size: 40; color: "grey" } }
-                                        }
-                                        ColumnLayout {
-                                            Layout.fillWidth: true
-                                            spacing: 0
-                                            Label {
-                                                Layout.fillWidth: true
-                                                text: contactRow.modelData.name
-                                                font.bold: true
-                                                elide: Text.ElideRight
-                                            }
-                                            Label {
-                                                Layout.fillWidth: true
-                                                text: contactRow.modelData.phone
-                                                maximumLineCount: 2
-                                                wrapMode: Text.Wrap
-                                                elide: Text.ElideRight
-                                            }
-                                        }
-                                        BottomWidget {
-                                            objectName: "contactDetails"
-                                            implicitWidth: 40
-                                            implicitHeight: 40
-                                            draggable: false
-                                            Icon { anchors.centerIn: parent; name: "eye"; size: 24; color: "grey" }
-                                            sheet: Component {
-                                                ColumnLayout {
-                                                    width: parent ? parent.width : 0
-                                                    spacing: 8
-                                                    ImageWidgetNoEvent {
-                                                        Layout.alignment: Qt.AlignHCenter
-                                                        Layout.preferredWidth: 80
-                                                        Layout.preferredHeight: 80
-                                                        shape: ImageWidgetNoEvent.Circle
-                                                        url: contactRow.modelData.avatar
-                                                        loadImage: DataController.showImages
-                                                        errorWidget: Component { Icon { name: "person"; size: 60; color: "grey" } }
-                                                    }
-                                                    Label {
-                                                        Layout.alignment: Qt.AlignHCenter
-                                                        text: contactRow.modelData.name
-                                                        font.bold: true
-                                                        font.pixelSize: 18
-                                                    }
-                                                    Label {
-                                                        Layout.alignment: Qt.AlignHCenter
-                                                        text: contactRow.modelData.phone
-                                                    }
-                                                }
-                                            }
-                                        }
                                     }
                                 }
                             }

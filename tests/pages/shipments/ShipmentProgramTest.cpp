@@ -3,6 +3,7 @@
 
 #include "app/StartUp.h"
 #include "controllers/AuthController.h"
+#include "controllers/ContactController.h"
 #include "controllers/DataController.h"
 #include "controllers/DeliveryController.h"
 #include "controllers/OrderController.h"
@@ -12,12 +13,14 @@
 #include "controllers/ShopController.h"
 #include "core/format/Format.h"
 #include "core/i18n/Translator.h"
+#include "core/json/JsonDoc.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
 #include "models/Administrator.h"
 #include "models/City.h"
 #include "models/Country.h"
+#include "models/Friend.h"
 #include "models/OrderProduct.h"
 #include "models/Relay.h"
 #include "models/Stock.h"
@@ -110,6 +113,25 @@ protected:
     WAIT_FOR(find(u"returnFormOrder"_s));
     ASSERT_TRUE(click(u"returnFormOrder"_s));
     WAIT_FOR(popupEntered(find(u"returnOrderChoice_0"_s)));
+    }
+    // The receiver tile's picker, open on its tab of that name.
+    void openTheReceiverPickerOn(const QString &tab)
+    {
+        ASSERT_TRUE(click(u"deliveryReceiverTile"_s));
+        WAIT_FOR(openPopup(u"deliveryReceiverPicker"_s) != nullptr);
+        WAIT_FOR(find(tab) && find(tab)->isVisible());
+        ASSERT_TRUE(click(tab));
+    }
+    // Keys typed into the shown text field of that name, as a person types.
+    void typeInto(const QString &name, const QString &text)
+    {
+        QQuickItem *field = find(name);
+        ASSERT_NE(field, nullptr);
+        window->requestActivate();
+        field->forceActiveFocus();
+        ASSERT_TRUE(field->hasActiveFocus()) << qPrintable(name);
+        for (const QChar c : text)
+            QTest::keyClick(window, c.toLatin1());
     }
     const FakeRequest *lastTo(const QString &path) const
     {
@@ -386,6 +408,120 @@ TEST_F(ShipmentProgramTest, theDeliveryFormPicksAnExistingReceiverAndRemovesIt)
     EXPECT_FALSE(deliveries->delivery().receiver);
     EXPECT_EQ(deliveries->delivery().address, u"Rue 4"_s) << "the address stays";
     WAIT_FOR(find(u"deliveryReceiverName"_s) && find(u"deliveryReceiverName"_s)->isVisible());
+
+    // A phone typed for a new receiver is the receiver's: the phone to call
+    // stays the one the removed receiver gave.
+    ASSERT_NO_FATAL_FAILURE(typeInto(u"deliveryReceiverPhone"_s, u"690"_s));
+    WAIT_FOR(deliveries->delivery().receiver && deliveries->delivery().receiver->phone == u"690"_s);
+    EXPECT_EQ(deliveries->delivery().contactPhone.value_or(QString()), u"677000009"_s);
+    EXPECT_EQ(deliveries->delivery().receiver->id, 0);
+}
+
+// The "User" tab asks the server from three letters on; the user tapped
+// receives, with a receiver made from them that names no one, so the tile
+// still asks for a receiver while it shows the user's phone.
+TEST_F(ShipmentProgramTest, theDeliveryReceiverPickerTakesAUserFoundByASearch)
+{
+    server.on("GET", u"/api/receivers"_s, FakeReply::json(R"({"data":[],"meta":{"current_page":1,"per_page":100,"to":0}})"));
+    server.on("GET", u"/api/find/users"_s,
+        FakeReply::json(R"({"data":[{"id":21,"name":"Ama Obi","username":"ama","phone":"699000021",)"
+                        R"("whatsapp":"699000022","email":"ama@example.com","country_id":2,"city_id":12,"quarter_id":5}],)"
+                        R"("meta":{"current_page":1,"per_page":100,"to":0}})"));
+    startUp->router()->offAll(u"/businesses/3/new_delivery?&shop_id=3"_s);
+    DeliveryController *deliveries = DeliveryController::instance();
+    WAIT_FOR(find(u"deliveryReceiverTile"_s));
+    ASSERT_NO_FATAL_FAILURE(openTheReceiverPickerOn(u"deliveryUsersTab"_s));
+    QQuickItem *tiles = find(u"deliveryUserTiles"_s);
+    ASSERT_NE(tiles, nullptr);
+    QObject *field = tiles->property("searchField").value<QObject *>();
+    ASSERT_NE(field, nullptr);
+    field->setProperty("text", u"am"_s);
+    QMetaObject::invokeMethod(field, "accepted");
+    EXPECT_EQ(lastTo(u"/api/find/users"_s), nullptr) << "nothing is asked before a search, nor for two letters";
+    field->setProperty("text", u"ama"_s);
+    QMetaObject::invokeMethod(field, "accepted");
+    WAIT_FOR(lastTo(u"/api/find/users"_s) != nullptr);
+    const FakeRequest *asked = lastTo(u"/api/find/users"_s);
+    EXPECT_EQ(asked->queryValue(u"shop"_s), u"3"_s);
+    EXPECT_EQ(asked->queryValue(u"available"_s), u"1"_s);
+    EXPECT_EQ(asked->queryValue(u"per_page"_s), u"100"_s);
+    WAIT_FOR(find(u"deliveryUserChoice_0"_s) && find(u"deliveryUserChoice_0"_s)->isVisible());
+    ASSERT_TRUE(click(u"deliveryUserChoice_0"_s));
+    WAIT_FOR(!popupShown(u"deliveryReceiverPicker"_s));
+
+    const Delivery chosen = deliveries->delivery();
+    EXPECT_EQ(chosen.userId, 21);
+    ASSERT_TRUE(chosen.user);
+    EXPECT_EQ(chosen.contactPhone.value_or(QString()), u"699000021"_s);
+    EXPECT_EQ(chosen.countryId, 2);
+    EXPECT_EQ(chosen.cityId, 12);
+    EXPECT_EQ(chosen.quarterId, 5);
+    ASSERT_TRUE(chosen.receiver);
+    EXPECT_EQ(chosen.receiver->name, QString());
+    EXPECT_EQ(chosen.receiver->contactName, u"Ama Obi"_s);
+    EXPECT_EQ(chosen.receiver->whatsapp, u"699000022"_s);
+    EXPECT_EQ(chosen.receiver->email, u"ama@example.com"_s);
+    EXPECT_EQ(chosen.receiver->type, u"user"_s);
+    EXPECT_EQ(chosen.receiver->typeId, 21);
+    EXPECT_EQ(chosen.receiver->cityId, 12);
+    WAIT_EQ(find(u"deliveryReceiverTitle"_s)->property("text").toString(), u"Select receiver"_s);
+    ASSERT_NE(find(u"deliveryReceiverName"_s), nullptr);
+    EXPECT_EQ(find(u"deliveryReceiverName"_s)->property("text").toString(), QString());
+    EXPECT_EQ(find(u"deliveryReceiverPhone"_s)->property("text").toString(), u"699000021"_s);
+}
+
+// The "Contacts" tab lists the address book the profile pages keep. A bare
+// number names the customer and gives the phone to call; a contact who uses
+// the service becomes the delivery's user and leaves both alone, its
+// receiver made from its own user record when the book has one.
+TEST_F(ShipmentProgramTest, theDeliveryReceiverPickerTakesAnAddressBookContact)
+{
+    server.on("GET", u"/api/receivers"_s, FakeReply::json(R"({"data":[],"meta":{"current_page":1,"per_page":100,"to":0}})"));
+    QList<Friend> book;
+    for (const char *json : { R"({"id":0,"friend_id":0,"name":"Bea","phone":"677111"})",
+             R"({"id":3,"friend_id":30,"name":"Ana","phone":"+1"})",
+             R"({"id":4,"friend_id":40,"name":"Kofi","phone":"+2","friend":{"id":40,"name":"Kofi Mensah",)"
+             R"("phone":"+237","whatsapp":"+238","email":"k@example.com","country_id":2,"city_id":12,"quarter_id":5}})" })
+        book.append(Friend::fromJson(JsonDoc::parse(QByteArray(json)).root()));
+    ContactController::instance()->updateContacts(book);
+    startUp->router()->offAll(u"/businesses/3/new_delivery?&shop_id=3"_s);
+    DeliveryController *deliveries = DeliveryController::instance();
+    WAIT_FOR(find(u"deliveryReceiverTile"_s));
+
+    struct Case
+    {
+        int row;
+        QString contactName, phone, whatsapp;
+        qint64 userId, typeId, cityId;
+    };
+    const Case cases[] = {
+        { 0, u"Bea"_s, u"677111"_s, QString(), 0, 0, 0 },
+        { 1, u"Ana"_s, u"+1"_s, QString(), 30, 30, 0 },
+        { 2, u"Kofi Mensah"_s, u"+237"_s, u"+238"_s, 40, 40, 12 },
+    };
+    QString failures;
+    for (const Case &c : cases) {
+        ASSERT_NO_FATAL_FAILURE(openTheReceiverPickerOn(u"deliveryContactsTab"_s));
+        const QString row = u"deliveryContact_%1"_s.arg(c.row);
+        WAIT_FOR(find(row) && find(row)->isVisible());
+        ASSERT_TRUE(click(row));
+        WAIT_FOR(!popupShown(u"deliveryReceiverPicker"_s));
+        const Delivery d = deliveries->delivery();
+        const Receiver r = d.receiver ? *d.receiver : Receiver {};
+        const auto check = [&](bool ok, const char *what) {
+            if (!ok)
+                failures += u"contact %1: %2\n"_s.arg(c.row).arg(QLatin1StringView(what));
+        };
+        check(bool(d.receiver), "a receiver");
+        check(r.contactName == c.contactName && r.phone == c.phone && r.whatsapp == c.whatsapp, "receiver's texts");
+        check(r.cityId == c.cityId && r.typeId == c.typeId, "receiver's ids");
+        check(d.userId == c.userId && d.cityId == c.cityId, "delivery's user and city");
+        // Only the bare number names the customer and sets the phone to call.
+        check(d.customerName == u"Bea"_s && d.contactPhone.value_or(QString()) == u"677111"_s, "customer and phone");
+        check(c.userId == 0 ? r.name == u"Bea"_s && r.type.isEmpty() : r.name.isEmpty() && r.type == u"user"_s,
+            "receiver's name and type");
+    }
+    EXPECT_TRUE(failures.isEmpty()) << qPrintable(failures);
 }
 
 // The returns filter sheet's creator tile pages the shop's staff; a member
