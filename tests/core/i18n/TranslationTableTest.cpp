@@ -63,7 +63,7 @@ TEST_F(TranslationTable, HoldsBothTablesWhole)
     // the shop, return, delivery, collection, listing, wish, stock, chat,
     // customer, supplier, branch, staff, profile, map and search pages' own,
     // and the data import's.
-    EXPECT_EQ(translator.table(u"fr_FR"_s).size(), 2065);
+    EXPECT_EQ(translator.table(u"fr_FR"_s).size(), 2068);
 }
 
 TEST_F(TranslationTable, EveryKeyHasAFrenchText)
