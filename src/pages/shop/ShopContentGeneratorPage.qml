@@ -156,7 +156,7 @@ Page {
                     subtitle: qsTr("Include your shop address in the description?") + "\n"
                               + qsTr("To use your current location, please turn on location services in your device settings.") + "\n"
                               + (page.wizard.shop.address !== "" ? page.wizard.shop.address : qsTr("Tap to add your shop's address")) + "\n"
-                              + [page.wizard.zoneName, page.wizard.cityName].join(", ")
+                              + page.wizard.placeLine
                     subtitleLines: 4
                 }
                 sheet: Component {

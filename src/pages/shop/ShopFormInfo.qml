@@ -6,6 +6,11 @@ import Quorvel.Screens
 import Quorvel.Shops
 import Quorvel.Widgets
 
+// The generator is made by a loader, which on this Qt cannot make
+// components bound to the file; unbound, the linter cannot follow the
+// file's ids into it.
+// qmllint disable unqualified
+
 // "Create Shop": seven pages that fill one shop, then "Finish" saves it.
 // Each move to another page goes through the wizard's step rules, which
 // may send the person back to the page with what is missing. The route's
@@ -83,6 +88,9 @@ Page {
         objectName: "shopFormPages"
         anchors.fill: parent
         clip: true
+        // The frame settles its column's width after the page opened on its
+        // step: the page shown stays that step.
+        onWidthChanged: contentItem.positionViewAtIndex(currentIndex, ListView.Beginning)
         onCurrentIndexChanged: {
             if (!page.ready)
                 return

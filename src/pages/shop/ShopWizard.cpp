@@ -228,6 +228,15 @@ QString ShopWizard::zoneName() const
     return edited().zone ? edited().zone->name : QString();
 }
 
+QString ShopWizard::placeLine() const
+{
+    QStringList names;
+    for (const QString &name : { zoneName(), cityName() })
+        if (!name.isEmpty())
+            names.append(name);
+    return names.join(u", "_s);
+}
+
 double ShopWizard::latitude() const
 {
     return edited().latitude.value_or(0);

@@ -64,6 +64,8 @@ class ShopWizard : public QObject
     Q_PROPERTY(bool hasZone READ hasZone NOTIFY changed)
     Q_PROPERTY(Zone zone READ zone NOTIFY changed)
     Q_PROPERTY(QString zoneName READ zoneName NOTIFY changed)
+    // The names of the market zone and the city that are set, ", " between.
+    Q_PROPERTY(QString placeLine READ placeLine NOTIFY changed)
     Q_PROPERTY(double latitude READ latitude NOTIFY changed)
     Q_PROPERTY(double longitude READ longitude NOTIFY changed)
     Q_PROPERTY(bool hasOptions READ hasOptions NOTIFY changed)
@@ -103,6 +105,7 @@ public:
     bool hasZone() const;
     Zone zone() const;
     QString zoneName() const;
+    QString placeLine() const;
     double latitude() const;
     double longitude() const;
     bool hasOptions() const;

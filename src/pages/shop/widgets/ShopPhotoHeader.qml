@@ -171,15 +171,19 @@ Item {
     }
     Component {
         id: editableLogo
-        ProfileWidget {
-            objectName: "shopLogo"
+        // The avatar drawn in an 80 x 80 box.
+        Item {
             width: 80
             height: 80
-            imageHeight: 80
-            circular: true
-            editable: true
-            imageUrl: header.wizard.shop.image
-            onChanged: files => header.wizard.changeLogo(files)
+            ProfileWidget {
+                objectName: "shopLogo"
+                transformOrigin: Item.TopLeft
+                scale: implicitHeight > 0 ? 80 / implicitHeight : 1
+                circular: true
+                editable: true
+                imageUrl: header.wizard.shop.image
+                onChanged: files => header.wizard.changeLogo(files)
+            }
         }
     }
     Component {

@@ -122,7 +122,7 @@ ColumnLayout {
             iconName: "location"
             title: qsTr("Address")
             subtitle: (body.wizard.shop.address !== "" ? body.wizard.shop.address : qsTr("Tap to add your shop's address"))
-                      + "\n" + [body.wizard.zoneName, body.wizard.cityName].join(", ")
+                      + (body.wizard.placeLine !== "" ? "\n" + body.wizard.placeLine : "")
             subtitleLines: 3
         }
         sheet: Component {

@@ -3,7 +3,6 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Quorvel.Controllers
-import Quorvel.Records
 import Quorvel.Shops
 import Quorvel.Widgets
 

@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
 import Quorvel.Shops
 
 // The wizard's last page: the whole shop under edit to look over and change
