@@ -62,7 +62,7 @@ Item {
         objectName: "bannerRow"
         visible: !banner.stacked
         width: parent.width
-        onClicked: Shell.to("/create-shop")
+        onClicked: ShopController.startShopCreation()
         contentItem: Row {
             spacing: 12
             BlinkingIcon {
@@ -95,6 +95,6 @@ Item {
         objectName: "bannerTap"
         anchors.fill: parent
         enabled: banner.shown && banner.stacked
-        onClicked: Shell.to("/create-shop")
+        onClicked: ShopController.startShopCreation()
     }
 }

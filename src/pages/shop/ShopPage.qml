@@ -97,12 +97,19 @@ Page {
                     if (list.contentY < -80)
                         load.refresh()
                 }
-                ShopDetailsSection {
+                ColumnLayout {
                     id: column
                     x: 16
                     y: 16
                     width: list.width - 32
-                    shop: page.current
+                    spacing: 16
+                    ShopSlideShow {
+                        Layout.fillWidth: true
+                    }
+                    ShopDetailsSection {
+                        Layout.fillWidth: true
+                        shop: page.current
+                    }
                 }
             }
             BusyIndicator {

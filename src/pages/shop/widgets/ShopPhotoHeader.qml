@@ -83,19 +83,18 @@ Item {
                 errorWidget: Component { NotFoundWidget {} }
                 onPressedChanged: slides.held = pressed
             }
-            RoundIcon {
+            AbstractButton {
+                objectName: "removeShopPhoto" + slide.index
                 visible: header.editable
                 anchors.top: parent.top
                 anchors.right: parent.right
                 anchors.margins: 4
-                iconName: "close"
-                fill: "#F44336"
-                size: 16
-                MouseArea {
-                    objectName: "removeShopPhoto" + slide.index
-                    anchors.fill: parent
-                    onClicked: header.wizard.removePhoto(slide.index)
+                contentItem: RoundIcon {
+                    iconName: "close"
+                    fill: "#F44336"
+                    size: 16
                 }
+                onClicked: header.wizard.removePhoto(slide.index)
             }
         }
     }
