@@ -30,9 +30,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const char *const kWizardNoName = "Please provide your business name.";
-const char *const kWizardNoPhone = "Please provide your business phone number";
-const char *const kWizardNoAddress = "Please provide your business address.";
-const char *const kWizardNoCountry = "Please provide your business country.";
 const char *const kWizardNoPhoto = "Please add at least one photo";
 
 bool sameText(const QString &a, const QString &b)
@@ -353,15 +350,38 @@ bool ShopWizard::mayOpenGenerator()
 
 ShopWizard::Gap ShopWizard::finishGap(const Shop &shop)
 {
-    if (shop.title.trimmed().isEmpty())
-        return { QString::fromUtf8(kWizardNoName), 1 };
-    if (shop.id == 0 && shop.phone.trimmed().isEmpty())
-        return { QString::fromUtf8(kWizardNoPhone), 3 };
-    if (shop.address.trimmed().isEmpty())
-        return { QString::fromUtf8(kWizardNoAddress), 4 };
-    if (!shop.country || shop.currencyCode.isEmpty())
-        return { QString::fromUtf8(kWizardNoCountry), 4 };
+    // The checks of the moves onto the media, address and categories pages,
+    // in that order: the name, a new shop's phone, the address and country.
+    const std::pair<int, int> moves[] = { { 1, 2 }, { 3, 4 }, { 4, 5 } };
+    for (const auto &[from, to] : moves) {
+        const ShopController::StepMove move = ShopController::checkStep(from, to, shop, true);
+        if (!move.message.isEmpty())
+            return { move.message, move.page };
+    }
     return {};
+}
+
+QCoro::Task<std::optional<Shop>> ShopWizard::sendShop()
+{
+    QPointer<ShopWizard> self(this);
+    QPointer<ShopController> shops = m_shops;
+    std::optional<Shop> saved;
+    if (!shops || m_busy)
+        co_return saved;
+    m_busy = true;
+    Q_EMIT busyChanged();
+    // A copy goes: the shop under edit keeps its photos until the server
+    // took them, so a refused save can be tried again with them.
+    const Shop sending = edited();
+    auto saving = shops->saveShop(sending);
+    saved = co_await saving;
+    if (self) {
+        m_busy = false;
+        Q_EMIT busyChanged();
+    }
+    if (!self)
+        saved.reset();
+    co_return saved;
 }
 
 void ShopWizard::finish(int windowWidth)
@@ -381,18 +401,9 @@ QCoro::Task<bool> ShopWizard::finishShop(int windowWidth)
         Q_EMIT jumpRequested(gap.page);
         co_return false;
     }
-    m_busy = true;
-    Q_EMIT busyChanged();
-    // A copy goes: the shop under edit keeps its photos until the server
-    // took them, so a refused save can be tried again with them.
-    const Shop sending = edited();
-    auto saving = shops->saveShop(sending);
-    const std::optional<Shop> saved = co_await saving;
-    if (self) {
-        m_busy = false;
-        Q_EMIT busyChanged();
-    }
-    if (!shops || !saved)
+    auto sending = sendShop();
+    const std::optional<Shop> saved = co_await sending;
+    if (!self || !shops || !saved)
         co_return false;
 
     Account account = AuthController::shopAccount(*saved);
@@ -481,15 +492,8 @@ QCoro::Task<bool> ShopWizard::saveGenerated()
     QPointer<ShopController> shops = m_shops;
     if (!shops || m_busy)
         co_return false;
-    m_busy = true;
-    Q_EMIT busyChanged();
-    const Shop sending = edited();
-    auto saving = shops->saveShop(sending);
-    const std::optional<Shop> saved = co_await saving;
-    if (self) {
-        m_busy = false;
-        Q_EMIT busyChanged();
-    }
+    auto sending = sendShop();
+    const std::optional<Shop> saved = co_await sending;
     if (!self || !shops || !saved)
         co_return false;
     const Shop kept = *saved;
@@ -500,39 +504,9 @@ QCoro::Task<bool> ShopWizard::saveGenerated()
 
 // ---------------------------------------------------------------- fields
 
-void ShopWizard::setTitle(const QString &text)
+void ShopWizard::setText(QString Shop::*field, const QString &text)
 {
-    edit([&text](Shop &shop) { shop.title = text; });
-}
-
-void ShopWizard::setDescription(const QString &text)
-{
-    edit([&text](Shop &shop) { shop.description = text; });
-}
-
-void ShopWizard::setPhone(const QString &text)
-{
-    edit([&text](Shop &shop) { shop.phone = text; });
-}
-
-void ShopWizard::setEmail(const QString &text)
-{
-    edit([&text](Shop &shop) { shop.email = text; });
-}
-
-void ShopWizard::setWhatsapp(const QString &text)
-{
-    edit([&text](Shop &shop) { shop.whatsapp = text; });
-}
-
-void ShopWizard::setFacebook(const QString &text)
-{
-    edit([&text](Shop &shop) { shop.facebook = text; });
-}
-
-void ShopWizard::setAddress(const QString &text)
-{
-    edit([&text](Shop &shop) { shop.address = text; });
+    edit([field, &text](Shop &shop) { shop.*field = text; });
 }
 
 QString ShopWizard::aboutIn(const QString &code) const

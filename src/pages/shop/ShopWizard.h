@@ -15,6 +15,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <optional>
 
 class ShopController;
 
@@ -157,13 +158,13 @@ public:
     QCoro::Task<bool> saveGenerated();
 
     // The fields typed in.
-    Q_INVOKABLE void setTitle(const QString &text);
-    Q_INVOKABLE void setDescription(const QString &text);
-    Q_INVOKABLE void setPhone(const QString &text);
-    Q_INVOKABLE void setEmail(const QString &text);
-    Q_INVOKABLE void setWhatsapp(const QString &text);
-    Q_INVOKABLE void setFacebook(const QString &text);
-    Q_INVOKABLE void setAddress(const QString &text);
+    Q_INVOKABLE void setTitle(const QString &text) { setText(&Shop::title, text); }
+    Q_INVOKABLE void setDescription(const QString &text) { setText(&Shop::description, text); }
+    Q_INVOKABLE void setPhone(const QString &text) { setText(&Shop::phone, text); }
+    Q_INVOKABLE void setEmail(const QString &text) { setText(&Shop::email, text); }
+    Q_INVOKABLE void setWhatsapp(const QString &text) { setText(&Shop::whatsapp, text); }
+    Q_INVOKABLE void setFacebook(const QString &text) { setText(&Shop::facebook, text); }
+    Q_INVOKABLE void setAddress(const QString &text) { setText(&Shop::address, text); }
     // The description in language `code`; `description` follows the
     // current language's text, else the text typed.
     Q_INVOKABLE void setAbout(const QString &code, const QString &text);
@@ -222,6 +223,10 @@ private:
     const Shop &edited() const;
     // Applies `change` to the shop edited and tells its views.
     void edit(const std::function<void(Shop &)> &change);
+    void setText(QString Shop::*field, const QString &text);
+    // The shop under edit saved (a copy: the shop keeps its photos until the
+    // server took them); busy meanwhile.
+    QCoro::Task<std::optional<Shop>> sendShop();
     QCoro::Task<> fetchTutorials();
     QString currentLanguage() const;
 
