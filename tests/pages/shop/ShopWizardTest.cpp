@@ -7,6 +7,7 @@
 #include "core/json/JsonDoc.h"
 #include "models/Account.h"
 #include "pages/shop/ShopWizard.h"
+#include "screens/NavController.h"
 #include "platform/media/LocalFiles.h"
 #include "support/GeneratedPictures.h"
 
@@ -148,7 +149,15 @@ TEST_F(ShopWizardTest, AVisitorIsSentToSignInAndComesBackToTheNamedPage)
     ASSERT_NO_FATAL_FAILURE(openWizard(u"/create-shop?page=1"_s));
     EXPECT_EQ(pageShown(), 1);
     EXPECT_EQ(shops()->wizardStep(), 1);
-    EXPECT_TRUE(shown(u"shopTitleField"_s));
+
+    // "Français" translates the wizard where it stands, with what was typed.
+    ASSERT_TRUE(typeInto(u"input_title"_s, u"Chez Ama"_s));
+    ASSERT_TRUE(tap(u"shopFormFrench"_s));
+    WAIT_EQ(find(u"stepHeading"_s)->property("text").toString(), u"Informations de base"_s);
+    EXPECT_EQ(pageShown(), 1);
+    EXPECT_EQ(find(u"input_title"_s)->property("text").toString(), u"Chez Ama");
+    EXPECT_EQ(shops()->shopUnderEdit().title, u"Chez Ama");
+    ASSERT_TRUE(tap(u"shopFormEnglish"_s));
 }
 
 // Moving on past an unfilled page sends the person back to it with what is
@@ -221,6 +230,22 @@ TEST_F(ShopWizardTest, ARefusedSaveKeepsThePhotosAndASavedShopLandsOnItsBusiness
     const Account account = startUp->registry().find<AuthController>()->account();
     EXPECT_EQ(account.type, u"shop");
     EXPECT_EQ(account.typeId, 9);
+}
+
+// On a window up to 600 wide a saved shop lands on the home's profile tab.
+TEST_F(ShopWizardTest, OnAPhoneASavedShopLandsOnTheProfileTab)
+{
+    server->on("POST", u"/api/v1/shops"_s,
+        FakeReply::json(R"({"id":9,"title":"Chez Ama","currency_code":"XAF","user_id":5})"));
+    ASSERT_NO_FATAL_FAILURE(start(600));
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_NO_FATAL_FAILURE(openWizard(u"/create-shop?page=6"_s));
+    shops()->setShopUnderEdit(completeShop());
+    ASSERT_TRUE(tap(u"nextButton"_s));
+    WAIT_EQ(shops()->currentShopId(), 9);
+    WAIT_FOR(!shown(u"shopFormInfo"_s));
+    EXPECT_EQ(router()->location(), u"/"_s);
+    EXPECT_EQ(NavController::instance()->tabIndex(), 3);
 }
 
 // A place found by the place field brings its country (with its id,
