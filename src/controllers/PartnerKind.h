@@ -21,6 +21,7 @@
 #include "models/User.h"
 #include "platform/media/LocalFiles.h"
 #include "providers/UploadProvider.h"
+#include "services/RecordForms.h"
 
 #include <QCoro/QCoroTask>
 #include <QFile>
@@ -372,20 +373,7 @@ public:
             r.photoId = photo.id.value_or(0);
         });
     }
-    Photo pickedPicture(const QStringList &paths) const override
-    {
-        Photo picked;
-        if (paths.isEmpty())
-            return picked;
-        const QString path = paths.first();
-        LocalFiles::noteOwn(path);
-        picked.name = QFileInfo(path).fileName();
-        picked.path = path;
-        picked.originalPath = path;
-        picked.type = QStringLiteral("photo");
-        picked.bytes = LocalFiles::read(path);
-        return picked;
-    }
+    Photo pickedPicture(const QStringList &paths) const override { return ::pickedPicture(paths); }
     void takePicture(const Photo &photo) override
     {
         setPhoto(photo);

@@ -14,9 +14,9 @@
 #include "core/messages/Navigation.h"
 #include "models/Account.h"
 #include "models/ShopType.h"
-#include "platform/media/LocalFiles.h"
 #include "providers/HomeProvider.h"
 #include "providers/UploadProvider.h"
+#include "services/RecordForms.h"
 #include "services/LanguageService.h"
 #include "widgets/PhotoImages.h"
 
@@ -701,29 +701,31 @@ QString ShopWizard::slideSource(int index) const
     return *photo.url;
 }
 
-void ShopWizard::changeLogo(const QStringList &files)
+Photo ShopWizard::pickedLogo(const QStringList &files) const
 {
-    if (files.isEmpty() || files.first().isEmpty())
+    return pickedPicture(files);
+}
+
+void ShopWizard::takeLogo(const Photo &edited)
+{
+    if (!edited.bytes)
         return;
-    const QString path = files.first();
-    LocalFiles::noteOwn(path); // the view's file dialog picked it
-    auto run = [](QPointer<ShopWizard> self, QString file) -> QCoro::Task<> {
-        auto upload = UploadProvider::instance().imageUpload(file, u"/shops/"_s);
+    auto run = [](QPointer<ShopWizard> self, Photo held) -> QCoro::Task<> {
+        auto upload = UploadProvider::instance().heldImageUpload(held, u"/shops/"_s, held.description);
         const std::optional<Photo> photo = co_await upload;
         if (!self)
             co_return;
         // A failed upload has said so; the logo stays.
         if (photo && photo->url && !photo->url->isEmpty()) {
             const QString url = *photo->url;
-            const bool current = self->m_current;
             self->edit([&url](Shop &shop) { shop.image = url; });
-            if (AuthController *auth = AuthController::instance(); auth && current)
+            if (AuthController *auth = AuthController::instance(); auth && self->m_current)
                 auth->addShop(self->edited());
         } else if (self->m_shops) {
             self->m_shops->notifyListeners();
         }
     };
-    startDetached(run(QPointer<ShopWizard>(this), path), u"Uploading the shop's logo"_s, TellUser::Yes);
+    startDetached(run(QPointer<ShopWizard>(this), edited), u"Uploading the shop's logo"_s, TellUser::Yes);
 }
 
 void ShopWizard::setTypes(const QVariantList &types)

@@ -196,7 +196,11 @@ public:
     // other from its address.
     Q_INVOKABLE QString slideSource(int index) const;
     Q_INVOKABLE bool slideIsLocal(int index) const;
-    Q_INVOKABLE void changeLogo(const QStringList &files);
+    // The logo: the first picture picked, for the image editor; then what
+    // the editor finished with, uploaded at once (the logo changes when the
+    // server took it).
+    Q_INVOKABLE Photo pickedLogo(const QStringList &files) const;
+    Q_INVOKABLE void takeLogo(const Photo &edited);
     // The categories chosen in the picker, or one taken off.
     Q_INVOKABLE void setTypes(const QVariantList &types);
     Q_INVOKABLE void removeType(int index);

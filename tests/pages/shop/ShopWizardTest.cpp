@@ -248,6 +248,30 @@ TEST_F(ShopWizardTest, OnAPhoneASavedShopLandsOnTheProfileTab)
     EXPECT_EQ(NavController::instance()->tabIndex(), 3);
 }
 
+// A logo picked goes through the image editor: leaving it sends nothing,
+// "Done" uploads the picture and the logo becomes the server's.
+TEST_F(ShopWizardTest, ALogoIsUploadedOnlyOnceTheEditorIsDone)
+{
+    server->on("POST", u"/api/fileupload"_s, FakeReply::json(R"({"id":1,"url":"https://example.org/logo.jpg"})"));
+    ASSERT_NO_FATAL_FAILURE(start(390));
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_NO_FATAL_FAILURE(openWizard(u"/create-shop?page=2"_s));
+    const QString logo = *pickedPhoto(u"logo.jpg"_s).path;
+    for (const QString &end : { u"editorCancel"_s, u"editorDone"_s }) {
+        QMetaObject::invokeMethod(find(u"shopMediaLogo"_s), "changed", Q_ARG(QVariant, QVariant(QStringList { logo })));
+        WAIT_FOR(shown(u"editorDone"_s) && find(u"editorDone"_s)->isEnabled());
+        ASSERT_TRUE(tap(end)) << end.toStdString();
+        WAIT_FOR(!shown(u"imageEditor"_s));
+        if (end == u"editorCancel") {
+            EXPECT_TRUE(posted(u"/api/fileupload"_s).path.isEmpty());
+        }
+    }
+    WAIT_EQ(shops()->shopUnderEdit().image, u"https://example.org/logo.jpg"_s);
+    const FakeRequest upload = posted(u"/api/fileupload"_s);
+    ASSERT_NE(upload.part("folder"), nullptr);
+    EXPECT_EQ(upload.part("folder")->data, "/shops/");
+}
+
 // A place found by the place field brings its country (with its id,
 // currency and time zone) and city (with its id); a place matching nothing
 // leaves no id of another place behind; the country and city pickers clear

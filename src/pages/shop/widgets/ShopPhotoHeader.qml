@@ -181,9 +181,13 @@ Item {
                 circular: true
                 editable: true
                 imageUrl: header.wizard.shop.image
-                onChanged: files => header.wizard.changeLogo(files)
+                onChanged: files => logoEditor.edit(files)
             }
         }
+    }
+    ShopLogoEditor {
+        id: logoEditor
+        wizard: header.wizard
     }
     Component {
         id: shownLogo

@@ -21,7 +21,11 @@ ShopStep {
         editable: true
         imageHeight: 150
         imageUrl: step.wizard.shop.image
-        onChanged: files => step.wizard.changeLogo(files)
+        onChanged: files => logoEditor.edit(files)
+    }
+    ShopLogoEditor {
+        id: logoEditor
+        wizard: step.wizard
     }
     ShopPhotoHeader {
         Layout.fillWidth: true
