@@ -90,7 +90,7 @@ Page {
         clip: true
         // The frame settles its column's width after the page opened on its
         // step: the page shown stays that step.
-        onWidthChanged: contentItem.positionViewAtIndex(currentIndex, ListView.Beginning)
+        onWidthChanged: (contentItem as ListView).positionViewAtIndex(currentIndex, ListView.Beginning)
         onCurrentIndexChanged: {
             if (!page.ready)
                 return

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import Quorvel.Records
 import Quorvel.Shops
 import Quorvel.Widgets
 
