@@ -62,7 +62,7 @@ Item {
         objectName: "bannerRow"
         visible: !banner.stacked
         width: parent.width
-        onClicked: ShopController.startShopCreation()
+        onClicked: Shell.to("/create-shop")
         contentItem: Row {
             spacing: 12
             BlinkingIcon {
@@ -95,6 +95,6 @@ Item {
         objectName: "bannerTap"
         anchors.fill: parent
         enabled: banner.shown && banner.stacked
-        onClicked: ShopController.startShopCreation()
+        onClicked: Shell.to("/create-shop")
     }
 }
