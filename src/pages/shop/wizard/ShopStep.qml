@@ -23,7 +23,9 @@ Flickable {
         id: column
         x: 16
         y: 24
-        width: step.width - 32
+        // Never narrower than a phone: a field laid out first at no width
+        // keeps its caption broken over lines once it is wide.
+        width: Math.max(step.width - 32, 300)
         spacing: 24
 
         ColumnLayout {
