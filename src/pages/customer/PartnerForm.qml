@@ -127,8 +127,7 @@ RecordFormPage {
                     const picked = form.partners.pickedPicture(files)
                     if (!picked.hasBytes)
                         return
-                    pictureEditor.photo = picked
-                    pictureEditor.open()
+                    pictureEditor.edit(picked)
                 }
             }
         }
@@ -285,29 +284,9 @@ RecordFormPage {
     // The image editor over the whole window, on the picture just chosen:
     // the photo it ends with becomes the record's and is sent. Closed
     // otherwise (Escape), it hands nothing back.
-    Popup {
+    ImageEditorPopup {
         id: pictureEditor
         objectName: form.namePrefix + "PictureEditor"
-        property photo photo
-        parent: Overlay.overlay
-        x: 0
-        y: 0
-        width: parent ? parent.width : 0
-        height: parent ? parent.height : 0
-        modal: true
-        focus: true
-        padding: 0
-        closePolicy: Popup.CloseOnEscape
-        Loader {
-            anchors.fill: parent
-            active: pictureEditor.visible
-            sourceComponent: ImageEditor {
-                photo: pictureEditor.photo
-                onClosed: edited => {
-                    pictureEditor.close()
-                    form.partners.takePicture(edited)
-                }
-            }
-        }
+        onFinished: edited => form.partners.takePicture(edited)
     }
 }

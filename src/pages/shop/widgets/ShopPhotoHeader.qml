@@ -180,7 +180,7 @@ Item {
                 circular: true
                 editable: true
                 imageUrl: header.wizard.shop.image
-                onChanged: files => logoEditor.edit(files)
+                onChanged: files => logoEditor.pick(files)
             }
         }
     }

@@ -21,7 +21,7 @@ ShopStep {
         editable: true
         imageHeight: 150
         imageUrl: step.wizard.shop.image
-        onChanged: files => logoEditor.edit(files)
+        onChanged: files => logoEditor.pick(files)
     }
     ShopLogoEditor {
         id: logoEditor
