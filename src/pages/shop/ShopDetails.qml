@@ -168,7 +168,7 @@ ColumnLayout {
     ImageEditorPopup {
         id: receiptEditor
         objectName: "shopReceiptEditor"
-        onEdited: edited => settings.takeReceiptFooter(edited)
+        onFinished: edited => settings.takeReceiptFooter(edited)
     }
 
     BottomSheet {
@@ -266,8 +266,7 @@ ColumnLayout {
                         const picked = settings.pickedPicture(files)
                         if (!picked.hasBytes)
                             return
-                        receiptEditor.photo = picked
-                        receiptEditor.open()
+                        receiptEditor.edit(picked)
                     }
                 }
                 Label {

@@ -3,13 +3,13 @@
 #include "controllers/AuthController.h"
 #include "controllers/DataController.h"
 #include "controllers/LocationController.h"
-#include "controllers/PickedPhoto.h"
 #include "controllers/ShopController.h"
 #include "core/format/Format.h"
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
 #include "models/Ordinal.h"
 #include "providers/UploadProvider.h"
+#include "services/RecordForms.h"
 #include "utils/Permissions.h"
 
 #include <QRegularExpression>
@@ -582,7 +582,7 @@ void ShopSettings::editInContentGenerator()
 
 Photo ShopSettings::pickedPicture(const QStringList &paths) const
 {
-    return pickedPhoto(paths);
+    return ::pickedPicture(paths);
 }
 
 void ShopSettings::takeReceiptFooter(const Photo &edited)
