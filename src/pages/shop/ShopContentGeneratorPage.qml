@@ -284,29 +284,10 @@ Page {
                 font.pixelSize: 14
                 text: qsTr("Categories")
             }
-            Repeater {
-                model: page.wizard.types
-                delegate: RowLayout {
-                    id: typeRow
-                    required property var modelData
-                    required property int index
-                    objectName: "generatorType" + index
-                    Layout.fillWidth: true
-                    spacing: 8
-                    ToolButton {
-                        objectName: "removeGeneratorType" + typeRow.index
-                        contentItem: Icon {
-                            name: "close"
-                            color: "#F44336"
-                        }
-                        onClicked: page.wizard.removeType(typeRow.index)
-                    }
-                    Label {
-                        Layout.fillWidth: true
-                        text: typeRow.modelData.name
-                        elide: Text.ElideRight
-                    }
-                }
+            ShopTypeRows {
+                Layout.fillWidth: true
+                wizard: page.wizard
+                namePrefix: "generatorType"
             }
             MenuSeparator {
                 Layout.fillWidth: true

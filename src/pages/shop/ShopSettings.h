@@ -94,11 +94,14 @@ Q_DECLARE_METATYPE(SummaryDay)
 // What the settings page of the current shop shows and changes: who may
 // change what, the texts of its rows, the header's figures and contacts, the
 // set-up entries the rights allow. Every change goes into the current shop
-// at once and reaches the server with the shop's next save.
+// at once and reaches the server with the shop's next save. With
+// `shopUnderEdit` set it reads and changes the creation wizard's shop under
+// edit instead (its summary page's notification times).
 class ShopSettings : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(bool shopUnderEdit MEMBER m_underEdit NOTIFY changed)
     Q_PROPERTY(Shop shop READ shop NOTIFY changed)
     Q_PROPERTY(int shopId READ shopId NOTIFY changed)
     // The views counted, compact; "" when none.
@@ -196,8 +199,10 @@ public:
     Q_INVOKABLE bool hasPosition() const;
     Q_INVOKABLE QString cityName() const;
     Q_INVOKABLE QString zoneName() const;
-    // The shop under edit becomes the current shop, for the content
-    // generator to write into.
+    // The chosen city's id, 0 without one: the market zones are its.
+    Q_INVOKABLE int cityId() const;
+    // The shop under edit becomes the current shop as it stands: before the
+    // content generator writes into the current shop, and once it closed.
     Q_INVOKABLE void editInContentGenerator();
     // The receipt template chosen: the picked file as a photo, then the
     // edited one kept and, when it holds bytes here, uploaded; once the
@@ -215,4 +220,6 @@ Q_SIGNALS:
 
 private:
     template<class Edit> void edit(Edit change);
+
+    bool m_underEdit = false;
 };

@@ -14,6 +14,7 @@
 #include "core/messages/Navigation.h"
 #include "models/Account.h"
 #include "models/ShopType.h"
+#include "pages/shop/ShopPlace.h"
 #include "providers/HomeProvider.h"
 #include "providers/UploadProvider.h"
 #include "services/RecordForms.h"
@@ -31,11 +32,6 @@ namespace {
 
 const char *const kWizardNoName = "Please provide your business name.";
 const char *const kWizardNoPhoto = "Please add at least one photo";
-
-bool sameText(const QString &a, const QString &b)
-{
-    return !a.isEmpty() && a.compare(b, Qt::CaseInsensitive) == 0;
-}
 
 // The country code a city names: its nested country's, else its own field.
 QString countryCodeOf(const City &city)
@@ -306,8 +302,10 @@ void ShopWizard::open(int page)
     m_shops->notifyListeners();
     if (SettingController *settings = SettingController::instance())
         startDetached(settings->searchTypeFromServer(), u"Loading the shop types"_s);
+    // The next page of cities, if there is one: the place field matches
+    // found places against the cities known.
     if (LocationController *places = LocationController::instance())
-        startDetached(places->searchCityFromServer(), u"Loading the cities"_s);
+        places->moreCities();
     startDetached(fetchTutorials(), u"Loading the shop tutorials"_s);
 }
 
@@ -563,22 +561,9 @@ void ShopWizard::setPosition(double latitude, double longitude)
 
 void ShopWizard::placeFound(double latitude, double longitude, const Address &place)
 {
-    std::optional<Country> country;
-    std::optional<City> city;
-    if (LocationController *places = LocationController::instance()) {
-        for (const Country &c : places->countries()) {
-            if (sameText(c.code, place.countryCode) || sameText(c.name, place.countryName)) {
-                country = c;
-                break;
-            }
-        }
-        for (const City &c : places->cities()) {
-            if (sameText(c.code, place.cityCode) || sameText(c.name, place.cityName)) {
-                city = c;
-                break;
-            }
-        }
-    }
+    const KnownPlace known = knownPlaceOf(place);
+    const std::optional<Country> &country = known.country;
+    const std::optional<City> &city = known.city;
     edit([&](Shop &shop) {
         shop.latitude = latitude;
         shop.longitude = longitude;

@@ -7,6 +7,7 @@
 #include "models/Attribute.h"
 #include "models/Category.h"
 #include "pages/shop/ShopSettings.h"
+#include "pages/shop/ShopWizard.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -407,4 +408,46 @@ TEST_F(ShopSetupTest, TheReceiptTemplateIsSentBeforeTheShopIsSaved)
     settings.removeReceiptFooter();
     EXPECT_FALSE(settings.hasReceiptFooter());
     WAIT_EQ(posts(u"/api/v1/shops"_s), 2);
+}
+
+// The settings page shows the shop's slide show; "Get Shop Info from Photo"
+// opens the content generator, whose edits land in the current shop, which
+// the shop under edit is again once it closed; the market zone row picks
+// among the city's zones.
+TEST_F(ShopSetupTest, TheSettingsPageGeneratesInfoIntoTheCurrentShopAndPicksAZone)
+{
+    server->on("GET", u"/api/v1/shops/2"_s, FakeReply::json(R"({"id":2,"title":"Boutique","currency_code":"XAF",
+        "address":"Rue 1","latitude":4.05,"longitude":9.7,
+        "country":{"id":37,"code":"CM","name":"Cameroon","currency":"XAF"},"country_id":37,
+        "city":{"id":21,"code":"DLA","name":"Douala","country_code":"CM"},"city_id":21,
+        "photos":[{"id":4,"url":"https://example.org/front.jpg"}]})"));
+    server->on("GET", u"/api/zones"_s, FakeReply::json(R"({"data":[{"id":3,"code":"MC","name":"Marché Central","city_id":21}],
+        "meta":{"to":0,"current_page":1,"per_page":20}})"));
+    ASSERT_NO_FATAL_FAILURE(start(1440));
+    ASSERT_NO_FATAL_FAILURE(signInLocally({}, { u"edit-Shop"_s }));
+    router()->to(u"/shop/details/2?&shop_id=2"_s);
+    WAIT_FOR(shown(u"shopDetails"_s));
+    WAIT_FOR(shown(u"shopSlideShow"_s));
+    WAIT_EQ(shops()->currentShop().title, u"Boutique"_s);
+
+    ASSERT_TRUE(tap(u"shopInfoFromPhoto"_s));
+    WAIT_FOR(shown(u"shopContentGenerator"_s));
+    auto *generator = find(u"shopContentGenerator"_s)->property("wizard").value<ShopWizard *>();
+    ASSERT_NE(generator, nullptr);
+    generator->setTitle(u"Chez Ama"_s);
+    EXPECT_EQ(shops()->currentShop().title, u"Chez Ama"_s);
+    ASSERT_TRUE(tap(u"generatorBack"_s));
+    WAIT_FOR(!shown(u"shopContentGenerator"_s));
+    EXPECT_EQ(shops()->shopUnderEdit().title, u"Chez Ama"_s);
+    EXPECT_EQ(shops()->shopUnderEdit().id, 2);
+
+    ASSERT_TRUE(tap(u"shopAddress"_s));
+    WAIT_FOR(shown(u"shopAddressZone"_s));
+    ASSERT_TRUE(tap(u"shopAddressZone"_s));
+    WAIT_FOR(shown(u"shopAddressZoneRow0"_s));
+    EXPECT_EQ(lastTo(u"/api/zones"_s).queryValue(u"city"_s), u"21"_s);
+    ASSERT_TRUE(tap(u"shopAddressZoneRow0"_s));
+    WAIT_EQ(shops()->currentShop().zoneId, std::optional<qint64>(3));
+    EXPECT_EQ(shops()->currentShop().zone->name, u"Marché Central"_s);
+    WAIT_FOR(!shown(u"shopAddressZoneRow0"_s));
 }

@@ -6,6 +6,7 @@
 #include "controllers/LocationController.h"
 #include "core/json/JsonDoc.h"
 #include "models/Account.h"
+#include "pages/shop/ShopSettings.h"
 #include "pages/shop/ShopWizard.h"
 #include "screens/NavController.h"
 #include "platform/media/LocalFiles.h"
@@ -121,6 +122,14 @@ protected:
             if (r.method == "POST" && r.path == path)
                 found = r;
         return found;
+    }
+    // A field of the entry form given a text as typing it would.
+    void fill(const QString &name, const QString &text)
+    {
+        WAIT_FOR(shown(name));
+        QQuickItem *field = find(name);
+        field->setProperty("text", text);
+        QMetaObject::invokeMethod(field, "textEdited");
     }
     static int photoParts(const FakeRequest &request)
     {
@@ -412,6 +421,91 @@ TEST_F(ShopWizardTest, TheSlideShowLetsOnlyTheShopsStaffRemoveAPhoto)
     EXPECT_EQ(own.currentShop().photos->at(0).id, 5);
     EXPECT_EQ(show.photoCount(), 1);
     EXPECT_TRUE(posted(u"/api/v1/shops"_s).path.isEmpty());
+}
+
+// The categories page creates the shop's own categories and edits them
+// through the entry form, all kept in the shop under edit without a request;
+// a shared shop type is only removed.
+TEST_F(ShopWizardTest, TheCategoriesPageCreatesAndEditsTheShopsOwnCategories)
+{
+    ASSERT_NO_FATAL_FAILURE(start(1440));
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_NO_FATAL_FAILURE(openWizard(u"/create-shop?page=5"_s));
+    WAIT_EQ(pageShown(), 5);
+    Shop shop = shops()->shopUnderEdit();
+    ShopType cafe;
+    cafe.id = 8;
+    cafe.name = u"Cafe"_s;
+    shop.types = { cafe };
+    shops()->setShopUnderEdit(shop);
+    shops()->notifyListeners();
+    WAIT_FOR(shown(u"shopTypeRow0"_s));
+    EXPECT_FALSE(shown(u"shopTypeEdit0"_s));
+    ASSERT_TRUE(tap(u"shopTypeRow0"_s));
+    EXPECT_FALSE(shown(u"categoryForm"_s));
+
+    // A code is asked for first; the form stays.
+    ASSERT_TRUE(tap(u"shopTypesCreate"_s));
+    fill(u"categoryFormName_fr"_s, u"Boulangerie"_s);
+    ASSERT_TRUE(tap(u"categoryFormSave"_s));
+    WAIT_FOR(said().contains(u"Please provide a code"_s));
+    EXPECT_TRUE(shown(u"categoryForm"_s));
+    fill(u"categoryFormCode"_s, u"bakery"_s);
+    ASSERT_TRUE(tap(u"categoryFormSave"_s));
+    WAIT_FOR(!shown(u"categoryForm"_s));
+    ASSERT_TRUE(tap(u"shopTypesCreate"_s));
+    fill(u"categoryFormCode"_s, u"deli"_s);
+    fill(u"categoryFormName_en"_s, u"Deli"_s);
+    ASSERT_TRUE(tap(u"categoryFormSave"_s));
+    WAIT_FOR(!shown(u"categoryForm"_s));
+    WAIT_EQ(shops()->shopUnderEdit().types.size(), 3);
+    // A French name alone names it in English too.
+    EXPECT_EQ(shops()->shopUnderEdit().types.at(1).name, u"Boulangerie"_s);
+    EXPECT_FALSE(shops()->shopUnderEdit().types.at(1).id);
+    // Its code is kept, so an edit need not ask for it again.
+    EXPECT_EQ(shops()->shopUnderEdit().types.at(1).code, u"bakery"_s);
+    WAIT_FOR(shown(u"shopTypeEdit2"_s));
+
+    // Editing the second new one changes that one only.
+    ASSERT_TRUE(tap(u"shopTypeRow2"_s));
+    WAIT_FOR(shown(u"categoryFormName_en"_s));
+    WAIT_EQ(find(u"categoryFormName_en"_s)->property("text").toString(), u"Deli"_s);
+    fill(u"categoryFormName_en"_s, u"Caterer"_s);
+    ASSERT_TRUE(tap(u"categoryFormSave"_s));
+    WAIT_EQ(shops()->shopUnderEdit().types.at(2).name, u"Caterer"_s);
+    EXPECT_EQ(shops()->shopUnderEdit().types.at(1).name, u"Boulangerie"_s);
+    ASSERT_TRUE(tap(u"categoryFormBack"_s));
+    WAIT_FOR(!shown(u"categoryForm"_s));
+    ASSERT_TRUE(tap(u"shopTypeRemove0"_s));
+    WAIT_EQ(shops()->shopUnderEdit().types.size(), 2);
+    EXPECT_EQ(shops()->shopUnderEdit().types.at(0).name, u"Boulangerie"_s);
+    EXPECT_TRUE(shops()->currentShop().types.isEmpty());
+    EXPECT_TRUE(posted(u"/api/types"_s).path.isEmpty());
+    EXPECT_TRUE(posted(u"/api/v1/shops"_s).path.isEmpty());
+}
+
+// The summary page's notification times go into the shop under edit, not the
+// current shop; its chat shows once the shop is on the server.
+TEST_F(ShopWizardTest, TheSummaryPageSetsTheNotificationTimesAndChatsWithASavedShop)
+{
+    ASSERT_NO_FATAL_FAILURE(start(1440));
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_NO_FATAL_FAILURE(openWizard(u"/create-shop?page=6"_s));
+    WAIT_EQ(pageShown(), 6);
+    WAIT_FOR(shown(u"shopSummaryRows"_s));
+    EXPECT_FALSE(shown(u"shopSummaryChat"_s));
+    auto *times = find(u"shopSummaryRows"_s)->property("settings").value<ShopSettings *>();
+    ASSERT_NE(times, nullptr);
+    times->setSummaryTime(u"daily_summary_time"_s, 9, 5);
+    EXPECT_EQ(shops()->shopUnderEdit().daily_summary_time, u"9:5"_s);
+    EXPECT_NE(shops()->currentShop().daily_summary_time, u"9:5"_s);
+    WAIT_FOR(find(u"summaryDaily"_s)->property("subtitle").toString().startsWith(u"Every day at 9:5"_s));
+
+    Shop saved = shops()->shopUnderEdit();
+    saved.id = 14;
+    shops()->setShopUnderEdit(saved);
+    shops()->notifyListeners();
+    WAIT_FOR(shown(u"shopSummaryChat"_s));
 }
 
 } // namespace

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Quorvel.Shops
+import Quorvel.Tiles
 import Quorvel.Widgets
 
 // The sheets' contents are made by the sheets, which on this Qt cannot make
@@ -11,8 +12,9 @@ import Quorvel.Widgets
 // qmllint disable unqualified
 
 // A whole shop to look over and change in place: its photos and logo, its
-// name and contacts, its place, categories and description, each opening a
-// sheet where it is changed.
+// name and contacts (a chat with a saved shop), its place, categories and
+// description, each opening a sheet where it is changed, and when its
+// summary notifications are sent.
 ColumnLayout {
     id: body
     objectName: "shopSummaryBody"
@@ -62,6 +64,13 @@ ColumnLayout {
         Layout.topMargin: 12
         Layout.bottomMargin: 12
         spacing: 16
+        ChatWidget {
+            objectName: "shopSummaryChat"
+            visible: body.wizard.shopId > 0 && body.wizard.signedIn
+            itemId: body.wizard.shopId
+            itemType: "shop"
+            record: body.wizard.shop
+        }
         ShopContactButton {
             objectName: "shopPhoneButton"
             iconName: "phone"
@@ -195,6 +204,14 @@ ColumnLayout {
         Label {
             wrapMode: Text.Wrap
             text: body.wizard.shop.description === "" ? " " : body.wizard.shop.description
+        }
+    }
+
+    MenuSeparator { Layout.fillWidth: true }
+    ShopSummaryRows {
+        Layout.fillWidth: true
+        settings: ShopSettings {
+            shopUnderEdit: !body.wizard.currentShop
         }
     }
 

@@ -12,7 +12,8 @@ import Quorvel.Widgets
 // qmllint disable unqualified
 
 // The wizard's categories of the shop: chosen among the server's shop types
-// in a searchable list, each removed with its red mark.
+// in a searchable list, created and edited (the shop's own and those not yet
+// on the server) through the entry form, each removed with its red mark.
 ShopStep {
     id: step
     objectName: "shopCategoriesForm"
@@ -66,28 +67,14 @@ ShopStep {
         }
     }
 
-    Repeater {
-        model: step.wizard.types
-        delegate: RowLayout {
-            id: typeRow
-            required property var modelData
-            required property int index
-            objectName: "shopTypeRow" + index
-            Layout.fillWidth: true
-            spacing: 8
-            ToolButton {
-                objectName: "removeShopType" + typeRow.index
-                contentItem: Icon {
-                    name: "close"
-                    color: "#F44336"
-                }
-                onClicked: step.wizard.removeType(typeRow.index)
-            }
-            Label {
-                Layout.fillWidth: true
-                text: typeRow.modelData.name
-                elide: Text.ElideRight
-            }
-        }
+    CreateCategoryBox {
+        buttonName: "shopTypesCreate"
+        onCreate: typeRows.openForm("")
+    }
+
+    ShopTypeRows {
+        id: typeRows
+        Layout.fillWidth: true
+        wizard: step.wizard
     }
 }
