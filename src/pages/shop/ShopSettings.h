@@ -108,6 +108,14 @@ class ShopSettings : public QObject
     Q_PROPERTY(QString viewsText READ viewsText NOTIFY changed)
     // The shop's country, or a blank one.
     Q_PROPERTY(Country country READ country NOTIFY changed)
+    // The address sheet's rows, redrawn as the shop changes.
+    Q_PROPERTY(bool hasCountry READ hasCountry NOTIFY changed)
+    Q_PROPERTY(bool hasCity READ hasCity NOTIFY changed)
+    Q_PROPERTY(bool hasPosition READ hasPosition NOTIFY changed)
+    Q_PROPERTY(QString cityName READ cityName NOTIFY changed)
+    Q_PROPERTY(QString zoneName READ zoneName NOTIFY changed)
+    // The chosen city's id, 0 without one: the market zones are its.
+    Q_PROPERTY(int cityId READ cityId NOTIFY changed)
     Q_PROPERTY(bool ownerView READ ownerView NOTIFY changed)
     Q_PROPERTY(bool editor READ editor NOTIFY changed)
     Q_PROPERTY(bool saved READ saved NOTIFY changed)
@@ -194,13 +202,12 @@ public:
     Q_INVOKABLE void chooseCountry(const Country &country);
     Q_INVOKABLE void chooseCity(const City &city);
     Q_INVOKABLE void chooseZone(const Zone &zone);
-    Q_INVOKABLE bool hasCountry() const;
-    Q_INVOKABLE bool hasCity() const;
-    Q_INVOKABLE bool hasPosition() const;
-    Q_INVOKABLE QString cityName() const;
-    Q_INVOKABLE QString zoneName() const;
-    // The chosen city's id, 0 without one: the market zones are its.
-    Q_INVOKABLE int cityId() const;
+    bool hasCountry() const;
+    bool hasCity() const;
+    bool hasPosition() const;
+    QString cityName() const;
+    QString zoneName() const;
+    int cityId() const;
     // The shop under edit becomes the current shop as it stands: before the
     // content generator writes into the current shop, and once it closed.
     Q_INVOKABLE void editInContentGenerator();

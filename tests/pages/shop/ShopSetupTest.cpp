@@ -8,6 +8,8 @@
 #include "models/Category.h"
 #include "pages/shop/ShopSettings.h"
 #include "pages/shop/ShopWizard.h"
+#include "services/BaseService.h"
+#include "support/InFlight.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -428,7 +430,16 @@ TEST_F(ShopSetupTest, TheSettingsPageGeneratesInfoIntoTheCurrentShopAndPicksAZon
     router()->to(u"/shop/details/2?&shop_id=2"_s);
     WAIT_FOR(shown(u"shopDetails"_s));
     WAIT_FOR(shown(u"shopSlideShow"_s));
-    WAIT_EQ(shops()->currentShop().title, u"Boutique"_s);
+    // The business page's and the settings page's loads of the shop are
+    // over: none lands over the edits below.
+    const auto fetched = [this] {
+        qsizetype n = 0;
+        for (const FakeRequest &r : server->requests())
+            n += r.method == "GET" && r.path == u"/api/v1/shops/2";
+        return n;
+    };
+    WAIT_FOR(fetched() >= 3 && nothingInFlight(*BaseService::environment().network) && !shops()->shopLoading());
+    EXPECT_EQ(shops()->currentShop().title, u"Boutique"_s);
 
     ASSERT_TRUE(tap(u"shopInfoFromPhoto"_s));
     WAIT_FOR(shown(u"shopContentGenerator"_s));
@@ -450,4 +461,6 @@ TEST_F(ShopSetupTest, TheSettingsPageGeneratesInfoIntoTheCurrentShopAndPicksAZon
     WAIT_EQ(shops()->currentShop().zoneId, std::optional<qint64>(3));
     EXPECT_EQ(shops()->currentShop().zone->name, u"Marché Central"_s);
     WAIT_FOR(!shown(u"shopAddressZoneRow0"_s));
+    // The open address sheet shows the choice at once.
+    WAIT_EQ(find(u"shopAddressZone"_s)->property("subtitle").toString(), u"Marché Central"_s);
 }

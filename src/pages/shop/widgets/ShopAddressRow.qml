@@ -57,7 +57,7 @@ ColumnLayout {
                 }
                 TextArea {
                     objectName: "shopAddressText"
-                    visible: !addressRow.settings.hasPosition()
+                    visible: !addressRow.settings.hasPosition
                     Layout.fillWidth: true
                     Layout.margins: 12
                     placeholderText: qsTr("Address")
@@ -74,18 +74,18 @@ ColumnLayout {
                 }
                 SettingsRow {
                     objectName: "shopAddressCity"
-                    visible: addressRow.settings.hasCountry()
+                    visible: addressRow.settings.hasCountry
                     Layout.fillWidth: true
                     title: qsTr("City")
-                    subtitle: addressRow.settings.cityName() || qsTr("Tap to select a city")
+                    subtitle: addressRow.settings.cityName || qsTr("Tap to select a city")
                     onClicked: citySheet.open()
                 }
                 SettingsRow {
                     objectName: "shopAddressZone"
-                    visible: addressRow.settings.hasCity()
+                    visible: addressRow.settings.hasCity
                     Layout.fillWidth: true
                     title: qsTr("Market zone")
-                    subtitle: addressRow.settings.zoneName() || qsTr("Tap to select a zone")
+                    subtitle: addressRow.settings.zoneName || qsTr("Tap to select a zone")
                     onClicked: zoneSheet.open()
                 }
             }
@@ -152,7 +152,7 @@ ColumnLayout {
                         Layout.fillWidth: true
                         kind: "zone"
                         searchPath: "/zones"
-                        query: ({ "city": String(addressRow.settings.cityId()) })
+                        query: ({ "city": String(addressRow.settings.cityId) })
                         listHeight: zoneSheet.screenHeight * 0.65
                         itemBuilder: Component {
                             ItemDelegate {
