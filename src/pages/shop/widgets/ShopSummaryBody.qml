@@ -3,7 +3,6 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Quorvel.Shops
-import Quorvel.Tiles
 import Quorvel.Widgets
 
 // The sheets' contents are made by the sheets, which on this Qt cannot make
@@ -64,12 +63,11 @@ ColumnLayout {
         Layout.topMargin: 12
         Layout.bottomMargin: 12
         spacing: 16
-        ChatWidget {
+        ShopChatButton {
             objectName: "shopSummaryChat"
             visible: body.wizard.shopId > 0 && body.wizard.signedIn
-            itemId: body.wizard.shopId
-            itemType: "shop"
-            record: body.wizard.shop
+            shopId: body.wizard.shopId
+            shop: body.wizard.shop
         }
         ShopContactButton {
             objectName: "shopPhoneButton"
