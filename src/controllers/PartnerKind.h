@@ -6,7 +6,6 @@
 // for its form. Included by the two controllers' .cpp files, after
 // ListControllerImpl.h.
 
-#include "controllers/PickedPhoto.h"
 #include "controllers/DataController.h"
 #include "controllers/PartnerController.h"
 #include "controllers/ShopController.h"
@@ -22,6 +21,7 @@
 #include "models/User.h"
 #include "platform/media/LocalFiles.h"
 #include "providers/UploadProvider.h"
+#include "services/RecordForms.h"
 
 #include <QCoro/QCoroTask>
 #include <QFile>
@@ -373,7 +373,7 @@ public:
             r.photoId = photo.id.value_or(0);
         });
     }
-    Photo pickedPicture(const QStringList &paths) const override { return pickedPhoto(paths); }
+    Photo pickedPicture(const QStringList &paths) const override { return ::pickedPicture(paths); }
     void takePicture(const Photo &photo) override
     {
         setPhoto(photo);

@@ -197,6 +197,8 @@ public:
     // The shop-creation wizard at its first step, and its page opened.
     Q_INVOKABLE void startShopCreation();
     int wizardStep() const { return m_wizardStep; }
+    // The wizard reopened at `step` (after the sign-in it asked for).
+    void setWizardStep(int step) { m_wizardStep = step; }
 
 private:
     void keepShops();

@@ -4,21 +4,26 @@ import Quorvel.Media
 import Quorvel.Records
 
 // The editor is made by a loader, which on this Qt cannot make components
-// bound to the file; unbound, the linter cannot follow the file's ids.
+// bound to the file; unbound, the linter cannot follow the file's ids into
+// it.
 // qmllint disable unqualified
 
-// The image editor over the whole window, on `photo`: `edited` hands on the
-// photo it ends with. Closed otherwise (Escape), it hands nothing back.
+// The image editor over the whole window, on `photo`, made only while it
+// shows. "Done" tells edited(photo); the editing's end (Done or Cancel)
+// tells finished(photo) with the photo as it then stands and closes it.
+// Closed otherwise (Escape), it tells nothing.
 Popup {
     id: popup
 
     property photo photo
 
     signal edited(photo photo)
+    signal finished(photo photo)
 
-    function finish(result: photo) {
-        popup.close()
-        popup.edited(result)
+    // Opens the editor on `picked`.
+    function edit(picked) {
+        photo = picked
+        open()
     }
 
     parent: Overlay.overlay
@@ -35,7 +40,11 @@ Popup {
         active: popup.visible
         sourceComponent: ImageEditor {
             photo: popup.photo
-            onClosed: result => popup.finish(result)
+            onDone: photo => popup.edited(photo)
+            onClosed: photo => {
+                popup.close()
+                popup.finished(photo)
+            }
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariant>
 
 #include <optional>
 
@@ -20,6 +21,8 @@ class Store;
 struct ShopType
 {
     Q_GADGET
+    // Undefined for a type made here: pickers tell such types apart by value.
+    Q_PROPERTY(QVariant id READ idValue)
     Q_PROPERTY(QString name MEMBER name)
     Q_PROPERTY(QString code MEMBER code)
     Q_PROPERTY(QString photo MEMBER photo)
@@ -29,6 +32,7 @@ struct ShopType
     Q_PROPERTY(qint64 childrenCount MEMBER childrenCount)
 
 public:
+    QVariant idValue() const { return id ? QVariant(double(*id)) : QVariant(); }
     std::optional<qint64> id;
     QString name;
     // Not kept in the store.

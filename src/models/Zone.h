@@ -2,6 +2,7 @@
 
 #include "core/json/Json.h"
 
+#include <QObject>
 #include <QString>
 
 #include <optional>
@@ -17,6 +18,13 @@ class Store;
 // A market zone of a city, with its coordinates; a shop is placed in one.
 struct Zone
 {
+    Q_GADGET
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QString code MEMBER code)
+    Q_PROPERTY(int zoneId READ zoneId)
+
+public:
+    int zoneId() const { return int(id.value_or(0)); }
     std::optional<qint64> id;
     std::optional<qint64> divisionId; // never read: the server's forms do not send it
     std::optional<qint64> cityId;

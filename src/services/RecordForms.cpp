@@ -21,6 +21,21 @@ bool photoMayBeSent(const Photo &photo)
     return photo.bytes || (photo.path && !photo.path->isEmpty() && LocalFiles::mayRead(*photo.path));
 }
 
+Photo pickedPicture(const QStringList &paths)
+{
+    Photo picked;
+    if (paths.isEmpty())
+        return picked;
+    const QString path = paths.first();
+    LocalFiles::noteOwn(path); // the view's file dialog picked it
+    picked.name = QFileInfo(path).fileName();
+    picked.path = path;
+    picked.originalPath = path;
+    picked.type = QStringLiteral("photo");
+    picked.bytes = LocalFiles::read(path);
+    return picked;
+}
+
 bool isNewPhoto(const Photo &photo, NewPhotos rule)
 {
     const bool local = !photo.id && photo.path && !photo.path->isEmpty();

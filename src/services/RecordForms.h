@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QStringList>
 
 #include <optional>
 
@@ -27,6 +28,11 @@ bool photoMayBeSent(const Photo &photo);
 
 // Which photos count as not yet uploaded: one without an id that has a local path, and, unless only
 // local files count, one holding its content.
+// The first of the pictures a file dialog picked, as a photo of this
+// machine (its name, path, bytes), for the image editor; none picked gives
+// an empty photo without bytes.
+Photo pickedPicture(const QStringList &paths);
+
 enum class NewPhotos { LocalOrHeld, LocalOnly };
 bool isNewPhoto(const Photo &photo, NewPhotos rule = NewPhotos::LocalOrHeld);
 

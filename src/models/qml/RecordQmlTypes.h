@@ -79,6 +79,7 @@
 #include "models/Code.h"
 #include "models/Discount.h"
 #include "models/Relay.h"
+#include "models/Zone.h"
 
 #include <QQmlEngine>
 
@@ -188,6 +189,8 @@ RECORD_QML_TYPE(CartProduct, cartProduct)
 RECORD_QML_TYPE(Code, code)
 RECORD_QML_TYPE(Discount, discount)
 RECORD_QML_TYPE(City, city)
+// A market zone of a city, as the shop forms pick it.
+RECORD_QML_TYPE(Zone, zone)
 RECORD_QML_TYPE(Relay, relay)
 
 // The paging record a home section hands to its see-all dialog.

@@ -127,8 +127,7 @@ RecordFormPage {
                     const picked = form.partners.pickedPicture(files)
                     if (!picked.hasBytes)
                         return
-                    pictureEditor.photo = picked
-                    pictureEditor.open()
+                    pictureEditor.edit(picked)
                 }
             }
         }
@@ -288,6 +287,6 @@ RecordFormPage {
     ImageEditorPopup {
         id: pictureEditor
         objectName: form.namePrefix + "PictureEditor"
-        onEdited: edited => form.partners.takePicture(edited)
+        onFinished: edited => form.partners.takePicture(edited)
     }
 }

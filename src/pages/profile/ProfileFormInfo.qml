@@ -54,77 +54,14 @@ Page {
         UserBioForm {}
     }
 
-    Rectangle {
+    WizardBar {
         id: bar
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        height: 64
-        color: wizard.Material.backgroundColor
-
-        RowLayout {
-            anchors.fill: parent
-            anchors.leftMargin: 16
-            anchors.rightMargin: 16
-
-            Button {
-                objectName: "previousButton"
-                text: qsTr("Previous")
-                // Outlined: a border on the page's colour.
-                flat: true
-                background: Rectangle {
-                    implicitWidth: 88
-                    implicitHeight: 40
-                    radius: 20
-                    color: "transparent"
-                    border.width: 1
-                    border.color: parent.enabled ? Themes.primary : "#9E9E9E"
-                }
-                enabled: UserController.tabIndex > 0
-                onClicked: pages.decrementCurrentIndex()
-            }
-            Item { Layout.fillWidth: true }
-            Row {
-                objectName: "pageMarks"
-                Repeater {
-                    model: UserController.pageCount
-                    Rectangle {
-                        required property int index
-                        readonly property bool current: index === UserController.tabIndex
-                        objectName: "pageMark" + index
-                        width: current ? 18 : 10
-                        height: 8
-                        radius: 12
-                        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-                        color: current ? "#9E9E9E" : Themes.lightBlue
-                        Behavior on width { NumberAnimation { duration: 150 } }
-                        Behavior on color { ColorAnimation { duration: 150 } }
-                    }
-                }
-                // 4 of margin on either side of each mark.
-                spacing: 8
-            }
-            Item { Layout.fillWidth: true }
-            Button {
-                id: nextButton
-                objectName: "nextButton"
-                // Filled in the primary colour.
-                contentItem: Label {
-                    text: nextButton.text
-                    color: "white"
-                    font: nextButton.font
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                }
-                background: Rectangle {
-                    implicitWidth: 88
-                    implicitHeight: 40
-                    radius: 20
-                    color: nextButton.down ? Qt.darker(Themes.primary, 1.2) : Themes.primary
-                }
-                text: UserController.tabIndex < UserController.pageCount - 1 ? qsTr("Next") : qsTr("Finish")
-                onClicked: wizard.next()
-            }
-        }
+        index: UserController.tabIndex
+        count: UserController.pageCount
+        onPrevious: pages.decrementCurrentIndex()
+        onNext: wizard.next()
     }
 }

@@ -125,28 +125,11 @@ Page {
                     onClicked: setup.toggleChoice(choice.modelData.key)
                 }
             }
-            Rectangle {
-                Layout.fillWidth: true
-                Layout.preferredHeight: hint.implicitHeight + 24
-                radius: 8
-                color: "#e3f2fd"
-                RowLayout {
-                    id: hint
-                    anchors.fill: parent
-                    anchors.margins: 12
-                    Label {
-                        Layout.fillWidth: true
-                        wrapMode: Text.WordWrap
-                        text: qsTr("Couldn't find your categories in the list? Tap 'Create Category' below to add yours")
-                    }
-                    Button {
-                        objectName: "shopCategoriesCreate"
-                        text: qsTr("Create Category")
-                        onClicked: {
-                            page.formKey = ""
-                            page.formOpen = true
-                        }
-                    }
+            CreateCategoryBox {
+                buttonName: "shopCategoriesCreate"
+                onCreate: {
+                    page.formKey = ""
+                    page.formOpen = true
                 }
             }
             Repeater {

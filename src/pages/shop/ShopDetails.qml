@@ -28,15 +28,8 @@ ColumnLayout {
         id: settings
     }
 
-    ImageWidget {
-        objectName: "shopDetailsPhoto"
-        visible: settings.shop.image.length > 0
-        Layout.alignment: Qt.AlignHCenter
-        Layout.preferredWidth: Math.min(details.width, 480)
-        Layout.preferredHeight: Layout.preferredWidth * 9 / 16
-        url: settings.shop.image
-        fit: Image.PreserveAspectCrop
-        zoomable: true
+    ShopSlideShow {
+        Layout.fillWidth: true
     }
 
     ShopDetailsHeader {
@@ -56,7 +49,7 @@ ColumnLayout {
         subtitle: qsTr("Generate a better shop description using your shop photos")
         onClicked: {
             settings.editInContentGenerator()
-            Router.to("/shop-content-generator")
+            generator.open()
         }
     }
     MenuSeparator { Layout.fillWidth: true }
@@ -164,11 +157,35 @@ ColumnLayout {
         }
     }
 
+    // The content generator over the whole window, writing into the current
+    // shop itself; its changes reach the server with the host's save bar (or
+    // the generator's own "Save Shop").
+    Popup {
+        id: generator
+        objectName: "shopDetailsGenerator"
+        parent: Overlay.overlay
+        width: parent ? parent.width : 0
+        height: parent ? parent.height : 0
+        padding: 0
+        modal: true
+        closePolicy: Popup.CloseOnEscape
+        onClosed: settings.editInContentGenerator()
+        contentItem: Loader {
+            active: generator.visible
+            sourceComponent: ShopContentGeneratorPage {
+                wizard: ShopWizard {
+                    currentShop: true
+                }
+                onClosed: generator.close()
+            }
+        }
+    }
+
     // The receipt template's editor, over the whole window.
     ImageEditorPopup {
         id: receiptEditor
         objectName: "shopReceiptEditor"
-        onEdited: edited => settings.takeReceiptFooter(edited)
+        onFinished: edited => settings.takeReceiptFooter(edited)
     }
 
     BottomSheet {
@@ -266,8 +283,7 @@ ColumnLayout {
                         const picked = settings.pickedPicture(files)
                         if (!picked.hasBytes)
                             return
-                        receiptEditor.photo = picked
-                        receiptEditor.open()
+                        receiptEditor.edit(picked)
                     }
                 }
                 Label {

@@ -3,13 +3,14 @@
 #include "controllers/AuthController.h"
 #include "controllers/DataController.h"
 #include "controllers/LocationController.h"
-#include "controllers/PickedPhoto.h"
 #include "controllers/ShopController.h"
 #include "core/format/Format.h"
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
 #include "models/Ordinal.h"
+#include "pages/shop/ShopPlace.h"
 #include "providers/UploadProvider.h"
+#include "services/RecordForms.h"
 #include "utils/Permissions.h"
 
 #include <QRegularExpression>
@@ -48,8 +49,7 @@ QString summaryField(const Shop &shop, const QString &field)
     return shop.daily_summary_time;
 }
 
-// Texts equal but for case; an empty text matches only an empty one.
-bool sameText(const QString &a, const QString &b)
+bool sameCode(const QString &a, const QString &b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
@@ -65,7 +65,7 @@ void putCountry(Shop &s, const Country &country)
     s.country = country;
     if (s.city) {
         const QString cityCountry = s.city->country ? s.city->country->code : s.city->countryCode;
-        if (!cityCountry.isEmpty() && !sameText(cityCountry, country.code)) {
+        if (!cityCountry.isEmpty() && !sameCode(cityCountry, country.code)) {
             s.city = nullptr;
             s.cityId.reset();
         }
@@ -125,7 +125,9 @@ ShopSettings::ShopSettings(QObject *parent)
 Shop ShopSettings::shop() const
 {
     const ShopController *s = shops();
-    return s ? s->currentShop() : Shop {};
+    if (!s)
+        return {};
+    return m_underEdit ? s->shopUnderEdit() : s->currentShop();
 }
 
 QString ShopSettings::viewsText() const
@@ -351,9 +353,12 @@ template<class Edit> void ShopSettings::edit(Edit change)
     ShopController *s = shops();
     if (!s)
         return;
-    Shop shop = s->currentShop();
+    Shop shop = this->shop();
     change(shop);
-    s->setCurrentShop(shop);
+    if (m_underEdit)
+        s->setShopUnderEdit(shop);
+    else
+        s->setCurrentShop(shop);
     s->notifyListeners();
 }
 
@@ -481,20 +486,9 @@ void ShopSettings::setPosition(double latitude, double longitude)
 void ShopSettings::takePlace(double latitude, double longitude, const Address &place, bool removed)
 {
     const Address found = removed ? Address {} : place;
-    std::optional<Country> country;
-    std::optional<City> city;
-    if (LocationController *locations = LocationController::instance()) {
-        for (const Country &c : locations->countries())
-            if (sameText(c.code, found.countryCode) || sameText(c.name, found.countryName)) {
-                country = c;
-                break;
-            }
-        for (const City &c : locations->cities())
-            if (sameText(c.code, found.cityCode) || sameText(c.name, found.cityName)) {
-                city = c;
-                break;
-            }
-    }
+    const KnownPlace known = knownPlaceOf(found);
+    const std::optional<Country> &country = known.country;
+    const std::optional<City> &city = known.city;
     edit([&](Shop &s) {
         s.latitude = removed ? 0 : latitude;
         s.longitude = removed ? 0 : longitude;
@@ -531,6 +525,11 @@ void ShopSettings::chooseZone(const Zone &zone)
         s.zoneId = zone.id;
         s.zone = zone;
     });
+}
+
+int ShopSettings::cityId() const
+{
+    return shop().city ? shop().city->cityId() : 0;
 }
 
 bool ShopSettings::hasCountry() const
@@ -581,7 +580,7 @@ void ShopSettings::editInContentGenerator()
 
 Photo ShopSettings::pickedPicture(const QStringList &paths) const
 {
-    return pickedPhoto(paths);
+    return ::pickedPicture(paths);
 }
 
 void ShopSettings::takeReceiptFooter(const Photo &edited)

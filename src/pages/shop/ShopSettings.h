@@ -94,17 +94,28 @@ Q_DECLARE_METATYPE(SummaryDay)
 // What the settings page of the current shop shows and changes: who may
 // change what, the texts of its rows, the header's figures and contacts, the
 // set-up entries the rights allow. Every change goes into the current shop
-// at once and reaches the server with the shop's next save.
+// at once and reaches the server with the shop's next save. With
+// `shopUnderEdit` set it reads and changes the creation wizard's shop under
+// edit instead (its summary page's notification times).
 class ShopSettings : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(bool shopUnderEdit MEMBER m_underEdit NOTIFY changed)
     Q_PROPERTY(Shop shop READ shop NOTIFY changed)
     Q_PROPERTY(int shopId READ shopId NOTIFY changed)
     // The views counted, compact; "" when none.
     Q_PROPERTY(QString viewsText READ viewsText NOTIFY changed)
     // The shop's country, or a blank one.
     Q_PROPERTY(Country country READ country NOTIFY changed)
+    // The address sheet's rows, redrawn as the shop changes.
+    Q_PROPERTY(bool hasCountry READ hasCountry NOTIFY changed)
+    Q_PROPERTY(bool hasCity READ hasCity NOTIFY changed)
+    Q_PROPERTY(bool hasPosition READ hasPosition NOTIFY changed)
+    Q_PROPERTY(QString cityName READ cityName NOTIFY changed)
+    Q_PROPERTY(QString zoneName READ zoneName NOTIFY changed)
+    // The chosen city's id, 0 without one: the market zones are its.
+    Q_PROPERTY(int cityId READ cityId NOTIFY changed)
     Q_PROPERTY(bool ownerView READ ownerView NOTIFY changed)
     Q_PROPERTY(bool editor READ editor NOTIFY changed)
     Q_PROPERTY(bool saved READ saved NOTIFY changed)
@@ -191,13 +202,14 @@ public:
     Q_INVOKABLE void chooseCountry(const Country &country);
     Q_INVOKABLE void chooseCity(const City &city);
     Q_INVOKABLE void chooseZone(const Zone &zone);
-    Q_INVOKABLE bool hasCountry() const;
-    Q_INVOKABLE bool hasCity() const;
-    Q_INVOKABLE bool hasPosition() const;
-    Q_INVOKABLE QString cityName() const;
-    Q_INVOKABLE QString zoneName() const;
-    // The shop under edit becomes the current shop, for the content
-    // generator to write into.
+    bool hasCountry() const;
+    bool hasCity() const;
+    bool hasPosition() const;
+    QString cityName() const;
+    QString zoneName() const;
+    int cityId() const;
+    // The shop under edit becomes the current shop as it stands: before the
+    // content generator writes into the current shop, and once it closed.
     Q_INVOKABLE void editInContentGenerator();
     // The receipt template chosen: the picked file as a photo, then the
     // edited one kept and, when it holds bytes here, uploaded; once the
@@ -215,4 +227,6 @@ Q_SIGNALS:
 
 private:
     template<class Edit> void edit(Edit change);
+
+    bool m_underEdit = false;
 };

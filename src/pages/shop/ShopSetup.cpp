@@ -165,6 +165,9 @@ public:
     virtual ~SetupEntriesBase() = default;
 
     std::function<void()> changed;
+    // "types": the shop whose own categories these are is the wizard's
+    // shop under edit, not the current shop.
+    bool underEdit = false;
     void tell() const
     {
         if (changed)
@@ -180,8 +183,9 @@ public:
     // the one of `key` (or joins the list) and is stored.
     virtual QCoro::Task<SetupOutcome> post(QString key, qint64 shopId, QString code, Json names,
         Json descriptions) = 0;
-    // A shop not on the server yet: the entry is kept in the list only.
-    virtual void keepLocal(const QString &key, const Json &names, const Json &descriptions) = 0;
+    // A shop not on the server yet: the entry is kept in the list only,
+    // with its code where the kind has one.
+    virtual void keepLocal(const QString &key, const QString &code, const Json &names, const Json &descriptions) = 0;
 
     virtual SetupDraft valueDraft(const QString &, int) const { return {}; }
     virtual QCoro::Task<SetupOutcome> postValue(QString, int, qint64, QString, Json) { co_return SetupOutcome {}; }
@@ -402,11 +406,17 @@ public:
         co_return out;
     }
 
-    void keepLocal(const QString &key, const Json &names, const Json &descriptions) override
+    void keepLocal(const QString &key, const QString &code, const Json &names, const Json &descriptions) override
     {
         T record;
         if (const Held<T> *h = find(key))
             record = h->record;
+        if constexpr (requires { record.code = code; }) {
+            if (m_info.code)
+                record.code = code;
+        } else {
+            Q_UNUSED(code);
+        }
         shownName(record) = displayName(names);
         record.label = names;
         record.info = descriptions;
@@ -640,11 +650,14 @@ private:
             ShopController *shops = ShopController::instance();
             if (!shops)
                 return;
-            Shop shop = shops->currentShop();
+            Shop shop = underEdit ? shops->shopUnderEdit() : shops->currentShop();
             shop.types.clear();
             for (const Held<T> &h : m_entries)
                 shop.types.append(h.record);
-            shops->setCurrentShop(shop);
+            if (underEdit)
+                shops->setShopUnderEdit(shop);
+            else
+                shops->setCurrentShop(shop);
             shops->notifyListeners();
         } else {
             if (m_info.container.isEmpty() || !BaseService::environment().store)
@@ -666,7 +679,7 @@ private:
             if (!shops)
                 return;
             QList<Held<T>> next;
-            for (const ShopType &t : shops->currentShop().types) {
+            for (const ShopType &t : (underEdit ? shops->shopUnderEdit() : shops->currentShop()).types) {
                 QString key;
                 for (const Held<T> &h : m_entries)
                     if (h.record == t)
@@ -732,12 +745,6 @@ SetupSession sessionNow()
     return s;
 }
 
-qint64 currentShopId()
-{
-    const ShopController *shops = ShopController::instance();
-    return shops ? shops->currentShopId() : 0;
-}
-
 } // namespace
 
 // ---- SetupList --------------------------------------------------------------
@@ -769,12 +776,36 @@ void SetupList::setKind(const QString &kind)
         m_entries->changed = nullptr;
     m_kind = kind;
     m_entries = makeEntries(kind);
-    if (!m_entries)
+    if (!m_entries) {
         qWarning() << "No set-up list of the kind" << kind;
-    else
+    } else {
+        m_entries->underEdit = m_underEdit;
         m_entries->changed = [this] { refresh(); };
+        if (auto *types = dynamic_cast<SetupEntriesOf<ShopType> *>(m_entries.get()))
+            types->takeShop();
+    }
     refresh();
     Q_EMIT kindChanged();
+}
+
+void SetupList::setShopUnderEdit(bool underEdit)
+{
+    if (underEdit == m_underEdit)
+        return;
+    m_underEdit = underEdit;
+    if (auto *types = dynamic_cast<SetupEntriesOf<ShopType> *>(m_entries.get())) {
+        types->underEdit = underEdit;
+        types->takeShop();
+    }
+    Q_EMIT kindChanged();
+}
+
+qint64 SetupList::shopId() const
+{
+    const ShopController *shops = ShopController::instance();
+    if (!shops)
+        return 0;
+    return m_underEdit ? shops->shopUnderEdit().id : shops->currentShopId();
 }
 
 QString SetupList::title() const
@@ -798,14 +829,14 @@ void SetupList::open()
 QCoro::Task<> SetupList::loadLocal()
 {
     std::shared_ptr<SetupEntriesBase> entries = m_entries;
-    QCoro::Task<> loading = entries->loadLocal(currentShopId());
+    QCoro::Task<> loading = entries->loadLocal(shopId());
     co_await std::move(loading);
 }
 
 QCoro::Task<> SetupList::loadRemote()
 {
     std::shared_ptr<SetupEntriesBase> entries = m_entries;
-    QCoro::Task<> loading = entries->loadRemote(currentShopId());
+    QCoro::Task<> loading = entries->loadRemote(shopId());
     co_await std::move(loading);
 }
 
@@ -1004,10 +1035,10 @@ QCoro::Task<bool> SetupEntryForm::save()
         MessageService::instance()->showError(info.nameMessage);
         co_return false;
     }
-    const qint64 shopId = currentShopId();
+    const qint64 shopId = m_list->shopId();
     if (shopId <= 0) {
         const bool fresh = m_key.isEmpty();
-        entries->keepLocal(m_key, m_names, m_descriptions);
+        entries->keepLocal(m_key, m_code, m_names, m_descriptions);
         // A new entry's form closes; an edited one stays open.
         if (fresh)
             Q_EMIT closeRequested();
@@ -1094,7 +1125,7 @@ QCoro::Task<bool> SetupValueForm::saving()
         co_return false;
     }
     co_return co_await sending(
-        [&] { return entries->postValue(m_key, m_index, currentShopId(), m_value, m_names); });
+        [&] { return entries->postValue(m_key, m_index, m_list->shopId(), m_value, m_names); });
 }
 
 QCoro::Task<bool> SetupValueForm::removing()

@@ -79,6 +79,9 @@ class SetupList : public QObject
     // The picker's choices for "types": the hub's catalogue categories of
     // the shop, as SetupRow (key "id:<n>").
     Q_PROPERTY(QVariantList choices READ choices NOTIFY choicesChanged)
+    // "types" of the creation wizard's shop under edit (not the current
+    // shop's): what is saved goes into that shop.
+    Q_PROPERTY(bool shopUnderEdit READ shopUnderEdit WRITE setShopUnderEdit NOTIFY kindChanged)
 
 public:
     explicit SetupList(QObject *parent = nullptr);
@@ -91,6 +94,10 @@ public:
     bool hasValues() const;
     RecordListModelBase *rowsModel() { return &m_rows; }
     QVariantList choices() const { return m_choices; }
+    bool shopUnderEdit() const { return m_underEdit; }
+    void setShopUnderEdit(bool underEdit);
+    // The id of the shop the list is of (0: not on the server yet).
+    qint64 shopId() const;
 
     // The page's opening: the stored entries and the server's, side by side.
     Q_INVOKABLE void open();
@@ -119,6 +126,7 @@ private:
     QCoro::Task<> loadRemote();
 
     QString m_kind;
+    bool m_underEdit = false;
     std::shared_ptr<SetupEntriesBase> m_entries;
     RecordListModel<SetupRow, QString> m_rows;
     QVariantList m_choices;

@@ -8,6 +8,7 @@
 #include "models/Campaign.h"
 #include "models/Category.h"
 #include "models/City.h"
+#include "models/Zone.h"
 #include "models/Collection.h"
 #include "models/Country.h"
 #include "models/Customer.h"
@@ -148,6 +149,20 @@ struct CityKind
     static bool matches(const Record &r, const QString &whole, const QStringList &)
     {
         return whole.isEmpty() || wholeIn(whole, { &r.name, &r.code });
+    }
+    static QString text(const Record &r) { return r.name; }
+    static QVariant toView(const Record &r) { return QVariant::fromValue(r); }
+    static std::optional<Record> fromView(const QVariant &v) { return gadgetOf<Record>(v); }
+};
+
+// The market zones of a city, as zone rows: the search is in the name.
+struct ZoneKind
+{
+    using Record = Zone;
+    static bool same(const Record &a, const Record &b) { return a.id.value_or(0) == b.id.value_or(0); }
+    static bool matches(const Record &r, const QString &whole, const QStringList &)
+    {
+        return whole.isEmpty() || r.name.contains(whole, Qt::CaseInsensitive);
     }
     static QString text(const Record &r) { return r.name; }
     static QVariant toView(const Record &r) { return QVariant::fromValue(r); }
@@ -560,6 +575,7 @@ const KindEntry kKinds[] = {
     { "collection", &makeOf<CollectionKind> },
     { "stock", &makeOf<StockKind> },
     { "city", &makeOf<CityKind> },
+    { "zone", &makeOf<ZoneKind> },
     { "quarter", &makeOf<QuarterKind> },
     { "warehouse", &makeOf<WarehouseKind> },
     { "expense_category", &makeOf<ExpenseCategoryKind> },

@@ -63,7 +63,7 @@ TEST_F(TranslationTable, HoldsBothTablesWhole)
     // the shop, return, delivery, collection, listing, wish, stock, chat,
     // customer, supplier, branch, staff, profile, map and search pages' own,
     // the data import's and the shop settings' own.
-    EXPECT_EQ(translator.table(u"fr_FR"_s).size(), 2082);
+    EXPECT_EQ(translator.table(u"fr_FR"_s).size(), 2085);
 }
 
 TEST_F(TranslationTable, EveryKeyHasAFrenchText)

@@ -7,6 +7,9 @@
 #include "models/Attribute.h"
 #include "models/Category.h"
 #include "pages/shop/ShopSettings.h"
+#include "pages/shop/ShopWizard.h"
+#include "services/BaseService.h"
+#include "support/InFlight.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -407,4 +410,57 @@ TEST_F(ShopSetupTest, TheReceiptTemplateIsSentBeforeTheShopIsSaved)
     settings.removeReceiptFooter();
     EXPECT_FALSE(settings.hasReceiptFooter());
     WAIT_EQ(posts(u"/api/v1/shops"_s), 2);
+}
+
+// The settings page shows the shop's slide show; "Get Shop Info from Photo"
+// opens the content generator, whose edits land in the current shop, which
+// the shop under edit is again once it closed; the market zone row picks
+// among the city's zones.
+TEST_F(ShopSetupTest, TheSettingsPageGeneratesInfoIntoTheCurrentShopAndPicksAZone)
+{
+    server->on("GET", u"/api/v1/shops/2"_s, FakeReply::json(R"({"id":2,"title":"Boutique","currency_code":"XAF",
+        "address":"Rue 1","latitude":4.05,"longitude":9.7,
+        "country":{"id":37,"code":"CM","name":"Cameroon","currency":"XAF"},"country_id":37,
+        "city":{"id":21,"code":"DLA","name":"Douala","country_code":"CM"},"city_id":21,
+        "photos":[{"id":4,"url":"https://example.org/front.jpg"}]})"));
+    server->on("GET", u"/api/zones"_s, FakeReply::json(R"({"data":[{"id":3,"code":"MC","name":"Marché Central","city_id":21}],
+        "meta":{"to":0,"current_page":1,"per_page":20}})"));
+    ASSERT_NO_FATAL_FAILURE(start(1440));
+    ASSERT_NO_FATAL_FAILURE(signInLocally({}, { u"edit-Shop"_s }));
+    router()->to(u"/shop/details/2?&shop_id=2"_s);
+    WAIT_FOR(shown(u"shopDetails"_s));
+    WAIT_FOR(shown(u"shopSlideShow"_s));
+    // The business page's and the settings page's loads of the shop are
+    // over: none lands over the edits below.
+    const auto fetched = [this] {
+        qsizetype n = 0;
+        for (const FakeRequest &r : server->requests())
+            n += r.method == "GET" && r.path == u"/api/v1/shops/2";
+        return n;
+    };
+    WAIT_FOR(fetched() >= 3 && nothingInFlight(*BaseService::environment().network) && !shops()->shopLoading());
+    EXPECT_EQ(shops()->currentShop().title, u"Boutique"_s);
+
+    ASSERT_TRUE(tap(u"shopInfoFromPhoto"_s));
+    WAIT_FOR(shown(u"shopContentGenerator"_s));
+    auto *generator = find(u"shopContentGenerator"_s)->property("wizard").value<ShopWizard *>();
+    ASSERT_NE(generator, nullptr);
+    generator->setTitle(u"Chez Ama"_s);
+    EXPECT_EQ(shops()->currentShop().title, u"Chez Ama"_s);
+    ASSERT_TRUE(tap(u"generatorBack"_s));
+    WAIT_FOR(!shown(u"shopContentGenerator"_s));
+    EXPECT_EQ(shops()->shopUnderEdit().title, u"Chez Ama"_s);
+    EXPECT_EQ(shops()->shopUnderEdit().id, 2);
+
+    ASSERT_TRUE(tap(u"shopAddress"_s));
+    WAIT_FOR(shown(u"shopAddressZone"_s));
+    ASSERT_TRUE(tap(u"shopAddressZone"_s));
+    WAIT_FOR(shown(u"shopAddressZoneRow0"_s));
+    EXPECT_EQ(lastTo(u"/api/zones"_s).queryValue(u"city"_s), u"21"_s);
+    ASSERT_TRUE(tap(u"shopAddressZoneRow0"_s));
+    WAIT_EQ(shops()->currentShop().zoneId, std::optional<qint64>(3));
+    EXPECT_EQ(shops()->currentShop().zone->name, u"Marché Central"_s);
+    WAIT_FOR(!shown(u"shopAddressZoneRow0"_s));
+    // The open address sheet shows the choice at once.
+    WAIT_EQ(find(u"shopAddressZone"_s)->property("subtitle").toString(), u"Marché Central"_s);
 }

@@ -12,7 +12,7 @@ import Quorvel.Widgets
 
 // The shop's address row; editors open its settings: the address typed (while
 // the shop has no position), the country (which sets the currency and the
-// time zone) and the city of that country.
+// time zone), the city of that country and the market zone of that city.
 ColumnLayout {
     id: addressRow
     objectName: "shopAddressRow"
@@ -57,7 +57,7 @@ ColumnLayout {
                 }
                 TextArea {
                     objectName: "shopAddressText"
-                    visible: !addressRow.settings.hasPosition()
+                    visible: !addressRow.settings.hasPosition
                     Layout.fillWidth: true
                     Layout.margins: 12
                     placeholderText: qsTr("Address")
@@ -74,21 +74,19 @@ ColumnLayout {
                 }
                 SettingsRow {
                     objectName: "shopAddressCity"
-                    visible: addressRow.settings.hasCountry()
+                    visible: addressRow.settings.hasCountry
                     Layout.fillWidth: true
                     title: qsTr("City")
-                    subtitle: addressRow.settings.cityName() || qsTr("Tap to select a city")
+                    subtitle: addressRow.settings.cityName || qsTr("Tap to select a city")
                     onClicked: citySheet.open()
                 }
                 SettingsRow {
                     objectName: "shopAddressZone"
-                    visible: addressRow.settings.hasCity()
+                    visible: addressRow.settings.hasCity
                     Layout.fillWidth: true
                     title: qsTr("Market zone")
-                    subtitle: addressRow.settings.zoneName() || qsTr("Tap to select a zone")
-                    arrow: false
-                    // No zone picker opens from here: the row only shows the zone.
-                    enabled: false
+                    subtitle: addressRow.settings.zoneName || qsTr("Tap to select a zone")
+                    onClicked: zoneSheet.open()
                 }
             }
         }
@@ -124,6 +122,49 @@ ColumnLayout {
                                 onClicked: {
                                     addressRow.settings.chooseCity(record)
                                     citySheet.close()
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    BottomSheet {
+        id: zoneSheet
+        objectName: "shopAddressZoneSheet"
+        showTop: false
+        initialChildSize: 0.9
+        content: Component {
+            Loader {
+                width: parent ? parent.width : 0
+                active: zoneSheet.visible
+                sourceComponent: ColumnLayout {
+                    Label {
+                        text: qsTr("Choose a market zone")
+                        font.bold: true
+                        font.pixelSize: 18
+                        Layout.margins: 12
+                    }
+                    SelectTilesWidget {
+                        objectName: "shopAddressZonePicker"
+                        Layout.fillWidth: true
+                        kind: "zone"
+                        searchPath: "/zones"
+                        query: ({ "city": String(addressRow.settings.cityId) })
+                        listHeight: zoneSheet.screenHeight * 0.65
+                        itemBuilder: Component {
+                            ItemDelegate {
+                                required property zone record
+                                required property int index
+                                property bool selected: false
+                                objectName: "shopAddressZoneRow" + index
+                                width: ListView.view ? ListView.view.width : implicitWidth
+                                text: record.name + "\n" + record.code
+                                onClicked: {
+                                    addressRow.settings.chooseZone(record)
+                                    zoneSheet.close()
                                 }
                             }
                         }

@@ -95,12 +95,11 @@ ColumnLayout {
     Row {
         Layout.alignment: Qt.AlignHCenter
         spacing: 12
-        ChatWidget {
+        ShopChatButton {
             objectName: "shopChat"
             visible: header.settings.saved && header.settings.signedIn
-            itemId: header.settings.shopId
-            itemType: "shop"
-            record: header.settings.shop
+            shopId: header.settings.shopId
+            shop: header.settings.shop
         }
         Repeater {
             model: header.settings.contacts

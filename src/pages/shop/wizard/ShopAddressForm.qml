@@ -1,0 +1,35 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quorvel.Shops
+
+// The fields are made by a loader, which on this Qt cannot make components
+// bound to the file; unbound, the linter cannot follow the file's ids into
+// them.
+// qmllint disable unqualified
+
+// The wizard's place of the shop: its position or address, its country,
+// city and market zone. The fields are made when the page first shows, so
+// the search for the device's position starts then, not when the wizard
+// opens.
+ShopStep {
+    id: step
+    objectName: "shopAddressForm"
+
+    required property ShopWizard wizard
+    property bool shown: false
+
+    heading: qsTr("Address information")
+    line: qsTr("Set your shop's address and make it easy for customers to find you.")
+
+    SwipeView.onIsCurrentItemChanged: if (SwipeView.isCurrentItem)
+        shown = true
+
+    Loader {
+        Layout.fillWidth: true
+        active: step.shown
+        sourceComponent: ShopPlaceFields {
+            wizard: step.wizard
+        }
+    }
+}
