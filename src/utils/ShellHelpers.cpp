@@ -4,6 +4,8 @@
 #include "utils/Links.h"
 #include "utils/Permissions.h"
 
+#include <QMetaProperty>
+
 bool ShellHelpers::can(const QString &action, const QString &resource) const
 {
     return ::can(action, resource);
@@ -55,4 +57,18 @@ QString ShellHelpers::getOrder(const QString &sortValue) const
 bool ShellHelpers::isNumeric(const QString &text) const
 {
     return isNumericUsingRegExp(text);
+}
+
+void ShellHelpers::dismissPopups(QObject *leaving) const
+{
+    if (!leaving)
+        return;
+    for (QObject *popup : leaving->findChildren<QObject *>()) {
+        if (!popup->inherits("QQuickPopup") || !popup->property("visible").toBool())
+            continue;
+        // Without its exit transition the popup closes before this returns.
+        const QMetaProperty exit = popup->metaObject()->property(popup->metaObject()->indexOfProperty("exit"));
+        exit.write(popup, QVariant(exit.metaType()));
+        QMetaObject::invokeMethod(popup, "close");
+    }
 }
