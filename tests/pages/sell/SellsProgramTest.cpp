@@ -286,6 +286,13 @@ TEST_F(SellsProgramTest, AShopsListingsShowAStripOfOffersPerCurrentPromotion)
     QQuickItem *seeAll = shownItemUnder(strip, u"horizontalListAction"_s);
     ASSERT_NE(seeAll, nullptr);
     EXPECT_EQ(seeAll->property("text").toString(), u"See all"_s);
+    // "See all" in the pink accent, the promotion's name in the strip's own colour.
+    QQuickItem *label = seeAll->property("contentItem").value<QQuickItem *>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->property("color").value<QColor>(), QColor(u"#FF4081"_s));
+    QQuickItem *title = shownItemUnder(strip, u"horizontalListTitle"_s);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->property("color").value<QColor>(), QColor(u"black"_s));
     QMetaObject::invokeMethod(seeAll, "clicked");
     WAIT_EQ(router()->location(), u"/promotions/7"_s);
 }
