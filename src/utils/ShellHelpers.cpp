@@ -5,6 +5,7 @@
 #include "utils/Permissions.h"
 
 #include <QMetaProperty>
+#include <QPointer>
 
 bool ShellHelpers::can(const QString &action, const QString &resource) const
 {
@@ -63,8 +64,14 @@ void ShellHelpers::dismissPopups(QObject *leaving) const
 {
     if (!leaving)
         return;
-    for (QObject *popup : leaving->findChildren<QObject *>()) {
-        if (!popup->inherits("QQuickPopup") || !popup->property("visible").toBool())
+    // Closing one may delete others made inside it (a sheet's contents
+    // loaded while it shows): each is looked at only while it lives.
+    QList<QPointer<QObject>> open;
+    for (QObject *child : leaving->findChildren<QObject *>())
+        if (child->inherits("QQuickPopup") && child->property("visible").toBool())
+            open.append(child);
+    for (const QPointer<QObject> &popup : open) {
+        if (!popup || !popup->property("visible").toBool())
             continue;
         // Without its exit transition the popup closes before this returns.
         const QMetaProperty exit = popup->metaObject()->property(popup->metaObject()->indexOfProperty("exit"));
