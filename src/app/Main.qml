@@ -34,17 +34,23 @@ ApplicationWindow {
             props = frame === "centred" ? { "inner": page, "params": params || {} }
                                         : { "page": page, "params": params || {} }
         }
+        // A page the stack lets go takes its open sheets and dialogs with it.
         switch (mode) {
         case 1:
+            Helpers.dismissPopups(stack.currentItem)
             stack.replace(item, props)
             break
         case 2:
+            for (let i = 0; i < stack.depth; ++i)
+                Helpers.dismissPopups(stack.get(i, StackView.DontLoad))
             stack.clear()
             stack.push(item, props)
             break
         case 3:
-            if (stack.depth > 1)
+            if (stack.depth > 1) {
+                Helpers.dismissPopups(stack.currentItem)
                 stack.pop()
+            }
             break
         default:
             stack.push(item, props)

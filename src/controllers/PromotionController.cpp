@@ -34,7 +34,9 @@ KindTraits<Promotion>::Selects promotionSelector(const ListFilters &f)
                const Promotion &p, const QString *texts) {
         const QString &name = texts[0];
         const QString &description = texts[1];
-        if (term == name || term == description)
+        // A typed text that is the whole name or description finds it
+        // whatever the statuses; no text is no such match.
+        if (!term.isEmpty() && (term == name || term == description))
             return true;
         for (const QString &word : words)
             if (!name.contains(word) && !description.contains(word))
@@ -95,6 +97,12 @@ KindTraits<Promotion> PromotionController::traits()
         co_return count;
     };
     t.reference = [](const Promotion &) { return QString(); };
+    // Kept here by the controller's own save until the server takes it.
+    // What the server saved is only merged into the list, not stored.
+    t.storesSaved = false;
+    t.keepsUnsent = true;
+    t.unsentKept = u"No internet access. You promotion will be saved once you are online."_s;
+    t.placed = u"Promotion saved"_s;
     t.shareKind = u"promotions"_s;
     return t;
 }
@@ -112,9 +120,8 @@ Promotion PromotionController::blankOf(qint64 shopId, const QDateTime &now, int 
 PromotionController::PromotionController(ListDependencies uses, QObject *parent)
     : WorkflowController(parent)
     , m_list(std::make_unique<ListController<Promotion>>(traits(), std::move(uses)))
-    , m_promotions([](const Promotion &p) {
-        return (p.id == 0 && !p.uid.isEmpty() ? p.uid : QString::number(p.id)) + u'/' + p.name;
-    })
+    , m_promotions(
+          [](const Promotion &p) { return p.id == 0 && !p.uid.isEmpty() ? p.uid : QString::number(p.id); })
 {
     attach(*m_list, [this] { Q_EMIT promotionChanged(); });
 }
@@ -358,7 +365,7 @@ QCoro::Task<std::optional<Promotion>> PromotionController::saveNow()
         setBusy(false);
         if (result.ok()) {
             placed = result.value();
-            bar->showSuccess(tr_(u"Promotion saved"_s));
+            bar->showSuccess(tr_(m_list->traits().placed));
             if (sent.id == 0)
                 forgetKept(sent.uid);
             m_list->setCurrent(*placed);
@@ -367,7 +374,7 @@ QCoro::Task<std::optional<Promotion>> PromotionController::saveNow()
             // Kept here under a key of its own, and listed.
             addPromotion(sent);
             keep(sent);
-            bar->showError(tr_(u"No internet access. You promotion will be saved once you are online."_s));
+            bar->showError(tr_(m_list->traits().unsentKept));
         } else {
             bar->showError(result.errorMessage());
         }

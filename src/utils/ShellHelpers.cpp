@@ -4,6 +4,9 @@
 #include "utils/Links.h"
 #include "utils/Permissions.h"
 
+#include <QMetaProperty>
+#include <QPointer>
+
 bool ShellHelpers::can(const QString &action, const QString &resource) const
 {
     return ::can(action, resource);
@@ -55,4 +58,24 @@ QString ShellHelpers::getOrder(const QString &sortValue) const
 bool ShellHelpers::isNumeric(const QString &text) const
 {
     return isNumericUsingRegExp(text);
+}
+
+void ShellHelpers::dismissPopups(QObject *leaving) const
+{
+    if (!leaving)
+        return;
+    // Closing one may delete others made inside it (a sheet's contents
+    // loaded while it shows): each is looked at only while it lives.
+    QList<QPointer<QObject>> open;
+    for (QObject *child : leaving->findChildren<QObject *>())
+        if (child->inherits("QQuickPopup") && child->property("visible").toBool())
+            open.append(child);
+    for (const QPointer<QObject> &popup : open) {
+        if (!popup || !popup->property("visible").toBool())
+            continue;
+        // Without its exit transition the popup closes before this returns.
+        const QMetaProperty exit = popup->metaObject()->property(popup->metaObject()->indexOfProperty("exit"));
+        exit.write(popup, QVariant(exit.metaType()));
+        QMetaObject::invokeMethod(popup, "close");
+    }
 }

@@ -26,4 +26,9 @@ public:
         const QDateTime &date, const QString &languageCode, bool addJm = true) const;
     Q_INVOKABLE QString getOrder(const QString &sortValue) const;
     Q_INVOKABLE bool isNumeric(const QString &text) const;
+    // Closes at once, without their closing transitions, the open popups
+    // made inside `leaving`, a page the page stack lets go. Left open, a
+    // popup outlives its page's place in the window, and the next hover
+    // over the window reaches a popup whose page has no window (crash).
+    Q_INVOKABLE void dismissPopups(QObject *leaving) const;
 };

@@ -26,6 +26,8 @@ Item {
     // Above the title and under the strip; `padding` unless given.
     property real verticalPadding: padding
     property color titleColor: Material.foreground
+    // The action button's text; the title's colour unless given.
+    property color actionColor: titleColor
     property string title: ""
     property string actionLabel: ""
 
@@ -64,6 +66,7 @@ Item {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 flat: true
+                Material.foreground: strip.actionColor
                 text: strip.actionLabel
                 font.pixelSize: 16
                 font.weight: Font.Normal

@@ -1,4 +1,5 @@
 import QtQuick
+import Quorvel.Widgets
 
 // Shows one of three variants by the width of the window (never the space
 // given to this item, so nested layouts decide like the outermost one):
@@ -19,14 +20,24 @@ Item {
     readonly property bool tabletSized: Math.min(windowWidth, windowHeight) >= 600
     readonly property bool landscape: windowWidth > windowHeight
     readonly property Item current: loader.item as Item
+    readonly property Component chosen: windowClass === "desktop" ? desktopWidget
+                                        : windowClass === "tablet" ? tabletWidget : phoneWidget
 
     implicitWidth: loader.implicitWidth
     implicitHeight: loader.implicitHeight
 
+    // The variant that goes takes its open sheets and dialogs with it
+    // first: left open, they outlive its place in the window.
+    onChosenChanged: {
+        if (loader.sourceComponent === layout.chosen)
+            return
+        Helpers.dismissPopups(loader.item)
+        loader.sourceComponent = layout.chosen
+    }
+
     Loader {
         id: loader
         anchors.fill: parent
-        sourceComponent: layout.windowClass === "desktop" ? layout.desktopWidget
-                         : layout.windowClass === "tablet" ? layout.tabletWidget : layout.phoneWidget
+        Component.onCompleted: loader.sourceComponent = layout.chosen
     }
 }

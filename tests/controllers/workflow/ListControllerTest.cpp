@@ -1,11 +1,12 @@
 // The workflow list frame over the kinds it serves, returns, deliveries,
-// expenses, purchases and supplies, against the fake server, a fresh store
-// and a fresh data hub.
+// expenses, purchases, supplies and promotions, against the fake server, a fresh
+// store and a fresh data hub.
 
 #include "controllers/BatchController.h"
 #include "controllers/DataController.h"
 #include "controllers/DeliveryController.h"
 #include "controllers/ExpenseController.h"
+#include "controllers/PromotionController.h"
 #include "controllers/PurchaseController.h"
 #include "controllers/ReturnController.h"
 #include "controllers/ShopController.h"
@@ -42,7 +43,20 @@ template<class Line> QList<Line> linesOf(const QList<double> &amounts)
     return lines;
 }
 
+// A record's server id, 0 when it has none.
+qint64 idOf(const std::optional<qint64> &id)
+{
+    return id.value_or(0);
+}
+qint64 idOf(qint64 id)
+{
+    return id;
+}
+
 // What the suite needs to know of each kind: its replies, paths and texts.
+// A kind saves through the frame unless its entry says otherwise
+// (`saveWith(controller)`), and takes steps, cancels and draws charts
+// unless `steps`, `cancels` or `charts` is false.
 template<class C> struct Kind;
 
 template<> struct Kind<ReturnController>
@@ -280,6 +294,80 @@ template<> struct Kind<BatchController> : ProcurementKind<Batch, BatchProduct, S
     static qsizetype stored(objectbox::ObjectBox &box) { return qsizetype(box.batchBox.count()); }
 };
 
+// Promotions: saved as JSON by their own controller, deleted rather than
+// cancelled, without steps or charts; the id is 0 until the server has one.
+template<> struct Kind<PromotionController>
+{
+    using R = Promotion;
+    static inline const QString list = u"/api/promotions"_s;
+    static inline const QString save = u"/api/promotions"_s;
+    static inline const QString placed = u"Promotion saved"_s;
+    static inline const QString multi = u"warehouses"_s;
+    static constexpr bool branches = false;
+    static constexpr bool steps = false;
+    static constexpr bool cancels = false;
+    static constexpr bool charts = false;
+    static QByteArray json(qint64 id, qint64 status = 0, qint64 = 0, const QString & = {})
+    {
+        return u"{\"id\":%1,\"name\":\"P%1\",\"status\":%2,\"shop_id\":3}"_s.arg(id).arg(status).toUtf8();
+    }
+    static R record(std::optional<qint64> id, qint64 = 0)
+    {
+        R p;
+        p.id = id.value_or(0);
+        p.name = u"P%1"_s.arg(id.value_or(99));
+        p.shopId = 3;
+        PromotionProduct item;
+        item.type = u"product"_s;
+        item.typeId = 8;
+        p.items = { item };
+        return p;
+    }
+    static R named(qint64 id, const QString &text)
+    {
+        R p = record(id);
+        p.name = text;
+        return p;
+    }
+    static QString keyOf(const R &p) { return QString::number(p.id); }
+    static QCoro::Task<std::optional<R>> saveWith(PromotionController &c) { return c.saveNow(); }
+    static RecordListModelBase *cards(PromotionController &c) { return c.promotionsModel(); }
+    static qsizetype stored(objectbox::ObjectBox &box) { return qsizetype(box.promotionBox.count()); }
+    static const char *typeName() { return "promotions"; }
+};
+
+template<class K> constexpr bool takesSteps()
+{
+    if constexpr (requires { K::steps; })
+        return K::steps;
+    else
+        return true;
+}
+template<class K> constexpr bool cancels()
+{
+    if constexpr (requires { K::cancels; })
+        return K::cancels;
+    else
+        return true;
+}
+template<class K> constexpr bool drawsCharts()
+{
+    if constexpr (requires { K::charts; })
+        return K::charts;
+    else
+        return true;
+}
+
+// What a save answered "INSUFFICIENT_FUNDS" tells: a kind that does not
+// know the answer reads it as a reply it cannot use.
+template<class K> QString unpaidMessage()
+{
+    if constexpr (requires { K::saveWith; })
+        return u"An unknown error occurred. Please try again."_s;
+    else
+        return u"Insufficient funds."_s;
+}
+
 QString page(const QList<QByteArray> &rows, qint64 to, const QString &extra = {})
 {
     QByteArray joined;
@@ -328,6 +416,14 @@ protected:
     }
 
     ListController<R> &list() { return controller->list(); }
+    // Saves the current record the way the kind's form does.
+    QCoro::Task<std::optional<R>> saveCurrent()
+    {
+        if constexpr (requires { K::saveWith(*controller); })
+            return K::saveWith(*controller);
+        else
+            return list().save();
+    }
     const QList<R> &hub() { return data->list<R>().records(); }
     QString lastMessage() const
     {
@@ -354,7 +450,7 @@ protected:
 };
 
 using Kinds = ::testing::Types<ReturnController, DeliveryController, ExpenseController, PurchaseController,
-    BatchController>;
+    BatchController, PromotionController>;
 struct KindNames
 {
     template<class C> static std::string GetName(int) { return Kind<C>::typeName(); }
@@ -511,7 +607,7 @@ TYPED_TEST(WorkflowListTest, selectionTestsTheShopTheBranchAndTheStatuses)
     const auto ids = [this](qint64 shop) {
         QList<qint64> out;
         for (const R &r : this->list().select(shop))
-            out.append(r.id.value_or(0));
+            out.append(idOf(r.id));
         return out;
     };
     EXPECT_EQ(ids(3), (QList<qint64> { 1, 2, 3 }));
@@ -538,7 +634,7 @@ TYPED_TEST(WorkflowListTest, theSearchFollowsTheHubAsRecordsArriveChangeAndGo)
         this->list().search = word;
         QList<qint64> out;
         for (const R &r : this->list().select(3))
-            out.append(r.id.value_or(0));
+            out.append(idOf(r.id));
         return out;
     };
     EXPECT_EQ(found(u"alpha 2"_s), (QList<qint64> { 2 }));
@@ -649,20 +745,24 @@ TYPED_TEST(WorkflowListTest, savingTellsEachOutcomeAndKeepsWhatTheServerTook)
     using K = typename TestFixture::K;
     this->server.on("POST", K::save, FakeReply::json(K::json(50)));
     auto fresh = K::record(std::nullopt);
-    Photo picked;
-    picked.name = u"a.jpg"_s;
-    picked.bytes = QByteArray("jpeg");
-    fresh.photos = QList<Photo> { picked };
+    if constexpr (requires { fresh.photos; }) {
+        Photo picked;
+        picked.name = u"a.jpg"_s;
+        picked.bytes = QByteArray("jpeg");
+        fresh.photos = QList<Photo> { picked };
+    }
     this->list().setCurrent(fresh);
-    const auto placed = QCoro::waitFor(this->list().save());
+    const auto placed = QCoro::waitFor(this->saveCurrent());
     ASSERT_TRUE(placed.has_value());
     EXPECT_EQ(this->lastMessage(), K::placed);
     EXPECT_EQ(this->list().current().id, 50);
     EXPECT_EQ(this->hub().first().id, 50);
-    EXPECT_EQ(K::stored(*this->objects), 1);
+    EXPECT_EQ(K::stored(*this->objects), this->list().traits().storesSaved ? 1 : 0);
     const FakeRequest posted = this->server.lastRequest();
-    ASSERT_NE(posted.part("api"), nullptr);
-    EXPECT_NE(posted.part("photo[]"), nullptr);
+    if (this->list().traits().form) {
+        ASSERT_NE(posted.part("api"), nullptr);
+        EXPECT_NE(posted.part("photo[]"), nullptr);
+    }
     EXPECT_FALSE(this->list().loading());
 
     const struct
@@ -672,15 +772,18 @@ TYPED_TEST(WorkflowListTest, savingTellsEachOutcomeAndKeepsWhatTheServerTook)
     } refusals[] = {
         { FakeReply::error(422, u"Bad receiver"_s), u"Bad receiver"_s },
         { FakeReply::error(500), u"An unknown error occurred. Please try again."_s },
-        { FakeReply::text("INSUFFICIENT_FUNDS"), u"Insufficient funds."_s },
+        { FakeReply::text("INSUFFICIENT_FUNDS"), unpaidMessage<K>() },
     };
     for (const auto &r : refusals) {
         this->server.reset();
         this->server.on("POST", K::save, r.reply);
         this->list().setCurrent(K::record(std::nullopt));
-        EXPECT_FALSE(QCoro::waitFor(this->list().save()).has_value());
+        EXPECT_FALSE(QCoro::waitFor(this->saveCurrent()).has_value());
         EXPECT_EQ(this->lastMessage(), r.message);
-        EXPECT_FALSE(this->list().current().id.has_value());
+        EXPECT_EQ(idOf(this->list().current().id), 0);
+        if (!this->list().traits().holdsRefused) {
+            EXPECT_EQ(this->hub().size(), 1) << "a refused save merges nothing";
+        }
     }
 }
 
@@ -689,11 +792,13 @@ TYPED_TEST(WorkflowListTest, aSaveWithoutAReplyIsToldAndOnlyAKeptOneIsSentAgainO
     using K = typename TestFixture::K;
     this->server.on("POST", K::save, FakeReply::noReply());
     this->list().setCurrent(K::record(std::nullopt));
-    EXPECT_FALSE(QCoro::waitFor(this->list().save()).has_value());
+    EXPECT_FALSE(QCoro::waitFor(this->saveCurrent()).has_value());
     const auto &traits = this->list().traits();
     EXPECT_EQ(this->lastMessage(), traits.keepsUnsent ? traits.unsentKept : traits.unsentHeld);
     EXPECT_FALSE(this->hub().isEmpty());
     EXPECT_EQ(K::stored(*this->objects), traits.keepsUnsent ? 1 : 0);
+    if constexpr (requires { K::saveWith(*this->controller); })
+        return; // sent again by its own form, not the frame's resend
 
     this->server.reset();
     this->server.on("POST", K::save, FakeReply::json(K::json(51, 0, 0, K::keyOf(this->list().current()))));
@@ -707,106 +812,119 @@ TYPED_TEST(WorkflowListTest, aSaveWithoutAReplyIsToldAndOnlyAKeptOneIsSentAgainO
 TYPED_TEST(WorkflowListTest, aStepPostsAnEmptyObjectOrSaysItWasNotSent)
 {
     using K = typename TestFixture::K;
-    this->data->add(K::record(77), false);
-    this->list().setCurrent(K::record(77));
-    this->server.on("POST", K::step(77), FakeReply::json(K::json(77, 1)));
-    QCoro::waitFor(this->list().action(K::record(77), true));
-    EXPECT_EQ(this->server.lastRequest().body, "{}");
-    EXPECT_EQ(this->list().current().status, 1);
-    EXPECT_EQ(this->hub().first().status, 1);
-    EXPECT_FALSE(this->messages.loaderOpen());
-
-    const struct
-    {
-        FakeReply reply;
-        QString message;
-    } failures[] = {
-        { FakeReply::error(409, u"Already done"_s), u"Already done"_s },
-        { FakeReply::error(500), u"An unknown error occurred. Please try again."_s },
-        { FakeReply::noReply(), K::notSent },
-    };
-    for (const auto &f : failures) {
-        this->server.reset();
-        this->server.on("POST", K::step(77), f.reply);
+    if constexpr (!takesSteps<K>()) {
+        GTEST_SKIP() << "this kind takes no steps";
+    } else {
+        this->data->add(K::record(77), false);
+        this->list().setCurrent(K::record(77));
+        this->server.on("POST", K::step(77), FakeReply::json(K::json(77, 1)));
         QCoro::waitFor(this->list().action(K::record(77), true));
-        EXPECT_EQ(this->lastMessage(), f.message);
+        EXPECT_EQ(this->server.lastRequest().body, "{}");
         EXPECT_EQ(this->list().current().status, 1);
-        EXPECT_FALSE(this->list().loading());
+        EXPECT_EQ(this->hub().first().status, 1);
+        EXPECT_FALSE(this->messages.loaderOpen());
+
+        const struct
+        {
+            FakeReply reply;
+            QString message;
+        } failures[] = {
+            { FakeReply::error(409, u"Already done"_s), u"Already done"_s },
+            { FakeReply::error(500), u"An unknown error occurred. Please try again."_s },
+            { FakeReply::noReply(), K::notSent },
+        };
+        for (const auto &f : failures) {
+            this->server.reset();
+            this->server.on("POST", K::step(77), f.reply);
+            QCoro::waitFor(this->list().action(K::record(77), true));
+            EXPECT_EQ(this->lastMessage(), f.message);
+            EXPECT_EQ(this->list().current().status, 1);
+            EXPECT_FALSE(this->list().loading());
+        }
+        // Nothing to post: a record the server does not know, or no step left.
+        this->server.reset();
+        QCoro::waitFor(this->list().action(K::record(std::nullopt), false));
+        auto done = K::record(78);
+        done.status = 4;
+        QCoro::waitFor(this->list().action(done, false));
+        EXPECT_EQ(this->server.requestCount(), 0);
     }
-    // Nothing to post: a record the server does not know, or no step left.
-    this->server.reset();
-    QCoro::waitFor(this->list().action(K::record(std::nullopt), false));
-    auto done = K::record(78);
-    done.status = 4;
-    QCoro::waitFor(this->list().action(done, false));
-    EXPECT_EQ(this->server.requestCount(), 0);
 }
 
 TYPED_TEST(WorkflowListTest, cancellingANeverSentRecordDeletesItHereWithoutARequest)
 {
     using K = typename TestFixture::K;
-    const auto local = K::record(std::nullopt);
-    if (this->list().traits().keepsUnsent)
-        this->list().traits().store(*this->objects, local);
-    this->data->add(local, true);
-    this->data->add(K::record(8), false);
-    QCoro::waitFor(this->list().cancel(local));
-    EXPECT_EQ(this->server.requestCount(), 0);
-    ASSERT_EQ(this->hub().size(), 1);
-    EXPECT_EQ(this->hub().first().id, 8);
-    if (this->list().traits().keepsUnsent) {
-        EXPECT_EQ(K::stored(*this->objects), 0);
-        EXPECT_EQ(this->objects->deliveryProductBox.count(), 0u);
-    }
+    if constexpr (!cancels<K>()) {
+        GTEST_SKIP() << "this kind is deleted, not cancelled";
+    } else {
+        const auto local = K::record(std::nullopt);
+        if (this->list().traits().keepsUnsent)
+            this->list().traits().store(*this->objects, local);
+        this->data->add(local, true);
+        this->data->add(K::record(8), false);
+        QCoro::waitFor(this->list().cancel(local));
+        EXPECT_EQ(this->server.requestCount(), 0);
+        ASSERT_EQ(this->hub().size(), 1);
+        EXPECT_EQ(this->hub().first().id, 8);
+        if (this->list().traits().keepsUnsent) {
+            EXPECT_EQ(K::stored(*this->objects), 0);
+            EXPECT_EQ(this->objects->deliveryProductBox.count(), 0u);
+        }
 
-    // One the server holds is cancelled there; the page shows its reply.
-    this->list().setCurrent(K::record(8));
-    this->server.on("POST", K::cancel(8), FakeReply::json(K::json(8, -1)));
-    QCoro::waitFor(this->list().cancel(K::record(8)));
-    EXPECT_EQ(this->server.lastRequest().body, "{}");
-    EXPECT_EQ(this->list().current().status, -1);
-    EXPECT_EQ(this->hub().first().status, -1);
+        // One the server holds is cancelled there; the page shows its reply.
+        this->list().setCurrent(K::record(8));
+        this->server.on("POST", K::cancel(8), FakeReply::json(K::json(8, -1)));
+        QCoro::waitFor(this->list().cancel(K::record(8)));
+        EXPECT_EQ(this->server.lastRequest().body, "{}");
+        EXPECT_EQ(this->list().current().status, -1);
+        EXPECT_EQ(this->hub().first().status, -1);
+    }
 }
 
 TYPED_TEST(WorkflowListTest, chartsFollowTheFiltersAndAskForTheirWindow)
 {
     using K = typename TestFixture::K;
-    QStringList groups;
-    for (const ChartTab &tab : this->list().tabs())
-        groups.append(tab.groupBy);
-    EXPECT_EQ(groups, (QStringList { u"hour"_s, u"day_of_week"_s, u"day_of_month"_s, u"month"_s }));
-    this->list().toggle(K::multi, this->plain(5));
-    EXPECT_EQ(this->list().tabs().size(), 4);
-    this->list().toggle(K::multi, this->plain(6));
-    EXPECT_EQ(this->list().tabs().first().groupBy, K::group);
+    if constexpr (!drawsCharts<K>()) {
+        GTEST_SKIP() << "this kind draws no charts";
+    } else {
+        QStringList groups;
+        for (const ChartTab &tab : this->list().tabs())
+            groups.append(tab.groupBy);
+        EXPECT_EQ(groups, (QStringList { u"hour"_s, u"day_of_week"_s, u"day_of_month"_s, u"month"_s }));
+        this->list().toggle(K::multi, this->plain(5));
+        EXPECT_EQ(this->list().tabs().size(), 4);
+        this->list().toggle(K::multi, this->plain(6));
+        EXPECT_EQ(this->list().tabs().first().groupBy, K::group);
 
-    const struct
-    {
-        const char *group;
-        const char *start;
-    } windows[] = {
-        { "hour", "2024-03-06 00:00:00.000" },
-        { "day_of_week", "2024-03-04 00:00:00.000" },
-        { "day_of_month", "2024-03-01 00:00:00.000" },
-        { "month", "2024-01-01 00:00:00.000" },
-        { "warehouse", "" },
-    };
-    for (const auto &w : windows) {
-        const QueryMap query = this->list().statisticsQuery(QString::fromLatin1(w.group), 3);
-        EXPECT_EQ(query.value(u"date_start"_s), QString::fromLatin1(w.start)) << w.group;
-        EXPECT_EQ(query.keys().last(), u"statuses"_s);
+        const struct
+        {
+            const char *group;
+            const char *start;
+        } windows[] = {
+            { "hour", "2024-03-06 00:00:00.000" },
+            { "day_of_week", "2024-03-04 00:00:00.000" },
+            { "day_of_month", "2024-03-01 00:00:00.000" },
+            { "month", "2024-01-01 00:00:00.000" },
+            { "warehouse", "" },
+        };
+        for (const auto &w : windows) {
+            const QueryMap query = this->list().statisticsQuery(QString::fromLatin1(w.group), 3);
+            EXPECT_EQ(query.value(u"date_start"_s), QString::fromLatin1(w.start)) << w.group;
+            EXPECT_EQ(query.keys().last(), u"statuses"_s);
+        }
+        this->list().filterByDate = true;
+        this->list().dateStart = QDateTime(QDate(2024, 3, 6), QTime(8, 0));
+        this->list().dateEnd = QDateTime(QDate(2024, 3, 1), QTime(8, 0));
+        EXPECT_EQ(this->list().tabs().last().groupBy, u"day_of_week"_s);
+
+        this->server.on("GET", K::statistics,
+            FakeReply::json("[{\"label\":\"Ann\",\"title\":\"Ann\",\"total\":\"250\",\"count\":2},{\"label\":"
+                            "\"Bob\",\"title\":\"Bob\",\"total\":0,\"count\":0}]"));
+        const auto points = QCoro::waitFor(this->list().points(u"customer"_s, 3));
+        ASSERT_TRUE(points.has_value());
+        ASSERT_EQ(points->size(), 1);
+        EXPECT_DOUBLE_EQ(points->first().total, 250);
     }
-    this->list().filterByDate = true;
-    this->list().dateStart = QDateTime(QDate(2024, 3, 6), QTime(8, 0));
-    this->list().dateEnd = QDateTime(QDate(2024, 3, 1), QTime(8, 0));
-    EXPECT_EQ(this->list().tabs().last().groupBy, u"day_of_week"_s);
-
-    this->server.on("GET", K::statistics,
-        FakeReply::json("[{\"label\":\"Ann\",\"title\":\"Ann\",\"total\":\"250\",\"count\":2},{\"label\":\"Bob\",\"title\":\"Bob\",\"total\":0,\"count\":0}]"));
-    const auto points = QCoro::waitFor(this->list().points(u"customer"_s, 3));
-    ASSERT_TRUE(points.has_value());
-    ASSERT_EQ(points->size(), 1);
-    EXPECT_DOUBLE_EQ(points->first().total, 250);
 }
 
 TYPED_TEST(WorkflowListTest, exportsCarryTheFiltersOnTheServiceHost)

@@ -386,11 +386,13 @@ TEST_F(FeedsProgramTest, TheNarrowMarketShowsTheFeedAndItsSearchShowsResults)
     EXPECT_EQ(find(u"feedMobile"_s), nullptr);
 }
 
-// The feed's promotion card carries its bar: following it and "View",
-// which opens the promotion's page.
-TEST_F(FeedsProgramTest, APromotionsCardOffersItsFollowAndViewBar)
+// The feed's promotion card shows its countdown between its picture and
+// its panel, and carries its bar, 20 in from the card's sides: following
+// it and "View", which opens the promotion's page.
+TEST_F(FeedsProgramTest, APromotionsCardShowsItsCountdownAndOffersItsFollowAndViewBar)
 {
-    const QByteArray promotion = R"({"id":1,"type":"promotion","type_id":7,"feedable":{"id":7,"name":"Summer","shop_id":3}})";
+    const QByteArray promotion = R"({"id":1,"type":"promotion","type_id":7,"feedable":{"id":7,"name":"Summer","shop_id":3,)"
+                                 R"("start_date":"2020-01-01T00:00:00","end_date":"2099-01-01T00:00:00"}})";
     server.on("GET", u"/api/v1/feeds"_s, FakeReply::json(pageOf({ promotion }, 1, 0)));
     start(390, 844);
     router()->to(u"/market"_s);
@@ -399,6 +401,22 @@ TEST_F(FeedsProgramTest, APromotionsCardOffersItsFollowAndViewBar)
     waitIdle();
     WAIT_FOR(find(u"buildPromotion"_s) != nullptr);
     WAIT_FOR(find(u"promotionFollow"_s) != nullptr);
+    WAIT_FOR(find(u"buildPromotionCountdown"_s) != nullptr);
+    settle();
+    const auto sceneRect = [this](const QString &name) {
+        QQuickItem *item = find(name);
+        return item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
+    };
+    const QRectF card = sceneRect(u"buildPromotion"_s);
+    const QRectF photo = sceneRect(u"cardPhoto"_s);
+    const QRectF countdown = sceneRect(u"buildPromotionCountdown"_s);
+    EXPECT_NEAR(countdown.top(), photo.bottom() + 20, 1);
+    EXPECT_NEAR(countdown.center().x(), card.center().x(), 1);
+    EXPECT_GT(countdown.height(), 0);
+    EXPECT_TRUE(find(u"buildPromotionCountdown"_s)->property("text").toString().contains(u':'));
+    const QRectF box = sceneRect(u"promotionToolBarBox"_s);
+    EXPECT_NEAR(box.left(), card.left() + 20, 1);
+    EXPECT_NEAR(box.right(), card.right() - 20, 1);
     QQuickItem *view = find(u"promotionToolBarView"_s);
     ASSERT_NE(view, nullptr);
     QMetaObject::invokeMethod(view, "clicked");

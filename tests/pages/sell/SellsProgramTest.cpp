@@ -286,6 +286,13 @@ TEST_F(SellsProgramTest, AShopsListingsShowAStripOfOffersPerCurrentPromotion)
     QQuickItem *seeAll = shownItemUnder(strip, u"horizontalListAction"_s);
     ASSERT_NE(seeAll, nullptr);
     EXPECT_EQ(seeAll->property("text").toString(), u"See all"_s);
+    // "See all" in the pink accent, the promotion's name in the strip's own colour.
+    QQuickItem *label = seeAll->property("contentItem").value<QQuickItem *>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->property("color").value<QColor>(), QColor(u"#FF4081"_s));
+    QQuickItem *title = shownItemUnder(strip, u"horizontalListTitle"_s);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->property("color").value<QColor>(), QColor(u"black"_s));
     QMetaObject::invokeMethod(seeAll, "clicked");
     WAIT_EQ(router()->location(), u"/promotions/7"_s);
 }
@@ -719,4 +726,54 @@ TEST_F(SellsProgramTest, TheMarketTabsLandingShowsTheHoursBannerHandsOnAtItsEndA
     QMetaObject::invokeMethod(create, "clicked");
     WAIT_EQ(router()->location(), u"/onboarding?&hideLeading=1"_s);
     EXPECT_EQ(AuthController::instance()->source(), u"create-shop"_s);
+}
+
+// A page that goes while its filter sheet is open takes the sheet with it,
+// whether the router opens another page or a wider window gives the route
+// another layout: the pointer moving over the window afterwards finds no
+// sheet of a page that is gone.
+TEST_F(SellsProgramTest, APageThatGoesWithItsFilterSheetOpenTakesTheSheetWithIt)
+{
+    start();
+    server.on("GET", u"/api/v1/sells"_s, FakeReply::json(page({ sellRow(3, "Shoe") }, 1, 0, 1)));
+    const auto sheetOpen = [this] {
+        for (QObject *o : window->findChildren<QObject *>(u"sellsFilterSheet"_s))
+            if (o->property("visible").toBool())
+                return true;
+        return false;
+    };
+    QPoint at;
+    const auto openSheet = [&] {
+        WAIT_FOR(find(u"sellsFilterSheetButton"_s) != nullptr);
+        settle();
+        QQuickItem *button = find(u"sellsFilterSheetButton"_s);
+        at = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
+        QTest::mouseClick(window, Qt::LeftButton, {}, at);
+        WAIT_FOR(sheetOpen());
+    };
+    const auto hover = [&] {
+        settle();
+        QTest::mouseMove(window, at + QPoint(5, 5));
+        QTest::mouseMove(window, at);
+        settle();
+    };
+    router()->offAll(u"/categories/5"_s);
+    openSheet();
+
+    // The same page again, as a person who opens the same link finds it.
+    QPointer<QObject> left = find(u"sellsPage"_s);
+    router()->offAll(u"/categories/5"_s);
+    WAIT_FOR(left.isNull());
+    hover();
+    EXPECT_FALSE(sheetOpen());
+
+    // A tablet's page made again in the desktop's three columns.
+    window->setWidth(820);
+    settle();
+    openSheet();
+    left = find(u"sellsPage"_s);
+    window->setWidth(1440);
+    WAIT_FOR(left.isNull());
+    hover();
+    EXPECT_FALSE(sheetOpen());
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import Quorvel.Controllers
+import Quorvel.Widgets
 import Quorvel.Promotions
 import Quorvel.Records
 
@@ -8,7 +9,8 @@ import Quorvel.Records
 // file's ids into it.
 // qmllint disable unqualified
 
-// One promotion of the feed with its items, and its bar: follow and "View".
+// One promotion of the feed with its items, its countdown under its
+// picture, and its bar: follow and "View".
 FeedCardFrame {
     id: card
     objectName: "buildPromotion"
@@ -22,6 +24,19 @@ FeedCardFrame {
     description: card.promotion.description
     strip: FeedController.promotionStrip(card.promotion)
     hasStrip: FeedController.promotionHasItems(card.promotion)
+    belowPhoto: Component {
+        CountdownWidget {
+            objectName: "buildPromotionCountdown"
+            promotion: card.promotion
+            decoration: CountdownDecoration {
+                color: "#FF4081"
+                radius: 8
+                textColor: "white"
+                fontWeight: Font.Normal
+                padding: 4
+            }
+        }
+    }
     toolbar: Component {
         PromotionToolBar {
             promotion: card.promotion

@@ -24,6 +24,8 @@ Item {
     // The strip's tiles (listings) and whether the record has a list at all.
     property var strip: []
     property bool hasStrip: false
+    // Between the picture and the panel, centred (the promotion's countdown).
+    property Component belowPhoto: null
     // Below the panel's strip (the shop card's row).
     property Component extra: null
     // The record's bar, pinned 10 above the card's bottom edge.
@@ -78,9 +80,18 @@ Item {
                 zoomable: true
             }
         }
+        Loader {
+            id: belowPhoto
+            objectName: "cardBelowPhoto"
+            anchors.horizontalCenter: parent.horizontalCenter
+            active: frame.belowPhoto !== null
+            visible: active
+            sourceComponent: frame.belowPhoto
+        }
         Rectangle {
             width: parent.width
-            height: Math.min(panel.implicitHeight + 20, frame.height - 220)
+            height: Math.min(panel.implicitHeight + 20,
+                             frame.height - 220 - (belowPhoto.visible ? belowPhoto.height + 20 : 0))
             radius: 12
             color: Qt.rgba(1, 1, 1, 0.2)
             Flickable {

@@ -79,6 +79,7 @@ Item {
                 sells: offers
                 title: preview.promotion.name
                 actionLabel: qsTr("See all")
+                actionColor: "#FF4081"
                 onMore: preview.openPromotion()
             }
             Item {
