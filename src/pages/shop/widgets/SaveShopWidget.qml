@@ -20,11 +20,12 @@ Pane {
     readonly property bool verifiable: bar.shop.id >= 1 && bar.shop.status < 1
     readonly property bool phone: (bar.Window.window ? bar.Window.window.width : bar.width) < 600
 
+    // Only a saved shop can be submitted.
     component VerifyButton: Button {
         text: qsTr("Submit for verification")
         flat: true
-        enabled: bar.shop.id !== 0
-        onClicked: verifyDialog.open()
+        readonly property var current: ShopController.currentShop
+        enabled: current.id !== 0
     }
 
     Material.elevation: 6
@@ -61,6 +62,7 @@ Pane {
             objectName: "verifyShopTop"
             visible: bar.phone && bar.verifiable
             Layout.fillWidth: true
+            onClicked: verifyDialog.open()
         }
         RowLayout {
             Layout.fillWidth: true
@@ -75,6 +77,7 @@ Pane {
             VerifyButton {
                 objectName: "verifyShopInline"
                 visible: bar.phone ? bar.fresh && bar.shop.status < 1 : bar.verifiable
+                onClicked: verifyDialog.open()
             }
             Item {
                 visible: !bar.phone
