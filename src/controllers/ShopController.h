@@ -255,6 +255,8 @@ private:
     Q_PROPERTY(Shop shopUnderEdit READ shopUnderEdit NOTIFY changed)
     Q_PROPERTY(QString usernameDraft READ usernameDraft WRITE setUsernameDraft NOTIFY changed)
     Q_PROPERTY(bool userNameSavable READ canSaveUserName NOTIFY changed)
+    // The seller's agreement accepted on the save bar, for this run only.
+    Q_PROPERTY(bool agreementAccepted READ agreementAccepted WRITE setAgreementAccepted NOTIFY changed)
 
 public:
     // Saves the current shop: checked first (name, address, country and
@@ -263,9 +265,15 @@ public:
     // current and joins the user's shops. `silence` shows no spinner; a
     // failure is said all the same.
     QCoro::Task<bool> save(bool silence = false);
-    // The save bar's "Save": a shop saved for the first time opens its
+    // The save bar's "Save": a new shop is sent only once the seller's
+    // agreement is accepted; a shop saved for the first time opens its
     // business page.
     Q_INVOKABLE void saveCurrentShop();
+    bool agreementAccepted() const { return m_agreementAccepted; }
+    void setAgreementAccepted(bool accepted);
+    // The address of the seller's agreement in the stored language ("en"
+    // when none is stored); empty when the remote configuration has none.
+    Q_INVOKABLE QString sellerAgreementAddress() const;
     // Posts `shop` with its photos picked or made here; the shop's list
     // keeps only those already uploaded. The saved shop joins the user's
     // shops; the current shop is left alone.
@@ -321,6 +329,7 @@ private:
 
 private:
     Sharing m_sharing;
+    bool m_agreementAccepted = false;
     Shop m_supportShop;
     bool m_supportShopFetched = false;
     bool m_supportShopLoading = false;

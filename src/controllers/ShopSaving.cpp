@@ -8,6 +8,7 @@
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
+#include "platform/cloud/RemoteConfig.h"
 #include "providers/ShopProvider.h"
 #include "providers/UserProvider.h"
 #include "services/RecordForms.h"
@@ -24,6 +25,7 @@ const char *const kShopNoAddress = "Please provide your business address.";
 const char *const kShopNoCountry = "Please provide your business country.";
 const char *const kShopNoPhone = "Please provide your business phone number";
 const char *const kShopSaved = "Shop successfully saved";
+const char *const kAgreementNeeded = "You must accept the seller's agreement to continue.";
 
 bool shopHasCountry(const Shop &shop)
 {
@@ -88,8 +90,28 @@ QCoro::Task<bool> ShopController::save(bool silence)
     co_return true;
 }
 
+void ShopController::setAgreementAccepted(bool accepted)
+{
+    if (accepted == m_agreementAccepted)
+        return;
+    m_agreementAccepted = accepted;
+    notifyListeners();
+}
+
+QString ShopController::sellerAgreementAddress() const
+{
+    const QString stored = m_sharing.language ? m_sharing.language() : QString();
+    const QString language = stored.isEmpty() ? u"en"_s : stored;
+    const RemoteConfig *config = RemoteConfig::instance();
+    return config ? config->getString(u"vendors_agreement_"_s + language) : QString();
+}
+
 void ShopController::saveCurrentShop()
 {
+    if (currentShopId() == 0 && !m_agreementAccepted) {
+        MessageService::instance()->showError(tr_(kAgreementNeeded));
+        return;
+    }
     auto run = [](QPointer<ShopController> self) -> QCoro::Task<> {
         const bool fresh = self->currentShopId() == 0;
         QCoro::Task<bool> saving = self->save();

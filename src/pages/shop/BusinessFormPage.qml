@@ -111,7 +111,7 @@ Page {
                 running: ShopController.shopLoading
                 visible: ShopController.shopLoading
             }
-            footer: ShopSaveBar {
+            footer: SaveShopWidget {
                 visible: page.current.canEdit()
             }
         }

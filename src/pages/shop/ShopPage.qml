@@ -110,7 +110,7 @@ Page {
                 running: ShopController.shopLoading
                 visible: ShopController.shopLoading
             }
-            footer: ShopSaveBar {
+            footer: SaveShopWidget {
                 visible: page.current.canEdit()
             }
         }

@@ -25,6 +25,27 @@ namespace {
 class BusinessHomeTest : public ShopProgram
 {
 protected:
+    // Signs out, stops the program and empties its folder: the next start
+    // begins afresh.
+    void signOutAndForget()
+    {
+        startUp->registry().find<AuthController>()->signOut();
+        WAIT_FOR(!startUp->registry().find<AuthController>()->isLogged());
+        startUp.reset();
+        QDir(path()).removeRecursively();
+        QDir().mkpath(path());
+    }
+    // Collects into `said` each message shown from now on, in order, until
+    // the connection returned is cut.
+    static QMetaObject::Connection collectMessages(QStringList &said)
+    {
+        MessageService *messages = MessageService::instance();
+        return QObject::connect(messages, &QAbstractItemModel::rowsInserted,
+            [&said, messages](const QModelIndex &, int first, int last) {
+                for (int i = first; i <= last; ++i)
+                    said << messages->data(messages->index(i), MessageService::MessageRole).toString();
+            });
+    }
     // Which of `cards` a person meets on the dashboard: at phone width the
     // cards shown; at wider widths those of the strip, scrolled from its
     // start to its end, as it makes its cards only as they come into view.
@@ -213,11 +234,7 @@ TEST_F(BusinessHomeTest, TheMenuAndTheDashboardFollowTheRightsAtEveryWidth)
             const QStringList tabs = textsOf(u"businessTabs"_s, "tabs");
             if (tabs != row.tabs)
                 wrong << where + u": tabs "_s + tabs.join(u' ');
-            startUp->registry().find<AuthController>()->signOut();
-            WAIT_FOR(!startUp->registry().find<AuthController>()->isLogged());
-            startUp.reset();
-            QDir(path()).removeRecursively();
-            QDir().mkpath(path());
+            ASSERT_NO_FATAL_FAILURE(signOutAndForget());
         }
     }
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u"\n"_s).toStdString();
@@ -435,13 +452,8 @@ TEST_F(BusinessHomeTest, TheShopPageSavesTheShopAndShowsTheSavedOne)
     const QString sentTitle = shops()->currentShop().title;
 
     // The messages the save shows, in the order they come.
-    MessageService *messages = MessageService::instance();
     QStringList said;
-    const QMetaObject::Connection saying = QObject::connect(messages, &QAbstractItemModel::rowsInserted,
-        [&](const QModelIndex &, int first, int last) {
-            for (int i = first; i <= last; ++i)
-                said << messages->data(messages->index(i), MessageService::MessageRole).toString();
-        });
+    const QMetaObject::Connection saying = collectMessages(said);
     ASSERT_TRUE(tap(u"saveShopButton"_s));
     WAIT_FOR(said.contains(u"Shop successfully saved"_s));
     QObject::disconnect(saying);
@@ -504,6 +516,113 @@ TEST_F(BusinessHomeTest, TheDetailsPageShowsTheShopAndItsSaveBar)
     EXPECT_EQ(find(u"shopDetailsName"_s)->property("textFormat").toInt(), int(Qt::PlainText));
     EXPECT_TRUE(shown(u"saveShopButton"_s));
     EXPECT_TRUE(shown(u"shopDetails"_s));
+}
+
+// The save bar offers "Submit for verification" only for a saved shop not
+// verified yet: above "Save" on a phone, beside it on wider screens; a
+// saved shop shows no seller's agreement. The code entered goes with the
+// request, in capitals.
+TEST_F(BusinessHomeTest, TheSaveBarOffersVerificationToASavedUnverifiedShop)
+{
+    struct Case
+    {
+        int width;
+        int status;
+        const char *verify; // the verification button shown, or none
+    };
+    const Case cases[] = {
+        { 390, 0, "verifyShopTop" },
+        { 1440, 0, "verifyShopInline" },
+        { 390, 1, nullptr },
+        { 1440, 1, nullptr },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " px, status " << c.status);
+        server->reset();
+        // The server's shop, verified once it is submitted.
+        int status = c.status;
+        const auto shop = [&status](const FakeRequest &) {
+            return FakeReply::json(QStringLiteral(R"({"id":2,"title":"Boutique","currency_code":"XAF","user_id":5,"status":%1,"address":"Rue 12"})")
+                                       .arg(status)
+                                       .toUtf8());
+        };
+        server->handle("GET", u"/api/v1/shops/2"_s, shop);
+        server->handle("POST", u"/api/shops/verify/2"_s, [&](const FakeRequest &r) {
+            status = 1;
+            return shop(r);
+        });
+        ASSERT_NO_FATAL_FAILURE(start(c.width));
+        ASSERT_NO_FATAL_FAILURE(signInLocally({ u"shop_admin"_s }, {}));
+        router()->offAll(u"/shop/details/2?&shop_id=2"_s);
+        WAIT_FOR(shown(u"shopDetailsBody"_s) && shops()->currentShop().status == c.status);
+        settle();
+        EXPECT_TRUE(shown(u"saveShopButton"_s));
+        EXPECT_FALSE(shown(u"sellerAgreementSwitch"_s));
+        EXPECT_FALSE(shown(u"sellerAgreementLink"_s));
+        const QString verify = QString::fromLatin1(c.verify);
+        for (const QString &button : { u"verifyShopTop"_s, u"verifyShopInline"_s })
+            EXPECT_EQ(shown(button), button == verify) << button.toStdString();
+        if (!verify.isEmpty()) {
+            EXPECT_TRUE(find(verify)->isEnabled());
+            ASSERT_TRUE(tap(verify));
+            WAIT_FOR(shown(u"promoterCode"_s));
+            find(u"promoterCode"_s)->setProperty("text", u"ab12"_s);
+            QObject *dialog = nullptr;
+            for (QObject *candidate : window->findChildren<QObject *>(u"verifyDialog"_s))
+                if (candidate->property("visible").toBool())
+                    dialog = candidate;
+            ASSERT_NE(dialog, nullptr);
+            QStringList said;
+            const QMetaObject::Connection saying = collectMessages(said);
+            QMetaObject::invokeMethod(dialog, "accept");
+            WAIT_FOR(!lastTo(u"/api/shops/verify/2"_s).path.isEmpty());
+            EXPECT_NE(lastTo(u"/api/shops/verify/2"_s).body.indexOf("\"AB12\""), -1);
+            WAIT_FOR(said.contains(u"Shop submitted for verification successfully"_s));
+            QObject::disconnect(saying);
+            EXPECT_EQ(shops()->currentShop().status, 1);
+            WAIT_FOR(!shown(verify));
+        }
+        ASSERT_NO_FATAL_FAILURE(signOutAndForget());
+    }
+}
+
+// "Save" sends a new shop only once the seller's agreement is accepted:
+// before, it says so and nothing goes to the server; after, the shop is
+// saved and its business page opens.
+TEST_F(BusinessHomeTest, ANewShopIsSavedOnlyOnceTheSellerAgreementIsAccepted)
+{
+    server->on("GET", u"/api/v1/shops/2"_s, FakeReply::json(R"({"id":2,"title":"Boutique","currency_code":"XAF","user_id":5,"status":1})"));
+    ASSERT_NO_FATAL_FAILURE(start(390));
+    ASSERT_NO_FATAL_FAILURE(signInLocally({ u"shop_admin"_s }, {}));
+    server->on("POST", u"/api/v1/shops"_s, FakeReply::json(R"({"id":9,"title":"Kiosque","currency_code":"XAF","user_id":12,"status":0})"));
+    server->on("GET", u"/api/v1/shops/9"_s, FakeReply::json(R"({"id":9,"title":"Kiosque","currency_code":"XAF","user_id":12,"status":0})"));
+    Shop fresh;
+    fresh.title = u"Kiosque"_s;
+    fresh.address = u"Rue 4"_s;
+    fresh.phone = u"+237600000000"_s;
+    fresh.currencyCode = u"XAF"_s;
+    fresh.countryId = 3;
+    shops()->setCurrentShop(fresh);
+    const auto posts = [this] {
+        qsizetype n = 0;
+        for (const FakeRequest &r : server->requests())
+            n += r.method == "POST" && r.path == u"/api/v1/shops"_s;
+        return n;
+    };
+    QStringList said;
+    const QMetaObject::Connection saying = collectMessages(said);
+    EXPECT_FALSE(shops()->agreementAccepted());
+    shops()->saveCurrentShop();
+    WAIT_FOR(said.contains(u"You must accept the seller's agreement to continue."_s));
+    settle();
+    EXPECT_EQ(posts(), 0);
+
+    shops()->setAgreementAccepted(true);
+    shops()->saveCurrentShop();
+    WAIT_FOR(said.contains(u"Shop successfully saved"_s));
+    QObject::disconnect(saying);
+    EXPECT_EQ(posts(), 1);
+    WAIT_EQ(router()->location(), u"/businesses/9"_s);
 }
 
 // The menu's French sends the user's new language and asks for the profile
