@@ -177,6 +177,17 @@ public:
             Stock::fromJson(JsonDoc::parse(QJsonDocument(stockRow(900000 + i)).toJson()).root()).toObjectBox(*objects->store);
         }
     }
+    // Every row of the shop came in, and none that is gone stayed.
+    bool holdsTheShop() const
+    {
+        objectstore::Store &store = *objects->store;
+        return store.box<objectbox::SaleOrder>().query(objectbox::SaleOrder_::shopId.equals(shopId)).count()
+                == std::uint64_t(scaled(10000))
+            && store.box<objectbox::Stock>().query(objectbox::Stock_::shopId.equals(shopId)).count()
+                == std::uint64_t(scaled(20000))
+            && store.box<objectbox::Customer>().query(objectbox::Customer_::shopId.equals(shopId)).count()
+                == std::uint64_t(scaled(5000));
+    }
     void removeShopRows()
     {
         objects->store->box<objectbox::SaleOrder>().query(objectbox::SaleOrder_::shopId.equals(shopId)).remove();
@@ -250,6 +261,15 @@ objectbox::Customer customerEntity(const Customer &c)
     return e;
 }
 
+// A run that lost rows measures nothing: it is reported as failed.
+void checkTheShop(benchmark::State &state, const World &w)
+{
+    state.PauseTiming();
+    if (!w.holdsTheShop())
+        state.SkipWithError("the store does not hold the shop's rows");
+    state.ResumeTiming();
+}
+
 void PullFloor(benchmark::State &state)
 {
     World &w = world();
@@ -264,6 +284,7 @@ void PullFloor(benchmark::State &state)
             writePage<Stock>(store, page, stockEntity);
         for (const QByteArray &page : shop().orders)
             writePage<Order>(store, page, orderEntity);
+        checkTheShop(state, w);
     }
 }
 
@@ -276,6 +297,7 @@ void Pull(benchmark::State &state)
         w.serve();
         state.ResumeTiming();
         w.import();
+        checkTheShop(state, w);
     }
 }
 
@@ -292,6 +314,7 @@ void Clearing(benchmark::State &state)
         w.serve();
         state.ResumeTiming();
         w.import();
+        checkTheShop(state, w);
     }
 }
 
@@ -308,6 +331,7 @@ void ClearThenWrite(benchmark::State &state)
         state.ResumeTiming();
         w.removeShopRows();
         w.import();
+        checkTheShop(state, w);
     }
 }
 
