@@ -1,0 +1,350 @@
+// The data import's pull of a generated shop (orders with two lines each,
+// stocks, customers) from the fake server on loopback, beside its floor: the
+// same reply bytes decoded by the same readers, one write transaction per
+// page. Then the pull over a store that already holds the shop, whose
+// clearing steps remove only what the server no longer has, beside the same
+// pull after every row of the shop was removed first.
+//
+// QUORVEL_BENCH_SCALE divides the shop's sizes (1 by default: 10,000 orders,
+// 20,000 stocks, 5,000 customers). Process CPU time: the pages are written on
+// a worker and the fake server answers on the main thread.
+
+#include "common/RatioBench.h"
+#include "controllers/DataImport.h"
+#include "core/json/JsonDoc.h"
+#include "database/objectbox/ObjectBox.h"
+#include "models/Customer.h"
+#include "models/Order.h"
+#include "models/Stock.h"
+#include "platform/cloud/CredentialStore.h"
+#include "platform/cloud/SignInProvider.h"
+#include "platform/kvstore/KvStore.h"
+#include "services/ApiResult.h"
+#include "services/BaseService.h"
+#include "support/FakeServer.h"
+
+#include <QCoro/QCoroTask>
+#include <QDir>
+#include <QEventLoop>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qint64 shopId = 3;
+const QString created = u"2024-03-05T09:07:02.000Z"_s;
+
+class NoSignIn : public SignInProvider
+{
+public:
+    std::optional<ProviderUser> currentUser() const override { return std::nullopt; }
+    QCoro::Task<std::optional<QString>> idToken() override { co_return std::nullopt; }
+    QCoro::Task<> signOut() override { co_return; }
+    QCoro::Task<bool> signInWithPhoneCode(QString, QString) override { co_return false; }
+};
+
+int scaled(int count)
+{
+    const int by = qEnvironmentVariableIntValue("QUORVEL_BENCH_SCALE");
+    return by > 1 ? std::max(1, count / by) : count;
+}
+
+QJsonObject orderRow(int i)
+{
+    QJsonArray lines;
+    for (int l = 0; l < 2; ++l)
+        lines.append(QJsonObject { { u"id"_s, i * 2 + l + 1 }, { u"product_name"_s, u"Tea %1"_s.arg(l) },
+            { u"quantity"_s, 2 }, { u"price"_s, 2100 }, { u"total_price"_s, 4200 },
+            { u"total_without_reduction_price"_s, 4200 }, { u"reduction"_s, 0 }, { u"reduction_price"_s, 0 } });
+    return { { u"id"_s, 100000 + i }, { u"reference"_s, u"R%1"_s.arg(i) }, { u"shop_id"_s, shopId },
+        { u"total"_s, 8400 }, { u"currency_code"_s, u"XAF"_s }, { u"created_at"_s, created }, { u"products"_s, lines } };
+}
+QJsonObject stockRow(int i)
+{
+    return { { u"id"_s, 200000 + i }, { u"shop_id"_s, shopId }, { u"stockable_type"_s, u"product"_s },
+        { u"stockable_id"_s, i + 1 }, { u"level"_s, i % 40 }, { u"sku"_s, u"SKU-%1"_s.arg(i) }, { u"created_at"_s, created } };
+}
+QJsonObject customerRow(int i)
+{
+    return { { u"id"_s, 300000 + i }, { u"shop_id"_s, shopId }, { u"name"_s, u"Customer %1"_s.arg(i) },
+        { u"phone"_s, u"+2376%1"_s.arg(10000000 + i) }, { u"created_at"_s, created }, { u"updated_at"_s, created } };
+}
+
+// The pages a sound service answers for `count` rows, `perPage` a page,
+// with the empty page after the last, whose "to" ends the step.
+QList<QByteArray> pagesOf(int count, int perPage, QJsonObject (*row)(int))
+{
+    QList<QByteArray> pages;
+    const int last = std::max(1, (count + perPage - 1) / perPage);
+    for (int page = 1; page <= last + 1; ++page) {
+        const int from = (page - 1) * perPage;
+        QJsonArray data;
+        for (int i = from; i < std::min(count, from + perPage); ++i)
+            data.append(row(i));
+        const QJsonObject meta { { u"current_page"_s, page }, { u"per_page"_s, perPage }, { u"total"_s, count },
+            { u"last_page"_s, last }, { u"to"_s, data.isEmpty() ? QJsonValue() : QJsonValue(from + data.size()) } };
+        pages.append(QJsonDocument(QJsonObject { { u"data"_s, data }, { u"meta"_s, meta } }).toJson(QJsonDocument::Compact));
+    }
+    return pages;
+}
+
+// The shop's replies, made once: the import asks 30 orders, 25 stocks and
+// 50 customers a page.
+struct Shop
+{
+    QList<QByteArray> orders = pagesOf(scaled(10000), 30, orderRow);
+    QList<QByteArray> stocks = pagesOf(scaled(20000), 25, stockRow);
+    QList<QByteArray> customers = pagesOf(scaled(5000), 50, customerRow);
+};
+const Shop &shop()
+{
+    static const Shop s;
+    return s;
+}
+
+// The paths of the steps with nothing to pull, after "/api".
+const QStringList emptySteps { u"/attributes"_s, u"/features"_s, u"/types"_s, u"/countries"_s, u"/cities"_s,
+    u"/suppliers"_s, u"/v1/sells"_s, u"/purchases"_s, u"/batches"_s, u"/expense_categories"_s, u"/expenses"_s,
+    u"/administrators"_s, u"/warehouses"_s, u"/promotions"_s, u"/deliveries"_s };
+
+// The fake server, the providers' environment and a store of its own.
+class World
+{
+public:
+    World()
+    {
+        kv = std::make_unique<KvStore>(dir.filePath(u"kv"_s));
+        kv->openAll({ u"language"_s, u"user"_s, u"account"_s });
+        SignInProvider::setInstance(&signIn);
+        CredentialStore::setInstance(&secrets);
+        BaseService::Environment e;
+        e.network = &network;
+        e.store = kv.get();
+        e.secrets = &secrets;
+        e.signIn = &signIn;
+        e.baseUrl = server.url(u"/api"_s);
+        e.allowPlainHttp = true; // the fake server speaks plain http on loopback
+        BaseService::setEnvironment(e);
+    }
+
+    // The script again, and no requests remembered from the last run.
+    void serve()
+    {
+        server.reset();
+        server.on("GET", u"/api/v1/shops/3"_s, FakeReply::json(R"({"id":3,"title":"Boutique","currency_code":"XAF"})"));
+        server.on("GET", u"/api/categories"_s, FakeReply::json(R"({"data":[],"per_page":50,"current_page":1,"to":null,"total":0})"));
+        for (const QString &path : emptySteps)
+            server.on("GET", u"/api"_s + path, FakeReply::json(R"({"data":[]})"));
+        paged(u"/api/orders"_s, shop().orders);
+        paged(u"/api/shop/stocks"_s, shop().stocks);
+        paged(u"/api/customers"_s, shop().customers);
+    }
+
+    // A fresh, empty store.
+    void freshStore()
+    {
+        objects.reset();
+        stores = std::make_unique<QTemporaryDir>();
+        objects = QCoro::waitFor(objectbox::ObjectBox::create(QDir(stores->path()).filePath(u"quorvel.db"_s)));
+    }
+
+    // The program's own import of the shop, run to its end.
+    void import()
+    {
+        DataImport::Dependencies uses;
+        uses.store = objects->store;
+        DataImport importer(std::move(uses));
+        QEventLoop loop;
+        QObject::connect(&importer, &DataImport::finished, &loop, &QEventLoop::quit);
+        importer.open(int(shopId));
+        loop.exec();
+    }
+
+    // Rows of the shop the server no longer has: the clearing removes them.
+    void addGone()
+    {
+        for (int i = 0; i < 50; ++i) {
+            Order order = Order::fromJson(JsonDoc::parse(QJsonDocument(orderRow(900000 + i)).toJson()).root());
+            order.toObjectBox(*objects->store);
+            Stock::fromJson(JsonDoc::parse(QJsonDocument(stockRow(900000 + i)).toJson()).root()).toObjectBox(*objects->store);
+        }
+    }
+    // Every row of the shop came in, and none that is gone stayed.
+    bool holdsTheShop() const
+    {
+        objectstore::Store &store = *objects->store;
+        return store.box<objectbox::SaleOrder>().query(objectbox::SaleOrder_::shopId.equals(shopId)).count()
+                == std::uint64_t(scaled(10000))
+            && store.box<objectbox::Stock>().query(objectbox::Stock_::shopId.equals(shopId)).count()
+                == std::uint64_t(scaled(20000))
+            && store.box<objectbox::Customer>().query(objectbox::Customer_::shopId.equals(shopId)).count()
+                == std::uint64_t(scaled(5000));
+    }
+    void removeShopRows()
+    {
+        objects->store->box<objectbox::SaleOrder>().query(objectbox::SaleOrder_::shopId.equals(shopId)).remove();
+        objects->store->box<objectbox::Stock>().query(objectbox::Stock_::shopId.equals(shopId)).remove();
+        objects->store->box<objectbox::Customer>().query(objectbox::Customer_::shopId.equals(shopId)).remove();
+    }
+
+    std::shared_ptr<objectbox::ObjectBox> objects;
+
+private:
+    void paged(const QString &path, const QList<QByteArray> &pages)
+    {
+        server.handle("GET", path, [&pages](const FakeRequest &r) {
+            const int page = std::clamp(r.queryValue(u"page"_s).toInt(), 1, int(pages.size()));
+            return FakeReply::json(pages.at(page - 1));
+        });
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<QTemporaryDir> stores;
+    std::unique_ptr<KvStore> kv;
+    QNetworkAccessManager network;
+    CredentialStore secrets;
+    NoSignIn signIn;
+    FakeServer server;
+};
+
+// Made once and kept to the end: its server and network outlive no application.
+World &world()
+{
+    static World *w = new World;
+    return *w;
+}
+
+// The floor's write: the decoded page as the store's rows, in one transaction.
+template<class R, class E> void writePage(objectstore::Store &store, const QByteArray &bytes, E (*entity)(const R &))
+{
+    const Page<R> page = ReplyReader<Page<R>>::read(JsonDoc::parse(bytes).root());
+    std::vector<E> rows;
+    rows.reserve(std::size_t(page.data.size()));
+    for (const R &r : page.data)
+        rows.push_back(entity(r));
+    if (!rows.empty())
+        store.box<E>().putMany(rows);
+}
+objectbox::SaleOrder orderEntity(const Order &o)
+{
+    objectbox::SaleOrder e;
+    e.reference = o.reference;
+    e.uid = o.id.value_or(0);
+    e.shopId = o.shopId;
+    e.total = o.total;
+    return e;
+}
+objectbox::Stock stockEntity(const Stock &s)
+{
+    objectbox::Stock e;
+    e.uid = QString::number(s.id);
+    e.shopId = s.shopId;
+    e.level = s.level;
+    e.sku = s.sku;
+    return e;
+}
+objectbox::Customer customerEntity(const Customer &c)
+{
+    objectbox::Customer e;
+    e.uid = QString::number(c.id);
+    e.shopId = c.shopId;
+    e.name = c.name;
+    e.phone = c.phone;
+    return e;
+}
+
+// A run that lost rows measures nothing: it is reported as failed.
+void checkTheShop(benchmark::State &state, const World &w)
+{
+    state.PauseTiming();
+    if (!w.holdsTheShop())
+        state.SkipWithError("the store does not hold the shop's rows");
+    state.ResumeTiming();
+}
+
+void PullFloor(benchmark::State &state)
+{
+    World &w = world();
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.freshStore();
+        state.ResumeTiming();
+        objectstore::Store &store = *w.objects->store;
+        for (const QByteArray &page : shop().customers)
+            writePage<Customer>(store, page, customerEntity);
+        for (const QByteArray &page : shop().stocks)
+            writePage<Stock>(store, page, stockEntity);
+        for (const QByteArray &page : shop().orders)
+            writePage<Order>(store, page, orderEntity);
+        checkTheShop(state, w);
+    }
+}
+
+void Pull(benchmark::State &state)
+{
+    World &w = world();
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.freshStore();
+        w.serve();
+        state.ResumeTiming();
+        w.import();
+        checkTheShop(state, w);
+    }
+}
+
+// The store holds the shop and some rows gone from the server.
+void Clearing(benchmark::State &state)
+{
+    World &w = world();
+    w.freshStore();
+    w.serve();
+    w.import();
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.addGone();
+        w.serve();
+        state.ResumeTiming();
+        w.import();
+        checkTheShop(state, w);
+    }
+}
+
+void ClearThenWrite(benchmark::State &state)
+{
+    World &w = world();
+    w.freshStore();
+    w.serve();
+    w.import();
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.addGone();
+        w.serve();
+        state.ResumeTiming();
+        w.removeShopRows();
+        w.import();
+        checkTheShop(state, w);
+    }
+}
+
+} // namespace
+
+BENCHMARK(PullFloor)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(3);
+BENCHMARK(Pull)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(3);
+BENCHMARK(ClearThenWrite)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(3);
+BENCHMARK(Clearing)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(3);
+
+int main(int argc, char **argv)
+{
+    return ratiobench::run(argc, argv, "The import against its floor (process CPU time):",
+        { { "pull of the shop", "Pull", "PullFloor", 2 },
+            { "non-destructive clearing", "Clearing", "ClearThenWrite", 1.2 } });
+}
