@@ -502,17 +502,11 @@ template<class R> QList<qsizetype> ListController<R>::selectRows(qint64 shopId) 
     const qsizetype count = m_traits.searchTextCount;
     const SearchText *texts = m_texts.constData();
     const qint64 *shops = m_shops.constData();
-    const R *record = records.constData();
-    const qsizetype size = records.size();
-    // Most keystrokes keep most rows: the kept rows are written in place
-    // and the list cut to them, one allocation and no append per row.
-    out.resize(size);
-    qsizetype *kept = out.data();
-    qsizetype taken = 0;
-    for (qsizetype row = 0; row < size; ++row)
-        if ((shopId == 0 || shops[row] == shopId) && selects(record[row], texts + row * count))
-            kept[taken++] = row;
-    out.resize(taken);
+    // Most keystrokes keep most rows: one allocation, not one per doubling.
+    out.reserve(records.size());
+    for (qsizetype row = 0; row < records.size(); ++row)
+        if ((shopId == 0 || shops[row] == shopId) && selects(records.at(row), texts + row * count))
+            out.append(row);
     return out;
 }
 
