@@ -35,15 +35,14 @@ QStringList batchTexts(const Batch &b)
 // one never gets past the filters that way.
 KindTraits<Batch>::Selects batchSelector(const ListFilters &f)
 {
-    return [term = f.search.toLower(), words = f.words(), statuses = f.statuses,
+    return [term = f.search.toLower(), words = f.searchWords(), statuses = f.statuses,
                branches = f.ids(u"warehouses"_s), allBranches = f.allBranches,
-               ownBranch = f.ownBranch](const Batch &b, const QString *texts) {
-        const QString &reference = texts[0];
+               ownBranch = f.ownBranch](const Batch &b, const SearchText *texts) {
+        const SearchText &reference = texts[0];
         if (!term.isEmpty() && reference == term)
             return true;
-        for (const QString &word : words)
-            if (!reference.contains(word))
-                return false;
+        if (!words.allIn(reference))
+            return false;
         if (!statuses.isEmpty() && !statuses.contains(b.status))
             return false;
         if (!branches.isEmpty() && !branches.contains(b.warehouseId))

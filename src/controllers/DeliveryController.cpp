@@ -64,14 +64,6 @@ void deliveryTabKeys(QueryMap &query, qint64 tab)
         query.set(u"delivered"_s, u"1"_s);
 }
 
-bool containsAll(const QString &text, const QStringList &words)
-{
-    for (const QString &word : words)
-        if (!text.contains(word))
-            return false;
-    return true;
-}
-
 // A delivery is searched by its receiver's name, its reference, its
 // contact phone and its search text, in that order.
 QStringList deliveryTexts(const Delivery &d)
@@ -98,7 +90,7 @@ KindTraits<Delivery>::Selects deliverySelector(const ListFilters &f)
     struct Rule
     {
         QString term = {};
-        QStringList words = {};
+        SearchWords words = {};
         qint64 tab = 0;
         // The chosen ids of each filter that has some, with the field they
         // compare; the statuses as a filter of the status.
@@ -107,7 +99,7 @@ KindTraits<Delivery>::Selects deliverySelector(const ListFilters &f)
         bool allBranches = true;
         qint64 ownBranch = 0;
     };
-    Rule rule { .term = f.search.toLower(), .words = f.words(), .tab = f.statusTab, .allBranches = f.allBranches,
+    Rule rule { .term = f.search.toLower(), .words = f.searchWords(), .tab = f.statusTab, .allBranches = f.allBranches,
         .ownBranch = f.ownBranch };
     if (!f.statuses.isEmpty())
         rule.ids.append({ f.statuses, &Delivery::status });
@@ -116,9 +108,9 @@ KindTraits<Delivery>::Selects deliverySelector(const ListFilters &f)
             rule.ids.append({ ids, field });
     for (const FilterChoice &c : f.chosen.value(u"payment_methods"_s))
         rule.methods.append(c.label);
-    return [rule = std::move(rule)](const Delivery &d, const QString *texts) {
-        const QString &name = texts[0];
-        const bool nameHas = containsAll(name, rule.words);
+    return [rule = std::move(rule)](const Delivery &d, const SearchText *texts) {
+        const SearchText &name = texts[0];
+        const bool nameHas = rule.words.allIn(name);
         if (!(nameHas || rule.term == texts[1] || rule.term == name))
             return false;
         if (rule.tab >= -1 && d.status != rule.tab)
@@ -133,7 +125,7 @@ KindTraits<Delivery>::Selects deliverySelector(const ListFilters &f)
             if (!paid)
                 return false;
         }
-        if (!(nameHas || rule.term == name || rule.term == texts[2] || containsAll(texts[3], rule.words)))
+        if (!(nameHas || rule.term == name || rule.term == texts[2] || rule.words.allIn(texts[3])))
             return false;
         return rule.allBranches || d.warehouseId == rule.ownBranch;
     };

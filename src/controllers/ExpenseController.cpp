@@ -39,7 +39,7 @@ QStringList expenseTexts(const Expense &e)
 KindTraits<Expense>::Selects expenseSelector(const ListFilters &f)
 {
     return [term = f.search.toLower(), statuses = f.statuses, categories = f.ids(u"categories"_s)](
-               const Expense &e, const QString *texts) {
+               const Expense &e, const SearchText *texts) {
         if (!term.isEmpty() && !texts[0].contains(term) && !texts[1].contains(term) && !texts[2].contains(term))
             return false;
         if (!statuses.isEmpty() && !statuses.contains(e.status))

@@ -47,14 +47,9 @@ template<class R> QStringList searchTexts(const R &record)
 // holds every word of it, letter case aside; no text keeps every record.
 template<class R> typename KindTraits<R>::Selects selector(const ListFilters &filters)
 {
-    return [term = filters.search.toLower(), words = filters.search.toLower().split(u' ', Qt::SkipEmptyParts)](
-               const R &, const QString *texts) {
-        if (term.isEmpty() || texts[1] == term)
-            return true;
-        for (const QString &word : words)
-            if (!texts[0].contains(word))
-                return false;
-        return true;
+    return [term = filters.search.toLower(), words = filters.searchWords()](
+               const R &, const SearchText *texts) {
+        return term.isEmpty() || texts[1] == term || words.allIn(texts[0]);
     };
 }
 

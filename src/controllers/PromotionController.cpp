@@ -31,7 +31,7 @@ QStringList promotionTexts(const Promotion &p)
 KindTraits<Promotion>::Selects promotionSelector(const ListFilters &f)
 {
     return [term = f.search.toLower(), words = f.words(), statuses = f.statuses](
-               const Promotion &p, const QString *texts) {
+               const Promotion &p, const SearchText *texts) {
         const QString &name = texts[0];
         const QString &description = texts[1];
         // A typed text that is the whole name or description finds it

@@ -70,15 +70,14 @@ bool purchaseHasItem(const Purchase &p, const QStringList &items)
 // past the filters.
 KindTraits<Purchase>::Selects purchaseSelector(const ListFilters &f)
 {
-    return [term = f.search.toLower(), words = f.words(), statuses = f.statuses, items = purchaseChosenItems(f),
+    return [term = f.search.toLower(), words = f.searchWords(), statuses = f.statuses, items = purchaseChosenItems(f),
                branches = f.ids(u"warehouses"_s), tab = f.statusTab, allBranches = f.allBranches,
-               ownBranch = f.ownBranch](const Purchase &p, const QString *texts) {
-        const QString &title = texts[0];
+               ownBranch = f.ownBranch](const Purchase &p, const SearchText *texts) {
+        const SearchText &title = texts[0];
         if (!term.isEmpty() && (title == term || texts[1] == term))
             return true;
-        for (const QString &word : words)
-            if (!title.contains(word))
-                return false;
+        if (!words.allIn(title))
+            return false;
         if (!items.isEmpty() && !purchaseHasItem(p, items))
             return false;
         if (!statuses.isEmpty() && !statuses.contains(p.status))

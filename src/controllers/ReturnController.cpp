@@ -32,15 +32,13 @@ QStringList returnTexts(const Return &r)
 // filters say; the branch rule holds all the same.
 KindTraits<Return>::Selects returnSelector(const ListFilters &f)
 {
-    return [term = f.search.toLower(), words = f.words(), statuses = f.statuses,
+    return [term = f.search.toLower(), words = f.searchWords(), statuses = f.statuses,
                branches = f.ids(QStringLiteral("warehouses")), allBranches = f.allBranches,
-               ownBranch = f.ownBranch](const Return &r, const QString *texts) {
-        const QString &title = texts[0];
+               ownBranch = f.ownBranch](const Return &r, const SearchText *texts) {
+        const SearchText &title = texts[0];
         const bool typed = title == term;
-        if (!typed)
-            for (const QString &word : words)
-                if (!title.contains(word))
-                    return false;
+        if (!typed && !words.allIn(title))
+            return false;
         if (!allBranches && r.warehouseId != 0 && r.warehouseId != ownBranch)
             return false;
         if (typed)

@@ -290,7 +290,7 @@ private:
     double m_localTotal = 0;
     // The search texts of the hub's records, row for row, each row's
     // `searchTextCount` texts side by side, and their shops.
-    mutable QList<QString> m_texts;
+    mutable QList<SearchText> m_texts;
     mutable QList<qint64> m_shops;
     QList<QMetaObject::Connection> m_hubLinks;
     // Rises with every change the hub tells; what shownIfChanged gave last.

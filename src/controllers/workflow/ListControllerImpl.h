@@ -106,7 +106,7 @@ template<class R> void ListController<R>::prepareTexts(qsizetype first, qsizetyp
     for (qsizetype row = first; row <= last; ++row) {
         const QStringList texts = m_traits.searchTexts(records.at(row));
         for (qsizetype i = 0; i < count; ++i)
-            m_texts[row * count + i] = texts.value(i);
+            m_texts[row * count + i] = SearchText(texts.value(i));
         m_shops[row] = m_traits.shopOf(records.at(row));
     }
 }
@@ -114,7 +114,7 @@ template<class R> void ListController<R>::prepareTexts(qsizetype first, qsizetyp
 template<class R> void ListController<R>::prepareAll() const
 {
     const qsizetype rows = m_uses.data->list<R>().size();
-    m_texts = QList<QString>(rows * m_traits.searchTextCount);
+    m_texts = QList<SearchText>(rows * m_traits.searchTextCount);
     m_shops = QList<qint64>(rows);
     prepareTexts(0, rows - 1);
 }
@@ -133,7 +133,7 @@ template<class R> void ListController<R>::followHub()
     m_hubLinks.append(QObject::connect(&hub, &QAbstractItemModel::rowsInserted, &hub,
         [this, count](const QModelIndex &, int first, int last) {
             ++m_hubChanges;
-            m_texts.insert(first * count, (last - first + 1) * count, QString());
+            m_texts.insert(first * count, (last - first + 1) * count, SearchText());
             m_shops.insert(first, last - first + 1, 0);
             prepareTexts(first, last);
         }));
@@ -500,7 +500,7 @@ template<class R> QList<qsizetype> ListController<R>::selectRows(qint64 shopId) 
         prepareAll();
     const typename KindTraits<R>::Selects selects = m_traits.selector(snapshot());
     const qsizetype count = m_traits.searchTextCount;
-    const QString *texts = m_texts.constData();
+    const SearchText *texts = m_texts.constData();
     const qint64 *shops = m_shops.constData();
     // Most keystrokes keep most rows: one allocation, not one per doubling.
     out.reserve(records.size());

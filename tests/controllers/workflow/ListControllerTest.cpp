@@ -26,6 +26,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <type_traits>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -651,6 +654,43 @@ TYPED_TEST(WorkflowListTest, theSearchFollowsTheHubAsRecordsArriveChangeAndGo)
     this->data->template list<R>().reset({ K::named(5, u"Delta 5"_s) });
     EXPECT_EQ(found(u"delta"_s), (QList<qint64> { 5 }));
     EXPECT_TRUE(found(u"alpha"_s).isEmpty());
+}
+
+// A text is turned down before a scan when it lacks a code unit of a word:
+// the rows kept must be those every word's scan keeps, whatever the letters.
+TYPED_TEST(WorkflowListTest, theSearchKeepsTheRowsThatHoldEveryWord)
+{
+    using K = typename TestFixture::K;
+    using R = typename TestFixture::R;
+    this->data->add(K::named(1, u"Élan Vital"_s), false);
+    this->data->add(K::named(2, u"Alpha 9"_s), false);
+    this->data->add(K::named(3, u"Plan B-7"_s), false);
+    const auto found = [this](const QString &words) {
+        this->list().search = words;
+        QList<qint64> out;
+        for (const R &r : this->list().select(3))
+            out.append(idOf(r.id));
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    const std::pair<QString, QList<qint64>> cases[] = {
+        { u"ÉLAN"_s, { 1 } },
+        { u"lan"_s, { 1, 3 } },
+        { u"b-7"_s, { 3 } },
+        // Every letter is there, not in that order.
+        { u"ahpla"_s, {} },
+        { u"vital 9"_s, {} },
+        { u"ß"_s, {} },
+        { QString(), { 1, 2, 3 } },
+    };
+    for (const auto &[words, ids] : cases)
+        EXPECT_EQ(found(words), ids) << words.toStdString();
+    // An expense is searched by the whole text; the other kinds by each
+    // word wherever it stands.
+    if constexpr (!std::is_same_v<R, Expense>) {
+        EXPECT_EQ(found(u"9 alpha"_s), (QList<qint64> { 2 }));
+        EXPECT_EQ(found(u"  alpha   9 "_s), (QList<qint64> { 2 }));
+    }
 }
 
 TYPED_TEST(WorkflowListTest, offlineTheTotalSumsTheShownRecordsAndAnUnsentOneCountsItsLines)
