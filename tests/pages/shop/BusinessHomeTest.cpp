@@ -10,6 +10,8 @@
 #include "controllers/SettingController.h"
 #include "pages/shop/ShopBoard.h"
 #include "support/RowFields.h"
+#include "services/BaseService.h"
+#include "support/InFlight.h"
 #include "support/SlowLanguagePost.h"
 
 #include <QQmlProperty>
@@ -596,6 +598,17 @@ TEST_F(BusinessHomeTest, ANewShopIsSavedOnlyOnceTheSellerAgreementIsAccepted)
     ASSERT_NO_FATAL_FAILURE(signInLocally({ u"shop_admin"_s }, {}));
     server->on("POST", u"/api/v1/shops"_s, FakeReply::json(R"({"id":9,"title":"Kiosque","currency_code":"XAF","user_id":12,"status":0})"));
     server->on("GET", u"/api/v1/shops/9"_s, FakeReply::json(R"({"id":9,"title":"Kiosque","currency_code":"XAF","user_id":12,"status":0})"));
+    // The start-up's and the sign-in's loads of shop 2 are over: a late one
+    // would land over the new shop below.
+    const auto fetched = [this] {
+        qsizetype n = 0;
+        for (const FakeRequest &r : server->requests())
+            n += r.method == "GET" && r.path == u"/api/v1/shops/2"_s;
+        return n;
+    };
+    WAIT_FOR(fetched() >= 1 && nothingInFlight(*BaseService::environment().network) && !shops()->shopLoading());
+    settle();
+    WAIT_FOR(nothingInFlight(*BaseService::environment().network) && !shops()->shopLoading());
     Shop fresh;
     fresh.title = u"Kiosque"_s;
     fresh.address = u"Rue 4"_s;
