@@ -301,8 +301,9 @@ void Pull(benchmark::State &state)
     }
 }
 
-// The store holds the shop and some rows gone from the server.
-void Clearing(benchmark::State &state)
+// The store holds the shop and some rows gone from the server; the pull
+// clears them itself, or after the shop's rows were all removed first.
+void pullOverTheShop(benchmark::State &state, bool removeFirst)
 {
     World &w = world();
     w.freshStore();
@@ -313,26 +314,21 @@ void Clearing(benchmark::State &state)
         w.addGone();
         w.serve();
         state.ResumeTiming();
+        if (removeFirst)
+            w.removeShopRows();
         w.import();
         checkTheShop(state, w);
     }
 }
 
+void Clearing(benchmark::State &state)
+{
+    pullOverTheShop(state, false);
+}
+
 void ClearThenWrite(benchmark::State &state)
 {
-    World &w = world();
-    w.freshStore();
-    w.serve();
-    w.import();
-    for (auto _ : state) {
-        state.PauseTiming();
-        w.addGone();
-        w.serve();
-        state.ResumeTiming();
-        w.removeShopRows();
-        w.import();
-        checkTheShop(state, w);
-    }
+    pullOverTheShop(state, true);
 }
 
 } // namespace
