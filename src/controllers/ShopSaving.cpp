@@ -116,8 +116,12 @@ void ShopController::saveCurrentShop()
         const bool fresh = self->currentShopId() == 0;
         QCoro::Task<bool> saving = self->save();
         const bool saved = co_await std::move(saving);
-        if (self && saved && fresh && self->currentShopId() > 0)
-            Navigation::to(u"/businesses/"_s + QString::number(self->currentShopId()));
+        // The form of the new shop closes, and the page it was opened from
+        // gives way to the saved shop's business page.
+        if (self && saved && fresh && self->currentShopId() > 0) {
+            Navigation::back();
+            Navigation::off(u"/businesses/"_s + QString::number(self->currentShopId()) + u"?full=0"_s);
+        }
     };
     startDetached(run(QPointer<ShopController>(this)), u"Saving the shop"_s, TellUser::Yes);
 }

@@ -138,6 +138,12 @@ Page {
         objectName: "sellsTitleBar"
         visible: page.titleShown
         height: visible ? 56 : 0
+        // The page's own ground and text colours: on the toolbar's primary
+        // ground the new-product entries, drawn in the primary colour,
+        // vanished, and where that ground is not drawn the bar's white text
+        // stood on the light page.
+        Material.background: page.Material.backgroundColor
+        Material.foreground: page.Material.primaryTextColor
         RowLayout {
             anchors.fill: parent
             ToolButton {
@@ -486,6 +492,9 @@ Page {
                 objectName: "sellsSearchBar"
                 Layout.fillWidth: true
                 height: 56
+                // On the page's ground, as the title bar above it.
+                Material.background: page.Material.backgroundColor
+                Material.foreground: page.Material.primaryTextColor
                 RowLayout {
                     anchors.fill: parent
                     anchors.leftMargin: 8

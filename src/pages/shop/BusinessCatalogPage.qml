@@ -20,7 +20,7 @@ Page {
 
     property var params: ({})
     readonly property var routeParams: Object.keys(page.params).length > 0 ? page.params : Router.params()
-    readonly property int routeShopId: parseInt(String(page.routeParams["shopId"] || "0")) || 0
+    readonly property int routeShopId: load.routeId(String(page.routeParams["shopId"] ?? ""))
 
     ShopBoard {
         id: ids

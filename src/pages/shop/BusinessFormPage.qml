@@ -27,11 +27,13 @@ Page {
     ShopBoard {
         id: ids
     }
-    readonly property int routeShopId: parseInt(String(page.routeParams["shopId"] || "0")) || 0
+    readonly property int routeShopId: load.routeId(String(page.routeParams["shopId"] ?? ""))
     readonly property shop current: ShopController.currentShop
 
     ShopPageLoad {
         id: load
+        // "0": a shop not saved yet, which those signed in fill and save.
+        takesNewShop: true
         shopId: page.routeShopId
     }
 

@@ -28,8 +28,9 @@ ShopController *ShopPageLoad::shops() const
 
 void ShopPageLoad::setShopId(int id)
 {
-    if (id == m_shopId)
+    if (m_given && id == m_shopId)
         return;
+    m_given = true;
     m_shopId = id;
     Q_EMIT changed();
     if (!m_building)
@@ -39,7 +40,7 @@ void ShopPageLoad::setShopId(int id)
 void ShopPageLoad::componentComplete()
 {
     m_building = false;
-    if (m_shopId != -1)
+    if (m_given)
         start(false);
 }
 
@@ -49,6 +50,21 @@ void ShopPageLoad::setWithFigures(bool on)
         return;
     m_withFigures = on;
     Q_EMIT changed();
+}
+
+void ShopPageLoad::setTakesNewShop(bool on)
+{
+    if (on == m_takesNewShop)
+        return;
+    m_takesNewShop = on;
+    Q_EMIT changed();
+}
+
+int ShopPageLoad::routeId(const QString &text)
+{
+    bool whole = false;
+    const int id = text.trimmed().toInt(&whole);
+    return whole && id >= 0 ? id : -1;
 }
 
 void ShopPageLoad::reload()
@@ -76,6 +92,18 @@ void ShopPageLoad::start(bool refresh)
     ShopController *controller = shops();
     if (!controller)
         return;
+    if (m_shopId == 0 && m_takesNewShop) {
+        // A new shop has nothing to load, no staff and no visit to count.
+        const quint64 attempt = ++m_attempt;
+        auto blank = [](QPointer<ShopPageLoad> self, QPointer<ShopController> controller, quint64 attempt) -> QCoro::Task<> {
+            QCoro::Task<std::optional<Shop>> making = controller->getShop(u"0"_s, ShopFetchQuery {});
+            co_await std::move(making);
+            if (self && self->m_attempt == attempt)
+                self->setState(u"ready"_s);
+        };
+        startDetached(blank(QPointer<ShopPageLoad>(this), QPointer<ShopController>(controller), attempt), u"Opening a new shop"_s);
+        return;
+    }
     if (m_shopId <= 0) {
         qInfo() << "Error loading shop: no shop id";
         setState(u"error"_s, tr_("The shop you are trying to see could not load. Please try again."));

@@ -13,7 +13,9 @@ class ShopController;
 // page shows no other shop, and a refusal or an unknown shop ends on the
 // error state, whose reload asks again. Once the shop is current, the
 // page's start actions run: the staff for a member who may edit it, the
-// visit for anyone else, and the shop with the dashboard's figures.
+// visit for anyone else, and the shop with the dashboard's figures. On a
+// page that takes new shops, id 0 is a shop not saved yet: a blank one
+// becomes current at once, with nothing asked of the server.
 class ShopPageLoad : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
@@ -26,6 +28,9 @@ class ShopPageLoad : public QObject, public QQmlParserStatus
     // False: only the shop, asked without figures, and no start actions
     // (a page that shows the shop's catalogue). Set before `shopId`.
     Q_PROPERTY(bool withFigures READ withFigures WRITE setWithFigures NOTIFY changed)
+    // True: id 0 opens a new shop rather than the error state. Set before
+    // `shopId`.
+    Q_PROPERTY(bool takesNewShop READ takesNewShop WRITE setTakesNewShop NOTIFY changed)
 
 public:
     explicit ShopPageLoad(QObject *parent = nullptr);
@@ -41,6 +46,11 @@ public:
     QString error() const { return m_error; }
     bool withFigures() const { return m_withFigures; }
     void setWithFigures(bool on);
+    bool takesNewShop() const { return m_takesNewShop; }
+    void setTakesNewShop(bool on);
+    // A route's shop id: its whole number, else -1 (which ends on the
+    // error state).
+    Q_INVOKABLE static int routeId(const QString &text);
     // Asks for the shop again (the error screen's "Reload").
     Q_INVOKABLE void reload();
     // Pull to refresh: the shop and its staff again, unless a load runs.
@@ -59,9 +69,11 @@ private:
 
     QPointer<ShopController> m_shops;
     int m_shopId = -1;
+    bool m_given = false; // a shop id has been set
     quint64 m_attempt = 0;
     QString m_state = QStringLiteral("loading");
     QString m_error;
     bool m_withFigures = true;
+    bool m_takesNewShop = false;
     bool m_building = false;
 };

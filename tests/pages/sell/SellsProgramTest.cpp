@@ -35,6 +35,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -776,4 +779,98 @@ TEST_F(SellsProgramTest, APageThatGoesWithItsFilterSheetOpenTakesTheSheetWithIt)
     WAIT_FOR(left.isNull());
     hover();
     EXPECT_FALSE(sheetOpen());
+}
+
+namespace {
+
+// The contrast of two colours, from 1 (the same) to 21 (black on white).
+double contrastOf(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The nearest popup holding `item` (the filter sheet), or none: items of
+// the sheet and of the page beneath are laid out apart.
+const QQuickItem *popupOf(const QQuickItem *item)
+{
+    for (; item; item = item->parentItem())
+        if (item->inherits("QQuickPopupItem"))
+            return item;
+    return nullptr;
+}
+
+} // namespace
+
+// At phone, tablet and desktop sizes a shop's listings page reads: the
+// title bar's text and its new-product entries stand out from the ground
+// the bar draws, and the filters' "Categories", the count and the display
+// styles never overlap, on the page or in its filter sheet.
+TEST_F(SellsProgramTest, TheListingsBarsReadOnTheirGroundAndTheFiltersStandApart)
+{
+    server.on("GET", u"/api/v1/sells"_s, FakeReply::json(page({ sellRow(3, "Shoe"), sellRow(4, "Boot") }, 1, 2, 42)));
+    start();
+    signIn();
+    const struct
+    {
+        int width;
+        int height;
+        bool sheet; // the filters are in the sheet
+    } sizes[] = { { 390, 844, true }, { 820, 1180, true }, { 1440, 900, false } };
+    for (const auto &size : sizes) {
+        SCOPED_TRACE(testing::Message() << size.width << " px");
+        window->setWidth(size.width);
+        window->setHeight(size.height);
+        router()->offAll(u"/shops/5/products"_s);
+        WAIT_FOR(find(u"sellsTitleBar"_s) && find(u"categoryChips"_s) && find(u"sellsCount"_s)
+            && pageModel() && pageModel()->rowsModel()->rowCount() == 2);
+        settle();
+
+        QQuickItem *bar = find(u"sellsTitleBar"_s);
+        const QColor ground = bar->property("background").value<QQuickItem *>()->property("color").value<QColor>();
+        const QColor title = find(u"sellsTitle"_s)->property("color").value<QColor>();
+        // Both large: the bold title and the icons need 3 to 1.
+        EXPECT_GE(contrastOf(title, ground), 3.0) << title.name().toStdString() << " on " << ground.name().toStdString();
+        const QList<QQuickItem *> entries { shownItemUnder(bar, u"newProductButton"_s), shownItemUnder(bar, u"newProductFromImage"_s) };
+        for (QQuickItem *entry : entries) {
+            ASSERT_NE(entry, nullptr);
+            const QList<QQuickItem *> icons = entry->findChildren<QQuickItem *>();
+            const auto icon = std::find_if(icons.cbegin(), icons.cend(), [](QQuickItem *i) { return i->property("name").isValid() && i->property("size").isValid(); });
+            ASSERT_NE(icon, icons.cend());
+            const QColor drawn = (*icon)->property("color").value<QColor>();
+            EXPECT_GE(contrastOf(drawn, ground), 3.0) << drawn.name().toStdString() << " on " << ground.name().toStdString();
+        }
+
+        if (size.sheet) {
+            QQuickItem *button = find(u"sellsFilterSheetButton"_s);
+            QTest::mouseClick(window, Qt::LeftButton, {}, button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+            WAIT_FOR([&] {
+                for (QObject *o : window->findChildren<QObject *>(u"sellsFilterSheet"_s))
+                    if (o->property("opened").toBool())
+                        return true;
+                return false;
+            }());
+            settle();
+        }
+        QQuickItem *root = window->contentItem();
+        while (root->parentItem())
+            root = root->parentItem();
+        QString overlaps;
+        for (QQuickItem *strip : shownItemsUnder(root, u"categoryChips"_s))
+            for (const QString &other : { u"sellsCount"_s, u"displayStyles"_s })
+                for (QQuickItem *item : shownItemsUnder(root, other)) {
+                    if (popupOf(item) != popupOf(strip))
+                        continue;
+                    const QRectF a = strip->mapRectToScene(QRectF(0, 0, strip->width(), strip->height()));
+                    const QRectF b = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+                    if (a.intersects(b))
+                        overlaps += u"%1 over the categories %2 in %3\n"_s.arg(other).arg(b.top()).arg(a.bottom());
+                }
+        EXPECT_TRUE(overlaps.isEmpty()) << overlaps.toStdString();
+        EXPECT_EQ(shownItemsUnder(root, u"categoryChips"_s).size(), size.sheet ? 2 : 1);
+    }
 }

@@ -588,54 +588,138 @@ TEST_F(BusinessHomeTest, TheSaveBarOffersVerificationToASavedUnverifiedShop)
     }
 }
 
-// "Save" sends a new shop only once the seller's agreement is accepted:
-// before, it says so and nothing goes to the server; after, the shop is
-// saved and its business page opens.
+// A new shop meets the save bar on its details page, reached from the
+// drawer's "Edit" of a business home without a shop: the seller's agreement
+// and its switch at every width. "Save" sends it only once the switch is on
+// (before, it says so and nothing goes to the server); then the form and
+// the page beneath give way to the saved shop's business page, and the
+// shop joins the session's shops.
 TEST_F(BusinessHomeTest, ANewShopIsSavedOnlyOnceTheSellerAgreementIsAccepted)
 {
-    server->on("GET", u"/api/v1/shops/2"_s, FakeReply::json(R"({"id":2,"title":"Boutique","currency_code":"XAF","user_id":5,"status":1})"));
+    for (const int width : { 390, 1440 }) {
+        SCOPED_TRACE(testing::Message() << width << " px");
+        server->reset();
+        server->on("GET", u"/api/v1/shops/2"_s, FakeReply::json(R"({"id":2,"title":"Boutique","currency_code":"XAF","user_id":5,"status":1})"));
+        server->on("POST", u"/api/v1/shops"_s, FakeReply::json(R"({"id":9,"title":"Kiosque","currency_code":"XAF","user_id":12,"status":0})"));
+        server->on("GET", u"/api/v1/shops/9"_s, FakeReply::json(R"({"id":9,"title":"Kiosque","currency_code":"XAF","user_id":12,"status":0})"));
+        ASSERT_NO_FATAL_FAILURE(start(width));
+        ASSERT_NO_FATAL_FAILURE(signInLocally({ u"shop_admin"_s }, {}));
+        // The start-up's and the sign-in's loads of shop 2 are over: a late
+        // one would land over the new shop below.
+        WAIT_FOR(!lastTo(u"/api/v1/shops/2"_s).path.isEmpty() && nothingInFlight(*BaseService::environment().network)
+            && !shops()->shopLoading());
+        settle();
+        WAIT_FOR(nothingInFlight(*BaseService::environment().network) && !shops()->shopLoading());
+        router()->offAll(u"/shopform"_s);
+        WAIT_FOR(shown(u"businessHomePage"_s) && shops()->currentShopId() == 0);
+        settle();
+        ASSERT_TRUE(tap(u"openShopDrawer"_s));
+        ASSERT_TRUE(tap(u"drawerEdit"_s));
+        WAIT_EQ(router()->location(), u"/shop/details/0?&shop_id=0"_s);
+        WAIT_FOR(shown(u"shopDetailsBody"_s) && shown(u"saveShopButton"_s));
+        settle();
+        EXPECT_TRUE(shown(u"sellerAgreementLink"_s));
+        EXPECT_TRUE(shown(u"sellerAgreementSwitch"_s));
+        // Nothing of a saved shop's: no orders, products or collections yet.
+        EXPECT_FALSE(shown(u"saveBarActions"_s));
+        EXPECT_FALSE(find(u"verifyShopInline"_s) && find(u"verifyShopInline"_s)->isEnabled());
+
+        // What the details' sections would have filled in.
+        Shop fresh = shops()->currentShop();
+        ASSERT_EQ(fresh.id, 0);
+        fresh.title = u"Kiosque"_s;
+        fresh.address = u"Rue 4"_s;
+        fresh.phone = u"+237600000000"_s;
+        fresh.currencyCode = u"XAF"_s;
+        fresh.countryId = 3;
+        shops()->setCurrentShop(fresh);
+        const auto posts = [this] {
+            qsizetype n = 0;
+            for (const FakeRequest &r : server->requests())
+                n += r.method == "POST" && r.path == u"/api/v1/shops"_s;
+            return n;
+        };
+        QStringList said;
+        const QMetaObject::Connection saying = collectMessages(said);
+        EXPECT_FALSE(shops()->agreementAccepted());
+        ASSERT_TRUE(tap(u"saveShopButton"_s));
+        WAIT_FOR(said.contains(u"You must accept the seller's agreement to continue."_s));
+        settle();
+        EXPECT_EQ(posts(), 0);
+
+        QQuickItem *agreement = find(u"sellerAgreementSwitch"_s);
+        ASSERT_NE(agreement, nullptr);
+        // The switch flipped as a press flips it (the message bar may lie over it).
+        QMetaObject::invokeMethod(agreement, "toggle");
+        QMetaObject::invokeMethod(agreement, "toggled");
+        WAIT_FOR(shops()->agreementAccepted());
+        ASSERT_TRUE(tap(u"saveShopButton"_s));
+        WAIT_FOR(said.contains(u"Shop successfully saved"_s));
+        QObject::disconnect(saying);
+        EXPECT_EQ(posts(), 1);
+        WAIT_EQ(router()->location(), u"/businesses/9?full=0"_s);
+        EXPECT_EQ(router()->depth(), 1);
+        AuthController *auth = startUp->registry().find<AuthController>();
+        EXPECT_TRUE(std::any_of(auth->shops().cbegin(), auth->shops().cend(), [](const Shop &s) { return s.id == 9; }));
+        // The agreement is for this run only.
+        ASSERT_NO_FATAL_FAILURE(signOutAndForget());
+    }
+}
+
+// The details page of a shop id that is no whole number, or below 0, ends
+// on the error screen and never opens a new shop.
+TEST_F(BusinessHomeTest, AShopPageOfNoWholeIdShowsTheErrorScreen)
+{
     ASSERT_NO_FATAL_FAILURE(start(390));
     ASSERT_NO_FATAL_FAILURE(signInLocally({ u"shop_admin"_s }, {}));
-    server->on("POST", u"/api/v1/shops"_s, FakeReply::json(R"({"id":9,"title":"Kiosque","currency_code":"XAF","user_id":12,"status":0})"));
-    server->on("GET", u"/api/v1/shops/9"_s, FakeReply::json(R"({"id":9,"title":"Kiosque","currency_code":"XAF","user_id":12,"status":0})"));
-    // The start-up's and the sign-in's loads of shop 2 are over: a late one
-    // would land over the new shop below.
-    const auto fetched = [this] {
-        qsizetype n = 0;
-        for (const FakeRequest &r : server->requests())
-            n += r.method == "GET" && r.path == u"/api/v1/shops/2"_s;
-        return n;
-    };
-    WAIT_FOR(fetched() >= 1 && nothingInFlight(*BaseService::environment().network) && !shops()->shopLoading());
-    settle();
-    WAIT_FOR(nothingInFlight(*BaseService::environment().network) && !shops()->shopLoading());
-    Shop fresh;
-    fresh.title = u"Kiosque"_s;
-    fresh.address = u"Rue 4"_s;
-    fresh.phone = u"+237600000000"_s;
-    fresh.currencyCode = u"XAF"_s;
-    fresh.countryId = 3;
-    shops()->setCurrentShop(fresh);
-    const auto posts = [this] {
-        qsizetype n = 0;
-        for (const FakeRequest &r : server->requests())
-            n += r.method == "POST" && r.path == u"/api/v1/shops"_s;
-        return n;
-    };
-    QStringList said;
-    const QMetaObject::Connection saying = collectMessages(said);
-    EXPECT_FALSE(shops()->agreementAccepted());
-    shops()->saveCurrentShop();
-    WAIT_FOR(said.contains(u"You must accept the seller's agreement to continue."_s));
-    settle();
-    EXPECT_EQ(posts(), 0);
+    for (const QString &route : { u"/shop/details/abc"_s, u"/shops/-3"_s }) {
+        SCOPED_TRACE(route.toStdString());
+        router()->offAll(route);
+        WAIT_FOR(shown(u"errorScreen"_s));
+        EXPECT_FALSE(shown(u"saveShopButton"_s));
+        EXPECT_NE(shops()->currentShopId(), 0);
+    }
+}
 
-    shops()->setAgreementAccepted(true);
-    shops()->saveCurrentShop();
-    WAIT_FOR(said.contains(u"Shop successfully saved"_s));
-    QObject::disconnect(saying);
-    EXPECT_EQ(posts(), 1);
-    WAIT_EQ(router()->location(), u"/businesses/9"_s);
+// On wider windows the save bar of a saved shop ends in its business
+// actions: "New Order" for those who may create orders, the new-product
+// entries of the shop and its new collection. A phone's bar has none.
+TEST_F(BusinessHomeTest, TheWideSaveBarOffersTheShopsBusinessActions)
+{
+    server->on("GET", u"/api/v1/shops/2"_s, FakeReply::json(R"({"id":2,"title":"Boutique","currency_code":"XAF","user_id":5,"status":1})"));
+    struct Case
+    {
+        int width;
+        QStringList roles;
+        QStringList permissions;
+        bool actions;
+        bool newOrder;
+    };
+    const Case cases[] = {
+        { 1440, { u"shop_admin"_s }, {}, true, true },
+        { 820, {}, { u"edit-Shop"_s }, true, false },
+        { 390, { u"shop_admin"_s }, {}, false, false },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " px, " << c.roles.join(u',').toStdString());
+        ASSERT_NO_FATAL_FAILURE(start(c.width));
+        ASSERT_NO_FATAL_FAILURE(signInLocally(c.roles, c.permissions));
+        router()->offAll(u"/shop/details/2?&shop_id=2"_s);
+        WAIT_FOR(shown(u"shopDetailsBody"_s) && shown(u"saveShopButton"_s));
+        settle();
+        EXPECT_EQ(shown(u"saveBarActions"_s), c.actions);
+        EXPECT_EQ(shown(u"saveBarNewOrder"_s), c.newOrder);
+        if (c.actions) {
+            ASSERT_TRUE(tap(u"saveBarNewCollection"_s));
+            WAIT_EQ(router()->location(), u"/collections/0?&shopId=2"_s);
+            router()->offAll(u"/shop/details/2?&shop_id=2"_s);
+            WAIT_FOR(shown(u"shopDetailsBody"_s) && shown(u"saveBarNewProduct"_s));
+            ASSERT_TRUE(tap(u"saveBarNewProduct"_s));
+            WAIT_FOR(router()->location().startsWith(u"/products/0?&uid=P-"_s));
+            EXPECT_TRUE(router()->location().contains(u"-2-"_s)) << router()->location().toStdString();
+        }
+        ASSERT_NO_FATAL_FAILURE(signOutAndForget());
+    }
 }
 
 // The menu's French sends the user's new language and asks for the profile

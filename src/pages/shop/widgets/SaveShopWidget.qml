@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import Quorvel.Screens
+import Quorvel.Shops
 import Quorvel.Tiles
 import Quorvel.Widgets
 
@@ -10,7 +12,10 @@ import Quorvel.Widgets
 // shows the seller's agreement and its switch at every width, and is sent
 // only once the switch is on; a saved shop not verified yet offers "Submit
 // for verification". A shop saved for the first time then opens its
-// business page.
+// business page. On wider windows a saved shop's business actions stand at
+// the bar's end: a new order for those who may create one, new products
+// (from pictures or empty) and a new collection of the shop; the product
+// form's save keeps a new product in the shop's list.
 Pane {
     id: bar
     objectName: "shopSaveBar"
@@ -32,6 +37,12 @@ Pane {
 
     VerifyShopDialog {
         id: verifyDialog
+    }
+    ShopBoard {
+        id: board
+    }
+    HomeActions {
+        id: actions
     }
 
     ColumnLayout {
@@ -82,6 +93,39 @@ Pane {
             Item {
                 visible: !bar.phone
                 Layout.fillWidth: true
+            }
+            // A shop not saved yet has no orders, products or collections.
+            RowLayout {
+                objectName: "saveBarActions"
+                visible: !bar.phone && bar.shop.id > 0
+                spacing: 4
+                Button {
+                    objectName: "saveBarNewOrder"
+                    visible: board.canCreateOrder
+                    text: qsTr("New Order")
+                    highlighted: true
+                    onClicked: board.newOrder()
+                }
+                NewProductFromImageWidget {
+                    objectName: "saveBarNewProductFromImage"
+                    shop: bar.shop
+                    color: Themes.primary
+                }
+                NewProductWidget {
+                    objectName: "saveBarNewProduct"
+                    shop: bar.shop
+                    color: Themes.primary
+                }
+                ToolButton {
+                    objectName: "saveBarNewCollection"
+                    ToolTip.visible: hovered
+                    ToolTip.text: qsTr("New collection")
+                    contentItem: Icon {
+                        name: "newFolder"
+                        color: Themes.primary
+                    }
+                    onClicked: Router.to(actions.routeFor("New Collection", bar.shop.id, 0))
+                }
             }
         }
     }
