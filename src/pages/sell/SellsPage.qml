@@ -451,7 +451,8 @@ Page {
                                 id: panelColumn
                                 width: parent.width
                                 spacing: 8
-                                Loader { Layout.fillWidth: true; sourceComponent: categoryHeader }
+                                // Hidden, the header kept its height: a gap above the selectors.
+                                Loader { Layout.fillWidth: true; sourceComponent: categoryHeader; active: listings.hasCategory }
                                 Loader { Layout.fillWidth: true; sourceComponent: typeSelector; active: page.fixedType === "" }
                                 Loader { Layout.fillWidth: true; sourceComponent: orderSelector }
                                 Loader { Layout.fillWidth: true; sourceComponent: priceRange }

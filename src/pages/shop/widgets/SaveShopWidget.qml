@@ -98,7 +98,7 @@ Pane {
             RowLayout {
                 objectName: "saveBarActions"
                 visible: !bar.phone && bar.shop.id > 0
-                spacing: 4
+                spacing: 8
                 Button {
                     objectName: "saveBarNewOrder"
                     visible: board.canCreateOrder
