@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QQmlEngine>
@@ -181,6 +182,36 @@ public:
     }
 };
 
+// An id is the colours' ARGB in hex, joined by commas.
+class GradientImageProvider : public QQuickImageProvider
+{
+public:
+    GradientImageProvider()
+        : QQuickImageProvider(QQuickImageProvider::Image)
+    {
+    }
+
+    QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override
+    {
+        const int w = requestedSize.width() > 0 ? requestedSize.width() : 100;
+        const int h = requestedSize.height() > 0 ? requestedSize.height() : 100;
+        const QStringList colors = id.split(QLatin1Char(','), Qt::SkipEmptyParts);
+        QImage out(w, h, QImage::Format_ARGB32_Premultiplied);
+        out.fill(Qt::transparent);
+        if (!colors.isEmpty()) {
+            QLinearGradient fill(0, 0, w, h);
+            for (int i = 0; i < colors.size(); ++i)
+                fill.setColorAt(colors.size() > 1 ? double(i) / double(colors.size() - 1) : 0,
+                    QColor::fromRgba(colors.at(i).toUInt(nullptr, 16)));
+            QPainter painter(&out);
+            painter.fillRect(out.rect(), fill);
+        }
+        if (size)
+            *size = out.size();
+        return out;
+    }
+};
+
 } // namespace
 
 DrawnImages::DrawnImages(QObject *parent)
@@ -202,6 +233,8 @@ void DrawnImages::install(QQmlEngine &engine)
         engine.addImageProvider(QLatin1String(kPlaceholderProvider), new PlaceholderImageProvider);
     if (!engine.imageProvider(QLatin1String(kIconProvider)))
         engine.addImageProvider(QLatin1String(kIconProvider), new IconImageProvider);
+    if (!engine.imageProvider(QLatin1String(kGradientProvider)))
+        engine.addImageProvider(QLatin1String(kGradientProvider), new GradientImageProvider);
 }
 
 QString DrawnImages::asset()
@@ -220,4 +253,12 @@ QString DrawnImages::icon(const QString &name, const QColor &color)
     const QString word = iconOutlines().contains(name) ? name : QString();
     return QStringLiteral("image://") + QLatin1String(kIconProvider) + QLatin1Char('/') + word + QLatin1Char('/')
         + QString::number(color.rgba(), 16);
+}
+
+QString DrawnImages::gradient(const QString &colors)
+{
+    QStringList argb;
+    for (const QString &color : colors.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        argb.append(QString::number(QColor::fromString(color.trimmed()).rgba(), 16));
+    return QStringLiteral("image://") + QLatin1String(kGradientProvider) + QLatin1Char('/') + argb.join(QLatin1Char(','));
 }

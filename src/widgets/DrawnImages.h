@@ -31,9 +31,11 @@ public:
     static QString asset();
     static QString placeholder();
     Q_INVOKABLE static QString icon(const QString &name, const QColor &color);
+    Q_INVOKABLE static QString gradient(const QString &colors);
 
     static constexpr const char *kPlaceholderProvider = "placeholder";
     static constexpr const char *kIconProvider = "icon";
+    static constexpr const char *kGradientProvider = "gradient";
     static constexpr const char *kAsset = ":/Quorvel/assets/images/product_place_holder.png";
     // install() is what create() does.
     static void install(QQmlEngine &engine);

@@ -73,12 +73,15 @@ Rectangle {
                 height: tile.height
                 clip: true
 
-                // The photos.
+                // The photos; the placeholder without any. Drawn unsmoothed:
+                // smoothing a full-page picture in each frame costs more
+                // than the rest of the frame.
                 Image {
                     anchors.fill: parent
                     visible: tile.pages.length === 0
-                    source: DrawnImages.asset
+                    source: visible ? DrawnImages.asset : ""
                     fillMode: Image.PreserveAspectCrop
+                    smooth: false
                 }
                 ListView {
                     id: pager
