@@ -14,6 +14,8 @@
 
 #include <QFile>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -363,6 +365,60 @@ TEST_F(FeedsProgramTest, TheRecordCardsBarsSitAboveTheBottomAndHandEachTapToTheP
     ASSERT_NO_FATAL_FAILURE(tap(u"shopCardBarFollow"_s));
     WAIT_FOR(router()->location().startsWith(u"/onboarding"_s));
     EXPECT_TRUE(asked("POST", u"/api/follows"_s).isEmpty()) << "a signed-out tap files no follow";
+}
+
+// A category the server sends without a picture (read as the text "null")
+// shows no photo frame and no backdrop, and asks for no picture; one with a
+// picture shows it in the frame.
+TEST_F(FeedsProgramTest, ACategoryCardWithoutAPictureAsksForNone)
+{
+    const QByteArray bareRow = R"({"id":1,"type":"category","type_id":5,"feedable":{"id":5,"name":"Pagnes"}})";
+    const QByteArray picturedRow = R"({"id":2,"type":"category","type_id":6,"feedable":{"id":6,"name":"Wax","photo":"/pictures/wax.png"}})";
+    server.on("GET", u"/api/v1/feeds"_s, FakeReply::json(pageOf({ bareRow, picturedRow }, 1, 0)));
+    start(390, 844);
+    router()->to(u"/market"_s);
+    WAIT_FOR(find(u"feedPager"_s) != nullptr);
+    feed()->loadData(false);
+    waitIdle();
+    // The pictures a card's items ask for (hidden ones too), and whether its
+    // photo frame shows.
+    struct Asked
+    {
+        bool found = false;
+        bool frame = false;
+        QStringList sources;
+    };
+    const std::function<void(QQuickItem *, Asked &)> walk = [&walk](QQuickItem *item, Asked &asked) {
+        if (item->objectName() == u"cardPhoto"_s)
+            asked.frame = item->isVisible();
+        const QString source = item->property("source").toUrl().toString() + item->property("url").toString();
+        if (!source.isEmpty())
+            asked.sources.append(source);
+        for (QQuickItem *child : item->childItems())
+            walk(child, asked);
+    };
+    const auto pictures = [&](int index, const QString &name) {
+        Asked asked;
+        QMetaObject::invokeMethod(find(u"feedPager"_s), "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 1));
+        settle();
+        for (QQuickItem *card : shownItemsUnder(window->contentItem(), u"buildCategory"_s)) {
+            if (card->property("name").toString() == name) {
+                asked.found = true;
+                walk(card, asked);
+            }
+        }
+        return asked;
+    };
+    WAIT_FOR(find(u"buildCategory"_s) != nullptr);
+    const Asked bare = pictures(0, u"Pagnes"_s);
+    ASSERT_TRUE(bare.found);
+    EXPECT_FALSE(bare.frame);
+    for (const QString &source : bare.sources)
+        EXPECT_FALSE(source.contains(u"null"_s)) << source.toStdString();
+    const Asked pictured = pictures(1, u"Wax"_s);
+    ASSERT_TRUE(pictured.found);
+    EXPECT_TRUE(pictured.frame);
+    EXPECT_TRUE(pictured.sources.join(u' ').contains(u"/pictures/wax.png"_s)) << pictured.sources.join(u' ').toStdString();
 }
 
 TEST_F(FeedsProgramTest, TheNarrowMarketShowsTheFeedAndItsSearchShowsResults)
