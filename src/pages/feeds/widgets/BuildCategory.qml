@@ -28,6 +28,7 @@ FeedCardFrame {
             objectName: "categoryCardBar"
             followType: "category"
             record: card.category
+            title: card.category.name
             actionText: qsTr("See all")
             onAction: Router.to("/categories/" + TileRules.categoryId(card.category))
         }
