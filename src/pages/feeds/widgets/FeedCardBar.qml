@@ -104,39 +104,43 @@ Item {
                 visible: bar.chatType !== ""
                 icon: "chat"
             }
-            Round {
-                id: share
-                objectName: bar.objectName + "Share"
-                visible: bar.shopActions
-                icon: "share"
-            }
-            // Each channel only when the shop has it.
-            Round {
-                id: phone
-                objectName: bar.objectName + "Phone"
-                visible: bar.shopActions && bar.record.phone.length > 0
-                icon: "phone"
-            }
-            Round {
-                id: email
-                objectName: bar.objectName + "Email"
-                visible: bar.shopActions && bar.record.email.length > 0
-                icon: "email"
-                fill: "#FF5252"
-            }
-            Round {
-                id: whatsapp
-                objectName: bar.objectName + "Whatsapp"
-                visible: bar.shopActions && bar.record.whatsapp.length > 0
-                icon: "chat"
-                fill: "#25D366"
-            }
-            Round {
-                id: facebook
-                objectName: bar.objectName + "Facebook"
-                visible: bar.shopActions && bar.record.facebook.length > 0
-                icon: "facebook"
-                fill: "#1877F2"
+            // The shop's share button and channels, only on a shop's bar.
+            Loader {
+                id: shopButtons
+                anchors.verticalCenter: parent.verticalCenter
+                active: bar.shopActions
+                visible: active
+                sourceComponent: Row {
+                    spacing: 8
+                    Round {
+                        objectName: bar.objectName + "Share"
+                        icon: "share"
+                    }
+                    // Each channel only when the shop has it.
+                    Round {
+                        objectName: bar.objectName + "Phone"
+                        visible: bar.record.phone.length > 0
+                        icon: "phone"
+                    }
+                    Round {
+                        objectName: bar.objectName + "Email"
+                        visible: bar.record.email.length > 0
+                        icon: "email"
+                        fill: "#FF5252"
+                    }
+                    Round {
+                        objectName: bar.objectName + "Whatsapp"
+                        visible: bar.record.whatsapp.length > 0
+                        icon: "chat"
+                        fill: "#25D366"
+                    }
+                    Round {
+                        objectName: bar.objectName + "Facebook"
+                        visible: bar.record.facebook.length > 0
+                        icon: "facebook"
+                        fill: "#1877F2"
+                    }
+                }
             }
         }
         Text {
@@ -209,8 +213,26 @@ Item {
         button.clicked()
     }
 
+    // A tap on the shop's buttons: share, or the channel under it.
+    function shopTap(x: real, y: real) {
+        const buttons = shopButtons.item as Row
+        for (let i = 0; i < buttons.children.length; ++i) {
+            const button = buttons.children[i]
+            const p = taps.mapToItem(button, x, y)
+            if (!button.visible || !button.contains(p))
+                continue
+            const kind = button.objectName.slice(bar.objectName.length).toLowerCase()
+            if (kind === "share")
+                bar.openShare()
+            else
+                bar.openChannel(kind)
+            return
+        }
+    }
+
     // One tap area for the whole bar, handing the tap to the part under it.
     MouseArea {
+        id: taps
         anchors.fill: parent
         function under(part: Item, x: real, y: real): bool {
             const p = mapToItem(part, x, y)
@@ -221,16 +243,8 @@ Item {
                 toggle.toggle()
             else if (under(chat, mouse.x, mouse.y))
                 ChatWidgetOpener.open(bar.record, bar.chatId, bar.chatType)
-            else if (under(share, mouse.x, mouse.y))
-                bar.openShare()
-            else if (under(phone, mouse.x, mouse.y))
-                bar.openChannel("phone")
-            else if (under(email, mouse.x, mouse.y))
-                bar.openChannel("email")
-            else if (under(whatsapp, mouse.x, mouse.y))
-                bar.openChannel("whatsapp")
-            else if (under(facebook, mouse.x, mouse.y))
-                bar.openChannel("facebook")
+            else if (shopButtons.item !== null && under(shopButtons, mouse.x, mouse.y))
+                bar.shopTap(mouse.x, mouse.y)
             else if (under(action, mouse.x, mouse.y))
                 bar.action()
         }
