@@ -3,15 +3,58 @@
 #include <QHash>
 #include <QImage>
 #include <QLinearGradient>
+#include <QList>
+#include <QMutex>
 #include <QPainter>
 #include <QPainterPath>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
 #include <QStringList>
 
+#include <functional>
 #include <utility>
 
 namespace {
+
+// The large pictures drawn last, by address and size. The views' own cache
+// lets go of a picture nobody shows once such pictures take 2 MB, which one
+// full-page picture nearly fills: a pager would draw each page's again.
+class DrawnCache
+{
+public:
+    QImage take(const QString &id, QSize size, const std::function<QImage()> &draw)
+    {
+        const QString key = id + QLatin1Char('@') + QString::number(size.width()) + QLatin1Char('x') + QString::number(size.height());
+        {
+            const QMutexLocker lock(&m_mutex);
+            for (qsizetype i = 0; i < m_kept.size(); ++i) {
+                if (m_kept.at(i).first == key) {
+                    m_kept.move(i, 0);
+                    return m_kept.constFirst().second;
+                }
+            }
+        }
+        // Drawn outside the lock: pictures asked for asynchronously are
+        // drawn on the views' reading thread.
+        const QImage drawn = draw();
+        const QMutexLocker lock(&m_mutex);
+        m_kept.prepend({ key, drawn });
+        qsizetype bytes = 0;
+        for (qsizetype i = 0; i < m_kept.size(); ++i) {
+            bytes += m_kept.at(i).second.sizeInBytes();
+            if (i > 0 && bytes > kBytes) {
+                m_kept.resize(i);
+                break;
+            }
+        }
+        return drawn;
+    }
+
+private:
+    static constexpr qsizetype kBytes = 16 * 1024 * 1024;
+    QMutex m_mutex;
+    QList<std::pair<QString, QImage>> m_kept;
+};
 
 class PlaceholderImageProvider : public QQuickImageProvider
 {
@@ -26,7 +69,15 @@ public:
     // picture (an error for the view) when the asset is missing.
     QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override
     {
-        Q_UNUSED(id)
+        const QImage out = m_drawn.take(id, requestedSize, [requestedSize] { return draw(requestedSize); });
+        if (size)
+            *size = out.size();
+        return out;
+    }
+
+private:
+    static QImage draw(const QSize &requestedSize)
+    {
         const QImage asset(QString::fromLatin1(DrawnImages::kAsset));
         if (asset.isNull())
             return {};
@@ -45,10 +96,10 @@ public:
         const double sh = h / scale;
         painter.drawImage(QRectF(0, 0, w, h), asset, QRectF((asset.width() - sw) / 2, (asset.height() - sh) / 2, sw, sh));
         painter.end();
-        if (size)
-            *size = out.size();
         return out;
     }
+
+    DrawnCache m_drawn;
 };
 
 // The outlines of the icon set on a 24 x 24 grid (absolute M, L, C and Z).
@@ -193,6 +244,15 @@ public:
 
     QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override
     {
+        const QImage out = m_drawn.take(id, requestedSize, [id, requestedSize] { return draw(id, requestedSize); });
+        if (size)
+            *size = out.size();
+        return out;
+    }
+
+private:
+    static QImage draw(const QString &id, const QSize &requestedSize)
+    {
         const int w = requestedSize.width() > 0 ? requestedSize.width() : 100;
         const int h = requestedSize.height() > 0 ? requestedSize.height() : 100;
         const QStringList colors = id.split(QLatin1Char(','), Qt::SkipEmptyParts);
@@ -206,10 +266,10 @@ public:
             QPainter painter(&out);
             painter.fillRect(out.rect(), fill);
         }
-        if (size)
-            *size = out.size();
         return out;
     }
+
+    DrawnCache m_drawn;
 };
 
 } // namespace

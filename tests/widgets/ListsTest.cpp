@@ -159,7 +159,7 @@ TEST(QrCodeEncoder, CodesReadBackAtLevelL)
 // fills its outline in its colour and nothing around it; a name outside
 // the set is blank; the placeholder covers the asked box with rounded corners;
 // a gradient runs corner to corner through its colours, and one without
-// colours is blank.
+// colours is blank; the large pictures are drawn once per address and size.
 TEST(DrawnImages, IconsAndThePlaceholderDrawWhatTheirAddressNames)
 {
     QQmlEngine engine;
@@ -192,6 +192,11 @@ TEST(DrawnImages, IconsAndThePlaceholderDrawWhatTheirAddressNames)
     EXPECT_GT(gradient.pixelColor(0, 0).red(), 250); // the first colour at the top left
     EXPECT_GT(gradient.pixelColor(50, 100).green(), 250); // the middle one half way
     EXPECT_GT(gradient.pixelColor(100, 200).blue(), 250); // the last at the bottom right
+
+    // Drawn once per address and size: a pager asks again at each page.
+    EXPECT_EQ(draw(DrawnImages::gradient(u"#FF0000, #00FF00,#0000FF"_s), QSize(101, 201)).cacheKey(), gradient.cacheKey());
+    EXPECT_EQ(draw(DrawnImages::placeholder(), QSize(120, 60)).cacheKey(), cover.cacheKey());
+    EXPECT_NE(draw(DrawnImages::placeholder(), QSize(60, 120)).cacheKey(), cover.cacheKey());
 
     const QImage none = draw(DrawnImages::gradient(QString()), QSize(10, 10));
     ASSERT_EQ(none.size(), QSize(10, 10));

@@ -73,15 +73,12 @@ Rectangle {
                 height: tile.height
                 clip: true
 
-                // The photos; the placeholder without any. Drawn unsmoothed:
-                // smoothing a full-page picture in each frame costs more
-                // than the rest of the frame.
-                Image {
+                // The photos; the placeholder without any, drawn once at
+                // the box's size: smoothing a full-page picture in each
+                // frame costs more than the rest of the frame.
+                NotFoundWidget {
                     anchors.fill: parent
                     visible: tile.pages.length === 0
-                    source: visible ? DrawnImages.asset : ""
-                    fillMode: Image.PreserveAspectCrop
-                    smooth: false
                 }
                 ListView {
                     id: pager
