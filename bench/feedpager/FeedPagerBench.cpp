@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QQmlComponent>
+#include <QQmlDebuggingEnabler>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -143,6 +144,72 @@ Scene load(const char *file, RecordListModelBase *model)
 std::vector<double> g_real;
 std::vector<double> g_floor;
 
+// The kind of the last page in the view (the one a step made) and its
+// object count.
+QString madePage(const Scene &scene, int step)
+{
+    const auto pages = scene.pager->property("contentItem").value<QQuickItem *>()->childItems();
+    for (QQuickItem *page : pages) {
+        const Feed feed = page->property("record").value<Feed>();
+        if (feed.id == step + 2)
+            return QStringLiteral("%1 (%2 objects)").arg(feed.type).arg(page->findChildren<QObject *>().size());
+    }
+    return QStringLiteral("nothing");
+}
+
+// QUORVEL_BENCH_FRAMES=1: where each frame goes. The step makes the page
+// entering the view's cache (the one after the shown page); the window's
+// signals time the synchronising and the rendering of the shown one.
+struct FrameSplit
+{
+    bool on = qEnvironmentVariableIsSet("QUORVEL_BENCH_FRAMES");
+    QElapsedTimer clock;
+    double mark = 0, sync = 0, render = 0;
+    std::vector<double> making, syncs, renders;
+    std::vector<QString> made;
+
+    double now() const { return double(clock.nsecsElapsed()) / 1e6; }
+    void attach(QQuickWindow *window)
+    {
+        if (!on)
+            return;
+        clock.start();
+        QObject::connect(window, &QQuickWindow::beforeSynchronizing, window, [this] { mark = now(); }, Qt::DirectConnection);
+        QObject::connect(window, &QQuickWindow::afterSynchronizing, window, [this] { sync += now() - mark; }, Qt::DirectConnection);
+        QObject::connect(window, &QQuickWindow::beforeRendering, window, [this] { mark = now(); }, Qt::DirectConnection);
+        QObject::connect(window, &QQuickWindow::afterRendering, window, [this] { render += now() - mark; }, Qt::DirectConnection);
+    }
+    // Around one step: the previous frame's drawing is complete by then.
+    void step(const Scene &scene, int i)
+    {
+        if (!on) {
+            scene.pager->setProperty("contentY", double(i) * 844);
+            return;
+        }
+        if (i > 1) {
+            syncs.push_back(sync);
+            renders.push_back(render);
+        }
+        sync = render = 0;
+        const double start = now();
+        scene.pager->setProperty("contentY", double(i) * 844);
+        making.push_back(now() - start);
+        made.push_back(madePage(scene, i));
+    }
+    void report(const char *file, const std::vector<double> &costs)
+    {
+        if (!on)
+            return;
+        syncs.push_back(sync);
+        renders.push_back(render);
+        for (size_t i = 0; i < made.size(); ++i)
+            std::fprintf(stderr, "%s frame %zu: %.3f ms (making %.3f) sync %.3f render %.3f, made %s\n", file, i + 1,
+                costs[i], making[i], syncs[i], renders[i], qPrintable(made[i]));
+        std::fprintf(stderr, "%s: making p50 %.3f p95 %.3f ms; render p50 %.3f p95 %.3f ms\n", file,
+            percentile(making, 0.5), percentile(making, 0.95), percentile(renders, 0.5), percentile(renders, 0.95));
+    }
+};
+
 void runSwipe(benchmark::State &state, const char *file, std::vector<double> &out)
 {
     RecordListModel<Feed> model([](const Feed &f) { return f.id; });
@@ -150,8 +217,10 @@ void runSwipe(benchmark::State &state, const char *file, std::vector<double> &ou
     for (auto _ : state) {
         Scene scene = load(file, &model);
         scene.window->grabWindow();
-        const std::vector<double> costs = frameCosts(
-            *scene.window, kSteps, [&scene](int i) { scene.pager->setProperty("contentY", double(i) * 844); });
+        FrameSplit split;
+        split.attach(scene.window.get());
+        const std::vector<double> costs = frameCosts(*scene.window, kSteps, [&](int i) { split.step(scene, i); });
+        split.report(file, costs);
         keepCosts(state, costs, out);
     }
 }
@@ -162,6 +231,10 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    // QUORVEL_BENCH_PROFILE=1: the run takes qmlprofiler's -qmljsdebugger
+    // argument, to see which bindings and creations a swipe step spends in.
+    if (qEnvironmentVariableIsSet("QUORVEL_BENCH_PROFILE"))
+        QQmlDebuggingEnabler::enableDebugging(true);
     QGuiApplication app(argc, argv);
     QQuickStyle::setStyle(QStringLiteral("Material"));
     benchmark::Initialize(&argc, argv);

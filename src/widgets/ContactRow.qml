@@ -82,12 +82,22 @@ Flow {
         }
     }
 
+    // What a tap on a channel's button does: its sheet, and one contact of
+    // its kind counted ("phone", "email", "whatsapp", "facebook").
+    function openChannel(kind: string) {
+        const sheet = kind === "phone" ? phoneSheet : kind === "email" ? emailSheet
+            : kind === "whatsapp" ? whatsappSheet : kind === "facebook" ? facebookSheet : null
+        if (sheet)
+            sheet.open()
+    }
+
     RoundButton {
         objectName: "contactChat"
         iconName: "chat"
         onClicked: ChatWidgetOpener.open(row.shop, DisplayRules.idOf(row.shop), "shop")
     }
     BottomWidget {
+        id: phoneSheet
         objectName: "contactPhone"
         visible: row.shop.phone.length > 0
         width: 48
@@ -115,6 +125,7 @@ Flow {
         }
     }
     BottomWidget {
+        id: emailSheet
         objectName: "contactEmail"
         visible: row.shop.email.length > 0
         width: 48
@@ -134,6 +145,7 @@ Flow {
         }
     }
     BottomWidget {
+        id: whatsappSheet
         objectName: "contactWhatsapp"
         visible: row.shop.whatsapp.length > 0
         width: 48
@@ -153,6 +165,7 @@ Flow {
         }
     }
     BottomWidget {
+        id: facebookSheet
         objectName: "contactFacebook"
         visible: row.shop.facebook.length > 0
         width: 48

@@ -2,15 +2,59 @@
 
 #include <QHash>
 #include <QImage>
+#include <QLinearGradient>
+#include <QList>
+#include <QMutex>
 #include <QPainter>
 #include <QPainterPath>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
 #include <QStringList>
 
+#include <functional>
 #include <utility>
 
 namespace {
+
+// The large pictures drawn last, by address and size. The views' own cache
+// lets go of a picture nobody shows once such pictures take 2 MB, which one
+// full-page picture nearly fills: a pager would draw each page's again.
+class DrawnCache
+{
+public:
+    QImage take(const QString &id, QSize size, const std::function<QImage()> &draw)
+    {
+        const QString key = id + QLatin1Char('@') + QString::number(size.width()) + QLatin1Char('x') + QString::number(size.height());
+        {
+            const QMutexLocker lock(&m_mutex);
+            for (qsizetype i = 0; i < m_kept.size(); ++i) {
+                if (m_kept.at(i).first == key) {
+                    m_kept.move(i, 0);
+                    return m_kept.constFirst().second;
+                }
+            }
+        }
+        // Drawn outside the lock: pictures asked for asynchronously are
+        // drawn on the views' reading thread.
+        const QImage drawn = draw();
+        const QMutexLocker lock(&m_mutex);
+        m_kept.prepend({ key, drawn });
+        qsizetype bytes = 0;
+        for (qsizetype i = 0; i < m_kept.size(); ++i) {
+            bytes += m_kept.at(i).second.sizeInBytes();
+            if (i > 0 && bytes > kBytes) {
+                m_kept.resize(i);
+                break;
+            }
+        }
+        return drawn;
+    }
+
+private:
+    static constexpr qsizetype kBytes = 16 * 1024 * 1024;
+    QMutex m_mutex;
+    QList<std::pair<QString, QImage>> m_kept;
+};
 
 class PlaceholderImageProvider : public QQuickImageProvider
 {
@@ -25,7 +69,15 @@ public:
     // picture (an error for the view) when the asset is missing.
     QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override
     {
-        Q_UNUSED(id)
+        const QImage out = m_drawn.take(id, requestedSize, [requestedSize] { return draw(requestedSize); });
+        if (size)
+            *size = out.size();
+        return out;
+    }
+
+private:
+    static QImage draw(const QSize &requestedSize)
+    {
         const QImage asset(QString::fromLatin1(DrawnImages::kAsset));
         if (asset.isNull())
             return {};
@@ -44,10 +96,10 @@ public:
         const double sh = h / scale;
         painter.drawImage(QRectF(0, 0, w, h), asset, QRectF((asset.width() - sw) / 2, (asset.height() - sh) / 2, sw, sh));
         painter.end();
-        if (size)
-            *size = out.size();
         return out;
     }
+
+    DrawnCache m_drawn;
 };
 
 // The outlines of the icon set on a 24 x 24 grid (absolute M, L, C and Z).
@@ -182,6 +234,45 @@ public:
     }
 };
 
+// An id is the colours' ARGB in hex, joined by commas.
+class GradientImageProvider : public QQuickImageProvider
+{
+public:
+    GradientImageProvider()
+        : QQuickImageProvider(QQuickImageProvider::Image)
+    {
+    }
+
+    QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override
+    {
+        const QImage out = m_drawn.take(id, requestedSize, [id, requestedSize] { return draw(id, requestedSize); });
+        if (size)
+            *size = out.size();
+        return out;
+    }
+
+private:
+    static QImage draw(const QString &id, const QSize &requestedSize)
+    {
+        const int w = requestedSize.width() > 0 ? requestedSize.width() : 100;
+        const int h = requestedSize.height() > 0 ? requestedSize.height() : 100;
+        const QStringList colors = id.split(QLatin1Char(','), Qt::SkipEmptyParts);
+        QImage out(w, h, QImage::Format_ARGB32_Premultiplied);
+        out.fill(Qt::transparent);
+        if (!colors.isEmpty()) {
+            QLinearGradient fill(0, 0, w, h);
+            for (int i = 0; i < colors.size(); ++i)
+                fill.setColorAt(colors.size() > 1 ? double(i) / double(colors.size() - 1) : 0,
+                    QColor::fromRgba(colors.at(i).toUInt(nullptr, 16)));
+            QPainter painter(&out);
+            painter.fillRect(out.rect(), fill);
+        }
+        return out;
+    }
+
+    DrawnCache m_drawn;
+};
+
 } // namespace
 
 DrawnImages::DrawnImages(QObject *parent)
@@ -203,6 +294,8 @@ void DrawnImages::install(QQmlEngine &engine)
         engine.addImageProvider(QLatin1String(kPlaceholderProvider), new PlaceholderImageProvider);
     if (!engine.imageProvider(QLatin1String(kIconProvider)))
         engine.addImageProvider(QLatin1String(kIconProvider), new IconImageProvider);
+    if (!engine.imageProvider(QLatin1String(kGradientProvider)))
+        engine.addImageProvider(QLatin1String(kGradientProvider), new GradientImageProvider);
 }
 
 QString DrawnImages::asset()
@@ -221,4 +314,12 @@ QString DrawnImages::icon(const QString &name, const QColor &color)
     const QString word = iconOutlines().contains(name) ? name : QString();
     return QStringLiteral("image://") + QLatin1String(kIconProvider) + QLatin1Char('/') + word + QLatin1Char('/')
         + QString::number(color.rgba(), 16);
+}
+
+QString DrawnImages::gradient(const QString &colors)
+{
+    QStringList argb;
+    for (const QString &color : colors.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        argb.append(QString::number(QColor::fromString(color.trimmed()).rgba(), 16));
+    return QStringLiteral("image://") + QLatin1String(kGradientProvider) + QLatin1Char('/') + argb.join(QLatin1Char(','));
 }

@@ -15,7 +15,12 @@ class QQmlEngine;
 //   middle kept), corners rounded by 5, under "image://placeholder/";
 // - icon(name, color): an icon of the fixed set in one colour, its 24 x 24
 //   outline scaled to the asked size, under "image://icon/"; a name outside
-//   the set gives an empty picture.
+//   the set gives an empty picture;
+// - gradient(colors): a gradient through the colours (names joined by
+//   commas, "#1565C0,#5E35B1"), evenly spaced from the top left corner to
+//   the bottom right one, at the asked size, under "image://gradient/": the
+//   software renderer fills a gradient box again in every frame, where a
+//   picture of it is only copied.
 // Making the singleton installs the picture providers on its engine.
 class DrawnImages : public QObject
 {
@@ -31,9 +36,11 @@ public:
     static QString asset();
     static QString placeholder();
     Q_INVOKABLE static QString icon(const QString &name, const QColor &color);
+    Q_INVOKABLE static QString gradient(const QString &colors);
 
     static constexpr const char *kPlaceholderProvider = "placeholder";
     static constexpr const char *kIconProvider = "icon";
+    static constexpr const char *kGradientProvider = "gradient";
     static constexpr const char *kAsset = ":/Quorvel/assets/images/product_place_holder.png";
     // install() is what create() does.
     static void install(QQmlEngine &engine);

@@ -157,7 +157,9 @@ TEST(QrCodeEncoder, CodesReadBackAtLevelL)
 
 // The shared pictures, asked for by the addresses the views use: an icon
 // fills its outline in its colour and nothing around it; a name outside
-// the set is blank; the placeholder covers the asked box with rounded corners.
+// the set is blank; the placeholder covers the asked box with rounded corners;
+// a gradient runs corner to corner through its colours, and one without
+// colours is blank; the large pictures are drawn once per address and size.
 TEST(DrawnImages, IconsAndThePlaceholderDrawWhatTheirAddressNames)
 {
     QQmlEngine engine;
@@ -184,4 +186,19 @@ TEST(DrawnImages, IconsAndThePlaceholderDrawWhatTheirAddressNames)
     EXPECT_EQ(cover.pixelColor(0, 0).alpha(), 0); // a rounded corner
     EXPECT_EQ(cover.pixelColor(60, 30).alpha(), 255);
     EXPECT_EQ(cover.pixelColor(60, 0).alpha(), 255); // covered edge to edge
+
+    const QImage gradient = draw(DrawnImages::gradient(u"#FF0000, #00FF00,#0000FF"_s), QSize(101, 201));
+    ASSERT_EQ(gradient.size(), QSize(101, 201));
+    EXPECT_GT(gradient.pixelColor(0, 0).red(), 250); // the first colour at the top left
+    EXPECT_GT(gradient.pixelColor(50, 100).green(), 250); // the middle one half way
+    EXPECT_GT(gradient.pixelColor(100, 200).blue(), 250); // the last at the bottom right
+
+    // Drawn once per address and size: a pager asks again at each page.
+    EXPECT_EQ(draw(DrawnImages::gradient(u"#FF0000, #00FF00,#0000FF"_s), QSize(101, 201)).cacheKey(), gradient.cacheKey());
+    EXPECT_EQ(draw(DrawnImages::placeholder(), QSize(120, 60)).cacheKey(), cover.cacheKey());
+    EXPECT_NE(draw(DrawnImages::placeholder(), QSize(60, 120)).cacheKey(), cover.cacheKey());
+
+    const QImage none = draw(DrawnImages::gradient(QString()), QSize(10, 10));
+    ASSERT_EQ(none.size(), QSize(10, 10));
+    EXPECT_EQ(none.pixelColor(5, 5).alpha(), 0);
 }

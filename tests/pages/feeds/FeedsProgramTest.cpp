@@ -4,6 +4,7 @@
 #include "ProgramFixture.h"
 
 #include "controllers/FeedController.h"
+#include "core/json/Json.h"
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonIn.h"
 #include "models/Category.h"
@@ -13,6 +14,8 @@
 #include "platform/media/LocalFiles.h"
 
 #include <QFile>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -311,13 +314,16 @@ TEST_F(FeedsProgramTest, AShopCardsContactOpensTheConversationAboutTheShop)
 }
 
 // The category, shop and person cards carry their record's bar across the
-// card, 10 above its bottom edge. The bar is one tap area: a tap reaches the
-// part under it (the category's "See all", the shop's chat, a signed-out
-// follow's onboarding).
+// card, 10 above its bottom edge: follow, the category's name and "See all";
+// the shop's chat, share, the channels it has and "Details"; follow and chat
+// for a person. The bar is one tap area: a tap reaches the part under it
+// (the category's "See all", the shop's chat, its telephone's sheet counted
+// as a contact, its share page, a signed-out follow's onboarding).
 TEST_F(FeedsProgramTest, TheRecordCardsBarsSitAboveTheBottomAndHandEachTapToThePartUnderIt)
 {
-    server.on("GET", u"/api/v1/feeds"_s,
-        FakeReply::json(pageOf({ feedRow(1, "category"), feedRow(2, "shop"), feedRow(3, "user") }, 1, 0)));
+    const QByteArray category = R"({"id":1,"type":"category","type_id":101,"feedable":{"id":101,"name":"Pagnes"}})";
+    const QByteArray shop = R"({"id":2,"type":"shop","type_id":102,"feedable":{"id":102,"title":"Akwa","phone":"+237690112233"}})";
+    server.on("GET", u"/api/v1/feeds"_s, FakeReply::json(pageOf({ category, shop, feedRow(3, "user") }, 1, 0)));
     start(390, 844);
     router()->to(u"/market"_s);
     WAIT_FOR(find(u"feedPager"_s) != nullptr);
@@ -331,11 +337,12 @@ TEST_F(FeedsProgramTest, TheRecordCardsBarsSitAboveTheBottomAndHandEachTapToTheP
     const struct
     {
         QString card, bar;
-        bool chat, action;
+        bool follow, chat, share, phone, action;
+        QString title;
     } cases[] = {
-        { u"buildCategory"_s, u"categoryCardBar"_s, false, true },
-        { u"buildShop"_s, u"shopCardBar"_s, true, true },
-        { u"buildUser"_s, u"userCardBar"_s, true, false },
+        { u"buildCategory"_s, u"categoryCardBar"_s, true, false, false, false, true, u"Pagnes"_s },
+        { u"buildShop"_s, u"shopCardBar"_s, false, true, true, true, true, QString() },
+        { u"buildUser"_s, u"userCardBar"_s, true, true, false, false, false, QString() },
     };
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(cases[i].card.toStdString());
@@ -345,8 +352,14 @@ TEST_F(FeedsProgramTest, TheRecordCardsBarsSitAboveTheBottomAndHandEachTapToTheP
         const QRectF placed = bar->mapRectToItem(card, QRectF(0, 0, bar->width(), bar->height()));
         EXPECT_NEAR(placed.bottom(), card->height() - 10, 0.5);
         EXPECT_NEAR(placed.width(), card->width(), 0.5);
+        EXPECT_EQ(find(cases[i].bar + u"Follow"_s) != nullptr, cases[i].follow);
         EXPECT_EQ(find(cases[i].bar + u"Chat"_s) != nullptr, cases[i].chat);
+        EXPECT_EQ(find(cases[i].bar + u"Share"_s) != nullptr, cases[i].share);
+        EXPECT_EQ(find(cases[i].bar + u"Phone"_s) != nullptr, cases[i].phone);
+        EXPECT_EQ(find(cases[i].bar + u"Email"_s), nullptr) << "a channel the shop lacks";
         EXPECT_EQ(find(cases[i].bar + u"Action"_s) != nullptr, cases[i].action);
+        QQuickItem *title = find(cases[i].bar + u"Title"_s);
+        EXPECT_EQ(title ? title->property("text").toString() : QString(), cases[i].title);
     }
 
     ASSERT_NO_FATAL_FAILURE(show(0, u"buildCategory"_s, u"categoryCardBar"_s));
@@ -360,9 +373,87 @@ TEST_F(FeedsProgramTest, TheRecordCardsBarsSitAboveTheBottomAndHandEachTapToTheP
     router()->back();
     WAIT_FOR(find(u"feedPager"_s) != nullptr);
     ASSERT_NO_FATAL_FAILURE(show(1, u"buildShop"_s, u"shopCardBar"_s));
-    ASSERT_NO_FATAL_FAILURE(tap(u"shopCardBarFollow"_s));
+    ASSERT_NO_FATAL_FAILURE(tap(u"shopCardBarPhone"_s));
+    WAIT_FOR(find(u"phoneEntry"_s) != nullptr);
+    const auto contacts = [this] {
+        QStringList out;
+        for (const FakeRequest &r : asked("POST", u"/api/views"_s)) {
+            const Json body = Json::parse(r.body);
+            if (body.value(u"type").toText() == u"phone")
+                out << body.value(u"id").toText();
+        }
+        return out;
+    };
+    WAIT_EQ(contacts(), QStringList { u"102"_s });
+    // A tap beside the sheet closes it.
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(195, 40));
+    WAIT_FOR(find(u"phoneEntry"_s) == nullptr);
+    ASSERT_NO_FATAL_FAILURE(show(0, u"buildCategory"_s, u"categoryCardBar"_s));
+    ASSERT_NO_FATAL_FAILURE(tap(u"categoryCardBarFollow"_s));
     WAIT_FOR(router()->location().startsWith(u"/onboarding"_s));
     EXPECT_TRUE(asked("POST", u"/api/follows"_s).isEmpty()) << "a signed-out tap files no follow";
+    router()->back();
+    WAIT_FOR(find(u"feedPager"_s) != nullptr);
+    // Share opens the share page on the shop's own link.
+    ASSERT_NO_FATAL_FAILURE(show(1, u"buildShop"_s, u"shopCardBar"_s));
+    ASSERT_NO_FATAL_FAILURE(tap(u"shopCardBarShare"_s));
+    WAIT_FOR(find(u"sharePage"_s) != nullptr);
+    EXPECT_TRUE(find(u"sharePage"_s)->property("link").toString().contains(u"102"_s))
+        << qPrintable(find(u"sharePage"_s)->property("link").toString());
+}
+
+// A category the server sends without a picture (read as the text "null")
+// shows no photo frame and no backdrop, and asks for no picture; one with a
+// picture shows it in the frame.
+TEST_F(FeedsProgramTest, ACategoryCardWithoutAPictureAsksForNone)
+{
+    const QByteArray bareRow = R"({"id":1,"type":"category","type_id":5,"feedable":{"id":5,"name":"Pagnes"}})";
+    const QByteArray picturedRow = R"({"id":2,"type":"category","type_id":6,"feedable":{"id":6,"name":"Wax","photo":"/pictures/wax.png"}})";
+    server.on("GET", u"/api/v1/feeds"_s, FakeReply::json(pageOf({ bareRow, picturedRow }, 1, 0)));
+    start(390, 844);
+    router()->to(u"/market"_s);
+    WAIT_FOR(find(u"feedPager"_s) != nullptr);
+    feed()->loadData(false);
+    waitIdle();
+    // The pictures a card's items ask for (hidden ones too), and whether its
+    // photo frame shows.
+    struct Asked
+    {
+        bool found = false;
+        bool frame = false;
+        QStringList sources;
+    };
+    const std::function<void(QQuickItem *, Asked &)> walk = [&walk](QQuickItem *item, Asked &asked) {
+        if (item->objectName() == u"cardPhoto"_s)
+            asked.frame = item->isVisible();
+        const QString source = item->property("source").toUrl().toString() + item->property("url").toString();
+        if (!source.isEmpty())
+            asked.sources.append(source);
+        for (QQuickItem *child : item->childItems())
+            walk(child, asked);
+    };
+    const auto pictures = [&](int index, const QString &name) {
+        Asked asked;
+        QMetaObject::invokeMethod(find(u"feedPager"_s), "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 1));
+        settle();
+        for (QQuickItem *card : shownItemsUnder(window->contentItem(), u"buildCategory"_s)) {
+            if (card->property("name").toString() == name) {
+                asked.found = true;
+                walk(card, asked);
+            }
+        }
+        return asked;
+    };
+    WAIT_FOR(find(u"buildCategory"_s) != nullptr);
+    const Asked bare = pictures(0, u"Pagnes"_s);
+    ASSERT_TRUE(bare.found);
+    EXPECT_FALSE(bare.frame);
+    for (const QString &source : bare.sources)
+        EXPECT_FALSE(source.contains(u"null"_s)) << source.toStdString();
+    const Asked pictured = pictures(1, u"Wax"_s);
+    ASSERT_TRUE(pictured.found);
+    EXPECT_TRUE(pictured.frame);
+    EXPECT_TRUE(pictured.sources.join(u' ').contains(u"/pictures/wax.png"_s)) << pictured.sources.join(u' ').toStdString();
 }
 
 TEST_F(FeedsProgramTest, TheNarrowMarketShowsTheFeedAndItsSearchShowsResults)

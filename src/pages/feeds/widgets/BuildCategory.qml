@@ -12,10 +12,13 @@ FeedCardFrame {
     objectName: "buildCategory"
 
     property category category
+    // An absent picture is read as the text "null": no picture, nothing to
+    // ask for.
+    readonly property string picture: card.category.photo !== "null" ? card.category.photo : ""
 
-    backdrop: card.category.photo
-    showPhoto: card.category.photo !== ""
-    photo: card.category.photo
+    backdrop: card.picture
+    showPhoto: card.picture !== ""
+    photo: card.picture
     name: card.category.name
     description: card.category.description
     strip: FeedController.categoryStrip(card.category)
@@ -25,6 +28,7 @@ FeedCardFrame {
             objectName: "categoryCardBar"
             followType: "category"
             record: card.category
+            title: card.category.name
             actionText: qsTr("See all")
             onAction: Router.to("/categories/" + TileRules.categoryId(card.category))
         }

@@ -21,9 +21,9 @@ FeedCardFrame {
     toolbar: Component {
         FeedCardBar {
             objectName: "shopCardBar"
-            followType: "shop"
             record: card.shop
             chatType: "shop"
+            shopActions: true
             chatId: TileRules.shopId(card.shop)
             actionText: qsTr("Details")
             onAction: Router.to("/shops/" + TileRules.shopId(card.shop))

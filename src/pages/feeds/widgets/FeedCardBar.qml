@@ -1,21 +1,34 @@
 import QtQuick
+import Quorvel.Shops
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The bar at the foot of a record card: the record's follow toggle, the
-// chat about it (when it has one) and its action ("See all", "Details"),
-// drawn as plain items under one tap area, since the pager makes a card at
-// each step. The follow goes through the same toggle as the follow button.
+// The channel sheets and the share page are made by loaders at the first
+// tap; unbound, the linter cannot follow the file's ids into them.
+// qmllint disable unqualified
+
+// The bar at the foot of a record card, the card's form of the category's,
+// the shop's and the person's tool bars: the follow toggle (category,
+// person), the chat about the record (shop, person), the shop's share
+// button and the channels it has, the record's name (category) and its
+// action ("See all", "Details"). Drawn as plain items under one tap area,
+// since the pager makes a card at each step; the follow goes through the
+// same toggle as the follow button, and what a channel or the share button
+// opens is made at its first tap.
 Item {
     id: bar
 
-    // The follow type ("category", "shop", "user") and the followed record.
-    required property string followType
+    // The follow type ("category", "user"); no follow toggle when empty.
+    property string followType: ""
     required property var record
     property bool followAllowed: true
     // The chat about the record: its type ("shop", "user"); none when empty.
     property string chatType: ""
     property double chatId: 0
+    // A shop's bar: its share button and its channels.
+    property bool shopActions: false
+    // The record's name, between the buttons; none when empty.
+    property string title: ""
     // The action's label; none when empty.
     property string actionText: ""
 
@@ -23,14 +36,35 @@ Item {
 
     implicitHeight: 48
 
+    // A round button: a white icon on a disc of its colour.
+    component Round: Rectangle {
+        property string icon: ""
+        property color fill: "#2196F3"
+        anchors.verticalCenter: parent.verticalCenter
+        width: 32
+        height: 32
+        radius: 16
+        color: fill
+        Icon {
+            anchors.centerIn: parent
+            name: parent.icon
+            size: 18
+            color: "white"
+        }
+    }
+
     EngagementToggle {
         id: toggle
         kind: "follow"
         type: bar.followType
         allowed: bar.followAllowed
     }
-    onRecordChanged: toggle.take(bar.record)
-    Component.onCompleted: toggle.take(bar.record)
+    function takeRecord() {
+        if (bar.followType !== "")
+            toggle.take(bar.record)
+    }
+    onRecordChanged: takeRecord()
+    Component.onCompleted: takeRecord()
 
     Rectangle {
         anchors.fill: parent
@@ -39,36 +73,92 @@ Item {
         radius: 40
         color: Qt.rgba(1, 1, 1, 0.2)
 
-        Rectangle {
-            id: follow
-            objectName: bar.objectName + "Follow"
+        Row {
+            id: lead
             x: 10
             anchors.verticalCenter: parent.verticalCenter
-            width: followText.implicitWidth + 24
-            height: 36
-            radius: 4
-            color: toggle.on ? "#E91E63" : "transparent"
-            border.width: toggle.on ? 0 : 1
-            border.color: "white"
-            Text {
-                id: followText
-                anchors.centerIn: parent
-                text: (toggle.on ? qsTr("Unfollow") : qsTr("Follow")) + (toggle.count > 0 ? " (" + toggle.count + ")" : "")
-                color: "white"
-                font.pixelSize: 14
-                font.family: "Roboto"
+            spacing: 8
+            Rectangle {
+                id: follow
+                objectName: bar.objectName + "Follow"
+                visible: bar.followType !== ""
+                anchors.verticalCenter: parent.verticalCenter
+                width: followText.implicitWidth + 24
+                height: 36
+                radius: 4
+                color: toggle.on ? "#E91E63" : "transparent"
+                border.width: toggle.on ? 0 : 1
+                border.color: "white"
+                Text {
+                    id: followText
+                    anchors.centerIn: parent
+                    text: (toggle.on ? qsTr("Unfollow") : qsTr("Follow")) + (toggle.count > 0 ? " (" + toggle.count + ")" : "")
+                    color: "white"
+                    font.pixelSize: 14
+                    font.family: "Roboto"
+                }
+            }
+            Round {
+                id: chat
+                objectName: bar.objectName + "Chat"
+                visible: bar.chatType !== ""
+                icon: "chat"
+            }
+            // The shop's share button and channels, only on a shop's bar.
+            Loader {
+                id: shopButtons
+                anchors.verticalCenter: parent.verticalCenter
+                active: bar.shopActions
+                visible: active
+                sourceComponent: Row {
+                    spacing: 8
+                    Round {
+                        objectName: bar.objectName + "Share"
+                        icon: "share"
+                    }
+                    // Each channel only when the shop has it.
+                    Round {
+                        objectName: bar.objectName + "Phone"
+                        visible: bar.record.phone.length > 0
+                        icon: "phone"
+                    }
+                    Round {
+                        objectName: bar.objectName + "Email"
+                        visible: bar.record.email.length > 0
+                        icon: "email"
+                        fill: "#FF5252"
+                    }
+                    Round {
+                        objectName: bar.objectName + "Whatsapp"
+                        visible: bar.record.whatsapp.length > 0
+                        icon: "chat"
+                        fill: "#25D366"
+                    }
+                    Round {
+                        objectName: bar.objectName + "Facebook"
+                        visible: bar.record.facebook.length > 0
+                        icon: "facebook"
+                        fill: "#1877F2"
+                    }
+                }
             }
         }
         Text {
-            id: chat
-            objectName: bar.objectName + "Chat"
-            visible: bar.chatType !== ""
+            objectName: bar.objectName + "Title"
+            visible: bar.title !== ""
+            anchors.left: lead.right
+            anchors.leftMargin: 8
             anchors.right: action.visible ? action.left : parent.right
-            anchors.rightMargin: 12
+            anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
-            text: "\u2709"
-            font.pixelSize: 22
+            // A hidden text is never empty: an empty one makes the view
+            // walk its items.
+            text: bar.title !== "" ? bar.title : " "
             color: "white"
+            font.pixelSize: 14
+            font.weight: Font.Medium
+            elide: Text.ElideRight
+            horizontalAlignment: Text.AlignHCenter
         }
         Rectangle {
             id: action
@@ -92,8 +182,57 @@ Item {
         }
     }
 
+    // The shop's channel sheets (each counting its contact) and its share
+    // page, made at the first tap on one of them.
+    Loader {
+        id: channels
+        active: false
+        sourceComponent: ContactRow {
+            visible: false
+            model: ContactBlockModel {
+                shop: bar.record
+            }
+        }
+    }
+    Loader {
+        id: sharing
+        active: false
+        sourceComponent: ShopShareButton {
+            visible: false
+            shop: bar.record
+        }
+    }
+    function openChannel(kind: string) {
+        channels.active = true
+        const row = channels.item as ContactRow
+        row.openChannel(kind)
+    }
+    function openShare() {
+        sharing.active = true
+        const button = sharing.item as ShopShareButton
+        button.clicked()
+    }
+
+    // A tap on the shop's buttons: share, or the channel under it.
+    function shopTap(x: real, y: real) {
+        const buttons = shopButtons.item as Row
+        for (let i = 0; i < buttons.children.length; ++i) {
+            const button = buttons.children[i]
+            const p = taps.mapToItem(button, x, y)
+            if (!button.visible || !button.contains(p))
+                continue
+            const kind = button.objectName.slice(bar.objectName.length).toLowerCase()
+            if (kind === "share")
+                bar.openShare()
+            else
+                bar.openChannel(kind)
+            return
+        }
+    }
+
     // One tap area for the whole bar, handing the tap to the part under it.
     MouseArea {
+        id: taps
         anchors.fill: parent
         function under(part: Item, x: real, y: real): bool {
             const p = mapToItem(part, x, y)
@@ -104,6 +243,8 @@ Item {
                 toggle.toggle()
             else if (under(chat, mouse.x, mouse.y))
                 ChatWidgetOpener.open(bar.record, bar.chatId, bar.chatType)
+            else if (shopButtons.item !== null && under(shopButtons, mouse.x, mouse.y))
+                bar.shopTap(mouse.x, mouse.y)
             else if (under(action, mouse.x, mouse.y))
                 bar.action()
         }

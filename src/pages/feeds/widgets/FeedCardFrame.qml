@@ -14,7 +14,8 @@ import Quorvel.Widgets
 Item {
     id: frame
 
-    property var colors: ["#1565C0", "#5E35B1", "#8E24AA", "#3949AB"]
+    // The gradient's colours, from the top left corner to the bottom right.
+    property string colors: "#1565C0,#5E35B1,#8E24AA,#3949AB"
     property string backdrop: ""
     property bool showPhoto: true
     property string photo: ""
@@ -31,15 +32,14 @@ Item {
     // The record's bar, pinned 10 above the card's bottom edge.
     property Component toolbar: null
 
-    Rectangle {
+    // The gradient as one picture drawn once per size and colours: a
+    // gradient box is filled again in each frame.
+    Image {
         anchors.fill: parent
-        gradient: Gradient {
-            orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: frame.colors[0] }
-            GradientStop { position: 0.33; color: frame.colors[1] }
-            GradientStop { position: 0.66; color: frame.colors[2] }
-            GradientStop { position: 1; color: frame.colors[3] }
-        }
+        source: width > 0 && height > 0 ? DrawnImages.gradient(frame.colors) : ""
+        sourceSize.width: width
+        sourceSize.height: height
+        smooth: false
     }
     // The record's picture, dimmed, for the cards that have one: the pager
     // makes a card at each step, so what a card does not show is not made.

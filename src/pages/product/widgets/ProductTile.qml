@@ -73,12 +73,12 @@ Rectangle {
                 height: tile.height
                 clip: true
 
-                // The photos.
-                Image {
+                // The photos; the placeholder without any, drawn once at
+                // the box's size: smoothing a full-page picture in each
+                // frame costs more than the rest of the frame.
+                NotFoundWidget {
                     anchors.fill: parent
                     visible: tile.pages.length === 0
-                    source: DrawnImages.asset
-                    fillMode: Image.PreserveAspectCrop
                 }
                 ListView {
                     id: pager

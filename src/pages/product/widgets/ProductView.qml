@@ -1,11 +1,11 @@
 import QtQuick
-import QtQuick.Controls
 import Quorvel.Records
 
 // One product on a black page of its own: its full-screen tile with the
 // caller's header, without shop or collection. The product is the one given
-// when the view was made.
-Page {
+// when the view was made. A plain black box rather than a page: the feed's
+// pager makes one for every listing it passes.
+Rectangle {
     id: view
     objectName: "productView"
 
@@ -20,7 +20,7 @@ Page {
     property product shown
     Component.onCompleted: view.shown = view.product
 
-    background: Rectangle { color: "black" }
+    color: "black"
 
     ProductTile {
         anchors.fill: parent
