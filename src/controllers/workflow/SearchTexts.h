@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <QVarLengthArray>
 
 #include <vector>
 
@@ -23,17 +24,24 @@ inline quint64 unitsOf(QStringView text)
     return bits;
 }
 
-// A lowered text a record is searched by, as a selection reads it: a view
-// into its list's texts, with its code units. It lives as long as the
-// texts are left unchanged, which a selection does.
-struct SearchText : QStringView
+// A lowered text a record is searched by, as a selection reads it: where it
+// lies in its list's texts, with its code units. It lives as long as the
+// texts are left unchanged, which a selection does. Plain fields, so that a
+// row's texts cost a few loads however the code is optimised; a text turned
+// down by its units is never looked at.
+struct SearchText
 {
+    const QChar *text = nullptr;
+    qsizetype length = 0;
     quint64 units = 0;
-    constexpr SearchText() noexcept = default;
-    constexpr SearchText(QStringView text, quint64 textUnits) noexcept
-        : QStringView(text)
-        , units(textUnits)
+
+    QStringView view() const { return QStringView(text, length); }
+    bool contains(QStringView part) const { return view().contains(part); }
+    bool isEmpty() const { return length == 0; }
+    // The lengths first: most texts differ in theirs.
+    friend bool operator==(const SearchText &a, const QString &b)
     {
+        return a.length == b.size() && a.view() == QStringView(b);
     }
 };
 
@@ -47,16 +55,22 @@ struct SearchText : QStringView
 class SearchTexts
 {
 public:
+    // Where a text lies in the buffer, with its code units.
+    struct Entry
+    {
+        quint64 units = 0;
+        qsizetype begin = 0;
+        qsizetype length = 0;
+    };
+
     explicit SearchTexts(qsizetype slots = 1);
 
     qsizetype rows() const { return m_shops.size(); }
     qsizetype slotCount() const { return qsizetype(m_bySlot.size()); }
     const qint64 *shops() const { return m_shops.constData(); }
-    SearchText at(qsizetype row, qsizetype slot) const
-    {
-        const Entry &e = m_bySlot[size_t(slot)].constData()[row];
-        return SearchText(QStringView(m_buffer.constData() + e.begin, e.length), e.units);
-    }
+    const QChar *buffer() const { return m_buffer.constData(); }
+    // The texts of slot `slot`, row for row.
+    const Entry *entries(qsizetype slot) const { return m_bySlot[size_t(slot)].constData(); }
 
     // `rows` rows, every text empty.
     void reset(qsizetype rows);
@@ -70,12 +84,6 @@ public:
     void compact();
 
 private:
-    struct Entry
-    {
-        quint64 units = 0;
-        qsizetype begin = 0;
-        qsizetype length = 0;
-    };
     void compactIfWasteful();
 
     std::vector<QList<Entry>> m_bySlot;
@@ -89,15 +97,21 @@ private:
 class SearchRow
 {
 public:
-    SearchRow(const SearchTexts &texts, qsizetype row)
-        : m_texts(&texts)
+    SearchRow(const QChar *buffer, const SearchTexts::Entry *const *slots, qsizetype row)
+        : m_buffer(buffer)
+        , m_slots(slots)
         , m_row(row)
     {
     }
-    SearchText operator[](qsizetype slot) const { return m_texts->at(m_row, slot); }
+    SearchText operator[](qsizetype slot) const
+    {
+        const SearchTexts::Entry &e = m_slots[slot][m_row];
+        return SearchText { m_buffer + e.begin, e.length, e.units };
+    }
 
 private:
-    const SearchTexts *m_texts;
+    const QChar *m_buffer;
+    const SearchTexts::Entry *const *m_slots;
     qsizetype m_row;
 };
 
@@ -120,7 +134,7 @@ public:
             return false;
         // The last word typed is mostly the one that turns a text down.
         for (qsizetype i = m_words.size() - 1; i >= 0; --i)
-            if (!text.contains(QStringView(m_words.at(i))))
+            if (!text.contains(m_words.at(i)))
                 return false;
         return true;
     }
@@ -142,16 +156,21 @@ template<class R> struct Selection
     // order. The rule is the kind's own, called directly for each row.
     template<class Keeps> QList<qsizetype> keep(const Keeps &keeps) const
     {
-        QList<qsizetype> out;
         const qsizetype count = records.size();
         const R *record = records.constData();
         const qint64 *shops = texts.shops();
-        // Most keystrokes keep most rows: one allocation, not one per
-        // doubling.
-        out.reserve(count);
+        const QChar *buffer = texts.buffer();
+        QVarLengthArray<const SearchTexts::Entry *, 8> slots;
+        for (qsizetype slot = 0; slot < texts.slotCount(); ++slot)
+            slots.append(texts.entries(slot));
+        // Room for every row, written in place and cut to what was kept.
+        QList<qsizetype> out(count);
+        qsizetype *kept = out.data();
+        qsizetype n = 0;
         for (qsizetype row = 0; row < count; ++row)
-            if ((shopId == 0 || shops[row] == shopId) && keeps(record[row], SearchRow(texts, row)))
-                out.append(row);
+            if ((shopId == 0 || shops[row] == shopId) && keeps(record[row], SearchRow(buffer, slots.constData(), row)))
+                kept[n++] = row;
+        out.resize(n);
         return out;
     }
 };
