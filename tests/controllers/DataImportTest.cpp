@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 #include <signal.h>
 
@@ -680,6 +681,106 @@ TEST_F(DataImportTest, OrdersSavedDuringThePullOutliveItsClearing)
     EXPECT_TRUE(stored(u"new"_s).has_value());
     EXPECT_TRUE(stored(u"changed"_s).has_value());
     EXPECT_FALSE(stored(u"dropped"_s).has_value());
+}
+
+} // namespace
+
+namespace {
+
+QJsonObject serverStock(qint64 id, qint64 shopId = 3)
+{
+    return QJsonObject { { u"id"_s, id }, { u"shop_id"_s, shopId }, { u"amount"_s, 5 },
+        { u"created_at"_s, u"2024-03-05T09:07:02.000Z"_s } };
+}
+
+// A change to an order the server knows, saved at the counter while the
+// pull brings the orders, its send refused: stored, then marked.
+void saveRefusedEdit(objectbox::ObjectBox &objects, DataImport &importer, const QString &reference, qint64 serverId)
+{
+    Order edited = localOrder(reference);
+    edited.id = serverId;
+    edited.description = u"changed here"_s;
+    edited.toObjectBox(*objects.store);
+    importer.outbox().mark(u"orders"_s, reference);
+}
+
+// A record saved while the pull runs waits for the next run: the page that
+// comes after it never writes the server's copy over it, and the next run
+// sends it, once.
+TEST_F(DataImportTest, AnEditSavedDuringThePullIsNotWrittenOverAndTheNextRunSendsItOnce)
+{
+    serveEmptyLists();
+    RecordService service(server, u"/api/orders"_s, u"reference"_s);
+    service.hold(QJsonObject { { u"id"_s, 700 }, { u"reference"_s, u"S7"_s }, { u"shop_id"_s, 3 },
+        { u"description"_s, u"the server's"_s }, { u"created_at"_s, u"2024-03-05T09:07:02.000Z"_s } });
+    putSettled(u"S7"_s, 700);
+    bool saved = false;
+    service.onList = [&](int) {
+        if (std::exchange(saved, true))
+            return;
+        saveRefusedEdit(*objects, *importer, u"S7"_s, 700);
+    };
+
+    runImport();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(service.posts(), 0) << "a save during the run waits for the next";
+    ASSERT_TRUE(stored(u"S7"_s).has_value());
+    EXPECT_EQ(stored(u"S7"_s)->description, u"changed here") << "the pulled copy was written over the edit";
+    EXPECT_TRUE(importer->outbox().contains(u"orders"_s, u"S7"_s));
+
+    runImport();
+    EXPECT_EQ(service.posts(), 1);
+    QByteArray posted;
+    for (const FakeRequest &r : server.requests())
+        if (r.method == "POST" && r.path == u"/api/orders")
+            posted = r.body;
+    EXPECT_EQ(QJsonDocument::fromJson(posted).object().value(u"description"_s).toString(), u"changed here"_s);
+    EXPECT_EQ(service.stored(), 1);
+    EXPECT_FALSE(importer->outbox().contains(u"orders"_s, u"S7"_s));
+    EXPECT_EQ(shopOrders(3).size(), 1u);
+
+    runImport();
+    EXPECT_EQ(service.posts(), 1);
+}
+
+// The stocks step cut on its third page removes nothing; the next whole run
+// removes only the settled stocks the server no longer has.
+TEST_F(DataImportTest, StocksCutOnTheThirdPageRemoveNothingAndTheNextRunClearsRight)
+{
+    serveEmptyLists({ u"/shop/stocks"_s });
+    RecordService service(server, u"/api/shop/stocks"_s, u"id"_s);
+    for (int i = 0; i < 61; ++i)
+        service.hold(serverStock(2000 + i));
+    const auto putStock = [&](const QString &uid, qint64 shopId, int unsaved) {
+        objectbox::Stock e;
+        e.uid = uid;
+        e.shopId = shopId;
+        e.unsaved = unsaved;
+        objects->stockBox.put(e);
+    };
+    putStock(u"900"_s, 3, 0); // gone from the server
+    putStock(u"901"_s, 3, 1); // changed here, not sent
+    putStock(u"902"_s, 4, 0); // another shop's
+    const auto storedStock = [&](const QString &uid) {
+        return objects->stockBox.query(objectbox::Stock_::uid.equals(uid)).findFirst().has_value();
+    };
+    const auto shopStocks = [&] { return objects->stockBox.query(objectbox::Stock_::shopId.equals(3)).count(); };
+    service.failPage = 3;
+
+    runImport();
+    EXPECT_TRUE(storedStock(u"900"_s)) << "a failed page removes nothing";
+    EXPECT_TRUE(storedStock(u"2060"_s)); // newest first: pages 1 and 2 came
+    EXPECT_FALSE(storedStock(u"2010"_s));
+    EXPECT_EQ(importer->steps().at(DataImport::Stocks).message, u"The list is not available"_s);
+
+    service.comeBack();
+    runImport();
+    EXPECT_FALSE(storedStock(u"900"_s));
+    EXPECT_TRUE(storedStock(u"901"_s));
+    EXPECT_TRUE(storedStock(u"902"_s));
+    EXPECT_TRUE(storedStock(u"2010"_s));
+    EXPECT_EQ(shopStocks(), 61u + 1u);
+    EXPECT_TRUE(importer->steps().at(DataImport::Stocks).message.isEmpty());
 }
 
 } // namespace
