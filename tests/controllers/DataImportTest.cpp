@@ -3,11 +3,14 @@
 // connection can make on the way (through a service that, like a sound one,
 // takes a known client key as the same record).
 
+#include "controllers/CustomerController.h"
 #include "controllers/DataController.h"
 #include "controllers/DataImport.h"
 #include "controllers/ExpenseController.h"
 #include "controllers/OrderController.h"
+#include "controllers/PromotionController.h"
 #include "controllers/ShopController.h"
+#include "controllers/WarehouseController.h"
 #include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
 #include "database/objectbox/LocalKey.h"
@@ -781,6 +784,101 @@ TEST_F(DataImportTest, StocksCutOnTheThirdPageRemoveNothingAndTheNextRunClearsRi
     EXPECT_TRUE(storedStock(u"2010"_s));
     EXPECT_EQ(shopStocks(), 61u + 1u);
     EXPECT_TRUE(importer->steps().at(DataImport::Stocks).message.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// Customers, branches and promotions kept here carry a key of their own to
+// the server: the reply lost after the service stored one, the next run
+// sends it again and the service holds it once; the store ends with the
+// server's copy alone, a customer's kept addresses gone with its kept copy.
+TEST_F(DataImportTest, ACustomerBranchOrPromotionWhoseReplyWasLostIsHeldOnceAfterTheNextRun)
+{
+    ListDependencies listing;
+    listing.data = data;
+    listing.shops = &wired->shops;
+    listing.objects = objects;
+    listing.messages = &wired->messages;
+    CustomerController customers(listing);
+    PromotionController promotions(listing);
+    WarehouseController::Dependencies branching;
+    branching.data = data;
+    branching.shops = &wired->shops;
+    branching.messages = &wired->messages;
+    WarehouseController branches(std::move(branching));
+    DataImport::Dependencies uses;
+    uses.store = objects->store;
+    uses.outbox = store->container(u"outbox"_s);
+    uses.sendCustomer = [&customers](Customer c) { return customers.saveOld(std::move(c)); };
+    uses.sendBranch = [&branches](Warehouse w) { return branches.saveOld(std::move(w)); };
+    uses.sendPromotion = [&promotions](Promotion p) { return promotions.saveOld(std::move(p)); };
+    DataImport importing(std::move(uses));
+
+    serveEmptyLists({ u"/customers"_s, u"/warehouses"_s, u"/promotions"_s });
+    RecordService customerService(server, u"/api/customers"_s, u"uid"_s);
+    RecordService branchService(server, u"/api/warehouses"_s, u"uid"_s);
+    RecordService promotionService(server, u"/api/promotions"_s, u"uid"_s);
+    Customer customer;
+    customer.name = u"Ama"_s;
+    customer.shopId = 3;
+    customer.localKey = objectbox::newLocalKey();
+    Address place;
+    place.name = u"Akwa market"_s;
+    customer.addresses = { place };
+    customer.toObjectBox(*objects->store);
+    Warehouse branch;
+    branch.name = u"Akwa"_s;
+    branch.shopId = 3;
+    branch.localKey = objectbox::newLocalKey();
+    branch.toObjectBox(*objects->store);
+    Promotion promotion;
+    promotion.name = u"Two for one"_s;
+    promotion.shopId = 3;
+    promotion.uid = objectbox::newLocalKey();
+    promotion.toObjectBox(*objects->store);
+    const auto addressesKept = [&] {
+        return objects->store->box<objectbox::Address>().query(objectbox::Address_::uid.contains(customer.localKey)).count();
+    };
+    ASSERT_EQ(addressesKept(), 1u);
+    const std::vector<std::pair<RecordService *, QString>> kinds {
+        { &customerService, customer.localKey }, { &branchService, branch.localKey }, { &promotionService, promotion.uid } };
+    for (const auto &[service, key] : kinds)
+        service->cutAfterStoring = true;
+
+    importing.open(3);
+    WAIT_FOR(!importing.busy());
+    for (const auto &[service, key] : kinds) {
+        ASSERT_TRUE(service->holds(key)) << key.toStdString();
+        service->comeBack();
+    }
+    importing.start();
+    WAIT_FOR(!importing.busy());
+
+    for (const auto &[service, key] : kinds) {
+        EXPECT_EQ(service->stored(), 1) << key.toStdString();
+        EXPECT_GE(service->posts(), 2) << key.toStdString(); // sent again
+        EXPECT_EQ(service->postsAfterAnswer(key), 0) << key.toStdString();
+    }
+    const auto serverKey = [](const RecordService &s, const QString &key) {
+        return QString::number(s.record(key).value(u"id"_s).toInteger());
+    };
+    const std::vector<objectbox::Customer> keptCustomers
+        = objects->customerBox.query(objectbox::Customer_::shopId.equals(3)).find();
+    ASSERT_EQ(keptCustomers.size(), 1u);
+    EXPECT_EQ(keptCustomers.front().uid, serverKey(customerService, customer.localKey));
+    EXPECT_EQ(addressesKept(), 0u) << "the kept customer's addresses stayed behind";
+    EXPECT_TRUE(customerService.record(customer.localKey).value(u"addresses"_s).toString().contains(u"Akwa market"))
+        << "sent without the addresses kept with it";
+    const std::vector<objectbox::Warehouse> keptBranches
+        = objects->warehouseBox.query(objectbox::Warehouse_::shopId.equals(3)).find();
+    ASSERT_EQ(keptBranches.size(), 1u);
+    EXPECT_EQ(keptBranches.front().uid, serverKey(branchService, branch.localKey));
+    const std::vector<objectbox::Promotion> keptPromotions
+        = objects->promotionBox.query(objectbox::Promotion_::shopId.equals(3)).find();
+    ASSERT_EQ(keptPromotions.size(), 1u);
+    EXPECT_EQ(keptPromotions.front().uid, serverKey(promotionService, promotion.uid));
 }
 
 } // namespace
