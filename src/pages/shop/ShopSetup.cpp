@@ -1037,11 +1037,8 @@ QCoro::Task<bool> SetupEntryForm::save()
     }
     const qint64 shopId = m_list->shopId();
     if (shopId <= 0) {
-        const bool fresh = m_key.isEmpty();
         entries->keepLocal(m_key, m_code, m_names, m_descriptions);
-        // A new entry's form closes; an edited one stays open.
-        if (fresh)
-            Q_EMIT closeRequested();
+        Q_EMIT closeRequested();
         co_return true;
     }
     QPointer<SetupEntryForm> self(this);

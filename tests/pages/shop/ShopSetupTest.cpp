@@ -61,6 +61,23 @@ protected:
             out << find(u"setupRow_%1"_s.arg(i))->property("title").toString();
         return out;
     }
+    // Shop 12's campaigns page, listing its one campaign "Summer".
+    void openCampaigns()
+    {
+        server->on("GET", u"/api/campaigns"_s,
+            FakeReply::json(R"({"data":[{"id":5,"title":"Summer","shop_id":12,"label":{"en":"Summer"}}]})"));
+        ASSERT_NO_FATAL_FAILURE(start(1440));
+        openShop(12);
+        router()->to(u"/businesses/12/campaigns"_s);
+        WAIT_FOR(shown(u"shopCampaignsPage"_s));
+        WAIT_EQ(rowTexts(), QStringList { u"Summer"_s });
+    }
+    // The entry form of "Summer".
+    void openSummer()
+    {
+        ASSERT_TRUE(tap(u"setupRow_0"_s));
+        WAIT_EQ(textOf(u"categoryFormName_en"_s), u"Summer"_s);
+    }
     // A component of the program's views, made over its window.
     QQuickItem *made(const QByteArray &qml, const QVariantMap &properties)
     {
@@ -160,23 +177,15 @@ TEST_F(ShopSetupTest, ManageAttributesListsTheShopsAttributesAndEditsTheirValues
 // while the request runs, and the server's copy then takes the row.
 TEST_F(ShopSetupTest, TheEntryFormEditsACopyAndSavesOnce)
 {
-    server->on("GET", u"/api/campaigns"_s,
-        FakeReply::json(R"({"data":[{"id":5,"title":"Summer","shop_id":12,"label":{"en":"Summer"}}]})"));
     server->on("POST", u"/api/campaigns"_s,
         FakeReply::json(R"({"id":5,"title":"Winter","shop_id":12,"label":{"en":"Winter"}})").delayed(1500));
-    ASSERT_NO_FATAL_FAILURE(start(1440));
-    openShop(12);
-    router()->to(u"/businesses/12/campaigns"_s);
-    WAIT_FOR(shown(u"shopCampaignsPage"_s));
-    WAIT_EQ(rowTexts(), QStringList { u"Summer"_s });
+    ASSERT_NO_FATAL_FAILURE(openCampaigns());
 
-    ASSERT_TRUE(tap(u"setupRow_0"_s));
-    WAIT_EQ(textOf(u"categoryFormName_en"_s), u"Summer"_s);
+    ASSERT_NO_FATAL_FAILURE(openSummer());
     typeInto(u"categoryFormName_en"_s, u"Autumn"_s);
     ASSERT_TRUE(tap(u"categoryFormBack"_s));
     WAIT_FOR(!shown(u"categoryForm"_s));
-    ASSERT_TRUE(tap(u"setupRow_0"_s));
-    WAIT_EQ(textOf(u"categoryFormName_en"_s), u"Summer"_s);
+    ASSERT_NO_FATAL_FAILURE(openSummer());
 
     typeInto(u"categoryFormName_en"_s, u"Winter"_s);
     ASSERT_TRUE(tap(u"categoryFormSave"_s));
@@ -193,6 +202,27 @@ TEST_F(ShopSetupTest, TheEntryFormEditsACopyAndSavesOnce)
     EXPECT_EQ(body.root().whole(u"id"), 5);
     EXPECT_EQ(body.root().text(u"code"), QString());
     EXPECT_EQ(body.root().text(u"name"), u"{\"en\":\"Winter\"}"_s);
+}
+
+// An edited entry refused by the server keeps its form open with the
+// server's message and the typed text; the next save's 2xx closes it.
+TEST_F(ShopSetupTest, ARefusedEditKeepsTheEntryFormOpenWithTheMessage)
+{
+    server->on("POST", u"/api/campaigns"_s, FakeReply::error(422, u"That name is taken"_s));
+    server->on("POST", u"/api/campaigns"_s,
+        FakeReply::json(R"({"id":5,"title":"Winter","shop_id":12,"label":{"en":"Winter"}})"));
+    ASSERT_NO_FATAL_FAILURE(openCampaigns());
+    ASSERT_NO_FATAL_FAILURE(openSummer());
+    typeInto(u"categoryFormName_en"_s, u"Winter"_s);
+    ASSERT_TRUE(tap(u"categoryFormSave"_s));
+    WAIT_FOR(said().contains(u"That name is taken"_s));
+    WAIT_FOR(find(u"categoryFormSave"_s)->isEnabled());
+    EXPECT_TRUE(shown(u"categoryForm"_s));
+    EXPECT_EQ(textOf(u"categoryFormName_en"_s), u"Winter"_s);
+
+    ASSERT_TRUE(tap(u"categoryFormSave"_s));
+    WAIT_FOR(!shown(u"categoryForm"_s));
+    WAIT_EQ(rowTexts(), QStringList { u"Winter"_s });
 }
 
 // For a shop not on the server yet, entries are kept in the list only, each
