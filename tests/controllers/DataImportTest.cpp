@@ -790,36 +790,86 @@ TEST_F(DataImportTest, StocksCutOnTheThirdPageRemoveNothingAndTheNextRunClearsRi
 
 namespace {
 
-// Customers, branches and promotions kept here carry a key of their own to
-// the server: the reply lost after the service stored one, the next run
-// sends it again and the service holds it once; the store ends with the
-// server's copy alone, a customer's kept addresses gone with its kept copy.
-TEST_F(DataImportTest, ACustomerBranchOrPromotionWhoseReplyWasLostIsHeldOnceAfterTheNextRun)
+// Customers, branches and promotions sent through their own controllers,
+// each served by a record service that knows a record by its "uid".
+class KeptKindsImportTest : public DataImportTest
 {
-    ListDependencies listing;
-    listing.data = data;
-    listing.shops = &wired->shops;
-    listing.objects = objects;
-    listing.messages = &wired->messages;
-    CustomerController customers(listing);
-    PromotionController promotions(listing);
-    WarehouseController::Dependencies branching;
-    branching.data = data;
-    branching.shops = &wired->shops;
-    branching.messages = &wired->messages;
-    WarehouseController branches(std::move(branching));
-    DataImport::Dependencies uses;
-    uses.store = objects->store;
-    uses.outbox = store->container(u"outbox"_s);
-    uses.sendCustomer = [&customers](Customer c) { return customers.saveOld(std::move(c)); };
-    uses.sendBranch = [&branches](Warehouse w) { return branches.saveOld(std::move(w)); };
-    uses.sendPromotion = [&promotions](Promotion p) { return promotions.saveOld(std::move(p)); };
-    DataImport importing(std::move(uses));
+protected:
+    void SetUp() override
+    {
+        DataImportTest::SetUp();
+        ListDependencies listing;
+        listing.data = data;
+        listing.shops = &wired->shops;
+        listing.objects = objects;
+        listing.messages = &wired->messages;
+        customers = std::make_unique<CustomerController>(listing);
+        promotions = std::make_unique<PromotionController>(listing);
+        WarehouseController::Dependencies branching;
+        branching.data = data;
+        branching.shops = &wired->shops;
+        branching.messages = &wired->messages;
+        branches = std::make_unique<WarehouseController>(std::move(branching));
+        DataImport::Dependencies uses;
+        uses.store = objects->store;
+        uses.outbox = store->container(u"outbox"_s);
+        uses.sendCustomer = [c = customers.get()](Customer r) { return c->saveOld(std::move(r)); };
+        uses.sendBranch = [b = branches.get()](Warehouse r) { return b->saveOld(std::move(r)); };
+        uses.sendPromotion = [p = promotions.get()](Promotion r) { return p->saveOld(std::move(r)); };
+        importing = std::make_unique<DataImport>(std::move(uses));
+        serveEmptyLists({ u"/customers"_s, u"/warehouses"_s, u"/promotions"_s });
+        customerService = std::make_unique<RecordService>(server, u"/api/customers"_s, u"uid"_s);
+        branchService = std::make_unique<RecordService>(server, u"/api/warehouses"_s, u"uid"_s);
+        promotionService = std::make_unique<RecordService>(server, u"/api/promotions"_s, u"uid"_s);
+    }
+    void TearDown() override
+    {
+        importing.reset();
+        DataImportTest::TearDown();
+    }
+    void runImport()
+    {
+        importing->open(3);
+        WAIT_FOR(!importing->busy());
+    }
+    // Each service holds its record once, none posted again after its 2xx,
+    // and the store holds the service's copy alone, under its id.
+    void expectHeldOnce(const std::vector<std::pair<RecordService *, QString>> &kinds)
+    {
+        for (const auto &[service, key] : kinds) {
+            EXPECT_EQ(service->stored(), 1) << key.toStdString();
+            EXPECT_TRUE(service->holds(key)) << key.toStdString();
+            EXPECT_EQ(service->postsAfterAnswer(key), 0) << key.toStdString();
+        }
+        const auto serverKey = [](const RecordService &s) {
+            return s.stored() == 1 ? QString::number(s.record(s.keys().value(0)).value(u"id"_s).toInteger()) : QString();
+        };
+        const auto customers = objects->customerBox.query(objectbox::Customer_::shopId.equals(3)).find();
+        ASSERT_EQ(customers.size(), 1u);
+        EXPECT_EQ(customers.front().uid, serverKey(*customerService));
+        const auto branches = objects->warehouseBox.query(objectbox::Warehouse_::shopId.equals(3)).find();
+        ASSERT_EQ(branches.size(), 1u);
+        EXPECT_EQ(branches.front().uid, serverKey(*branchService));
+        const auto promotions = objects->promotionBox.query(objectbox::Promotion_::shopId.equals(3)).find();
+        ASSERT_EQ(promotions.size(), 1u);
+        EXPECT_EQ(promotions.front().uid, serverKey(*promotionService));
+    }
 
-    serveEmptyLists({ u"/customers"_s, u"/warehouses"_s, u"/promotions"_s });
-    RecordService customerService(server, u"/api/customers"_s, u"uid"_s);
-    RecordService branchService(server, u"/api/warehouses"_s, u"uid"_s);
-    RecordService promotionService(server, u"/api/promotions"_s, u"uid"_s);
+    std::unique_ptr<CustomerController> customers;
+    std::unique_ptr<PromotionController> promotions;
+    std::unique_ptr<WarehouseController> branches;
+    std::unique_ptr<DataImport> importing;
+    std::unique_ptr<RecordService> customerService;
+    std::unique_ptr<RecordService> branchService;
+    std::unique_ptr<RecordService> promotionService;
+};
+
+// Kept here, each carries a key of its own to the server: the reply lost
+// after the service stored one, the next run sends it again and the service
+// holds it once; the store ends with the server's copy alone, a customer's
+// kept addresses gone with its kept copy.
+TEST_F(KeptKindsImportTest, ARecordWhoseReplyWasLostIsHeldOnceAfterTheNextRun)
+{
     Customer customer;
     customer.name = u"Ama"_s;
     customer.shopId = 3;
@@ -842,43 +892,51 @@ TEST_F(DataImportTest, ACustomerBranchOrPromotionWhoseReplyWasLostIsHeldOnceAfte
         return objects->store->box<objectbox::Address>().query(objectbox::Address_::uid.contains(customer.localKey)).count();
     };
     ASSERT_EQ(addressesKept(), 1u);
-    const std::vector<std::pair<RecordService *, QString>> kinds {
-        { &customerService, customer.localKey }, { &branchService, branch.localKey }, { &promotionService, promotion.uid } };
+    const std::vector<std::pair<RecordService *, QString>> kinds { { customerService.get(), customer.localKey },
+        { branchService.get(), branch.localKey }, { promotionService.get(), promotion.uid } };
     for (const auto &[service, key] : kinds)
         service->cutAfterStoring = true;
 
-    importing.open(3);
-    WAIT_FOR(!importing.busy());
+    runImport();
     for (const auto &[service, key] : kinds) {
         ASSERT_TRUE(service->holds(key)) << key.toStdString();
         service->comeBack();
     }
-    importing.start();
-    WAIT_FOR(!importing.busy());
+    runImport();
 
-    for (const auto &[service, key] : kinds) {
-        EXPECT_EQ(service->stored(), 1) << key.toStdString();
+    for (const auto &[service, key] : kinds)
         EXPECT_GE(service->posts(), 2) << key.toStdString(); // sent again
-        EXPECT_EQ(service->postsAfterAnswer(key), 0) << key.toStdString();
-    }
-    const auto serverKey = [](const RecordService &s, const QString &key) {
-        return QString::number(s.record(key).value(u"id"_s).toInteger());
-    };
-    const std::vector<objectbox::Customer> keptCustomers
-        = objects->customerBox.query(objectbox::Customer_::shopId.equals(3)).find();
-    ASSERT_EQ(keptCustomers.size(), 1u);
-    EXPECT_EQ(keptCustomers.front().uid, serverKey(customerService, customer.localKey));
+    expectHeldOnce(kinds);
     EXPECT_EQ(addressesKept(), 0u) << "the kept customer's addresses stayed behind";
-    EXPECT_TRUE(customerService.record(customer.localKey).value(u"addresses"_s).toString().contains(u"Akwa market"))
+    EXPECT_TRUE(customerService->record(customer.localKey).value(u"addresses"_s).toString().contains(u"Akwa market"))
         << "sent without the addresses kept with it";
-    const std::vector<objectbox::Warehouse> keptBranches
-        = objects->warehouseBox.query(objectbox::Warehouse_::shopId.equals(3)).find();
-    ASSERT_EQ(keptBranches.size(), 1u);
-    EXPECT_EQ(keptBranches.front().uid, serverKey(branchService, branch.localKey));
-    const std::vector<objectbox::Promotion> keptPromotions
-        = objects->promotionBox.query(objectbox::Promotion_::shopId.equals(3)).find();
-    ASSERT_EQ(keptPromotions.size(), 1u);
-    EXPECT_EQ(keptPromotions.front().uid, serverKey(promotionService, promotion.uid));
+}
+
+// A first save through its form whose reply was lost after the service
+// stored it: kept here under the key it was sent with, so the next import's
+// re-send is known as the same record.
+TEST_F(KeptKindsImportTest, AFirstSaveWhoseReplyWasLostIsHeldOnceAfterTheNextImport)
+{
+    for (RecordService *service : { customerService.get(), branchService.get(), promotionService.get() })
+        service->cutAfterStoring = true;
+    customers->newRecord();
+    customers->setText(u"name"_s, u"Ama"_s);
+    customers->save(true);
+    branches->startNew(3);
+    branches->setName(u"Akwa"_s);
+    QCoro::waitFor(branches->save());
+    promotions->newPromotion();
+    promotions->setText(u"name"_s, u"en"_s, u"Two for one"_s);
+    QCoro::waitFor(promotions->saveNow());
+    WAIT_FOR(customerService->stored() == 1 && branchService->stored() == 1 && promotionService->stored() == 1);
+    WAIT_FOR(objects->customerBox.count() == 1 && objects->warehouseBox.count() == 1 && objects->promotionBox.count() == 1);
+    for (RecordService *service : { customerService.get(), branchService.get(), promotionService.get() })
+        service->comeBack();
+
+    runImport();
+    expectHeldOnce({ { customerService.get(), customerService->keys().value(0) },
+        { branchService.get(), branchService->keys().value(0) },
+        { promotionService.get(), promotionService->keys().value(0) } });
 }
 
 } // namespace

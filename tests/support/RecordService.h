@@ -73,6 +73,8 @@ public:
 
     int stored() const { return int(m_records.size()); }
     bool holds(const QString &key) const { return m_records.contains(key); }
+    // The keys held, oldest first.
+    QList<QString> keys() const { return m_order; }
     QJsonObject record(const QString &key) const { return m_records.value(key); }
     // Posts of `key` that arrived after the service had answered it with a 2xx.
     int postsAfterAnswer(const QString &key) const { return m_afterAnswer.value(key); }
