@@ -4,6 +4,8 @@
 #include "controllers/workflow/ListControllerImpl.h"
 #include "core/messages/Navigation.h"
 #include "core/i18n/Translator.h"
+#include "database/objectbox/LocalKey.h"
+#include "database/objectbox/ObjectBox.h"
 #include "models/Customer.h"
 #include "models/Shop.h"
 #include "providers/EndpointTable.h"
@@ -28,6 +30,14 @@ KindTraits<Customer> CustomerController::traits()
     t.exportPath = u"/customers"_s;
     t.statusColor = &Customer::getStatusColorByStatus;
     t.store = [](objectbox::ObjectBox &box, const Customer &c) { c.toObjectBox(*box.store); };
+    // A customer kept here is known by its local key until the server took
+    // it; then the kept copy goes, with its addresses, and the server's is
+    // stored.
+    t.reference = [](const Customer &c) { return c.id == 0 ? c.localKey : QString(); };
+    t.forget = [](objectbox::ObjectBox &box, Customer c) -> QCoro::Task<> {
+        Customer::forgetStored(*box.store, c.localKey);
+        co_return;
+    };
     t.localPage = [](DataController &hub, qint64 shopId, Pagination paging, ListFilters f) {
         return hub.loadCustomers(shopId, paging, partner::storeFilter(shopId, paging, f));
     };
@@ -70,6 +80,13 @@ CustomerController::CustomerController(ListDependencies uses, QObject *parent)
 }
 
 CustomerController::~CustomerController() = default;
+
+void CustomerController::save(bool silent)
+{
+    if (current().id == 0 && current().localKey.isEmpty())
+        list().editCurrent().localKey = objectbox::newLocalKey();
+    PartnerOf::save(silent);
+}
 
 void CustomerController::openOrders(const Customer &record)
 {

@@ -66,6 +66,10 @@ public:
     }
     Q_INVOKABLE void getCustomer(const QString &id, const QString &shopId) { open(id, shopId); }
 
+    // A customer not yet on the server gets, at its first save, the key it
+    // is kept under here and sent with, the same for every attempt after.
+    void save(bool silent) override;
+
     // The customer a page opens becomes current (a copy).
     Q_INVOKABLE void edit(const Customer &record) { list().setCurrent(record); }
     // The shop's orders of this customer, whatever their status.

@@ -675,6 +675,14 @@ template<class R, class E> QCoro::Task<> DataImport::pullPages(int step, bool cl
             });
             break;
         }
+        // A save made here while the page was on its way, and not accepted,
+        // is in the outbox by now: its row waits too.
+        if constexpr (keyed) {
+            const QSet<QString> delivered = m_delivered.value(step);
+            for (const QString &key : m_outbox.keys(kind))
+                if (!delivered.contains(key))
+                    waiting.insert(key);
+        }
         // One page is written on a worker, record after record, in the
         // reply's order.
         QList<R> records = std::move(page.data);

@@ -274,9 +274,9 @@ public:
     // The address of the seller's agreement in the stored language ("en"
     // when none is stored); empty when the remote configuration has none.
     Q_INVOKABLE QString sellerAgreementAddress() const;
-    // Posts `shop` with its photos picked or made here; the shop's list
-    // keeps only those already uploaded. The saved shop joins the user's
-    // shops; the current shop is left alone.
+    // Posts `shop`, uploading only its photos picked or made here; `shop`
+    // itself is not narrowed, so a refused save keeps them all. The saved
+    // shop joins the user's shops; the current shop is left alone.
     QCoro::Task<std::optional<Shop>> saveShop(Shop shop);
     // The server's suggestions for `shop` (categories, descriptions), which
     // join the user's shops; the current shop is left alone.

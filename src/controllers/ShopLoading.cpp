@@ -5,6 +5,7 @@
 #include "controllers/ShopControllerState.h"
 #include "controllers/workflow/DateText.h"
 #include "core/messages/Detached.h"
+#include "models/Photo.h"
 #include "models/User.h"
 #include "platform/objectstore/Store.h"
 #include "providers/ShopProvider.h"
@@ -177,6 +178,10 @@ QCoro::Task<std::optional<Shop>> ShopController::getShop(QString shopId, ShopQue
     notifyListeners();
     const Json params = shopStatisticsQuery(query);
     const quint64 savesBefore = ShopSaves::count(this, id);
+    // The photos as they stand: the reply holds the server's, and photos
+    // changed here while it is on its way stay as changed.
+    const bool wasCurrent = id == m_currentShop.id;
+    const std::optional<QList<Photo>> photosBefore = m_currentShop.photos;
     auto request = ShopProvider::instance().getShop(id, params);
     const ApiResult<Shop> reply = co_await request;
     if (!self)
@@ -206,10 +211,13 @@ QCoro::Task<std::optional<Shop>> ShopController::getShop(QString shopId, ShopQue
             qWarning().noquote() << u"shops: shop"_s << id << u"not stored:"_s << e.what();
         }
     }
-    setCurrentShop(fetched);
+    Shop current = fetched;
+    if (wasCurrent && id == m_currentShop.id && m_currentShop.photos != photosBefore)
+        current.photos = m_currentShop.photos;
+    setCurrentShop(current);
     // A shop of the user's keeps the user's own list up to date too.
     addShop(fetched);
     startDetached(loadAdmin(fetched.id), u"shops: the staff record of the shop"_s);
-    out = fetched;
+    out = current;
     co_return out;
 }

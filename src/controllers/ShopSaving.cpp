@@ -46,16 +46,6 @@ const char *shopSaveGap(const Shop &shop)
     return nullptr;
 }
 
-// The same photos without those `rule` counts as new.
-QList<Photo> shopUploadedPhotos(const QList<Photo> &photos)
-{
-    QList<Photo> kept;
-    for (const Photo &photo : photos)
-        if (!isNewPhoto(photo, NewPhotos::LocalOnly))
-            kept.append(photo);
-    return kept;
-}
-
 } // namespace
 
 QCoro::Task<bool> ShopController::save(bool silence)
@@ -128,10 +118,7 @@ void ShopController::saveCurrentShop()
 
 QCoro::Task<std::optional<Shop>> ShopController::saveShop(Shop shop)
 {
-    ApiForm form = shopForm(shop, NewPhotos::LocalOnly, false);
-    if (shop.photos)
-        shop.photos = shopUploadedPhotos(*shop.photos);
-    return postShopForm(std::move(form), ShopForm::Save);
+    return postShopForm(shopForm(shop, NewPhotos::LocalOnly, false), ShopForm::Save);
 }
 
 QCoro::Task<std::optional<Shop>> ShopController::getShopInfo(Shop shop)

@@ -1,6 +1,7 @@
 #include "controllers/ShopController.h"
 
 #include "controllers/AuthController.h"
+#include "controllers/ShopControllerState.h"
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
@@ -90,6 +91,8 @@ QCoro::Task<bool> ShopController::verify(QString referer)
     }
     const Shop verified = *reply;
     setCurrentShop(verified);
+    // A fetch of the shop on its way holds it as it stood before.
+    ShopSaves::note(this, verified.id);
     messages->showSuccess(tr_("Shop submitted for verification successfully"));
     // Where the shop is held already; nothing is added.
     for (Shop &known : m_knownShops)

@@ -11,6 +11,7 @@
 #include "core/json/StoredJson.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
+#include "database/objectbox/LocalKey.h"
 #include "database/objectbox/StaffStore.h"
 #include "platform/kvstore/KvContainer.h"
 #include "models/Photo.h"
@@ -31,10 +32,14 @@ bool insufficientFunds(const ApiRefusal &refusal)
         && refusal.bytes.trimmed() == QByteArrayLiteral("INSUFFICIENT_FUNDS");
 }
 
-// The branch's form fields: every key of its JSON form that is not null.
+// The branch's form fields: every key of its JSON form that is not null;
+// a branch not yet on the server adds the key it is kept under here as
+// "uid", the same for every attempt, so the server knows a re-sent branch.
 ApiForm formOf(const Warehouse &branch, bool api)
 {
     ApiForm form = ApiForm::fromJson(branch.toJson());
+    if (!branch.saved() && !branch.localKey.isEmpty())
+        form.field(u"uid"_s, branch.localKey);
     if (api)
         form.field(u"api"_s, u"true"_s);
     return form;
@@ -463,6 +468,10 @@ QCoro::Task<> WarehouseController::forgetStored(QString localKey)
 QCoro::Task<bool> WarehouseController::save()
 {
     QPointer<WarehouseController> self(this);
+    // Its key from the first attempt on, so that one whose reply is lost is
+    // known again when it is sent once more.
+    if (!m_warehouse.saved() && m_warehouse.localKey.isEmpty())
+        m_warehouse.localKey = objectbox::newLocalKey();
     const Warehouse sent = m_warehouse;
     setBusy(true);
     auto asking = caughtReply(WarehouseProvider::instance().postWarehouse<Warehouse>(warehousecontroller::formOf(sent, true)), "branch save:");

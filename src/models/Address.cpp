@@ -78,8 +78,13 @@ Json Address::toJson() const
 
 objectbox::Address Address::toObjectBox(objectstore::Store &store) const
 {
+    return toObjectBox(store, storeKeyOf(id));
+}
+
+objectbox::Address Address::toObjectBox(objectstore::Store &store, const QString &key) const
+{
     objectbox::Address e;
-    e.uid = storeKeyOf(id);
+    e.uid = key;
     if (const std::optional<objectbox::Address> stored = objectbox::getAddress(store, e.uid))
         e.id = stored->id;
     toStore(*this, e, addressFields);

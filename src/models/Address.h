@@ -54,6 +54,8 @@ public:
     // Stored under its server id, replacing the address stored there; an address without one gets
     // a key of its own.
     objectbox::Address toObjectBox(objectstore::Store &store) const;
+    // Stored under `key` (one its owner gives an address not on the server).
+    objectbox::Address toObjectBox(objectstore::Store &store, const QString &key) const;
     static Address fromObjectBox(const objectbox::Address &entity);
 
     bool operator==(const Address &) const = default;

@@ -1,6 +1,7 @@
 #include "models/Customer.h"
 
 #include "database/objectbox/Customer.h"
+#include "database/objectbox/LocalKey.h"
 #include "models/Guest.h"
 #include "models/Photo.h"
 #include "models/Shop.h"
@@ -59,6 +60,20 @@ constexpr auto customerFields = FieldList {
     field<&Customer::suspendedAt>(u"suspended_at", rd::Raw {}, Full),
 };
 
+// The keys of the addresses without a server id that a customer kept here
+// holds start with this.
+QString customerAddressPrefix(const QString &localKey)
+{
+    return localKey + u"/address/"_s;
+}
+
+std::vector<objectbox::Address> customerAddressesKept(objectstore::Store &store, const QString &localKey)
+{
+    return store.box<objectbox::Address>()
+        .query(objectbox::Address_::uid.contains(customerAddressPrefix(localKey)))
+        .find();
+}
+
 } // namespace
 
 Customer Customer::fromJson(const JsonIn &in)
@@ -85,6 +100,8 @@ Json Customer::toServerJson() const
     JsonOut out;
     writeFields(out, *this, customerFields, Server);
     out.listText(u"addresses", addresses);
+    if (id == 0 && !localKey.isEmpty())
+        out.text(u"uid", localKey);
     return out.take();
 }
 
@@ -96,14 +113,32 @@ objectbox::Customer Customer::toObjectBox(objectstore::Store &store) const
     e.updatedAt = storedTimeOf(updatedAt, u"updated_at");
     if (created)
         e.createdAt = *created;
-    e.uid = storeKeyOf(id);
+    e.uid = storeKeyOf(id, localKey);
     if (const std::optional<objectbox::Customer> stored = objectbox::getCustomer(store, e.uid))
         e.id = stored->id;
     toStore(*this, e, customerFields);
     e.countryId = countryId;
     e.addresses = party::addressIds(*this);
     store.box<objectbox::Customer>().put(e);
-    party::writeRelated(store, *this);
+    if (id != 0) {
+        party::writeRelated(store, *this);
+        return e;
+    }
+    // Not on the server yet: its addresses without an id are kept under its
+    // own key, the ones held now in place of those kept before, so that
+    // they are read back with it and go with it.
+    const QString prefix = customerAddressPrefix(e.uid);
+    store.box<objectbox::Address>().query(objectbox::Address_::uid.contains(prefix)).remove();
+    Customer related = *this;
+    related.addresses.clear();
+    int kept = 0;
+    for (const Address &a : addresses) {
+        if (a.id)
+            related.addresses.append(a);
+        else
+            a.toObjectBox(store, prefix + QString::number(kept++));
+    }
+    party::writeRelated(store, related);
     return e;
 }
 
@@ -115,7 +150,22 @@ Customer Customer::fromObjectBox(objectstore::Store &store, const objectbox::Cus
     c.createdAt = heldTimeOf(entity.createdAt);
     c.updatedAt = heldTimeOf(entity.updatedAt);
     party::readRelated(store, c, entity.addresses, entity.countryId);
+    if (c.id == 0) {
+        c.localKey = entity.uid;
+        for (const objectbox::Address &kept : customerAddressesKept(store, entity.uid))
+            c.addresses.append(Address::fromObjectBox(kept));
+    }
     return c;
+}
+
+void Customer::forgetStored(objectstore::Store &store, const QString &localKey)
+{
+    if (!objectbox::isLocalKey(localKey))
+        return;
+    // The addresses first: cut short in between, the customer is still kept
+    // here and is sent again under the same key, and nothing stays behind.
+    store.box<objectbox::Address>().query(objectbox::Address_::uid.contains(customerAddressPrefix(localKey))).remove();
+    store.box<objectbox::Customer>().query(objectbox::Customer_::uid.equals(localKey)).remove();
 }
 
 QString Customer::getPhoto() const

@@ -96,6 +96,10 @@ public:
     Json prospectedAt;
     Json customeredAt;
     Json suspendedAt;
+    // The key a customer not yet on the server is kept under here, given at
+    // its first save and never changed: it is sent as "uid" with every
+    // attempt, so the server knows a re-sent customer as the same one.
+    QString localKey;
 
     RECORD_VALUE_MEMBERS(Customer);
 
@@ -109,6 +113,9 @@ public:
     // is written, when a held time does not parse.
     objectbox::Customer toObjectBox(objectstore::Store &store) const;
     static Customer fromObjectBox(objectstore::Store &store, const objectbox::Customer &entity);
+    // Takes the customer kept under the local key `localKey`, and the
+    // addresses kept with it, out of the store.
+    static void forgetStored(objectstore::Store &store, const QString &localKey);
 
     Q_INVOKABLE QString getPhoto() const;
     Q_INVOKABLE QDateTime createdDate() const;

@@ -149,7 +149,11 @@ Json Promotion::toJson() const
 
 Json Promotion::toServerJson() const
 {
-    return writeFields(*this, promotionFields, Server);
+    JsonOut out;
+    writeFields(out, *this, promotionFields, Server);
+    if (id == 0 && !uid.isEmpty())
+        out.text(u"uid", uid);
+    return out.take();
 }
 
 QDateTime Promotion::dateStart() const

@@ -64,9 +64,10 @@ public:
     Json label;
     Json info;
     Json photo;
-    // The store key of a promotion the server does not hold yet: given once, when it is first
-    // kept here, and kept by it, so that two such promotions never share a key or items. Empty
-    // for one of the server, and never sent.
+    // The store key of a promotion the server does not hold yet: given once, at its first save,
+    // and kept by it, so that two such promotions never share a key or items. Sent as "uid"
+    // with every attempt, so the server knows a re-sent promotion again. Empty for one of the
+    // server.
     QString uid;
 
     RECORD_VALUE_MEMBERS(Promotion);

@@ -63,7 +63,8 @@ public:
     Nullable<City> city;
     // The key a branch not yet on the server is stored under here, so that
     // storing it again replaces that copy and the copy can be dropped once
-    // the server has the branch. Empty until it is stored; never sent.
+    // the server has the branch. Given at its first save; the branch's save
+    // sends it as "uid", so the server knows a re-sent branch again.
     QString localKey;
 
     static Warehouse fromJson(const JsonIn &in);

@@ -3,11 +3,14 @@
 // connection can make on the way (through a service that, like a sound one,
 // takes a known client key as the same record).
 
+#include "controllers/CustomerController.h"
 #include "controllers/DataController.h"
 #include "controllers/DataImport.h"
 #include "controllers/ExpenseController.h"
 #include "controllers/OrderController.h"
+#include "controllers/PromotionController.h"
 #include "controllers/ShopController.h"
+#include "controllers/WarehouseController.h"
 #include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
 #include "database/objectbox/LocalKey.h"
@@ -29,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 #include <signal.h>
 
@@ -680,6 +684,259 @@ TEST_F(DataImportTest, OrdersSavedDuringThePullOutliveItsClearing)
     EXPECT_TRUE(stored(u"new"_s).has_value());
     EXPECT_TRUE(stored(u"changed"_s).has_value());
     EXPECT_FALSE(stored(u"dropped"_s).has_value());
+}
+
+} // namespace
+
+namespace {
+
+QJsonObject serverStock(qint64 id, qint64 shopId = 3)
+{
+    return QJsonObject { { u"id"_s, id }, { u"shop_id"_s, shopId }, { u"amount"_s, 5 },
+        { u"created_at"_s, u"2024-03-05T09:07:02.000Z"_s } };
+}
+
+// A change to an order the server knows, saved at the counter while the
+// pull brings the orders, its send refused: stored, then marked.
+void saveRefusedEdit(objectbox::ObjectBox &objects, DataImport &importer, const QString &reference, qint64 serverId)
+{
+    Order edited = localOrder(reference);
+    edited.id = serverId;
+    edited.description = u"changed here"_s;
+    edited.toObjectBox(*objects.store);
+    importer.outbox().mark(u"orders"_s, reference);
+}
+
+// A record saved while the pull runs waits for the next run: the page that
+// comes after it never writes the server's copy over it, and the next run
+// sends it, once.
+TEST_F(DataImportTest, AnEditSavedDuringThePullIsNotWrittenOverAndTheNextRunSendsItOnce)
+{
+    serveEmptyLists();
+    RecordService service(server, u"/api/orders"_s, u"reference"_s);
+    service.hold(QJsonObject { { u"id"_s, 700 }, { u"reference"_s, u"S7"_s }, { u"shop_id"_s, 3 },
+        { u"description"_s, u"the server's"_s }, { u"created_at"_s, u"2024-03-05T09:07:02.000Z"_s } });
+    putSettled(u"S7"_s, 700);
+    bool saved = false;
+    service.onList = [&](int) {
+        if (std::exchange(saved, true))
+            return;
+        saveRefusedEdit(*objects, *importer, u"S7"_s, 700);
+    };
+
+    runImport();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(service.posts(), 0) << "a save during the run waits for the next";
+    ASSERT_TRUE(stored(u"S7"_s).has_value());
+    EXPECT_EQ(stored(u"S7"_s)->description, u"changed here") << "the pulled copy was written over the edit";
+    EXPECT_TRUE(importer->outbox().contains(u"orders"_s, u"S7"_s));
+
+    runImport();
+    EXPECT_EQ(service.posts(), 1);
+    QByteArray posted;
+    for (const FakeRequest &r : server.requests())
+        if (r.method == "POST" && r.path == u"/api/orders")
+            posted = r.body;
+    EXPECT_EQ(QJsonDocument::fromJson(posted).object().value(u"description"_s).toString(), u"changed here"_s);
+    EXPECT_EQ(service.stored(), 1);
+    EXPECT_FALSE(importer->outbox().contains(u"orders"_s, u"S7"_s));
+    EXPECT_EQ(shopOrders(3).size(), 1u);
+
+    runImport();
+    EXPECT_EQ(service.posts(), 1);
+}
+
+// The stocks step cut on its third page removes nothing; the next whole run
+// removes only the settled stocks the server no longer has.
+TEST_F(DataImportTest, StocksCutOnTheThirdPageRemoveNothingAndTheNextRunClearsRight)
+{
+    serveEmptyLists({ u"/shop/stocks"_s });
+    RecordService service(server, u"/api/shop/stocks"_s, u"id"_s);
+    for (int i = 0; i < 61; ++i)
+        service.hold(serverStock(2000 + i));
+    const auto putStock = [&](const QString &uid, qint64 shopId, int unsaved) {
+        objectbox::Stock e;
+        e.uid = uid;
+        e.shopId = shopId;
+        e.unsaved = unsaved;
+        objects->stockBox.put(e);
+    };
+    putStock(u"900"_s, 3, 0); // gone from the server
+    putStock(u"901"_s, 3, 1); // changed here, not sent
+    putStock(u"902"_s, 4, 0); // another shop's
+    const auto storedStock = [&](const QString &uid) {
+        return objects->stockBox.query(objectbox::Stock_::uid.equals(uid)).findFirst().has_value();
+    };
+    const auto shopStocks = [&] { return objects->stockBox.query(objectbox::Stock_::shopId.equals(3)).count(); };
+    service.failPage = 3;
+
+    runImport();
+    EXPECT_TRUE(storedStock(u"900"_s)) << "a failed page removes nothing";
+    EXPECT_TRUE(storedStock(u"2060"_s)); // newest first: pages 1 and 2 came
+    EXPECT_FALSE(storedStock(u"2010"_s));
+    EXPECT_EQ(importer->steps().at(DataImport::Stocks).message, u"The list is not available"_s);
+
+    service.comeBack();
+    runImport();
+    EXPECT_FALSE(storedStock(u"900"_s));
+    EXPECT_TRUE(storedStock(u"901"_s));
+    EXPECT_TRUE(storedStock(u"902"_s));
+    EXPECT_TRUE(storedStock(u"2010"_s));
+    EXPECT_EQ(shopStocks(), 61u + 1u);
+    EXPECT_TRUE(importer->steps().at(DataImport::Stocks).message.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// Customers, branches and promotions sent through their own controllers,
+// each served by a record service that knows a record by its "uid".
+class KeptKindsImportTest : public DataImportTest
+{
+protected:
+    void SetUp() override
+    {
+        DataImportTest::SetUp();
+        ListDependencies listing;
+        listing.data = data;
+        listing.shops = &wired->shops;
+        listing.objects = objects;
+        listing.messages = &wired->messages;
+        customers = std::make_unique<CustomerController>(listing);
+        promotions = std::make_unique<PromotionController>(listing);
+        WarehouseController::Dependencies branching;
+        branching.data = data;
+        branching.shops = &wired->shops;
+        branching.messages = &wired->messages;
+        branches = std::make_unique<WarehouseController>(std::move(branching));
+        DataImport::Dependencies uses;
+        uses.store = objects->store;
+        uses.outbox = store->container(u"outbox"_s);
+        uses.sendCustomer = [c = customers.get()](Customer r) { return c->saveOld(std::move(r)); };
+        uses.sendBranch = [b = branches.get()](Warehouse r) { return b->saveOld(std::move(r)); };
+        uses.sendPromotion = [p = promotions.get()](Promotion r) { return p->saveOld(std::move(r)); };
+        importing = std::make_unique<DataImport>(std::move(uses));
+        serveEmptyLists({ u"/customers"_s, u"/warehouses"_s, u"/promotions"_s });
+        customerService = std::make_unique<RecordService>(server, u"/api/customers"_s, u"uid"_s);
+        branchService = std::make_unique<RecordService>(server, u"/api/warehouses"_s, u"uid"_s);
+        promotionService = std::make_unique<RecordService>(server, u"/api/promotions"_s, u"uid"_s);
+    }
+    void TearDown() override
+    {
+        importing.reset();
+        DataImportTest::TearDown();
+    }
+    void runImport()
+    {
+        importing->open(3);
+        WAIT_FOR(!importing->busy());
+    }
+    // Each service holds its record once, none posted again after its 2xx,
+    // and the store holds the service's copy alone, under its id.
+    void expectHeldOnce(const std::vector<std::pair<RecordService *, QString>> &kinds)
+    {
+        for (const auto &[service, key] : kinds) {
+            EXPECT_EQ(service->stored(), 1) << key.toStdString();
+            EXPECT_TRUE(service->holds(key)) << key.toStdString();
+            EXPECT_EQ(service->postsAfterAnswer(key), 0) << key.toStdString();
+        }
+        const auto serverKey = [](const RecordService &s) {
+            return s.stored() == 1 ? QString::number(s.record(s.keys().value(0)).value(u"id"_s).toInteger()) : QString();
+        };
+        const auto customers = objects->customerBox.query(objectbox::Customer_::shopId.equals(3)).find();
+        ASSERT_EQ(customers.size(), 1u);
+        EXPECT_EQ(customers.front().uid, serverKey(*customerService));
+        const auto branches = objects->warehouseBox.query(objectbox::Warehouse_::shopId.equals(3)).find();
+        ASSERT_EQ(branches.size(), 1u);
+        EXPECT_EQ(branches.front().uid, serverKey(*branchService));
+        const auto promotions = objects->promotionBox.query(objectbox::Promotion_::shopId.equals(3)).find();
+        ASSERT_EQ(promotions.size(), 1u);
+        EXPECT_EQ(promotions.front().uid, serverKey(*promotionService));
+    }
+
+    std::unique_ptr<CustomerController> customers;
+    std::unique_ptr<PromotionController> promotions;
+    std::unique_ptr<WarehouseController> branches;
+    std::unique_ptr<DataImport> importing;
+    std::unique_ptr<RecordService> customerService;
+    std::unique_ptr<RecordService> branchService;
+    std::unique_ptr<RecordService> promotionService;
+};
+
+// Kept here, each carries a key of its own to the server: the reply lost
+// after the service stored one, the next run sends it again and the service
+// holds it once; the store ends with the server's copy alone, a customer's
+// kept addresses gone with its kept copy.
+TEST_F(KeptKindsImportTest, ARecordWhoseReplyWasLostIsHeldOnceAfterTheNextRun)
+{
+    Customer customer;
+    customer.name = u"Ama"_s;
+    customer.shopId = 3;
+    customer.localKey = objectbox::newLocalKey();
+    Address place;
+    place.name = u"Akwa market"_s;
+    customer.addresses = { place };
+    customer.toObjectBox(*objects->store);
+    Warehouse branch;
+    branch.name = u"Akwa"_s;
+    branch.shopId = 3;
+    branch.localKey = objectbox::newLocalKey();
+    branch.toObjectBox(*objects->store);
+    Promotion promotion;
+    promotion.name = u"Two for one"_s;
+    promotion.shopId = 3;
+    promotion.uid = objectbox::newLocalKey();
+    promotion.toObjectBox(*objects->store);
+    const auto addressesKept = [&] {
+        return objects->store->box<objectbox::Address>().query(objectbox::Address_::uid.contains(customer.localKey)).count();
+    };
+    ASSERT_EQ(addressesKept(), 1u);
+    const std::vector<std::pair<RecordService *, QString>> kinds { { customerService.get(), customer.localKey },
+        { branchService.get(), branch.localKey }, { promotionService.get(), promotion.uid } };
+    for (const auto &[service, key] : kinds)
+        service->cutAfterStoring = true;
+
+    runImport();
+    for (const auto &[service, key] : kinds) {
+        ASSERT_TRUE(service->holds(key)) << key.toStdString();
+        service->comeBack();
+    }
+    runImport();
+
+    for (const auto &[service, key] : kinds)
+        EXPECT_GE(service->posts(), 2) << key.toStdString(); // sent again
+    expectHeldOnce(kinds);
+    EXPECT_EQ(addressesKept(), 0u) << "the kept customer's addresses stayed behind";
+    EXPECT_TRUE(customerService->record(customer.localKey).value(u"addresses"_s).toString().contains(u"Akwa market"))
+        << "sent without the addresses kept with it";
+}
+
+// A first save through its form whose reply was lost after the service
+// stored it: kept here under the key it was sent with, so the next import's
+// re-send is known as the same record.
+TEST_F(KeptKindsImportTest, AFirstSaveWhoseReplyWasLostIsHeldOnceAfterTheNextImport)
+{
+    for (RecordService *service : { customerService.get(), branchService.get(), promotionService.get() })
+        service->cutAfterStoring = true;
+    customers->newRecord();
+    customers->setText(u"name"_s, u"Ama"_s);
+    customers->save(true);
+    branches->startNew(3);
+    branches->setName(u"Akwa"_s);
+    QCoro::waitFor(branches->save());
+    promotions->newPromotion();
+    promotions->setText(u"name"_s, u"en"_s, u"Two for one"_s);
+    QCoro::waitFor(promotions->saveNow());
+    WAIT_FOR(customerService->stored() == 1 && branchService->stored() == 1 && promotionService->stored() == 1);
+    WAIT_FOR(objects->customerBox.count() == 1 && objects->warehouseBox.count() == 1 && objects->promotionBox.count() == 1);
+    for (RecordService *service : { customerService.get(), branchService.get(), promotionService.get() })
+        service->comeBack();
+
+    runImport();
+    expectHeldOnce({ { customerService.get(), customerService->keys().value(0) },
+        { branchService.get(), branchService->keys().value(0) },
+        { promotionService.get(), promotionService->keys().value(0) } });
 }
 
 } // namespace

@@ -44,6 +44,9 @@ public:
     // Called once a post is stored, before its reply goes; the reply is
     // dropped when it answers true (the sender is gone, say).
     std::function<bool(const QString &key)> onStored;
+    // Called as a page of the list is asked for, before it is answered: what
+    // the client does meanwhile happens between its request and the reply.
+    std::function<void(int page)> onList;
 
     // The connection is whole again.
     void comeBack()
@@ -56,7 +59,7 @@ public:
     // A record the service holds already (it keeps its "id").
     void hold(QJsonObject record)
     {
-        const QString key = record.value(m_key).toString();
+        const QString key = keyOf(record);
         m_nextId = std::max(m_nextId, qint64(record.value(QStringLiteral("id")).toInteger()) + 1);
         m_order.removeAll(key);
         m_order.append(key);
@@ -70,6 +73,8 @@ public:
 
     int stored() const { return int(m_records.size()); }
     bool holds(const QString &key) const { return m_records.contains(key); }
+    // The keys held, oldest first.
+    QList<QString> keys() const { return m_order; }
     QJsonObject record(const QString &key) const { return m_records.value(key); }
     // Posts of `key` that arrived after the service had answered it with a 2xx.
     int postsAfterAnswer(const QString &key) const { return m_afterAnswer.value(key); }
@@ -84,7 +89,7 @@ private:
             return FakeReply::error(refuseWith, QStringLiteral("The record is refused"));
         ++m_posts;
         QJsonObject body = bodyOf(request);
-        const QString key = body.value(m_key).toString();
+        const QString key = keyOf(body);
         if (m_answered.contains(key))
             ++m_afterAnswer[key];
         if (!m_records.contains(key)) {
@@ -99,6 +104,13 @@ private:
             return FakeReply::noReply();
         m_answered.insert(key, true);
         return FakeReply::json(QJsonDocument(m_records.value(key)).toJson(QJsonDocument::Compact));
+    }
+
+    // The client key as text, a number's too (a stock's is its id).
+    QString keyOf(const QJsonObject &record) const
+    {
+        const QJsonValue key = record.value(m_key);
+        return key.isDouble() ? QString::number(key.toInteger()) : key.toString();
     }
 
     // A JSON body as it is; a multipart form's text fields as the service
@@ -125,6 +137,8 @@ private:
     {
         const int page = std::max(1, request.queryValue(QStringLiteral("page")).toInt());
         const int perPage = std::max(1, request.queryValue(QStringLiteral("per_page")).toInt());
+        if (onList)
+            onList(page);
         if (page == failPage)
             return FakeReply::error(500, QStringLiteral("The list is not available"));
         const qint64 shop = request.queryValue(QStringLiteral("shop_id")).toLongLong();

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import Quorvel.Controllers
 import Quorvel.Shops
 import Quorvel.Widgets
 
@@ -11,20 +12,32 @@ import Quorvel.Widgets
 // qmllint disable unqualified
 
 // The current shop's catalogue categories: picked among the shop's stored
-// categories, created and edited through the entry form, removed (which
-// saves the shop at once). "Save" saves the shop and goes back.
+// categories and the server's pages of categories (only the stored ones
+// offline), created and edited through the entry form, removed (which saves
+// the shop at once). "Save" saves the shop and goes back.
 Page {
     id: page
     objectName: "shopCategoriesPage"
 
     property var params: ({})
     property bool pickerOpen: false
+    property bool pickerAsked: false
     property string formKey: ""
     property bool formOpen: false
 
     SetupList {
         id: setup
         kind: "types"
+    }
+
+    // The picker's list: the stored categories, then the server's pages.
+    PagingModel {
+        id: picker
+        kind: "category"
+        items: setup.choices
+        searchPath: DataController.mode === 2 ? "" : "/types"
+        autoLoad: true
+        query: ({ section: "main", with_count: "1", per_page: "200" })
     }
 
     Timer {
@@ -88,7 +101,13 @@ Page {
             ItemDelegate {
                 objectName: "shopCategoriesPicker"
                 Layout.fillWidth: true
-                onClicked: page.pickerOpen = !page.pickerOpen
+                onClicked: {
+                    page.pickerOpen = !page.pickerOpen
+                    if (page.pickerOpen && !page.pickerAsked) {
+                        page.pickerAsked = true
+                        picker.start()
+                    }
+                }
                 contentItem: RowLayout {
                     ColumnLayout {
                         Layout.fillWidth: true
@@ -113,17 +132,23 @@ Page {
                 }
             }
             Repeater {
-                model: page.pickerOpen ? setup.choices : []
+                model: page.pickerOpen ? picker : null
                 delegate: ItemDelegate {
                     id: choice
-                    required property var modelData
+                    required property var record
                     required property int index
                     objectName: "shopCategoryChoice_" + choice.index
                     Layout.fillWidth: true
-                    highlighted: setup.rows.count >= 0 && setup.chosen(choice.modelData.key)
-                    text: choice.modelData.title || " "
-                    onClicked: setup.toggleChoice(choice.modelData.key)
+                    highlighted: setup.rows.count >= 0 && setup.chosenCategory(choice.record)
+                    text: choice.record.name || " "
+                    onClicked: setup.toggleCategory(choice.record)
                 }
+            }
+            Button {
+                objectName: "shopCategoriesMore"
+                visible: page.pickerOpen && picker.searchPath !== "" && picker.canLoadMore && !picker.loading
+                text: qsTr("Load more")
+                onClicked: picker.loadMore("")
             }
             CreateCategoryBox {
                 buttonName: "shopCategoriesCreate"

@@ -8,6 +8,7 @@
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
 #include "models/Ordinal.h"
+#include "pages/shop/ShopEdits.h"
 #include "pages/shop/ShopPlace.h"
 #include "providers/UploadProvider.h"
 #include "services/RecordForms.h"
@@ -125,9 +126,7 @@ ShopSettings::ShopSettings(QObject *parent)
 Shop ShopSettings::shop() const
 {
     const ShopController *s = shops();
-    if (!s)
-        return {};
-    return m_underEdit ? s->shopUnderEdit() : s->currentShop();
+    return s ? editedShop(*s, !m_underEdit) : Shop();
 }
 
 QString ShopSettings::viewsText() const
@@ -350,16 +349,8 @@ QString ShopSettings::receiptFooterUrl() const
 
 template<class Edit> void ShopSettings::edit(Edit change)
 {
-    ShopController *s = shops();
-    if (!s)
-        return;
-    Shop shop = this->shop();
-    change(shop);
-    if (m_underEdit)
-        s->setShopUnderEdit(shop);
-    else
-        s->setCurrentShop(shop);
-    s->notifyListeners();
+    if (ShopController *s = shops())
+        editShop(*s, !m_underEdit, change);
 }
 
 void ShopSettings::setTitle(const QString &title)

@@ -193,7 +193,7 @@ public:
 
     // Catalogue categories only.
     virtual QVariantList choices() const { return {}; }
-    virtual void toggleChoice(const QString &) { }
+    virtual void toggleCategory(const Category &) { }
     virtual void remove(const QString &) { }
     virtual bool chosen(const QString &) const { return false; }
 };
@@ -281,8 +281,7 @@ public:
                 co_await std::move(loading);
                 m_choices.clear();
                 if (DataController *after = DataController::instance())
-                    for (const Category &c : after->productCategoryList().records())
-                        m_choices.append(readJson<ShopType>(c.toJson().dump()));
+                    m_choices = after->productCategoryList().records();
             }
             tell();
         } else {
@@ -525,34 +524,22 @@ public:
     QVariantList choices() const override
     {
         QVariantList out;
-        if constexpr (std::is_same_v<T, ShopType>) {
-            QList<ShopType> shown = m_choices;
-            for (const ShopType &c : shown) {
-                SetupRow row;
-                row.key = idKey(plainId(c.id));
-                row.id = int(plainId(c.id));
-                row.title = c.name;
-                row.subtitle = c.description;
-                out.append(QVariant::fromValue(row));
-            }
-        }
+        if constexpr (std::is_same_v<T, ShopType>)
+            for (const Category &c : m_choices)
+                out.append(QVariant::fromValue(c));
         return out;
     }
 
-    void toggleChoice(const QString &key) override
+    void toggleCategory(const Category &category) override
     {
         if constexpr (std::is_same_v<T, ShopType>) {
-            for (const ShopType &c : m_choices) {
-                if (idKey(plainId(c.id)) != key)
-                    continue;
-                if (const Held<T> *h = findById(plainId(c.id)))
-                    m_entries.removeIf([&](const Held<T> &e) { return e.key == h->key; });
-                else
-                    m_entries.append({ key, c });
-                written();
-                tell();
-                return;
-            }
+            const qint64 id = plainId(category.id);
+            if (const Held<T> *h = findById(id))
+                m_entries.removeIf([&](const Held<T> &e) { return e.key == h->key; });
+            else
+                m_entries.append({ idKey(id), readJson<ShopType>(category.toJson().dump()) });
+            written();
+            tell();
         }
     }
 
@@ -704,7 +691,8 @@ private:
     SetupKindInfo m_info;
     QList<Held<T>> m_entries;
     QList<T> m_received;
-    QList<ShopType> m_choices;
+    // The stored catalogue categories the picker starts from.
+    QList<Category> m_choices;
 };
 
 std::shared_ptr<SetupEntriesBase> makeEntries(const QString &kind)
@@ -850,10 +838,10 @@ void SetupList::refresh()
     }
 }
 
-void SetupList::toggleChoice(const QString &key)
+void SetupList::toggleCategory(const QVariant &record)
 {
-    if (m_entries)
-        m_entries->toggleChoice(key);
+    if (m_entries && record.canConvert<Category>())
+        m_entries->toggleCategory(record.value<Category>());
 }
 
 void SetupList::removeType(const QString &key)
@@ -877,9 +865,9 @@ QVariantList SetupList::valuesOf(const QString &key) const
     return {};
 }
 
-bool SetupList::chosen(const QString &key) const
+bool SetupList::chosenCategory(const QVariant &record) const
 {
-    return m_entries && m_entries->chosen(key);
+    return m_entries && record.canConvert<Category>() && m_entries->chosen(idKey(plainId(record.value<Category>().id)));
 }
 
 // ---- SetupForm --------------------------------------------------------------
@@ -1037,11 +1025,8 @@ QCoro::Task<bool> SetupEntryForm::save()
     }
     const qint64 shopId = m_list->shopId();
     if (shopId <= 0) {
-        const bool fresh = m_key.isEmpty();
         entries->keepLocal(m_key, m_code, m_names, m_descriptions);
-        // A new entry's form closes; an edited one stays open.
-        if (fresh)
-            Q_EMIT closeRequested();
+        Q_EMIT closeRequested();
         co_return true;
     }
     QPointer<SetupEntryForm> self(this);

@@ -76,8 +76,9 @@ class SetupList : public QObject
     Q_PROPERTY(QString title READ title NOTIFY kindChanged)
     Q_PROPERTY(bool hasValues READ hasValues NOTIFY kindChanged)
     Q_PROPERTY(RecordListModelBase *rows READ rowsModel CONSTANT)
-    // The picker's choices for "types": the hub's catalogue categories of
-    // the shop, as SetupRow (key "id:<n>").
+    // The picker's first choices for "types": the hub's stored catalogue
+    // categories of the shop (`category` records), which the server's pages
+    // then join.
     Q_PROPERTY(QVariantList choices READ choices NOTIFY choicesChanged)
     // "types" of the creation wizard's shop under edit (not the current
     // shop's): what is saved goes into that shop.
@@ -101,11 +102,12 @@ public:
 
     // The page's opening: the stored entries and the server's, side by side.
     Q_INVOKABLE void open();
-    // "types": toggles a picked category among the shop's, or removes one of
-    // the shop's and saves the shop at once.
-    Q_INVOKABLE void toggleChoice(const QString &key);
+    // "types": a catalogue category of the picker (a `category`) in or out
+    // of the shop's types; whether the shop's types hold it; one of the
+    // shop's removed, and the shop saved at once.
+    Q_INVOKABLE void toggleCategory(const QVariant &record);
+    Q_INVOKABLE bool chosenCategory(const QVariant &record) const;
     Q_INVOKABLE void removeType(const QString &key);
-    Q_INVOKABLE bool chosen(const QString &key) const;
     // The values of the entry of `key` (SetupValueRow).
     Q_INVOKABLE QVariantList valuesOf(const QString &key) const;
     // The current shop saved without a spinner; nobody waits for it.

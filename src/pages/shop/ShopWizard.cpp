@@ -14,6 +14,7 @@
 #include "core/messages/Navigation.h"
 #include "models/Account.h"
 #include "models/ShopType.h"
+#include "pages/shop/ShopEdits.h"
 #include "pages/shop/ShopPlace.h"
 #include "providers/HomeProvider.h"
 #include "providers/UploadProvider.h"
@@ -105,9 +106,7 @@ void ShopWizard::setEditsCurrentShop(bool current)
 const Shop &ShopWizard::edited() const
 {
     static const Shop none;
-    if (!m_shops)
-        return none;
-    return m_current ? m_shops->currentShop() : m_shops->shopUnderEdit();
+    return m_shops ? editedShop(*m_shops, m_current) : none;
 }
 
 Shop ShopWizard::shop() const
@@ -117,15 +116,8 @@ Shop ShopWizard::shop() const
 
 void ShopWizard::edit(const std::function<void(Shop &)> &change)
 {
-    if (!m_shops)
-        return;
-    Shop shop = edited();
-    change(shop);
-    if (m_current)
-        m_shops->setCurrentShop(shop);
-    else
-        m_shops->setShopUnderEdit(shop);
-    m_shops->notifyListeners();
+    if (m_shops)
+        editShop(*m_shops, m_current, change);
 }
 
 int ShopWizard::step() const

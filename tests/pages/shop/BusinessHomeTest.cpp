@@ -520,6 +520,37 @@ TEST_F(BusinessHomeTest, TheDetailsPageShowsTheShopAndItsSaveBar)
     EXPECT_TRUE(shown(u"shopDetails"_s));
 }
 
+// A fetch of the shop that left before the shop was submitted for
+// verification, and lands after, does not put the old status back.
+TEST_F(BusinessHomeTest, AFetchLandingAfterTheVerificationKeepsTheVerifiedStatus)
+{
+    int status = 0;
+    int delay = 0;
+    server->handle("GET", u"/api/v1/shops/2"_s, [&](const FakeRequest &) {
+        return FakeReply::json(QStringLiteral(R"({"id":2,"title":"Boutique","currency_code":"XAF","user_id":5,"status":%1,"address":"Rue 12"})")
+                                   .arg(status)
+                                   .toUtf8())
+            .delayed(delay);
+    });
+    server->handle("POST", u"/api/shops/verify/2"_s, [&](const FakeRequest &) {
+        status = 1;
+        return FakeReply::json(R"({"id":2,"title":"Boutique","currency_code":"XAF","user_id":5,"status":1,"address":"Rue 12"})");
+    });
+    ASSERT_NO_FATAL_FAILURE(start(1440));
+    ASSERT_NO_FATAL_FAILURE(signInLocally({ u"shop_admin"_s }, {}));
+    router()->offAll(u"/shop/details/2?&shop_id=2"_s);
+    WAIT_FOR(shown(u"shopDetailsBody"_s) && shops()->currentShop().id == 2);
+    WAIT_FOR(!shops()->shopLoading());
+
+    delay = 1000;
+    shops()->refreshBusiness(2);
+    WAIT_FOR(shops()->shopLoading());
+    shops()->submitVerification(u"ab12"_s);
+    WAIT_EQ(shops()->currentShop().status, 1);
+    WAIT_FOR(!shops()->shopLoading());
+    EXPECT_EQ(shops()->currentShop().status, 1) << "the late fetch put the old status back";
+}
+
 // The save bar offers "Submit for verification" only for a saved shop not
 // verified yet: above "Save" on a phone, beside it on wider screens; a
 // saved shop shows no seller's agreement. The code entered goes with the

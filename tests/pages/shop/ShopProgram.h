@@ -89,6 +89,15 @@ protected:
         settle();
         return true;
     }
+    // The texts the message bar shows now.
+    static QStringList said()
+    {
+        QStringList texts;
+        MessageService *bar = MessageService::instance();
+        for (int i = 0; i < bar->rowCount(); ++i)
+            texts << bar->data(bar->index(i), MessageService::MessageRole).toString();
+        return texts;
+    }
     // What the last step changed laid out and drawn.
     void settle() const { ASSERT_TRUE(nextFrame(window)); }
     // The texts of a view's list property (a script array or a list).

@@ -61,6 +61,23 @@ protected:
             out << find(u"setupRow_%1"_s.arg(i))->property("title").toString();
         return out;
     }
+    // Shop 12's campaigns page, listing its one campaign "Summer".
+    void openCampaigns()
+    {
+        server->on("GET", u"/api/campaigns"_s,
+            FakeReply::json(R"({"data":[{"id":5,"title":"Summer","shop_id":12,"label":{"en":"Summer"}}]})"));
+        ASSERT_NO_FATAL_FAILURE(start(1440));
+        openShop(12);
+        router()->to(u"/businesses/12/campaigns"_s);
+        WAIT_FOR(shown(u"shopCampaignsPage"_s));
+        WAIT_EQ(rowTexts(), QStringList { u"Summer"_s });
+    }
+    // The entry form of "Summer".
+    void openSummer()
+    {
+        ASSERT_TRUE(tap(u"setupRow_0"_s));
+        WAIT_EQ(textOf(u"categoryFormName_en"_s), u"Summer"_s);
+    }
     // A component of the program's views, made over its window.
     QQuickItem *made(const QByteArray &qml, const QVariantMap &properties)
     {
@@ -160,23 +177,15 @@ TEST_F(ShopSetupTest, ManageAttributesListsTheShopsAttributesAndEditsTheirValues
 // while the request runs, and the server's copy then takes the row.
 TEST_F(ShopSetupTest, TheEntryFormEditsACopyAndSavesOnce)
 {
-    server->on("GET", u"/api/campaigns"_s,
-        FakeReply::json(R"({"data":[{"id":5,"title":"Summer","shop_id":12,"label":{"en":"Summer"}}]})"));
     server->on("POST", u"/api/campaigns"_s,
         FakeReply::json(R"({"id":5,"title":"Winter","shop_id":12,"label":{"en":"Winter"}})").delayed(1500));
-    ASSERT_NO_FATAL_FAILURE(start(1440));
-    openShop(12);
-    router()->to(u"/businesses/12/campaigns"_s);
-    WAIT_FOR(shown(u"shopCampaignsPage"_s));
-    WAIT_EQ(rowTexts(), QStringList { u"Summer"_s });
+    ASSERT_NO_FATAL_FAILURE(openCampaigns());
 
-    ASSERT_TRUE(tap(u"setupRow_0"_s));
-    WAIT_EQ(textOf(u"categoryFormName_en"_s), u"Summer"_s);
+    ASSERT_NO_FATAL_FAILURE(openSummer());
     typeInto(u"categoryFormName_en"_s, u"Autumn"_s);
     ASSERT_TRUE(tap(u"categoryFormBack"_s));
     WAIT_FOR(!shown(u"categoryForm"_s));
-    ASSERT_TRUE(tap(u"setupRow_0"_s));
-    WAIT_EQ(textOf(u"categoryFormName_en"_s), u"Summer"_s);
+    ASSERT_NO_FATAL_FAILURE(openSummer());
 
     typeInto(u"categoryFormName_en"_s, u"Winter"_s);
     ASSERT_TRUE(tap(u"categoryFormSave"_s));
@@ -193,6 +202,27 @@ TEST_F(ShopSetupTest, TheEntryFormEditsACopyAndSavesOnce)
     EXPECT_EQ(body.root().whole(u"id"), 5);
     EXPECT_EQ(body.root().text(u"code"), QString());
     EXPECT_EQ(body.root().text(u"name"), u"{\"en\":\"Winter\"}"_s);
+}
+
+// An edited entry refused by the server keeps its form open with the
+// server's message and the typed text; the next save's 2xx closes it.
+TEST_F(ShopSetupTest, ARefusedEditKeepsTheEntryFormOpenWithTheMessage)
+{
+    server->on("POST", u"/api/campaigns"_s, FakeReply::error(422, u"That name is taken"_s));
+    server->on("POST", u"/api/campaigns"_s,
+        FakeReply::json(R"({"id":5,"title":"Winter","shop_id":12,"label":{"en":"Winter"}})"));
+    ASSERT_NO_FATAL_FAILURE(openCampaigns());
+    ASSERT_NO_FATAL_FAILURE(openSummer());
+    typeInto(u"categoryFormName_en"_s, u"Winter"_s);
+    ASSERT_TRUE(tap(u"categoryFormSave"_s));
+    WAIT_FOR(said().contains(u"That name is taken"_s));
+    WAIT_FOR(find(u"categoryFormSave"_s)->isEnabled());
+    EXPECT_TRUE(shown(u"categoryForm"_s));
+    EXPECT_EQ(textOf(u"categoryFormName_en"_s), u"Winter"_s);
+
+    ASSERT_TRUE(tap(u"categoryFormSave"_s));
+    WAIT_FOR(!shown(u"categoryForm"_s));
+    WAIT_EQ(rowTexts(), QStringList { u"Winter"_s });
 }
 
 // For a shop not on the server yet, entries are kept in the list only, each
@@ -345,10 +375,24 @@ TEST_F(ShopSetupTest, TheSettingsPageOffersWhatTheRightsAllow)
     WAIT_EQ(router()->location(), u"/businesses/2/orders"_s);
 }
 
-// The shop's catalogue categories: one picked among the stored ones joins
-// the shop without a save; one removed leaves it and the shop is saved.
+// The shop's catalogue categories: the picker lists the stored ones, then
+// the server's pages of main categories (only the stored ones offline); one
+// picked joins the shop without a save; one removed leaves it and the shop
+// is saved.
 TEST_F(ShopSetupTest, CatalogueCategoriesArePickedAndRemoved)
 {
+    // The main categories, two pages of them.
+    int asked = 0;
+    server->handle("GET", u"/api/types"_s, [&asked](const FakeRequest &r) {
+        if (r.queryValue(u"section"_s) != u"main")
+            return FakeReply::json(R"({"data":[]})");
+        ++asked;
+        if (r.queryValue(u"page"_s) == u"2")
+            return FakeReply::json(R"({"data":[{"id":11,"name":"Tea"}],
+                "meta":{"current_page":2,"last_page":2,"per_page":200,"to":3,"total":3}})");
+        return FakeReply::json(R"({"data":[{"id":9,"name":"Bread"},{"id":10,"name":"Cakes"}],
+            "meta":{"current_page":1,"last_page":2,"per_page":200,"to":2,"total":3}})");
+    });
     server->on("POST", u"/api/v1/shops"_s, FakeReply::json(R"({"id":2,"title":"Boutique","currency_code":"XAF",
         "address":"Rue 1","country":{"id":1,"code":"CM","name":"Cameroon","currency":"XAF"},"country_id":1})"));
     ASSERT_NO_FATAL_FAILURE(start(1440));
@@ -360,12 +404,36 @@ TEST_F(ShopSetupTest, CatalogueCategoriesArePickedAndRemoved)
     bread.toObjectBox(*startUp->objectBox()->store);
     makeSavable();
 
+    const auto choices = [&] {
+        QStringList names;
+        for (int i = 0; shown(u"shopCategoryChoice_%1"_s.arg(i)); ++i)
+            names << find(u"shopCategoryChoice_%1"_s.arg(i))->property("text").toString();
+        return names;
+    };
+    startUp->registry().find<DataController>()->setMode(DataController::Offline);
     router()->to(u"/businesses/2/categories"_s);
     WAIT_FOR(shown(u"shopCategoriesPage"_s));
     ASSERT_TRUE(tap(u"shopCategoriesPicker"_s));
-    ASSERT_TRUE(tap(u"shopCategoryChoice_0"_s));
+    WAIT_EQ(choices(), QStringList { u"Bread"_s });
+    EXPECT_EQ(asked, 0);
+    EXPECT_FALSE(shown(u"shopCategoriesMore"_s));
+
+    startUp->registry().find<DataController>()->setMode(DataController::Online);
+    router()->back();
+    router()->to(u"/businesses/2/categories"_s);
+    WAIT_FOR(shown(u"shopCategoriesPage"_s));
+    ASSERT_TRUE(tap(u"shopCategoriesPicker"_s));
+    WAIT_EQ(choices(), (QStringList { u"Bread"_s, u"Cakes"_s }));
+    EXPECT_EQ(lastTo(u"/api/types"_s).queryValue(u"per_page"_s), u"200");
+    ASSERT_TRUE(tap(u"shopCategoriesMore"_s));
+    WAIT_EQ(choices(), (QStringList { u"Bread"_s, u"Cakes"_s, u"Tea"_s }));
+    EXPECT_EQ(asked, 2);
+
+    ASSERT_TRUE(tap(u"shopCategoryChoice_2"_s));
     WAIT_EQ(shops()->currentShop().types.size(), 1);
-    EXPECT_EQ(shops()->currentShop().types.at(0).name, u"Bread"_s);
+    EXPECT_EQ(shops()->currentShop().types.at(0).name, u"Tea"_s);
+    EXPECT_EQ(shops()->currentShop().types.at(0).id, std::optional<qint64>(11));
+    WAIT_FOR(find(u"shopCategoryChoice_2"_s)->property("highlighted").toBool());
     EXPECT_EQ(lastTo(u"/api/v1/shops"_s).method, QByteArray());
 
     ASSERT_TRUE(tap(u"shopCategoryRemove_0"_s));

@@ -59,14 +59,6 @@ protected:
         QQuickItem *pages = find(u"shopFormPages"_s);
         return pages ? pages->property("currentIndex").toInt() : -1;
     }
-    static QStringList said()
-    {
-        QStringList texts;
-        MessageService *bar = MessageService::instance();
-        for (int i = 0; i < bar->rowCount(); ++i)
-            texts << bar->data(bar->index(i), MessageService::MessageRole).toString();
-        return texts;
-    }
     bool typeInto(const QString &name, const QString &text)
     {
         QQuickItem *field = find(name);
@@ -393,11 +385,13 @@ TEST_F(ShopWizardTest, TheGeneratorAsksOnlyWithPhotosAndFillsTheSuggestions)
 
 // The shop's own page shows its photos with dots under two or more; only its
 // staff get the remove marks and the camera. A photo removed there leaves the
-// current shop's list and nothing is sent.
+// current shop's list and nothing is sent; a fetch of the shop that lands
+// after the removal does not put the photo back.
 TEST_F(ShopWizardTest, TheSlideShowLetsOnlyTheShopsStaffRemoveAPhoto)
 {
-    server->on("GET", u"/api/v1/shops/2"_s, FakeReply::json(R"({"id":2,"title":"Boutique","currency_code":"XAF",
-        "photos":[{"id":4,"url":"https://example.org/front.jpg"},{"id":5,"url":"https://example.org/counter.jpg"}]})"));
+    const QByteArray shop = R"({"id":2,"title":"Boutique","currency_code":"XAF",
+        "photos":[{"id":4,"url":"https://example.org/front.jpg"},{"id":5,"url":"https://example.org/counter.jpg"}]})";
+    server->on("GET", u"/api/v1/shops/2"_s, FakeReply::json(shop));
     ASSERT_NO_FATAL_FAILURE(start(1440));
     router()->offAll(u"/shop/details/2"_s);
     WAIT_FOR(shown(u"shopSlideShow"_s));
@@ -410,16 +404,16 @@ TEST_F(ShopWizardTest, TheSlideShowLetsOnlyTheShopsStaffRemoveAPhoto)
     WAIT_FOR(shown(u"removeShopPhoto1"_s));
     EXPECT_TRUE(shown(u"addShopPhotos"_s));
 
-    // On a controller of its own: the page's fetches of the shop would put
-    // the server's copy back whenever they land.
-    ShopController own;
-    own.setCurrentShop(shops()->currentShop());
-    ShopWizard show(&own);
-    show.setEditsCurrentShop(true);
-    show.removePhoto(0);
-    ASSERT_EQ(own.currentShop().photos.value_or(QList<Photo>()).size(), 1);
-    EXPECT_EQ(own.currentShop().photos->at(0).id, 5);
-    EXPECT_EQ(show.photoCount(), 1);
+    // The page pulled to refresh: its fetch of the shop lands after the removal.
+    WAIT_FOR(!shops()->shopLoading());
+    server->on("GET", u"/api/v1/shops/2"_s, FakeReply::json(shop).delayed(1000));
+    shops()->refreshBusiness(2);
+    WAIT_FOR(shops()->shopLoading());
+    ASSERT_TRUE(tap(u"removeShopPhoto0"_s));
+    ASSERT_EQ(shops()->currentShop().photos.value_or(QList<Photo>()).size(), 1);
+    WAIT_FOR(!shops()->shopLoading());
+    ASSERT_EQ(shops()->currentShop().photos.value_or(QList<Photo>()).size(), 1) << "the late fetch put it back";
+    EXPECT_EQ(shops()->currentShop().photos->at(0).id, 5);
     EXPECT_TRUE(posted(u"/api/v1/shops"_s).path.isEmpty());
 }
 
@@ -466,16 +460,15 @@ TEST_F(ShopWizardTest, TheCategoriesPageCreatesAndEditsTheShopsOwnCategories)
     EXPECT_EQ(shops()->shopUnderEdit().types.at(1).code, u"bakery"_s);
     WAIT_FOR(shown(u"shopTypeEdit2"_s));
 
-    // Editing the second new one changes that one only.
+    // Editing the second new one changes that one only, and its form closes.
     ASSERT_TRUE(tap(u"shopTypeRow2"_s));
     WAIT_FOR(shown(u"categoryFormName_en"_s));
     WAIT_EQ(find(u"categoryFormName_en"_s)->property("text").toString(), u"Deli"_s);
     fill(u"categoryFormName_en"_s, u"Caterer"_s);
     ASSERT_TRUE(tap(u"categoryFormSave"_s));
-    WAIT_EQ(shops()->shopUnderEdit().types.at(2).name, u"Caterer"_s);
-    EXPECT_EQ(shops()->shopUnderEdit().types.at(1).name, u"Boulangerie"_s);
-    ASSERT_TRUE(tap(u"categoryFormBack"_s));
     WAIT_FOR(!shown(u"categoryForm"_s));
+    EXPECT_EQ(shops()->shopUnderEdit().types.at(2).name, u"Caterer"_s);
+    EXPECT_EQ(shops()->shopUnderEdit().types.at(1).name, u"Boulangerie"_s);
     ASSERT_TRUE(tap(u"shopTypeRemove0"_s));
     WAIT_EQ(shops()->shopUnderEdit().types.size(), 2);
     EXPECT_EQ(shops()->shopUnderEdit().types.at(0).name, u"Boulangerie"_s);
