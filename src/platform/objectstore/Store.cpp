@@ -178,6 +178,18 @@ struct CachedRead
     bool busy = false; // a read of this thread runs on it
 };
 
+class StoreCore;
+
+// The write transaction a thread holds open for a batch of operations
+// (Store::inOneTransaction), one per store in the thread's chain.
+struct OpenWrite
+{
+    const StoreCore *core = nullptr;
+    MDB_txn *txn = nullptr;
+    bool mapFull = false; // an operation inside found the map full
+    OpenWrite *outer = nullptr;
+};
+
 class StoreCore : public std::enable_shared_from_this<StoreCore>
 {
 public:
@@ -281,11 +293,24 @@ public:
         return *slot;
     }
 
+    // This thread's open batch on this store, if any.
+    OpenWrite *openWrite() const
+    {
+        for (OpenWrite *open = threadWrite(); open; open = open->outer)
+            if (open->core == this)
+                return open;
+        return nullptr;
+    }
+
     // Runs `f` in a read transaction. Each read sees the latest commit: the
     // cached transaction is renewed at the start and reset at the end, so it
-    // never outlives the read nor hides a later write of its thread.
+    // never outlives the read nor hides a later write of its thread. Inside
+    // a batch of this thread it reads in the batch's transaction, which holds
+    // the batch's writes so far.
     template<typename F> auto read(F &&f) const
     {
+        if (OpenWrite *open = openWrite())
+            return f(open->txn);
         for (;;) {
             std::shared_lock guard(lock);
             ensureOpen();
@@ -336,6 +361,8 @@ public:
 
     template<typename F> auto write(F &&f)
     {
+        if (OpenWrite *open = openWrite())
+            return writeInside(*open, f);
         for (;;) {
             std::shared_lock guard(lock);
             ensureOpen();
@@ -363,6 +390,86 @@ public:
                     mdb_txn_abort(txn);
                 throw;
             }
+        }
+    }
+
+    // Runs `work` with this thread's operations on this store in one write
+    // transaction (Store::inOneTransaction).
+    void batch(const std::function<void()> &work)
+    {
+        if (openWrite()) {
+            work();
+            return;
+        }
+        for (;;) {
+            std::shared_lock guard(lock);
+            ensureOpen();
+            MDB_txn *txn = nullptr;
+            int rc = mdb_txn_begin(env, nullptr, 0, &txn);
+            if (rc == MDB_MAP_RESIZED) {
+                guard.unlock();
+                adoptResize();
+                continue;
+            }
+            check(rc, "starting a write");
+            OpenWrite open { this, txn, false, threadWrite() };
+            threadWrite() = &open;
+            try {
+                work();
+                threadWrite() = open.outer;
+                if (open.mapFull) {
+                    // Whatever `work` made of the failure, the batch runs again.
+                    mdb_txn_abort(txn);
+                } else {
+                    rc = mdb_txn_commit(txn);
+                    txn = nullptr;
+                    check(rc, "committing");
+                    return;
+                }
+            } catch (const MapFull &) {
+                threadWrite() = open.outer;
+                if (txn)
+                    mdb_txn_abort(txn);
+            } catch (...) {
+                threadWrite() = open.outer;
+                if (txn)
+                    mdb_txn_abort(txn);
+                if (!open.mapFull)
+                    throw;
+            }
+            guard.unlock();
+            grow();
+        }
+    }
+
+private:
+    static OpenWrite *&threadWrite()
+    {
+        thread_local OpenWrite *open = nullptr;
+        return open;
+    }
+
+    // One operation inside a batch: a transaction nested in the batch's, so
+    // that a failed operation leaves nothing of itself while the batch goes on.
+    template<typename F> auto writeInside(OpenWrite &open, F &f)
+    {
+        MDB_txn *txn = nullptr;
+        check(mdb_txn_begin(env, open.txn, 0, &txn), "starting a write");
+        try {
+            auto result = f(txn);
+            const int rc = mdb_txn_commit(txn);
+            txn = nullptr;
+            check(rc, "committing");
+            return result;
+        } catch (const MapFull &) {
+            if (txn)
+                mdb_txn_abort(txn);
+            open.mapFull = true;
+            throw;
+        } catch (...) {
+            if (txn)
+                mdb_txn_abort(txn);
+            throw;
         }
     }
 };
@@ -1750,6 +1857,11 @@ QCoro::Task<std::any> runOnWorker(std::function<std::any()> work)
 }
 
 } // namespace detail
+
+void Store::inOneTransaction(const std::function<void()> &work)
+{
+    m_core->batch(work);
+}
 
 Store::Store(std::shared_ptr<detail::StoreCore> core, ModelDefinition definition)
     : m_core(std::move(core))
