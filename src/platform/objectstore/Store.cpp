@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <lmdb.h>
@@ -446,58 +447,6 @@ public:
         open.pending.clear();
     }
 
-    // Runs `work` with this thread's operations on this store in one write
-    // transaction (Store::inOneTransaction).
-    void batch(const std::function<void()> &work)
-    {
-        if (openWrite()) {
-            work();
-            return;
-        }
-        for (;;) {
-            std::shared_lock guard(lock);
-            ensureOpen();
-            MDB_txn *txn = nullptr;
-            int rc = mdb_txn_begin(env, nullptr, 0, &txn);
-            if (rc == MDB_MAP_RESIZED) {
-                guard.unlock();
-                adoptResize();
-                continue;
-            }
-            check(rc, "starting a write");
-            OpenWrite open { this, txn, false, threadWrite(), takeLookups(mdb_txn_id(txn)), {} };
-            threadWrite() = &open;
-            try {
-                work();
-                threadWrite() = open.outer;
-                if (open.mapFull) {
-                    // Whatever `work` made of the failure, the batch runs again.
-                    mdb_txn_abort(txn);
-                } else {
-                    // Should the commit fail, the next transaction takes this
-                    // one's number and finds them stale.
-                    keepLookups(std::move(open.lookups), mdb_txn_id(txn));
-                    rc = mdb_txn_commit(txn);
-                    txn = nullptr;
-                    check(rc, "committing");
-                    return;
-                }
-            } catch (const MapFull &) {
-                threadWrite() = open.outer;
-                if (txn)
-                    mdb_txn_abort(txn);
-            } catch (...) {
-                threadWrite() = open.outer;
-                if (txn)
-                    mdb_txn_abort(txn);
-                if (!open.mapFull)
-                    throw;
-            }
-            guard.unlock();
-            grow();
-        }
-    }
-
 private:
     static OpenWrite *&threadWrite()
     {
@@ -550,6 +499,37 @@ private:
             open.pending.clear();
             throw;
         }
+    }
+
+public:
+    // Runs `work` with this thread's operations on this store in one write
+    // transaction (Store::inOneTransaction): a write whose operations inside
+    // find the transaction open on their thread.
+    void batch(const std::function<void()> &work)
+    {
+        if (openWrite()) {
+            work();
+            return;
+        }
+        write([&](MDB_txn *txn) {
+            OpenWrite open { this, txn, false, threadWrite(), takeLookups(mdb_txn_id(txn)), {} };
+            threadWrite() = &open;
+            const auto restore = qScopeGuard([&] { threadWrite() = open.outer; });
+            try {
+                work();
+            } catch (...) {
+                // Whatever `work` made of a full map, the batch runs again.
+                if (open.mapFull)
+                    throw MapFull {};
+                throw;
+            }
+            if (open.mapFull)
+                throw MapFull {};
+            // Should the commit fail, the next transaction takes this one's
+            // number and finds them stale.
+            keepLookups(std::move(open.lookups), mdb_txn_id(txn));
+            return 0;
+        });
     }
 };
 

@@ -98,6 +98,16 @@ ModelDefinition definitionWithGroupIndex(bool indexed)
     return d;
 }
 
+// A fresh seed for a random test, said on the console, or QUORVEL_SEED's.
+unsigned testSeed(const char *test)
+{
+    const unsigned seed = qEnvironmentVariableIsSet("QUORVEL_SEED")
+        ? static_cast<unsigned>(qEnvironmentVariableIntValue("QUORVEL_SEED"))
+        : std::random_device {}();
+    std::printf("%s test seed %u (QUORVEL_SEED=%u repeats it)\n", test, seed, seed);
+    return seed;
+}
+
 // An order key from a table of cases.
 struct OrderKey
 {
@@ -155,10 +165,7 @@ protected:
 
 TEST_F(IndexTest, IndexesStayExactUnderRandomPutsReplacesAndRemoves)
 {
-    const unsigned seed = qEnvironmentVariableIsSet("QUORVEL_SEED")
-        ? static_cast<unsigned>(qEnvironmentVariableIntValue("QUORVEL_SEED"))
-        : std::random_device {}();
-    std::printf("index test seed %u (QUORVEL_SEED=%u repeats it)\n", seed, seed);
+    const unsigned seed = testSeed("index");
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
     const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
@@ -211,10 +218,7 @@ TEST_F(IndexTest, IndexesStayExactUnderRandomPutsReplacesAndRemoves)
 // whatever was written between two batches outside them.
 TEST_F(IndexTest, TextQueriesInsideBatchesGiveTheScansResult)
 {
-    const unsigned seed = qEnvironmentVariableIsSet("QUORVEL_SEED")
-        ? static_cast<unsigned>(qEnvironmentVariableIntValue("QUORVEL_SEED"))
-        : std::random_device {}();
-    std::printf("lookup test seed %u (QUORVEL_SEED=%u repeats it)\n", seed, seed);
+    const unsigned seed = testSeed("lookup");
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
     const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };

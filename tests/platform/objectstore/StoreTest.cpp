@@ -28,6 +28,14 @@ protected:
         TempDir::SetUp();
         store = testkinds::open(path());
     }
+    // The store again, its map starting small enough to fill.
+    void reopenWithASmallMap()
+    {
+        store->close();
+        StoreOptions options;
+        options.initialMapSize = 256 * 1024;
+        store = testkinds::open(path(), false, options);
+    }
     std::shared_ptr<Store> store;
 };
 
@@ -202,10 +210,7 @@ TEST_F(StoreTest, RefusesUnboundKindsAndASecondOpenInOneProcess)
 
 TEST_F(StoreTest, MapGrowsWhenFull)
 {
-    store->close();
-    StoreOptions options;
-    options.initialMapSize = 256 * 1024;
-    store = testkinds::open(path(), false, options);
+    reopenWithASmallMap();
     const std::size_t before = store->mapSize();
     auto &box = store->box<Item>();
     for (int i = 0; i < 2000; ++i) {
@@ -265,10 +270,7 @@ TEST_F(StoreTest, ABatchIsOneTransactionWhoseFailedPutsLeaveNothingOfThemselves)
 // every record lands once.
 TEST_F(StoreTest, ABatchThatFillsTheMapRunsAgainAfterItGrew)
 {
-    store->close();
-    StoreOptions options;
-    options.initialMapSize = 256 * 1024;
-    store = testkinds::open(path(), false, options);
+    reopenWithASmallMap();
     const std::size_t before = store->mapSize();
     auto &box = store->box<Item>();
     int runs = 0;
