@@ -511,6 +511,8 @@ public:
             work();
             return;
         }
+        std::shared_ptr<TextLookups> lookups;
+        std::size_t txnId = 0;
         write([&](MDB_txn *txn) {
             OpenWrite open { this, txn, false, threadWrite(), takeLookups(mdb_txn_id(txn)), {} };
             threadWrite() = &open;
@@ -525,11 +527,20 @@ public:
             }
             if (open.mapFull)
                 throw MapFull {};
-            // Should the commit fail, the next transaction takes this one's
-            // number and finds them stale.
-            keepLookups(std::move(open.lookups), mdb_txn_id(txn));
+            lookups = std::move(open.lookups);
+            txnId = mdb_txn_id(txn);
             return 0;
         });
+        // Kept only when the last commit is this one: a transaction that
+        // wrote nothing commits without taking its number, which the next
+        // writer then takes.
+        std::shared_lock guard(lock);
+        if (closed)
+            return;
+        MDB_envinfo info;
+        mdb_env_info(env, &info);
+        if (info.me_last_txnid == txnId)
+            keepLookups(std::move(lookups), txnId);
     }
 };
 

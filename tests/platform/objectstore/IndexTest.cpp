@@ -272,6 +272,14 @@ TEST_F(IndexTest, TextQueriesInsideBatchesGiveTheScansResult)
         }
         expectScan("after a batch");
     }
+    // A batch that only reads commits nothing: the write after it is seen.
+    store->inOneTransaction([&] { expectScan("a batch that only reads"); });
+    const std::vector<Item> all = box.getAll();
+    ASSERT_FALSE(all.empty());
+    Item renamed = all.front();
+    renamed.name = renamed.name == names[3] ? names[0] : names[3];
+    box.put(renamed);
+    store->inOneTransaction([&] { expectScan("after a write outside"); });
 }
 
 TEST_F(IndexTest, IndexedQueriesGiveTheScansResultOrderAndPages)
