@@ -99,6 +99,36 @@ template<class P> Pagination importNextPage(const P &page)
     return next;
 }
 
+// Of a page's records, the keys of those whose stored row waits to be sent
+// (marked, or in the outbox's `marks`) and was not delivered by this run: no
+// server copy is written over them. Read in the transaction that writes the
+// page, so a row saved while the step ran is seen.
+template<class E, class R>
+QSet<QString> importWaitingAmong(objectstore::Store &store, std::int64_t shopId, const QList<R> &records,
+    const QSet<QString> &marks, const QSet<QString> &delivered)
+{
+    using K = Kind<E>;
+    QSet<QString> waiting;
+    QStringList keys;
+    keys.reserve(records.size());
+    for (const R &record : records)
+        keys.append(K::keyOf(record));
+    if (keys.isEmpty())
+        return waiting;
+    for (const E &row : store.box<E>().query(K::ofShop(shopId) && K::withKeys(keys)).find()) {
+        const QString key = K::key(row);
+        if ((K::marked(row) || marks.contains(key)) && !delivered.contains(key))
+            waiting.insert(key);
+    }
+    return waiting;
+}
+
+QSet<QString> importMarks(const ImportOutbox &outbox, const QString &kind)
+{
+    const QStringList keys = outbox.keys(kind);
+    return QSet<QString>(keys.cbegin(), keys.cend());
+}
+
 QString importRefusalText(const ApiRefusal &refusal)
 {
     if (refusal.offline())
@@ -599,23 +629,9 @@ template<class R, class E> QCoro::Task<> DataImport::pullPages(int step, bool cl
     constexpr bool keyed = !std::is_void_v<E>;
     const std::shared_ptr<bool> alive = m_alive;
     const std::shared_ptr<objectstore::Store> store = m_uses.store;
-    // The rows that wait to be sent: no server copy is written over them.
-    QSet<QString> waiting;
     QString kind;
-    if constexpr (keyed) {
-        using K = Kind<E>;
-        kind = QString::fromUtf16(K::name);
-        auto finding = store->box<E>().query(K::ofShop(m_shopId)).findAsync();
-        const std::vector<E> stored = co_await std::move(finding);
-        if (!*alive)
-            co_return;
-        const QSet<QString> delivered = m_delivered.value(step);
-        for (const E &row : stored) {
-            const QString key = K::key(row);
-            if ((K::marked(row) || m_outbox.contains(kind, key)) && !delivered.contains(key))
-                waiting.insert(key);
-        }
-    }
+    if constexpr (keyed)
+        kind = QString::fromUtf16(Kind<E>::name);
     QSet<std::int64_t> received;
     bool complete = false;
     bool unsure = false;
@@ -675,37 +691,43 @@ template<class R, class E> QCoro::Task<> DataImport::pullPages(int step, bool cl
             });
             break;
         }
-        // A save made here while the page was on its way, and not accepted,
-        // is in the outbox by now: its row waits too.
+        // One page is written on a worker in one transaction, record after
+        // record in the reply's order, past the rows that wait to be sent.
+        QSet<QString> marks;
+        QSet<QString> delivered;
         if constexpr (keyed) {
-            const QSet<QString> delivered = m_delivered.value(step);
-            for (const QString &key : m_outbox.keys(kind))
-                if (!delivered.contains(key))
-                    waiting.insert(key);
+            marks = importMarks(m_outbox, kind);
+            delivered = m_delivered.value(step);
         }
-        // One page is written on a worker, record after record, in the
-        // reply's order.
-        QList<R> records = std::move(page.data);
-        auto writing = onWorker([store, records = std::move(records), waiting]() mutable {
+        auto writing = onWorker([store, records = std::move(page.data), shopId = m_shopId, marks, delivered] {
             std::vector<std::int64_t> ids;
-            for (R &record : records) {
-                if constexpr (keyed) {
-                    if (waiting.contains(Kind<E>::keyOf(record)))
-                        continue;
+            store->inOneTransaction([&] {
+                // Run again from the start when the store had to grow: on a
+                // fresh copy, as a write may change its record.
+                ids.clear();
+                QSet<QString> waiting;
+                if constexpr (keyed)
+                    waiting = importWaitingAmong<E>(*store, shopId, records, marks, delivered);
+                QList<R> attempt = records;
+                for (R &record : attempt) {
+                    if constexpr (keyed) {
+                        if (waiting.contains(Kind<E>::keyOf(record)))
+                            continue;
+                    }
+                    if constexpr (std::is_same_v<R, Administrator>) {
+                        hub::storeMember(*store, record);
+                        ids.push_back(record.id);
+                    } else if constexpr (keyed) {
+                        // A row not stored (none: its write failed) leaves the
+                        // old copy, which the clearing must then keep.
+                        const E written = record.toObjectBox(*store);
+                        ids.push_back(written.id.value_or(-1));
+                    } else {
+                        record.toObjectBox(*store);
+                        ids.push_back(0);
+                    }
                 }
-                if constexpr (std::is_same_v<R, Administrator>) {
-                    hub::storeMember(*store, record);
-                    ids.push_back(record.id);
-                } else if constexpr (keyed) {
-                    // A row not stored (none: its write failed) leaves the
-                    // old copy, which the clearing must then keep.
-                    const E written = record.toObjectBox(*store);
-                    ids.push_back(written.id.value_or(-1));
-                } else {
-                    record.toObjectBox(*store);
-                    ids.push_back(0);
-                }
-            }
+            });
             return ids;
         });
         const std::vector<std::int64_t> written = co_await std::move(writing);
@@ -733,21 +755,27 @@ template<class E> void DataImport::clearUnreceived(int step, const QSet<std::int
     const std::shared_ptr<objectstore::Store> store = m_uses.store;
     const QString kind = QString::fromUtf16(K::name);
     const QSet<QString> delivered = m_delivered.value(step);
-    // Read and removed at once, with nothing in between on this thread: a
-    // row marked since the step began is seen as waiting and kept.
-    const std::vector<E> stored = store->box<E>().query(K::ofShop(m_shopId)).find();
-    std::vector<std::int64_t> gone;
-    for (const E &row : stored) {
-        if (!row.id || received.contains(*row.id))
-            continue;
-        const QString key = K::key(row);
-        const bool settled = K::known(row) && !K::marked(row) && !m_outbox.contains(kind, key);
-        if (settled || delivered.contains(key))
-            gone.push_back(*row.id);
-    }
-    if (gone.empty())
-        return;
-    constexpr auto id = objectstore::queryProperty<&E::id>();
-    const std::uint64_t removed = store->box<E>().query(id.oneOf(std::span<const std::int64_t>(gone))).remove();
-    qInfo().noquote() << QStringLiteral("import: %1 %2 no longer on the server removed").arg(removed).arg(kind);
+    // Read and removed in one transaction, with the outbox read just before
+    // on this thread: a row marked since the step began is seen as waiting
+    // and kept.
+    std::uint64_t removed = 0;
+    store->inOneTransaction([&] {
+        removed = 0;
+        const std::vector<E> stored = store->box<E>().query(K::ofShop(m_shopId)).find();
+        std::vector<std::int64_t> gone;
+        for (const E &row : stored) {
+            if (!row.id || received.contains(*row.id))
+                continue;
+            const QString key = K::key(row);
+            const bool settled = K::known(row) && !K::marked(row) && !m_outbox.contains(kind, key);
+            if (settled || delivered.contains(key))
+                gone.push_back(*row.id);
+        }
+        if (gone.empty())
+            return;
+        constexpr auto id = objectstore::queryProperty<&E::id>();
+        removed = store->box<E>().query(id.oneOf(std::span<const std::int64_t>(gone))).remove();
+    });
+    if (removed > 0)
+        qInfo().noquote() << QStringLiteral("import: %1 %2 no longer on the server removed").arg(removed).arg(kind);
 }

@@ -2,8 +2,9 @@
 
 // What the import needs to know of each stored kind it sends or replaces:
 // the shop's rows, the local key a row keeps for its life, whether the row
-// waits to be sent, whether the server knows it, and the key a record from
-// the server is stored under (so that it never lands on a waiting row).
+// waits to be sent, whether the server knows it, the key a record from the
+// server is stored under (so that it never lands on a waiting row) and the
+// stored rows holding some of those keys.
 
 #include "controllers/ImportOutbox.h"
 #include "database/objectbox/Administrator.h"
@@ -33,6 +34,10 @@
 #include "platform/objectstore/Query.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <span>
+#include <vector>
 
 namespace dataimport {
 
@@ -57,6 +62,7 @@ template<> struct Kind<objectbox::SaleOrder> : NoMarker
     using Record = Order;
     static constexpr const char16_t *name = outboxkind::orders;
     static objectstore::Condition ofShop(std::int64_t shop) { return objectbox::SaleOrder_::shopId.equals(shop); }
+    static objectstore::Condition withKeys(const QStringList &keys) { return objectbox::SaleOrder_::reference.oneOf(keys); }
     static QString key(const objectbox::SaleOrder &e) { return e.reference; }
     static bool marked(const objectbox::SaleOrder &e) { return e.uid <= 0; }
     static bool known(const objectbox::SaleOrder &e) { return e.uid > 0; }
@@ -71,6 +77,7 @@ template<> struct Kind<objectbox::Delivery> : NoMarker
     using Record = Delivery;
     static constexpr const char16_t *name = outboxkind::deliveries;
     static objectstore::Condition ofShop(std::int64_t shop) { return objectbox::Delivery_::shopId.equals(shop); }
+    static objectstore::Condition withKeys(const QStringList &keys) { return objectbox::Delivery_::reference.oneOf(keys); }
     static QString key(const objectbox::Delivery &e) { return e.reference; }
     static bool marked(const objectbox::Delivery &e) { return e.status == 0 && noId(e.localId); }
     static bool known(const objectbox::Delivery &e) { return !noId(e.localId); }
@@ -82,6 +89,7 @@ template<> struct Kind<objectbox::Purchase> : NoMarker
     using Record = Purchase;
     static constexpr const char16_t *name = outboxkind::purchases;
     static objectstore::Condition ofShop(std::int64_t shop) { return objectbox::Purchase_::shopId.equals(shop); }
+    static objectstore::Condition withKeys(const QStringList &keys) { return objectbox::Purchase_::reference.oneOf(keys); }
     static QString key(const objectbox::Purchase &e) { return e.reference; }
     static bool marked(const objectbox::Purchase &e) { return noId(e.uid); }
     static bool known(const objectbox::Purchase &e) { return !noId(e.uid); }
@@ -93,6 +101,7 @@ template<> struct Kind<objectbox::Expense> : NoMarker
     using Record = Expense;
     static constexpr const char16_t *name = outboxkind::expenses;
     static objectstore::Condition ofShop(std::int64_t shop) { return objectbox::Expense_::shopId.equals(shop); }
+    static objectstore::Condition withKeys(const QStringList &keys) { return objectbox::Expense_::reference_number.oneOf(keys); }
     static QString key(const objectbox::Expense &e) { return e.reference_number; }
     static bool marked(const objectbox::Expense &e) { return noId(e.uid); }
     static bool known(const objectbox::Expense &e) { return !noId(e.uid); }
@@ -108,6 +117,7 @@ template<> struct Kind<objectbox::Stock>
     static constexpr bool forgetsSent = false;
     static constexpr const char16_t *name = outboxkind::stocks;
     static objectstore::Condition ofShop(std::int64_t shop) { return objectbox::Stock_::shopId.equals(shop); }
+    static objectstore::Condition withKeys(const QStringList &keys) { return objectbox::Stock_::uid.oneOf(keys); }
     static QString key(const objectbox::Stock &e) { return e.uid; }
     static bool marked(const objectbox::Stock &e) { return e.unsaved == 1; }
     static bool known(const objectbox::Stock &e) { return idOfOwnKey(e.uid) > 0; }
@@ -122,6 +132,7 @@ template<> struct Kind<objectbox::Sell>
     static constexpr bool forgetsSent = false;
     static constexpr const char16_t *name = outboxkind::sells;
     static objectstore::Condition ofShop(std::int64_t shop) { return objectbox::Sell_::shopId.equals(shop); }
+    static objectstore::Condition withKeys(const QStringList &keys) { return objectbox::Sell_::uid.oneOf(keys); }
     static QString key(const objectbox::Sell &e) { return e.uid; }
     static bool marked(const objectbox::Sell &e) { return e.unsaved == 1; }
     static bool known(const objectbox::Sell &e) { return idOfOwnKey(e.uid) > 0; }
@@ -133,6 +144,7 @@ template<> struct Kind<objectbox::Batch> : NoMarker
     using Record = Batch;
     static constexpr const char16_t *name = outboxkind::batches;
     static objectstore::Condition ofShop(std::int64_t shop) { return objectbox::Batch_::shopId.equals(shop); }
+    static objectstore::Condition withKeys(const QStringList &keys) { return objectbox::Batch_::reference.oneOf(keys); }
     static QString key(const objectbox::Batch &e) { return e.reference; }
     static bool marked(const objectbox::Batch &e) { return e.userId == 0; }
     static bool known(const objectbox::Batch &e) { return !noId(e.serverId); }
@@ -148,6 +160,13 @@ template<> struct Kind<objectbox::Administrator> : NoMarker
     {
         return objectbox::Administrator_::shopId.equals(shop);
     }
+    static objectstore::Condition withKeys(const QStringList &keys)
+    {
+        std::vector<std::int64_t> ids;
+        for (const QString &key : keys)
+            ids.push_back(key.toLongLong());
+        return objectbox::Administrator_::id.oneOf(std::span<const std::int64_t>(ids));
+    }
     static QString key(const objectbox::Administrator &e) { return QString::number(e.id.value_or(0)); }
     static bool marked(const objectbox::Administrator &) { return false; }
     static bool known(const objectbox::Administrator &e) { return !noId(e.id); }
@@ -159,6 +178,7 @@ template<> struct Kind<objectbox::Warehouse> : NoMarker
     using Record = Warehouse;
     static constexpr const char16_t *name = outboxkind::warehouses;
     static objectstore::Condition ofShop(std::int64_t shop) { return objectbox::Warehouse_::shopId.equals(shop); }
+    static objectstore::Condition withKeys(const QStringList &keys) { return objectbox::Warehouse_::uid.oneOf(keys); }
     static QString key(const objectbox::Warehouse &e) { return e.uid.value_or(QString()); }
     // A branch saved here keeps a key of its own until the server takes it.
     static bool marked(const objectbox::Warehouse &e) { return e.uid && !known(e); }
@@ -171,6 +191,7 @@ template<> struct Kind<objectbox::Promotion> : NoMarker
     using Record = Promotion;
     static constexpr const char16_t *name = outboxkind::promotions;
     static objectstore::Condition ofShop(std::int64_t shop) { return objectbox::Promotion_::shopId.equals(shop); }
+    static objectstore::Condition withKeys(const QStringList &keys) { return objectbox::Promotion_::uid.oneOf(keys); }
     static QString key(const objectbox::Promotion &e) { return e.uid; }
     // So does a promotion.
     static bool marked(const objectbox::Promotion &e) { return !known(e); }
@@ -187,6 +208,7 @@ template<> struct Kind<objectbox::Customer> : NoMarker
     static constexpr bool forgetsSent = true;
     static constexpr const char16_t *name = outboxkind::customers;
     static objectstore::Condition ofShop(std::int64_t shop) { return objectbox::Customer_::shopId.equals(shop); }
+    static objectstore::Condition withKeys(const QStringList &keys) { return objectbox::Customer_::uid.oneOf(keys); }
     static QString key(const objectbox::Customer &e) { return e.uid; }
     static bool marked(const objectbox::Customer &e) { return !known(e); }
     static bool known(const objectbox::Customer &e) { return idOfOwnKey(e.uid) > 0; }

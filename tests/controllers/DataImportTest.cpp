@@ -665,6 +665,30 @@ TEST_F(DataImportTest, AnImportKilledMidwayDeliversEveryOrderOnceWhenRunAgain)
 
 // Records saved while the orders come in are kept by the clearing that
 // follows: a new order, and a change to one the server has dropped.
+// The rows waiting to be sent are read with each page: an order changed here
+// while the step runs is not written over by the later page that brings it.
+TEST_F(DataImportTest, AnOrderChangedWhileItsStepRunsIsNotWrittenOverByALaterPage)
+{
+    serveEmptyLists({ u"/orders"_s });
+    server.on("GET", u"/api/orders"_s, FakeReply::json(R"({"data":[{"id":80,"reference":"S80","shop_id":3,
+        "created_at":"2024-03-05T09:07:02.000Z"}],"meta":{"current_page":1,"per_page":1,"to":1,"total":2}})")
+                                           .delayed(300));
+    server.on("GET", u"/api/orders"_s, FakeReply::json(R"({"data":[{"id":82,"reference":"changed","shop_id":3,
+        "description":"the server's","created_at":"2024-03-05T09:07:02.000Z"}],
+        "meta":{"current_page":2,"per_page":1,"to":2,"total":2}})"));
+    server.on("GET", u"/api/orders"_s, FakeReply::json(R"({"data":[]})"));
+    putSettled(u"changed"_s, 82);
+    importer->open(3);
+    WAIT_FOR(importer->steps().at(DataImport::Orders).loading);
+    importer->outbox().mark(u"orders"_s, u"changed"_s);
+    WAIT_FOR(!importer->busy());
+
+    EXPECT_EQ(requestsTo(u"/orders"_s), 3);
+    EXPECT_TRUE(stored(u"S80"_s).has_value());
+    ASSERT_TRUE(stored(u"changed"_s).has_value());
+    EXPECT_NE(stored(u"changed"_s)->description, u"the server's") << "written over a change not sent yet";
+}
+
 TEST_F(DataImportTest, OrdersSavedDuringThePullOutliveItsClearing)
 {
     serveEmptyLists({ u"/orders"_s });

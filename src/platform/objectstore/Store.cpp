@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <lmdb.h>
@@ -178,6 +179,49 @@ struct CachedRead
     bool busy = false; // a read of this thread runs on it
 };
 
+class StoreCore;
+
+// Lookups by a text without an index, for batches (Store::inOneTransaction).
+// A query whose condition needs such a text equal to a value would scan its
+// kind every time; inside a batch the kind's values of that text are read
+// once into memory, kept in step with the batch's writes, and name the
+// candidates as an index would. They are kept from one batch to the next
+// while no other write transaction commits in between (LMDB numbers them one
+// after another), so a run of batches reads each kind once.
+struct TextLookup
+{
+    std::unordered_map<std::string, std::vector<std::int64_t>> holders; // by value, ascending ids
+    std::unordered_map<std::int64_t, std::string> values; // the value of each holder
+};
+
+struct TextLookups
+{
+    std::map<std::pair<std::uint32_t, std::uint32_t>, TextLookup> byProperty; // (entity, property)
+    std::size_t validAfter = 0; // the write transaction after whose commit they hold
+};
+
+// What one write inside a batch does to a lookup: the object's new value, or
+// none (removed, or null).
+struct LookupChange
+{
+    std::pair<std::uint32_t, std::uint32_t> property;
+    std::int64_t id = 0;
+    std::optional<std::string> value;
+};
+
+// The write transaction a thread holds open for a batch of operations
+// (Store::inOneTransaction), one per store in the thread's chain.
+struct OpenWrite
+{
+    const StoreCore *core = nullptr;
+    MDB_txn *txn = nullptr;
+    bool mapFull = false; // an operation inside found the map full
+    OpenWrite *outer = nullptr;
+    std::shared_ptr<TextLookups> lookups;
+    // The running operation's changes to the lookups, made once it commits.
+    std::vector<LookupChange> pending;
+};
+
 class StoreCore : public std::enable_shared_from_this<StoreCore>
 {
 public:
@@ -281,11 +325,24 @@ public:
         return *slot;
     }
 
+    // This thread's open batch on this store, if any.
+    OpenWrite *openWrite() const
+    {
+        for (OpenWrite *open = threadWrite(); open; open = open->outer)
+            if (open->core == this)
+                return open;
+        return nullptr;
+    }
+
     // Runs `f` in a read transaction. Each read sees the latest commit: the
     // cached transaction is renewed at the start and reset at the end, so it
-    // never outlives the read nor hides a later write of its thread.
+    // never outlives the read nor hides a later write of its thread. Inside
+    // a batch of this thread it reads in the batch's transaction, which holds
+    // the batch's writes so far.
     template<typename F> auto read(F &&f) const
     {
+        if (OpenWrite *open = openWrite())
+            return f(open->txn);
         for (;;) {
             std::shared_lock guard(lock);
             ensureOpen();
@@ -336,6 +393,8 @@ public:
 
     template<typename F> auto write(F &&f)
     {
+        if (OpenWrite *open = openWrite())
+            return writeInside(*open, f);
         for (;;) {
             std::shared_lock guard(lock);
             ensureOpen();
@@ -364,6 +423,124 @@ public:
                 throw;
             }
         }
+    }
+
+    static void applyLookupChanges(OpenWrite &open)
+    {
+        for (LookupChange &change : open.pending) {
+            TextLookup &lookup = open.lookups->byProperty.at(change.property);
+            if (const auto was = lookup.values.find(change.id); was != lookup.values.end()) {
+                const auto holders = lookup.holders.find(was->second);
+                if (holders != lookup.holders.end()) {
+                    std::erase(holders->second, change.id);
+                    if (holders->second.empty())
+                        lookup.holders.erase(holders);
+                }
+                lookup.values.erase(was);
+            }
+            if (change.value) {
+                std::vector<std::int64_t> &ids = lookup.holders[*change.value];
+                ids.insert(std::lower_bound(ids.begin(), ids.end(), change.id), change.id);
+                lookup.values.emplace(change.id, std::move(*change.value));
+            }
+        }
+        open.pending.clear();
+    }
+
+private:
+    static OpenWrite *&threadWrite()
+    {
+        thread_local OpenWrite *open = nullptr;
+        return open;
+    }
+
+    // The lookups the last batch left, if nothing committed since; else none.
+    std::shared_ptr<TextLookups> takeLookups(std::size_t txnId)
+    {
+        std::lock_guard guard(lookupsMutex);
+        std::shared_ptr<TextLookups> kept = std::move(lastLookups);
+        if (kept && kept->validAfter + 1 == txnId)
+            return kept;
+        return std::make_shared<TextLookups>();
+    }
+    void keepLookups(std::shared_ptr<TextLookups> lookups, std::size_t txnId)
+    {
+        lookups->validAfter = txnId;
+        std::lock_guard guard(lookupsMutex);
+        lastLookups = std::move(lookups);
+    }
+
+    std::mutex lookupsMutex;
+    std::shared_ptr<TextLookups> lastLookups;
+
+    // One operation inside a batch: a transaction nested in the batch's, so
+    // that a failed operation leaves nothing of itself while the batch goes on.
+    template<typename F> auto writeInside(OpenWrite &open, F &f)
+    {
+        MDB_txn *txn = nullptr;
+        check(mdb_txn_begin(env, open.txn, 0, &txn), "starting a write");
+        open.pending.clear();
+        try {
+            auto result = f(txn);
+            const int rc = mdb_txn_commit(txn);
+            txn = nullptr;
+            check(rc, "committing");
+            applyLookupChanges(open);
+            return result;
+        } catch (const MapFull &) {
+            if (txn)
+                mdb_txn_abort(txn);
+            open.pending.clear();
+            open.mapFull = true;
+            throw;
+        } catch (...) {
+            if (txn)
+                mdb_txn_abort(txn);
+            open.pending.clear();
+            throw;
+        }
+    }
+
+public:
+    // Runs `work` with this thread's operations on this store in one write
+    // transaction (Store::inOneTransaction): a write whose operations inside
+    // find the transaction open on their thread.
+    void batch(const std::function<void()> &work)
+    {
+        if (openWrite()) {
+            work();
+            return;
+        }
+        std::shared_ptr<TextLookups> lookups;
+        std::size_t txnId = 0;
+        write([&](MDB_txn *txn) {
+            OpenWrite open { this, txn, false, threadWrite(), takeLookups(mdb_txn_id(txn)), {} };
+            threadWrite() = &open;
+            const auto restore = qScopeGuard([&] { threadWrite() = open.outer; });
+            try {
+                work();
+            } catch (...) {
+                // Whatever `work` made of a full map, the batch runs again.
+                if (open.mapFull)
+                    throw MapFull {};
+                throw;
+            }
+            if (open.mapFull)
+                throw MapFull {};
+            lookups = std::move(open.lookups);
+            txnId = mdb_txn_id(txn);
+            return 0;
+        });
+        // Kept only when the last commit is this one: a transaction that
+        // wrote nothing commits without taking its number, which the next
+        // writer then takes.
+        std::shared_lock guard(lock);
+        if (closed)
+            return;
+        MDB_envinfo info;
+        mdb_env_info(env, &info);
+        if (info.me_last_txnid == txnId)
+            keepLookups(std::move(lookups), txnId);
     }
 };
 
@@ -999,6 +1176,25 @@ void updateValueEntries(WriteScope &w, std::int64_t id, const RecordKeys &before
             w.values.add(after[i], id);
 }
 
+// A write inside a batch: the batch's lookups on the written kind follow it
+// once its operation commits.
+void noteLookupChange(WriteScope &w, std::int64_t id, const RecordView *written)
+{
+    detail::OpenWrite *open = w.core.openWrite();
+    if (!open || !open->lookups)
+        return;
+    for (const auto &entry : open->lookups->byProperty) {
+        const auto &property = entry.first;
+        if (property.first != w.entity.id.id)
+            continue;
+        std::optional<std::string> value;
+        if (written)
+            if (const auto text = written->utf8(static_cast<int>(property.second) - 1))
+                value = std::string(*text);
+        open->pending.push_back({ property, id, std::move(value) });
+    }
+}
+
 bool removeObject(WriteScope &w, std::int64_t id)
 {
     auto record = getRecord(w.core, w.txn, w.entity.id.id, id);
@@ -1016,6 +1212,7 @@ bool removeObject(WriteScope &w, std::int64_t id)
     ObjectKey okey(w.entity.id.id, static_cast<std::uint64_t>(id));
     MDB_val k = okey.val();
     check(mdb_del(w.txn, w.core.objects, &k, nullptr), "removing a record");
+    noteLookupChange(w, id, nullptr);
     return true;
 }
 
@@ -1411,6 +1608,60 @@ void walkDescending(
     });
 }
 
+// Inside a batch, and read in its transaction: the candidates of a condition
+// that wants a text without an index to equal one of some values (the whole
+// condition, or a part of an all(...)), from the batch's lookup of that text,
+// which is read from the kind's records on first use.
+std::optional<std::vector<std::int64_t>> lookupCandidates(
+    StoreCore &core, MDB_txn *txn, const ModelEntity &entity, const detail::ConditionNode &cond)
+{
+    using Op = Condition::Op;
+    detail::OpenWrite *open = core.openWrite();
+    if (!open || open->txn != txn || !open->lookups)
+        return std::nullopt;
+    const auto usable = [&](const detail::ConditionNode &n) {
+        if ((n.op != Op::TextEquals && n.op != Op::TextOneOf) || !n.caseSensitive)
+            return false;
+        const ModelProperty *p = entity.property(n.property.propertyId);
+        return p && !p->isUnique() && !hasValueIndex(*p);
+    };
+    const detail::ConditionNode *leaf = usable(cond) ? &cond : nullptr;
+    if (!leaf && cond.op == Op::All)
+        for (const auto &c : cond.children)
+            if (usable(*c.node())) {
+                leaf = c.node();
+                break;
+            }
+    if (!leaf)
+        return std::nullopt;
+    const auto [at, fresh] = open->lookups->byProperty.try_emplace(std::pair { entity.id.id, leaf->property.propertyId });
+    detail::TextLookup &lookup = at->second;
+    if (fresh) {
+        try {
+            scan(core, txn, entity.id.id, [&](std::int64_t id, const MDB_val &v) {
+                const RecordView view(bytesOf(v));
+                if (const auto text = view.utf8(leaf->property.slot())) {
+                    lookup.holders[std::string(*text)].push_back(id);
+                    lookup.values.emplace(id, std::string(*text));
+                }
+                return true;
+            });
+        } catch (...) {
+            open->lookups->byProperty.erase(at);
+            throw;
+        }
+    }
+    std::vector<std::int64_t> ids;
+    for (const std::string &text : leaf->texts)
+        if (const auto found = lookup.holders.find(text); found != lookup.holders.end())
+            ids.insert(ids.end(), found->second.begin(), found->second.end());
+    if (leaf->texts.size() > 1) {
+        std::sort(ids.begin(), ids.end());
+        ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    }
+    return ids;
+}
+
 // Runs a query inside an open transaction, handing each result in order to
 // `sink(id, record, view)`; a template so that a scan calls it directly.
 template<typename Sink>
@@ -1440,6 +1691,8 @@ void runQuery(StoreCore &core, MDB_txn *txn, const ModelEntity &entity, const Qu
             plan = planFor(core, txn, entity, *cond, candidateLimit(readSeq(core, txn, entity.id.id)));
         if (plan)
             candidates = candidatesOf(txn, *plan);
+        else
+            candidates = lookupCandidates(core, txn, entity, *cond);
     }
     const auto visitAll = [&](auto &&visit) {
         if (candidates)
@@ -1598,6 +1851,7 @@ std::int64_t putRecord(WriteScope &w, std::span<const std::uint8_t> record, std:
     auto *target = static_cast<std::uint8_t *>(v.mv_data);
     std::memcpy(target, record.data(), record.size());
     std::memcpy(target + idPosition, &id, 8); // the stored record carries its id
+    noteLookupChange(w, id, &written);
     return id;
 }
 
@@ -1750,6 +2004,11 @@ QCoro::Task<std::any> runOnWorker(std::function<std::any()> work)
 }
 
 } // namespace detail
+
+void Store::inOneTransaction(const std::function<void()> &work)
+{
+    m_core->batch(work);
+}
 
 Store::Store(std::shared_ptr<detail::StoreCore> core, ModelDefinition definition)
     : m_core(std::move(core))

@@ -12,8 +12,9 @@
 // RecordView handed to a reader, a writer's builder or a raw callback points
 // into memory of the running transaction and is valid only during that call.
 //
-// Transactions. Every put, remove and query is one transaction of its own; a
-// read sees one consistent snapshot, whatever writes run beside it. Writes
+// Transactions. Every put, remove and query is one transaction of its own
+// (or one step of a batch, Store::inOneTransaction); a read sees one
+// consistent snapshot, whatever writes run beside it. Writes
 // are serialised by LMDB (one writer at a time, across processes too). A
 // thread keeps its read transaction between reads, renewed at the start of
 // each, so a read always sees every commit made before it began.
@@ -331,6 +332,20 @@ public:
     }
 
     RawBox rawBox(std::uint32_t entityId) const;
+
+    // Runs `work` with every put, remove and read that this thread makes on
+    // this store inside it in one write transaction, committed (and synced)
+    // once at its end: other threads and processes see all of it or none of
+    // it. A read inside sees the writes made before it; each put or remove
+    // inside stays all or nothing by itself, so a failed one leaves nothing
+    // of itself and the batch may go on. An exception out of `work` keeps
+    // nothing of the batch. When the map has to grow, the batch is dropped
+    // and `work` runs again from the start: it must change nothing outside
+    // the store that a second run would get wrong. Writes of other threads
+    // wait until the batch ends, so `work` must never wait for one of them
+    // (asynchronous operations run outside the batch). A batch opened inside
+    // another on the same thread is part of it.
+    void inOneTransaction(const std::function<void()> &work);
 
 private:
     Store(std::shared_ptr<detail::StoreCore> core, ModelDefinition definition);

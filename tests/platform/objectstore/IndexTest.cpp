@@ -98,6 +98,16 @@ ModelDefinition definitionWithGroupIndex(bool indexed)
     return d;
 }
 
+// A fresh seed for a random test, said on the console, or QUORVEL_SEED's.
+unsigned testSeed(const char *test)
+{
+    const unsigned seed = qEnvironmentVariableIsSet("QUORVEL_SEED")
+        ? static_cast<unsigned>(qEnvironmentVariableIntValue("QUORVEL_SEED"))
+        : std::random_device {}();
+    std::printf("%s test seed %u (QUORVEL_SEED=%u repeats it)\n", test, seed, seed);
+    return seed;
+}
+
 // An order key from a table of cases.
 struct OrderKey
 {
@@ -155,10 +165,7 @@ protected:
 
 TEST_F(IndexTest, IndexesStayExactUnderRandomPutsReplacesAndRemoves)
 {
-    const unsigned seed = qEnvironmentVariableIsSet("QUORVEL_SEED")
-        ? static_cast<unsigned>(qEnvironmentVariableIntValue("QUORVEL_SEED"))
-        : std::random_device {}();
-    std::printf("index test seed %u (QUORVEL_SEED=%u repeats it)\n", seed, seed);
+    const unsigned seed = testSeed("index");
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
     const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
@@ -203,6 +210,76 @@ TEST_F(IndexTest, IndexesStayExactUnderRandomPutsReplacesAndRemoves)
     store->close();
     store = testkinds::open(path());
     expectIndexesAgreeWithScan();
+}
+
+// Inside batches a text without an index is looked up in memory: queries on
+// it give the scan's result whatever the batch wrote before them (new names,
+// renames, removals, holders replaced by their keys, writes that failed), and
+// whatever was written between two batches outside them.
+TEST_F(IndexTest, TextQueriesInsideBatchesGiveTheScansResult)
+{
+    const unsigned seed = testSeed("lookup");
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    const QStringList names { QStringLiteral("tea"), QStringLiteral("Tea"), QString(), QStringLiteral("rice"),
+        QString(450, QLatin1Char('x')) };
+    auto &box = items();
+    const auto expectScan = [&](const char *where) {
+        SCOPED_TRACE(where);
+        for (const QString &name : names) {
+            const Ids want = expected(box, [&](const Item &i) { return i.name == name; });
+            EXPECT_EQ(ids(box.query(Item_::name.equals(name))), want) << name.left(8).toStdString();
+            EXPECT_EQ(box.query(Item_::name.equals(name)).count(), want.size());
+            EXPECT_EQ(ids(box.query(Item_::name.equals(name) && Item_::count.greaterThan(50))),
+                expected(box, [&](const Item &i) { return i.name == name && i.count > 50; }));
+        }
+        EXPECT_EQ(ids(box.query(Item_::name.oneOf({ names[0], names[3] }))),
+            expected(box, [&](const Item &i) { return i.name == names[0] || i.name == names[3]; }));
+    };
+    for (int round = 0; round < 12; ++round) {
+        store->inOneTransaction([&] {
+            for (int step = 0; step < 40; ++step) {
+                const std::vector<Item> stored = box.getAll();
+                const int op = pick(10);
+                if (op < 4 || stored.empty()) {
+                    Item i = item(nullptr, "", pick(100));
+                    i.name = names[pick(static_cast<int>(names.size()))];
+                    if (pick(3) == 0)
+                        i.key = QStringLiteral("k%1").arg(pick(12)); // a taken key replaces its holder
+                    box.put(i);
+                } else if (op < 7) {
+                    Item i = stored[static_cast<std::size_t>(pick(static_cast<int>(stored.size())))];
+                    i.name = names[pick(static_cast<int>(names.size()))];
+                    box.put(i);
+                } else if (op < 9) {
+                    box.remove(*stored[static_cast<std::size_t>(pick(static_cast<int>(stored.size())))].id);
+                } else {
+                    std::vector<Item> failing { item(nullptr, "tea"), item(nullptr, "rice") };
+                    failing[1].id = 999999; // refused: nothing of the batch stays
+                    EXPECT_THROW(box.putMany(failing), StoreError);
+                }
+                if (step % 10 == 9)
+                    expectScan("inside a batch");
+            }
+        });
+        // Between batches, now and then, a write of its own that the next
+        // batch must not miss.
+        if (const std::vector<Item> stored = box.getAll(); pick(2) == 0 && !stored.empty()) {
+            Item i = stored[static_cast<std::size_t>(pick(static_cast<int>(stored.size())))];
+            i.name = i.name == names[3] ? names[0] : names[3];
+            box.put(i);
+        }
+        expectScan("after a batch");
+    }
+    // A batch that only reads commits nothing: the write after it is seen.
+    store->inOneTransaction([&] { expectScan("a batch that only reads"); });
+    const std::vector<Item> all = box.getAll();
+    ASSERT_FALSE(all.empty());
+    Item renamed = all.front();
+    renamed.name = renamed.name == names[3] ? names[0] : names[3];
+    box.put(renamed);
+    store->inOneTransaction([&] { expectScan("after a write outside"); });
 }
 
 TEST_F(IndexTest, IndexedQueriesGiveTheScansResultOrderAndPages)

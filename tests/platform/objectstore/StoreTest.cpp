@@ -13,6 +13,7 @@
 #include <csignal>
 #include <cstring>
 #include <map>
+#include <thread>
 
 using namespace objectstore;
 using testkinds::item;
@@ -26,6 +27,14 @@ protected:
     {
         TempDir::SetUp();
         store = testkinds::open(path());
+    }
+    // The store again, its map starting small enough to fill.
+    void reopenWithASmallMap()
+    {
+        store->close();
+        StoreOptions options;
+        options.initialMapSize = 256 * 1024;
+        store = testkinds::open(path(), false, options);
     }
     std::shared_ptr<Store> store;
 };
@@ -201,10 +210,7 @@ TEST_F(StoreTest, RefusesUnboundKindsAndASecondOpenInOneProcess)
 
 TEST_F(StoreTest, MapGrowsWhenFull)
 {
-    store->close();
-    StoreOptions options;
-    options.initialMapSize = 256 * 1024;
-    store = testkinds::open(path(), false, options);
+    reopenWithASmallMap();
     const std::size_t before = store->mapSize();
     auto &box = store->box<Item>();
     for (int i = 0; i < 2000; ++i) {
@@ -214,6 +220,72 @@ TEST_F(StoreTest, MapGrowsWhenFull)
     }
     EXPECT_GT(store->mapSize(), before);
     EXPECT_EQ(box.count(), 2000u);
+}
+
+// A batch is one transaction: another thread sees none of it before its end;
+// its own reads see its writes; a put that fails inside it leaves nothing of
+// itself and the batch goes on; an exception out of it keeps nothing.
+TEST_F(StoreTest, ABatchIsOneTransactionWhoseFailedPutsLeaveNothingOfThemselves)
+{
+    auto &box = store->box<Item>();
+    Item kept = item("kept", "before");
+    box.put(kept);
+    const auto countElsewhere = [&] {
+        std::uint64_t n = 0;
+        std::thread reader([&] { n = box.count(); });
+        reader.join();
+        return n;
+    };
+    std::uint64_t seenInside = 0, seenElsewhere = 0;
+    store->inOneTransaction([&] {
+        Item a = item("a", "first");
+        box.put(a);
+        std::vector<Item> failing { item("c", "half"), item("d", "bad") };
+        failing[1].id = 999; // not stored, and Item ids are the store's
+        EXPECT_THROW(box.putMany(failing), StoreError);
+        Item b = item("b", "second");
+        box.put(b);
+        seenInside = box.query(Item_::key.oneOf({ QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") })).count();
+        seenElsewhere = countElsewhere();
+    });
+    EXPECT_EQ(seenInside, 2u);
+    EXPECT_EQ(seenElsewhere, 1u);
+    EXPECT_EQ(box.count(), 3u);
+    EXPECT_FALSE(box.query(Item_::key.equals(QStringLiteral("c"))).findFirst()) << "a failed put left its key";
+
+    EXPECT_THROW(store->inOneTransaction([&] {
+        Item lost = item("lost", "x");
+        box.put(lost);
+        kept.name = QStringLiteral("changed");
+        box.put(kept);
+        throw std::runtime_error("given up");
+    }),
+        std::runtime_error);
+    EXPECT_EQ(box.count(), 3u);
+    EXPECT_EQ(box.get(*kept.id)->name, QStringLiteral("before"));
+    EXPECT_FALSE(box.query(Item_::key.equals(QStringLiteral("lost"))).findFirst());
+}
+
+// A batch that finds the map full is dropped and run again once it grew:
+// every record lands once.
+TEST_F(StoreTest, ABatchThatFillsTheMapRunsAgainAfterItGrew)
+{
+    reopenWithASmallMap();
+    const std::size_t before = store->mapSize();
+    auto &box = store->box<Item>();
+    int runs = 0;
+    store->inOneTransaction([&] {
+        ++runs;
+        for (int i = 0; i < 2000; ++i) {
+            Item it = item(QByteArray::number(i).constData(), "");
+            it.name = QString(300, QLatin1Char('a' + i % 26));
+            box.put(it);
+        }
+    });
+    EXPECT_GT(runs, 1);
+    EXPECT_GT(store->mapSize(), before);
+    EXPECT_EQ(box.count(), 2000u);
+    EXPECT_EQ(box.query(Item_::key.equals(QStringLiteral("1999"))).count(), 1u);
 }
 
 // --- Other processes -------------------------------------------------------
