@@ -1,14 +1,24 @@
 import QtQuick
 import QtQuick.Controls.Material
+import Quorvel.Media
 import Quorvel.Records
 import Quorvel.Tiles
 import Quorvel.Widgets
+
+// The editor is made by a loader, which on this Qt cannot make components
+// bound to the file; unbound, the linter cannot follow the file's ids into
+// it.
+// qmllint disable unqualified
 
 // The new-product entry from pictures: the pictures picked (one or, with a
 // `count` other than 1, several) open a product form holding them, of
 // `shop` and `collection` when given. `saved` follows the form's save of
 // that product when the holder takes it (`handlesSaved`); otherwise a saved
 // product of no shop is offered to one of the person's collections.
+// A holder that takes the result and asks for one picture (`count` 1) gets
+// no product form: the picture opens in the image editor, and its "Done"
+// hands the edited picture back through `pictureEdited`; leaving the editor
+// otherwise hands nothing.
 FileWidget {
     id: entry
     objectName: "newProductFromImage"
@@ -16,17 +26,32 @@ FileWidget {
     property var shop: null
     property var collection: null
     property bool handlesSaved: false
+    property string iconName: "camera"
+    property real iconSize: 24
+    readonly property bool editsAndReturns: entry.handlesSaved && entry.count === 1
 
     signal saved(product record)
+    signal pictureEdited(photo picture)
 
     count: 0
     onPicked: files => {
-        if (files.length > 0)
+        if (files.length === 0)
+            return
+        if (!entry.editsAndReturns) {
             Shell.to(starter.start(files))
+            return
+        }
+        const picked = starter.picture(files)
+        if (!picked.hasBytes)
+            return
+        editorLoader.active = true
+        const editor = editorLoader.item as ImageEditorPopup
+        editor.edit(picked)
     }
 
     Icon {
-        name: "camera"
+        name: entry.iconName
+        size: entry.iconSize
         color: entry.color
     }
 
@@ -43,5 +68,14 @@ FileWidget {
     }
     CollectionOffer {
         id: collections
+    }
+    // Made at the first picture to edit: most entries never edit one.
+    Loader {
+        id: editorLoader
+        active: false
+        sourceComponent: ImageEditorPopup {
+            objectName: "newProductPictureEditor"
+            onEdited: photo => entry.pictureEdited(photo)
+        }
     }
 }
