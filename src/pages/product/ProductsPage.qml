@@ -43,14 +43,14 @@ Page {
             // A new product of no shop, kept among the person's own once saved.
             NewProductWidget {
                 objectName: "productsNewProduct"
-                color: Themes.primary
+                color: "white"
                 onSaved: record => ProductController.addProductToMy(record)
             }
             ToolButton {
                 objectName: "productsSearch"
                 contentItem: Icon {
                     name: "search"
-                    color: Themes.primary
+                    color: "white"
                 }
                 onClicked: Shell.to("/search/products")
             }

@@ -243,19 +243,40 @@ TEST_F(BusinessHomeTest, TheMenuAndTheDashboardFollowTheRightsAtEveryWidth)
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u"\n"_s).toStdString();
 }
 
-// A shop without products: the phone dashboard's notice starts a product of
-// that shop by its button and by each entry (the one from pictures holding
-// them); once the form saved it, the product joins the shop's products.
-TEST_F(BusinessHomeTest, TheNoProductNoticeStartsAProductOfTheShopThatJoinsItsProductsOnceSaved)
+// A shop's new products: on a phone, the dashboard's notice of a shop
+// without products starts one by its button and by each entry (the one from
+// pictures holding them); on a wide window the bar's entries do, and its
+// new-collection button opens a new collection of the shop. Once the form
+// saved the product, it joins the shop's products.
+TEST_F(BusinessHomeTest, TheDashboardsEntriesStartAProductOfTheShopThatJoinsItsProductsOnceSaved)
 {
-    ASSERT_NO_FATAL_FAILURE(start(390));
-    ASSERT_NO_FATAL_FAILURE(signInLocally({ u"shop_admin"_s }, {}));
-    WAIT_FOR(shown(u"noProductNotice"_s));
-    for (const QString &entry : { u"dashboardAddProduct"_s, u"dashboardNewProduct"_s, u"dashboardNewProductFromImage"_s }) {
-        SCOPED_TRACE(entry.toStdString());
+    const struct
+    {
+        int width;
+        const char *entry;
+        bool pictures;
+    } entries[] = {
+        { 1440, "homeNewProduct", false },
+        { 1440, "homeNewProductFromImage", true },
+        { 390, "dashboardAddProduct", false },
+        { 390, "dashboardNewProduct", false },
+        { 390, "dashboardNewProductFromImage", true },
+    };
+    int width = 0;
+    for (const auto &row : entries) {
+        const QString entry = QString::fromLatin1(row.entry);
+        SCOPED_TRACE(row.entry);
+        if (row.width != width) {
+            width = row.width;
+            ASSERT_NO_FATAL_FAILURE(start(width));
+            ASSERT_NO_FATAL_FAILURE(signInLocally({ u"shop_admin"_s }, {}));
+            if (width < 600) {
+                WAIT_FOR(shown(u"noProductNotice"_s));
+            }
+        }
         router()->offAll(u"/businesses/2"_s);
         WAIT_FOR(shown(entry));
-        if (entry == u"dashboardNewProductFromImage")
+        if (row.pictures)
             QMetaObject::invokeMethod(find(entry), "picked", Q_ARG(QVariant, QVariant(QStringList { u"/tmp/pics/cake.jpg"_s })));
         else
             ASSERT_TRUE(tap(entry));
@@ -263,8 +284,13 @@ TEST_F(BusinessHomeTest, TheNoProductNoticeStartsAProductOfTheShopThatJoinsItsPr
         const Product fresh = ProductController::instance()->product();
         EXPECT_EQ(fresh.shopId, 2);
         EXPECT_TRUE(fresh.uid.value_or(QString()).contains(u"-2-"_s)) << fresh.uid.value_or(QString()).toStdString();
-        EXPECT_EQ(fresh.unsavedPhotos.size(), entry == u"dashboardNewProductFromImage" ? 1 : 0);
+        EXPECT_EQ(fresh.unsavedPhotos.size(), row.pictures ? 1 : 0);
     }
+    router()->offAll(u"/businesses/2"_s);
+    WAIT_FOR(shown(u"noProductNotice"_s));
+    ASSERT_NO_FATAL_FAILURE(resize(1440));
+    ASSERT_TRUE(tap(u"homeNewCollection"_s));
+    WAIT_EQ(router()->location(), u"/collections/0?&shopId=2"_s);
 
     server->handle("POST", u"/api/v3/products"_s, [](const FakeRequest &r) {
         const FakePart *uid = r.part("uid");

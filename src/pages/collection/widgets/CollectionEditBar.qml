@@ -58,9 +58,12 @@ Pane {
             ToolButton {
                 objectName: "collectionPickerButton"
                 visible: bar.mayEdit && bar.saved
-                icon.name: "view-list-details"
                 text: qsTr("Products")
                 display: AbstractButton.IconOnly
+                contentItem: Icon {
+                    name: "list"
+                    color: Themes.primary
+                }
                 onClicked: bar.pickRequested()
             }
             // A product made from pictures, of the collection's shop, goes
@@ -79,9 +82,12 @@ Pane {
             ToolButton {
                 objectName: "collectionMenuButton"
                 visible: bar.mayEdit
-                icon.name: "view-more-symbolic"
                 text: qsTr("More")
                 display: AbstractButton.IconOnly
+                contentItem: Icon {
+                    name: "moreVert"
+                    color: Themes.primary
+                }
                 onClicked: menu.open()
                 Menu {
                     id: menu
