@@ -115,33 +115,15 @@ Page {
                 }
             }
             // New products and collections of the shop, for those who may
-            // edit it and create products; a saved product joins the shop's
-            // (the product controller keeps the current shop's).
+            // edit it and create products.
             Loader {
-                active: page.wide && page.current.canEdit() && Helpers.can("create", "Product")
-                visible: active
-                sourceComponent: Component {
-                    Row {
-                        spacing: 4
-                        NewProductFromImageWidget {
-                            objectName: "homeNewProductFromImage"
-                            anchors.verticalCenter: parent.verticalCenter
-                            shop: page.current
-                            color: page.dark ? "#ffffff" : "#212121"
-                        }
-                        NewProductWidget {
-                            objectName: "homeNewProduct"
-                            shop: page.current
-                            color: page.dark ? "#ffffff" : "#212121"
-                        }
-                        ToolButton {
-                            objectName: "homeNewCollection"
-                            ToolTip.visible: hovered
-                            ToolTip.text: qsTr("New collection")
-                            icon.source: DrawnImages.icon("category", page.dark ? "#ffffff" : "#212121")
-                            onClicked: Router.to("/collections/0?&shopId=" + page.current.id)
-                        }
-                    }
+                readonly property bool shown: page.wide && page.current.canEdit() && Helpers.can("create", "Product")
+                visible: shown
+                source: shown ? "qrc:/Quorvel/Shops/widgets/HomeProductActions.qml" : ""
+                onLoaded: {
+                    const actions = item as HomeProductActions
+                    actions.color = Qt.binding(() => page.dark ? "#ffffff" : "#212121")
+                    actions.shopId = Qt.binding(() => board.shopId)
                 }
             }
             Loader {

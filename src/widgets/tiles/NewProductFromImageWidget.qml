@@ -1,14 +1,8 @@
 import QtQuick
 import QtQuick.Controls.Material
-import Quorvel.Media
 import Quorvel.Records
 import Quorvel.Tiles
 import Quorvel.Widgets
-
-// The editor is made by a loader, which on this Qt cannot make components
-// bound to the file; unbound, the linter cannot follow the file's ids into
-// it.
-// qmllint disable unqualified
 
 // The new-product entry from pictures: the pictures picked (one or, with a
 // `count` other than 1, several) open a product form holding them, of
@@ -44,8 +38,12 @@ FileWidget {
         const picked = starter.picture(files)
         if (!picked.hasBytes)
             return
-        editorLoader.active = true
-        const editor = editorLoader.item as ImageEditorPopup
+        if (editorLoader.status === Loader.Null) {
+            editorLoader.source = "qrc:/Quorvel/Tiles/NewProductPictureEditor.qml"
+            const made = editorLoader.item as NewProductPictureEditor
+            made.edited.connect(entry.pictureEdited)
+        }
+        const editor = editorLoader.item as NewProductPictureEditor
         editor.edit(picked)
     }
 
@@ -69,13 +67,9 @@ FileWidget {
     CollectionOffer {
         id: collections
     }
-    // Made at the first picture to edit: most entries never edit one.
+    // Made at the first picture to edit, from its file: most entries never
+    // edit one, and the editor's making would slow every page holding one.
     Loader {
         id: editorLoader
-        active: false
-        sourceComponent: ImageEditorPopup {
-            objectName: "newProductPictureEditor"
-            onEdited: photo => entry.pictureEdited(photo)
-        }
     }
 }
