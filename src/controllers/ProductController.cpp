@@ -882,6 +882,19 @@ void ProductController::copyToMyProducts(const Product &product)
     startDetached(copyThenAskForReview(QPointer<ProductController>(this), product), QStringLiteral("Copying a product"));
 }
 
+void ProductController::putInCollection(const Collection &collection, const Product &product)
+{
+    const AuthController *session = m_deps.shops ? m_deps.shops->authController() : nullptr;
+    const qint64 userId = session ? session->user().id : 0;
+    // A product that names no owner is taken as the person's own.
+    if (product.userId > 0 && product.userId != userId) {
+        startDetached(copyProduct(product, collection), QStringLiteral("Copying a product"));
+        return;
+    }
+    if (m_deps.addToCollection)
+        m_deps.addToCollection(collection, product);
+}
+
 QCoro::Task<bool> ProductController::deleteProduct(qint64 id)
 {
     QPointer<ProductController> self(this);

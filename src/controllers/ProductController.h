@@ -206,6 +206,10 @@ public:
     // The detail list's copy: a copy without collection, then the store's
     // review prompt when the platform has one.
     Q_INVOKABLE void copyToMyProducts(const Product &product);
+    // A collection chosen for a product: the signed-in person's own product
+    // goes into it; another person's is copied into their catalogue with
+    // that collection. Never awaited.
+    Q_INVOKABLE void putInCollection(const Collection &collection, const Product &product);
     // Deletes the product on the server and, for a shop's product, every
     // listing of it here. A refusal shows the server's message.
     QCoro::Task<bool> deleteProduct(qint64 id);

@@ -581,4 +581,44 @@ TEST_F(CollectionPagesTest, TheWishListsPickerOffersOnlyThePersonsOwnProducts)
     EXPECT_TRUE(ProductController::instance()->ownProducts().isEmpty());
 }
 
+// A product offered to one of the person's collections: a pick puts their
+// own product into the collection; another person's is copied into their
+// catalogue with that collection instead.
+TEST_F(CollectionPagesTest, ACollectionPickTakesTheOwnProductAndCopiesAnotherPersonsOne)
+{
+    server.on("GET", u"/api/my/collections"_s, FakeReply::json(R"({"data":[{"id":33,"title":"Birthday","user_id":12}],"meta":{"current_page":1,"to":0,"per_page":20}})"));
+    server.on("POST", u"/api/collections/33/60"_s, FakeReply::json(R"({"id":33,"title":"Birthday","user_id":12})"));
+    server.on("POST", u"/api/v3/products"_s, FakeReply::json(R"({"id":62,"title":"Hat","price":900,"user_id":12})"));
+    QQmlComponent component(startUp->engine());
+    component.setData(QByteArrayLiteral("import Quorvel.Tiles\nCollectionOffer {}"), QUrl());
+    std::unique_ptr<QObject> offer(component.create());
+    ASSERT_NE(offer, nullptr) << component.errorString().toStdString();
+    qobject_cast<QQuickItem *>(offer.get())->setParentItem(window->contentItem());
+    const struct
+    {
+        qint64 product, owner;
+        const char *sentTo;
+    } picks[] = { { 60, 12, "/api/collections/33/60" }, { 61, 30, "/api/v3/products" } };
+    for (const auto &pick : picks) {
+        SCOPED_TRACE(pick.sentTo);
+        Product product;
+        product.id = pick.product;
+        product.title = u"Hat"_s;
+        product.userId = pick.owner;
+        ASSERT_TRUE(QMetaObject::invokeMethod(offer.get(), "offer", Q_ARG(Product, product)));
+        WAIT_FOR(find(u"pickCollection_33"_s) != nullptr);
+        QMetaObject::invokeMethod(find(u"pickCollection_33"_s), "clicked");
+        WAIT_EQ(count("POST", QString::fromLatin1(pick.sentTo)), 1);
+        WAIT_FOR(find(u"pickCollection_33"_s) == nullptr);
+    }
+    EXPECT_EQ(count("POST", u"/api/collections/33/60"_s), 1);
+    const FakeRequest copy = requestTo("POST", u"/api/v3/products"_s);
+    ASSERT_NE(copy.part("product_id"), nullptr);
+    EXPECT_EQ(copy.part("product_id")->data, "61");
+    ASSERT_NE(copy.part("collection_id"), nullptr);
+    EXPECT_EQ(copy.part("collection_id")->data, "33");
+    // The copy's loader is the process's: it closes before the next case.
+    WAIT_FOR(!MessageService::instance()->loaderOpen());
+}
+
 } // namespace
