@@ -24,6 +24,7 @@
 #include "models/Photo.h"
 #include "models/Wish.h"
 #include "widgets/tiles/HomeSections.h"
+#include "pages/collection/CollectionViews.h"
 #include "platform/media/LocalFiles.h"
 
 #include <QFile>
@@ -579,6 +580,21 @@ TEST_F(CollectionPagesTest, TheWishListsPickerOffersOnlyThePersonsOwnProducts)
     // Signed out, nobody's products are anyone's own.
     AuthController::instance()->setLogged(false);
     EXPECT_TRUE(ProductController::instance()->ownProducts().isEmpty());
+
+    // A bundle's picker offers the products its shop lists, not those of
+    // another shop or the person's own.
+    for (const auto &[id, shop, type] : { std::tuple { 31, 5, "product" }, std::tuple { 32, 6, "product" },
+             std::tuple { 33, 5, "collection" } }) {
+        Sell listing;
+        listing.id = id;
+        listing.shopId = shop;
+        listing.type = QString::fromLatin1(type);
+        listing.product = owned(id + 100, "Offer", 12);
+        DataController::instance()->addSell(listing);
+    }
+    const QVariantList offered = CollectionViews::shopProducts(5);
+    ASSERT_EQ(offered.size(), 1);
+    EXPECT_EQ(offered.first().value<Product>().id, 131);
 }
 
 // A product offered to one of the person's collections: a pick puts their
@@ -589,6 +605,7 @@ TEST_F(CollectionPagesTest, ACollectionPickTakesTheOwnProductAndCopiesAnotherPer
     server.on("GET", u"/api/my/collections"_s, FakeReply::json(R"({"data":[{"id":33,"title":"Birthday","user_id":12}],"meta":{"current_page":1,"to":0,"per_page":20}})"));
     server.on("POST", u"/api/collections/33/60"_s, FakeReply::json(R"({"id":33,"title":"Birthday","user_id":12})"));
     server.on("POST", u"/api/v3/products"_s, FakeReply::json(R"({"id":62,"title":"Hat","price":900,"user_id":12})"));
+    server.on("POST", u"/api/collections/33/62"_s, FakeReply::json(R"({"id":33,"title":"Birthday","user_id":12})"));
     QQmlComponent component(startUp->engine());
     component.setData(QByteArrayLiteral("import Quorvel.Tiles\nCollectionOffer {}"), QUrl());
     std::unique_ptr<QObject> offer(component.create());
@@ -617,7 +634,9 @@ TEST_F(CollectionPagesTest, ACollectionPickTakesTheOwnProductAndCopiesAnotherPer
     EXPECT_EQ(copy.part("product_id")->data, "61");
     ASSERT_NE(copy.part("collection_id"), nullptr);
     EXPECT_EQ(copy.part("collection_id")->data, "33");
-    // The copy's loader is the process's: it closes before the next case.
+    // The copy, the person's own now, goes into the collection.
+    WAIT_EQ(count("POST", u"/api/collections/33/62"_s), 1);
+    // The requests' loaders are the process's: they close before the next case.
     WAIT_FOR(!MessageService::instance()->loaderOpen());
 }
 
