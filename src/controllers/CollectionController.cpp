@@ -992,11 +992,6 @@ void CollectionController::addProductToCollection(Collection collection, Product
         QStringLiteral("Adding a product to a collection"));
 }
 
-void CollectionController::addProduct(const Collection &collection, const Product &product)
-{
-    addProductToCollection(collection, product);
-}
-
 bool CollectionController::holdsProduct(qint64 productId, qint64 variantId) const
 {
     if (!m_collection.shop)

@@ -205,7 +205,6 @@ public:
     // ---- Other operations -----------------------------------------------------------
     // Puts a product into a collection here and on the server.
     void addProductToCollection(Collection collection, Product product);
-    Q_INVOKABLE void addProduct(const Collection &collection, const Product &product);
     // The picker's tap: a product (or one variant of it, `variantId` > 0) into
     // the current collection, or out of it, told to the server at once. A
     // refused change is undone and the server's word shown.

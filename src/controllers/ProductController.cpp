@@ -7,6 +7,7 @@
 #include "controllers/ShopController.h"
 #include "controllers/StoredRecordLists.h"
 #include "core/Numbers.h"
+#include "core/RecordRows.h"
 #include "core/Worker.h"
 #include "core/format/Format.h"
 #include "core/i18n/Translator.h"
@@ -112,6 +113,9 @@ ProductController::ProductController(Dependencies uses, QObject *parent)
 {
     connect(this, &ProductController::productsChanged, this, [this] { m_productsModel.assign(m_products); });
     connect(this, &ProductController::myProductsChanged, this, [this] { m_myProductsModel.assign(m_myProducts); });
+    connect(this, &ProductController::myProductsChanged, this, &ProductController::ownProductsChanged);
+    if (AuthController *session = m_deps.shops ? m_deps.shops->authController() : nullptr)
+        connect(session, &AuthController::sessionChanged, this, &ProductController::ownProductsChanged);
     connect(this, &ProductController::popularProductsChanged, this,
         [this] { m_popularModel.assign(m_popularProducts); });
 }
@@ -388,6 +392,55 @@ void ProductController::addProductToMy(const Product &product)
     upsertProduct(m_myProducts, product);
     Q_EMIT myProductsChanged();
     Q_EMIT changed();
+}
+
+QList<Product> ProductController::ownProducts() const
+{
+    const AuthController *session = m_deps.shops ? m_deps.shops->authController() : nullptr;
+    const qint64 userId = session && session->isLogged() ? session->user().id : 0;
+    QList<Product> out;
+    if (userId <= 0)
+        return out;
+    for (const Product &product : m_myProducts)
+        if (product.userId == userId)
+            out.append(product);
+    return out;
+}
+
+QVariantList ProductController::ownProductChoices() const
+{
+    return recordRows(ownProducts());
+}
+
+QCoro::Task<> ProductController::fetchOwnProducts()
+{
+    const AuthController *session = m_deps.shops ? m_deps.shops->authController() : nullptr;
+    if (!session || !session->isLogged() || session->user().id <= 0)
+        co_return;
+    const qint64 userId = session->user().id;
+    QPointer<ProductController> self(this);
+    Json query = Pagination().toJson();
+    query.set(u"my", Json(QStringLiteral("true")));
+    query.set(u"me", Json(QStringLiteral("true")));
+    auto request = ProductProvider::instance().getProducts(std::move(query));
+    const ApiResult<Page<Product>> reply = co_await request;
+    if (!self || !reply.ok())
+        co_return;
+    bool added = false;
+    for (const Product &product : reply->data)
+        if (product.userId == userId) {
+            upsertProduct(self->m_myProducts, product);
+            added = true;
+        }
+    if (added) {
+        Q_EMIT self->myProductsChanged();
+        Q_EMIT self->changed();
+    }
+}
+
+void ProductController::loadOwnProducts()
+{
+    startDetached(fetchOwnProducts(), QStringLiteral("Loading the own products"));
 }
 
 // ---- Sharing ---------------------------------------------------------------------------
@@ -827,6 +880,19 @@ QCoro::Task<> copyThenAskForReview(QPointer<ProductController> controller, Produ
 void ProductController::copyToMyProducts(const Product &product)
 {
     startDetached(copyThenAskForReview(QPointer<ProductController>(this), product), QStringLiteral("Copying a product"));
+}
+
+void ProductController::putInCollection(const Collection &collection, const Product &product)
+{
+    const AuthController *session = m_deps.shops ? m_deps.shops->authController() : nullptr;
+    const qint64 userId = session ? session->user().id : 0;
+    // A product that names no owner is taken as the person's own.
+    if (product.userId > 0 && product.userId != userId) {
+        startDetached(copyProduct(product, collection), QStringLiteral("Copying a product"));
+        return;
+    }
+    if (m_deps.addToCollection)
+        m_deps.addToCollection(collection, product);
 }
 
 QCoro::Task<bool> ProductController::deleteProduct(qint64 id)

@@ -46,6 +46,8 @@ class ProductController : public QObject, public Singleton<ProductController>
     Q_OBJECT
     Q_PROPERTY(RecordListModelBase *products READ productsModel CONSTANT)
     Q_PROPERTY(RecordListModelBase *myProducts READ myProductsModel CONSTANT)
+    // The signed-in person's own products, as `product` values for the pickers.
+    Q_PROPERTY(QVariantList ownProducts READ ownProductChoices NOTIFY ownProductsChanged)
     Q_PROPERTY(RecordListModelBase *popularProducts READ popularProductsModel CONSTANT)
     Q_PROPERTY(Product product READ product WRITE setProduct NOTIFY productChanged)
     Q_PROPERTY(int photoIndex READ photoIndex WRITE setPhotoIndex NOTIFY changed)
@@ -159,6 +161,15 @@ public:
     void addProduct(const Product &product);
     void addProducts(const QList<Product> &products);
     Q_INVOKABLE void addProductToMy(const Product &product);
+    // Those of `myProducts` that the signed-in person owns: the stored list
+    // outlives a sign-out, so it may still hold the last person's. None
+    // signed out.
+    QList<Product> ownProducts() const;
+    QVariantList ownProductChoices() const;
+    // Asks the server for the signed-in person's own products ("my" and
+    // "me"), a page of them; those they own join `myProducts`. Never awaited.
+    Q_INVOKABLE void loadOwnProducts();
+    QCoro::Task<> fetchOwnProducts();
 
     // ---- Sharing -----------------------------------------------------------------
     // The language code of the language setting, "en" when none is set.
@@ -195,6 +206,10 @@ public:
     // The detail list's copy: a copy without collection, then the store's
     // review prompt when the platform has one.
     Q_INVOKABLE void copyToMyProducts(const Product &product);
+    // A collection chosen for a product: the signed-in person's own product
+    // goes into it; another person's is copied into their catalogue with
+    // that collection. Never awaited.
+    Q_INVOKABLE void putInCollection(const Collection &collection, const Product &product);
     // Deletes the product on the server and, for a shop's product, every
     // listing of it here. A refusal shows the server's message.
     QCoro::Task<bool> deleteProduct(qint64 id);
@@ -230,6 +245,7 @@ Q_SIGNALS:
     void productChanged();
     void productsChanged();
     void myProductsChanged();
+    void ownProductsChanged();
     void popularProductsChanged();
     // The share page is to open with this link; `text` is what its "Share"
     // button hands the device.

@@ -1,5 +1,6 @@
 #include "controllers/SellController.h"
 
+#include "core/RecordRows.h"
 #include "core/Worker.h"
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonIn.h"
@@ -440,10 +441,7 @@ QList<Product> SellController::marketProducts() const
 
 QVariantList SellController::marketProductChoices() const
 {
-    QVariantList out;
-    for (const Product &p : marketProducts())
-        out.append(QVariant::fromValue(p));
-    return out;
+    return recordRows(marketProducts());
 }
 
 void SellController::setSlides(QList<Slide> slides)

@@ -1,7 +1,18 @@
 #pragma once
 
+#include <QList>
 #include <QMetaType>
 #include <QVariantList>
+
+// The records as the values of a list a view reads (a picker's rows).
+template<class T> QVariantList recordRows(const QList<T> &records)
+{
+    QVariantList out;
+    out.reserve(records.size());
+    for (const T &record : records)
+        out.append(QVariant::fromValue(record));
+    return out;
+}
 
 // Hands each row of a picker's page that holds a record of type `T` to
 // `take` (a page's records joining the hub).

@@ -9,6 +9,8 @@
 #include <QDateTime>
 #include <QFileInfo>
 
+#include <algorithm>
+
 std::optional<QByteArray> photoUploadContent(const Photo &photo)
 {
     if (photo.bytes)
@@ -28,12 +30,18 @@ Photo pickedPicture(const QStringList &paths)
         return picked;
     const QString path = paths.first();
     LocalFiles::noteOwn(path); // the view's file dialog picked it
-    picked.name = QFileInfo(path).fileName();
+    picked.name = pictureFileName(path);
     picked.path = path;
     picked.originalPath = path;
     picked.type = QStringLiteral("photo");
     picked.bytes = LocalFiles::read(path);
     return picked;
+}
+
+QString pictureFileName(const QString &path)
+{
+    const qsizetype cut = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
+    return path.mid(cut + 1);
 }
 
 bool isNewPhoto(const Photo &photo, NewPhotos rule)

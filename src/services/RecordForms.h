@@ -32,6 +32,9 @@ bool photoMayBeSent(const Photo &photo);
 // machine (its name, path, bytes), for the image editor; none picked gives
 // an empty photo without bytes.
 Photo pickedPicture(const QStringList &paths);
+// A picked file's name: the last part of its path, after either separator
+// (a path may come from a Windows machine).
+QString pictureFileName(const QString &path);
 
 enum class NewPhotos { LocalOrHeld, LocalOnly };
 bool isNewPhoto(const Photo &photo, NewPhotos rule = NewPhotos::LocalOrHeld);

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QQuickItem>
+#include <QStringList>
 #include <QQuickWindow>
 #include <QSignalSpy>
 
@@ -96,6 +97,18 @@ inline QList<QQuickItem *> shownItemsUnder(QQuickItem *under, const QString &nam
         out.append(shownItemsUnder(child, name));
     }
     return out;
+}
+
+// The texts of the shown items of that name under `under` (none without
+// it), sorted: the rows a picker offers, whatever their order.
+inline QStringList shownTextsUnder(QQuickItem *under, const QString &name)
+{
+    QStringList texts;
+    if (under)
+        for (QQuickItem *item : shownItemsUnder(under, name))
+            texts.append(item->property("text").toString());
+    texts.sort();
+    return texts;
 }
 
 inline QQuickItem *shownItem(QQuickWindow *window, const QString &name)

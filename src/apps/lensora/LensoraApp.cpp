@@ -5,9 +5,6 @@
 #include "core/i18n/Translator.h"
 #include "core/messages/MessageService.h"
 #include "models/User.h"
-#include "platform/media/LocalFiles.h"
-
-#include <QFileInfo>
 
 LensoraApp::LensoraApp(Dependencies dependencies, QObject *parent)
     : QObject(parent)
@@ -61,16 +58,6 @@ void LensoraApp::searchCode(const QString &code)
 {
     if (m_feed)
         m_feed->searchByCode(code);
-}
-
-Photo LensoraApp::photoOf(const QString &path) const
-{
-    Photo photo;
-    photo.name = QFileInfo(path).fileName();
-    photo.path = path;
-    photo.type = QStringLiteral("photo");
-    photo.bytes = LocalFiles::read(path);
-    return photo;
 }
 
 void LensoraApp::acceptTerms()

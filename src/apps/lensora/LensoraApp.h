@@ -44,9 +44,6 @@ public:
     Q_INVOKABLE void search(const Photo &photo);
     // A feed search of a scanned code, as its text; the feed's filters stay.
     Q_INVOKABLE void searchCode(const QString &code);
-    // The photo record of a picked file: its name, path, type and bytes
-    // (read now; none when the file is not one this run picked).
-    Q_INVOKABLE Photo photoOf(const QString &path) const;
     // "Accept" on the consent screen: the signed-in user's consent.
     Q_INVOKABLE void acceptTerms();
 

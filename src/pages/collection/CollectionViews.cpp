@@ -2,6 +2,7 @@
 
 #include "controllers/AuthController.h"
 #include "controllers/CollectionController.h"
+#include "controllers/DataController.h"
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
@@ -17,6 +18,24 @@
 #include <QUrl>
 
 #include <cmath>
+
+QVariantList CollectionViews::shopProducts(double shopId)
+{
+    QVariantList out;
+    DataController *hub = DataController::instance();
+    if (!hub || shopId <= 0)
+        return out;
+    for (const Sell &listing : hub->sellList().records())
+        if (listing.type == QStringLiteral("product") && listing.shopId == qint64(shopId) && listing.product)
+            out.append(QVariant::fromValue(*listing.product));
+    return out;
+}
+
+Shop CollectionViews::shopOf(const Collection &collection)
+{
+    Collection copy = collection;
+    return copy.getShop();
+}
 
 bool CollectionViews::isLocal(const Photo &photo)
 {

@@ -4,6 +4,7 @@
 #include "models/Photo.h"
 #include "models/Product.h"
 #include "models/Sell.h"
+#include "models/Shop.h"
 #include "models/Wish.h"
 
 #include <QCoro/QCoroTask>
@@ -38,6 +39,12 @@ public:
     // The first `most` of them, as `product` values.
     Q_INVOKABLE static QVariantList shownProducts(const Collection &collection, int most = 7);
     Q_INVOKABLE static Product noProduct() { return Product(); }
+    // The products of the shop's product listings that the data hub holds,
+    // for a bundle's picker.
+    Q_INVOKABLE static QVariantList shopProducts(double shopId);
+    // The collection's shop (a blank one when it has none), for a product
+    // started from the collection.
+    Q_INVOKABLE static Shop shopOf(const Collection &collection);
     // The reduction label: the whole percentage and "%"; "" without one.
     Q_INVOKABLE static QString reductionLabel(const Product &product);
 };

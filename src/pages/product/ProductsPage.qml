@@ -37,15 +37,23 @@ Page {
             font.bold: true
             font.pixelSize: 20
         }
-        ToolButton {
-            objectName: "productsSearch"
+        Row {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            contentItem: Icon {
-                name: "search"
-                color: Themes.primary
+            // A new product of no shop, kept among the person's own once saved.
+            NewProductWidget {
+                objectName: "productsNewProduct"
+                color: "white"
+                onSaved: record => ProductController.addProductToMy(record)
             }
-            onClicked: Shell.to("/search/products")
+            ToolButton {
+                objectName: "productsSearch"
+                contentItem: Icon {
+                    name: "search"
+                    color: "white"
+                }
+                onClicked: Shell.to("/search/products")
+            }
         }
     }
 

@@ -114,6 +114,18 @@ Page {
                     }
                 }
             }
+            // New products and collections of the shop, for those who may
+            // edit it and create products.
+            Loader {
+                readonly property bool shown: page.wide && page.current.canEdit() && Helpers.can("create", "Product")
+                visible: shown
+                source: shown ? "qrc:/Quorvel/Shops/widgets/HomeProductActions.qml" : ""
+                onLoaded: {
+                    const actions = item as HomeProductActions
+                    actions.color = Qt.binding(() => page.dark ? "#ffffff" : "#212121")
+                    actions.shopId = Qt.binding(() => board.shopId)
+                }
+            }
             Loader {
                 active: board.shopId > 0
                 visible: active

@@ -11,10 +11,11 @@ import Quorvel.Widgets
 // file's ids into them.
 // qmllint disable unqualified
 
-// A saved product of the person's own, put into one of their collections:
-// "Select or create a collection." over their collections (asked for as it
-// opens); a pick puts the product in and closes; "Add a new collection"
-// opens the collection form.
+// A saved product put into one of the person's collections: "Select or
+// create a collection." over their collections (asked for as it opens); a
+// pick puts their own product in, or copies another person's into their
+// catalogue with that collection, and closes; "Add a new collection" opens
+// the collection form.
 BottomSheet {
     id: sheet
     objectName: "addProductCollectionSheet"
@@ -52,7 +53,7 @@ BottomSheet {
                     text: row.record.title
                     onClicked: {
                         sheet.close()
-                        CollectionController.addProduct(row.record, sheet.product)
+                        ProductController.putInCollection(row.record, sheet.product)
                     }
                 }
             }

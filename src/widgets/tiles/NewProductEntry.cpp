@@ -3,6 +3,7 @@
 #include "controllers/ProductController.h"
 #include "models/Collection.h"
 #include "models/Shop.h"
+#include "services/RecordForms.h"
 
 #include <QDateTime>
 #include <QUrl>
@@ -30,8 +31,7 @@ QString NewProductEntry::uidFor(qint64 userId, qint64 shopId, qint64 collectionI
 Photo NewProductEntry::photoFor(const QString &path)
 {
     Photo photo;
-    const qsizetype cut = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
-    photo.name = path.mid(cut + 1);
+    photo.name = pictureFileName(path);
     photo.path = path;
     photo.thumbnail = path;
     photo.description = *photo.name;
@@ -67,6 +67,11 @@ Product NewProductEntry::product(const QStringList &paths, qint64 epochMicros) c
         fresh.unsavedPhotos = photos;
     }
     return fresh;
+}
+
+Photo NewProductEntry::picture(const QStringList &paths) const
+{
+    return pickedPicture(paths);
 }
 
 QString NewProductEntry::start(const QStringList &paths)

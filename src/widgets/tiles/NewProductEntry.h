@@ -27,6 +27,9 @@ public:
 
     // The route of the new product's form; with `paths`, the pictures.
     Q_INVOKABLE QString start(const QStringList &paths = {});
+    // The first picked picture read into a photo for the image editor, to be
+    // handed back edited rather than start a product.
+    Q_INVOKABLE Photo picture(const QStringList &paths) const;
 
     // "P-<user>", "-<shop>" with a shop, "-<collection>" with one, then
     // "-<microseconds since the epoch>".

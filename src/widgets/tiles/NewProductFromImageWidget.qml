@@ -9,6 +9,10 @@ import Quorvel.Widgets
 // `shop` and `collection` when given. `saved` follows the form's save of
 // that product when the holder takes it (`handlesSaved`); otherwise a saved
 // product of no shop is offered to one of the person's collections.
+// A holder that takes the result and asks for one picture (`count` 1) gets
+// no product form: the picture opens in the image editor, and its "Done"
+// hands the edited picture back through `pictureEdited`; leaving the editor
+// otherwise hands nothing.
 FileWidget {
     id: entry
     objectName: "newProductFromImage"
@@ -16,17 +20,36 @@ FileWidget {
     property var shop: null
     property var collection: null
     property bool handlesSaved: false
+    property string iconName: "camera"
+    property real iconSize: 24
+    readonly property bool editsAndReturns: entry.handlesSaved && entry.count === 1
 
     signal saved(product record)
+    signal pictureEdited(photo picture)
 
     count: 0
     onPicked: files => {
-        if (files.length > 0)
+        if (files.length === 0)
+            return
+        if (!entry.editsAndReturns) {
             Shell.to(starter.start(files))
+            return
+        }
+        const picked = starter.picture(files)
+        if (!picked.hasBytes)
+            return
+        if (editorLoader.status === Loader.Null) {
+            editorLoader.source = "qrc:/Quorvel/Tiles/NewProductPictureEditor.qml"
+            const made = editorLoader.item as NewProductPictureEditor
+            made.edited.connect(entry.pictureEdited)
+        }
+        const editor = editorLoader.item as NewProductPictureEditor
+        editor.edit(picked)
     }
 
     Icon {
-        name: "camera"
+        name: entry.iconName
+        size: entry.iconSize
         color: entry.color
     }
 
@@ -43,5 +66,10 @@ FileWidget {
     }
     CollectionOffer {
         id: collections
+    }
+    // Made at the first picture to edit, from its file: most entries never
+    // edit one, and the editor's making would slow every page holding one.
+    Loader {
+        id: editorLoader
     }
 }

@@ -21,7 +21,10 @@ ToolButton {
         name: "plus"
         color: entry.color
     }
-    onClicked: {
+    onClicked: entry.open()
+
+    // Also what a labelled button beside the entry does.
+    function open() {
         if (!Shell.signedIn) {
             Shell.to("/onboarding")
             return

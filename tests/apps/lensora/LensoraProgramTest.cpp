@@ -87,11 +87,11 @@ protected:
         QQuickItem *entry = find(u"lensoraPhoto"_s);
         ASSERT_NE(entry, nullptr);
         ASSERT_TRUE(QMetaObject::invokeMethod(entry, "picked", Q_ARG(QVariant, QVariant(QStringList { file }))));
-        WAIT_FOR(openPopup(u"lensoraEditor"_s) != nullptr);
+        WAIT_FOR(openPopup(u"newProductPictureEditor"_s) != nullptr);
         const QString button = keep ? u"editorDone"_s : u"editorCancel"_s;
         WAIT_FOR(find(button) && find(button)->isEnabled());
         ASSERT_TRUE(click(button));
-        WAIT_FOR(!popupShown(u"lensoraEditor"_s));
+        WAIT_FOR(!popupShown(u"newProductPictureEditor"_s));
     }
     // The feed search a photo search opened, its filter sheet open on the
     // labels panel.

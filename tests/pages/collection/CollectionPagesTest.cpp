@@ -24,6 +24,13 @@
 #include "models/Photo.h"
 #include "models/Wish.h"
 #include "widgets/tiles/HomeSections.h"
+#include "pages/collection/CollectionViews.h"
+#include "platform/media/LocalFiles.h"
+
+#include <QFile>
+#include <QImage>
+#include <QQmlComponent>
+#include <QRegularExpression>
 
 #include <QCoro/QCoroTask>
 #include <QQmlApplicationEngine>
@@ -446,6 +453,191 @@ TEST_F(CollectionPagesTest, OnAPhoneTheCollectionsPageShowsEachCollectionAsItsTi
     EXPECT_EQ(tile->property("collection").value<Collection>().title, u"Picnic"_s);
     EXPECT_TRUE(tile->property("hasShop").toBool());
     EXPECT_EQ(tile->property("shop").value<Shop>().id, 5);
+}
+
+// The new-product entries of the products page and of a collection's page:
+// each starts a product of the person's own (a uid of their id and, from the
+// collection, the collection's id, the collection its only one), holding
+// the picked pictures when it takes pictures. Once the form saved that
+// product, it joins the person's own products, or goes into the collection.
+TEST_F(CollectionPagesTest, TheProductsAndCollectionEntriesStartAProductThatGoesWhereItWasStartedOnceSaved)
+{
+    server.on("GET", u"/api/v3/products"_s, FakeReply::json(R"({"data":[]})"));
+    server.on("POST", u"/api/wishes"_s, FakeReply::error(500, u"Later"_s));
+    collections->addCollection(wishList(41, 12, u"Birthday"_s));
+    ProductController *products = ProductController::instance();
+    const struct
+    {
+        const char *route;
+        const char *entry;
+        bool pictures;
+        const char *uid;
+        qint64 collection;
+    } places[] = {
+        { "/products", "productsNewProduct", false, "^P-12-\\d+$", 0 },
+        { "/collections/41", "collectionNewProductFromImage", true, "^P-12-41-\\d+$", 41 },
+    };
+    qint64 savedId = 60;
+    for (const auto &place : places) {
+        SCOPED_TRACE(place.route);
+        const QString route = QString::fromLatin1(place.route);
+        router()->offAll(route);
+        WAIT_FOR(find(QString::fromLatin1(place.entry)) != nullptr);
+        QQuickItem *entry = find(QString::fromLatin1(place.entry));
+        if (place.pictures)
+            QMetaObject::invokeMethod(entry, "picked", Q_ARG(QVariant, QVariant(QStringList { u"/tmp/pics/cake.jpg"_s })));
+        else
+            QMetaObject::invokeMethod(entry, "clicked");
+        WAIT_FOR(router()->location().startsWith(u"/products/0?&uid=P-12-"_s));
+        Product fresh = products->product();
+        EXPECT_TRUE(QRegularExpression(QString::fromLatin1(place.uid)).match(fresh.uid.value_or(QString())).hasMatch())
+            << fresh.uid.value_or(QString()).toStdString();
+        EXPECT_FALSE(fresh.shopId.has_value());
+        EXPECT_EQ(fresh.unsavedPhotos.size(), place.pictures ? 1 : 0);
+        EXPECT_EQ(fresh.collections.value_or(QList<Collection>()).size(), place.collection ? 1 : 0);
+
+        fresh.id = ++savedId;
+        fresh.userId = 12;
+        Q_EMIT products->saved(fresh, true);
+        router()->back();
+        WAIT_EQ(router()->location(), route);
+    }
+    // The product of the products page is the person's own now; that of
+    // the collection went into the wish list, told to the server at once.
+    EXPECT_EQ(products->ownProducts().size(), 1);
+    EXPECT_EQ(products->ownProducts().value(0).id, 61);
+    EXPECT_TRUE(collections->holdsProduct(62));
+    WAIT_EQ(count("POST", u"/api/wishes"_s), 1);
+    EXPECT_EQ(Json::parse(requestTo("POST", u"/api/wishes"_s).body).value(u"object"), Json(62));
+}
+
+// The picture entry asked for one picture: without a holder of its result
+// the picture opens the product form; with one, the form never opens, the
+// picture opens in the image editor and its "Done" hands the picture back.
+TEST_F(CollectionPagesTest, AOnePictureEntryWithAHolderHandsTheEditedPictureBackInsteadOfOpeningTheForm)
+{
+    const QString file = path() + u"/cake.png"_s;
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(file));
+    LocalFiles::noteOwn(file);
+    for (const bool holder : { false, true }) {
+        SCOPED_TRACE(holder ? "held" : "not held");
+        router()->offAll(u"/collections/41"_s);
+        WAIT_FOR(find(u"collectionPage"_s) != nullptr);
+        const QString location = router()->location();
+        QQmlComponent component(startUp->engine());
+        component.setData(QByteArrayLiteral("import Quorvel.Tiles\nNewProductFromImageWidget { count: 1 }"), QUrl());
+        std::unique_ptr<QObject> entry(component.createWithInitialProperties({ { u"handlesSaved"_s, holder } }));
+        ASSERT_NE(entry, nullptr) << component.errorString().toStdString();
+        qobject_cast<QQuickItem *>(entry.get())->setParentItem(window->contentItem());
+        QSignalSpy edited(entry.get(), SIGNAL(pictureEdited(Photo)));
+        QMetaObject::invokeMethod(entry.get(), "picked", Q_ARG(QVariant, QVariant(QStringList { file })));
+        if (!holder) {
+            WAIT_FOR(router()->location().startsWith(u"/products/0?&uid=P-12-"_s));
+            EXPECT_EQ(ProductController::instance()->product().unsavedPhotos.value(0).name, u"cake.png"_s);
+            continue;
+        }
+        WAIT_FOR(find(u"editorDone"_s) && find(u"editorDone"_s)->isEnabled());
+        QMetaObject::invokeMethod(find(u"editorDone"_s), "clicked");
+        WAIT_EQ(edited.size(), 1);
+        const Photo back = edited.at(0).at(0).value<Photo>();
+        EXPECT_EQ(back.originalPath, file);
+        EXPECT_TRUE(back.bytes.has_value());
+        EXPECT_EQ(router()->location(), location);
+    }
+}
+
+// A wish list's "My products" offers the signed-in person's own products
+// only: those of the stored list they own (the list outlives a sign-out, so
+// it still holds the last person's) and those the server lists as theirs.
+TEST_F(CollectionPagesTest, TheWishListsPickerOffersOnlyThePersonsOwnProducts)
+{
+    const auto owned = [](qint64 id, const char *title, qint64 user) {
+        Product p;
+        p.id = id;
+        p.title = QString::fromLatin1(title);
+        p.userId = user;
+        return p;
+    };
+    ProductController::instance()->addProductToMy(owned(21, "Cake", 12));
+    ProductController::instance()->addProductToMy(owned(22, "Shoe", 30));
+    server.on("GET", u"/api/v3/products"_s,
+        FakeReply::json(R"({"data":[{"id":23,"title":"Bread","price":500,"user_id":12},{"id":24,"title":"Hat","price":900,"user_id":30}]})"));
+    collections->addCollection(wishList(41, 12, u"Birthday"_s));
+    router()->to(u"/collections/41"_s);
+    ASSERT_TRUE(tap(u"collectionPickerButton"_s));
+    WAIT_EQ(count("GET", u"/api/v3/products"_s), 1);
+    const FakeRequest asked = requestTo("GET", u"/api/v3/products"_s);
+    EXPECT_EQ(asked.queryValue(u"my"_s), u"true"_s);
+    EXPECT_EQ(asked.queryValue(u"me"_s), u"true"_s);
+
+    QQuickItem *myTab = nullptr;
+    WAIT_FOR((myTab = find(u"pickerTab_1"_s)) != nullptr);
+    myTab->setProperty("checked", true);
+    WAIT_EQ(shownTextsUnder(find(u"pickerList"_s), u"pickerProduct"_s), (QStringList { u"Bread"_s, u"Cake"_s }));
+
+    // Signed out, nobody's products are anyone's own.
+    AuthController::instance()->setLogged(false);
+    EXPECT_TRUE(ProductController::instance()->ownProducts().isEmpty());
+
+    // A bundle's picker offers the products its shop lists, not those of
+    // another shop or the person's own.
+    for (const auto &[id, shop, type] : { std::tuple { 31, 5, "product" }, std::tuple { 32, 6, "product" },
+             std::tuple { 33, 5, "collection" } }) {
+        Sell listing;
+        listing.id = id;
+        listing.shopId = shop;
+        listing.type = QString::fromLatin1(type);
+        listing.product = owned(id + 100, "Offer", 12);
+        DataController::instance()->addSell(listing);
+    }
+    const QVariantList offered = CollectionViews::shopProducts(5);
+    ASSERT_EQ(offered.size(), 1);
+    EXPECT_EQ(offered.first().value<Product>().id, 131);
+}
+
+// A product offered to one of the person's collections: a pick puts their
+// own product into the collection; another person's is copied into their
+// catalogue with that collection instead.
+TEST_F(CollectionPagesTest, ACollectionPickTakesTheOwnProductAndCopiesAnotherPersonsOne)
+{
+    server.on("GET", u"/api/my/collections"_s, FakeReply::json(R"({"data":[{"id":33,"title":"Birthday","user_id":12}],"meta":{"current_page":1,"to":0,"per_page":20}})"));
+    server.on("POST", u"/api/collections/33/60"_s, FakeReply::json(R"({"id":33,"title":"Birthday","user_id":12})"));
+    server.on("POST", u"/api/v3/products"_s, FakeReply::json(R"({"id":62,"title":"Hat","price":900,"user_id":12})"));
+    server.on("POST", u"/api/collections/33/62"_s, FakeReply::json(R"({"id":33,"title":"Birthday","user_id":12})"));
+    QQmlComponent component(startUp->engine());
+    component.setData(QByteArrayLiteral("import Quorvel.Tiles\nCollectionOffer {}"), QUrl());
+    std::unique_ptr<QObject> offer(component.create());
+    ASSERT_NE(offer, nullptr) << component.errorString().toStdString();
+    qobject_cast<QQuickItem *>(offer.get())->setParentItem(window->contentItem());
+    const struct
+    {
+        qint64 product, owner;
+        const char *sentTo;
+    } picks[] = { { 60, 12, "/api/collections/33/60" }, { 61, 30, "/api/v3/products" } };
+    for (const auto &pick : picks) {
+        SCOPED_TRACE(pick.sentTo);
+        Product product;
+        product.id = pick.product;
+        product.title = u"Hat"_s;
+        product.userId = pick.owner;
+        ASSERT_TRUE(QMetaObject::invokeMethod(offer.get(), "offer", Q_ARG(Product, product)));
+        WAIT_FOR(find(u"pickCollection_33"_s) != nullptr);
+        QMetaObject::invokeMethod(find(u"pickCollection_33"_s), "clicked");
+        WAIT_EQ(count("POST", QString::fromLatin1(pick.sentTo)), 1);
+        WAIT_FOR(find(u"pickCollection_33"_s) == nullptr);
+    }
+    EXPECT_EQ(count("POST", u"/api/collections/33/60"_s), 1);
+    const FakeRequest copy = requestTo("POST", u"/api/v3/products"_s);
+    ASSERT_NE(copy.part("product_id"), nullptr);
+    EXPECT_EQ(copy.part("product_id")->data, "61");
+    ASSERT_NE(copy.part("collection_id"), nullptr);
+    EXPECT_EQ(copy.part("collection_id")->data, "33");
+    // The copy, the person's own now, goes into the collection.
+    WAIT_EQ(count("POST", u"/api/collections/33/62"_s), 1);
+    // The requests' loaders are the process's: they close before the next case.
+    WAIT_FOR(!MessageService::instance()->loaderOpen());
 }
 
 } // namespace

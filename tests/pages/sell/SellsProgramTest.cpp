@@ -209,15 +209,7 @@ TEST_F(SellsProgramTest, TheStoredMarketFillsTheMarketTabOfAWishListsPicker)
     router()->to(u"/collections/41"_s);
     WAIT_FOR(find(u"collectionPickerButton"_s) != nullptr);
     QMetaObject::invokeMethod(find(u"collectionPickerButton"_s), "clicked");
-    const auto shownTitles = [&] {
-        QStringList titles;
-        if (QQuickItem *list = find(u"pickerList"_s))
-            for (QQuickItem *row : shownItemsUnder(list, u"pickerProduct"_s))
-                titles.append(row->property("text").toString());
-        titles.sort();
-        return titles;
-    };
-    WAIT_EQ(shownTitles(), (QStringList { u"Bread"_s, u"Cake"_s }));
+    WAIT_EQ(shownTextsUnder(find(u"pickerList"_s), u"pickerProduct"_s), (QStringList { u"Bread"_s, u"Cake"_s }));
     EXPECT_TRUE(gets(u"/api/v1/sells"_s).isEmpty()) << "the market tab was filled from the store";
 }
 

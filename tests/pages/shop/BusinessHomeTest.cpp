@@ -18,6 +18,7 @@
 #include <QQuickImageProvider>
 #include <QSet>
 
+#include <algorithm>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -240,6 +241,71 @@ TEST_F(BusinessHomeTest, TheMenuAndTheDashboardFollowTheRightsAtEveryWidth)
         }
     }
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u"\n"_s).toStdString();
+}
+
+// A shop's new products: on a phone, the dashboard's notice of a shop
+// without products starts one by its button and by each entry (the one from
+// pictures holding them); on a wide window the bar's entries do, and its
+// new-collection button opens a new collection of the shop. Once the form
+// saved the product, it joins the shop's products.
+TEST_F(BusinessHomeTest, TheDashboardsEntriesStartAProductOfTheShopThatJoinsItsProductsOnceSaved)
+{
+    const struct
+    {
+        int width;
+        const char *entry;
+        bool pictures;
+    } entries[] = {
+        { 1440, "homeNewProduct", false },
+        { 1440, "homeNewProductFromImage", true },
+        { 390, "dashboardAddProduct", false },
+        { 390, "dashboardNewProduct", false },
+        { 390, "dashboardNewProductFromImage", true },
+    };
+    int width = 0;
+    for (const auto &row : entries) {
+        const QString entry = QString::fromLatin1(row.entry);
+        SCOPED_TRACE(row.entry);
+        if (row.width != width) {
+            width = row.width;
+            ASSERT_NO_FATAL_FAILURE(start(width));
+            ASSERT_NO_FATAL_FAILURE(signInLocally({ u"shop_admin"_s }, {}));
+            if (width < 600) {
+                WAIT_FOR(shown(u"noProductNotice"_s));
+            }
+        }
+        router()->offAll(u"/businesses/2"_s);
+        WAIT_FOR(shown(entry));
+        if (row.pictures)
+            QMetaObject::invokeMethod(find(entry), "picked", Q_ARG(QVariant, QVariant(QStringList { u"/tmp/pics/cake.jpg"_s })));
+        else
+            ASSERT_TRUE(tap(entry));
+        WAIT_FOR(router()->location().startsWith(u"/products/0?&uid=P-"_s));
+        const Product fresh = ProductController::instance()->product();
+        EXPECT_EQ(fresh.shopId, 2);
+        EXPECT_TRUE(fresh.uid.value_or(QString()).contains(u"-2-"_s)) << fresh.uid.value_or(QString()).toStdString();
+        EXPECT_EQ(fresh.unsavedPhotos.size(), row.pictures ? 1 : 0);
+    }
+    router()->offAll(u"/businesses/2"_s);
+    WAIT_FOR(shown(u"noProductNotice"_s));
+    ASSERT_NO_FATAL_FAILURE(resize(1440));
+    ASSERT_TRUE(tap(u"homeNewCollection"_s));
+    WAIT_EQ(router()->location(), u"/collections/0?&shopId=2"_s);
+
+    server->handle("POST", u"/api/v3/products"_s, [](const FakeRequest &r) {
+        const FakePart *uid = r.part("uid");
+        return FakeReply::json(u"{\"id\":90,\"type\":\"product\",\"type_id\":55,\"shop_id\":2,\"price\":1500,"
+                               "\"sellable\":{\"id\":55,\"uid\":\"%1\",\"title\":\"Cake\",\"shop_id\":2,\"price\":1500}}"_s
+                .arg(uid ? QString::fromUtf8(uid->data) : QString())
+                .toUtf8());
+    });
+    // The form's title typed, its "Save" pressed.
+    Product titled = ProductController::instance()->product();
+    titled.title = u"Cake"_s;
+    ProductController::instance()->setProduct(titled);
+    ProductController::instance()->saveProduct();
+    WAIT_FOR(std::any_of(shops()->currentShop().products.cbegin(), shops()->currentShop().products.cend(),
+        [](const Product &p) { return p.id == 55; }));
 }
 
 // The ways in from the dashboard and the menu: sharing the shop, the visits,

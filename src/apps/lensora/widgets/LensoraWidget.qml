@@ -3,8 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Quorvel.Controllers
 import Quorvel.Lensora
-import Quorvel.Media
-import Quorvel.Records
+import Quorvel.Tiles
 import Quorvel.Widgets
 
 // The components of this file are made by a loader, which on this Qt cannot
@@ -28,37 +27,6 @@ Item {
 
     implicitWidth: 30
     implicitHeight: 30
-
-    // The picked photo, touched up in the image editor first: "✓" searches
-    // by it, leaving the editor otherwise searches nothing.
-    property photo editing
-    function edit(picked: photo) {
-        widget.editing = picked
-        editor.open()
-    }
-
-    Popup {
-        id: editor
-        objectName: "lensoraEditor"
-        parent: Overlay.overlay
-        x: 0
-        y: 0
-        width: parent ? parent.width : 0
-        height: parent ? parent.height : 0
-        padding: 0
-        modal: true
-        closePolicy: Popup.CloseOnEscape
-        Loader {
-            anchors.fill: parent
-            active: editor.visible
-            sourceComponent: ImageEditor {
-                photo: widget.editing
-                popOnClose: false
-                onDone: edited => LensoraApp.search(edited)
-                onClosed: editor.close()
-            }
-        }
-    }
 
     Loader {
         anchors.fill: parent
@@ -146,25 +114,21 @@ Item {
         }
     }
 
+    // The picked photo comes back touched up in the image editor: "✓"
+    // searches by it, leaving the editor otherwise searches nothing.
     Component {
         id: photoEntry
-        FileWidget {
+        NewProductFromImageWidget {
             objectName: "lensoraPhoto"
             count: 1
+            handlesSaved: true
             withScan: true
             color: widget.color
+            iconSize: 30
             terms: "/lensora_privacyscreen"
             termsAccepted: AuthController.lensoraTerms
-            onPicked: files => {
-                if (files.length > 0)
-                    widget.edit(LensoraApp.photoOf(files[0]))
-            }
+            onPictureEdited: picture => LensoraApp.search(picture)
             onCode: text => LensoraApp.searchCode(text)
-            Icon {
-                name: "camera"
-                color: widget.color
-                size: 30
-            }
         }
     }
 }

@@ -1,13 +1,15 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Quorvel.Collections
 import Quorvel.Controllers
 import Quorvel.Records
 import Quorvel.Tiles
 import Quorvel.Widgets
 
 // The collection's edit bar, for those who may edit it: the status, Save,
-// the product picker and the menu with delete, publish and "View shop".
+// the product picker, a new product from pictures and the menu with delete,
+// publish and "View shop".
 // An unsaved collection says it must be saved before products go in.
 Pane {
     id: bar
@@ -56,17 +58,36 @@ Pane {
             ToolButton {
                 objectName: "collectionPickerButton"
                 visible: bar.mayEdit && bar.saved
-                icon.name: "view-list-details"
                 text: qsTr("Products")
                 display: AbstractButton.IconOnly
+                contentItem: Icon {
+                    name: "list"
+                    color: Themes.primary
+                }
                 onClicked: bar.pickRequested()
+            }
+            // A product made from pictures, of the collection's shop, goes
+            // into the collection once its form saved it.
+            NewProductFromImageWidget {
+                objectName: "collectionNewProductFromImage"
+                visible: bar.mayEdit && bar.saved
+                Layout.leftMargin: 20
+                Layout.rightMargin: 12
+                shop: CollectionViews.shopOf(bar.record)
+                collection: bar.record
+                handlesSaved: true
+                color: Themes.primary
+                onSaved: record => CollectionController.toggleProduct(record)
             }
             ToolButton {
                 objectName: "collectionMenuButton"
                 visible: bar.mayEdit
-                icon.name: "view-more-symbolic"
                 text: qsTr("More")
                 display: AbstractButton.IconOnly
+                contentItem: Icon {
+                    name: "moreVert"
+                    color: Themes.primary
+                }
                 onClicked: menu.open()
                 Menu {
                     id: menu

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Quorvel.Collections
 import Quorvel.Controllers
 import Quorvel.Records
 import Quorvel.Tiles
@@ -12,24 +13,32 @@ import Quorvel.Widgets
 // them.
 // qmllint disable unqualified
 
-// What goes into the current collection: the shop's products for a bundle,
-// the market's (the products the listing feed offers, there from the last
-// run before any request) and the user's own for a wish list. A tap puts a
-// product in or takes it out, told to the server at once.
+// What goes into the current collection: the shop's products (those of its
+// listings the data hub holds) for a bundle; the market's (the products the
+// listing feed offers, there from the last run before any request) and the
+// person's own for a wish list. The own products are those of the stored
+// list that the signed-in person owns, joined by those the server lists as
+// theirs once the picker opens. A tap puts a product in or takes it out,
+// told to the server at once.
 Popup {
     id: picker
     objectName: "collectionProductPicker"
 
     property int shopId: 0
     property string term: ""
-    readonly property var sources: CollectionController.collectionHasShop
-        ? [{ label: qsTr("Products"), rows: ProductController.myProducts, plain: false }]
-        : [{ label: qsTr("Market"), rows: SellController.marketProducts, plain: true },
-           { label: qsTr("My products"), rows: ProductController.myProducts, plain: false }]
-    readonly property var source: picker.sources[Math.max(0, Math.min(tabs.currentIndex, picker.sources.length - 1))]
+    // The tabs stay while their rows change: remade, they would fall back
+    // to the first.
+    readonly property list<string> tabLabels: CollectionController.collectionHasShop
+        ? [qsTr("Products")]
+        : [qsTr("Market"), qsTr("My products")]
+    readonly property int tab: Math.max(0, Math.min(tabs.currentIndex, picker.tabLabels.length - 1))
+    readonly property var rows: CollectionController.collectionHasShop
+        ? CollectionViews.shopProducts(picker.shopId)
+        : (picker.tab === 0 ? SellController.marketProducts : ProductController.ownProducts)
 
-    // One product of a tab; the market's tab is a plain list of products,
-    // the others are record lists.
+    onOpened: if (!CollectionController.collectionHasShop) ProductController.loadOwnProducts()
+
+    // One product of a tab.
     component PickerLine: ColumnLayout {
         id: line
         property product item
@@ -59,10 +68,12 @@ Popup {
             id: tabs
             Layout.alignment: Qt.AlignHCenter
             Repeater {
-                model: picker.sources
+                model: picker.tabLabels
                 TabButton {
-                    required property var modelData
-                    text: modelData.label
+                    required property string modelData
+                    required property int index
+                    objectName: "pickerTab_" + index
+                    text: modelData
                     leftPadding: 20
                     rightPadding: 20
                 }
@@ -79,23 +90,11 @@ Popup {
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
-            model: picker.source.rows
-            delegate: picker.source.plain ? plainLine : recordLine
-            Component {
-                id: plainLine
-                PickerLine {
-                    required property product modelData
-                    width: ListView.view.width
-                    item: modelData
-                }
-            }
-            Component {
-                id: recordLine
-                PickerLine {
-                    required property product record
-                    width: ListView.view.width
-                    item: record
-                }
+            model: picker.rows
+            delegate: PickerLine {
+                required property product modelData
+                width: ListView.view.width
+                item: modelData
             }
         }
     }
