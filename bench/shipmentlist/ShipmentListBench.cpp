@@ -36,6 +36,8 @@
 namespace {
 
 constexpr int kRecords = 10000;
+// QUORVEL_BENCH_KEYSTROKES=1 prints each keystroke's time as it is taken.
+const bool kEachKeystroke = qEnvironmentVariableIsSet("QUORVEL_BENCH_KEYSTROKES");
 const int kRounds = qEnvironmentVariableIsSet("QUORVEL_BENCH_ROUNDS") ? qEnvironmentVariableIntValue("QUORVEL_BENCH_ROUNDS") : 5;
 // The words typed, one keystroke each.
 const QStringList kTyped { QStringLiteral("c"), QStringLiteral("cl"), QStringLiteral("cli"), QStringLiteral("clie"),
@@ -169,6 +171,12 @@ void clearSearch()
     g_hub->deliveries->refresh(3);
 }
 
+void tellKeystroke(const char *what, const QString &word, double ms)
+{
+    if (kEachKeystroke)
+        std::printf("keystroke %s \"%s\": %.3f ms\n", what, qPrintable(word), ms);
+}
+
 // Each keystroke selects the rows both lists show, returns then deliveries.
 void runSelect(benchmark::State &state)
 {
@@ -182,6 +190,7 @@ void runSelect(benchmark::State &state)
             const qsizetype deliveries = g_hub->deliveries->list().selectRows(3).size();
             benchmark::DoNotOptimize(returns + deliveries);
             g_select.push_back(double(clock.nsecsElapsed()) / 1e6);
+            tellKeystroke("select", word, g_select.back());
         }
     }
     clearSearch();
@@ -223,6 +232,7 @@ void runLoop(benchmark::State &state)
                     shown.append(name);
             benchmark::DoNotOptimize(shown.size());
             g_loop.push_back(double(clock.nsecsElapsed()) / 1e6);
+            tellKeystroke("loop", word, g_loop.back());
         }
     }
 }

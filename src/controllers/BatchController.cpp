@@ -33,12 +33,12 @@ QStringList batchTexts(const Batch &b)
 // A reference typed in full shows the supply whatever the status and branch
 // filters say; an empty search matches no reference, so a supply without
 // one never gets past the filters that way.
-KindTraits<Batch>::Selects batchSelector(const ListFilters &f)
+QList<qsizetype> batchSelection(const Selection<Batch> &rows, const ListFilters &f)
 {
-    return [term = f.search.toLower(), words = f.searchWords(), statuses = f.statuses,
+    return rows.keep([term = f.search.toLower(), words = f.searchWords(), statuses = f.statuses,
                branches = f.ids(u"warehouses"_s), allBranches = f.allBranches,
-               ownBranch = f.ownBranch](const Batch &b, const SearchText *texts) {
-        const SearchText &reference = texts[0];
+               ownBranch = f.ownBranch](const Batch &b, const SearchRow &texts) {
+        const SearchText reference = texts[0];
         if (!term.isEmpty() && reference == term)
             return true;
         if (!words.allIn(reference))
@@ -48,7 +48,7 @@ KindTraits<Batch>::Selects batchSelector(const ListFilters &f)
         if (!branches.isEmpty() && !branches.contains(b.warehouseId))
             return false;
         return allBranches || b.warehouseId == ownBranch;
-    };
+    });
 }
 
 // A day chosen in the form, at local midnight, as the records hold dates.
@@ -86,7 +86,7 @@ KindTraits<Batch> BatchController::traits()
     t.filters = supplyFilterKeys(false);
     t.searchTexts = &batchTexts;
     t.searchTextCount = 1;
-    t.selector = &batchSelector;
+    t.selector = &batchSelection;
     t.statusLabel = &Batch::getStatusTextByStatus;
     t.key = [](const Batch &b) { return b.reference; };
     t.serverId = [](const Batch &b) { return b.id; };

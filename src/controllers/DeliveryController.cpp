@@ -85,7 +85,7 @@ const std::pair<const char16_t *, qint64 Delivery::*> kDeliveryIdFields[] = {
     { u"warehouses", &Delivery::warehouseId },
 };
 
-KindTraits<Delivery>::Selects deliverySelector(const ListFilters &f)
+QList<qsizetype> deliverySelection(const Selection<Delivery> &rows, const ListFilters &f)
 {
     struct Rule
     {
@@ -108,8 +108,8 @@ KindTraits<Delivery>::Selects deliverySelector(const ListFilters &f)
             rule.ids.append({ ids, field });
     for (const FilterChoice &c : f.chosen.value(u"payment_methods"_s))
         rule.methods.append(c.label);
-    return [rule = std::move(rule)](const Delivery &d, const SearchText *texts) {
-        const SearchText &name = texts[0];
+    return rows.keep([&rule](const Delivery &d, const SearchRow &texts) {
+        const SearchText name = texts[0];
         const bool nameHas = rule.words.allIn(name);
         if (!(nameHas || rule.term == texts[1] || rule.term == name))
             return false;
@@ -128,7 +128,7 @@ KindTraits<Delivery>::Selects deliverySelector(const ListFilters &f)
         if (!(nameHas || rule.term == name || rule.term == texts[2] || rule.words.allIn(texts[3])))
             return false;
         return rule.allBranches || d.warehouseId == rule.ownBranch;
-    };
+    });
 }
 
 objectbox::DeliveryFilter deliveryStoreFilter(qint64 shopId, const Pagination &paging, const ListFilters &f)
@@ -175,7 +175,7 @@ KindTraits<Delivery> DeliveryController::traits()
     t.statusTabKeys = &deliveryTabKeys;
     t.searchTexts = &deliveryTexts;
     t.searchTextCount = 4;
-    t.selector = &deliverySelector;
+    t.selector = &deliverySelection;
     t.statusLabel = &Delivery::getStatusTextByStatus;
     t.key = [](const Delivery &d) { return d.reference; };
     t.serverId = [](const Delivery &d) { return d.id; };

@@ -36,16 +36,16 @@ QStringList expenseTexts(const Expense &e)
         e.reference_number.toLower() };
 }
 
-KindTraits<Expense>::Selects expenseSelector(const ListFilters &f)
+QList<qsizetype> expenseSelection(const Selection<Expense> &rows, const ListFilters &f)
 {
-    return [term = f.search.toLower(), statuses = f.statuses, categories = f.ids(u"categories"_s)](
-               const Expense &e, const SearchText *texts) {
+    return rows.keep([term = f.search.toLower(), statuses = f.statuses, categories = f.ids(u"categories"_s)](
+                         const Expense &e, const SearchRow &texts) {
         if (!term.isEmpty() && !texts[0].contains(term) && !texts[1].contains(term) && !texts[2].contains(term))
             return false;
         if (!statuses.isEmpty() && !statuses.contains(e.status))
             return false;
         return categories.isEmpty() || categories.contains(e.categoryId);
-    };
+     });
 }
 
 objectbox::ExpenseFilter expenseStoreFilter(qint64 shopId, const Pagination &paging, const ListFilters &f)
@@ -80,7 +80,7 @@ KindTraits<Expense> ExpenseController::traits()
     t.filters = kExpenseFilters;
     t.searchTexts = &expenseTexts;
     t.searchTextCount = 3;
-    t.selector = &expenseSelector;
+    t.selector = &expenseSelection;
     t.amount = [](const Expense &e) { return e.amount; };
     t.statusLabel = &Expense::getStatusTextByStatus;
     t.key = [](const Expense &e) { return e.id ? QString::number(*e.id) : e.reference_number; };

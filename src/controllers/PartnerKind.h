@@ -45,12 +45,12 @@ template<class R> QStringList searchTexts(const R &record)
 
 // The search keeps a record whose phone is the whole text, or whose name
 // holds every word of it, letter case aside; no text keeps every record.
-template<class R> typename KindTraits<R>::Selects selector(const ListFilters &filters)
+template<class R> QList<qsizetype> selection(const Selection<R> &rows, const ListFilters &filters)
 {
-    return [term = filters.search.toLower(), words = filters.searchWords()](
-               const R &, const SearchText *texts) {
+    return rows.keep([term = filters.search.toLower(), words = filters.searchWords()](
+                         const R &, const SearchRow &texts) {
         return term.isEmpty() || texts[1] == term || words.allIn(texts[0]);
-    };
+    });
 }
 
 // The text fields of a kind, by the key its form and its table name them.
@@ -195,7 +195,7 @@ template<class R> void fillTraits(KindTraits<R> &t)
     t.stepPath = [](const R &) { return QString(); };
     t.searchTexts = &searchTexts<R>;
     t.searchTextCount = 2;
-    t.selector = &selector<R>;
+    t.selector = &selection<R>;
     t.singleStatus = true;
     t.statusLabel = &R::getStatusTextByStatus;
     t.countsPoints = true;

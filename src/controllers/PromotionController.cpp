@@ -28,12 +28,12 @@ QStringList promotionTexts(const Promotion &p)
     return { p.name.toLower(), p.description.toLower() };
 }
 
-KindTraits<Promotion>::Selects promotionSelector(const ListFilters &f)
+QList<qsizetype> promotionSelection(const Selection<Promotion> &rows, const ListFilters &f)
 {
-    return [term = f.search.toLower(), words = f.words(), statuses = f.statuses](
-               const Promotion &p, const SearchText *texts) {
-        const QString &name = texts[0];
-        const QString &description = texts[1];
+    return rows.keep([term = f.search.toLower(), words = f.words(), statuses = f.statuses](
+                         const Promotion &p, const SearchRow &texts) {
+        const SearchText name = texts[0];
+        const SearchText description = texts[1];
         // A typed text that is the whole name or description finds it
         // whatever the statuses; no text is no such match.
         if (!term.isEmpty() && (term == name || term == description))
@@ -42,7 +42,7 @@ KindTraits<Promotion>::Selects promotionSelector(const ListFilters &f)
             if (!name.contains(word) && !description.contains(word))
                 return false;
         return statuses.isEmpty() || statuses.contains(p.status);
-    };
+     });
 }
 
 objectbox::PromotionFilter promotionStoreFilter(qint64 shopId, const Pagination &paging, const ListFilters &f)
@@ -75,7 +75,7 @@ KindTraits<Promotion> PromotionController::traits()
     t.filters = kPromotionFilters;
     t.searchTexts = &promotionTexts;
     t.searchTextCount = 2;
-    t.selector = &promotionSelector;
+    t.selector = &promotionSelection;
     t.statusLabel = [](qint64 status) {
         return status == 1 ? tr_(u"Validated"_s) : status == -1 ? tr_(u"Cancelled"_s) : tr_(u"Created"_s);
     };

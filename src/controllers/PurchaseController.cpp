@@ -68,12 +68,12 @@ bool purchaseHasItem(const Purchase &p, const QStringList &items)
 // A title (or a contact phone) typed in full shows the purchase whatever the
 // filters say; an empty search matches no phone, so it never lets a purchase
 // past the filters.
-KindTraits<Purchase>::Selects purchaseSelector(const ListFilters &f)
+QList<qsizetype> purchaseSelection(const Selection<Purchase> &rows, const ListFilters &f)
 {
-    return [term = f.search.toLower(), words = f.searchWords(), statuses = f.statuses, items = purchaseChosenItems(f),
+    return rows.keep([term = f.search.toLower(), words = f.searchWords(), statuses = f.statuses, items = purchaseChosenItems(f),
                branches = f.ids(u"warehouses"_s), tab = f.statusTab, allBranches = f.allBranches,
-               ownBranch = f.ownBranch](const Purchase &p, const SearchText *texts) {
-        const SearchText &title = texts[0];
+               ownBranch = f.ownBranch](const Purchase &p, const SearchRow &texts) {
+        const SearchText title = texts[0];
         if (!term.isEmpty() && (title == term || texts[1] == term))
             return true;
         if (!words.allIn(title))
@@ -87,7 +87,7 @@ KindTraits<Purchase>::Selects purchaseSelector(const ListFilters &f)
         if (!branches.isEmpty() && !branches.contains(p.warehouseId))
             return false;
         return allBranches || p.warehouseId == ownBranch;
-    };
+    });
 }
 
 // "P", then the year, month, day, hour, minute and second of `at`.
@@ -138,7 +138,7 @@ KindTraits<Purchase> PurchaseController::traits()
     t.moreKeys = &purchaseItemKeys;
     t.searchTexts = &purchaseTexts;
     t.searchTextCount = 2;
-    t.selector = &purchaseSelector;
+    t.selector = &purchaseSelection;
     t.statusLabel = &Purchase::getStatusTextByStatus;
     // Pages are opened by reference: a saved purchase's numeric id matches
     // no reference, so opening it by id asks the server.

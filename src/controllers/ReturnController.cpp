@@ -30,12 +30,12 @@ QStringList returnTexts(const Return &r)
 
 // A return's title typed in full shows it whatever the status and branch
 // filters say; the branch rule holds all the same.
-KindTraits<Return>::Selects returnSelector(const ListFilters &f)
+QList<qsizetype> returnSelection(const Selection<Return> &rows, const ListFilters &f)
 {
-    return [term = f.search.toLower(), words = f.searchWords(), statuses = f.statuses,
+    return rows.keep([term = f.search.toLower(), words = f.searchWords(), statuses = f.statuses,
                branches = f.ids(QStringLiteral("warehouses")), allBranches = f.allBranches,
-               ownBranch = f.ownBranch](const Return &r, const SearchText *texts) {
-        const SearchText &title = texts[0];
+               ownBranch = f.ownBranch](const Return &r, const SearchRow &texts) {
+        const SearchText title = texts[0];
         const bool typed = title == term;
         if (!typed && !words.allIn(title))
             return false;
@@ -46,7 +46,7 @@ KindTraits<Return>::Selects returnSelector(const ListFilters &f)
         if (!statuses.isEmpty() && !statuses.contains(r.status))
             return false;
         return branches.isEmpty() || branches.contains(r.warehouseId);
-    };
+    });
 }
 
 objectbox::ReturnFilter returnStoreFilter(qint64 shopId, const Pagination &paging, const ListFilters &f)
@@ -89,7 +89,7 @@ KindTraits<Return> ReturnController::traits()
     t.filters = kReturnFilters;
     t.searchTexts = &returnTexts;
     t.searchTextCount = 1;
-    t.selector = &returnSelector;
+    t.selector = &returnSelection;
     t.statusLabel = [](qint64 status) {
         Return r;
         r.status = status;

@@ -1,6 +1,7 @@
 #include "support/QmlHarness.h"
 #include "widgets/DrawnImages.h"
 #include "widgets/QrCodeEncoder.h"
+#include "widgets/workflow/WorkflowTileFace.h"
 #include "support/Waits.h"
 
 #define ZX_USE_UTF8 1
@@ -125,6 +126,52 @@ TEST(BottomWidget, WithoutSheetATapOpensNothing)
     ASSERT_TRUE(h.load(probe("ListsProbe.qml"), {}, QSize(390, 800))) << qPrintable(h.errors());
     ASSERT_TRUE(h.click(u"withoutSheet"_s));
     EXPECT_FALSE(h.find(u"withoutSheet"_s)->property("isOpen").toBool());
+}
+
+// A folded workflow row paints its four texts; a title or second line too
+// long for the row is cut short before the chip and the amount beside it,
+// and a tap unfolds the row.
+TEST(WorkflowListTile, PaintsItsTextsCutShortOfTheChipAndUnfoldsOnATap)
+{
+    const QString longTitle = u"Ref: #O20241231 Client with a very long name indeed"_s;
+    const QString longLine = u"Client with a long name, Douala, Akwa, rue des Palmiers"_s;
+    const struct
+    {
+        QString title;
+        QString subtitle;
+        bool cut;
+    } cases[] = {
+        { u"Ref: #O7 7"_s, u"Client 7"_s, false },
+        { longTitle, longLine, true },
+        { u"Ref: #O8"_s, QString(), false },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.title.toStdString());
+        QmlHarness h;
+        ASSERT_TRUE(h.load(QmlHarness::module(u"Widgets/workflow/WorkflowListTile.qml"_s),
+            { { u"cardKey"_s, u"7"_s }, { u"cardTitle"_s, c.title }, { u"cardSubtitle"_s, c.subtitle },
+                { u"cardStatus"_s, u"Validated"_s }, { u"cardColor"_s, u"#4CAF50"_s },
+                { u"cardAmount"_s, u"12,500 XAF"_s }, { u"width"_s, 300 } },
+            QSize(300, 200)))
+            << qPrintable(h.errors());
+        auto *face = qobject_cast<WorkflowTileFace *>(h.item(u"workflowTileTop"_s));
+        ASSERT_NE(face, nullptr);
+        WAIT_FOR(!face->texts().isEmpty());
+        const QStringList painted = face->texts();
+        ASSERT_EQ(painted.size(), 4);
+        EXPECT_EQ(painted.at(2), u"Validated"_s);
+        EXPECT_EQ(painted.at(3), u"12,500 XAF"_s);
+        if (c.cut) {
+            EXPECT_TRUE(painted.at(0).endsWith(QChar(0x2026))) << painted.at(0).toStdString();
+            EXPECT_TRUE(painted.at(1).endsWith(QChar(0x2026))) << painted.at(1).toStdString();
+            EXPECT_LT(painted.at(0).size(), c.title.size());
+        } else {
+            EXPECT_EQ(painted.at(0), c.title);
+            EXPECT_EQ(painted.at(1), c.subtitle);
+        }
+        ASSERT_TRUE(h.click(face));
+        EXPECT_TRUE(h.root()->property("unfolded").toBool());
+    }
 }
 
 TEST(QrCodeEncoder, CodesReadBackAtLevelL)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controllers/workflow/QueryMap.h"
+#include "controllers/workflow/SearchTexts.h"
 #include "models/Pagination.h"
 #include "services/ApiForm.h"
 
@@ -99,64 +100,6 @@ struct FilterKey
     const char *picker = "";
 };
 
-// The code units a text holds, folded into 64 bits: a text can hold a
-// word only if it has every bit the word has, so most texts that lack a
-// word are turned down without a scan.
-inline quint64 unitsOf(QStringView text)
-{
-    quint64 bits = 0;
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        // Printable ASCII, its letters in either case on one bit; the
-        // rest share what is left over.
-        const unsigned bit = u >= 32 && u < 128 ? (u >= 96 ? u - 64 : u - 32) : u & 63;
-        bits |= quint64(1) << (bit & 63);
-    }
-    return bits;
-}
-
-// A lowered text a record is searched by, kept with its code units.
-struct SearchText : QString
-{
-    quint64 units = 0;
-    SearchText() = default;
-    explicit SearchText(QString text)
-        : QString(std::move(text))
-        , units(unitsOf(*this))
-    {
-    }
-};
-
-// The lowered words of a search, split once for a whole selection.
-class SearchWords
-{
-public:
-    SearchWords() = default;
-    explicit SearchWords(const QString &lowered)
-    {
-        for (const QString &word : lowered.split(u' ', Qt::SkipEmptyParts)) {
-            m_words.append(word);
-            m_units |= unitsOf(word);
-        }
-    }
-    // Whether the text holds every word (no word: every text does).
-    bool allIn(const SearchText &text) const
-    {
-        if ((text.units & m_units) != m_units)
-            return false;
-        const QStringView within(text);
-        // The last word typed is mostly the one that turns a text down.
-        for (qsizetype i = m_words.size() - 1; i >= 0; --i)
-            if (!within.contains(QStringView(m_words.at(i))))
-                return false;
-        return true;
-    }
-
-private:
-    QStringList m_words;
-    quint64 m_units = 0;
-};
-
 // What a list's selection and its queries read of the controller at the
 // moment they run.
 struct ListFilters
@@ -232,12 +175,12 @@ template<class R> struct KindTraits
     // record joins the hub's list; always `searchTextCount` of them.
     std::function<QStringList(const R &)> searchTexts = {};
     qsizetype searchTextCount = 1;
-    // Made once for each selection from the filters of that moment: whether
-    // a record, with its search texts, passes the filters and the search
-    // (the shop id is tested by the frame). A record that fails on its
-    // texts is best refused before its own fields are read.
-    using Selects = std::function<bool(const R &, const SearchText *texts)>;
-    std::function<Selects(const ListFilters &)> selector = {};
+    // The rows of a selection that pass the filters of that moment and the
+    // search: the kind's rule made once from the filters and handed to
+    // `Selection::keep`, which tests the shop and calls the rule for each
+    // record with its search texts. A record that fails on its texts is
+    // best refused before its own fields are read.
+    std::function<QList<qsizetype>(const Selection<R> &, const ListFilters &)> selector = {};
     // A fresh start first drops from the hub's list the records the
     // filters no longer keep, so only matching rows show while the first
     // page comes.

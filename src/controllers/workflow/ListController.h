@@ -288,10 +288,8 @@ private:
     R m_current {};
     double m_total = 0;
     double m_localTotal = 0;
-    // The search texts of the hub's records, row for row, each row's
-    // `searchTextCount` texts side by side, and their shops.
-    mutable QList<SearchText> m_texts;
-    mutable QList<qint64> m_shops;
+    // The search texts of the hub's records, row for row, and their shops.
+    mutable SearchTexts m_texts;
     QList<QMetaObject::Connection> m_hubLinks;
     // Rises with every change the hub tells; what shownIfChanged gave last.
     quint64 m_hubChanges = 0;

@@ -88,6 +88,7 @@ template<class R>
 ListController<R>::ListController(KindTraits<R> traits, ListDependencies uses)
     : ListFrame(std::move(uses))
     , m_traits(std::move(traits))
+    , m_texts(m_traits.searchTextCount)
 {
     followHub();
 }
@@ -102,21 +103,16 @@ template<class R> ListController<R>::~ListController()
 template<class R> void ListController<R>::prepareTexts(qsizetype first, qsizetype last) const
 {
     const QList<R> &records = m_uses.data->list<R>().records();
-    const qsizetype count = m_traits.searchTextCount;
-    for (qsizetype row = first; row <= last; ++row) {
-        const QStringList texts = m_traits.searchTexts(records.at(row));
-        for (qsizetype i = 0; i < count; ++i)
-            m_texts[row * count + i] = SearchText(texts.value(i));
-        m_shops[row] = m_traits.shopOf(records.at(row));
-    }
+    for (qsizetype row = first; row <= last; ++row)
+        m_texts.set(row, m_traits.searchTexts(records.at(row)), m_traits.shopOf(records.at(row)));
 }
 
 template<class R> void ListController<R>::prepareAll() const
 {
-    const qsizetype rows = m_uses.data->list<R>().size();
-    m_texts = QList<SearchText>(rows * m_traits.searchTextCount);
-    m_shops = QList<qint64>(rows);
-    prepareTexts(0, rows - 1);
+    m_texts.reset(m_uses.data->list<R>().size());
+    prepareTexts(0, m_texts.rows() - 1);
+    // Each slot's texts side by side, as a selection reads them.
+    m_texts.compact();
 }
 
 template<class R> void ListController<R>::followHub()
@@ -129,19 +125,16 @@ template<class R> void ListController<R>::followHub()
         prepareAll();
     };
     all();
-    const qsizetype count = m_traits.searchTextCount;
     m_hubLinks.append(QObject::connect(&hub, &QAbstractItemModel::rowsInserted, &hub,
-        [this, count](const QModelIndex &, int first, int last) {
+        [this](const QModelIndex &, int first, int last) {
             ++m_hubChanges;
-            m_texts.insert(first * count, (last - first + 1) * count, SearchText());
-            m_shops.insert(first, last - first + 1, 0);
+            m_texts.insertRows(first, last - first + 1);
             prepareTexts(first, last);
         }));
     m_hubLinks.append(QObject::connect(&hub, &QAbstractItemModel::rowsRemoved, &hub,
-        [this, count](const QModelIndex &, int first, int last) {
+        [this](const QModelIndex &, int first, int last) {
             ++m_hubChanges;
-            m_texts.remove(first * count, (last - first + 1) * count);
-            m_shops.remove(first, last - first + 1);
+            m_texts.removeRows(first, last - first + 1);
         }));
     m_hubLinks.append(QObject::connect(&hub, &QAbstractItemModel::dataChanged, &hub,
         [this](const QModelIndex &from, const QModelIndex &to) {
@@ -490,24 +483,14 @@ QCoro::Task<std::optional<typename ListController<R>::TablePage>> ListController
 
 template<class R> QList<qsizetype> ListController<R>::selectRows(qint64 shopId) const
 {
-    QList<qsizetype> out;
     if (!m_uses.data)
-        return out;
+        return {};
     const QList<R> &records = m_uses.data->list<R>().records();
     // The hub's list is followed from the start: a list that outgrew the
     // texts was changed behind its signals and is read again whole.
-    if (m_shops.size() != records.size())
+    if (m_texts.rows() != records.size())
         prepareAll();
-    const typename KindTraits<R>::Selects selects = m_traits.selector(snapshot());
-    const qsizetype count = m_traits.searchTextCount;
-    const SearchText *texts = m_texts.constData();
-    const qint64 *shops = m_shops.constData();
-    // Most keystrokes keep most rows: one allocation, not one per doubling.
-    out.reserve(records.size());
-    for (qsizetype row = 0; row < records.size(); ++row)
-        if ((shopId == 0 || shops[row] == shopId) && selects(records.at(row), texts + row * count))
-            out.append(row);
-    return out;
+    return m_traits.selector(Selection<R> { .records = records, .texts = m_texts, .shopId = shopId }, snapshot());
 }
 
 template<class R> QList<R> ListController<R>::select(qint64 shopId) const

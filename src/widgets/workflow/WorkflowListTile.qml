@@ -1,8 +1,9 @@
 import QtQuick
+import Quorvel.Widgets
 
-// One row of a workflow list. Folded, it is the card's top drawn from the
-// texts the list worked out beforehand (its "card…" roles) with a handful of
-// items, so that a long list scrolls as lightly as plain rows: the title
+// One row of a workflow list. Folded, it is the card's top painted as one
+// picture from the texts the list worked out beforehand (its "card…"
+// roles), so that a long list scrolls as lightly as plain rows: the title
 // over the second line, the status chip over the amount. A tap unfolds it
 // into the full card (`card`), made for that row only; the card folds it
 // again through `unfolded`. In a list that reuses its rows, a row handed
@@ -24,73 +25,19 @@ Item {
 
     ListView.onReused: tile.unfolded = false
 
-    Rectangle {
+    // The folded top, one painted picture; a tap unfolds it.
+    WorkflowTileFace {
         objectName: "workflowTileTop"
         visible: !tile.unfolded
         anchors.fill: parent
-        color: "white"
+        title: tile.cardTitle
+        subtitle: tile.cardSubtitle
+        status: tile.cardStatus
+        statusColor: tile.cardColor
+        amount: tile.cardAmount
 
         TapHandler {
             onTapped: tile.unfolded = true
-        }
-        Rectangle {
-            y: parent.height - 1
-            width: parent.width
-            height: 1
-            color: "#E0E0E0"
-        }
-        Text {
-            objectName: "workflowTileTitle"
-            x: 12
-            y: 12
-            width: chip.x - 20
-            text: tile.cardTitle
-            font.pixelSize: 16
-            font.bold: true
-            elide: Text.ElideRight
-            textFormat: Text.PlainText
-            color: "#212121"
-        }
-        Text {
-            x: 12
-            y: 38
-            width: amount.x - 20
-            text: tile.cardSubtitle.length > 0 ? tile.cardSubtitle : " "
-            font.pixelSize: 14
-            elide: Text.ElideRight
-            textFormat: Text.PlainText
-            color: "grey"
-        }
-        Rectangle {
-            id: chip
-            objectName: "workflowTileStatus"
-            anchors.right: parent.right
-            anchors.rightMargin: 12
-            y: 10
-            width: status.implicitWidth + 16
-            height: 24
-            radius: 12
-            color: tile.cardColor
-            Text {
-                id: status
-                anchors.centerIn: parent
-                text: tile.cardStatus
-                font.pixelSize: 12
-                textFormat: Text.PlainText
-                color: "white"
-            }
-        }
-        Text {
-            id: amount
-            objectName: "workflowTileAmount"
-            anchors.right: parent.right
-            anchors.rightMargin: 12
-            y: 38
-            text: tile.cardAmount.length > 0 ? tile.cardAmount : " "
-            font.pixelSize: 14
-            font.bold: true
-            textFormat: Text.PlainText
-            color: "#212121"
         }
     }
 

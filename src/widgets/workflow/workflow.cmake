@@ -5,4 +5,4 @@ quorvel_qml(QML workflow/PagedTable.qml workflow/TableCell.qml workflow/ExportSh
   workflow/FilterSheet.qml workflow/RecordDetailsPage.qml workflow/RecordFormPage.qml workflow/StatusChipCell.qml
   workflow/LogosCell.qml workflow/MenuCountCell.qml workflow/PersonCell.qml workflow/RowMenu.qml
   workflow/WorkflowListTile.qml workflow/CheckTile.qml
-  SOURCES workflow/ScannedText.h workflow/ScannedText.cpp)
+  SOURCES workflow/ScannedText.h workflow/ScannedText.cpp workflow/WorkflowTileFace.h workflow/WorkflowTileFace.cpp)

@@ -651,6 +651,14 @@ TYPED_TEST(WorkflowListTest, theSearchFollowsTheHubAsRecordsArriveChangeAndGo)
     EXPECT_EQ(found(u"beta"_s), (QList<qint64> { 2 }));
     EXPECT_EQ(found(u"gamma"_s), (QList<qint64> { 4 }));
     EXPECT_EQ(found(u"alpha"_s), (QList<qint64> { 3 }));
+    // A record renamed over and over leaves its old texts behind until the
+    // texts are written again: every row still holds its own.
+    for (int round = 1; round <= 300; ++round)
+        this->data->add(K::named(3, u"Alpha 3 renamed in round %1"_s.arg(round)), false);
+    EXPECT_EQ(found(u"beta"_s), (QList<qint64> { 2 }));
+    EXPECT_EQ(found(u"gamma"_s), (QList<qint64> { 4 }));
+    EXPECT_EQ(found(u"round 300"_s), (QList<qint64> { 3 }));
+    EXPECT_TRUE(found(u"round 299"_s).isEmpty());
     this->data->template list<R>().reset({ K::named(5, u"Delta 5"_s) });
     EXPECT_EQ(found(u"delta"_s), (QList<qint64> { 5 }));
     EXPECT_TRUE(found(u"alpha"_s).isEmpty());

@@ -1,69 +1,12 @@
 #include "apps/stocks/widgets/StockTileFace.h"
 
 #include "apps/stocks/widgets/StockTileFeed.h"
+#include "widgets/LaidOutLines.h"
 
 #include <QFontMetricsF>
-#include <QHash>
 #include <QPainter>
-#include <QStaticText>
 
 #include <cmath>
-
-namespace {
-
-// Laid-out lines by font and text. Most of a list's texts recur from tile
-// to tile ("In: 0", "HISTORY"), so a cell given another stock mostly draws
-// lines laid out before. Kept per thread, as a threaded scene graph paints
-// on its render thread, and dropped whole once it grows past a screenful of
-// lists.
-struct LaidOutLines
-{
-    static constexpr qsizetype kMaxLines = 1024;
-    QHash<QString, QStaticText> lines;
-};
-
-const QStaticText &laidOut(const QFont &font, const QString &text)
-{
-    thread_local QHash<QString, LaidOutLines> byFont;
-    LaidOutLines &cache = byFont[font.key()];
-    if (cache.lines.size() >= LaidOutLines::kMaxLines)
-        cache.lines.clear();
-    auto found = cache.lines.find(text);
-    if (found == cache.lines.end()) {
-        QStaticText line(text);
-        line.setTextFormat(Qt::PlainText);
-        line.setPerformanceHint(QStaticText::AggressiveCaching);
-        line.prepare(QTransform(), font);
-        found = cache.lines.insert(text, line);
-    }
-    return *found;
-}
-
-double lineWidth(const QFont &font, const QString &text)
-{
-    return text.isEmpty() ? 0 : std::ceil(laidOut(font, text).size().width());
-}
-
-// A line of text as a Text item lays it out: its box's top-left at `x`,
-// `top`; returns the box's width.
-double paintLine(QPainter *painter, const QFont &font, const QColor &color, double x, double top, const QString &text)
-{
-    if (text.isEmpty())
-        return 0;
-    const QStaticText &line = laidOut(font, text);
-    painter->setFont(font);
-    painter->setPen(color);
-    painter->drawStaticText(QPointF(x, top), line);
-    return std::ceil(line.size().width());
-}
-
-double lineHeight(const QFont &font)
-{
-    const QFontMetricsF metrics(font);
-    return std::ceil(metrics.ascent() + metrics.descent());
-}
-
-} // namespace
 
 StockTileFace::StockTileFace(QQuickItem *parent)
     : QQuickPaintedItem(parent)
@@ -143,12 +86,12 @@ double StockTileFace::buttonsY() const
 
 double StockTileFace::assetsWidth() const
 {
-    return lineWidth(m_buttonFont, assetsText()) + 2 * kButtonPadding;
+    return laidout::width(m_buttonFont, assetsText()) + 2 * kButtonPadding;
 }
 
 double StockTileFace::historyWidth() const
 {
-    return m_historyText.isEmpty() ? 0 : lineWidth(m_buttonFont, m_historyText) + 2 * kButtonPadding;
+    return m_historyText.isEmpty() ? 0 : laidout::width(m_buttonFont, m_historyText) + 2 * kButtonPadding;
 }
 
 void StockTileFace::paint(QPainter *painter)
@@ -161,7 +104,7 @@ void StockTileFace::paint(QPainter *painter)
                               const QString &text) {
         if (!text.isEmpty())
             m_painted.append(text);
-        return paintLine(painter, font, color, x, top, text);
+        return laidout::paint(painter, font, color, x, top, text);
     };
     const double w = width();
     painter->setRenderHint(QPainter::Antialiasing);
@@ -170,8 +113,8 @@ void StockTileFace::paint(QPainter *painter)
     const QString &branch = feed.warehouseCode();
     if (m_showPicture && !branch.isEmpty()) {
         // The picture is 50 square at 12 from the left, centred in height.
-        const double badgeWidth = lineWidth(m_badgeFont, branch) + 4;
-        const double badgeHeight = lineHeight(m_badgeFont) + 4;
+        const double badgeWidth = laidout::width(m_badgeFont, branch) + 4;
+        const double badgeHeight = laidout::height(m_badgeFont) + 4;
         const double pictureTop = (height() - 50) / 2;
         const QRectF badge(12 + std::round((50 - badgeWidth) / 2), pictureTop + 50 - badgeHeight, badgeWidth,
             badgeHeight);
@@ -191,7 +134,7 @@ void StockTileFace::paint(QPainter *painter)
     drawLine(m_textFont, m_inStockColor, m_textX + levelWidth + 6, 30,
         m_inLabel + u' ' + QString::number(qint64(feed.stockIn())));
     const QString out = m_outLabel + u' ' + QString::number(qint64(feed.stockOut()));
-    drawLine(m_textFont, m_outOfStockColor, w - 12 - lineWidth(m_textFont, out), 30, out);
+    drawLine(m_textFont, m_outOfStockColor, w - 12 - laidout::width(m_textFont, out), 30, out);
 
     double rowY = linesY();
     if (feed.hasLines()) {
@@ -202,10 +145,10 @@ void StockTileFace::paint(QPainter *painter)
     if (m_historyText.isEmpty()) {
         drawLine(m_textFont, level, m_textX, rowY, m_valueLabel + u' ' + feed.value());
         const QString sales = m_salesLabel + u' ' + feed.sales();
-        drawLine(m_textFont, m_textColor, m_textX + textWidth - lineWidth(m_textFont, sales), rowY, sales);
+        drawLine(m_textFont, m_textColor, m_textX + textWidth - laidout::width(m_textFont, sales), rowY, sales);
     }
 
-    const double buttonTop = buttonsY() + (kButtonHeight - lineHeight(m_buttonFont)) / 2;
+    const double buttonTop = buttonsY() + (kButtonHeight - laidout::height(m_buttonFont)) / 2;
     drawLine(m_buttonFont, m_textColor, m_textX + kButtonPadding, buttonTop, assetsText());
     if (!m_historyText.isEmpty())
         drawLine(m_buttonFont, m_textColor, w - 4 - historyWidth() + kButtonPadding, buttonTop,
