@@ -158,61 +158,72 @@ Rectangle {
                     }
                 }
 
-                // 2. The title, the stock and the categories.
-                Rectangle {
+                // 2. The title, the stock and the categories: the box
+                // painted with what is only read, and what takes taps in the
+                // places it keeps.
+                ProductTileFace {
+                    id: face
                     objectName: "tileTitleBox"
+                    part: ProductTileFace.Box
                     anchors.left: parent.left
                     anchors.leftMargin: 12
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: 60
                     width: Math.min(parent.width - 72, parent.width * 0.8)
-                    height: info.implicitHeight + 12
-                    color: Qt.rgba(0, 0, 0, 0.38)
-                    radius: 5
-                    Column {
-                        id: info
-                        x: 6
-                        y: 6
-                        width: parent.width - 12
-                        spacing: 4
-                        DescriptionWidget {
-                            width: parent.width
-                            text: tile.product.title
-                            maxLines: 3
-                            trimLength: 120
-                            color: "white"
-                            font: Qt.font({ pixelSize: 14, weight: Font.Medium })
-                        }
-                        // The stock and the categories are made only for the
-                        // products that show them.
-                        Loader {
-                            active: tile.card.shopEditable || tile.card.stock >= 5
-                            visible: active
-                            sourceComponent: StockWidget {
-                                objectName: "productTileStock"
-                                canEdit: tile.card.shopEditable
-                                level: tile.card.stock
-                                stockableId: tile.card.id
-                                shopId: tile.card.stockShopId
-                                title: tile.card.title
-                                photo: tile.card.thumbnail
-                            }
-                        }
-                        Loader {
-                            width: parent.width
-                            active: tile.card.categories !== ""
-                            visible: active
-                            sourceComponent: Text {
-                                objectName: "tileCategories"
-                                text: tile.card.categories
-                                color: "white"
-                                font.pixelSize: 12
-                                elide: Text.ElideRight
-                                maximumLineCount: 1
-                                TapHandler { onTapped: tile.openCategories() }
-                            }
-                        }
+                    height: implicitHeight
+                    title: tile.product.title
+                    trimLength: 120
+                    titleItemHeight: titleWidget.item ? (titleWidget.item as DescriptionWidget).implicitHeight : 0
+                    stockHeight: stock.item ? (stock.item as StockWidget).implicitHeight : 0
+                    categories: tile.card.categories
+                }
+                // A title with links or longer than the box folds it: the
+                // description widget, which follows them.
+                Loader {
+                    id: titleWidget
+                    // At the title's place, 6 in from the box's sides: bound
+                    // to the box's width rather than to what the face lays
+                    // out from the widget's height.
+                    parent: face
+                    x: 6
+                    y: 6
+                    width: face.width - 12
+                    active: !face.titlePainted
+                    sourceComponent: DescriptionWidget {
+                        width: titleWidget.width
+                        text: tile.product.title
+                        maxLines: 3
+                        trimLength: 120
+                        color: "white"
+                        font: Qt.font({ pixelSize: 14, weight: Font.Medium })
                     }
+                }
+                // The stock is made only for the products that show it.
+                Loader {
+                    id: stock
+                    parent: face
+                    x: face.titleRect.x
+                    y: face.stockTop
+                    active: tile.card.shopEditable || tile.card.stock >= 5
+                    sourceComponent: StockWidget {
+                        objectName: "productTileStock"
+                        canEdit: tile.card.shopEditable
+                        level: tile.card.stock
+                        stockableId: tile.card.id
+                        shopId: tile.card.stockShopId
+                        title: tile.card.title
+                        photo: tile.card.thumbnail
+                    }
+                }
+                Item {
+                    objectName: "tileCategories"
+                    parent: face
+                    x: face.categoriesRect.x
+                    y: face.categoriesRect.y
+                    width: face.categoriesRect.width
+                    height: face.categoriesRect.height
+                    visible: tile.card.categories !== ""
+                    TapHandler { onTapped: tile.openCategories() }
                 }
 
                 // 3. One dot per photo.
@@ -237,31 +248,30 @@ Rectangle {
                     }
                 }
 
-                // 4. The reduction, the price, the flash sale, publishing and cash on delivery.
+                // 4. The reduction and the price, painted; below them the
+                // flash sale, publishing and cash on delivery.
                 Column {
                     anchors.left: parent.left
                     anchors.top: parent.top
                     anchors.margins: 12
                     topPadding: 12
                     spacing: 12
-                    Loader {
-                        active: tile.card.reduced
-                        visible: active
-                        sourceComponent: LabelBadge {
-                            objectName: "tileReduction"
-                            text: tile.card.reductionLabel
-                        }
-                    }
-                    PriceTag {
-                        objectName: "tilePrice"
-                        visible: tile.card.priced
+                    ProductTileFace {
+                        objectName: "tilePrices"
+                        part: ProductTileFace.Prices
+                        width: implicitWidth
+                        height: implicitHeight
+                        visible: tile.card.reduced || tile.card.priced
+                        reduced: tile.card.reduced
+                        reductionLabel: tile.card.reductionLabel
+                        priced: tile.card.priced
                         price: tile.card.shownPrice
                         originalPrice: tile.card.shownOriginal
-                        fontSize: 16
+                        tagColor: Themes.primary
                     }
-                    // The reduction above, and the flash sale, the owner's
-                    // publish control and the cash-on-delivery badge, are made
-                    // only for the products that show them.
+                    // The flash sale, the owner's publish control and the
+                    // cash-on-delivery badge are made only for the products
+                    // that show them.
                     Loader {
                         active: ProductTiles.flashSale(tile.product)
                         visible: active
@@ -453,6 +463,7 @@ Rectangle {
         id: categoriesSheet
         active: false
         sourceComponent: Popup {
+            objectName: "tileCategoriesSheet"
             parent: Overlay.overlay
             modal: true
             width: parent ? parent.width : 390
