@@ -71,6 +71,9 @@ ProductTileFace::ProductTileFace(QQuickItem *parent)
     m_priceFont.setBold(true);
     m_originalFont.setPixelSize(15);
     m_originalFont.setStrikeOut(true);
+    m_chatFont.setPixelSize(22);
+    m_viewFont.setFamily(u"Roboto"_s);
+    m_viewFont.setPixelSize(14);
     connect(this, &ProductTileFace::changed, this, [this] {
         layOut();
         update();
@@ -95,6 +98,24 @@ void ProductTileFace::layOut()
     m_categoriesRect = {};
     m_shownCategories.clear();
     m_box = {};
+    m_chatRect = {};
+    m_viewRect = {};
+    if (m_part == Actions) {
+        // The bubble 44 by 40; the button's frame inset 6 above and below,
+        // its label 8 in from its sides; 5 between them.
+        double x = 0;
+        if (m_chatShown) {
+            m_chatRect = QRectF(0, 0, 44, 40);
+            x = m_chatRect.width() + 5;
+        }
+        m_viewRect = QRectF(x, 0, laidout::width(m_viewFont, m_viewLabel) + 16, laidout::height(m_viewFont) + 24);
+        const double h = std::max(m_chatRect.height(), m_viewRect.height());
+        m_chatRect.moveTop((h - m_chatRect.height()) / 2);
+        m_viewRect.moveTop((h - m_viewRect.height()) / 2);
+        setImplicitSize(m_viewRect.right(), h);
+        Q_EMIT laidOut();
+        return;
+    }
     if (m_part == Prices) {
         double y = 0;
         if (m_reduced) {
@@ -159,6 +180,18 @@ void ProductTileFace::paint(QPainter *painter)
         laidout::paint(painter, m_originalFont, Qt::white, x, top + laidout::height(m_priceFont), m_shownOriginal);
     }
 
+    if (!m_viewRect.isEmpty()) {
+        if (!m_chatRect.isEmpty()) {
+            const QString bubble = u"\u2709"_s;
+            laidout::paint(painter, m_chatFont, Qt::white, m_chatRect.right() - laidout::width(m_chatFont, bubble),
+                m_chatRect.top() + (m_chatRect.height() - laidout::height(m_chatFont)) / 2, bubble);
+        }
+        const QRectF frame = m_viewRect.adjusted(0.5, 6.5, -0.5, -6.5);
+        painter->setPen(QPen(Qt::white, 1));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRoundedRect(frame, 4, 4);
+        laidout::paint(painter, m_viewFont, Qt::white, m_viewRect.left() + 8, m_viewRect.top() + 12, m_viewLabel);
+    }
     if (m_box.isEmpty())
         return;
     painter->setPen(Qt::NoPen);

@@ -11,7 +11,9 @@
 // What a person only reads on a product's full-page tile, painted over the
 // photos: as `Prices`, the reduction badge over the price tag (its implicit
 // size theirs); as `Box`, the translucent box with the title and the
-// categories (its implicit height the box's at the width given). The feed's
+// categories (its implicit height the box's at the width given); as
+// `Actions`, the chat bubble and the outlined "View" button of the bottom
+// row, whose taps the view takes over `chatRect` and `viewRect`. The feed's
 // pager makes a tile at every swipe, and the dozen items and the layout
 // passes of these texts were most of its making. Two small pictures rather
 // than one over the page: the software renderer blends every pixel of a
@@ -41,11 +43,15 @@ class ProductTileFace : public QQuickPaintedItem
     Q_PROPERTY(double price MEMBER m_price NOTIFY changed FINAL)
     Q_PROPERTY(double originalPrice MEMBER m_originalPrice NOTIFY changed FINAL)
     Q_PROPERTY(QColor tagColor MEMBER m_tagColor NOTIFY changed FINAL)
+    Q_PROPERTY(bool chatShown MEMBER m_chatShown NOTIFY changed FINAL)
+    Q_PROPERTY(QString viewLabel MEMBER m_viewLabel NOTIFY changed FINAL)
 
     Q_PROPERTY(bool titlePainted READ titlePainted NOTIFY laidOut FINAL)
     Q_PROPERTY(QRectF titleRect READ titleRect NOTIFY laidOut FINAL)
     Q_PROPERTY(double stockTop READ stockTop NOTIFY laidOut FINAL)
     Q_PROPERTY(QRectF categoriesRect READ categoriesRect NOTIFY laidOut FINAL)
+    Q_PROPERTY(QRectF chatRect READ chatRect NOTIFY laidOut FINAL)
+    Q_PROPERTY(QRectF viewRect READ viewRect NOTIFY laidOut FINAL)
     // What is shown, as painted: "" for what is not.
     Q_PROPERTY(QString shownReduction READ shownReduction NOTIFY laidOut FINAL)
     Q_PROPERTY(QString shownPrice READ shownPrice NOTIFY laidOut FINAL)
@@ -54,7 +60,7 @@ class ProductTileFace : public QQuickPaintedItem
     Q_PROPERTY(QString shownCategories READ shownCategories NOTIFY laidOut FINAL)
 
 public:
-    enum Part { Prices, Box };
+    enum Part { Prices, Box, Actions };
     Q_ENUM(Part)
 
     explicit ProductTileFace(QQuickItem *parent = nullptr);
@@ -63,6 +69,8 @@ public:
     QRectF titleRect() const { return m_titleRect; }
     double stockTop() const { return m_stockTop; }
     QRectF categoriesRect() const { return m_categoriesRect; }
+    QRectF chatRect() const { return m_chatRect; }
+    QRectF viewRect() const { return m_viewRect; }
     QString shownReduction() const { return m_badge.isEmpty() ? QString() : m_reductionLabel; }
     QString shownPrice() const { return m_shownPrice; }
     QString shownOriginal() const { return m_shownOriginal; }
@@ -93,17 +101,23 @@ private:
     double m_price = 0;
     double m_originalPrice = 0;
     QColor m_tagColor;
+    bool m_chatShown = false;
+    QString m_viewLabel;
 
     QFont m_titleFont;
     QFont m_smallFont;
     QFont m_priceFont;
     QFont m_originalFont;
+    QFont m_chatFont;
+    QFont m_viewFont;
 
     bool m_titlePainted = true;
     QStringList m_titleLines;
     QRectF m_box;
     QRectF m_titleRect;
     double m_stockTop = 0;
+    QRectF m_chatRect;
+    QRectF m_viewRect;
     QRectF m_categoriesRect;
     QString m_shownCategories;
     QRectF m_badge;
