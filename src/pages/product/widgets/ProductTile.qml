@@ -42,8 +42,8 @@ Rectangle {
     readonly property bool ofShop: ProductTiles.shopIdOf(product) > 0
     readonly property bool wide: width >= 1200
     readonly property bool flashSale: ProductTiles.flashSale(product)
-    readonly property bool publishable: owner && product.id > 0
-    readonly property bool cashOnDelivery: product.cod && product.id > 0
+    readonly property bool publishable: owner && TileRules.productId(product) > 0
+    readonly property bool cashOnDelivery: product.cod && TileRules.productId(product) > 0
 
     function view() {
         if (tile.hasWish) {
