@@ -144,15 +144,29 @@ Scene load(const char *file, RecordListModelBase *model)
 std::vector<double> g_real;
 std::vector<double> g_floor;
 
-// The kind of the last page in the view (the one a step made) and its
-// object count.
+// The items under `item`, itself included.
+int itemsUnder(const QQuickItem *item)
+{
+    int n = 1;
+    for (const QQuickItem *child : item->childItems())
+        n += itemsUnder(child);
+    if (qEnvironmentVariableIsSet("QUORVEL_BENCH_DUMP"))
+        qInfo().noquote() << "  item" << item->metaObject()->className() << item->objectName();
+    return n;
+}
+
+// The kind of the last page in the view (the one a step made), its object
+// count and the items of its tree.
 QString madePage(const Scene &scene, int step)
 {
     const auto pages = scene.pager->property("contentItem").value<QQuickItem *>()->childItems();
     for (QQuickItem *page : pages) {
         const Feed feed = page->property("record").value<Feed>();
         if (feed.id == step + 2)
-            return QStringLiteral("%1 (%2 objects)").arg(feed.type).arg(page->findChildren<QObject *>().size());
+            return QStringLiteral("%1 (%2 objects, %3 items)")
+                .arg(feed.type)
+                .arg(page->findChildren<QObject *>().size())
+                .arg(itemsUnder(page));
     }
     return QStringLiteral("nothing");
 }

@@ -104,18 +104,90 @@ TEST_F(ProductTilesTest, ReductionPriceAndFlashSaleShowByTheirRules)
         QmlHarness h;
         ASSERT_TRUE(h.load(QmlHarness::module(u"Products/widgets/ProductTile.qml"_s),
             { { u"product"_s, QVariant::fromValue(p) } }));
-        QQuickItem *reduction = h.item(u"tileReduction"_s);
-        EXPECT_EQ(reduction && reduction->isVisible(), !c.label.isEmpty());
-        if (!c.label.isEmpty() && reduction) {
-            EXPECT_EQ(reduction->property("text").toString(), c.label);
-        }
-        EXPECT_EQ(h.item(u"tilePrice"_s)->isVisible(), c.priced);
+        // The reduction and the price are painted: the face tells what it shows.
+        QQuickItem *prices = h.item(u"tilePrices"_s);
+        ASSERT_TRUE(prices);
+        EXPECT_EQ(prices->property("shownReduction").toString(), c.label);
+        EXPECT_EQ(!prices->property("shownPrice").toString().isEmpty(), c.priced);
+        EXPECT_EQ(prices->isVisible(), c.priced || !c.label.isEmpty());
         QQuickItem *flash = h.item(u"tileFlashSale"_s);
         EXPECT_EQ(flash && flash->isVisible(), c.flashShown);
         if (c.flashShown && flash) {
             EXPECT_EQ(flash->property("tint").value<QColor>(), QColor(c.flash->second < 1 ? "red" : "lightgreen"));
         }
     }
+}
+
+// The title is painted in the box, wrapped to three lines and elided after;
+// one with links or past the fold is a description widget, which follows them.
+TEST_F(ProductTilesTest, TheBoxPaintsAPlainTitleAndLeavesLinksAndFoldsToTheDescription)
+{
+    struct Case
+    {
+        const char *name;
+        QString title;
+        bool painted;
+    };
+    // Nine words of a line each in a narrow tile.
+    const QString longWords = QStringList(9, u"hirondelles"_s).join(u' ');
+    const QList<Case> cases {
+        { "short", u"Kente cloth"_s, true },
+        { "wraps, elided on the third line", longWords, true },
+        { "a hashtag", u"Kente #wax"_s, false },
+        { "past the fold", QString(130, u'a'), false },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Product p = tileProduct(5, 100);
+        p.title = c.title;
+        QmlHarness h;
+        ASSERT_TRUE(h.load(QmlHarness::module(u"Products/widgets/ProductTile.qml"_s),
+            { { u"product"_s, QVariant::fromValue(p) } }, { 200, 844 }));
+        QQuickItem *box = h.item(u"tileTitleBox"_s);
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->property("titlePainted").toBool(), c.painted);
+        QQuickItem *widget = h.item(u"descriptionWidget"_s);
+        EXPECT_EQ(widget != nullptr, !c.painted);
+        const QStringList lines = box->property("titleLines").toStringList();
+        if (!c.painted) {
+            EXPECT_TRUE(lines.isEmpty());
+            EXPECT_GT(box->height(), widget->height()) << "the box holds the widget";
+            continue;
+        }
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_LE(lines.size(), 3);
+        const bool elided = lines.constLast().endsWith(u'\u2026');
+        EXPECT_EQ(elided, c.title == longWords);
+        if (!elided) {
+            EXPECT_EQ(lines.join(u' '), c.title);
+        }
+    }
+}
+
+// The categories are painted under the stock, whose widget the box makes
+// room for; a tap on them opens their sheet.
+TEST_F(ProductTilesTest, TheBoxKeepsTheStockAboveTheCategoriesAndTheirTapOpensTheSheet)
+{
+    Product p = tileProduct(5, 100);
+    p.stock = 12;
+    Category wax;
+    wax.id = 2;
+    wax.name = u"Wax"_s;
+    p.categories = QList<Category> { wax };
+    ASSERT_NO_FATAL_FAILURE(tile(p));
+    QQuickItem *box = harness.item(u"tileTitleBox"_s);
+    QQuickItem *stock = harness.item(u"productTileStock"_s);
+    QQuickItem *categories = harness.item(u"tileCategories"_s);
+    ASSERT_TRUE(box && stock && categories);
+    EXPECT_EQ(box->property("shownCategories").toString(), u"Wax"_s);
+    const QRectF stockBox = stock->mapRectToItem(box, stock->boundingRect());
+    const QRectF titleRect = box->property("titleRect").toRectF();
+    EXPECT_GE(stockBox.top(), titleRect.bottom());
+    EXPECT_LE(stockBox.bottom(), categories->y());
+    EXPECT_LE(categories->y() + categories->height(), box->height());
+    ASSERT_TRUE(harness.click(u"tileCategories"_s));
+    WAIT_FOR(harness.find(u"tileCategoriesSheet"_s) != nullptr
+        && harness.find(u"tileCategoriesSheet"_s)->property("opened").toBool());
 }
 
 TEST_F(ProductTilesTest, PhotosDotsAndTheViewersAddresses)

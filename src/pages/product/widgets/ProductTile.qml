@@ -41,6 +41,9 @@ Rectangle {
     readonly property bool owner: product.canEdit()
     readonly property bool ofShop: ProductTiles.shopIdOf(product) > 0
     readonly property bool wide: width >= 1200
+    readonly property bool flashSale: ProductTiles.flashSale(product)
+    readonly property bool publishable: owner && TileRules.productId(product) > 0
+    readonly property bool cashOnDelivery: product.cod && TileRules.productId(product) > 0
 
     function view() {
         if (tile.hasWish) {
@@ -158,61 +161,72 @@ Rectangle {
                     }
                 }
 
-                // 2. The title, the stock and the categories.
-                Rectangle {
+                // 2. The title, the stock and the categories: the box
+                // painted with what is only read, and what takes taps in the
+                // places it keeps.
+                ProductTileFace {
+                    id: face
                     objectName: "tileTitleBox"
+                    part: ProductTileFace.Box
                     anchors.left: parent.left
                     anchors.leftMargin: 12
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: 60
                     width: Math.min(parent.width - 72, parent.width * 0.8)
-                    height: info.implicitHeight + 12
-                    color: Qt.rgba(0, 0, 0, 0.38)
-                    radius: 5
-                    Column {
-                        id: info
-                        x: 6
-                        y: 6
-                        width: parent.width - 12
-                        spacing: 4
-                        DescriptionWidget {
-                            width: parent.width
-                            text: tile.product.title
-                            maxLines: 3
-                            trimLength: 120
-                            color: "white"
-                            font: Qt.font({ pixelSize: 14, weight: Font.Medium })
-                        }
-                        // The stock and the categories are made only for the
-                        // products that show them.
-                        Loader {
-                            active: tile.card.shopEditable || tile.card.stock >= 5
-                            visible: active
-                            sourceComponent: StockWidget {
-                                objectName: "productTileStock"
-                                canEdit: tile.card.shopEditable
-                                level: tile.card.stock
-                                stockableId: tile.card.id
-                                shopId: tile.card.stockShopId
-                                title: tile.card.title
-                                photo: tile.card.thumbnail
-                            }
-                        }
-                        Loader {
-                            width: parent.width
-                            active: tile.card.categories !== ""
-                            visible: active
-                            sourceComponent: Text {
-                                objectName: "tileCategories"
-                                text: tile.card.categories
-                                color: "white"
-                                font.pixelSize: 12
-                                elide: Text.ElideRight
-                                maximumLineCount: 1
-                                TapHandler { onTapped: tile.openCategories() }
-                            }
-                        }
+                    height: implicitHeight
+                    title: tile.product.title
+                    trimLength: 120
+                    titleItemHeight: titleWidget.item ? (titleWidget.item as DescriptionWidget).implicitHeight : 0
+                    stockHeight: stock.item ? (stock.item as StockWidget).implicitHeight : 0
+                    categories: tile.card.categories
+                }
+                // A title with links or longer than the box folds it: the
+                // description widget, which follows them.
+                Loader {
+                    id: titleWidget
+                    // At the title's place, 6 in from the box's sides: bound
+                    // to the box's width rather than to what the face lays
+                    // out from the widget's height.
+                    parent: face
+                    x: 6
+                    y: 6
+                    width: face.width - 12
+                    active: !face.titlePainted
+                    sourceComponent: DescriptionWidget {
+                        width: titleWidget.width
+                        text: tile.product.title
+                        maxLines: 3
+                        trimLength: 120
+                        color: "white"
+                        font: Qt.font({ pixelSize: 14, weight: Font.Medium })
                     }
+                }
+                // The stock is made only for the products that show it.
+                Loader {
+                    id: stock
+                    parent: face
+                    x: face.titleRect.x
+                    y: face.stockTop
+                    active: tile.card.shopEditable || tile.card.stock >= 5
+                    sourceComponent: StockWidget {
+                        objectName: "productTileStock"
+                        canEdit: tile.card.shopEditable
+                        level: tile.card.stock
+                        stockableId: tile.card.id
+                        shopId: tile.card.stockShopId
+                        title: tile.card.title
+                        photo: tile.card.thumbnail
+                    }
+                }
+                Item {
+                    objectName: "tileCategories"
+                    parent: face
+                    x: face.categoriesRect.x
+                    y: face.categoriesRect.y
+                    width: face.categoriesRect.width
+                    height: face.categoriesRect.height
+                    visible: tile.card.categories !== ""
+                    TapHandler { onTapped: tile.openCategories() }
                 }
 
                 // 3. One dot per photo.
@@ -237,62 +251,69 @@ Rectangle {
                     }
                 }
 
-                // 4. The reduction, the price, the flash sale, publishing and cash on delivery.
+                // 4. The reduction and the price, painted; below them the
+                // flash sale, publishing and cash on delivery.
                 Column {
                     anchors.left: parent.left
                     anchors.top: parent.top
                     anchors.margins: 12
                     topPadding: 12
                     spacing: 12
-                    Loader {
-                        active: tile.card.reduced
-                        visible: active
-                        sourceComponent: LabelBadge {
-                            objectName: "tileReduction"
-                            text: tile.card.reductionLabel
-                        }
-                    }
-                    PriceTag {
-                        objectName: "tilePrice"
-                        visible: tile.card.priced
+                    ProductTileFace {
+                        objectName: "tilePrices"
+                        part: ProductTileFace.Prices
+                        width: implicitWidth
+                        height: implicitHeight
+                        visible: tile.card.reduced || tile.card.priced
+                        reduced: tile.card.reduced
+                        reductionLabel: tile.card.reductionLabel
+                        priced: tile.card.priced
                         price: tile.card.shownPrice
                         originalPrice: tile.card.shownOriginal
-                        fontSize: 16
+                        tagColor: Themes.primary
                     }
-                    // The reduction above, and the flash sale, the owner's
-                    // publish control and the cash-on-delivery badge, are made
-                    // only for the products that show them.
+                    // The flash sale, the owner's publish control and the
+                    // cash-on-delivery badge are made only for the products
+                    // that show them, under one loader for the many that
+                    // show none.
                     Loader {
-                        active: ProductTiles.flashSale(tile.product)
+                        active: tile.flashSale || tile.publishable || tile.cashOnDelivery
                         visible: active
-                        sourceComponent: FlashSaleBox {
-                            objectName: "tileFlashSale"
-                            remaining: ProductTiles.flashLeft(tile.product)
-                        }
-                    }
-                    Loader {
-                        active: tile.owner && tile.product.id > 0
-                        visible: active
-                        sourceComponent: Rectangle {
-                            width: 40
-                            height: 40
-                            radius: 5
-                            color: Qt.rgba(0, 0, 0, 0.38)
-                            PublishProductWidget {
-                                anchors.centerIn: parent
-                                status: tile.product.status
-                                product: tile.product
-                                mode: "icon"
+                        sourceComponent: Column {
+                            spacing: 12
+                            Loader {
+                                active: tile.flashSale
+                                visible: active
+                                sourceComponent: FlashSaleBox {
+                                    objectName: "tileFlashSale"
+                                    remaining: ProductTiles.flashLeft(tile.product)
+                                }
                             }
-                        }
-                    }
-                    Loader {
-                        active: tile.product.cod && tile.product.id > 0
-                        visible: active
-                        sourceComponent: CashOnDelivery {
-                            objectName: "tileCashOnDelivery"
-                            product: tile.product
-                            fontSize: 14
+                            Loader {
+                                active: tile.publishable
+                                visible: active
+                                sourceComponent: Rectangle {
+                                    width: 40
+                                    height: 40
+                                    radius: 5
+                                    color: Qt.rgba(0, 0, 0, 0.38)
+                                    PublishProductWidget {
+                                        anchors.centerIn: parent
+                                        status: tile.product.status
+                                        product: tile.product
+                                        mode: "icon"
+                                    }
+                                }
+                            }
+                            Loader {
+                                active: tile.cashOnDelivery
+                                visible: active
+                                sourceComponent: CashOnDelivery {
+                                    objectName: "tileCashOnDelivery"
+                                    product: tile.product
+                                    fontSize: 14
+                                }
+                            }
                         }
                     }
                 }
@@ -388,47 +409,32 @@ Rectangle {
                             collection: tile.collection
                             type: "button"
                         }
-                        // The chat bubble, as the chat entry draws it.
-                        Item {
-                            id: chat
-                            objectName: "tileChat"
+                        // The chat bubble and the outlined "View" button,
+                        // painted; the mouse area above takes their taps.
+                        ProductTileFace {
+                            id: actionsFace
+                            part: ProductTileFace.Actions
                             anchors.verticalCenter: parent.verticalCenter
-                            visible: tile.ofShop && !tile.owner
-                            width: 44
-                            height: 40
-                            Text {
-                                anchors.right: parent.right
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: "\u2709"
-                                font.pixelSize: 22
-                                color: "white"
-                                textFormat: Text.PlainText
+                            width: implicitWidth
+                            height: implicitHeight
+                            chatShown: tile.ofShop && !tile.owner
+                            viewLabel: qsTr("View")
+                            Item {
+                                id: chat
+                                objectName: "tileChat"
+                                visible: actionsFace.chatShown
+                                x: actionsFace.chatRect.x
+                                y: actionsFace.chatRect.y
+                                width: actionsFace.chatRect.width
+                                height: actionsFace.chatRect.height
                             }
-                        }
-                        // An outlined flat button: the frame inset 6 above
-                        // and below, the label 8 in from its sides.
-                        Item {
-                            id: viewButton
-                            objectName: "tileView"
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: viewLabel.implicitWidth + 16
-                            height: viewLabel.implicitHeight + 24
-                            Rectangle {
-                                y: 6
-                                width: parent.width
-                                height: parent.height - 12
-                                color: "transparent"
-                                border.color: "white"
-                                radius: 4
-                            }
-                            Text {
-                                id: viewLabel
-                                anchors.centerIn: parent
-                                text: qsTr("View")
-                                color: "white"
-                                font.pixelSize: 14
-                                font.family: "Roboto"
-                                textFormat: Text.PlainText
+                            Item {
+                                id: viewButton
+                                objectName: "tileView"
+                                x: actionsFace.viewRect.x
+                                y: actionsFace.viewRect.y
+                                width: actionsFace.viewRect.width
+                                height: actionsFace.viewRect.height
                             }
                         }
                         Loader {
@@ -442,17 +448,21 @@ Rectangle {
             }
         }
     }
-    // The categories' sheet, made at the first tap on them: most tiles a
-    // person swipes past never open it.
+    // The categories' sheet and the share page are made at their first use
+    // and kept: most tiles a person swipes past never open them, and a
+    // component is no item for the pager to make with each tile.
+    property Popup categoriesSheet: null
+    property SharePopup sharePage: null
+
     function openCategories() {
-        categoriesSheet.active = true
-        const sheet = categoriesSheet.item as Popup
-        sheet.open()
+        if (!tile.categoriesSheet)
+            tile.categoriesSheet = categoriesSheetComponent.createObject(tile) as Popup
+        tile.categoriesSheet.open()
     }
-    Loader {
-        id: categoriesSheet
-        active: false
-        sourceComponent: Popup {
+    Component {
+        id: categoriesSheetComponent
+        Popup {
+            objectName: "tileCategoriesSheet"
             parent: Overlay.overlay
             modal: true
             width: parent ? parent.width : 390
@@ -468,20 +478,18 @@ Rectangle {
     }
 
     // The wish's link, asked of the wish controller, for a tile showing a
-    // wish; else the product's, asked of the catalogue; on the share page
-    // (made at the first share: most tiles are never shared).
+    // wish; else the product's, asked of the catalogue.
     function share(shortLink: bool) {
-        sharePage.active = true
-        const popup = sharePage.item as SharePopup
+        if (!tile.sharePage)
+            tile.sharePage = sharePageComponent.createObject(tile) as SharePopup
         if (tile.hasWish)
-            popup.shareWish(tile.wish)
+            tile.sharePage.shareWish(tile.wish)
         else
-            popup.shareProduct(tile.product, shortLink)
+            tile.sharePage.shareProduct(tile.product, shortLink)
     }
-    Loader {
-        id: sharePage
-        active: false
-        sourceComponent: SharePopup {
+    Component {
+        id: sharePageComponent
+        SharePopup {
             objectName: "tileSharePage"
         }
     }
