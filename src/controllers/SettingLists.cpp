@@ -6,6 +6,7 @@
 #include "controllers/AuthController.h"
 #include "controllers/DataController.h"
 #include "controllers/SellController.h"
+#include "core/RecordRows.h"
 #include "core/i18n/Translator.h"
 #include "core/json/StoredJson.h"
 #include "core/messages/Detached.h"
@@ -49,15 +50,6 @@ template<class T> void mergeSettingRows(QList<T> &into, const QList<T> &rows)
         else
             into.append(row);
     }
-}
-
-template<class T> QVariantList settingVariants(const QList<T> &rows)
-{
-    QVariantList out;
-    out.reserve(rows.size());
-    for (const T &row : rows)
-        out.append(QVariant::fromValue(row));
-    return out;
 }
 
 // One row of "/types": the shop type and the catalogue category it also is.
@@ -319,37 +311,37 @@ void SettingController::loadReferenceLists()
 
 QVariantList SettingController::languageList() const
 {
-    return settingVariants(m_languages.rows);
+    return recordRows(m_languages.rows);
 }
 
 QVariantList SettingController::roleList() const
 {
-    return settingVariants(m_roles.rows);
+    return recordRows(m_roles.rows);
 }
 
 QVariantList SettingController::shopTypeList() const
 {
-    return settingVariants(m_shopTypes.rows);
+    return recordRows(m_shopTypes.rows);
 }
 
 QVariantList SettingController::attributeList() const
 {
-    return settingVariants(m_attributes.rows);
+    return recordRows(m_attributes.rows);
 }
 
 QVariantList SettingController::transporterList() const
 {
-    return settingVariants(m_transporters.rows);
+    return recordRows(m_transporters.rows);
 }
 
 QVariantList SettingController::occasionList() const
 {
-    return settingVariants(m_occasions.rows);
+    return recordRows(m_occasions.rows);
 }
 
 QVariantList SettingController::interestList() const
 {
-    return settingVariants(m_interests.rows);
+    return recordRows(m_interests.rows);
 }
 
 void SettingController::setReductionType(const QString &type)

@@ -5,6 +5,7 @@
 #include "controllers/ShopController.h"
 #include "controllers/workflow/ExportUrl.h"
 #include "controllers/workflow/QueryMap.h"
+#include "core/RecordRows.h"
 #include "core/i18n/Translator.h"
 #include "core/json/JsonDate.h"
 #include "core/json/JsonIn.h"
@@ -233,15 +234,6 @@ QVariantList StockController::stocksOf(double shopId) const
 
 namespace {
 
-template<class T> QVariantList valuesOf(const QList<T> &records)
-{
-    QVariantList out;
-    out.reserve(records.size());
-    for (const T &r : records)
-        out.append(QVariant::fromValue(r));
-    return out;
-}
-
 // Replaces the stock of the same id above 0, else appends.
 bool putById(QList<Stock> &stocks, const Stock &stock)
 {
@@ -315,7 +307,7 @@ MessageService *StockController::messages() const
 
 QVariantList StockController::selectedWarehousesValue() const
 {
-    return valuesOf(m_chosen);
+    return recordRows(m_chosen);
 }
 
 void StockController::setCurrentStock(const Stock &stock)
@@ -347,12 +339,12 @@ void StockController::toggleAssetStatus(int status)
 
 QVariantList StockController::assetStocksValue() const
 {
-    return valuesOf(m_assetStocks);
+    return recordRows(m_assetStocks);
 }
 
 QVariantList StockController::historyStocksValue() const
 {
-    return valuesOf(m_historyStocks);
+    return recordRows(m_historyStocks);
 }
 
 QString StockController::getLevelStatusText(const QString &state)
@@ -710,7 +702,7 @@ QList<Trackable> StockController::getAssets() const
 
 QVariantList StockController::assetsOf() const
 {
-    return valuesOf(getAssets());
+    return recordRows(getAssets());
 }
 
 QueryMap StockController::assetQuery(qint64 shopId, qint64 stockId) const
@@ -858,7 +850,7 @@ QList<History> StockController::getHistories() const
 
 QVariantList StockController::historiesOf() const
 {
-    return valuesOf(getHistories());
+    return recordRows(getHistories());
 }
 
 QueryMap StockController::historyQuery(qint64 shopId, qint64 stockId) const

@@ -4,7 +4,7 @@
 #include <QMetaType>
 #include <QVariantList>
 
-// The records as the values of a list a view reads (a picker's rows).
+// The records as the values of a list a view reads.
 template<class T> QVariantList recordRows(const QList<T> &records)
 {
     QVariantList out;

@@ -1,19 +1,11 @@
 #include "widgets/paging/StorePageSource.h"
 
 #include "controllers/data/OfflinePages.h"
+#include "core/RecordRows.h"
 
 #include <QDebug>
 
 namespace {
-
-template<class R> QVariantList viewValues(const QList<R> &records)
-{
-    QVariantList out;
-    out.reserve(records.size());
-    for (const R &r : records)
-        out.append(QVariant::fromValue(r));
-    return out;
-}
 
 template<class R>
 QCoro::Task<QVariantList> storePage(DataController *data, qint64 shop, QList<qint64> branches, Pagination paging)
@@ -21,7 +13,7 @@ QCoro::Task<QVariantList> storePage(DataController *data, qint64 shop, QList<qin
     const hub::LocalPageSource<R> source = hub::localPageSource<R>(data, shop, branches);
     auto finding = source.items(std::move(paging));
     const QList<R> rows = co_await finding;
-    co_return viewValues(rows);
+    co_return recordRows(rows);
 }
 
 template<class R>

@@ -13,8 +13,13 @@ NewProductEntry::NewProductEntry(QObject *parent)
 {
     if (ProductController *products = ProductController::instance())
         connect(products, &ProductController::saved, this, [this](const Product &product, bool) {
-            if (!m_uid.isEmpty() && product.uid == m_uid && product.id > 0)
-                Q_EMIT saved(product);
+            if (m_uid.isEmpty() || product.uid != m_uid || product.id <= 0)
+                return;
+            // Told once: a later save of the same product is an edit of a
+            // product the holder already took, which a holder that toggles
+            // (a collection's entry) would otherwise take out again.
+            m_uid.clear();
+            Q_EMIT saved(product);
         });
 }
 

@@ -13,7 +13,7 @@
 // entry's shop as its one shop, the entry's collection, the shop's currency
 // else the user's, the picked pictures as photos still to upload) becomes
 // the product controller's current one, and the route of its form is
-// handed back. `saved` tells when that product's form saved it.
+// handed back. `saved` tells when that product's form first saved it.
 class NewProductEntry : public QObject
 {
     Q_OBJECT

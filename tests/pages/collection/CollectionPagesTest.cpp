@@ -499,6 +499,9 @@ TEST_F(CollectionPagesTest, TheProductsAndCollectionEntriesStartAProductThatGoes
         fresh.id = ++savedId;
         fresh.userId = 12;
         Q_EMIT products->saved(fresh, true);
+        // Saved again (an edit): nothing more happens, the collection's
+        // product stays in.
+        Q_EMIT products->saved(fresh, true);
         router()->back();
         WAIT_EQ(router()->location(), route);
     }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Quorvel.Screens
 import Quorvel.Tiles
 import Quorvel.Widgets
 
@@ -15,6 +16,10 @@ Row {
     property int shopId: 0
 
     spacing: 4
+
+    HomeActions {
+        id: routes
+    }
 
     NewProductFromImageWidget {
         objectName: "homeNewProductFromImage"
@@ -32,6 +37,6 @@ Row {
         ToolTip.visible: hovered
         ToolTip.text: qsTr("New collection")
         icon.source: DrawnImages.icon("category", actions.color)
-        onClicked: Router.to("/collections/0?&shopId=" + actions.shopId)
+        onClicked: Router.to(routes.routeFor("New Collection", actions.shopId, 0))
     }
 }
