@@ -148,6 +148,9 @@ QCoro::Task<std::optional<Shop>> ShopController::getShop(QString shopId, ShopQue
         out = blank;
         co_return out;
     }
+    // Replies land late: one for a shop the person has since left for
+    // another leaves that other shop current.
+    const quint64 turn = m_currentShopTurn;
     if (AuthController *session = authController(); session && !session->listsRestored()) {
         // The user's stored shops are still on their way in at start.
         QPointer<ShopController> waiting(this);
@@ -168,7 +171,8 @@ QCoro::Task<std::optional<Shop>> ShopController::getShop(QString shopId, ShopQue
         return found;
     };
     if (!query.refresh && (mine || known)) {
-        out = adopt(mine ? *mine : *known);
+        const Shop &held = mine ? *mine : *known;
+        out = overtaken(turn, id) ? held : adopt(held);
         co_return out;
     }
 
@@ -192,7 +196,7 @@ QCoro::Task<std::optional<Shop>> ShopController::getShop(QString shopId, ShopQue
         // the shop as it stood before, and the saved one stays.
         auth = authController();
         const Shop *saved = id == m_currentShop.id ? &m_currentShop : auth ? shopOfId(auth->shops(), id) : nullptr;
-        if (saved)
+        if (saved && !overtaken(turn, id))
             out = adopt(*saved);
         else
             notifyListeners();
@@ -206,10 +210,13 @@ QCoro::Task<std::optional<Shop>> ShopController::getShop(QString shopId, ShopQue
             qWarning().noquote() << u"shops: shop"_s << id << u"not stored:"_s << e.what();
         }
     }
-    setCurrentShop(fetched);
+    const bool current = !overtaken(turn, id);
+    if (current)
+        setCurrentShop(fetched);
     // A shop of the user's keeps the user's own list up to date too.
     addShop(fetched);
-    startDetached(loadAdmin(fetched.id), u"shops: the staff record of the shop"_s);
+    if (current)
+        startDetached(loadAdmin(fetched.id), u"shops: the staff record of the shop"_s);
     out = fetched;
     co_return out;
 }
