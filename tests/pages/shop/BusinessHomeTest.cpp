@@ -608,6 +608,8 @@ TEST_F(BusinessHomeTest, ANewShopIsSavedOnlyOnceTheSellerAgreementIsAccepted)
         server->on("GET", u"/api/v1/shops/9"_s, FakeReply::json(R"({"id":9,"title":"Kiosque","currency_code":"XAF","user_id":12,"status":0})"));
         ASSERT_NO_FATAL_FAILURE(start(width));
         ASSERT_NO_FATAL_FAILURE(signInLocally({ u"shop_admin"_s }, {}));
+        // One is on its way as the person leaves for the new shop.
+        WAIT_FOR(!lastTo(u"/api/v1/shops/2"_s).path.isEmpty());
         router()->offAll(u"/shopform"_s);
         WAIT_FOR(shown(u"businessHomePage"_s) && shops()->currentShopId() == 0);
         settle();
@@ -615,7 +617,7 @@ TEST_F(BusinessHomeTest, ANewShopIsSavedOnlyOnceTheSellerAgreementIsAccepted)
         ASSERT_TRUE(tap(u"drawerEdit"_s));
         WAIT_EQ(router()->location(), u"/shop/details/0?&shop_id=0"_s);
         WAIT_FOR(shown(u"shopDetailsBody"_s) && shown(u"saveShopButton"_s));
-        WAIT_FOR(!lastTo(u"/api/v1/shops/2"_s).path.isEmpty() && nothingInFlight(*BaseService::environment().network));
+        WAIT_FOR(nothingInFlight(*BaseService::environment().network));
         settle();
         EXPECT_EQ(shops()->currentShopId(), 0);
         ASSERT_TRUE(shown(u"shopDetailsBody"_s));
