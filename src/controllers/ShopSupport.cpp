@@ -1,4 +1,5 @@
 #include "controllers/ShopController.h"
+#include "controllers/ShopControllerState.h"
 
 #include "controllers/AuthController.h"
 #include "core/i18n/Translator.h"
@@ -89,6 +90,9 @@ QCoro::Task<bool> ShopController::verify(QString referer)
         co_return false;
     }
     const Shop verified = *reply;
+    // The server's shop after the submission: a fetch asked for before it
+    // would put the unverified shop back.
+    ShopSaves::note(this, verified.id);
     setCurrentShop(verified);
     messages->showSuccess(tr_("Shop submitted for verification successfully"));
     // Where the shop is held already; nothing is added.
