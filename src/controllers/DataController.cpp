@@ -123,13 +123,18 @@ QCoro::Task<> DataController::setShop(QString uid)
         co_return;
     QPointer<DataController> self(this);
     std::shared_ptr<objectstore::Store> store = m_store;
+    const ShopController *asking = shops();
+    const quint64 turn = asking ? asking->currentShopTurn() : 0;
     auto find = [store, uid] { return objectbox::getShop(*store, uid); };
     QCoro::Task<std::optional<objectbox::Shop>> finding = hub::onWorker(std::move(find));
     const std::optional<objectbox::Shop> found = co_await std::move(finding);
     if (!self || !found)
         co_return;
-    if (ShopController *controller = shops()) {
-        controller->setCurrentShop(objectbox::shopFromObjectBox(*found));
+    ShopController *controller = shops();
+    const Shop shop = objectbox::shopFromObjectBox(*found);
+    // The stored copy comes late: a shop opened meanwhile stays current.
+    if (controller && !(controller == asking && controller->overtaken(turn, shop.id))) {
+        controller->setCurrentShop(shop);
         controller->notifyListeners();
     }
 }

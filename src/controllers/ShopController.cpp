@@ -31,8 +31,10 @@ ShopController::~ShopController()
 
 void ShopController::setCurrentShop(const Shop &shop)
 {
-    if (shop.id != m_currentShop.id)
+    if (shop.id != m_currentShop.id) {
         m_currentAdministrator = Administrator();
+        ++m_currentShopTurn;
+    }
     m_currentShop = shop;
 }
 
@@ -62,9 +64,11 @@ QCoro::Task<> ShopController::loadAdmin(qint64 shopId)
     QPointer<DataController> hub(data());
     if (!hub)
         co_return;
+    const quint64 turn = m_currentShopTurn;
     QCoro::Task<QList<Administrator>> loading = hub->loadAdministrators(shopId);
     co_await std::move(loading);
-    if (!self || !hub)
+    // Another shop is current now: this shop's member gives it no rights.
+    if (!self || !hub || overtaken(turn, shopId))
         co_return;
     const AuthController *auth = authController();
     const qint64 userId = auth ? auth->user().id : 0;
@@ -98,29 +102,33 @@ QCoro::Task<> ShopController::loadShopInfo(qint64 shopId, bool staff)
 {
     QPointer<ShopController> self(this);
     QPointer<DataController> hub(data());
+    // Once another shop is current, the rest is no longer this shop's: its
+    // types, its visit and its staff stay unasked.
+    const quint64 turn = m_currentShopTurn;
+    const auto gone = [&self, turn, shopId] { return !self || self->overtaken(turn, shopId); };
     if (staff && hub && shopId > 0) {
         QCoro::Task<> first = loadAdmin(shopId);
         co_await std::move(first);
-        if (!self || !hub)
+        if (gone() || !hub)
             co_return;
         QCoro::Task<> storedBranches = hub->loadWarehouses(shopId);
         co_await std::move(storedBranches);
-        if (!self || !hub)
+        if (gone() || !hub)
             co_return;
         QCoro::Task<> second = loadAdmin(shopId);
         co_await std::move(second);
-        if (!self || !hub)
+        if (gone() || !hub)
             co_return;
         // Both pulls are stored, so the member signs in on this machine later
         // without the server.
         startDetached(hub->getWarehousesFromServer(shopId, true), u"shops: the shop's branches"_s);
         QCoro::Task<> members = hub->getAdministratorsFromServer(shopId, true);
         co_await std::move(members);
-        if (!self)
+        if (gone())
             co_return;
         QCoro::Task<> third = loadAdmin(shopId);
         co_await std::move(third);
-        if (!self)
+        if (gone())
             co_return;
         // The shop's own categories beside the service's.
         if (SettingController *settings = SettingController::instance())
@@ -135,15 +143,19 @@ void ShopController::openBusiness(double shopId)
     QPointer<ShopController> self(this);
     const qint64 id = qint64(shopId);
     auto run = [](QPointer<ShopController> self, qint64 id) -> QCoro::Task<> {
+        // The person may leave for another shop at any step: its figures
+        // are then not asked for.
+        const quint64 turn = self ? self->currentShopTurn() : 0;
+        const auto gone = [&self, turn, id] { return !self || self->overtaken(turn, id); };
         if (QPointer<DataController> hub = self ? self->data() : nullptr; hub && id > 0) {
             QCoro::Task<> stored = hub->setShop(QString::number(id));
             co_await std::move(stored);
         }
-        if (!self)
+        if (gone())
             co_return;
         QCoro::Task<> info = self->loadShopInfo(id);
         co_await std::move(info);
-        if (!self)
+        if (gone())
             co_return;
         QCoro::Task<std::optional<Shop>> fetch = self->getShop(QString::number(id), dashboardQuery());
         co_await std::move(fetch);

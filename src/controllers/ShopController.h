@@ -88,6 +88,15 @@ public:
     // A shop of another id leaves no staff record behind: the rights shown
     // are the new shop's, none until loadAdmin finds its member.
     void setCurrentShop(const Shop &shop);
+    // Counts the times a shop of another id became current. A load notes it
+    // as it starts and, once it lands, leaves the current shop alone if it
+    // was `overtaken`: the person went on to another shop (a page of another
+    // shop, a new shop being filled) and a late reply must not replace it.
+    quint64 currentShopTurn() const { return m_currentShopTurn; }
+    bool overtaken(quint64 turn, qint64 shopId) const
+    {
+        return m_currentShopTurn != turn && m_currentShop.id != shopId;
+    }
     const Administrator &currentAdministrator() const { return m_currentAdministrator; }
     void setCurrentAdministrator(const Administrator &administrator);
 
@@ -128,7 +137,9 @@ public:
     // unless `refresh`; otherwise the server's shop with its statistics, the
     // figures of the periods not asked for kept from the current shop. No
     // id, or one below 1, makes a blank shop with the user's contacts
-    // current. A failed reply yields nothing and changes nothing.
+    // current. A failed reply yields nothing and changes nothing. A shop
+    // that lands once another one became current (`overtaken`) is yielded
+    // and kept among the known shops, and the other one stays current.
     QCoro::Task<std::optional<Shop>> getShop(QString shopId, ShopQuery query = {});
     bool shopLoading() const { return m_shopLoading; }
     // A visit of the current shop, unless it is the user's own.
@@ -154,6 +165,7 @@ private:
     bool m_shopLoading = false;
     AuthController *m_auth = nullptr;
     Shop m_currentShop;
+    quint64 m_currentShopTurn = 0;
     Administrator m_currentAdministrator;
 
     // The home sections' shops (ShopSections.cpp): the new shops, the shops

@@ -149,6 +149,9 @@ QCoro::Task<std::optional<Shop>> ShopController::getShop(QString shopId, ShopQue
         out = blank;
         co_return out;
     }
+    // Replies land late: one for a shop the person has since left for
+    // another leaves that other shop current.
+    const quint64 turn = m_currentShopTurn;
     if (AuthController *session = authController(); session && !session->listsRestored()) {
         // The user's stored shops are still on their way in at start.
         QPointer<ShopController> waiting(this);
@@ -169,7 +172,8 @@ QCoro::Task<std::optional<Shop>> ShopController::getShop(QString shopId, ShopQue
         return found;
     };
     if (!query.refresh && (mine || known)) {
-        out = adopt(mine ? *mine : *known);
+        const Shop &held = mine ? *mine : *known;
+        out = overtaken(turn, id) ? held : adopt(held);
         co_return out;
     }
 
@@ -197,7 +201,7 @@ QCoro::Task<std::optional<Shop>> ShopController::getShop(QString shopId, ShopQue
         // the shop as it stood before, and the saved one stays.
         auth = authController();
         const Shop *saved = id == m_currentShop.id ? &m_currentShop : auth ? shopOfId(auth->shops(), id) : nullptr;
-        if (saved)
+        if (saved && !overtaken(turn, id))
             out = adopt(*saved);
         else
             notifyListeners();
@@ -211,13 +215,16 @@ QCoro::Task<std::optional<Shop>> ShopController::getShop(QString shopId, ShopQue
             qWarning().noquote() << u"shops: shop"_s << id << u"not stored:"_s << e.what();
         }
     }
-    Shop current = fetched;
+    const bool current = !overtaken(turn, id);
+    Shop shown = fetched;
     if (wasCurrent && id == m_currentShop.id && m_currentShop.photos != photosBefore)
-        current.photos = m_currentShop.photos;
-    setCurrentShop(current);
+        shown.photos = m_currentShop.photos;
+    if (current)
+        setCurrentShop(shown);
     // A shop of the user's keeps the user's own list up to date too.
     addShop(fetched);
-    startDetached(loadAdmin(fetched.id), u"shops: the staff record of the shop"_s);
-    out = current;
+    if (current)
+        startDetached(loadAdmin(fetched.id), u"shops: the staff record of the shop"_s);
+    out = shown;
     co_return out;
 }

@@ -13,6 +13,7 @@
 #include "support/Waits.h"
 
 #include <QSignalSpy>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -385,6 +386,54 @@ TEST_F(ShopFetchTest, unaskedFiguresComeOnlyFromTheSameShop)
     expect("other shop: leads", shops.currentShop().leadsCount, 7);
     expect("other shop: stock in", shops.currentShop().stockIn, 7);
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u"\n"_s).toStdString();
+}
+
+// A shop that lands late, from the server or from the store, never takes
+// the place of another shop made current after it was asked for (a page of
+// another shop, a new shop being filled); a late copy of the shop that is
+// current still lands.
+TEST_F(ShopFetchTest, aLateShopLeavesTheShopOpenedMeanwhileCurrent)
+{
+    putShop(2, u"Stored"_s);
+    ShopController::ShopQuery refresh;
+    refresh.refresh = true;
+    const struct
+    {
+        const char *name;
+        std::function<void(ShopController &)> meanwhile;
+        qint64 current;
+        const char *title;
+    } cases[] = {
+        { "a new shop", [](ShopController &c) { QCoro::waitFor(c.getShop(u"0"_s)); }, 0, "" },
+        { "another shop", [](ShopController &c) { c.setCurrentShop(figures(9, 0)); }, 9, "Held" },
+        { "the same shop", [](ShopController &c) { c.setCurrentShop(figures(2, 0)); }, 2, "Fresh" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        server.reset();
+        server.on("GET", u"/api/v1/shops/2"_s, FakeReply::json(R"({"id":2,"title":"Fresh","currency_code":"XAF"})"));
+        shops.setCurrentShop(figures(1, 0));
+        // Both begin before anything lands.
+        QCoro::Task<std::optional<Shop>> fetching = shops.getShop(u"2"_s, refresh);
+        c.meanwhile(shops);
+        const std::optional<Shop> fetched = QCoro::waitFor(std::move(fetching));
+        ASSERT_TRUE(fetched);
+        EXPECT_EQ(fetched->title, u"Fresh"_s);
+        EXPECT_EQ(shops.currentShopId(), c.current);
+        EXPECT_EQ(shops.currentShop().title, QString::fromLatin1(c.title));
+        EXPECT_FALSE(shops.shopLoading());
+        EXPECT_TRUE(std::any_of(shops.knownShops().cbegin(), shops.knownShops().cend(),
+            [](const Shop &s) { return s.id == 2 && s.title == u"Fresh"; }))
+            << "the shop that came is known all the same";
+
+        // The stored copy, read off the UI thread, mostly comes later still
+        // (a read done before the await lands at once, before the change).
+        shops.setCurrentShop(figures(1, 0));
+        QCoro::Task<> reading = data->setShop(u"2"_s);
+        c.meanwhile(shops);
+        QCoro::waitFor(std::move(reading));
+        EXPECT_EQ(shops.currentShopId(), c.current);
+    }
 }
 
 // Rights belong to the current shop: another shop made current leaves no

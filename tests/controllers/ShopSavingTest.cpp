@@ -232,7 +232,8 @@ TEST_F(ShopSavingTest, saveShopAndShopInfoUploadOnlyLocalFilesAndLeaveTheCurrent
 
 TEST_F(ShopSavingTest, aFetchAnsweredAfterASaveOfTheSameShopLeavesTheSavedShop)
 {
-    // Both saves: `save` of the current shop, `saveShop` of one that is not current.
+    // The saves: `save` of the current shop, `saveShop` of one that is not
+    // current, and the current shop submitted for verification.
     struct Case
     {
         const char *name;
@@ -242,6 +243,7 @@ TEST_F(ShopSavingTest, aFetchAnsweredAfterASaveOfTheSameShopLeavesTheSavedShop)
     const Case cases[] = {
         { "save", 3, [](ShopController &c) { return QCoro::waitFor(c.save()); } },
         { "saveShop", 9, [](ShopController &c) { return QCoro::waitFor(c.saveShop(whole(3))).has_value(); } },
+        { "verify", 3, [](ShopController &c) { return QCoro::waitFor(c.verify(u"AB12"_s)); } },
     };
     ShopController::ShopQuery refresh;
     refresh.refresh = true;
@@ -252,6 +254,7 @@ TEST_F(ShopSavingTest, aFetchAnsweredAfterASaveOfTheSameShopLeavesTheSavedShop)
         // The fetch is answered from the shop as it stood before the save.
         server.on("GET", u"/api/v1/shops/3"_s, FakeReply::json(R"({"id":3,"title":"Before"})").delayed(1500));
         server.on("POST", u"/api/v1/shops"_s, FakeReply::json(R"({"id":3,"title":"Saved"})"));
+        server.on("POST", u"/api/shops/verify/3"_s, FakeReply::json(R"({"id":3,"title":"Saved"})"));
         QCoro::Task<std::optional<Shop>> fetching = shops.getShop(u"3"_s, refresh);
         WAIT_FOR(count(u"/api/v1/shops/3"_s) == 1);
         ASSERT_TRUE(c.run(shops));

@@ -133,10 +133,13 @@ void ShopPageLoad::start(bool refresh)
         if (!withFigures)
             co_return;
         // The start actions: the staff of a shop the user may edit, else only
-        // the visit; then the shop with the dashboard's figures.
+        // the visit; then the shop with the dashboard's figures, unless the
+        // person went on to another shop meanwhile: asked now, they would
+        // land over that one.
+        const quint64 turn = controller->currentShopTurn();
         QCoro::Task<> info = controller->loadShopInfo(id, shop->canEdit());
         co_await std::move(info);
-        if (!controller)
+        if (!controller || controller->overtaken(turn, id))
             co_return;
         QCoro::Task<std::optional<Shop>> figures = controller->getShop(QString::number(id), ShopController::dashboardQuery());
         co_await std::move(figures);

@@ -696,17 +696,17 @@ TEST_F(BusinessHomeTest, ANewShopIsSavedOnlyOnceTheSellerAgreementIsAccepted)
     for (const int width : { 390, 1440 }) {
         SCOPED_TRACE(testing::Message() << width << " px");
         server->reset();
-        server->on("GET", u"/api/v1/shops/2"_s, FakeReply::json(R"({"id":2,"title":"Boutique","currency_code":"XAF","user_id":5,"status":1})"));
+        // Shop 2 comes late: the sign-in's business pages ask for it, and
+        // their replies land once the person is on the new shop, which they
+        // must leave as it is.
+        server->on("GET", u"/api/v1/shops/2"_s,
+            FakeReply::json(R"({"id":2,"title":"Boutique","currency_code":"XAF","user_id":5,"status":1})").delayed(1000));
         server->on("POST", u"/api/v1/shops"_s, FakeReply::json(R"({"id":9,"title":"Kiosque","currency_code":"XAF","user_id":12,"status":0})"));
         server->on("GET", u"/api/v1/shops/9"_s, FakeReply::json(R"({"id":9,"title":"Kiosque","currency_code":"XAF","user_id":12,"status":0})"));
         ASSERT_NO_FATAL_FAILURE(start(width));
         ASSERT_NO_FATAL_FAILURE(signInLocally({ u"shop_admin"_s }, {}));
-        // The start-up's and the sign-in's loads of shop 2 are over: a late
-        // one would land over the new shop below.
-        WAIT_FOR(!lastTo(u"/api/v1/shops/2"_s).path.isEmpty() && nothingInFlight(*BaseService::environment().network)
-            && !shops()->shopLoading());
-        settle();
-        WAIT_FOR(nothingInFlight(*BaseService::environment().network) && !shops()->shopLoading());
+        // One is on its way as the person leaves for the new shop.
+        WAIT_FOR(!lastTo(u"/api/v1/shops/2"_s).path.isEmpty());
         router()->offAll(u"/shopform"_s);
         WAIT_FOR(shown(u"businessHomePage"_s) && shops()->currentShopId() == 0);
         settle();
@@ -714,7 +714,10 @@ TEST_F(BusinessHomeTest, ANewShopIsSavedOnlyOnceTheSellerAgreementIsAccepted)
         ASSERT_TRUE(tap(u"drawerEdit"_s));
         WAIT_EQ(router()->location(), u"/shop/details/0?&shop_id=0"_s);
         WAIT_FOR(shown(u"shopDetailsBody"_s) && shown(u"saveShopButton"_s));
+        WAIT_FOR(nothingInFlight(*BaseService::environment().network));
         settle();
+        EXPECT_EQ(shops()->currentShopId(), 0);
+        ASSERT_TRUE(shown(u"shopDetailsBody"_s));
         EXPECT_TRUE(shown(u"sellerAgreementLink"_s));
         EXPECT_TRUE(shown(u"sellerAgreementSwitch"_s));
         // Nothing of a saved shop's: no orders, products or collections yet.
