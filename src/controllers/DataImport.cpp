@@ -134,7 +134,12 @@ QSet<QString> importMarks(const ImportOutbox &outbox, const QString &kind)
 // server brings all its lines, and a removed order leaves none.
 void importDropLines(objectstore::Store &store, const QStringList &references)
 {
-    store.box<objectbox::OrderProduct>().query(objectbox::OrderProduct_::reference.oneOf(references)).remove();
+    // Found by a read, which a batch answers from its lookups, then removed
+    // one by one by id: a removal by condition inside a batch would scan
+    // every stored line.
+    auto &box = store.box<objectbox::OrderProduct>();
+    for (const objectbox::OrderProduct &line : box.query(objectbox::OrderProduct_::reference.oneOf(references)).find())
+        box.remove(*line.id);
 }
 
 QString importRefusalText(const ApiRefusal &refusal)
