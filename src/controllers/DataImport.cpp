@@ -2,10 +2,10 @@
 
 #include "controllers/DataImportKinds.h"
 #include "controllers/data/StoreRecords.h"
-#include "database/objectbox/OrderProduct.h"
 #include "core/Worker.h"
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
+#include "database/objectbox/OrderProduct.h"
 #include "models/Attribute.h"
 #include "models/Category.h"
 #include "models/City.h"
