@@ -1,7 +1,7 @@
 // The data import's pull of a generated shop (orders with two lines each,
 // stocks, customers) from the fake server on loopback, beside its floor: the
-// same reply bytes decoded by the same readers, one write transaction per
-// page. Then the pull over a store that already holds the shop, whose
+// same reply bytes decoded by the same readers and the decoded records' own
+// store writes, one write transaction per page. Then the pull over a store that already holds the shop, whose
 // clearing steps remove only what the server no longer has, beside the same
 // pull after every row of the shop was removed first.
 //
@@ -186,11 +186,13 @@ public:
             && store.box<objectbox::Stock>().query(objectbox::Stock_::shopId.equals(shopId)).count()
                 == std::uint64_t(scaled(20000))
             && store.box<objectbox::Customer>().query(objectbox::Customer_::shopId.equals(shopId)).count()
-                == std::uint64_t(scaled(5000));
+                == std::uint64_t(scaled(5000))
+            && store.box<objectbox::OrderProduct>().count() == 2 * std::uint64_t(scaled(10000));
     }
     void removeShopRows()
     {
         objects->store->box<objectbox::SaleOrder>().query(objectbox::SaleOrder_::shopId.equals(shopId)).remove();
+        objects->store->box<objectbox::OrderProduct>().removeAll();
         objects->store->box<objectbox::Stock>().query(objectbox::Stock_::shopId.equals(shopId)).remove();
         objects->store->box<objectbox::Customer>().query(objectbox::Customer_::shopId.equals(shopId)).remove();
     }
@@ -222,43 +224,16 @@ World &world()
     return *w;
 }
 
-// The floor's write: the decoded page as the store's rows, in one transaction.
-template<class R, class E> void writePage(objectstore::Store &store, const QByteArray &bytes, E (*entity)(const R &))
+// The floor's write: the page's bytes decoded by the reader the import uses,
+// then each record's own store write (an order's with its lines), in one
+// transaction; no rows waiting to be sent are looked for, no outbox is read.
+template<class R> void writePage(objectstore::Store &store, const QByteArray &bytes)
 {
-    const Page<R> page = ReplyReader<Page<R>>::read(JsonDoc::parse(bytes).root());
-    std::vector<E> rows;
-    rows.reserve(std::size_t(page.data.size()));
-    for (const R &r : page.data)
-        rows.push_back(entity(r));
-    if (!rows.empty())
-        store.box<E>().putMany(rows);
-}
-objectbox::SaleOrder orderEntity(const Order &o)
-{
-    objectbox::SaleOrder e;
-    e.reference = o.reference;
-    e.uid = o.id.value_or(0);
-    e.shopId = o.shopId;
-    e.total = o.total;
-    return e;
-}
-objectbox::Stock stockEntity(const Stock &s)
-{
-    objectbox::Stock e;
-    e.uid = QString::number(s.id);
-    e.shopId = s.shopId;
-    e.level = s.level;
-    e.sku = s.sku;
-    return e;
-}
-objectbox::Customer customerEntity(const Customer &c)
-{
-    objectbox::Customer e;
-    e.uid = QString::number(c.id);
-    e.shopId = c.shopId;
-    e.name = c.name;
-    e.phone = c.phone;
-    return e;
+    Page<R> page = ReplyReader<Page<R>>::read(JsonDoc::parse(bytes).root());
+    store.inOneTransaction([&] {
+        for (R &record : page.data)
+            record.toObjectBox(store);
+    });
 }
 
 // A run that lost rows measures nothing: it is reported as failed.
@@ -279,11 +254,11 @@ void PullFloor(benchmark::State &state)
         state.ResumeTiming();
         objectstore::Store &store = *w.objects->store;
         for (const QByteArray &page : shop().customers)
-            writePage<Customer>(store, page, customerEntity);
+            writePage<Customer>(store, page);
         for (const QByteArray &page : shop().stocks)
-            writePage<Stock>(store, page, stockEntity);
+            writePage<Stock>(store, page);
         for (const QByteArray &page : shop().orders)
-            writePage<Order>(store, page, orderEntity);
+            writePage<Order>(store, page);
         checkTheShop(state, w);
     }
 }

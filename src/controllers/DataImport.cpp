@@ -5,6 +5,7 @@
 #include "core/Worker.h"
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
+#include "database/objectbox/OrderProduct.h"
 #include "models/Attribute.h"
 #include "models/Category.h"
 #include "models/City.h"
@@ -127,6 +128,18 @@ QSet<QString> importMarks(const ImportOutbox &outbox, const QString &kind)
 {
     const QStringList keys = outbox.keys(kind);
     return QSet<QString>(keys.cbegin(), keys.cend());
+}
+
+// The stored lines of the orders under `references`: an order from the
+// server brings all its lines, and a removed order leaves none.
+void importDropLines(objectstore::Store &store, const QStringList &references)
+{
+    // Found by a read, which a batch answers from its lookups, then removed
+    // one by one by id: a removal by condition inside a batch would scan
+    // every stored line.
+    auto &box = store.box<objectbox::OrderProduct>();
+    for (const objectbox::OrderProduct &line : box.query(objectbox::OrderProduct_::reference.oneOf(references)).find())
+        box.remove(*line.id);
 }
 
 QString importRefusalText(const ApiRefusal &refusal)
@@ -461,10 +474,7 @@ QCoro::Task<DataImport::Tally> DataImport::pushEach(int step, std::function<QCor
             const bool taken = co_await std::move(sending);
             if (!*alive)
                 co_return tally;
-            if (taken && K::forgetsSent) {
-                store->box<E>().remove(*row.id);
-                delivered = true;
-            } else if (taken && !K::staysMarked) {
+            if (taken && !K::staysMarked) {
                 // Taken: the stored copy is the server's now, under the same
                 // store id, unless the kind's send put it elsewhere.
                 const std::optional<E> after = store->box<E>().get(*row.id);
@@ -699,17 +709,17 @@ template<class R, class E> QCoro::Task<> DataImport::pullPages(int step, bool cl
             marks = importMarks(m_outbox, kind);
             delivered = m_delivered.value(step);
         }
-        auto writing = onWorker([store, records = std::move(page.data), shopId = m_shopId, marks, delivered] {
+        auto writing = onWorker([store, records = std::move(page.data), shopId = m_shopId, marks, delivered]() mutable {
             std::vector<std::int64_t> ids;
             store->inOneTransaction([&] {
-                // Run again from the start when the store had to grow: on a
-                // fresh copy, as a write may change its record.
+                // Run again from the start when the store had to grow, on the
+                // same records: the one change a write makes to its record (an
+                // order's new local keys) holds as well for the second try.
                 ids.clear();
                 QSet<QString> waiting;
                 if constexpr (keyed)
                     waiting = importWaitingAmong<E>(*store, shopId, records, marks, delivered);
-                QList<R> attempt = records;
-                for (R &record : attempt) {
+                for (R &record : records) {
                     if constexpr (keyed) {
                         if (waiting.contains(Kind<E>::keyOf(record)))
                             continue;
@@ -718,6 +728,8 @@ template<class R, class E> QCoro::Task<> DataImport::pullPages(int step, bool cl
                         hub::storeMember(*store, record);
                         ids.push_back(record.id);
                     } else if constexpr (keyed) {
+                        if constexpr (std::is_same_v<R, Order>)
+                            importDropLines(*store, { record.reference });
                         // A row not stored (none: its write failed) leaves the
                         // old copy, which the clearing must then keep.
                         const E written = record.toObjectBox(*store);
@@ -745,37 +757,47 @@ template<class R, class E> QCoro::Task<> DataImport::pullPages(int step, bool cl
     }
     if constexpr (keyed) {
         if (clears && complete && !unsure)
-            clearUnreceived<E>(step, received);
+            co_await clearUnreceived<E>(step, std::move(received));
     }
 }
 
-template<class E> void DataImport::clearUnreceived(int step, const QSet<std::int64_t> &received)
+template<class E> QCoro::Task<> DataImport::clearUnreceived(int step, QSet<std::int64_t> received)
 {
     using K = Kind<E>;
     const std::shared_ptr<objectstore::Store> store = m_uses.store;
     const QString kind = QString::fromUtf16(K::name);
-    const QSet<QString> delivered = m_delivered.value(step);
-    // Read and removed in one transaction, with the outbox read just before
-    // on this thread: a row marked since the step began is seen as waiting
-    // and kept.
-    std::uint64_t removed = 0;
-    store->inOneTransaction([&] {
-        removed = 0;
-        const std::vector<E> stored = store->box<E>().query(K::ofShop(m_shopId)).find();
-        std::vector<std::int64_t> gone;
-        for (const E &row : stored) {
-            if (!row.id || received.contains(*row.id))
-                continue;
-            const QString key = K::key(row);
-            const bool settled = K::known(row) && !K::marked(row) && !m_outbox.contains(kind, key);
-            if (settled || delivered.contains(key))
-                gone.push_back(*row.id);
-        }
-        if (gone.empty())
-            return;
-        constexpr auto id = objectstore::queryProperty<&E::id>();
-        removed = store->box<E>().query(id.oneOf(std::span<const std::int64_t>(gone))).remove();
+    // The outbox is read right before the worker reads the rows, in the one
+    // transaction that removes them: a row marked since the step began is
+    // seen as waiting and kept.
+    auto clearing = onWorker([store, received = std::move(received), marks = importMarks(m_outbox, kind),
+                                 delivered = m_delivered.value(step), shopId = m_shopId] {
+        std::uint64_t removed = 0;
+        store->inOneTransaction([&] {
+            removed = 0;
+            const std::vector<E> stored = store->box<E>().query(K::ofShop(shopId)).find();
+            std::vector<std::int64_t> gone;
+            QStringList goneKeys;
+            for (const E &row : stored) {
+                if (!row.id || received.contains(*row.id))
+                    continue;
+                const QString key = K::key(row);
+                const bool settled = K::known(row) && !K::marked(row) && !marks.contains(key);
+                if (settled || delivered.contains(key)) {
+                    gone.push_back(*row.id);
+                    goneKeys.append(key);
+                }
+            }
+            if (gone.empty())
+                return;
+            constexpr auto id = objectstore::queryProperty<&E::id>();
+            removed = store->box<E>().query(id.oneOf(std::span<const std::int64_t>(gone))).remove();
+            // An order goes with its lines.
+            if constexpr (std::is_same_v<E, objectbox::SaleOrder>)
+                importDropLines(*store, goneKeys);
+        });
+        return removed;
     });
+    const std::uint64_t removed = co_await std::move(clearing);
     if (removed > 0)
         qInfo().noquote() << QStringLiteral("import: %1 %2 no longer on the server removed").arg(removed).arg(kind);
 }

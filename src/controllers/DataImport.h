@@ -174,7 +174,7 @@ private:
     template<class R, class E> QCoro::Task<Tally> pushEach(int step, std::function<QCoro::Task<bool>(R)> send);
     template<class R, class E> QCoro::Task<> pullPages(int step, bool clears);
     QCoro::Task<> pullShop();
-    template<class E> void clearUnreceived(int step, const QSet<std::int64_t> &received);
+    template<class E> QCoro::Task<> clearUnreceived(int step, QSet<std::int64_t> received);
     void resetRow(int step);
     void setBusy(bool busy);
     void setSaving(const QString &text);

@@ -53,8 +53,6 @@ template<class E> struct Kind;
 struct NoMarker
 {
     static constexpr bool staysMarked = false;
-    // The stored row is removed once the server took it.
-    static constexpr bool forgetsSent = false;
 };
 
 template<> struct Kind<objectbox::SaleOrder> : NoMarker
@@ -114,7 +112,6 @@ template<> struct Kind<objectbox::Stock>
 {
     using Record = Stock;
     static constexpr bool staysMarked = true;
-    static constexpr bool forgetsSent = false;
     static constexpr const char16_t *name = outboxkind::stocks;
     static objectstore::Condition ofShop(std::int64_t shop) { return objectbox::Stock_::shopId.equals(shop); }
     static objectstore::Condition withKeys(const QStringList &keys) { return objectbox::Stock_::uid.oneOf(keys); }
@@ -129,7 +126,6 @@ template<> struct Kind<objectbox::Sell>
 {
     using Record = Sell;
     static constexpr bool staysMarked = true;
-    static constexpr bool forgetsSent = false;
     static constexpr const char16_t *name = outboxkind::sells;
     static objectstore::Condition ofShop(std::int64_t shop) { return objectbox::Sell_::shopId.equals(shop); }
     static objectstore::Condition withKeys(const QStringList &keys) { return objectbox::Sell_::uid.oneOf(keys); }
@@ -199,20 +195,19 @@ template<> struct Kind<objectbox::Promotion> : NoMarker
     static QString keyOf(const Promotion &r) { return storeKeyOf(r.id, r.uid); }
 };
 
-// A customer saved here is stored under a key of its own that its record
-// does not carry: once the server took it, the import forgets that row (the
-// pull brings the server's copy).
+// A customer saved here is stored under a key of its own, which its record
+// carries and sends as "uid"; once the server took it, its re-send puts the
+// server's copy in place of the kept one.
 template<> struct Kind<objectbox::Customer> : NoMarker
 {
     using Record = Customer;
-    static constexpr bool forgetsSent = true;
     static constexpr const char16_t *name = outboxkind::customers;
     static objectstore::Condition ofShop(std::int64_t shop) { return objectbox::Customer_::shopId.equals(shop); }
     static objectstore::Condition withKeys(const QStringList &keys) { return objectbox::Customer_::uid.oneOf(keys); }
     static QString key(const objectbox::Customer &e) { return e.uid; }
     static bool marked(const objectbox::Customer &e) { return !known(e); }
     static bool known(const objectbox::Customer &e) { return idOfOwnKey(e.uid) > 0; }
-    static QString keyOf(const Customer &r) { return QString::number(r.id); }
+    static QString keyOf(const Customer &r) { return storeKeyOf(r.id, r.localKey); }
 };
 
 } // namespace dataimport

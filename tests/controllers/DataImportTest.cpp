@@ -568,9 +568,8 @@ TEST_F(DataImportTest, BranchesCustomersAndPromotionsKeptHereAreSentOnce)
     objects->deliveryBox.put(held);
     localOrder(u"O1"_s).toObjectBox(*objects->store);
 
-    // The branch's and the promotion's re-sends put the server's copy in
-    // place of the kept one, as their controllers do; the customer's leaves
-    // the kept row to the import.
+    // The re-sends put the server's copy in place of the kept one, as their
+    // controllers do.
     QStringList sent;
     DataImport::Dependencies uses;
     uses.store = objects->store;
@@ -587,6 +586,11 @@ TEST_F(DataImportTest, BranchesCustomersAndPromotionsKeptHereAreSentOnce)
     };
     uses.sendCustomer = [&](Customer c) -> QCoro::Task<bool> {
         sent << c.name;
+        Customer::forgetStored(*objects->store, c.localKey);
+        Customer placed = c;
+        placed.id = 95;
+        placed.localKey.clear();
+        placed.toObjectBox(*objects->store);
         co_return true;
     };
     uses.sendBranch = [&](Warehouse w) -> QCoro::Task<bool> {
@@ -710,6 +714,53 @@ TEST_F(DataImportTest, OrdersSavedDuringThePullOutliveItsClearing)
     EXPECT_FALSE(stored(u"dropped"_s).has_value());
 }
 
+// The server's lines carry no key of their own (no uid, type or stock): an
+// order from the server leaves exactly its lines however often it is pulled,
+// a cleared order takes its lines with it, and the lines of an order waiting
+// to be sent stay as they were.
+TEST_F(DataImportTest, AnOrderFromTheServerReplacesItsLinesAndAClearedOneLeavesNone)
+{
+    serveEmptyLists();
+    RecordService service(server, u"/api/orders"_s, u"reference"_s);
+    const auto serverOrder = [](qint64 id, const QString &reference, int lines) {
+        QJsonArray products;
+        for (int l = 0; l < lines; ++l)
+            products.append(QJsonObject { { u"id"_s, id * 10 + l }, { u"product_name"_s, u"Tea %1"_s.arg(l) },
+                { u"quantity"_s, 1 }, { u"price"_s, 100 }, { u"total_price"_s, 100 },
+                { u"total_without_reduction_price"_s, 100 }, { u"reduction"_s, 0 }, { u"reduction_price"_s, 0 } });
+        return QJsonObject { { u"id"_s, id }, { u"reference"_s, reference }, { u"shop_id"_s, 3 },
+            { u"created_at"_s, u"2024-03-05T09:07:02.000Z"_s }, { u"products"_s, products } };
+    };
+    service.hold(serverOrder(80, u"S80"_s, 2));
+    service.hold(serverOrder(81, u"S81"_s, 3));
+    service.hold(serverOrder(82, u"edited"_s, 2));
+    putSettled(u"S80"_s, 80); // with a line the server no longer has
+    putSettled(u"gone"_s, 83);
+    putSettled(u"edited"_s, 82);
+    importer->outbox().mark(u"orders"_s, u"edited"_s);
+    localOrder(u"waiting"_s).toObjectBox(*objects->store);
+    service.refuseWith = 422; // both stay waiting
+    const auto linesOf = [&](const QString &reference) {
+        QStringList names;
+        for (const objectbox::OrderProduct &line :
+            objects->orderProductBox.query(objectbox::OrderProduct_::reference.equals(reference)).find())
+            names.append(line.productName);
+        names.sort();
+        return names;
+    };
+
+    for (int run = 1; run <= 2; ++run) {
+        runImport();
+        EXPECT_EQ(linesOf(u"S80"_s), (QStringList { u"Tea 0"_s, u"Tea 1"_s })) << run;
+        EXPECT_EQ(linesOf(u"S81"_s), (QStringList { u"Tea 0"_s, u"Tea 1"_s, u"Tea 2"_s })) << run;
+        EXPECT_FALSE(stored(u"gone"_s).has_value()) << run;
+        EXPECT_EQ(linesOf(u"gone"_s), QStringList {}) << run;
+        EXPECT_EQ(linesOf(u"edited"_s), QStringList { u"Tea"_s }) << run;
+        EXPECT_EQ(linesOf(u"waiting"_s), QStringList { u"Tea"_s }) << run;
+        EXPECT_EQ(objects->orderProductBox.count(), 2u + 3u + 1u + 1u) << run;
+    }
+}
+
 } // namespace
 
 namespace {
@@ -768,6 +819,40 @@ TEST_F(DataImportTest, AnEditSavedDuringThePullIsNotWrittenOverAndTheNextRunSend
 
     runImport();
     EXPECT_EQ(service.posts(), 1);
+}
+
+// A stock changed here while its step runs, marked by its own flag alone
+// (no outbox mark): the page that brings the server's copy after the change
+// does not write over it, and the clearing keeps it.
+TEST_F(DataImportTest, AStockFlaggedDuringThePullIsNotWrittenOver)
+{
+    serveEmptyLists({ u"/shop/stocks"_s });
+    RecordService service(server, u"/api/shop/stocks"_s, u"id"_s);
+    service.hold(serverStock(2000));
+    service.hold(serverStock(2001));
+    for (const QString &uid : { u"2000"_s, u"2001"_s }) {
+        objectbox::Stock e;
+        e.uid = uid;
+        e.shopId = 3;
+        e.amount = 1;
+        objects->stockBox.put(e);
+    }
+    service.onList = [&](int page) {
+        if (page != 1)
+            return;
+        objectbox::Stock changed = *objects->stockBox.query(objectbox::Stock_::uid.equals(u"2000"_s)).findFirst();
+        changed.amount = 9;
+        changed.unsaved = 1;
+        objects->stockBox.put(changed);
+    };
+
+    runImport();
+    const auto amountOf = [&](const QString &uid) {
+        return objects->stockBox.query(objectbox::Stock_::uid.equals(uid)).findFirst().value_or(objectbox::Stock {}).amount;
+    };
+    EXPECT_EQ(amountOf(u"2000"_s), 9) << "the pulled copy was written over the change";
+    EXPECT_EQ(amountOf(u"2001"_s), 5);
+    EXPECT_FALSE(importer->outbox().contains(u"stocks"_s, u"2000"_s));
 }
 
 // The stocks step cut on its third page removes nothing; the next whole run
