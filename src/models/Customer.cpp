@@ -67,11 +67,22 @@ QString customerAddressPrefix(const QString &localKey)
     return localKey + u"/address/"_s;
 }
 
+// The store has no starts-with query: its contains narrows the addresses
+// and the prefix is checked on what it found.
 std::vector<objectbox::Address> customerAddressesKept(objectstore::Store &store, const QString &localKey)
 {
-    return store.box<objectbox::Address>()
-        .query(objectbox::Address_::uid.contains(customerAddressPrefix(localKey)))
-        .find();
+    const QString prefix = customerAddressPrefix(localKey);
+    std::vector<objectbox::Address> kept
+        = store.box<objectbox::Address>().query(objectbox::Address_::uid.contains(prefix)).find();
+    std::erase_if(kept, [&](const objectbox::Address &a) { return !a.uid.startsWith(prefix); });
+    return kept;
+}
+
+void removeCustomerAddressesKept(objectstore::Store &store, const QString &localKey)
+{
+    auto &box = store.box<objectbox::Address>();
+    for (const objectbox::Address &a : customerAddressesKept(store, localKey))
+        box.remove(*a.id);
 }
 
 } // namespace
@@ -114,31 +125,38 @@ objectbox::Customer Customer::toObjectBox(objectstore::Store &store) const
     if (created)
         e.createdAt = *created;
     e.uid = storeKeyOf(id, localKey);
-    if (const std::optional<objectbox::Customer> stored = objectbox::getCustomer(store, e.uid))
-        e.id = stored->id;
-    toStore(*this, e, customerFields);
-    e.countryId = countryId;
-    e.addresses = party::addressIds(*this);
-    store.box<objectbox::Customer>().put(e);
-    if (id != 0) {
-        party::writeRelated(store, *this);
-        return e;
-    }
-    // Not on the server yet: its addresses without an id are kept under its
-    // own key, the ones held now in place of those kept before, so that
-    // they are read back with it and go with it.
-    const QString prefix = customerAddressPrefix(e.uid);
-    store.box<objectbox::Address>().query(objectbox::Address_::uid.contains(prefix)).remove();
-    Customer related = *this;
-    related.addresses.clear();
-    int kept = 0;
-    for (const Address &a : addresses) {
-        if (a.id)
-            related.addresses.append(a);
-        else
-            a.toObjectBox(store, prefix + QString::number(kept++));
-    }
-    party::writeRelated(store, related);
+    const objectbox::Customer base = e;
+    // The customer and the addresses kept with it are written together, so
+    // that a stop in between never leaves it without them. Run again when
+    // the store grows, it starts each time from the same entity.
+    store.inOneTransaction([&] {
+        e = base;
+        if (const std::optional<objectbox::Customer> stored = objectbox::getCustomer(store, e.uid))
+            e.id = stored->id;
+        toStore(*this, e, customerFields);
+        e.countryId = countryId;
+        e.addresses = party::addressIds(*this);
+        store.box<objectbox::Customer>().put(e);
+        if (id != 0) {
+            party::writeRelated(store, *this);
+            return;
+        }
+        // Not on the server yet: its addresses without an id are kept under
+        // its own key, the ones held now in place of those kept before, so
+        // that they are read back with it and go with it.
+        removeCustomerAddressesKept(store, e.uid);
+        const QString prefix = customerAddressPrefix(e.uid);
+        Customer related = *this;
+        related.addresses.clear();
+        int kept = 0;
+        for (const Address &a : addresses) {
+            if (a.id)
+                related.addresses.append(a);
+            else
+                a.toObjectBox(store, prefix + QString::number(kept++));
+        }
+        party::writeRelated(store, related);
+    });
     return e;
 }
 
@@ -162,10 +180,11 @@ void Customer::forgetStored(objectstore::Store &store, const QString &localKey)
 {
     if (!objectbox::isLocalKey(localKey))
         return;
-    // The addresses first: cut short in between, the customer is still kept
-    // here and is sent again under the same key, and nothing stays behind.
-    store.box<objectbox::Address>().query(objectbox::Address_::uid.contains(customerAddressPrefix(localKey))).remove();
-    store.box<objectbox::Customer>().query(objectbox::Customer_::uid.equals(localKey)).remove();
+    // One transaction: the customer never stays here without its addresses.
+    store.inOneTransaction([&] {
+        removeCustomerAddressesKept(store, localKey);
+        store.box<objectbox::Customer>().query(objectbox::Customer_::uid.equals(localKey)).remove();
+    });
 }
 
 QString Customer::getPhoto() const

@@ -534,9 +534,11 @@ public:
     {
         if constexpr (std::is_same_v<T, ShopType>) {
             const qint64 id = plainId(category.id);
-            if (const Held<T> *h = findById(id))
-                m_entries.removeIf([&](const Held<T> &e) { return e.key == h->key; });
-            else
+            if (const Held<T> *h = findById(id)) {
+                // removeIf moves entries while it runs: the key is copied out first.
+                const QString key = h->key;
+                m_entries.removeIf([&](const Held<T> &e) { return e.key == key; });
+            } else
                 m_entries.append({ idKey(id), readJson<ShopType>(category.toJson().dump()) });
             written();
             tell();

@@ -2,6 +2,7 @@
 
 #include "core/json/JsonError.h"
 #include "database/objectbox/Customer.h"
+#include "database/objectbox/LocalKey.h"
 #include "database/objectbox/PlacesStore.h"
 #include "models/Customer.h"
 #include "models/Guest.h"
@@ -239,4 +240,40 @@ TEST_F(CustomerStore, TimeThatDoesNotParseWritesNothing)
     }
     EXPECT_TRUE(all<objectbox::Customer>().empty());
     EXPECT_TRUE(all<objectbox::Address>().empty());
+}
+
+// The addresses kept with a customer are those whose key starts with its
+// own: a key that merely holds it elsewhere is another record's, read with
+// none and left behind when the customer goes.
+TEST_F(CustomerStore, KeptAddressesAreTheOnesUnderTheCustomersOwnKey)
+{
+    Customer c;
+    c.name = u"Awa"_s;
+    c.addresses = { readText<Address>(R"({"name":"Maison"})"), readText<Address>(R"({"name":"Bureau"})") };
+    const QString key = c.toObjectBox(*store).uid;
+    ASSERT_TRUE(objectbox::isLocalKey(key));
+
+    objectbox::Address stranger;
+    stranger.uid = u"copy:"_s + key + u"/address/0"_s;
+    stranger.name = u"Ailleurs"_s;
+    store->box<objectbox::Address>().put(stranger);
+
+    const auto stored = all<objectbox::Customer>();
+    ASSERT_EQ(stored.size(), 1u);
+    Customer back = Customer::fromObjectBox(*store, stored[0]);
+    ASSERT_EQ(back.addresses.size(), 2);
+    EXPECT_EQ(back.addresses[0].name, u"Maison");
+    EXPECT_EQ(back.addresses[1].name, u"Bureau");
+
+    // Written again with one address less, the one dropped is no longer kept.
+    back.addresses.removeLast();
+    back.toObjectBox(*store);
+    EXPECT_EQ(Customer::fromObjectBox(*store, all<objectbox::Customer>()[0]).addresses.size(), 1);
+    EXPECT_EQ(all<objectbox::Address>().size(), 2u);
+
+    Customer::forgetStored(*store, key);
+    EXPECT_TRUE(all<objectbox::Customer>().empty());
+    const auto left = all<objectbox::Address>();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].uid, stranger.uid);
 }
