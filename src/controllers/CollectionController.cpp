@@ -839,10 +839,40 @@ void CollectionController::saveCollection()
             co_return;
         controller->m_saving = false;
         Q_EMIT controller->changed();
-        if (ok)
-            Q_EMIT controller->saved(controller->m_collection);
+        if (!ok)
+            co_return;
+        const Collection saved = controller->m_collection;
+        Q_EMIT controller->formClosed(controller->m_lastForm, true, saved);
+        if (controller)
+            Q_EMIT controller->saved(saved);
     };
     startDetached(run(QPointer<CollectionController>(this)), QStringLiteral("Saving a collection"));
+}
+
+QCoro::Task<std::optional<Collection>> CollectionController::openFormAndWait(QPointer<CollectionController> collections,
+    QString route)
+{
+    if (!collections)
+        co_return std::nullopt;
+    // The page the route makes is the next collection page.
+    const int form = collections->m_lastForm + 1;
+    Navigation::to(route);
+    while (collections) {
+        auto closing = qCoro(collections.data(), &CollectionController::formClosed);
+        const std::tuple<int, bool, Collection> closed = co_await closing;
+        if (std::get<0>(closed) != form)
+            continue;
+        if (!std::get<1>(closed))
+            co_return std::nullopt;
+        const Collection saved = std::get<2>(closed);
+        co_return saved;
+    }
+    co_return std::nullopt;
+}
+
+void CollectionController::closeForm(int form)
+{
+    Q_EMIT formClosed(form, false, Collection {});
 }
 
 QCoro::Task<std::optional<Collection>> CollectionController::saveNew(Collection collection)

@@ -640,4 +640,44 @@ TEST_F(CollectionPagesTest, ACollectionPickTakesTheOwnProductAndCopiesAnotherPer
     WAIT_FOR(!MessageService::instance()->loaderOpen());
 }
 
+// "Add a new collection" opens the collection form and waits for it: left
+// without saving, the product goes nowhere; the collection saved there takes
+// it, once.
+TEST_F(CollectionPagesTest, ANewCollectionFromTheSheetTakesTheProductOnlyOnceSaved)
+{
+    server.on("GET", u"/api/my/collections"_s, FakeReply::json(R"({"data":[],"meta":{"current_page":1,"to":0,"per_page":20}})"));
+    server.on("POST", u"/api/v1/collections"_s, FakeReply::json(R"({"id":44,"title":"Party","user_id":12})"));
+    server.on("POST", u"/api/collections/44/60"_s, FakeReply::json(R"({"id":44,"title":"Party","user_id":12})"));
+    QQmlComponent component(startUp->engine());
+    component.setData(QByteArrayLiteral("import Quorvel.Tiles\nCollectionOffer {}"), QUrl());
+    std::unique_ptr<QObject> offer(component.create());
+    ASSERT_NE(offer, nullptr) << component.errorString().toStdString();
+    qobject_cast<QQuickItem *>(offer.get())->setParentItem(window->contentItem());
+    Product product;
+    product.id = 60;
+    product.title = u"Hat"_s;
+    product.userId = 12;
+    const QString from = router()->location();
+
+    for (const bool saving : { false, true }) {
+        SCOPED_TRACE(saving ? "saved" : "left");
+        ASSERT_TRUE(QMetaObject::invokeMethod(offer.get(), "offer", Q_ARG(Product, product)));
+        WAIT_FOR(find(u"addNewCollection"_s) != nullptr);
+        QMetaObject::invokeMethod(find(u"addNewCollection"_s), "clicked");
+        WAIT_EQ(router()->location(), u"/collection?"_s);
+        WAIT_FOR(find(u"collectionPage"_s) != nullptr);
+        if (!saving) {
+            ASSERT_TRUE(tap(u"collectionBack"_s));
+            WAIT_EQ(router()->location(), from);
+            continue;
+        }
+        collections->editTitle(u"Party"_s);
+        ASSERT_TRUE(tap(u"saveCollectionButton"_s));
+        WAIT_EQ(router()->location(), u"/collections/44?"_s);
+    }
+    WAIT_EQ(count("POST", u"/api/collections/44/60"_s), 1);
+    WAIT_FOR(!MessageService::instance()->loaderOpen());
+    EXPECT_EQ(count("POST", u"/api/collections/44/60"_s), 1);
+}
+
 } // namespace
