@@ -597,6 +597,49 @@ TEST_F(CollectionPagesTest, TheWishListsPickerOffersOnlyThePersonsOwnProducts)
     EXPECT_EQ(offered.first().value<Product>().id, 131);
 }
 
+// A bundle's picker offers the products of its shop's listings that the hub
+// holds, joined by the shop's products the server lists; one the hub has
+// already is not offered twice.
+TEST_F(CollectionPagesTest, ABundlesPickerJoinsTheShopsListedProductsWithTheServersOnes)
+{
+    for (const auto &[id, shop] : { std::pair { 31, 5 }, std::pair { 32, 6 } }) {
+        Sell listing;
+        listing.id = id;
+        listing.shopId = shop;
+        listing.type = u"product"_s;
+        Product product;
+        product.id = id + 100;
+        product.title = shop == 5 ? u"Offer"_s : u"Elsewhere"_s;
+        listing.product = product;
+        DataController::instance()->addSell(listing);
+    }
+    server.on("GET", u"/api/v3/products"_s,
+        FakeReply::json(R"({"data":[{"id":131,"title":"Offer","price":500},{"id":140,"title":"Bread","price":900}],"meta":{"current_page":1,"to":1,"per_page":20}})"));
+    Shop shop;
+    shop.id = 5;
+    Collection bundle;
+    bundle.id = 7;
+    bundle.title = u"Box"_s;
+    bundle.shopId = 5;
+    bundle.shop = shop;
+    collections->addCollection(bundle);
+    router()->to(u"/collections/7?&shopId=5"_s);
+    WAIT_EQ(collections->collection().id, 7);
+    QObject *picker = findObject(u"collectionProductPicker"_s);
+    ASSERT_NE(picker, nullptr);
+    QMetaObject::invokeMethod(picker, "open");
+
+    WAIT_EQ(count("GET", u"/api/v3/products"_s), 1);
+    const FakeRequest asked = requestTo("GET", u"/api/v3/products"_s);
+    QStringList wrong;
+    for (const auto &[key, value] : { std::pair { "shop", "5" }, std::pair { "my", "1" }, std::pair { "me", "1" },
+             std::pair { "page", "1" }, std::pair { "per_page", "20" }, std::pair { "direction", "DESC" } })
+        if (asked.queryValue(QString::fromLatin1(key)) != QString::fromLatin1(value))
+            wrong << QString::fromLatin1(key) + u"="_s + asked.queryValue(QString::fromLatin1(key));
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u' ').toStdString();
+    WAIT_EQ(shownTextsUnder(find(u"pickerList"_s), u"pickerProduct"_s), (QStringList { u"Bread"_s, u"Offer"_s }));
+}
+
 // A product offered to one of the person's collections: a pick puts their
 // own product into the collection; another person's is copied into their
 // catalogue with that collection instead.
