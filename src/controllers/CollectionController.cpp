@@ -147,6 +147,30 @@ CollectionController::CollectionController(Dependencies uses, QObject *parent)
     connect(this, &CollectionController::collectionsChanged, this,
         [this] { m_collectionsModel.assign(m_collections); });
     connect(this, &CollectionController::myCollectionsChanged, this, [this] { m_myModel.assign(m_myCollections); });
+    if (m_deps.products)
+        connect(m_deps.products, &ProductController::saved, this, [this](const Product &product, bool) {
+            if (product.id <= 0 || !product.uid)
+                return;
+            const auto awaited = m_awaitedProducts.constFind(*product.uid);
+            if (awaited == m_awaitedProducts.cend())
+                return;
+            const Collection collection = *awaited;
+            m_awaitedProducts.erase(awaited);
+            // Still shown, it takes the product as the picker's tap does (a
+            // wish list as a wish); otherwise as any product put into it.
+            if (idOf(collection) == idOf(m_collection)) {
+                if (!holdsProduct(product.id))
+                    toggleProduct(product);
+            } else {
+                addProductToCollection(collection, product);
+            }
+        });
+}
+
+void CollectionController::takeWhenSaved(const QString &uid, const Collection &collection)
+{
+    if (!uid.isEmpty() && idOf(collection) > 0)
+        m_awaitedProducts.insert(uid, collection);
 }
 
 CollectionController::~CollectionController() = default;

@@ -11,6 +11,7 @@
 #include "services/ApiForm.h"
 
 #include <QCoro/QCoroTask>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -195,6 +196,12 @@ public:
     // it saved, or none when it was left without saving.
     static QCoro::Task<std::optional<Collection>> openFormAndWait(QPointer<CollectionController> collections,
         QString route);
+    // The product of uid `uid`, once its form saved it, goes into
+    // `collection`: by toggleProduct while it is the current collection,
+    // else by addProductToCollection. For entries on views that go before
+    // the form is done.
+    void takeWhenSaved(const QString &uid, const Collection &collection);
+
     // A collection page made: its number, which its going names.
     Q_INVOKABLE int formOpened() { return ++m_lastForm; }
     // The collection page `form` going: the caller waiting on that page gets
@@ -288,6 +295,8 @@ private:
 
     Dependencies m_deps;
     int m_lastForm = 0;
+    // The collection each started product goes into once saved, by uid.
+    QHash<QString, Collection> m_awaitedProducts;
     QList<Collection> m_collections;
     QList<Collection> m_newCollections;
     QList<Collection> m_myCollections;

@@ -455,11 +455,13 @@ TEST_F(CollectionPagesTest, OnAPhoneTheCollectionsPageShowsEachCollectionAsItsTi
     EXPECT_EQ(tile->property("shop").value<Shop>().id, 5);
 }
 
-// The new-product entries of the products page and of a collection's page:
-// each starts a product of the person's own (a uid of their id and, from the
-// collection, the collection's id, the collection its only one), holding
-// the picked pictures when it takes pictures. Once the form saved that
-// product, it joins the person's own products, or goes into the collection.
+// The new-product entries of the products page, of a collection's page and
+// of a collection's products view: each starts a product of the person's
+// own (a uid of their id and, from a collection, the collection's id, the
+// collection its only one), holding the picked pictures when it takes
+// pictures. The products view closes so as not to cover the form. Once the
+// form saved that product, it joins the person's own products, or goes into
+// the collection.
 TEST_F(CollectionPagesTest, TheProductsAndCollectionEntriesStartAProductThatGoesWhereItWasStartedOnceSaved)
 {
     server.on("GET", u"/api/v3/products"_s, FakeReply::json(R"({"data":[]})"));
@@ -473,15 +475,22 @@ TEST_F(CollectionPagesTest, TheProductsAndCollectionEntriesStartAProductThatGoes
         bool pictures;
         const char *uid;
         qint64 collection;
+        bool productsView;
     } places[] = {
-        { "/products", "productsNewProduct", false, "^P-12-\\d+$", 0 },
-        { "/collections/41", "collectionNewProductFromImage", true, "^P-12-41-\\d+$", 41 },
+        { "/products", "productsNewProduct", false, "^P-12-\\d+$", 0, false },
+        { "/collections/41", "collectionNewProductFromImage", true, "^P-12-41-\\d+$", 41, false },
+        { "/products", "collectionProductsNewProductFromImage", true, "^P-12-42-\\d+$", 42, true },
     };
     qint64 savedId = 60;
     for (const auto &place : places) {
-        SCOPED_TRACE(place.route);
+        SCOPED_TRACE(place.entry);
         const QString route = QString::fromLatin1(place.route);
         router()->offAll(route);
+        if (place.productsView) {
+            ListingClicks clicks;
+            clicks.collectionClick(wishList(42, 12, u"Party"_s));
+            WAIT_FOR(findObject(u"collectionProducts"_s) != nullptr);
+        }
         WAIT_FOR(find(QString::fromLatin1(place.entry)) != nullptr);
         QQuickItem *entry = find(QString::fromLatin1(place.entry));
         if (place.pictures)
@@ -495,6 +504,8 @@ TEST_F(CollectionPagesTest, TheProductsAndCollectionEntriesStartAProductThatGoes
         EXPECT_FALSE(fresh.shopId.has_value());
         EXPECT_EQ(fresh.unsavedPhotos.size(), place.pictures ? 1 : 0);
         EXPECT_EQ(fresh.collections.value_or(QList<Collection>()).size(), place.collection ? 1 : 0);
+        // The view that started it is gone before the form saves.
+        WAIT_FOR(findObject(u"collectionProducts"_s) == nullptr);
 
         fresh.id = ++savedId;
         fresh.userId = 12;
@@ -502,13 +513,17 @@ TEST_F(CollectionPagesTest, TheProductsAndCollectionEntriesStartAProductThatGoes
         router()->back();
         WAIT_EQ(router()->location(), route);
     }
-    // The product of the products page is the person's own now; that of
-    // the collection went into the wish list, told to the server at once.
+    // The product of the products page is the person's own now; those of
+    // the collections went into the wish lists, told to the server at once.
     EXPECT_EQ(products->ownProducts().size(), 1);
     EXPECT_EQ(products->ownProducts().value(0).id, 61);
-    EXPECT_TRUE(collections->holdsProduct(62));
-    WAIT_EQ(count("POST", u"/api/wishes"_s), 1);
-    EXPECT_EQ(Json::parse(requestTo("POST", u"/api/wishes"_s).body).value(u"object"), Json(62));
+    EXPECT_TRUE(collections->holdsProduct(63));
+    WAIT_EQ(count("POST", u"/api/wishes"_s), 2);
+    QList<Json> wished;
+    for (const FakeRequest &r : server.requests())
+        if (r.method == "POST" && r.path == u"/api/wishes"_s)
+            wished << Json::parse(r.body).value(u"object");
+    EXPECT_EQ(wished, (QList<Json> { Json(62), Json(63) }));
 }
 
 // The picture entry asked for one picture: without a holder of its result
