@@ -2,9 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Quorvel.Controllers
 import Quorvel.Shops
-import Quorvel.Tiles
 import Quorvel.Widgets
 
 // Rows and cards are made by views, which on this Qt cannot make components

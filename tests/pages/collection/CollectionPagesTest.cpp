@@ -55,6 +55,19 @@ Collection wishList(qint64 id, qint64 userId, const QString &title)
     return c;
 }
 
+// A saved bundle of that shop, carrying it.
+Collection shopBundle(qint64 id, qint64 shopId, const QString &title)
+{
+    Shop shop;
+    shop.id = shopId;
+    Collection c;
+    c.id = id;
+    c.title = title;
+    c.shopId = shopId;
+    c.shop = shop;
+    return c;
+}
+
 class CollectionPagesTest : public TempDir
 {
 protected:
@@ -166,14 +179,7 @@ TEST_F(CollectionPagesTest, ANewWishListIsRefusedWithoutTitleThenSavedAndOpenedA
 
 TEST_F(CollectionPagesTest, PickerTapsChangeABundleOnTheServerAndARefusalIsUndone)
 {
-    Shop shop;
-    shop.id = 5;
-    Collection bundle;
-    bundle.id = 7;
-    bundle.title = u"Box"_s;
-    bundle.shopId = 5;
-    bundle.shop = shop;
-    collections->addCollection(bundle);
+    collections->addCollection(shopBundle(7, 5, u"Box"_s));
     Product cake;
     cake.id = 21;
     cake.title = u"Cake"_s;
@@ -630,14 +636,7 @@ TEST_F(CollectionPagesTest, ABundlesPickerJoinsTheShopsListedProductsWithTheServ
     }
     server.on("GET", u"/api/v3/products"_s,
         FakeReply::json(R"({"data":[{"id":131,"title":"Offer","price":500},{"id":140,"title":"Bread","price":900}],"meta":{"current_page":1,"to":1,"per_page":20}})"));
-    Shop shop;
-    shop.id = 5;
-    Collection bundle;
-    bundle.id = 7;
-    bundle.title = u"Box"_s;
-    bundle.shopId = 5;
-    bundle.shop = shop;
-    collections->addCollection(bundle);
+    collections->addCollection(shopBundle(7, 5, u"Box"_s));
     router()->to(u"/collections/7?&shopId=5"_s);
     WAIT_EQ(collections->collection().id, 7);
     QObject *picker = findObject(u"collectionProductPicker"_s);
