@@ -63,11 +63,14 @@ ColumnLayout {
         shop: wide.shop
     }
 
-    NoProductNotice {
+    // Made only for a shop without products: most dashboards never show it.
+    Loader {
+        active: board.showNoProduct
         visible: board.showNoProduct
         Layout.fillWidth: true
         Layout.leftMargin: 20
         Layout.rightMargin: 20
+        sourceComponent: NoProductNotice {}
     }
 
     GridLayout {

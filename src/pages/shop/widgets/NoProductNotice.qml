@@ -1,9 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Quorvel.Controllers
 import Quorvel.Tiles
-import Quorvel.Widgets
 
 // The notice of a shop without products, on every dashboard: its button
 // and the entries start a new product of the current shop; a saved one
