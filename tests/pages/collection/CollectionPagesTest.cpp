@@ -147,6 +147,19 @@ protected:
         return found;
     }
     Router *router() const { return startUp->router(); }
+    // The holder of the collection sheet, on the window.
+    std::unique_ptr<QObject> collectionOffer() const
+    {
+        QQmlComponent component(startUp->engine());
+        component.setData(QByteArrayLiteral("import Quorvel.Tiles\nCollectionOffer {}"), QUrl());
+        std::unique_ptr<QObject> offer(component.create());
+        if (!offer) {
+            ADD_FAILURE() << component.errorString().toStdString();
+            return offer;
+        }
+        qobject_cast<QQuickItem *>(offer.get())->setParentItem(window->contentItem());
+        return offer;
+    }
 
     FakeServer server;
     std::unique_ptr<StartUp> startUp;
@@ -663,11 +676,8 @@ TEST_F(CollectionPagesTest, ACollectionPickTakesTheOwnProductAndCopiesAnotherPer
     server.on("POST", u"/api/collections/33/60"_s, FakeReply::json(R"({"id":33,"title":"Birthday","user_id":12})"));
     server.on("POST", u"/api/v3/products"_s, FakeReply::json(R"({"id":62,"title":"Hat","price":900,"user_id":12})"));
     server.on("POST", u"/api/collections/33/62"_s, FakeReply::json(R"({"id":33,"title":"Birthday","user_id":12})"));
-    QQmlComponent component(startUp->engine());
-    component.setData(QByteArrayLiteral("import Quorvel.Tiles\nCollectionOffer {}"), QUrl());
-    std::unique_ptr<QObject> offer(component.create());
-    ASSERT_NE(offer, nullptr) << component.errorString().toStdString();
-    qobject_cast<QQuickItem *>(offer.get())->setParentItem(window->contentItem());
+    const std::unique_ptr<QObject> offer = collectionOffer();
+    ASSERT_NE(offer, nullptr);
     const struct
     {
         qint64 product, owner;
@@ -705,11 +715,8 @@ TEST_F(CollectionPagesTest, ANewCollectionFromTheSheetTakesTheProductOnlyOnceSav
     server.on("GET", u"/api/my/collections"_s, FakeReply::json(R"({"data":[],"meta":{"current_page":1,"to":0,"per_page":20}})"));
     server.on("POST", u"/api/v1/collections"_s, FakeReply::json(R"({"id":44,"title":"Party","user_id":12})"));
     server.on("POST", u"/api/collections/44/60"_s, FakeReply::json(R"({"id":44,"title":"Party","user_id":12})"));
-    QQmlComponent component(startUp->engine());
-    component.setData(QByteArrayLiteral("import Quorvel.Tiles\nCollectionOffer {}"), QUrl());
-    std::unique_ptr<QObject> offer(component.create());
-    ASSERT_NE(offer, nullptr) << component.errorString().toStdString();
-    qobject_cast<QQuickItem *>(offer.get())->setParentItem(window->contentItem());
+    const std::unique_ptr<QObject> offer = collectionOffer();
+    ASSERT_NE(offer, nullptr);
     Product product;
     product.id = 60;
     product.title = u"Hat"_s;
