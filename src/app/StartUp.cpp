@@ -651,6 +651,10 @@ QCoro::Task<bool> StartUp::run()
             if (CollectionController *collections = collectionRegistry->find<CollectionController>())
                 collections->addProductToCollection(collection, product);
         };
+        catalogue.newCollection = [collectionRegistry] {
+            return CollectionController::openFormAndWait(collectionRegistry->find<CollectionController>(),
+                QStringLiteral("/collection?"));
+        };
         // The home tabs, and links to products of other sites as drafts.
         NavController::Dependencies navUses;
         navUses.box = m_store->container(Containers::nav);

@@ -147,6 +147,30 @@ CollectionController::CollectionController(Dependencies uses, QObject *parent)
     connect(this, &CollectionController::collectionsChanged, this,
         [this] { m_collectionsModel.assign(m_collections); });
     connect(this, &CollectionController::myCollectionsChanged, this, [this] { m_myModel.assign(m_myCollections); });
+    if (m_deps.products)
+        connect(m_deps.products, &ProductController::saved, this, [this](const Product &product, bool) {
+            if (product.id <= 0 || !product.uid)
+                return;
+            const auto awaited = m_awaitedProducts.constFind(*product.uid);
+            if (awaited == m_awaitedProducts.cend())
+                return;
+            const Collection collection = *awaited;
+            m_awaitedProducts.erase(awaited);
+            // Still shown, it takes the product as the picker's tap does (a
+            // wish list as a wish); otherwise as any product put into it.
+            if (idOf(collection) == idOf(m_collection)) {
+                if (!holdsProduct(product.id))
+                    toggleProduct(product);
+            } else {
+                addProductToCollection(collection, product);
+            }
+        });
+}
+
+void CollectionController::takeWhenSaved(const QString &uid, const Collection &collection)
+{
+    if (!uid.isEmpty() && idOf(collection) > 0)
+        m_awaitedProducts.insert(uid, collection);
 }
 
 CollectionController::~CollectionController() = default;
@@ -839,10 +863,40 @@ void CollectionController::saveCollection()
             co_return;
         controller->m_saving = false;
         Q_EMIT controller->changed();
-        if (ok)
-            Q_EMIT controller->saved(controller->m_collection);
+        if (!ok)
+            co_return;
+        const Collection saved = controller->m_collection;
+        Q_EMIT controller->formClosed(controller->m_lastForm, true, saved);
+        if (controller)
+            Q_EMIT controller->saved(saved);
     };
     startDetached(run(QPointer<CollectionController>(this)), QStringLiteral("Saving a collection"));
+}
+
+QCoro::Task<std::optional<Collection>> CollectionController::openFormAndWait(QPointer<CollectionController> collections,
+    QString route)
+{
+    if (!collections)
+        co_return std::nullopt;
+    // The page the route makes is the next collection page.
+    const int form = collections->m_lastForm + 1;
+    Navigation::to(route);
+    while (collections) {
+        auto closing = qCoro(collections.data(), &CollectionController::formClosed);
+        const std::tuple<int, bool, Collection> closed = co_await closing;
+        if (std::get<0>(closed) != form)
+            continue;
+        if (!std::get<1>(closed))
+            co_return std::nullopt;
+        const Collection saved = std::get<2>(closed);
+        co_return saved;
+    }
+    co_return std::nullopt;
+}
+
+void CollectionController::closeForm(int form)
+{
+    Q_EMIT formClosed(form, false, Collection {});
 }
 
 QCoro::Task<std::optional<Collection>> CollectionController::saveNew(Collection collection)

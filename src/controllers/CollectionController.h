@@ -11,6 +11,7 @@
 #include "services/ApiForm.h"
 
 #include <QCoro/QCoroTask>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -188,8 +189,25 @@ public:
     static ApiForm collectionForm(const Collection &collection, bool withWish);
     // Sends the current collection; true when the server took it.
     QCoro::Task<bool> save();
-    // The collection page's Save: `saved` tells the page.
+    // The collection page's Save: `saved` tells the page, and a caller
+    // waiting on the form (openFormAndWait) takes the saved collection.
     Q_INVOKABLE void saveCollection();
+    // Opens the collection form of `route` and waits for it: the collection
+    // it saved, or none when it was left without saving.
+    static QCoro::Task<std::optional<Collection>> openFormAndWait(QPointer<CollectionController> collections,
+        QString route);
+    // The product of uid `uid`, once its form saved it, goes into
+    // `collection`: by toggleProduct while it is the current collection,
+    // else by addProductToCollection. For entries on views that go before
+    // the form is done.
+    void takeWhenSaved(const QString &uid, const Collection &collection);
+
+    // A collection page made: its number, which its going names.
+    Q_INVOKABLE int formOpened() { return ++m_lastForm; }
+    // The collection page `form` going: the caller waiting on that page gets
+    // no collection from it. A page goes only once its pop has played, so
+    // the number keeps a page left earlier from closing the next one.
+    Q_INVOKABLE void closeForm(int form);
     // Sends a new collection; the server's copy, or none.
     QCoro::Task<std::optional<Collection>> saveNew(Collection collection);
     // Sends a collection whose listing was kept unsaved; true when taken.
@@ -257,6 +275,9 @@ Q_SIGNALS:
     void shareRequested(const QString &link, const QString &text);
     // The page's Save went through: the saved collection's route follows.
     void saved(const Collection &collection);
+    // The collection page `form` closed: with the collection it saved, or
+    // without.
+    void formClosed(int form, bool withCollection, const Collection &collection);
     // The products editor's rename was answered.
     void renamed(bool ok);
     void collectionDeleted(qint64 id);
@@ -273,6 +294,9 @@ private:
     QCoro::Task<> sendToggle(Collection before, Product product, qint64 variantId, bool adding);
 
     Dependencies m_deps;
+    int m_lastForm = 0;
+    // The collection each started product goes into once saved, by uid.
+    QHash<QString, Collection> m_awaitedProducts;
     QList<Collection> m_collections;
     QList<Collection> m_newCollections;
     QList<Collection> m_myCollections;

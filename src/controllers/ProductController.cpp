@@ -895,6 +895,20 @@ void ProductController::putInCollection(const Collection &collection, const Prod
         m_deps.addToCollection(collection, product);
 }
 
+void ProductController::putInNewCollection(const Product &product)
+{
+    if (!m_deps.newCollection)
+        return;
+    const auto run = [](QPointer<ProductController> self, QCoro::Task<std::optional<Collection>> waiting,
+                         Product product) -> QCoro::Task<> {
+        const std::optional<Collection> made = co_await waiting;
+        if (self && made)
+            self->putInCollection(*made, product);
+    };
+    startDetached(run(QPointer<ProductController>(this), m_deps.newCollection(), product),
+        QStringLiteral("Putting a product in a new collection"));
+}
+
 QCoro::Task<bool> ProductController::deleteProduct(qint64 id)
 {
     QPointer<ProductController> self(this);

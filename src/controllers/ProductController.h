@@ -84,6 +84,9 @@ public:
         std::function<void()> openLinkDialog = {};
         // Adds a copied product to a collection (the collection controller).
         std::function<void(const Collection &, const Product &)> addToCollection = {};
+        // Opens the new-collection form and waits for it: the collection it
+        // saved, or none (the collection controller).
+        std::function<QCoro::Task<std::optional<Collection>>()> newCollection = {};
         // Runs on the worker before the stored lists are decoded; tests hold
         // the restore with it.
         std::function<void()> beforeRestore = {};
@@ -210,6 +213,9 @@ public:
     // goes into it; another person's is copied into their catalogue with
     // that collection. Never awaited.
     Q_INVOKABLE void putInCollection(const Collection &collection, const Product &product);
+    // Opens the new-collection form; the collection it saves takes the
+    // product as putInCollection does. Left without saving, nothing more.
+    Q_INVOKABLE void putInNewCollection(const Product &product);
     // Deletes the product on the server and, for a shop's product, every
     // listing of it here. A refusal shows the server's message.
     QCoro::Task<bool> deleteProduct(qint64 id);

@@ -25,7 +25,15 @@ Page {
     readonly property bool saved: CollectionController.collectionId > 0
     readonly property bool wide: page.width >= 1200
 
-    Component.onCompleted: CollectionController.open(page.routeId, page.routeShopId, page.routeUid)
+    // The page's number among the collection pages made, for the caller
+    // waiting on the form: left, it gets no collection from it.
+    property int form: 0
+
+    Component.onCompleted: {
+        page.form = CollectionController.formOpened()
+        CollectionController.open(page.routeId, page.routeShopId, page.routeUid)
+    }
+    Component.onDestruction: CollectionController.closeForm(page.form)
 
     Connections {
         target: CollectionController

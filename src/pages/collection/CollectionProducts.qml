@@ -91,6 +91,19 @@ Popup {
                     onClicked: picker.open()
                     contentItem: Icon { name: "plus"; color: "white" }
                 }
+                // A product made from pictures goes into the collection once
+                // its form saved it; this view closes so as not to cover
+                // the form.
+                NewProductFromImageWidget {
+                    objectName: "collectionProductsNewProductFromImage"
+                    visible: view.saved
+                    anchors.verticalCenter: parent.verticalCenter
+                    shop: CollectionViews.shopOf(view.current)
+                    collection: view.current
+                    collectionTakes: true
+                    color: "white"
+                    onStarted: view.close()
+                }
                 ToolButton {
                     objectName: "collectionProductsMenuButton"
                     text: qsTr("More")

@@ -3,11 +3,13 @@
 #include "controllers/AuthController.h"
 #include "controllers/CollectionController.h"
 #include "controllers/DataController.h"
+#include "core/RecordRows.h"
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "models/Pagination.h"
 #include "models/Wish.h"
+#include "providers/ProductProvider.h"
 #include "providers/SellProvider.h"
 #include "providers/ViewProvider.h"
 #include "widgets/PhotoImages.h"
@@ -17,6 +19,7 @@
 #include <QPointer>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 
 QVariantList CollectionViews::shopProducts(double shopId)
@@ -29,6 +32,51 @@ QVariantList CollectionViews::shopProducts(double shopId)
         if (listing.type == QStringLiteral("product") && listing.shopId == qint64(shopId) && listing.product)
             out.append(QVariant::fromValue(*listing.product));
     return out;
+}
+
+QVariantList BundleProducts::rows() const
+{
+    return recordRows(m_rows);
+}
+
+void BundleProducts::load(double shopId)
+{
+    // The server is asked for the products of the bundle's own shop.
+    const CollectionController *collections = CollectionController::instance();
+    const Collection bundle = collections ? collections->collection() : Collection {};
+    const qint64 bundleShop = bundle.shopId.value_or(bundle.shop ? bundle.shop->id : 0);
+    startDetached(fetch(qint64(shopId), bundleShop), QStringLiteral("Loading a bundle's products"));
+}
+
+QCoro::Task<> BundleProducts::fetch(qint64 listedShop, qint64 shopId)
+{
+    const int asked = ++m_asked;
+    m_rows.clear();
+    for (const QVariant &row : CollectionViews::shopProducts(double(listedShop)))
+        m_rows.append(row.value<Product>());
+    Q_EMIT rowsChanged();
+    if (shopId <= 0)
+        co_return;
+    QPointer<BundleProducts> self(this);
+    Json query = Pagination().toJson();
+    query.set(u"shop", Json(QString::number(shopId)));
+    query.set(u"my", Json(QStringLiteral("1")));
+    query.set(u"me", Json(QStringLiteral("1")));
+    auto request = ProductProvider::instance().getProducts(std::move(query));
+    const ApiResult<Page<Product>> reply = co_await request;
+    if (!self || asked != self->m_asked || !reply.ok())
+        co_return;
+    bool added = false;
+    for (const Product &product : reply->data) {
+        const bool listed = std::any_of(self->m_rows.cbegin(), self->m_rows.cend(),
+            [&product](const Product &row) { return row.id == product.id; });
+        if (!listed) {
+            self->m_rows.append(product);
+            added = true;
+        }
+    }
+    if (added)
+        Q_EMIT self->rowsChanged();
 }
 
 Shop CollectionViews::shopOf(const Collection &collection)

@@ -49,6 +49,35 @@ public:
     Q_INVOKABLE static QString reductionLabel(const Product &product);
 };
 
+// The rows of a bundle's picker: the products of the page's shop's listings
+// that the data hub holds, joined, once `load` is answered, by the products
+// the server lists for the bundle's shop (its first page), those whose id
+// is not yet there appended in the server's order.
+class BundleProducts : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
+
+public:
+    using QObject::QObject;
+
+    QVariantList rows() const;
+    // The hub's rows of `listedShop`, then GET "/v3/products" with the
+    // paging record (20 a page, highest id first), "shop" = `shopId`,
+    // "my" = "1" and "me" = "1".
+    QCoro::Task<> fetch(qint64 listedShop, qint64 shopId);
+    Q_INVOKABLE void load(double shopId);
+
+Q_SIGNALS:
+    void rowsChanged();
+
+private:
+    QList<Product> m_rows;
+    // Which load is current: the answer of an earlier one is dropped.
+    int m_asked = 0;
+};
+
 // One cell of the suggested collections: the "New Wishlist" cell, or a
 // collection with the wish that names it (when one does).
 struct SuggestedCell

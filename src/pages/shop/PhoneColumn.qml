@@ -2,9 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Quorvel.Controllers
 import Quorvel.Shops
-import Quorvel.Tiles
 import Quorvel.Widgets
 
 // Rows and cards are made by views, which on this Qt cannot make components
@@ -106,49 +104,9 @@ ColumnLayout {
         }
     }
 
-    Pane {
-        objectName: "noProductNotice"
+    NoProductNotice {
         visible: board.showNoProduct
         Layout.fillWidth: true
-        background: Rectangle {
-            radius: 8
-            color: "#e3f2fd"
-        }
-        ColumnLayout {
-            anchors.fill: parent
-            Label {
-                Layout.fillWidth: true
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
-                color: "#1565c0"
-                text: qsTr("You have not added any product yet. Please add a product to your shop below by tapping on 'Add new product'.")
-            }
-            Button {
-                objectName: "dashboardAddProduct"
-                Layout.alignment: Qt.AlignHCenter
-                highlighted: true
-                text: qsTr("Add a new product")
-                onClicked: dashboardNewProduct.open()
-            }
-            // New products of the shop; a saved one joins the shop's
-            // products (the product controller keeps the current shop's).
-            Row {
-                Layout.alignment: Qt.AlignHCenter
-                spacing: 8
-                NewProductFromImageWidget {
-                    objectName: "dashboardNewProductFromImage"
-                    anchors.verticalCenter: parent.verticalCenter
-                    shop: ShopController.currentShop
-                    color: "#1565c0"
-                }
-                NewProductWidget {
-                    id: dashboardNewProduct
-                    objectName: "dashboardNewProduct"
-                    shop: ShopController.currentShop
-                    color: "#1565c0"
-                }
-            }
-        }
     }
 
     Loader {

@@ -9,8 +9,8 @@ import Quorvel.Shops
 // bound to the file; unbound, the linter cannot follow the file's ids.
 // qmllint disable unqualified
 
-// The shop's dashboard for wide windows: the row of figure cards, then the
-// statistics panels, `columns` to a row, each `panelHeight` high, the
+// The shop's dashboard for wide windows: the row of figure cards, the
+// notice of a shop without products, then the statistics panels, `columns` to a row, each `panelHeight` high, the
 // visits alone in the last row. Each panel needs the right to view what it
 // counts (orders, deliveries, expenses, visits), and is made only while it
 // is held.
@@ -61,6 +61,16 @@ ColumnLayout {
     PhoneDashboard {
         Layout.fillWidth: true
         shop: wide.shop
+    }
+
+    // Made only for a shop without products: most dashboards never show it.
+    Loader {
+        active: board.showNoProduct
+        visible: board.showNoProduct
+        Layout.fillWidth: true
+        Layout.leftMargin: 20
+        Layout.rightMargin: 20
+        sourceComponent: NoProductNotice {}
     }
 
     GridLayout {

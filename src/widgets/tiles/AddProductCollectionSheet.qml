@@ -15,7 +15,8 @@ import Quorvel.Widgets
 // create a collection." over their collections (asked for as it opens); a
 // pick puts their own product in, or copies another person's into their
 // catalogue with that collection, and closes; "Add a new collection" opens
-// the collection form.
+// the collection form, and the collection saved there takes the product the
+// same way.
 BottomSheet {
     id: sheet
     objectName: "addProductCollectionSheet"
@@ -40,7 +41,7 @@ BottomSheet {
                 icon.source: DrawnImages.icon("plus", Themes.primary)
                 onClicked: {
                     sheet.close()
-                    Shell.to("/collection?")
+                    ProductController.putInNewCollection(sheet.product)
                 }
             }
             Repeater {

@@ -1,5 +1,6 @@
 #include "widgets/tiles/NewProductEntry.h"
 #include "controllers/AuthController.h"
+#include "controllers/CollectionController.h"
 #include "controllers/ProductController.h"
 #include "models/Collection.h"
 #include "models/Shop.h"
@@ -89,5 +90,8 @@ QString NewProductEntry::start(const QStringList &paths)
     for (const QString &path : paths)
         products->notePickedFile(path);
     products->setProduct(fresh);
+    if (m_collectionTakes && m_collection.canConvert<Collection>())
+        if (CollectionController *collections = CollectionController::instance())
+            collections->takeWhenSaved(m_uid, m_collection.value<Collection>());
     return QStringLiteral("/products/0?&uid=") + QString::fromUtf8(QUrl::toPercentEncoding(m_uid));
 }

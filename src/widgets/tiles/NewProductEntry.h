@@ -21,6 +21,9 @@ class NewProductEntry : public QObject
     // A `shop` and a `collection` record, or null for none.
     Q_PROPERTY(QVariant shop MEMBER m_shop NOTIFY changed)
     Q_PROPERTY(QVariant collection MEMBER m_collection NOTIFY changed)
+    // The collection takes the saved product itself, so that the entry's
+    // view may go before the form is done.
+    Q_PROPERTY(bool collectionTakes MEMBER m_collectionTakes NOTIFY changed)
 
 public:
     explicit NewProductEntry(QObject *parent = nullptr);
@@ -46,5 +49,6 @@ Q_SIGNALS:
 private:
     QVariant m_shop;
     QVariant m_collection;
+    bool m_collectionTakes = false;
     QString m_uid;
 };

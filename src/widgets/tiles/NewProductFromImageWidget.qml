@@ -20,11 +20,15 @@ FileWidget {
     property var shop: null
     property var collection: null
     property bool handlesSaved: false
+    // The collection takes the saved product, and `started` follows the
+    // form's opening: a holder that goes away then loses nothing.
+    property bool collectionTakes: false
     property string iconName: "camera"
     property real iconSize: 24
     readonly property bool editsAndReturns: entry.handlesSaved && entry.count === 1
 
     signal saved(product record)
+    signal started()
     signal pictureEdited(photo picture)
 
     count: 0
@@ -33,6 +37,7 @@ FileWidget {
             return
         if (!entry.editsAndReturns) {
             Shell.to(starter.start(files))
+            entry.started()
             return
         }
         const picked = starter.picture(files)
@@ -57,7 +62,10 @@ FileWidget {
         id: starter
         shop: entry.shop
         collection: entry.collection
+        collectionTakes: entry.collectionTakes
         onSaved: record => {
+            if (entry.collectionTakes)
+                return
             if (entry.handlesSaved)
                 entry.saved(record)
             else if (!(record.shopId > 0))

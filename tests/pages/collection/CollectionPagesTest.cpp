@@ -55,6 +55,19 @@ Collection wishList(qint64 id, qint64 userId, const QString &title)
     return c;
 }
 
+// A saved bundle of that shop, carrying it.
+Collection shopBundle(qint64 id, qint64 shopId, const QString &title)
+{
+    Shop shop;
+    shop.id = shopId;
+    Collection c;
+    c.id = id;
+    c.title = title;
+    c.shopId = shopId;
+    c.shop = shop;
+    return c;
+}
+
 class CollectionPagesTest : public TempDir
 {
 protected:
@@ -134,6 +147,19 @@ protected:
         return found;
     }
     Router *router() const { return startUp->router(); }
+    // The holder of the collection sheet, on the window.
+    std::unique_ptr<QObject> collectionOffer() const
+    {
+        QQmlComponent component(startUp->engine());
+        component.setData(QByteArrayLiteral("import Quorvel.Tiles\nCollectionOffer {}"), QUrl());
+        std::unique_ptr<QObject> offer(component.create());
+        if (!offer) {
+            ADD_FAILURE() << component.errorString().toStdString();
+            return offer;
+        }
+        qobject_cast<QQuickItem *>(offer.get())->setParentItem(window->contentItem());
+        return offer;
+    }
 
     FakeServer server;
     std::unique_ptr<StartUp> startUp;
@@ -166,14 +192,7 @@ TEST_F(CollectionPagesTest, ANewWishListIsRefusedWithoutTitleThenSavedAndOpenedA
 
 TEST_F(CollectionPagesTest, PickerTapsChangeABundleOnTheServerAndARefusalIsUndone)
 {
-    Shop shop;
-    shop.id = 5;
-    Collection bundle;
-    bundle.id = 7;
-    bundle.title = u"Box"_s;
-    bundle.shopId = 5;
-    bundle.shop = shop;
-    collections->addCollection(bundle);
+    collections->addCollection(shopBundle(7, 5, u"Box"_s));
     Product cake;
     cake.id = 21;
     cake.title = u"Cake"_s;
@@ -455,11 +474,13 @@ TEST_F(CollectionPagesTest, OnAPhoneTheCollectionsPageShowsEachCollectionAsItsTi
     EXPECT_EQ(tile->property("shop").value<Shop>().id, 5);
 }
 
-// The new-product entries of the products page and of a collection's page:
-// each starts a product of the person's own (a uid of their id and, from the
-// collection, the collection's id, the collection its only one), holding
-// the picked pictures when it takes pictures. Once the form saved that
-// product, it joins the person's own products, or goes into the collection.
+// The new-product entries of the products page, of a collection's page and
+// of a collection's products view: each starts a product of the person's
+// own (a uid of their id and, from a collection, the collection's id, the
+// collection its only one), holding the picked pictures when it takes
+// pictures. The products view closes so as not to cover the form. Once the
+// form saved that product, it joins the person's own products, or goes into
+// the collection.
 TEST_F(CollectionPagesTest, TheProductsAndCollectionEntriesStartAProductThatGoesWhereItWasStartedOnceSaved)
 {
     server.on("GET", u"/api/v3/products"_s, FakeReply::json(R"({"data":[]})"));
@@ -473,15 +494,22 @@ TEST_F(CollectionPagesTest, TheProductsAndCollectionEntriesStartAProductThatGoes
         bool pictures;
         const char *uid;
         qint64 collection;
+        bool productsView;
     } places[] = {
-        { "/products", "productsNewProduct", false, "^P-12-\\d+$", 0 },
-        { "/collections/41", "collectionNewProductFromImage", true, "^P-12-41-\\d+$", 41 },
+        { "/products", "productsNewProduct", false, "^P-12-\\d+$", 0, false },
+        { "/collections/41", "collectionNewProductFromImage", true, "^P-12-41-\\d+$", 41, false },
+        { "/products", "collectionProductsNewProductFromImage", true, "^P-12-42-\\d+$", 42, true },
     };
     qint64 savedId = 60;
     for (const auto &place : places) {
-        SCOPED_TRACE(place.route);
+        SCOPED_TRACE(place.entry);
         const QString route = QString::fromLatin1(place.route);
         router()->offAll(route);
+        if (place.productsView) {
+            ListingClicks clicks;
+            clicks.collectionClick(wishList(42, 12, u"Party"_s));
+            WAIT_FOR(findObject(u"collectionProducts"_s) != nullptr);
+        }
         WAIT_FOR(find(QString::fromLatin1(place.entry)) != nullptr);
         QQuickItem *entry = find(QString::fromLatin1(place.entry));
         if (place.pictures)
@@ -495,6 +523,8 @@ TEST_F(CollectionPagesTest, TheProductsAndCollectionEntriesStartAProductThatGoes
         EXPECT_FALSE(fresh.shopId.has_value());
         EXPECT_EQ(fresh.unsavedPhotos.size(), place.pictures ? 1 : 0);
         EXPECT_EQ(fresh.collections.value_or(QList<Collection>()).size(), place.collection ? 1 : 0);
+        // The view that started it is gone before the form saves.
+        WAIT_FOR(findObject(u"collectionProducts"_s) == nullptr);
 
         fresh.id = ++savedId;
         fresh.userId = 12;
@@ -505,13 +535,17 @@ TEST_F(CollectionPagesTest, TheProductsAndCollectionEntriesStartAProductThatGoes
         router()->back();
         WAIT_EQ(router()->location(), route);
     }
-    // The product of the products page is the person's own now; that of
-    // the collection went into the wish list, told to the server at once.
+    // The product of the products page is the person's own now; those of
+    // the collections went into the wish lists, told to the server at once.
     EXPECT_EQ(products->ownProducts().size(), 1);
     EXPECT_EQ(products->ownProducts().value(0).id, 61);
-    EXPECT_TRUE(collections->holdsProduct(62));
-    WAIT_EQ(count("POST", u"/api/wishes"_s), 1);
-    EXPECT_EQ(Json::parse(requestTo("POST", u"/api/wishes"_s).body).value(u"object"), Json(62));
+    EXPECT_TRUE(collections->holdsProduct(63));
+    WAIT_EQ(count("POST", u"/api/wishes"_s), 2);
+    QList<Json> wished;
+    for (const FakeRequest &r : server.requests())
+        if (r.method == "POST" && r.path == u"/api/wishes"_s)
+            wished << Json::parse(r.body).value(u"object");
+    EXPECT_EQ(wished, (QList<Json> { Json(62), Json(63) }));
 }
 
 // The picture entry asked for one picture: without a holder of its result
@@ -600,6 +634,42 @@ TEST_F(CollectionPagesTest, TheWishListsPickerOffersOnlyThePersonsOwnProducts)
     EXPECT_EQ(offered.first().value<Product>().id, 131);
 }
 
+// A bundle's picker offers the products of its shop's listings that the hub
+// holds, joined by the shop's products the server lists; one the hub has
+// already is not offered twice.
+TEST_F(CollectionPagesTest, ABundlesPickerJoinsTheShopsListedProductsWithTheServersOnes)
+{
+    for (const auto &[id, shop] : { std::pair { 31, 5 }, std::pair { 32, 6 } }) {
+        Sell listing;
+        listing.id = id;
+        listing.shopId = shop;
+        listing.type = u"product"_s;
+        Product product;
+        product.id = id + 100;
+        product.title = shop == 5 ? u"Offer"_s : u"Elsewhere"_s;
+        listing.product = product;
+        DataController::instance()->addSell(listing);
+    }
+    server.on("GET", u"/api/v3/products"_s,
+        FakeReply::json(R"({"data":[{"id":131,"title":"Offer","price":500},{"id":140,"title":"Bread","price":900}],"meta":{"current_page":1,"to":1,"per_page":20}})"));
+    collections->addCollection(shopBundle(7, 5, u"Box"_s));
+    router()->to(u"/collections/7?&shopId=5"_s);
+    WAIT_EQ(collections->collection().id, 7);
+    QObject *picker = findObject(u"collectionProductPicker"_s);
+    ASSERT_NE(picker, nullptr);
+    QMetaObject::invokeMethod(picker, "open");
+
+    WAIT_EQ(count("GET", u"/api/v3/products"_s), 1);
+    const FakeRequest asked = requestTo("GET", u"/api/v3/products"_s);
+    QStringList wrong;
+    for (const auto &[key, value] : { std::pair { "shop", "5" }, std::pair { "my", "1" }, std::pair { "me", "1" },
+             std::pair { "page", "1" }, std::pair { "per_page", "20" }, std::pair { "direction", "DESC" } })
+        if (asked.queryValue(QString::fromLatin1(key)) != QString::fromLatin1(value))
+            wrong << QString::fromLatin1(key) + u"="_s + asked.queryValue(QString::fromLatin1(key));
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u' ').toStdString();
+    WAIT_EQ(shownTextsUnder(find(u"pickerList"_s), u"pickerProduct"_s), (QStringList { u"Bread"_s, u"Offer"_s }));
+}
+
 // A product offered to one of the person's collections: a pick puts their
 // own product into the collection; another person's is copied into their
 // catalogue with that collection instead.
@@ -609,11 +679,8 @@ TEST_F(CollectionPagesTest, ACollectionPickTakesTheOwnProductAndCopiesAnotherPer
     server.on("POST", u"/api/collections/33/60"_s, FakeReply::json(R"({"id":33,"title":"Birthday","user_id":12})"));
     server.on("POST", u"/api/v3/products"_s, FakeReply::json(R"({"id":62,"title":"Hat","price":900,"user_id":12})"));
     server.on("POST", u"/api/collections/33/62"_s, FakeReply::json(R"({"id":33,"title":"Birthday","user_id":12})"));
-    QQmlComponent component(startUp->engine());
-    component.setData(QByteArrayLiteral("import Quorvel.Tiles\nCollectionOffer {}"), QUrl());
-    std::unique_ptr<QObject> offer(component.create());
-    ASSERT_NE(offer, nullptr) << component.errorString().toStdString();
-    qobject_cast<QQuickItem *>(offer.get())->setParentItem(window->contentItem());
+    const std::unique_ptr<QObject> offer = collectionOffer();
+    ASSERT_NE(offer, nullptr);
     const struct
     {
         qint64 product, owner;
@@ -641,6 +708,43 @@ TEST_F(CollectionPagesTest, ACollectionPickTakesTheOwnProductAndCopiesAnotherPer
     WAIT_EQ(count("POST", u"/api/collections/33/62"_s), 1);
     // The requests' loaders are the process's: they close before the next case.
     WAIT_FOR(!MessageService::instance()->loaderOpen());
+}
+
+// "Add a new collection" opens the collection form and waits for it: left
+// without saving, the product goes nowhere; the collection saved there takes
+// it, once.
+TEST_F(CollectionPagesTest, ANewCollectionFromTheSheetTakesTheProductOnlyOnceSaved)
+{
+    server.on("GET", u"/api/my/collections"_s, FakeReply::json(R"({"data":[],"meta":{"current_page":1,"to":0,"per_page":20}})"));
+    server.on("POST", u"/api/v1/collections"_s, FakeReply::json(R"({"id":44,"title":"Party","user_id":12})"));
+    server.on("POST", u"/api/collections/44/60"_s, FakeReply::json(R"({"id":44,"title":"Party","user_id":12})"));
+    const std::unique_ptr<QObject> offer = collectionOffer();
+    ASSERT_NE(offer, nullptr);
+    Product product;
+    product.id = 60;
+    product.title = u"Hat"_s;
+    product.userId = 12;
+    const QString from = router()->location();
+
+    for (const bool saving : { false, true }) {
+        SCOPED_TRACE(saving ? "saved" : "left");
+        ASSERT_TRUE(QMetaObject::invokeMethod(offer.get(), "offer", Q_ARG(Product, product)));
+        WAIT_FOR(find(u"addNewCollection"_s) != nullptr);
+        QMetaObject::invokeMethod(find(u"addNewCollection"_s), "clicked");
+        WAIT_EQ(router()->location(), u"/collection?"_s);
+        WAIT_FOR(find(u"collectionPage"_s) != nullptr);
+        if (!saving) {
+            ASSERT_TRUE(tap(u"collectionBack"_s));
+            WAIT_EQ(router()->location(), from);
+            continue;
+        }
+        collections->editTitle(u"Party"_s);
+        ASSERT_TRUE(tap(u"saveCollectionButton"_s));
+        WAIT_EQ(router()->location(), u"/collections/44?"_s);
+    }
+    WAIT_EQ(count("POST", u"/api/collections/44/60"_s), 1);
+    WAIT_FOR(!MessageService::instance()->loaderOpen());
+    EXPECT_EQ(count("POST", u"/api/collections/44/60"_s), 1);
 }
 
 } // namespace

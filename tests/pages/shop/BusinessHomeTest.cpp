@@ -243,9 +243,9 @@ TEST_F(BusinessHomeTest, TheMenuAndTheDashboardFollowTheRightsAtEveryWidth)
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u"\n"_s).toStdString();
 }
 
-// A shop's new products: on a phone, the dashboard's notice of a shop
+// A shop's new products: at every width the dashboard's notice of a shop
 // without products starts one by its button and by each entry (the one from
-// pictures holding them); on a wide window the bar's entries do, and its
+// pictures holding them); on a wide window the bar's entries do too, and its
 // new-collection button opens a new collection of the shop. Once the form
 // saved the product, it joins the shop's products.
 TEST_F(BusinessHomeTest, TheDashboardsEntriesStartAProductOfTheShopThatJoinsItsProductsOnceSaved)
@@ -256,11 +256,14 @@ TEST_F(BusinessHomeTest, TheDashboardsEntriesStartAProductOfTheShopThatJoinsItsP
         const char *entry;
         bool pictures;
     } entries[] = {
-        { 1440, "homeNewProduct", false },
-        { 1440, "homeNewProductFromImage", true },
         { 390, "dashboardAddProduct", false },
         { 390, "dashboardNewProduct", false },
         { 390, "dashboardNewProductFromImage", true },
+        { 820, "dashboardAddProduct", false },
+        { 820, "dashboardNewProductFromImage", true },
+        { 1440, "homeNewProduct", false },
+        { 1440, "homeNewProductFromImage", true },
+        { 1440, "dashboardNewProduct", false },
     };
     int width = 0;
     for (const auto &row : entries) {
@@ -270,9 +273,7 @@ TEST_F(BusinessHomeTest, TheDashboardsEntriesStartAProductOfTheShopThatJoinsItsP
             width = row.width;
             ASSERT_NO_FATAL_FAILURE(start(width));
             ASSERT_NO_FATAL_FAILURE(signInLocally({ u"shop_admin"_s }, {}));
-            if (width < 600) {
-                WAIT_FOR(shown(u"noProductNotice"_s));
-            }
+            WAIT_FOR(shown(u"noProductNotice"_s));
         }
         router()->offAll(u"/businesses/2"_s);
         WAIT_FOR(shown(entry));

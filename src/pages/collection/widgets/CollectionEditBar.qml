@@ -75,9 +75,8 @@ Pane {
                 Layout.rightMargin: 12
                 shop: CollectionViews.shopOf(bar.record)
                 collection: bar.record
-                handlesSaved: true
+                collectionTakes: true
                 color: Themes.primary
-                onSaved: record => CollectionController.toggleProduct(record)
             }
             ToolButton {
                 objectName: "collectionMenuButton"

@@ -14,7 +14,8 @@ import Quorvel.Widgets
 // qmllint disable unqualified
 
 // What goes into the current collection: the shop's products (those of its
-// listings the data hub holds) for a bundle; the market's (the products the
+// listings the data hub holds, joined by those the server lists for the
+// shop once the picker opens) for a bundle; the market's (the products the
 // listing feed offers, there from the last run before any request) and the
 // person's own for a wish list. The own products are those of the stored
 // list that the signed-in person owns, joined by those the server lists as
@@ -33,10 +34,19 @@ Popup {
         : [qsTr("Market"), qsTr("My products")]
     readonly property int tab: Math.max(0, Math.min(tabs.currentIndex, picker.tabLabels.length - 1))
     readonly property var rows: CollectionController.collectionHasShop
-        ? CollectionViews.shopProducts(picker.shopId)
+        ? bundleProducts.rows
         : (picker.tab === 0 ? SellController.marketProducts : ProductController.ownProducts)
 
-    onOpened: if (!CollectionController.collectionHasShop) ProductController.loadOwnProducts()
+    onOpened: {
+        if (CollectionController.collectionHasShop)
+            bundleProducts.load(picker.shopId)
+        else
+            ProductController.loadOwnProducts()
+    }
+
+    BundleProducts {
+        id: bundleProducts
+    }
 
     // One product of a tab.
     component PickerLine: ColumnLayout {
