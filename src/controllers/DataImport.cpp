@@ -4,6 +4,7 @@
 #include "controllers/data/StoreRecords.h"
 #include "core/Worker.h"
 #include "core/i18n/Translator.h"
+#include "core/json/JsonError.h"
 #include "core/messages/Detached.h"
 #include "database/objectbox/OrderProduct.h"
 #include "models/Attribute.h"
@@ -140,6 +141,21 @@ void importDropLines(objectstore::Store &store, const QStringList &references)
     auto &box = store.box<objectbox::OrderProduct>();
     for (const objectbox::OrderProduct &line : box.query(objectbox::OrderProduct_::reference.oneOf(references)).find())
         box.remove(*line.id);
+}
+
+// What the worker made of one page: the next page to ask, the store ids of
+// the records written, or why nothing was written.
+struct ImportPageWritten
+{
+    std::optional<QString> unreadable; // the reply does not read as a page
+    bool stalled = false; // its next page does not move on
+    Pagination next;
+    std::vector<std::int64_t> ids;
+};
+
+QString importEndpointName(const Endpoint &row)
+{
+    return QString::fromLatin1(row.provider) + u'.' + QString::fromLatin1(row.operation);
 }
 
 QString importRefusalText(const ApiRefusal &refusal)
@@ -645,6 +661,14 @@ template<class R, class E> QCoro::Task<> DataImport::pullPages(int step, bool cl
     QSet<std::int64_t> received;
     bool complete = false;
     bool unsure = false;
+    const auto refuse = [this, step](const ApiRefusal &refusal) {
+        qInfo().noquote() << QStringLiteral("error getting") << refusal.statusText;
+        const QString why = importRefusalText(refusal);
+        m_rows.update(step, [&](ImportModel &row) {
+            // After what the push said of the same kind.
+            row.message = row.message.isEmpty() ? why : row.message + u'\n' + why;
+        });
+    };
     for (int n = 0; n < kImportMostPages; ++n) {
         const Pagination asked = m_rows.at(step).meta;
         if (asked.to == 0) {
@@ -656,49 +680,24 @@ template<class R, class E> QCoro::Task<> DataImport::pullPages(int step, bool cl
         query.set(u"shop", Json(shop));
         query.set(u"shop_id", Json(shop));
         query.set(u"my", Json(QStringLiteral("true")));
-        Page<R> page;
-        std::optional<ApiRefusal> refusal;
-        if constexpr (std::is_same_v<R, Category>) {
-            auto asking = Provider::fetch<FlatPage<R>>(
-                endpoints::home::getData, { .payload = query, .path = QString::fromLatin1(kImportSteps[step].path) });
-            ApiResult<FlatPage<R>> reply = co_await std::move(asking);
-            if (reply.ok())
-                page = std::move(reply.value());
-            else
-                refusal = reply.refusal();
-        } else if constexpr (std::is_same_v<R, Sell>) {
-            auto asking = Provider::fetch<Page<R>>(endpoints::sell::getSells, { .payload = query });
-            ApiResult<Page<R>> reply = co_await std::move(asking);
-            if (reply.ok())
-                page = std::move(reply.value());
-            else
-                refusal = reply.refusal();
-        } else {
-            auto asking = Provider::fetch<Page<R>>(
-                endpoints::home::getData, { .payload = query, .path = QString::fromLatin1(kImportSteps[step].path) });
-            ApiResult<Page<R>> reply = co_await std::move(asking);
-            if (reply.ok())
-                page = std::move(reply.value());
-            else
-                refusal = reply.refusal();
-        }
+        // The reply is decoded on the worker that writes it: one hop a page,
+        // the records read and written while they are still warm.
+        using Reply = std::conditional_t<std::is_same_v<R, Category>, FlatPage<R>, Page<R>>;
+        const Endpoint &endpoint = std::is_same_v<R, Sell> ? endpoints::sell::getSells : endpoints::home::getData;
+        Provider::Request request { .payload = query };
+        if constexpr (!std::is_same_v<R, Sell>)
+            request.path = QString::fromLatin1(kImportSteps[step].path);
+        auto asking = Provider::send(endpoint, std::move(request));
+        const ApiReply reply = co_await std::move(asking);
         if (!*alive)
             co_return;
+        std::optional<ApiRefusal> refusal;
+        if (!reply.ok())
+            refusal = ApiRefusal::of(reply);
+        else if (!reply.doc)
+            refusal = unreadableReply(reply, importEndpointName(endpoint), QStringLiteral("not JSON"));
         if (refusal) {
-            qInfo().noquote() << QStringLiteral("error getting") << refusal->statusText;
-            const QString why = importRefusalText(*refusal);
-            m_rows.update(step, [&](ImportModel &row) {
-                // After what the push said of the same kind.
-                row.message = row.message.isEmpty() ? why : row.message + u'\n' + why;
-            });
-            break;
-        }
-        Pagination next = importNextPage(page);
-        // A next page that does not move on would be asked for ever.
-        if (next.to != 0 && next.page <= asked.page && asked.currentPage > 0) {
-            m_rows.update(step, [](ImportModel &row) {
-                row.message = tr_(QStringLiteral("An unknown error occurred. Please try again."));
-            });
+            refuse(*refusal);
             break;
         }
         // One page is written on a worker in one transaction, record after
@@ -709,8 +708,22 @@ template<class R, class E> QCoro::Task<> DataImport::pullPages(int step, bool cl
             marks = importMarks(m_outbox, kind);
             delivered = m_delivered.value(step);
         }
-        auto writing = onWorker([store, records = std::move(page.data), shopId = m_shopId, marks, delivered]() mutable {
-            std::vector<std::int64_t> ids;
+        auto writing = onWorker([store, reply, asked, shopId = m_shopId, marks, delivered]() {
+            ImportPageWritten out;
+            Page<R> page;
+            try {
+                page = ReplyReader<Reply>::read(reply.json());
+            } catch (const JsonError &e) {
+                out.unreadable = QString::fromUtf8(e.what());
+                return out;
+            }
+            out.next = importNextPage(page);
+            // A next page that does not move on would be asked for ever.
+            if (out.next.to != 0 && out.next.page <= asked.page && asked.currentPage > 0) {
+                out.stalled = true;
+                return out;
+            }
+            std::vector<std::int64_t> &ids = out.ids;
             store->inOneTransaction([&] {
                 // Run again from the start when the store had to grow, on the
                 // same records: the one change a write makes to its record (an
@@ -718,8 +731,8 @@ template<class R, class E> QCoro::Task<> DataImport::pullPages(int step, bool cl
                 ids.clear();
                 QSet<QString> waiting;
                 if constexpr (keyed)
-                    waiting = importWaitingAmong<E>(*store, shopId, records, marks, delivered);
-                for (R &record : records) {
+                    waiting = importWaitingAmong<E>(*store, shopId, page.data, marks, delivered);
+                for (R &record : page.data) {
                     if constexpr (keyed) {
                         if (waiting.contains(Kind<E>::keyOf(record)))
                             continue;
@@ -740,9 +753,23 @@ template<class R, class E> QCoro::Task<> DataImport::pullPages(int step, bool cl
                     }
                 }
             });
-            return ids;
+            return out;
         });
-        const std::vector<std::int64_t> written = co_await std::move(writing);
+        ImportPageWritten done = co_await std::move(writing);
+        if (!*alive)
+            co_return;
+        if (done.unreadable) {
+            refuse(unreadableReply(reply, importEndpointName(endpoint), *done.unreadable));
+            break;
+        }
+        if (done.stalled) {
+            m_rows.update(step, [](ImportModel &row) {
+                row.message = tr_(QStringLiteral("An unknown error occurred. Please try again."));
+            });
+            break;
+        }
+        const Pagination next = done.next;
+        const std::vector<std::int64_t> &written = done.ids;
         if (!*alive)
             co_return;
         for (const std::int64_t id : written) {

@@ -258,6 +258,36 @@ TEST_F(DataImportTest, ARunPullsEveryStepInOrderAndARefusedStepSaysWhy)
     EXPECT_EQ(member->id, 12);
 }
 
+// A reply that is no page (no JSON at all, or JSON of another shape) and a
+// page whose next page does not move on each end their step with a message,
+// write nothing of that reply, and the run goes on with the next step.
+TEST_F(DataImportTest, AReplyThatIsNoPageOrDoesNotMoveOnEndsItsStepAndWritesNothingOfIt)
+{
+    serveEmptyLists({ u"/attributes"_s, u"/features"_s, u"/customers"_s });
+    server.on("GET", u"/api/attributes"_s, FakeReply::text("resting"));
+    server.on("GET", u"/api/features"_s, FakeReply::json("[1,2]"));
+    const QByteArray customer = R"({"id":%1,"shop_id":3,"name":"C%1","phone":"+23760000000%1",
+        "created_at":"2024-03-05T09:07:02.000Z","updated_at":"2024-03-05T09:07:02.000Z"})";
+    const QByteArray meta = R"("meta":{"current_page":1,"per_page":50,"total":2,"last_page":2,"to":1})";
+    server.on("GET", u"/api/customers"_s,
+        FakeReply::json("{\"data\":[" + QByteArray(customer).replace("%1", "1") + "]," + meta + "}"));
+    server.on("GET", u"/api/customers"_s,
+        FakeReply::json("{\"data\":[" + QByteArray(customer).replace("%1", "2") + "]," + meta + "}"));
+
+    runImport();
+
+    const QList<ImportModel> &rows = importer->steps();
+    for (const int step : { int(DataImport::Attributes), int(DataImport::Features), int(DataImport::Customers) }) {
+        EXPECT_TRUE(rows.at(step).done) << step;
+        EXPECT_FALSE(rows.at(step).message.trimmed().isEmpty()) << step;
+    }
+    EXPECT_EQ(rows.at(DataImport::Customers).message, u"An unknown error occurred. Please try again."_s);
+    EXPECT_EQ(rows.at(DataImport::Customers).pulled, 1);
+    EXPECT_EQ(requestsTo(u"/customers"_s), 2);
+    EXPECT_EQ(objects->customerBox.count(), 1u);
+    EXPECT_EQ(server.requests().last().path, u"/api/deliveries");
+}
+
 // Only one run at a time; Stop lets the step under way go through all its
 // pages, the later ones wait; a tap on a row without a retry does nothing.
 TEST_F(DataImportTest, StopLetsTheStepFinishAndASecondStartStartsNothing)
