@@ -232,7 +232,13 @@ bool grabRoutes(StartUp &startUp, const QList<SceneShot> &shots, const FakeServe
             waitUntilStill(window, server, 0);
             startUp.router()->offAll(shot.route);
             const int settle = std::max(settleMs, shot.settleMs);
-            bool still = waitUntilStill(window, server, settle);
+            // A shot grabbed on its way is taken that long after its last
+            // tap, or after the route when it has none.
+            bool still = true;
+            if (shot.grabMs > 0 && shot.taps.isEmpty())
+                waitForFrames(window, 3, shot.grabMs);
+            else
+                still = waitUntilStill(window, server, settle);
             for (const QString &tap : shot.taps) {
                 // "a|b": the first of them shown (a phone tile, a table
                 // row's button).
@@ -246,7 +252,10 @@ bool grabRoutes(StartUp &startUp, const QList<SceneShot> &shots, const FakeServe
                 }
                 const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
                 QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
-                still = waitUntilStill(window, server, settle);
+                if (shot.grabMs > 0 && &tap == &shot.taps.constLast())
+                    waitForFrames(window, 3, shot.grabMs);
+                else
+                    still = waitUntilStill(window, server, settle);
             }
             if (!still)
                 fail(QStringLiteral("%1 at %2: the page did not come to rest; taken as it was")

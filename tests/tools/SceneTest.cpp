@@ -82,6 +82,19 @@ TEST_F(SceneTest, TheBuyerSceneDrawsTheTilesItsMapAsksFor)
     EXPECT_EQ(drawnTile(16, 35000, 31000), drawnTile(16, 35000, 31000)) << "drawn the same every time";
 }
 
+// The import scene shows a run on its way: its shot is taken a while after
+// the page opened, while the orders' reply is held back.
+TEST_F(SceneTest, TheImportSceneHoldsTheOrdersAndGrabsTheRunOnItsWay)
+{
+    QString error;
+    const std::optional<Scene> scene = Scene::load(QStringLiteral(QUORVEL_SCENES_DIR "/import.json"), &error);
+    ASSERT_TRUE(scene) << error.toStdString();
+    ASSERT_EQ(scene->shots.size(), 1);
+    EXPECT_GT(scene->shots.constFirst().grabMs, 0);
+    for (const SceneReply &r : scene->replies)
+        EXPECT_EQ(r.delayMs > 0, r.path == u"/api/orders"_s) << r.path.toStdString();
+}
+
 TEST_F(SceneTest, AFaultySceneIsRefusedSayingWhy)
 {
     const struct
@@ -94,6 +107,7 @@ TEST_F(SceneTest, AFaultySceneIsRefusedSayingWhy)
         { "{\"replies\":{\"GET api\":{}}}", "is not \"METHOD /path\"" },
         { "{\"routes\":[\"profile\"]}", "does not start with" },
         { "{\"files\":{\"/a.png\":\"missing.png\"}}", "file" },
+        { "{\"replies\":{\"GET /api/a\":{}},\"delays\":{\"GET /api/b\":100}}", "names no reply" },
     };
     QString failures;
     for (const auto &c : cases) {

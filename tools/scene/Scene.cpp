@@ -7,6 +7,8 @@
 #include "support/FakeServer.h"
 #include "support/ShopOwner.h"
 
+#include <algorithm>
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -164,6 +166,7 @@ std::optional<Scene> Scene::load(const QString &file, QString *error)
         shot.route = entry.isString() ? entry.toText() : entry.value(u"route").toText();
         shot.name = entry.value(u"name").toText();
         shot.settleMs = int(entry.value(u"settle").toWhole());
+        shot.grabMs = int(entry.value(u"grab").toWhole());
         const Json taps = entry.value(u"tap");
         for (qsizetype t = 0; t < taps.size(); ++t)
             shot.taps.append(taps.at(t).toText());
@@ -179,6 +182,18 @@ std::optional<Scene> Scene::load(const QString &file, QString *error)
             return refuse(u"reply \"%1\" is not \"METHOD /path\""_s.arg(key));
         reply.body = replies.value(key).dump();
         scene.replies.append(reply);
+    }
+    const Json delays = root.value(u"delays");
+    for (const QString &key : delays.keys()) {
+        SceneReply delayed;
+        if (!splitKey(key, delayed))
+            return refuse(u"delay \"%1\" is not \"METHOD /path\""_s.arg(key));
+        auto held = std::find_if(scene.replies.begin(), scene.replies.end(), [&](const SceneReply &r) {
+            return r.method == delayed.method && r.path == delayed.path;
+        });
+        if (held == scene.replies.end())
+            return refuse(u"delay \"%1\" names no reply"_s.arg(key));
+        held->delayMs = int(delays.value(key).toWhole());
     }
 
     const QDir here = QFileInfo(file).absoluteDir();
@@ -211,6 +226,7 @@ void Scene::script(FakeServer &server) const
         FakeReply reply;
         reply.contentType = r.contentType;
         reply.body = r.contentType == "application/json" ? filled(r.body, address) : r.body;
+        reply.delayMs = r.delayMs;
         server.on(r.method, r.path, reply);
     }
     if (mapTiles)

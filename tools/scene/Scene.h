@@ -25,7 +25,10 @@
 // bytes served from files, named relative to the scene file. "routes": the
 // routes rendered when none is given, each a route or a name and a route,
 // with the controls to tap once the page is still ("tap") and the least
-// time it takes to settle ("settle", milliseconds).
+// time it takes to settle ("settle", milliseconds); "grab" (milliseconds):
+// the page is taken that long after its last tap (or after the route, when
+// it has none), still or not: a run shown on its way. "delays": by the key
+// of a reply of "replies", the milliseconds it keeps its caller waiting.
 // "address_book": a vCard file, relative to the scene file, taken as the
 // address book the person allowed (so no page asks for it).
 // "map_tiles": the map's tiles ("/tiles", where the program is aimed),
@@ -56,6 +59,9 @@ struct SceneShot
     // (a page that waits on a timer before it asks the server); 0: the
     // tool's own.
     int settleMs = 0;
+    // Milliseconds after the last tap (after the route, when there is none)
+    // the page is taken, at rest or not; 0: once it is still.
+    int grabMs = 0;
 };
 
 struct SceneReply
@@ -64,6 +70,7 @@ struct SceneReply
     QString path;
     QByteArray body; // "{server}" not yet filled
     QByteArray contentType = "application/json";
+    int delayMs = 0;
 };
 
 class Scene
