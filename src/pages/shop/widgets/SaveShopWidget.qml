@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Quorvel.Screens
 import Quorvel.Shops
 import Quorvel.Tiles
 import Quorvel.Widgets
@@ -40,9 +39,6 @@ Pane {
     }
     ShopBoard {
         id: board
-    }
-    HomeActions {
-        id: actions
     }
 
     ColumnLayout {
@@ -106,25 +102,10 @@ Pane {
                     highlighted: true
                     onClicked: board.newOrder()
                 }
-                NewProductFromImageWidget {
-                    objectName: "saveBarNewProductFromImage"
-                    shop: bar.shop
+                HomeProductActions {
+                    names: "saveBar"
                     color: Themes.primary
-                }
-                NewProductWidget {
-                    objectName: "saveBarNewProduct"
-                    shop: bar.shop
-                    color: Themes.primary
-                }
-                ToolButton {
-                    objectName: "saveBarNewCollection"
-                    ToolTip.visible: hovered
-                    ToolTip.text: qsTr("New collection")
-                    contentItem: Icon {
-                        name: "newFolder"
-                        color: Themes.primary
-                    }
-                    onClicked: Router.to(actions.routeFor("New Collection", bar.shop.id, 0))
+                    shopId: bar.shop.id
                 }
             }
         }
