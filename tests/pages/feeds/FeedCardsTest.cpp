@@ -1,5 +1,7 @@
 // The feed's record cards loaded alone.
+#include "models/Collection.h"
 #include "models/Product.h"
+#include "models/Sell.h"
 #include "models/User.h"
 #include "models/Wish.h"
 #include "support/QmlHarness.h"
@@ -47,6 +49,50 @@ TEST(FeedCardsTest, APersonsCardListsTheirProductWishes)
         EXPECT_EQ(list->property("count").toInt(), c.count);
         EXPECT_EQ(list->height() > 0, c.count > 0);
     }
+}
+
+Sell productSell(qint64 id, const QString &title)
+{
+    Product p;
+    p.id = id;
+    p.title = title;
+    Sell s;
+    s.id = id;
+    s.type = u"product"_s;
+    s.typeId = id;
+    s.product = p;
+    return s;
+}
+
+// The feed's pager reuses its cards: a listing card given another listing
+// shows that one, a product's view or a collection's tile by its kind, and
+// makes only the view of that kind.
+TEST(FeedCardsTest, AListingCardShowsTheListingItIsGiven)
+{
+    QmlHarness h;
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Feeds/widgets/BuildSell.qml"_s),
+        { { u"sell"_s, QVariant::fromValue(productSell(1, u"Pagne 1"_s)) } }, { 390, 844 }))
+        << h.errors().toStdString();
+    const auto shownTitle = [&h] {
+        QQuickItem *box = h.item(u"tileTitleBox"_s);
+        return box ? box->property("titleLines").toStringList().join(u' ').toStdString() : std::string("(none)");
+    };
+    EXPECT_EQ(shownTitle(), "Pagne 1");
+    EXPECT_EQ(h.item(u"collectionTile"_s), nullptr);
+
+    h.root()->setProperty("sell", QVariant::fromValue(productSell(2, u"Pagne 2"_s)));
+    EXPECT_EQ(shownTitle(), "Pagne 2");
+
+    Collection bundle;
+    bundle.id = 3;
+    bundle.title = u"Trousseau"_s;
+    Sell collection;
+    collection.id = 3;
+    collection.type = u"collection"_s;
+    collection.collection = bundle;
+    h.root()->setProperty("sell", QVariant::fromValue(collection));
+    WAIT_FOR(h.item(u"productFullTile"_s) == nullptr);
+    EXPECT_NE(h.item(u"collectionTile"_s), nullptr);
 }
 
 } // namespace

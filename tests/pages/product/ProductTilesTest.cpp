@@ -7,6 +7,7 @@
 #include "support/QmlHarness.h"
 #include "support/Waits.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QTest>
 #include <QScopeGuard>
@@ -263,6 +264,43 @@ TEST_F(ProductTilesTest, TheRowsButtonsAndTheChevronKeepTheirTapsFromThePhoto)
     // Beside them the photo still takes the tap.
     ASSERT_TRUE(harness.click(u"tilePhoto"_s));
     EXPECT_EQ(viewers(), 1);
+}
+
+// Pagers reuse their tiles: a tile given another product shows it as a tile
+// made for it would, at its first photo, its title folded, its tools made
+// for it (shown, as the person left them for every tile).
+TEST_F(ProductTilesTest, ATileGivenAnotherProductStartsAfresh)
+{
+    AuthController session;
+    AuthController::setInstance(&session);
+    const auto forget = qScopeGuard([] { AuthController::setInstance(nullptr); });
+    Product first = tileProduct(5, 100);
+    first.title = QString(130, u'a');
+    first.photos = QList<Photo> { tilePhoto(u"file:///nowhere/1.jpg"_s), tilePhoto(u"file:///nowhere/2.jpg"_s) };
+    ASSERT_NO_FATAL_FAILURE(tile(first));
+    ASSERT_TRUE(harness.click(u"toolsToggle"_s));
+    harness.item(u"photoPager_0"_s)->setProperty("currentIndex", 1);
+    ASSERT_EQ(harness.root()->property("photoIndex").toInt(), 1);
+    harness.item(u"descriptionWidget"_s)->setProperty("expanded", true);
+    const QPointer<QQuickItem> firstShare = harness.item(u"tileShare"_s);
+    ASSERT_TRUE(firstShare);
+
+    Product second = tileProduct(6, 2500);
+    second.title = QString(130, u'b');
+    second.photos = QList<Photo> { tilePhoto(u"file:///nowhere/3.jpg"_s), tilePhoto(u"file:///nowhere/4.jpg"_s) };
+    harness.root()->setProperty("product", QVariant::fromValue(second));
+
+    EXPECT_EQ(harness.root()->property("photoIndex").toInt(), 0);
+    EXPECT_EQ(harness.item(u"photoPager_0"_s)->property("currentIndex").toInt(), 0);
+    QQuickItem *title = harness.item(u"descriptionWidget"_s);
+    ASSERT_TRUE(title);
+    EXPECT_FALSE(title->property("expanded").toBool());
+    EXPECT_EQ(title->property("text").toString(), second.title);
+    EXPECT_TRUE(harness.item(u"tilePrices"_s)->property("shownPrice").toString().contains(u"2"_s));
+    // The tools are made again for the second product.
+    WAIT_FOR(firstShare.isNull() || !firstShare->isVisible());
+    EXPECT_TRUE(shown(u"tileShare"_s));
+    EXPECT_TRUE(session.showEngagementTools());
 }
 
 // The share button asks the catalogue for the product's link and opens the

@@ -10,6 +10,8 @@ import Quorvel.Widgets
 
 // One listing of the feed over the whole page: a product as its full view
 // headed by its shop, a collection as its tile; any other kind, nothing.
+// Only the view of the listing's kind is made. The feed's pager reuses its
+// cards: a card given another listing shows it, as a card made for it would.
 Item {
     id: sellCard
     objectName: "buildSell"
@@ -17,14 +19,18 @@ Item {
     property sell sell
     property bool autoPlay: false
 
-    ProductView {
-        visible: sellCard.sell.type === "product"
+    readonly property product product: TileRules.sellProduct(sellCard.sell)
+
+    Loader {
         anchors.fill: parent
-        product: TileRules.sellProduct(sellCard.sell)
-        autoPlay: sellCard.autoPlay && visible
-        headerComponent: Component {
-            ShopHead {
-                shop: TileRules.productShop(TileRules.sellProduct(sellCard.sell))
+        active: sellCard.sell.type === "product"
+        sourceComponent: ProductView {
+            product: sellCard.product
+            autoPlay: sellCard.autoPlay
+            headerComponent: Component {
+                ShopHead {
+                    shop: TileRules.productShop(sellCard.product)
+                }
             }
         }
     }

@@ -35,6 +35,20 @@ Rectangle {
     // The photo shown by both pagers.
     property int photoIndex: 0
 
+    // Pagers reuse their tiles: given another product, the tile starts
+    // afresh, as one made for it would. What keeps a state of its own (the
+    // photo shown, an unfolded title, the tools' toggles, the stock and
+    // publishing controls) is made again while `renewing` flips.
+    readonly property double recordId: TileRules.productId(product)
+    property bool renewing: false
+    onRecordIdChanged: {
+        tile.photoIndex = 0
+        if (tile.categoriesSheet)
+            tile.categoriesSheet.close()
+        tile.renewing = true
+        tile.renewing = false
+    }
+
     // The stock is editable only in the context of a shop the tile was given.
     readonly property productCard card: TileRules.productCard(product, hasShop ? shop : CollectionCards.noShop())
     readonly property var pages: ProductTiles.photoPages(product)
@@ -191,7 +205,7 @@ Rectangle {
                     x: 6
                     y: 6
                     width: face.width - 12
-                    active: !face.titlePainted
+                    active: !face.titlePainted && !tile.renewing
                     sourceComponent: DescriptionWidget {
                         width: titleWidget.width
                         text: tile.product.title
@@ -207,7 +221,7 @@ Rectangle {
                     parent: face
                     x: face.titleRect.x
                     y: face.stockTop
-                    active: tile.card.shopEditable || tile.card.stock >= 5
+                    active: (tile.card.shopEditable || tile.card.stock >= 5) && !tile.renewing
                     sourceComponent: StockWidget {
                         objectName: "productTileStock"
                         canEdit: tile.card.shopEditable
@@ -277,7 +291,7 @@ Rectangle {
                     // that show them, under one loader for the many that
                     // show none.
                     Loader {
-                        active: tile.flashSale || tile.publishable || tile.cashOnDelivery
+                        active: (tile.flashSale || tile.publishable || tile.cashOnDelivery) && !tile.renewing
                         visible: active
                         sourceComponent: Column {
                             spacing: 12
@@ -325,29 +339,7 @@ Rectangle {
                     anchors.rightMargin: 4
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: 70
-                    tools: Component {
-                        Column {
-                            spacing: 4
-                            ViewsWidget { visible: tile.product.viewsCount > 0; count: tile.product.viewsCount }
-                            WishWidget { mode: "side_icon"; type: "product"; record: tile.product }
-                            SellWidget { visible: tile.product.id !== 0; mode: "icon"; product: tile.product }
-                            Loader {
-                                active: tile.hasWish
-                                sourceComponent: WillWidget { mode: "side_icon"; wish: tile.wish }
-                            }
-                            Item {
-                                objectName: "tileShare"
-                                width: 40
-                                height: 40
-                                Icon { anchors.centerIn: parent; name: "share"; color: "white" }
-                                TapHandler {
-                                    onTapped: tile.share(false)
-                                    onDoubleTapped: tile.share(true)
-                                }
-                            }
-                            ChatWidget { itemId: TileRules.productId(tile.product); itemType: "product" }
-                        }
-                    }
+                    tools: tile.renewing ? null : toolsComponent
                 }
 
                 // 6. The bottom action row: the hints and the caller's header
@@ -472,6 +464,31 @@ Rectangle {
         }
     }
 
+    // The engagement tools, one column of them.
+    Component {
+        id: toolsComponent
+        Column {
+            spacing: 4
+            ViewsWidget { visible: tile.product.viewsCount > 0; count: tile.product.viewsCount }
+            WishWidget { mode: "side_icon"; type: "product"; record: tile.product }
+            SellWidget { visible: tile.product.id !== 0; mode: "icon"; product: tile.product }
+            Loader {
+                active: tile.hasWish
+                sourceComponent: WillWidget { mode: "side_icon"; wish: tile.wish }
+            }
+            Item {
+                objectName: "tileShare"
+                width: 40
+                height: 40
+                Icon { anchors.centerIn: parent; name: "share"; color: "white" }
+                TapHandler {
+                    onTapped: tile.share(false)
+                    onDoubleTapped: tile.share(true)
+                }
+            }
+            ChatWidget { itemId: TileRules.productId(tile.product); itemType: "product" }
+        }
+    }
     Component {
         id: viewer
         PhotoViewerPopup {}

@@ -2,10 +2,11 @@ import QtQuick
 import Quorvel.Records
 
 // One product on a black page of its own: its full-screen tile with the
-// caller's header, without shop or collection. The product is the one given
-// when the view was made. A plain black box rather than a page: the feed's
-// pager makes one for every listing it passes.
-Rectangle {
+// caller's header, without shop or collection. The tile is the page's black:
+// a second black box under it would be filled again in every frame. Pagers
+// reuse their pages, so the view follows the product it is given, the tile
+// starting afresh for another one.
+Item {
     id: view
     objectName: "productView"
 
@@ -17,14 +18,9 @@ Rectangle {
     // Kept for the callers that pass it; the tile fills the page.
     property real viewHeight: 0
 
-    property product shown
-    Component.onCompleted: view.shown = view.product
-
-    color: "black"
-
     ProductTile {
         anchors.fill: parent
-        product: view.shown
+        product: view.product
         header: view.headerComponent
         wish: view.wish
         hasWish: view.hasWish
