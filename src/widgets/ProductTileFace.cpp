@@ -89,6 +89,30 @@ void ProductTileFace::geometryChange(const QRectF &newGeometry, const QRectF &ol
 
 void ProductTileFace::layOut()
 {
+    // A pager reusing the tile sets its fields one by one, and most fields
+    // of another product lay out as the last did: the views placed by the
+    // layout move only when it changed.
+    const Layout before = layout();
+    const Shown shownBefore = shown();
+    laidOutParts();
+    if (layout() != before)
+        Q_EMIT laidOut();
+    if (shown() != shownBefore)
+        Q_EMIT shownChanged();
+}
+
+ProductTileFace::Layout ProductTileFace::layout() const
+{
+    return { m_titlePainted, m_titleRect, m_stockTop, m_categoriesRect, m_chatRect, m_viewRect };
+}
+
+ProductTileFace::Shown ProductTileFace::shown() const
+{
+    return { m_titleLines, m_shownCategories, m_badge, m_shownPrice, m_shownOriginal };
+}
+
+void ProductTileFace::laidOutParts()
+{
     m_badge = {};
     m_tag = {};
     m_shownPrice.clear();
@@ -113,7 +137,6 @@ void ProductTileFace::layOut()
         m_chatRect.moveTop((h - m_chatRect.height()) / 2);
         m_viewRect.moveTop((h - m_viewRect.height()) / 2);
         setImplicitSize(m_viewRect.right(), h);
-        Q_EMIT laidOut();
         return;
     }
     if (m_part == Prices) {
@@ -133,7 +156,6 @@ void ProductTileFace::layOut()
             m_tag = QRectF(0, y, textWidth + 2 * kTagPadding, textHeight + 2 * kTagPadding);
         }
         setImplicitSize(std::max(m_badge.width(), m_tag.width()), std::max(m_badge.bottom(), m_tag.bottom()));
-        Q_EMIT laidOut();
         return;
     }
 
@@ -156,7 +178,6 @@ void ProductTileFace::layOut()
     }
     m_box = QRectF(0, 0, width(), top + kBoxPadding);
     setImplicitHeight(m_box.height());
-    Q_EMIT laidOut();
 }
 
 void ProductTileFace::paint(QPainter *painter)

@@ -53,11 +53,11 @@ class ProductTileFace : public QQuickPaintedItem
     Q_PROPERTY(QRectF chatRect READ chatRect NOTIFY laidOut FINAL)
     Q_PROPERTY(QRectF viewRect READ viewRect NOTIFY laidOut FINAL)
     // What is shown, as painted: "" for what is not.
-    Q_PROPERTY(QString shownReduction READ shownReduction NOTIFY laidOut FINAL)
-    Q_PROPERTY(QString shownPrice READ shownPrice NOTIFY laidOut FINAL)
-    Q_PROPERTY(QString shownOriginal READ shownOriginal NOTIFY laidOut FINAL)
-    Q_PROPERTY(QStringList titleLines READ titleLines NOTIFY laidOut FINAL)
-    Q_PROPERTY(QString shownCategories READ shownCategories NOTIFY laidOut FINAL)
+    Q_PROPERTY(QString shownReduction READ shownReduction NOTIFY shownChanged FINAL)
+    Q_PROPERTY(QString shownPrice READ shownPrice NOTIFY shownChanged FINAL)
+    Q_PROPERTY(QString shownOriginal READ shownOriginal NOTIFY shownChanged FINAL)
+    Q_PROPERTY(QStringList titleLines READ titleLines NOTIFY shownChanged FINAL)
+    Q_PROPERTY(QString shownCategories READ shownCategories NOTIFY shownChanged FINAL)
 
 public:
     enum Part { Prices, Box, Actions };
@@ -81,13 +81,40 @@ public:
 
 Q_SIGNALS:
     void changed();
+    // The places the views in the face take.
     void laidOut();
+    // What the face paints.
+    void shownChanged();
 
 protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 
 private:
+    // What the views placed by the face read of its layout, and what it
+    // paints.
+    struct Layout
+    {
+        bool titlePainted;
+        QRectF titleRect;
+        double stockTop;
+        QRectF categoriesRect;
+        QRectF chatRect;
+        QRectF viewRect;
+        bool operator==(const Layout &) const = default;
+    };
+    struct Shown
+    {
+        QStringList titleLines;
+        QString shownCategories;
+        QRectF badge;
+        QString shownPrice;
+        QString shownOriginal;
+        bool operator==(const Shown &) const = default;
+    };
     void layOut();
+    void laidOutParts();
+    Layout layout() const;
+    Shown shown() const;
 
     Part m_part = Prices;
     QString m_title;

@@ -39,7 +39,7 @@ Rectangle {
     // afresh, as one made for it would. What keeps a state of its own (the
     // photo shown, an unfolded title, the tools' toggles, the stock and
     // publishing controls) is made again while `renewing` flips.
-    readonly property double recordId: TileRules.productId(product)
+    readonly property double recordId: card.id
     property bool renewing: false
     onRecordIdChanged: {
         tile.photoIndex = 0
@@ -50,14 +50,20 @@ Rectangle {
     }
 
     // The stock is editable only in the context of a shop the tile was given.
-    readonly property productCard card: TileRules.productCard(product, hasShop ? shop : CollectionCards.noShop())
+    // Field by field, each telling its own change: a tile reused for another
+    // product redoes only what differs, and no read copies the record.
+    readonly property ProductCardView card: ProductCardView {
+        product: tile.product
+        shop: tile.hasShop ? tile.shop : CollectionCards.noShop()
+    }
     readonly property var pages: ProductTiles.photoPages(product)
     readonly property bool owner: product.canEdit()
     readonly property bool ofShop: ProductTiles.shopIdOf(product) > 0
     readonly property bool wide: width >= 1200
     readonly property bool flashSale: ProductTiles.flashSale(product)
-    readonly property bool publishable: owner && TileRules.productId(product) > 0
-    readonly property bool cashOnDelivery: product.cod && TileRules.productId(product) > 0
+    readonly property bool publishable: owner && card.saved
+    readonly property bool cashOnDelivery: card.cod
+    readonly property bool promotionEnds: ProductTiles.hasPromotionEnd(product)
 
     function view() {
         if (tile.hasWish) {
@@ -161,7 +167,7 @@ Rectangle {
                     anchors.horizontalCenter: parent.horizontalCenter
                     anchors.top: parent.top
                     anchors.topMargin: 4
-                    active: ProductTiles.hasPromotionEnd(tile.product)
+                    active: tile.promotionEnds
                     sourceComponent: Rectangle {
                         color: "#E91E63"
                         radius: 8
@@ -188,7 +194,7 @@ Rectangle {
                     anchors.bottomMargin: 60
                     width: Math.min(parent.width - 72, parent.width * 0.8)
                     height: implicitHeight
-                    title: tile.product.title
+                    title: tile.card.title
                     trimLength: 120
                     titleItemHeight: titleWidget.item ? (titleWidget.item as DescriptionWidget).implicitHeight : 0
                     stockHeight: stock.item ? (stock.item as StockWidget).implicitHeight : 0
@@ -208,7 +214,7 @@ Rectangle {
                     active: !face.titlePainted && !tile.renewing
                     sourceComponent: DescriptionWidget {
                         width: titleWidget.width
-                        text: tile.product.title
+                        text: tile.card.title
                         maxLines: 3
                         trimLength: 120
                         color: "white"
@@ -249,7 +255,7 @@ Rectangle {
                     anchors.horizontalCenter: parent.horizontalCenter
                     anchors.top: parent.top
                     // Below the countdown when there is one.
-                    anchors.topMargin: ProductTiles.hasPromotionEnd(tile.product) ? 40 : 8
+                    anchors.topMargin: tile.promotionEnds ? 40 : 8
                     spacing: 8
                     visible: tile.pages.length > 1
                     Repeater {
