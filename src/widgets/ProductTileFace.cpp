@@ -6,6 +6,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -56,6 +57,18 @@ QStringList wrapped(const QFont &font, const QString &text, double width, int ma
             lines.append(QString());
     }
     return lines;
+}
+
+// A frame one pixel wide inside `box`, filled as a ring: stroking a rounded
+// rectangle costs several times its fill, in every repaint of a tile given
+// another product.
+void paintFrame(QPainter *painter, const QRectF &box, double radius, const QColor &color)
+{
+    QPainterPath ring;
+    ring.setFillRule(Qt::OddEvenFill);
+    ring.addRoundedRect(box, radius, radius);
+    ring.addRoundedRect(box.adjusted(1, 1, -1, -1), radius - 1, radius - 1);
+    painter->fillPath(ring, color);
 }
 
 } // namespace
@@ -192,9 +205,10 @@ void ProductTileFace::paint(QPainter *painter)
         laidout::paint(painter, m_smallFont, Qt::white, m_badge.left() + 4, m_badge.top(), m_reductionLabel);
     }
     if (!m_tag.isEmpty()) {
-        painter->setPen(QPen(Qt::white, 1));
+        painter->setPen(Qt::NoPen);
         painter->setBrush(m_tagColor);
         painter->drawRoundedRect(m_tag.adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
+        paintFrame(painter, m_tag, 5.5, Qt::white);
         const double x = m_tag.left() + kTagPadding;
         const double top = m_tag.top() + kTagPadding;
         laidout::paint(painter, m_priceFont, Qt::white, x, top, m_shownPrice);
@@ -207,10 +221,7 @@ void ProductTileFace::paint(QPainter *painter)
             laidout::paint(painter, m_chatFont, Qt::white, m_chatRect.right() - laidout::width(m_chatFont, bubble),
                 m_chatRect.top() + (m_chatRect.height() - laidout::height(m_chatFont)) / 2, bubble);
         }
-        const QRectF frame = m_viewRect.adjusted(0.5, 6.5, -0.5, -6.5);
-        painter->setPen(QPen(Qt::white, 1));
-        painter->setBrush(Qt::NoBrush);
-        painter->drawRoundedRect(frame, 4, 4);
+        paintFrame(painter, m_viewRect.adjusted(0, 6, 0, -6), 4.5, Qt::white);
         laidout::paint(painter, m_viewFont, Qt::white, m_viewRect.left() + 8, m_viewRect.top() + 12, m_viewLabel);
     }
     if (m_box.isEmpty())
