@@ -31,6 +31,18 @@ Item {
     property Component extra: null
     // The record's bar, pinned 10 above the card's bottom edge.
     property Component toolbar: null
+    // The record's id. The pager hands a card the next record of its kind:
+    // what a person changed on the last one (an unfolded description, the
+    // panel scrolled) is put back when the id changes. The strip starts
+    // from its first tile again with its new list.
+    property double recordId: 0
+
+    onRecordIdChanged: {
+        panelView.contentY = 0
+        const shown = description.item as DescriptionWidget
+        if (shown !== null)
+            shown.expanded = false
+    }
 
     // The gradient as one picture drawn once per size and colours: a
     // gradient box is filled again in each frame.
@@ -95,6 +107,8 @@ Item {
             radius: 12
             color: Qt.rgba(1, 1, 1, 0.2)
             Flickable {
+                id: panelView
+                objectName: "cardPanel"
                 anchors.fill: parent
                 anchors.margins: 10
                 contentHeight: panel.implicitHeight
@@ -124,6 +138,7 @@ Item {
                         font.pixelSize: 12
                     }
                     Loader {
+                        id: description
                         width: parent.width
                         active: frame.description !== ""
                         visible: active
