@@ -66,12 +66,15 @@ Item {
     onRecordChanged: takeRecord()
     Component.onCompleted: takeRecord()
 
-    Rectangle {
+    Item {
         anchors.fill: parent
         anchors.leftMargin: 20
         anchors.rightMargin: 20
-        radius: 40
-        color: Qt.rgba(1, 1, 1, 0.2)
+        CardBox {
+            anchors.fill: parent
+            radius: 40
+            color: Qt.rgba(1, 1, 1, 0.2)
+        }
 
         Row {
             id: lead

@@ -65,7 +65,7 @@ Item {
                 fillMode: Image.PreserveAspectCrop
                 opacity: 0.8
             }
-            Rectangle {
+            CardBox {
                 anchors.fill: parent
                 color: Qt.rgba(0, 0, 0, 0.2)
             }
@@ -78,14 +78,17 @@ Item {
         anchors.verticalCenterOffset: -bar.height / 2
         width: parent.width - 40
         spacing: 20
-        Rectangle {
+        Item {
             objectName: "cardPhoto"
             visible: frame.showPhoto
             anchors.horizontalCenter: parent.horizontalCenter
             width: 120
             height: 120
-            radius: 12
-            color: Qt.rgba(1, 1, 1, 0.3)
+            CardBox {
+                anchors.fill: parent
+                radius: 12
+                color: Qt.rgba(1, 1, 1, 0.3)
+            }
             ImageWidget {
                 anchors.fill: parent
                 url: frame.photo
@@ -100,12 +103,16 @@ Item {
             visible: active
             sourceComponent: frame.belowPhoto
         }
-        Rectangle {
+        Item {
             width: parent.width
-            height: Math.min(panel.implicitHeight + 20,
-                             frame.height - 220 - (belowPhoto.visible ? belowPhoto.height + 20 : 0))
-            radius: 12
-            color: Qt.rgba(1, 1, 1, 0.2)
+            // Whole pixels: the box's picture is copied, never scaled.
+            height: Math.ceil(Math.min(panel.implicitHeight + 20,
+                                       frame.height - 220 - (belowPhoto.visible ? belowPhoto.height + 20 : 0)))
+            CardBox {
+                anchors.fill: parent
+                radius: 12
+                color: Qt.rgba(1, 1, 1, 0.2)
+            }
             Flickable {
                 id: panelView
                 objectName: "cardPanel"
