@@ -528,6 +528,46 @@ TEST_F(FeedsProgramTest, ACardReusedForTheNextRecordOfItsKindShowsItWholeAndAsNe
     EXPECT_EQ(bar->property("text").toString(), name);
 }
 
+// A listing's media plays exactly while the feed's page is the card's own:
+// its place in the feed plus the pages ahead of it (the landing page, and
+// the interests page for a person who follows nobody), on the cards the
+// pager hands on as well.
+TEST_F(FeedsProgramTest, AListingCardPlaysExactlyWhileTheFeedsPageIsItsOwn)
+{
+    QList<QByteArray> rows;
+    for (int i = 1; i <= 8; ++i)
+        rows << u"{\"id\":%1,\"type\":\"sell\",\"type_id\":%2,\"price\":1000,\"feedable\":{\"id\":%2,\"type\":\"product\","
+                "\"type_id\":%2,\"shop_id\":5,\"price\":1000,\"sellable\":{\"id\":%2,\"title\":\"Shoe %1\",\"price\":1000,"
+                "\"shop_id\":5,\"shop\":{\"id\":5,\"title\":\"Akwa\"}}}}"_s
+                    .arg(i)
+                    .arg(100 + i)
+                    .toUtf8();
+    server.on("GET", u"/api/v1/feeds"_s, FakeReply::json(pageOf(rows, 1, 0)));
+    start(390, 844);
+    router()->to(u"/market"_s);
+    WAIT_FOR(find(u"feedPager"_s) != nullptr);
+    feed()->loadData(false);
+    waitIdle();
+    const int leading = find(u"feedMobile"_s)->property("leading").toInt();
+    const auto playing = [this] {
+        QList<qint64> ids;
+        for (QQuickItem *card : shownItemsUnder(window->contentItem(), u"feedCardPage"_s))
+            if (card->property("autoPlay").toBool())
+                ids << card->property("feed").value<Feed>().id;
+        return ids;
+    };
+    for (int position = 0; position < 7; ++position) {
+        SCOPED_TRACE(position);
+        QMetaObject::invokeMethod(find(u"feedPager"_s), "positionViewAtIndex", Q_ARG(int, position), Q_ARG(int, 1));
+        feed()->changeTabIndex(position + leading);
+        settle();
+        EXPECT_EQ(playing(), QList<qint64> { position + 1 });
+        feed()->changeTabIndex(position + leading + 1);
+        settle();
+        EXPECT_EQ(playing(), QList<qint64> { position + 2 }) << "the next card, not this one";
+    }
+}
+
 TEST_F(FeedsProgramTest, TheNarrowMarketShowsTheFeedAndItsSearchShowsResults)
 {
     server.on("GET", u"/api/v1/feeds"_s, FakeReply::json(pageOf({ feedRow(1), feedRow(2) }, 1, 0)));
