@@ -54,6 +54,16 @@ protected:
     FeedController *feed() const { return FeedController::instance(); }
     QList<FakeRequest> feedLoads() const { return asked("GET", u"/api/v1/feeds"_s); }
     void waitIdle() { WAIT_FOR(!feed()->isLoading()); }
+    // The phone's feed page over these rows, loaded.
+    void openFeed(const QList<QByteArray> &rows)
+    {
+        server.on("GET", u"/api/v1/feeds"_s, FakeReply::json(pageOf(rows, 1, 0)));
+        start(390, 844);
+        router()->to(u"/market"_s);
+        WAIT_FOR(find(u"feedPager"_s) != nullptr);
+        feed()->loadData(false);
+        waitIdle();
+    }
 };
 
 TEST_F(FeedsProgramTest, TheFeedQueryCarriesItsPagingFiltersAndNoPlaceForAZeroCoordinate)
@@ -481,12 +491,7 @@ TEST_F(FeedsProgramTest, ACardReusedForTheNextRecordOfItsKindShowsItWholeAndAsNe
                     .arg(QString::fromUtf8(products))
                     .toUtf8();
     }
-    server.on("GET", u"/api/v1/feeds"_s, FakeReply::json(pageOf(rows, 1, 0)));
-    start(390, 844);
-    router()->to(u"/market"_s);
-    WAIT_FOR(find(u"feedPager"_s) != nullptr);
-    feed()->loadData(false);
-    waitIdle();
+    ASSERT_NO_FATAL_FAILURE(openFeed(rows));
     const auto show = [this](int index) {
         QMetaObject::invokeMethod(find(u"feedPager"_s), "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 1));
         settle();
@@ -542,12 +547,7 @@ TEST_F(FeedsProgramTest, AListingCardPlaysExactlyWhileTheFeedsPageIsItsOwn)
                     .arg(i)
                     .arg(100 + i)
                     .toUtf8();
-    server.on("GET", u"/api/v1/feeds"_s, FakeReply::json(pageOf(rows, 1, 0)));
-    start(390, 844);
-    router()->to(u"/market"_s);
-    WAIT_FOR(find(u"feedPager"_s) != nullptr);
-    feed()->loadData(false);
-    waitIdle();
+    ASSERT_NO_FATAL_FAILURE(openFeed(rows));
     const int leading = find(u"feedMobile"_s)->property("leading").toInt();
     const auto playing = [this] {
         QList<qint64> ids;
