@@ -34,7 +34,7 @@
 namespace {
 
 constexpr int kFeeds = 1000;
-const int kSteps = qEnvironmentVariableIsSet("QUORVEL_BENCH_STEPS") ? qEnvironmentVariableIntValue("QUORVEL_BENCH_STEPS") : 150;
+const int kSteps = qEnvironmentVariableIsSet("QUORVEL_BENCH_STEPS") ? qEnvironmentVariableIntValue("QUORVEL_BENCH_STEPS") : kFeeds - 1;
 
 // Listings, shops, people, categories and promotions in turn.
 QList<Feed> feeds()

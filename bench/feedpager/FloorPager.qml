@@ -1,18 +1,17 @@
 import QtQuick
+import Quorvel.Feeds
 import Quorvel.Records
 
-// The same pager with the floor page: one picture, two texts.
+// The feed's pager with the floor page: one picture, two texts.
 Item {
     id: scene
     property var feeds: null
     property alias pager: pager
     width: 390
     height: 844
-    ListView {
+    FeedPager {
         id: pager
         anchors.fill: parent
-        snapMode: ListView.SnapOneItem
-        highlightRangeMode: ListView.StrictlyEnforceRange
         model: scene.feeds
         delegate: Column {
             required property feed record

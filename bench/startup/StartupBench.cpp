@@ -1,8 +1,9 @@
 // Start-up to first frame: the program (its containers holding the cached
 // product lists of a shop with 10,000 products) beside a bare Qt Quick
 // window with one text, each in a fresh process, in turn in one run; with
-// each process's resident memory at that frame. A second case starts the
-// program again after a run that found a 5 MB shop list stored for the user.
+// each process's memory at that frame (all resident, and its own). A second
+// case starts the program again after a run that found a 5 MB shop list
+// stored for the user.
 //
 //   quorvel_startup_bench                          the runs and their ratios
 //   quorvel_startup_bench --fill products|shops D  one case's data folder, in D
@@ -40,11 +41,19 @@ QString g_dataFolder;
 QString g_shopsFolder;
 std::vector<double> g_program;
 std::vector<double> g_programShops;
-std::vector<double> g_programShopsRss;
 std::vector<double> g_floor;
-// Resident memory at the first frame, in MB.
-std::vector<double> g_programRss;
-std::vector<double> g_floorRss;
+// Memory at the first frame, in MB: all that is resident, and the part of
+// it that is the process's own (heap, stacks). The pages of the program's
+// file count in the first as the page cache happens to hold them (the same
+// binary copied elsewhere has read a few MB more), and not in the second.
+struct Memory
+{
+    std::vector<double> resident;
+    std::vector<double> anonymous;
+};
+Memory g_programMemory;
+Memory g_floorMemory;
+Memory g_programShopsMemory;
 // Per case and step of the program's start, the times it ended in each run.
 struct StepLog
 {
@@ -128,15 +137,16 @@ void fillShops(const QString &folder)
     store.flush();
 }
 
-// This process's resident set ("VmRSS"), in kB; 0 where the system tells none.
-long residentKb()
+// One figure of this process's "/proc/self/status" ("VmRSS:", "RssAnon:"),
+// in kB; 0 where the system tells none.
+long statusKb(const QByteArray &key)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').value(0).toLong();
     return 0;
 }
 
@@ -151,7 +161,7 @@ int child(int argc, char **argv, bool program)
     // it stores back once the window is up reaches the disk.
     const bool settle = argc >= 5 && qstrcmp(argv[4], "settle") == 0;
     auto done = [settle] {
-        std::printf("RSS %ld\n", residentKb());
+        std::printf("RSS %ld\nANON %ld\n", statusKb("VmRSS:"), statusKb("RssAnon:"));
         std::puts("FRAME");
         std::fflush(stdout);
         QTimer::singleShot(settle ? 3000 : 0, [] { QCoreApplication::exit(0); });
@@ -186,7 +196,7 @@ int child(int argc, char **argv, bool program)
     return QGuiApplication::exec();
 }
 
-double runChild(bool program, std::vector<double> &rss, const QString &folder = g_dataFolder, StepLog *log = nullptr,
+double runChild(bool program, Memory &memory, const QString &folder = g_dataFolder, StepLog *log = nullptr,
     bool settle = false)
 {
     QProcess p;
@@ -210,7 +220,9 @@ double runChild(bool program, std::vector<double> &rss, const QString &folder = 
     for (const QByteArray &line : out.split('\n')) {
         const QList<QByteArray> parts = line.split(' ');
         if (parts.size() == 2 && parts[0] == "RSS")
-            rss.push_back(parts[1].toDouble() / 1024);
+            memory.resident.push_back(parts[1].toDouble() / 1024);
+        if (parts.size() == 2 && parts[0] == "ANON")
+            memory.anonymous.push_back(parts[1].toDouble() / 1024);
         if (parts.size() != 3 || parts[0] != "STEP" || !log)
             continue;
         const std::string name = parts[1].toStdString();
@@ -226,22 +238,22 @@ double runChild(bool program, std::vector<double> &rss, const QString &folder = 
 void BM_StartsInTurn(benchmark::State &state)
 {
     // The run that finds the 5 MB list stores it back bounded; the restarts are timed.
-    std::vector<double> unused;
+    Memory unused;
     runChild(true, unused, g_shopsFolder, nullptr, true);
     g_storedUserBytes = QFileInfo(QDir(g_shopsFolder).filePath(QStringLiteral("user.json"))).size();
     const std::function<double()> starts[] = {
         [] {
-            const double ms = runChild(false, g_floorRss);
+            const double ms = runChild(false, g_floorMemory);
             g_floor.push_back(ms);
             return ms;
         },
         [] {
-            const double ms = runChild(true, g_programRss, g_dataFolder, &g_steps);
+            const double ms = runChild(true, g_programMemory, g_dataFolder, &g_steps);
             g_program.push_back(ms);
             return ms;
         },
         [] {
-            const double ms = runChild(true, g_programShopsRss, g_shopsFolder, &g_shopsSteps);
+            const double ms = runChild(true, g_programShopsMemory, g_shopsFolder, &g_shopsSteps);
             g_programShops.push_back(ms);
             return ms;
         },
@@ -308,12 +320,16 @@ int main(int argc, char **argv)
             withShops, floor, withShops / floor);
     if (g_storedUserBytes > 0)
         std::printf("user.json after the first run with the 5 MB shop list: %.1f KB\n", g_storedUserBytes / 1024.0);
-    const double floorRss = median(g_floorRss);
-    const double programRss = median(g_programRss);
+    const double floorRss = median(g_floorMemory.resident);
+    const double programRss = median(g_programMemory.resident);
     if (floorRss > 0)
         std::printf("resident memory at the first frame: program %.1f MB, bare window %.1f MB, ratio %.2fx "
                     "(goal <= 2x)\n",
             programRss, floorRss, programRss / floorRss);
+    const double floorAnon = median(g_floorMemory.anonymous);
+    const double programAnon = median(g_programMemory.anonymous);
+    if (floorAnon > 0)
+        std::printf("  of which the process's own: program %.1f MB, bare window %.1f MB\n", programAnon, floorAnon);
     const auto spread = [](const char *what, std::vector<double> v) {
         std::sort(v.begin(), v.end());
         std::printf("  %-34s", what);

@@ -4,7 +4,6 @@ import QtQuick.Controls
 import Quorvel.Controllers
 import Quorvel.Feeds
 import Quorvel.Lensora
-import Quorvel.Records
 import Quorvel.Sells
 import Quorvel.Widgets
 
@@ -42,15 +41,15 @@ Page {
         }
     }
 
-    ListView {
+    FeedPager {
         id: pager
         objectName: "feedPager"
         anchors.fill: parent
         clip: true
-        snapMode: ListView.SnapOneItem
-        highlightRangeMode: ListView.StrictlyEnforceRange
         boundsBehavior: Flickable.DragOverBounds
         model: FeedController.feeds
+        leading: page.leading
+        hint: true
         readonly property int pageIndex: height > 0 ? Math.round((contentY - originY) / height) : 0
 
         function showPage(index: int, ms: int) {
@@ -93,15 +92,6 @@ Page {
                     BuildCategories {}
                 }
             }
-        }
-        delegate: FeedCardPage {
-            required property feed record
-            required property int index
-            width: pager.width
-            height: pager.height
-            feed: record
-            hint: true
-            autoPlay: FeedController.tabIndex === index + page.leading
         }
         footer: LoadingPage {
             width: pager.width

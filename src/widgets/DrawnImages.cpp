@@ -11,6 +11,7 @@
 #include <QQuickImageProvider>
 #include <QStringList>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -56,51 +57,59 @@ private:
     QList<std::pair<QString, QImage>> m_kept;
 };
 
-class PlaceholderImageProvider : public QQuickImageProvider
+// The large pictures of one kind: drawn by `draw` from their address's id
+// at the asked size, and kept.
+class KeptImageProvider : public QQuickImageProvider
 {
 public:
-    PlaceholderImageProvider()
+    using Draw = QImage (*)(const QString &id, const QSize &requestedSize);
+    explicit KeptImageProvider(Draw draw)
         : QQuickImageProvider(QQuickImageProvider::Image)
+        , m_draw(draw)
     {
     }
 
-    // The asset scaled to cover the asked size, its middle kept, clipped to
-    // corners of 5; the asset as it is when no size is asked; an empty
-    // picture (an error for the view) when the asset is missing.
     QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override
     {
-        const QImage out = m_drawn.take(id, requestedSize, [requestedSize] { return draw(requestedSize); });
+        const Draw draw = m_draw;
+        const QImage out
+            = m_drawn.take(id, requestedSize, [draw, id, requestedSize] { return draw(id, requestedSize); });
         if (size)
             *size = out.size();
         return out;
     }
 
 private:
-    static QImage draw(const QSize &requestedSize)
-    {
-        const QImage asset(QString::fromLatin1(DrawnImages::kAsset));
-        if (asset.isNull())
-            return {};
-        const int w = requestedSize.width() > 0 ? requestedSize.width() : asset.width();
-        const int h = requestedSize.height() > 0 ? requestedSize.height() : asset.height();
-        QImage out(w, h, QImage::Format_ARGB32_Premultiplied);
-        out.fill(Qt::transparent);
-        QPainter painter(&out);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        QPainterPath corners;
-        corners.addRoundedRect(QRectF(0, 0, w, h), 5, 5);
-        painter.setClipPath(corners);
-        const double scale = qMax(double(w) / asset.width(), double(h) / asset.height());
-        const double sw = w / scale;
-        const double sh = h / scale;
-        painter.drawImage(QRectF(0, 0, w, h), asset, QRectF((asset.width() - sw) / 2, (asset.height() - sh) / 2, sw, sh));
-        painter.end();
-        return out;
-    }
-
+    Draw m_draw;
     DrawnCache m_drawn;
 };
+
+// The asset scaled to cover the asked size, its middle kept, clipped to
+// corners of 5; the asset as it is when no size is asked; an empty picture
+// (an error for the view) when the asset is missing.
+QImage drawPlaceholder(const QString &, const QSize &requestedSize)
+{
+    const QImage asset(QString::fromLatin1(DrawnImages::kAsset));
+    if (asset.isNull())
+        return {};
+    const int w = requestedSize.width() > 0 ? requestedSize.width() : asset.width();
+    const int h = requestedSize.height() > 0 ? requestedSize.height() : asset.height();
+    QImage out(w, h, QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    QPainter painter(&out);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    QPainterPath corners;
+    corners.addRoundedRect(QRectF(0, 0, w, h), 5, 5);
+    painter.setClipPath(corners);
+    const double scale = qMax(double(w) / asset.width(), double(h) / asset.height());
+    const double sw = w / scale;
+    const double sh = h / scale;
+    painter.drawImage(
+        QRectF(0, 0, w, h), asset, QRectF((asset.width() - sw) / 2, (asset.height() - sh) / 2, sw, sh));
+    painter.end();
+    return out;
+}
 
 // The outlines of the icon set on a 24 x 24 grid (absolute M, L, C and Z).
 const QHash<QString, const char *> &iconOutlines()
@@ -235,43 +244,54 @@ public:
 };
 
 // An id is the colours' ARGB in hex, joined by commas.
-class GradientImageProvider : public QQuickImageProvider
+QImage drawGradient(const QString &id, const QSize &requestedSize)
 {
-public:
-    GradientImageProvider()
-        : QQuickImageProvider(QQuickImageProvider::Image)
-    {
+    const int w = requestedSize.width() > 0 ? requestedSize.width() : 100;
+    const int h = requestedSize.height() > 0 ? requestedSize.height() : 100;
+    const QStringList colors = id.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    QList<QColor> stops;
+    bool opaque = !colors.isEmpty();
+    for (const QString &color : colors) {
+        stops.append(QColor::fromRgba(color.toUInt(nullptr, 16)));
+        opaque = opaque && stops.constLast().alpha() == 255;
     }
+    // An opaque picture is copied without blending it with what lies
+    // under it.
+    QImage out(w, h, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    if (!stops.isEmpty()) {
+        QLinearGradient fill(0, 0, w, h);
+        for (int i = 0; i < stops.size(); ++i)
+            fill.setColorAt(stops.size() > 1 ? double(i) / double(stops.size() - 1) : 0, stops.at(i));
+        QPainter painter(&out);
+        painter.fillRect(out.rect(), fill);
+    }
+    return out;
+}
 
-    QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override
-    {
-        const QImage out = m_drawn.take(id, requestedSize, [id, requestedSize] { return draw(id, requestedSize); });
-        if (size)
-            *size = out.size();
+// An id is the colour's ARGB in hex and the corners' radius: "33ffffff/12".
+QImage drawBox(const QString &id, const QSize &requestedSize)
+{
+    const int w = requestedSize.width() > 0 ? requestedSize.width() : 100;
+    const int h = requestedSize.height() > 0 ? requestedSize.height() : 100;
+    QImage out(w, h, QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    const QStringList parts = id.split(QLatin1Char('/'));
+    bool known = parts.size() == 2;
+    const QColor color = QColor::fromRgba(known ? parts.at(0).toUInt(&known, 16) : 0);
+    bool hasRadius = false;
+    const double radius = known ? parts.at(1).toDouble(&hasRadius) : 0;
+    if (!known || !hasRadius)
         return out;
-    }
-
-private:
-    static QImage draw(const QString &id, const QSize &requestedSize)
-    {
-        const int w = requestedSize.width() > 0 ? requestedSize.width() : 100;
-        const int h = requestedSize.height() > 0 ? requestedSize.height() : 100;
-        const QStringList colors = id.split(QLatin1Char(','), Qt::SkipEmptyParts);
-        QImage out(w, h, QImage::Format_ARGB32_Premultiplied);
-        out.fill(Qt::transparent);
-        if (!colors.isEmpty()) {
-            QLinearGradient fill(0, 0, w, h);
-            for (int i = 0; i < colors.size(); ++i)
-                fill.setColorAt(colors.size() > 1 ? double(i) / double(colors.size() - 1) : 0,
-                    QColor::fromRgba(colors.at(i).toUInt(nullptr, 16)));
-            QPainter painter(&out);
-            painter.fillRect(out.rect(), fill);
-        }
-        return out;
-    }
-
-    DrawnCache m_drawn;
-};
+    // As a rectangle does: corners no rounder than half the shorter side.
+    const double r = std::clamp(radius, 0.0, std::min(w, h) / 2.0);
+    QPainter painter(&out);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawRoundedRect(QRectF(0, 0, w, h), r, r);
+    return out;
+}
 
 } // namespace
 
@@ -291,11 +311,13 @@ DrawnImages *DrawnImages::create(QQmlEngine *qml, QJSEngine *js)
 void DrawnImages::install(QQmlEngine &engine)
 {
     if (!engine.imageProvider(QLatin1String(kPlaceholderProvider)))
-        engine.addImageProvider(QLatin1String(kPlaceholderProvider), new PlaceholderImageProvider);
+        engine.addImageProvider(QLatin1String(kPlaceholderProvider), new KeptImageProvider(drawPlaceholder));
     if (!engine.imageProvider(QLatin1String(kIconProvider)))
         engine.addImageProvider(QLatin1String(kIconProvider), new IconImageProvider);
     if (!engine.imageProvider(QLatin1String(kGradientProvider)))
-        engine.addImageProvider(QLatin1String(kGradientProvider), new GradientImageProvider);
+        engine.addImageProvider(QLatin1String(kGradientProvider), new KeptImageProvider(drawGradient));
+    if (!engine.imageProvider(QLatin1String(kBoxProvider)))
+        engine.addImageProvider(QLatin1String(kBoxProvider), new KeptImageProvider(drawBox));
 }
 
 QString DrawnImages::asset()
@@ -322,4 +344,10 @@ QString DrawnImages::gradient(const QString &colors)
     for (const QString &color : colors.split(QLatin1Char(','), Qt::SkipEmptyParts))
         argb.append(QString::number(QColor::fromString(color.trimmed()).rgba(), 16));
     return QStringLiteral("image://") + QLatin1String(kGradientProvider) + QLatin1Char('/') + argb.join(QLatin1Char(','));
+}
+
+QString DrawnImages::box(const QColor &color, double radius)
+{
+    return QStringLiteral("image://") + QLatin1String(kBoxProvider) + QLatin1Char('/')
+        + QString::number(color.rgba(), 16) + QLatin1Char('/') + QString::number(radius);
 }

@@ -20,7 +20,11 @@ class QQmlEngine;
 //   commas, "#1565C0,#5E35B1"), evenly spaced from the top left corner to
 //   the bottom right one, at the asked size, under "image://gradient/": the
 //   software renderer fills a gradient box again in every frame, where a
-//   picture of it is only copied.
+//   picture of it is only copied; opaque colours give an opaque picture;
+// - box(color, radius): a box of one colour with corners of that radius
+//   (no rounder than half its shorter side), at the asked size, under
+//   "image://box/": the software renderer fills a translucent or rounded
+//   rectangle again in every frame.
 // Making the singleton installs the picture providers on its engine.
 class DrawnImages : public QObject
 {
@@ -37,10 +41,12 @@ public:
     static QString placeholder();
     Q_INVOKABLE static QString icon(const QString &name, const QColor &color);
     Q_INVOKABLE static QString gradient(const QString &colors);
+    Q_INVOKABLE static QString box(const QColor &color, double radius);
 
     static constexpr const char *kPlaceholderProvider = "placeholder";
     static constexpr const char *kIconProvider = "icon";
     static constexpr const char *kGradientProvider = "gradient";
+    static constexpr const char *kBoxProvider = "box";
     static constexpr const char *kAsset = ":/Quorvel/assets/images/product_place_holder.png";
     // install() is what create() does.
     static void install(QQmlEngine &engine);

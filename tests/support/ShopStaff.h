@@ -11,12 +11,13 @@
 #include <QStringList>
 
 inline void putShopAndMember(objectstore::Store &store, const QString &username, const QStringList &roles,
-    const QStringList &permissions = {})
+    const QStringList &permissions = {}, std::int64_t productsCount = 0)
 {
     objectbox::Shop shop;
     shop.uid = QStringLiteral("2");
     shop.title = QStringLiteral("Boutique");
     shop.currencyCode = QStringLiteral("XAF");
+    shop.productsCount = productsCount;
     store.box<objectbox::Shop>().put(shop);
     Administrator member;
     member.id = 12;

@@ -206,7 +206,8 @@ TEST(QrCodeEncoder, CodesReadBackAtLevelL)
 // fills its outline in its colour and nothing around it; a name outside
 // the set is blank; the placeholder covers the asked box with rounded corners;
 // a gradient runs corner to corner through its colours, and one without
-// colours is blank; the large pictures are drawn once per address and size.
+// colours is blank; a box is its colour within its rounded corners; the
+// large pictures are drawn once per address and size.
 TEST(DrawnImages, IconsAndThePlaceholderDrawWhatTheirAddressNames)
 {
     QQmlEngine engine;
@@ -239,6 +240,30 @@ TEST(DrawnImages, IconsAndThePlaceholderDrawWhatTheirAddressNames)
     EXPECT_GT(gradient.pixelColor(0, 0).red(), 250); // the first colour at the top left
     EXPECT_GT(gradient.pixelColor(50, 100).green(), 250); // the middle one half way
     EXPECT_GT(gradient.pixelColor(100, 200).blue(), 250); // the last at the bottom right
+    EXPECT_FALSE(gradient.hasAlphaChannel()) << "opaque colours, an opaque picture";
+    EXPECT_TRUE(draw(DrawnImages::gradient(u"#80FF0000,#0000FF"_s), QSize(10, 10)).hasAlphaChannel());
+
+    // A box: its colour inside, its corners rounded by the radius, and no
+    // rounder than half its shorter side.
+    const struct
+    {
+        QString source;
+        QSize size;
+        QPoint corner, inside;
+    } boxes[] = {
+        { DrawnImages::box(QColor(255, 255, 255, 51), 12), QSize(350, 400), QPoint(1, 1), QPoint(12, 1) },
+        { DrawnImages::box(QColor(255, 255, 255, 51), 40), QSize(350, 48), QPoint(6, 4), QPoint(24, 1) },
+    };
+    for (const auto &b : boxes) {
+        SCOPED_TRACE(b.source.toStdString());
+        const QImage box = draw(b.source, b.size);
+        ASSERT_EQ(box.size(), b.size);
+        EXPECT_EQ(box.pixelColor(b.corner).alpha(), 0);
+        EXPECT_EQ(box.pixelColor(b.size.width() / 2, b.size.height() / 2), QColor(255, 255, 255, 51));
+        EXPECT_EQ(box.pixelColor(b.inside), QColor(255, 255, 255, 51));
+    }
+    EXPECT_EQ(draw(DrawnImages::box(Qt::black, 0), QSize(10, 10)).pixelColor(0, 0), QColor(Qt::black));
+    EXPECT_EQ(draw(u"image://box/nonsense"_s, QSize(10, 10)).pixelColor(5, 5).alpha(), 0);
 
     // Drawn once per address and size: a pager asks again at each page.
     EXPECT_EQ(draw(DrawnImages::gradient(u"#FF0000, #00FF00,#0000FF"_s), QSize(101, 201)).cacheKey(), gradient.cacheKey());

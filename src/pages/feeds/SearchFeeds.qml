@@ -94,20 +94,11 @@ Item {
     }
     Component {
         id: swipePages
-        ListView {
+        FeedPager {
             objectName: "feedResultsPages"
             clip: true
-            snapMode: ListView.SnapOneItem
-            highlightRangeMode: ListView.StrictlyEnforceRange
             model: FeedController.feeds
-            delegate: FeedCardPage {
-                required property feed record
-                required property int index
-                width: ListView.view.width
-                height: ListView.view.height
-                feed: record
-                autoPlay: FeedController.tabIndex === index + 1
-            }
+            leading: 1
             footer: LoadingPage {
                 width: ListView.view.width
                 height: FeedController.isLoading ? ListView.view.height : 0

@@ -64,13 +64,14 @@ ColumnLayout {
     }
 
     // Made only for a shop without products: most dashboards never show it.
+    // Named by its file, so that a dashboard that never shows it does not
+    // read it, nor the new-product entries it holds.
     Loader {
-        active: board.showNoProduct
         visible: board.showNoProduct
         Layout.fillWidth: true
         Layout.leftMargin: 20
         Layout.rightMargin: 20
-        sourceComponent: NoProductNotice {}
+        source: board.showNoProduct ? "qrc:/Quorvel/Shops/widgets/NoProductNotice.qml" : ""
     }
 
     GridLayout {

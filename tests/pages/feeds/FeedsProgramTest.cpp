@@ -14,6 +14,7 @@
 #include "platform/media/LocalFiles.h"
 
 #include <QFile>
+#include <QPointer>
 
 #include <functional>
 
@@ -53,6 +54,16 @@ protected:
     FeedController *feed() const { return FeedController::instance(); }
     QList<FakeRequest> feedLoads() const { return asked("GET", u"/api/v1/feeds"_s); }
     void waitIdle() { WAIT_FOR(!feed()->isLoading()); }
+    // The phone's feed page over these rows, loaded.
+    void openFeed(const QList<QByteArray> &rows)
+    {
+        server.on("GET", u"/api/v1/feeds"_s, FakeReply::json(pageOf(rows, 1, 0)));
+        start(390, 844);
+        router()->to(u"/market"_s);
+        WAIT_FOR(find(u"feedPager"_s) != nullptr);
+        feed()->loadData(false);
+        waitIdle();
+    }
 };
 
 TEST_F(FeedsProgramTest, TheFeedQueryCarriesItsPagingFiltersAndNoPlaceForAZeroCoordinate)
@@ -454,6 +465,107 @@ TEST_F(FeedsProgramTest, ACategoryCardWithoutAPictureAsksForNone)
     ASSERT_TRUE(pictured.found);
     EXPECT_TRUE(pictured.frame);
     EXPECT_TRUE(pictured.sources.join(u' ').contains(u"/pictures/wax.png"_s)) << pictured.sources.join(u' ').toStdString();
+}
+
+// Swiping on, the pager hands a card that left the view to the next record
+// of its kind: the reused card shows the new record whole, and what a person
+// changed on the last one (its description unfolded, its panel and strip
+// scrolled) does not come back.
+TEST_F(FeedsProgramTest, ACardReusedForTheNextRecordOfItsKindShowsItWholeAndAsNew)
+{
+    const QString words = u"Pagne wax motif hirondelles, six yards de coton, tissé et teint à la main à Bafoussam; "
+                          "chaque pièce est unique et vendue avec son foulard assorti."_s;
+    QList<QByteArray> rows;
+    for (int i = 1; i <= 8; ++i) {
+        QByteArray products;
+        for (int p = 1; p <= 5; ++p)
+            products += u"%1{\"id\":%2,\"title\":\"Pagne %2\",\"price\":1000,\"photos\":[{\"url\":\"/p/%2.png\"}]}"_s
+                            .arg(p > 1 ? u","_s : QString())
+                            .arg(i * 10 + p)
+                            .toUtf8();
+        rows << u"{\"id\":%1,\"type\":\"category\",\"type_id\":%2,\"feedable\":{\"id\":%2,\"name\":\"Pagnes %1\","
+                "\"description\":\"%3 %1\",\"products\":[%4]}}"_s
+                    .arg(i)
+                    .arg(100 + i)
+                    .arg(words)
+                    .arg(QString::fromUtf8(products))
+                    .toUtf8();
+    }
+    ASSERT_NO_FATAL_FAILURE(openFeed(rows));
+    const auto show = [this](int index) {
+        QMetaObject::invokeMethod(find(u"feedPager"_s), "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 1));
+        settle();
+    };
+    const auto cardOf = [this](const QString &name) -> QQuickItem * {
+        for (QQuickItem *card : shownItemsUnder(window->contentItem(), u"buildCategory"_s))
+            if (card->property("name").toString() == name)
+                return card;
+        return nullptr;
+    };
+    show(0);
+    WAIT_FOR(cardOf(u"Pagnes 1"_s) != nullptr && shownItemUnder(cardOf(u"Pagnes 1"_s), u"cardStrip"_s) != nullptr);
+    // The first card unfolded and scrolled, then swiped on, a page at a
+    // time, until the view hands it another record.
+    const QPointer<QQuickItem> card = cardOf(u"Pagnes 1"_s);
+    QQuickItem *description = shownItemUnder(card, u"descriptionWidget"_s);
+    ASSERT_NE(description, nullptr);
+    ASSERT_TRUE(description->property("longer").toBool());
+    description->setProperty("expanded", true);
+    shownItemUnder(card, u"cardPanel"_s)->setProperty("contentY", 40.0);
+    shownItemUnder(card, u"cardStrip"_s)->setProperty("contentX", 120.0);
+    for (int index = 1; index < 8 && card && card->property("name").toString() == u"Pagnes 1"_s; ++index)
+        show(index);
+    ASSERT_FALSE(card.isNull()) << "the view let the card go instead of keeping it";
+    const QString name = card->property("name").toString();
+    ASSERT_NE(name, u"Pagnes 1"_s) << "the view made new cards instead of reusing one";
+    settle();
+    description = shownItemUnder(card, u"descriptionWidget"_s);
+    ASSERT_NE(description, nullptr);
+    EXPECT_EQ(description->property("text").toString(), words + name.mid(6));
+    EXPECT_FALSE(description->property("expanded").toBool());
+    EXPECT_EQ(shownItemUnder(card, u"cardPanel"_s)->property("contentY").toDouble(), 0.0);
+    QQuickItem *strip = shownItemUnder(card, u"cardStrip"_s);
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->property("contentX").toDouble(), strip->property("originX").toDouble());
+    EXPECT_EQ(strip->property("count").toInt(), 5);
+    QQuickItem *bar = shownItemUnder(card, u"categoryCardBarTitle"_s);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->property("text").toString(), name);
+}
+
+// A listing's media plays exactly while the feed's page is the card's own:
+// its place in the feed plus the pages ahead of it (the landing page, and
+// the interests page for a person who follows nobody), on the cards the
+// pager hands on as well.
+TEST_F(FeedsProgramTest, AListingCardPlaysExactlyWhileTheFeedsPageIsItsOwn)
+{
+    QList<QByteArray> rows;
+    for (int i = 1; i <= 8; ++i)
+        rows << u"{\"id\":%1,\"type\":\"sell\",\"type_id\":%2,\"price\":1000,\"feedable\":{\"id\":%2,\"type\":\"product\","
+                "\"type_id\":%2,\"shop_id\":5,\"price\":1000,\"sellable\":{\"id\":%2,\"title\":\"Shoe %1\",\"price\":1000,"
+                "\"shop_id\":5,\"shop\":{\"id\":5,\"title\":\"Akwa\"}}}}"_s
+                    .arg(i)
+                    .arg(100 + i)
+                    .toUtf8();
+    ASSERT_NO_FATAL_FAILURE(openFeed(rows));
+    const int leading = find(u"feedMobile"_s)->property("leading").toInt();
+    const auto playing = [this] {
+        QList<qint64> ids;
+        for (QQuickItem *card : shownItemsUnder(window->contentItem(), u"feedCardPage"_s))
+            if (card->property("autoPlay").toBool())
+                ids << card->property("feed").value<Feed>().id;
+        return ids;
+    };
+    for (int position = 0; position < 7; ++position) {
+        SCOPED_TRACE(position);
+        QMetaObject::invokeMethod(find(u"feedPager"_s), "positionViewAtIndex", Q_ARG(int, position), Q_ARG(int, 1));
+        feed()->changeTabIndex(position + leading);
+        settle();
+        EXPECT_EQ(playing(), QList<qint64> { position + 1 });
+        feed()->changeTabIndex(position + leading + 1);
+        settle();
+        EXPECT_EQ(playing(), QList<qint64> { position + 2 }) << "the next card, not this one";
+    }
 }
 
 TEST_F(FeedsProgramTest, TheNarrowMarketShowsTheFeedAndItsSearchShowsResults)

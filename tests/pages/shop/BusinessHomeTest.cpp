@@ -14,8 +14,10 @@
 #include "support/InFlight.h"
 #include "support/SlowLanguagePost.h"
 
+#include <QQmlAbstractUrlInterceptor>
 #include <QQmlProperty>
 #include <QQuickImageProvider>
+#include <QScopeGuard>
 #include <QSet>
 
 #include <algorithm>
@@ -307,6 +309,38 @@ TEST_F(BusinessHomeTest, TheDashboardsEntriesStartAProductOfTheShopThatJoinsItsP
     ProductController::instance()->saveProduct();
     WAIT_FOR(std::any_of(shops()->currentShop().products.cbegin(), shops()->currentShop().products.cend(),
         [](const Product &p) { return p.id == 55; }));
+}
+
+// The notice of a shop without products is read only for such a shop: the
+// wide dashboard of a shop with products does not read its file (reading it
+// set up its entries' files too, which cost the first frame); once the shop
+// has no product the notice shows.
+TEST_F(BusinessHomeTest, AWideDashboardReadsTheNoProductNoticeOnlyForAShopWithoutProducts)
+{
+    struct FilesRead : QQmlAbstractUrlInterceptor
+    {
+        QUrl intercept(const QUrl &url, DataType type) override
+        {
+            if (type == QmlFile)
+                files << url.fileName();
+            return url;
+        }
+        QStringList files;
+    } read;
+    ASSERT_NO_FATAL_FAILURE(start(820));
+    startUp->engine()->addUrlInterceptor(&read);
+    const auto unhook = qScopeGuard([&] { startUp->engine()->removeUrlInterceptor(&read); });
+    ASSERT_NO_FATAL_FAILURE(signInLocally({ u"shop_admin"_s }, {}, 3));
+    WAIT_FOR(shown(u"dashboardPanels"_s));
+    EXPECT_TRUE(read.files.contains(u"WideDashboard.qml"_s)) << read.files.join(u' ').toStdString();
+    EXPECT_FALSE(read.files.contains(u"NoProductNotice.qml"_s));
+    EXPECT_FALSE(shown(u"noProductNotice"_s));
+
+    Shop emptied = shops()->currentShop();
+    emptied.productsCount = 0;
+    shops()->setCurrentShop(emptied);
+    WAIT_FOR(shown(u"noProductNotice"_s));
+    WAIT_FOR(shown(u"dashboardNewProductFromImage"_s));
 }
 
 // The ways in from the dashboard and the menu: sharing the shop, the visits,

@@ -119,11 +119,11 @@ protected:
                 found = r;
         return found;
     }
-    // The member of shop 2 stored on this machine, signed in locally; the
-    // business home of the shop opened.
-    void signInLocally(const QStringList &roles, const QStringList &permissions)
+    // The member of shop 2 (of `productsCount` products) stored on this
+    // machine, signed in locally; the business home of the shop opened.
+    void signInLocally(const QStringList &roles, const QStringList &permissions, std::int64_t productsCount = 0)
     {
-        putShopAndMember(*startUp->objectBox()->store, u"ama"_s, roles, permissions);
+        putShopAndMember(*startUp->objectBox()->store, u"ama"_s, roles, permissions, productsCount);
         LoginActions login;
         QCoro::waitFor(login.signIn(u"ama"_s, u"pw"_s));
         WAIT_EQ(shops()->currentAdministrator().id, 12);

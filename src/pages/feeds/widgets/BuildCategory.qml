@@ -16,6 +16,7 @@ FeedCardFrame {
     // ask for.
     readonly property string picture: card.category.photo !== "null" ? card.category.photo : ""
 
+    recordId: TileRules.categoryId(card.category)
     backdrop: card.picture
     showPhoto: card.picture !== ""
     photo: card.picture

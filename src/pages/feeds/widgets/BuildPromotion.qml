@@ -18,6 +18,7 @@ FeedCardFrame {
     property promotion promotion
 
     colors: "#0D47A1,#1565C0,#1E88E5,#42A5F5"
+    recordId: DisplayRules.idOf(card.promotion)
     backdrop: card.promotion.photoUrl
     photo: card.promotion.photoUrl
     name: card.promotion.name

@@ -13,6 +13,7 @@ FeedCardFrame {
 
     property shop shop
 
+    recordId: TileRules.shopId(card.shop)
     photo: card.shop.image
     name: card.shop.title
     description: card.shop.description

@@ -16,6 +16,7 @@ FeedCardFrame {
     property user user
 
     colors: "#2A0845,#3B0F5C,#4A1570,#1E0533"
+    recordId: card.user.idValue
     photo: card.user.avatar
     name: card.user.name
     subtitle: card.user.username !== "" ? "@" + card.user.username : ""

@@ -37,14 +37,17 @@ Item {
     implicitHeight: 48
 
     // A round button: a white icon on a disc of its colour.
-    component Round: Rectangle {
+    component Round: Item {
         property string icon: ""
         property color fill: "#2196F3"
         anchors.verticalCenter: parent.verticalCenter
         width: 32
         height: 32
-        radius: 16
-        color: fill
+        CardBox {
+            anchors.fill: parent
+            radius: 16
+            color: parent.fill
+        }
         Icon {
             anchors.centerIn: parent
             name: parent.icon
@@ -66,12 +69,15 @@ Item {
     onRecordChanged: takeRecord()
     Component.onCompleted: takeRecord()
 
-    Rectangle {
+    Item {
         anchors.fill: parent
         anchors.leftMargin: 20
         anchors.rightMargin: 20
-        radius: 40
-        color: Qt.rgba(1, 1, 1, 0.2)
+        CardBox {
+            anchors.fill: parent
+            radius: 40
+            color: Qt.rgba(1, 1, 1, 0.2)
+        }
 
         Row {
             id: lead
@@ -160,17 +166,20 @@ Item {
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignHCenter
         }
-        Rectangle {
+        Item {
             id: action
             objectName: bar.objectName + "Action"
             visible: bar.actionText !== ""
             anchors.right: parent.right
             anchors.rightMargin: 10
             anchors.verticalCenter: parent.verticalCenter
-            width: actionText.implicitWidth + 32
+            width: Math.ceil(actionText.implicitWidth) + 32
             height: 36
-            radius: 4
-            color: Themes.primary
+            CardBox {
+                anchors.fill: parent
+                radius: 4
+                color: Themes.primary
+            }
             Text {
                 id: actionText
                 anchors.centerIn: parent

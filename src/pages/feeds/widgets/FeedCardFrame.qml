@@ -31,6 +31,18 @@ Item {
     property Component extra: null
     // The record's bar, pinned 10 above the card's bottom edge.
     property Component toolbar: null
+    // The record's id. The pager hands a card the next record of its kind:
+    // what a person changed on the last one (an unfolded description, the
+    // panel scrolled) is put back when the id changes. The strip starts
+    // from its first tile again with its new list.
+    property double recordId: 0
+
+    onRecordIdChanged: {
+        panelView.contentY = 0
+        const shown = description.item as DescriptionWidget
+        if (shown !== null)
+            shown.expanded = false
+    }
 
     // The gradient as one picture drawn once per size and colours: a
     // gradient box is filled again in each frame.
@@ -53,7 +65,7 @@ Item {
                 fillMode: Image.PreserveAspectCrop
                 opacity: 0.8
             }
-            Rectangle {
+            CardBox {
                 anchors.fill: parent
                 color: Qt.rgba(0, 0, 0, 0.2)
             }
@@ -66,14 +78,17 @@ Item {
         anchors.verticalCenterOffset: -bar.height / 2
         width: parent.width - 40
         spacing: 20
-        Rectangle {
+        Item {
             objectName: "cardPhoto"
             visible: frame.showPhoto
             anchors.horizontalCenter: parent.horizontalCenter
             width: 120
             height: 120
-            radius: 12
-            color: Qt.rgba(1, 1, 1, 0.3)
+            CardBox {
+                anchors.fill: parent
+                radius: 12
+                color: Qt.rgba(1, 1, 1, 0.3)
+            }
             ImageWidget {
                 anchors.fill: parent
                 url: frame.photo
@@ -88,13 +103,19 @@ Item {
             visible: active
             sourceComponent: frame.belowPhoto
         }
-        Rectangle {
+        Item {
             width: parent.width
-            height: Math.min(panel.implicitHeight + 20,
-                             frame.height - 220 - (belowPhoto.visible ? belowPhoto.height + 20 : 0))
-            radius: 12
-            color: Qt.rgba(1, 1, 1, 0.2)
+            // Whole pixels: the box's picture is copied, never scaled.
+            height: Math.ceil(Math.min(panel.implicitHeight + 20,
+                                       frame.height - 220 - (belowPhoto.visible ? belowPhoto.height + 20 : 0)))
+            CardBox {
+                anchors.fill: parent
+                radius: 12
+                color: Qt.rgba(1, 1, 1, 0.2)
+            }
             Flickable {
+                id: panelView
+                objectName: "cardPanel"
                 anchors.fill: parent
                 anchors.margins: 10
                 contentHeight: panel.implicitHeight
@@ -124,6 +145,7 @@ Item {
                         font.pixelSize: 12
                     }
                     Loader {
+                        id: description
                         width: parent.width
                         active: frame.description !== ""
                         visible: active

@@ -17,17 +17,19 @@ Item {
     property feed feed
     property bool autoPlay: false
     property bool hint: false
-    readonly property bool carded: page.feed.type === "sell" || page.feed.type === "shop" || page.feed.type === "user"
-        || page.feed.type === "category" || page.feed.type === "promotion"
+    // Read once per feed: each read of a field copies the whole feed.
+    readonly property string kind: page.feed.type
+    readonly property bool carded: page.kind === "sell" || page.kind === "shop" || page.kind === "user"
+        || page.kind === "category" || page.kind === "promotion"
 
     Loader {
         anchors.fill: parent
-        sourceComponent: page.feed.type === "sell" ? sellCard
-            : page.feed.type === "shop" ? shopCard
-            : page.feed.type === "user" ? userCard
-            : page.feed.type === "category" ? categoryCard
-            : page.feed.type === "promotion" ? promotionCard
-            : page.feed.type === "ad" ? adCard : waiting
+        sourceComponent: page.kind === "sell" ? sellCard
+            : page.kind === "shop" ? shopCard
+            : page.kind === "user" ? userCard
+            : page.kind === "category" ? categoryCard
+            : page.kind === "promotion" ? promotionCard
+            : page.kind === "ad" ? adCard : waiting
     }
     Component {
         id: sellCard
