@@ -9,6 +9,7 @@
 #include "core/json/JsonIn.h"
 #include "models/Category.h"
 #include "models/Photo.h"
+#include "models/Sell.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
 #include "platform/media/LocalFiles.h"
@@ -531,6 +532,51 @@ TEST_F(FeedsProgramTest, ACardReusedForTheNextRecordOfItsKindShowsItWholeAndAsNe
     QQuickItem *bar = shownItemUnder(card, u"categoryCardBarTitle"_s);
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->property("text").toString(), name);
+}
+
+// A listing card the pager hands on shows the next listing's product, at
+// its first photo and with its title folded, whatever was done to the last.
+TEST_F(FeedsProgramTest, AListingCardReusedForTheNextListingShowsItsProductAfresh)
+{
+    const QString words = QString(130, u'a');
+    QList<QByteArray> rows;
+    for (int i = 1; i <= 8; ++i)
+        rows << u"{\"id\":%1,\"type\":\"sell\",\"type_id\":%2,\"price\":1000,\"feedable\":{\"id\":%2,\"type\":\"product\","
+                "\"type_id\":%2,\"shop_id\":5,\"price\":1000,\"sellable\":{\"id\":%2,\"title\":\"%3 %1\",\"price\":1000,"
+                "\"shop_id\":5,\"shop\":{\"id\":5,\"title\":\"Akwa\"},"
+                "\"photos\":[{\"url\":\"/p/%2a.png\"},{\"url\":\"/p/%2b.png\"}]}}}"_s
+                    .arg(i)
+                    .arg(100 + i)
+                    .arg(words)
+                    .toUtf8();
+    ASSERT_NO_FATAL_FAILURE(openFeed(rows));
+    const auto show = [this](int index) {
+        QMetaObject::invokeMethod(find(u"feedPager"_s), "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 1));
+        settle();
+    };
+    const auto listingOf = [](QQuickItem *card) { return card->property("sell").value<Sell>().id; };
+    show(0);
+    QPointer<QQuickItem> card;
+    WAIT_FOR(!shownItemsUnder(window->contentItem(), u"buildSell"_s).isEmpty()
+        && (card = shownItemsUnder(window->contentItem(), u"buildSell"_s).constFirst()) != nullptr
+        && shownItemUnder(card, u"descriptionWidget"_s) != nullptr);
+    const qint64 first = listingOf(card);
+    shownItemUnder(card, u"photoPager_0"_s)->setProperty("currentIndex", 1);
+    shownItemUnder(card, u"descriptionWidget"_s)->setProperty("expanded", true);
+    for (int index = 1; index < 8 && card && listingOf(card) == first; ++index)
+        show(index);
+    ASSERT_FALSE(card.isNull()) << "the view let the card go instead of keeping it";
+    const qint64 next = listingOf(card);
+    ASSERT_NE(next, first) << "the view made new cards instead of reusing one";
+    settle();
+    QQuickItem *tile = shownItemUnder(card, u"productFullTile"_s);
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tile->property("photoIndex").toInt(), 0);
+    EXPECT_EQ(shownItemUnder(card, u"photoPager_0"_s)->property("currentIndex").toInt(), 0);
+    QQuickItem *title = shownItemUnder(card, u"descriptionWidget"_s);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->property("text").toString(), words + u' ' + QString::number(next - 100));
+    EXPECT_FALSE(title->property("expanded").toBool());
 }
 
 // A listing's media plays exactly while the feed's page is the card's own:
