@@ -35,6 +35,13 @@ QStringList wrapped(const QFont &font, const QString &text, double width, int ma
     const QStringList paragraphs = text.split(QLatin1Char('\n'));
     for (qsizetype p = 0; p < paragraphs.size() && lines.size() < maxLines; ++p) {
         const QString &paragraph = paragraphs.at(p);
+        // Most titles take one line: measured as the line drawn, they need
+        // no breaking (but for the last line shown, which takes the rest).
+        const bool last = lines.size() == maxLines - 1 && p + 1 < paragraphs.size();
+        if (!paragraph.isEmpty() && !last && laidout::width(font, paragraph) <= width) {
+            lines.append(paragraph.trimmed());
+            continue;
+        }
         QTextLayout layout(paragraph, font);
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
