@@ -394,12 +394,20 @@ void ProductController::addProductToMy(const Product &product)
     Q_EMIT changed();
 }
 
-QList<Product> ProductController::ownProducts() const
+qint64 ProductController::signedInUserId() const
 {
+    // The user record stays after the sign-in provider reports nobody (only
+    // the session's flag drops): signed out, it names no one.
     const AuthController *session = m_deps.shops ? m_deps.shops->authController() : nullptr;
     const qint64 userId = session && session->isLogged() ? session->user().id : 0;
+    return std::max<qint64>(userId, 0);
+}
+
+QList<Product> ProductController::ownProducts() const
+{
+    const qint64 userId = signedInUserId();
     QList<Product> out;
-    if (userId <= 0)
+    if (userId == 0)
         return out;
     for (const Product &product : m_myProducts)
         if (product.userId == userId)
@@ -414,10 +422,9 @@ QVariantList ProductController::ownProductChoices() const
 
 QCoro::Task<> ProductController::fetchOwnProducts()
 {
-    const AuthController *session = m_deps.shops ? m_deps.shops->authController() : nullptr;
-    if (!session || !session->isLogged() || session->user().id <= 0)
+    const qint64 userId = signedInUserId();
+    if (userId == 0)
         co_return;
-    const qint64 userId = session->user().id;
     QPointer<ProductController> self(this);
     Json query = Pagination().toJson();
     query.set(u"my", Json(QStringLiteral("true")));
@@ -884,8 +891,13 @@ void ProductController::copyToMyProducts(const Product &product)
 
 void ProductController::putInCollection(const Collection &collection, const Product &product)
 {
-    const AuthController *session = m_deps.shops ? m_deps.shops->authController() : nullptr;
-    const qint64 userId = session ? session->user().id : 0;
+    const qint64 userId = signedInUserId();
+    if (userId == 0) {
+        // Nobody to act for: a collection and a copy are a signed-in
+        // person's, and the server takes neither without a session.
+        messages()->showError(tr_(QStringLiteral("Please login to continue")));
+        return;
+    }
     // A product that names no owner is taken as the person's own.
     if (product.userId > 0 && product.userId != userId) {
         startDetached(copyProduct(product, collection), QStringLiteral("Copying a product"));

@@ -211,7 +211,8 @@ public:
     Q_INVOKABLE void copyToMyProducts(const Product &product);
     // A collection chosen for a product: the signed-in person's own product
     // goes into it; another person's is copied into their catalogue with
-    // that collection. Never awaited.
+    // that collection. Signed out, neither: the person is asked to sign in.
+    // Never awaited.
     Q_INVOKABLE void putInCollection(const Collection &collection, const Product &product);
     // Opens the new-collection form; the collection it saves takes the
     // product as putInCollection does. Left without saving, nothing more.
@@ -264,6 +265,8 @@ Q_SIGNALS:
 
 private:
     MessageService *messages() const;
+    // The signed-in person's user id; 0 signed out.
+    qint64 signedInUserId() const;
     QList<ApiForm::File> photoParts(const Product &product, bool old) const;
     void replaceEverywhere(const Product &old, const Product &saved);
     void keepOffline(const Product &product);

@@ -710,6 +710,42 @@ TEST_F(CollectionPagesTest, ACollectionPickTakesTheOwnProductAndCopiesAnotherPer
     WAIT_FOR(!MessageService::instance()->loaderOpen());
 }
 
+// Signed out, a pick neither puts the product in nor copies it, whoever it
+// names as owner: the user record the sign-in provider's "nobody" leaves
+// behind, and the one a sign-out empties, are no one's session.
+TEST_F(CollectionPagesTest, SignedOutACollectionPickSendsNothingAndAsksToSignIn)
+{
+    server.on("GET", u"/api/my/collections"_s, FakeReply::json(R"({"data":[{"id":33,"title":"Birthday","user_id":12}],"meta":{"current_page":1,"to":0,"per_page":20}})"));
+    server.on("POST", u"/api/collections/33/60"_s, FakeReply::json(R"({"id":33,"title":"Birthday","user_id":12})"));
+    server.on("POST", u"/api/v3/products"_s, FakeReply::json(R"({"id":62,"title":"Hat","price":900,"user_id":12})"));
+    AuthController *auth = AuthController::instance();
+    const std::unique_ptr<QObject> offer = collectionOffer();
+    ASSERT_NE(offer, nullptr);
+    for (const bool providerSaysNobody : { true, false }) {
+        if (providerSaysNobody) {
+            auth->setLogged(false);
+        } else {
+            ASSERT_TRUE(QCoro::waitFor(auth->logout()));
+            settle();
+        }
+        for (const qint64 owner : { 12, 30, 0 }) {
+            SCOPED_TRACE(testing::Message() << (providerSaysNobody ? "nobody, user kept" : "signed out") << ", owner " << owner);
+            MessageService::instance()->clear();
+            Product product;
+            product.id = 60;
+            product.title = u"Hat"_s;
+            product.userId = owner;
+            ASSERT_TRUE(QMetaObject::invokeMethod(offer.get(), "offer", Q_ARG(Product, product)));
+            WAIT_FOR(find(u"pickCollection_33"_s) != nullptr);
+            QMetaObject::invokeMethod(find(u"pickCollection_33"_s), "clicked");
+            WAIT_FOR(find(u"pickCollection_33"_s) == nullptr);
+            WAIT_EQ(bars().join(u'|').toStdString(), "Please login to continue");
+        }
+    }
+    EXPECT_EQ(count("POST", u"/api/collections/33/60"_s), 0);
+    EXPECT_EQ(count("POST", u"/api/v3/products"_s), 0);
+}
+
 // "Add a new collection" opens the collection form and waits for it: left
 // without saving, the product goes nowhere; the collection saved there takes
 // it, once.

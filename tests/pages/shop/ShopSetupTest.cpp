@@ -382,11 +382,16 @@ TEST_F(ShopSetupTest, TheSettingsPageOffersWhatTheRightsAllow)
 TEST_F(ShopSetupTest, CatalogueCategoriesArePickedAndRemoved)
 {
     // The main categories, two pages of them.
+    // The staff loads of the sign-in ask "/types" for the settings' shop
+    // types too, with no section, and may land after the picker's page:
+    // the picker's own request is the one to read.
     int asked = 0;
-    server->handle("GET", u"/api/types"_s, [&asked](const FakeRequest &r) {
+    QString pageSize;
+    server->handle("GET", u"/api/types"_s, [&asked, &pageSize](const FakeRequest &r) {
         if (r.queryValue(u"section"_s) != u"main")
             return FakeReply::json(R"({"data":[]})");
         ++asked;
+        pageSize = r.queryValue(u"per_page"_s);
         if (r.queryValue(u"page"_s) == u"2")
             return FakeReply::json(R"({"data":[{"id":11,"name":"Tea"}],
                 "meta":{"current_page":2,"last_page":2,"per_page":200,"to":3,"total":3}})");
@@ -424,7 +429,7 @@ TEST_F(ShopSetupTest, CatalogueCategoriesArePickedAndRemoved)
     WAIT_FOR(shown(u"shopCategoriesPage"_s));
     ASSERT_TRUE(tap(u"shopCategoriesPicker"_s));
     WAIT_EQ(choices(), (QStringList { u"Bread"_s, u"Cakes"_s }));
-    EXPECT_EQ(lastTo(u"/api/types"_s).queryValue(u"per_page"_s), u"200");
+    EXPECT_EQ(pageSize, u"200");
     ASSERT_TRUE(tap(u"shopCategoriesMore"_s));
     WAIT_EQ(choices(), (QStringList { u"Bread"_s, u"Cakes"_s, u"Tea"_s }));
     EXPECT_EQ(asked, 2);

@@ -404,6 +404,18 @@ TEST_F(ShopWizardTest, TheSlideShowLetsOnlyTheShopsStaffRemoveAPhoto)
     WAIT_FOR(shown(u"removeShopPhoto1"_s));
     EXPECT_TRUE(shown(u"addShopPhotos"_s));
 
+    // Each opening of the shop ends in a fetch of its figures, late: the
+    // visitor's page, the business home of the sign-in and the one opened
+    // after it, the staff's page. All of them in first, no fetch but the
+    // refresh's own comes after the removal: a fetch that starts after it
+    // brings the server's photos, rightly.
+    const auto figuresAsked = [this] {
+        qsizetype n = 0;
+        for (const FakeRequest &r : server->requests())
+            n += r.path == u"/api/v1/shops/2" && r.queryValue(u"prospect"_s) == u"1";
+        return n;
+    };
+    WAIT_EQ(figuresAsked(), 4);
     // The page pulled to refresh: its fetch of the shop lands after the removal.
     WAIT_FOR(!shops()->shopLoading());
     server->on("GET", u"/api/v1/shops/2"_s, FakeReply::json(shop).delayed(1000));
