@@ -86,16 +86,22 @@ private:
 
 // The asset scaled to cover the asked size, its middle kept, clipped to
 // corners of 5; the asset as it is when no size is asked; an empty picture
-// (an error for the view) when the asset is missing.
-QImage drawPlaceholder(const QString &, const QSize &requestedSize)
+// (an error for the view) when the asset is missing. An id of
+// "cover/RRGGBB" names the opaque colour the picture lies on: its corners
+// are filled with it and the picture is opaque, so the renderer draws
+// nothing beneath it.
+QImage drawPlaceholder(const QString &id, const QSize &requestedSize)
 {
     const QImage asset(QString::fromLatin1(DrawnImages::kAsset));
     if (asset.isNull())
         return {};
+    const qsizetype slash = id.indexOf(QLatin1Char('/'));
+    const QColor backdrop = slash < 0 ? QColor() : QColor::fromString(QLatin1Char('#') + id.mid(slash + 1));
+    const bool opaque = backdrop.isValid() && backdrop.alpha() == 255;
     const int w = requestedSize.width() > 0 ? requestedSize.width() : asset.width();
     const int h = requestedSize.height() > 0 ? requestedSize.height() : asset.height();
-    QImage out(w, h, QImage::Format_ARGB32_Premultiplied);
-    out.fill(Qt::transparent);
+    QImage out(w, h, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    out.fill(opaque ? backdrop : QColor(Qt::transparent));
     QPainter painter(&out);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);

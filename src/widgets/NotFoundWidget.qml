@@ -9,7 +9,12 @@ Item {
     id: placeholder
     objectName: "notFoundWidget"
 
+    // The opaque colour the placeholder lies on, if any: its corners are
+    // then drawn in it, and the renderer draws nothing beneath the picture.
+    property color backdrop: "transparent"
+
     readonly property string asset: DrawnImages.asset
+    readonly property string backdropKey: backdrop.a === 1 ? "/" + backdrop.toString().substring(1) : ""
     readonly property bool hasAsset: PageFiles.exists(asset)
 
     implicitWidth: 100
@@ -24,10 +29,11 @@ Item {
     // One cached picture for every placeholder of this size.
     Image {
         id: picture
+        objectName: "notFoundPicture"
         anchors.fill: parent
         visible: status === Image.Ready
         // Asked for once the box has its size, so it is drawn once, at that size.
-        source: placeholder.hasAsset && width > 0 && height > 0 ? DrawnImages.placeholder : ""
+        source: placeholder.hasAsset && width > 0 && height > 0 ? DrawnImages.placeholder + placeholder.backdropKey : ""
         sourceSize.width: width
         sourceSize.height: height
         // Drawn at its own size, so smoothing changes nothing but the cost:

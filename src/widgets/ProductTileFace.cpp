@@ -94,31 +94,51 @@ ProductTileFace::ProductTileFace(QQuickItem *parent)
     m_chatFont.setPixelSize(22);
     m_viewFont.setFamily(u"Roboto"_s);
     m_viewFont.setPixelSize(14);
-    connect(this, &ProductTileFace::changed, this, [this] {
-        layOut();
-        update();
-    });
+    connect(this, &ProductTileFace::changed, this, &ProductTileFace::invalidate);
+    polish();
+}
+
+void ProductTileFace::invalidate()
+{
+    m_stale = true;
+    polish();
+    update();
 }
 
 void ProductTileFace::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
     if (m_part == Box && newGeometry.width() != oldGeometry.width())
-        layOut();
+        invalidate();
 }
 
-void ProductTileFace::layOut()
+const ProductTileFace &ProductTileFace::fresh() const
 {
-    // A pager reusing the tile sets its fields one by one, and most fields
-    // of another product lay out as the last did: the views placed by the
-    // layout move only when it changed.
-    const Layout before = layout();
-    const Shown shownBefore = shown();
-    laidOutParts();
-    if (layout() != before)
+    // Laying out changes no field a view set: only what is derived from them.
+    if (m_stale)
+        const_cast<ProductTileFace *>(this)->laidOutParts();
+    return *this;
+}
+
+void ProductTileFace::updatePolish()
+{
+    fresh();
+    if (m_part == Box)
+        setImplicitHeight(m_implicitSize.height());
+    else
+        setImplicitSize(m_implicitSize.width(), m_implicitSize.height());
+    // Most fields of another product lay out as the last did: the views
+    // placed by the layout move only when it changed.
+    const Layout now = layout();
+    if (now != m_toldLayout) {
+        m_toldLayout = now;
         Q_EMIT laidOut();
-    if (shown() != shownBefore)
+    }
+    const Shown shownNow = shown();
+    if (shownNow != m_toldShown) {
+        m_toldShown = shownNow;
         Q_EMIT shownChanged();
+    }
 }
 
 ProductTileFace::Layout ProductTileFace::layout() const
@@ -133,6 +153,7 @@ ProductTileFace::Shown ProductTileFace::shown() const
 
 void ProductTileFace::laidOutParts()
 {
+    m_stale = false;
     m_badge = {};
     m_tag = {};
     m_shownPrice.clear();
@@ -156,7 +177,7 @@ void ProductTileFace::laidOutParts()
         const double h = std::max(m_chatRect.height(), m_viewRect.height());
         m_chatRect.moveTop((h - m_chatRect.height()) / 2);
         m_viewRect.moveTop((h - m_viewRect.height()) / 2);
-        setImplicitSize(m_viewRect.right(), h);
+        m_implicitSize = QSizeF(m_viewRect.right(), h);
         return;
     }
     if (m_part == Prices) {
@@ -175,7 +196,8 @@ void ProductTileFace::laidOutParts()
                 = laidout::height(m_priceFont) + (m_shownOriginal.isEmpty() ? 0 : laidout::height(m_originalFont));
             m_tag = QRectF(0, y, textWidth + 2 * kTagPadding, textHeight + 2 * kTagPadding);
         }
-        setImplicitSize(std::max(m_badge.width(), m_tag.width()), std::max(m_badge.bottom(), m_tag.bottom()));
+        m_implicitSize
+            = QSizeF(std::max(m_badge.width(), m_tag.width()), std::max(m_badge.bottom(), m_tag.bottom()));
         return;
     }
 
@@ -197,11 +219,12 @@ void ProductTileFace::laidOutParts()
         top = m_categoriesRect.bottom();
     }
     m_box = QRectF(0, 0, width(), top + kBoxPadding);
-    setImplicitHeight(m_box.height());
+    m_implicitSize = QSizeF(width(), m_box.height());
 }
 
 void ProductTileFace::paint(QPainter *painter)
 {
+    fresh();
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::TextAntialiasing);
 

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QQuickPaintedItem>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <QtQmlIntegration>
@@ -65,17 +66,19 @@ public:
 
     explicit ProductTileFace(QQuickItem *parent = nullptr);
 
-    bool titlePainted() const { return m_titlePainted; }
-    QRectF titleRect() const { return m_titleRect; }
-    double stockTop() const { return m_stockTop; }
-    QRectF categoriesRect() const { return m_categoriesRect; }
-    QRectF chatRect() const { return m_chatRect; }
-    QRectF viewRect() const { return m_viewRect; }
-    QString shownReduction() const { return m_badge.isEmpty() ? QString() : m_reductionLabel; }
-    QString shownPrice() const { return m_shownPrice; }
-    QString shownOriginal() const { return m_shownOriginal; }
-    QStringList titleLines() const { return m_titleLines; }
-    QString shownCategories() const { return m_shownCategories; }
+    // Read at any time, the layout is that of the fields as they are; its
+    // signals come once a frame, from the polish.
+    bool titlePainted() const { return fresh().m_titlePainted; }
+    QRectF titleRect() const { return fresh().m_titleRect; }
+    double stockTop() const { return fresh().m_stockTop; }
+    QRectF categoriesRect() const { return fresh().m_categoriesRect; }
+    QRectF chatRect() const { return fresh().m_chatRect; }
+    QRectF viewRect() const { return fresh().m_viewRect; }
+    QString shownReduction() const { return fresh().m_badge.isEmpty() ? QString() : m_reductionLabel; }
+    QString shownPrice() const { return fresh().m_shownPrice; }
+    QString shownOriginal() const { return fresh().m_shownOriginal; }
+    QStringList titleLines() const { return fresh().m_titleLines; }
+    QString shownCategories() const { return fresh().m_shownCategories; }
 
     void paint(QPainter *painter) override;
 
@@ -88,6 +91,7 @@ Q_SIGNALS:
 
 protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void updatePolish() override;
 
 private:
     // What the views placed by the face read of its layout, and what it
@@ -111,7 +115,10 @@ private:
         QString shownOriginal;
         bool operator==(const Shown &) const = default;
     };
-    void layOut();
+    // Marks the layout stale and lays out again at the next polish.
+    void invalidate();
+    // This face with its layout brought up to date.
+    const ProductTileFace &fresh() const;
     void laidOutParts();
     Layout layout() const;
     Shown shown() const;
@@ -151,4 +158,12 @@ private:
     QRectF m_tag;
     QString m_shownPrice;
     QString m_shownOriginal;
+    QSizeF m_implicitSize;
+
+    // A pager reusing the tile sets its fields one by one: the face lays out
+    // once for all of them, and tells the views what moved against what it
+    // told them last.
+    bool m_stale = true;
+    Layout m_toldLayout {};
+    Shown m_toldShown {};
 };

@@ -7,12 +7,17 @@
 #include "support/QmlHarness.h"
 #include "support/Waits.h"
 
+#include <QPainter>
 #include <QPointer>
+#include <QQuickImageProvider>
 #include <QQuickItem>
 #include <QTest>
 #include <QScopeGuard>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 using namespace Qt::StringLiterals;
 
@@ -186,6 +191,25 @@ TEST_F(ProductTilesTest, TheBoxKeepsTheStockAboveTheCategoriesAndTheirTapOpensTh
     EXPECT_GE(stockBox.top(), titleRect.bottom());
     EXPECT_LE(stockBox.bottom(), categories->y());
     EXPECT_LE(categories->y() + categories->height(), box->height());
+
+    // Reused for a product whose title takes three lines, the box grows and
+    // the stock and the categories move under the new title.
+    Product longer = p;
+    longer.id = 6;
+    longer.title = QStringList(8, u"hirondelles"_s).join(u' ');
+    const double shortHeight = box->height();
+    harness.root()->setProperty("product", QVariant::fromValue(longer));
+    const auto placedUnderTitle = [&] {
+        QQuickItem *b = harness.item(u"tileTitleBox"_s);
+        QQuickItem *s = harness.item(u"productTileStock"_s);
+        QQuickItem *c = harness.item(u"tileCategories"_s);
+        if (!b || !s || !c || b->property("titleLines").toStringList().size() != 3)
+            return false;
+        const QRectF stockIn = s->mapRectToItem(b, s->boundingRect());
+        return stockIn.top() >= b->property("titleRect").toRectF().bottom() && c->y() >= stockIn.bottom()
+            && c->y() + c->height() <= b->height() && b->height() > shortHeight;
+    };
+    WAIT_FOR(placedUnderTitle());
     ASSERT_TRUE(harness.click(u"tileCategories"_s));
     WAIT_FOR(harness.find(u"tileCategoriesSheet"_s) != nullptr
         && harness.find(u"tileCategoriesSheet"_s)->property("opened").toBool());
@@ -196,6 +220,34 @@ TEST_F(ProductTilesTest, PhotosDotsAndTheViewersAddresses)
     Product none = tileProduct(5, 100);
     ASSERT_NO_FATAL_FAILURE(tile(none));
     EXPECT_FALSE(shown(u"tileDots"_s)) << "no photos: the placeholder and no dots";
+    {
+        // On the tile's black, the placeholder is opaque, its corners black,
+        // and looks as the translucent one does there.
+        WAIT_FOR(harness.item(u"notFoundPicture"_s)->property("status").toInt() == 1);
+        const QUrl source = harness.item(u"notFoundPicture"_s)->property("source").toUrl();
+        auto *provider = static_cast<QQuickImageProvider *>(harness.engine()->imageProvider(source.host()));
+        ASSERT_TRUE(provider);
+        const QSize box(390, 844);
+        QSize size;
+        const QImage opaque = provider->requestImage(source.path().mid(1), &size, box);
+        ASSERT_EQ(opaque.size(), box);
+        EXPECT_FALSE(opaque.hasAlphaChannel()) << qPrintable(source.toString());
+        EXPECT_EQ(opaque.pixelColor(0, 0), QColor(Qt::black));
+        QImage overBlack(box, QImage::Format_RGB32);
+        overBlack.fill(Qt::black);
+        QPainter painter(&overBlack);
+        painter.drawImage(0, 0, provider->requestImage(u"cover"_s, &size, box));
+        painter.end();
+        int worst = 0;
+        for (int y = 0; y < box.height(); y += 7) {
+            for (int x = 0; x < box.width(); x += 3) {
+                const QRgb a = opaque.pixel(x, y), b = overBlack.pixel(x, y);
+                worst = std::max({ worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                    std::abs(qBlue(a) - qBlue(b)) });
+            }
+        }
+        EXPECT_LE(worst, 1);
+    }
 
     Product one = tileProduct(5, 100);
     one.photos = QList<Photo> { tilePhoto(u"file:///nowhere/1.jpg"_s) };

@@ -101,6 +101,7 @@ Rectangle {
                 // frame costs more than the rest of the frame.
                 NotFoundWidget {
                     anchors.fill: parent
+                    backdrop: tile.color
                     visible: tile.pages.length === 0
                 }
                 ListView {
