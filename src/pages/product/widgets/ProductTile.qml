@@ -94,7 +94,9 @@ Rectangle {
                 objectName: "productPager_" + index
                 width: tile.width * modelData
                 height: tile.height
-                clip: true
+                // Side by side, each pager's parts stay in its half; alone,
+                // the box is the tile's.
+                clip: tile.wide
 
                 // The photos; the placeholder without any, drawn once at
                 // the box's size: smoothing a full-page picture in each
@@ -108,6 +110,11 @@ Rectangle {
                     id: pager
                     objectName: "photoPager_" + container.index
                     anchors.fill: parent
+                    // The photos beside the shown one are what would spill
+                    // over the tile: the pager clips them, rather than the
+                    // box, whose clip the renderer would apply to every part
+                    // of the card in every frame.
+                    clip: true
                     orientation: ListView.Horizontal
                     snapMode: ListView.SnapOneItem
                     highlightRangeMode: ListView.StrictlyEnforceRange
