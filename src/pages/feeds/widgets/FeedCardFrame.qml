@@ -38,13 +38,14 @@ Item {
     property double recordId: 0
 
     readonly property bool plainDescription: DisplayRules.plainDescription(frame.description, 120)
+    readonly property bool richDescription: frame.description !== "" && !frame.plainDescription
     function makeDescription() {
-        if (frame.description !== "" && !frame.plainDescription)
+        if (frame.richDescription)
             description.active = true
     }
     // Once the flag has followed the new text (a handler of the text's
     // change may run before it does).
-    onPlainDescriptionChanged: makeDescription()
+    onRichDescriptionChanged: makeDescription()
     Component.onCompleted: makeDescription()
 
     onRecordIdChanged: {
@@ -176,9 +177,11 @@ Item {
                         id: description
                         width: parent.width
                         active: false
-                        visible: frame.description !== "" && !frame.plainDescription
+                        visible: frame.richDescription
                         sourceComponent: DescriptionWidget {
-                            text: frame.description
+                            // Hidden, it lays nothing out for the records
+                            // the plain text shows.
+                            text: frame.richDescription ? frame.description : " "
                             color: "white"
                         }
                     }
