@@ -1,5 +1,7 @@
 #include "widgets/DisplayRules.h"
 
+#include "widgets/DescriptionModel.h"
+
 #include <QMetaProperty>
 #include <QVariant>
 
@@ -31,6 +33,16 @@ QString DisplayRules::percentText(double percent)
 QString DisplayRules::readableText(const QString &text)
 {
     return text == QLatin1String("null") ? QString() : text;
+}
+
+bool DisplayRules::plainDescription(const QString &text, int trimLength)
+{
+    if (text.size() > trimLength || text != text.simplified())
+        return false;
+    for (const QChar c : text)
+        if (c == u'<' || c == u'>' || c == u'&')
+            return false;
+    return DescriptionModel::items(text).isEmpty();
 }
 
 QString DisplayRules::version()

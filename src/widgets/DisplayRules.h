@@ -33,6 +33,13 @@ public:
     // missing text ("null") reads as nothing.
     Q_INVOKABLE static QString readableText(const QString &text);
 
+    // Whether a text written by people shows in a plain text as the
+    // description widget would show it: no longer than the widget's fold,
+    // without hashtags, mentions or links, and nothing that styled text
+    // reads as markup or collapses (markup characters, line breaks, runs of
+    // spaces, spaces at either end).
+    Q_INVOKABLE static bool plainDescription(const QString &text, int trimLength);
+
     static QString version();
 
     // The "id" of a record a view holds (0 without one), as a number QML

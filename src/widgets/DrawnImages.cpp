@@ -130,6 +130,9 @@ const QHash<QString, const char *> &iconOutlines()
         { QStringLiteral("arrowUpCircle"), "M12 2 C17.5 2 22 6.5 22 12 C22 17.5 17.5 22 12 22 C6.5 22 2 17.5 2 12 C2 6.5 6.5 2 12 2 Z M12 6 L7 11 L8.4 12.4 L11 9.8 L11 18 L13 18 L13 9.8 L15.6 12.4 L17 11 Z" },
         { QStringLiteral("back"), "M20 11 L7.8 11 L13.4 5.4 L12 4 L4 12 L12 20 L13.4 18.6 L7.8 13 L20 13 Z" },
         { QStringLiteral("forward"), "M4 11 L16.2 11 L10.6 5.4 L12 4 L20 12 L12 20 L10.6 18.6 L16.2 13 L4 13 Z" },
+        // The forward arrow turned to point up, drawn so: a turned picture is
+        // resampled in every frame by the software renderer.
+        { QStringLiteral("upward"), "M11 20 L11 7.8 L5.4 13.4 L4 12 L12 4 L20 12 L18.6 13.4 L13 7.8 L13 20 Z" },
         // The map page's location button: following, fixed on the position, not fixed.
         { QStringLiteral("near_me"), "M21 3 L3 10.5 L3 11.5 L9.8 14.2 L12.5 21 L13.5 21 Z" },
         { QStringLiteral("location"), "M12 4 C16.4 4 20 7.6 20 12 C20 16.4 16.4 20 12 20 C7.6 20 4 16.4 4 12 C4 7.6 7.6 4 12 4 Z M12 6 C8.7 6 6 8.7 6 12 C6 15.3 8.7 18 12 18 C15.3 18 18 15.3 18 12 C18 8.7 15.3 6 12 6 Z M12 9 C13.7 9 15 10.3 15 12 C15 13.7 13.7 15 12 15 C10.3 15 9 13.7 9 12 C9 10.3 10.3 9 12 9 Z" },

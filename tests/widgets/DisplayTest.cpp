@@ -113,6 +113,36 @@ TEST(DisplayRules, CappedCountsAndPercentages)
     EXPECT_EQ(DisplayRules::percentText(0.1 + 0.2), u"0.3"_s);
 }
 
+// A description shows as a plain text only where the description widget
+// would show it the same: short of the fold, nothing it links, nothing
+// styled text reads as markup or collapses.
+TEST(DisplayRules, PlainDescriptions)
+{
+    const struct
+    {
+        QString text;
+        bool plain;
+    } rows[] = {
+        { u"Pagnes et tissus, six yards."_s, true },
+        { u"Tissus du marché d\u2019Akwa"_s, true },
+        { QString(120, u'a'), true },
+        { QString(121, u'a'), false },
+        { u"Pagnes #wax"_s, false },
+        { u"Ask @ama"_s, false },
+        { u"See www.example.com"_s, false },
+        { u"Pagnes <b>wax</b>"_s, false },
+        { u"Pagnes &amp; tissus"_s, false },
+        { u"Pagnes\ntissus"_s, false },
+        { u"Pagnes  tissus"_s, false },
+        { u" Pagnes"_s, false },
+    };
+    QString failures;
+    for (const auto &row : rows)
+        if (DisplayRules::plainDescription(row.text, 120) != row.plain)
+            failures += row.text + u'\n';
+    EXPECT_TRUE(failures.isEmpty()) << qPrintable(failures);
+}
+
 TEST(ImageWidget, TapsZoomOrReportAndFailuresShowTheErrorWidget)
 {
     PictureHarness p;

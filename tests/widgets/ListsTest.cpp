@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
+#include <QTransform>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -203,7 +204,8 @@ TEST(QrCodeEncoder, CodesReadBackAtLevelL)
 }
 
 // The shared pictures, asked for by the addresses the views use: an icon
-// fills its outline in its colour and nothing around it; a name outside
+// fills its outline in its colour and nothing around it, the upward arrow
+// the forward one turned; a name outside
 // the set is blank; the placeholder covers the asked box with rounded corners;
 // a gradient runs corner to corner through its colours, and one without
 // colours is blank; a box is its colour within its rounded corners; the
@@ -224,6 +226,18 @@ TEST(DrawnImages, IconsAndThePlaceholderDrawWhatTheirAddressNames)
     EXPECT_EQ(plus.pixelColor(24, 24), QColor(Qt::red)); // the cross's middle
     EXPECT_EQ(plus.pixelColor(16, 16).alpha(), 0); // beside its arms
     EXPECT_EQ(plus.pixelColor(24, 12), QColor(Qt::red)); // its upper arm
+
+    // The upward arrow is the forward one turned a quarter to the left.
+    const QImage forward = draw(DrawnImages::icon(u"forward"_s, QColor(Qt::red)), QSize(48, 48));
+    const QImage upward = draw(DrawnImages::icon(u"upward"_s, QColor(Qt::red)), QSize(48, 48));
+    const QImage turned = forward.transformed(QTransform().rotate(-90));
+    ASSERT_EQ(upward.size(), turned.size());
+    int differing = 0;
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 48; ++x)
+            differing += qAbs(upward.pixelColor(x, y).alpha() - turned.pixelColor(x, y).alpha()) > 64;
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(upward.pixelColor(24, 12), QColor(Qt::red)); // the head, up
 
     const QImage unknown = draw(DrawnImages::icon(u"../secret"_s, QColor(Qt::red)), QSize(24, 24));
     ASSERT_EQ(unknown.size(), QSize(24, 24));

@@ -2,8 +2,10 @@
 #include "models/Collection.h"
 #include "models/Product.h"
 #include "models/Sell.h"
+#include "models/Shop.h"
 #include "models/User.h"
 #include "models/Wish.h"
+#include "support/Frames.h"
 #include "support/QmlHarness.h"
 #include "support/Waits.h"
 
@@ -25,6 +27,57 @@ Wish productWish(qint64 id)
     w.type = u"product"_s;
     w.product = p;
     return w;
+}
+
+// A card shows a description that neither folds nor links anything as a
+// plain text, and one with a hashtag, or longer than the fold, in the
+// description widget; a card handed the next record shows that one's in
+// its own form, and never both.
+TEST(FeedCardsTest, ARecordCardShowsAPlainDescriptionAsTextAndOthersInTheWidget)
+{
+    const auto shopWith = [](const QString &description) {
+        Shop s;
+        s.id = 4;
+        s.title = u"Chez Ama"_s;
+        s.description = description;
+        return QVariant::fromValue(s);
+    };
+    const QString plain = u"Pagnes et tissus, six yards"_s;
+    QmlHarness h;
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Feeds/widgets/BuildShop.qml"_s), { { u"shop"_s, shopWith(plain) } },
+        { 390, 844 }))
+        << h.errors().toStdString();
+    auto *card = qobject_cast<QQuickItem *>(h.root());
+    const struct
+    {
+        QString description;
+        bool widget;
+    } steps[] = {
+        { plain, false },
+        { u"Pagnes #wax, six yards"_s, true },
+        { QString(130, u'a'), true },
+        { u"Pagnes  et tissus"_s, true },
+        { u"Tissus du marché"_s, false },
+        { QString(), false },
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.description.toStdString());
+        card->setProperty("shop", shopWith(step.description));
+        QQuickItem *text = shownItemUnder(card, u"cardDescriptionText"_s);
+        QQuickItem *widget = shownItemUnder(card, u"descriptionWidget"_s);
+        if (step.description.isEmpty()) {
+            EXPECT_EQ(text, nullptr);
+            EXPECT_EQ(widget, nullptr);
+        } else if (step.widget) {
+            EXPECT_EQ(text, nullptr);
+            ASSERT_NE(widget, nullptr);
+            EXPECT_EQ(widget->property("text").toString(), step.description);
+        } else {
+            EXPECT_EQ(widget, nullptr);
+            ASSERT_NE(text, nullptr);
+            EXPECT_EQ(text->property("text").toString(), step.description);
+        }
+    }
 }
 
 // A person's card lists their product wishes below the panel, and a person

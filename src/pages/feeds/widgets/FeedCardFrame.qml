@@ -37,6 +37,17 @@ Item {
     // from its first tile again with its new list.
     property double recordId: 0
 
+    readonly property bool plainDescription: DisplayRules.plainDescription(frame.description, 120)
+    readonly property bool richDescription: frame.description !== "" && !frame.plainDescription
+    function makeDescription() {
+        if (frame.richDescription)
+            description.active = true
+    }
+    // Once the flag has followed the new text (a handler of the text's
+    // change may run before it does).
+    onRichDescriptionChanged: makeDescription()
+    Component.onCompleted: makeDescription()
+
     onRecordIdChanged: {
         panelView.contentY = 0
         const shown = description.item as DescriptionWidget
@@ -144,13 +155,33 @@ Item {
                         color: "white"
                         font.pixelSize: 12
                     }
+                    // A description that neither folds nor links anything
+                    // is a plain text in the widget's look; the widget,
+                    // twice the work for each record the card is handed, is
+                    // made for the first record that needs it and kept.
+                    Text {
+                        objectName: "cardDescriptionText"
+                        visible: frame.description !== "" && frame.plainDescription
+                        width: parent.width
+                        // A hidden text is never empty: an empty one makes
+                        // the view walk its items.
+                        text: visible ? frame.description : " "
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 3
+                        elide: Text.ElideRight
+                        horizontalAlignment: Text.AlignHCenter
+                        font.pixelSize: 14
+                        color: "white"
+                    }
                     Loader {
                         id: description
                         width: parent.width
-                        active: frame.description !== ""
-                        visible: active
+                        active: false
+                        visible: frame.richDescription
                         sourceComponent: DescriptionWidget {
-                            text: frame.description
+                            // Hidden, it lays nothing out for the records
+                            // the plain text shows.
+                            text: frame.richDescription ? frame.description : " "
                             color: "white"
                         }
                     }

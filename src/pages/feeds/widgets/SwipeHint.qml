@@ -28,8 +28,7 @@ Item {
     Icon {
         id: arrow
         anchors.horizontalCenter: parent.horizontalCenter
-        name: "forward"
-        rotation: -90
+        name: "upward"
         size: 80
         color: hint.color
     }
