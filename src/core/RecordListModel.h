@@ -155,6 +155,31 @@ public:
             Q_EMIT countChanged();
     }
 
+    // Makes the list `records` place by place: each row held takes the
+    // record at its place (reporting only what changed), the rows past the
+    // new end go and the records past the rows held are appended. For a
+    // view whose rows are places rather than records (a strip handed
+    // another record's list): its delegates stay and take their new records.
+    void assignByRow(const QList<T> &records)
+    {
+        const qsizetype before = m_records.size();
+        const qsizetype kept = std::min(before, records.size());
+        if (before > kept) {
+            beginRemoveRows({}, int(kept), int(before - 1));
+            m_records.resize(kept);
+            endRemoveRows();
+        }
+        for (qsizetype i = 0; i < kept; ++i)
+            replaceAt(i, records.at(i));
+        if (records.size() > kept) {
+            beginInsertRows({}, int(kept), int(records.size() - 1));
+            m_records.append(records.sliced(kept));
+            endInsertRows();
+        }
+        if (m_records.size() != before)
+            Q_EMIT countChanged();
+    }
+
     // A page that follows the rows shown: appended as they come.
     void append(const QList<T> &page)
     {

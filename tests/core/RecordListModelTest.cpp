@@ -195,3 +195,56 @@ TEST(RecordListModelTest, LargeChangesAreToldAsOneResetSmallOnesAsRuns)
 }
 
 #include "RecordListModelTest.moc"
+
+// By row, a place keeps its row whatever record comes to it: only the places
+// whose record differs are told changed, and only the tail is removed or
+// added, never a reset.
+TEST(RecordListModelTest, AssigningByRowKeepsEachPlaceAndChangesOnlyTheTail)
+{
+    auto rows = makeRows();
+    QAbstractItemModelTester tester(rows.get(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    rows->assignByRow({ { 1, u"a"_s, 0 }, { 2, u"b"_s, 0 }, { 3, u"c"_s, 0 } });
+    QSignalSpy resets(rows.get(), &QAbstractItemModel::modelReset);
+    QSignalSpy moves(rows.get(), &QAbstractItemModel::rowsMoved);
+    QSignalSpy changes(rows.get(), &QAbstractItemModel::dataChanged);
+    QSignalSpy inserts(rows.get(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy removes(rows.get(), &QAbstractItemModel::rowsRemoved);
+    QSignalSpy counts(rows.get(), &RecordListModelBase::countChanged);
+
+    struct Case
+    {
+        const char *what;
+        QList<Row> list;
+        QList<int> changed; // the rows told changed
+        QList<int> inserted; // first and last row, or none
+        QList<int> removed;
+    };
+    const QList<Case> cases {
+        { "other records, as many", { { 4, u"d"_s, 0 }, { 2, u"b"_s, 0 }, { 5, u"e"_s, 0 } }, { 0, 2 }, {}, {} },
+        { "the same records moved up a place", { { 2, u"b"_s, 0 }, { 5, u"e"_s, 0 } }, { 0, 1 }, {}, { 2, 2 } },
+        { "more", { { 2, u"b"_s, 0 }, { 5, u"e"_s, 0 }, { 6, u"f"_s, 0 }, { 7, u"g"_s, 0 } }, {}, { 2, 3 }, {} },
+        { "none", {}, {}, {}, { 0, 3 } },
+        { "into none", { { 8, u"h"_s, 0 } }, {}, { 0, 0 }, {} },
+    };
+    for (const Case &c : cases) {
+        const qsizetype before = rows->count();
+        changes.clear();
+        inserts.clear();
+        removes.clear();
+        counts.clear();
+        rows->assignByRow(c.list);
+        EXPECT_EQ(rows->records(), c.list) << c.what;
+        QList<int> changed;
+        for (const QList<QVariant> &change : std::as_const(changes))
+            changed.append(change.at(0).toModelIndex().row());
+        EXPECT_EQ(changed, c.changed) << c.what;
+        const auto run = [](const QSignalSpy &spy) {
+            return spy.isEmpty() ? QList<int> {} : QList<int> { spy.first().at(1).toInt(), spy.first().at(2).toInt() };
+        };
+        EXPECT_EQ(run(inserts), c.inserted) << c.what;
+        EXPECT_EQ(run(removes), c.removed) << c.what;
+        EXPECT_EQ(counts.size(), before != c.list.size() ? 1 : 0) << c.what;
+    }
+    EXPECT_TRUE(resets.isEmpty());
+    EXPECT_TRUE(moves.isEmpty());
+}

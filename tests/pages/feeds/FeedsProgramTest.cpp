@@ -9,6 +9,7 @@
 #include "core/json/JsonIn.h"
 #include "models/Category.h"
 #include "models/Photo.h"
+#include "models/Product.h"
 #include "models/Sell.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
@@ -514,6 +515,12 @@ TEST_F(FeedsProgramTest, ACardReusedForTheNextRecordOfItsKindShowsItWholeAndAsNe
     description->setProperty("expanded", true);
     shownItemUnder(card, u"cardPanel"_s)->setProperty("contentY", 40.0);
     shownItemUnder(card, u"cardStrip"_s)->setProperty("contentX", 120.0);
+    // The strip's tiles as the first record left them: the next record's
+    // listings go into them.
+    QList<QPointer<QQuickItem>> tiles;
+    for (QQuickItem *tile : shownItemsUnder(shownItemUnder(card, u"cardStrip"_s), u"productTile"_s))
+        tiles.append(tile);
+    ASSERT_FALSE(tiles.isEmpty());
     for (int index = 1; index < 8 && card && card->property("name").toString() == u"Pagnes 1"_s; ++index)
         show(index);
     ASSERT_FALSE(card.isNull()) << "the view let the card go instead of keeping it";
@@ -529,6 +536,19 @@ TEST_F(FeedsProgramTest, ACardReusedForTheNextRecordOfItsKindShowsItWholeAndAsNe
     ASSERT_NE(strip, nullptr);
     EXPECT_EQ(strip->property("contentX").toDouble(), strip->property("originX").toDouble());
     EXPECT_EQ(strip->property("count").toInt(), 5);
+    settle();
+    // Each tile shows the listing of its place in the new record's strip,
+    // in one of the tiles the card had.
+    const int number = name.mid(7).toInt();
+    const QList<QQuickItem *> shown = shownItemsUnder(strip, u"productTile"_s);
+    ASSERT_FALSE(shown.isEmpty());
+    for (QQuickItem *tile : shown) {
+        EXPECT_TRUE(tiles.contains(tile)) << "a tile made anew for the next record";
+        const int place = int(tile->parentItem()->x() / tile->parentItem()->width());
+        EXPECT_EQ(tile->property("product").value<Product>().title, u"Pagne %1"_s.arg(number * 10 + place + 1));
+    }
+    for (const QPointer<QQuickItem> &tile : tiles)
+        EXPECT_FALSE(tile.isNull()) << "the strip let a tile go";
     QQuickItem *bar = shownItemUnder(card, u"categoryCardBarTitle"_s);
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->property("text").toString(), name);

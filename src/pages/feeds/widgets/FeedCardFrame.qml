@@ -1,4 +1,6 @@
 import QtQuick
+import Quorvel.Feeds
+import Quorvel.Records
 import Quorvel.Tiles
 import Quorvel.Widgets
 
@@ -34,7 +36,7 @@ Item {
     // The record's id. The pager hands a card the next record of its kind:
     // what a person changed on the last one (an unfolded description, the
     // panel scrolled) is put back when the id changes. The strip starts
-    // from its first tile again with its new list.
+    // from its first tile again with its new list, in the tiles it has.
     property double recordId: 0
 
     readonly property bool plainDescription: DisplayRules.plainDescription(frame.description, 120)
@@ -204,18 +206,26 @@ Item {
     Component {
         id: stripView
         ListView {
+            id: stripList
             objectName: "cardStrip"
             height: 150
             orientation: ListView.Horizontal
             boundsBehavior: Flickable.DragOverBounds
-            model: frame.strip
+            reuseItems: true
+            // The strip's places keep their tiles across the records the
+            // card is handed: each tile takes its place's new listing.
+            model: FeedStrip {
+                sells: frame.strip
+                // Each list starts from its first tile.
+                onSellsChanged: stripList.positionViewAtBeginning()
+            }
             delegate: Item {
                 id: cell
-                required property var modelData
+                required property sell record
                 width: 104
                 height: 150
                 SellTileFeed {
-                    sell: cell.modelData
+                    sell: cell.record
                     tile: stripTile
                 }
                 ProductTileWidget {
