@@ -6,6 +6,7 @@
 #include "core/RecordListModel.h"
 #include "models/Category.h"
 #include "models/Feed.h"
+#include "models/Photo.h"
 #include "models/Product.h"
 #include "models/Promotion.h"
 #include "models/Sell.h"
@@ -17,6 +18,10 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QColor>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <QQmlComponent>
 #include <QQmlDebuggingEnabler>
 #include <QQmlEngine>
@@ -36,13 +41,52 @@ namespace {
 constexpr int kFeeds = 1000;
 const int kSteps = qEnvironmentVariableIsSet("QUORVEL_BENCH_STEPS") ? qEnvironmentVariableIntValue("QUORVEL_BENCH_STEPS") : kFeeds - 1;
 
+// QUORVEL_BENCH_PICTURES=1: every record has a picture, a 400 x 400 JPEG of
+// one of eight colours written to a folder of the run's own, so the cards
+// show their photos and the record cards their strips of listings, as in a
+// real feed; the floor page shows its one picture. Without it, no record has
+// a picture (the figures of the README's rows).
+QStringList pictures()
+{
+    static QTemporaryDir folder;
+    QStringList out;
+    if (!qEnvironmentVariableIsSet("QUORVEL_BENCH_PICTURES") || !folder.isValid())
+        return out;
+    for (int i = 0; i < 8; ++i) {
+        QImage picture(400, 400, QImage::Format_RGB32);
+        picture.fill(QColor::fromHsv(i * 45, 160, 200));
+        const QString file = folder.filePath(QStringLiteral("picture%1.jpg").arg(i));
+        if (!picture.save(file, "JPG")) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+            std::exit(1);
+        }
+        out.append(QUrl::fromLocalFile(file).toString());
+    }
+    return out;
+}
+
+Photo photoAt(const QString &url)
+{
+    Photo photo;
+    photo.url = url;
+    photo.thumbnail = url;
+    photo.url100 = url;
+    photo.url150 = url;
+    photo.url200 = url;
+    photo.url300 = url;
+    return photo;
+}
+
 // Listings, shops, people, categories and promotions in turn.
 QList<Feed> feeds()
 {
+    const QStringList pictured = pictures();
+    const auto picture = [&pictured](int i) { return pictured.isEmpty() ? QString() : pictured.at(i % pictured.size()); };
     Shop shop;
     shop.id = 4;
     shop.title = QStringLiteral("Chez Ama");
     shop.currencyCode = QStringLiteral("XAF");
+    shop.image = picture(7);
     QList<Feed> out;
     out.reserve(kFeeds);
     for (int i = 1; i <= kFeeds; ++i) {
@@ -57,11 +101,14 @@ QList<Feed> feeds()
         p.price = f.price;
         p.shopId = 4;
         p.shop = shop;
+        if (!pictured.isEmpty())
+            p.photos = QList<Photo> { photoAt(picture(i)) };
         switch (i % 5) {
         case 0: {
             f.type = QStringLiteral("shop");
             Shop s = shop;
             s.description = f.description;
+            s.image = picture(i + 1);
             s.products = { p, p, p };
             f.shop = s;
             break;
@@ -70,6 +117,7 @@ QList<Feed> feeds()
             f.type = QStringLiteral("user");
             User u(i, QStringLiteral("Ama %1").arg(i));
             u.username = QStringLiteral("ama%1").arg(i);
+            u.avatar = picture(i + 2);
             f.user = u;
             break;
         }
@@ -78,6 +126,7 @@ QList<Feed> feeds()
             Category c;
             c.id = i;
             c.name = QStringLiteral("Pagnes %1").arg(i);
+            c.photo = picture(i + 3);
             c.products = { p, p };
             f.category = c;
             break;
@@ -88,6 +137,7 @@ QList<Feed> feeds()
             promo.id = i;
             promo.name = QStringLiteral("Soldes %1").arg(i);
             promo.shopId = 4;
+            promo.photoUrl = picture(i + 4);
             f.promotion = promo;
             break;
         }
