@@ -13,6 +13,7 @@
 #include <QQuickItem>
 #include <QTest>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -263,6 +264,51 @@ TEST_F(ProductTilesTest, PhotosDotsAndTheViewersAddresses)
     mixed.photos = QList<Photo> { tilePhoto(u"a.jpg"_s), tilePhoto(u"v.jpg"_s, u"v.mp4"_s), unnamed };
     EXPECT_EQ(ProductTiles::viewerUrls(mixed), (QStringList { u"a.jpg"_s, u""_s })) << "videos are left out";
     EXPECT_TRUE(ProductTiles::photoPages(mixed).at(1).value<TilePhotoPage>().video);
+}
+
+// The photo is read at the page's width in its own proportions: drawn as
+// read, it needs no smoothing; scaled (too tall for the page), it is smoothed.
+TEST_F(ProductTilesTest, ThePhotoIsReadAtThePagesWidthAndSmoothedOnlyWhereScaled)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    struct Case {
+        QSize picture;
+        QSize painted;
+        bool asRead;
+    };
+    const Case cases[] = {
+        { { 400, 400 }, { 390, 390 }, true },
+        { { 800, 600 }, { 390, 292 }, true },
+        { { 400, 1200 }, { 281, 844 }, false },
+    };
+    QString failures;
+    for (const Case &c : cases) {
+        const QString file = folder.filePath(u"%1x%2.png"_s.arg(c.picture.width()).arg(c.picture.height()));
+        QImage picture(c.picture, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        ASSERT_TRUE(picture.save(file));
+        Product p = tileProduct(5, 100);
+        p.photos = QList<Photo> { tilePhoto(QUrl::fromLocalFile(file).toString()) };
+        QmlHarness h;
+        ASSERT_TRUE(h.load(QmlHarness::module(u"Products/widgets/ProductTile.qml"_s),
+            { { u"product"_s, QVariant::fromValue(p) } }, { 390, 844 }))
+            << h.errors().toStdString();
+        WAIT_FOR(h.item(u"tilePhoto"_s) && h.item(u"tilePhoto"_s)->property("status").toInt() == 1);
+        QQuickItem *photo = h.item(u"tilePhoto"_s);
+        const QSize painted(qRound(photo->property("paintedWidth").toReal()),
+            qRound(photo->property("paintedHeight").toReal()));
+        const QSize read(qRound(photo->implicitWidth()), qRound(photo->implicitHeight()));
+        const bool smooth = photo->smooth();
+        const QString name = u"%1x%2"_s.arg(c.picture.width()).arg(c.picture.height());
+        if (std::abs(painted.width() - c.painted.width()) > 1 || std::abs(painted.height() - c.painted.height()) > 1)
+            failures += u"%1: painted %2x%3\n"_s.arg(name).arg(painted.width()).arg(painted.height());
+        if ((read == painted) != c.asRead)
+            failures += u"%1: read %2x%3\n"_s.arg(name).arg(read.width()).arg(read.height());
+        if (smooth == c.asRead)
+            failures += u"%1: smooth %2\n"_s.arg(name).arg(smooth);
+    }
+    EXPECT_TRUE(failures.isEmpty()) << failures.toStdString();
 }
 
 TEST_F(ProductTilesTest, TheOwnerGetsNoChatButtonAndViewMakesTheProductCurrent)

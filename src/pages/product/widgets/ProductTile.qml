@@ -159,7 +159,13 @@ Rectangle {
                             width: parent.width
                             height: parent.height
                             visible: !photoPage.modelData.video
-                            source: photoPage.modelData.video ? "" : photoPage.source
+                            source: photoPage.modelData.video || width <= 0 ? "" : photoPage.source
+                            // Read at the page's width, in its own
+                            // proportions: most photos are then drawn as
+                            // read; smoothed only where they are scaled
+                            // (taller than the page, or smaller than it).
+                            sourceSize.width: width
+                            smooth: paintedWidth !== implicitWidth || paintedHeight !== implicitHeight
                             fillMode: Image.PreserveAspectFit
                             asynchronous: true
                             TapHandler {
