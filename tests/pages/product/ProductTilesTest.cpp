@@ -267,7 +267,8 @@ TEST_F(ProductTilesTest, PhotosDotsAndTheViewersAddresses)
 }
 
 // The photo is read at the page's width in its own proportions: drawn as
-// read, it needs no smoothing; scaled (too tall for the page), it is smoothed.
+// read (a small one is enlarged, smoothly, as it is read), it needs no
+// smoothing; still scaled (too tall for the page), it is smoothed.
 TEST_F(ProductTilesTest, ThePhotoIsReadAtThePagesWidthAndSmoothedOnlyWhereScaled)
 {
     QTemporaryDir folder;
@@ -281,6 +282,7 @@ TEST_F(ProductTilesTest, ThePhotoIsReadAtThePagesWidthAndSmoothedOnlyWhereScaled
         { { 400, 400 }, { 390, 390 }, true },
         { { 800, 600 }, { 390, 292 }, true },
         { { 400, 1200 }, { 281, 844 }, false },
+        { { 200, 100 }, { 390, 195 }, true },
     };
     QString failures;
     for (const Case &c : cases) {

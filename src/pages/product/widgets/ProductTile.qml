@@ -161,9 +161,10 @@ Rectangle {
                             visible: !photoPage.modelData.video
                             source: photoPage.modelData.video || width <= 0 ? "" : photoPage.source
                             // Read at the page's width, in its own
-                            // proportions: most photos are then drawn as
-                            // read; smoothed only where they are scaled
-                            // (taller than the page, or smaller than it).
+                            // proportions (a small photo enlarged, smoothly,
+                            // once as it is read): most photos are then drawn
+                            // as read; smoothed only where still scaled (a
+                            // photo taller than the page).
                             sourceSize.width: width
                             smooth: paintedWidth !== implicitWidth || paintedHeight !== implicitHeight
                             fillMode: Image.PreserveAspectFit
