@@ -9,7 +9,10 @@
 #include "support/QmlHarness.h"
 #include "support/Waits.h"
 
+#include <QImage>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -146,6 +149,45 @@ TEST(FeedCardsTest, AListingCardShowsTheListingItIsGiven)
     h.root()->setProperty("sell", QVariant::fromValue(collection));
     WAIT_FOR(h.item(u"productFullTile"_s) == nullptr);
     EXPECT_NE(h.item(u"collectionTile"_s), nullptr);
+}
+
+// A record card's backdrop is its picture at 80 % over the card's gradient,
+// darkened by a fifth; with no picture the gradient shows as it is.
+TEST(FeedCardsTest, ARecordCardDimsItsBackdropOverItsGradient)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QImage picture(40, 40, QImage::Format_RGB32);
+    picture.fill(QColor(200, 100, 50));
+    const QString file = folder.filePath(u"backdrop.png"_s);
+    ASSERT_TRUE(picture.save(file));
+
+    const struct
+    {
+        QString backdrop;
+        QColor shown;
+    } cases[] = {
+        // 0.64 of the picture and 0.16 of the gradient.
+        { QUrl::fromLocalFile(file).toString(), QColor(134, 77, 58) },
+        { QString(), QColor(40, 80, 160) },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.backdrop.toStdString());
+        QmlHarness h;
+        ASSERT_TRUE(h.load(QmlHarness::module(u"Feeds/widgets/FeedCardFrame.qml"_s),
+            { { u"colors"_s, u"#2850a0,#2850a0"_s }, { u"backdrop"_s, c.backdrop }, { u"showPhoto"_s, false } },
+            { 390, 844 }))
+            << h.errors().toStdString();
+        // Clear of the panel, which is centred and 20 in from the sides.
+        const auto corner = [&h] { return h.window()->grabWindow().pixelColor(5, 5); };
+        const auto near = [&](const QColor &seen) {
+            return std::abs(seen.red() - c.shown.red()) <= 3 && std::abs(seen.green() - c.shown.green()) <= 3
+                && std::abs(seen.blue() - c.shown.blue()) <= 3;
+        };
+        // The picture is read on a thread.
+        static_cast<void>(QTest::qWaitFor([&] { return near(corner()); }, 5000));
+        EXPECT_TRUE(near(corner())) << corner().name().toStdString();
+    }
 }
 
 } // namespace

@@ -68,6 +68,11 @@ Item {
     }
     // The record's picture, dimmed, for the cards that have one: the pager
     // makes a card at each step, so what a card does not show is not made.
+    // The look is the picture at 80 % over the gradient, darkened by a fifth:
+    // 0.64 of the picture and 0.16 of the gradient. A scaled picture drawn
+    // translucent takes the software renderer's slowest path, so the picture
+    // is drawn opaque and one picture over it, drawn once per size and
+    // colours, adds the gradient's share and the darkening.
     Loader {
         anchors.fill: parent
         active: frame.backdrop !== ""
@@ -76,14 +81,22 @@ Item {
                 anchors.fill: parent
                 source: frame.backdrop
                 fillMode: Image.PreserveAspectCrop
-                opacity: 0.8
             }
-            CardBox {
+            Image {
                 anchors.fill: parent
-                color: Qt.rgba(0, 0, 0, 0.2)
+                source: width > 0 && height > 0 ? DrawnImages.gradient(frame.dimmingColors) : ""
+                sourceSize.width: width
+                sourceSize.height: height
+                smooth: false
             }
         }
     }
+    // The gradient's share with the darkening, as the colours of a picture
+    // drawn over the backdrop: 0.16 of each colour, 0.36 opaque.
+    readonly property string dimmingColors: frame.colors.split(",").map(name => {
+        const c = Qt.color(name.trim())
+        return Qt.rgba(c.r * 0.16 / 0.36, c.g * 0.16 / 0.36, c.b * 0.16 / 0.36, 0.36).toString()
+    }).join(",")
 
     Column {
         anchors.centerIn: parent
@@ -106,6 +119,7 @@ Item {
                 anchors.fill: parent
                 url: frame.photo
                 zoomable: true
+                readAtBoxSize: true
             }
         }
         Loader {
