@@ -7,6 +7,7 @@
 #include <QMutex>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRadialGradient>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
 #include <QStringList>
@@ -302,6 +303,26 @@ QImage drawBox(const QString &id, const QSize &requestedSize)
     return out;
 }
 
+// Black at 90 % in the centre, 70 % half way out and 90 % again at the edge.
+QImage drawShade(const QString &id, const QSize &requestedSize)
+{
+    Q_UNUSED(id)
+    const int w = requestedSize.width() > 0 ? requestedSize.width() : 100;
+    const int h = requestedSize.height() > 0 ? requestedSize.height() : 100;
+    QImage out(w, h, QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    const QPointF centre(w / 2.0, h / 2.0);
+    QRadialGradient fill(centre, std::max(w, h) / 2.0, centre);
+    fill.setColorAt(0, QColor::fromRgbF(0, 0, 0, 0.9f));
+    fill.setColorAt(0.25, QColor::fromRgbF(0, 0, 0, 0.8f));
+    fill.setColorAt(0.5, QColor::fromRgbF(0, 0, 0, 0.7f));
+    fill.setColorAt(0.75, QColor::fromRgbF(0, 0, 0, 0.8f));
+    fill.setColorAt(1, QColor::fromRgbF(0, 0, 0, 0.9f));
+    QPainter painter(&out);
+    painter.fillRect(out.rect(), fill);
+    return out;
+}
+
 } // namespace
 
 DrawnImages::DrawnImages(QObject *parent)
@@ -327,6 +348,8 @@ void DrawnImages::install(QQmlEngine &engine)
         engine.addImageProvider(QLatin1String(kGradientProvider), new KeptImageProvider(drawGradient));
     if (!engine.imageProvider(QLatin1String(kBoxProvider)))
         engine.addImageProvider(QLatin1String(kBoxProvider), new KeptImageProvider(drawBox));
+    if (!engine.imageProvider(QLatin1String(kShadeProvider)))
+        engine.addImageProvider(QLatin1String(kShadeProvider), new KeptImageProvider(drawShade));
 }
 
 QString DrawnImages::asset()
@@ -359,4 +382,9 @@ QString DrawnImages::box(const QColor &color, double radius)
 {
     return QStringLiteral("image://") + QLatin1String(kBoxProvider) + QLatin1Char('/')
         + QString::number(color.rgba(), 16) + QLatin1Char('/') + QString::number(radius);
+}
+
+QString DrawnImages::shade()
+{
+    return QStringLiteral("image://") + QLatin1String(kShadeProvider) + QStringLiteral("/radial");
 }

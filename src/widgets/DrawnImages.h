@@ -24,7 +24,11 @@ class QQmlEngine;
 // - box(color, radius): a box of one colour with corners of that radius
 //   (no rounder than half its shorter side), at the asked size, under
 //   "image://box/": the software renderer fills a translucent or rounded
-//   rectangle again in every frame.
+//   rectangle again in every frame;
+// - shade(): the radial shade over a tile's photo, black at 90 % in the
+//   middle, 70 % half way out and 90 % again at the edge, at the asked size,
+//   under "image://shade/": a gradient shape is filled anew in every frame
+//   (0.9 ms for a phone's page).
 // Making the singleton installs the picture providers on its engine.
 class DrawnImages : public QObject
 {
@@ -42,11 +46,13 @@ public:
     Q_INVOKABLE static QString icon(const QString &name, const QColor &color);
     Q_INVOKABLE static QString gradient(const QString &colors);
     Q_INVOKABLE static QString box(const QColor &color, double radius);
+    Q_INVOKABLE static QString shade();
 
     static constexpr const char *kPlaceholderProvider = "placeholder";
     static constexpr const char *kIconProvider = "icon";
     static constexpr const char *kGradientProvider = "gradient";
     static constexpr const char *kBoxProvider = "box";
+    static constexpr const char *kShadeProvider = "shade";
     static constexpr const char *kAsset = ":/Quorvel/assets/images/product_place_holder.png";
     // install() is what create() does.
     static void install(QQmlEngine &engine);

@@ -4,66 +4,10 @@
 #include "models/City.h"
 #include "models/PromotionProduct.h"
 
-#include <QPainter>
-#include <QQuickImageProvider>
-#include <QRadialGradient>
 #include <QUrl>
 #include <QVariantMap>
 
 #include <algorithm>
-
-namespace {
-
-// The shade at the asked size; the picture cache keeps one for each size.
-class TileShadeProvider : public QQuickImageProvider
-{
-public:
-    TileShadeProvider()
-        : QQuickImageProvider(QQuickImageProvider::Image)
-    {
-    }
-
-    QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override
-    {
-        Q_UNUSED(id)
-        const int w = requestedSize.width() > 0 ? requestedSize.width() : 100;
-        const int h = requestedSize.height() > 0 ? requestedSize.height() : 100;
-        QImage out(w, h, QImage::Format_ARGB32_Premultiplied);
-        out.fill(Qt::transparent);
-        const QPointF centre(w / 2.0, h / 2.0);
-        QRadialGradient fill(centre, std::max(w, h) / 2.0, centre);
-        fill.setColorAt(0, QColor::fromRgbF(0, 0, 0, 0.9f));
-        fill.setColorAt(0.25, QColor::fromRgbF(0, 0, 0, 0.8f));
-        fill.setColorAt(0.5, QColor::fromRgbF(0, 0, 0, 0.7f));
-        fill.setColorAt(0.75, QColor::fromRgbF(0, 0, 0, 0.8f));
-        fill.setColorAt(1, QColor::fromRgbF(0, 0, 0, 0.9f));
-        QPainter painter(&out);
-        painter.fillRect(out.rect(), fill);
-        if (size)
-            *size = out.size();
-        return out;
-    }
-};
-
-} // namespace
-
-ProductTiles::ProductTiles(QObject *parent)
-    : QObject(parent)
-{
-}
-
-ProductTiles *ProductTiles::create(QQmlEngine *qml, QJSEngine *js)
-{
-    Q_UNUSED(js)
-    if (qml && !qml->imageProvider(QLatin1String(kShadeProvider)))
-        qml->addImageProvider(QLatin1String(kShadeProvider), new TileShadeProvider);
-    return new ProductTiles(nullptr);
-}
-
-QString ProductTiles::shade()
-{
-    return QStringLiteral("image://") + QLatin1String(kShadeProvider) + QStringLiteral("/radial");
-}
 
 namespace {
 

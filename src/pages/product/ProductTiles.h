@@ -26,16 +26,7 @@ class ProductTiles : public QObject
     QML_SINGLETON
 
 public:
-    // Making the singleton installs the shade's picture provider on its engine.
-    static ProductTiles *create(QQmlEngine *qml, QJSEngine *js);
-
-    // The radial shade over a photo, black at 90 % in the middle, 70 % half
-    // way out and 90 % again at the edge, as a picture drawn once for each
-    // size asked and shared by the tiles that show it: the software renderer
-    // fills a gradient shape anew in every frame, 0.9 ms for a phone's page,
-    // where a picture of it is only copied.
-    Q_INVOKABLE static QString shade();
-    static constexpr const char *kShadeProvider = "tileshade";
+    using QObject::QObject;
 
     // One TilePhotoPage per photo, in order.
     Q_INVOKABLE static QVariantList photoPages(const Product &product);
@@ -78,9 +69,6 @@ public:
     // "View" on a product tile: the product and its collection become the
     // product controller's current ones.
     Q_INVOKABLE static void makeCurrent(const Product &product, const Collection &collection, bool hasCollection);
-
-private:
-    explicit ProductTiles(QObject *parent);
 };
 
 FOREIGN_QML_VALUE(TilePhotoPage, tilePhotoPage, "Pages come from the product tiles.")

@@ -104,9 +104,13 @@ ColumnLayout {
         }
     }
 
-    NoProductNotice {
+    // Made only for a shop without products, named by its file, as on the
+    // wide dashboard: a column that never shows it does not read it, nor the
+    // new-product entries it holds.
+    Loader {
         visible: board.showNoProduct
         Layout.fillWidth: true
+        source: board.showNoProduct ? "qrc:/Quorvel/Shops/widgets/NoProductNotice.qml" : ""
     }
 
     Loader {
