@@ -64,8 +64,13 @@ void EngagementToggle::take(const QVariant &record)
         return;
     m_taken = true;
     m_id = got.id;
+    const int count = int(std::max<qint64>(0, got.count));
+    // A reused cell handed a record in the same state shows nothing new:
+    // its labels are not worked out again.
+    if (got.on == m_on && count == m_count)
+        return;
     m_on = got.on;
-    m_count = int(std::max<qint64>(0, got.count));
+    m_count = count;
     Q_EMIT changed();
 }
 

@@ -36,23 +36,26 @@ Item {
 
     implicitHeight: 48
 
-    // A round button: a white icon on a disc of its colour.
-    component Round: Item {
+    // A round button: a white icon on a disc of its colour, as two
+    // pictures (the disc holds its icon: each item is a node the renderer
+    // walks whenever the pager moves the card in or out of view).
+    component Round: CardBox {
+        id: round
         property string icon: ""
         property color fill: "#2196F3"
         anchors.verticalCenter: parent.verticalCenter
         width: 32
         height: 32
-        CardBox {
-            anchors.fill: parent
-            radius: 16
-            color: parent.fill
-        }
-        Icon {
-            anchors.centerIn: parent
-            name: parent.icon
-            size: 18
-            color: "white"
+        radius: 16
+        color: round.fill
+        Image {
+            x: 7
+            y: 7
+            width: 18
+            height: 18
+            source: DrawnImages.icon(round.icon, "white")
+            sourceSize.width: 18
+            sourceSize.height: 18
         }
     }
 
@@ -69,15 +72,13 @@ Item {
     onRecordChanged: takeRecord()
     Component.onCompleted: takeRecord()
 
-    Item {
+    // The bar's box holds its parts.
+    CardBox {
         anchors.fill: parent
         anchors.leftMargin: 20
         anchors.rightMargin: 20
-        CardBox {
-            anchors.fill: parent
-            radius: 40
-            color: Qt.rgba(1, 1, 1, 0.2)
-        }
+        radius: 40
+        color: Qt.rgba(1, 1, 1, 0.2)
 
         Row {
             id: lead
@@ -166,7 +167,7 @@ Item {
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignHCenter
         }
-        Item {
+        CardBox {
             id: action
             objectName: bar.objectName + "Action"
             visible: bar.actionText !== ""
@@ -175,11 +176,8 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: Math.ceil(actionText.implicitWidth) + 32
             height: 36
-            CardBox {
-                anchors.fill: parent
-                radius: 4
-                color: Themes.primary
-            }
+            radius: 4
+            color: Themes.primary
             Text {
                 id: actionText
                 anchors.centerIn: parent

@@ -104,17 +104,16 @@ Item {
         anchors.verticalCenterOffset: -bar.height / 2
         width: parent.width - 40
         spacing: 20
-        Item {
+        // The boxes hold what they back: each item is a node the renderer
+        // walks whenever the pager moves the card in or out of view.
+        CardBox {
             objectName: "cardPhoto"
             visible: frame.showPhoto
             anchors.horizontalCenter: parent.horizontalCenter
             width: 120
             height: 120
-            CardBox {
-                anchors.fill: parent
-                radius: 12
-                color: Qt.rgba(1, 1, 1, 0.3)
-            }
+            radius: 12
+            color: Qt.rgba(1, 1, 1, 0.3)
             ImageWidget {
                 anchors.fill: parent
                 url: frame.photo
@@ -130,16 +129,13 @@ Item {
             visible: active
             sourceComponent: frame.belowPhoto
         }
-        Item {
+        CardBox {
             width: parent.width
             // Whole pixels: the box's picture is copied, never scaled.
             height: Math.ceil(Math.min(panel.implicitHeight + 20,
                                        frame.height - 220 - (belowPhoto.visible ? belowPhoto.height + 20 : 0)))
-            CardBox {
-                anchors.fill: parent
-                radius: 12
-                color: Qt.rgba(1, 1, 1, 0.2)
-            }
+            radius: 12
+            color: Qt.rgba(1, 1, 1, 0.2)
             Flickable {
                 id: panelView
                 objectName: "cardPanel"

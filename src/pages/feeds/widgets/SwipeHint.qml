@@ -25,12 +25,15 @@ Item {
         }
         Component.onCompleted: tick.start(1000)
     }
-    Icon {
+    // The arrow's picture itself, not the icon widget around one.
+    Image {
         id: arrow
         anchors.horizontalCenter: parent.horizontalCenter
-        name: "upward"
-        size: 80
-        color: hint.color
+        width: 80
+        height: 80
+        source: DrawnImages.icon("upward", hint.color)
+        sourceSize.width: 80
+        sourceSize.height: 80
     }
     NumberAnimation {
         id: glide
