@@ -12,8 +12,9 @@ import Quorvel.Widgets
 // The frame of the record cards of the feed: a diagonal gradient (with the
 // record's picture, dimmed, over it when given), the record's picture in a
 // frame, and a translucent panel with its name, its description and a strip
-// of listing tiles.
-Item {
+// of listing tiles. The gradient, one picture drawn once per size and
+// colours (a gradient box is filled again in each frame), holds the rest.
+Image {
     id: frame
 
     // The gradient's colours, from the top left corner to the bottom right.
@@ -39,6 +40,11 @@ Item {
     // from its first tile again with its new list, in the tiles it has.
     property double recordId: 0
 
+    source: width > 0 && height > 0 ? DrawnImages.gradient(frame.colors) : ""
+    sourceSize.width: width
+    sourceSize.height: height
+    smooth: false
+
     readonly property bool plainDescription: DisplayRules.plainDescription(frame.description, 120)
     readonly property bool richDescription: frame.description !== "" && !frame.plainDescription
     function makeDescription() {
@@ -57,15 +63,6 @@ Item {
             shown.expanded = false
     }
 
-    // The gradient as one picture drawn once per size and colours: a
-    // gradient box is filled again in each frame.
-    Image {
-        anchors.fill: parent
-        source: width > 0 && height > 0 ? DrawnImages.gradient(frame.colors) : ""
-        sourceSize.width: width
-        sourceSize.height: height
-        smooth: false
-    }
     // The record's picture, dimmed, for the cards that have one: the pager
     // makes a card at each step, so what a card does not show is not made.
     // The look is the picture at 80 % over the gradient, darkened by a fifth:

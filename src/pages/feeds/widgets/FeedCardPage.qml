@@ -9,8 +9,10 @@ import Quorvel.Widgets
 
 // One feed item as a full page, by its kind: a listing, a shop, a person, a
 // category or a promotion as its card, an "ad" as the banner slot, any other
-// kind as the loading page (without the swipe hint).
-Item {
+// kind as the loading page (without the swipe hint). The page is the
+// loader of its card: each item is a node the renderer walks whenever the
+// pager moves the page in or out of view.
+Loader {
     id: page
     objectName: "feedCardPage"
 
@@ -22,15 +24,12 @@ Item {
     readonly property bool carded: page.kind === "sell" || page.kind === "shop" || page.kind === "user"
         || page.kind === "category" || page.kind === "promotion"
 
-    Loader {
-        anchors.fill: parent
-        sourceComponent: page.kind === "sell" ? sellCard
-            : page.kind === "shop" ? shopCard
-            : page.kind === "user" ? userCard
-            : page.kind === "category" ? categoryCard
-            : page.kind === "promotion" ? promotionCard
-            : page.kind === "ad" ? adCard : waiting
-    }
+    sourceComponent: page.kind === "sell" ? sellCard
+        : page.kind === "shop" ? shopCard
+        : page.kind === "user" ? userCard
+        : page.kind === "category" ? categoryCard
+        : page.kind === "promotion" ? promotionCard
+        : page.kind === "ad" ? adCard : waiting
     Component {
         id: sellCard
         BuildSell {
@@ -63,7 +62,9 @@ Item {
         LoadingPage {}
     }
 
+    // Over the card, which the loader adds after it.
     SwipeHint {
+        z: 1
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 80
