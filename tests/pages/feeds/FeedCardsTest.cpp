@@ -1,5 +1,6 @@
 // The feed's record cards loaded alone.
 #include "models/Collection.h"
+#include "models/Photo.h"
 #include "models/Product.h"
 #include "models/Sell.h"
 #include "models/Shop.h"
@@ -105,6 +106,48 @@ TEST(FeedCardsTest, APersonsCardListsTheirProductWishes)
         EXPECT_EQ(list->property("count").toInt(), c.count);
         EXPECT_EQ(list->height() > 0, c.count > 0);
     }
+}
+
+// A record card's panel clips what runs past it, and only then: a clip
+// costs the renderer at every frame. Its content runs past its box on a
+// short page, its strip past the side with more tiles than fit.
+TEST(FeedCardsTest, ARecordCardClipsItsPanelOnlyWhileItsContentRunsPast)
+{
+    const auto shopWith = [](int products) {
+        Shop s;
+        s.id = 4;
+        s.title = u"Chez Ama"_s;
+        s.description = u"Pagnes et tissus, six yards"_s;
+        for (int i = 1; i <= products; ++i) {
+            Product p;
+            p.id = i;
+            p.title = u"Pagne %1"_s.arg(i);
+            Photo photo;
+            photo.url = u"file:///nowhere/%1.jpg"_s.arg(i);
+            photo.thumbnail = photo.url;
+            p.photos = { photo };
+            s.products.append(p);
+        }
+        return QVariant::fromValue(s);
+    };
+    QmlHarness h;
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Feeds/widgets/BuildShop.qml"_s), { { u"shop"_s, shopWith(1) } }, { 390, 844 }))
+        << h.errors().toStdString();
+    auto *card = qobject_cast<QQuickItem *>(h.root());
+    WAIT_FOR(h.find(u"cardStrip"_s) != nullptr && h.item(u"cardStrip"_s)->property("count").toInt() == 1);
+    EXPECT_FALSE(h.item(u"cardPanel"_s)->clip());
+
+    card->setProperty("shop", shopWith(6));
+    WAIT_FOR(h.item(u"cardStrip"_s)->property("count").toInt() == 6);
+    EXPECT_TRUE(h.item(u"cardPanel"_s)->clip());
+    card->setProperty("shop", shopWith(1));
+    WAIT_FOR(h.item(u"cardStrip"_s)->property("count").toInt() == 1);
+    EXPECT_FALSE(h.item(u"cardPanel"_s)->clip());
+
+    card->setHeight(400);
+    WAIT_FOR(h.item(u"cardPanel"_s)->clip());
+    card->setHeight(844);
+    WAIT_FOR(!h.item(u"cardPanel"_s)->clip());
 }
 
 Sell productSell(qint64 id, const QString &title)

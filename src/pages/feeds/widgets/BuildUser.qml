@@ -38,6 +38,8 @@ FeedCardFrame {
             height: count > 0 ? 223 : 0
             orientation: ListView.Horizontal
             spacing: 4
+            // The panel clips only what runs past it downwards.
+            clip: count > 0
             model: FeedController.userWishes(card.user)
             delegate: Item {
                 id: cell

@@ -45,6 +45,11 @@ Image {
     sourceSize.height: height
     smooth: false
 
+    // The strip's tiles run past its side, or it is dragged.
+    readonly property bool stripRunsPast: {
+        const list = strip.item as ListView
+        return list !== null && (list.contentWidth > list.width || list.moving)
+    }
     readonly property bool plainDescription: DisplayRules.plainDescription(frame.description, 120)
     readonly property bool richDescription: frame.description !== "" && !frame.plainDescription
     function makeDescription() {
@@ -139,7 +144,10 @@ Image {
                 anchors.fill: parent
                 anchors.margins: 10
                 contentHeight: panel.implicitHeight
-                clip: true
+                // A clip costs the renderer at every frame: the panel clips
+                // only while its content runs past it, or its strip past
+                // the side, or either is dragged over its bounds.
+                clip: panelView.contentHeight > panelView.height || panelView.moving || frame.stripRunsPast
                 boundsBehavior: Flickable.DragOverBounds
                 Column {
                     id: panel
@@ -195,6 +203,7 @@ Image {
                         }
                     }
                     Loader {
+                        id: strip
                         width: parent.width
                         active: frame.hasStrip
                         visible: active
