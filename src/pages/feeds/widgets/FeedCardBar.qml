@@ -190,34 +190,36 @@ Item {
     }
 
     // The shop's channel sheets (each counting its contact) and its share
-    // page, made at the first tap on one of them.
-    Loader {
-        id: channels
-        active: false
-        sourceComponent: ContactRow {
+    // page, made at the first tap on one of them, and no item before: each
+    // item is a node the renderer walks whenever the pager moves the card in
+    // or out of view.
+    property ContactRow channels: null
+    property ShopShareButton sharing: null
+    Component {
+        id: channelsPart
+        ContactRow {
             visible: false
             model: ContactBlockModel {
                 shop: bar.record
             }
         }
     }
-    Loader {
-        id: sharing
-        active: false
-        sourceComponent: ShopShareButton {
+    Component {
+        id: sharingPart
+        ShopShareButton {
             visible: false
             shop: bar.record
         }
     }
     function openChannel(kind: string) {
-        channels.active = true
-        const row = channels.item as ContactRow
-        row.openChannel(kind)
+        if (bar.channels === null)
+            bar.channels = channelsPart.createObject(bar) as ContactRow
+        bar.channels.openChannel(kind)
     }
     function openShare() {
-        sharing.active = true
-        const button = sharing.item as ShopShareButton
-        button.clicked()
+        if (bar.sharing === null)
+            bar.sharing = sharingPart.createObject(bar) as ShopShareButton
+        bar.sharing.clicked()
     }
 
     // A tap on the shop's buttons: share, or the channel under it.
