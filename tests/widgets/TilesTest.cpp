@@ -8,6 +8,7 @@
 #include "models/Wish.h"
 #include "support/QmlHarness.h"
 #include "support/Waits.h"
+#include "widgets/tiles/EngagementToggle.h"
 #include "widgets/tiles/TileRules.h"
 
 #include <QFileInfo>
@@ -658,4 +659,40 @@ TEST(SellGrid, AReusedCellIsDrawnLikeANewCard)
     }
     EXPECT_GE(compared, 4);
     EXPECT_GE(resized, 1) << "no shown cell had held a listing of another height";
+}
+
+// A reused cell's toggle takes the state of each record it is handed, once
+// per record, and tells its views only when what they show changes.
+TEST(EngagementToggleTest, ATakenRecordGivesItsStateAndSignalsOnlyAChange)
+{
+    EngagementToggle toggle;
+    toggle.setProperty("kind", u"follow"_s);
+    toggle.setProperty("type", u"shop"_s);
+    QSignalSpy changed(&toggle, &EngagementToggle::changed);
+    const struct
+    {
+        qint64 id, followed, count;
+        bool on;
+        int shown, notified;
+    } steps[] = {
+        { 1, 0, 0, false, 0, 0 }, // as the toggle starts
+        { 2, 1, 3, true, 3, 1 },
+        { 3, 1, 3, true, 3, 0 }, // another record in the same state
+        { 4, 1, 4, true, 4, 1 }, // only the count differs
+        { 4, 0, 0, true, 4, 0 }, // the same record again keeps what it showed
+        { 5, 0, 4, false, 4, 1 }, // only the state differs
+        { 6, 0, -2, false, 0, 1 },
+    };
+    QString failures;
+    for (const auto &step : steps) {
+        Shop shop;
+        shop.id = step.id;
+        shop.followed = step.followed;
+        shop.followsCount = step.count;
+        changed.clear();
+        toggle.take(QVariant::fromValue(shop));
+        if (toggle.on() != step.on || toggle.count() != step.shown || changed.count() != step.notified)
+            failures += u"record %1: on %2 count %3 signals %4\n"_s.arg(step.id).arg(toggle.on()).arg(toggle.count()).arg(changed.count());
+    }
+    EXPECT_TRUE(failures.isEmpty()) << failures.toStdString();
 }
