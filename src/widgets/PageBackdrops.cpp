@@ -147,14 +147,27 @@ void boxBlurPass(QImage &image, int radius, bool across)
     }
 }
 
-// A Gaussian blur of sigma 10, as three box blurs (radii 9, 9 and 10: the
-// variance of sigma 9.8) across and down.
-void blur(QImage &image)
+// The picture covering a page of `size`, blurred by about a Gaussian of
+// sigma 10 in the page's pixels: covering a quarter of the size, blurred
+// there by three box blurs of radius 2 (sigma 2.45) across and down, and
+// scaled back up smoothly. The blur leaves nothing finer than a quarter to
+// keep, and a full-size blur took a pool's thread some 12 ms a page.
+// Premultiplied, so that a picture's transparent parts stay so.
+QImage blurredCover(const QImage &picture, QSize size)
 {
-    for (const int radius : { 9, 9, 10 }) {
-        boxBlurPass(image, radius, true);
-        boxBlurPass(image, radius, false);
+    QImage small(std::max(1, (size.width() + 3) / 4), std::max(1, (size.height() + 3) / 4),
+        QImage::Format_ARGB32_Premultiplied);
+    small.fill(Qt::transparent);
+    {
+        QPainter painter(&small);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        DrawnImages::paintCover(painter, small.rect(), picture);
     }
+    for (int pass = 0; pass < 3; ++pass) {
+        boxBlurPass(small, 2, true);
+        boxBlurPass(small, 2, false);
+    }
+    return small.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 // The whole backdrop at `size` (the picture's own size when none is asked).
@@ -173,18 +186,8 @@ QImage compose(const QImage &picture, const BackdropAsk &ask, QSize asked)
         return out;
     }
     DrawnImages::paintGradient(painter, box, ask.colors);
-    // Premultiplied, so that a picture with transparent parts blurs into
-    // them and the gradient shows through as it did under the picture.
-    QImage cover(size, QImage::Format_ARGB32_Premultiplied);
-    cover.fill(Qt::transparent);
-    {
-        QPainter coverPainter(&cover);
-        coverPainter.setRenderHint(QPainter::SmoothPixmapTransform);
-        DrawnImages::paintCover(coverPainter, box, picture);
-    }
-    blur(cover);
     painter.setOpacity(0.8);
-    painter.drawImage(0, 0, cover);
+    painter.drawImage(0, 0, blurredCover(picture, size));
     painter.setOpacity(1);
     painter.fillRect(box, QColor::fromRgbF(0, 0, 0, 0.2f));
     return out;
@@ -317,8 +320,10 @@ public:
     }
     ~BackdropProvider() override
     {
-        // No download calls back once the network is gone; then the pool's
-        // work ends before what it uses does.
+        // The work asked for may still start downloads; once the network is
+        // gone no download calls back, and what the last ones started ends
+        // before what it uses does.
+        m_pool.waitForDone();
         m_network.reset();
         m_pool.waitForDone();
     }
@@ -327,20 +332,20 @@ public:
     {
         auto job = std::make_shared<BackdropJob>();
         auto *response = new BackdropResponse(job);
-        // Even a kept picture is handed over from the pool: the view hears
-        // of it once it holds the response.
-        m_pool.start([this, job, id, requestedSize] { serve(job, id, requestedSize); });
+        // A kept picture is handed over at once (the engine takes a response
+        // finished before it is returned): a hop through the pool wakes two
+        // more threads, which the view's thread pays for on a busy machine.
+        const QImage kept = m_kept.find(id, requestedSize);
+        if (!kept.isNull())
+            job->finish(kept, QString());
+        else
+            m_pool.start([this, job, id, requestedSize] { serve(job, id, requestedSize); });
         return response;
     }
 
 private:
     void serve(const std::shared_ptr<BackdropJob> &job, const QString &id, QSize size)
     {
-        const QImage kept = m_kept.find(id, size);
-        if (!kept.isNull()) {
-            job->finish(kept, QString());
-            return;
-        }
         const BackdropAsk ask = readAsk(id);
         const std::optional<SourcePlace> place = ask.known ? placeOf(ask.source) : std::nullopt;
         if (!place) {

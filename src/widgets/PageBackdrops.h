@@ -12,8 +12,8 @@ class QQmlEngine;
 // cover the page and blending a dimming or a shade over it in every frame
 // costs a software-rendered frame 1 to 2 ms.
 // - card(source, colors): the record cards' backdrop: the picture scaled to
-//   cover the page (its middle kept), blurred (a Gaussian of sigma 10, as
-//   three box blurs of radii 9, 9 and 10 across and down, edges clamped),
+//   cover the page (its middle kept), blurred (close to a Gaussian of sigma
+//   10: box blurs at a quarter of the size, scaled back up smoothly),
 //   at 80 % over the card's gradient through `colors` (names joined by
 //   commas, as DrawnImages.gradient takes them), darkened by a 20 % black
 //   layer: 0.64 of the picture and 0.16 of the gradient;
