@@ -72,7 +72,8 @@ BackdropAsk readAsk(const QString &id)
 }
 
 // Where a source is read from: the network, or a local file (a "qrc:"
-// address is the resource's path).
+// address is the resource's path). An address without a scheme names no
+// local file: a server's relative path was never read from the disk.
 struct SourcePlace
 {
     bool network = false;
@@ -90,8 +91,6 @@ std::optional<SourcePlace> placeOf(const QString &source)
         return SourcePlace { .path = url.toLocalFile() };
     if (scheme == u"qrc")
         return SourcePlace { .path = QLatin1Char(':') + url.path() };
-    if (scheme.isEmpty())
-        return SourcePlace { .path = source };
     return std::nullopt;
 }
 

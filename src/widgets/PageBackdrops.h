@@ -19,9 +19,9 @@ class QQmlEngine;
 //   layer: 0.64 of the picture and 0.16 of the gradient;
 // - tile(source): the listing tile's page: the photo scaled to cover the
 //   page on black under the tile's radial shade (DrawnImages.shade).
-// A source is a local path, a "file:" or "qrc:" address, or an http(s)
-// address read through the engine's network access (its disk cache, the
-// tests' fixtures). Pictures are read and composed on a thread pool and kept
+// A source is a "file:" or "qrc:" address, or an http(s) address read
+// through the engine's network access (its disk cache, the tests'
+// fixtures). Pictures are read and composed on a thread pool and kept
 // by address and size (DrawnCache), so a page coming back is not read again.
 // A picture that cannot be read is an error for the view, which then shows
 // what lies under it.

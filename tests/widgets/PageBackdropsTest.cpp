@@ -105,7 +105,8 @@ TEST(PageBackdrops, ComposesThePictureWithItsLookAtTheAskedSize)
     } cases[] = {
         // Far from the bands' edge the blur leaves the colour as it is.
         { PageBackdrops::card(QUrl::fromLocalFile(halvesFile).toString(), colors), { 200, 100 }, { 10, 50 }, QColor(171, 16, 24) },
-        { PageBackdrops::card(halvesFile, colors), { 200, 100 }, { 190, 50 }, QColor(8, 16, 188) },
+        { PageBackdrops::card(QUrl::fromLocalFile(halvesFile).toString(), colors), { 200, 100 }, { 190, 50 },
+            QColor(8, 16, 188) },
         { PageBackdrops::tile(middleUrl.toString()), { 100, 100 }, { 50, 50 }, QColor(26, 0, 0) },
         { PageBackdrops::tile(middleUrl.toString()), { 100, 100 }, { 0, 50 }, QColor(26, 0, 0) },
         { PageBackdrops::tile(middleUrl.toString()), { 100, 100 }, { 25, 50 }, QColor(76, 0, 0) },
@@ -120,7 +121,7 @@ TEST(PageBackdrops, ComposesThePictureWithItsLookAtTheAskedSize)
     }
     // Blurred: the red fades into the blue over some pixels, not at once
     // (unblurred, 171 up to the edge).
-    const QImage card = backdrops.ask(PageBackdrops::card(halvesFile, colors), { 200, 100 }).image;
+    const QImage card = backdrops.ask(PageBackdrops::card(QUrl::fromLocalFile(halvesFile).toString(), colors), { 200, 100 }).image;
     EXPECT_LT(card.pixelColor(92, 50).red(), 160);
     EXPECT_GT(card.pixelColor(92, 50).red(), 100);
 
@@ -132,7 +133,7 @@ TEST(PageBackdrops, ComposesThePictureWithItsLookAtTheAskedSize)
 
 // What cannot be read is an error for the view (which shows what lies
 // under it): a missing file, a file that is no picture, a download refused,
-// an address of another kind, an address that names nothing.
+// an address of another kind or without a scheme, one that names nothing.
 TEST(PageBackdrops, AnUnreadablePictureIsAnError)
 {
     QTemporaryDir folder;
@@ -141,12 +142,16 @@ TEST(PageBackdrops, AnUnreadablePictureIsAnError)
     ASSERT_TRUE(text.open(QIODevice::WriteOnly));
     text.write("not a picture");
     text.close();
+    const QString picture = folder.filePath(u"picture.png"_s);
+    ASSERT_TRUE(bands({ Qt::red }, 10, 10).save(picture));
     Backdrops backdrops;
     const QString addresses[] = {
         PageBackdrops::card(folder.filePath(u"missing.png"_s), u"#000000"_s),
         PageBackdrops::tile(QUrl::fromLocalFile(text.fileName()).toString()),
         PageBackdrops::tile(u"https://pictures.example/gone.png"_s),
         PageBackdrops::card(u"ftp://pictures.example/a.png"_s, u"#000000"_s),
+        // A path without a scheme is a server's relative address, not a file.
+        PageBackdrops::card(picture, u"#000000"_s),
         PageBackdrops::tile(QString()),
         u"image://backdrop/nonsense"_s,
     };
