@@ -72,11 +72,15 @@ Item {
     // read and composed off the view's thread and kept: the software
     // renderer scaled the picture and blended the dimming over it in every
     // frame. Until it is read, or when it cannot be, the gradient shows.
+    // The provider keeps the pictures: the view's own cache, which lets a
+    // picture go past 2 MB unused, cost each new record's picture some
+    // tenths of a millisecond of the frame that made its card.
     Loader {
         anchors.fill: parent
         active: frame.backdrop !== ""
         sourceComponent: Image {
             objectName: "cardBackdrop"
+            cache: false
             source: width > 0 && height > 0 ? PageBackdrops.card(frame.backdrop, frame.colors) : ""
             sourceSize.width: width
             sourceSize.height: height

@@ -138,10 +138,12 @@ Rectangle {
                                                          : modelData.path !== "" ? "file:" + modelData.path : ""
                         // The photo covering the page under its shade, as
                         // one opaque picture composed off the view's thread
-                        // and kept: scaled and shaded by the renderer, it
-                        // cost each frame the most.
+                        // and kept (by the provider, not the view's cache):
+                        // scaled and shaded by the renderer, it cost each
+                        // frame the most.
                         Image {
                             objectName: "tileBackdrop"
+                            cache: false
                             anchors.fill: parent
                             source: photoPage.source !== "" && width > 0 && height > 0
                                     ? PageBackdrops.tile(photoPage.source) : ""
