@@ -1,10 +1,11 @@
 #include "widgets/DrawnImages.h"
 
+#include "widgets/DrawnCache.h"
+
 #include <QHash>
 #include <QImage>
 #include <QLinearGradient>
 #include <QList>
-#include <QMutex>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -17,46 +18,6 @@
 #include <utility>
 
 namespace {
-
-// The large pictures drawn last, by address and size. The views' own cache
-// lets go of a picture nobody shows once such pictures take 2 MB, which one
-// full-page picture nearly fills: a pager would draw each page's again.
-class DrawnCache
-{
-public:
-    QImage take(const QString &id, QSize size, const std::function<QImage()> &draw)
-    {
-        const QString key = id + QLatin1Char('@') + QString::number(size.width()) + QLatin1Char('x') + QString::number(size.height());
-        {
-            const QMutexLocker lock(&m_mutex);
-            for (qsizetype i = 0; i < m_kept.size(); ++i) {
-                if (m_kept.at(i).first == key) {
-                    m_kept.move(i, 0);
-                    return m_kept.constFirst().second;
-                }
-            }
-        }
-        // Drawn outside the lock: pictures asked for asynchronously are
-        // drawn on the views' reading thread.
-        const QImage drawn = draw();
-        const QMutexLocker lock(&m_mutex);
-        m_kept.prepend({ key, drawn });
-        qsizetype bytes = 0;
-        for (qsizetype i = 0; i < m_kept.size(); ++i) {
-            bytes += m_kept.at(i).second.sizeInBytes();
-            if (i > 0 && bytes > kBytes) {
-                m_kept.resize(i);
-                break;
-            }
-        }
-        return drawn;
-    }
-
-private:
-    static constexpr qsizetype kBytes = 16 * 1024 * 1024;
-    QMutex m_mutex;
-    QList<std::pair<QString, QImage>> m_kept;
-};
 
 // The large pictures of one kind: drawn by `draw` from their address's id
 // at the asked size, and kept.
@@ -109,11 +70,7 @@ QImage drawPlaceholder(const QString &id, const QSize &requestedSize)
     QPainterPath corners;
     corners.addRoundedRect(QRectF(0, 0, w, h), 5, 5);
     painter.setClipPath(corners);
-    const double scale = qMax(double(w) / asset.width(), double(h) / asset.height());
-    const double sw = w / scale;
-    const double sh = h / scale;
-    painter.drawImage(
-        QRectF(0, 0, w, h), asset, QRectF((asset.width() - sw) / 2, (asset.height() - sh) / 2, sw, sh));
+    DrawnImages::paintCover(painter, QRectF(0, 0, w, h), asset);
     painter.end();
     return out;
 }
@@ -258,24 +215,15 @@ QImage drawGradient(const QString &id, const QSize &requestedSize)
 {
     const int w = requestedSize.width() > 0 ? requestedSize.width() : 100;
     const int h = requestedSize.height() > 0 ? requestedSize.height() : 100;
-    const QStringList colors = id.split(QLatin1Char(','), Qt::SkipEmptyParts);
-    QList<QColor> stops;
-    bool opaque = !colors.isEmpty();
-    for (const QString &color : colors) {
-        stops.append(QColor::fromRgba(color.toUInt(nullptr, 16)));
-        opaque = opaque && stops.constLast().alpha() == 255;
-    }
+    const QList<QColor> stops = DrawnImages::colorsOf(id);
+    const bool opaque = !stops.isEmpty()
+        && std::all_of(stops.begin(), stops.end(), [](const QColor &c) { return c.alpha() == 255; });
     // An opaque picture is copied without blending it with what lies
     // under it.
     QImage out(w, h, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     out.fill(Qt::transparent);
-    if (!stops.isEmpty()) {
-        QLinearGradient fill(0, 0, w, h);
-        for (int i = 0; i < stops.size(); ++i)
-            fill.setColorAt(stops.size() > 1 ? double(i) / double(stops.size() - 1) : 0, stops.at(i));
-        QPainter painter(&out);
-        painter.fillRect(out.rect(), fill);
-    }
+    QPainter painter(&out);
+    DrawnImages::paintGradient(painter, out.rect(), stops);
     return out;
 }
 
@@ -311,19 +259,60 @@ QImage drawShade(const QString &id, const QSize &requestedSize)
     const int h = requestedSize.height() > 0 ? requestedSize.height() : 100;
     QImage out(w, h, QImage::Format_ARGB32_Premultiplied);
     out.fill(Qt::transparent);
-    const QPointF centre(w / 2.0, h / 2.0);
-    QRadialGradient fill(centre, std::max(w, h) / 2.0, centre);
+    QPainter painter(&out);
+    DrawnImages::paintShade(painter, out.rect());
+    return out;
+}
+
+} // namespace
+
+void DrawnImages::paintCover(QPainter &painter, const QRectF &box, const QImage &picture)
+{
+    if (picture.isNull() || box.isEmpty())
+        return;
+    const double scale = qMax(box.width() / picture.width(), box.height() / picture.height());
+    const double sw = box.width() / scale;
+    const double sh = box.height() / scale;
+    painter.drawImage(box, picture, QRectF((picture.width() - sw) / 2, (picture.height() - sh) / 2, sw, sh));
+}
+
+void DrawnImages::paintGradient(QPainter &painter, const QRect &box, const QList<QColor> &stops)
+{
+    if (stops.isEmpty())
+        return;
+    QLinearGradient fill(box.topLeft(), QPointF(box.x() + box.width(), box.y() + box.height()));
+    for (int i = 0; i < stops.size(); ++i)
+        fill.setColorAt(stops.size() > 1 ? double(i) / double(stops.size() - 1) : 0, stops.at(i));
+    painter.fillRect(box, fill);
+}
+
+void DrawnImages::paintShade(QPainter &painter, const QRect &box)
+{
+    const QPointF centre(box.x() + box.width() / 2.0, box.y() + box.height() / 2.0);
+    QRadialGradient fill(centre, std::max(box.width(), box.height()) / 2.0, centre);
     fill.setColorAt(0, QColor::fromRgbF(0, 0, 0, 0.9f));
     fill.setColorAt(0.25, QColor::fromRgbF(0, 0, 0, 0.8f));
     fill.setColorAt(0.5, QColor::fromRgbF(0, 0, 0, 0.7f));
     fill.setColorAt(0.75, QColor::fromRgbF(0, 0, 0, 0.8f));
     fill.setColorAt(1, QColor::fromRgbF(0, 0, 0, 0.9f));
-    QPainter painter(&out);
-    painter.fillRect(out.rect(), fill);
-    return out;
+    painter.fillRect(box, fill);
 }
 
-} // namespace
+QString DrawnImages::colorList(const QString &colors)
+{
+    QStringList argb;
+    for (const QString &color : colors.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        argb.append(QString::number(QColor::fromString(color.trimmed()).rgba(), 16));
+    return argb.join(QLatin1Char(','));
+}
+
+QList<QColor> DrawnImages::colorsOf(const QString &list)
+{
+    QList<QColor> out;
+    for (const QString &color : list.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        out.append(QColor::fromRgba(color.toUInt(nullptr, 16)));
+    return out;
+}
 
 DrawnImages::DrawnImages(QObject *parent)
     : QObject(parent)
@@ -372,10 +361,7 @@ QString DrawnImages::icon(const QString &name, const QColor &color)
 
 QString DrawnImages::gradient(const QString &colors)
 {
-    QStringList argb;
-    for (const QString &color : colors.split(QLatin1Char(','), Qt::SkipEmptyParts))
-        argb.append(QString::number(QColor::fromString(color.trimmed()).rgba(), 16));
-    return QStringLiteral("image://") + QLatin1String(kGradientProvider) + QLatin1Char('/') + argb.join(QLatin1Char(','));
+    return QStringLiteral("image://") + QLatin1String(kGradientProvider) + QLatin1Char('/') + colorList(colors);
 }
 
 QString DrawnImages::box(const QColor &color, double radius)

@@ -1,11 +1,16 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QtQmlIntegration>
 
+class QImage;
 class QJSEngine;
+class QPainter;
+class QRect;
+class QRectF;
 class QQmlEngine;
 
 // Pictures drawn once per look and shared by every view that shows them,
@@ -56,6 +61,18 @@ public:
     static constexpr const char *kAsset = ":/Quorvel/assets/images/product_place_holder.png";
     // install() is what create() does.
     static void install(QQmlEngine &engine);
+
+    // The drawing of these pictures, for the pictures composed from them:
+    // `picture` scaled to cover `box`, its middle kept; the gradient through
+    // `stops` from the box's top left corner to its bottom right; the tile's
+    // radial shade over `box`.
+    static void paintCover(QPainter &painter, const QRectF &box, const QImage &picture);
+    static void paintGradient(QPainter &painter, const QRect &box, const QList<QColor> &stops);
+    static void paintShade(QPainter &painter, const QRect &box);
+    // Colour names joined by commas as the colours' ARGB in hex, as an
+    // address holds them, and back.
+    static QString colorList(const QString &colors);
+    static QList<QColor> colorsOf(const QString &list);
 
 private:
     explicit DrawnImages(QObject *parent);

@@ -1,5 +1,5 @@
-# The sheet trigger, the picture placeholder and the
-# share page with its QR code.
+# The sheet trigger, the picture placeholder, the drawn pictures and the
+# cards' full-page backdrops, and the share page with its QR code.
 find_package(ZXing REQUIRED GLOBAL)
 quorvel_qml(
   QML
@@ -8,5 +8,9 @@ quorvel_qml(
   SOURCES
     DrawnImages.h
     DrawnImages.cpp
+    DrawnCache.h
+    DrawnCache.cpp
+    PageBackdrops.h
+    PageBackdrops.cpp
     QrCodeEncoder.h
     QrCodeEncoder.cpp)

@@ -1,5 +1,5 @@
 quorvel_test(quorvel_lists_tests GUI
-  SOURCES ListsTest.cpp
+  SOURCES ListsTest.cpp PageBackdropsTest.cpp
   LIBS quorvel_test_support_qml ZXing::ZXing Qt6::Quick
   VIEWS quorvel_widgets)
 # Relative to the folder the test runs in: no clone's own path on the

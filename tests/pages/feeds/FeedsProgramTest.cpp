@@ -14,6 +14,7 @@
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
 #include "platform/media/LocalFiles.h"
+#include "support/GeneratedPictures.h"
 
 #include <QFile>
 #include <QPointer>
@@ -467,6 +468,58 @@ TEST_F(FeedsProgramTest, ACategoryCardWithoutAPictureAsksForNone)
     ASSERT_TRUE(pictured.found);
     EXPECT_TRUE(pictured.frame);
     EXPECT_TRUE(pictured.sources.join(u' ').contains(u"/pictures/wax.png"_s)) << pictured.sources.join(u' ').toStdString();
+}
+
+// The cards' full-page pictures come from the server through the program's
+// picture cache: a category's is composed over its gradient (0.64 of the
+// picture, 0.16 of the gradient's first colour in the top left corner), a
+// listing's photo covers its page; a picture the server refuses leaves the
+// gradient alone.
+TEST_F(FeedsProgramTest, TheCardsShowTheirFullPagePicturesAndTheGradientWhenOneFails)
+{
+    QImage red(40, 40, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    server.on("GET", u"/p/red.png"_s, FakeReply::text(encoded(red, "PNG")).withHeader("Content-Type", "image/png"));
+    server.on("GET", u"/p/gone.png"_s, FakeReply::error(404));
+    const QString picture = server.url(u"/p/red.png"_s).toString();
+    const QString gone = server.url(u"/p/gone.png"_s).toString();
+    ASSERT_NO_FATAL_FAILURE(openFeed({
+        u"{\"id\":1,\"type\":\"category\",\"type_id\":5,\"feedable\":{\"id\":5,\"name\":\"Wax\",\"photo\":\"%1\"}}"_s.arg(picture).toUtf8(),
+        u"{\"id\":2,\"type\":\"category\",\"type_id\":6,\"feedable\":{\"id\":6,\"name\":\"Kente\",\"photo\":\"%1\"}}"_s.arg(gone).toUtf8(),
+        u"{\"id\":3,\"type\":\"sell\",\"type_id\":7,\"price\":1000,\"feedable\":{\"id\":7,\"type\":\"product\",\"type_id\":7,"
+         "\"shop_id\":5,\"price\":1000,\"sellable\":{\"id\":7,\"title\":\"Pagne\",\"price\":1000,\"shop_id\":5,"
+         "\"photos\":[{\"url\":\"%1\"}]}}}"_s.arg(picture).toUtf8(),
+    }));
+    const auto show = [this](int index) {
+        QMetaObject::invokeMethod(find(u"feedPager"_s), "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 1));
+        settle();
+    };
+    // The status of a card's picture (Image.Ready 1, Image.Error 3), the
+    // card found by its record's name: the view keeps its neighbours too.
+    const auto status = [this](const QString &card, const QString &name, const QString &picture) {
+        for (QQuickItem *shown : shownItemsUnder(window->contentItem(), card))
+            if (QQuickItem *item = shownItemUnder(shown, picture);
+                item && (shown->property("name").toString() == name || name.isEmpty()))
+                return item->property("status").toInt();
+        return -1;
+    };
+    const auto corner = [this] { return window->grabWindow().pixelColor(5, 5); };
+    const auto near = [](const QColor &seen, const QColor &expected) {
+        return std::abs(seen.red() - expected.red()) <= 5 && std::abs(seen.green() - expected.green()) <= 5
+            && std::abs(seen.blue() - expected.blue()) <= 5;
+    };
+    // The gradient starts at #1565C0.
+    const QColor composed(167, 16, 31);
+    const QColor gradient(0x15, 0x65, 0xC0);
+
+    show(0);
+    WAIT_EQ(status(u"buildCategory"_s, u"Wax"_s, u"cardBackdrop"_s), 1);
+    WAIT_FOR(near(corner(), composed));
+    show(1);
+    WAIT_EQ(status(u"buildCategory"_s, u"Kente"_s, u"cardBackdrop"_s), 3);
+    WAIT_FOR(near(corner(), gradient));
+    show(2);
+    WAIT_EQ(status(u"buildSell"_s, QString(), u"tileBackdrop"_s), 1);
 }
 
 // Swiping on, the pager hands a card that left the view to the next record

@@ -68,37 +68,27 @@ Image {
             shown.expanded = false
     }
 
-    // The record's picture, dimmed, for the cards that have one: the pager
-    // makes a card at each step, so what a card does not show is not made.
-    // The look is the picture at 80 % over the gradient, darkened by a fifth:
-    // 0.64 of the picture and 0.16 of the gradient. A scaled picture drawn
-    // translucent takes the software renderer's slowest path, so the picture
-    // is drawn opaque and one picture over it, drawn once per size and
-    // colours, adds the gradient's share and the darkening.
+    // The record's picture, blurred and dimmed over the gradient, for the
+    // cards that have one: the pager makes a card at each step, so what a
+    // card does not show is not made. One opaque picture of the whole page,
+    // read and composed off the view's thread and kept: the software
+    // renderer scaled the picture and blended the dimming over it in every
+    // frame. Until it is read, or when it cannot be, the gradient shows.
+    // The provider keeps the pictures: the view's own cache, which lets a
+    // picture go past 2 MB unused, cost each new record's picture some
+    // tenths of a millisecond of the frame that made its card.
     Loader {
         anchors.fill: parent
         active: frame.backdrop !== ""
-        sourceComponent: Item {
-            Image {
-                anchors.fill: parent
-                source: frame.backdrop
-                fillMode: Image.PreserveAspectCrop
-            }
-            Image {
-                anchors.fill: parent
-                source: width > 0 && height > 0 ? DrawnImages.gradient(frame.dimmingColors) : ""
-                sourceSize.width: width
-                sourceSize.height: height
-                smooth: false
-            }
+        sourceComponent: Image {
+            objectName: "cardBackdrop"
+            cache: false
+            source: width > 0 && height > 0 ? PageBackdrops.card(frame.backdrop, frame.colors) : ""
+            sourceSize.width: width
+            sourceSize.height: height
+            smooth: false
         }
     }
-    // The gradient's share with the darkening, as the colours of a picture
-    // drawn over the backdrop: 0.16 of each colour, 0.36 opaque.
-    readonly property string dimmingColors: frame.colors.split(",").map(name => {
-        const c = Qt.color(name.trim())
-        return Qt.rgba(c.r * 0.16 / 0.36, c.g * 0.16 / 0.36, c.b * 0.16 / 0.36, 0.36).toString()
-    }).join(",")
 
     Column {
         anchors.centerIn: parent

@@ -136,13 +136,21 @@ Rectangle {
                         height: pager.height
                         readonly property string source: modelData.url !== "" ? modelData.url
                                                          : modelData.path !== "" ? "file:" + modelData.path : ""
+                        // The photo covering the page under its shade, as
+                        // one opaque picture composed off the view's thread
+                        // and kept (by the provider, not the view's cache):
+                        // scaled and shaded by the renderer, it cost each
+                        // frame the most.
                         Image {
+                            objectName: "tileBackdrop"
+                            cache: false
                             anchors.fill: parent
-                            source: photoPage.source
-                            fillMode: Image.PreserveAspectCrop
-                            asynchronous: true
+                            source: photoPage.source !== "" && width > 0 && height > 0
+                                    ? PageBackdrops.tile(photoPage.source) : ""
+                            sourceSize.width: width
+                            sourceSize.height: height
+                            smooth: false
                         }
-                        TileShade { anchors.fill: parent }
                         Loader {
                             anchors.centerIn: parent
                             width: parent.width
