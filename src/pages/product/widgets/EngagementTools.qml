@@ -10,6 +10,8 @@ Rectangle {
 
     // The tools, one column of them.
     property Component tools: null
+    // Whether the tools are made (shown).
+    readonly property bool made: toolColumn.item !== null
 
     width: 48
     height: toolColumn.visible ? toolColumn.y + toolColumn.height + 4 : 56

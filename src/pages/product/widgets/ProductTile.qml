@@ -38,15 +38,13 @@ Rectangle {
     // Pagers reuse their tiles: given another product, the tile starts
     // afresh, as one made for it would. What keeps a state of its own (the
     // photo shown, an unfolded title, the tools' toggles, the stock and
-    // publishing controls) is made again while `renewing` flips.
+    // publishing controls) is made again while each photo pager's
+    // `renewing` flips.
     readonly property double recordId: card.id
-    property bool renewing: false
     onRecordIdChanged: {
         tile.photoIndex = 0
         if (tile.categoriesSheet)
             tile.categoriesSheet.close()
-        tile.renewing = true
-        tile.renewing = false
     }
 
     // The stock is editable only in the context of a shop the tile was given.
@@ -56,14 +54,19 @@ Rectangle {
         product: tile.product
         shop: tile.hasShop ? tile.shop : CollectionCards.noShop()
     }
-    readonly property var pages: ProductTiles.photoPages(product)
-    readonly property bool owner: product.canEdit()
-    readonly property bool ofShop: ProductTiles.shopIdOf(product) > 0
+    // The rest of what the tile decides from its product, each fact also
+    // telling only its own change.
+    readonly property ProductTileFacts facts: ProductTileFacts {
+        product: tile.product
+    }
+    readonly property var pages: facts.pages
+    readonly property bool owner: facts.owner
+    readonly property bool ofShop: facts.ofShop
     readonly property bool wide: width >= 1200
-    readonly property bool flashSale: ProductTiles.flashSale(product)
+    readonly property bool flashSale: facts.flashSale
     readonly property bool publishable: owner && card.saved
     readonly property bool cashOnDelivery: card.cod
-    readonly property bool promotionEnds: ProductTiles.hasPromotionEnd(product)
+    readonly property bool promotionEnds: facts.promotionEnds
 
     function view() {
         if (tile.hasWish) {
@@ -97,6 +100,23 @@ Rectangle {
             // Side by side, each pager's parts stay in its half; alone,
             // the box is the tile's.
             clip: tile.wide
+
+            // The parts made for the product that keep a state of their
+            // own are made again for the next one while this flips: only
+            // where one is made, as most tiles a person swipes past have
+            // none, and each flip sets off every loader below twice.
+            property bool renewing: false
+            readonly property bool holdsState: titleWidget.item !== null || stock.item !== null
+                || extras.item !== null || tools.made
+            Connections {
+                target: tile
+                function onRecordIdChanged() {
+                    if (!container.holdsState)
+                        return
+                    container.renewing = true
+                    container.renewing = false
+                }
+            }
 
             // The photos; the placeholder without any, drawn once at
             // the box's size: smoothing a full-page picture in each
@@ -233,7 +253,7 @@ Rectangle {
                 x: 6
                 y: 6
                 width: face.width - 12
-                active: !face.titlePainted && !tile.renewing
+                active: !face.titlePainted && !container.renewing
                 sourceComponent: DescriptionWidget {
                     width: titleWidget.width
                     text: tile.card.title
@@ -249,7 +269,7 @@ Rectangle {
                 parent: face
                 x: face.titleRect.x
                 y: face.stockTop
-                active: (tile.card.shopEditable || tile.card.stock >= 5) && !tile.renewing
+                active: (tile.card.shopEditable || tile.card.stock >= 5) && !container.renewing
                 sourceComponent: StockWidget {
                     objectName: "productTileStock"
                     canEdit: tile.card.shopEditable
@@ -319,7 +339,8 @@ Rectangle {
                 // that show them, under one loader for the many that
                 // show none.
                 Loader {
-                    active: (tile.flashSale || tile.publishable || tile.cashOnDelivery) && !tile.renewing
+                    id: extras
+                    active: (tile.flashSale || tile.publishable || tile.cashOnDelivery) && !container.renewing
                     visible: active
                     sourceComponent: Column {
                         spacing: 12
@@ -362,12 +383,13 @@ Rectangle {
 
             // 5. The engagement tools, shown or hidden by the person.
             EngagementTools {
+                id: tools
                 objectName: "tileTools"
                 anchors.right: parent.right
                 anchors.rightMargin: 4
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: 70
-                tools: tile.renewing ? null : toolsComponent
+                tools: container.renewing ? null : toolsComponent
             }
 
             // 6. The bottom action row: the hints and the caller's header
