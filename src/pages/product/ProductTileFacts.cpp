@@ -8,7 +8,9 @@ void ProductTileFacts::setProduct(const Product &product)
 {
     // Another product's pages are new pages, even of the same photos: its
     // pager starts afresh at its first photo, as a pager made for it would.
-    const bool samePages = product.id == m_product.id && product.photos == m_product.photos;
+    // Without photos there is no pager, only the placeholder.
+    const bool samePages = product.photos == m_product.photos
+        && (product.id == m_product.id || product.photos.value_or(QList<Photo>()).isEmpty());
     m_product = product;
     Q_EMIT productChanged();
     // Every fact is in place before any change is told, so that what a

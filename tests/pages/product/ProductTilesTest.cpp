@@ -449,9 +449,12 @@ TEST_F(ProductTilesTest, TheTilesFactsTellOnlyWhatTheNextProductChanges)
     EXPECT_EQ(ofShop.count(), 2);
     EXPECT_EQ(flashSale.count(), 1);
 
-    facts.setProduct(Product());
+    facts.setProduct(tileProduct(8, 400));
     EXPECT_TRUE(facts.pages().isEmpty());
     EXPECT_FALSE(facts.flashSale());
+    EXPECT_EQ(pages.count(), 4);
+    facts.setProduct(tileProduct(9, 500));
+    EXPECT_EQ(pages.count(), 4) << "without photos there is no pager to start afresh";
 }
 
 TEST_F(ProductTilesTest, TheShareButtonOpensTheSharePageOnTheProductsLink)
