@@ -1,5 +1,4 @@
 import QtQuick
-import Quorvel.Records
 
 // One product on a black page of its own: its full-screen tile with the
 // caller's header, without shop or collection. The view is the tile itself,
