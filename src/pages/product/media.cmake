@@ -13,4 +13,5 @@ quorvel_qml(
     widgets/PhotoViewerPopup.qml
   SOURCES
     ImportProducts.h ImportProducts.cpp
-    ProductTileRows.h ProductTiles.h ProductTiles.cpp)
+    ProductTileRows.h ProductTiles.h ProductTiles.cpp
+    ProductTileFacts.h ProductTileFacts.cpp)

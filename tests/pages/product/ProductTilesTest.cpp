@@ -3,6 +3,7 @@
 #include "models/CatalogueTestSupport.h"
 #include "models/City.h"
 #include "models/PromotionProduct.h"
+#include "pages/product/ProductTileFacts.h"
 #include "pages/product/ProductTiles.h"
 #include "support/QmlHarness.h"
 #include "support/Waits.h"
@@ -13,6 +14,7 @@
 #include <QQuickItem>
 #include <QTest>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -405,6 +407,56 @@ TEST_F(ProductTilesTest, ATileGivenAnotherProductStartsAfresh)
 
 // The share button asks the catalogue for the product's link and opens the
 // share page on it.
+// A tile handed the next product redoes only what differs: its photo pages
+// are told again for another product or other photos (its pager then starts
+// at the first), each fact only when it changed.
+TEST_F(ProductTilesTest, TheTilesFactsTellOnlyWhatTheNextProductChanges)
+{
+    ProductTileFacts facts;
+    QSignalSpy pages(&facts, &ProductTileFacts::pagesChanged);
+    QSignalSpy ofShop(&facts, &ProductTileFacts::ofShopChanged);
+    QSignalSpy flashSale(&facts, &ProductTileFacts::flashSaleChanged);
+    Product first = tileProduct(5, 100);
+    first.photos = QList<Photo> { tilePhoto(u"file:///nowhere/1.jpg"_s) };
+    facts.setProduct(first);
+    ASSERT_EQ(facts.pages().size(), 1);
+    EXPECT_EQ(pages.count(), 1);
+    EXPECT_TRUE(facts.ofShop());
+
+    Product repriced = first;
+    repriced.price = 200;
+    facts.setProduct(repriced);
+    EXPECT_EQ(pages.count(), 1) << "the same product's same photos keep their pages";
+    EXPECT_EQ(ofShop.count(), 1);
+
+    Product samePhotos = tileProduct(6, 200);
+    samePhotos.photos = first.photos;
+    facts.setProduct(samePhotos);
+    EXPECT_EQ(pages.count(), 2) << "another product's pages start afresh";
+
+    Product other = tileProduct(7, 300);
+    other.shopId = std::nullopt;
+    other.photos = QList<Photo> { tilePhoto(u"file:///nowhere/2.jpg"_s), tilePhoto(u"file:///nowhere/3.jpg"_s) };
+    PromotionProduct sale;
+    sale.quantity = 5;
+    other.promotionProduct = sale;
+    facts.setProduct(other);
+    EXPECT_EQ(pages.count(), 3);
+    ASSERT_EQ(facts.pages().size(), 2);
+    EXPECT_EQ(facts.pages().at(1).value<TilePhotoPage>().url, u"file:///nowhere/3.jpg"_s);
+    EXPECT_FALSE(facts.ofShop());
+    EXPECT_TRUE(facts.flashSale());
+    EXPECT_EQ(ofShop.count(), 2);
+    EXPECT_EQ(flashSale.count(), 1);
+
+    facts.setProduct(tileProduct(8, 400));
+    EXPECT_TRUE(facts.pages().isEmpty());
+    EXPECT_FALSE(facts.flashSale());
+    EXPECT_EQ(pages.count(), 4);
+    facts.setProduct(tileProduct(9, 500));
+    EXPECT_EQ(pages.count(), 4) << "without photos there is no pager to start afresh";
+}
+
 TEST_F(ProductTilesTest, TheShareButtonOpensTheSharePageOnTheProductsLink)
 {
     AuthController session;

@@ -4,15 +4,17 @@ import Quorvel.Records
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The components of this file are made by loaders and views; unbound, the
-// linter cannot follow the file's ids into them.
+// The components of this file are made by the loader; unbound, the linter
+// cannot follow the file's ids into them.
 // qmllint disable unqualified
 
 // One listing of the feed over the whole page: a product as its full view
 // headed by its shop, a collection as its tile; any other kind, nothing.
-// Only the view of the listing's kind is made. The feed's pager reuses its
-// cards: a card given another listing shows it, as a card made for it would.
-Item {
+// Only the view of the listing's kind is made, by the card itself: a loader
+// rather than an item holding one per kind, each item of a card being walked
+// by the renderer at each swipe. The feed's pager reuses its cards: a card
+// given another listing shows it, as a card made for it would.
+Loader {
     id: sellCard
     objectName: "buildSell"
 
@@ -21,10 +23,12 @@ Item {
 
     readonly property product product: TileRules.sellProduct(sellCard.sell)
 
-    Loader {
-        anchors.fill: parent
-        active: sellCard.sell.type === "product"
-        sourceComponent: ProductView {
+    sourceComponent: sellCard.sell.type === "product" ? productView
+        : sellCard.sell.type === "collection" ? collectionTile : null
+
+    Component {
+        id: productView
+        ProductView {
             product: sellCard.product
             autoPlay: sellCard.autoPlay
             headerComponent: Component {
@@ -34,10 +38,9 @@ Item {
             }
         }
     }
-    Loader {
-        anchors.fill: parent
-        active: sellCard.sell.type === "collection"
-        sourceComponent: CollectionTile {
+    Component {
+        id: collectionTile
+        CollectionTile {
             collection: TileRules.sellCollection(sellCard.sell)
             shop: TileRules.collectionShop(collection)
             hasShop: TileRules.collectionHasShop(collection)

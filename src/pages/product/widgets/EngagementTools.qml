@@ -10,45 +10,43 @@ Rectangle {
 
     // The tools, one column of them.
     property Component tools: null
+    // Whether the tools are made (shown).
+    readonly property bool made: toolColumn.item !== null
 
     width: 48
-    height: column.implicitHeight + 8
+    height: toolColumn.visible ? toolColumn.y + toolColumn.height + 4 : 56
     radius: 20
     color: Qt.rgba(0, 0, 0, 0.4)
-    Column {
-        id: column
+    // The parts laid out by hand rather than by a column in a box: the
+    // pagers swipe past one box a tile, and each item is walked again by the
+    // renderer at each swipe.
+    // A chevron at the top of a 48 x 48 touch target, 4 below the top.
+    Text {
         anchors.horizontalCenter: parent.horizontalCenter
+        y: 10
+        text: AuthController.showEngagementTools ? "›" : "‹"
+        color: "white"
+        font.pixelSize: 20
+        font.family: "Roboto"
+        textFormat: Text.PlainText
+    }
+    // The tap is the chevron's alone, not the photo's below.
+    MouseArea {
+        objectName: "toolsToggle"
         y: 4
-        spacing: 4
-        // A chevron at the top of a 48 x 48 touch target.
-        Item {
-            objectName: "toolsToggle"
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: 48
-            height: 48
-            Text {
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: 6
-                text: AuthController.showEngagementTools ? "›" : "‹"
-                color: "white"
-                font.pixelSize: 20
-                font.family: "Roboto"
-                textFormat: Text.PlainText
-            }
-            // The tap is the chevron's alone, not the photo's below.
-            MouseArea {
-                anchors.fill: parent
-                onClicked: {
-                    AuthController.showEngagementTools = !AuthController.showEngagementTools
-                    AuthController.chevronIndicated = true
-                }
-            }
+        width: 48
+        height: 48
+        onClicked: {
+            AuthController.showEngagementTools = !AuthController.showEngagementTools
+            AuthController.chevronIndicated = true
         }
-        Loader {
-            anchors.horizontalCenter: parent.horizontalCenter
-            active: AuthController.showEngagementTools && box.tools !== null
-            visible: active
-            sourceComponent: box.tools
-        }
+    }
+    Loader {
+        id: toolColumn
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 56
+        active: AuthController.showEngagementTools && box.tools !== null
+        visible: active
+        sourceComponent: box.tools
     }
 }

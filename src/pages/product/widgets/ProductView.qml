@@ -1,29 +1,15 @@
 import QtQuick
-import Quorvel.Records
 
 // One product on a black page of its own: its full-screen tile with the
-// caller's header, without shop or collection. The tile is the page's black:
-// a second black box under it would be filled again in every frame. Pagers
-// reuse their pages, so the view follows the product it is given, the tile
-// starting afresh for another one.
-Item {
+// caller's header, without shop or collection. The view is the tile itself,
+// whose black is the page's: a box around it would be one more item for the
+// renderer to walk at each swipe of a pager. Pagers reuse their pages, so
+// the view follows the product it is given, the tile starting afresh for
+// another one.
+ProductTile {
     id: view
-    objectName: "productView"
 
-    property product product
-    property wish wish
-    property bool hasWish: false
-    property Component headerComponent: null
-    property bool autoPlay: false
+    property alias headerComponent: view.header
     // Kept for the callers that pass it; the tile fills the page.
     property real viewHeight: 0
-
-    ProductTile {
-        anchors.fill: parent
-        product: view.product
-        header: view.headerComponent
-        wish: view.wish
-        hasWish: view.hasWish
-        autoPlay: view.autoPlay
-    }
 }
