@@ -28,7 +28,9 @@ Item {
     onPromotionChanged: toggle.take(bar.promotion)
     Component.onCompleted: toggle.take(bar.promotion)
 
-    Rectangle {
+    // A picture of the box: a translucent rounded box is filled again in
+    // every frame.
+    CardBox {
         objectName: "promotionToolBarBox"
         anchors.fill: parent
         anchors.leftMargin: 20
