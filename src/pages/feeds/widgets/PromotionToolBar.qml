@@ -44,7 +44,8 @@ Item {
         objectName: "promotionFollow"
         x: 40
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.max(88, followText.implicitWidth + 16)
+        // Whole pixels, as the row layout it stood in sized it.
+        width: Math.max(88, Math.ceil(followText.implicitWidth + 16))
         height: 36
         radius: 4
         color: toggle.on ? follow.Material.accentColor : "transparent"
@@ -66,6 +67,9 @@ Item {
             font.pixelSize: 14
             font.weight: Font.Medium
             font.capitalization: Font.AllUppercase
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
         }
     }
 
@@ -75,8 +79,9 @@ Item {
         anchors.right: parent.right
         anchors.rightMargin: 48
         anchors.verticalCenter: parent.verticalCenter
-        // A flat button's face is 64 wide at least, its label padded by 8.
-        width: Math.max(48, implicitWidth)
+        // A flat button's face is 64 wide at least, its label padded by 8,
+        // in whole pixels as the row layout it stood in sized it.
+        width: Math.max(48, Math.ceil(implicitWidth + 16) - 16)
         height: 24
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
