@@ -76,45 +76,25 @@ Item {
             color: countdown.look.textColor
             duration: 500
         }
+        // The four fields and their colons as one text, each part 5 from
+        // the next as the row sets them apart: a space's advance widened to
+        // 5 (one text to lay out and draw where seven were).
         Text {
-            objectName: "countdownDays"
-            text: countdown.model.days
+            objectName: "countdownDigits"
+            text: countdown.model.days + " : " + countdown.model.hours + " : " + countdown.model.minutes
+                + " : " + countdown.model.seconds
+            textFormat: Text.PlainText
             color: countdown.look.textColor
-            font: countdown.digitFont
+            font: Qt.font({
+                pixelSize: countdown.look.fontSize,
+                weight: countdown.look.fontWeight,
+                wordSpacing: 5 - digitMetrics.advanceWidth(" ")
+            })
         }
-        Text {
-            text: ":"
-            color: countdown.look.textColor
-            font: countdown.digitFont
-        }
-        Text {
-            objectName: "countdownHours"
-            text: countdown.model.hours
-            color: countdown.look.textColor
-            font: countdown.digitFont
-        }
-        Text {
-            text: ":"
-            color: countdown.look.textColor
-            font: countdown.digitFont
-        }
-        Text {
-            objectName: "countdownMinutes"
-            text: countdown.model.minutes
-            color: countdown.look.textColor
-            font: countdown.digitFont
-        }
-        Text {
-            text: ":"
-            color: countdown.look.textColor
-            font: countdown.digitFont
-        }
-        Text {
-            objectName: "countdownSeconds"
-            text: countdown.model.seconds
-            color: countdown.look.textColor
-            font: countdown.digitFont
-        }
+    }
+    FontMetrics {
+        id: digitMetrics
+        font: countdown.digitFont
     }
 
     Rectangle {

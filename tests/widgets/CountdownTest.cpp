@@ -3,6 +3,8 @@
 #include "widgets/CountdownModel.h"
 
 #include <QFileInfo>
+#include <QFontMetricsF>
+#include <QQuickItem>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSignalSpy>
@@ -184,4 +186,25 @@ TEST(CountdownWidget, TapsLooksAndFlashFollowTheVariant)
     EXPECT_EQ(look->property("color").value<QColor>(), QColor(u"#F44336"_s));
     EXPECT_EQ(look->property("fontSize").toDouble(), 18);
     EXPECT_TRUE(h.item(u"countdownFlash"_s)->isVisible());
+}
+
+// The fields and their colons stand 5 apart in each look, as separate texts
+// in a row of spacing 5 would: "123 : 04 : ..." with a space as wide as its
+// font makes it would not.
+TEST(CountdownWidget, KeepsItsFieldsAndColonsFiveApartInEachLook)
+{
+    Countdown c;
+    ASSERT_TRUE(c.load(promotionAround(c.now, -kHour, 123 * kDay + 4 * kMinute))) << qPrintable(c.h.errors());
+    for (const char *widget : { "strict", "lenient" }) {
+        SCOPED_TRACE(widget);
+        QObject *countdown = c.h.find(QString::fromLatin1(widget));
+        ASSERT_NE(countdown, nullptr);
+        auto *digits = countdown->findChild<QQuickItem *>(u"countdownDigits"_s);
+        ASSERT_NE(digits, nullptr);
+        const QFontMetricsF metrics(countdown->property("digitFont").value<QFont>());
+        qreal row = 6 * 5;
+        for (const QString &part : { u"123"_s, u":"_s, u"00"_s, u":"_s, u"04"_s, u":"_s, u"00"_s })
+            row += metrics.horizontalAdvance(part);
+        EXPECT_NEAR(digits->implicitWidth(), row, 1);
+    }
 }

@@ -739,9 +739,13 @@ TEST_F(FeedsProgramTest, APromotionsCardShowsItsCountdownAndOffersItsFollowAndVi
     const QRectF box = sceneRect(u"promotionToolBarBox"_s);
     EXPECT_NEAR(box.left(), card.left() + 20, 1);
     EXPECT_NEAR(box.right(), card.right() - 20, 1);
-    QQuickItem *view = find(u"promotionToolBarView"_s);
-    ASSERT_NE(view, nullptr);
-    QMetaObject::invokeMethod(view, "clicked");
+    // Signed out, the follow toggle opens the onboarding and files nothing.
+    ASSERT_NO_FATAL_FAILURE(tap(u"promotionFollow"_s));
+    WAIT_FOR(router()->location().startsWith(u"/onboarding"_s));
+    EXPECT_TRUE(asked("POST", u"/api/follows"_s).isEmpty());
+    router()->back();
+    WAIT_FOR(find(u"promotionToolBarView"_s) != nullptr);
+    ASSERT_NO_FATAL_FAILURE(tap(u"promotionToolBarView"_s));
     WAIT_EQ(router()->location(), u"/promotions/7"_s);
 }
 

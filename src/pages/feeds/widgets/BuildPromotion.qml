@@ -1,7 +1,6 @@
 import QtQuick
 import Quorvel.Controllers
 import Quorvel.Widgets
-import Quorvel.Promotions
 import Quorvel.Records
 
 // The bar is made by the frame's loader, which on this Qt cannot make

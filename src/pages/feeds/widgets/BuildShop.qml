@@ -57,6 +57,7 @@ FeedCardFrame {
                         id: contact
                         anchors.centerIn: parent
                         text: qsTr("Contact")
+                        textFormat: Text.PlainText
                         color: "white"
                         font.pixelSize: 14
                         font.family: "Roboto"

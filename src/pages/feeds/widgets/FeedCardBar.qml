@@ -100,6 +100,7 @@ Item {
                     id: followText
                     anchors.centerIn: parent
                     text: (toggle.on ? qsTr("Unfollow") : qsTr("Follow")) + (toggle.count > 0 ? " (" + toggle.count + ")" : "")
+                    textFormat: Text.PlainText
                     color: "white"
                     font.pixelSize: 14
                     font.family: "Roboto"
@@ -161,6 +162,7 @@ Item {
             // A hidden text is never empty: an empty one makes the view
             // walk its items.
             text: bar.title !== "" ? bar.title : " "
+            textFormat: Text.PlainText
             color: "white"
             font.pixelSize: 14
             font.weight: Font.Medium
@@ -182,6 +184,7 @@ Item {
                 id: actionText
                 anchors.centerIn: parent
                 text: bar.actionText
+                textFormat: Text.PlainText
                 color: "white"
                 font.pixelSize: 14
                 font.family: "Roboto"

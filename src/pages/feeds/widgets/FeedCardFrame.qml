@@ -147,6 +147,7 @@ Image {
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
                         text: frame.name
+                        textFormat: Text.PlainText
                         color: "white"
                         font.pixelSize: 24
                         font.bold: true
@@ -159,6 +160,7 @@ Image {
                         // A hidden text is never empty: an empty one makes
                         // the view walk its items.
                         text: frame.subtitle !== "" ? frame.subtitle : " "
+                        textFormat: Text.PlainText
                         color: "white"
                         font.pixelSize: 12
                     }
@@ -173,6 +175,8 @@ Image {
                         // A hidden text is never empty: an empty one makes
                         // the view walk its items.
                         text: visible ? frame.description : " "
+                        // Nothing in it reads as markup (the rule above).
+                        textFormat: Text.PlainText
                         wrapMode: Text.Wrap
                         maximumLineCount: 3
                         elide: Text.ElideRight
