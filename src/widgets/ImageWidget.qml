@@ -81,6 +81,13 @@ Item {
         source: widget.url.trim().length > 0 && (!widget.readAtBoxSize || (width > 0 && height > 0)) ? widget.url : ""
         sourceSize: widget.readAtBoxSize ? widget.readSize : undefined
         smooth: !widget.readAsDrawn
+        // Just under opaque: the software renderer leaves out of the items
+        // below what an opaque picture covers, so a page's picture behind a
+        // small photo was drawn through the rectangles around it, dearer
+        // than drawing it whole (a record card's photo and strip tiles
+        // doubled its rendering). Blended this close to one, the picture
+        // differs from the opaque one by at most one level in a channel.
+        opacity: 0.999
         fillMode: widget.fit
         asynchronous: true
         clip: widget.fit === Image.PreserveAspectCrop

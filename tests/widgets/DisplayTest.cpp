@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -151,6 +152,14 @@ TEST(ImageWidget, TapsZoomOrReportAndFailuresShowTheErrorWidget)
     WAIT_FOR(h.find(u"zoomable"_s)->property("ready").toBool());
     WAIT_FOR(h.find(u"missingError"_s) != nullptr);
     EXPECT_TRUE(h.find(u"missing"_s)->property("failed").toBool());
+
+    // The picture shows as read over what lies below it, at most one level
+    // off in a channel.
+    QImage shot;
+    WAIT_FOR((shot = h.window()->grabWindow(), !shot.isNull() && QColor(shot.pixel(50, 50)) != QColor(Qt::white)));
+    const QColor drawn(shot.pixel(50, 50));
+    EXPECT_LE(std::max({ 255 - drawn.red(), drawn.green(), drawn.blue() }), 1) << qPrintable(drawn.name());
+    EXPECT_EQ(QColor(shot.pixel(105, 50)), QColor(Qt::white));
 
     // Zoomable: the picture view opens and the tap handler is not called.
     ASSERT_TRUE(h.click(u"zoomable"_s));
