@@ -1,6 +1,5 @@
 import QtQuick
 import Quorvel.Feeds
-import Quorvel.Records
 
 // The feed's pager with the floor page: one picture, two texts.
 Item {
@@ -13,22 +12,9 @@ Item {
         id: pager
         anchors.fill: parent
         model: scene.feeds
-        delegate: Column {
-            required property feed record
+        delegate: FloorPage {
             width: pager.width
             height: pager.height
-            Image {
-                width: parent.width
-                height: 300
-                source: record.getPhoto()
-                asynchronous: true
-            }
-            Text {
-                text: record.getTitle()
-            }
-            Text {
-                text: record.getDescription()
-            }
         }
     }
 }

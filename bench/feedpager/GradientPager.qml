@@ -17,6 +17,7 @@ Item {
         anchors.fill: parent
         model: scene.feeds
         delegate: Image {
+            id: gradientPage
             required property feed record
             width: pager.width
             height: pager.height
@@ -24,19 +25,9 @@ Item {
             sourceSize.width: width
             sourceSize.height: height
             smooth: false
-            Column {
-                Image {
-                    width: 390
-                    height: 300
-                    source: record.getPhoto()
-                    asynchronous: true
-                }
-                Text {
-                    text: record.getTitle()
-                }
-                Text {
-                    text: record.getDescription()
-                }
+            FloorPage {
+                width: 390
+                record: gradientPage.record
             }
         }
     }

@@ -47,7 +47,7 @@ Image {
 
     // The strip's tiles run past its side, or it is dragged.
     readonly property bool stripRunsPast: {
-        const list = strip.item as ListView
+        const list = stripLoader.item as ListView
         return list !== null && (list.contentWidth > list.width || list.moving)
     }
     readonly property bool plainDescription: DisplayRules.plainDescription(frame.description, 120)
@@ -197,7 +197,7 @@ Image {
                         }
                     }
                     Loader {
-                        id: strip
+                        id: stripLoader
                         width: parent.width
                         active: frame.hasStrip
                         visible: active
