@@ -296,6 +296,11 @@ void runSwipe(benchmark::State &state, const char *file, std::vector<double> &ou
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Each step's frame is rendered once, by the grab that ends it. The
+    // platform's own update timer (5 ms) would otherwise fire inside the
+    // step's events every few steps and render that frame a second time:
+    // nothing to the floor page, a whole card's rendering to the real one.
+    qputenv("QT_QPA_UPDATE_IDLE_TIME", "3600000");
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     // QUORVEL_BENCH_PROFILE=1: the run takes qmlprofiler's -qmljsdebugger
     // argument, to see which bindings and creations a swipe step spends in.
@@ -325,6 +330,7 @@ int main(int argc, char **argv)
         const double floor = percentile(g_floor, 0.95);
         std::printf("frame cost p95: real %.3f ms, floor %.3f ms, ratio %.2f (goal <= 2.00)\n", real, floor,
             floor > 0 ? real / floor : 0.0);
+        std::printf("frame cost p50: real %.3f ms, floor %.3f ms\n", percentile(g_real, 0.5), percentile(g_floor, 0.5));
         if (!g_gradient.empty() && !g_once.empty() && floor > 0)
             std::printf("bounds p95: floor page over the gradient %.3f ms (ratio %.2f), cards kept on their first record "
                         "%.3f ms (ratio %.2f)\n",
