@@ -210,9 +210,23 @@ public:
     }
 };
 
-// An id is the colours' ARGB in hex, joined by commas.
+// An id is the colours' ARGB in hex, joined by commas, then the boxes drawn
+// over them, each after a "/".
 QImage drawGradient(const QString &id, const QSize &requestedSize)
 {
+    const qsizetype slash = id.indexOf(QLatin1Char('/'));
+    if (slash >= 0) {
+        // The same gradient under other boxes: the gradient is drawn once,
+        // and copied under each set of boxes.
+        static DrawnCache plain;
+        const QString colors = id.left(slash);
+        QImage out = plain.take(colors, requestedSize, [&colors, &requestedSize] {
+            return drawGradient(colors, requestedSize);
+        }).copy();
+        QPainter painter(&out);
+        DrawnImages::paintBoxes(painter, id.mid(slash + 1).split(QLatin1Char('/')));
+        return out;
+    }
     const int w = requestedSize.width() > 0 ? requestedSize.width() : 100;
     const int h = requestedSize.height() > 0 ? requestedSize.height() : 100;
     const QList<QColor> stops = DrawnImages::colorsOf(id);
@@ -227,28 +241,37 @@ QImage drawGradient(const QString &id, const QSize &requestedSize)
     return out;
 }
 
+// A box of one colour at the size, its corners rounded by the radius (no
+// rounder than half its shorter side, as a rectangle's).
+QImage boxPicture(QSize size, const QColor &color, double radius)
+{
+    QImage out(size, QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    const double r = std::clamp(radius, 0.0, std::min(size.width(), size.height()) / 2.0);
+    QPainter painter(&out);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawRoundedRect(QRectF(QPointF(0, 0), size), r, r);
+    return out;
+}
+
 // An id is the colour's ARGB in hex and the corners' radius: "33ffffff/12".
 QImage drawBox(const QString &id, const QSize &requestedSize)
 {
     const int w = requestedSize.width() > 0 ? requestedSize.width() : 100;
     const int h = requestedSize.height() > 0 ? requestedSize.height() : 100;
-    QImage out(w, h, QImage::Format_ARGB32_Premultiplied);
-    out.fill(Qt::transparent);
     const QStringList parts = id.split(QLatin1Char('/'));
     bool known = parts.size() == 2;
     const QColor color = QColor::fromRgba(known ? parts.at(0).toUInt(&known, 16) : 0);
     bool hasRadius = false;
     const double radius = known ? parts.at(1).toDouble(&hasRadius) : 0;
-    if (!known || !hasRadius)
+    if (!known || !hasRadius) {
+        QImage out(w, h, QImage::Format_ARGB32_Premultiplied);
+        out.fill(Qt::transparent);
         return out;
-    // As a rectangle does: corners no rounder than half the shorter side.
-    const double r = std::clamp(radius, 0.0, std::min(w, h) / 2.0);
-    QPainter painter(&out);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(color);
-    painter.drawRoundedRect(QRectF(0, 0, w, h), r, r);
-    return out;
+    }
+    return boxPicture(QSize(w, h), color, radius);
 }
 
 // Black at 90 % in the centre, 70 % half way out and 90 % again at the edge.
@@ -296,6 +319,35 @@ void DrawnImages::paintShade(QPainter &painter, const QRect &box)
     fill.setColorAt(0.75, QColor::fromRgbF(0, 0, 0, 0.8f));
     fill.setColorAt(1, QColor::fromRgbF(0, 0, 0, 0.9f));
     painter.fillRect(box, fill);
+}
+
+void DrawnImages::paintBoxes(QPainter &painter, const QStringList &boxes)
+{
+    // Each box as its own picture laid over what is drawn, as the renderer
+    // laid a box's picture over the card: the same pixels.
+    for (const QString &box : boxes) {
+        const QStringList fields = box.split(QLatin1Char(','));
+        if (fields.size() != 6)
+            continue;
+        bool ok = true;
+        const auto whole = [&](int i) {
+            bool read = false;
+            const int value = fields.at(i).toInt(&read);
+            ok = ok && read;
+            return value;
+        };
+        const QRect place(whole(0), whole(1), whole(2), whole(3));
+        bool read = false;
+        const QColor color = QColor::fromRgba(fields.at(4).toUInt(&read, 16));
+        ok = ok && read;
+        const double radius = fields.at(5).toDouble(&read);
+        ok = ok && read;
+        // A box no larger than a picture can be: a malformed address draws
+        // nothing rather than asking for gigabytes.
+        if (!ok || place.width() <= 0 || place.height() <= 0 || place.width() > 16384 || place.height() > 16384)
+            continue;
+        painter.drawImage(place.topLeft(), boxPicture(place.size(), color, radius));
+    }
 }
 
 QString DrawnImages::colorList(const QString &colors)
@@ -359,15 +411,29 @@ QString DrawnImages::icon(const QString &name, const QColor &color)
         + QString::number(color.rgba(), 16);
 }
 
-QString DrawnImages::gradient(const QString &colors)
+QString DrawnImages::gradient(const QString &colors, const QString &boxes)
 {
-    return QStringLiteral("image://") + QLatin1String(kGradientProvider) + QLatin1Char('/') + colorList(colors);
+    QString out = QStringLiteral("image://") + QLatin1String(kGradientProvider) + QLatin1Char('/') + colorList(colors);
+    if (!boxes.isEmpty())
+        out += QLatin1Char('/') + boxes;
+    return out;
 }
 
 QString DrawnImages::box(const QColor &color, double radius)
 {
     return QStringLiteral("image://") + QLatin1String(kBoxProvider) + QLatin1Char('/')
         + QString::number(color.rgba(), 16) + QLatin1Char('/') + QString::number(radius);
+}
+
+QString DrawnImages::boxAt(double x, double y, double width, double height, const QColor &color, double radius)
+{
+    return QStringLiteral("%1,%2,%3,%4,%5,%6")
+        .arg(qRound(x))
+        .arg(qRound(y))
+        .arg(qRound(width))
+        .arg(qRound(height))
+        .arg(QString::number(color.rgba(), 16))
+        .arg(radius);
 }
 
 QString DrawnImages::shade()

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QtQmlIntegration>
 
 class QImage;
@@ -21,11 +22,14 @@ class QQmlEngine;
 // - icon(name, color): an icon of the fixed set in one colour, its 24 x 24
 //   outline scaled to the asked size, under "image://icon/"; a name outside
 //   the set gives an empty picture;
-// - gradient(colors): a gradient through the colours (names joined by
-//   commas, "#1565C0,#5E35B1"), evenly spaced from the top left corner to
+// - gradient(colors, boxes): a gradient through the colours (names joined
+//   by commas, "#1565C0,#5E35B1"), evenly spaced from the top left corner to
 //   the bottom right one, at the asked size, under "image://gradient/": the
 //   software renderer fills a gradient box again in every frame, where a
-//   picture of it is only copied; opaque colours give an opaque picture;
+//   picture of it is only copied; opaque colours give an opaque picture.
+//   The boxes (boxAt's, joined by "/"), when given, are drawn over the
+//   gradient as box() draws them: a card's translucent boxes are then
+//   copied with its gradient instead of blended again in every frame;
 // - box(color, radius): a box of one colour with corners of that radius
 //   (no rounder than half its shorter side), at the asked size, under
 //   "image://box/": the software renderer fills a translucent or rounded
@@ -49,8 +53,13 @@ public:
     static QString asset();
     static QString placeholder();
     Q_INVOKABLE static QString icon(const QString &name, const QColor &color);
-    Q_INVOKABLE static QString gradient(const QString &colors);
+    Q_INVOKABLE static QString gradient(const QString &colors, const QString &boxes = QString());
     Q_INVOKABLE static QString box(const QColor &color, double radius);
+    // One box of box()'s look at a place of a picture, for gradient() and
+    // PageBackdrops.card(): its place and size in whole pixels, rounded as
+    // the renderer places an item's picture.
+    Q_INVOKABLE static QString boxAt(double x, double y, double width, double height, const QColor &color,
+        double radius);
     Q_INVOKABLE static QString shade();
 
     static constexpr const char *kPlaceholderProvider = "placeholder";
@@ -69,6 +78,9 @@ public:
     static void paintCover(QPainter &painter, const QRectF &box, const QImage &picture);
     static void paintGradient(QPainter &painter, const QRect &box, const QList<QColor> &stops);
     static void paintShade(QPainter &painter, const QRect &box);
+    // The boxes of boxAt's addresses (each "x,y,w,h,ARGB,radius"), drawn in
+    // turn; a malformed one is left out.
+    static void paintBoxes(QPainter &painter, const QStringList &boxes);
     // Colour names joined by commas as the colours' ARGB in hex, as an
     // address holds them, and back.
     static QString colorList(const QString &colors);

@@ -33,14 +33,18 @@ namespace {
 
 enum class BackdropLook { Card, Tile };
 
-// What an address asks for: "card/<ARGB list>/<source>" or "tile/<source>",
-// the source in base64url (an address in an address keeps no escapes).
+// What an address asks for: "card/<ARGB list>/<source>", with the boxes
+// over it each after a further "/", or "tile/<source>", the source in
+// base64url (an address in an address keeps no escapes, and holds no "/").
 struct BackdropAsk
 {
     bool known = false;
     BackdropLook look = BackdropLook::Card;
     QList<QColor> colors = {};
     QString source = {};
+    QStringList boxes = {};
+    // The address of the picture without its boxes.
+    QString bare = {};
 };
 
 QString encodedSource(const QString &source)
@@ -54,13 +58,16 @@ BackdropAsk readAsk(const QString &id)
     const QStringList parts = id.split(QLatin1Char('/'));
     BackdropAsk ask;
     QString encoded;
-    if (parts.size() == 3 && parts.at(0) == u"card") {
+    if (parts.size() >= 3 && parts.at(0) == u"card") {
         ask.look = BackdropLook::Card;
         ask.colors = DrawnImages::colorsOf(parts.at(1));
         encoded = parts.at(2);
+        ask.boxes = parts.mid(3);
+        ask.bare = QStringList(parts.mid(0, 3)).join(QLatin1Char('/'));
     } else if (parts.size() == 2 && parts.at(0) == u"tile") {
         ask.look = BackdropLook::Tile;
         encoded = parts.at(1);
+        ask.bare = id;
     } else {
         return ask;
     }
@@ -351,6 +358,11 @@ private:
             job->finish({}, QStringLiteral("Not a picture's address"));
             return;
         }
+        // The same picture under other boxes: only the boxes are drawn.
+        if (const QImage bare = m_kept.find(ask.bare, size); !bare.isNull()) {
+            finishBoxed(job, id, ask, size, bare);
+            return;
+        }
         if (!place->network) {
             QImageReader reader(place->path);
             finishWith(job, id, ask, size, readPicture(reader, size));
@@ -381,8 +393,24 @@ private:
         if (job->cancelled)
             return;
         const QImage composed = compose(picture, ask, size);
-        m_kept.keep(id, size, composed);
-        job->finish(composed, QString());
+        m_kept.keep(ask.bare, size, composed);
+        finishBoxed(job, id, ask, size, composed);
+    }
+
+    void finishBoxed(const std::shared_ptr<BackdropJob> &job, const QString &id, const BackdropAsk &ask, QSize size,
+        const QImage &bare)
+    {
+        if (ask.boxes.isEmpty()) {
+            job->finish(bare, QString());
+            return;
+        }
+        QImage boxed = bare.copy();
+        {
+            QPainter painter(&boxed);
+            DrawnImages::paintBoxes(painter, ask.boxes);
+        }
+        m_kept.keep(id, size, boxed);
+        job->finish(boxed, QString());
     }
 
     // A few full pages at a desktop's size.
@@ -412,10 +440,13 @@ void PageBackdrops::install(QQmlEngine &engine)
         engine.addImageProvider(QLatin1String(kProvider), new BackdropProvider(&engine));
 }
 
-QString PageBackdrops::card(const QString &source, const QString &colors)
+QString PageBackdrops::card(const QString &source, const QString &colors, const QString &boxes)
 {
-    return QStringLiteral("image://") + QLatin1String(kProvider) + QStringLiteral("/card/")
+    QString out = QStringLiteral("image://") + QLatin1String(kProvider) + QStringLiteral("/card/")
         + DrawnImages::colorList(colors) + QLatin1Char('/') + encodedSource(source);
+    if (!boxes.isEmpty())
+        out += QLatin1Char('/') + boxes;
+    return out;
 }
 
 QString PageBackdrops::tile(const QString &source)

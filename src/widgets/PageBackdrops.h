@@ -16,13 +16,17 @@ class QQmlEngine;
 //   10: box blurs at a quarter of the size, scaled back up smoothly),
 //   at 80 % over the card's gradient through `colors` (names joined by
 //   commas, as DrawnImages.gradient takes them), darkened by a 20 % black
-//   layer: 0.64 of the picture and 0.16 of the gradient;
+//   layer: 0.64 of the picture and 0.16 of the gradient; with `boxes`
+//   (DrawnImages.boxAt's, joined by "/"), the card's translucent boxes
+//   drawn over it, as DrawnImages.gradient draws them;
 // - tile(source): the listing tile's page: the photo scaled to cover the
 //   page on black under the tile's radial shade (DrawnImages.shade).
 // A source is a "file:" or "qrc:" address, or an http(s) address read
 // through the engine's network access (its disk cache, the tests'
 // fixtures). Pictures are read and composed on a thread pool and kept
-// by address and size (DrawnCache), so a page coming back is not read again.
+// by address and size (DrawnCache), so a page coming back is not read again;
+// a card's picture is kept without its boxes too, so that other boxes over
+// it are only drawn.
 // A picture that cannot be read is an error for the view, which then shows
 // what lies under it.
 // Making the singleton installs the provider ("image://backdrop/") on its
@@ -36,7 +40,7 @@ class PageBackdrops : public QObject
 public:
     static PageBackdrops *create(QQmlEngine *qml, QJSEngine *js);
 
-    Q_INVOKABLE static QString card(const QString &source, const QString &colors);
+    Q_INVOKABLE static QString card(const QString &source, const QString &colors, const QString &boxes = QString());
     Q_INVOKABLE static QString tile(const QString &source);
 
     static constexpr const char *kProvider = "backdrop";

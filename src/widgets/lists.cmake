@@ -1,5 +1,6 @@
-# The sheet trigger, the picture placeholder, the drawn pictures and the
-# cards' full-page backdrops, and the share page with its QR code.
+# The sheet trigger, the picture placeholder, the drawn pictures, the cards'
+# full-page backdrops and the text a layout settles on, and the share page
+# with its QR code.
 find_package(ZXing REQUIRED GLOBAL)
 quorvel_qml(
   QML
@@ -12,5 +13,7 @@ quorvel_qml(
     DrawnCache.cpp
     PageBackdrops.h
     PageBackdrops.cpp
+    SettledText.h
+    SettledText.cpp
     QrCodeEncoder.h
     QrCodeEncoder.cpp)

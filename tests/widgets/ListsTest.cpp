@@ -1,6 +1,7 @@
 #include "support/QmlHarness.h"
 #include "widgets/DrawnImages.h"
 #include "widgets/QrCodeEncoder.h"
+#include "widgets/SettledText.h"
 #include "widgets/workflow/WorkflowTileFace.h"
 #include "support/Waits.h"
 
@@ -9,11 +10,13 @@
 #include <ZXing/ReadBarcode.h>
 
 #include <QImage>
+#include <QPainter>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
 #include <QTransform>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -175,6 +178,34 @@ TEST(WorkflowListTile, PaintsItsTextsCutShortOfTheChipAndUnfoldsOnATap)
     }
 }
 
+// A text that follows a layout is taken once a frame, as the frame shows
+// it, whatever steps it took there; without a window, at once.
+TEST(SettledText, TakesTheTextAFrameShowsOnceAFrame)
+{
+    SettledText alone;
+    alone.setText(u"a"_s);
+    EXPECT_EQ(alone.settled(), u"a"_s);
+
+    QQuickWindow window;
+    window.resize(40, 40);
+    window.show();
+    SettledText text;
+    text.setWindow(&window);
+    QSignalSpy settled(&text, &SettledText::settledChanged);
+    text.setText(u"first step"_s);
+    text.setText(u"laid out"_s);
+    EXPECT_TRUE(text.settled().isEmpty()) << "nothing drawn yet";
+    window.grabWindow();
+    EXPECT_EQ(text.settled(), u"laid out"_s);
+    EXPECT_EQ(settled.count(), 1);
+    window.grabWindow();
+    EXPECT_EQ(settled.count(), 1) << "a frame without a change changes nothing";
+    // Taken from its window, it takes what it holds at once.
+    text.setText(u"moved"_s);
+    text.setWindow(nullptr);
+    EXPECT_EQ(text.settled(), u"moved"_s);
+}
+
 TEST(QrCodeEncoder, CodesReadBackAtLevelL)
 {
     struct Case
@@ -210,16 +241,24 @@ TEST(QrCodeEncoder, CodesReadBackAtLevelL)
 // a gradient runs corner to corner through its colours, and one without
 // colours is blank; a box is its colour within its rounded corners; the
 // large pictures are drawn once per address and size.
+namespace {
+
+// The picture a drawn-pictures address names, at the asked size.
+QImage drawnPicture(QQmlEngine &engine, const QString &source, QSize asked)
+{
+    const QUrl url(source);
+    auto *provider = static_cast<QQuickImageProvider *>(engine.imageProvider(url.host()));
+    QSize size;
+    return provider->requestImage(url.path().mid(1), &size, asked);
+}
+
+} // namespace
+
 TEST(DrawnImages, IconsAndThePlaceholderDrawWhatTheirAddressNames)
 {
     QQmlEngine engine;
     DrawnImages::install(engine);
-    const auto draw = [&](const QString &source, QSize asked) {
-        const QUrl url(source);
-        auto *provider = static_cast<QQuickImageProvider *>(engine.imageProvider(url.host()));
-        QSize size;
-        return provider->requestImage(url.path().mid(1), &size, asked);
-    };
+    const auto draw = [&](const QString &source, QSize asked) { return drawnPicture(engine, source, asked); };
 
     const QImage plus = draw(DrawnImages::icon(u"plus"_s, QColor(Qt::red)), QSize(48, 48));
     ASSERT_EQ(plus.size(), QSize(48, 48));
@@ -287,4 +326,40 @@ TEST(DrawnImages, IconsAndThePlaceholderDrawWhatTheirAddressNames)
     const QImage none = draw(DrawnImages::gradient(QString()), QSize(10, 10));
     ASSERT_EQ(none.size(), QSize(10, 10));
     EXPECT_EQ(none.pixelColor(5, 5).alpha(), 0);
+}
+
+// A card's boxes drawn into its gradient give the pixels the renderer gave
+// laying each box's picture over the gradient; a box that cannot be read is
+// left out, and the boxes' places are whole pixels.
+TEST(DrawnImages, BoxesInAGradientAreTheBoxesLaidOverIt)
+{
+    QQmlEngine engine;
+    DrawnImages::install(engine);
+    const auto draw = [&](const QString &source, QSize asked) { return drawnPicture(engine, source, asked); };
+    const QString colors = u"#1565C0,#5E35B1,#8E24AA"_s;
+    const QSize size(120, 200);
+    const QColor panel(255, 255, 255, 51);
+    const QColor photo(255, 255, 255, 77);
+    EXPECT_EQ(DrawnImages::boxAt(10.4, 19.6, 100, 60.2, panel, 12), u"10,20,100,60,33ffffff,12"_s);
+
+    QImage laid = draw(DrawnImages::gradient(colors), size).copy();
+    {
+        QPainter painter(&laid);
+        painter.drawImage(QPoint(10, 20), draw(DrawnImages::box(panel, 12), QSize(100, 60)));
+        painter.drawImage(QPoint(40, 50), draw(DrawnImages::box(photo, 40), QSize(60, 30)));
+    }
+    const QString boxes = DrawnImages::boxAt(10, 20, 100, 60, panel, 12) + u'/' + DrawnImages::boxAt(40, 50, 60, 30, photo, 40);
+    const QImage boxed = draw(DrawnImages::gradient(colors, boxes), size);
+    EXPECT_FALSE(boxed.hasAlphaChannel()) << "still copied without blending";
+    EXPECT_TRUE(boxed == laid);
+    // Drawn once per address and size, and the gradient alone is not drawn over.
+    EXPECT_EQ(draw(DrawnImages::gradient(colors, boxes), size).cacheKey(), boxed.cacheKey());
+    EXPECT_TRUE(draw(DrawnImages::gradient(colors), size) != boxed);
+
+    const QImage plain = draw(DrawnImages::gradient(colors), size);
+    for (const QString &bad : { u"1,2,3"_s, u"a,b,c,d,ffffffff,1"_s, u"0,0,-5,10,ffffffff,0"_s,
+             u"0,0,99999,10,ffffffff,0"_s, u"0,0,10,10,nothex,0"_s, QString() }) {
+        SCOPED_TRACE(bad.toStdString());
+        EXPECT_TRUE(draw(DrawnImages::gradient(colors, bad + u"/"_s), size) == plain);
+    }
 }

@@ -183,4 +183,34 @@ TEST(PageBackdrops, KeepsWhatItComposedByAddressAndSize)
         first.pixelColor(30, 60));
 }
 
+// A card's boxes are drawn over its backdrop as their pictures would be laid
+// over it; the picture under other boxes is not read again, only the boxes
+// drawn.
+TEST(PageBackdrops, DrawsACardsBoxesOverItsPictureReadOnce)
+{
+    Backdrops backdrops;
+    const QUrl url(u"https://pictures.example/b.png"_s);
+    backdrops.fixtures.serve(url, encoded(bands({ Qt::red, Qt::blue }, 20, 40), "PNG"));
+    const QString colors = u"#1565C0,#5E35B1"_s;
+    const QColor white(255, 255, 255, 51);
+    const QSize size(60, 120);
+    const QImage bare = backdrops.ask(PageBackdrops::card(url.toString(), colors), size).image;
+    ASSERT_FALSE(bare.isNull());
+    const QString panel = DrawnImages::boxAt(5, 10, 50, 40, white, 12);
+    const QString bar = DrawnImages::boxAt(5, 70, 50, 20, white, 40);
+    const auto laid = [&](const QStringList &boxes) {
+        QImage out = bare.copy();
+        QPainter painter(&out);
+        DrawnImages::paintBoxes(painter, boxes);
+        return out;
+    };
+
+    const QImage boxed = backdrops.ask(PageBackdrops::card(url.toString(), colors, panel), size).image;
+    EXPECT_TRUE(boxed == laid({ panel }));
+    const QImage both = backdrops.ask(PageBackdrops::card(url.toString(), colors, panel + u'/' + bar), size).image;
+    EXPECT_TRUE(both == laid({ panel, bar }));
+    EXPECT_EQ(backdrops.fixtures.requests(url), 1);
+    EXPECT_EQ(backdrops.ask(PageBackdrops::card(url.toString(), colors, panel), size).image.cacheKey(), boxed.cacheKey());
+}
+
 } // namespace

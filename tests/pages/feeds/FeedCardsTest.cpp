@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -195,7 +197,8 @@ TEST(FeedCardsTest, AListingCardShowsTheListingItIsGiven)
 }
 
 // A record card's backdrop is its picture at 80 % over the card's gradient,
-// darkened by a fifth; with no picture the gradient shows as it is.
+// darkened by a fifth; with no picture the gradient shows as it is. Its
+// panel's box, white at a fifth, lies over either.
 TEST(FeedCardsTest, ARecordCardDimsItsBackdropOverItsGradient)
 {
     QTemporaryDir folder;
@@ -230,6 +233,12 @@ TEST(FeedCardsTest, ARecordCardDimsItsBackdropOverItsGradient)
         // The picture is read on a thread.
         static_cast<void>(QTest::qWaitFor([&] { return near(corner()); }, 5000));
         EXPECT_TRUE(near(corner())) << corner().name().toStdString();
+        // The panel, centred in the card, 20 in from its sides.
+        const QColor panel = h.window()->grabWindow().pixelColor(30, 422);
+        const auto boxed = [](int under) { return int(std::lround(51 + under * 0.8)); };
+        EXPECT_NEAR(panel.red(), boxed(c.shown.red()), 3) << panel.name().toStdString();
+        EXPECT_NEAR(panel.green(), boxed(c.shown.green()), 3) << panel.name().toStdString();
+        EXPECT_NEAR(panel.blue(), boxed(c.shown.blue()), 3) << panel.name().toStdString();
     }
 }
 

@@ -72,13 +72,12 @@ Item {
     onRecordChanged: takeRecord()
     Component.onCompleted: takeRecord()
 
-    // The bar's box holds its parts.
-    CardBox {
+    // The place of the bar's box (20 in from the sides, rounded by 40, white
+    // at 20 %), which the card's picture draws, holds its parts.
+    Item {
         anchors.fill: parent
         anchors.leftMargin: 20
         anchors.rightMargin: 20
-        radius: 40
-        color: Qt.rgba(1, 1, 1, 0.2)
 
         Row {
             id: lead

@@ -14,6 +14,10 @@ import Quorvel.Widgets
 // frame, and a translucent panel with its name, its description and a strip
 // of listing tiles. The gradient, one picture drawn once per size and
 // colours (a gradient box is filled again in each frame), holds the rest.
+// The translucent boxes behind the photo, the panel and the bar are drawn
+// into that picture (and into the record's picture over it): the software
+// renderer blended each box again in every frame, where the page's picture
+// is only copied.
 Image {
     id: frame
 
@@ -40,7 +44,28 @@ Image {
     // from its first tile again with its new list, in the tiles it has.
     property double recordId: 0
 
-    source: width > 0 && height > 0 ? DrawnImages.gradient(frame.colors) : ""
+    // The boxes where the layout puts them: the photo's frame, the panel
+    // and the bar's. Each new place is another picture, drawn once and kept;
+    // the pictures take the places the layout settles on in a frame, not
+    // the steps it takes there.
+    readonly property string boxes: {
+        let out = DrawnImages.boxAt(column.x, column.y + panelBox.y, panelBox.width, panelBox.height,
+                                    Qt.rgba(1, 1, 1, 0.2), 12)
+        if (frame.showPhoto)
+            out += "/" + DrawnImages.boxAt(column.x + photoBox.x, column.y + photoBox.y, photoBox.width,
+                                           photoBox.height, Qt.rgba(1, 1, 1, 0.3), 12)
+        if (bar.item !== null)
+            out += "/" + DrawnImages.boxAt(bar.x + 20, bar.y, bar.width - 40, bar.height, Qt.rgba(1, 1, 1, 0.2), 40)
+        return out
+    }
+
+    SettledText {
+        id: laidBoxes
+        text: frame.boxes
+        window: frame.Window.window
+    }
+
+    source: width > 0 && height > 0 && laidBoxes.settled !== "" ? DrawnImages.gradient(frame.colors, laidBoxes.settled) : ""
     sourceSize.width: width
     sourceSize.height: height
     smooth: false
@@ -83,7 +108,8 @@ Image {
         sourceComponent: Image {
             objectName: "cardBackdrop"
             cache: false
-            source: width > 0 && height > 0 ? PageBackdrops.card(frame.backdrop, frame.colors) : ""
+            source: width > 0 && height > 0 && laidBoxes.settled !== ""
+                    ? PageBackdrops.card(frame.backdrop, frame.colors, laidBoxes.settled) : ""
             sourceSize.width: width
             sourceSize.height: height
             smooth: false
@@ -91,21 +117,22 @@ Image {
     }
 
     Column {
+        id: column
         anchors.centerIn: parent
         // Clear of the bar at the foot.
         anchors.verticalCenterOffset: -bar.height / 2
         width: parent.width - 40
         spacing: 20
-        // The boxes hold what they back: each item is a node the renderer
-        // walks whenever the pager moves the card in or out of view.
-        CardBox {
+        // The places of the boxes, which the card's picture draws, hold what
+        // they back: each item is a node the renderer walks whenever the
+        // pager moves the card in or out of view.
+        Item {
+            id: photoBox
             objectName: "cardPhoto"
             visible: frame.showPhoto
             anchors.horizontalCenter: parent.horizontalCenter
             width: 120
             height: 120
-            radius: 12
-            color: Qt.rgba(1, 1, 1, 0.3)
             ImageWidget {
                 anchors.fill: parent
                 url: frame.photo
@@ -121,13 +148,12 @@ Image {
             visible: active
             sourceComponent: frame.belowPhoto
         }
-        CardBox {
+        Item {
+            id: panelBox
             width: parent.width
-            // Whole pixels: the box's picture is copied, never scaled.
+            // Whole pixels, as the box is drawn.
             height: Math.ceil(Math.min(panel.implicitHeight + 20,
                                        frame.height - 220 - (belowPhoto.visible ? belowPhoto.height + 20 : 0)))
-            radius: 12
-            color: Qt.rgba(1, 1, 1, 0.2)
             Flickable {
                 id: panelView
                 objectName: "cardPanel"

@@ -28,15 +28,14 @@ Item {
     onPromotionChanged: toggle.take(bar.promotion)
     Component.onCompleted: toggle.take(bar.promotion)
 
-    // A picture of the box: a translucent rounded box is filled again in
+    // The place of the bar's box (rounded by 40, white at 20 %), which the
+    // card's picture draws: a translucent rounded box is filled again in
     // every frame.
-    CardBox {
+    Item {
         objectName: "promotionToolBarBox"
         anchors.fill: parent
         anchors.leftMargin: 20
         anchors.rightMargin: 20
-        radius: 40
-        color: Qt.rgba(1, 1, 1, 0.2)
     }
 
     Rectangle {
