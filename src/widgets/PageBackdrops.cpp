@@ -43,8 +43,6 @@ struct BackdropAsk
     QList<QColor> colors = {};
     QString source = {};
     QStringList boxes = {};
-    // The address of the picture without its boxes.
-    QString bare = {};
 };
 
 QString encodedSource(const QString &source)
@@ -63,11 +61,9 @@ BackdropAsk readAsk(const QString &id)
         ask.colors = DrawnImages::colorsOf(parts.at(1));
         encoded = parts.at(2);
         ask.boxes = parts.mid(3);
-        ask.bare = QStringList(parts.mid(0, 3)).join(QLatin1Char('/'));
     } else if (parts.size() == 2 && parts.at(0) == u"tile") {
         ask.look = BackdropLook::Tile;
         encoded = parts.at(1);
-        ask.bare = id;
     } else {
         return ask;
     }
@@ -358,11 +354,6 @@ private:
             job->finish({}, QStringLiteral("Not a picture's address"));
             return;
         }
-        // The same picture under other boxes: only the boxes are drawn.
-        if (const QImage bare = m_kept.find(ask.bare, size); !bare.isNull()) {
-            finishBoxed(job, id, ask, size, bare);
-            return;
-        }
         if (!place->network) {
             QImageReader reader(place->path);
             finishWith(job, id, ask, size, readPicture(reader, size));
@@ -392,25 +383,16 @@ private:
         }
         if (job->cancelled)
             return;
-        const QImage composed = compose(picture, ask, size);
-        m_kept.keep(ask.bare, size, composed);
-        finishBoxed(job, id, ask, size, composed);
-    }
-
-    void finishBoxed(const std::shared_ptr<BackdropJob> &job, const QString &id, const BackdropAsk &ask, QSize size,
-        const QImage &bare)
-    {
-        if (ask.boxes.isEmpty()) {
-            job->finish(bare, QString());
-            return;
-        }
-        QImage boxed = bare.copy();
-        {
-            QPainter painter(&boxed);
+        QImage composed = compose(picture, ask, size);
+        if (!ask.boxes.isEmpty()) {
+            QPainter painter(&composed);
             DrawnImages::paintBoxes(painter, ask.boxes);
         }
-        m_kept.keep(id, size, boxed);
-        job->finish(boxed, QString());
+        // Only what was asked is kept: the same picture under other boxes
+        // is rare (a card's boxes move with its record's content), and
+        // keeping both halved the pages the budget holds.
+        m_kept.keep(id, size, composed);
+        job->finish(composed, QString());
     }
 
     // A few full pages at a desktop's size.

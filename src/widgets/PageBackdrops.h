@@ -24,9 +24,7 @@ class QQmlEngine;
 // A source is a "file:" or "qrc:" address, or an http(s) address read
 // through the engine's network access (its disk cache, the tests'
 // fixtures). Pictures are read and composed on a thread pool and kept
-// by address and size (DrawnCache), so a page coming back is not read again;
-// a card's picture is kept without its boxes too, so that other boxes over
-// it are only drawn.
+// by address and size (DrawnCache), so a page coming back is not read again.
 // A picture that cannot be read is an error for the view, which then shows
 // what lies under it.
 // Making the singleton installs the provider ("image://backdrop/") on its
