@@ -6,6 +6,9 @@
 #include <QStaticText>
 
 #include <cmath>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace laidout {
 
@@ -17,15 +20,35 @@ namespace {
 struct LaidOutLines
 {
     static constexpr qsizetype kMaxLines = 1024;
+    QFont font;
     QHash<QString, QStaticText> lines;
 };
+
+// The lines of `font`. The few fonts painted items draw with are found by
+// comparing fonts, most often the very font asked last (a copy, compared by
+// its shared data): a font's key spells out every attribute as text, which
+// at each line drawn cost as much as drawing it.
+LaidOutLines &linesOf(const QFont &font)
+{
+    thread_local std::vector<std::unique_ptr<LaidOutLines>> byFont;
+    for (size_t i = 0; i < byFont.size(); ++i) {
+        if (byFont[i]->font == font) {
+            // The fonts asked most stay in front.
+            if (i > 0)
+                std::swap(byFont[i], byFont[i - 1]);
+            return *byFont[i > 0 ? i - 1 : 0];
+        }
+    }
+    byFont.push_back(std::make_unique<LaidOutLines>());
+    byFont.back()->font = font;
+    return *byFont.back();
+}
 
 } // namespace
 
 const QStaticText &line(const QFont &font, const QString &text)
 {
-    thread_local QHash<QString, LaidOutLines> byFont;
-    LaidOutLines &cache = byFont[font.key()];
+    LaidOutLines &cache = linesOf(font);
     if (cache.lines.size() >= LaidOutLines::kMaxLines)
         cache.lines.clear();
     auto found = cache.lines.find(text);

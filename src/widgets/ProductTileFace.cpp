@@ -5,11 +5,14 @@
 #include "widgets/LaidOutLines.h"
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -67,8 +70,7 @@ QStringList wrapped(const QFont &font, const QString &text, double width, int ma
 }
 
 // A frame one pixel wide inside `box`, filled as a ring: stroking a rounded
-// rectangle costs several times its fill, in every repaint of a tile given
-// another product.
+// rectangle costs several times its fill.
 void paintFrame(QPainter *painter, const QRectF &box, double radius, const QColor &color)
 {
     QPainterPath ring;
@@ -76,6 +78,84 @@ void paintFrame(QPainter *painter, const QRectF &box, double radius, const QColo
     ring.addRoundedRect(box, radius, radius);
     ring.addRoundedRect(box.adjusted(1, 1, -1, -1), radius - 1, radius - 1);
     painter->fillPath(ring, color);
+}
+
+// The rounded shapes under a face's texts, each at the origin of a box of
+// its size.
+enum class Shape { Box, Badge, Tag };
+
+void paintShape(QPainter *painter, Shape shape, const QRectF &box, const QColor &color)
+{
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(color);
+    switch (shape) {
+    case Shape::Box:
+        painter->drawRoundedRect(box, 5, 5);
+        break;
+    case Shape::Badge:
+        painter->drawRoundedRect(box, 4, 4);
+        break;
+    case Shape::Tag:
+        painter->drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
+        paintFrame(painter, box, 5.5, Qt::white);
+        break;
+    }
+}
+
+// `shape` of `size` and `color` at `scale` device pixels a point, drawn once
+// and kept: a face given another product mostly repaints the shapes of the
+// last one, whose antialiased corners were most of the repainting. Kept per
+// thread, as a threaded scene graph paints on its render thread, and dropped
+// whole past a few screenfuls of tiles.
+const QImage &shapeImage(Shape shape, const QSizeF &size, double scale, const QColor &color)
+{
+    struct Kept
+    {
+        Shape shape;
+        QSizeF size;
+        double scale;
+        QRgb color;
+        QImage image;
+    };
+    static constexpr size_t kMaxKept = 32;
+    thread_local std::vector<Kept> kept;
+    const QRgb rgba = color.rgba();
+    for (const Kept &k : kept) {
+        if (k.shape == shape && k.size == size && k.scale == scale && k.color == rgba)
+            return k.image;
+    }
+    if (kept.size() >= kMaxKept)
+        kept.clear();
+    QImage image(QSize(int(std::ceil(size.width() * scale)), int(std::ceil(size.height() * scale))),
+        QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
+    paintShape(&painter, shape, QRectF(QPointF(0, 0), size), color);
+    painter.end();
+    kept.push_back({ shape, size, scale, rgba, std::move(image) });
+    return kept.back().image;
+}
+
+// Fills `box` with `shape`: from its kept picture, copied pixel for pixel,
+// where the box stands on whole device pixels (as the face's boxes do) at an
+// even scale, so that what is drawn is the shape drawn in place, to the
+// pixel, on the face's clear picture; drawn in place otherwise.
+void fillShape(QPainter *painter, Shape shape, const QRectF &box, const QColor &color)
+{
+    const QTransform transform = painter->transform();
+    const QPointF at = transform.map(box.topLeft());
+    const bool evenScale = transform.type() <= QTransform::TxScale && transform.m11() > 0
+        && transform.m11() == transform.m22();
+    if (!evenScale || at.x() != std::floor(at.x()) || at.y() != std::floor(at.y())) {
+        paintShape(painter, shape, box, color);
+        return;
+    }
+    const QImage &image = shapeImage(shape, box.size(), transform.m11(), color);
+    painter->setTransform(QTransform());
+    painter->drawImage(at, image);
+    painter->setTransform(transform);
 }
 
 } // namespace
@@ -229,16 +309,11 @@ void ProductTileFace::paint(QPainter *painter)
     painter->setRenderHint(QPainter::TextAntialiasing);
 
     if (!m_badge.isEmpty()) {
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(kBadgeColor);
-        painter->drawRoundedRect(m_badge, 4, 4);
+        fillShape(painter, Shape::Badge, m_badge, kBadgeColor);
         laidout::paint(painter, m_smallFont, Qt::white, m_badge.left() + 4, m_badge.top(), m_reductionLabel);
     }
     if (!m_tag.isEmpty()) {
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(m_tagColor);
-        painter->drawRoundedRect(m_tag.adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
-        paintFrame(painter, m_tag, 5.5, Qt::white);
+        fillShape(painter, Shape::Tag, m_tag, m_tagColor);
         const double x = m_tag.left() + kTagPadding;
         const double top = m_tag.top() + kTagPadding;
         laidout::paint(painter, m_priceFont, Qt::white, x, top, m_shownPrice);
@@ -256,9 +331,7 @@ void ProductTileFace::paint(QPainter *painter)
     }
     if (m_box.isEmpty())
         return;
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(kBoxColor);
-    painter->drawRoundedRect(m_box, 5, 5);
+    fillShape(painter, Shape::Box, m_box, kBoxColor);
     const double lineHeight = laidout::height(m_titleFont);
     // Centred, as the description widget sets a title.
     for (qsizetype i = 0; i < m_titleLines.size(); ++i) {

@@ -1,8 +1,11 @@
 #include "pages/product/ProductTileFacts.h"
 
 #include "pages/product/ProductTiles.h"
+#include "widgets/tiles/TileRules.h"
 
 #include <QVarLengthArray>
+
+#include <utility>
 
 void ProductTileFacts::setProduct(const Product &product)
 {
@@ -15,7 +18,7 @@ void ProductTileFacts::setProduct(const Product &product)
     Q_EMIT productChanged();
     // Every fact is in place before any change is told, so that what a
     // change sets off reads the whole new set.
-    QVarLengthArray<void (ProductTileFacts::*)(), 5> changed;
+    QVarLengthArray<void (ProductTileFacts::*)(), 6> changed;
     if (!samePages) {
         m_pages = ProductTiles::photoPages(m_product);
         changed.append(&ProductTileFacts::pagesChanged);
@@ -30,6 +33,11 @@ void ProductTileFacts::setProduct(const Product &product)
     take(m_ofShop, ProductTiles::shopIdOf(m_product) > 0, &ProductTileFacts::ofShopChanged);
     take(m_flashSale, ProductTiles::flashSale(m_product), &ProductTileFacts::flashSaleChanged);
     take(m_promotionEnds, ProductTiles::hasPromotionEnd(m_product), &ProductTileFacts::promotionEndsChanged);
+    Shop shop = TileRules::productShop(m_product);
+    if (!(shop == m_shop)) {
+        m_shop = std::move(shop);
+        changed.append(&ProductTileFacts::shopChanged);
+    }
     for (const auto signal : changed)
         (this->*signal)();
 }

@@ -12,7 +12,10 @@
 // the product is handed to C++ once rather than once a fact; and each fact
 // tells its change only when its value changed, so that a tile a pager
 // reuses for another product redoes only what differs. The photo pages are
-// told again for another product, or other photos of the same one.
+// told again for another product, or other photos of the same one. The
+// product's shop, for the head a listing shows in the tile's row, is told
+// only when it is another: most products a pager hands on are of the shop
+// of the last.
 class ProductTileFacts : public QObject
 {
     Q_OBJECT
@@ -23,6 +26,7 @@ class ProductTileFacts : public QObject
     Q_PROPERTY(bool ofShop READ ofShop NOTIFY ofShopChanged FINAL)
     Q_PROPERTY(bool flashSale READ flashSale NOTIFY flashSaleChanged FINAL)
     Q_PROPERTY(bool promotionEnds READ promotionEnds NOTIFY promotionEndsChanged FINAL)
+    Q_PROPERTY(Shop shop READ shop NOTIFY shopChanged FINAL)
 
 public:
     using QObject::QObject;
@@ -35,6 +39,7 @@ public:
     bool ofShop() const { return m_ofShop; }
     bool flashSale() const { return m_flashSale; }
     bool promotionEnds() const { return m_promotionEnds; }
+    Shop shop() const { return m_shop; }
 
 Q_SIGNALS:
     void productChanged();
@@ -43,6 +48,7 @@ Q_SIGNALS:
     void ofShopChanged();
     void flashSaleChanged();
     void promotionEndsChanged();
+    void shopChanged();
 
 private:
     Product m_product;
@@ -51,4 +57,5 @@ private:
     bool m_ofShop = false;
     bool m_flashSale = false;
     bool m_promotionEnds = false;
+    Shop m_shop;
 };

@@ -389,6 +389,9 @@ TEST_F(ProductTilesTest, ATileGivenAnotherProductStartsAfresh)
 
     Product second = tileProduct(6, 2500);
     second.title = QString(130, u'b');
+    Shop seller;
+    seller.id = 7;
+    second.shop = seller;
     second.photos = QList<Photo> { tilePhoto(u"file:///nowhere/3.jpg"_s), tilePhoto(u"file:///nowhere/4.jpg"_s) };
     harness.root()->setProperty("product", QVariant::fromValue(second));
 
@@ -403,6 +406,12 @@ TEST_F(ProductTilesTest, ATileGivenAnotherProductStartsAfresh)
     WAIT_FOR(firstShare.isNull() || !firstShare->isVisible());
     EXPECT_TRUE(shown(u"tileShare"_s));
     EXPECT_TRUE(session.showEngagementTools());
+    // Its buy button opens the sheet on the second product and its shop.
+    ASSERT_TRUE(harness.click(u"tileBuy"_s));
+    auto *sheet = harness.item(u"tileBuy"_s)->property("sheet").value<QObject *>();
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->property("product").value<Product>().id, 6);
+    EXPECT_EQ(sheet->property("shop").value<Shop>().id, 7);
 }
 
 // The share button asks the catalogue for the product's link and opens the
@@ -455,6 +464,23 @@ TEST_F(ProductTilesTest, TheTilesFactsTellOnlyWhatTheNextProductChanges)
     EXPECT_EQ(pages.count(), 4);
     facts.setProduct(tileProduct(9, 500));
     EXPECT_EQ(pages.count(), 4) << "without photos there is no pager to start afresh";
+
+    // The shop is told for another shop only, not for the next product of it.
+    QSignalSpy shop(&facts, &ProductTileFacts::shopChanged);
+    Shop seller;
+    seller.id = 4;
+    seller.title = u"Chez Ama"_s;
+    Product ofSeller = tileProduct(10, 100);
+    ofSeller.shop = seller;
+    facts.setProduct(ofSeller);
+    EXPECT_EQ(facts.shop().title, u"Chez Ama"_s);
+    Product next = tileProduct(11, 200);
+    next.shop = seller;
+    facts.setProduct(next);
+    EXPECT_EQ(shop.count(), 1);
+    facts.setProduct(tileProduct(12, 300));
+    EXPECT_EQ(shop.count(), 2);
+    EXPECT_EQ(facts.shop().id, 0);
 }
 
 TEST_F(ProductTilesTest, TheShareButtonOpensTheSharePageOnTheProductsLink)

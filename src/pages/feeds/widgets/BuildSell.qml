@@ -29,11 +29,14 @@ Loader {
     Component {
         id: productView
         ProductView {
+            id: listing
             product: sellCard.product
             autoPlay: sellCard.autoPlay
+            // The shop as the tile's facts tell it, only when it is another
+            // shop's product: the next listing is mostly of the same shop.
             headerComponent: Component {
                 ShopHead {
-                    shop: TileRules.productShop(sellCard.product)
+                    shop: listing.facts.shop
                 }
             }
         }

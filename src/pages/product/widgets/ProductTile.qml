@@ -451,13 +451,20 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 5
                     AddToCartButton {
+                        id: buy
                         objectName: "tileBuy"
                         anchors.verticalCenter: parent.verticalCenter
                         visible: tile.ofShop
-                        shop: TileRules.productShop(tile.product)
-                        product: tile.product
-                        collection: tile.collection
                         type: "button"
+                        // The sheet's product, shop and collection, handed
+                        // at the press, before the sheet reads them: bound,
+                        // each product a pager hands the tile was copied
+                        // into the button, its shop taken out and compared.
+                        onClicked: {
+                            buy.product = tile.product
+                            buy.shop = TileRules.productShop(tile.product)
+                            buy.collection = tile.collection
+                        }
                     }
                     // The chat bubble and the outlined "View" button,
                     // painted; the mouse area above takes their taps.
