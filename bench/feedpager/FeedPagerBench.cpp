@@ -231,7 +231,8 @@ struct FrameSplit
     bool on = qEnvironmentVariableIsSet("QUORVEL_BENCH_FRAMES");
     QElapsedTimer clock;
     double mark = 0, sync = 0, render = 0;
-    std::vector<double> making, syncs, renders;
+    int renders = 0;
+    std::vector<double> making, syncs, renderTimes;
     std::vector<QString> made;
 
     double now() const { return double(clock.nsecsElapsed()) / 1e6; }
@@ -243,7 +244,10 @@ struct FrameSplit
         QObject::connect(window, &QQuickWindow::beforeSynchronizing, window, [this] { mark = now(); }, Qt::DirectConnection);
         QObject::connect(window, &QQuickWindow::afterSynchronizing, window, [this] { sync += now() - mark; }, Qt::DirectConnection);
         QObject::connect(window, &QQuickWindow::beforeRendering, window, [this] { mark = now(); }, Qt::DirectConnection);
-        QObject::connect(window, &QQuickWindow::afterRendering, window, [this] { render += now() - mark; }, Qt::DirectConnection);
+        QObject::connect(window, &QQuickWindow::afterRendering, window, [this] {
+            render += now() - mark;
+            ++renders;
+        }, Qt::DirectConnection);
     }
     // Around one step: the previous frame's drawing is complete by then.
     void step(const Scene &scene, int i)
@@ -254,7 +258,7 @@ struct FrameSplit
         }
         if (i > 1) {
             syncs.push_back(sync);
-            renders.push_back(render);
+            renderTimes.push_back(render);
         }
         sync = render = 0;
         const double start = now();
@@ -267,12 +271,13 @@ struct FrameSplit
         if (!on)
             return;
         syncs.push_back(sync);
-        renders.push_back(render);
+        renderTimes.push_back(render);
         for (size_t i = 0; i < made.size(); ++i)
             std::fprintf(stderr, "%s frame %zu: %.3f ms (making %.3f) sync %.3f render %.3f, made %s\n", file, i + 1,
-                costs[i], making[i], syncs[i], renders[i], qPrintable(made[i]));
-        std::fprintf(stderr, "%s: making p50 %.3f p95 %.3f ms; render p50 %.3f p95 %.3f ms\n", file,
-            percentile(making, 0.5), percentile(making, 0.95), percentile(renders, 0.5), percentile(renders, 0.95));
+                costs[i], making[i], syncs[i], renderTimes[i], qPrintable(made[i]));
+        std::fprintf(stderr, "%s: making p50 %.3f p95 %.3f ms; render p50 %.3f p95 %.3f ms; %d renders in %zu steps\n",
+            file, percentile(making, 0.5), percentile(making, 0.95), percentile(renderTimes, 0.5),
+            percentile(renderTimes, 0.95), renders, made.size());
     }
 };
 
@@ -300,7 +305,10 @@ int main(int argc, char **argv)
     // platform's own update timer (5 ms) would otherwise fire inside the
     // step's events every few steps and render that frame a second time:
     // nothing to the floor page, a whole card's rendering to the real one.
-    qputenv("QT_QPA_UPDATE_IDLE_TIME", "3600000");
+    // (QT_QPA_UPDATE_IDLE_TIME=5 brings the timer back; QUORVEL_BENCH_FRAMES=1
+    // counts the renders.)
+    if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME"))
+        qputenv("QT_QPA_UPDATE_IDLE_TIME", "3600000");
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     // QUORVEL_BENCH_PROFILE=1: the run takes qmlprofiler's -qmljsdebugger
     // argument, to see which bindings and creations a swipe step spends in.
