@@ -47,8 +47,11 @@ Image {
     // The boxes where the layout puts them: the photo's frame, the panel
     // and the bar's. Each new place is another picture, drawn once and kept;
     // the pictures take the places the layout settles on in a frame, not
-    // the steps it takes there.
+    // the steps it takes there, and none before the card and its panel are
+    // laid out (a card the view is still making has no size yet).
     readonly property string boxes: {
+        if (frame.width <= 0 || frame.height <= 0 || panel.implicitHeight <= 0)
+            return ""
         let out = DrawnImages.boxAt(column.x, column.y + panelBox.y, panelBox.width, panelBox.height,
                                     Qt.rgba(1, 1, 1, 0.2), 12)
         if (frame.showPhoto)
