@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QQuickImageProvider>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTest>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -311,6 +312,13 @@ TEST_F(ProductTilesTest, ThePhotoIsReadAtThePagesWidthAndSmoothedOnlyWhereScaled
             failures += u"%1: read %2x%3\n"_s.arg(name).arg(read.width()).arg(read.height());
         if (smooth == c.asRead)
             failures += u"%1: smooth %2\n"_s.arg(name).arg(smooth);
+        // Drawn over the page's backdrop (rather than cut out of it), at most
+        // a level off the picture's own colour.
+        const QColor seen = h.window()->grabWindow().pixelColor(195, 422);
+        const QColor shown(Qt::darkCyan);
+        if (std::abs(seen.red() - shown.red()) > 1 || std::abs(seen.green() - shown.green()) > 1
+            || std::abs(seen.blue() - shown.blue()) > 1)
+            failures += u"%1: shown %2\n"_s.arg(name, seen.name());
     }
     EXPECT_TRUE(failures.isEmpty()) << failures.toStdString();
 }

@@ -188,6 +188,14 @@ Rectangle {
                             }
                             Image {
                                 objectName: "tilePhoto"
+                                // Just under opaque, as the shared network
+                                // picture: the renderer then draws the page's
+                                // backdrop whole beneath it, where an opaque
+                                // photo had it drawn through the rectangles
+                                // around it, each a clipped pass over the page
+                                // (half the listing card's rendering). At most
+                                // a level off in a channel.
+                                opacity: 0.999
                                 anchors.centerIn: parent
                                 width: parent.width
                                 height: parent.height
