@@ -208,17 +208,23 @@ int itemsUnder(const QQuickItem *item)
 }
 
 // The kind of the last page in the view (the one a step made), its object
-// count and the items of its tree.
+// count and the items of its tree, and the pages under the view's content:
+// the shown one, those beside it, and those its pools keep for the next
+// page of their kind. The renderer walks them all as the content moves.
 QString madePage(const Scene &scene, int step)
 {
     const auto pages = scene.pager->property("contentItem").value<QQuickItem *>()->childItems();
+    const auto cards = std::count_if(pages.begin(), pages.end(), [](const QQuickItem *page) {
+        return page->property("record").value<Feed>().id > 0;
+    });
     for (QQuickItem *page : pages) {
         const Feed feed = page->property("record").value<Feed>();
         if (feed.id == step + 2)
-            return QStringLiteral("%1 (%2 objects, %3 items)")
+            return QStringLiteral("%1 (%2 objects, %3 items); %4 pages under the view's content")
                 .arg(feed.type)
                 .arg(page->findChildren<QObject *>().size())
-                .arg(itemsUnder(page));
+                .arg(itemsUnder(page))
+                .arg(cards);
     }
     return QStringLiteral("nothing");
 }
