@@ -13,6 +13,8 @@ void SettledText::setText(const QString &text)
     Q_EMIT textChanged();
     if (!m_window)
         settle();
+    else if (m_text != m_settled && !m_laidOut)
+        m_laidOut = connect(m_window, &QQuickWindow::afterAnimating, this, &SettledText::settle);
 }
 
 void SettledText::setWindow(QQuickWindow *window)
@@ -20,18 +22,22 @@ void SettledText::setWindow(QQuickWindow *window)
     if (window == m_window)
         return;
     QObject::disconnect(m_laidOut);
+    m_laidOut = {};
     m_window = window;
     // After the items' polish, on the thread that owns them, before the
     // frame's scene is synchronised: what changes here is in this frame.
-    if (m_window)
-        m_laidOut = connect(m_window, &QQuickWindow::afterAnimating, this, &SettledText::settle);
-    else
+    // Called only while a text waits, not at every frame of the window.
+    if (!m_window)
         settle();
+    else if (m_text != m_settled)
+        m_laidOut = connect(m_window, &QQuickWindow::afterAnimating, this, &SettledText::settle);
     Q_EMIT windowChanged();
 }
 
 void SettledText::settle()
 {
+    QObject::disconnect(m_laidOut);
+    m_laidOut = {};
     if (m_settled == m_text)
         return;
     m_settled = m_text;

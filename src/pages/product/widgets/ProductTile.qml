@@ -470,7 +470,7 @@ Rectangle {
                         // into the button, its shop taken out and compared.
                         onClicked: {
                             buy.product = tile.product
-                            buy.shop = TileRules.productShop(tile.product)
+                            buy.shop = tile.facts.shop
                             buy.collection = tile.collection
                         }
                     }
