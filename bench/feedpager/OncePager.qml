@@ -21,7 +21,6 @@ Item {
             required property feed record
             width: pager.width
             height: pager.height
-            hint: pager.hint
             Component.onCompleted: feed = record
         }
     }

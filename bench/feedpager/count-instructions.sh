@@ -16,10 +16,11 @@
 # With QUORVEL_BENCH_PICTURES=1 every record has a picture, as in the timed
 # bench (pictures are read on another thread, and a frame finds its
 # pictures read or not yet: those counts move by a few hundredths between
-# runs); with QUORVEL_BENCH_BOUNDS=1 the bench's two bounds are counted as
-# well (the floor page over the record cards' gradient, and the real cards
-# kept on the record each was made for). Needs valgrind (callgrind_annotate comes with it) and python3; the
-# four runs go side by side and take about a minute.
+# runs); with QUORVEL_BENCH_BOUNDS=1 the bench's three bounds are counted
+# as well (the floor page over the record cards' gradient, the real cards
+# kept on the record each was made for, and the lean card: what a record
+# card shows, placed by hand). Needs valgrind (callgrind_annotate comes with
+# it) and python3; the runs go side by side and take about a minute.
 set -euo pipefail
 
 exe=${1:-./quorvel_feedpager_bench}
@@ -28,7 +29,7 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
 pagers="floor real"
-if [ -n "${QUORVEL_BENCH_BOUNDS:-}" ]; then pagers="$pagers gradient cards_kept"; fi
+if [ -n "${QUORVEL_BENCH_BOUNDS:-}" ]; then pagers="$pagers gradient cards_kept lean_card"; fi
 for pager in $pagers; do
     for steps in 200 999; do
         # The collection covers the benchmark's own run, not the program's

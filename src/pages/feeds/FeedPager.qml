@@ -31,7 +31,6 @@ ListView {
         width: pager.width
         height: pager.height
         feed: record
-        hint: pager.hint
         autoPlay: FeedController.tabIndex === index + pager.leading
     }
 
@@ -45,5 +44,19 @@ ListView {
         DelegateChoice { roleValue: "ad"; Card {} }
         // Any other kind is the loading page.
         DelegateChoice { Card {} }
+    }
+
+    // Over the shown card, one for the view: on each card it was two more
+    // items the renderer walks at every step, and a clock of its own.
+    // (Declared in the view, an item goes into its content unless given
+    // another parent.)
+    SwipeHint {
+        parent: pager
+        z: 1
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 80
+        visible: pager.hint && pager.currentItem !== null && (pager.currentItem as FeedCardPage).carded
+            && !FeedController.feedsSwiped
     }
 }

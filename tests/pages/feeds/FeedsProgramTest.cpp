@@ -220,6 +220,41 @@ TEST_F(FeedsProgramTest, PagerMovesSetTheHintsRecordViewsAndTheStyleSurvivesARes
     EXPECT_FALSE(feed()->swipeView());
 }
 
+// The feed page's swipe-up hint lies over the shown card, one for the pager,
+// until the person has swiped; it stays put while the cards move under it.
+TEST_F(FeedsProgramTest, TheSwipeHintShowsOverTheShownCardUntilSwiped)
+{
+    server.on("GET", u"/api/v1/feeds"_s, FakeReply::json(pageOf({ feedRow(1, "shop"), feedRow(2, "user") }, 1, 0)));
+    start(390, 844);
+    router()->to(u"/market"_s);
+    WAIT_FOR(find(u"feedPager"_s) != nullptr);
+    feed()->loadData(false);
+    waitIdle();
+    WAIT_FOR(find(u"buildShop"_s) != nullptr);
+    settle();
+    QQuickItem *pager = find(u"feedPager"_s);
+    QQuickItem *hint = find(u"swipeHint"_s);
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->parentItem(), pager) << "over the view, not in its moving content";
+    const std::function<int(QQuickItem *)> hints = [&hints](QQuickItem *item) {
+        int n = item->objectName() == u"swipeHint"_s ? 1 : 0;
+        for (QQuickItem *child : item->childItems())
+            n += hints(child);
+        return n;
+    };
+    EXPECT_EQ(hints(pager), 1) << "no card carries one of its own";
+    const QPointF placed = hint->mapToItem(pager, QPointF(hint->width() / 2, hint->height()));
+    EXPECT_NEAR(placed.x(), pager->width() / 2, 0.5);
+    EXPECT_NEAR(placed.y(), pager->height() - 80, 0.5);
+
+    QMetaObject::invokeMethod(pager, "positionViewAtIndex", Q_ARG(int, 1), Q_ARG(int, 1));
+    WAIT_FOR(find(u"buildUser"_s) != nullptr);
+    EXPECT_EQ(find(u"swipeHint"_s), hint);
+    feed()->changeTabIndex(2);
+    ASSERT_TRUE(feed()->feedsSwiped());
+    WAIT_FOR(find(u"swipeHint"_s) == nullptr);
+}
+
 // The filter sheet offers the feed's two display styles; the swipe style
 // turns the results into full pages, and the grid brings the grid back.
 TEST_F(FeedsProgramTest, TheFilterSheetsStyleButtonsSwitchTheResultsBetweenGridAndPages)

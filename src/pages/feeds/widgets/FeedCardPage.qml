@@ -9,16 +9,15 @@ import Quorvel.Widgets
 
 // One feed item as a full page, by its kind: a listing, a shop, a person, a
 // category or a promotion as its card, an "ad" as the banner slot, any other
-// kind as the loading page (without the swipe hint). The page is the
-// loader of its card: each item is a node the renderer walks whenever the
-// pager moves the page in or out of view.
+// kind as the loading page. The page is the loader of its card: each item is
+// a node the renderer walks whenever the pager moves the page in or out of
+// view.
 Loader {
     id: page
     objectName: "feedCardPage"
 
     property feed feed
     property bool autoPlay: false
-    property bool hint: false
     // Read once per feed: each read of a field copies the whole feed.
     readonly property string kind: page.feed.type
     readonly property bool carded: page.kind === "sell" || page.kind === "shop" || page.kind === "user"
@@ -60,14 +59,5 @@ Loader {
     Component {
         id: waiting
         LoadingPage {}
-    }
-
-    // Over the card, which the loader adds after it.
-    SwipeHint {
-        z: 1
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 80
-        visible: page.hint && page.carded && !FeedController.feedsSwiped
     }
 }
