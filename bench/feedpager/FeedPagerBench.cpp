@@ -196,6 +196,7 @@ std::vector<double> g_floor;
 std::vector<double> g_gradient;
 std::vector<double> g_once;
 std::vector<double> g_lean;
+std::vector<double> g_leanShop;
 
 // The items under `item`, itself included.
 int itemsUnder(const QQuickItem *item)
@@ -328,15 +329,18 @@ int main(int argc, char **argv)
         ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("FeedPager/real_p95_ms", [](benchmark::State &s) { runSwipe(s, "RealPager.qml", g_real); })
         ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-    // QUORVEL_BENCH_BOUNDS=1: three bounds for the real cards, in the same
+    // QUORVEL_BENCH_BOUNDS=1: four bounds for the real cards, in the same
     // run: the floor page over the record cards' full-page gradient, the real
     // cards each kept on the record it was made for (never handed another),
-    // and what a record card shows with nothing to hold it.
+    // and what a person's card and a shop's card show with nothing to hold
+    // it (the lean cards).
     const bool bounds = qEnvironmentVariableIsSet("QUORVEL_BENCH_BOUNDS");
     if (bounds) {
         benchmark::RegisterBenchmark("FeedPager/gradient_floor_p95_ms", [](benchmark::State &s) { runSwipe(s, "GradientPager.qml", g_gradient); })
             ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("FeedPager/lean_card_p95_ms", [](benchmark::State &s) { runSwipe(s, "LeanPager.qml", g_lean); })
+            ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("FeedPager/lean_shop_card_p95_ms", [](benchmark::State &s) { runSwipe(s, "LeanShopPager.qml", g_leanShop); })
             ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("FeedPager/cards_kept_on_first_record_p95_ms", [](benchmark::State &s) { runSwipe(s, "OncePager.qml", g_once); })
             ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -349,11 +353,15 @@ int main(int argc, char **argv)
         std::printf("frame cost p95: real %.3f ms, floor %.3f ms, ratio %.2f (goal <= 2.00)\n", real, floor,
             floor > 0 ? real / floor : 0.0);
         std::printf("frame cost p50: real %.3f ms, floor %.3f ms\n", percentile(g_real, 0.5), percentile(g_floor, 0.5));
-        if (!g_gradient.empty() && !g_once.empty() && !g_lean.empty() && floor > 0)
-            std::printf("bounds p95: floor page over the gradient %.3f ms (ratio %.2f), cards kept on their first record "
-                        "%.3f ms (ratio %.2f), lean card %.3f ms (ratio %.2f)\n",
-                percentile(g_gradient, 0.95), percentile(g_gradient, 0.95) / floor, percentile(g_once, 0.95),
-                percentile(g_once, 0.95) / floor, percentile(g_lean, 0.95), percentile(g_lean, 0.95) / floor);
+        if (!g_gradient.empty() && !g_once.empty() && !g_lean.empty() && !g_leanShop.empty() && floor > 0) {
+            const auto bound = [floor](const char *name, const std::vector<double> &costs) {
+                std::printf("bound p95: %s %.3f ms (ratio %.2f)\n", name, percentile(costs, 0.95), percentile(costs, 0.95) / floor);
+            };
+            bound("floor page over the gradient", g_gradient);
+            bound("cards kept on their first record", g_once);
+            bound("lean card", g_lean);
+            bound("lean shop card", g_leanShop);
+        }
     }
     return 0;
 }

@@ -16,10 +16,10 @@
 # With QUORVEL_BENCH_PICTURES=1 every record has a picture, as in the timed
 # bench (pictures are read on another thread, and a frame finds its
 # pictures read or not yet: those counts move by a few hundredths between
-# runs); with QUORVEL_BENCH_BOUNDS=1 the bench's three bounds are counted
+# runs); with QUORVEL_BENCH_BOUNDS=1 the bench's four bounds are counted
 # as well (the floor page over the record cards' gradient, the real cards
-# kept on the record each was made for, and the lean card: what a record
-# card shows, placed by hand). Needs valgrind (callgrind_annotate comes with
+# kept on the record each was made for, and the lean cards: what a person's
+# and a shop's card show, placed by hand). Needs valgrind (callgrind_annotate comes with
 # it) and python3; the runs go side by side and take about a minute.
 set -euo pipefail
 
@@ -29,7 +29,7 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
 pagers="floor real"
-if [ -n "${QUORVEL_BENCH_BOUNDS:-}" ]; then pagers="$pagers gradient cards_kept lean_card"; fi
+if [ -n "${QUORVEL_BENCH_BOUNDS:-}" ]; then pagers="$pagers gradient cards_kept lean_card lean_shop_card"; fi
 for pager in $pagers; do
     for steps in 200 999; do
         # The collection covers the benchmark's own run, not the program's
@@ -75,7 +75,7 @@ def per_step(pager):
 pagers = {name: per_step(name) for name in sys.argv[2:]}
 floor, real = pagers['floor'], pagers['real']
 for name, c in pagers.items():
-    print(f"{name:10s} thousand instructions a step: {c['all'] - c['copies']:6.0f} without copies "
+    print(f"{name:14s} thousand instructions a step: {c['all'] - c['copies']:6.0f} without copies "
           f"(making {c['making']:.0f}, polish {c['polish']:.0f}, sync {c['sync']:.0f} of which the "
           f"renderer's node walks {c['walk']:.0f}, render {c['render']:.0f} with its copies); copies {c['copies']:.0f}")
 f = floor['all'] - floor['copies']
