@@ -4,12 +4,16 @@
 #include "controllers/DataController.h"
 #include "controllers/ShopController.h"
 #include "controllers/data/OfflinePages.h"
+#include "controllers/data/StoreRecords.h"
 #include "database/objectbox/ObjectBox.h"
 
 #include <QAbstractItemModelTester>
 #include <QTimeZone>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -366,14 +370,21 @@ TEST_F(DataControllerTest, StaffTheServerSentKeepTheirRolesWhenReadBackFromTheSt
         EXPECT_EQ(member.getRole(), member.id == 12 ? u"cashier, stock_keeper"_s : u"stock_keeper"_s) << member.id;
 }
 
-TEST_F(DataControllerTest, StoringStaffAgainKeepsTheirLocalSignIn)
+// Ama, staff member 12 of shop 3, stored with her password "pw".
+Administrator storeAma(objectstore::Store &store)
 {
     Administrator member;
     member.id = 12;
     member.shopId = 3;
     member.username = u"ama"_s;
     member.password = u"pw"_s;
-    member.toObjectBox(*objects->store);
+    member.toObjectBox(store);
+    return member;
+}
+
+TEST_F(DataControllerTest, StoringStaffAgainKeepsTheirLocalSignIn)
+{
+    storeAma(*objects->store);
 
     // Read back without its password, and written out again.
     ASSERT_EQ(QCoro::waitFor(data->loadAdministrators(3)).size(), 1);
@@ -386,6 +397,38 @@ TEST_F(DataControllerTest, StoringStaffAgainKeepsTheirLocalSignIn)
     const std::optional<Administrator> signedIn = QCoro::waitFor(data->loginUsingLocal(u"ama"_s, u"pw"_s));
     ASSERT_TRUE(signedIn);
     EXPECT_EQ(signedIn->userId, 5);
+}
+
+// Two staff pulls storing the same member side by side (two pages of the
+// shop each pull its staff), while a sign-in reads the store: the member's
+// hash is there at every read and after the last write.
+TEST_F(DataControllerTest, StaffStoredSideBySideNeverLoseTheirLocalSignIn)
+{
+    Administrator sent = storeAma(*objects->store);
+    sent.password.clear();
+
+    objectstore::Store &store = *objects->store;
+    std::atomic<bool> writing { true };
+    std::atomic<int> readsWithoutHash { 0 };
+    std::thread reader([&] {
+        while (writing) {
+            const std::optional<objectbox::Administrator> row = store.box<objectbox::Administrator>().get(12);
+            readsWithoutHash += !row || row->password.isEmpty();
+        }
+    });
+    const auto pull = [&] {
+        for (int i = 0; i < 40; ++i)
+            hub::storeMember(store, sent);
+    };
+    std::thread first(pull);
+    std::thread second(pull);
+    first.join();
+    second.join();
+    writing = false;
+    reader.join();
+
+    EXPECT_EQ(readsWithoutHash, 0);
+    EXPECT_TRUE(QCoro::waitFor(data->loginUsingLocal(u"ama"_s, u"pw"_s)));
 }
 
 TEST_F(DataControllerTest, SetShopMakesAStoredShopCurrentAndIgnoresAnUnknownOne)

@@ -328,6 +328,13 @@ TEST_F(SearchScreensTest, AnEmptySearchOffersAWishAndOnlyAStoredOneItsConversati
     WAIT_FOR(find(u"searchSellsNotFound"_s) != nullptr);
     press(u"makeAWishChat"_s);
     WAIT_FOR(viewed(R"("type":"chat_open_search","id":"44")"));
+    // The conversation slides in over the search, which is hidden once it
+    // is in: a sheet asked to open from a hidden page never opens. Back to
+    // the search, still, before using it again.
+    WAIT_EQ(router()->location(), u"/chats/0/search/44"_s);
+    router()->back();
+    WAIT_EQ(router()->location(), u"/sells/search"_s);
+    still();
     const qsizetype before = askedFor(u"/api/v1/sells"_s, u"term"_s, u"vase"_s).size();
     press(u"makeAWishReload"_s);
     WAIT_EQ(askedFor(u"/api/v1/sells"_s, u"term"_s, u"vase"_s).size(), before + 1);
