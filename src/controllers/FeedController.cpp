@@ -283,6 +283,7 @@ QCoro::Task<> FeedController::getFeedsFromServer(bool save)
     if (fresh)
         m_feeds.clear();
     m_loading = true;
+    const quint64 run = m_searchRun;
     Q_EMIT changed();
     Json query = feedQuery();
     QPointer<FeedController> self(this);
@@ -305,7 +306,7 @@ QCoro::Task<> FeedController::getFeedsFromServer(bool save)
         auto sending = FeedProvider::instance().getFeeds<Feed>(query);
         reply = co_await std::move(sending);
     }
-    if (!self)
+    if (!self || m_searchRun != run)
         co_return;
     m_loading = false;
     if (!reply.ok()) {
@@ -471,6 +472,11 @@ void FeedController::startSearch(const QString &query, double categoryId, const 
         if (!held)
             m_selected.append(chosen);
     }
+    // A new search overtakes a load still running: that load's reply is
+    // left out when it comes, and this search is sent now rather than
+    // dropped as a call made while loading.
+    ++m_searchRun;
+    m_loading = false;
     Q_EMIT changed();
     startDetached(firstResults(), QStringLiteral("Searching the feed"));
 }
@@ -478,8 +484,9 @@ void FeedController::startSearch(const QString &query, double categoryId, const 
 QCoro::Task<> FeedController::firstResults()
 {
     QPointer<FeedController> self(this);
+    const quint64 run = m_searchRun;
     co_await getFeedsFromServer(false);
-    if (self)
+    if (self && self->m_searchRun == run)
         self->setShowFilters(true);
 }
 

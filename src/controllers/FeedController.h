@@ -250,6 +250,9 @@ private:
     RecordListModel<Feed, QString> m_feeds;
     Pagination m_pagination;
     bool m_loading = false;
+    // Moves on with each new search: the reply of a load that a newer
+    // search overtook changes nothing.
+    quint64 m_searchRun = 0;
     Search m_search;
     Photo m_photo;
     QList<Category> m_selected;

@@ -192,6 +192,26 @@ TEST_F(FeedsProgramTest, OnlyAPhotoPickedInThisRunMakesAPhotoSearchAndATextSearc
     EXPECT_EQ(feedLoads().constLast().queryValue(u"term"_s), u"bag"_s);
 }
 
+// A search started while the last one still loads is sent at once, and the
+// last one's reply, landing first, leaves the new search's results alone.
+TEST_F(FeedsProgramTest, ANewSearchOvertakesOneStillLoading)
+{
+    server.handle("GET", u"/api/v1/feeds"_s, [](const FakeRequest &r) {
+        return r.queryValue(u"term"_s) == u"bag"_s ? FakeReply::json(pageOf({ feedRow(1), feedRow(2) }, 1, 0)).delayed(100)
+                                                   : FakeReply::json(pageOf({ feedRow(3) }, 1, 0)).delayed(400);
+    });
+    start();
+    feed()->startSearch(u"bag"_s, 0, feed()->noPhoto());
+    WAIT_EQ(feedLoads().size(), 1);
+    ASSERT_TRUE(feed()->isLoading());
+    feed()->startSearch(u"shoe"_s, 0, feed()->noPhoto());
+    WAIT_EQ(feedLoads().size(), 2);
+    EXPECT_EQ(feedLoads().constLast().queryValue(u"term"_s), u"shoe"_s);
+    waitIdle();
+    EXPECT_EQ(idsOf(feed()->feeds()), QList<qint64> { 3 });
+    EXPECT_EQ(feed()->searchText(), u"shoe"_s);
+}
+
 TEST_F(FeedsProgramTest, PagerMovesSetTheHintsRecordViewsAndTheStyleSurvivesARestart)
 {
     server.on("GET", u"/api/v1/feeds"_s, FakeReply::json(pageOf({ feedRow(1, "shop"), feedRow(2, "user") }, 1, 0)));
