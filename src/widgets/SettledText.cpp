@@ -13,8 +13,8 @@ void SettledText::setText(const QString &text)
     Q_EMIT textChanged();
     if (!m_window)
         settle();
-    else if (m_text != m_settled && !m_laidOut)
-        m_laidOut = connect(m_window, &QQuickWindow::afterAnimating, this, &SettledText::settle);
+    else
+        waitForFrame();
 }
 
 void SettledText::setWindow(QQuickWindow *window)
@@ -24,14 +24,20 @@ void SettledText::setWindow(QQuickWindow *window)
     QObject::disconnect(m_laidOut);
     m_laidOut = {};
     m_window = window;
-    // After the items' polish, on the thread that owns them, before the
-    // frame's scene is synchronised: what changes here is in this frame.
-    // Called only while a text waits, not at every frame of the window.
     if (!m_window)
         settle();
-    else if (m_text != m_settled)
-        m_laidOut = connect(m_window, &QQuickWindow::afterAnimating, this, &SettledText::settle);
+    else
+        waitForFrame();
     Q_EMIT windowChanged();
+}
+
+// After the items' polish, on the thread that owns them, before the frame's
+// scene is synchronised: what changes there is in this frame. Called only
+// while a text waits, not at every frame of the window.
+void SettledText::waitForFrame()
+{
+    if (m_text != m_settled && !m_laidOut)
+        m_laidOut = connect(m_window, &QQuickWindow::afterAnimating, this, &SettledText::settle);
 }
 
 void SettledText::settle()

@@ -36,6 +36,7 @@ Q_SIGNALS:
 
 private:
     void settle();
+    void waitForFrame();
 
     QString m_text;
     QString m_settled;

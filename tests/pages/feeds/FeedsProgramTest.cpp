@@ -244,12 +244,7 @@ TEST_F(FeedsProgramTest, PagerMovesSetTheHintsRecordViewsAndTheStyleSurvivesARes
 // until the person has swiped; it stays put while the cards move under it.
 TEST_F(FeedsProgramTest, TheSwipeHintShowsOverTheShownCardUntilSwiped)
 {
-    server.on("GET", u"/api/v1/feeds"_s, FakeReply::json(pageOf({ feedRow(1, "shop"), feedRow(2, "user") }, 1, 0)));
-    start(390, 844);
-    router()->to(u"/market"_s);
-    WAIT_FOR(find(u"feedPager"_s) != nullptr);
-    feed()->loadData(false);
-    waitIdle();
+    openFeed({ feedRow(1, "shop"), feedRow(2, "user") });
     WAIT_FOR(find(u"buildShop"_s) != nullptr);
     settle();
     QQuickItem *pager = find(u"feedPager"_s);
