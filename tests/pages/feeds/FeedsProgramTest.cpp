@@ -308,6 +308,17 @@ TEST_F(FeedsProgramTest, TheFilterSheetsStyleButtonsSwitchTheResultsBetweenGridA
     EXPECT_TRUE(warnings.filter(u"Binding loop"_s).isEmpty()) << warnings.join(u'\n').toStdString();
 }
 
+TEST_F(FeedsProgramTest, ATappedResultTileOpensItsItemsPage)
+{
+    server.on("GET", u"/api/v1/feeds"_s, FakeReply::json(pageOf({ feedRow(1, "product") }, 1, 0)));
+    start(390, 844);
+    router()->to(u"/feeds/search?term=bag"_s);
+    WAIT_FOR(find(u"feedResultsGrid"_s) != nullptr);
+    WAIT_FOR(find(u"feedGridTile"_s) != nullptr);
+    ASSERT_NO_FATAL_FAILURE(tap(u"feedGridTile"_s));
+    WAIT_FOR(router()->location().startsWith(u"/products/101"_s));
+}
+
 TEST_F(FeedsProgramTest, TileFiguresShowAProductFeedsOwnReducedPrice)
 {
     start();

@@ -31,6 +31,9 @@ Item {
             ImageWidget {
                 id: picture
                 anchors.fill: parent
+                // A tap on the picture opens the item as one anywhere on
+                // the card does: the picture takes none of its own.
+                enabled: false
                 url: tile.feed.getPhoto()
                 minHeight: 100
                 fit: Image.PreserveAspectFit

@@ -30,6 +30,8 @@ ItemDelegate {
         ImageWidget {
             width: 50
             height: 50
+            // The row takes the tap on its picture too.
+            enabled: false
             url: row.feed.getPhoto()
         }
         Column {
