@@ -4,6 +4,7 @@ import QtQuick.Controls
 import Quorvel.Controllers
 import Quorvel.Feeds
 import Quorvel.Lensora
+import Quorvel.Screens
 import Quorvel.Sells
 import Quorvel.Widgets
 
@@ -51,6 +52,11 @@ Page {
         leading: page.leading
         hint: true
         readonly property int pageIndex: height > 0 ? Math.round((contentY - originY) / height) : 0
+        // The page a swipe started from. The home screen's bar floats over
+        // the foot of the pages, where the cards keep their own bars: it
+        // makes way as the person swipes on through the feed and comes back
+        // as they swipe back.
+        property int movedFrom: 0
 
         function showPage(index: int, ms: int) {
             moving.duration = ms
@@ -64,9 +70,12 @@ Page {
             easing.type: Easing.InOutQuad
         }
 
+        onMovementStarted: movedFrom = pageIndex
         onMovementEnded: {
             if (pageIndex !== FeedController.tabIndex)
                 FeedController.changeTabIndex(pageIndex)
+            if (pageIndex !== movedFrom)
+                NavController.updateVisibility(pageIndex > movedFrom ? NavController.TowardsEnd : NavController.TowardsStart)
         }
         onAtYEndChanged: {
             if (atYEnd && contentHeight > height)

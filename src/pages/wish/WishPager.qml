@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Controllers
 import Quorvel.Records
+import Quorvel.Screens
 import Quorvel.Widgets
 
 // The timeline's vertical pager, one full page each: the first page (the
@@ -18,6 +19,11 @@ ListView {
     // The banner slot name of an "ad" wish.
     property string adSlot: ""
     readonly property int pageIndex: height > 0 ? Math.round((contentY - originY) / height) : 0
+    // The page a swipe started from. The home screen's bar floats over the
+    // foot of the pages, where each wish keeps its own buttons: it makes way
+    // as the person swipes on through the timeline and comes back as they
+    // swipe back.
+    property int movedFrom: 0
 
     // Moves to `index`, animated over 100 ms.
     function showPage(index: int) {
@@ -39,9 +45,13 @@ ListView {
         easing.type: Easing.InOutQuad
     }
 
+    onMovementStarted: movedFrom = pager.pageIndex
     onMovementEnded: {
         if (pager.pageIndex !== WishController.tabIndex)
             WishController.changeTabIndex(pager.pageIndex)
+        if (pager.pageIndex !== pager.movedFrom)
+            NavController.updateVisibility(pager.pageIndex > pager.movedFrom ? NavController.TowardsEnd
+                                                                             : NavController.TowardsStart)
     }
     onAtYEndChanged: {
         if (atYEnd && Shell.signedIn && !WishController.loadingWishes && count > 0)

@@ -14,6 +14,7 @@
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
 #include "platform/media/LocalFiles.h"
+#include "screens/NavController.h"
 #include "support/GeneratedPictures.h"
 
 #include <QFile>
@@ -308,15 +309,20 @@ TEST_F(FeedsProgramTest, TheFilterSheetsStyleButtonsSwitchTheResultsBetweenGridA
     EXPECT_TRUE(warnings.filter(u"Binding loop"_s).isEmpty()) << warnings.join(u'\n').toStdString();
 }
 
+// A tap anywhere on a result tile opens its item: on its picture, and on
+// the reduction and the price drawn over it.
 TEST_F(FeedsProgramTest, ATappedResultTileOpensItsItemsPage)
 {
     server.on("GET", u"/api/v1/feeds"_s, FakeReply::json(pageOf({ feedRow(1, "product") }, 1, 0)));
     start(390, 844);
-    router()->to(u"/feeds/search?term=bag"_s);
-    WAIT_FOR(find(u"feedResultsGrid"_s) != nullptr);
-    WAIT_FOR(find(u"feedGridTile"_s) != nullptr);
-    ASSERT_NO_FATAL_FAILURE(tap(u"feedGridTile"_s));
-    WAIT_FOR(router()->location().startsWith(u"/products/101"_s));
+    for (const QString &part : { u"feedGridTile"_s, u"feedReduction"_s, u"feedPrice"_s }) {
+        SCOPED_TRACE(part.toStdString());
+        router()->offAll(u"/feeds/search?term=bag"_s);
+        WAIT_FOR(find(u"feedResultsGrid"_s) != nullptr);
+        WAIT_FOR(find(part) != nullptr);
+        ASSERT_NO_FATAL_FAILURE(tap(part));
+        WAIT_FOR(router()->location().startsWith(u"/products/101"_s));
+    }
 }
 
 TEST_F(FeedsProgramTest, TileFiguresShowAProductFeedsOwnReducedPrice)
@@ -808,6 +814,88 @@ TEST_F(FeedsProgramTest, APromotionsCardShowsItsCountdownAndOffersItsFollowAndVi
     WAIT_FOR(find(u"promotionToolBarView"_s) != nullptr);
     ASSERT_NO_FATAL_FAILURE(tap(u"promotionToolBarView"_s));
     WAIT_EQ(router()->location(), u"/promotions/7"_s);
+}
+
+// On the home screen the tab bar floats over the foot of the market's and
+// the wishes' pages, where each card keeps its own buttons: swiped on to the
+// next card, the bar makes way and the card's button takes the tap; swiped
+// back, the bar comes back.
+TEST_F(FeedsProgramTest, TheHomeBarMakesWayForTheButtonsOfTheCardsSwipedOnTo)
+{
+    server.on("GET", u"/api/v1/feeds"_s, FakeReply::json(pageOf({
+        R"({"id":1,"type":"category","type_id":101,"feedable":{"id":101,"name":"Pagnes"}})",
+        R"({"id":2,"type":"category","type_id":102,"feedable":{"id":102,"name":"Kente"}})" }, 1, 0)));
+    server.on("GET", u"/api/v1/wishes"_s, FakeReply::json(pageOf({
+        R"({"id":1,"type":"product","type_id":201,"user_id":30,"wishable":{"id":201,"title":"Shoe","price":1000}})",
+        R"({"id":2,"type":"product","type_id":202,"user_id":30,"wishable":{"id":202,"title":"Boot","price":1000}})" }, 1, 0)));
+    start(390, 844);
+    signIn();
+    router()->offAll(u"/"_s);
+    WAIT_FOR(find(u"homeScreen"_s) != nullptr);
+    // The wishes' tab asks for the address book over the screen.
+    const auto askingForContacts = [this]() -> QObject * {
+        for (QObject *dialog : window->findChildren<QObject *>(u"contactsPermission"_s))
+            if (dialog->property("visible").toBool())
+                return dialog;
+        return nullptr;
+    };
+    WAIT_FOR(askingForContacts() != nullptr && askingForContacts()->property("opened").toBool());
+    QMetaObject::invokeMethod(askingForContacts(), "close");
+    WAIT_FOR(askingForContacts() == nullptr);
+    feed()->loadData(false);
+    waitIdle();
+
+    NavController *nav = NavController::instance();
+    const auto swipe = [this](const QString &pager, int by) {
+        QObject *stack = window->findChild<QObject *>(u"pageStack"_s);
+        WAIT_FOR(!stack->property("busy").toBool());
+        settle();
+        QQuickItem *view = find(pager);
+        ASSERT_NE(view, nullptr);
+        const QPoint middle = view->mapToScene(QPointF(view->width() / 2, view->height() / 2)).toPoint();
+        const QPoint from = middle - QPoint(0, by / 2);
+        QTest::mousePress(window, Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 20; ++step)
+            QTest::mouseMove(window, from + QPoint(0, by * step / 20), 10);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, from + QPoint(0, by), 10);
+    };
+    const auto shownPage = [this](const QString &pager) {
+        QQuickItem *view = find(pager);
+        return view && !view->property("moving").toBool() ? view->property("pageIndex").toInt() : -1;
+    };
+    const struct
+    {
+        int tab;
+        QString pager, button, opened;
+    } tabs[] = {
+        { 0, u"feedPager"_s, u"categoryCardBarAction"_s, u"/categories/102"_s },
+        { 1, u"wishPager"_s, u"tileView"_s, u"/wishes/2"_s },
+    };
+    for (const auto &tab : tabs) {
+        SCOPED_TRACE(tab.pager.toStdString());
+        nav->changeTabIndex(tab.tab);
+        WAIT_FOR(find(tab.pager) != nullptr && find(tab.pager)->property("count").toInt() == 2);
+        settle();
+        ASSERT_TRUE(nav->isBottomBarVisible());
+        ASSERT_NO_FATAL_FAILURE(swipe(tab.pager, -400));
+        WAIT_EQ(shownPage(tab.pager), 1);
+        EXPECT_FALSE(nav->isBottomBarVisible());
+        WAIT_EQ(find(u"bottomBar"_s)->height(), 0.0);
+        QQuickItem *second = nullptr;
+        QMetaObject::invokeMethod(find(tab.pager), "itemAtIndex", Q_RETURN_ARG(QQuickItem *, second), Q_ARG(int, 1));
+        ASSERT_NE(second, nullptr);
+        QQuickItem *button = shownItemUnder(second, tab.button);
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(window, Qt::LeftButton, {},
+            button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+        WAIT_EQ(router()->location(), tab.opened);
+        router()->back();
+        WAIT_FOR(find(tab.pager) != nullptr);
+        settle();
+        ASSERT_NO_FATAL_FAILURE(swipe(tab.pager, 400));
+        WAIT_EQ(shownPage(tab.pager), 0);
+        EXPECT_TRUE(nav->isBottomBarVisible());
+    }
 }
 
 } // namespace

@@ -43,6 +43,9 @@ Item {
                 y: 12
                 width: 180
                 spacing: 12
+                // Nor do the figures over it: the reduction's chip, a pane,
+                // would keep a tap on it from the card.
+                enabled: false
                 ChipLabel {
                     objectName: "feedReduction"
                     visible: tile.reduction > 0
