@@ -1,8 +1,9 @@
 #include "core/RecordListModel.h"
 
-RecordListModelBase::RecordListModelBase(const QMetaObject &record, QObject *parent)
+RecordListModelBase::RecordListModelBase(const QMetaObject &record, QMetaType type, QObject *parent)
     : QAbstractListModel(parent)
     , m_record(record)
+    , m_type(type)
 {
     for (auto signal : { &QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved })
         connect(this, signal, this, &RecordListModelBase::valuesChanged);

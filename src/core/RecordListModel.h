@@ -43,6 +43,8 @@ public:
     void setError(const QString &error);
 
     QHash<int, QByteArray> roleNames() const override;
+    // The records' value type.
+    QMetaType recordType() const { return m_type; }
 
     // The records as a list of typed values, for an element that takes a
     // plain list (a searchable list filtering in script).
@@ -56,7 +58,7 @@ Q_SIGNALS:
     void valuesChanged();
 
 protected:
-    RecordListModelBase(const QMetaObject &record, QObject *parent);
+    RecordListModelBase(const QMetaObject &record, QMetaType type, QObject *parent);
     // The record's property behind `role`, or an invalid one.
     QMetaProperty propertyOf(int role) const;
     int propertyCount() const { return m_record.propertyCount() - m_record.propertyOffset(); }
@@ -64,6 +66,7 @@ protected:
 
 private:
     const QMetaObject &m_record;
+    const QMetaType m_type;
     bool m_loading = false;
     QString m_error;
 };
@@ -74,7 +77,7 @@ public:
     using KeyOf = std::function<Key(const T &)>;
 
     explicit RecordListModel(KeyOf keyOf, QObject *parent = nullptr)
-        : RecordListModelBase(T::staticMetaObject, parent)
+        : RecordListModelBase(T::staticMetaObject, QMetaType::fromType<T>(), parent)
         , m_keyOf(std::move(keyOf))
     {
     }

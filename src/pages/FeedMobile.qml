@@ -5,7 +5,6 @@ import Quorvel.Controllers
 import Quorvel.Feeds
 import Quorvel.Lensora
 import Quorvel.Screens
-import Quorvel.Sells
 import Quorvel.Widgets
 
 // The buyer's feed on narrow windows: a black vertical pager, one feed item
@@ -18,7 +17,7 @@ Page {
 
     property var params: ({})
     readonly property bool interests: FeedController.followsNobody(AuthController.user)
-    // The pages before the first feed item.
+    // The pages ahead of the first feed item, rows of the pager.
     readonly property int leading: page.interests ? 2 : 1
 
     function openSearch(query: string) {
@@ -48,8 +47,14 @@ Page {
         anchors.fill: parent
         clip: true
         boundsBehavior: Flickable.DragOverBounds
-        model: FeedController.feeds
-        leading: page.leading
+        // The landing page and the interests page ahead of the feed, the
+        // loading page after it: pages of the view's own, so that each is
+        // a page the view snaps to.
+        model: PagerRows {
+            records: FeedController.feeds
+            lead: page.leading === 2 ? ["landing", "interests"] : ["landing"]
+            tail: ["loading"]
+        }
         hint: true
         readonly property int pageIndex: height > 0 ? Math.round((contentY - originY) / height) : 0
         // The page a swipe started from. The home screen's bar floats over
@@ -86,33 +91,7 @@ Page {
                 FeedController.loadData(true)
         }
 
-        header: Column {
-            width: pager.width
-            Landing {
-                width: pager.width
-                height: pager.height
-                onFinished: pager.showPage(1, 300)
-            }
-            Loader {
-                width: pager.width
-                height: page.interests ? pager.height : 0
-                active: page.interests
-                sourceComponent: Component {
-                    BuildCategories {}
-                }
-            }
-        }
-        footer: LoadingPage {
-            width: pager.width
-            height: pager.height
-        }
-    }
-
-    // A view with no rows makes no header: while the feed is empty the
-    // landing page stands alone.
-    Landing {
-        anchors.fill: parent
-        visible: pager.count === 0
+        onLandingFinished: pager.showPage(1, 300)
     }
 
     Rectangle {

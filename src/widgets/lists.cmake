@@ -15,5 +15,7 @@ quorvel_qml(
     PageBackdrops.cpp
     SettledText.h
     SettledText.cpp
+    PagerRows.h
+    PagerRows.cpp
     QrCodeEncoder.h
     QrCodeEncoder.cpp)

@@ -1,4 +1,7 @@
+#include "core/RecordListModel.h"
+#include "models/Feed.h"
 #include "support/QmlHarness.h"
+#include "widgets/PagerRows.h"
 #include "widgets/DrawnImages.h"
 #include "widgets/QrCodeEncoder.h"
 #include "widgets/SettledText.h"
@@ -9,6 +12,7 @@
 #include <QFileInfo>
 #include <ZXing/ReadBarcode.h>
 
+#include <QAbstractItemModelTester>
 #include <QImage>
 #include <QPainter>
 #include <QQmlEngine>
@@ -180,6 +184,60 @@ TEST(WorkflowListTile, PaintsItsTextsCutShortOfTheChipAndUnfoldsOnATap)
 
 // A text that follows a layout is taken once a frame, as the frame shows
 // it, whatever steps it took there; without a window, at once.
+// The pager's rows: its pages ahead and after as blank records named by
+// their kind, around the records, each change passed on in place.
+TEST(PagerRows, PagesAheadAndAfterTheRecordsFollowEveryChange)
+{
+    const auto feed = [](qint64 id, const char *type) {
+        Feed f;
+        f.id = id;
+        f.type = QString::fromLatin1(type);
+        return f;
+    };
+    RecordListModel<Feed> feeds([](const Feed &f) { return f.id; });
+    PagerRows rows;
+    QAbstractItemModelTester tester(&rows, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    rows.setRecords(&feeds);
+    rows.setLead({ u"landing"_s });
+    rows.setTail({ u"loading"_s });
+    const int typeRole = rows.roleNames().key("type");
+    const auto shown = [&rows, typeRole] {
+        QStringList out;
+        for (int i = 0; i < rows.rowCount(); ++i) {
+            const Feed record = rows.data(rows.index(i), RecordListModelBase::RecordRole).value<Feed>();
+            out.append(rows.data(rows.index(i), typeRole).toString() + u':' + QString::number(record.id));
+        }
+        return out;
+    };
+    EXPECT_EQ(shown(), QStringList({ u"landing:0"_s, u"loading:0"_s }));
+
+    feeds.assign({ feed(1, "shop"), feed(2, "user") });
+    EXPECT_EQ(shown(), QStringList({ u"landing:0"_s, u"shop:1"_s, u"user:2"_s, u"loading:0"_s }));
+
+    // A page added ahead comes in alone: the landing's page stays.
+    QSignalSpy inserted(&rows, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(&rows, &QAbstractItemModel::rowsRemoved);
+    rows.setLead({ u"landing"_s, u"interests"_s });
+    ASSERT_EQ(inserted.size(), 1);
+    EXPECT_EQ(inserted.at(0).at(1).toInt(), 1);
+    EXPECT_EQ(inserted.at(0).at(2).toInt(), 1);
+    EXPECT_TRUE(removed.isEmpty());
+    EXPECT_EQ(shown(), QStringList({ u"landing:0"_s, u"interests:0"_s, u"shop:1"_s, u"user:2"_s, u"loading:0"_s }));
+
+    feeds.assign({ feed(2, "user"), feed(3, "promotion"), feed(1, "shop") });
+    EXPECT_EQ(shown(),
+        QStringList({ u"landing:0"_s, u"interests:0"_s, u"user:2"_s, u"promotion:3"_s, u"shop:1"_s, u"loading:0"_s }));
+
+    rows.setRecordsShown(false);
+    EXPECT_EQ(shown(), QStringList({ u"landing:0"_s, u"interests:0"_s, u"loading:0"_s }));
+    feeds.assign({ feed(4, "category") });
+    rows.setTail({});
+    EXPECT_EQ(shown(), QStringList({ u"landing:0"_s, u"interests:0"_s }));
+    rows.setRecordsShown(true);
+    rows.setLead({ u"landing"_s });
+    EXPECT_EQ(shown(), QStringList({ u"landing:0"_s, u"category:4"_s }));
+}
+
 TEST(SettledText, TakesTheTextAFrameShowsOnceAFrame)
 {
     SettledText alone;

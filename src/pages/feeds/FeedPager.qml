@@ -11,15 +11,19 @@ import Quorvel.Records
 // last one of that kind left: a swipe gives a card a new record instead of
 // making one. Each card puts back what a person changed on it (an unfolded
 // text, a scrolled strip) when its record changes. The page that uses it
-// gives its header, footer and handlers.
+// gives its rows (the feed, or the feed among pages of its own: see
+// `PagerRows`) and handlers.
 ListView {
     id: pager
 
-    // The pages ahead of the first feed item: a card's media plays while
-    // the feed's page index is its own.
+    // The pages ahead of the first row, not rows of the view: a card's media
+    // plays while the feed's page index is its own.
     property int leading: 0
     // The swipe-up hint over the cards.
     property bool hint: false
+
+    // The landing page, a page of the pager's rows, was scrolled to its end.
+    signal landingFinished()
 
     snapMode: ListView.SnapOneItem
     highlightRangeMode: ListView.StrictlyEnforceRange
@@ -32,6 +36,7 @@ ListView {
         height: pager.height
         feed: record
         autoPlay: FeedController.tabIndex === index + pager.leading
+        onLandingFinished: pager.landingFinished()
     }
 
     delegate: DelegateChooser {

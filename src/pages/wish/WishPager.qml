@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Qt.labs.qmlmodels
 import Quorvel.Controllers
 import Quorvel.Records
 import Quorvel.Screens
@@ -35,7 +36,15 @@ ListView {
     snapMode: ListView.SnapOneItem
     highlightRangeMode: ListView.StrictlyEnforceRange
     boundsBehavior: Flickable.DragOverBounds
-    model: Shell.signedIn ? WishController.wishes : null
+    // The first page ahead of the wishes and, signed in, the loading page
+    // after them: pages of the view's own, so that each is a page the view
+    // snaps to.
+    model: PagerRows {
+        records: WishController.wishes
+        recordsShown: Shell.signedIn
+        lead: ["first"]
+        tail: Shell.signedIn ? ["loading"] : []
+    }
 
     NumberAnimation {
         id: moving
@@ -54,7 +63,7 @@ ListView {
                                                                              : NavController.TowardsStart)
     }
     onAtYEndChanged: {
-        if (atYEnd && Shell.signedIn && !WishController.loadingWishes && count > 0)
+        if (atYEnd && Shell.signedIn && !WishController.loadingWishes && WishController.wishes.count > 0)
             WishController.loadWishes()
     }
     onDragEnded: {
@@ -62,22 +71,30 @@ ListView {
             WishController.refreshWishes()
     }
 
-    header: Loader {
-        width: pager.width
-        height: pager.height
-        sourceComponent: pager.firstPage
-    }
-
-    delegate: WishFullPage {
-        width: pager.width
-        height: pager.height
-        autoPlay: WishController.tabIndex === index + 1
-        adSlot: pager.adSlot
-    }
-
-    footer: LoadingPage {
-        width: pager.width
-        height: Shell.signedIn ? pager.height : 0
-        visible: Shell.signedIn
+    delegate: DelegateChooser {
+        role: "type"
+        DelegateChoice {
+            roleValue: "first"
+            Loader {
+                width: pager.width
+                height: pager.height
+                sourceComponent: pager.firstPage
+            }
+        }
+        DelegateChoice {
+            roleValue: "loading"
+            LoadingPage {
+                width: pager.width
+                height: pager.height
+            }
+        }
+        DelegateChoice {
+            WishFullPage {
+                width: pager.width
+                height: pager.height
+                autoPlay: WishController.tabIndex === index
+                adSlot: pager.adSlot
+            }
+        }
     }
 }

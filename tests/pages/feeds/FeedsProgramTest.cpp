@@ -67,6 +67,18 @@ protected:
         WAIT_FOR(find(u"feedPager"_s) != nullptr);
         feed()->loadData(false);
         waitIdle();
+        ASSERT_NO_FATAL_FAILURE(showFeedItem(0));
+    }
+    // The pages ahead of the feed's first item on the phone's feed page: the
+    // landing page, and the interests page for a person who follows nobody.
+    int leading() const { return find(u"feedMobile"_s)->property("leading").toInt(); }
+    // The feed page's pager at the item at `position` of the feed.
+    void showFeedItem(int position)
+    {
+        QQuickItem *pager = find(u"feedPager"_s);
+        ASSERT_NE(pager, nullptr);
+        QMetaObject::invokeMethod(pager, "positionViewAtIndex", Q_ARG(int, position + leading()), Q_ARG(int, 1));
+        settle();
     }
 };
 
@@ -241,6 +253,34 @@ TEST_F(FeedsProgramTest, PagerMovesSetTheHintsRecordViewsAndTheStyleSurvivesARes
     EXPECT_FALSE(feed()->swipeView());
 }
 
+// The feed's own pages are pages of its pager, around the feed's items: the
+// landing page first and, for a person who follows nobody, the categories
+// to follow; the loading page last. The landing hands on to the page after
+// it once its content is scrolled through.
+TEST_F(FeedsProgramTest, TheFeedsOwnPagesStandAroundItsItemsAsPagesOfThePager)
+{
+    ASSERT_NO_FATAL_FAILURE(openFeed({ feedRow(1, "shop"), feedRow(2, "user") }));
+    ASSERT_EQ(leading(), 2) << "a guest follows nobody";
+    const QStringList pages { u"landing"_s, u"buildCategories"_s, u"buildShop"_s, u"buildUser"_s, u"loadingPage"_s };
+    WAIT_EQ(find(u"feedPager"_s)->property("count").toInt(), int(pages.size()));
+    const auto rowShows = [this](int row, const QString &name) {
+        QQuickItem *page = nullptr;
+        QMetaObject::invokeMethod(find(u"feedPager"_s), "itemAtIndex", Q_RETURN_ARG(QQuickItem *, page), Q_ARG(int, row));
+        return page != nullptr && shownItemUnder(page, name) != nullptr;
+    };
+    for (int row = 0; row < pages.size(); ++row) {
+        SCOPED_TRACE(row);
+        QMetaObject::invokeMethod(find(u"feedPager"_s), "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 1));
+        settle();
+        WAIT_FOR(rowShows(row, pages.at(row)));
+    }
+    QMetaObject::invokeMethod(find(u"feedPager"_s), "positionViewAtIndex", Q_ARG(int, 0), Q_ARG(int, 1));
+    settle();
+    QMetaObject::invokeMethod(find(u"landing"_s), "handOn");
+    WAIT_EQ(find(u"feedPager"_s)->property("pageIndex").toInt(), 1);
+}
+
+
 // The feed page's swipe-up hint lies over the shown card, one for the pager,
 // until the person has swiped; it stays put while the cards move under it.
 TEST_F(FeedsProgramTest, TheSwipeHintShowsOverTheShownCardUntilSwiped)
@@ -249,26 +289,33 @@ TEST_F(FeedsProgramTest, TheSwipeHintShowsOverTheShownCardUntilSwiped)
     WAIT_FOR(find(u"buildShop"_s) != nullptr);
     settle();
     QQuickItem *pager = find(u"feedPager"_s);
-    QQuickItem *hint = find(u"swipeHint"_s);
+    // The pager's hint lies over the view, not in its moving content (the
+    // landing page ahead of the feed carries a hint of its own).
+    const auto pagerHint = [this]() -> QQuickItem * {
+        for (QQuickItem *child : find(u"feedPager"_s)->childItems())
+            if (child->objectName() == u"swipeHint"_s && child->isVisible())
+                return child;
+        return nullptr;
+    };
+    QQuickItem *hint = pagerHint();
     ASSERT_NE(hint, nullptr);
-    EXPECT_EQ(hint->parentItem(), pager) << "over the view, not in its moving content";
     const std::function<int(QQuickItem *)> hints = [&hints](QQuickItem *item) {
         int n = item->objectName() == u"swipeHint"_s ? 1 : 0;
         for (QQuickItem *child : item->childItems())
             n += hints(child);
         return n;
     };
-    EXPECT_EQ(hints(pager), 1) << "no card carries one of its own";
+    EXPECT_EQ(hints(find(u"buildShop"_s)), 0) << "no card carries one of its own";
     const QPointF placed = hint->mapToItem(pager, QPointF(hint->width() / 2, hint->height()));
     EXPECT_NEAR(placed.x(), pager->width() / 2, 0.5);
     EXPECT_NEAR(placed.y(), pager->height() - 80, 0.5);
 
-    QMetaObject::invokeMethod(pager, "positionViewAtIndex", Q_ARG(int, 1), Q_ARG(int, 1));
+    ASSERT_NO_FATAL_FAILURE(showFeedItem(1));
     WAIT_FOR(find(u"buildUser"_s) != nullptr);
-    EXPECT_EQ(find(u"swipeHint"_s), hint);
+    EXPECT_EQ(pagerHint(), hint);
     feed()->changeTabIndex(2);
     ASSERT_TRUE(feed()->feedsSwiped());
-    WAIT_FOR(find(u"swipeHint"_s) == nullptr);
+    WAIT_FOR(pagerHint() == nullptr);
 }
 
 // The filter sheet offers the feed's two display styles; the swipe style
@@ -352,7 +399,7 @@ TEST_F(FeedsProgramTest, AListingCardsButtonsOpenTheConversationTheProductTheSho
     waitIdle();
     // Past the landing and the interests, to the listing's page.
     const auto toListing = [this] {
-        QMetaObject::invokeMethod(find(u"feedPager"_s), "positionViewAtIndex", Q_ARG(int, 0), Q_ARG(int, 1));
+        ASSERT_NO_FATAL_FAILURE(showFeedItem(0));
         WAIT_FOR(find(u"productFullTile"_s) != nullptr);
     };
     toListing();
@@ -388,7 +435,7 @@ TEST_F(FeedsProgramTest, AShopCardsContactOpensTheConversationAboutTheShop)
     WAIT_FOR(find(u"feedPager"_s) != nullptr);
     feed()->loadData(false);
     waitIdle();
-    QMetaObject::invokeMethod(find(u"feedPager"_s), "positionViewAtIndex", Q_ARG(int, 0), Q_ARG(int, 1));
+    ASSERT_NO_FATAL_FAILURE(showFeedItem(0));
     WAIT_FOR(find(u"buildShopContact"_s) != nullptr);
     ASSERT_NO_FATAL_FAILURE(tap(u"buildShopContact"_s));
     WAIT_EQ(router()->location(), u"/chats/0/shop/7"_s);
@@ -411,7 +458,7 @@ TEST_F(FeedsProgramTest, TheRecordCardsBarsSitAboveTheBottomAndHandEachTapToTheP
     feed()->loadData(false);
     waitIdle();
     const auto show = [this](int index, const QString &card, const QString &bar) {
-        QMetaObject::invokeMethod(find(u"feedPager"_s), "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 1));
+        ASSERT_NO_FATAL_FAILURE(showFeedItem(index));
         WAIT_FOR(find(card) != nullptr && find(bar) != nullptr);
         settle();
     };
@@ -496,6 +543,7 @@ TEST_F(FeedsProgramTest, ACategoryCardWithoutAPictureAsksForNone)
     WAIT_FOR(find(u"feedPager"_s) != nullptr);
     feed()->loadData(false);
     waitIdle();
+    ASSERT_NO_FATAL_FAILURE(showFeedItem(0));
     // The pictures a card's items ask for (hidden ones too), and whether its
     // photo frame shows.
     struct Asked
@@ -515,7 +563,7 @@ TEST_F(FeedsProgramTest, ACategoryCardWithoutAPictureAsksForNone)
     };
     const auto pictures = [&](int index, const QString &name) {
         Asked asked;
-        QMetaObject::invokeMethod(find(u"feedPager"_s), "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 1));
+        showFeedItem(index);
         settle();
         for (QQuickItem *card : shownItemsUnder(window->contentItem(), u"buildCategory"_s)) {
             if (card->property("name").toString() == name) {
@@ -558,7 +606,7 @@ TEST_F(FeedsProgramTest, TheCardsShowTheirFullPagePicturesAndTheGradientWhenOneF
          "\"photos\":[{\"url\":\"%1\"}]}}}"_s.arg(picture).toUtf8(),
     }));
     const auto show = [this](int index) {
-        QMetaObject::invokeMethod(find(u"feedPager"_s), "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 1));
+        ASSERT_NO_FATAL_FAILURE(showFeedItem(index));
         settle();
     };
     // The status of a card's picture (Image.Ready 1, Image.Error 3), the
@@ -615,7 +663,7 @@ TEST_F(FeedsProgramTest, ACardReusedForTheNextRecordOfItsKindShowsItWholeAndAsNe
     }
     ASSERT_NO_FATAL_FAILURE(openFeed(rows));
     const auto show = [this](int index) {
-        QMetaObject::invokeMethod(find(u"feedPager"_s), "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 1));
+        ASSERT_NO_FATAL_FAILURE(showFeedItem(index));
         settle();
     };
     const auto cardOf = [this](const QString &name) -> QQuickItem * {
@@ -691,7 +739,7 @@ TEST_F(FeedsProgramTest, AListingCardReusedForTheNextListingShowsItsProductAfres
                     .toUtf8();
     ASSERT_NO_FATAL_FAILURE(openFeed(rows));
     const auto show = [this](int index) {
-        QMetaObject::invokeMethod(find(u"feedPager"_s), "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 1));
+        ASSERT_NO_FATAL_FAILURE(showFeedItem(index));
         settle();
     };
     const auto listingOf = [](QQuickItem *card) { return card->property("sell").value<Sell>().id; };
@@ -734,7 +782,7 @@ TEST_F(FeedsProgramTest, AListingCardPlaysExactlyWhileTheFeedsPageIsItsOwn)
                     .arg(100 + i)
                     .toUtf8();
     ASSERT_NO_FATAL_FAILURE(openFeed(rows));
-    const int leading = find(u"feedMobile"_s)->property("leading").toInt();
+    const int leading = this->leading();
     const auto playing = [this] {
         QList<qint64> ids;
         for (QQuickItem *card : shownItemsUnder(window->contentItem(), u"feedCardPage"_s))
@@ -744,7 +792,7 @@ TEST_F(FeedsProgramTest, AListingCardPlaysExactlyWhileTheFeedsPageIsItsOwn)
     };
     for (int position = 0; position < 7; ++position) {
         SCOPED_TRACE(position);
-        QMetaObject::invokeMethod(find(u"feedPager"_s), "positionViewAtIndex", Q_ARG(int, position), Q_ARG(int, 1));
+        ASSERT_NO_FATAL_FAILURE(showFeedItem(position));
         feed()->changeTabIndex(position + leading);
         settle();
         EXPECT_EQ(playing(), QList<qint64> { position + 1 });
@@ -788,6 +836,7 @@ TEST_F(FeedsProgramTest, APromotionsCardShowsItsCountdownAndOffersItsFollowAndVi
     WAIT_FOR(find(u"feedMobile"_s) != nullptr);
     feed()->loadData(false);
     waitIdle();
+    ASSERT_NO_FATAL_FAILURE(showFeedItem(0));
     WAIT_FOR(find(u"buildPromotion"_s) != nullptr);
     WAIT_FOR(find(u"promotionFollow"_s) != nullptr);
     WAIT_FOR(find(u"buildPromotionCountdown"_s) != nullptr);
@@ -863,26 +912,37 @@ TEST_F(FeedsProgramTest, TheHomeBarMakesWayForTheButtonsOfTheCardsSwipedOnTo)
         QQuickItem *view = find(pager);
         return view && !view->property("moving").toBool() ? view->property("pageIndex").toInt() : -1;
     };
+    // The rows of each pager: the pages ahead, two cards, the loading page.
     const struct
     {
         int tab;
         QString pager, button, opened;
+        int first;
+        QString firstPage;
     } tabs[] = {
-        { 0, u"feedPager"_s, u"categoryCardBarAction"_s, u"/categories/102"_s },
-        { 1, u"wishPager"_s, u"tileView"_s, u"/wishes/2"_s },
+        { 0, u"feedPager"_s, u"categoryCardBarAction"_s, u"/categories/102"_s, leading(), u"landing"_s },
+        { 1, u"wishPager"_s, u"tileView"_s, u"/wishes/2"_s, 1, u"timelineLanding"_s },
     };
     for (const auto &tab : tabs) {
         SCOPED_TRACE(tab.pager.toStdString());
         nav->changeTabIndex(tab.tab);
-        WAIT_FOR(find(tab.pager) != nullptr && find(tab.pager)->property("count").toInt() == 2);
+        WAIT_FOR(find(tab.pager) != nullptr && find(tab.pager)->property("count").toInt() == tab.first + 3);
+        const auto rowShows = [&](int row, const QString &name) {
+            QQuickItem *page = nullptr;
+            QMetaObject::invokeMethod(find(tab.pager), "itemAtIndex", Q_RETURN_ARG(QQuickItem *, page), Q_ARG(int, row));
+            return page != nullptr && shownItemUnder(page, name) != nullptr;
+        };
+        WAIT_FOR(rowShows(0, tab.firstPage));
+        // From the first card, after the pages ahead of it.
+        QMetaObject::invokeMethod(find(tab.pager), "positionViewAtIndex", Q_ARG(int, tab.first), Q_ARG(int, 1));
         settle();
         ASSERT_TRUE(nav->isBottomBarVisible());
         ASSERT_NO_FATAL_FAILURE(swipe(tab.pager, -400));
-        WAIT_EQ(shownPage(tab.pager), 1);
+        WAIT_EQ(shownPage(tab.pager), tab.first + 1);
         EXPECT_FALSE(nav->isBottomBarVisible());
         WAIT_EQ(find(u"bottomBar"_s)->height(), 0.0);
         QQuickItem *second = nullptr;
-        QMetaObject::invokeMethod(find(tab.pager), "itemAtIndex", Q_RETURN_ARG(QQuickItem *, second), Q_ARG(int, 1));
+        QMetaObject::invokeMethod(find(tab.pager), "itemAtIndex", Q_RETURN_ARG(QQuickItem *, second), Q_ARG(int, tab.first + 1));
         ASSERT_NE(second, nullptr);
         QQuickItem *button = shownItemUnder(second, tab.button);
         ASSERT_NE(button, nullptr);
@@ -893,7 +953,7 @@ TEST_F(FeedsProgramTest, TheHomeBarMakesWayForTheButtonsOfTheCardsSwipedOnTo)
         WAIT_FOR(find(tab.pager) != nullptr);
         settle();
         ASSERT_NO_FATAL_FAILURE(swipe(tab.pager, 400));
-        WAIT_EQ(shownPage(tab.pager), 0);
+        WAIT_EQ(shownPage(tab.pager), tab.first);
         EXPECT_TRUE(nav->isBottomBarVisible());
     }
 }

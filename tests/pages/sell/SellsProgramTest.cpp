@@ -692,17 +692,21 @@ TEST_F(SellsProgramTest, TheMarketTabsLandingShowsTheHoursBannerHandsOnAtItsEndA
     ASSERT_FALSE(cells.isEmpty());
     EXPECT_EQ(cells.constFirst()->objectName(), u"popularWidget"_s);
 
-    // Scrolled to its end, the page hands on: the hint stays away, also
+    // Scrolled to its end, the page hands on: its hint stays away, also
     // after a restart.
-    EXPECT_NE(find(u"swipeHint"_s), nullptr);
+    const auto landingHint = [this] {
+        QQuickItem *landing = find(u"landing"_s);
+        return landing ? shownItemUnder(landing, u"swipeHint"_s) : nullptr;
+    };
+    EXPECT_NE(landingHint(), nullptr);
     QMetaObject::invokeMethod(find(u"landing"_s), "handOn");
-    WAIT_FOR(find(u"swipeHint"_s) == nullptr);
+    WAIT_FOR(landingHint() == nullptr);
     startUp.reset();
     start();
     signIn();
     router()->offAll(u"/"_s);
     WAIT_FOR(find(u"landing"_s) != nullptr);
-    EXPECT_EQ(find(u"swipeHint"_s), nullptr);
+    EXPECT_EQ(landingHint(), nullptr);
 
     // Signed in: the view is recorded and the shop form opens at once.
     QQuickItem *create = nullptr;
