@@ -389,6 +389,8 @@ TEST_F(SearchScreensTest, EachCategoryChipOfTheCollectionSearchReloadsTwoSeconds
     router()->to(u"/search/collections"_s);
     submit(u"collectionSearchField"_s, u"box"_s);
     WAIT_FOR(lastAsked(u"/api/v1/collections"_s, u"term"_s, u"box"_s));
+    // Its answer in: a reload while the list loads sends nothing.
+    WAIT_FOR(!CollectionController::instance()->loading());
     const qsizetype before = asked("GET", u"/api/v1/collections"_s).size();
 
     const auto sent = [this] { return asked("GET", u"/api/v1/collections"_s); };
