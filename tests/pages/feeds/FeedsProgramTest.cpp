@@ -364,8 +364,13 @@ TEST_F(FeedsProgramTest, ATappedResultTileOpensItsItemsPage)
     start(390, 844);
     for (const QString &part : { u"feedGridTile"_s, u"feedReduction"_s, u"feedPrice"_s }) {
         SCOPED_TRACE(part.toStdString());
+        // Each search's results in before the tap: the grid lays its tiles
+        // out again as they come.
+        const qsizetype loads = feedLoads().size();
         router()->offAll(u"/feeds/search?term=bag"_s);
         WAIT_FOR(find(u"feedResultsGrid"_s) != nullptr);
+        WAIT_FOR(feedLoads().size() > loads);
+        waitIdle();
         WAIT_FOR(find(part) != nullptr);
         ASSERT_NO_FATAL_FAILURE(tap(part));
         WAIT_FOR(router()->location().startsWith(u"/products/101"_s));
