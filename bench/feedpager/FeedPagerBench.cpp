@@ -26,6 +26,12 @@
 #include <QQmlDebuggingEnabler>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QThread>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
@@ -44,13 +50,13 @@ const int kSteps = qEnvironmentVariableIsSet("QUORVEL_BENCH_STEPS") ? qEnvironme
 // QUORVEL_BENCH_PICTURES=1: every record has a picture, a 400 x 400 JPEG of
 // one of eight colours written to a folder of the run's own, so the cards
 // show their photos and the record cards their strips of listings, as in a
-// real feed; the floor page shows its one picture. Without it, no record has
-// a picture (the figures of the README's rows).
+// real feed; the floor page shows its one picture. Without it (or with 0),
+// no record has a picture, and the floor page is its two texts alone.
 QStringList pictures()
 {
     static QTemporaryDir folder;
     QStringList out;
-    if (!qEnvironmentVariableIsSet("QUORVEL_BENCH_PICTURES") || !folder.isValid())
+    if (qEnvironmentVariableIntValue("QUORVEL_BENCH_PICTURES") == 0 || !folder.isValid())
         return out;
     for (int i = 0; i < 8; ++i) {
         QImage picture(400, 400, QImage::Format_RGB32);
@@ -289,6 +295,52 @@ struct FrameSplit
     }
 };
 
+// Whether a shown picture under `item` is still being read.
+bool picturesPending(const QQuickItem *item)
+{
+    // QQuickImageBase::Loading.
+    constexpr int loading = 2;
+    if (!item->isVisible())
+        return false;
+    if (item->inherits("QQuickImageBase") && item->property("status").toInt() == loading)
+        return true;
+    const auto children = item->childItems();
+    return std::any_of(children.begin(), children.end(), [](const QQuickItem *child) { return picturesPending(child); });
+}
+
+// The costs of the steps, as `frameCosts` takes them, but each frame drawn
+// once the pictures of the page it shows are read. Each step shows the next
+// page, whose pictures are read on another thread; a frame drawn before the
+// reads are done draws none of them, and the page is gone at the next step.
+// The wait is not counted, nor, under callgrind, collected: a frame's cost
+// is its making and drawing, not the reading, which no frame waits for.
+std::vector<double> swipeCosts(const Scene &scene, FrameSplit &split)
+{
+    std::vector<double> costs;
+    costs.reserve(size_t(kSteps));
+    for (int i = 1; i <= kSteps; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        split.step(scene, i);
+        QCoreApplication::processEvents();
+        CALLGRIND_TOGGLE_COLLECT;
+        QElapsedTimer waited;
+        waited.start();
+        QQuickItem *shown = nullptr;
+        QMetaObject::invokeMethod(scene.pager, "itemAt", Q_RETURN_ARG(QQuickItem *, shown), Q_ARG(qreal, 1.0),
+            Q_ARG(qreal, double(i) * 844 + 1));
+        while (shown && picturesPending(shown) && waited.elapsed() < 2000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+            QThread::usleep(100);
+        }
+        const qint64 wait = waited.nsecsElapsed();
+        CALLGRIND_TOGGLE_COLLECT;
+        scene.window->grabWindow();
+        costs.push_back(double(clock.nsecsElapsed() - wait) / 1e6);
+    }
+    return costs;
+}
+
 void runSwipe(benchmark::State &state, const char *file, std::vector<double> &out)
 {
     RecordListModel<Feed> model([](const Feed &f) { return f.id; });
@@ -298,7 +350,7 @@ void runSwipe(benchmark::State &state, const char *file, std::vector<double> &ou
         scene.window->grabWindow();
         FrameSplit split;
         split.attach(scene.window.get());
-        const std::vector<double> costs = frameCosts(*scene.window, kSteps, [&](int i) { split.step(scene, i); });
+        const std::vector<double> costs = swipeCosts(scene, split);
         split.report(file, costs);
         keepCosts(state, costs, out);
     }

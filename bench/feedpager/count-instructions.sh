@@ -14,9 +14,10 @@
 # Usage, from the build folder of the bench (build/bench/feedpager):
 #   bash ../../../bench/feedpager/count-instructions.sh [bench executable]
 # With QUORVEL_BENCH_PICTURES=1 every record has a picture, as in the timed
-# bench (pictures are read on another thread, and a frame finds its
-# pictures read or not yet: those counts move by a few hundredths between
-# runs); with QUORVEL_BENCH_BOUNDS=1 the bench's four bounds are counted
+# bench (pictures are read on another thread, whose instructions callgrind
+# counts too, while the bench waits for the shown page's pictures, not
+# collected: those counts move by a few hundredths between runs); with
+# QUORVEL_BENCH_BOUNDS=1 the bench's four bounds are counted
 # as well (the floor page over the record cards' gradient, the real cards
 # kept on the record each was made for, and the lean cards: what a person's
 # and a shop's card show, placed by hand). Needs valgrind (callgrind_annotate comes with
