@@ -20,8 +20,11 @@ inline double percentile(std::vector<double> v, double share)
 }
 
 // Each step (1 to `steps`), then the events it caused and the rendered
-// frame: their times in milliseconds.
-inline std::vector<double> frameCosts(QQuickWindow &window, int steps, const std::function<void(int)> &step)
+// frame: their times in milliseconds. `untimed`, when given, runs between
+// the events and the frame, and its time is left out: what a frame waits
+// for that is no part of its cost.
+inline std::vector<double> frameCosts(QQuickWindow &window, int steps, const std::function<void(int)> &step,
+    const std::function<void(int)> &untimed = {})
 {
     std::vector<double> costs;
     costs.reserve(size_t(steps));
@@ -30,8 +33,15 @@ inline std::vector<double> frameCosts(QQuickWindow &window, int steps, const std
         clock.start();
         step(i);
         QCoreApplication::processEvents();
+        qint64 left = 0;
+        if (untimed) {
+            QElapsedTimer waited;
+            waited.start();
+            untimed(i);
+            left = waited.nsecsElapsed();
+        }
         window.grabWindow();
-        costs.push_back(double(clock.nsecsElapsed()) / 1e6);
+        costs.push_back(double(clock.nsecsElapsed() - left) / 1e6);
     }
     return costs;
 }

@@ -27,11 +27,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QThread>
-#if __has_include(<valgrind/callgrind.h>)
-#include <valgrind/callgrind.h>
-#else
-#define CALLGRIND_TOGGLE_COLLECT
-#endif
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
@@ -41,6 +36,12 @@
 #include <cstdio>
 #include <memory>
 #include <vector>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
 
 namespace {
 
@@ -308,37 +309,25 @@ bool picturesPending(const QQuickItem *item)
     return std::any_of(children.begin(), children.end(), [](const QQuickItem *child) { return picturesPending(child); });
 }
 
-// The costs of the steps, as `frameCosts` takes them, but each frame drawn
-// once the pictures of the page it shows are read. Each step shows the next
-// page, whose pictures are read on another thread; a frame drawn before the
-// reads are done draws none of them, and the page is gone at the next step.
-// The wait is not counted, nor, under callgrind, collected: a frame's cost
-// is its making and drawing, not the reading, which no frame waits for.
-std::vector<double> swipeCosts(const Scene &scene, FrameSplit &split)
+// Waits until the pictures of the page the last step shows are read. Each
+// step shows the next page, whose pictures are read on another thread; a
+// frame drawn before the reads are done draws none of them, and the page is
+// gone at the next step. The wait is neither timed nor, under callgrind,
+// collected: a frame's cost is its making and drawing, not the reading,
+// which no frame waits for.
+void waitForShownPictures(const Scene &scene)
 {
-    std::vector<double> costs;
-    costs.reserve(size_t(kSteps));
-    for (int i = 1; i <= kSteps; ++i) {
-        QElapsedTimer clock;
-        clock.start();
-        split.step(scene, i);
-        QCoreApplication::processEvents();
-        CALLGRIND_TOGGLE_COLLECT;
-        QElapsedTimer waited;
-        waited.start();
-        QQuickItem *shown = nullptr;
-        QMetaObject::invokeMethod(scene.pager, "itemAt", Q_RETURN_ARG(QQuickItem *, shown), Q_ARG(qreal, 1.0),
-            Q_ARG(qreal, double(i) * 844 + 1));
-        while (shown && picturesPending(shown) && waited.elapsed() < 2000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-            QThread::usleep(100);
-        }
-        const qint64 wait = waited.nsecsElapsed();
-        CALLGRIND_TOGGLE_COLLECT;
-        scene.window->grabWindow();
-        costs.push_back(double(clock.nsecsElapsed() - wait) / 1e6);
+    CALLGRIND_TOGGLE_COLLECT;
+    QQuickItem *shown = nullptr;
+    QMetaObject::invokeMethod(scene.pager, "itemAt", Q_RETURN_ARG(QQuickItem *, shown), Q_ARG(qreal, 1.0),
+        Q_ARG(qreal, scene.pager->property("contentY").toDouble() + 1));
+    QElapsedTimer waited;
+    waited.start();
+    while (shown && picturesPending(shown) && waited.elapsed() < 2000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        QThread::usleep(100);
     }
-    return costs;
+    CALLGRIND_TOGGLE_COLLECT;
 }
 
 void runSwipe(benchmark::State &state, const char *file, std::vector<double> &out)
@@ -350,7 +339,8 @@ void runSwipe(benchmark::State &state, const char *file, std::vector<double> &ou
         scene.window->grabWindow();
         FrameSplit split;
         split.attach(scene.window.get());
-        const std::vector<double> costs = swipeCosts(scene, split);
+        const std::vector<double> costs = frameCosts(
+            *scene.window, kSteps, [&](int i) { split.step(scene, i); }, [&](int) { waitForShownPictures(scene); });
         split.report(file, costs);
         keepCosts(state, costs, out);
     }

@@ -18,7 +18,7 @@ Page {
     property var params: ({})
     readonly property bool interests: FeedController.followsNobody(AuthController.user)
     // The pages ahead of the first feed item, rows of the pager.
-    readonly property int leading: page.interests ? 2 : 1
+    readonly property int leading: rows.lead.length
 
     function openSearch(query: string) {
         FeedController.selectedCategories = []
@@ -51,8 +51,9 @@ Page {
         // loading page after it: pages of the view's own, so that each is
         // a page the view snaps to.
         model: PagerRows {
+            id: rows
             records: FeedController.feeds
-            lead: page.leading === 2 ? ["landing", "interests"] : ["landing"]
+            lead: page.interests ? ["landing", "interests"] : ["landing"]
             tail: ["loading"]
         }
         hint: true

@@ -113,18 +113,6 @@ void PagerRows::setTail(const QStringList &tail)
     Q_EMIT tailChanged();
 }
 
-void PagerRows::setKindField(const QString &field)
-{
-    if (m_kindField == field)
-        return;
-    beginResetModel();
-    m_kindField = field;
-    m_leadPages = pagesOf(m_lead);
-    m_tailPages = pagesOf(m_tail);
-    endResetModel();
-    Q_EMIT kindFieldChanged();
-}
-
 void PagerRows::replacePages(QStringList &kinds, std::vector<QVariant> &pages, int first, const QStringList &next)
 {
     qsizetype same = 0;
@@ -160,7 +148,7 @@ std::vector<QVariant> PagerRows::pagesOf(const QStringList &kinds) const
     const auto *list = qobject_cast<const RecordListModelBase *>(m_records.data());
     const QMetaType type = list ? list->recordType() : QMetaType();
     const QMetaObject *meta = type.metaObject();
-    const QMetaProperty kind = meta ? meta->property(meta->indexOfProperty(m_kindField.toLatin1().constData())) : QMetaProperty();
+    const QMetaProperty kind = meta ? meta->property(meta->indexOfProperty("type")) : QMetaProperty();
     std::vector<QVariant> out;
     out.reserve(std::size_t(kinds.size()));
     for (const QString &k : kinds) {

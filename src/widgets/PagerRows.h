@@ -12,7 +12,7 @@ class RecordListModelBase;
 
 // The rows of a full-page pager: the pages ahead of a list's records, the
 // records, and the pages after them, as one list. A page ahead or after is a
-// blank record of the list's kind whose `kindField` holds the page's name
+// blank record of the list's kind whose `type` holds the page's name
 // ("landing", "loading"), so that the pager picks its delegate by that field
 // as it does for the records, and its pages snap and count as one run. (A
 // view's header and footer are no pages: a view that snaps a row at a time
@@ -28,7 +28,6 @@ class PagerRows : public QAbstractListModel
     Q_PROPERTY(bool recordsShown READ recordsShown WRITE setRecordsShown NOTIFY recordsShownChanged FINAL)
     Q_PROPERTY(QStringList lead READ lead WRITE setLead NOTIFY leadChanged FINAL)
     Q_PROPERTY(QStringList tail READ tail WRITE setTail NOTIFY tailChanged FINAL)
-    Q_PROPERTY(QString kindField READ kindField WRITE setKindField NOTIFY kindFieldChanged FINAL)
     Q_PROPERTY(int count READ count NOTIFY countChanged FINAL)
 
 public:
@@ -43,8 +42,6 @@ public:
     void setLead(const QStringList &lead);
     QStringList tail() const { return m_tail; }
     void setTail(const QStringList &tail);
-    QString kindField() const { return m_kindField; }
-    void setKindField(const QString &field);
     int count() const { return rowCount(); }
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -56,7 +53,6 @@ Q_SIGNALS:
     void recordsShownChanged();
     void leadChanged();
     void tailChanged();
-    void kindFieldChanged();
     void countChanged();
 
 private:
@@ -75,7 +71,6 @@ private:
     QStringList m_tail;
     std::vector<QVariant> m_leadPages;
     std::vector<QVariant> m_tailPages;
-    QString m_kindField = QStringLiteral("type");
     bool m_recordsShown = true;
     QList<QMetaObject::Connection> m_connections;
 };

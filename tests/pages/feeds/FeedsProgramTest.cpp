@@ -72,6 +72,13 @@ protected:
     // The pages ahead of the feed's first item on the phone's feed page: the
     // landing page, and the interests page for a person who follows nobody.
     int leading() const { return find(u"feedMobile"_s)->property("leading").toInt(); }
+    // Whether the page at `row` of the pager `pager` shows an item `name`.
+    bool rowShows(const QString &pager, int row, const QString &name) const
+    {
+        QQuickItem *page = nullptr;
+        QMetaObject::invokeMethod(find(pager), "itemAtIndex", Q_RETURN_ARG(QQuickItem *, page), Q_ARG(int, row));
+        return page != nullptr && shownItemUnder(page, name) != nullptr;
+    }
     // The feed page's pager at the item at `position` of the feed.
     void showFeedItem(int position)
     {
@@ -263,23 +270,17 @@ TEST_F(FeedsProgramTest, TheFeedsOwnPagesStandAroundItsItemsAsPagesOfThePager)
     ASSERT_EQ(leading(), 2) << "a guest follows nobody";
     const QStringList pages { u"landing"_s, u"buildCategories"_s, u"buildShop"_s, u"buildUser"_s, u"loadingPage"_s };
     WAIT_EQ(find(u"feedPager"_s)->property("count").toInt(), int(pages.size()));
-    const auto rowShows = [this](int row, const QString &name) {
-        QQuickItem *page = nullptr;
-        QMetaObject::invokeMethod(find(u"feedPager"_s), "itemAtIndex", Q_RETURN_ARG(QQuickItem *, page), Q_ARG(int, row));
-        return page != nullptr && shownItemUnder(page, name) != nullptr;
-    };
     for (int row = 0; row < pages.size(); ++row) {
         SCOPED_TRACE(row);
         QMetaObject::invokeMethod(find(u"feedPager"_s), "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 1));
         settle();
-        WAIT_FOR(rowShows(row, pages.at(row)));
+        WAIT_FOR(rowShows(u"feedPager"_s, row, pages.at(row)));
     }
     QMetaObject::invokeMethod(find(u"feedPager"_s), "positionViewAtIndex", Q_ARG(int, 0), Q_ARG(int, 1));
     settle();
     QMetaObject::invokeMethod(find(u"landing"_s), "handOn");
     WAIT_EQ(find(u"feedPager"_s)->property("pageIndex").toInt(), 1);
 }
-
 
 // The feed page's swipe-up hint lies over the shown card, one for the pager,
 // until the person has swiped; it stays put while the cards move under it.
@@ -932,12 +933,7 @@ TEST_F(FeedsProgramTest, TheHomeBarMakesWayForTheButtonsOfTheCardsSwipedOnTo)
         SCOPED_TRACE(tab.pager.toStdString());
         nav->changeTabIndex(tab.tab);
         WAIT_FOR(find(tab.pager) != nullptr && find(tab.pager)->property("count").toInt() == tab.first + 3);
-        const auto rowShows = [&](int row, const QString &name) {
-            QQuickItem *page = nullptr;
-            QMetaObject::invokeMethod(find(tab.pager), "itemAtIndex", Q_RETURN_ARG(QQuickItem *, page), Q_ARG(int, row));
-            return page != nullptr && shownItemUnder(page, name) != nullptr;
-        };
-        WAIT_FOR(rowShows(0, tab.firstPage));
+        WAIT_FOR(rowShows(tab.pager, 0, tab.firstPage));
         // From the first card, after the pages ahead of it.
         QMetaObject::invokeMethod(find(tab.pager), "positionViewAtIndex", Q_ARG(int, tab.first), Q_ARG(int, 1));
         settle();

@@ -12,9 +12,8 @@ import Quorvel.Widgets
 // category or a promotion as its card, an "ad" as the banner slot, the
 // pager's own pages ahead of the feed ("landing": the landing page,
 // "interests": the categories to follow), any other kind as the loading
-// page. The page is the loader of its card: each item is
-// a node the renderer walks whenever the pager moves the page in or out of
-// view.
+// page. The page is the loader of its card: each item is a node the
+// renderer walks whenever the pager moves the page in or out of view.
 Loader {
     id: page
     objectName: "feedCardPage"
