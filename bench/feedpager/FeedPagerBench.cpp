@@ -189,6 +189,10 @@ Scene load(const char *file, RecordListModelBase *model)
         std::exit(1);
     }
     s.root.reset(made);
+    // QUORVEL_BENCH_FLOOR_AT_SIZE=1: the floor page reads its picture at the
+    // size it shows it and draws it as it is, as the cards do theirs.
+    if (made->metaObject()->indexOfProperty("pictureAtSize") >= 0)
+        made->setProperty("pictureAtSize", qEnvironmentVariableIntValue("QUORVEL_BENCH_FLOOR_AT_SIZE") != 0);
     s.window = std::make_unique<QQuickWindow>();
     s.window->resize(390, 844);
     auto *root = qobject_cast<QQuickItem *>(made);

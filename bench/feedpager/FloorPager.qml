@@ -6,6 +6,8 @@ Item {
     id: scene
     property var feeds: null
     property alias pager: pager
+    // The floor page's picture read at the size it shows it.
+    property bool pictureAtSize: false
     width: 390
     height: 844
     FeedPager {
@@ -13,6 +15,7 @@ Item {
         anchors.fill: parent
         model: scene.feeds
         delegate: FloorPage {
+            atSize: scene.pictureAtSize
             width: pager.width
             height: pager.height
         }

@@ -10,6 +10,8 @@ Item {
     id: scene
     property var feeds: null
     property alias pager: pager
+    // The floor page's picture read at the size it shows it.
+    property bool pictureAtSize: false
     width: 390
     height: 844
     FeedPager {
@@ -26,6 +28,7 @@ Item {
             sourceSize.height: height
             smooth: false
             FloorPage {
+                atSize: scene.pictureAtSize
                 width: 390
                 record: gradientPage.record
             }
