@@ -1,9 +1,9 @@
 #include "core/RecordListModel.h"
 
-RecordListModelBase::RecordListModelBase(const QMetaObject &record, QMetaType type, QObject *parent)
+RecordListModelBase::RecordListModelBase(QMetaType type, QObject *parent)
     : QAbstractListModel(parent)
-    , m_record(record)
     , m_type(type)
+    , m_record(*type.metaObject())
 {
     for (auto signal : { &QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved })
         connect(this, signal, this, &RecordListModelBase::valuesChanged);

@@ -58,15 +58,16 @@ Q_SIGNALS:
     void valuesChanged();
 
 protected:
-    RecordListModelBase(const QMetaObject &record, QMetaType type, QObject *parent);
+    // `type`: the records' value type, a gadget.
+    RecordListModelBase(QMetaType type, QObject *parent);
     // The record's property behind `role`, or an invalid one.
     QMetaProperty propertyOf(int role) const;
     int propertyCount() const { return m_record.propertyCount() - m_record.propertyOffset(); }
     const QMetaObject &recordMeta() const { return m_record; }
 
 private:
-    const QMetaObject &m_record;
     const QMetaType m_type;
+    const QMetaObject &m_record;
     bool m_loading = false;
     QString m_error;
 };
@@ -77,7 +78,7 @@ public:
     using KeyOf = std::function<Key(const T &)>;
 
     explicit RecordListModel(KeyOf keyOf, QObject *parent = nullptr)
-        : RecordListModelBase(T::staticMetaObject, QMetaType::fromType<T>(), parent)
+        : RecordListModelBase(QMetaType::fromType<T>(), parent)
         , m_keyOf(std::move(keyOf))
     {
     }

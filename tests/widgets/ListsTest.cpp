@@ -182,8 +182,6 @@ TEST(WorkflowListTile, PaintsItsTextsCutShortOfTheChipAndUnfoldsOnATap)
     }
 }
 
-// A text that follows a layout is taken once a frame, as the frame shows
-// it, whatever steps it took there; without a window, at once.
 // The pager's rows: its pages ahead and after as blank records named by
 // their kind, around the records, each change passed on in place.
 TEST(PagerRows, PagesAheadAndAfterTheRecordsFollowEveryChange)
@@ -238,6 +236,8 @@ TEST(PagerRows, PagesAheadAndAfterTheRecordsFollowEveryChange)
     EXPECT_EQ(shown(), QStringList({ u"landing:0"_s, u"category:4"_s }));
 }
 
+// A text that follows a layout is taken once a frame, as the frame shows
+// it, whatever steps it took there; without a window, at once.
 TEST(SettledText, TakesTheTextAFrameShowsOnceAFrame)
 {
     SettledText alone;

@@ -22,7 +22,7 @@ template<class T> class HubList : public RecordListModelBase
 public:
     // `display` is the text of a row for views that show a plain label.
     explicit HubList(std::function<QString(const T &)> display, QObject *parent = nullptr)
-        : RecordListModelBase(T::staticMetaObject, QMetaType::fromType<T>(), parent)
+        : RecordListModelBase(QMetaType::fromType<T>(), parent)
         , m_display(std::move(display))
     {
     }
