@@ -18,8 +18,8 @@
 #include "models/Warehouse.h"
 #include "platform/kvstore/KvContainer.h"
 #include "providers/AdministratorProvider.h"
+#include "platform/NextSignal.h"
 
-#include <QCoro/QCoroSignal>
 #include <QtDebug>
 
 using namespace Qt::StringLiterals;
@@ -196,7 +196,8 @@ QCoro::Task<> AdministratorController::forgetStored(qint64 id)
     // A write still under way would put the member back after the removal.
     QPointer<AdministratorController> self(this);
     while (m_storing > 0) {
-        co_await qCoro(this, &AdministratorController::membersStored);
+        auto stored = nextSignal(this, &AdministratorController::membersStored);
+        co_await stored;
         if (!self)
             co_return;
     }

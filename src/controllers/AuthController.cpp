@@ -22,8 +22,8 @@
 #include "platform/cloud/CredentialStore.h"
 #include "platform/cloud/SignInProvider.h"
 #include "services/BaseService.h"
+#include "platform/NextSignal.h"
 
-#include <QCoro/QCoroSignal>
 #include <QDebug>
 #include <QTimer>
 
@@ -406,7 +406,8 @@ QCoro::Task<> AuthController::restoreLists()
     // in; only the decoding moves.
     for (KvContainer *box : { userBox, accountBox }) {
         if (box && !box->isLoaded()) {
-            co_await qCoro(box, &KvContainer::loaded);
+            auto loaded = nextSignal(box, &KvContainer::loaded);
+            co_await loaded;
             if (!self)
                 co_return;
         }
@@ -485,8 +486,10 @@ bool AuthController::listsRestored() const
 
 QCoro::Task<> AuthController::waitForLists()
 {
-    if (d->listsPending)
-        co_await qCoro(this, &AuthController::storedListsRestored);
+    if (d->listsPending) {
+        auto restored = nextSignal(this, &AuthController::storedListsRestored);
+        co_await restored;
+    }
 }
 
 void AuthController::tokenCleared()

@@ -16,8 +16,8 @@
 #include "platform/cloud/RestSignIn.h"
 #include "providers/UserProvider.h"
 #include "services/BaseService.h"
+#include "platform/NextSignal.h"
 
-#include <QCoro/QCoroSignal>
 #include <QDebug>
 
 using namespace Qt::StringLiterals;
@@ -195,7 +195,8 @@ QCoro::Task<> AuthController::afterExchange(bool phoneSignIn)
     d->askEmail = d->user.email.isEmpty();
     notifyListeners();
     Navigation::to(u"/profileforminfo"_s);
-    const bool finished = co_await qCoro(this, &AuthController::profileFormDone);
+    auto done = nextSignal(this, &AuthController::profileFormDone);
+    const bool finished = co_await done;
     if (!self || !finished || d->user.id <= 0)
         co_return;
     // The caller goes on whatever the server answers.

@@ -17,7 +17,6 @@
 #include "models/Warehouse.h"
 #include "providers/EndpointTable.h"
 
-#include <QCoro/QCoroSignal>
 
 using namespace Qt::StringLiterals;
 

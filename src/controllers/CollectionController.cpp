@@ -26,8 +26,8 @@
 #include "providers/CollectionProvider.h"
 #include "providers/ViewProvider.h"
 #include "services/RecordForms.h"
+#include "platform/NextSignal.h"
 
-#include <QCoro/QCoroSignal>
 #include <QDateTime>
 #include <QDebug>
 #include <QFileInfo>
@@ -236,7 +236,8 @@ QCoro::Task<> CollectionController::restoreLists()
     ++m_restoreRuns;
     QPointer<CollectionController> self(this);
     if (!box->isLoaded()) {
-        co_await qCoro(box, &KvContainer::loaded);
+        auto loaded = nextSignal(box, &KvContainer::loaded);
+        co_await loaded;
         if (!self)
             co_return;
     }
@@ -882,7 +883,7 @@ QCoro::Task<std::optional<Collection>> CollectionController::openFormAndWait(QPo
     const int form = collections->m_lastForm + 1;
     Navigation::to(route);
     while (collections) {
-        auto closing = qCoro(collections.data(), &CollectionController::formClosed);
+        auto closing = nextSignal(collections.data(), &CollectionController::formClosed);
         const std::tuple<int, bool, Collection> closed = co_await closing;
         if (std::get<0>(closed) != form)
             continue;
@@ -1391,7 +1392,7 @@ QCoro::Task<QList<Collection>> CollectionController::selectCollections(QList<Col
     Q_EMIT changed();
     QPointer<CollectionController> self(this);
     Navigation::to(QStringLiteral("/mycollections"));
-    auto closing = qCoro(this, &CollectionController::selectionFinished);
+    auto closing = nextSignal(this, &CollectionController::selectionFinished);
     const QList<Collection> chosen = co_await closing;
     co_return chosen;
 }

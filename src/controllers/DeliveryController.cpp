@@ -26,7 +26,6 @@
 #include "providers/EndpointTable.h"
 #include "services/RecordForms.h"
 
-#include <QCoro/QCoroSignal>
 #include <QUuid>
 
 using namespace Qt::StringLiterals;

@@ -13,8 +13,8 @@
 #include "platform/kvstore/KvContainer.h"
 #include "providers/GroupProvider.h"
 #include "providers/PaymentProvider.h"
+#include "platform/NextSignal.h"
 
-#include <QCoro/QCoroSignal>
 #include <QDebug>
 #include <QPointer>
 
@@ -36,8 +36,10 @@ QCoro::Task<> GroupController::checkPaymentNow(Group group, int attempt)
     auto waiting = m_uses.wait(std::chrono::seconds(5));
     co_await waiting;
     // A transport-fee check still running is waited for, not raced.
-    while (self && m_transportRuns > 0)
-        co_await qCoro(this, &GroupController::transportSettled);
+    while (self && m_transportRuns > 0) {
+        auto settled = nextSignal(this, &GroupController::transportSettled);
+        co_await settled;
+    }
     if (!self)
         co_return;
     auto sending = Provider::send(

@@ -1,8 +1,8 @@
 #include "controllers/OrderController.h"
 
 #include "core/messages/Navigation.h"
+#include "platform/NextSignal.h"
 
-#include <QCoro/QCoroSignal>
 
 OrderController::OrderController(Dependencies uses, QObject *parent)
     : QObject(parent)
@@ -40,7 +40,7 @@ QCoro::Task<std::optional<Order>> OrderController::openFormAndWait(QPointer<Orde
     Navigation::to(route);
     if (!orders)
         co_return std::nullopt;
-    auto closing = qCoro(orders.data(), &OrderController::formClosed);
+    auto closing = nextSignal(orders.data(), &OrderController::formClosed);
     const std::tuple<bool, Order> closed = co_await closing;
     if (!std::get<0>(closed))
         co_return std::nullopt;

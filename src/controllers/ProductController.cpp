@@ -28,8 +28,8 @@
 #include "providers/ProductProvider.h"
 #include "providers/ViewProvider.h"
 #include "services/RecordForms.h"
+#include "platform/NextSignal.h"
 
-#include <QCoro/QCoroSignal>
 #include <QDateTime>
 #include <QDebug>
 #include <QFile>
@@ -159,7 +159,8 @@ QCoro::Task<> ProductController::restoreLists()
     ++m_restoreRuns;
     QPointer<ProductController> self(this);
     if (!box->isLoaded()) {
-        co_await qCoro(box, &KvContainer::loaded);
+        auto loaded = nextSignal(box, &KvContainer::loaded);
+        co_await loaded;
         if (!self)
             co_return;
     }

@@ -21,7 +21,6 @@
 #include "providers/EndpointTable.h"
 #include "services/RecordForms.h"
 
-#include <QCoro/QCoroSignal>
 
 using namespace Qt::StringLiterals;
 

@@ -14,7 +14,6 @@
 #include "providers/EndpointTable.h"
 #include "services/RecordForms.h"
 
-#include <QCoro/QCoroSignal>
 
 template class ListController<Return>;
 

@@ -10,8 +10,8 @@
 #include "platform/kvstore/KvContainer.h"
 #include "providers/HomeProvider.h"
 #include "providers/SellProvider.h"
+#include "platform/NextSignal.h"
 
-#include <QCoro/QCoroSignal>
 #include <QDebug>
 #include <QPointer>
 
@@ -383,7 +383,8 @@ QCoro::Task<> SellController::restore()
     ++m_restoreRuns;
     QPointer<SellController> self(this);
     if (!m_box->isLoaded()) {
-        co_await qCoro(m_box, &KvContainer::loaded);
+        auto loaded = nextSignal(m_box, &KvContainer::loaded);
+        co_await loaded;
         if (!self)
             co_return;
     }

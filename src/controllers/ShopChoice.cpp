@@ -1,8 +1,8 @@
 #include "controllers/ShopChoice.h"
 
 #include "core/messages/Navigation.h"
+#include "platform/NextSignal.h"
 
-#include <QCoro/QCoroSignal>
 
 ShopChoice::ShopChoice(QObject *parent)
     : QObject(parent)
@@ -15,7 +15,7 @@ QCoro::Task<QList<Shop>> ShopChoice::choose(QList<Shop> initial)
         Q_EMIT finished(m_initial);
     m_initial = std::move(initial);
     m_waiting = true;
-    auto closing = qCoro(this, &ShopChoice::finished);
+    auto closing = nextSignal(this, &ShopChoice::finished);
     Navigation::to(QStringLiteral("/myshops?select=1"));
     const QList<Shop> chosen = co_await closing;
     co_return chosen;

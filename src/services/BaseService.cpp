@@ -6,10 +6,10 @@
 #include "platform/cloud/SignInProvider.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
+#include "platform/NextSignal.h"
 
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroNetworkReply>
-#include <QCoro/QCoroSignal>
 #include <QDebug>
 #include <QHash>
 #include <QHttpMultiPart>
@@ -449,7 +449,8 @@ QCoro::Task<std::optional<QString>> reauthenticate(Outgoing failed, QString sent
     // A round already running answers for this request too.
     if (g_round) {
         std::shared_ptr<RoundResult> shared = g_round->result;
-        co_await qCoro(g_round.data(), &Round::finished);
+        auto finished = nextSignal(g_round.data(), &Round::finished);
+        co_await finished;
         // A copy: the task moves what it is given.
         std::optional<QString> bearer = shared->bearer;
         co_return bearer;

@@ -3,11 +3,11 @@
 #include "core/messages/MessageService.h"
 #include "platform/media/MediaPicker.h"
 #include "platform/media/VideoCompressor.h"
+#include "platform/NextSignal.h"
 #include "support/QmlHarness.h"
 #include "widgets/PhotoImages.h"
 
 #include <QBuffer>
-#include <QCoro/QCoroSignal>
 #include <QImage>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -41,8 +41,10 @@ struct UploadCall
 
 QCoro::Task<Photo> answerUpload(UploadGate *gate, bool held, Photo answer)
 {
-    if (held)
-        co_await qCoro(gate, &UploadGate::release);
+    if (held) {
+        auto released = nextSignal(gate, &UploadGate::release);
+        co_await released;
+    }
     co_return answer;
 }
 

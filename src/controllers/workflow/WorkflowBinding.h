@@ -9,8 +9,8 @@
 #include "core/messages/Detached.h"
 #include "core/messages/Navigation.h"
 #include "models/Photo.h"
+#include "platform/NextSignal.h"
 
-#include <QCoro/QCoroSignal>
 #include <QDateTime>
 #include <QLocale>
 #include <QPointer>
@@ -65,7 +65,7 @@ template<class Owner, class R> QCoro::Task<std::optional<R>> openFormAndWait(QPo
     Navigation::to(route);
     if (!owner)
         co_return std::nullopt;
-    auto closing = qCoro(owner.data(), &Owner::formClosed);
+    auto closing = nextSignal(owner.data(), &Owner::formClosed);
     const std::tuple<bool, R> closed = co_await closing;
     if (!std::get<0>(closed))
         co_return std::nullopt;

@@ -1,8 +1,8 @@
 #include "pages/location/MapPlacePicker.h"
 
 #include "core/messages/Navigation.h"
+#include "platform/NextSignal.h"
 
-#include <QCoro/QCoroSignal>
 #include <QPointer>
 
 MapPlacePicker::MapPlacePicker(QObject *parent)
@@ -22,7 +22,7 @@ QCoro::Task<std::optional<PickedPlace>> MapPlacePicker::pick(std::optional<GeoPo
     m_result.reset();
     m_waiting = true;
     Navigation::to(QStringLiteral("/search-map"));
-    auto closing = qCoro(this, &MapPlacePicker::finished);
+    auto closing = nextSignal(this, &MapPlacePicker::finished);
     co_await closing;
     if (!self)
         co_return std::nullopt;

@@ -1,6 +1,6 @@
 #include "pages/printing/BluetoothPrompt.h"
+#include "platform/NextSignal.h"
 
-#include <QCoroSignal>
 #include <QCoroTask>
 
 #include <algorithm>
@@ -23,8 +23,10 @@ QCoro::Task<std::optional<BluetoothDevice>> BluetoothPrompt::ask(QObject *owner)
                 device = BluetoothDevice { name, address };
         });
     Q_EMIT requested(owner, id);
-    while (self && !done)
-        co_await qCoro(this, &BluetoothPrompt::answered);
+    while (self && !done) {
+        auto answered = nextSignal(this, &BluetoothPrompt::answered);
+        co_await answered;
+    }
     if (self)
         disconnect(hearing);
     co_return device;

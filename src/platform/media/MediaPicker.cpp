@@ -1,6 +1,6 @@
 #include "platform/media/MediaPicker.h"
+#include "platform/NextSignal.h"
 
-#include <QCoro/QCoroSignal>
 #include <QFileInfo>
 
 namespace {
@@ -57,7 +57,8 @@ QCoro::Task<QStringList> ViewMediaPicker::awaitAnswer(int id)
 {
     QPointer<ViewMediaPicker> self(this);
     while (self) {
-        auto answer = co_await qCoro(this, &ViewMediaPicker::answered);
+        auto answering = nextSignal(this, &ViewMediaPicker::answered);
+        auto answer = co_await answering;
         if (std::get<0>(answer) == id) {
             const QStringList paths = std::get<1>(answer);
             co_return paths;

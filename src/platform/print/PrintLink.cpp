@@ -1,11 +1,12 @@
 #include "platform/print/PrintLink.h"
 
+#include "platform/NextSignal.h"
+
 #include <QDebug>
 #include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
 
-#include <QCoroSignal>
 #include <QCoroTask>
 
 #include <optional>
@@ -60,8 +61,10 @@ public:
 
     QCoro::Task<Event> next()
     {
-        if (!m_event)
-            co_await qCoro(this, &LinkEvents::settled);
+        if (!m_event) {
+            auto settled = nextSignal(this, &LinkEvents::settled);
+            co_await settled;
+        }
         const Event event = *m_event;
         co_return event;
     }

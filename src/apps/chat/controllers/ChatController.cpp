@@ -9,8 +9,8 @@
 #include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
 #include "platform/kvstore/KvContainer.h"
+#include "platform/NextSignal.h"
 
-#include <QCoro/QCoroSignal>
 #include <QDebug>
 
 #include <algorithm>
@@ -117,8 +117,10 @@ void ChatController::onInit()
         return;
     QPointer<ChatController> self(this);
     auto restore = [](QPointer<ChatController> self, KvContainer *box) -> QCoro::Task<> {
-        if (!box->isLoaded())
-            co_await qCoro(box, &KvContainer::loaded);
+        if (!box->isLoaded()) {
+            auto loaded = nextSignal(box, &KvContainer::loaded);
+            co_await loaded;
+        }
         if (!self)
             co_return;
         const QByteArray kept = box->read(kChatsKey);
