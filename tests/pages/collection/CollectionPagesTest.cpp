@@ -227,6 +227,9 @@ TEST_F(CollectionPagesTest, OfflineANewBundleIsKeptAsOneUnsavedListing)
     WAIT_EQ(count("POST", u"/api/v1/collections"_s) >= 2, true);
     const auto &offers = DataController::instance()->sellList().records();
     WAIT_EQ(std::count_if(offers.cbegin(), offers.cend(), [](const Sell &s) { return s.unsaved == 1; }), 1);
+    // The second save ends too: its loader is the process's, and one left
+    // open would stand over the next case.
+    WAIT_FOR(!MessageService::instance()->loaderOpen());
 }
 
 TEST_F(CollectionPagesTest, TheChoiceOfMyCollectionsBecomesTheProductsCollections)
