@@ -273,6 +273,15 @@ void FakeServer::reset()
     m_requests.clear();
 }
 
+QList<FakeRequest> FakeServer::requestsTo(const QByteArray &method, const QString &path) const
+{
+    QList<FakeRequest> found;
+    for (const FakeRequest &r : m_requests)
+        if (r.method == method && r.path == path)
+            found.append(r);
+    return found;
+}
+
 bool FakeServer::waitForRequests(qsizetype count, int timeoutMs)
 {
     return QTest::qWaitFor([&] { return m_requests.size() >= count; }, timeoutMs);

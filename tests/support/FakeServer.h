@@ -99,7 +99,11 @@ public:
     // Forgets the script and the recorded requests.
     void reset();
 
+    // Copies: the program goes on sending while a test reads them, and a
+    // pointer into the server's own list dangles once that list grows.
     QList<FakeRequest> requests() const { return m_requests; }
+    // The requests of that method to that path, oldest first.
+    QList<FakeRequest> requestsTo(const QByteArray &method, const QString &path) const;
     qsizetype requestCount() const { return m_requests.size(); }
     FakeRequest lastRequest() const { return m_requests.value(m_requests.size() - 1); }
     // Runs the event loop until `count` requests have arrived.

@@ -284,7 +284,8 @@ TEST_F(CollectionPagesTest, TheProductsEditorRenamesOneWishListHoweverOftenItIsR
     WAIT_FOR(find(u"collectionProductsPickerButton"_s) != nullptr);
     collections->rename(u"Trip 2"_s);
     WAIT_EQ(count("POST", u"/api/v1/collections"_s), 2);
-    const FakePart *id = requestTo("POST", u"/api/v1/collections"_s).part("id");
+    const FakeRequest renamed = requestTo("POST", u"/api/v1/collections"_s);
+    const FakePart *id = renamed.part("id");
     ASSERT_NE(id, nullptr);
     EXPECT_EQ(id->data, "61");
 

@@ -58,14 +58,6 @@ protected:
         server.on("GET", u"/api/v1/shops/3"_s, FakeReply::json("{\"id\":3,\"currency_code\":\"XAF\",\"customers_count\":4}"));
     }
     void SetUp() override { }
-    QList<const FakeRequest *> requestsTo(const QByteArray &method, const QString &path) const
-    {
-        QList<const FakeRequest *> found;
-        for (const FakeRequest &r : server.requests())
-            if (r.path == path && r.method == method)
-                found.append(&r);
-        return found;
-    }
     PagedTableModel *table() const
     {
         QQuickItem *view = find(u"customersTable"_s);
@@ -83,19 +75,19 @@ TEST_F(PartnerProgramTest, theListAsksItsFirstPageInOrderMergesPagesAndAsksTheNe
         first.append(customerJson(id, u"Customer %1"_s.arg(id)));
     server.on("GET", u"/api/customers"_s, FakeReply::json(page(first, 2)));
     startUp->router()->offAll(u"/businesses/3/customers?&shop_id=3"_s);
-    WAIT_FOR(requestsTo("GET", u"/api/customers"_s).size() == 1);
-    const FakeRequest *request = requestsTo("GET", u"/api/customers"_s).first();
+    WAIT_FOR(server.requestsTo("GET", u"/api/customers"_s).size() == 1);
+    const FakeRequest request = server.requestsTo("GET", u"/api/customers"_s).first();
     QStringList keys;
-    for (const auto &item : request->query.queryItems())
+    for (const auto &item : request.query.queryItems())
         keys.append(item.first);
     EXPECT_EQ(keys,
         (QStringList { u"id"_s, u"per_page"_s, u"shop_id"_s, u"to"_s, u"total"_s, u"page"_s, u"current_page"_s,
             u"term"_s, u"order_by"_s, u"direction"_s, u"my"_s, u"api"_s, u"shop"_s }));
-    EXPECT_EQ(request->queryValue(u"shop_id"_s), u"3"_s);
-    EXPECT_EQ(request->queryValue(u"order_by"_s), u"updated_at"_s);
+    EXPECT_EQ(request.queryValue(u"shop_id"_s), u"3"_s);
+    EXPECT_EQ(request.queryValue(u"order_by"_s), u"updated_at"_s);
     // The shop's counters are asked for beside it.
-    WAIT_FOR(!requestsTo("GET", u"/api/v1/shops/3"_s).isEmpty());
-    EXPECT_EQ(requestsTo("GET", u"/api/v1/shops/3"_s).first()->queryValue(u"customer"_s), u"1"_s);
+    WAIT_FOR(!server.requestsTo("GET", u"/api/v1/shops/3"_s).isEmpty());
+    EXPECT_EQ(server.requestsTo("GET", u"/api/v1/shops/3"_s).first().queryValue(u"customer"_s), u"1"_s);
     WAIT_FOR(find(u"customersList"_s) && find(u"customersList"_s)->property("count").toInt() == 12);
     WAIT_EQ(find(u"customersTotal"_s) ? find(u"customersTotal"_s)->property("text").toString() : QString(),
         u"Total: 57"_s);
@@ -109,8 +101,8 @@ TEST_F(PartnerProgramTest, theListAsksItsFirstPageInOrderMergesPagesAndAsksTheNe
     QMetaObject::invokeMethod(list, "movementEnded");
     QMetaObject::invokeMethod(list, "movementEnded");
     WAIT_FOR(list->property("count").toInt() == 13);
-    EXPECT_EQ(requestsTo("GET", u"/api/customers"_s).size(), 1);
-    EXPECT_EQ(requestsTo("GET", u"/api/customers"_s).first()->queryValue(u"page"_s), u"2"_s);
+    EXPECT_EQ(server.requestsTo("GET", u"/api/customers"_s).size(), 1);
+    EXPECT_EQ(server.requestsTo("GET", u"/api/customers"_s).first().queryValue(u"page"_s), u"2"_s);
     EXPECT_EQ(DataController::instance()->customerList().records().at(11).name, u"Renamed"_s);
 }
 
@@ -143,8 +135,8 @@ TEST_F(PartnerProgramTest, offlineTheRowsAndTheCountComeFromTheStoreAndABranchNa
     startUp->router()->offAll(u"/businesses/3/suppliers?&shop_id=3"_s);
     WAIT_FOR(find(u"suppliersList"_s) && find(u"suppliersList"_s)->property("count").toInt() == 1);
     EXPECT_EQ(SupplierController::instance()->localPagination().total, 1);
-    EXPECT_TRUE(requestsTo("GET", u"/api/customers"_s).isEmpty());
-    EXPECT_TRUE(requestsTo("GET", u"/api/suppliers"_s).isEmpty());
+    EXPECT_TRUE(server.requestsTo("GET", u"/api/customers"_s).isEmpty());
+    EXPECT_TRUE(server.requestsTo("GET", u"/api/suppliers"_s).isEmpty());
 }
 
 TEST_F(PartnerProgramTest, theHomesNewCustomerOpensAFreshFormWhoseSaveRefreshesTheListAndTheCounters)
@@ -163,21 +155,21 @@ TEST_F(PartnerProgramTest, theHomesNewCustomerOpensAFreshFormWhoseSaveRefreshesT
     // An empty name is refused before anything is sent.
     ASSERT_TRUE(click(u"customerFormSave"_s));
     WAIT_EQ(lastMessage(), u"Please add customer name"_s);
-    EXPECT_TRUE(requestsTo("POST", u"/api/customers"_s).isEmpty());
+    EXPECT_TRUE(server.requestsTo("POST", u"/api/customers"_s).isEmpty());
 
     customers->setText(u"name"_s, u"Dora"_s);
     WAIT_EQ(find(u"customerField_name"_s)->property("text").toString(), u"Dora"_s);
     server.on("POST", u"/api/customers"_s, FakeReply::json(customerJson(21, u"Dora"_s)));
     // The next save finds no server.
     server.on("POST", u"/api/customers"_s, FakeReply::noReply());
-    const qsizetype shopsBefore = requestsTo("GET", u"/api/v1/shops/3"_s).size();
+    const qsizetype shopsBefore = server.requestsTo("GET", u"/api/v1/shops/3"_s).size();
     ASSERT_TRUE(click(u"customerFormSave"_s));
     WAIT_EQ(lastMessage(), u"Customer saved successfully."_s);
-    const QJsonObject body = QJsonDocument::fromJson(requestsTo("POST", u"/api/customers"_s).first()->body).object();
+    const QJsonObject body = QJsonDocument::fromJson(server.requestsTo("POST", u"/api/customers"_s).first().body).object();
     EXPECT_EQ(body.value(u"name"_s).toString(), u"Dora"_s);
     EXPECT_EQ(body.value(u"shop_id"_s).toInteger(), 3);
-    WAIT_FOR(!requestsTo("GET", u"/api/customers"_s).isEmpty());
-    WAIT_FOR(requestsTo("GET", u"/api/v1/shops/3"_s).size() > shopsBefore);
+    WAIT_FOR(!server.requestsTo("GET", u"/api/customers"_s).isEmpty());
+    WAIT_FOR(server.requestsTo("GET", u"/api/v1/shops/3"_s).size() > shopsBefore);
     // Saved: the action button joins "Save", the contact tile goes.
     WAIT_FOR(find(u"customerActionButton"_s));
     EXPECT_EQ(find(u"customerContactTile"_s), nullptr);
@@ -188,8 +180,8 @@ TEST_F(PartnerProgramTest, theHomesNewCustomerOpensAFreshFormWhoseSaveRefreshesT
     WAIT_FOR(find(u"customerAction_2"_s));
     ASSERT_TRUE(click(u"customerAction_2"_s));
     confirm(u"partnerConfirmProceed"_s);
-    WAIT_FOR(!requestsTo("POST", u"/api/customer/action/lead/21"_s).isEmpty());
-    EXPECT_EQ(requestsTo("POST", u"/api/customer/action/lead/21"_s).first()->body, "{}");
+    WAIT_FOR(!server.requestsTo("POST", u"/api/customer/action/lead/21"_s).isEmpty());
+    EXPECT_EQ(server.requestsTo("POST", u"/api/customer/action/lead/21"_s).first().body, "{}");
     WAIT_FOR(!customers->busy());
 
     // Without a reply the customer stays on this machine and is said so.
@@ -206,9 +198,9 @@ TEST_F(PartnerProgramTest, theTableSortsSavesACellSilentlyPutsARefusedOneBackAnd
     server.on("GET", u"/api/customers"_s, FakeReply::json(page({ customerJson(1, u"Ann"_s), customerJson(2, u"Bob"_s) }, 2, 3)));
     startUp->router()->offAll(u"/businesses/3/customers?&shop_id=3"_s);
     WAIT_FOR(table() && table()->rowCount() == 2);
-    const FakeRequest *first = requestsTo("GET", u"/api/customers"_s).last();
-    EXPECT_EQ(first->queryValue(u"page"_s), u"0"_s);
-    EXPECT_EQ(first->queryValue(u"order_by"_s), u"updated_at"_s);
+    const FakeRequest first = server.requestsTo("GET", u"/api/customers"_s).last();
+    EXPECT_EQ(first.queryValue(u"page"_s), u"0"_s);
+    EXPECT_EQ(first.queryValue(u"order_by"_s), u"updated_at"_s);
     WAIT_EQ(find(u"customersDesktopCount"_s)->property("text").toString(), u"Total: 3/57"_s);
 
     // Sorting by the e-mail column asks for it, ascending then descending.
@@ -217,12 +209,12 @@ TEST_F(PartnerProgramTest, theTableSortsSavesACellSilentlyPutsARefusedOneBackAnd
     server.reset();
     server.on("GET", u"/api/customers"_s, FakeReply::json(page({ customerJson(1, u"Ann"_s), customerJson(2, u"Bob"_s) }, 2)));
     table()->cycleSort(email);
-    WAIT_FOR(!requestsTo("GET", u"/api/customers"_s).isEmpty() && !table()->loading());
-    EXPECT_EQ(requestsTo("GET", u"/api/customers"_s).last()->queryValue(u"order_by"_s), u"email"_s);
-    EXPECT_EQ(requestsTo("GET", u"/api/customers"_s).last()->queryValue(u"direction"_s), u"ASC"_s);
+    WAIT_FOR(!server.requestsTo("GET", u"/api/customers"_s).isEmpty() && !table()->loading());
+    EXPECT_EQ(server.requestsTo("GET", u"/api/customers"_s).last().queryValue(u"order_by"_s), u"email"_s);
+    EXPECT_EQ(server.requestsTo("GET", u"/api/customers"_s).last().queryValue(u"direction"_s), u"ASC"_s);
     table()->cycleSort(email);
-    WAIT_FOR(requestsTo("GET", u"/api/customers"_s).size() == 2 && !table()->loading());
-    EXPECT_EQ(requestsTo("GET", u"/api/customers"_s).last()->queryValue(u"direction"_s), u"DESC"_s);
+    WAIT_FOR(server.requestsTo("GET", u"/api/customers"_s).size() == 2 && !table()->loading());
+    EXPECT_EQ(server.requestsTo("GET", u"/api/customers"_s).last().queryValue(u"direction"_s), u"DESC"_s);
 
     // A cell saves the row silently; a refused save puts the cell back.
     const int phone = 4;
@@ -232,8 +224,8 @@ TEST_F(PartnerProgramTest, theTableSortsSavesACellSilentlyPutsARefusedOneBackAnd
     MessageService::instance()->clear();
     table()->editCell(0, phone, u"677"_s);
     EXPECT_EQ(table()->data(table()->index(0, phone)).toString(), u"677"_s);
-    WAIT_FOR(!requestsTo("POST", u"/api/customers"_s).isEmpty());
-    const QJsonObject sent = QJsonDocument::fromJson(requestsTo("POST", u"/api/customers"_s).first()->body).object();
+    WAIT_FOR(!server.requestsTo("POST", u"/api/customers"_s).isEmpty());
+    const QJsonObject sent = QJsonDocument::fromJson(server.requestsTo("POST", u"/api/customers"_s).first().body).object();
     EXPECT_EQ(sent.value(u"phone"_s).toString(), u"677"_s);
     EXPECT_EQ(sent.value(u"id"_s).toInteger(), 1);
     WAIT_FOR(!customers->busy());
@@ -245,13 +237,13 @@ TEST_F(PartnerProgramTest, theTableSortsSavesACellSilentlyPutsARefusedOneBackAnd
 
     // "Delete", confirmed, deletes and reads the table again.
     server.on("DELETE", u"/api/customers/2"_s, FakeReply::json("{}"));
-    const qsizetype pages = requestsTo("GET", u"/api/customers"_s).size();
+    const qsizetype pages = server.requestsTo("GET", u"/api/customers"_s).size();
     ASSERT_TRUE(click(u"rowMenuButton_1"_s));
     WAIT_FOR(find(u"rowAction_delete"_s));
     ASSERT_TRUE(click(u"rowAction_delete"_s));
     confirm(u"partnerConfirmProceed"_s);
-    WAIT_FOR(!requestsTo("DELETE", u"/api/customers/2"_s).isEmpty());
-    WAIT_FOR(requestsTo("GET", u"/api/customers"_s).size() > pages);
+    WAIT_FOR(!server.requestsTo("DELETE", u"/api/customers/2"_s).isEmpty());
+    WAIT_FOR(server.requestsTo("GET", u"/api/customers"_s).size() > pages);
 }
 
 TEST_F(PartnerProgramTest, aMemberWithoutTheRightsSeesNoneOfTheControlsThatChangeCustomers)
@@ -270,7 +262,7 @@ TEST_F(PartnerProgramTest, aMemberWithoutTheRightsSeesNoneOfTheControlsThatChang
     customers->setText(u"name"_s, u"Eve"_s);
     customers->save(false);
     EXPECT_EQ(lastMessage(), u"You are not allowed to do this."_s);
-    EXPECT_TRUE(requestsTo("POST", u"/api/customers"_s).isEmpty());
+    EXPECT_TRUE(server.requestsTo("POST", u"/api/customers"_s).isEmpty());
 }
 
 } // namespace
@@ -305,14 +297,14 @@ TEST_F(PartnerProgramTest, aChosenPictureGoesThroughTheImageEditorBeforeItIsSent
     WAIT_FOR(openPopup(u"customerPictureEditor"_s) != nullptr);
     WAIT_FOR(find(u"editorDone"_s) && find(u"editorDone"_s)->isEnabled());
     ASSERT_TRUE(click(u"editorDone"_s));
-    WAIT_FOR(!requestsTo("POST", u"/api/fileupload"_s).isEmpty());
-    const FakeRequest *sent = requestsTo("POST", u"/api/fileupload"_s).first();
-    ASSERT_NE(sent->part("folder"), nullptr);
-    EXPECT_EQ(sent->part("folder")->data, "/customers/");
-    ASSERT_NE(sent->part("file"), nullptr);
-    EXPECT_FALSE(sent->part("file")->data.isEmpty());
+    WAIT_FOR(!server.requestsTo("POST", u"/api/fileupload"_s).isEmpty());
+    const FakeRequest sent = server.requestsTo("POST", u"/api/fileupload"_s).first();
+    ASSERT_NE(sent.part("folder"), nullptr);
+    EXPECT_EQ(sent.part("folder")->data, "/customers/");
+    ASSERT_NE(sent.part("file"), nullptr);
+    EXPECT_FALSE(sent.part("file")->data.isEmpty());
     WAIT_EQ(customers->customer().photoId, 44);
     EXPECT_EQ(customers->customer().photo->url, u"http://127.0.0.1:1/new.png"_s);
     WAIT_FOR(!popupShown(u"customerPictureEditor"_s));
-    EXPECT_EQ(requestsTo("POST", u"/api/fileupload"_s).size(), 1);
+    EXPECT_EQ(server.requestsTo("POST", u"/api/fileupload"_s).size(), 1);
 }

@@ -123,15 +123,13 @@ TEST_F(ProductPagesTest, TheQuickViewIsTheDetailsPageInItsSheetAndSavesTheProduc
         WAIT_FOR(cards.find(u"productPhotosManager"_s) != nullptr);
         ASSERT_TRUE(QMetaObject::invokeMethod(cards.find(u"quickViewSave"_s), "clicked"));
         WAIT_EQ(count(u"/api/v3/products"_s), 1);
-        const FakeRequest *sent = nullptr;
-        for (const FakeRequest &r : server.requests())
-            if (r.path == u"/api/v3/products"_s)
-                sent = &r;
-        ASSERT_NE(sent, nullptr);
-        ASSERT_NE(sent->part("id"), nullptr);
-        EXPECT_EQ(sent->part("id")->data, "12");
-        ASSERT_NE(sent->part("with_sell"), nullptr);
-        EXPECT_EQ(sent->part("with_sell")->data, "true");
+        const QList<FakeRequest> sends = server.requestsTo("POST", u"/api/v3/products"_s);
+        ASSERT_FALSE(sends.isEmpty());
+        const FakeRequest &sent = sends.last();
+        ASSERT_NE(sent.part("id"), nullptr);
+        EXPECT_EQ(sent.part("id")->data, "12");
+        ASSERT_NE(sent.part("with_sell"), nullptr);
+        EXPECT_EQ(sent.part("with_sell")->data, "true");
     }
 }
 

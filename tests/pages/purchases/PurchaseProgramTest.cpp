@@ -40,6 +40,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -153,18 +154,11 @@ protected:
         server.on("GET", u"/api/purchases"_s, FakeReply::json("{\"data\":[],\"meta\":{\"to\":0,\"page\":1,\"per_page\":20,\"current_page\":1,\"total\":0}}"));
     }
     // The POSTs to `path` (the lists GET the same paths).
-    QList<const FakeRequest *> postsTo(const QString &path) const
+    QList<FakeRequest> postsTo(const QString &path) const { return server.requestsTo("POST", path); }
+    std::optional<FakeRequest> lastTo(const QString &path) const
     {
-        QList<const FakeRequest *> found;
-        for (const FakeRequest &r : server.requests())
-            if (r.path == path && r.method == "POST")
-                found.append(&r);
-        return found;
-    }
-    const FakeRequest *lastTo(const QString &path) const
-    {
-        const QList<const FakeRequest *> all = postsTo(path);
-        return all.isEmpty() ? nullptr : all.last();
+        const QList<FakeRequest> all = postsTo(path);
+        return all.isEmpty() ? std::nullopt : std::optional<FakeRequest>(all.last());
     }
     // A purchase with one free line of 1500, current and ready to save.
     QString draftWithALine()
@@ -265,7 +259,7 @@ TEST_F(PurchaseProgramTest, aPurchaseIsComposedSavedAndMovedOnFromItsPage)
     ASSERT_NE(question, nullptr);
     ASSERT_TRUE(click(u"purchaseSaveProceed"_s));
     WAIT_FOR(lastTo(u"/api/purchases"_s));
-    const FakeRequest *posted = lastTo(u"/api/purchases"_s);
+    const std::optional<FakeRequest> posted = lastTo(u"/api/purchases"_s);
     ASSERT_NE(posted->part("api"), nullptr);
     EXPECT_EQ(posted->part("reference")->data, reference.toUtf8());
     EXPECT_TRUE(posted->part("products")->data.contains("BOX-77"));
@@ -306,7 +300,8 @@ TEST_F(PurchaseProgramTest, aSaveWithoutAReplyIsKeptAndSentAgainOnceWithoutApi)
     server.on("POST", u"/api/purchases"_s, FakeReply::json(purchaseJson(reference, 0, 71)));
     EXPECT_TRUE(QCoro::waitFor(purchases->saveOld(kept)));
     ASSERT_EQ(postsTo(u"/api/purchases"_s).size(), 1);
-    const FakeRequest *resent = lastTo(u"/api/purchases"_s);
+    const std::optional<FakeRequest> resent = lastTo(u"/api/purchases"_s);
+    ASSERT_TRUE(resent);
     EXPECT_EQ(resent->part("api"), nullptr);
     EXPECT_EQ(resent->part("photos")->data, "[]");
     EXPECT_EQ(DataController::instance()->purchaseList().records().first().id, 71);

@@ -46,6 +46,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -133,12 +134,12 @@ protected:
         for (const QChar c : text)
             QTest::keyClick(window, c.toLatin1());
     }
-    const FakeRequest *lastTo(const QString &path) const
+    std::optional<FakeRequest> lastTo(const QString &path) const
     {
-        const FakeRequest *found = nullptr;
+        std::optional<FakeRequest> found;
         for (const FakeRequest &r : server.requests())
             if (r.path == path)
-                found = &r;
+                found = r;
         return found;
     }
 };
@@ -183,7 +184,8 @@ TEST_F(ShipmentProgramTest, aReturnIsWrittenAgainstAnOrderSavedAndValidatedFromI
     ASSERT_TRUE(click(u"returnFormSave"_s));
     confirm(u"returnSaveProceed"_s);
     WAIT_FOR(lastTo(u"/api/returns"_s) && lastTo(u"/api/returns"_s)->method == "POST");
-    const FakeRequest *posted = lastTo(u"/api/returns"_s);
+    const std::optional<FakeRequest> posted = lastTo(u"/api/returns"_s);
+    ASSERT_TRUE(posted);
     EXPECT_NE(posted->part("api"), nullptr);
     EXPECT_NE(posted->part("photo[]"), nullptr);
     WAIT_EQ(lastMessage(), u"Return placed"_s);
@@ -354,8 +356,8 @@ TEST_F(ShipmentProgramTest, theDeliveryOrderPickerPagesTheShopsValidatedOrders)
     ASSERT_TRUE(click(u"deliveryFormFromOrders"_s));
     WAIT_FOR(popupEntered(find(u"deliveryOrderChoice_1"_s)));
     EXPECT_EQ(find(u"deliveryOrderChoice_0"_s)->property("text").toString(), u"Ref: #O31"_s);
-    const FakeRequest *asked = lastTo(u"/api/orders"_s);
-    ASSERT_NE(asked, nullptr);
+    const std::optional<FakeRequest> asked = lastTo(u"/api/orders"_s);
+    ASSERT_TRUE(asked);
     EXPECT_EQ(asked->queryValue(u"shop"_s), u"3"_s);
     EXPECT_EQ(asked->queryValue(u"statuses"_s), u"[3]"_s);
     EXPECT_EQ(asked->queryValue(u"available"_s), u"1"_s);
@@ -384,8 +386,8 @@ TEST_F(ShipmentProgramTest, theDeliveryFormPicksAnExistingReceiverAndRemovesIt)
     ASSERT_NE(find(u"deliveryReceiverName"_s), nullptr);
     ASSERT_TRUE(click(u"deliveryReceiverTile"_s));
     WAIT_FOR(popupEntered(find(u"deliveryReceiverChoice_0"_s)));
-    const FakeRequest *asked = lastTo(u"/api/receivers"_s);
-    ASSERT_NE(asked, nullptr);
+    const std::optional<FakeRequest> asked = lastTo(u"/api/receivers"_s);
+    ASSERT_TRUE(asked);
     EXPECT_EQ(asked->queryValue(u"shop"_s), u"3"_s);
     EXPECT_EQ(asked->queryValue(u"available"_s), u"1"_s);
     EXPECT_EQ(asked->queryValue(u"per_page"_s), u"100"_s);
@@ -437,11 +439,11 @@ TEST_F(ShipmentProgramTest, theDeliveryReceiverPickerTakesAUserFoundByASearch)
     ASSERT_NE(field, nullptr);
     field->setProperty("text", u"am"_s);
     QMetaObject::invokeMethod(field, "accepted");
-    EXPECT_EQ(lastTo(u"/api/find/users"_s), nullptr) << "nothing is asked before a search, nor for two letters";
+    EXPECT_FALSE(lastTo(u"/api/find/users"_s)) << "nothing is asked before a search, nor for two letters";
     field->setProperty("text", u"ama"_s);
     QMetaObject::invokeMethod(field, "accepted");
-    WAIT_FOR(lastTo(u"/api/find/users"_s) != nullptr);
-    const FakeRequest *asked = lastTo(u"/api/find/users"_s);
+    WAIT_FOR(lastTo(u"/api/find/users"_s).has_value());
+    const std::optional<FakeRequest> asked = lastTo(u"/api/find/users"_s);
     EXPECT_EQ(asked->queryValue(u"shop"_s), u"3"_s);
     EXPECT_EQ(asked->queryValue(u"available"_s), u"1"_s);
     EXPECT_EQ(asked->queryValue(u"per_page"_s), u"100"_s);
@@ -548,8 +550,8 @@ TEST_F(ShipmentProgramTest, theFilterSheetsStaffPickersFilterByTheMembersUser)
         return QString();
     };
     WAIT_FOR(!amasRow().isEmpty() && popupEntered(find(amasRow())));
-    const FakeRequest *asked = lastTo(u"/api/administrators"_s);
-    ASSERT_NE(asked, nullptr);
+    const std::optional<FakeRequest> asked = lastTo(u"/api/administrators"_s);
+    ASSERT_TRUE(asked);
     EXPECT_EQ(asked->queryValue(u"shop"_s), u"3"_s);
     EXPECT_EQ(asked->queryValue(u"available"_s), u"1"_s);
     ASSERT_TRUE(click(amasRow()));
@@ -589,7 +591,7 @@ TEST_F(ShipmentProgramTest, offlineTheOrderPickerPagesTheStoredOrders)
     for (int i = 0; find(u"returnOrderChoice_"_s + QString::number(i)); ++i)
         shown.append(find(u"returnOrderChoice_"_s + QString::number(i))->property("text").toString());
     EXPECT_TRUE(shown.contains(u"Ref: #O41"_s)) << shown.join(u", "_s).toStdString();
-    EXPECT_EQ(lastTo(u"/api/orders"_s), nullptr);
+    EXPECT_FALSE(lastTo(u"/api/orders"_s));
     hub->setMode(DataController::Online);
 }
 
@@ -706,7 +708,8 @@ TEST_F(ShipmentProgramTest, theCityPickedOnTheAddressCardIsSentWithTheDelivery)
     ASSERT_TRUE(click(u"deliveryFormSave"_s));
     confirm(u"deliverySaveProceed"_s);
     WAIT_FOR(lastTo(u"/api/deliveries"_s) && lastTo(u"/api/deliveries"_s)->method == "POST");
-    const FakePart *city = lastTo(u"/api/deliveries"_s)->part("city_id");
+    const std::optional<FakeRequest> posted = lastTo(u"/api/deliveries"_s);
+    const FakePart *city = posted->part("city_id");
     ASSERT_NE(city, nullptr);
     EXPECT_EQ(city->data, "12");
 }
