@@ -215,6 +215,11 @@ StartUp::~StartUp()
     // what they use is alive: each holds the store open, and the next run
     // in this process (or a restart) could not open it again.
     workerPool()->waitForDone();
+    // What the views let go with deleteLater (a list's delegates, a loader's
+    // or a stack's old page) goes now, while its engine lives: a picture
+    // still loading in such an item, let go after the engine's image reader,
+    // has Qt write into the reader's freed request.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // The window goes first: its views still read the services below.
     m_engine.reset();
     m_readingEngine.reset();

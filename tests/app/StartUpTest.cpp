@@ -35,7 +35,9 @@
 #include <chrono>
 #include <thread>
 #include <QFile>
+#include <QPointer>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickStyle>
 #include <QDir>
 #include <QLocalServer>
@@ -382,6 +384,29 @@ TEST_F(StartUpTest, AStoreWriteStillRunningAsTheProgramEndsDoesNotKeepTheStoreFr
     StartUp again(options());
     EXPECT_TRUE(QCoro::waitFor(again.run()));
     EXPECT_NE(again.objectStore(), nullptr);
+}
+
+// A view's item let go with deleteLater as the program ends (a list's
+// delegate, a loader's old page) goes with the program, while its engine still
+// lives: let go later, a picture it was still loading would reach the engine's
+// image reader after the reader is gone.
+TEST_F(StartUpTest, WhatTheViewsLetGoGoesBeforeTheirEngine)
+{
+    QPointer<QObject> letGo;
+    bool engineLived = false;
+    {
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        StartUp startUp(options(true));
+        ASSERT_TRUE(QCoro::waitFor(startUp.run()));
+        QPointer<QQmlEngine> engine(startUp.engine());
+        ASSERT_FALSE(engine.isNull());
+        auto *item = new QQuickItem;
+        QObject::connect(item, &QObject::destroyed, [&engineLived, engine] { engineLived = !engine.isNull(); });
+        letGo = item;
+        item->deleteLater();
+    }
+    EXPECT_TRUE(letGo.isNull());
+    EXPECT_TRUE(engineLived);
 }
 
 TEST_F(StartUpTest, ThemeAndLanguageSwitchesLastAcrossARestart)
