@@ -881,9 +881,11 @@ QCoro::Task<std::optional<Collection>> CollectionController::openFormAndWait(QPo
         co_return std::nullopt;
     // The page the route makes is the next collection page.
     const int form = collections->m_lastForm + 1;
+    // Other forms' closings may come first, in the same turn as this one's.
+    auto closings = signalQueue(collections.data(), &CollectionController::formClosed);
     Navigation::to(route);
     while (collections) {
-        auto closing = nextSignal(collections.data(), &CollectionController::formClosed);
+        auto closing = closings.next();
         const std::tuple<int, bool, Collection> closed = co_await closing;
         if (std::get<0>(closed) != form)
             continue;

@@ -1,25 +1,33 @@
 #pragma once
 
-// co_await nextSignal(object, &Object::signal): the signal's next emission,
-// as its value (one argument), a tuple of its values (several) or an empty
-// tuple (none). It listens from the moment it is made, so an emission between
-// making it and awaiting it is not missed, and it resumes the coroutine from
-// the event loop, never from inside the emitter.
+// Awaiting a signal from a coroutine.
+//
+//   co_await nextSignal(object, &Object::signal)
+//       the signal's next emission, as its value (one argument), a tuple of
+//       its values (several) or an empty tuple (none);
+//   auto answers = signalQueue(object, &Object::signal);
+//   ... co_await answers.next() ...
+//       every emission in turn, none lost: for a caller that waits for one
+//       answer among several (a form's closing among other forms').
+//
+// Both listen from the moment they are made, so an emission between making
+// and awaiting is not missed, and resume the coroutine from the event loop,
+// never from inside the emitter.
 //
 // Made for signals that fire twice in one turn (a form saved, then closed):
 // the second emission's queued call may arrive after the coroutine has gone
-// on and freed the awaiter. QCoro's own signal awaiter is reached from that
+// on and freed its awaiter. QCoro's own signal awaiter is reached from that
 // call through a pointer into the freed frame; here the call holds only a
 // weak hold on the waiting state and finds it gone, or already answered.
 //
-// Like QCoro's, it never resumes once the object is destroyed while it waits.
+// Like QCoro's, neither resumes once the object is destroyed while it waits.
 
 #include <QMetaObject>
 #include <QObject>
 
 #include <coroutine>
+#include <deque>
 #include <memory>
-#include <optional>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -38,62 +46,103 @@ template<typename Value> struct ResultOf<std::tuple<Value>> {
     using type = Value;
 };
 
-} // namespace next_signal_detail
+// What the emitter's queued calls leave for the coroutine. Shared by the
+// copies a coroutine's promise may make of an awaiter; the last of them to go
+// stops the listening.
+template<typename Result> struct Heard {
+    Heard() = default;
+    Heard(const Heard &) = delete;
+    Heard &operator=(const Heard &) = delete;
+    ~Heard() { QObject::disconnect(connection); }
 
-template<typename T, typename Signal> class NextSignal
-{
-    using Values = typename next_signal_detail::SignalOf<Signal>::Values;
+    std::deque<Result> results;
+    std::coroutine_handle<> waiting;
+    QMetaObject::Connection connection;
+    bool once = false; // only the first emission counts
+};
 
-public:
-    using Result = typename next_signal_detail::ResultOf<Values>::type;
+template<typename Result> struct Awaiter {
+    std::shared_ptr<Heard<Result>> heard;
 
-    NextSignal(T *object, Signal signal)
-        : m_state(std::make_shared<State>())
+    bool await_ready() const noexcept { return !heard->results.empty(); }
+    void await_suspend(std::coroutine_handle<> waiting) noexcept { heard->waiting = waiting; }
+    Result await_resume()
     {
-        m_state->connection = connectTo(object, signal, std::weak_ptr<State>(m_state), Values {});
+        Result first = std::move(heard->results.front());
+        heard->results.pop_front();
+        return first;
     }
+};
 
-    bool await_ready() const noexcept { return m_state->result.has_value(); }
-    void await_suspend(std::coroutine_handle<> waiting) noexcept { m_state->waiting = waiting; }
-    Result await_resume() { return std::move(*m_state->result); }
-
-private:
-    // Shared by the copies a coroutine's promise may make of the awaiter;
-    // the last of them to go stops the listening.
-    struct State {
-        State() = default;
-        State(const State &) = delete;
-        State &operator=(const State &) = delete;
-        ~State() { QObject::disconnect(connection); }
-
-        std::optional<Result> result;
-        std::coroutine_handle<> waiting;
-        QMetaObject::Connection connection;
-    };
-
-    template<typename... Args>
-    static QMetaObject::Connection connectTo(T *object, Signal signal, std::weak_ptr<State> held, std::tuple<Args...>)
-    {
-        return QObject::connect(
-            object, signal, object,
-            [held = std::move(held)](const Args &...values) {
-                // Held here, the state outlives the awaiter the resumed
-                // coroutine may free.
-                const std::shared_ptr<State> state = held.lock();
-                if (!state || state->result)
+template<typename T, typename Signal, typename Result, typename... Args>
+std::shared_ptr<Heard<Result>> listen(T *object, Signal signal, bool once, std::tuple<Args...>)
+{
+    auto heard = std::make_shared<Heard<Result>>();
+    heard->once = once;
+    heard->connection = QObject::connect(
+        object, signal, object,
+        [held = std::weak_ptr<Heard<Result>>(heard)](const Args &...values) {
+            // Held here, the state outlives the awaiter the resumed coroutine
+            // may free.
+            const std::shared_ptr<Heard<Result>> state = held.lock();
+            if (!state)
+                return;
+            if (state->once) {
+                if (!state->results.empty())
                     return;
                 QObject::disconnect(state->connection);
-                state->result.emplace(values...);
-                if (const std::coroutine_handle<> waiting = std::exchange(state->waiting, {}))
-                    waiting.resume();
-            },
-            Qt::QueuedConnection);
-    }
+            }
+            state->results.emplace_back(values...);
+            if (const std::coroutine_handle<> waiting = std::exchange(state->waiting, {}))
+                waiting.resume();
+        },
+        Qt::QueuedConnection);
+    return heard;
+}
 
-    std::shared_ptr<State> m_state;
+} // namespace next_signal_detail
+
+template<typename T, typename Signal>
+using SignalResult = typename next_signal_detail::ResultOf<typename next_signal_detail::SignalOf<Signal>::Values>::type;
+
+// The awaiter nextSignal() hands back.
+template<typename T, typename Signal> class NextSignal : public next_signal_detail::Awaiter<SignalResult<T, Signal>>
+{
+public:
+    using Result = SignalResult<T, Signal>;
+
+    NextSignal(T *object, Signal signal)
+        : next_signal_detail::Awaiter<Result> { next_signal_detail::listen<T, Signal, Result>(
+              object, signal, true, typename next_signal_detail::SignalOf<Signal>::Values {}) }
+    {
+    }
 };
 
 template<typename T, typename Signal> NextSignal<T, Signal> nextSignal(T *object, Signal signal)
 {
     return NextSignal<T, Signal>(object, signal);
+}
+
+// The listener signalQueue() hands back: next() awaits the oldest emission
+// not yet taken.
+template<typename T, typename Signal> class SignalQueue
+{
+public:
+    using Result = SignalResult<T, Signal>;
+
+    SignalQueue(T *object, Signal signal)
+        : m_heard(next_signal_detail::listen<T, Signal, Result>(
+              object, signal, false, typename next_signal_detail::SignalOf<Signal>::Values {}))
+    {
+    }
+
+    next_signal_detail::Awaiter<Result> next() const { return { m_heard }; }
+
+private:
+    std::shared_ptr<next_signal_detail::Heard<Result>> m_heard;
+};
+
+template<typename T, typename Signal> SignalQueue<T, Signal> signalQueue(T *object, Signal signal)
+{
+    return SignalQueue<T, Signal>(object, signal);
 }

@@ -7,6 +7,7 @@
 #include <QCoro/QCoroTask>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <tuple>
 #include <type_traits>
 
@@ -41,6 +42,20 @@ QCoro::Task<> twoClosings(Form *form, QList<Closed> *seen)
         auto closing = nextSignal(form, &Form::closed);
         const Closed closed = co_await closing;
         seen->append(closed);
+    }
+}
+
+// Waits for form 2's closing among others', as a form's caller does.
+QCoro::Task<> closingOf(int form, Form *forms, std::optional<Closed> *seen)
+{
+    auto closings = signalQueue(forms, &Form::closed);
+    for (;;) {
+        auto closing = closings.next();
+        const Closed closed = co_await closing;
+        if (std::get<0>(closed) == form) {
+            *seen = closed;
+            co_return;
+        }
     }
 }
 
@@ -92,6 +107,23 @@ TEST(NextSignalTest, AnEmissionBeforeTheAwaitIsKeptAndADroppedAwaiterHearsNothin
     }
     drain();
     EXPECT_EQ(seen, 3);
+}
+
+TEST(NextSignalTest, AQueueKeepsEveryEmissionSoTheAwaitedOneAmongOthersInOneTurnIsTaken)
+{
+    Form form;
+    std::optional<Closed> seen;
+    QCoro::Task<> waiting = closingOf(2, &form, &seen);
+    // Another form's closing and this one's, in one turn.
+    Q_EMIT form.closed(1, false, QString());
+    Q_EMIT form.closed(2, true, QStringLiteral("Party"));
+    drain();
+    ASSERT_TRUE(waiting.isReady());
+    EXPECT_EQ(seen, Closed(2, true, QStringLiteral("Party")));
+    // Gone with its coroutine, the queue hears no more.
+    Q_EMIT form.closed(2, false, QString());
+    drain();
+    EXPECT_EQ(seen, Closed(2, true, QStringLiteral("Party")));
 }
 
 #include "NextSignalTest.moc"

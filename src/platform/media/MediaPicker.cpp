@@ -56,8 +56,10 @@ QCoro::Task<std::optional<QString>> ViewMediaPicker::cropPicture(QObject *owner,
 QCoro::Task<QStringList> ViewMediaPicker::awaitAnswer(int id)
 {
     QPointer<ViewMediaPicker> self(this);
+    // Answers to other requests may come first, in the same turn as this one.
+    auto answers = signalQueue(this, &ViewMediaPicker::answered);
     while (self) {
-        auto answering = nextSignal(this, &ViewMediaPicker::answered);
+        auto answering = answers.next();
         auto answer = co_await answering;
         if (std::get<0>(answer) == id) {
             const QStringList paths = std::get<1>(answer);
