@@ -16,9 +16,9 @@
 #include "models/Friend.h"
 #include "models/User.h"
 #include "models/Warehouse.h"
+#include "platform/NextSignal.h"
 #include "platform/kvstore/KvContainer.h"
 #include "providers/AdministratorProvider.h"
-#include "platform/NextSignal.h"
 
 #include <QtDebug>
 
@@ -50,7 +50,6 @@ template<class T> bool refusalShown(const ApiResult<T> &reply, MessageService *m
 }
 
 } // namespace administratorcontroller
-
 
 AdministratorController::AdministratorController(Dependencies uses, QObject *parent)
     : QObject(parent)

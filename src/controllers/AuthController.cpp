@@ -7,6 +7,7 @@
 #include "controllers/NotificationController.h"
 #include "controllers/ShopController.h"
 #include "core/messages/MessageService.h"
+#include "platform/NextSignal.h"
 #include "platform/cloud/AccountPicker.h"
 #include "platform/cloud/Analytics.h"
 #include "platform/cloud/Messaging.h"
@@ -22,7 +23,6 @@
 #include "platform/cloud/CredentialStore.h"
 #include "platform/cloud/SignInProvider.h"
 #include "services/BaseService.h"
-#include "platform/NextSignal.h"
 
 #include <QDebug>
 #include <QTimer>

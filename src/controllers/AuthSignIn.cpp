@@ -10,13 +10,13 @@
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
+#include "platform/NextSignal.h"
 #include "platform/cloud/AccountPicker.h"
 #include "platform/cloud/Analytics.h"
 #include "platform/cloud/CredentialStore.h"
 #include "platform/cloud/RestSignIn.h"
 #include "providers/UserProvider.h"
 #include "services/BaseService.h"
-#include "platform/NextSignal.h"
 
 #include <QDebug>
 

@@ -17,7 +17,6 @@
 #include "models/Warehouse.h"
 #include "providers/EndpointTable.h"
 
-
 using namespace Qt::StringLiterals;
 
 template class ListController<Batch>;

@@ -21,12 +21,12 @@
 #include "models/Shop.h"
 #include "models/Wish.h"
 #include "models/support/RecordContext.h"
+#include "platform/NextSignal.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/objectstore/Store.h"
 #include "providers/CollectionProvider.h"
 #include "providers/ViewProvider.h"
 #include "services/RecordForms.h"
-#include "platform/NextSignal.h"
 
 #include <QDateTime>
 #include <QDebug>

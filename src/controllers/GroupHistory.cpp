@@ -10,10 +10,10 @@
 #include "models/Collection.h"
 #include "models/Product.h"
 #include "models/Shop.h"
+#include "platform/NextSignal.h"
 #include "platform/kvstore/KvContainer.h"
 #include "providers/GroupProvider.h"
 #include "providers/PaymentProvider.h"
-#include "platform/NextSignal.h"
 
 #include <QDebug>
 #include <QPointer>

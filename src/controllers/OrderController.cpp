@@ -3,7 +3,6 @@
 #include "core/messages/Navigation.h"
 #include "platform/NextSignal.h"
 
-
 OrderController::OrderController(Dependencies uses, QObject *parent)
     : QObject(parent)
     , m_lists(uses)

@@ -1,5 +1,6 @@
 #include "controllers/ProductController.h"
 
+#include "platform/NextSignal.h"
 #include "platform/review/ReviewPrompt.h"
 
 #include "controllers/AuthController.h"
@@ -28,7 +29,6 @@
 #include "providers/ProductProvider.h"
 #include "providers/ViewProvider.h"
 #include "services/RecordForms.h"
-#include "platform/NextSignal.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -44,7 +44,6 @@ const QString kProducts = QStringLiteral("products");
 const QString kMyProducts = QStringLiteral("myProducts");
 const QString kPopular = QStringLiteral("popular_products");
 const QString kUnknownError = QStringLiteral("An unknown error occurred. Please try again.");
-
 
 // The row key of the product lists: the server id, else the local uid.
 QString productRowKey(const Product &p)

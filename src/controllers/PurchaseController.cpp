@@ -21,7 +21,6 @@
 #include "providers/EndpointTable.h"
 #include "services/RecordForms.h"
 
-
 using namespace Qt::StringLiterals;
 
 template class ListController<Purchase>;

@@ -14,7 +14,6 @@
 #include "providers/EndpointTable.h"
 #include "services/RecordForms.h"
 
-
 template class ListController<Return>;
 
 namespace {

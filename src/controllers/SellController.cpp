@@ -7,10 +7,10 @@
 #include "core/json/StoredJson.h"
 #include "core/messages/Detached.h"
 #include "models/Shop.h"
+#include "platform/NextSignal.h"
 #include "platform/kvstore/KvContainer.h"
 #include "providers/HomeProvider.h"
 #include "providers/SellProvider.h"
-#include "platform/NextSignal.h"
 
 #include <QDebug>
 #include <QPointer>

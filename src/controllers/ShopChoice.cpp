@@ -3,7 +3,6 @@
 #include "core/messages/Navigation.h"
 #include "platform/NextSignal.h"
 
-
 ShopChoice::ShopChoice(QObject *parent)
     : QObject(parent)
 {

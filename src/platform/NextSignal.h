@@ -18,7 +18,7 @@
 // the second emission's queued call may arrive after the coroutine has gone
 // on and freed its awaiter. QCoro's own signal awaiter is reached from that
 // call through a pointer into the freed frame; here the call holds only a
-// weak hold on the waiting state and finds it gone, or already answered.
+// weak hold on the waiting state and finds it gone.
 //
 // Like QCoro's, neither resumes once the object is destroyed while it waits.
 
@@ -58,7 +58,6 @@ template<typename Result> struct Heard {
     std::deque<Result> results;
     std::coroutine_handle<> waiting;
     QMetaObject::Connection connection;
-    bool once = false; // only the first emission counts
 };
 
 template<typename Result> struct Awaiter {
@@ -74,11 +73,12 @@ template<typename Result> struct Awaiter {
     }
 };
 
-template<typename T, typename Signal, typename Result, typename... Args>
-std::shared_ptr<Heard<Result>> listen(T *object, Signal signal, bool once, std::tuple<Args...>)
+template<typename Signal> using ResultOfSignal = typename ResultOf<typename SignalOf<Signal>::Values>::type;
+
+template<typename Result, typename T, typename Signal, typename... Args>
+std::shared_ptr<Heard<Result>> listen(T *object, Signal signal, std::tuple<Args...>)
 {
     auto heard = std::make_shared<Heard<Result>>();
-    heard->once = once;
     heard->connection = QObject::connect(
         object, signal, object,
         [held = std::weak_ptr<Heard<Result>>(heard)](const Args &...values) {
@@ -87,11 +87,6 @@ std::shared_ptr<Heard<Result>> listen(T *object, Signal signal, bool once, std::
             const std::shared_ptr<Heard<Result>> state = held.lock();
             if (!state)
                 return;
-            if (state->once) {
-                if (!state->results.empty())
-                    return;
-                QObject::disconnect(state->connection);
-            }
             state->results.emplace_back(values...);
             if (const std::coroutine_handle<> waiting = std::exchange(state->waiting, {}))
                 waiting.resume();
@@ -100,20 +95,24 @@ std::shared_ptr<Heard<Result>> listen(T *object, Signal signal, bool once, std::
     return heard;
 }
 
+// What `signal` of `object` says from now on.
+template<typename T, typename Signal> std::shared_ptr<Heard<ResultOfSignal<Signal>>> listen(T *object, Signal signal)
+{
+    return listen<ResultOfSignal<Signal>>(object, signal, typename SignalOf<Signal>::Values {});
+}
+
 } // namespace next_signal_detail
 
+// The awaiter nextSignal() hands back: the first of what it hears. It hears
+// no more once the coroutine is past it and it goes.
 template<typename T, typename Signal>
-using SignalResult = typename next_signal_detail::ResultOf<typename next_signal_detail::SignalOf<Signal>::Values>::type;
-
-// The awaiter nextSignal() hands back.
-template<typename T, typename Signal> class NextSignal : public next_signal_detail::Awaiter<SignalResult<T, Signal>>
+class NextSignal : public next_signal_detail::Awaiter<next_signal_detail::ResultOfSignal<Signal>>
 {
 public:
-    using Result = SignalResult<T, Signal>;
+    using Result = next_signal_detail::ResultOfSignal<Signal>;
 
     NextSignal(T *object, Signal signal)
-        : next_signal_detail::Awaiter<Result> { next_signal_detail::listen<T, Signal, Result>(
-              object, signal, true, typename next_signal_detail::SignalOf<Signal>::Values {}) }
+        : next_signal_detail::Awaiter<Result> { next_signal_detail::listen(object, signal) }
     {
     }
 };
@@ -128,11 +127,10 @@ template<typename T, typename Signal> NextSignal<T, Signal> nextSignal(T *object
 template<typename T, typename Signal> class SignalQueue
 {
 public:
-    using Result = SignalResult<T, Signal>;
+    using Result = next_signal_detail::ResultOfSignal<Signal>;
 
     SignalQueue(T *object, Signal signal)
-        : m_heard(next_signal_detail::listen<T, Signal, Result>(
-              object, signal, false, typename next_signal_detail::SignalOf<Signal>::Values {}))
+        : m_heard(next_signal_detail::listen(object, signal))
     {
     }
 

@@ -2,11 +2,11 @@
 
 #include "core/json/StoredJson.h"
 #include "core/messages/LogText.h"
+#include "platform/NextSignal.h"
 #include "platform/cloud/CredentialStore.h"
 #include "platform/cloud/SignInProvider.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
-#include "platform/NextSignal.h"
 
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroNetworkReply>

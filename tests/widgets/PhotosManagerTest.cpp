@@ -1,9 +1,9 @@
 #include "widgets/PhotosManager.h"
 
 #include "core/messages/MessageService.h"
+#include "platform/NextSignal.h"
 #include "platform/media/MediaPicker.h"
 #include "platform/media/VideoCompressor.h"
-#include "platform/NextSignal.h"
 #include "support/QmlHarness.h"
 #include "widgets/PhotoImages.h"
 

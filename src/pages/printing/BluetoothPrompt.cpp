@@ -1,4 +1,5 @@
 #include "pages/printing/BluetoothPrompt.h"
+
 #include "platform/NextSignal.h"
 
 #include <QCoroTask>

@@ -1,4 +1,5 @@
 #include "platform/media/MediaPicker.h"
+
 #include "platform/NextSignal.h"
 
 #include <QFileInfo>

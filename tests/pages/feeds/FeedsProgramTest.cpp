@@ -56,7 +56,7 @@ class FeedsProgramTest : public ProgramFixture
 {
 protected:
     FeedController *feed() const { return FeedController::instance(); }
-    QList<FakeRequest> feedLoads() const { return asked("GET", u"/api/v1/feeds"_s); }
+    QList<FakeRequest> feedLoads() const { return server.requestsTo("GET", u"/api/v1/feeds"_s); }
     void waitIdle() { WAIT_FOR(!feed()->isLoading()); }
     // The phone's feed page over these rows, loaded.
     void openFeed(const QList<QByteArray> &rows)
@@ -177,13 +177,13 @@ TEST_F(FeedsProgramTest, OnlyAPhotoPickedInThisRunMakesAPhotoSearchAndATextSearc
         out.close();
         if (c.picked)
             LocalFiles::noteOwn(file);
-        const qsizetype before = asked("POST", u"/api/image_search"_s).size();
+        const qsizetype before = server.requestsTo("POST", u"/api/image_search"_s).size();
         Photo photo;
         photo.path = file;
         feed()->startSearch(u"shoe"_s, 0, photo);
         waitIdle();
         EXPECT_TRUE(feed()->photo().pathText().isEmpty()) << "the photo is used once";
-        const QList<FakeRequest> posted = asked("POST", u"/api/image_search"_s);
+        const QList<FakeRequest> posted = server.requestsTo("POST", u"/api/image_search"_s);
         if (c.suffix.isNull()) {
             EXPECT_EQ(posted.size(), before);
             continue;
@@ -197,7 +197,7 @@ TEST_F(FeedsProgramTest, OnlyAPhotoPickedInThisRunMakesAPhotoSearchAndATextSearc
         // The next page of the same search is a text request.
         feed()->nextResults(u"shoe"_s);
         waitIdle();
-        EXPECT_EQ(asked("POST", u"/api/image_search"_s).size(), before + 1);
+        EXPECT_EQ(server.requestsTo("POST", u"/api/image_search"_s).size(), before + 1);
     }
 
     // A photo left waiting never turns the next text search into a photo search.
@@ -205,10 +205,10 @@ TEST_F(FeedsProgramTest, OnlyAPhotoPickedInThisRunMakesAPhotoSearchAndATextSearc
     Photo waiting;
     waiting.path = left;
     feed()->setPhoto(waiting);
-    const qsizetype before = asked("POST", u"/api/image_search"_s).size();
+    const qsizetype before = server.requestsTo("POST", u"/api/image_search"_s).size();
     feed()->startSearch(u"bag"_s);
     waitIdle();
-    EXPECT_EQ(asked("POST", u"/api/image_search"_s).size(), before);
+    EXPECT_EQ(server.requestsTo("POST", u"/api/image_search"_s).size(), before);
     EXPECT_EQ(feedLoads().constLast().queryValue(u"term"_s), u"bag"_s);
 }
 
@@ -238,17 +238,17 @@ TEST_F(FeedsProgramTest, PagerMovesSetTheHintsRecordViewsAndTheStyleSurvivesARes
     start();
     feed()->loadData(false);
     waitIdle();
-    const qsizetype views = asked("POST", u"/api/views"_s).size();
+    const qsizetype views = server.requestsTo("POST", u"/api/views"_s).size();
     feed()->changeTabIndex(0);
-    EXPECT_EQ(asked("POST", u"/api/views"_s).size(), views);
+    EXPECT_EQ(server.requestsTo("POST", u"/api/views"_s).size(), views);
     feed()->changeTabIndex(2);
     EXPECT_TRUE(feed()->feedsSwiped());
-    WAIT_EQ(asked("POST", u"/api/views"_s).size(), views + 1);
-    const QByteArray viewed = asked("POST", u"/api/views"_s).constLast().body;
+    WAIT_EQ(server.requestsTo("POST", u"/api/views"_s).size(), views + 1);
+    const QByteArray viewed = server.requestsTo("POST", u"/api/views"_s).constLast().body;
     EXPECT_TRUE(viewed.contains("\"type_id\":\"102\"")) << viewed.toStdString();
     feed()->changeTabIndex(3);
     settle();
-    EXPECT_EQ(asked("POST", u"/api/views"_s).size(), views + 1) << "no feed at that page";
+    EXPECT_EQ(server.requestsTo("POST", u"/api/views"_s).size(), views + 1) << "no feed at that page";
 
     feed()->chooseStyle(u"swipe"_s);
     restart();
@@ -511,7 +511,7 @@ TEST_F(FeedsProgramTest, TheRecordCardsBarsSitAboveTheBottomAndHandEachTapToTheP
     WAIT_FOR(find(u"phoneEntry"_s) != nullptr);
     const auto contacts = [this] {
         QStringList out;
-        for (const FakeRequest &r : asked("POST", u"/api/views"_s)) {
+        for (const FakeRequest &r : server.requestsTo("POST", u"/api/views"_s)) {
             const Json body = Json::parse(r.body);
             if (body.value(u"type").toText() == u"phone")
                 out << body.value(u"id").toText();
@@ -525,7 +525,7 @@ TEST_F(FeedsProgramTest, TheRecordCardsBarsSitAboveTheBottomAndHandEachTapToTheP
     ASSERT_NO_FATAL_FAILURE(show(0, u"buildCategory"_s, u"categoryCardBar"_s));
     ASSERT_NO_FATAL_FAILURE(tap(u"categoryCardBarFollow"_s));
     WAIT_FOR(router()->location().startsWith(u"/onboarding"_s));
-    EXPECT_TRUE(asked("POST", u"/api/follows"_s).isEmpty()) << "a signed-out tap files no follow";
+    EXPECT_TRUE(server.requestsTo("POST", u"/api/follows"_s).isEmpty()) << "a signed-out tap files no follow";
     router()->back();
     WAIT_FOR(find(u"feedPager"_s) != nullptr);
     // Share opens the share page on the shop's own link.
@@ -864,7 +864,7 @@ TEST_F(FeedsProgramTest, APromotionsCardShowsItsCountdownAndOffersItsFollowAndVi
     // Signed out, the follow toggle opens the onboarding and files nothing.
     ASSERT_NO_FATAL_FAILURE(tap(u"promotionFollow"_s));
     WAIT_FOR(router()->location().startsWith(u"/onboarding"_s));
-    EXPECT_TRUE(asked("POST", u"/api/follows"_s).isEmpty());
+    EXPECT_TRUE(server.requestsTo("POST", u"/api/follows"_s).isEmpty());
     router()->back();
     WAIT_FOR(find(u"promotionToolBarView"_s) != nullptr);
     ASSERT_NO_FATAL_FAILURE(tap(u"promotionToolBarView"_s));

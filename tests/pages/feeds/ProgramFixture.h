@@ -103,14 +103,6 @@ protected:
         QTest::mouseClick(window, Qt::LeftButton, {},
             target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
     }
-    QList<FakeRequest> asked(const QByteArray &method, const QString &path) const
-    {
-        QList<FakeRequest> out;
-        for (const FakeRequest &r : server.requests())
-            if (r.method == method && r.path == path)
-                out.append(r);
-        return out;
-    }
     Router *router() const { return startUp->router(); }
 
     FakeServer server;

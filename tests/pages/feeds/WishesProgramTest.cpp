@@ -57,7 +57,7 @@ protected:
     QList<FakeRequest> wishLoads(bool mine) const
     {
         QList<FakeRequest> out;
-        for (const FakeRequest &r : asked("GET", u"/api/v1/wishes"_s))
+        for (const FakeRequest &r : server.requestsTo("GET", u"/api/v1/wishes"_s))
             if (r.query.hasQueryItem(u"me"_s) == mine)
                 out.append(r);
         return out;
@@ -180,7 +180,7 @@ TEST_F(WishesProgramTest, OwnWishesLoadOneAtATimeAndASignedOutHomeAsksNothing)
     router()->to(u"/timeline"_s);
     WAIT_FOR(find(u"homePage"_s) != nullptr);
     settle();
-    EXPECT_TRUE(asked("GET", u"/api/v1/wishes"_s).isEmpty()) << "a guest's home loads nothing";
+    EXPECT_TRUE(server.requestsTo("GET", u"/api/v1/wishes"_s).isEmpty()) << "a guest's home loads nothing";
 
     wishes()->loadMyWishes();
     wishes()->loadMyWishes();
@@ -216,7 +216,7 @@ TEST_F(WishesProgramTest, AWishRouteOpensTheWishedItemOrTheErrorScreen)
     // A wish the timeline holds opens without a request, on its product.
     router()->to(u"/wishes/12"_s);
     WAIT_FOR(find(u"productPage"_s) != nullptr);
-    EXPECT_TRUE(asked("GET", u"/api/v1/wishes/12"_s).isEmpty());
+    EXPECT_TRUE(server.requestsTo("GET", u"/api/v1/wishes/12"_s).isEmpty());
     EXPECT_EQ(controller->wish().id, 12);
 
     // A collection wish opens the collection's page in the wish's context.
@@ -230,7 +230,7 @@ TEST_F(WishesProgramTest, AWishRouteOpensTheWishedItemOrTheErrorScreen)
         router()->to(u"/wishes/"_s + id);
         WAIT_FOR(find(u"wishPage"_s) != nullptr && find(u"errorScreen"_s) != nullptr);
     }
-    EXPECT_TRUE(asked("GET", u"/api/v1/wishes/abc"_s).isEmpty());
+    EXPECT_TRUE(server.requestsTo("GET", u"/api/v1/wishes/abc"_s).isEmpty());
 }
 
 TEST_F(WishesProgramTest, TheWishListsPageListsOwnWishesAndPagesOn)
@@ -269,7 +269,7 @@ TEST_F(WishesProgramTest, TheWishListToolsShowTheCardsWithoutWishesAndTheEntries
         router()->offAll(route);
         // The wish-list page asks for the person's wishes after its first
         // frame: the cards stand once that answer is in.
-        WAIT_FOR(!asked("GET", u"/api/v1/wishes"_s).isEmpty() && !wishes()->loadingMyWishes()
+        WAIT_FOR(!server.requestsTo("GET", u"/api/v1/wishes"_s).isEmpty() && !wishes()->loadingMyWishes()
             && find(u"toolsCollectionsCard"_s) && find(u"toolsProductsCard"_s));
         EXPECT_EQ(find(u"toolsPanel"_s), nullptr);
         ASSERT_NO_FATAL_FAILURE(tap(u"toolsProductsCardButton"_s));
@@ -308,7 +308,7 @@ TEST_F(WishesProgramTest, TheWishListToolsShowTheCardsWithoutWishesAndTheEntries
     }());
     WAIT_FOR(find(u"pickCollection_33"_s) != nullptr);
     QMetaObject::invokeMethod(find(u"pickCollection_33"_s), "clicked");
-    WAIT_EQ(asked("POST", u"/api/collections/33/60"_s).size(), 1);
+    WAIT_EQ(server.requestsTo("POST", u"/api/collections/33/60"_s).size(), 1);
     // The request's loader is the process's: it closes before the next case.
     WAIT_FOR(!MessageService::instance()->loaderOpen());
 }
@@ -342,7 +342,7 @@ TEST_F(WishesProgramTest, TheGiftPageRecordsItsViewOffersTheChatAboutItsRequestA
     start();
     const auto giftViews = [this] {
         qsizetype n = 0;
-        for (const FakeRequest &r : asked("POST", u"/api/views"_s))
+        for (const FakeRequest &r : server.requestsTo("POST", u"/api/views"_s))
             n += r.body.contains("\"gift\"") ? 1 : 0;
         return n;
     };
@@ -488,12 +488,12 @@ TEST_F(WishesProgramTest, TheGiftFinderAsksForIdeasThenEachIdeasListingsInTurn)
     EXPECT_EQ(find(u"giftInfoField"_s)->property("text").toString(), u"A gift for Ama"_s);
 
     ASSERT_NO_FATAL_FAILURE(tap(u"giftSearch"_s));
-    WAIT_EQ(asked("GET", u"/api/v1/sells"_s).size(), 2);
-    const FakeRequest sent = asked("POST", u"/api/gifts"_s).constLast();
+    WAIT_EQ(server.requestsTo("GET", u"/api/v1/sells"_s).size(), 2);
+    const FakeRequest sent = server.requestsTo("POST", u"/api/gifts"_s).constLast();
     EXPECT_TRUE(sent.body.contains(R"("info":"A gift for Ama")")) << sent.body.constData();
     EXPECT_TRUE(sent.body.contains(R"("id":0)")) << sent.body.constData();
     // The ideas without listings, in order; the one that has some is not asked.
-    const QList<FakeRequest> ideas = asked("GET", u"/api/v1/sells"_s);
+    const QList<FakeRequest> ideas = server.requestsTo("GET", u"/api/v1/sells"_s);
     EXPECT_EQ(ideas.at(0).queryValue(u"section"_s), u"idea-1"_s);
     EXPECT_EQ(ideas.at(0).queryValue(u"term"_s), u"Vase"_s);
     EXPECT_EQ(ideas.at(0).queryValue(u"per_page"_s), u"3"_s);

@@ -74,14 +74,6 @@ protected:
                 ++n;
         return n;
     }
-    QList<FakeRequest> requestsOf(const QByteArray &method, const QString &path) const
-    {
-        QList<FakeRequest> out;
-        for (const FakeRequest &r : server.requests())
-            if (r.method == method && r.path == path)
-                out.append(r);
-        return out;
-    }
     static QString stored(const QString &container, const QString &key)
     {
         KvStore *store = BaseService::environment().store;
@@ -122,7 +114,7 @@ TEST_F(ProfileProgramTest, signedOutTheWideColumnShowsTheGuestAndEditsTheGuest)
     find(u"guestTel"_s)->setProperty("text", u"+237677000000"_s);
     confirm(u"guestSave"_s);
     WAIT_EQ(requestsTo(u"/api/guests"_s), 1);
-    EXPECT_TRUE(requestsOf("POST", u"/api/guests"_s).first().body.contains("+237677000000"));
+    EXPECT_TRUE(server.requestsTo("POST", u"/api/guests"_s).first().body.contains("+237677000000"));
     WAIT_EQ(AuthController::instance()->guest().tel, u"+237677000000"_s);
     WAIT_FOR(!MessageService::instance()->loaderOpen());
 }
@@ -159,7 +151,7 @@ TEST_F(ProfileProgramTest, theGuestPageAndTheShopsRowLoadTheCities)
         FakeReply::json(R"({"data":[{"id":2,"name":"Douala"}],"meta":{"current_page":1,"last_page":3,"per_page":20,"to":20,"total":50}})"));
     const auto pagesAsked = [this] {
         QStringList pages;
-        for (const FakeRequest &r : requestsOf("GET", u"/api/cities"_s))
+        for (const FakeRequest &r : server.requestsTo("GET", u"/api/cities"_s))
             pages.append(r.queryValue(u"current_page"_s));
         return pages;
     };
@@ -198,7 +190,7 @@ TEST_F(ProfileProgramTest, frenchReloadsTheProfileAndTheReferenceData)
     ASSERT_TRUE(click(u"languageFrench"_s));
     WAIT_EQ(Translator::instance()->localeName(), u"fr_FR"_s);
     WAIT_FOR(requestsTo(u"/api/languages"_s) > languages);
-    WAIT_EQ(requestsOf("POST", u"/api/users"_s).size(), 1);
+    WAIT_EQ(server.requestsTo("POST", u"/api/users"_s).size(), 1);
     EXPECT_EQ(stored(KvStore::defaultName(), u"language"_s), u"\"fr\""_s);
     EXPECT_EQ(stored(u"language"_s, u"language"_s), u"\"fr\""_s);
     // The reloaded profile has come in and replaced the user.
@@ -343,15 +335,15 @@ TEST_F(ProfileProgramTest, theReferralCardAndAWithdrawalWithoutANumberRefused)
     ASSERT_TRUE(click(u"withdrawButton"_s));
     ASSERT_NO_FATAL_FAILURE(confirm(u"confirmAccept"_s));
     WAIT_EQ(lastMessage(), u"Enter the number the money goes to."_s);
-    EXPECT_TRUE(requestsOf("POST", u"/api/withdraws"_s).isEmpty());
+    EXPECT_TRUE(server.requestsTo("POST", u"/api/withdraws"_s).isEmpty());
 
     EXPECT_FALSE(QCoro::waitFor(withdraws->withdraw(u"690000001"_s)));
     EXPECT_EQ(lastMessage(), u"Daily limit reached"_s);
     EXPECT_FALSE(QCoro::waitFor(withdraws->withdraw(u"690000001"_s)));
     EXPECT_EQ(lastMessage(), u"Insufficient funds."_s);
     EXPECT_FALSE(MessageService::instance()->loaderOpen());
-    ASSERT_EQ(requestsOf("POST", u"/api/withdraws"_s).size(), 2);
-    EXPECT_EQ(requestsOf("POST", u"/api/withdraws"_s).at(0).body, R"({"phone":"690000001"})");
+    ASSERT_EQ(server.requestsTo("POST", u"/api/withdraws"_s).size(), 2);
+    EXPECT_EQ(server.requestsTo("POST", u"/api/withdraws"_s).at(0).body, R"({"phone":"690000001"})");
 
     // The reply's `to` 0 ends the list: scrolling on asks nothing more.
     const int pages = requestsTo(u"/api/withdraws"_s) - 2;

@@ -88,7 +88,7 @@ protected:
     // A view record whose body holds `text` was posted.
     bool viewed(const QByteArray &text) const
     {
-        const QList<FakeRequest> views = asked("POST", u"/api/views"_s);
+        const QList<FakeRequest> views = server.requestsTo("POST", u"/api/views"_s);
         return std::any_of(views.cbegin(), views.cend(), [&](const FakeRequest &r) { return r.body.contains(text); });
     }
     // A popup of that name is open.
@@ -107,14 +107,14 @@ protected:
     // The last request to `path` asked for `key` = `value`.
     bool lastAsked(const QString &path, const QString &key, const QString &value) const
     {
-        const QList<FakeRequest> sent = asked("GET", path);
+        const QList<FakeRequest> sent = server.requestsTo("GET", path);
         return !sent.isEmpty() && sent.constLast().queryValue(key) == value;
     }
     // The requests to `path` that asked for `key` = `value`.
     QList<FakeRequest> askedFor(const QString &path, const QString &key, const QString &value) const
     {
         QList<FakeRequest> out;
-        for (const FakeRequest &r : asked("GET", path))
+        for (const FakeRequest &r : server.requestsTo("GET", path))
             if (r.queryValue(key) == value)
                 out.append(r);
         return out;
@@ -248,7 +248,7 @@ TEST_F(SearchScreensTest, TheHomeSearchFindsWishesAndOffersTheSharedRecentSearch
 
     router()->to(u"/search/wishes?my=1"_s);
     submit(u"homeSearchField"_s, u"gift"_s);
-    WAIT_EQ(asked("GET", u"/api/v1/wishes"_s).size(), 2);
+    WAIT_EQ(server.requestsTo("GET", u"/api/v1/wishes"_s).size(), 2);
     EXPECT_TRUE(lastAsked(u"/api/v1/wishes"_s, u"my"_s, u"true"_s));
     EXPECT_EQ(queriesOf(filter()->suggestions()), (QStringList { u"bag"_s, u"gift"_s }));
 }
@@ -285,14 +285,14 @@ TEST_F(SearchScreensTest, TheProductShopAndCollectionSearchesAskTheirServerLists
     EXPECT_EQ(find(u"collectionSearchField"_s)->property("placeholderText").toString(),
         u"Search for 'New Arrivals' products"_s);
     server.on("GET", u"/api/v1/collections"_s, FakeReply::json(pageOf({}, 1, 0)));
-    const qsizetype before = asked("GET", u"/api/v1/collections"_s).size();
+    const qsizetype before = server.requestsTo("GET", u"/api/v1/collections"_s).size();
     submit(u"collectionSearchField"_s, u"box"_s);
     WAIT_FOR(lastAsked(u"/api/v1/collections"_s, u"term"_s, u"box"_s));
     EXPECT_TRUE(lastAsked(u"/api/v1/collections"_s, u"section"_s, u"new"_s));
     EXPECT_TRUE(lastAsked(u"/api/v1/collections"_s, u"my"_s, u"true"_s));
     press(u"makeAWishReload"_s);
-    WAIT_EQ(asked("GET", u"/api/v1/collections"_s).size(), before + 2);
-    EXPECT_FALSE(asked("GET", u"/api/v1/collections"_s).constLast().query.hasQueryItem(u"section"_s));
+    WAIT_EQ(server.requestsTo("GET", u"/api/v1/collections"_s).size(), before + 2);
+    EXPECT_FALSE(server.requestsTo("GET", u"/api/v1/collections"_s).constLast().query.hasQueryItem(u"section"_s));
 
     restart();
     shops = startUp->registry().find<ShopSearchController>();
@@ -358,11 +358,11 @@ TEST_F(SearchScreensTest, TheWideMarketsGiftBlockAsksForTheGiftChoicesOnceAndLea
     for (int visit = 0; visit < 2; ++visit) {
         router()->offAll(u"/market"_s);
         WAIT_FOR(find(u"findAGiftWidget"_s) != nullptr);
-        WAIT_FOR(!asked("GET", u"/api/occasions"_s).isEmpty() && !asked("GET", u"/api/interests"_s).isEmpty());
+        WAIT_FOR(!server.requestsTo("GET", u"/api/occasions"_s).isEmpty() && !server.requestsTo("GET", u"/api/interests"_s).isEmpty());
         settle();
     }
-    EXPECT_EQ(asked("GET", u"/api/occasions"_s).size(), 1);
-    EXPECT_EQ(asked("GET", u"/api/interests"_s).size(), 1);
+    EXPECT_EQ(server.requestsTo("GET", u"/api/occasions"_s).size(), 1);
+    EXPECT_EQ(server.requestsTo("GET", u"/api/interests"_s).size(), 1);
 
     press(u"findAGiftButton"_s);
     WAIT_EQ(router()->location(), u"/gift_finder"_s);
@@ -391,9 +391,9 @@ TEST_F(SearchScreensTest, EachCategoryChipOfTheCollectionSearchReloadsTwoSeconds
     WAIT_FOR(lastAsked(u"/api/v1/collections"_s, u"term"_s, u"box"_s));
     // Its answer in: a reload while the list loads sends nothing.
     WAIT_FOR(!CollectionController::instance()->loading());
-    const qsizetype before = asked("GET", u"/api/v1/collections"_s).size();
+    const qsizetype before = server.requestsTo("GET", u"/api/v1/collections"_s).size();
 
-    const auto sent = [this] { return asked("GET", u"/api/v1/collections"_s); };
+    const auto sent = [this] { return server.requestsTo("GET", u"/api/v1/collections"_s); };
     // Two taps a second apart, on the clock the listing pages go by.
     press(u"categoryChip_5"_s);
     clock.advance(1000);
@@ -452,8 +452,8 @@ TEST_F(SearchScreensTest, TheWideMarketOpensTheListingSearchAndThePhotoSearchToo
     Photo picked;
     picked.path = file;
     feed()->searchByPhoto(picked);
-    WAIT_EQ(asked("POST", u"/api/image_search"_s).size(), 1);
-    EXPECT_NE(asked("POST", u"/api/image_search"_s).constFirst().part("file"), nullptr);
+    WAIT_EQ(server.requestsTo("POST", u"/api/image_search"_s).size(), 1);
+    EXPECT_NE(server.requestsTo("POST", u"/api/image_search"_s).constFirst().part("file"), nullptr);
 }
 
 } // namespace

@@ -78,14 +78,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(startProgram(width, 844));
         signInAsShopOwner(theShop(), admin);
     }
-    QList<FakeRequest> requestsTo(const FakeServer &from, const QByteArray &method, const QString &path) const
-    {
-        QList<FakeRequest> out;
-        for (const FakeRequest &r : from.requests())
-            if (r.method == method && r.path == path)
-                out.append(r);
-        return out;
-    }
     static QString partText(const FakeRequest &r, const QByteArray &name)
     {
         const FakePart *part = r.part(name);
@@ -96,7 +88,7 @@ protected:
     QList<FakeRequest> branchPages(const FakeServer &from) const
     {
         QList<FakeRequest> out;
-        for (const FakeRequest &r : requestsTo(from, "GET", u"/api/warehouses"_s))
+        for (const FakeRequest &r : from.requestsTo("GET", u"/api/warehouses"_s))
             if (r.query.hasQueryItem(u"statuses"_s))
                 out.append(r);
         return out;
@@ -152,7 +144,7 @@ TEST_F(StaffProgramTest, BranchesKeptOfflineReachTheServerOnceAndAreListedOnceAl
     signInAsShopOwner(theShop(), true);
     startUp->router()->offAll(u"/businesses/7/warehouses"_s);
     WAIT_EQ(branchNames(), (QStringList { u"North#31"_s, u"South#32"_s }));
-    const QList<FakeRequest> sent = requestsTo(back, "POST", u"/api/warehouses"_s);
+    const QList<FakeRequest> sent = back.requestsTo("POST", u"/api/warehouses"_s);
     ASSERT_EQ(sent.size(), 2);
     EXPECT_EQ(partText(sent[0], "name") + u","_s + partText(sent[1], "name"), u"North,South"_s);
     EXPECT_EQ(sent[0].part("api"), nullptr);
@@ -179,7 +171,7 @@ TEST_F(StaffProgramTest, BranchesKeptOfflineReachTheServerOnceAndAreListedOnceAl
     WAIT_FOR(find(u"warehouseRow_1"_s));
     WAIT_EQ(branchPages(back).size(), pages.size() + 1);
     EXPECT_EQ(branchNames(), (QStringList { u"North#31"_s, u"South#32"_s }));
-    EXPECT_EQ(requestsTo(back, "POST", u"/api/warehouses"_s).size(), 2);
+    EXPECT_EQ(back.requestsTo("POST", u"/api/warehouses"_s).size(), 2);
 }
 
 TEST_F(StaffProgramTest, ABranchTheServerRefusesLeavesTheListAsItWasAndANewLinkUsesTheCurrentShop)
@@ -192,14 +184,14 @@ TEST_F(StaffProgramTest, ABranchTheServerRefusesLeavesTheListAsItWasAndANewLinkU
     EXPECT_EQ(WarehouseController::instance()->warehouse().shopId, 7);
     ASSERT_TRUE(click(u"warehouseSave"_s));
     WAIT_EQ(lastMessage(), u"Please add warehouse name"_s);
-    EXPECT_TRUE(requestsTo(server, "POST", u"/api/warehouses"_s).isEmpty());
+    EXPECT_TRUE(server.requestsTo("POST", u"/api/warehouses"_s).isEmpty());
 
     WarehouseController::instance()->setName(u"East"_s);
     ASSERT_TRUE(click(u"warehouseSave"_s));
     WAIT_EQ(lastMessage(), u"The code is taken"_s);
     EXPECT_TRUE(DataController::instance()->warehouses().isEmpty());
-    ASSERT_EQ(requestsTo(server, "POST", u"/api/warehouses"_s).size(), 1);
-    EXPECT_EQ(partText(requestsTo(server, "POST", u"/api/warehouses"_s)[0], "api"), u"true"_s);
+    ASSERT_EQ(server.requestsTo("POST", u"/api/warehouses"_s).size(), 1);
+    EXPECT_EQ(partText(server.requestsTo("POST", u"/api/warehouses"_s)[0], "api"), u"true"_s);
 }
 
 TEST_F(StaffProgramTest, FortyFiveStaffAreAllListedOnePageAtATimeAndNoAdminFileHoldsAPassword)
@@ -223,7 +215,7 @@ TEST_F(StaffProgramTest, FortyFiveStaffAreAllListedOnePageAtATimeAndNoAdminFileH
     QSignalSpy stored(staff, &AdministratorController::membersStored);
     WAIT_EQ(staff->administrators().size(), 45);
     WAIT_FOR(find(u"administratorRow_0"_s));
-    const QList<FakeRequest> asked = requestsTo(server, "GET", u"/api/administrators"_s);
+    const QList<FakeRequest> asked = server.requestsTo("GET", u"/api/administrators"_s);
     QStringList pages;
     for (const FakeRequest &r : asked)
         pages.append(r.queryValue(u"page"_s) + u"@"_s + r.queryValue(u"shop_id"_s));
@@ -282,12 +274,12 @@ TEST_F(StaffProgramTest, AMemberIsSavedWithItsRolesAsTextsAndOnceRemovedCannotSi
     // A new sign-in needs its password.
     ASSERT_TRUE(click(u"administratorSave"_s));
     WAIT_EQ(lastMessage(), u"Please add a password"_s);
-    EXPECT_TRUE(requestsTo(server, "POST", u"/api/administrators"_s).isEmpty());
+    EXPECT_TRUE(server.requestsTo("POST", u"/api/administrators"_s).isEmpty());
 
     staff->setPassword(u"pw"_s);
     ASSERT_TRUE(click(u"administratorSave"_s));
     WAIT_EQ(lastMessage(), u"Administrator successfully added."_s);
-    QList<FakeRequest> saves = requestsTo(server, "POST", u"/api/administrators"_s);
+    QList<FakeRequest> saves = server.requestsTo("POST", u"/api/administrators"_s);
     ASSERT_EQ(saves.size(), 1);
     {
         const JsonDoc doc = JsonDoc::parse(saves[0].body);
@@ -304,7 +296,7 @@ TEST_F(StaffProgramTest, AMemberIsSavedWithItsRolesAsTextsAndOnceRemovedCannotSi
     // Saved again with the password left empty: no "password" goes.
     staff->setPassword(QString());
     ASSERT_TRUE(QCoro::waitFor(staff->save()));
-    saves = requestsTo(server, "POST", u"/api/administrators"_s);
+    saves = server.requestsTo("POST", u"/api/administrators"_s);
     ASSERT_EQ(saves.size(), 2);
     EXPECT_FALSE(JsonDoc::parse(saves[1].body).root().contains("password"));
     ASSERT_TRUE(QCoro::waitFor(hub->loginUsingLocal(u"ama"_s, u"pw"_s)).has_value());
@@ -314,7 +306,7 @@ TEST_F(StaffProgramTest, AMemberIsSavedWithItsRolesAsTextsAndOnceRemovedCannotSi
     ASSERT_TRUE(click(u"administratorDelete"_s));
     confirm(u"administratorConfirmDeleteOk"_s);
     WAIT_EQ(lastMessage(), u"Administrator successfully removed."_s);
-    EXPECT_EQ(requestsTo(server, "DELETE", u"/api/administrators/5/7"_s).size(), 1);
+    EXPECT_EQ(server.requestsTo("DELETE", u"/api/administrators/5/7"_s).size(), 1);
     for (const Administrator &member : staff->administrators())
         EXPECT_NE(member.id, 64);
     for (const Administrator &member : hub->administrators())
@@ -343,8 +335,8 @@ TEST_F(StaffProgramTest, WithoutTheRightsTheStaffAndBranchFormsOfferNoSaveAndSen
     WarehouseController::instance()->setName(u"West"_s);
     WarehouseController::instance()->submit();
     EXPECT_EQ(lastMessage(), u"You are not allowed to do this."_s);
-    EXPECT_TRUE(requestsTo(server, "POST", u"/api/administrators"_s).isEmpty());
-    EXPECT_TRUE(requestsTo(server, "POST", u"/api/warehouses"_s).isEmpty());
+    EXPECT_TRUE(server.requestsTo("POST", u"/api/administrators"_s).isEmpty());
+    EXPECT_TRUE(server.requestsTo("POST", u"/api/warehouses"_s).isEmpty());
 }
 
 } // namespace
@@ -358,7 +350,7 @@ TEST_F(StaffProgramTest, TheWidePanelListsTheOffersOfTheChosenMember)
     startAs(true, 1440);
     startUp->router()->offAll(u"/businesses/7/administrators"_s);
     const auto offersOf = [this](const QString &member, const QString &user) {
-        for (const FakeRequest &r : requestsTo(server, "GET", u"/api/v1/sells"_s))
+        for (const FakeRequest &r : server.requestsTo("GET", u"/api/v1/sells"_s))
             if (r.queryValue(u"administrators"_s) == member && r.queryValue(u"users"_s) == user)
                 return true;
         return false;

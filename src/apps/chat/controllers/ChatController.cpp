@@ -8,8 +8,8 @@
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
-#include "platform/kvstore/KvContainer.h"
 #include "platform/NextSignal.h"
+#include "platform/kvstore/KvContainer.h"
 
 #include <QDebug>
 
