@@ -368,8 +368,11 @@ int main(int argc, char *argv[])
         return renderScene(*scene, shots, out, settleMs) ? 0 : 1;
     }
     if (components.isEmpty())
+        // Each through the program's start-up: the home screen is what
+        // "/splashscreen" shows on a phone, and on its own it has no
+        // controllers to read.
         components = { QStringLiteral("/splashscreen"), QStringLiteral("/onboarding"), QStringLiteral("/login"),
-            QStringLiteral("qrc:/Quorvel/Screens/HomeScreen.qml") };
+            QStringLiteral("/market") };
     for (const QString &c : std::as_const(components)) {
         if (!c.startsWith(u'/') && !c.startsWith(QStringLiteral("qrc:")) && !c.endsWith(QStringLiteral(".qml"))) {
             fail(QStringLiteral("%1: give a route (\"/login\") or a qrc:/Quorvel/...qml component").arg(c));
