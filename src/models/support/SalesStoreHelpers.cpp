@@ -22,16 +22,6 @@ std::optional<objectbox::OrderProduct> storedOrderLine(
         store, reference, line.type, line.typeId, line.stockId, line.warehouseId.value_or(0));
 }
 
-void putTrackableKey(objectstore::Store &store, qint64 id)
-{
-    const QString key = QString::number(id);
-    if (store.box<objectbox::Trackable>().query(objectbox::Trackable_::uid.equals(key)).findFirst())
-        return;
-    objectbox::Trackable unit;
-    unit.uid = key;
-    store.box<objectbox::Trackable>().put(unit);
-}
-
 std::vector<objectbox::Trackable> getTrackables(objectstore::Store &store, const QList<qint64> &ids)
 {
     if (ids.isEmpty())

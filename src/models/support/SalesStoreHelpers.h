@@ -24,8 +24,6 @@ QStringList storeKeysOf(const QList<qint64> &ids);
 std::optional<objectbox::OrderProduct> storedOrderLine(
     objectstore::Store &store, const QString &reference, const OrderProduct &line);
 
-// Keeps the id of a tracked unit in the store, leaving a unit stored before untouched.
-void putTrackableKey(objectstore::Store &store, qint64 id);
 std::vector<objectbox::Trackable> getTrackables(objectstore::Store &store, const QList<qint64> &ids);
 
 // Keeps a branch in the store under its id, leaving a branch stored before untouched.
