@@ -30,6 +30,7 @@
 #include "models/support/SalesStoreHelpers.h"
 #include "models/support/StoreFields.h"
 #include "models/support/StoreLinks.h"
+#include "models/support/StoredItem.h"
 
 #include <stdexcept>
 
@@ -257,12 +258,9 @@ OrderProduct OrderProduct::fromObjectBox(objectstore::Store &store, const object
     if (const auto v = storedByPositiveId<objectbox::Variant>(store, line.variantId))
         line.variant = Variant::fromObjectBox(store, *v);
     // A variant line has its variant above and no product.
-    if (line.type == u"product") {
-        if (const auto p = storedByPositiveId<objectbox::Product>(store, line.typeId))
-            line.product = Product::fromObjectBoxSimple(store, *p);
-    } else if (line.type == u"collection") {
-        if (const auto c = storedByPositiveId<objectbox::Collection>(store, line.typeId))
-            line.collection = Collection::fromObjectBoxSimple(store, *c);
+    if (line.type != u"variant") {
+        Nullable<Variant> byVariantId;
+        readStoredItem(store, line.type, line.typeId, line.product, line.collection, byVariantId, ItemReader::Simple);
     }
     return line;
 }

@@ -36,6 +36,25 @@ void putWarehouse(objectstore::Store &store, const Warehouse &warehouse)
     warehouse.toObjectBox(store);
 }
 
+std::optional<objectbox::SaleOrder> storedOrderOfServerId(objectstore::Store &store, qint64 serverId)
+{
+    return store.box<objectbox::SaleOrder>().query(objectbox::SaleOrder_::uid.equals(serverId)).findFirst();
+}
+
+Nullable<OrderProduct> storedOrderLineOfItem(
+    objectstore::Store &store, const QString &reference, qint64 stockId, const QString &type, qint64 typeId)
+{
+    if (reference.isEmpty())
+        return {};
+    for (const objectbox::OrderProduct &stored : objectbox::getOrderProducts(store, reference)) {
+        const bool sameStock = stockId != 0 && stored.stockId.value_or(0) == stockId;
+        const bool sameItem = stored.type == type && stored.typeId == typeId;
+        if (sameStock || (stockId == 0 && sameItem))
+            return OrderProduct::fromObjectBox(store, stored);
+    }
+    return {};
+}
+
 Nullable<Shop> storedShopOf(objectstore::Store &store, qint64 shopId)
 {
     if (const std::optional<objectbox::Shop> shop = objectbox::getShop(store, QString::number(shopId)))
