@@ -6,7 +6,7 @@
 #include "controllers/data/StoreRecords.h"
 #include "database/objectbox/StaffStore.h"
 #include "models/Shop.h"
-#include "models/ShopFromStore.h"
+#include "database/objectbox/Shop.h"
 #include "platform/kvstore/KvContainer.h"
 
 #include <QPointer>
@@ -125,13 +125,19 @@ QCoro::Task<> DataController::setShop(QString uid)
     std::shared_ptr<objectstore::Store> store = m_store;
     const ShopController *asking = shops();
     const quint64 turn = asking ? asking->currentShopTurn() : 0;
-    auto find = [store, uid] { return objectbox::getShop(*store, uid); };
-    QCoro::Task<std::optional<objectbox::Shop>> finding = hub::onWorker(std::move(find));
-    const std::optional<objectbox::Shop> found = co_await std::move(finding);
+    // Read whole, with its photos, categories, types, places and receipt header and footer: offline
+    // this copy is all the shop's pages and receipts have.
+    auto find = [store, uid]() -> std::optional<Shop> {
+        if (const std::optional<objectbox::Shop> entity = objectbox::getShop(*store, uid))
+            return Shop::fromObjectBox(*store, *entity);
+        return std::nullopt;
+    };
+    QCoro::Task<std::optional<Shop>> finding = hub::onWorker(std::move(find));
+    const std::optional<Shop> found = co_await std::move(finding);
     if (!self || !found)
         co_return;
     ShopController *controller = shops();
-    const Shop shop = objectbox::shopFromObjectBox(*found);
+    const Shop &shop = *found;
     // The stored copy comes late: a shop opened meanwhile stays current.
     if (controller && !(controller == asking && controller->overtaken(turn, shop.id))) {
         controller->setCurrentShop(shop);
@@ -150,14 +156,16 @@ QCoro::Task<std::optional<Administrator>> DataController::loginUsingLocal(QStrin
     struct Found
     {
         std::optional<objectbox::Administrator> member;
-        std::optional<objectbox::Shop> shop;
+        std::optional<Shop> shop;
     };
     // The password check is slow on purpose: it runs off the UI thread.
     auto find = [store, username, password] {
         Found f;
         f.member = objectbox::getAdministratorUsingUserAndPassword(*store, username, password);
-        if (f.member)
-            f.shop = objectbox::getShop(*store, QString::number(f.member->shopId));
+        if (f.member) {
+            if (const std::optional<objectbox::Shop> entity = objectbox::getShop(*store, QString::number(f.member->shopId)))
+                f.shop = Shop::fromObjectBox(*store, *entity);
+        }
         return f;
     };
     QCoro::Task<Found> finding = hub::onWorker(std::move(find));
@@ -168,7 +176,7 @@ QCoro::Task<std::optional<Administrator>> DataController::loginUsingLocal(QStrin
     const Administrator member = Administrator::fromObjectBox(*store, *found.member, m_staffRoles);
     addAdministrator(member);
     if (found.shop) {
-        const Shop shop = objectbox::shopFromObjectBox(*found.shop);
+        const Shop &shop = *found.shop;
         if (ShopController *controller = shops()) {
             controller->setCurrentShop(shop);
             controller->setCurrentAdministrator(member);

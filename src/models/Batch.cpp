@@ -165,11 +165,7 @@ Batch Batch::fromObjectBox(objectstore::Store &store, const objectbox::Batch &en
     if (const auto s = storedByKey<objectbox::Supplier>(store, QString::number(b.supplierId)))
         b.supplier = Supplier::fromObjectBox(store, *s);
     b.warehouse = storedWarehouseOf(store, b.warehouseId);
-    b.user = storedUserOf(store, b.userId);
-    b.creator = storedUserOf(store, b.creatorId);
-    b.validator = storedUserOf(store, b.validatorId);
-    b.processor = storedUserOf(store, b.processorId);
-    b.shipper = storedUserOf(store, b.shipperId);
+    readStoredHandlers(store, b);
     return b;
 }
 

@@ -2,6 +2,7 @@
 
 #include "database/objectbox/Delivery.h"
 #include "database/objectbox/LocalKey.h"
+#include "database/objectbox/Photo.h"
 #include "database/objectbox/PlacesStore.h"
 #include "database/objectbox/SaleOrder.h"
 #include "models/Collection.h"
@@ -19,7 +20,9 @@
 #include "models/support/SalesStoreHelpers.h"
 #include "models/support/StatusColours.h"
 #include "models/support/StoreFields.h"
+#include "models/support/StoreLinks.h"
 #include "models/support/StoreRebuild.h"
+#include "models/support/StoredUsers.h"
 #include "models/support/Translate.h"
 
 #include <QSet>
@@ -140,12 +143,6 @@ constexpr auto deliveryFields = FieldList {
     field<&Delivery::payments>(u"payments", rd::List<Payment> {}, Read),
 };
 
-// The stored order that the server knows by `serverId` (kept in the entity's `uid`).
-std::optional<objectbox::SaleOrder> storedOrderOfServerId(objectstore::Store &store, qint64 serverId)
-{
-    return store.box<objectbox::SaleOrder>().query(objectbox::SaleOrder_::uid.equals(serverId)).findFirst();
-}
-
 QString nameOr(const Nullable<User> &user)
 {
     return user ? user->name : u"null"_s;
@@ -196,7 +193,10 @@ objectbox::Delivery Delivery::toObjectBox(objectstore::Store &store) const
         e.payments.append(payment.id);
     store.box<objectbox::Delivery>().put(e);
 
-    // Photos and users have no stored form of their own yet.
+    if (photos) {
+        for (const Photo &photo : *photos)
+            photo.toObjectBox(store);
+    }
     QSet<std::int64_t> kept;
     if (products) {
         for (const DeliveryProduct &line : *products) {
@@ -211,6 +211,9 @@ objectbox::Delivery Delivery::toObjectBox(objectstore::Store &store) const
     }
     if (receiver)
         receiver->toObjectBox(store);
+    writeStoredHandlers(store, *this);
+    if (deliveryAgent)
+        deliveryAgent->toObjectBox(store);
     if (warehouse)
         putWarehouse(store, *warehouse);
     if (points) {
@@ -240,7 +243,7 @@ Delivery Delivery::fromObjectBox(objectstore::Store &store, const objectbox::Del
     for (const objectbox::DeliveryProduct &line : objectbox::getDeliveryProducts(store, entity.reference))
         lines.append(DeliveryProduct::fromObjectBox(store, line));
     d.products = lines;
-    d.photos = QList<Photo>();
+    d.photos = readEach<Photo>(storedByIds<objectbox::Photo>(store, entity.photos), &Photo::fromObjectBox);
     d.points = rebuiltFrom<Point>(objectbox::getPoints(store, storeKeysOf(entity.points)));
     d.payments = rebuiltFrom<Payment>(objectbox::getPayments(store, storeKeysOf(entity.payments)));
     d.warehouse = storedWarehouseOf(store, d.warehouseId);
@@ -255,13 +258,14 @@ Delivery Delivery::fromObjectBox(objectstore::Store &store, const objectbox::Del
         d.quarter = Quarter::fromObjectBox(*e);
     if (const std::optional<objectbox::Relay> e = objectbox::getRelay(store, QString::number(d.relayId)))
         d.relay = Relay::fromObjectBox(*e);
+    readStoredHandlers(store, d);
+    d.deliveryAgent = storedUserOf(store, d.deliveryAgentId);
     // The order is keyed by its reference, which the delivery does not keep; its server id is
     // kept in both. The order comes back without its deliveries, which would lead back here.
     if (d.orderId >= 1) {
         if (const std::optional<objectbox::SaleOrder> e = storedOrderOfServerId(store, d.orderId))
             d.order = Order::fromObjectBox(store, *e, Order::NestedDeliveries::Skip);
     }
-    // Photos and users have no stored form of their own yet.
     return d;
 }
 

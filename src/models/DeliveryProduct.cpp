@@ -13,6 +13,9 @@
 #include "models/support/HeldTimes.h"
 #include "models/support/SalesStoreHelpers.h"
 #include "models/support/StoreFields.h"
+#include "models/support/StoreLinks.h"
+#include "models/support/StoredItem.h"
+#include "database/objectbox/Stock.h"
 #include "models/support/StoreKeys.h"
 
 using namespace record;
@@ -150,8 +153,14 @@ DeliveryProduct DeliveryProduct::fromObjectBox(objectstore::Store &store, const 
     line.expirationDate = heldTimeOf(entity.expirationDate);
     line.shop = storedShopOf(store, line.shopId);
     line.warehouse = storedWarehouseOf(store, line.warehouseId);
-    // Stock items and catalogue items have no stored form of their own yet. The order line is not
-    // found again: a stored order line keeps no server id to find it by.
+    if (const auto s = storedByPositiveId<objectbox::Stock>(store, line.stockId))
+        line.stock = Stock::fromObjectBox(store, *s);
+    readStoredItem(store, line.type, line.typeId, line.product, line.collection, line.variant);
+    // The order line it ships, under the reference of its order (known here by its server id).
+    if (line.orderId && *line.orderId >= 1) {
+        if (const auto order = storedOrderOfServerId(store, *line.orderId))
+            line.orderItem = storedOrderLineOfItem(store, order->reference, line.stockId, line.type, line.typeId);
+    }
     return line;
 }
 

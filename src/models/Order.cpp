@@ -6,6 +6,7 @@
 #include "database/objectbox/Ride.h"
 #include "database/objectbox/LocalKey.h"
 #include "database/objectbox/Medium.h"
+#include "database/objectbox/Promotion.h"
 #include "database/objectbox/PlacesStore.h"
 #include "database/objectbox/SaleOrder.h"
 #include "database/objectbox/SalesStore.h"
@@ -32,6 +33,8 @@
 #include "models/Ride.h"
 #include "models/support/SalesStoreHelpers.h"
 #include "models/support/StoreFields.h"
+#include "models/support/StoreLinks.h"
+#include "models/support/StoredUsers.h"
 
 using namespace record;
 
@@ -311,8 +314,13 @@ objectbox::SaleOrder Order::toObjectBox(objectstore::Store &store)
         city->toObjectBox(store);
     if (quarter)
         quarter->toObjectBox(store);
+    writeStoredHandlers(store, *this);
+    if (receiver)
+        receiver->toObjectBox(store);
     if (deliveryAddress)
         deliveryAddress->toObjectBox(store);
+    if (promotion)
+        promotion->toObjectBox(store);
     if (source)
         source->toObjectBox(store);
     if (medium)
@@ -375,6 +383,8 @@ Order Order::fromObjectBox(objectstore::Store &store, const objectbox::SaleOrder
             o.deliveryAddress = Address::fromObjectBox(*found);
     }
     o.warehouse = storedWarehouseOf(store, e.warehouseId);
+    if (const auto found = storedByPositiveId<objectbox::Promotion>(store, e.promotionId))
+        o.promotion = Promotion::fromObjectBox(store, *found);
     o.medium = storedChannelOf<Medium, objectbox::Medium>(store, e.mediumId);
     o.source = storedChannelOf<Source, objectbox::Source>(store, e.sourceId);
     o.campaign = storedChannelOf<Campaign, objectbox::Campaign>(store, e.campaignId);
@@ -387,5 +397,7 @@ Order Order::fromObjectBox(objectstore::Store &store, const objectbox::SaleOrder
         o.quarter = Quarter::fromObjectBox(*found);
     if (const std::optional<objectbox::Relay> found = objectbox::getRelay(store, QString::number(e.relayId)))
         o.relay = Relay::fromObjectBox(*found);
+    readStoredHandlers(store, o);
+    o.receiver = storedUserOf(store, o.receiverId);
     return o;
 }

@@ -2,6 +2,12 @@
 #include "models/support/NestedItem.h"
 
 #include "database/objectbox/Campaign.h"
+#include "database/objectbox/Collection.h"
+#include "database/objectbox/Product.h"
+#include "database/objectbox/Promotion.h"
+#include "database/objectbox/Sell.h"
+#include "database/objectbox/Stock.h"
+#include "database/objectbox/Variant.h"
 #include "database/objectbox/Medium.h"
 #include "database/objectbox/OrderProduct.h"
 #include "database/objectbox/SalesStore.h"
@@ -23,6 +29,8 @@
 #include "models/support/SalesJson.h"
 #include "models/support/SalesStoreHelpers.h"
 #include "models/support/StoreFields.h"
+#include "models/support/StoreLinks.h"
+#include "models/support/StoredItem.h"
 
 #include <stdexcept>
 
@@ -198,10 +206,24 @@ objectbox::OrderProduct OrderProduct::toObjectBox(objectstore::Store &store, con
         e.id = stored->id;
     store.box<OrderProductEntity>().put(e);
 
+    // The sub-products are someone else's records: one already stored is left as it is. The
+    // line's own product, bought or sold here, is the freshest copy and replaces the stored one.
+    for (const Product &part : products)
+        part.toObjectBox(store, false);
     for (const Trackable &unit : trackables.value_or(QList<Trackable>()))
-        putTrackableKey(store, *unit.id);
+        unit.toObjectBox(store);
+    if (stock)
+        stock->toObjectBox(store);
+    if (product)
+        product->toObjectBox(store);
+    if (collection)
+        collection->toObjectBox(store);
+    if (variant)
+        variant->toObjectBox(store);
     if (warehouse)
         putWarehouse(store, *warehouse);
+    if (promotion)
+        promotion->toObjectBox(store);
     if (medium)
         medium->toObjectBox(store);
     if (source)
@@ -217,14 +239,29 @@ OrderProduct OrderProduct::fromObjectBox(objectstore::Store &store, const object
     fromStore(entity, line, orderLineFields);
     line.id = 0;
     line.warehouseId = entity.warehouseId;
+    line.products = readEach<Product>(storedByIds<objectbox::Product>(store, entity.products),
+        [&](const objectbox::Product &p) { return Product::fromObjectBox(store, p); });
     line.trackables = QList<Trackable>();
     for (const objectbox::Trackable &unit : getTrackables(store, entity.trackables))
         line.trackables->append(Trackable::fromObjectBox(store, unit));
     line.shop = storedShopOf(store, line.shopId);
+    if (const auto s = storedByPositiveId<objectbox::Stock>(store, line.stockId))
+        line.stock = Stock::fromObjectBox(store, *s);
+    if (const auto s = storedByPositiveId<objectbox::Sell>(store, line.sellId))
+        line.sell = Sell::fromObjectBox(store, *s);
     line.warehouse = storedWarehouseOf(store, entity.warehouseId);
+    if (const auto p = storedByPositiveId<objectbox::Promotion>(store, line.promotionId))
+        line.promotion = Promotion::fromObjectBox(store, *p);
     line.medium = storedChannelOf<Medium, objectbox::Medium>(store, line.mediumId);
     line.source = storedChannelOf<Source, objectbox::Source>(store, line.sourceId);
     line.campaign = storedChannelOf<Campaign, objectbox::Campaign>(store, line.campaignId);
+    if (const auto v = storedByPositiveId<objectbox::Variant>(store, line.variantId))
+        line.variant = Variant::fromObjectBox(store, *v);
+    // A variant line has its variant above and no product.
+    if (line.type != u"variant") {
+        Nullable<Variant> byVariantId;
+        readStoredItem(store, line.type, line.typeId, line.product, line.collection, byVariantId, ItemReader::Simple);
+    }
     return line;
 }
 

@@ -253,12 +253,8 @@ Purchase Purchase::fromObjectBox(objectstore::Store &store, const objectbox::Pur
         p.city = City::fromObjectBox(store, *c);
     if (const auto r = objectbox::getRelay(store, QString::number(p.relayId)))
         p.relay = Relay::fromObjectBox(*r);
-    p.user = storedUserOf(store, p.userId);
+    readStoredHandlers(store, p);
     p.receiver = storedUserOf(store, p.receiverId);
-    p.creator = storedUserOf(store, p.creatorId);
-    p.validator = storedUserOf(store, p.validatorId);
-    p.processor = storedUserOf(store, p.processorId);
-    p.shipper = storedUserOf(store, p.shipperId);
     if (const auto r = objectbox::getRide(store, QString::number(entity.rideId)))
         p.ride = Ride::fromObjectBox(store, *r);
     return p;

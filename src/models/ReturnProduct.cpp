@@ -12,6 +12,9 @@
 #include "models/support/Fields.h"
 #include "models/support/SalesStoreHelpers.h"
 #include "models/support/StoreFields.h"
+#include "models/support/StoreLinks.h"
+#include "models/support/StoredItem.h"
+#include "database/objectbox/Stock.h"
 #include "models/support/StoreKeys.h"
 
 using namespace record;
@@ -132,18 +135,12 @@ ReturnProduct ReturnProduct::fromObjectBox(objectstore::Store &store, const obje
     line.id = idOfStoreKey(entity.uid);
     line.shop = storedShopOf(store, line.shopId);
     line.warehouse = storedWarehouseOf(store, line.warehouseId);
+    if (const auto s = storedByPositiveId<objectbox::Stock>(store, line.stockId))
+        line.stock = Stock::fromObjectBox(store, *s);
+    readStoredItem(store, line.type, line.typeId, line.product, line.collection, line.variant, ItemReader::Simple);
     // The order line it comes from: stored lines keep no server id, so it is found under the
     // order's reference by its stock item, else by its item.
-    if (entity.reference && !entity.reference->isEmpty()) {
-        for (const objectbox::OrderProduct &stored : objectbox::getOrderProducts(store, *entity.reference)) {
-            const bool sameStock = line.stockId != 0 && stored.stockId.value_or(0) == line.stockId;
-            const bool sameItem = stored.type == line.type && stored.typeId == line.typeId;
-            if (sameStock || (line.stockId == 0 && sameItem)) {
-                line.orderItem = OrderProduct::fromObjectBox(store, stored);
-                break;
-            }
-        }
-    }
+    line.orderItem = storedOrderLineOfItem(store, entity.reference.value_or(QString()), line.stockId, line.type, line.typeId);
     return line;
 }
 

@@ -1,5 +1,6 @@
 #include "models/Ride.h"
 
+#include "database/objectbox/Photo.h"
 #include "database/objectbox/PlacesStore.h"
 #include "database/objectbox/Ride.h"
 #include "models/Order.h"
@@ -9,7 +10,9 @@
 #include "models/support/SalesStoreHelpers.h"
 #include "models/support/StoreFields.h"
 #include "models/support/StoreKeys.h"
+#include "models/support/StoreLinks.h"
 #include "models/support/StoreRebuild.h"
+#include "models/support/StoredUsers.h"
 
 using namespace record;
 
@@ -140,9 +143,9 @@ objectbox::Ride Ride::toObjectBox(objectstore::Store &store) const
     e.createdAt = storedDate(createdAt);
     e.dateStart = storedDate(dateStart);
     e.dateEnd = storedDate(dateEnd);
+    e.photos = idsOf(photos);
     for (const Photo &photo : photos)
-        e.photos.append(photo.id.value_or(0));
-    // Photos have no stored form of their own yet.
+        photo.toObjectBox(store);
     store.box<objectbox::Ride>().put(e);
     return e;
 }
@@ -160,6 +163,10 @@ Ride Ride::fromObjectBox(objectstore::Store &store, const objectbox::Ride &entit
     r.dropCity = storedCity(store, r.dropCityId);
     r.quarter = storedQuarter(store, r.quarterId);
     r.dropQuarter = storedQuarter(store, r.dropQuarterId);
-    // Photos and users have no stored form of their own yet.
+    r.photos = readEach<Photo>(storedByIds<objectbox::Photo>(store, entity.photos), &Photo::fromObjectBox);
+    // The people are stored by whoever holds them (the order, the staff list), not here.
+    r.user = storedUserOf(store, r.userId);
+    r.receiver = storedUserOf(store, r.receiverId);
+    r.rider = storedUserOf(store, r.riderId);
     return r;
 }

@@ -4,10 +4,16 @@
 #include "core/json/JsonError.h"
 #include "database/objectbox/Category.h"
 #include "database/objectbox/Photo.h"
+#include "database/objectbox/PlacesStore.h"
 #include "database/objectbox/Shop.h"
 #include "database/objectbox/ShopType.h"
 #include "database/objectbox/StaffStore.h"
+#include "models/Address.h"
 #include "models/Category.h"
+#include "models/City.h"
+#include "models/Country.h"
+#include "models/Quarter.h"
+#include "models/Zone.h"
 #include "models/Collection.h"
 #include "models/Photo.h"
 #include "models/Product.h"
@@ -346,8 +352,18 @@ objectbox::Shop Shop::writeStored(objectstore::Store &store, QSet<QString> &writ
     }
     for (const ShopType &type : types)
         type.toObjectBox(store);
+    if (city)
+        city->toObjectBox(store);
+    if (country)
+        country->toObjectBox(store);
+    if (quarter)
+        quarter->toObjectBox(store);
+    if (zone)
+        zone->toObjectBox(store);
     if (shop && !written.contains(QString::number(shop->id)))
         shop->writeStored(store, written);
+    if (location)
+        location->toObjectBox(store);
     return e;
 }
 
@@ -377,6 +393,24 @@ Shop Shop::readStored(objectstore::Store &store, const objectbox::Shop &e, bool 
         s.receiptHeader = Photo::fromObjectBox(*header);
     if (const auto footer = storedById<objectbox::Photo>(store, s.receiptFooterId))
         s.receiptFooter = Photo::fromObjectBox(*footer);
+    if (s.cityId) {
+        if (const auto found = objectbox::getCity(store, QString::number(*s.cityId)))
+            s.city = City::fromObjectBox(store, *found);
+    }
+    if (s.quarterId) {
+        if (const auto found = objectbox::getQuarter(store, QString::number(*s.quarterId)))
+            s.quarter = Quarter::fromObjectBox(*found);
+    }
+    if (const auto found = objectbox::getCountry(store, s.countryId.value_or(0)))
+        s.country = Country::fromObjectBox(store, *found);
+    if (s.zoneId) {
+        if (const auto found = objectbox::getZone(store, QString::number(*s.zoneId)))
+            s.zone = Zone::fromObjectBox(*found);
+    }
+    if (s.locationId) {
+        if (const auto found = objectbox::getAddress(store, QString::number(*s.locationId)))
+            s.location = Address::fromObjectBox(*found);
+    }
     if (withSubShops && !e.shops.isEmpty()) {
         const std::vector<objectbox::Shop> children = storedByIds<objectbox::Shop>(store, e.shops);
         for (const objectbox::Shop &child : children) {

@@ -3,6 +3,4 @@ target_sources(quorvel_models PRIVATE
   Administrator.h Administrator.cpp
   Role.h Role.cpp)
 target_link_libraries(quorvel_models PUBLIC quorvel_database)
-# The shop's stored form read back into its record.
-target_sources(quorvel_models PRIVATE ShopFromStore.h)
 set_source_files_properties(Administrator.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

@@ -6,6 +6,11 @@
 #include "controllers/data/OfflinePages.h"
 #include "controllers/data/StoreRecords.h"
 #include "database/objectbox/ObjectBox.h"
+#include "models/Photo.h"
+#include "models/City.h"
+#include "models/Shop.h"
+#include "models/ShopType.h"
+#include "models/Category.h"
 
 #include <QAbstractItemModelTester>
 #include <QTimeZone>
@@ -447,6 +452,33 @@ TEST_F(DataControllerTest, SetShopMakesAStoredShopCurrentAndIgnoresAnUnknownOne)
     EXPECT_EQ(shops.currentShopId(), 2);
     EXPECT_EQ(shops.currentShop().title, u"Boutique");
     EXPECT_EQ(shopChanges.size(), 1);
+}
+
+TEST_F(DataControllerTest, AStoredShopBecomesCurrentWithWhatItsPagesAndReceiptsShow)
+{
+    Shop shop = readJson<Shop>(QByteArray(R"({"id": 7, "title": "Boutique Awa", "receipt_header_id": 905,
+        "receipt_footer_id": 906, "city_id": 3, "city": {"id": 3, "name": "Dakar"},
+        "photos": [{"id": 901, "url": "https://cdn.quorvel.example/s/901.jpg"}],
+        "categories": [{"id": 4, "name": "Tissus"}], "types": [{"id": 9, "name": "Boutique"}]})"));
+    for (Nullable<Photo> *receiptPhoto : { &shop.receiptHeader, &shop.receiptFooter }) {
+        Photo photo;
+        photo.id = receiptPhoto == &shop.receiptHeader ? 905 : 906;
+        *receiptPhoto = photo;
+    }
+    shop.toObjectBox(*objects->store);
+
+    // Offline the stored copy is all the shop's pages and its receipts have.
+    QCoro::waitFor(data->setShop(u"7"_s));
+    const Shop current = shops.currentShop();
+    ASSERT_EQ(current.id, 7);
+    ASSERT_TRUE(current.photos && current.categories);
+    EXPECT_EQ(current.photos->size(), 1);
+    EXPECT_EQ(current.categories->size(), 1);
+    EXPECT_EQ(current.types.size(), 1);
+    ASSERT_TRUE(current.receiptHeader && current.receiptFooter);
+    EXPECT_EQ(current.receiptFooter->id, 906);
+    ASSERT_TRUE(current.city);
+    EXPECT_EQ(current.city->name, u"Dakar");
 }
 
 TEST_F(DataControllerTest, EveryListIsASoundItemModel)

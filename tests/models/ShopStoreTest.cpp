@@ -1,4 +1,5 @@
 #include "ShopTestSupport.h"
+#include "SameRecord.h"
 
 #include "core/json/JsonError.h"
 #include "database/objectbox/Campaign.h"
@@ -23,6 +24,12 @@
 #include "models/PromotionProduct.h"
 #include "models/Sell.h"
 #include "models/ShopType.h"
+#include "models/Address.h"
+#include "models/City.h"
+#include "models/Country.h"
+#include "database/objectbox/Address.h"
+#include "database/objectbox/City.h"
+#include "database/objectbox/Country.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -48,7 +55,7 @@ Shop fixtureShop()
 
 // What the store keeps of a shop read from the fixture: no products, collections, options or
 // opening days; its photos, categories and types come back through their own store forms (no
-// photo options, no type code); places are not stored yet, so they come back none.
+// photo options, no type code), and so do its places.
 Shop asStored(Shop shop)
 {
     shop.products.clear();
@@ -61,13 +68,10 @@ Shop asStored(Shop shop)
         for (Photo &photo : *list)
             photo.options.clear();
     }
-    shop.receiptHeader = nullptr;
-    shop.receiptFooter = nullptr;
-    shop.city = nullptr;
-    shop.country = nullptr;
-    shop.quarter = nullptr;
-    shop.zone = nullptr;
-    shop.location = nullptr;
+    for (Nullable<Photo> *receiptPhoto : { &shop.receiptHeader, &shop.receiptFooter }) {
+        if (*receiptPhoto)
+            (*receiptPhoto)->options.clear();
+    }
     return shop;
 }
 
@@ -75,7 +79,12 @@ Shop asStored(Shop shop)
 
 TEST_F(ShopStore, FixtureComesBackWithEveryStoredValue)
 {
-    const Shop shop = fixtureShop();
+    Shop shop = fixtureShop();
+    // The receipt's header picture, which the fixture names by id only.
+    Photo header;
+    header.id = shop.receiptHeaderId;
+    header.url = u"https://cdn.quorvel.example/r/905.png"_s;
+    shop.receiptHeader = header;
     ASSERT_TRUE(shop.about.isObject());
     shop.toObjectBox(*store);
     ASSERT_EQ(stored().size(), 1u);
@@ -84,8 +93,20 @@ TEST_F(ShopStore, FixtureComesBackWithEveryStoredValue)
     EXPECT_EQ(entity.photos, QList<qint64>({ 901 }));
     EXPECT_EQ(entity.types, QList<qint64>({ 4, 9 }));
 
-    EXPECT_EQ(Shop::fromObjectBox(*store, entity), asStored(shop));
-    EXPECT_EQ(Shop::fromObjectBoxSimple(*store, entity), asStored(shop));
+    // The places come back as their own store forms give them (a stored city keeps no delivery
+    // count and finds its country, a stored address keeps no user).
+    Shop expected = asStored(shop);
+    ASSERT_TRUE(shop.city && shop.country && shop.location);
+    expected.country = throughItsOwnStore(filePath(u"country"_s), *shop.country,
+        [](objectstore::Store &s, const objectbox::Country &e) { return Country::fromObjectBox(s, e); });
+    expected.city = throughItsOwnStore(filePath(u"city"_s), *shop.city,
+        [](objectstore::Store &s, const objectbox::City &e) { return City::fromObjectBox(s, e); });
+    expected.city->country = expected.country;
+    expected.location = throughItsOwnStore(filePath(u"location"_s), *shop.location,
+        [](objectstore::Store &, const objectbox::Address &e) { return Address::fromObjectBox(e); });
+    expectSameRecord(expected, Shop::fromObjectBox(*store, entity));
+    expectSameRecord(expected, Shop::fromObjectBoxSimple(*store, entity));
+    ASSERT_TRUE(expected.receiptHeader);
 }
 
 TEST_F(ShopStore, MissingMapsAndListsReadBackFilledIn)

@@ -22,16 +22,6 @@ std::optional<objectbox::OrderProduct> storedOrderLine(
         store, reference, line.type, line.typeId, line.stockId, line.warehouseId.value_or(0));
 }
 
-void putTrackableKey(objectstore::Store &store, qint64 id)
-{
-    const QString key = QString::number(id);
-    if (store.box<objectbox::Trackable>().query(objectbox::Trackable_::uid.equals(key)).findFirst())
-        return;
-    objectbox::Trackable unit;
-    unit.uid = key;
-    store.box<objectbox::Trackable>().put(unit);
-}
-
 std::vector<objectbox::Trackable> getTrackables(objectstore::Store &store, const QList<qint64> &ids)
 {
     if (ids.isEmpty())
@@ -44,6 +34,25 @@ void putWarehouse(objectstore::Store &store, const Warehouse &warehouse)
     if (!warehouse.id || objectbox::getWarehouse(store, QString::number(*warehouse.id)))
         return;
     warehouse.toObjectBox(store);
+}
+
+std::optional<objectbox::SaleOrder> storedOrderOfServerId(objectstore::Store &store, qint64 serverId)
+{
+    return store.box<objectbox::SaleOrder>().query(objectbox::SaleOrder_::uid.equals(serverId)).findFirst();
+}
+
+Nullable<OrderProduct> storedOrderLineOfItem(
+    objectstore::Store &store, const QString &reference, qint64 stockId, const QString &type, qint64 typeId)
+{
+    if (reference.isEmpty())
+        return {};
+    for (const objectbox::OrderProduct &stored : objectbox::getOrderProducts(store, reference)) {
+        const bool sameStock = stockId != 0 && stored.stockId.value_or(0) == stockId;
+        const bool sameItem = stored.type == type && stored.typeId == typeId;
+        if (sameStock || (stockId == 0 && sameItem))
+            return OrderProduct::fromObjectBox(store, stored);
+    }
+    return {};
 }
 
 Nullable<Shop> storedShopOf(objectstore::Store &store, qint64 shopId)

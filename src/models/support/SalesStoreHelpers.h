@@ -2,6 +2,7 @@
 
 // Store steps shared by the sales records' conversions. For source files: it brings in the store.
 
+#include "database/objectbox/SaleOrder.h"
 #include "database/objectbox/SalesStore.h"
 #include "database/objectbox/StaffStore.h"
 #include "database/objectbox/Trackable.h"
@@ -24,12 +25,19 @@ QStringList storeKeysOf(const QList<qint64> &ids);
 std::optional<objectbox::OrderProduct> storedOrderLine(
     objectstore::Store &store, const QString &reference, const OrderProduct &line);
 
-// Keeps the id of a tracked unit in the store, leaving a unit stored before untouched.
-void putTrackableKey(objectstore::Store &store, qint64 id);
 std::vector<objectbox::Trackable> getTrackables(objectstore::Store &store, const QList<qint64> &ids);
 
 // Keeps a branch in the store under its id, leaving a branch stored before untouched.
 void putWarehouse(objectstore::Store &store, const Warehouse &warehouse);
+
+// The stored order that the server knows by `serverId` (kept in the entity's `uid`).
+std::optional<objectbox::SaleOrder> storedOrderOfServerId(objectstore::Store &store, qint64 serverId);
+
+// The stored line of the order `reference` that a returned or delivered line comes from: stored
+// order lines keep no server id, so it is the one of the same stock item, else (a line without
+// one) of the same item; none when there is no such line.
+Nullable<OrderProduct> storedOrderLineOfItem(
+    objectstore::Store &store, const QString &reference, qint64 stockId, const QString &type, qint64 typeId);
 
 Nullable<Shop> storedShopOf(objectstore::Store &store, qint64 shopId);
 Nullable<Warehouse> storedWarehouseOf(objectstore::Store &store, qint64 warehouseId);

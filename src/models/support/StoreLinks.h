@@ -32,6 +32,15 @@ template<class E> std::optional<E> storedById(objectstore::Store &store, std::op
     return storedByKey<E>(store, QString::number(*id));
 }
 
+// The stored entity whose uid is the decimal text of `id`; none for an id below 1, which names
+// no record of the server's.
+template<class E> std::optional<E> storedByPositiveId(objectstore::Store &store, qint64 id)
+{
+    if (id < 1)
+        return std::nullopt;
+    return storedByKey<E>(store, QString::number(id));
+}
+
 // The stored line of the record `reference` that holds the same item (its kind and id), or none.
 template<class E>
 std::optional<E> storedLineOfItem(objectstore::Store &store, const QString &reference, const QString &type, qint64 typeId)

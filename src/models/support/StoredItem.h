@@ -1,8 +1,9 @@
 #pragma once
 
 // The stocked or bought item that a line or a stock names by type and id, read back from the
-// store: "product", "collection" or "variant", each by its full store reader; any other type, or an
-// item not stored, leaves all three absent. For source files: the three records must be complete.
+// store: "product", "collection" or "variant", each by its full store reader (or, for the lines
+// whose item is read short, its simple one); any other type, or an item not stored, leaves all
+// three absent. For source files: the three records must be complete.
 
 #include "core/Nullable.h"
 #include "database/objectbox/Collection.h"
@@ -14,20 +15,22 @@
 
 namespace record {
 
+enum class ItemReader { Full, Simple };
+
 template<class P, class C, class V>
 void readStoredItem(objectstore::Store &store, const QString &type, qint64 typeId, Nullable<P> &product,
-    Nullable<C> &collection, Nullable<V> &variant)
+    Nullable<C> &collection, Nullable<V> &variant, ItemReader reader = ItemReader::Full)
 {
-    const QString key = QString::number(typeId);
+    const bool full = reader == ItemReader::Full;
     if (type == u"product") {
-        if (const auto p = storedByKey<objectbox::Product>(store, key))
-            product = P::fromObjectBox(store, *p);
+        if (const auto p = storedByPositiveId<objectbox::Product>(store, typeId))
+            product = full ? P::fromObjectBox(store, *p) : P::fromObjectBoxSimple(store, *p);
     } else if (type == u"collection") {
-        if (const auto c = storedByKey<objectbox::Collection>(store, key))
-            collection = C::fromObjectBox(store, *c);
+        if (const auto c = storedByPositiveId<objectbox::Collection>(store, typeId))
+            collection = full ? C::fromObjectBox(store, *c) : C::fromObjectBoxSimple(store, *c);
     } else if (type == u"variant") {
-        if (const auto v = storedByKey<objectbox::Variant>(store, key))
-            variant = V::fromObjectBox(store, *v);
+        if (const auto v = storedByPositiveId<objectbox::Variant>(store, typeId))
+            variant = full ? V::fromObjectBox(store, *v) : V::fromObjectBoxSimple(store, *v);
     }
 }
 

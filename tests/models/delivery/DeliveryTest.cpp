@@ -13,6 +13,17 @@
 #include "models/Product.h"
 #include "models/Shop.h"
 #include "models/User.h"
+#include "models/Order.h"
+#include "models/Stock.h"
+#include "models/Warehouse.h"
+#include "database/objectbox/OrderProduct.h"
+#include "database/objectbox/Photo.h"
+#include "database/objectbox/Product.h"
+#include "database/objectbox/SaleOrder.h"
+#include "database/objectbox/Stock.h"
+#include "database/objectbox/User.h"
+#include "database/objectbox/Warehouse.h"
+#include "../SameRecord.h"
 
 namespace {
 
@@ -536,3 +547,88 @@ TEST_F(DeliveryStore, DateThatDoesNotParseWritesNothing)
     EXPECT_TRUE(all<objectbox::Delivery>().empty());
     EXPECT_TRUE(all<objectbox::DeliveryProduct>().empty());
 }
+
+namespace {
+
+// The fixture's delivery with its photo and the people who handled it.
+Delivery handledDelivery()
+{
+    Json d = Json::parse(deliveryFixture(u"delivery.json"_s));
+    d.set(u"photos", json(R"([{"id": 5101, "url": "https://cdn.quorvel.example/d/5101.jpg", "name": "colis.jpg"}])"));
+    const char *people[][3] = { { "user", "user_id", "70" }, { "creator", "creator_id", "14" },
+        { "validator", "validator_id", "14" }, { "processor", "processor_id", "15" }, { "shipper", "shipper_id", "16" },
+        { "delivery_agent", "delivery_agent_id", "17" } };
+    for (const auto &person : people) {
+        const QByteArray id(person[2]);
+        d.set(QString::fromLatin1(person[1]), Json(id.toLongLong()));
+        d.set(QString::fromLatin1(person[0]), json((R"({"id": )" + id + R"(, "name": "Agent )" + id + R"("})").constData()));
+    }
+    return readJson<Delivery>(d.dump());
+}
+
+TEST_F(DeliveryStore, ComesBackWholeWithItsLinesPhotosAndPeople)
+{
+    Delivery d = handledDelivery();
+    ASSERT_TRUE(d.deliveryAgent && d.user && d.shipper);
+    d.city->toObjectBox(*store);
+    d.quarter->toObjectBox(*store);
+    d.country->toObjectBox(*store);
+    d.relay->toObjectBox(*store);
+    // The delivered item, its stock and the order it ships, stored as the order put them.
+    Order order = readText<Order>(R"j({"id": 9120, "reference": "CMD-9120", "products": [{"id": 44001, "uid": "CMD-9120-0",
+        "quantity": 12, "price": 1500, "total_price": 18000, "total_without_reduction_price": 18000, "reduction": 0,
+        "reduction_price": 0, "type": "product", "type_id": 610, "stock_id": 3301, "status": 1,
+        "stock": {"id": 3301, "stockable_type": "product", "stockable_id": 610, "level": 12, "warehouse_id": 5,
+                  "code": "VT-6", "created_at": "2024-06-01T10:00:00.000000Z"},
+        "buyable": {"id": 610, "title": "Verres à thé (x6)", "price": 1500}}]})j");
+    order.toObjectBox(*store);
+    const objectbox::SaleOrder storedOrder = store->box<objectbox::SaleOrder>().getAll().front();
+
+    const objectbox::Delivery e = d.toObjectBox(*store);
+    const Delivery back = Delivery::fromObjectBox(*store, e);
+    // The order's line as the store now gives it (its stock finds the branch the delivery stored).
+    const OrderProduct orderLine = Order::fromObjectBox(*store, storedOrder).products->first();
+
+    Delivery expected = d;
+    int n = 0;
+    const auto own = [&](const auto &record, auto read) {
+        return throughItsOwnStore(filePath(u"own-"_s + QString::number(++n)), record, read);
+    };
+    expected.photos = QList<Photo> { own(d.photos->first(), [](objectstore::Store &, const objectbox::Photo &p) {
+        return Photo::fromObjectBox(p);
+    }) };
+    for (Nullable<User> *person : { &expected.user, &expected.creator, &expected.validator, &expected.processor,
+             &expected.shipper, &expected.deliveryAgent })
+        *person = own(**person, [](objectstore::Store &s, const objectbox::User &u) { return User::fromObjectBox(s, u); });
+    expected.warehouse
+        = own(*d.warehouse, [](objectstore::Store &, const objectbox::Warehouse &w) { return Warehouse::fromObjectBox(w); });
+    // The receiver and the places come back in their own store forms, each tested with its record
+    // (a stored quarter keeps no city id, a stored city finds its country).
+    expected.receiver = back.receiver;
+    expected.city = back.city;
+    expected.quarter = back.quarter;
+    expected.order = Order::fromObjectBox(*store, storedOrder, Order::NestedDeliveries::Skip);
+    expected.createdAt = back.createdAt; // dates come back as date values
+    expected.expectedDeliveryDate = back.expectedDeliveryDate;
+    EXPECT_EQ(back.createdDate(), d.createdDate());
+    EXPECT_EQ(back.expectedDeliveryAtDate(), d.expectedDeliveryAtDate());
+    ASSERT_EQ(back.products->size(), 2);
+    for (qsizetype i = 0; i < expected.products->size(); ++i) {
+        DeliveryProduct &line = (*expected.products)[i];
+        line.warehouse = line.warehouseId == 5 ? expected.warehouse : nullptr;
+        line.expirationDate = back.products->at(i).expirationDate;
+        if (line.typeId == 610) {
+            line.stock = orderLine.stock;
+            line.product = Product::fromObjectBox(
+                *store, *store->box<objectbox::Product>().query(objectbox::Product_::uid.equals(u"610"_s)).findFirst());
+            line.orderItem = orderLine;
+        } else {
+            line.orderItem = nullptr; // a free line ships no line of the stored order
+        }
+    }
+    expectSameRecord(expected, back);
+    EXPECT_EQ(back.products->at(0).getTitle(), u"Verres à thé (x6) ");
+    EXPECT_EQ(back.deliveryAgent->name, u"Agent 17");
+}
+
+} // namespace

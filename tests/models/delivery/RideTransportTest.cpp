@@ -1,6 +1,9 @@
 #include "DeliveryTestSupport.h"
 
+#include "../SameRecord.h"
+#include "database/objectbox/Photo.h"
 #include "database/objectbox/Ride.h"
+#include "database/objectbox/User.h"
 #include "models/Photo.h"
 #include "models/Ride.h"
 #include "models/Tariff.h"
@@ -139,4 +142,30 @@ TEST(Tariff, AlwaysTwoDivisions)
         { R"({"price":1,"type":3})", Outcome::TypeError, "type" },
         { R"({"price":1,"source":"Dakar"})", Outcome::TypeError, "source" },
     });
+}
+
+TEST_F(RideStore, ComesBackWholeWithItsPhotosAndPeople)
+{
+    // The people are in the store as the order or the staff list put them.
+    for (const char *person : { R"({"id":77,"name":"Awa"})", R"({"id":78,"name":"Moussa"})", R"({"id":91,"name":"Ibou"})" })
+        readText<User>(person).toObjectBox(*store);
+    Json withReceiver = json(kRide);
+    withReceiver.set(u"receiver_id", Json(qint64(78)));
+    const Ride r = readJson<Ride>(withReceiver.dump());
+    const Ride back = Ride::fromObjectBox(*store, r.toObjectBox(*store));
+
+    Ride expected = r;
+    expected.points.clear(); // the ride keeps no points of its own
+    expected.createdAt = back.createdAt; // kept to the millisecond
+    EXPECT_EQ(back.createdAt.dateTime, r.createdAt.dateTime);
+    expected.photos = { throughItsOwnStore(filePath(u"photo"_s), r.photos.first(),
+        [](objectstore::Store &, const objectbox::Photo &p) { return Photo::fromObjectBox(p); }) };
+    const auto storedUser = [&](qint64 id) {
+        return User::fromObjectBox(*store, *store->box<objectbox::User>().query(objectbox::User_::uid.equals(QString::number(id))).findFirst());
+    };
+    expected.user = storedUser(77);
+    expected.receiver = storedUser(78);
+    expected.rider = storedUser(91);
+    expectSameRecord(expected, back);
+    EXPECT_EQ(back.rider->name, u"Ibou");
 }

@@ -13,6 +13,16 @@
 #include "models/Shop.h"
 #include "models/Photo.h"
 #include "models/Variant.h"
+#include "../SameRecord.h"
+#include "database/objectbox/Campaign.h"
+#include "database/objectbox/Collection.h"
+#include "database/objectbox/Product.h"
+#include "database/objectbox/Promotion.h"
+#include "database/objectbox/Trackable.h"
+#include "database/objectbox/Variant.h"
+#include "database/objectbox/Warehouse.h"
+#include "database/objectbox/Sell.h"
+#include "database/objectbox/Stock.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -199,6 +209,103 @@ TEST_F(OrderLineStore, AbsentWarehouseAndTrackablesAndUnidentifiedUnits)
     tracked.trackables = QList<Trackable> { Trackable {} };
     EXPECT_THROW(tracked.toObjectBox(*store, u"R1"_s), std::invalid_argument);
     EXPECT_EQ(stored().size(), 1u); // nothing stored
+}
+
+// The fixture's line with every related record a line can hold: a sub-product, a promotion, a
+// variant or a collection, each under its own kind.
+OrderProduct lineOfKind(const char *kind)
+{
+    Json line = Json::parse(salesFixture(u"order_line.json"_s));
+    line.set(u"promotion_id", Json(qint64(61)));
+    line.set(u"promotion", json(R"({"id": 61, "name": "Tabaski", "reduction": 10, "reduction_type": "percentage"})"));
+    line.set(u"products", json(R"([{"id": 502, "title": "Gift box", "price": 300}])"));
+    // Dated, so that a time kept as "now" would show.
+    line.set(u"trackables", json(R"([{"id": 9100, "code": "TR-1", "created_at": "2024-05-01T10:00:00.000000Z"}])"));
+    Json stock = line.value(u"stock");
+    stock.set(u"created_at", Json(u"2024-05-01T10:00:00.000000Z"_s));
+    line.set(u"stock", stock);
+    const QString type = QString::fromLatin1(kind);
+    line.set(u"type", Json(type));
+    if (type == u"variant") {
+        line.set(u"variant_id", Json(qint64(801)));
+        line.set(u"type_id", Json(qint64(801)));
+        line.set(u"variant", json(R"({"id": 801, "product_id": 501, "name": "Red", "price": 1500, "stocks": []})"));
+        line.set(u"buyable", Json());
+    } else if (type == u"collection") {
+        line.set(u"collection_id", Json(qint64(901)));
+        line.set(u"type_id", Json(qint64(901)));
+        line.set(u"buyable", json(R"({"id": 901, "title": "Wedding set", "price": 9000, "stocks": []})"));
+    }
+    return readJson<OrderProduct>(line.dump());
+}
+
+TEST_F(OrderLineStore, ComesBackWholeWithItsRelatedRecords)
+{
+    for (const char *kind : { "product", "variant", "collection" }) {
+        SCOPED_TRACE(kind);
+        const std::shared_ptr<objectstore::Store> lines = openSalesTestStore(filePath(QString::fromLatin1(kind)));
+        // An offer is not written with a line: it is in the store when the shop's listings are.
+        Sell offer;
+        offer.id = 66;
+        offer.price = 1500;
+        offer.toObjectBox(*lines);
+
+        const OrderProduct line = lineOfKind(kind);
+        line.toObjectBox(*lines, u"R42"_s);
+        const std::vector<objectbox::OrderProduct> kept = objectbox::getOrderProducts(*lines, u"R42"_s);
+        ASSERT_EQ(kept.size(), 1u);
+        const OrderProduct back = OrderProduct::fromObjectBox(*lines, kept.front());
+
+        OrderProduct expected = line;
+        expected.id = 0; // the line's server id is not kept; its uid is
+        expected.photo = nullptr;
+        int n = 0;
+        const auto own = [&](const auto &record, auto read) {
+            return throughItsOwnStore(filePath(QString::fromLatin1(kind) + u'-' + QString::number(++n)), record, read);
+        };
+        expected.sell = own(offer, [](objectstore::Store &s, const objectbox::Sell &e) { return Sell::fromObjectBox(s, e); });
+        expected.products = { own(line.products.first(), [](objectstore::Store &s, const objectbox::Product &e) {
+            return Product::fromObjectBox(s, e);
+        }) };
+        expected.promotion = own(*line.promotion, [](objectstore::Store &s, const objectbox::Promotion &e) {
+            return Promotion::fromObjectBox(s, e);
+        });
+        expected.campaign = own(*line.campaign, [](objectstore::Store &s, const objectbox::Campaign &e) {
+            return Campaign::fromObjectBox(s, e);
+        });
+        expected.trackables = QList<Trackable> { own(line.trackables->first(), [](objectstore::Store &s, const objectbox::Trackable &e) {
+            return Trackable::fromObjectBox(s, e);
+        }) };
+        expected.warehouse = own(*line.warehouse, [](objectstore::Store &, const objectbox::Warehouse &e) {
+            return Warehouse::fromObjectBox(e);
+        });
+        if (line.product) {
+            expected.product = own(*line.product, [](objectstore::Store &s, const objectbox::Product &e) {
+                return Product::fromObjectBoxSimple(s, e);
+            });
+        }
+        if (line.variant) {
+            expected.variant = own(*line.variant, [](objectstore::Store &s, const objectbox::Variant &e) {
+                return Variant::fromObjectBox(s, e);
+            });
+        }
+        if (line.collection) {
+            expected.collection = own(*line.collection, [](objectstore::Store &s, const objectbox::Collection &e) {
+                return Collection::fromObjectBoxSimple(s, e);
+            });
+        }
+        expected.stock = own(*line.stock, [](objectstore::Store &s, const objectbox::Stock &e) {
+            return Stock::fromObjectBox(s, e);
+        });
+        expected.stock->warehouse = expected.warehouse;
+        if (line.product) { // the stocked product, stored with the line, in the stock's full form
+            expected.stock->product = own(*line.product, [](objectstore::Store &s, const objectbox::Product &e) {
+                return Product::fromObjectBox(s, e);
+            });
+        }
+        expectSameRecord(expected, back);
+        EXPECT_FALSE(back.getTitle().trimmed().isEmpty());
+    }
 }
 
 } // namespace

@@ -22,6 +22,12 @@
 #include "models/User.h"
 #include "models/Variant.h"
 #include "models/Ride.h"
+#include "../SameRecord.h"
+#include "database/objectbox/Customer.h"
+#include "database/objectbox/Payment.h"
+#include "database/objectbox/Promotion.h"
+#include "database/objectbox/User.h"
+#include "database/objectbox/Warehouse.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -484,6 +490,90 @@ TEST_F(OrderStore, UnsavedCounterOrdersAreBothKept)
     EXPECT_EQ(objectbox::getOrderProducts(*store, second.reference).size(), 1u);
     first.toObjectBox(*store); // saved again under the key it was given
     EXPECT_EQ(orders().size(), 2u);
+}
+
+// The fixture's order with the people who handled it and its promotion: what the order card and
+// the invoice name offline.
+Order handledOrder()
+{
+    Json o = Json::parse(salesFixture(u"order.json"_s));
+    const char *people[][3] = { { "user", "user_id", "77" }, { "creator", "creator_id", "12" },
+        { "validator", "validator_id", "13" }, { "processor", "processor_id", "14" },
+        { "shipper", "shipper_id", "15" }, { "receiver", "receiver_id", "16" } };
+    for (const auto &person : people) {
+        const QString id = QString::fromLatin1(person[2]);
+        o.set(QString::fromLatin1(person[1]), Json(id.toLongLong()));
+        o.set(QString::fromLatin1(person[0]),
+            json(QByteArray(R"({"id": )" + id.toLatin1() + R"(, "name": "Staff )" + id.toLatin1() + R"(", "phone": "6900000)"
+                     + id.toLatin1() + R"("})")
+                     .constData()));
+    }
+    o.set(u"promotion_id", Json(qint64(61)));
+    o.set(u"promotion", json(R"({"id": 61, "name": "Tabaski", "reduction": 10, "reduction_type": "percentage"})"));
+    o.set(u"customer", json(R"({"id": 31, "name": "Amina", "phone": "670000002", "created_at": "2024-04-01T09:00:00.000000Z"})"));
+    // The stocked line with its stock item, as the server sends it.
+    Json lines = o.value(u"products");
+    Json stocked = lines.at(0);
+    stocked.set(u"stock", json(R"({"id": 1201, "stockable_type": "product", "stockable_id": 501, "level": 14, "warehouse_id": 2,
+        "code": "KS-01", "sku": "SKU-KS", "created_at": "2024-05-01T10:00:00.000000Z"})"));
+    Json all = Json::array();
+    all.append(stocked);
+    for (qsizetype i = 1; i < lines.size(); ++i)
+        all.append(lines.at(i));
+    o.set(u"products", all);
+    return readJson<Order>(o.dump());
+}
+
+TEST_F(OrderStore, ComesBackWholeWithItsLinesAndPeople)
+{
+    Order o = handledOrder();
+    o.toObjectBox(*store);
+    const Order back = Order::fromObjectBox(*store, orders().front());
+
+    Order expected = o;
+    expected.saleOrder = nullptr; // kept by the writer, not part of what is stored
+    expected.streetId = 0;        // stored nowhere
+    expected.createdAt = back.createdAt;
+    EXPECT_EQ(back.createdDate(), o.createdDate());
+    int n = 0;
+    const auto own = [&](const auto &record, auto read) {
+        return throughItsOwnStore(filePath(u"own-"_s + QString::number(++n)), record, read);
+    };
+    for (OrderProduct &line : *expected.products) {
+        const std::shared_ptr<objectstore::Store> alone = openSalesTestStore(filePath(u"own-"_s + QString::number(++n)));
+        line.toObjectBox(*alone, o.reference);
+        line = OrderProduct::fromObjectBox(*alone, objectbox::getOrderProducts(*alone, o.reference).front());
+    }
+    expected.returnProducts = QList<ReturnProduct>(); // none stored: an empty list
+    for (Nullable<User> *person : { &expected.user, &expected.creator, &expected.validator, &expected.processor,
+             &expected.shipper, &expected.receiver }) {
+        ASSERT_TRUE(*person);
+        *person = own(**person, [](objectstore::Store &s, const objectbox::User &e) { return User::fromObjectBox(s, e); });
+    }
+    expected.promotion
+        = own(*o.promotion, [](objectstore::Store &s, const objectbox::Promotion &e) { return Promotion::fromObjectBox(s, e); });
+    expected.customer
+        = own(*o.customer, [](objectstore::Store &s, const objectbox::Customer &e) { return Customer::fromObjectBox(s, e); });
+    expected.warehouse
+        = own(*o.warehouse, [](objectstore::Store &, const objectbox::Warehouse &e) { return Warehouse::fromObjectBox(e); });
+    for (OrderProduct &line : *expected.products) {
+        // The order's branch is stored with it, so its lines find it too.
+        if (line.warehouseId == o.warehouseId) {
+            line.warehouse = expected.warehouse;
+            if (line.stock)
+                line.stock->warehouse = expected.warehouse;
+        }
+    }
+    for (Payment &payment : expected.payments)
+        payment = own(payment, [](objectstore::Store &, const objectbox::Payment &e) { return Payment::fromObjectBox(e); });
+    expectSameRecord(expected, back);
+
+    // What the order card and the invoice show for each of them.
+    ASSERT_TRUE(back.creator && back.validator && back.processor && back.shipper);
+    EXPECT_EQ(back.creator->name, u"Staff 12");
+    EXPECT_EQ(back.shipper->name, u"Staff 15");
+    ASSERT_TRUE(back.products);
+    EXPECT_EQ(back.products->at(0).getTitle(), u"Kente scarf ");
 }
 
 } // namespace

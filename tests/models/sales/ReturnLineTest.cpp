@@ -7,6 +7,10 @@
 #include "models/Product.h"
 #include "models/ReturnProduct.h"
 #include "models/Variant.h"
+#include "../SameRecord.h"
+#include "database/objectbox/OrderProduct.h"
+#include "models/Collection.h"
+#include "models/Shop.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -103,6 +107,27 @@ TEST_F(ReturnLineStore, StoresUnderTheOrderReferenceAndFindsItsOrderLine)
     ASSERT_TRUE(back.orderItem);
     EXPECT_EQ(back.orderItem->uid, orderLine.uid);
     EXPECT_TRUE(back.expirationDate.isNull());
+}
+
+TEST_F(ReturnLineStore, ComesBackWholeWithTheItemItsOrderLineStored)
+{
+    // The returned item, its stock and its order line are in the store as the order put them.
+    OrderProduct orderLine = readJson<OrderProduct>(salesFixture(u"order_line.json"_s));
+    orderLine.toObjectBox(*store, u"R42"_s);
+    const OrderProduct storedOrderLine = OrderProduct::fromObjectBox(*store, objectbox::getOrderProducts(*store, u"R42"_s).front());
+
+    const ReturnProduct line = fixtureReturnLine();
+    line.toObjectBox(*store, u"R42"_s);
+    const ReturnProduct back = ReturnProduct::fromObjectBox(*store, objectbox::getReturnProducts(*store, u"R42"_s).front());
+
+    ReturnProduct expected = line;
+    expected.expirationDate = Json(); // not kept
+    expected.warehouse = storedOrderLine.warehouse;
+    expected.stock = storedOrderLine.stock;
+    expected.product = storedOrderLine.product; // both in their short form
+    expected.orderItem = storedOrderLine;
+    expectSameRecord(expected, back);
+    EXPECT_EQ(back.getTitle(), u"Kente scarf");
 }
 
 } // namespace
