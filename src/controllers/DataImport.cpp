@@ -571,7 +571,9 @@ QCoro::Task<> DataImport::pullStep(int step)
             co_await pullPages<City, void>(step, false);
             break;
         case Customers:
-            co_await pullPages<Customer, void>(step, false);
+            // Keyed, so that a customer changed here and waiting to be sent
+            // is not written over; nothing is cleared.
+            co_await pullPages<Customer, objectbox::Customer>(step, false);
             break;
         case Suppliers:
             co_await pullPages<Supplier, void>(step, false);

@@ -942,12 +942,14 @@ protected:
         listing.shops = &wired->shops;
         listing.objects = objects;
         listing.messages = &wired->messages;
+        listing.outbox = store->container(u"outbox"_s);
         customers = std::make_unique<CustomerController>(listing);
         promotions = std::make_unique<PromotionController>(listing);
         WarehouseController::Dependencies branching;
         branching.data = data;
         branching.shops = &wired->shops;
         branching.messages = &wired->messages;
+        branching.outbox = store->container(u"outbox"_s);
         branches = std::make_unique<WarehouseController>(std::move(branching));
         DataImport::Dependencies uses;
         uses.store = objects->store;
@@ -1076,6 +1078,70 @@ TEST_F(KeptKindsImportTest, AFirstSaveWhoseReplyWasLostIsHeldOnceAfterTheNextImp
     expectHeldOnce({ { customerService.get(), customerService->keys().value(0) },
         { branchService.get(), branchService->keys().value(0) },
         { promotionService.get(), promotionService->keys().value(0) } });
+}
+
+// A customer, a branch and a promotion the server knows, changed here while
+// the server cannot be reached, each saved through its own controller: an
+// import whose sends are refused pulls the server's copies and writes none
+// over the changes; the next one sends each change once, and afterwards the
+// service and the store hold the changed record once, under its id.
+TEST_F(KeptKindsImportTest, ChangesKeptHereOfRecordsTheServerKnowsAreSentAndNeverWrittenOver)
+{
+    customerService->hold(QJsonObject { { u"id"_s, 40 }, { u"name"_s, u"Ama"_s }, { u"shop_id"_s, 3 } });
+    branchService->hold(QJsonObject { { u"id"_s, 50 }, { u"name"_s, u"Akwa"_s }, { u"shop_id"_s, 3 } });
+    promotionService->hold(QJsonObject { { u"id"_s, 60 }, { u"name"_s, u"Two for one"_s }, { u"shop_id"_s, 3 } });
+    runImport();
+    ASSERT_EQ(objects->customerBox.count(), 1u);
+    ASSERT_EQ(objects->warehouseBox.count(), 1u);
+    ASSERT_EQ(objects->promotionBox.count(), 1u);
+    const auto storedCustomer = [&] { return Customer::fromObjectBox(*objects->store, *objects->customerBox.query(objectbox::Customer_::uid.equals(u"40"_s)).findFirst()); };
+    const auto storedBranch = [&] { return Warehouse::fromObjectBox(*objects->warehouseBox.query(objectbox::Warehouse_::uid.equals(u"50"_s)).findFirst()); };
+    const auto storedPromotion = [&] { return Promotion::fromObjectBox(*objects->store, *objects->promotionBox.query(objectbox::Promotion_::uid.equals(u"60"_s)).findFirst()); };
+    ASSERT_EQ(storedCustomer().name, u"Ama"_s);
+
+    // Offline: every post is cut before it reaches the service.
+    for (RecordService *service : { customerService.get(), branchService.get(), promotionService.get() })
+        service->acceptBeforeCut = 0;
+    customers->list().setCurrent(storedCustomer());
+    customers->setText(u"name"_s, u"Ama (changed here)"_s);
+    customers->save(true);
+    WAIT_EQ(storedCustomer().name, u"Ama (changed here)"_s);
+    branches->setWarehouse(storedBranch());
+    branches->setName(u"Akwa (changed here)"_s);
+    QCoro::waitFor(branches->save());
+    promotions->setPromotion(storedPromotion());
+    promotions->setText(u"name"_s, u"en"_s, u"Two for one (changed here)"_s);
+    QCoro::waitFor(promotions->saveNow());
+    ASSERT_EQ(storedBranch().name, u"Akwa (changed here)"_s);
+    ASSERT_EQ(storedPromotion().name, u"Two for one (changed here)"_s);
+
+    // Online again, the sends refused: the pull brings the server's copies.
+    for (RecordService *service : { customerService.get(), branchService.get(), promotionService.get() }) {
+        service->comeBack();
+        service->refuseWith = 500;
+    }
+    runImport();
+    EXPECT_EQ(storedCustomer().name, u"Ama (changed here)"_s) << "the pull wrote the server's copy over the change";
+    EXPECT_EQ(storedBranch().name, u"Akwa (changed here)"_s) << "the pull wrote the server's copy over the change";
+    EXPECT_EQ(storedPromotion().name, u"Two for one (changed here)"_s) << "the pull wrote the server's copy over the change";
+
+    for (RecordService *service : { customerService.get(), branchService.get(), promotionService.get() })
+        service->comeBack();
+    runImport();
+    EXPECT_EQ(customerService->record(u"40"_s).value(u"name"_s).toString(), u"Ama (changed here)"_s);
+    EXPECT_EQ(branchService->record(u"50"_s).value(u"name"_s).toString(), u"Akwa (changed here)"_s);
+    // A promotion's name goes as its languages' map.
+    EXPECT_TRUE(promotionService->record(u"60"_s).value(u"name"_s).toString().contains(u"Two for one (changed here)"_s));
+    expectHeldOnce({ { customerService.get(), u"40"_s }, { branchService.get(), u"50"_s },
+        { promotionService.get(), u"60"_s } });
+    EXPECT_EQ(storedCustomer().name, u"Ama (changed here)"_s);
+    EXPECT_EQ(storedBranch().name, u"Akwa (changed here)"_s);
+    EXPECT_TRUE(storedPromotion().name.contains(u"Two for one (changed here)"_s));
+
+    // Delivered: nothing waits any more, so the next import sends nothing.
+    const int posted = customerService->posts() + branchService->posts() + promotionService->posts();
+    runImport();
+    EXPECT_EQ(customerService->posts() + branchService->posts() + promotionService->posts(), posted);
 }
 
 } // namespace
