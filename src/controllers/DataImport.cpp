@@ -102,12 +102,13 @@ template<class P> Pagination importNextPage(const P &page)
 }
 
 // Of a page's records, the keys of those whose stored row waits to be sent
-// (marked, or in the outbox's `marks`) and was not delivered by this run: no
-// server copy is written over them. Read in the transaction that writes the
-// page, so a row saved while the step ran is seen.
+// (marked, or in the outbox's `marks`): no server copy is written over them.
+// A row this run delivered lost its mark then, unless it was changed again
+// here since. Read in the transaction that writes the page, so a row saved
+// while the step ran is seen.
 template<class E, class R>
-QSet<QString> importWaitingAmong(objectstore::Store &store, std::int64_t shopId, const QList<R> &records,
-    const QSet<QString> &marks, const QSet<QString> &delivered)
+QSet<QString> importWaitingAmong(
+    objectstore::Store &store, std::int64_t shopId, const QList<R> &records, const QSet<QString> &marks)
 {
     using K = Kind<E>;
     QSet<QString> waiting;
@@ -119,7 +120,7 @@ QSet<QString> importWaitingAmong(objectstore::Store &store, std::int64_t shopId,
         return waiting;
     for (const E &row : store.box<E>().query(K::ofShop(shopId) && K::withKeys(keys)).find()) {
         const QString key = K::key(row);
-        if ((K::marked(row) || marks.contains(key)) && !delivered.contains(key))
+        if (K::marked(row) || marks.contains(key))
             waiting.insert(key);
     }
     return waiting;
@@ -490,13 +491,26 @@ QCoro::Task<DataImport::Tally> DataImport::pushEach(int step, std::function<QCor
             const bool taken = co_await std::move(sending);
             if (!*alive)
                 co_return tally;
-            if (taken && !K::staysMarked) {
-                // Taken: the stored copy is the server's now, under the same
-                // store id, unless the kind's send put it elsewhere.
-                const std::optional<E> after = store->box<E>().get(*row.id);
-                delivered = !after || !K::marked(*after);
-            } else {
-                delivered = taken;
+            if (taken) {
+                if constexpr (K::staysMarked) {
+                    // The mark follows what the server confirmed: the row as
+                    // it was sent loses it; a row changed since (or replaced
+                    // by the server's copy) is left as it stands, so a second
+                    // change made here stays waiting and no pull writes over it.
+                    store->inOneTransaction([&] {
+                        std::optional<E> after = store->box<E>().get(*row.id);
+                        if (after && *after == row) {
+                            after->unsaved = 0;
+                            store->box<E>().put(*after);
+                        }
+                    });
+                    delivered = true;
+                } else {
+                    // Taken: the stored copy is the server's now, under the
+                    // same store id, unless the kind's send put it elsewhere.
+                    const std::optional<E> after = store->box<E>().get(*row.id);
+                    delivered = !after || !K::marked(*after);
+                }
             }
         } catch (const std::exception &e) {
             qWarning().noquote() << QStringLiteral("import: sending") << kind << QStringLiteral("failed:") << e.what();
@@ -705,12 +719,9 @@ template<class R, class E> QCoro::Task<> DataImport::pullPages(int step, bool cl
         // One page is written on a worker in one transaction, record after
         // record in the reply's order, past the rows that wait to be sent.
         QSet<QString> marks;
-        QSet<QString> delivered;
-        if constexpr (keyed) {
+        if constexpr (keyed)
             marks = importMarks(m_outbox, kind);
-            delivered = m_delivered.value(step);
-        }
-        auto writing = onWorker([store, reply, asked, shopId = m_shopId, marks, delivered]() {
+        auto writing = onWorker([store, reply, asked, shopId = m_shopId, marks]() {
             ImportPageWritten out;
             Page<R> page;
             try {
@@ -733,7 +744,7 @@ template<class R, class E> QCoro::Task<> DataImport::pullPages(int step, bool cl
                 ids.clear();
                 QSet<QString> waiting;
                 if constexpr (keyed)
-                    waiting = importWaitingAmong<E>(*store, shopId, page.data, marks, delivered);
+                    waiting = importWaitingAmong<E>(*store, shopId, page.data, marks);
                 for (R &record : page.data) {
                     if constexpr (keyed) {
                         if (waiting.contains(Kind<E>::keyOf(record)))
@@ -810,8 +821,10 @@ template<class E> QCoro::Task<> DataImport::clearUnreceived(int step, QSet<std::
                 if (!row.id || received.contains(*row.id))
                     continue;
                 const QString key = K::key(row);
-                const bool settled = K::known(row) && !K::marked(row) && !marks.contains(key);
-                if (settled || delivered.contains(key)) {
+                const bool waits = K::marked(row) || marks.contains(key);
+                // A row this run delivered and not changed since goes too:
+                // the server's copy came under the server's key.
+                if (!waits && (K::known(row) || delivered.contains(key))) {
                     gone.push_back(*row.id);
                     goneKeys.append(key);
                 }

@@ -16,6 +16,9 @@
 #include "database/objectbox/LocalKey.h"
 #include "database/objectbox/ObjectBox.h"
 #include "models/Customer.h"
+#include "models/Product.h"
+#include "models/Sell.h"
+#include "models/Stock.h"
 #include "models/Promotion.h"
 #include "models/Shop.h"
 #include "models/Warehouse.h"
@@ -883,6 +886,100 @@ TEST_F(DataImportTest, AStockFlaggedDuringThePullIsNotWrittenOver)
     EXPECT_EQ(amountOf(u"2000"_s), 9) << "the pulled copy was written over the change";
     EXPECT_EQ(amountOf(u"2001"_s), 5);
     EXPECT_FALSE(importer->outbox().contains(u"stocks"_s, u"2000"_s));
+}
+
+// A stock and a listing changed here are sent and taken, then changed here
+// again before their pull step: the second change is not written over by
+// the server's copy and goes with the next run. A send the server took is
+// not sent again when the pull after it failed: its mark follows what the
+// server confirmed.
+TEST_F(DataImportTest, ASecondChangeHereBeforeItsPullStepSurvivesAndATakenSendIsNotRepeated)
+{
+    serveEmptyLists({ u"/shop/stocks"_s, u"/v1/sells"_s, u"/customers"_s });
+    RecordService stocks(server, u"/api/shop/stocks"_s, u"id"_s);
+    stocks.hold(serverStock(2000));
+    RecordService listings(server, u"/api/v1/sells"_s, u"id"_s);
+    listings.hold(QJsonObject { { u"id"_s, 80 }, { u"shop_id"_s, 3 }, { u"type"_s, u"product"_s }, { u"type_id"_s, 81 },
+        { u"price"_s, 100 } });
+    Product shoe;
+    shoe.id = 81;
+    shoe.title = u"Shoe"_s;
+    shoe.toObjectBox(*objects->store);
+    const auto stockRow = [&] { return *objects->stockBox.query(objectbox::Stock_::uid.equals(u"2000"_s)).findFirst(); };
+    const auto listingRow = [&] { return *objects->sellBox.query(objectbox::Sell_::uid.equals(u"80"_s)).findFirst(); };
+    // A change made here: the amount and the price, marked.
+    const auto changeHere = [&](int amount, double price) {
+        objectbox::Stock stock = objects->stockBox.query(objectbox::Stock_::uid.equals(u"2000"_s)).findFirst().value_or(objectbox::Stock {});
+        stock.uid = u"2000"_s;
+        stock.shopId = 3;
+        stock.amount = amount;
+        stock.unsaved = 1;
+        objects->stockBox.put(stock);
+        objectbox::Sell listing = objects->sellBox.query(objectbox::Sell_::uid.equals(u"80"_s)).findFirst().value_or(objectbox::Sell {});
+        listing.uid = u"80"_s;
+        listing.shopId = 3;
+        listing.type = u"product"_s;
+        listing.typeId = 81;
+        listing.price = price;
+        listing.unsaved = 1;
+        objects->sellBox.put(listing);
+    };
+    changeHere(7, 150);
+    // The second change, made while the customers come in: after the push,
+    // before the listings' and the stocks' steps.
+    bool changeAgain = true;
+    server.handle("GET", u"/api/customers"_s, [&](const FakeRequest &) {
+        if (std::exchange(changeAgain, false))
+            changeHere(9, 175);
+        return FakeReply::json(R"({"data":[]})");
+    });
+    // Taken by the server; its copy comes with the pull.
+    QList<int> stockSent;
+    QList<double> listingSent;
+    DataImport::Dependencies uses;
+    uses.store = objects->store;
+    uses.sendStock = [&](Stock s) -> QCoro::Task<bool> {
+        stockSent << int(s.amount);
+        co_return true;
+    };
+    uses.sendProduct = [&](Product p) -> QCoro::Task<bool> {
+        listingSent << double(p.id);
+        co_return true;
+    };
+    DataImport importing(std::move(uses));
+    const auto run = [&] {
+        importing.open(3);
+        WAIT_FOR(!importing.busy());
+    };
+
+    run();
+    EXPECT_EQ(stockSent, QList<int> { 7 });
+    EXPECT_EQ(listingSent.size(), 1);
+    EXPECT_EQ(stockRow().amount, 9) << "the server's copy was written over the second change";
+    EXPECT_EQ(stockRow().unsaved, 1);
+    EXPECT_EQ(listingRow().price, 175) << "the server's copy was written over the second change";
+    EXPECT_EQ(listingRow().unsaved, 1);
+
+    run();
+    EXPECT_EQ(stockSent, (QList<int> { 7, 9 }));
+    EXPECT_EQ(listingSent.size(), 2);
+    EXPECT_EQ(stockRow().unsaved, 0);
+    EXPECT_EQ(listingRow().unsaved, 0);
+
+    // Taken, and the pulls after it fail: nothing waits, nothing goes twice.
+    changeHere(11, 200);
+    stocks.failPage = 1;
+    listings.failPage = 1;
+    run();
+    EXPECT_EQ(stockSent, (QList<int> { 7, 9, 11 }));
+    EXPECT_EQ(listingSent.size(), 3);
+    EXPECT_EQ(stockRow().unsaved, 0);
+    EXPECT_EQ(listingRow().unsaved, 0);
+    stocks.comeBack();
+    listings.comeBack();
+    run();
+    EXPECT_EQ(stockSent.size(), 3) << "a send the server took went again";
+    EXPECT_EQ(listingSent.size(), 3) << "a send the server took went again";
 }
 
 // The stocks step cut on its third page removes nothing; the next whole run
