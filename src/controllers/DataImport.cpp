@@ -240,8 +240,21 @@ DataImport::~DataImport()
 
 void DataImport::open(int shopId)
 {
-    if (m_busy)
+    // This shop's page again: it shows the run under way.
+    if (m_busy && shopId == m_shopId)
         return;
+    if (m_busy) {
+        // Another shop's page: the run under way ends at its next safe point
+        // (after the record being sent or the page being written, never in
+        // the middle of one, so what it leaves unsent stays marked and goes
+        // with the next run of that shop), and this shop's starts afresh.
+        *m_alive = false;
+        m_alive = std::make_shared<bool>(true);
+        m_busy = false;
+        m_running = false;
+        m_saving.clear();
+        m_delivered.clear();
+    }
     m_shopId = shopId;
     QList<ImportModel> rows;
     for (int i = 0; i < StepCount; ++i)
@@ -387,6 +400,7 @@ QCoro::Task<> DataImport::saveData()
 
 QCoro::Task<> DataImport::pushKind(int step)
 {
+    const std::shared_ptr<bool> alive = m_alive;
     Tally tally;
     switch (step) {
     case Orders:
@@ -422,7 +436,7 @@ QCoro::Task<> DataImport::pushKind(int step)
     default:
         co_return;
     }
-    if (tally.sent == 0 && tally.refused == 0)
+    if (!*alive || (tally.sent == 0 && tally.refused == 0))
         co_return;
     m_rows.update(step, [&](ImportModel &row) {
         row.sent += tally.sent;

@@ -982,6 +982,59 @@ TEST_F(DataImportTest, ASecondChangeHereBeforeItsPullStepSurvivesAndATakenSendIs
     EXPECT_EQ(listingSent.size(), 3) << "a send the server took went again";
 }
 
+// Opening the page of another shop while a run of the first is under way
+// ends that run at its next safe point and imports the shop opened: every
+// request after the switch is for it, its rows all finish, and the waiting
+// orders of both shops are on the server once each.
+TEST_F(DataImportTest, OpeningAnotherShopsPageMidRunImportsThatShop)
+{
+    serveEmptyLists({ u"/v1/shops/3"_s });
+    server.on("GET", u"/api/v1/shops/3"_s, FakeReply::json(R"({"id":3,"title":"Boutique","currency_code":"XAF"})").delayed(400));
+    // Slower than shop 3's, so the first shop's late reply has come (and
+    // changed nothing) by the time shop 4's run ends.
+    server.on("GET", u"/api/v1/shops/4"_s,
+        FakeReply::json(R"({"id":4,"title":"Annexe","currency_code":"XAF"})").delayed(800));
+    RecordService service(server, u"/api/orders"_s, u"reference"_s);
+    localOrder(u"O3"_s, 3).toObjectBox(*objects->store);
+    localOrder(u"O4"_s, 4).toObjectBox(*objects->store);
+
+    importer->open(3);
+    WAIT_FOR(requestsTo(u"/v1/shops/3"_s) == 1);
+    const qsizetype before = server.requestCount();
+    importer->open(4);
+    EXPECT_EQ(importer->shopId(), 4);
+    WAIT_FOR(!importer->busy());
+    EXPECT_EQ(importer->shopId(), 4);
+
+    const QList<FakeRequest> all = server.requests();
+    QStringList otherShop;
+    for (qsizetype i = before; i < all.size(); ++i) {
+        const FakeRequest &r = all.at(i);
+        if (r.method == "GET" && (r.queryValue(u"shop_id"_s) == u"3" || r.path == u"/api/v1/shops/3"))
+            otherShop << r.path;
+    }
+    EXPECT_EQ(otherShop, QStringList {}) << "shop 3 was imported after shop 4's page opened";
+    EXPECT_EQ(requestsTo(u"/v1/shops/4"_s), 1);
+    for (int step = 0; step < DataImport::StepCount; ++step)
+        EXPECT_TRUE(importer->steps().at(step).done) << step;
+    EXPECT_EQ(importer->steps().at(DataImport::ShopStep).pulled, 1);
+    EXPECT_TRUE(service.holds(u"O3"_s));
+    EXPECT_TRUE(service.holds(u"O4"_s));
+    EXPECT_EQ(service.stored(), 2);
+
+    // "Start" now imports the shop whose page is open.
+    const qsizetype again = server.requestCount();
+    importer->start();
+    WAIT_FOR(!importer->busy());
+    bool sawFour = false;
+    const QList<FakeRequest> later = server.requests();
+    for (qsizetype i = again; i < later.size(); ++i) {
+        EXPECT_NE(later.at(i).path, u"/api/v1/shops/3"_s);
+        sawFour = sawFour || later.at(i).path == u"/api/v1/shops/4";
+    }
+    EXPECT_TRUE(sawFour);
+}
+
 // The stocks step cut on its third page removes nothing; the next whole run
 // removes only the settled stocks the server no longer has.
 TEST_F(DataImportTest, StocksCutOnTheThirdPageRemoveNothingAndTheNextRunClearsRight)
