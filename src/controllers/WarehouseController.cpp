@@ -178,10 +178,7 @@ QCoro::Task<bool> WarehouseController::searchShopWarehousesFromServer(qint64 sho
         const Json kept = reply->extra.value(u"warehouses_total"_s);
         m_warehousesTotal = kept.isNumber() ? kept.toDouble() : kept.toText().toDouble();
     }
-    Pagination next = reply->meta.value_or(Pagination {});
-    if (!reply->meta)
-        next.to = 0;
-    next.term = m_pagination.term;
+    Pagination next = m_pagination.following(reply->meta);
     next.shopId = shopId;
     m_pagination = next;
     if (DataController *hub = data())
