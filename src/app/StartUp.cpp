@@ -780,7 +780,8 @@ QCoro::Task<bool> StartUp::run()
                 .container = m_store->container(QStringLiteral("warehouses")),
                 .messages = MessageService::instance(),
                 .can = allows,
-                .location = m_store->container(QStringLiteral("location")) }));
+                .location = m_store->container(QStringLiteral("location")),
+                .outbox = m_store->container(QStringLiteral("outbox")) }));
         m_registry->putEager(std::make_unique<AdministratorController>(
             AdministratorController::Dependencies { .data = hub,
                 .shops = shops,

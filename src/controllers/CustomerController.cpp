@@ -1,5 +1,6 @@
 #include "controllers/CustomerController.h"
 
+#include "controllers/ImportOutbox.h"
 #include "controllers/OrderController.h"
 #include "controllers/workflow/ListControllerImpl.h"
 #include "core/messages/Navigation.h"
@@ -32,8 +33,11 @@ KindTraits<Customer> CustomerController::traits()
     t.store = [](objectbox::ObjectBox &box, const Customer &c) { c.toObjectBox(*box.store); };
     // A customer kept here is known by its local key until the server took
     // it; then the kept copy goes, with its addresses, and the server's is
-    // stored.
-    t.reference = [](const Customer &c) { return c.id == 0 ? c.localKey : QString(); };
+    // stored. One the server knows is known by its id, the key it is stored
+    // under: an edit kept here waits in the outbox under that key, so the
+    // import sends it and its pull does not write the server's copy over it.
+    t.reference = [](const Customer &c) { return c.id > 0 ? QString::number(c.id) : c.localKey; };
+    t.outboxKind = QString::fromUtf16(outboxkind::customers);
     t.forget = [](objectbox::ObjectBox &box, Customer c) -> QCoro::Task<> {
         Customer::forgetStored(*box.store, c.localKey);
         co_return;

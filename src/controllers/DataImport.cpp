@@ -102,12 +102,13 @@ template<class P> Pagination importNextPage(const P &page)
 }
 
 // Of a page's records, the keys of those whose stored row waits to be sent
-// (marked, or in the outbox's `marks`) and was not delivered by this run: no
-// server copy is written over them. Read in the transaction that writes the
-// page, so a row saved while the step ran is seen.
+// (marked, or in the outbox's `marks`): no server copy is written over them.
+// A row this run delivered lost its mark then, unless it was changed again
+// here since. Read in the transaction that writes the page, so a row saved
+// while the step ran is seen.
 template<class E, class R>
-QSet<QString> importWaitingAmong(objectstore::Store &store, std::int64_t shopId, const QList<R> &records,
-    const QSet<QString> &marks, const QSet<QString> &delivered)
+QSet<QString> importWaitingAmong(
+    objectstore::Store &store, std::int64_t shopId, const QList<R> &records, const QSet<QString> &marks)
 {
     using K = Kind<E>;
     QSet<QString> waiting;
@@ -119,7 +120,7 @@ QSet<QString> importWaitingAmong(objectstore::Store &store, std::int64_t shopId,
         return waiting;
     for (const E &row : store.box<E>().query(K::ofShop(shopId) && K::withKeys(keys)).find()) {
         const QString key = K::key(row);
-        if ((K::marked(row) || marks.contains(key)) && !delivered.contains(key))
+        if (K::marked(row) || marks.contains(key))
             waiting.insert(key);
     }
     return waiting;
@@ -239,8 +240,21 @@ DataImport::~DataImport()
 
 void DataImport::open(int shopId)
 {
-    if (m_busy)
+    // This shop's page again: it shows the run under way.
+    if (m_busy && shopId == m_shopId)
         return;
+    if (m_busy) {
+        // Another shop's page: the run under way ends at its next safe point
+        // (after the record being sent or the page being written, never in
+        // the middle of one, so what it leaves unsent stays marked and goes
+        // with the next run of that shop), and this shop's starts afresh.
+        *m_alive = false;
+        m_alive = std::make_shared<bool>(true);
+        m_busy = false;
+        m_running = false;
+        m_saving.clear();
+        m_delivered.clear();
+    }
     m_shopId = shopId;
     QList<ImportModel> rows;
     for (int i = 0; i < StepCount; ++i)
@@ -386,6 +400,7 @@ QCoro::Task<> DataImport::saveData()
 
 QCoro::Task<> DataImport::pushKind(int step)
 {
+    const std::shared_ptr<bool> alive = m_alive;
     Tally tally;
     switch (step) {
     case Orders:
@@ -421,7 +436,7 @@ QCoro::Task<> DataImport::pushKind(int step)
     default:
         co_return;
     }
-    if (tally.sent == 0 && tally.refused == 0)
+    if (!*alive || (tally.sent == 0 && tally.refused == 0))
         co_return;
     m_rows.update(step, [&](ImportModel &row) {
         row.sent += tally.sent;
@@ -490,13 +505,26 @@ QCoro::Task<DataImport::Tally> DataImport::pushEach(int step, std::function<QCor
             const bool taken = co_await std::move(sending);
             if (!*alive)
                 co_return tally;
-            if (taken && !K::staysMarked) {
-                // Taken: the stored copy is the server's now, under the same
-                // store id, unless the kind's send put it elsewhere.
-                const std::optional<E> after = store->box<E>().get(*row.id);
-                delivered = !after || !K::marked(*after);
-            } else {
-                delivered = taken;
+            if (taken) {
+                if constexpr (K::staysMarked) {
+                    // The mark follows what the server confirmed: the row as
+                    // it was sent loses it; a row changed since (or replaced
+                    // by the server's copy) is left as it stands, so a second
+                    // change made here stays waiting and no pull writes over it.
+                    store->inOneTransaction([&] {
+                        std::optional<E> after = store->box<E>().get(*row.id);
+                        if (after && *after == row) {
+                            after->unsaved = 0;
+                            store->box<E>().put(*after);
+                        }
+                    });
+                    delivered = true;
+                } else {
+                    // Taken: the stored copy is the server's now, under the
+                    // same store id, unless the kind's send put it elsewhere.
+                    const std::optional<E> after = store->box<E>().get(*row.id);
+                    delivered = !after || !K::marked(*after);
+                }
             }
         } catch (const std::exception &e) {
             qWarning().noquote() << QStringLiteral("import: sending") << kind << QStringLiteral("failed:") << e.what();
@@ -571,7 +599,9 @@ QCoro::Task<> DataImport::pullStep(int step)
             co_await pullPages<City, void>(step, false);
             break;
         case Customers:
-            co_await pullPages<Customer, void>(step, false);
+            // Keyed, so that a customer changed here and waiting to be sent
+            // is not written over; nothing is cleared.
+            co_await pullPages<Customer, objectbox::Customer>(step, false);
             break;
         case Suppliers:
             co_await pullPages<Supplier, void>(step, false);
@@ -703,12 +733,9 @@ template<class R, class E> QCoro::Task<> DataImport::pullPages(int step, bool cl
         // One page is written on a worker in one transaction, record after
         // record in the reply's order, past the rows that wait to be sent.
         QSet<QString> marks;
-        QSet<QString> delivered;
-        if constexpr (keyed) {
+        if constexpr (keyed)
             marks = importMarks(m_outbox, kind);
-            delivered = m_delivered.value(step);
-        }
-        auto writing = onWorker([store, reply, asked, shopId = m_shopId, marks, delivered]() {
+        auto writing = onWorker([store, reply, asked, shopId = m_shopId, marks]() {
             ImportPageWritten out;
             Page<R> page;
             try {
@@ -731,7 +758,7 @@ template<class R, class E> QCoro::Task<> DataImport::pullPages(int step, bool cl
                 ids.clear();
                 QSet<QString> waiting;
                 if constexpr (keyed)
-                    waiting = importWaitingAmong<E>(*store, shopId, page.data, marks, delivered);
+                    waiting = importWaitingAmong<E>(*store, shopId, page.data, marks);
                 for (R &record : page.data) {
                     if constexpr (keyed) {
                         if (waiting.contains(Kind<E>::keyOf(record)))
@@ -808,8 +835,10 @@ template<class E> QCoro::Task<> DataImport::clearUnreceived(int step, QSet<std::
                 if (!row.id || received.contains(*row.id))
                     continue;
                 const QString key = K::key(row);
-                const bool settled = K::known(row) && !K::marked(row) && !marks.contains(key);
-                if (settled || delivered.contains(key)) {
+                const bool waits = K::marked(row) || marks.contains(key);
+                // A row this run delivered and not changed since goes too:
+                // the server's copy came under the server's key.
+                if (!waits && (K::known(row) || delivered.contains(key))) {
                     gone.push_back(*row.id);
                     goneKeys.append(key);
                 }

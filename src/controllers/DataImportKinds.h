@@ -49,7 +49,8 @@ inline bool noId(const std::optional<std::int64_t> &id)
 
 template<class E> struct Kind;
 
-// The default: the row's marker says nothing waits (the outbox still may).
+// The default: a row waits while the server has no id for it, or while the
+// outbox holds its key (a change kept here of a record the server knows).
 struct NoMarker
 {
     static constexpr bool staysMarked = false;
@@ -106,8 +107,8 @@ template<> struct Kind<objectbox::Expense> : NoMarker
     static QString keyOf(const Expense &r) { return r.reference_number; }
 };
 
-// A stock keeps its mark after a send until the pull brings the server's
-// copy.
+// A stock's mark is on its row: a send the server took may leave it there,
+// and the import lifts it when the row is still as it was sent.
 template<> struct Kind<objectbox::Stock>
 {
     using Record = Stock;

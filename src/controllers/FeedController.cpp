@@ -320,7 +320,7 @@ QCoro::Task<> FeedController::getFeedsFromServer(bool save)
 void FeedController::handleSearchResult(const Page<Feed> &page, const Json &query, bool save)
 {
     if (page.meta) {
-        m_pagination = *page.meta;
+        m_pagination = m_pagination.following(page.meta);
     } else {
         m_pagination = Pagination();
         m_pagination.to = 0;

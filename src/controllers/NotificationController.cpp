@@ -347,7 +347,7 @@ QCoro::Task<> NotificationController::fetchNotifications()
         qWarning().noquote() << "The notifications could not be read: meta: missing";
         co_return;
     }
-    const Pagination next = *page->meta;
+    const Pagination next = m_pagination.following(page->meta);
     const QList<Notification> rows = page->data;
     m_pagination = next;
     Q_EMIT paginationChanged();

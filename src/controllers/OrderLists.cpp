@@ -158,9 +158,7 @@ QCoro::Task<bool> OrderLists::searchShopOrdersFromServer(qint64 shopId)
             self->m_ordersTotal = page.extra.value("orders_total").toDouble();
         Q_EMIT self->ordersTotalChanged();
         if (page.meta) {
-            const QString term = self->shopPagination.term;
-            self->shopPagination = *page.meta;
-            self->shopPagination.term = term;
+            self->shopPagination = self->shopPagination.following(page.meta);
             self->shopPagination.shopId = shopId;
         }
         if (DataController *hub = self->m_uses.data) {
@@ -326,9 +324,7 @@ QCoro::Task<QVariantMap> OrderLists::loadData(Pagination paging)
         m_ordersTotal = total.isNumber() ? total.toDouble() : total.toText().toDouble();
         Q_EMIT ordersTotalChanged();
     }
-    Pagination next = body.meta.value_or(paging);
-    next.term = paging.term;
-    next.shopId = paging.shopId;
+    const Pagination next = body.meta ? paging.following(body.meta) : paging;
     page[QStringLiteral("orders")] = QVariant::fromValue(body.data);
     page[QStringLiteral("pagination")] = QVariant::fromValue(next);
     co_return page;
@@ -424,7 +420,7 @@ QCoro::Task<bool> OrderLists::searchOrdersFromServer()
     if (!result.ok())
         co_return false;
     if (result->meta)
-        myPagination = *result->meta;
+        myPagination = myPagination.following(result->meta);
     for (const Order &order : result->data)
         upsertById(m_myOrders, order);
     std::stable_sort(m_myOrders.begin(), m_myOrders.end(),

@@ -262,7 +262,7 @@ QCoro::Task<> PaymentController::getPaymentsFromServer()
         QList<Payment> page;
         root.member(u"data").forEach([&page](const JsonIn &element) { page.append(Payment::fromJson(element)); });
         if (const std::optional<JsonIn> meta = root.object(u"meta"))
-            pagination = Pagination::fromJson(*meta);
+            pagination = pagination.following(Pagination::fromJson(*meta));
         for (const Payment &payment : std::as_const(page))
             addPayment(payment);
     } catch (const std::exception &e) {

@@ -96,7 +96,10 @@ KindTraits<Promotion> PromotionController::traits()
         const qint64 count = co_await counting;
         co_return count;
     };
-    t.reference = [](const Promotion &) { return QString(); };
+    // Known by the key it is stored under: its id once the server has it,
+    // else its own key; an edit kept here waits in the outbox under it.
+    t.reference = [](const Promotion &p) { return p.id > 0 ? QString::number(p.id) : p.uid; };
+    t.outboxKind = QString::fromUtf16(outboxkind::promotions);
     // Kept here by the controller's own save until the server takes it.
     // What the server saved is only merged into the list, not stored.
     t.storesSaved = false;
@@ -366,6 +369,7 @@ QCoro::Task<std::optional<Promotion>> PromotionController::saveNow()
         if (result.ok()) {
             placed = result.value();
             bar->showSuccess(tr_(m_list->traits().placed));
+            m_list->settle(sent, &*placed);
             if (sent.id == 0)
                 forgetKept(sent.uid);
             m_list->setCurrent(*placed);
@@ -374,6 +378,7 @@ QCoro::Task<std::optional<Promotion>> PromotionController::saveNow()
             // Kept here under a key of its own, and listed.
             addPromotion(sent);
             keep(sent);
+            m_list->settle(sent, nullptr);
             bar->showError(tr_(m_list->traits().unsentKept));
         } else {
             bar->showError(result.errorMessage());
@@ -399,6 +404,7 @@ QCoro::Task<bool> PromotionController::saveOld(Promotion promotion)
         if (!*alive || !result.ok())
             co_return false;
         const Promotion placed = result.value();
+        m_list->settle(promotion, &placed);
         if (promotion.id == 0)
             forgetKept(promotion.uid);
         keep(placed);

@@ -265,13 +265,8 @@ template<class T> std::optional<QList<T>> pageRows(const ApiResult<Page<T>> &rep
     Pagination next = reply->meta.value_or(Pagination {});
     if (!reply->meta)
         next.to = 0;
-    if (keep) {
-        // The next page is asked as this one was, whatever the reply says.
-        next.term = paging.term;
-        next.orderBy = paging.orderBy;
-        next.direction = paging.direction;
-        next.perPage = paging.perPage;
-    }
+    if (keep)
+        next = paging.following(reply->meta);
     next.shopId = shopId;
     paging = next;
     return reply->data;

@@ -238,8 +238,7 @@ QCoro::Task<> ViewController::fetchShopViews(qint64 shopId)
     if (!reply.ok())
         co_return;
     if (reply->meta) {
-        Pagination next = *reply->meta;
-        next.term = m_pagination.term;
+        Pagination next = m_pagination.following(reply->meta);
         next.shopId = shopId;
         m_pagination = next;
     }

@@ -2,6 +2,7 @@
 
 #include "controllers/CaughtReply.h"
 #include "controllers/DataController.h"
+#include "controllers/ImportOutbox.h"
 #include "controllers/ShopController.h"
 #include "controllers/workflow/DateText.h"
 #include "controllers/workflow/QueryMap.h"
@@ -177,10 +178,7 @@ QCoro::Task<bool> WarehouseController::searchShopWarehousesFromServer(qint64 sho
         const Json kept = reply->extra.value(u"warehouses_total"_s);
         m_warehousesTotal = kept.isNumber() ? kept.toDouble() : kept.toText().toDouble();
     }
-    Pagination next = reply->meta.value_or(Pagination {});
-    if (!reply->meta)
-        next.to = 0;
-    next.term = m_pagination.term;
+    Pagination next = m_pagination.following(reply->meta);
     next.shopId = shopId;
     m_pagination = next;
     if (DataController *hub = data())
@@ -465,6 +463,21 @@ QCoro::Task<> WarehouseController::forgetStored(QString localKey)
     co_await std::move(dropping);
 }
 
+// A save's outcome in the import's outbox, under the key the branch is
+// stored under: kept here, it waits; taken, neither the sent key nor the
+// server's waits any more.
+void WarehouseController::settle(const Warehouse &sent, const Warehouse *placed) const
+{
+    if (!m_uses.outbox)
+        return;
+    ImportOutbox outbox(m_uses.outbox);
+    const QString kind = QString::fromUtf16(outboxkind::warehouses);
+    const auto keyOf = [](const Warehouse &w) { return w.saved() ? QString::number(*w.id) : w.localKey; };
+    outbox.settle(kind, keyOf(sent), placed != nullptr);
+    if (placed)
+        outbox.clear(kind, keyOf(*placed));
+}
+
 QCoro::Task<bool> WarehouseController::save()
 {
     QPointer<WarehouseController> self(this);
@@ -484,6 +497,7 @@ QCoro::Task<bool> WarehouseController::save()
     if (reply) {
         // The server's copy takes the place of the one sent, and of the one
         // kept here before, when there was one.
+        settle(sent, &*reply);
         QCoro::Task<Warehouse> storing = store(*reply);
         const Warehouse stored = co_await std::move(storing);
         if (!self)
@@ -506,6 +520,7 @@ QCoro::Task<bool> WarehouseController::save()
         const Warehouse stored = co_await std::move(storing);
         if (!self)
             co_return false;
+        settle(stored, nullptr);
         if (hub)
             hub->addWarehouse(stored);
         // Still the branch being edited, now with the key it is kept under.
@@ -573,6 +588,7 @@ QCoro::Task<bool> WarehouseController::saveOld(Warehouse branch)
         }
         co_return false;
     }
+    settle(branch, &*reply);
     QCoro::Task<Warehouse> storing = store(*reply);
     const Warehouse stored = co_await std::move(storing);
     if (!self)

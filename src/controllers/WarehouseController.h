@@ -58,6 +58,8 @@ public:
         std::function<QDateTime()> now = {};
         // The container "location", whose "cities" the city picker lists.
         KvContainer *location = nullptr;
+        // The import's outbox: a branch kept here waits in it to be sent.
+        KvContainer *outbox = nullptr;
     };
 
     explicit WarehouseController(Dependencies uses, QObject *parent = nullptr);
@@ -167,6 +169,7 @@ private:
     // Stores the branch (a copy kept here gets its local key) on a worker;
     // the stored branch comes back.
     QCoro::Task<Warehouse> store(Warehouse branch);
+    void settle(const Warehouse &sent, const Warehouse *placed) const;
     QCoro::Task<> forgetStored(QString localKey);
     void edited();
 

@@ -58,3 +58,17 @@ Pagination Pagination::fromJson(const JsonIn &meta)
     readFields(p, meta, paginationFields);
     return p;
 }
+
+Pagination Pagination::following(const std::optional<Pagination> &reply) const
+{
+    Pagination next = reply.value_or(Pagination {});
+    if (!reply)
+        next.to = 0;
+    next.term = term;
+    next.orderBy = orderBy;
+    next.direction = direction;
+    next.perPage = perPage;
+    next.my = my;
+    next.shopId = shopId;
+    return next;
+}

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
 class JsonIn;
 
 // The paging state of a server-paged list. It is sent as the query of each
@@ -48,6 +50,12 @@ public:
     Json toJson() const;
     // The next state, read from a reply's "meta".
     static Pagination fromJson(const JsonIn &meta);
+    // The state of the next page after a reply whose paging record is
+    // `reply` (none: the list ends, "to" 0): its place in the list is the
+    // reply's, and it is asked as this one was (the reply's record says
+    // "id" for every list), with this one's term, order, direction, page
+    // size, "my" and shop, so that no page skips or repeats rows.
+    Pagination following(const std::optional<Pagination> &reply) const;
 
     bool operator==(const Pagination &) const = default;
 };

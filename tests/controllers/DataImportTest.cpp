@@ -16,6 +16,9 @@
 #include "database/objectbox/LocalKey.h"
 #include "database/objectbox/ObjectBox.h"
 #include "models/Customer.h"
+#include "models/Product.h"
+#include "models/Sell.h"
+#include "models/Stock.h"
 #include "models/Promotion.h"
 #include "models/Shop.h"
 #include "models/Warehouse.h"
@@ -885,6 +888,153 @@ TEST_F(DataImportTest, AStockFlaggedDuringThePullIsNotWrittenOver)
     EXPECT_FALSE(importer->outbox().contains(u"stocks"_s, u"2000"_s));
 }
 
+// A stock and a listing changed here are sent and taken, then changed here
+// again before their pull step: the second change is not written over by
+// the server's copy and goes with the next run. A send the server took is
+// not sent again when the pull after it failed: its mark follows what the
+// server confirmed.
+TEST_F(DataImportTest, ASecondChangeHereBeforeItsPullStepSurvivesAndATakenSendIsNotRepeated)
+{
+    serveEmptyLists({ u"/shop/stocks"_s, u"/v1/sells"_s, u"/customers"_s });
+    RecordService stocks(server, u"/api/shop/stocks"_s, u"id"_s);
+    stocks.hold(serverStock(2000));
+    RecordService listings(server, u"/api/v1/sells"_s, u"id"_s);
+    listings.hold(QJsonObject { { u"id"_s, 80 }, { u"shop_id"_s, 3 }, { u"type"_s, u"product"_s }, { u"type_id"_s, 81 },
+        { u"price"_s, 100 } });
+    Product shoe;
+    shoe.id = 81;
+    shoe.title = u"Shoe"_s;
+    shoe.toObjectBox(*objects->store);
+    const auto stockRow = [&] { return *objects->stockBox.query(objectbox::Stock_::uid.equals(u"2000"_s)).findFirst(); };
+    const auto listingRow = [&] { return *objects->sellBox.query(objectbox::Sell_::uid.equals(u"80"_s)).findFirst(); };
+    // A change made here: the amount and the price, marked.
+    const auto changeHere = [&](int amount, double price) {
+        objectbox::Stock stock = objects->stockBox.query(objectbox::Stock_::uid.equals(u"2000"_s)).findFirst().value_or(objectbox::Stock {});
+        stock.uid = u"2000"_s;
+        stock.shopId = 3;
+        stock.amount = amount;
+        stock.unsaved = 1;
+        objects->stockBox.put(stock);
+        objectbox::Sell listing = objects->sellBox.query(objectbox::Sell_::uid.equals(u"80"_s)).findFirst().value_or(objectbox::Sell {});
+        listing.uid = u"80"_s;
+        listing.shopId = 3;
+        listing.type = u"product"_s;
+        listing.typeId = 81;
+        listing.price = price;
+        listing.unsaved = 1;
+        objects->sellBox.put(listing);
+    };
+    changeHere(7, 150);
+    // The second change, made while the customers come in: after the push,
+    // before the listings' and the stocks' steps.
+    bool changeAgain = true;
+    server.handle("GET", u"/api/customers"_s, [&](const FakeRequest &) {
+        if (std::exchange(changeAgain, false))
+            changeHere(9, 175);
+        return FakeReply::json(R"({"data":[]})");
+    });
+    // Taken by the server; its copy comes with the pull.
+    QList<int> stockSent;
+    QList<double> listingSent;
+    DataImport::Dependencies uses;
+    uses.store = objects->store;
+    uses.sendStock = [&](Stock s) -> QCoro::Task<bool> {
+        stockSent << int(s.amount);
+        co_return true;
+    };
+    uses.sendProduct = [&](Product p) -> QCoro::Task<bool> {
+        listingSent << double(p.id);
+        co_return true;
+    };
+    DataImport importing(std::move(uses));
+    const auto run = [&] {
+        importing.open(3);
+        WAIT_FOR(!importing.busy());
+    };
+
+    run();
+    EXPECT_EQ(stockSent, QList<int> { 7 });
+    EXPECT_EQ(listingSent.size(), 1);
+    EXPECT_EQ(stockRow().amount, 9) << "the server's copy was written over the second change";
+    EXPECT_EQ(stockRow().unsaved, 1);
+    EXPECT_EQ(listingRow().price, 175) << "the server's copy was written over the second change";
+    EXPECT_EQ(listingRow().unsaved, 1);
+
+    run();
+    EXPECT_EQ(stockSent, (QList<int> { 7, 9 }));
+    EXPECT_EQ(listingSent.size(), 2);
+    EXPECT_EQ(stockRow().unsaved, 0);
+    EXPECT_EQ(listingRow().unsaved, 0);
+
+    // Taken, and the pulls after it fail: nothing waits, nothing goes twice.
+    changeHere(11, 200);
+    stocks.failPage = 1;
+    listings.failPage = 1;
+    run();
+    EXPECT_EQ(stockSent, (QList<int> { 7, 9, 11 }));
+    EXPECT_EQ(listingSent.size(), 3);
+    EXPECT_EQ(stockRow().unsaved, 0);
+    EXPECT_EQ(listingRow().unsaved, 0);
+    stocks.comeBack();
+    listings.comeBack();
+    run();
+    EXPECT_EQ(stockSent.size(), 3) << "a send the server took went again";
+    EXPECT_EQ(listingSent.size(), 3) << "a send the server took went again";
+}
+
+// Opening the page of another shop while a run of the first is under way
+// ends that run at its next safe point and imports the shop opened: every
+// request after the switch is for it, its rows all finish, and the waiting
+// orders of both shops are on the server once each.
+TEST_F(DataImportTest, OpeningAnotherShopsPageMidRunImportsThatShop)
+{
+    serveEmptyLists({ u"/v1/shops/3"_s });
+    server.on("GET", u"/api/v1/shops/3"_s, FakeReply::json(R"({"id":3,"title":"Boutique","currency_code":"XAF"})").delayed(400));
+    // Slower than shop 3's, so the first shop's late reply has come (and
+    // changed nothing) by the time shop 4's run ends.
+    server.on("GET", u"/api/v1/shops/4"_s,
+        FakeReply::json(R"({"id":4,"title":"Annexe","currency_code":"XAF"})").delayed(800));
+    RecordService service(server, u"/api/orders"_s, u"reference"_s);
+    localOrder(u"O3"_s, 3).toObjectBox(*objects->store);
+    localOrder(u"O4"_s, 4).toObjectBox(*objects->store);
+
+    importer->open(3);
+    WAIT_FOR(requestsTo(u"/v1/shops/3"_s) == 1);
+    const qsizetype before = server.requestCount();
+    importer->open(4);
+    EXPECT_EQ(importer->shopId(), 4);
+    WAIT_FOR(!importer->busy());
+    EXPECT_EQ(importer->shopId(), 4);
+
+    const QList<FakeRequest> all = server.requests();
+    QStringList otherShop;
+    for (qsizetype i = before; i < all.size(); ++i) {
+        const FakeRequest &r = all.at(i);
+        if (r.method == "GET" && (r.queryValue(u"shop_id"_s) == u"3" || r.path == u"/api/v1/shops/3"))
+            otherShop << r.path;
+    }
+    EXPECT_EQ(otherShop, QStringList {}) << "shop 3 was imported after shop 4's page opened";
+    EXPECT_EQ(requestsTo(u"/v1/shops/4"_s), 1);
+    for (int step = 0; step < DataImport::StepCount; ++step)
+        EXPECT_TRUE(importer->steps().at(step).done) << step;
+    EXPECT_EQ(importer->steps().at(DataImport::ShopStep).pulled, 1);
+    EXPECT_TRUE(service.holds(u"O3"_s));
+    EXPECT_TRUE(service.holds(u"O4"_s));
+    EXPECT_EQ(service.stored(), 2);
+
+    // "Start" now imports the shop whose page is open.
+    const qsizetype again = server.requestCount();
+    importer->start();
+    WAIT_FOR(!importer->busy());
+    bool sawFour = false;
+    const QList<FakeRequest> later = server.requests();
+    for (qsizetype i = again; i < later.size(); ++i) {
+        EXPECT_NE(later.at(i).path, u"/api/v1/shops/3"_s);
+        sawFour = sawFour || later.at(i).path == u"/api/v1/shops/4";
+    }
+    EXPECT_TRUE(sawFour);
+}
+
 // The stocks step cut on its third page removes nothing; the next whole run
 // removes only the settled stocks the server no longer has.
 TEST_F(DataImportTest, StocksCutOnTheThirdPageRemoveNothingAndTheNextRunClearsRight)
@@ -942,12 +1092,14 @@ protected:
         listing.shops = &wired->shops;
         listing.objects = objects;
         listing.messages = &wired->messages;
+        listing.outbox = store->container(u"outbox"_s);
         customers = std::make_unique<CustomerController>(listing);
         promotions = std::make_unique<PromotionController>(listing);
         WarehouseController::Dependencies branching;
         branching.data = data;
         branching.shops = &wired->shops;
         branching.messages = &wired->messages;
+        branching.outbox = store->container(u"outbox"_s);
         branches = std::make_unique<WarehouseController>(std::move(branching));
         DataImport::Dependencies uses;
         uses.store = objects->store;
@@ -1076,6 +1228,70 @@ TEST_F(KeptKindsImportTest, AFirstSaveWhoseReplyWasLostIsHeldOnceAfterTheNextImp
     expectHeldOnce({ { customerService.get(), customerService->keys().value(0) },
         { branchService.get(), branchService->keys().value(0) },
         { promotionService.get(), promotionService->keys().value(0) } });
+}
+
+// A customer, a branch and a promotion the server knows, changed here while
+// the server cannot be reached, each saved through its own controller: an
+// import whose sends are refused pulls the server's copies and writes none
+// over the changes; the next one sends each change once, and afterwards the
+// service and the store hold the changed record once, under its id.
+TEST_F(KeptKindsImportTest, ChangesKeptHereOfRecordsTheServerKnowsAreSentAndNeverWrittenOver)
+{
+    customerService->hold(QJsonObject { { u"id"_s, 40 }, { u"name"_s, u"Ama"_s }, { u"shop_id"_s, 3 } });
+    branchService->hold(QJsonObject { { u"id"_s, 50 }, { u"name"_s, u"Akwa"_s }, { u"shop_id"_s, 3 } });
+    promotionService->hold(QJsonObject { { u"id"_s, 60 }, { u"name"_s, u"Two for one"_s }, { u"shop_id"_s, 3 } });
+    runImport();
+    ASSERT_EQ(objects->customerBox.count(), 1u);
+    ASSERT_EQ(objects->warehouseBox.count(), 1u);
+    ASSERT_EQ(objects->promotionBox.count(), 1u);
+    const auto storedCustomer = [&] { return Customer::fromObjectBox(*objects->store, *objects->customerBox.query(objectbox::Customer_::uid.equals(u"40"_s)).findFirst()); };
+    const auto storedBranch = [&] { return Warehouse::fromObjectBox(*objects->warehouseBox.query(objectbox::Warehouse_::uid.equals(u"50"_s)).findFirst()); };
+    const auto storedPromotion = [&] { return Promotion::fromObjectBox(*objects->store, *objects->promotionBox.query(objectbox::Promotion_::uid.equals(u"60"_s)).findFirst()); };
+    ASSERT_EQ(storedCustomer().name, u"Ama"_s);
+
+    // Offline: every post is cut before it reaches the service.
+    for (RecordService *service : { customerService.get(), branchService.get(), promotionService.get() })
+        service->acceptBeforeCut = 0;
+    customers->list().setCurrent(storedCustomer());
+    customers->setText(u"name"_s, u"Ama (changed here)"_s);
+    customers->save(true);
+    WAIT_EQ(storedCustomer().name, u"Ama (changed here)"_s);
+    branches->setWarehouse(storedBranch());
+    branches->setName(u"Akwa (changed here)"_s);
+    QCoro::waitFor(branches->save());
+    promotions->setPromotion(storedPromotion());
+    promotions->setText(u"name"_s, u"en"_s, u"Two for one (changed here)"_s);
+    QCoro::waitFor(promotions->saveNow());
+    ASSERT_EQ(storedBranch().name, u"Akwa (changed here)"_s);
+    ASSERT_EQ(storedPromotion().name, u"Two for one (changed here)"_s);
+
+    // Online again, the sends refused: the pull brings the server's copies.
+    for (RecordService *service : { customerService.get(), branchService.get(), promotionService.get() }) {
+        service->comeBack();
+        service->refuseWith = 500;
+    }
+    runImport();
+    EXPECT_EQ(storedCustomer().name, u"Ama (changed here)"_s) << "the pull wrote the server's copy over the change";
+    EXPECT_EQ(storedBranch().name, u"Akwa (changed here)"_s) << "the pull wrote the server's copy over the change";
+    EXPECT_EQ(storedPromotion().name, u"Two for one (changed here)"_s) << "the pull wrote the server's copy over the change";
+
+    for (RecordService *service : { customerService.get(), branchService.get(), promotionService.get() })
+        service->comeBack();
+    runImport();
+    EXPECT_EQ(customerService->record(u"40"_s).value(u"name"_s).toString(), u"Ama (changed here)"_s);
+    EXPECT_EQ(branchService->record(u"50"_s).value(u"name"_s).toString(), u"Akwa (changed here)"_s);
+    // A promotion's name goes as its languages' map.
+    EXPECT_TRUE(promotionService->record(u"60"_s).value(u"name"_s).toString().contains(u"Two for one (changed here)"_s));
+    expectHeldOnce({ { customerService.get(), u"40"_s }, { branchService.get(), u"50"_s },
+        { promotionService.get(), u"60"_s } });
+    EXPECT_EQ(storedCustomer().name, u"Ama (changed here)"_s);
+    EXPECT_EQ(storedBranch().name, u"Akwa (changed here)"_s);
+    EXPECT_TRUE(storedPromotion().name.contains(u"Two for one (changed here)"_s));
+
+    // Delivered: nothing waits any more, so the next import sends nothing.
+    const int posted = customerService->posts() + branchService->posts() + promotionService->posts();
+    runImport();
+    EXPECT_EQ(customerService->posts() + branchService->posts() + promotionService->posts(), posted);
 }
 
 } // namespace

@@ -99,3 +99,32 @@ TEST(PaginationTest, BadMetaFailsAndReplacesNothing)
         { R"({"per_page": 20, "direction": 1})", Outcome::TypeError, "direction" },
     });
 }
+
+// The next page takes its place from the reply and its order from the list:
+// term, order, direction, page size, "my" and shop as asked; no reply ends it.
+TEST(PaginationTest, TheNextPageIsAskedAsThisOneWas)
+{
+    Pagination asked;
+    asked.orderBy = u"updated_at"_s;
+    asked.direction = u"ASC"_s;
+    asked.term = u"wax"_s;
+    asked.perPage = 25;
+    asked.my = true;
+    asked.shopId = 42;
+    const Pagination reply
+        = readText<Pagination>(R"({"current_page": 1, "to": 25, "per_page": 20, "total": 75, "shop_id": "7"})");
+    const Pagination next = asked.following(reply);
+    EXPECT_EQ(next.page, 2);
+    EXPECT_EQ(next.to, 25);
+    EXPECT_EQ(next.total, 75);
+    EXPECT_EQ(next.orderBy, u"updated_at");
+    EXPECT_EQ(next.direction, u"ASC");
+    EXPECT_EQ(next.term, u"wax");
+    EXPECT_EQ(next.perPage, 25);
+    EXPECT_TRUE(next.my);
+    EXPECT_EQ(next.shopId, 42);
+
+    const Pagination ended = asked.following(std::nullopt);
+    EXPECT_EQ(ended.to, 0);
+    EXPECT_EQ(ended.orderBy, u"updated_at");
+}

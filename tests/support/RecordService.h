@@ -79,6 +79,8 @@ public:
     // Posts of `key` that arrived after the service had answered it with a 2xx.
     int postsAfterAnswer(const QString &key) const { return m_afterAnswer.value(key); }
     int posts() const { return m_posts; }
+    // Changes of `key` taken after it was first stored.
+    int changes(const QString &key) const { return m_changes.value(key); }
 
 private:
     FakeReply post(const FakeRequest &request)
@@ -98,6 +100,15 @@ private:
             if (!QDateTime::fromString(body.value(QStringLiteral("created_at")).toString(), Qt::ISODateWithMs).isValid())
                 body.insert(QStringLiteral("created_at"), QStringLiteral("2024-03-05T09:07:02.000Z"));
             hold(body);
+        } else {
+            // A change of a record it holds: the values sent replace the
+            // held ones, its id and first stamp stay.
+            QJsonObject held = m_records.value(key);
+            for (auto field = body.constBegin(); field != body.constEnd(); ++field)
+                if (field.key() != QStringLiteral("id") && field.key() != QStringLiteral("created_at"))
+                    held.insert(field.key(), field.value());
+            m_records.insert(key, held);
+            ++m_changes[key];
         }
         ++m_taken;
         if (cutAfterStoring || (onStored && onStored(key)))
@@ -106,11 +117,22 @@ private:
         return FakeReply::json(QJsonDocument(m_records.value(key)).toJson(QJsonDocument::Compact));
     }
 
-    // The client key as text, a number's too (a stock's is its id).
+    // The client key as text, a number's too (a stock's is its id). A
+    // record sent without one but with the id of a record held (a change of
+    // a record the service knows) is that record.
     QString keyOf(const QJsonObject &record) const
     {
         const QJsonValue key = record.value(m_key);
-        return key.isDouble() ? QString::number(key.toInteger()) : key.toString();
+        const QString text = key.isDouble() ? QString::number(key.toInteger()) : key.toString();
+        if (!text.isEmpty())
+            return text;
+        const qint64 id = record.value(QStringLiteral("id")).toVariant().toLongLong();
+        if (id <= 0)
+            return text;
+        for (auto held = m_records.constBegin(); held != m_records.constEnd(); ++held)
+            if (held.value().value(QStringLiteral("id")).toInteger() == id)
+                return held.key();
+        return QString::number(id);
     }
 
     // A JSON body as it is; a multipart form's text fields as the service
@@ -167,4 +189,5 @@ private:
     QHash<QString, QJsonObject> m_records;
     QHash<QString, bool> m_answered;
     QHash<QString, int> m_afterAnswer;
+    QHash<QString, int> m_changes;
 };

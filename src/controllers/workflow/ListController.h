@@ -263,14 +263,16 @@ public:
     // "https://<web host>/businesses/<shop>/<kind>/<key>" (+ the shop query).
     QString shareLink(const R &record, bool withQuery) const;
 
+    // A save's outcome in the import's outbox: accepted clears the marks of
+    // the record sent and of the server's copy, anything else marks the sent
+    // one. Public for the kinds whose controllers save by themselves.
+    void settle(const R &sent, const R *placed);
+
 private:
     // A step or a cancel the server did not take: its message, else why.
     void tellRefused(const ApiRefusal &refusal) const;
     void merge(const R &record, bool atFront);
     void keep(const R &record);
-    // A save's outcome in the import's outbox: accepted clears the marks of
-    // the record sent and of the server's copy, anything else marks the sent one.
-    void settle(const R &sent, const R *placed);
     bool sameRecord(const R &a, const R &b) const;
     QString currency() const;
     MessageService *messages() const;

@@ -362,9 +362,7 @@ template<class R> QCoro::Task<bool> ListController<R>::searchFromServer(qint64 s
         }
         self->tell(Change::Total);
         if (page.meta) {
-            const QString term = self->pagination.term;
-            self->pagination = *page.meta;
-            self->pagination.term = term;
+            self->pagination = self->pagination.following(page.meta);
             self->pagination.shopId = shopId;
             self->tell(Change::Paging);
         }
@@ -475,8 +473,7 @@ QCoro::Task<std::optional<typename ListController<R>::TablePage>> ListController
             qInfo().noquote() << kind + QStringLiteral(": table page refused:") << result.refusal().bodyExcerpt();
         co_return std::nullopt;
     }
-    TablePage out { result.value().data, result.value().meta ? *result.value().meta : paging };
-    out.paging.term = paging.term;
+    TablePage out { result.value().data, result.value().meta ? paging.following(result.value().meta) : paging };
     out.paging.shopId = shopId;
     co_return out;
 }

@@ -20,13 +20,19 @@ bool isBlankTerm(const QString &text)
     return text.trimmed().isEmpty();
 }
 
-// One alternative of the order search: the reference in any case, the
-// description as written, the search text in any case.
+// The text condition of a list: one of the properties holds the term, in
+// any case, as the server's search finds a part of a name however it is
+// typed.
+template<typename... Contained> Condition termGroup(const QString &term, const Contained &...contained)
+{
+    return Condition::any({ contained.contains(term, Qt::CaseInsensitive)... });
+}
+
+// One alternative of the order search: the reference, the description or
+// the search text holds it.
 Condition orderTermGroup(const QString &text)
 {
-    return Condition::any({ SaleOrder_::reference.equals(text, Qt::CaseInsensitive),
-        SaleOrder_::description.contains(text, Qt::CaseSensitive),
-        SaleOrder_::indexes.contains(text, Qt::CaseInsensitive) });
+    return termGroup(text, SaleOrder_::reference, SaleOrder_::description, SaleOrder_::indexes);
 }
 
 Condition orderListCondition(const OrderFilter &f)
@@ -48,14 +54,6 @@ Condition orderListCondition(const OrderFilter &f)
         if (!isBlankTerm(word))
             parts.push_back(orderTermGroup(word));
     return Condition::all(std::move(parts));
-}
-
-// The text condition of every other list: the first property equals the
-// term with case, or another one contains it without regard to case.
-template<typename Equal, typename... Contained>
-Condition termGroup(const QString &term, const Equal &equal, const Contained &...contained)
-{
-    return Condition::any({ equal.equals(term, Qt::CaseSensitive), contained.contains(term, Qt::CaseInsensitive)... });
 }
 
 Condition returnListCondition(const ReturnFilter &f)

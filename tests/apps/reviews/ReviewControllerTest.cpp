@@ -61,7 +61,9 @@ TEST_F(ReviewControllerTest, TheRoutesRecordIsAskedForAndLaterPagesFollowOn)
     controller.loadMore();
     ASSERT_TRUE(server.waitForRequests(2));
     EXPECT_EQ(server.lastRequest().queryValue(u"page"_s), u"2");
-    EXPECT_EQ(server.lastRequest().queryValue(u"order_by"_s), u"id");
+    // In the list's own order, not the "id" the reply's paging record says.
+    EXPECT_EQ(server.lastRequest().queryValue(u"order_by"_s), u"updated_at");
+    EXPECT_EQ(server.lastRequest().queryValue(u"direction"_s), u"DESC");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !controller.loading(); }));
     // The repeated id replaces its entry; the list stays newest first.
     EXPECT_EQ(titles(), (QStringList { u"Renamed"_s, u"Mid"_s, u"Old"_s }));

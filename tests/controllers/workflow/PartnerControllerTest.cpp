@@ -141,6 +141,15 @@ TYPED_TEST(PartnerListTest, theListQueryKeepsThePagingOrderAndSendsOneStatusOnly
     this->server.on("GET", K::list, FakeReply::json(page({}, 1)));
     this->controller->loadData(3, false);
     ASSERT_TRUE(settles([&] { return this->server.requestCount() == 1 && !this->controller->loading(); }));
+    // The next page keeps the list's order, whatever the reply's paging
+    // record says ("id"): else rows would be skipped or shown twice.
+    this->controller->more(3);
+    ASSERT_TRUE(settles([&] { return this->server.requestCount() == 2 && !this->controller->loading(); }));
+    EXPECT_EQ(this->server.lastRequest().queryValue(u"page"_s), u"2"_s);
+    EXPECT_EQ(this->server.lastRequest().queryValue(u"order_by"_s), u"updated_at"_s);
+    EXPECT_EQ(this->server.lastRequest().queryValue(u"direction"_s), u"DESC"_s);
+    this->controller->loadData(3, false);
+    ASSERT_TRUE(settles([&] { return this->server.requestCount() == 3 && !this->controller->loading(); }));
     FakeRequest request = this->server.lastRequest();
     QStringList keys;
     for (const auto &item : request.query.queryItems())
@@ -157,7 +166,7 @@ TYPED_TEST(PartnerListTest, theListQueryKeepsThePagingOrderAndSendsOneStatusOnly
     this->controller->setFilterByDate(true);
     this->controller->setDateStart(QDateTime(QDate(2024, 3, 1), QTime(0, 0)));
     this->controller->loadData(3, false);
-    ASSERT_TRUE(settles([&] { return this->server.requestCount() == 2 && !this->controller->loading(); }));
+    ASSERT_TRUE(settles([&] { return this->server.requestCount() == 4 && !this->controller->loading(); }));
     request = this->server.lastRequest();
     EXPECT_EQ(request.queryValue(u"status"_s), u"-1"_s);
     EXPECT_EQ(request.queryValue(u"date_start"_s), u"2024-03-01 00:00:00.000"_s);

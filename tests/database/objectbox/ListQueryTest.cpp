@@ -64,7 +64,9 @@ TEST_F(ListQueryTest, CustomersByTermStatusBranchAndDate)
         // An empty term is contained in every stored text.
         { "empty term", { .shopId = 1 }, keys({ "2", "1" }) },
         { "name with case", { .shopId = 1, .term = QStringLiteral("Awa") }, keys({ "1" }) },
-        { "name in other case", { .shopId = 1, .term = QStringLiteral("awa") }, {} },
+        // A part of the name in any case, as the server finds it.
+        { "name in other case", { .shopId = 1, .term = QStringLiteral("awa") }, keys({ "1" }) },
+        { "part of the name", { .shopId = 1, .term = QStringLiteral("INTO") }, keys({ "2" }) },
         { "email in any case", { .shopId = 1, .term = QStringLiteral("bintou@") }, keys({ "2" }) },
         { "every status", { .shopId = 1, .status = -2 }, keys({ "2", "1" }) },
         { "status -1", { .shopId = 1, .status = -1 }, keys({ "2" }) },
@@ -161,7 +163,7 @@ TEST_F(ListQueryTest, ListingsByPriceTypeAndTermLatestStoredFirst)
         { "bounds reversed", { .shopId = 1, .lowerPrice = 500, .upperPrice = 200 }, keys({ "500", "200" }) },
         { "type in any case", { .shopId = 1, .type = QStringLiteral("PROD") }, keys({ "600", "200", "0" }) },
         { "description with case", { .shopId = 1, .term = QStringLiteral("Sac") }, keys({ "0" }) },
-        { "description in other case", { .shopId = 1, .term = QStringLiteral("sac") }, {} },
+        { "description in other case", { .shopId = 1, .term = QStringLiteral("sac") }, keys({ "0" }) },
     };
     for (const auto &c : cases)
         EXPECT_EQ(keysOf<Sell>(&ObjectBox::getSellsPaginated, &ObjectBox::getSellsCount, box(), c.filter, price),
@@ -189,12 +191,12 @@ TEST_F(ListQueryTest, StocksByLevelStateAndSku)
     EXPECT_EQ(list({ .shopId = 1 }), keys({ "2", "1", "0" }));
     EXPECT_EQ(list({ .shopId = 1, .levelState = QStringLiteral("low") }), keys({ "0" }));
     EXPECT_EQ(list({ .shopId = 1, .term = QStringLiteral("SKU-1") }), keys({ "1" }));
-    EXPECT_EQ(list({ .shopId = 1, .term = QStringLiteral("sku-1") }), QStringList());
+    EXPECT_EQ(list({ .shopId = 1, .term = QStringLiteral("sku-1") }), keys({ "1" }));
     EXPECT_EQ(list({ .shopId = 1, .term = QStringLiteral("WAX") }), keys({ "2", "1", "0" }));
 }
 
-// Each of the other lists: its own key searched with case, its own search
-// texts without, its own date for range and order, its own filter.
+// Each of the other lists: its own key and search texts searched in any
+// case, its own date for range and order, its own filter.
 TEST_F(ListQueryTest, EveryOtherListSearchesAndSortsByItsOwnProperties)
 {
     for (int i = 1; i <= 2; ++i) {
@@ -253,7 +255,7 @@ TEST_F(ListQueryTest, EveryOtherListSearchesAndSortsByItsOwnProperties)
         keys({ "K-1" }));
     EXPECT_EQ(keysOf<Return>(&ObjectBox::getReturnsPaginated, &ObjectBox::getReturnsCount, box(),
                   ReturnFilter { .shopId = 1, .term = QStringLiteral("k-1") }, returnKey),
-        QStringList());
+        keys({ "K-1" }));
     EXPECT_EQ(keysOf<Return>(&ObjectBox::getReturnsPaginated, &ObjectBox::getReturnsCount, box(),
                   ReturnFilter { .shopId = 1, .customers = { 2 } }, returnKey),
         keys({ "K-2" }));

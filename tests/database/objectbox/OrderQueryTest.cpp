@@ -73,8 +73,9 @@ TEST_F(OrderQueryTest, TermMatchesTheWholeTermAndEachOfItsWords)
         { "   ", refs({ "D-400", "C-300", "B-200", "A-100" }) },
         // The reference in any case.
         { "a-100", refs({ "A-100" }) },
-        // In capitals only in the description: the word group wants it lower-cased there.
-        { "VERT", {} },
+        // In capitals only in the description: found there in any case, as
+        // the server finds it.
+        { "VERT", refs({ "C-300" }) },
         // Found in the search text, in any case.
         { "CHAPEAU", refs({ "C-300" }) },
         { "robe", refs({ "A-100" }) },

@@ -287,7 +287,7 @@ QCoro::Task<> ChatController::getChatsFromServer()
     if (!reply.ok())
         co_return;
     if (reply->meta)
-        m_pagination = *reply->meta;
+        m_pagination = m_pagination.following(reply->meta);
     QList<qint64> ids;
     for (Chat fresh : reply->data) {
         ids.append(fresh.id);
@@ -319,10 +319,7 @@ QCoro::Task<std::optional<Pagination>> ChatController::loadLatestMessagesFromSer
     const ApiResult<Page<Message>> reply = co_await std::move(asking);
     if (!self || !reply.ok())
         co_return std::nullopt;
-    Pagination next;
-    next.to = 0;
-    if (reply->meta)
-        next = *reply->meta;
+    const Pagination next = paging.following(reply->meta);
     bool metKnown = false;
     const QList<Message> &page = reply->data;
     for (qsizetype i = page.size() - 1; i >= 0; --i) {

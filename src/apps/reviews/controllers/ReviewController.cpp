@@ -111,12 +111,7 @@ QCoro::Task<> ReviewController::fetchReviews()
         qInfo().noquote() << reply.refusal().statusText;
         co_return;
     }
-    Pagination next;
-    next.perPage = m_pagination.perPage;
-    next.to = 0;
-    if (reply->meta)
-        next = *reply->meta;
-    m_pagination = next;
+    m_pagination = m_pagination.following(reply->meta);
     for (const Review &r : reply->data)
         merge(r);
     sortAndShow();
