@@ -548,6 +548,47 @@ TEST_F(BusinessHomeTest, TheHomeActionSheetsEntriesAndScansLeadSomewhere)
     WAIT_FOR(!popupOpen("actionSheet"));
 }
 
+// The figure cards at the head of the workflow lists only show the shop's
+// figures: none takes a press.
+TEST_F(BusinessHomeTest, TheListsFigureCardsTakeNoPress)
+{
+    ASSERT_NO_FATAL_FAILURE(start(390));
+    ASSERT_NO_FATAL_FAILURE(signInLocally({ u"shop_admin"_s }, {}));
+    const struct
+    {
+        const char *route, *cards;
+    } lists[] = {
+        { "/businesses/2/batches", "batchesFigures" },
+        { "/businesses/2/customers", "customerCounters" },
+        { "/businesses/2/expenses", "expensesFigures" },
+        { "/businesses/2/purchases", "purchasesFigures" },
+        { "/businesses/2/returns", "returnsFigures" },
+        { "/businesses/2/suppliers", "supplierCounters" },
+    };
+    QString failures;
+    for (const auto &list : lists) {
+        router()->offAll(QString::fromUtf8(list.route));
+        QQuickItem *cards = nullptr;
+        if (!QTest::qWaitFor([&] { return (cards = find(QString::fromUtf8(list.cards))) != nullptr; }, 5000)) {
+            failures += QString::fromUtf8(list.cards) + u" not shown; "_s;
+            continue;
+        }
+        QList<QObject *> pressable;
+        const std::function<void(QObject *)> walk = [&](QObject *o) {
+            const QMetaObject *m = o->metaObject();
+            if (m->indexOfSignal("tapped(int)") >= 0 || m->indexOfSignal("clicked()") >= 0
+                || (o->inherits("QQuickTapHandler") && o->property("enabled").toBool()))
+                pressable.append(o);
+            for (QObject *child : o->children())
+                walk(child);
+        };
+        walk(cards);
+        if (!pressable.isEmpty())
+            failures += QString::fromUtf8(list.cards) + u" takes presses; "_s;
+    }
+    EXPECT_TRUE(failures.isEmpty()) << failures.toStdString();
+}
+
 // The wide dashboard's deliveries panel: per period, the deliveries counted
 // over it, then that period's top cities, quarters, receivers and agents;
 // its first chart asks the shop's delivery statistics by the hour of today.
