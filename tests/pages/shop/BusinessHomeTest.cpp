@@ -548,6 +548,22 @@ TEST_F(BusinessHomeTest, TheHomeActionSheetsEntriesAndScansLeadSomewhere)
     WAIT_FOR(!popupOpen("actionSheet"));
 }
 
+// The wide business home's picture switch turns the pictures of the
+// shop's lists off and on again, saying which.
+TEST_F(BusinessHomeTest, TheWideHomesPictureSwitchTurnsTheListsPicturesOffAndOn)
+{
+    ASSERT_NO_FATAL_FAILURE(start(1440));
+    ASSERT_NO_FATAL_FAILURE(signInLocally({ u"shop_admin"_s }, {}));
+    DataController *hub = DataController::instance();
+    ASSERT_TRUE(hub->showImages());
+    ASSERT_TRUE(tap(u"toggleImages"_s));
+    EXPECT_FALSE(hub->showImages());
+    EXPECT_TRUE(said().contains(u"Images are now off. Tap again to start seeing images"_s));
+    ASSERT_TRUE(tap(u"toggleImages"_s));
+    EXPECT_TRUE(hub->showImages());
+    EXPECT_TRUE(said().contains(u"You can now see images"_s));
+}
+
 // The figure cards at the head of the workflow lists only show the shop's
 // figures: none takes a press.
 TEST_F(BusinessHomeTest, TheListsFigureCardsTakeNoPress)
