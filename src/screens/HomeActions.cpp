@@ -4,11 +4,13 @@
 #include "controllers/BatchController.h"
 #include "controllers/CustomerController.h"
 #include "controllers/DeliveryController.h"
+#include "controllers/OrderController.h"
 #include "controllers/ProductController.h"
 #include "controllers/PurchaseController.h"
 #include "controllers/ReturnController.h"
 #include "controllers/SupplierController.h"
 
+#include "core/messages/Detached.h"
 #include "utils/Permissions.h"
 
 #include <QDateTime>
@@ -37,7 +39,7 @@ struct Entry
 
 constexpr Entry entryTable[] = {
     { u"New Product", u"Product", false, nullptr },
-    { u"New Order", u"Order", true, nullptr },
+    { u"New Order", u"Order", true, u"/new_order" },
     { u"New Delivery", u"Delivery", true, u"/new_delivery" },
     { u"New Collection", u"Collection", false, nullptr },
     { u"New Customer", u"Customer", false, u"/edit_customer/0" },
@@ -155,4 +157,19 @@ void HomeActions::prepare(const QString &key) const
         if (BatchController *batches = BatchController::instance())
             batches->prepareNew();
     }
+}
+
+QString HomeActions::start(const QString &key) const
+{
+    if (key == u"New Order") {
+        // The order's reference, branch and shop are the order controller's
+        // to make, as with the shop menu's "New Order".
+        if (OrderController *orders = OrderController::instance())
+            startDetached(orders->newOrder(), u"Starting a new order"_s, TellUser::Yes);
+        return {};
+    }
+    const QString route = routeForSession(key);
+    if (!route.isEmpty())
+        prepare(key);
+    return route;
 }

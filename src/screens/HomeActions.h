@@ -50,9 +50,8 @@ public:
     // Allowed entries in sheet order (HomeAction values).
     Q_INVOKABLE QVariantList entries() const;
 
-    // The route an entry opens for shop S (empty for "New Order", whose
-    // controller opens its own form). A product route carries its new uid,
-    // from which the product page makes the new product.
+    // The route an entry opens for shop S. A product route carries its new
+    // uid, from which the product page makes the new product.
     Q_INVOKABLE QString routeFor(const QString &key, int shopId, int userId) const;
     // The same for the session: the shop of the current shop account (0 for
     // any other account) and the signed-in user.
@@ -61,6 +60,10 @@ public:
     // fresh return, or a delivery, a purchase or a supply with a reference
     // free on this machine.
     Q_INVOKABLE void prepare(const QString &key) const;
+    // What a tap on an entry starts: the order controller makes the new
+    // order and opens its form itself (nothing is left to open); any other
+    // entry makes its record current and gives the route to open.
+    Q_INVOKABLE QString start(const QString &key) const;
 
     // The shop id, then year, month, day, hour, minute, second, then the order count.
     static QString deliveryReference(int shopId, const QDateTime &now, int orderCount);

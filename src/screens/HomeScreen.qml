@@ -5,6 +5,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Quorvel.Controllers
 import Quorvel.Chat
+import Quorvel.Tiles
 
 // The components of this file are made by loaders and views, which on this
 // Qt cannot make components bound to the file; unbound, the linter cannot
@@ -275,22 +276,34 @@ Page {
                         text: qsTr(modelData.key)
                         onClicked: {
                             actionSheet.close()
-                            const route = actions.routeForSession(modelData.key)
-                            if (route.length > 0) {
-                                actions.prepare(modelData.key)
+                            const route = actions.start(modelData.key)
+                            if (route.length > 0)
                                 Shell.to(route)
-                            }
                         }
-                        ToolButton {
-                            objectName: "scan_" + entry.modelData.key
+                        // Only the rows that end in them make the scanner
+                        // and the picture pick.
+                        Loader {
                             anchors.right: parent.right
                             anchors.rightMargin: 8
                             anchors.verticalCenter: parent.verticalCenter
-                            visible: entry.modelData.scan
-                            enabled: PageFiles.exists("qrc:/Quorvel/Orders/QrCodeScannerPage.qml")
-                            contentItem: Icon {
-                                name: "qr"
+                            active: entry.modelData.scan
+                            sourceComponent: ScanButton {
+                                objectName: "scan_" + entry.modelData.key
+                                onScanned: actionSheet.close()
+                            }
+                        }
+                        // A product of the shop started from pictures: its
+                        // form opens over the home, so the sheet goes.
+                        Loader {
+                            anchors.right: parent.right
+                            anchors.rightMargin: 16
+                            anchors.verticalCenter: parent.verticalCenter
+                            active: entry.modelData.key === "New Product"
+                            sourceComponent: NewProductFromImageWidget {
+                                objectName: "sheetNewProductFromImage"
+                                shop: ShopController.currentShop
                                 color: Themes.primary
+                                onStarted: actionSheet.close()
                             }
                         }
                     }

@@ -22,10 +22,15 @@ bool ChatWidgetOpener::installed()
 
 void ChatWidgetOpener::open(const QVariant &record, double id, const QString &type)
 {
+    openCountedAs(record, id, type, id);
+}
+
+void ChatWidgetOpener::openCountedAs(const QVariant &record, double id, const QString &type, double viewId)
+{
     if (!hook()) {
         qWarning().noquote() << QStringLiteral("chat: no chat to open the conversation about %1 %2 in")
                                     .arg(type, QString::number(qint64(id)));
         return;
     }
-    hook()(record, id, type);
+    hook()(record, id, type, viewId);
 }

@@ -20,10 +20,14 @@ class ChatWidgetOpener : public QObject
 public:
     using QObject::QObject;
 
-    using Hook = std::function<void(const QVariant &record, double id, const QString &type)>;
+    // `viewId`: the id the "chat_open_" view is counted under.
+    using Hook = std::function<void(const QVariant &record, double id, const QString &type, double viewId)>;
     static void install(Hook hook);
     static bool installed();
 
     // Opens the conversation about `record` of kind `type` and id `id`.
     Q_INVOKABLE static void open(const QVariant &record, double id, const QString &type);
+    // The same, the view counted under another id (the shopping list's
+    // "Negotiate Delivery Fee" counts the basket's and opens its cart's).
+    Q_INVOKABLE static void openCountedAs(const QVariant &record, double id, const QString &type, double viewId);
 };

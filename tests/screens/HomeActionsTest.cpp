@@ -69,7 +69,7 @@ TEST(HomeActions, RoutesOfTheEntries)
         { "New Supply", "/businesses/7/new_batch?&shop_id=7" },
         { "New Promotion", "/businesses/7/new_promotion?&shop_id=7" },
         { "New Return", "/businesses/7/new_return?&shop_id=7" },
-        { "New Order", "" },
+        { "New Order", "/businesses/7/new_order?&shop_id=7" },
     };
     for (const auto &row : table)
         EXPECT_EQ(actions.routeFor(QString::fromUtf8(row.key), 7, 3), QString::fromUtf8(row.route))

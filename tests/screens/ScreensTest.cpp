@@ -207,7 +207,7 @@ TEST_F(HomeScreenTest, ActionSheetListsOnlyAllowedEntries)
     EXPECT_EQ(h.find(u"action_New Product"_s), nullptr);
     ASSERT_NE(h.find(u"action_New Return"_s), nullptr);
     EXPECT_TRUE(h.find(u"scan_New Return"_s)->property("visible").toBool());
-    EXPECT_FALSE(h.find(u"scan_New Customer"_s)->property("visible").toBool());
+    EXPECT_EQ(h.find(u"scan_New Customer"_s), nullptr) << "a row without a scan makes no scanner";
 
     QSignalSpy nav(shell, SIGNAL(navigationRequested(QString, int)));
     ASSERT_TRUE(h.click(u"action_New Customer"_s));

@@ -21,7 +21,7 @@ ChatApp::~ChatApp() = default;
 
 void ChatApp::installEntries()
 {
-    ChatWidgetOpener::install(&ChatApp::chatTap);
+    ChatWidgetOpener::install(&ChatApp::chatTapCountedAs);
 }
 
 void ChatApp::openChat(const QVariant &record, qint64 id, const QString &type)
@@ -72,9 +72,14 @@ void ChatApp::openChat(
 
 void ChatApp::chatTap(const QVariant &record, double id, const QString &type)
 {
+    chatTapCountedAs(record, id, type, id);
+}
+
+void ChatApp::chatTapCountedAs(const QVariant &record, double id, const QString &type, double viewId)
+{
     Json view = Json::object();
     view.set(u"type", Json(u"chat_open_"_s + type));
-    view.set(u"id", Json(QString::number(qint64(id))));
+    view.set(u"id", Json(QString::number(qint64(viewId))));
     startDetached(ViewProvider::instance().postView(std::move(view)), u"Recording a chat opening"_s);
     openChat(record, qint64(id), type);
 }

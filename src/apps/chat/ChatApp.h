@@ -46,6 +46,8 @@ public:
     // The tap of a chat button or icon: the "chat_open_" + type view is
     // posted (not awaited), then the conversation opens.
     Q_INVOKABLE static void chatTap(const QVariant &record, double id, const QString &type);
+    // The same, the view counted under `viewId`.
+    static void chatTapCountedAs(const QVariant &record, double id, const QString &type, double viewId);
     // "Save" of the guest's dialog: the session's guest takes the fields
     // and is posted to "/guests" while the loader shows.
     Q_INVOKABLE static void saveGuest(const QString &name, const QString &username, const QString &tel);

@@ -28,16 +28,6 @@ void CartActions::chatAboutGroup() const
     ChatApp::openChat(QVariant::fromValue(basket), id, QStringLiteral("group"));
 }
 
-void CartActions::chatAboutCart(int cartIndex) const
-{
-    const GroupController *groups = GroupController::instance();
-    if (!groups || cartIndex < 0 || cartIndex >= groups->cartGroup().carts.size())
-        return;
-    const Cart &cart = groups->cartGroup().carts.at(cartIndex);
-    countView(QStringLiteral("chat_open_cart"), groups->cartGroup().id.value_or(0));
-    ChatApp::openChat(QVariant::fromValue(cart), cart.id.value_or(0), QStringLiteral("cart"));
-}
-
 void CartActions::chatAboutCheckout() const
 {
     const GroupController *groups = GroupController::instance();

@@ -7,9 +7,8 @@
 #include <QQmlEngine>
 #include <QString>
 
-// The basket's chats: about the whole group ("Negotiate Delivery Fee") or
-// about one shop's cart ("Negotiate With Shop"), each counted by the server
-// first.
+// The basket's chats about the whole group ("Negotiate Delivery Fee"),
+// counted by the server first; a shop's cart block opens its own.
 class CartActions : public QObject
 {
     Q_OBJECT
@@ -23,7 +22,6 @@ public:
     }
 
     Q_INVOKABLE void chatAboutGroup() const;
-    Q_INVOKABLE void chatAboutCart(int cartIndex) const;
     Q_INVOKABLE void chatAboutCheckout() const;
     // A group's and a payment's status, for the views' colours and locks.
     Q_INVOKABLE static int groupStatus(const Group &group) { return int(group.status); }

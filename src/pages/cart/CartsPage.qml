@@ -72,7 +72,6 @@ Page {
                         cartIndex: slot.index
                         record: slot.modelData
                         expanded: true
-                        onNegotiate: (cartIndex) => CartActions.chatAboutCart(cartIndex)
                     }
                     Item {
                         width: 1

@@ -392,8 +392,17 @@ void PrintConfigurationModel::change(const QString &key, const Json &value)
 
 void PrintConfigurationModel::write()
 {
-    if (m_settings)
-        m_settings->store(m_printer);
+    if (!m_settings)
+        return;
+    m_settings->store(m_printer);
+    // The prints that choose no template (an asset's label, a pushed order
+    // or stock) read the record stored under the group's own code: the one
+    // last set up here is the group's printer.
+    if (m_printer.code != m_group) {
+        Printer forGroup = m_printer;
+        forGroup.code = m_group;
+        m_settings->store(forGroup);
+    }
 }
 
 void PrintConfigurationModel::setLoading(bool loading)

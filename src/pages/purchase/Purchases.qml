@@ -92,6 +92,17 @@ Page {
                 text: qsTr("Add")
                 onClicked: page.add()
             }
+            // The wide table's printer settings of the purchase documents.
+            ToolButton {
+                objectName: "purchasesPrinterSettings"
+                visible: page.wide
+                text: "\u2699"
+                onClicked: Router.to("/printer_settings/purchase")
+            }
+            Item {
+                visible: page.wide
+                implicitWidth: 16
+            }
         }
     }
 

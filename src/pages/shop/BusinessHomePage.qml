@@ -126,6 +126,15 @@ Page {
                     actions.shopId = Qt.binding(() => board.shopId)
                 }
             }
+            // The pictures of the shop's lists and tiles, on or off, for
+            // those who edit the shop.
+            Loader {
+                active: page.wide && page.current.canEdit()
+                visible: active
+                sourceComponent: Component {
+                    ToggleImages {}
+                }
+            }
             Loader {
                 active: board.shopId > 0
                 visible: active

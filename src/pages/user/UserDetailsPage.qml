@@ -76,9 +76,14 @@ Column {
         height: 1
         color: card.Material.dividerColor
     }
-    ItemDelegate {
+    // The person's own words: a row to read, not to press.
+    Pane {
+        objectName: "userAbout"
         width: card.width
-        contentItem: Column {
+        padding: 16
+        background: null
+        Column {
+            width: parent.width
             Label { text: qsTr("About"); font.bold: true }
             Label {
                 width: parent.width

@@ -18,6 +18,21 @@ BottomSheet {
     property var shop: null
     property bool added: false
     property string addedSubtitle: ""
+    // The shop of the line just added, whose cart "Negotiate Delivery Fee"
+    // talks about.
+    property int addedShopId: 0
+
+    // The conversation about the added line's cart, counted under the basket.
+    function negotiateDeliveryFee() {
+        for (let i = 0; i < GroupController.carts.length; ++i) {
+            if (GroupController.cartShopId(i) === sheet.addedShopId) {
+                ChatWidgetOpener.openCountedAs(GroupController.carts[i], GroupController.cartIdAt(i), "cart",
+                    GroupController.cartGroupId)
+                return
+            }
+        }
+        console.warn("no cart of shop", sheet.addedShopId, "to negotiate about")
+    }
 
     initialChildSize: added ? 0.9 : 0.7
     minChildSize: 0.6
@@ -32,6 +47,7 @@ BottomSheet {
         function onLineAdded(line, title, subtitle, image) {
             sheet.title = title
             sheet.addedSubtitle = subtitle
+            sheet.addedShopId = line.shopId
             sheet.image = image
             sheet.added = true
             sheet.fraction = sheet.openFraction
@@ -89,7 +105,7 @@ BottomSheet {
                     icon.source: DrawnImages.icon("chat", Themes.primary)
                     onClicked: {
                         sheet.close()
-                        Shell.to("/cart")
+                        sheet.negotiateDeliveryFee()
                     }
                 }
                 MenuSeparator { Layout.fillWidth: true }

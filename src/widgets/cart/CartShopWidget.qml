@@ -22,8 +22,6 @@ Pane {
     readonly property string currency: record.currencyCode
     readonly property var lines: GroupController.cartLines(cartIndex)
 
-    signal negotiate(int cartIndex)
-
     width: parent ? parent.width : 300
     padding: 10
 
@@ -51,6 +49,7 @@ Pane {
                 font.weight: Font.Bold
             }
             ToolButton {
+                objectName: "cartExpand"
                 text: block.expanded ? "\u25B2" : "\u25BC"
                 onClicked: block.expanded = !block.expanded
             }
@@ -115,7 +114,8 @@ Pane {
             Button {
                 objectName: "negotiateWithShop"
                 text: qsTr("Negotiate With Shop")
-                onClicked: block.negotiate(block.cartIndex)
+                // The conversation with the shop about this cart.
+                onClicked: ChatWidgetOpener.open(block.record, GroupController.cartIdAt(block.cartIndex), "cart")
             }
             Item { Layout.fillWidth: true }
             Button {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Quorvel.Controllers
 import Quorvel.Tiles
 import Quorvel.Widgets
 import Quorvel.Records
@@ -43,9 +44,8 @@ Rectangle {
 
     // The pickers changed the collection's products or wishes.
     signal productsChanged(collection updated)
-    // Sharing and copying are the collection pages' work; the card asks.
+    // Sharing is the collection pages' work; the card asks.
     signal shareRequested(bool longLink)
-    signal copyRequested()
 
     readonly property collectionCard card: CollectionCards.card(collection, hasShop ? shop : CollectionCards.noShop(), hasWish)
     readonly property bool showsHeader: !small && header !== null
@@ -316,7 +316,7 @@ Rectangle {
                             text: qsTr("Confirm")
                             onClicked: {
                                 confirmCopy.close()
-                                tile.copyRequested()
+                                CollectionController.copy(tile.collection)
                             }
                         }
                     }

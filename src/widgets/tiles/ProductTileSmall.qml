@@ -125,6 +125,13 @@ Item {
                 text: visible ? qsTr("@count variants").replace("@count", layout.card.variants) : " "
                 font.pixelSize: 12
                 font.weight: Font.Light
+                // The product's variants page, not the product.
+                MouseArea {
+                    objectName: "variantsCountTap"
+                    anchors.fill: parent
+                    enabled: variants.visible
+                    onClicked: layout.tile.openVariants()
+                }
             }
         }
         ProductTileSlot {

@@ -1,4 +1,5 @@
 import QtQuick
+import Quorvel.Controllers
 import Quorvel.Records
 import Quorvel.Tiles
 import Quorvel.Widgets
@@ -64,6 +65,14 @@ Rectangle {
 
     function open() {
         ListingClicks.productClick(tile, tile.product, tile.collection)
+    }
+    // The variants page of the product, made its current one: what the page
+    // saves or deletes changes it and its listing.
+    function openVariants() {
+        ProductController.product = tile.product
+        const made = Qt.createComponent("ProductVariantsPopup.qml")
+        const view = made.createObject(tile.Window.window ? tile.Window.window.contentItem : tile) as ProductVariantsPopup
+        view.open()
     }
 
     implicitWidth: small ? 180 : 360

@@ -2,13 +2,18 @@ import QtQuick
 import QtQuick.Controls
 import Quorvel.Widgets
 
-// The QR scan of the workflow lists: a program path under "/businesses/"
+// The QR scan of the workflow lists and the home's "Select action" sheet: a program path under "/businesses/"
 // opens that route; a web address opens only once the user agrees; a cancel
 // or any other text opens nothing.
 ToolButton {
     id: scan
 
+    // The scanner gave its answer (a code, or "-1" when cancelled), before
+    // the code is acted on.
+    signal scanned(string code)
+
     function handle(code: string) {
+        scan.scanned(code)
         const kind = scanned.kindOf(code)
         if (kind === ScannedText.Route) {
             scanned.open(code, false)

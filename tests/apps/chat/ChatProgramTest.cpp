@@ -577,6 +577,41 @@ TEST_F(ChatProgramTest, InACartChatTheProposerSendsNineThousandAndTheOtherPartyA
     EXPECT_FALSE(shownItemUnder(find(u"messageBubble_p71"_s), u"discountAccept"_s));
 }
 
+// A cart conversation's title and the rows of its "Users" sheet lead
+// nowhere yet, so they take no tap; a product conversation's title opens
+// the product.
+TEST_F(ChatProgramTest, OnlyTitlesThatLeadSomewhereTakeATapAndMembersRowsTakeNone)
+{
+    start();
+    signIn();
+    server.on("GET", u"/api/messages"_s, FakeReply::json(messagesPage({}, 1, 0)));
+    server.on("POST", u"/api/chats/messages/reads"_s, FakeReply::json("[]"));
+    const auto titleTap = [this]() -> QObject * {
+        QQuickItem *title = find(u"chatTitle"_s);
+        if (!title)
+            return nullptr;
+        for (QObject *child : title->children())
+            if (child->inherits("QQuickTapHandler"))
+                return child;
+        return nullptr;
+    };
+    openHeld(R"({"id":40,"type":"cart","type_id":3,"users":[{"id":5,"name":"Awa","username":"awa"}],
+        "chatable":{"id":3,"shop_id":2,"currency_code":"XAF","total":10000,"amount":10000}})");
+    WAIT_FOR(titleTap());
+    EXPECT_FALSE(titleTap()->property("enabled").toBool());
+    ASSERT_TRUE(tap(u"chatMenu"_s));
+    ASSERT_TRUE(tap(u"chatUsers"_s));
+    WAIT_FOR(find(u"chatMember"_s));
+    EXPECT_TRUE(find(u"chatMember"_s)->property("text").toString().startsWith(u"Awa"_s));
+    EXPECT_LT(find(u"chatMember"_s)->metaObject()->indexOfSignal("clicked()"), 0) << "a member's row is no button";
+    QTest::keyClick(window, Qt::Key_Escape);
+
+    openHeld(R"({"id":41,"type":"product","type_id":3,"chatable":{"id":3,"title":"Shoe","price":1000}})");
+    WAIT_FOR(titleTap() && titleTap()->property("enabled").toBool());
+    ASSERT_TRUE(tap(u"chatTitle"_s));
+    WAIT_EQ(startUp->router()->location(), u"/products/3"_s);
+}
+
 // Each chat entry placed next to a record, pressed in the running program,
 // posts its view and opens the conversation about the record.
 TEST_F(ChatProgramTest, TheChatEntriesBesideRecordsPostTheirViewAndOpenTheConversation)

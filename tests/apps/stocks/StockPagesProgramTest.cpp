@@ -397,6 +397,11 @@ TEST_F(StockPagesProgramTest, TheAssetsRouteListsTheShopsAssets)
     WAIT_FOR(find(u"trackablesPageExport"_s));
     ASSERT_TRUE(nextFrame(window));
     EXPECT_EQ(stockWarnings, QStringList());
+
+    // The gear sets up the printer of the asset labels.
+    ASSERT_TRUE(click(find(u"trackablesPagePrinterSettings"_s)));
+    WAIT_EQ(startUp->router()->location(), u"/printer_settings/trackable"_s);
+    WAIT_FOR(find(u"printConfiguration"_s));
 }
 
 TEST_F(StockPagesProgramTest, TheImportSendsAStockKeptOnThisMachine)

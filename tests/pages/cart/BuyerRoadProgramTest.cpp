@@ -704,6 +704,47 @@ TEST_P(BuyerRoadProgramTest, basketRulesAndATopUp)
     EXPECT_EQ(checksAt, (QList<std::chrono::milliseconds> { std::chrono::seconds(5), std::chrono::seconds(10) }));
 }
 
+// The shopping list's chats: "Negotiate Delivery Fee" counts the basket's
+// opening and opens the conversation about the added line's cart; a cart
+// block's "Negotiate With Shop" counts and opens that cart's.
+TEST_P(BuyerRoadProgramTest, theShoppingListOpensTheCartsConversation)
+{
+    scriptBasket();
+    server.on("POST", u"/api/views"_s, FakeReply::json("{}"));
+    server.on("POST", u"/api/chats/0"_s, FakeReply::json(R"({"id":0,"type":"cart","type_id":7})"));
+    start();
+    const auto viewsPosted = [this](const char *view) {
+        const QList<FakeRequest> all = server.requests();
+        return std::count_if(all.cbegin(), all.cend(), [&](const FakeRequest &r) {
+            return r.path == u"/api/views" && Json::parse(r.body) == Json::parse(view);
+        });
+    };
+    QObject *sheet = openSheet(11, 3);
+    WAIT_FOR(find(u"buyNow"_s) && popupEntered(find(u"buyNow"_s)));
+    ASSERT_TRUE(click(find(u"buyNow"_s)));
+    WAIT_FOR(find(u"sheetNegotiate"_s) && popupEntered(find(u"sheetNegotiate"_s)));
+    ASSERT_TRUE(click(find(u"sheetNegotiate"_s)));
+    WAIT_EQ(startUp->router()->location(), u"/chats/0/cart/7"_s);
+    WAIT_EQ(viewsPosted(R"({"type":"chat_open_cart","id":"50"})"), 1);
+    WAIT_FOR(!sheet->property("visible").toBool());
+    WAIT_FOR(quiet() && !find(u"buyNow"_s));
+
+    // A second shop's line: the list's blocks, folded, open on a tap.
+    startUp->router()->back();
+    QObject *second = openSheet(12, 4);
+    WAIT_FOR(find(u"buyNow"_s) && popupEntered(find(u"buyNow"_s)));
+    ASSERT_TRUE(click(find(u"buyNow"_s)));
+    WAIT_EQ(groups->cartGroup().carts.size(), 2);
+    WAIT_FOR(find(u"sheetNegotiate"_s) && popupEntered(find(u"sheetNegotiate"_s)));
+    EXPECT_EQ(shownItemUnder(blockOf(1), u"negotiateWithShop"_s), nullptr);
+    ASSERT_TRUE(click(shownItemUnder(blockOf(1), u"cartExpand"_s)));
+    WAIT_FOR(shownItemUnder(blockOf(1), u"negotiateWithShop"_s));
+    ASSERT_TRUE(click(shownItemUnder(blockOf(1), u"negotiateWithShop"_s)));
+    WAIT_EQ(startUp->router()->location(), u"/chats/0/cart/8"_s);
+    WAIT_EQ(viewsPosted(R"({"type":"chat_open_cart","id":"8"})"), 1);
+    QMetaObject::invokeMethod(second, "close");
+}
+
 // Two sizes of one product in one cart: removing one line leaves the other.
 TEST_P(BuyerRoadProgramTest, removingOneVariantKeepsTheOthers)
 {

@@ -478,6 +478,69 @@ TEST_F(CollectionPagesTest, OnAPhoneTheCollectionsPageShowsEachCollectionAsItsTi
     EXPECT_EQ(tile->property("shop").value<Shop>().id, 5);
 }
 
+// "Copy this collection" on a card asks first: "Cancel" sends nothing;
+// "Confirm" sends the collection as a new one naming the original, and the
+// server's copy joins the person's collections.
+TEST_F(CollectionPagesTest, ACardsCopyIsConfirmedThenSentAndTheCopyListed)
+{
+    server.on("GET", u"/api/v1/collections"_s,
+        FakeReply::json(R"({"data":[{"id":7,"title":"Picnic","shop_id":5,"shop":{"id":5,"title":"Ama's"}}],)"
+                        R"("meta":{"to":0,"current_page":1,"per_page":10}})"));
+    server.on("POST", u"/api/v1/collections"_s, FakeReply::json(R"({"id":70,"title":"Picnic","user_id":12})"));
+    // The wide page shows the collections as cards.
+    window->setWidth(1440);
+    window->setHeight(900);
+    settle();
+    router()->to(u"/collections"_s);
+    WAIT_FOR(find(u"collectionCard"_s) != nullptr);
+    const auto press = [&](const QString &name) {
+        QQuickItem *item = nullptr;
+        const QObject *pages = window->findChild<QObject *>(u"pageStack"_s);
+        if (pages && !QTest::qWaitFor([&] { return !pages->property("busy").toBool(); }, 5000))
+            return false;
+        if (!QTest::qWaitFor([&] { return (item = find(name)) != nullptr && item->isEnabled(); }, 5000)
+            || !nextFrame(window) || !nextFrame(window))
+            return false;
+        item = find(name);
+        QTest::mouseClick(window, Qt::LeftButton, {},
+            item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        return true;
+    };
+    // The card's popups are its own objects (a grid's cells hang from no
+    // object of the window).
+    const auto opened = [&](const char *name) {
+        QQuickItem *card = find(u"collectionCard"_s);
+        if (!card)
+            return false;
+        for (QObject *o : card->findChildren<QObject *>(QString::fromUtf8(name)))
+            if (o->inherits("QQuickPopup") && o->property("opened").toBool())
+                return true;
+        return false;
+    };
+    const auto copyAsked = [&] {
+        if (!press(u"menuWidgetTap"_s) || !QTest::qWaitFor([&] { return opened("menuSheet"); }, 5000)
+            || !press(u"menuCopy"_s))
+            return false;
+        return QTest::qWaitFor([&] { return opened("confirmCopy"); }, 5000);
+    };
+
+    ASSERT_TRUE(copyAsked());
+    ASSERT_TRUE(press(u"copyCancel"_s));
+    WAIT_FOR(!opened("confirmCopy") && find(u"copyCancel"_s) == nullptr);
+    EXPECT_EQ(count("POST", u"/api/v1/collections"_s), 0);
+
+    ASSERT_TRUE(copyAsked());
+    ASSERT_TRUE(press(u"copyConfirm"_s));
+    WAIT_EQ(count("POST", u"/api/v1/collections"_s), 1);
+    const FakeRequest sent = requestTo("POST", u"/api/v1/collections"_s);
+    ASSERT_NE(sent.part("old"), nullptr);
+    EXPECT_EQ(sent.part("old")->data, "7");
+    ASSERT_NE(sent.part("title"), nullptr);
+    EXPECT_EQ(sent.part("title")->data, "Picnic");
+    WAIT_FOR(!collections->collections().isEmpty() && collections->collections().constFirst().id == 70);
+    WAIT_FOR(!MessageService::instance()->loaderOpen());
+}
+
 // The new-product entries of the products page, of a collection's page and
 // of a collection's products view: each starts a product of the person's
 // own (a uid of their id and, from a collection, the collection's id, the

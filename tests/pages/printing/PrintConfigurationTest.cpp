@@ -293,6 +293,24 @@ TEST_F(PrintConfigurationTest, APushedOrderOrStockJoinsTheShopsListsAndAnUnreada
     EXPECT_EQ(stocks.size(), 1);
 }
 
+// The prints that choose no template read the group's own record: each
+// change of a chosen template is that record too, so a pushed stock label
+// prints with the printer set up here.
+TEST_F(PrintConfigurationTest, TheTemplateSetUpLastIsTheGroupsPrinter)
+{
+    PushPrinting push(settings.get(), [] { return u"en"_s; });
+    auto model = openModel(u"stock"_s);
+    chooseAndLoad(*model, u"stock-labels"_s);
+    EXPECT_FALSE(push.printerSettings(u"stock"_s)) << "nothing stored before a change";
+    EXPECT_TRUE(model->setFieldText(u"printerPort"_s, u"9102"_s));
+    EXPECT_EQ(stored(u"stock-labels"_s).value(u"printerPort").toText(), u"9102"_s);
+    const std::optional<Json> group = push.printerSettings(u"stock"_s);
+    ASSERT_TRUE(group);
+    EXPECT_EQ(group->value(u"printerPort").toText(), u"9102"_s);
+    EXPECT_EQ(group->value(u"size").toText(), u"mm58"_s);
+    EXPECT_FALSE(box(u"printer"_s)->hasData(u"order"_s)) << "another group's record is left alone";
+}
+
 TEST_F(PrintConfigurationTest, PushedPrintsUseTheStoredRecordOfTheirGroup)
 {
     PushPrinting push(settings.get(), [] { return u"en"_s; });

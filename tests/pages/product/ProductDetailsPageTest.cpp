@@ -1,6 +1,7 @@
 #include "ProductPageFixture.h"
 
 #include "models/Shop.h"
+#include "widgets/AttributeForm.h"
 #include "platform/media/MediaPicker.h"
 #include "platform/review/ReviewPrompt.h"
 #include "support/Waits.h"
@@ -351,6 +352,57 @@ TEST_F(ProductDetailsPageTest, AServiceShowsNoVariantsNorStockEvenToAnOwnerWhoMa
     EXPECT_FALSE(shown(u"stockRow"_s));
     EXPECT_FALSE(shown(u"stageStock"_s));
     EXPECT_TRUE(shown(u"editorFeaturesRow"_s)) << "features stay";
+}
+
+// The owner's detail list holds a line per priced attribute value and "Add
+// attribute": each opens the attribute editor on that value (a new one
+// starting from the product's price and stock); what the server took
+// joins the product and closes the sheet.
+TEST_F(ProductDetailsPageTest, TheOwnersAttributeLinesOpenTheEditorAndASavedOneJoinsTheProduct)
+{
+    context.signInAsAdmin(3, 9, { u"create-Product"_s });
+    Product p = kente(5, 3, true);
+    p.price = 2500;
+    p.stock = 7;
+    Attribute medium;
+    medium.id = 2;
+    medium.name = u"Size"_s;
+    medium.valueId = 11;
+    AttributeValue m;
+    m.id = 11;
+    m.name = u"M"_s;
+    medium.value = m;
+    medium.price = 3000;
+    medium.quantity = 4;
+    p.attributes = { medium };
+    openPage(p, { 820, 1180 });
+    WAIT_FOR(shown(u"attributeRow_0"_s));
+    EXPECT_TRUE(rowValue(u"attributeRow_0"_s).startsWith(u"M - "_s)) << rowValue(u"attributeRow_0"_s).toStdString();
+    const auto editor = [this]() -> AttributeForm * {
+        QObject *widget = harness.find(u"attributeForm"_s);
+        return widget ? widget->property("form").value<AttributeForm *>() : nullptr;
+    };
+
+    ASSERT_TRUE(harness.click(u"addAttributeRow"_s));
+    WAIT_FOR(editor() != nullptr);
+    EXPECT_EQ(editor()->attribute().id, 0);
+    EXPECT_EQ(editor()->attribute().price, 2500) << "a new one starts from the product";
+    EXPECT_EQ(editor()->attribute().quantity, 7);
+    EXPECT_EQ(editor()->attribute().productId, 5);
+    QMetaObject::invokeMethod(harness.find(u"attributeSheet"_s), "close");
+    WAIT_FOR(editor() == nullptr);
+
+    server.on("POST", u"/api/v3/products/add/attribute"_s, FakeReply::json("{}"));
+    ASSERT_TRUE(harness.click(u"attributeRow_0"_s));
+    WAIT_FOR(editor() != nullptr && editor()->attribute().valueId == 11);
+    editor()->setPrices(3500, 0, 0, 0, u"amount"_s, u"amount"_s);
+    editor()->save();
+    WAIT_EQ(server.requestsTo("POST", u"/api/v3/products/add/attribute"_s).size(), 1);
+    const Json sent = Json::parse(server.requestsTo("POST", u"/api/v3/products/add/attribute"_s).first().body);
+    EXPECT_EQ(sent.value(u"value_id"), Json(11));
+    WAIT_FOR(editor() == nullptr);
+    ASSERT_EQ(products.product().attributes.size(), 1) << "the edited value is replaced, not added";
+    EXPECT_EQ(products.product().attributes.first().price, 3500);
 }
 
 TEST_F(ProductDetailsPageTest, ABuyerReadsALongTitleFoldedAndTheOwnerGetsItsEditor)

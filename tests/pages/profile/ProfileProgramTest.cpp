@@ -367,6 +367,9 @@ TEST_F(ProfileProgramTest, aUserPageShowsTheRefusalAndItsRefreshAsksTheServer)
     WAIT_FOR(find(u"userName"_s) != nullptr);
     EXPECT_EQ(find(u"userName"_s)->property("text").toString().trimmed(), u"Binta"_s);
     EXPECT_EQ(requestsTo(u"/api/users/6"_s), 1);
+    // "About" is read, not pressed.
+    ASSERT_NE(find(u"userAbout"_s), nullptr);
+    EXPECT_FALSE(find(u"userAbout"_s)->inherits("QQuickAbstractButton"));
     QObject *state = nullptr;
     for (QObject *shown : window->findChildren<QObject *>(u"userPageState"_s))
         if (shown->property("userId").toString() == u"6")

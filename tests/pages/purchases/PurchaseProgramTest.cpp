@@ -372,6 +372,22 @@ TEST_F(PurchaseProgramTest, referencesAreFreeOnThisMachine)
     EXPECT_EQ(purchases->purchase().reference, u"P3-1000-3"_s);
 }
 
+// The wide table's gear opens the printer settings of the purchase
+// documents; the phone list has none.
+TEST_F(PurchaseProgramTest, theWideListOpensThePurchasePrinterSettings)
+{
+    startUp->router()->offAll(u"/businesses/3/purchases"_s);
+    WAIT_FOR(find(u"purchasesDesktop"_s));
+    ASSERT_TRUE(click(u"purchasesPrinterSettings"_s));
+    WAIT_EQ(startUp->router()->location(), u"/printer_settings/purchase"_s);
+    WAIT_FOR(find(u"printConfiguration"_s));
+
+    window->resize(390, 844);
+    startUp->router()->offAll(u"/businesses/3/purchases"_s);
+    WAIT_FOR(find(u"purchasesList"_s));
+    EXPECT_EQ(find(u"purchasesPrinterSettings"_s), nullptr);
+}
+
 // What the phone list shows: a title typed whole shows a purchase whatever
 // the filters; an empty search lets nothing past them; a contact phone typed
 // whole finds its purchase.

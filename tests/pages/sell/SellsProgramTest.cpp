@@ -7,12 +7,14 @@
 #include "controllers/CollectionController.h"
 #include "controllers/DataController.h"
 #include "controllers/FilterController.h"
+#include "controllers/ProductController.h"
 #include "controllers/SellController.h"
 #include "controllers/ShopController.h"
 #include "core/json/Json.h"
 #include "models/Administrator.h"
 #include "models/Collection.h"
 #include "models/Token.h"
+#include "models/Variant.h"
 #include "models/User.h"
 #include "pages/sell/LandingState.h"
 #include "pages/sell/ListingClock.h"
@@ -116,6 +118,22 @@ protected:
         token.accessToken = u"token"_s;
         auth->setToken(token);
         auth->setLogged(true);
+    }
+
+    // The signed-in user 12 made staff of shop 5, the current shop, with
+    // those roles.
+    static void workInShop5(const QStringList &roles)
+    {
+        Shop shop;
+        shop.id = 5;
+        ShopController::instance()->setCurrentShop(shop);
+        Administrator staff;
+        staff.id = 8;
+        staff.shopId = 5;
+        staff.userId = 12;
+        staff.userRolesNames = roles;
+        DataController::instance()->addAdministrator(staff);
+        ShopController::instance()->setCurrentAdministrator(staff);
     }
 
     QQuickItem *find(const QString &name) const { return shownItem(window, name); }
@@ -436,14 +454,7 @@ TEST_F(SellsProgramTest, InOfflineModeTheStaffsOwnListingsComeFromTheStoreWithTh
     }
     QCoro::waitFor(hub->writeSellsToDB());
     hub->sellList().reset();
-    Shop shop;
-    shop.id = 5;
-    ShopController::instance()->setCurrentShop(shop);
-    Administrator staff;
-    staff.id = 8;
-    staff.shopId = 5;
-    staff.userId = 12;
-    ShopController::instance()->setCurrentAdministrator(staff);
+    workInShop5({});
     hub->setMode(2);
 
     router()->to(u"/businesses/5/myproducts"_s);
@@ -454,6 +465,60 @@ TEST_F(SellsProgramTest, InOfflineModeTheStaffsOwnListingsComeFromTheStoreWithTh
     EXPECT_TRUE(gets(u"/api/v1/sells"_s).isEmpty()) << "offline, the store answers";
     WAIT_FOR(find(u"sellsCount"_s) != nullptr);
     EXPECT_EQ(find(u"sellsCount"_s)->property("text").toString(), u"Total: 3/3"_s);
+}
+
+// "@count variants" on a small tile of a shop's product opens the product's
+// variants page, not the product; a variant saved there joins the product's
+// listing in the hub.
+TEST_F(SellsProgramTest, ASmallTilesVariantCountOpensTheVariantsPage)
+{
+    start();
+    signIn();
+    workInShop5({ u"shop_admin"_s });
+    server.on("GET", u"/api/v1/sells"_s, FakeReply::json(page({ sellRow(3, "Shoe") }, 1, 0, 1)));
+    // The shop's own listing of the product, as its pages keep it.
+    Product shoe;
+    shoe.id = 3;
+    shoe.shopId = 5;
+    Sell own;
+    own.id = 3;
+    own.type = u"product"_s;
+    own.typeId = 3;
+    own.shopId = 5;
+    own.product = shoe;
+    DataController::instance()->addSell(own);
+    market->chooseStyle(u"grid"_s);
+    router()->to(u"/categories/7"_s);
+    QQuickItem *count = nullptr;
+    WAIT_FOR((count = find(u"variantsCountTap"_s)) != nullptr);
+    // Once the page has slid in, a press lands where it is drawn.
+    const QObject *pages = window->findChild<QObject *>(u"pageStack"_s);
+    WAIT_FOR(!pages || !pages->property("busy").toBool());
+    ASSERT_TRUE(nextFrame(window));
+    ASSERT_TRUE(nextFrame(window));
+    count = find(u"variantsCountTap"_s);
+    ASSERT_NE(count, nullptr);
+    QTest::mouseClick(window, Qt::LeftButton, {},
+        count->mapToScene(QPointF(count->width() / 2, count->height() / 2)).toPoint());
+    WAIT_FOR(find(u"productVariantsPage"_s) != nullptr);
+    EXPECT_EQ(router()->location(), u"/categories/7"_s) << "the product did not open";
+    EXPECT_EQ(ProductController::instance()->product().id, 3);
+
+    Variant size;
+    size.id = 31;
+    size.name = u"42"_s;
+    size.shopId = 5;
+    QMetaObject::invokeMethod(find(u"productVariantsPage"_s), "changed", Q_ARG(QVariant, QVariant::fromValue(size)));
+    const auto &offers = DataController::instance()->sellList().records();
+    const auto listing = std::find_if(offers.cbegin(), offers.cend(), [](const Sell &s) { return s.id == 3; });
+    ASSERT_NE(listing, offers.cend());
+    ASSERT_TRUE(listing->product.has_value());
+    ASSERT_EQ(listing->product->variants.size(), 1);
+    EXPECT_EQ(listing->product->variants.constFirst().id, 31);
+    // Its back arrow closes it over the listings.
+    QMetaObject::invokeMethod(find(u"variantsBack"_s), "clicked");
+    WAIT_FOR(find(u"productVariantsPage"_s) == nullptr);
+    EXPECT_EQ(router()->location(), u"/categories/7"_s);
 }
 
 TEST_F(SellsProgramTest, ASectionsSeeAllAndACategoryTileOpenTheListingSearchWithTheirResults)

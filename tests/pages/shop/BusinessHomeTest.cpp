@@ -6,6 +6,7 @@
 #include "controllers/ChartFetch.h"
 #include "controllers/DataImport.h"
 #include "controllers/ExpenseController.h"
+#include "controllers/OrderController.h"
 #include "controllers/ProductController.h"
 #include "controllers/SettingController.h"
 #include "pages/shop/ShopBoard.h"
@@ -465,6 +466,143 @@ TEST_F(BusinessHomeTest, TheDashboardAndTheMenuLeadToTheirPages)
     WAIT_FOR(shown(u"promotionsPage"_s));
     ASSERT_TRUE(tap(u"promotionsPrinterSettings"_s));
     WAIT_EQ(router()->location(), u"/printer_settings/promotion"_s);
+}
+
+// The home's "Select action" sheet on a phone: "New Order" makes the
+// shop's new order and opens its form, as the shop menu does; a row's QR
+// scan closes the sheet and opens the scanned route of the program, a
+// cancelled scan nothing; the "New Product" row's picture entry starts a
+// product of the shop from the picked pictures.
+TEST_F(BusinessHomeTest, TheHomeActionSheetsEntriesAndScansLeadSomewhere)
+{
+    ASSERT_NO_FATAL_FAILURE(start(390));
+    ASSERT_NO_FATAL_FAILURE(signInLocally({ u"shop_admin"_s }, {}));
+    const auto popupOpen = [this](const char *name) {
+        for (QObject *o : window->findChildren<QObject *>(QString::fromUtf8(name)))
+            if (o->inherits("QQuickPopup") && o->property("opened").toBool())
+                return true;
+        return false;
+    };
+    const auto openSheet = [&] {
+        router()->offAll(u"/"_s);
+        if (!QTest::qWaitFor([&] { return shown(u"centreButton"_s); }, 5000) || !tap(u"centreButton"_s))
+            return false;
+        return QTest::qWaitFor([&] { return popupOpen("actionSheet"); }, 5000);
+    };
+
+    // The home's chat tab asks for the address book first; the person
+    // declines.
+    router()->offAll(u"/"_s);
+    WAIT_FOR(popupOpen("contactsPermission"));
+    ASSERT_TRUE(tap(u"contactsPermissionCancel"_s));
+    WAIT_FOR(!popupOpen("contactsPermission"));
+
+    ASSERT_TRUE(openSheet());
+    ASSERT_TRUE(tap(u"action_New Order"_s));
+    WAIT_EQ(router()->location(), u"/businesses/2/new_order?&shop_id=2"_s);
+    const Order started = OrderController::instance()->order();
+    EXPECT_EQ(started.shopId, 2);
+    EXPECT_EQ(started.paymentMethod, u"CASH"_s);
+    EXPECT_FALSE(started.reference.isEmpty());
+    WAIT_FOR(!popupOpen("actionSheet"));
+
+    struct Scan
+    {
+        const char *row, *code, *lands;
+    } scans[] = {
+        { "scan_New Order", "-1", "/" },
+        { "scan_New Delivery", "/businesses/2/deliveries", "/businesses/2/deliveries" },
+        { "scan_New Return", "/businesses/2/returns", "/businesses/2/returns" },
+    };
+    for (const Scan &scan : scans) {
+        SCOPED_TRACE(scan.row);
+        ASSERT_TRUE(openSheet());
+        const QString row = QString::fromUtf8(scan.row);
+        ASSERT_TRUE(tap(row));
+        // The scanner of that row, once it shows.
+        const auto scanner = [&]() -> QObject * {
+            QQuickItem *button = find(row);
+            if (!button)
+                return nullptr;
+            for (QObject *o : button->findChildren<QObject *>())
+                if (o->inherits("QQuickPopup") && o->property("opened").toBool()
+                    && o->metaObject()->indexOfSignal("finished(QString)") >= 0)
+                    return o;
+            return nullptr;
+        };
+        WAIT_FOR(scanner() != nullptr);
+        QObject *shownScanner = scanner();
+        QMetaObject::invokeMethod(shownScanner, "done", Q_ARG(QVariant, QString::fromUtf8(scan.code)));
+        WAIT_FOR(!popupOpen("actionSheet"));
+        WAIT_EQ(router()->location(), QString::fromUtf8(scan.lands));
+    }
+
+    ASSERT_TRUE(openSheet());
+    QQuickItem *pictures = nullptr;
+    WAIT_FOR((pictures = find(u"sheetNewProductFromImage"_s)) != nullptr);
+    QMetaObject::invokeMethod(pictures, "picked", Q_ARG(QVariant, QVariant(QStringList { u"/tmp/pics/a.jpg"_s })));
+    WAIT_FOR(router()->location().startsWith(u"/products/0?&uid=P-"_s));
+    const Product fromPicture = ProductController::instance()->product();
+    EXPECT_EQ(fromPicture.shopId, 2);
+    EXPECT_EQ(fromPicture.unsavedPhotos.size(), 1);
+    WAIT_FOR(!popupOpen("actionSheet"));
+}
+
+// The wide business home's picture switch turns the pictures of the
+// shop's lists off and on again, saying which.
+TEST_F(BusinessHomeTest, TheWideHomesPictureSwitchTurnsTheListsPicturesOffAndOn)
+{
+    ASSERT_NO_FATAL_FAILURE(start(1440));
+    ASSERT_NO_FATAL_FAILURE(signInLocally({ u"shop_admin"_s }, {}));
+    DataController *hub = DataController::instance();
+    ASSERT_TRUE(hub->showImages());
+    ASSERT_TRUE(tap(u"toggleImages"_s));
+    EXPECT_FALSE(hub->showImages());
+    EXPECT_TRUE(said().contains(u"Images are now off. Tap again to start seeing images"_s));
+    ASSERT_TRUE(tap(u"toggleImages"_s));
+    EXPECT_TRUE(hub->showImages());
+    EXPECT_TRUE(said().contains(u"You can now see images"_s));
+}
+
+// The figure cards at the head of the workflow lists only show the shop's
+// figures: none takes a press.
+TEST_F(BusinessHomeTest, TheListsFigureCardsTakeNoPress)
+{
+    ASSERT_NO_FATAL_FAILURE(start(390));
+    ASSERT_NO_FATAL_FAILURE(signInLocally({ u"shop_admin"_s }, {}));
+    const struct
+    {
+        const char *route, *cards;
+    } lists[] = {
+        { "/businesses/2/batches", "batchesFigures" },
+        { "/businesses/2/customers", "customerCounters" },
+        { "/businesses/2/expenses", "expensesFigures" },
+        { "/businesses/2/purchases", "purchasesFigures" },
+        { "/businesses/2/returns", "returnsFigures" },
+        { "/businesses/2/suppliers", "supplierCounters" },
+    };
+    QString failures;
+    for (const auto &list : lists) {
+        router()->offAll(QString::fromUtf8(list.route));
+        QQuickItem *cards = nullptr;
+        if (!QTest::qWaitFor([&] { return (cards = find(QString::fromUtf8(list.cards))) != nullptr; }, 5000)) {
+            failures += QString::fromUtf8(list.cards) + u" not shown; "_s;
+            continue;
+        }
+        QList<QObject *> pressable;
+        const std::function<void(QObject *)> walk = [&](QObject *o) {
+            const QMetaObject *m = o->metaObject();
+            if (m->indexOfSignal("tapped(int)") >= 0 || m->indexOfSignal("clicked()") >= 0
+                || (o->inherits("QQuickTapHandler") && o->property("enabled").toBool()))
+                pressable.append(o);
+            for (QObject *child : o->children())
+                walk(child);
+        };
+        walk(cards);
+        if (!pressable.isEmpty())
+            failures += QString::fromUtf8(list.cards) + u" takes presses; "_s;
+    }
+    EXPECT_TRUE(failures.isEmpty()) << failures.toStdString();
 }
 
 // The wide dashboard's deliveries panel: per period, the deliveries counted

@@ -75,7 +75,10 @@ Page {
                 maximumLineCount: 1
                 font.pixelSize: 17
                 font.weight: Font.Medium
+                // Only a product's or a shop's conversation leads anywhere
+                // from its title; the others' titles take no tap.
                 TapHandler {
+                    enabled: ChatController.chat.type === "product" || ChatController.chat.type === "shop"
                     onTapped: {
                         const c = ChatController.chat
                         if (c.type === "product")
@@ -224,12 +227,18 @@ Page {
                 items: ChatController.chat.userList
                 searchLabel: qsTr("Search...")
                 filter: (u, text) => String(u.name).toLowerCase().indexOf(String(text).toLowerCase()) >= 0
+                // A member's row only shows who is in the conversation: it
+                // takes no tap.
                 itemBuilder: Component {
-                    ItemDelegate {
+                    Label {
                         required property var modelData
                         required property int index
+                        objectName: "chatMember"
                         width: parent ? parent.width : 0
+                        padding: 16
                         text: String(modelData.name) + "\n" + String(modelData.username)
+                        maximumLineCount: 2
+                        elide: Text.ElideRight
                     }
                 }
             }

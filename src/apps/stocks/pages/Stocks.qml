@@ -141,6 +141,7 @@ Page {
             BranchButton {
                 objectName: "stocksBranch"
             }
+            ToggleImages {}
         }
     }
 

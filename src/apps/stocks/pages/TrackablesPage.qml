@@ -107,6 +107,12 @@ Page {
             BranchButton {
                 objectName: "trackablesPageBranch"
             }
+            // The printer of the asset labels.
+            ToolButton {
+                objectName: "trackablesPagePrinterSettings"
+                text: "\u2699"
+                onClicked: Router.to("/printer_settings/trackable")
+            }
         }
     }
 

@@ -7,13 +7,12 @@ import Quorvel.Widgets
 // The current shop's deliveries of today, pending, upcoming, delivered,
 // delayed and cancelled; the card of the list's status tab is marked, and a
 // tap shows that tab (tapped).
-FigureCardsGrid {
+TappableFigureCardsGrid {
     id: cards
     objectName: "shopDeliveryDashboardCards"
 
     readonly property shop current: ShopController.currentShop
 
     columns: width >= 900 ? 6 : 3
-    tappable: true
     figures: DeliveryController.dashboardFigures(cards.current, DeliveryController.statusTab)
 }

@@ -34,6 +34,16 @@ ColumnLayout {
 
     spacing: 0
 
+    // The priced attribute values of a saved product that is no service.
+    readonly property bool attributesShown: !list.current.isService && list.details.canAddVariant
+                                            && list.details.productId > 0
+    // The attribute the editor's sheet works on (-1: a new one).
+    property int editedAttribute: -1
+    function editAttribute(index: int) {
+        list.editedAttribute = index
+        attributeSheet.open()
+    }
+
     function money(amount) {
         return Helpers.formatPrice(list.current.currencyCode, Helpers.calculateNumber(amount))
     }
@@ -141,6 +151,33 @@ ColumnLayout {
         mark: "forward"
         onTapped: list.variantsRequested()
         onMarkTapped: list.variantsRequested()
+    }
+
+    // The product's priced attribute values, each opening its editor, then
+    // a new one; the product must be on the server to hold them.
+    Repeater {
+        model: list.attributesShown ? list.details.attributeLines : []
+        delegate: DetailRow {
+            required property var modelData
+            objectName: "attributeRow_" + modelData.index
+            Layout.fillWidth: true
+            iconName: "category"
+            label: String(modelData.name)
+            value: String(modelData.text)
+            mark: "edit"
+            onTapped: list.editAttribute(Number(modelData.index))
+            onMarkTapped: list.editAttribute(Number(modelData.index))
+        }
+    }
+    DetailRow {
+        objectName: "addAttributeRow"
+        visible: list.attributesShown
+        Layout.fillWidth: true
+        iconName: "category"
+        label: qsTr("Add attribute")
+        mark: "forward"
+        onTapped: list.editAttribute(-1)
+        onMarkTapped: list.editAttribute(-1)
     }
 
     MenuSeparator {
@@ -322,6 +359,29 @@ ColumnLayout {
         id: descriptionText
         draggable: false
         sheet: Component { Label { text: list.current.description; wrapMode: Text.Wrap; padding: 12 } }
+    }
+    BottomWidget {
+        id: attributeSheet
+        objectName: "attributeSheet"
+        sheet: Component {
+            AttributeFormWidget {
+                id: editor
+                width: parent ? parent.width : 390
+                height: implicitHeight
+                Component.onCompleted: list.details.setUpAttributeForm(editor.form, list.editedAttribute)
+                Connections {
+                    target: editor.form
+                    function onSaved(attribute) {
+                        list.details.keepAttribute(list.editedAttribute, attribute)
+                        attributeSheet.close()
+                    }
+                    function onDeleted(attribute) {
+                        list.details.dropAttribute(list.editedAttribute, attribute)
+                        attributeSheet.close()
+                    }
+                }
+            }
+        }
     }
     BottomWidget { id: linkSheet; draggable: false; initialSize: 0.5; sheet: Component { ProductTextEditor { field: "link" } } }
     BottomWidget { id: videoSheet; draggable: false; initialSize: 0.5; sheet: Component { ProductTextEditor { field: "view" } } }

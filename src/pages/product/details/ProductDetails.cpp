@@ -3,6 +3,8 @@
 #include "controllers/DataController.h"
 #include "controllers/ProductController.h"
 #include "controllers/ShopChoice.h"
+#include "controllers/ShopController.h"
+#include "core/format/Format.h"
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
 #include "models/Collection.h"
@@ -183,6 +185,21 @@ QString ProductDetails::variantsText() const
     for (const Variant &v : product().getVariants())
         names.append(v.getName());
     return names.join(QStringLiteral(", "));
+}
+
+QVariantList ProductDetails::attributeLines() const
+{
+    QVariantList out;
+    const Product p = product();
+    for (qsizetype i = 0; i < p.attributes.size(); ++i) {
+        const Attribute &a = p.attributes.at(i);
+        const QString value = a.value ? a.value->name : QString();
+        const QString price = formatPrice(a.currencyCode.isEmpty() ? p.currencyCode : a.currencyCode,
+            calculateNumber(a.getPriceWithReduction()));
+        out.append(QVariantMap { { QStringLiteral("index"), int(i) }, { QStringLiteral("name"), a.name },
+            { QStringLiteral("text"), value.isEmpty() ? price : value + QStringLiteral(" - ") + price } });
+    }
+    return out;
 }
 
 QVariantList ProductDetails::categories() const
@@ -462,6 +479,54 @@ void ProductDetails::addFeature(const Feature &feature)
             if (f.id == feature.id && f.valueId == feature.valueId)
                 return;
         p.features->append(feature);
+    });
+}
+
+namespace {
+
+bool sameAttributeValue(const Attribute &a, const Attribute &b)
+{
+    if (a.productAttributeId > 0 && b.productAttributeId > 0)
+        return a.productAttributeId == b.productAttributeId;
+    return a.id == b.id && a.valueId == b.valueId;
+}
+
+} // namespace
+
+void ProductDetails::setUpAttributeForm(AttributeForm *form, int index) const
+{
+    if (!form)
+        return;
+    const Product p = product();
+    const Attribute edited = index >= 0 && index < p.attributes.size() ? p.attributes.at(index) : Attribute();
+    const ShopController *shops = ShopController::instance();
+    form->setUp(edited, p, shops ? shops->currentShop() : shop());
+}
+
+void ProductDetails::keepAttribute(int index, const Attribute &attribute)
+{
+    edit([&](Product &p) {
+        if (index >= 0 && index < p.attributes.size()) {
+            p.attributes[index] = attribute;
+            return;
+        }
+        for (Attribute &a : p.attributes)
+            if (sameAttributeValue(a, attribute)) {
+                a = attribute;
+                return;
+            }
+        p.attributes.append(attribute);
+    });
+}
+
+void ProductDetails::dropAttribute(int index, const Attribute &attribute)
+{
+    edit([&](Product &p) {
+        if (index >= 0 && index < p.attributes.size()) {
+            p.attributes.removeAt(index);
+            return;
+        }
+        p.attributes.removeIf([&](const Attribute &a) { return sameAttributeValue(a, attribute); });
     });
 }
 

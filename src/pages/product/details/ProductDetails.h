@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controllers/ProductController.h"
+#include "models/Attribute.h"
 #include "models/Category.h"
 #include "models/Feature.h"
 #include "models/Product.h"
@@ -13,6 +14,7 @@
 #include <QVariantList>
 #include <QtQmlIntegration>
 
+#include "widgets/AttributeForm.h"
 #include "widgets/PhotosManager.h"
 
 // What the product details page shows of the controller's current product,
@@ -51,6 +53,9 @@ class ProductDetails : public QObject
     // The features one per line, "Name: Value".
     Q_PROPERTY(QString featureLines READ featureLines NOTIFY changed)
     Q_PROPERTY(QString variantsText READ variantsText NOTIFY changed)
+    // The product's priced attribute values, one line each: maps of "index",
+    // "name" (the attribute's) and "text" (its value and price).
+    Q_PROPERTY(QVariantList attributeLines READ attributeLines NOTIFY changed)
     // The product's categories as `category` values, for the category tiles.
     Q_PROPERTY(QVariantList categories READ categories NOTIFY changed)
     // What the category selector offers before any server page: the known
@@ -105,6 +110,7 @@ public:
     QString featuresText() const;
     QString featureLines() const;
     QString variantsText() const;
+    QVariantList attributeLines() const;
     QVariantList categories() const;
     QVariantList firstCategories() const;
     QVariantList features() const;
@@ -152,6 +158,15 @@ public:
     // A feature saved in the feature form: added unless the product holds
     // one with the same feature and value.
     Q_INVOKABLE void addFeature(const Feature &feature);
+    // The attribute editor set up on the product's attribute at `index`, or
+    // on a new one (-1), of the current shop.
+    Q_INVOKABLE void setUpAttributeForm(AttributeForm *form, int index) const;
+    // What the editor's save or delete on the server leaves in the product:
+    // the attribute edited at `index` (-1: a new one, matched by its product
+    // attribute id, else by its attribute and value) replaced or appended,
+    // or removed.
+    Q_INVOKABLE void keepAttribute(int index, const Attribute &attribute);
+    Q_INVOKABLE void dropAttribute(int index, const Attribute &attribute);
     // A new feature of this product for the feature form.
     Q_INVOKABLE Feature newFeature() const;
     Q_INVOKABLE Feature featureAt(int index) const;

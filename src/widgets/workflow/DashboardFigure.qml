@@ -1,0 +1,42 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+
+// One figure of a dashboard's cards: { name, caption, text } and
+// optionally { selected }, which marks it.
+Pane {
+    id: figure
+
+    required property var modelData
+
+    objectName: String(figure.modelData.name)
+    Layout.fillWidth: true
+    Layout.preferredWidth: 1
+    Material.elevation: 1
+    padding: 12
+    background: Rectangle {
+        radius: 4
+        color: figure.modelData.selected === true ? Qt.rgba(0.13, 0.59, 0.95, 0.2) : figure.Material.backgroundColor
+        border.color: "#22000000"
+    }
+    ColumnLayout {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        spacing: 6
+        Label {
+            Layout.fillWidth: true
+            text: String(figure.modelData.caption)
+            color: "grey"
+            elide: Text.ElideRight
+        }
+        Label {
+            objectName: "figure"
+            Layout.fillWidth: true
+            text: String(figure.modelData.text)
+            font.bold: true
+            font.pixelSize: 18
+            elide: Text.ElideRight
+        }
+    }
+}
