@@ -1,7 +1,8 @@
 // Every page of the route table, opened as a person opens it: the program's
 // own start-up, router and window, over the fake server, signed in as the
 // owner of a shop, at a phone's width and at a desktop's. On none of them is
-// a visible, enabled control pressed into nothing.
+// a visible, enabled control pressed into nothing, and none prints a QML
+// error or warning while it opens (or while the page before it goes).
 #include "app/StartUp.h"
 #include "controllers/AuthController.h"
 #include "controllers/ShopController.h"
@@ -24,6 +25,8 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSet>
+
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -56,6 +59,46 @@ QByteArray page(const QByteArray &row)
 {
     return "{\"data\":[" + row + "],\"meta\":{\"to\":0,\"current_page\":1,\"per_page\":20,\"last_page\":1,\"total\":1},\"extra\":{}}";
 }
+
+// The warnings QML prints (errors in bindings and scripts, console.warn and
+// console.error), each with the page open while it came.
+class QmlWarnings
+{
+public:
+    QmlWarnings() { s_lines.clear(), s_previous = qInstallMessageHandler(&QmlWarnings::handler); }
+    ~QmlWarnings() { qInstallMessageHandler(s_previous); }
+    QmlWarnings(const QmlWarnings &) = delete;
+    QmlWarnings &operator=(const QmlWarnings &) = delete;
+
+    // Taken: the ones printed since the last take.
+    static QStringList take() { return std::exchange(s_lines, {}); }
+
+private:
+    static bool fromQml(const QMessageLogContext &context, const QString &text)
+    {
+        static const QRegularExpression located(u"\\.(qml|js|mjs):\\d+"_s);
+        const QString file = QString::fromUtf8(context.file);
+        return file.endsWith(u".qml") || file.endsWith(u".js") || file.endsWith(u".mjs")
+            || located.match(text).hasMatch();
+    }
+    // A picture the network did not give (the fixtures' hosts are not
+    // there, the fake server has no pictures): the widget shows its
+    // placeholder, as it does for a person offline.
+    static bool pictureNotFetched(const QString &text)
+    {
+        static const QRegularExpression network(
+            u"QML QQuickImage: (Host \\S+ not found|Error transferring |Connection refused)"_s);
+        return network.match(text).hasMatch();
+    }
+    static void handler(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        if (type != QtDebugMsg && type != QtInfoMsg && fromQml(context, text) && !pictureNotFetched(text))
+            s_lines.append(text);
+        s_previous(type, context, text);
+    }
+    static inline QStringList s_lines;
+    static inline QtMessageHandler s_previous = nullptr;
+};
 
 class EveryPage : public TempDir, public ::testing::WithParamInterface<int>
 {
@@ -93,9 +136,10 @@ protected:
 
 } // namespace
 
-TEST_P(EveryPage, NoShownControlIsPressedIntoNothing)
+TEST_P(EveryPage, OpensWithNoQmlWarningAndNoControlPressedIntoNothing)
 {
     const int width = GetParam();
+    const QmlWarnings warnings;
     StartUp startUp(programOptions(path(), server));
     ASSERT_TRUE(QCoro::waitFor(startUp.run()));
     auto *window = qobject_cast<QQuickWindow *>(startUp.engine()->rootObjects().value(0));
@@ -111,6 +155,9 @@ TEST_P(EveryPage, NoShownControlIsPressedIntoNothing)
 
     int pages = 0;
     int pressable = 0;
+    QStringList printed;
+    for (const QString &w : QmlWarnings::take())
+        printed.append(u"start-up: "_s + w);
     QStringList dead;
     QSet<QString> seenDead;
     QSet<QString> opened;
@@ -123,6 +170,8 @@ TEST_P(EveryPage, NoShownControlIsPressedIntoNothing)
         if (HasFatalFailure())
             return;
         ++pages;
+        for (const QString &w : QmlWarnings::take())
+            printed.append(location + u": "_s + w);
         opened.insert(startUp.router()->pageName());
         const pressables::Scan scan = pressables::scan(window->contentItem());
         pressable += scan.pressable;
@@ -136,8 +185,10 @@ TEST_P(EveryPage, NoShownControlIsPressedIntoNothing)
     std::printf("width %d: %lld routes, %d pages opened (%lld kinds), %d pressable controls, %lld dead\n", width,
         qlonglong(RouteTable::entries().size()), pages, qlonglong(opened.size()), pressable, qlonglong(dead.size()));
     EXPECT_GT(pages, 10);
+    EXPECT_TRUE(printed.isEmpty()) << printed.size() << " QML warnings while pages opened:\n  "
+                                   << printed.join(u"\n  "_s).toStdString();
     EXPECT_TRUE(dead.isEmpty()) << "controls pressed into nothing:\n  " << dead.join(u"\n  "_s).toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(PhoneAndDesktop, EveryPage, ::testing::Values(390, 1280),
+INSTANTIATE_TEST_SUITE_P(PhoneAndDesktop, EveryPage, ::testing::Values(390, 1440),
     [](const ::testing::TestParamInfo<int> &info) { return "width" + std::to_string(info.param); });

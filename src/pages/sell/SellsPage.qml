@@ -418,11 +418,17 @@ Page {
     Component {
         id: desktopLayout
         Item {
+            id: desktopFrame
+            // Sized by the frame's own numbers: as the loader lets the frame
+            // go, the row's `parent` is no longer there to read.
+            readonly property real rowY: height * 0.05
+            readonly property real rowWidth: width - 32
+            readonly property real rowHeight: height * 0.9
             RowLayout {
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: parent.height * 0.05
-                width: parent.width - 32
-                height: parent.height * 0.9
+                x: 16
+                y: desktopFrame.rowY
+                width: desktopFrame.rowWidth
+                height: desktopFrame.rowHeight
                 spacing: 20
                 Pane {
                     objectName: "sellsFilterPanel"

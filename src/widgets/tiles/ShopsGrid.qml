@@ -30,9 +30,12 @@ GridView {
         height: shopsGrid.cellHeight
         // A card kept ready out of sight does not play its photos. While the
         // grid moves only `moving` is read, so scrolling re-evaluates nothing.
-        readonly property bool inSight: !shopsGrid.moving
-            && cell.y + cell.height > shopsGrid.contentY
-            && cell.y < shopsGrid.contentY + shopsGrid.height
+        // The view is read through the cell's own link to it: as the page
+        // goes, the grid still moves after the file's ids are let go.
+        readonly property Flickable view: GridView.view
+        readonly property bool inSight: view !== null && !view.moving
+            && cell.y + cell.height > view.contentY
+            && cell.y < view.contentY + view.height
         ShopTileWidget {
             width: shopsGrid.cellWidth - shopsGrid.spacing
             height: shopsGrid.cellHeight - shopsGrid.spacing

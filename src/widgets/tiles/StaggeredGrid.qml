@@ -49,7 +49,10 @@ Flickable {
             required property int index
             x: index * (grid.columnWidth + grid.columnSpacing)
             width: grid.columnWidth
-            height: grid.height
+            // The column's parent, not the grid's id: as the page goes, the
+            // grid's height changes after the file's ids are let go, and
+            // then the column is let go too.
+            height: parent ? parent.height : 0
             interactive: false
             // Scrolled by the grid's own steps: the list's coordinates less
             // the grid's stay `offset`, set where the first row is known (at

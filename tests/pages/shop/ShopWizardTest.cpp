@@ -429,6 +429,73 @@ TEST_F(ShopWizardTest, TheSlideShowLetsOnlyTheShopsStaffRemoveAPhoto)
     EXPECT_TRUE(posted(u"/api/v1/shops"_s).path.isEmpty());
 }
 
+// "Photos" in the wizard's photo sheet opens the file dialog Qt draws itself
+// where no platform theme gives a native one (a plain X display, offscreen):
+// a picture chosen in it and opened joins the shop's photos.
+TEST_F(ShopWizardTest, APictureChosenInTheFileDialogJoinsTheShopsPhotos)
+{
+    ASSERT_NO_FATAL_FAILURE(start(1440));
+    ASSERT_NO_FATAL_FAILURE(signIn());
+    ASSERT_NO_FATAL_FAILURE(openWizard(u"/create-shop?page=1"_s));
+    const QString pictures = path() + u"/Pictures"_s;
+    ASSERT_TRUE(QDir().mkpath(pictures));
+    QFile out(pictures + u"/counter.jpg"_s);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(encoded(scene(7), "JPG"));
+    out.close();
+
+    QQuickItem *sheetOpener = find(u"addShopPhotos"_s);
+    ASSERT_NE(sheetOpener, nullptr);
+    QMetaObject::invokeMethod(sheetOpener, "open");
+    WAIT_FOR(shown(u"media_photos"_s));
+    settle();
+    ASSERT_TRUE(tap(u"media_photos"_s));
+    WAIT_FOR(shown(u"fileDialogListView"_s));
+    settle();
+    // The person goes to the folder of the picture (the dialog's own
+    // breadcrumb bar does no more than set its folder).
+    QObject *dialog = qmlContext(find(u"fileDialogListView"_s))->contextObject();
+    ASSERT_TRUE(dialog && dialog->inherits("QQuickFileDialogImpl"));
+    dialog->setProperty("currentFolder", QUrl::fromLocalFile(pictures));
+    const auto row = [this](const QString &name) -> QQuickItem * {
+        const QQuickItem *list = find(u"fileDialogListView"_s);
+        for (QQuickItem *item : list ? list->property("contentItem").value<QQuickItem *>()->childItems()
+                                     : QList<QQuickItem *>()) {
+            if (item->isVisible() && item->property("fileName").toString() == name)
+                return item;
+        }
+        return nullptr;
+    };
+    WAIT_FOR(row(u"counter.jpg"_s));
+    settle();
+    const auto click = [this](QQuickItem *item) {
+        QTest::mouseClick(
+            window, Qt::LeftButton, {}, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+    };
+    click(row(u"counter.jpg"_s));
+    settle();
+    // The dialog's own "Open", in its frame around the list.
+    QQuickItem *frame = find(u"fileDialogListView"_s);
+    while (frame->parentItem() && !frame->parentItem()->inherits("QQuickOverlay"))
+        frame = frame->parentItem();
+    QQuickItem *openButton = nullptr;
+    std::function<void(QQuickItem *)> look = [&](QQuickItem *under) {
+        for (QQuickItem *b : under->childItems()) {
+            if (b->inherits("QQuickAbstractButton") && b->isVisible()
+                && b->property("text").toString().remove(u'&') == u"Open"_s)
+                openButton = b;
+            look(b);
+        }
+    };
+    look(frame);
+    ASSERT_NE(openButton, nullptr);
+    click(openButton);
+    WAIT_EQ(wizard()->photos().size(), 1);
+    const Photo picked = wizard()->photos().first().value<Photo>();
+    EXPECT_EQ(picked.name, u"counter.jpg"_s);
+    EXPECT_EQ(picked.path.value_or(QString()), pictures + u"/counter.jpg"_s);
+}
+
 // The categories page creates the shop's own categories and edits them
 // through the entry form, all kept in the shop under edit without a request;
 // a shared shop type is only removed.
