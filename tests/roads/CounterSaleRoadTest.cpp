@@ -25,11 +25,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-double decimal(const QJsonValue &v)
-{
-    return v.isString() ? v.toString().toDouble() : v.toDouble();
-}
-
 // The digits of an amount as shown: the screen writes the currency and
 // groups the thousands, the receipt writes neither.
 QString digits(const QString &text)
@@ -48,8 +43,8 @@ protected:
     // starts once the shop has opened.
     void openShopAsOwner()
     {
-        startProgram();
-        signIn(u"owner"_s, u"demo-owner"_s);
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        ASSERT_NO_FATAL_FAILURE(signIn(u"owner"_s, u"demo-owner"_s));
         ShopController *shops = startUp->registry().find<ShopController>();
         WAIT_EQ(shops->currentShop().id, 1);
         WAIT_EQ(shops->currentAdministrator().userId, 1);
@@ -61,7 +56,7 @@ TEST_F(CounterSaleRoad, threeLinesForCashAgreeOnTheScreenTheServiceTheStoreAndTh
 {
     LoopbackPrinter printer;
     ASSERT_TRUE(printer.server.isListening());
-    openShopAsOwner();
+    ASSERT_NO_FATAL_FAILURE(openShopAsOwner());
     // The receipt printer is set up on this machine.
     PrinterSettings::instance()->store(printer.kept());
 
@@ -149,9 +144,9 @@ TEST_F(CounterSaleRoad, threeLinesForCashAgreeOnTheScreenTheServiceTheStoreAndTh
         const qint64 q = stock[u"code"_s].toString() == u"20000071"_s ? 2 : 1;
         EXPECT_EQ(line[u"quantity"_s].toInteger(), q);
     }
-    EXPECT_DOUBLE_EQ(decimal((*held)[u"order_total"_s]), expected);
-    EXPECT_DOUBLE_EQ(decimal((*held)[u"cash_received"_s]), cash);
-    EXPECT_DOUBLE_EQ(decimal((*held)[u"cash_returned"_s]), cash - expected);
+    EXPECT_DOUBLE_EQ(SandboxService::decimal((*held)[u"order_total"_s]), expected);
+    EXPECT_DOUBLE_EQ(SandboxService::decimal((*held)[u"cash_received"_s]), cash);
+    EXPECT_DOUBLE_EQ(SandboxService::decimal((*held)[u"cash_returned"_s]), cash - expected);
     EXPECT_EQ((*held)[u"status"_s].toInteger(), 2) << "cash that covers the sale pays it";
     qsizetype copies = 0;
     for (const QJsonValue &o : sandbox->records(u"orders"_s))

@@ -22,6 +22,7 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 class RoadTest : public TempDir
@@ -47,7 +48,9 @@ protected:
         ASSERT_TRUE(startError.isEmpty()) << qPrintable(startError);
         ASSERT_TRUE(sandbox->clearFaults());
         MessageService::instance()->clear();
-        QQuickStyle::setStyle(QStringLiteral("Material"));
+        // Once a process: the style is fixed with the first QML loaded.
+        if (QQuickStyle::name() != QLatin1String("Material"))
+            QQuickStyle::setStyle(QStringLiteral("Material"));
     }
     void TearDown() override
     {
@@ -55,15 +58,19 @@ protected:
         TempDir::TearDown();
     }
 
-    // The program as main.cpp starts it, its window at `width` × `height`.
-    void startProgram(int width = 390, int height = 844)
+    // The program as main.cpp starts it, its window at phone size; `adjust`
+    // changes its options, `folder` names its own data folder in the case's.
+    void startProgram(const std::function<void(StartUp::Options &)> &adjust = {}, const QString &folder = {})
     {
-        startUp = std::make_unique<StartUp>(sandbox->programOptions(path()));
+        StartUp::Options options = sandbox->programOptions(folder.isEmpty() ? path() : filePath(folder));
+        if (adjust)
+            adjust(options);
+        startUp = std::make_unique<StartUp>(std::move(options));
         ASSERT_TRUE(QCoro::waitFor(startUp->run()));
         window = qobject_cast<QQuickWindow *>(startUp->engine()->rootObjects().value(0));
         ASSERT_NE(window, nullptr);
-        window->setWidth(width);
-        window->setHeight(height);
+        window->setWidth(390);
+        window->setHeight(844);
         window->show();
     }
 

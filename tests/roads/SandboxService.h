@@ -35,6 +35,9 @@ public:
     // Ends a pending mobile-money payment: 2 paid, -1 refused.
     bool settlePayment(qint64 id, int status) const;
 
+    // A money figure as the sandbox holds or answers it: a number or a text.
+    static double decimal(const QJsonValue &v) { return v.isString() ? v.toString().toDouble() : v.toDouble(); }
+
     // The program's start-up options over this sandbox, its store in `folder`.
     StartUp::Options programOptions(const QString &folder) const;
 

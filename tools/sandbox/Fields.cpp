@@ -31,7 +31,10 @@ const QList<Table> &tables()
                 { "currency_code", K::Text }, { "phone", K::Text }, { "whatsapp", K::Text },
                 { "email", K::Text }, { "image", K::Text }, { "address", K::Text }, { "latitude", K::Any },
                 { "longitude", K::Any }, { "city_id", K::Whole }, { "user_id", K::Whole },
-                { "warehouses_count", K::Whole }, { "status", K::Whole }, { "verified", K::Whole } },
+                { "warehouses_count", K::Whole }, { "status", K::Whole }, { "verified", K::Whole },
+                // The shop as a seller of one product: its offer.
+                { "price", K::Decimal }, { "reduction", K::Decimal }, { "reduction_type", K::Text },
+                { "cost_price", K::Decimal }, { "stock", K::Whole } },
             {} },
         { "warehouse",
             { { "id", K::Whole }, { "name", K::Text }, { "code", K::Text }, { "shop_id", K::Whole },
@@ -94,7 +97,7 @@ const QList<Table> &tables()
             { { "id", K::Whole }, { "amount", K::Decimal }, { "tax", K::Decimal }, { "source", K::Text },
                 { "operator", K::Text }, { "phone", K::Text }, { "currency_code", K::Text },
                 { "payable_id", K::Whole }, { "payable_type", K::Text }, { "created_at", K::Text },
-                { "status", K::Whole } },
+                { "status", K::Whole }, { "payable", K::Any } },
             {} },
         { "payment_method",
             { { "id", K::Whole }, { "code", K::Text }, { "name", K::Text }, { "status", K::Whole } }, {} },
@@ -141,7 +144,7 @@ const QList<Table> &tables()
                 { "quantity", K::Whole }, { "price", K::Decimal }, { "total_price", K::Decimal },
                 { "total_without_reduction_price", K::Decimal }, { "reduction_type", K::Text },
                 { "reduction", K::Decimal }, { "reduction_price", K::Decimal }, { "status", K::Whole },
-                { "shop_id", K::Whole }, { "type", K::Text }, { "type_id", K::Whole },
+                { "shop_id", K::Whole }, { "type", K::Text }, { "type_id", K::Whole }, { "group_id", K::Whole },
                 { "product", K::Object, "product" }, { "shop", K::Object, "shop" } },
             {} },
         { "cart",
@@ -179,6 +182,10 @@ const QList<Table> &tables()
                 { "flash", K::Flag }, { "status", K::Whole } },
             {} },
         { "guest", { { "id", K::Whole }, { "token", K::Text }, { "name", K::Text } }, {} },
+        { "city",
+            { { "id", K::Whole }, { "name", K::Text }, { "country_id", K::Whole }, { "home_deliveries", K::Flag },
+                { "status", K::Whole } },
+            {} },
     };
     return all;
 }

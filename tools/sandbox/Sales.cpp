@@ -492,7 +492,10 @@ Reply Service::transport(const Call &call)
         normal += shippingFee(shop, cityId, QStringLiteral("NORMAL"));
         fee += cartFee;
         carts.append(QJsonObject { { QStringLiteral("id"), whole(c, "id") }, { QStringLiteral("shop_id"), shop },
-            { QStringLiteral("transport"), money(cartFee) } });
+            { QStringLiteral("transport"), money(cartFee) },
+            { QStringLiteral("express_fee"), money(shippingFee(shop, cityId, QStringLiteral("EXPRESS"))) },
+            { QStringLiteral("premium_fee"), money(shippingFee(shop, cityId, QStringLiteral("PREMIUM"))) },
+            { QStringLiteral("normal_fee"), money(shippingFee(shop, cityId, QStringLiteral("NORMAL"))) } });
     }
     return Reply::json(QJsonObject { { QStringLiteral("transport"), money(fee) }, { QStringLiteral("carts"), carts },
         { QStringLiteral("relay_fee"), money(0) }, { QStringLiteral("express_fee"), money(express) },
@@ -542,11 +545,18 @@ Reply Service::postGroup(const Call &call)
             return Reply::refuse(422, QStringLiteral("Order %1: the delivery fee %2 is not %3.")
                                           .arg(n).arg(money(num(order, "transport")), money(fee)));
         order.insert(QStringLiteral("products"), lines);
+        // An order placed without a delivery address record carries its
+        // amount due before the fee; the group's amount due adds the fees.
         const double due = amountDue(order, sum) + fee;
-        if (!same(num(order, "order_total"), due))
+        const double sent = num(order, "order_total");
+        if (!same(sent, due) && !same(sent, due - fee))
             return Reply::refuse(422, QStringLiteral("Order %1: the amount due %2 is not %3.")
-                                          .arg(n).arg(money(num(order, "order_total")), money(due)));
+                                          .arg(n).arg(money(sent), money(due)));
+        order.insert(QStringLiteral("order_total"), due);
         order.insert(QStringLiteral("shop_id"), whole(*cart, "shop_id"));
+        if (order.value(QStringLiteral("currency_code")).toString().isEmpty())
+            if (const auto shop = m_state.find(QStringLiteral("shops"), whole(*cart, "shop_id")))
+                order.insert(QStringLiteral("currency_code"), shop->value(QStringLiteral("currency_code")));
         total += due - fee;
         fees += fee;
         orders.append(order);
@@ -565,8 +575,9 @@ Reply Service::postGroup(const Call &call)
         order.remove(QStringLiteral("id"));
         const qint64 id = m_state.nextId(kOrders);
         order.insert(QStringLiteral("id"), id);
-        if (order.value(QStringLiteral("reference")).toString().isEmpty())
-            order.insert(QStringLiteral("reference"), QStringLiteral("W%1").arg(id, 6, 10, QLatin1Char('0')));
+        // The service names a checkout's orders: the buyer's own numbering
+        // starts again in every basket.
+        order.insert(QStringLiteral("reference"), QStringLiteral("W%1").arg(id, 6, 10, QLatin1Char('0')));
         order.insert(QStringLiteral("group_id"), groupId);
         order.insert(QStringLiteral("user_id"), call.userId);
         order.insert(QStringLiteral("status"), cod ? -2 : 1);

@@ -249,6 +249,11 @@ QJsonArray seedDemo(State &state)
                 { QStringLiteral("messages"), QJsonArray { QJsonObject { { QStringLiteral("from"), 4 },
                                                   { QStringLiteral("text"), QStringLiteral("Is the %1 still available?").arg(names[i]) } } } } });
 
+    const QStringList cities { QStringLiteral("Douala"), QStringLiteral("Yaounde"), QStringLiteral("Bafoussam") };
+    for (int i = 0; i < cities.size(); ++i)
+        state.put(QStringLiteral("cities"),
+            QJsonObject { { QStringLiteral("id"), i + 1 }, { QStringLiteral("name"), cities[i] },
+                { QStringLiteral("country_id"), 1 }, { QStringLiteral("home_deliveries"), 1 }, { QStringLiteral("status"), 1 } });
     const QList<QPair<QString, QString>> methods { { QStringLiteral("CASH"), QStringLiteral("Cash") },
         { QStringLiteral("MTNMOMO"), QStringLiteral("MTN Mobile Money") }, { QStringLiteral("ORANGEMONEY"), QStringLiteral("Orange Money") } };
     for (int i = 0; i < methods.size(); ++i)

@@ -189,7 +189,11 @@ bool Service::handleRequest(const QHttpServerRequest &request, QTcpSocket *socke
     const Reply reply = route(call);
     if (call.method != "GET" && !m_state.save())
         qWarning("sandbox: the state could not be written");
-    qInfo("%s %s -> %d", call.method.constData(), qPrintable(call.path), reply.status);
+    // The log says why a request was refused.
+    if (reply.status >= 400)
+        qInfo("%s %s -> %d %s", call.method.constData(), qPrintable(call.path), reply.status, reply.body.left(300).constData());
+    else
+        qInfo("%s %s -> %d", call.method.constData(), qPrintable(call.path), reply.status);
     if (fault && fault->mode == QLatin1String("cut-after")) {
         socket->disconnectFromHost();
         return true;
@@ -367,8 +371,19 @@ Reply Service::profile(const Call &call)
 QJsonObject Service::expandProduct(QJsonObject product, bool withStocks) const
 {
     const qint64 shopId = readWhole(product.value(QStringLiteral("shop_id")));
-    if (const auto shop = m_state.find(QStringLiteral("shops"), shopId))
+    if (auto shop = m_state.find(QStringLiteral("shops"), shopId)) {
+        // The shop as this product's seller: its price and what it holds.
+        qint64 held = 0;
+        for (const QJsonObject &s : m_state.records(QStringLiteral("stocks")))
+            if (readWhole(s.value(QStringLiteral("stockable_id"))) == readWhole(product.value(QStringLiteral("id")))
+                && s.value(QStringLiteral("stockable_type")).toString() == QLatin1String("product"))
+                held += readWhole(s.value(QStringLiteral("level")));
+        shop->insert(QStringLiteral("price"), product.value(QStringLiteral("price")));
+        shop->insert(QStringLiteral("reduction"), product.value(QStringLiteral("reduction")));
+        shop->insert(QStringLiteral("reduction_type"), QStringLiteral("amount"));
+        shop->insert(QStringLiteral("stock"), held);
         product.insert(QStringLiteral("shop"), *shop);
+    }
     if (withStocks) {
         QJsonArray stocks;
         const qint64 id = readWhole(product.value(QStringLiteral("id")));
@@ -545,12 +560,14 @@ Reply Service::route(Call &call)
         return list(call, QStringLiteral("role"), QStringLiteral("roles"));
     if (is("GET", { "types" }))
         return list(call, QStringLiteral("category"), QStringLiteral("categories"));
+    if (is("GET", { "cities" }))
+        return list(call, QStringLiteral("city"), QStringLiteral("cities"));
     // Lists this service keeps no rows of: answered empty, in the list's shape.
     static const QStringList emptyLists { QStringLiteral("attributes"), QStringLiteral("features"),
         QStringLiteral("interests"), QStringLiteral("occasions"), QStringLiteral("transporters"),
         QStringLiteral("languages"), QStringLiteral("slides"), QStringLiteral("tags"), QStringLiteral("campaigns"),
-        QStringLiteral("mediums"), QStringLiteral("sources"), QStringLiteral("cities"), QStringLiteral("quarters"),
-        QStringLiteral("countries"), QStringLiteral("zones") };
+        QStringLiteral("mediums"), QStringLiteral("sources"), QStringLiteral("quarters"),
+        QStringLiteral("countries"), QStringLiteral("zones"), QStringLiteral("codes"), QStringLiteral("discounts") };
     if (call.method == "GET" && p.size() == 1 && emptyLists.contains(p.first()))
         return list(call, QString(), QStringLiteral("none"));
 
@@ -573,6 +590,13 @@ Reply Service::route(Call &call)
         return one(QString::fromLatin1(kind), QString::fromLatin1(store), recordId);
     };
 
+    if (is("POST", { "views" })) {
+        m_state.put(QStringLiteral("views"),
+            QJsonObject { { QStringLiteral("type"), call.body.value(QStringLiteral("type")) },
+                { QStringLiteral("type_id"), call.body.value(QStringLiteral("id")) },
+                { QStringLiteral("user_id"), call.userId } });
+        return Reply::json(QJsonObject {});
+    }
     if (is("GET", { "v1", "profile" }))
         return profile(call);
     if (is("POST", { "firebase", "token" }))
@@ -613,11 +637,19 @@ Reply Service::route(Call &call)
         return shopList("order", "orders", "read-order");
     }
     if (is("GET", { "orders", "#" })) {
-        const auto o = m_state.find(QStringLiteral("orders"), id(1));
+        // By id, or by reference as the order's shared link names it.
+        bool numeric = false;
+        p.at(1).toLongLong(&numeric);
+        const auto o = numeric ? m_state.find(QStringLiteral("orders"), id(1))
+                               : m_state.findWhere(QStringLiteral("orders"), [&](const QJsonObject &r) {
+                                     return r.value(QStringLiteral("reference")).toString() == p.at(1);
+                                 });
+        if (!o)
+            return Reply::refuse(404, QStringLiteral("No order %1.").arg(p.at(1)));
         if (o && readWhole(o->value(QStringLiteral("user_id"))) != call.userId
             && !can(call.userId, readWhole(o->value(QStringLiteral("shop_id"))), QStringLiteral("read-order")))
             return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
-        return one(QStringLiteral("order"), QStringLiteral("orders"), id(1));
+        return one(QStringLiteral("order"), QStringLiteral("orders"), readWhole(o->value(QStringLiteral("id"))));
     }
     if (is("POST", { "orders" }))
         return postOrder(call);
@@ -653,9 +685,14 @@ Reply Service::route(Call &call)
     if (is("POST", { "payments" }))
         return postPayment(call);
     if (is("GET", { "payments", "#" })) {
-        const auto pay = m_state.find(QStringLiteral("payments"), id(1));
+        auto pay = m_state.find(QStringLiteral("payments"), id(1));
         if (!pay || readWhole(pay->value(QStringLiteral("user_id"))) != call.userId)
             return Reply::refuse(404, QStringLiteral("No payment %1.").arg(id(1)));
+        // The paid record comes with it: a poll reads its status there.
+        const bool group = pay->value(QStringLiteral("payable_type")).toString() == QLatin1String("App\\Models\\Group");
+        const QString store = group ? QStringLiteral("groups") : QStringLiteral("orders");
+        if (const auto payable = m_state.find(store, readWhole(pay->value(QStringLiteral("payable_id")))))
+            pay->insert(QStringLiteral("payable"), shape(group ? QStringLiteral("group") : QStringLiteral("order"), *payable));
         return Reply::json(shape(QStringLiteral("payment"), *pay));
     }
     if (is("GET", { "payments" }))
