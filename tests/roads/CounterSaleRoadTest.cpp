@@ -38,18 +38,6 @@ QString digits(const QString &text)
 
 class CounterSaleRoad : public RoadTest
 {
-protected:
-    // The owner at the shop's dashboard, the staff record in: the person
-    // starts once the shop has opened.
-    void openShopAsOwner()
-    {
-        ASSERT_NO_FATAL_FAILURE(startProgram());
-        ASSERT_NO_FATAL_FAILURE(signIn(u"owner"_s, u"demo-owner"_s));
-        ShopController *shops = startUp->registry().find<ShopController>();
-        WAIT_EQ(shops->currentShop().id, 1);
-        WAIT_EQ(shops->currentAdministrator().userId, 1);
-        WAIT_FOR(startUp->router()->location() == u"/"_s);
-    }
 };
 
 TEST_F(CounterSaleRoad, threeLinesForCashAgreeOnTheScreenTheServiceTheStoreAndTheReceipt)

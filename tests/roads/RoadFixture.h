@@ -8,6 +8,9 @@
 #include "roads/SandboxService.h"
 
 #include "app/StartUp.h"
+#include "app/bindings/Registry.h"
+#include "controllers/OrderController.h"
+#include "controllers/ShopController.h"
 #include "core/messages/MessageService.h"
 #include "support/Frames.h"
 #include "support/TempDir.h"
@@ -84,6 +87,44 @@ protected:
         ASSERT_TRUE(tap(QStringLiteral("loginButton")));
     }
 
+    // The owner at the shop, the staff record in: the person starts once
+    // the shop has opened.
+    void openShopAsOwner(const QString &folder = {})
+    {
+        ASSERT_NO_FATAL_FAILURE(startProgram({}, folder));
+        ASSERT_NO_FATAL_FAILURE(signIn(QStringLiteral("owner"), QStringLiteral("demo-owner")));
+        ShopController *shops = startUp->registry().find<ShopController>();
+        WAIT_EQ(shops->currentShop().id, 1);
+        WAIT_EQ(shops->currentAdministrator().userId, 1);
+        WAIT_FOR(startUp->router()->location() == QStringLiteral("/"));
+    }
+    // A counter sale from the order list: one line per code (typed as a
+    // scanner types it), cash received, saved; the message the save shows
+    // is left to the caller. Gives the order's reference.
+    QString ringUp(const QStringList &codes, double cash)
+    {
+        startUp->router()->to(QStringLiteral("/businesses/1/orders"));
+        if (!tapWhenShown(QStringLiteral("ordersAdd")))
+            return {};
+        if (!QTest::qWaitFor([&] { return find(QStringLiteral("searchField")) != nullptr; }, 5000))
+            return {};
+        OrderController *orders = OrderController::instance();
+        const QString reference = orders->order().reference;
+        for (const QString &code : codes) {
+            const qsizetype before = orders->order().products.value_or(QList<OrderProduct>()).size();
+            typeInto(QStringLiteral("searchField"), code, true);
+            if (!QTest::qWaitFor([&] { return orders->order().products.value_or(QList<OrderProduct>()).size() == before + 1; }, 5000))
+                return {};
+        }
+        tap(QStringLiteral("detailsButton"));
+        if (!QTest::qWaitFor([&] { return find(QStringLiteral("receivedField")) != nullptr; }, 5000))
+            return {};
+        typeInto(QStringLiteral("receivedField"), QString::number(qint64(cash)), false);
+        tap(QStringLiteral("saveButton"));
+        if (!tapWhenShown(QStringLiteral("proceedSave")))
+            return {};
+        return reference;
+    }
     WindowHands hands() const { return { window }; }
     QQuickItem *find(const QString &name) const { return hands().find(name); }
     bool tap(const QString &name) const { return hands().tap(name); }

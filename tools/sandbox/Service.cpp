@@ -567,7 +567,8 @@ Reply Service::route(Call &call)
         QStringLiteral("interests"), QStringLiteral("occasions"), QStringLiteral("transporters"),
         QStringLiteral("languages"), QStringLiteral("slides"), QStringLiteral("tags"), QStringLiteral("campaigns"),
         QStringLiteral("mediums"), QStringLiteral("sources"), QStringLiteral("quarters"),
-        QStringLiteral("countries"), QStringLiteral("zones"), QStringLiteral("codes"), QStringLiteral("discounts") };
+        QStringLiteral("countries"), QStringLiteral("zones"), QStringLiteral("codes"), QStringLiteral("discounts"),
+        QStringLiteral("categories") };
     if (call.method == "GET" && p.size() == 1 && emptyLists.contains(p.first()))
         return list(call, QString(), QStringLiteral("none"));
 
@@ -704,6 +705,16 @@ Reply Service::route(Call &call)
         return shopRecord("delivery", "deliveries", "read-delivery", id(1));
     if (is("GET", { "promotions" }))
         return shopList("promotion", "promotions", "read-promotion");
+    // The shop's lists the demo holds no rows of yet: answered in the
+    // list's shape, under the same rights.
+    if (is("GET", { "purchases" }))
+        return shopList("", "purchases", "read-purchase");
+    if (is("GET", { "batches" }))
+        return shopList("", "batches", "read-batch");
+    if (is("GET", { "expenses" }))
+        return shopList("", "expenses", "read-expense");
+    if (is("GET", { "expense_categories" }))
+        return shopList("", "expense_categories", "read-expense");
     if (is("GET", { "notifications" }))
         return list(call, QString(), QStringLiteral("none"));
 
