@@ -12,6 +12,7 @@
 #include <QCoro/QCoroNetworkReply>
 #include <QDebug>
 #include <QHash>
+#include <QHostAddress>
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -290,12 +291,23 @@ struct Outgoing
     std::variant<std::monostate, Json, ApiForm> body;
 };
 
+// Whether the address names this machine: the token then never leaves it.
+bool onThisMachine(const QUrl &url)
+{
+    const QString host = url.host();
+    if (host.compare(u"localhost", Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
 // Refuses an address the token may not travel to: only https, or plain
-// http when development allows it. None when the address may be used.
+// http to this machine when development allows it. None when the address
+// may be used.
 std::optional<ApiReply> refusedAddress(const QUrl &url)
 {
     const bool https = url.scheme() == u"https";
-    if (!https && !(env().allowPlainHttp && url.scheme() == u"http"))
+    if (!https && !(env().allowPlainHttp && url.scheme() == u"http" && onThisMachine(url)))
         return refusedReply(url, std::nullopt, QStringLiteral("the address is not https"));
     return std::nullopt;
 }

@@ -130,3 +130,21 @@ TEST_F(ReplyLimitsTest, PlainHttpIsRefusedUnlessDevelopmentAllowsIt)
     EXPECT_TRUE(reply.refused);
     EXPECT_EQ(server.requestCount(), 0);
 }
+
+// Plain http carries the token in the clear: development may use it to this
+// machine only, never to an address on the network.
+TEST_F(ReplyLimitsTest, PlainHttpIsAllowedToThisMachineOnly)
+{
+    server.on("POST", u"/api/connect"_s, FakeReply::json("{}"));
+    for (const QString &host : { u"192.0.2.7"_s, u"example.com"_s, u"127.0.0.1.example.com"_s }) {
+        QUrl away = server.url(u"/api"_s);
+        away.setHost(host);
+        setServer(away, [](BaseService::Environment &e) { e.allowPlainHttp = true; });
+        const ApiReply reply = post(u"/connect"_s);
+        EXPECT_FALSE(reply.ok()) << qPrintable(host);
+        EXPECT_TRUE(reply.refused) << qPrintable(host);
+    }
+    setServer(server.url(u"/api"_s), [](BaseService::Environment &e) { e.allowPlainHttp = true; });
+    EXPECT_TRUE(post(u"/connect"_s).ok());
+    EXPECT_EQ(server.requestCount(), 1);
+}

@@ -29,6 +29,7 @@
 #include "support/TempDir.h"
 #include "support/Frames.h"
 #include "support/Waits.h"
+#include "support/WindowHands.h"
 
 #include <QCoro/QCoroTask>
 #include <QQmlApplicationEngine>
@@ -137,65 +138,14 @@ protected:
         window->show();
     }
 
-    QQuickItem *find(const QString &name) const
-    {
-        QQuickItem *root = window->contentItem();
-        while (root->parentItem())
-            root = root->parentItem();
-        return findUnder(root, name);
-    }
-    static QQuickItem *findUnder(QQuickItem *under, const QString &name)
-    {
-        for (QQuickItem *child : under->childItems()) {
-            if (child->objectName() == name && child->isVisible())
-                return child;
-            if (QQuickItem *found = findUnder(child, name))
-                return found;
-        }
-        return nullptr;
-    }
-    // A tap on a shown, enabled control.
-    bool tap(const QString &name)
-    {
-        QQuickItem *target = find(name);
-        if (!target || !target->isEnabled())
-            return false;
-        QMetaObject::invokeMethod(target, "clicked");
-        settle();
-        return true;
-    }
-    bool tapWhenShown(const QString &name)
-    {
-        return QTest::qWaitFor([&] { return find(name) != nullptr; }, 5000) && tap(name);
-    }
-    // Typing into a field: the keys go to the focused field, then Enter.
-    bool typeInto(const QString &name, const QString &text, bool enter)
-    {
-        QQuickItem *field = find(name);
-        if (!field)
-            return false;
-        window->requestActivate();
-        field->forceActiveFocus();
-        QMetaObject::invokeMethod(field, "selectAll");
-        for (const QChar c : text)
-            QTest::keyClick(window, c.toLatin1());
-        if (enter)
-            QTest::keyClick(window, Qt::Key_Return);
-        settle();
-        return true;
-    }
-    QString textOf(const QString &name) const
-    {
-        QQuickItem *item = find(name);
-        return item ? item->property("text").toString() : QString();
-    }
-    // Lets queued calls and deferred deletions (rows made anew) run, and two
-    // frames be drawn after them.
-    void settle() const
-    {
-        for (int i = 0; i < 2; ++i)
-            ASSERT_TRUE(nextFrame(window));
-    }
+    WindowHands hands() const { return { window }; }
+    QQuickItem *find(const QString &name) const { return hands().find(name); }
+    static QQuickItem *findUnder(QQuickItem *under, const QString &name) { return shownItemUnder(under, name); }
+    bool tap(const QString &name) { return hands().tap(name); }
+    bool tapWhenShown(const QString &name) { return hands().tapWhenShown(name); }
+    bool typeInto(const QString &name, const QString &text, bool enter) { return hands().typeInto(name, text, enter); }
+    QString textOf(const QString &name) const { return hands().textOf(name); }
+    void settle() const { ASSERT_TRUE(hands().settle()); }
     QString lastMessage() const
     {
         MessageService *messages = MessageService::instance();

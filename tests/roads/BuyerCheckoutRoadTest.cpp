@@ -1,0 +1,217 @@
+// The buyer's checkout, walked through the running program over the
+// sandbox service: the buyer signs in, opens products of two shops and buys
+// them, checks out with home delivery (the fee from "/transport") and pays by
+// mobile money; the payment is confirmed. Then the owner finds that order
+// with the same total, fee and payment, and validates it: the branch's stock
+// goes down by the quantities.
+
+#include "roads/RoadFixture.h"
+
+#include "app/bindings/Registry.h"
+#include "controllers/DataController.h"
+#include "controllers/GroupController.h"
+#include "controllers/OrderController.h"
+#include "controllers/ShopController.h"
+#include "core/format/Format.h"
+#include "database/objectbox/ObjectBox.h"
+#include "models/Group.h"
+#include "models/Order.h"
+
+#include <QCoro/QCoroTimer>
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class BuyerCheckoutRoad : public RoadTest
+{
+protected:
+    // Payment polls come every 200 ms here, not every 5 s.
+    void startFastProgram()
+    {
+        startProgram([](StartUp::Options &o) {
+            o.paymentWait = [](std::chrono::milliseconds) -> QCoro::Task<> {
+                QTimer timer;
+                timer.setSingleShot(true);
+                timer.start(200);
+                co_await timer;
+            };
+        });
+    }
+    // "Buy" on a product's page, then "Buy now" on its sheet.
+    void buy(qint64 productId, qsizetype cartsAfter)
+    {
+        startUp->router()->to(u"/products/%1"_s.arg(productId));
+        WAIT_FOR(find(u"barBuyButton"_s) != nullptr);
+        QQuickItem *button = find(u"barBuyButton"_s);
+        QMetaObject::invokeMethod(button, "openSheet");
+        WAIT_FOR(find(u"buyNow"_s) != nullptr && popupEntered(find(u"buyNow"_s)));
+        ASSERT_TRUE(tap(u"buyNow"_s));
+        WAIT_EQ(GroupController::instance()->cartGroup().carts.size(), cartsAfter);
+        // The sheet turns into the shopping list; the buyer puts it away.
+        WAIT_FOR(find(u"sheetPlaceOrder"_s) != nullptr);
+        QMetaObject::invokeMethod(button->property("sheet").value<QObject *>(), "close");
+        WAIT_FOR(find(u"sheetPlaceOrder"_s) == nullptr && find(u"buyNow"_s) == nullptr);
+    }
+    // Taps the line `line`, then the row `row` of the sheet it opens.
+    void pick(const QString &line, const QString &row)
+    {
+        ASSERT_TRUE(tapWhenShown(line)) << qPrintable(line);
+        WAIT_FOR(find(row) != nullptr && popupEntered(find(row)));
+        ASSERT_TRUE(tap(row)) << qPrintable(row);
+        WAIT_FOR(find(row) == nullptr);
+    }
+};
+
+TEST_F(BuyerCheckoutRoad, twoShopsHomeDeliveryMobileMoneyThenTheOwnerValidates)
+{
+    ASSERT_NO_FATAL_FAILURE(startFastProgram());
+    ASSERT_NO_FATAL_FAILURE(signIn(u"buyer"_s, u"demo-buyer"_s));
+    WAIT_FOR(startUp->router()->location() == u"/"_s);
+    GroupController *groups = GroupController::instance();
+
+    // The market's products of two shops.
+    ASSERT_NO_FATAL_FAILURE(buy(5, 1));
+    ASSERT_NO_FATAL_FAILURE(buy(42, 2));
+    startUp->router()->to(u"/cart"_s);
+    ASSERT_TRUE(tapWhenShown(u"placeOrder"_s));
+    WAIT_EQ(groups->checkoutGroup().orders.size(), qsizetype(2));
+    WAIT_FOR(find(u"checkoutBody"_s) != nullptr);
+    const qint64 groupId = groups->checkoutGroup().id.value_or(0);
+    ASSERT_GT(groupId, 0);
+
+    // Home delivery in a city, at an address, at the normal speed.
+    ASSERT_NO_FATAL_FAILURE(pick(u"cityLine"_s, u"cityRow"_s));
+    WAIT_FOR(groups->checkoutGroup().cityId > 0);
+    ASSERT_NO_FATAL_FAILURE(pick(u"deliveryTypeLine"_s, u"typeHome"_s));
+    ASSERT_TRUE(tapWhenShown(u"addressLine"_s));
+    WAIT_FOR(find(u"input_address"_s) != nullptr && popupEntered(find(u"input_address"_s)));
+    ASSERT_TRUE(typeInto(u"input_address"_s, u"Rue 12"_s, false));
+    QTest::keyClick(window, Qt::Key_Escape);
+    settle();
+    WAIT_EQ(groups->checkoutGroup().address, u"Rue 12"_s);
+    ASSERT_NO_FATAL_FAILURE(pick(u"speedLine"_s, u"speedNORMAL"_s));
+    WAIT_FOR(!groups->checking() && groups->checkoutGroup().transport > 0);
+
+    // Mobile money before delivery, from the buyer's own number.
+    ASSERT_NO_FATAL_FAILURE(pick(u"paymentTypeLine"_s, u"typeAdvanced"_s));
+    ASSERT_TRUE(tapWhenShown(u"methodMTNMOMO"_s));
+    WAIT_EQ(groups->checkoutGroup().paymentMethod, u"MTNMOMO"_s);
+    WAIT_FOR(!groups->checking());
+    const QString shownProducts = textOf(u"barProducts"_s);
+    const QString shownFee = textOf(u"barDelivery"_s);
+    const QString shownTotal = textOf(u"barTotal"_s);
+
+    // "Validate Order", "Continue": placed, and pending until the payment
+    // is confirmed.
+    WAIT_FOR(find(u"validateOrder"_s) != nullptr && find(u"validateOrder"_s)->isEnabled());
+    ASSERT_TRUE(tap(u"validateOrder"_s));
+    WAIT_FOR(find(u"validateContinue"_s) != nullptr && popupEntered(find(u"validateContinue"_s)));
+    ASSERT_TRUE(tap(u"validateContinue"_s));
+    std::optional<QJsonObject> group;
+    WAIT_FOR((group = sandbox->record(u"groups"_s, u"id"_s, groupId)) && group->contains(u"order_ids"_s));
+    const qint64 paymentId = (*group)[u"payment_id"_s].toInteger();
+    ASSERT_GT(paymentId, 0);
+    EXPECT_EQ((*group)[u"status"_s].toInteger(), 1);
+    ASSERT_TRUE(sandbox->settlePayment(paymentId, 2));
+    WAIT_FOR(startUp->router()->location() == u"/groups"_s);
+    WAIT_FOR(find(u"groupStatus"_s) != nullptr);
+    WAIT_EQ(textOf(u"groupStatus"_s), u"Paid"_s);
+
+    // The service: two orders, each with its cart's lines, its shop's fee
+    // and its amount due; the group's sum is the one shown.
+    group = sandbox->record(u"groups"_s, u"id"_s, groupId);
+    ASSERT_TRUE(group.has_value());
+    EXPECT_EQ((*group)[u"status"_s].toInteger(), 2);
+    const QJsonArray orderIds = (*group)[u"order_ids"_s].toArray();
+    ASSERT_EQ(orderIds.size(), 2);
+    double products = 0, fees = 0;
+    QList<QJsonObject> placed;
+    for (const QJsonValue &id : orderIds) {
+        const std::optional<QJsonObject> order = sandbox->record(u"orders"_s, u"id"_s, id);
+        ASSERT_TRUE(order.has_value());
+        EXPECT_GT(SandboxService::decimal((*order)[u"transport"_s]), 0) << "each order carries its delivery fee";
+        EXPECT_EQ((*order)[u"status"_s].toInteger(), 2);
+        products += SandboxService::decimal((*order)[u"total"_s]);
+        fees += SandboxService::decimal((*order)[u"transport"_s]);
+        placed.append(*order);
+    }
+    EXPECT_EQ(shownProducts, formatPrice(u"XAF"_s, products));
+    EXPECT_EQ(shownFee, formatPrice(u"XAF"_s, fees));
+    EXPECT_EQ(shownTotal, formatPrice(u"XAF"_s, products + fees));
+    EXPECT_DOUBLE_EQ(SandboxService::decimal((*group)[u"group_total"_s]), products + fees);
+    const std::optional<QJsonObject> payment = sandbox->record(u"payments"_s, u"id"_s, paymentId);
+    ASSERT_TRUE(payment.has_value());
+    EXPECT_DOUBLE_EQ(SandboxService::decimal((*payment)[u"amount"_s]), products + fees);
+    EXPECT_EQ((*payment)[u"operator"_s].toString(), u"MTNMOMO"_s);
+    // The machine: the buyer's history holds the group as paid.
+    const QList<Group> history = groups->groups();
+    ASSERT_FALSE(history.isEmpty());
+    EXPECT_EQ(history.first().id.value_or(0), groupId);
+    EXPECT_EQ(history.first().status, 2);
+    EXPECT_DOUBLE_EQ(history.first().groupTotal, products + fees);
+
+    // The owner of the first shop, on this machine after the buyer.
+    const QJsonObject ours = [&] {
+        for (const QJsonObject &o : placed)
+            if (o[u"shop_id"_s].toInteger() == 1)
+                return o;
+        return QJsonObject {};
+    }();
+    ASSERT_FALSE(ours.isEmpty());
+    const QJsonArray lines = ours[u"products"_s].toArray();
+    ASSERT_EQ(lines.size(), 1);
+    const qint64 productId = lines.first()[u"product_id"_s].toInteger();
+    const qint64 quantity = lines.first()[u"quantity"_s].toInteger();
+    const auto branchLevel = [&] {
+        for (const QJsonValue &s : sandbox->records(u"stocks"_s))
+            if (s[u"stockable_id"_s].toInteger() == productId && s[u"warehouse_id"_s].toInteger() == 1)
+                return s[u"level"_s].toInteger();
+        return qint64(-1);
+    };
+    const qint64 before = branchLevel();
+    startUp.reset();
+    MessageService::instance()->clear();
+    ASSERT_NO_FATAL_FAILURE(startProgram({}, u"owner"_s));
+    ASSERT_NO_FATAL_FAILURE(signIn(u"owner"_s, u"demo-owner"_s));
+    ShopController *shops = startUp->registry().find<ShopController>();
+    WAIT_EQ(shops->currentAdministrator().userId, 1);
+    const QString reference = ours[u"reference"_s].toString();
+    const qint64 orderId = ours[u"id"_s].toInteger();
+    // The shop's order list holds it; its page shows the buyer's total with
+    // the fee, and the payment made.
+    startUp->router()->to(u"/businesses/1/orders"_s);
+    DataController *hub = startUp->registry().find<DataController>();
+    WAIT_FOR(std::any_of(hub->orders().cbegin(), hub->orders().cend(),
+        [&](const Order &o) { return o.reference == reference; }));
+    startUp->router()->to(u"/businesses/1/orders/%1"_s.arg(orderId));
+    WAIT_FOR(find(u"orderBody"_s) != nullptr);
+    OrderController *orders = OrderController::instance();
+    WAIT_EQ(orders->order().reference, reference);
+    const double due = SandboxService::decimal(ours[u"order_total"_s]);
+    EXPECT_DOUBLE_EQ(due, SandboxService::decimal(ours[u"total"_s]) + SandboxService::decimal(ours[u"transport"_s]));
+    WAIT_FOR(find(u"totalRow"_s) != nullptr);
+    EXPECT_EQ(find(u"totalRow"_s)->property("amount").toString(), formatPrice(u"XAF"_s, due));
+    EXPECT_DOUBLE_EQ(orders->order().transport, SandboxService::decimal(ours[u"transport"_s]));
+    EXPECT_DOUBLE_EQ(orders->order().getTotalPayments(), due);
+    // "Validate", "Confirm": the stock of the branch goes down.
+    WAIT_FOR(find(u"nextStepButton"_s) != nullptr);
+    EXPECT_EQ(textOf(u"nextStepButton"_s), u"Validate"_s);
+    ASSERT_TRUE(tap(u"nextStepButton"_s));
+    WAIT_FOR(find(u"nextStepDialogConfirm"_s) != nullptr && popupEntered(find(u"nextStepDialogConfirm"_s)));
+    ASSERT_TRUE(tap(u"nextStepDialogConfirm"_s));
+    std::optional<QJsonObject> validated;
+    WAIT_FOR((validated = sandbox->record(u"orders"_s, u"reference"_s, reference)) && (*validated)[u"status"_s].toInteger() == 3);
+    EXPECT_EQ(branchLevel(), before - quantity);
+    // The step's reply replaced the order in the store, with the same amount.
+    WAIT_FOR(startUp->objectBox()->getOrder(reference).has_value());
+    const std::optional<objectbox::SaleOrder> stored = startUp->objectBox()->getOrder(reference);
+    EXPECT_EQ(stored->status, 3);
+    EXPECT_DOUBLE_EQ(stored->orderTotal, due);
+}
+
+} // namespace

@@ -1,0 +1,117 @@
+// An offline day, walked through the running program over the sandbox
+// service: the owner fills the machine with the shop's data, switches to
+// Offline and sells through a day without a connection; back Online, "Import
+// data" sends each sale once, with its last figures, and a second import
+// after one cut in the middle sends nothing twice.
+
+#include "roads/RoadFixture.h"
+
+#include "controllers/DataController.h"
+#include "controllers/DataImport.h"
+#include "database/objectbox/ObjectBox.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kOffline = u"No internet access. You order will be saved once you are online."_s;
+
+class OfflineDayRoad : public RoadTest
+{
+protected:
+    // "Import data", "Start", and the run to its end.
+    void importData()
+    {
+        startUp->router()->to(u"/businesses/1/import"_s);
+        ASSERT_TRUE(tapWhenShown(u"importStart"_s));
+        DataImport *import = DataImport::instance();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !import->busy() && !import->summary().isEmpty(); }, 120000))
+            << qPrintable(import->summary());
+    }
+    void chooseMode(const QString &mode)
+    {
+        startUp->router()->to(u"/businesses/1"_s);
+        ASSERT_TRUE(tapWhenShown(u"mode"_s + mode));
+    }
+    qsizetype heldCopies(const QString &reference) const
+    {
+        qsizetype n = 0;
+        for (const QJsonValue &o : sandbox->records(u"orders"_s))
+            n += o[u"reference"_s].toString() == reference;
+        return n;
+    }
+};
+
+TEST_F(OfflineDayRoad, salesMadeWithoutAConnectionReachTheServiceOnceEvenAfterACutImport)
+{
+    ASSERT_NO_FATAL_FAILURE(openShopAsOwner());
+    DataController *hub = startUp->registry().find<DataController>();
+    // The morning: the shop's data onto this machine, then Offline.
+    ASSERT_NO_FATAL_FAILURE(importData());
+    EXPECT_GT(startUp->objectBox()->store->box<objectbox::Stock>().count(), 0u);
+    ASSERT_NO_FATAL_FAILURE(chooseMode(u"Offline"_s));
+    WAIT_EQ(hub->mode(), 2);
+
+    // The day: no connection at all; five sales, each kept on the machine.
+    ASSERT_TRUE(sandbox->fault(u"/"_s, u"cut-before"_s, 0, -1));
+    const QList<QStringList> sales { { u"20000011"_s }, { u"20000021"_s, u"20000031"_s }, { u"20000041"_s },
+        { u"20000051"_s, u"20000061"_s }, { u"20000071"_s } };
+    QStringList references;
+    for (const QStringList &codes : sales) {
+        MessageService::instance()->clear();
+        const QString reference = ringUp(codes, 50000);
+        ASSERT_FALSE(reference.isEmpty());
+        WAIT_EQ(lastMessage(), kOffline);
+        references.append(reference);
+        EXPECT_TRUE(startUp->objectBox()->getOrder(reference).has_value());
+    }
+    for (const QString &reference : references)
+        EXPECT_EQ(heldCopies(reference), 0) << qPrintable(reference);
+
+    // The evening: the connection back, Online, "Import data".
+    ASSERT_TRUE(sandbox->clearFaults());
+    ASSERT_NO_FATAL_FAILURE(chooseMode(u"Online"_s));
+    WAIT_EQ(hub->mode(), 1);
+    ASSERT_NO_FATAL_FAILURE(importData());
+    for (const QString &reference : references) {
+        EXPECT_EQ(heldCopies(reference), 1) << qPrintable(reference);
+        const std::optional<QJsonObject> held = sandbox->record(u"orders"_s, u"reference"_s, reference);
+        ASSERT_TRUE(held.has_value());
+        const std::optional<objectbox::SaleOrder> stored = startUp->objectBox()->getOrder(reference);
+        ASSERT_TRUE(stored.has_value());
+        EXPECT_DOUBLE_EQ(SandboxService::decimal((*held)[u"order_total"_s]), stored->orderTotal);
+        EXPECT_EQ((*held)[u"id"_s].toInteger(), stored->uid) << "the store holds the server's copy";
+    }
+
+    // Two more sales without a connection; the next import's first send is
+    // stored by the service but its answer is cut; a second import.
+    ASSERT_NO_FATAL_FAILURE(chooseMode(u"Offline"_s));
+    ASSERT_TRUE(sandbox->fault(u"/"_s, u"cut-before"_s, 0, -1));
+    QStringList later;
+    for (const QString &code : { u"20000081"_s, u"20000091"_s }) {
+        const QString reference = ringUp({ code }, 50000);
+        ASSERT_FALSE(reference.isEmpty());
+        WAIT_EQ(lastMessage(), kOffline);
+        later.append(reference);
+    }
+    ASSERT_TRUE(sandbox->clearFaults());
+    ASSERT_NO_FATAL_FAILURE(chooseMode(u"Online"_s));
+    ASSERT_TRUE(sandbox->fault(u"/orders"_s, u"cut-after"_s, 0, 1));
+    ASSERT_NO_FATAL_FAILURE(importData());
+    ASSERT_NO_FATAL_FAILURE(importData());
+    for (const QString &reference : references + later)
+        EXPECT_EQ(heldCopies(reference), 1) << qPrintable(reference);
+    for (const QString &reference : later) {
+        const std::optional<QJsonObject> held = sandbox->record(u"orders"_s, u"reference"_s, reference);
+        const std::optional<objectbox::SaleOrder> stored = startUp->objectBox()->getOrder(reference);
+        ASSERT_TRUE(held && stored);
+        EXPECT_EQ((*held)[u"id"_s].toInteger(), stored->uid) << qPrintable(reference);
+    }
+}
+
+} // namespace

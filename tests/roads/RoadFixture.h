@@ -1,0 +1,146 @@
+#pragma once
+
+// A road through the running program over the sandbox service: the suite's
+// one sandbox, and per case a fresh program (start-up, window, router) with
+// its store in the case's own folder; what a person does there (sign in,
+// tap, type) and what the tests read back.
+
+#include "roads/SandboxService.h"
+
+#include "app/StartUp.h"
+#include "app/bindings/Registry.h"
+#include "controllers/OrderController.h"
+#include "controllers/ShopController.h"
+#include "core/messages/MessageService.h"
+#include "support/Frames.h"
+#include "support/TempDir.h"
+#include "support/Waits.h"
+#include "support/WindowHands.h"
+#include "utils/Router.h"
+
+#include <QCoro/QCoroTask>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+class RoadTest : public TempDir
+{
+public:
+    static void SetUpTestSuite()
+    {
+        sandbox = new SandboxService;
+        QString error;
+        if (!sandbox->start(&error))
+            startError = error;
+    }
+    static void TearDownTestSuite()
+    {
+        delete sandbox;
+        sandbox = nullptr;
+    }
+
+protected:
+    void SetUp() override
+    {
+        TempDir::SetUp();
+        ASSERT_TRUE(startError.isEmpty()) << qPrintable(startError);
+        ASSERT_TRUE(sandbox->clearFaults());
+        MessageService::instance()->clear();
+        // Once a process: the style is fixed with the first QML loaded.
+        if (QQuickStyle::name() != QLatin1String("Material"))
+            QQuickStyle::setStyle(QStringLiteral("Material"));
+    }
+    void TearDown() override
+    {
+        startUp.reset();
+        TempDir::TearDown();
+    }
+
+    // The program as main.cpp starts it, its window at phone size; `adjust`
+    // changes its options, `folder` names its own data folder in the case's.
+    void startProgram(const std::function<void(StartUp::Options &)> &adjust = {}, const QString &folder = {})
+    {
+        StartUp::Options options = sandbox->programOptions(folder.isEmpty() ? path() : filePath(folder));
+        if (adjust)
+            adjust(options);
+        startUp = std::make_unique<StartUp>(std::move(options));
+        ASSERT_TRUE(QCoro::waitFor(startUp->run()));
+        window = qobject_cast<QQuickWindow *>(startUp->engine()->rootObjects().value(0));
+        ASSERT_NE(window, nullptr);
+        window->setWidth(390);
+        window->setHeight(844);
+        window->show();
+    }
+
+    // Signs in on the login screen with a user name and a password.
+    void signIn(const QString &username, const QString &password)
+    {
+        startUp->router()->to(QStringLiteral("/login"));
+        WAIT_FOR(find(QStringLiteral("usernameField")) != nullptr);
+        ASSERT_TRUE(typeInto(QStringLiteral("usernameField"), username, false));
+        ASSERT_TRUE(typeInto(QStringLiteral("passwordField"), password, false));
+        ASSERT_TRUE(tap(QStringLiteral("loginButton")));
+    }
+
+    // The owner at the shop, the staff record in: the person starts once
+    // the shop has opened.
+    void openShopAsOwner(const QString &folder = {})
+    {
+        ASSERT_NO_FATAL_FAILURE(startProgram({}, folder));
+        ASSERT_NO_FATAL_FAILURE(signIn(QStringLiteral("owner"), QStringLiteral("demo-owner")));
+        ShopController *shops = startUp->registry().find<ShopController>();
+        WAIT_EQ(shops->currentShop().id, 1);
+        WAIT_EQ(shops->currentAdministrator().userId, 1);
+        WAIT_FOR(startUp->router()->location() == QStringLiteral("/"));
+    }
+    // A counter sale from the order list: one line per code (typed as a
+    // scanner types it), cash received, saved; the message the save shows
+    // is left to the caller. Gives the order's reference.
+    QString ringUp(const QStringList &codes, double cash)
+    {
+        startUp->router()->to(QStringLiteral("/businesses/1/orders"));
+        if (!tapWhenShown(QStringLiteral("ordersAdd")))
+            return {};
+        if (!QTest::qWaitFor([&] { return find(QStringLiteral("searchField")) != nullptr; }, 5000))
+            return {};
+        OrderController *orders = OrderController::instance();
+        const QString reference = orders->order().reference;
+        for (const QString &code : codes) {
+            const qsizetype before = orders->order().products.value_or(QList<OrderProduct>()).size();
+            typeInto(QStringLiteral("searchField"), code, true);
+            if (!QTest::qWaitFor([&] { return orders->order().products.value_or(QList<OrderProduct>()).size() == before + 1; }, 5000))
+                return {};
+        }
+        tap(QStringLiteral("detailsButton"));
+        if (!QTest::qWaitFor([&] { return find(QStringLiteral("receivedField")) != nullptr; }, 5000))
+            return {};
+        typeInto(QStringLiteral("receivedField"), QString::number(qint64(cash)), false);
+        tap(QStringLiteral("saveButton"));
+        if (!tapWhenShown(QStringLiteral("proceedSave")))
+            return {};
+        return reference;
+    }
+    WindowHands hands() const { return { window }; }
+    QQuickItem *find(const QString &name) const { return hands().find(name); }
+    bool tap(const QString &name) const { return hands().tap(name); }
+    bool tapWhenShown(const QString &name) const { return hands().tapWhenShown(name); }
+    bool typeInto(const QString &name, const QString &text, bool enter) const { return hands().typeInto(name, text, enter); }
+    QString textOf(const QString &name) const { return hands().textOf(name); }
+    void settle() const { ASSERT_TRUE(hands().settle()); }
+    static QString lastMessage()
+    {
+        MessageService *bar = MessageService::instance();
+        const int n = bar->rowCount();
+        return n ? bar->data(bar->index(n - 1), MessageService::MessageRole).toString() : QString();
+    }
+
+    static inline SandboxService *sandbox = nullptr;
+    static inline QString startError;
+    std::unique_ptr<StartUp> startUp;
+    QQuickWindow *window = nullptr;
+};

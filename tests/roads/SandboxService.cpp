@@ -1,0 +1,122 @@
+#include "roads/SandboxService.h"
+
+#include "platform/cloud/CloudSettings.h"
+
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTest>
+
+bool SandboxService::start(QString *error)
+{
+    m_process = std::make_unique<QProcess>();
+    // Its log of requests goes to the test's own output.
+    m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process->start(QStringLiteral(QUORVEL_SANDBOX_EXE),
+        { QStringLiteral("--data"), m_folder.path(), QStringLiteral("--seed"), QStringLiteral("demo") });
+    if (!m_process->waitForStarted(10000)) {
+        *error = m_process->errorString();
+        return false;
+    }
+    QByteArray out;
+    while (!out.contains('\n')) {
+        if (!m_process->waitForReadyRead(20000)) {
+            *error = QStringLiteral("the sandbox printed no address: ") + QString::fromUtf8(out);
+            return false;
+        }
+        out += m_process->readAllStandardOutput();
+    }
+    const QByteArray first = out.left(out.indexOf('\n'));
+    if (!first.startsWith("listening ")) {
+        *error = QString::fromUtf8(first);
+        return false;
+    }
+    m_api = QUrl(QString::fromUtf8(first.mid(10)).trimmed());
+    return m_api.isValid();
+}
+
+void SandboxService::stop()
+{
+    if (!m_process)
+        return;
+    m_process->terminate();
+    if (!m_process->waitForFinished(5000))
+        m_process->kill();
+    m_process->waitForFinished(5000);
+    m_process.reset();
+}
+
+QByteArray SandboxService::call(const QByteArray &method, const QString &path, const QJsonObject &body, int *status) const
+{
+    // Its own manager: the program's client is not the one under test here.
+    QNetworkAccessManager network;
+    QUrl url = m_api;
+    url.setPath(path);
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+    QNetworkReply *reply = method == "POST" ? network.post(request, QJsonDocument(body).toJson())
+                                            : network.get(request);
+    if (!QTest::qWaitFor([reply] { return reply->isFinished(); }, 10000))
+        reply->abort();
+    if (status)
+        *status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QByteArray bytes = reply->readAll();
+    reply->deleteLater();
+    return bytes;
+}
+
+QJsonArray SandboxService::records(const QString &kind) const
+{
+    return QJsonDocument::fromJson(call("GET", QStringLiteral("/sandbox/records/") + kind)).array();
+}
+
+std::optional<QJsonObject> SandboxService::record(const QString &kind, const QString &key, const QJsonValue &value) const
+{
+    for (const QJsonValue &r : records(kind))
+        if (r.toObject().value(key) == value)
+            return r.toObject();
+    return std::nullopt;
+}
+
+bool SandboxService::fault(const QString &path, const QString &mode, int ms, int times) const
+{
+    int status = 0;
+    call("POST", QStringLiteral("/sandbox/fault"),
+        { { QStringLiteral("path"), path }, { QStringLiteral("mode"), mode }, { QStringLiteral("ms"), ms },
+            { QStringLiteral("times"), times } },
+        &status);
+    return status == 200;
+}
+
+bool SandboxService::clearFaults() const
+{
+    int status = 0;
+    call("POST", QStringLiteral("/sandbox/fault"), { { QStringLiteral("mode"), QStringLiteral("clear") } }, &status);
+    return status == 200;
+}
+
+bool SandboxService::settlePayment(qint64 id, int status) const
+{
+    int code = 0;
+    call("POST", QStringLiteral("/sandbox/payments/%1").arg(id), { { QStringLiteral("status"), status } }, &code);
+    return code == 200;
+}
+
+StartUp::Options SandboxService::programOptions(const QString &folder) const
+{
+    StartUp::Options o;
+    o.dataFolder = folder;
+    o.osCredentialStore = false;
+    CloudSettings s;
+    s.apiUrl = m_api;
+    s.allowPlainHttp = true; // the sandbox speaks plain http on loopback
+    QUrl root = m_api;
+    root.setPath(QStringLiteral("/tiles"));
+    s.mapTilesUrl = root.toString() + QStringLiteral("?z={z}&x={x}&y={y}");
+    root.setPath(QStringLiteral("/osm"));
+    s.geocoderUrl = root;
+    o.settings = s;
+    o.showWindow = true;
+    return o;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+// The sandbox service (tools/sandbox) as the roads use it: one process for
+// a whole suite, on a free loopback port, with the demo seed in a folder of
+// its own; what it holds read back through its controls, and its faults and
+// mobile-money outcomes set through them.
+
+#include "app/StartUp.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <memory>
+#include <optional>
+
+class SandboxService
+{
+public:
+    // Starts the sandbox and waits for its address; `error` says why not.
+    bool start(QString *error);
+    void stop();
+    ~SandboxService() { stop(); }
+
+    QUrl api() const { return m_api; }
+    // The records of a kind ("orders", "stocks"...) as the sandbox holds them.
+    QJsonArray records(const QString &kind) const;
+    std::optional<QJsonObject> record(const QString &kind, const QString &key, const QJsonValue &value) const;
+    // Arms a fault ("cut-before", "cut-after", "status-500", "hold") for
+    // the next request on the path after "/api".
+    bool fault(const QString &path, const QString &mode, int ms = 0, int times = 1) const;
+    bool clearFaults() const;
+    // Ends a pending mobile-money payment: 2 paid, -1 refused.
+    bool settlePayment(qint64 id, int status) const;
+
+    // A money figure as the sandbox holds or answers it: a number or a text.
+    static double decimal(const QJsonValue &v) { return v.isString() ? v.toString().toDouble() : v.toDouble(); }
+
+    // The program's start-up options over this sandbox, its store in `folder`.
+    StartUp::Options programOptions(const QString &folder) const;
+
+private:
+    QByteArray call(const QByteArray &method, const QString &path, const QJsonObject &body = {}, int *status = nullptr) const;
+
+    QTemporaryDir m_folder;
+    std::unique_ptr<QProcess> m_process;
+    QUrl m_api;
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+// What a person's hands do in the program's window, for the tests that walk
+// it: tap a shown control, type into a field as a keyboard (or a code
+// scanner) does, read a shown text, and let the window settle after it.
+
+#include "support/Frames.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+struct WindowHands
+{
+    QQuickWindow *window = nullptr;
+
+    QQuickItem *find(const QString &name) const { return shownItem(window, name); }
+    // Lets queued calls and deferred deletions (rows made anew) run, and two
+    // frames be drawn after them; false when the window draws no more.
+    bool settle() const { return nextFrame(window) && nextFrame(window); }
+    // A tap on a shown, enabled control.
+    bool tap(const QString &name) const
+    {
+        QQuickItem *target = find(name);
+        if (!target || !target->isEnabled())
+            return false;
+        QMetaObject::invokeMethod(target, "clicked");
+        return settle();
+    }
+    bool tapWhenShown(const QString &name) const
+    {
+        return QTest::qWaitFor([&] { return find(name) != nullptr; }, 5000) && tap(name);
+    }
+    // The keys go to the focused field, then Enter when asked.
+    bool typeInto(const QString &name, const QString &text, bool enter) const
+    {
+        QQuickItem *field = find(name);
+        if (!field)
+            return false;
+        window->requestActivate();
+        field->forceActiveFocus();
+        QMetaObject::invokeMethod(field, "selectAll");
+        for (const QChar c : text)
+            QTest::keyClick(window, c.toLatin1());
+        if (enter)
+            QTest::keyClick(window, Qt::Key_Return);
+        return settle();
+    }
+    QString textOf(const QString &name) const
+    {
+        QQuickItem *item = find(name);
+        return item ? item->property("text").toString() : QString();
+    }
+};

@@ -1,0 +1,377 @@
+#include "Fields.h"
+
+#include <QHash>
+#include <QJsonDocument>
+
+#include <cmath>
+
+namespace sandbox {
+
+namespace {
+
+using K = Kind;
+
+// One table per kind the sandbox keeps. Keys and kinds as the service
+// answers them; the rest of a held record is not answered.
+const QList<Table> &tables()
+{
+    static const QList<Table> all {
+        { "user",
+            { { "id", K::Whole }, { "name", K::Text }, { "username", K::Text }, { "email", K::Text },
+                { "phone", K::Text }, { "whatsapp", K::Text }, { "avatar", K::Text }, { "city_id", K::Whole },
+                { "currency_code", K::Text }, { "balance", K::Decimal }, { "language", K::Text } },
+            {} },
+        { "photo",
+            { { "id", K::Whole }, { "name", K::Text }, { "url", K::Text }, { "thumbnail", K::Text },
+                { "url100", K::Text }, { "url150", K::Text }, { "url200", K::Text }, { "url300", K::Text },
+                { "type", K::Text } },
+            {} },
+        { "shop",
+            { { "id", K::Whole }, { "title", K::Text }, { "slug", K::Text }, { "description", K::Text },
+                { "currency_code", K::Text }, { "phone", K::Text }, { "whatsapp", K::Text },
+                { "email", K::Text }, { "image", K::Text }, { "address", K::Text }, { "latitude", K::Any },
+                { "longitude", K::Any }, { "city_id", K::Whole }, { "user_id", K::Whole },
+                { "warehouses_count", K::Whole }, { "status", K::Whole }, { "verified", K::Whole },
+                // The shop as a seller of one product: its offer.
+                { "price", K::Decimal }, { "reduction", K::Decimal }, { "reduction_type", K::Text },
+                { "cost_price", K::Decimal }, { "stock", K::Whole } },
+            {} },
+        { "warehouse",
+            { { "id", K::Whole }, { "name", K::Text }, { "code", K::Text }, { "shop_id", K::Whole },
+                { "address", K::Text }, { "phone", K::Text }, { "city_id", K::Whole }, { "status", K::Whole } },
+            {} },
+        { "role",
+            { { "id", K::Whole }, { "name", K::Text }, { "display_name", K::Text }, { "description", K::Text },
+                { "status", K::Whole } },
+            {} },
+        { "administrator",
+            { { "id", K::Whole }, { "status", K::Whole }, { "user_id", K::Whole }, { "shop_id", K::Whole },
+                { "warehouse_id", K::Whole }, { "username", K::Text }, { "user_roles_names", K::Texts },
+                { "permissions", K::Texts }, { "roles", K::List, "role" }, { "user", K::Object, "user" },
+                { "warehouse", K::Object, "warehouse" } },
+            { "shop_id" } },
+        { "category",
+            { { "id", K::Whole }, { "name", K::Text }, { "title", K::Text }, { "slug", K::Text },
+                { "type", K::Text }, { "status", K::Whole } },
+            {} },
+        { "product",
+            { { "id", K::Whole }, { "uid", K::Text }, { "sku", K::Text }, { "quantity", K::Whole },
+                { "currency_code", K::Text }, { "title", K::Text }, { "description", K::Text },
+                { "price", K::Decimal }, { "stock", K::Whole }, { "cod", K::Flag }, { "max_cod", K::Whole },
+                { "cost_price", K::Decimal }, { "original_price", K::Decimal }, { "reduction", K::Decimal },
+                { "reduction_type", K::Text }, { "order_products_count", K::Whole }, { "rating", K::Decimal },
+                { "reviews_count", K::Whole }, { "views_count", K::Whole }, { "wishes_count", K::Whole },
+                { "status", K::Whole }, { "user_id", K::Whole }, { "shop_id", K::Whole },
+                { "photos", K::List, "photo" }, { "categories", K::List, "category" },
+                { "category", K::Object, "category" }, { "shop", K::Object, "shop" },
+                { "stocks", K::List, "stock" } },
+            { "title", "price", "shop_id" } },
+        { "stock",
+            { { "id", K::Whole }, { "stockable_type", K::Text }, { "stockable_id", K::Whole },
+                { "shop_id", K::Whole }, { "status", K::Whole }, { "level", K::Whole },
+                { "alert_level", K::Whole }, { "min_level", K::Whole }, { "max_level", K::Whole },
+                { "stock_in", K::Whole }, { "stock_out", K::Whole }, { "warehouse_id", K::Whole },
+                { "warehouse_code", K::Text }, { "sku", K::Text }, { "code", K::Text },
+                { "unit_cost", K::Decimal }, { "stock_value", K::Decimal }, { "sales", K::Decimal },
+                { "stockable", K::Object, "product" }, { "warehouse", K::Object, "warehouse" } },
+            {} },
+        { "sell",
+            { { "id", K::Whole }, { "type", K::Text }, { "type_id", K::Whole }, { "shop_id", K::Whole },
+                { "price", K::Decimal }, { "cost_price", K::Decimal }, { "reduction", K::Decimal },
+                { "reduction_type", K::Text }, { "stock", K::Whole }, { "description", K::Text },
+                { "status", K::Whole }, { "currency_code", K::Text }, { "sellable", K::Object, "product" },
+                { "shop", K::Object, "shop" } },
+            { "type", "object", "shop" } },
+        { "customer",
+            { { "id", K::Whole }, { "name", K::Text }, { "phone", K::Text }, { "email", K::Text },
+                { "whatsapp", K::Text }, { "address", K::Text }, { "shop_id", K::Whole },
+                { "city_id", K::Whole }, { "status", K::Whole }, { "type", K::Text },
+                { "orders_count", K::Whole }, { "updated_at", K::Text }, { "created_at", K::Text } },
+            { "name", "shop_id" } },
+        { "supplier",
+            { { "id", K::Whole }, { "name", K::Text }, { "phone", K::Text }, { "email", K::Text },
+                { "address", K::Text }, { "shop_id", K::Whole }, { "status", K::Whole },
+                { "updated_at", K::Text }, { "created_at", K::Text } },
+            { "name", "shop_id" } },
+        { "payment",
+            { { "id", K::Whole }, { "amount", K::Decimal }, { "tax", K::Decimal }, { "source", K::Text },
+                { "operator", K::Text }, { "phone", K::Text }, { "currency_code", K::Text },
+                { "payable_id", K::Whole }, { "payable_type", K::Text }, { "created_at", K::Text },
+                { "status", K::Whole }, { "payable", K::Any } },
+            {} },
+        { "payment_method",
+            { { "id", K::Whole }, { "code", K::Text }, { "name", K::Text }, { "status", K::Whole } }, {} },
+        { "printer",
+            { { "id", K::Whole }, { "code", K::Text }, { "name", K::Text }, { "type", K::Text },
+                { "size", K::Text } },
+            {} },
+        { "order_product",
+            { { "id", K::Whole }, { "uid", K::Text }, { "order_id", K::Whole }, { "product_id", K::Whole },
+                { "variant_id", K::Whole }, { "collection_id", K::Whole }, { "user_id", K::Whole },
+                { "cart_id", K::Whole }, { "quantity", K::Whole }, { "price", K::Decimal },
+                { "total_price", K::Decimal }, { "total_without_reduction_price", K::Decimal },
+                { "reduction_type", K::Text }, { "reduction", K::Decimal }, { "reduction_price", K::Decimal },
+                { "status", K::Whole }, { "warehouse_id", K::Whole }, { "shop_id", K::Whole },
+                { "type", K::Text }, { "type_id", K::Whole }, { "stock_id", K::Whole },
+                { "product_name", K::Text }, { "product_sku", K::Text },
+                { "delivery_products_count", K::Whole }, { "product", K::Object, "product" },
+                { "stock", K::Object, "stock" } },
+            { "quantity", "price", "total_price" } },
+        { "order",
+            { { "id", K::Whole }, { "reference", K::Text }, { "currency_code", K::Text }, { "status", K::Whole },
+                { "user_id", K::Whole }, { "receiver_id", K::Whole }, { "cart_id", K::Whole },
+                { "group_id", K::Any }, { "payment_id", K::Whole }, { "relay_id", K::Whole },
+                { "warehouse_id", K::Whole }, { "address", K::Text }, { "delivery_type", K::Text },
+                { "delivery_speed", K::Text }, { "description", K::Text }, { "express_fee", K::Decimal },
+                { "premium_fee", K::Decimal }, { "normal_fee", K::Decimal }, { "relay_fee", K::Decimal },
+                { "contact_phone", K::Any }, { "customer_name", K::Text }, { "payment_phone", K::Text },
+                { "payment_method", K::Text }, { "payment_completed", K::Flag },
+                { "products", K::List, "order_product" }, { "payments", K::List, "payment" },
+                { "reduction_type", K::Text }, { "transport", K::Decimal }, { "distance", K::Decimal },
+                { "total", K::Decimal }, { "order_total", K::Decimal },
+                { "total_without_reduction_price", K::Decimal }, { "reduction", K::Decimal },
+                { "reduction_price", K::Decimal }, { "cash_returned", K::Decimal },
+                { "cash_received", K::Decimal }, { "created_at", K::Text }, { "updated_at", K::Text },
+                { "shop_id", K::Whole }, { "customer_id", K::Whole }, { "city_id", K::Whole },
+                { "quarter_id", K::Whole }, { "creator_id", K::Whole }, { "validator_id", K::Whole },
+                { "shop", K::Object, "shop" }, { "customer", K::Object, "customer" },
+                { "user", K::Object, "user" }, { "warehouse", K::Object, "warehouse" },
+                { "deliveries", K::List, "delivery" } },
+            { "reference", "shop_id", "products", "total", "order_total" } },
+        { "cart_product",
+            { { "id", K::Whole }, { "product_id", K::Whole }, { "collection_id", K::Whole },
+                { "variant_id", K::Whole }, { "cart_id", K::Whole }, { "user_id", K::Whole },
+                { "quantity", K::Whole }, { "price", K::Decimal }, { "total_price", K::Decimal },
+                { "total_without_reduction_price", K::Decimal }, { "reduction_type", K::Text },
+                { "reduction", K::Decimal }, { "reduction_price", K::Decimal }, { "status", K::Whole },
+                { "shop_id", K::Whole }, { "type", K::Text }, { "type_id", K::Whole }, { "group_id", K::Whole },
+                { "product", K::Object, "product" }, { "shop", K::Object, "shop" } },
+            {} },
+        { "cart",
+            { { "id", K::Whole }, { "user_id", K::Whole }, { "status", K::Whole }, { "total", K::Decimal },
+                { "total_without_reduction_price", K::Decimal }, { "currency_code", K::Text },
+                { "reduction_type", K::Text }, { "reduction", K::Decimal }, { "reduction_price", K::Decimal },
+                { "products", K::List, "cart_product" }, { "shop_id", K::Whole }, { "shop", K::Object, "shop" },
+                { "group_id", K::Any } },
+            {} },
+        { "group",
+            { { "id", K::Whole }, { "reference", K::Text }, { "currency_code", K::Text }, { "status", K::Whole },
+                { "user_id", K::Whole }, { "payment_id", K::Whole }, { "orders", K::List, "order" },
+                { "carts", K::List, "cart" }, { "total", K::Decimal }, { "advance", K::Decimal },
+                { "transport", K::Decimal }, { "relay_fee", K::Decimal }, { "normal_fee", K::Decimal },
+                { "express_fee", K::Decimal }, { "premium_fee", K::Decimal }, { "group_total", K::Decimal },
+                { "reduction_type", K::Text }, { "total_without_reduction_price", K::Decimal },
+                { "reduction", K::Decimal }, { "reduction_price", K::Decimal }, { "city_id", K::Whole },
+                { "address", K::Text }, { "delivery_type", K::Text }, { "delivery_speed", K::Text },
+                { "payment_method", K::Text }, { "payment_type", K::Text }, { "payment_phone", K::Text },
+                { "contact_phone", K::Text }, { "customer_name", K::Text }, { "created_at", K::Text } },
+            {} },
+        { "delivery_product",
+            { { "id", K::Whole }, { "delivery_id", K::Whole }, { "order_product_id", K::Whole },
+                { "quantity", K::Whole }, { "status", K::Whole } },
+            {} },
+        { "delivery",
+            { { "id", K::Whole }, { "reference", K::Text }, { "status", K::Whole }, { "shop_id", K::Whole },
+                { "order_id", K::Whole }, { "warehouse_id", K::Whole }, { "transport", K::Decimal },
+                { "description", K::Text }, { "created_at", K::Text },
+                { "products", K::List, "delivery_product" } },
+            { "shop_id" } },
+        { "promotion",
+            { { "id", K::Whole }, { "title", K::Text }, { "shop_id", K::Whole }, { "reduction", K::Decimal },
+                { "reduction_type", K::Text }, { "start_date", K::Text }, { "end_date", K::Text },
+                { "flash", K::Flag }, { "status", K::Whole } },
+            {} },
+        { "guest", { { "id", K::Whole }, { "token", K::Text }, { "name", K::Text } }, {} },
+        { "city",
+            { { "id", K::Whole }, { "name", K::Text }, { "country_id", K::Whole }, { "home_deliveries", K::Flag },
+                { "status", K::Whole } },
+            {} },
+    };
+    return all;
+}
+
+QJsonValue shapeValue(const Field &f, const QJsonValue &v)
+{
+    switch (f.kind) {
+    case K::Whole:
+        return v.isNull() || v.isUndefined() ? QJsonValue(0) : QJsonValue(readWhole(v));
+    case K::Decimal:
+        return decimalText(readDecimal(v));
+    case K::Text:
+        return v.isString() ? v : QJsonValue(v.isDouble() ? QString::number(v.toDouble()) : QString());
+    case K::Flag:
+        return (v.isBool() ? v.toBool() : readWhole(v) == 1) ? 1 : 0;
+    case K::Bool:
+        return v.toBool();
+    case K::Texts:
+        return readList(v);
+    case K::Object:
+        return v.isObject() ? QJsonValue(shape(QString::fromLatin1(f.nested), v.toObject())) : QJsonValue();
+    case K::List:
+        return shapeList(QString::fromLatin1(f.nested), readList(v));
+    case K::Any:
+        return v.isUndefined() ? QJsonValue() : v;
+    }
+    return {};
+}
+
+} // namespace
+
+const Table *table(const QString &name)
+{
+    for (const Table &t : tables())
+        if (name == QLatin1String(t.name))
+            return &t;
+    return nullptr;
+}
+
+QString decimalText(double value)
+{
+    return QString::number(value, 'f', 2);
+}
+
+double readDecimal(const QJsonValue &v, bool *ok)
+{
+    if (ok)
+        *ok = true;
+    if (v.isDouble())
+        return v.toDouble();
+    if (v.isNull() || v.isUndefined())
+        return 0;
+    if (v.isString()) {
+        if (v.toString() == QLatin1String("null") || v.toString().isEmpty())
+            return 0;
+        bool good = false;
+        const double d = v.toString().toDouble(&good);
+        if (ok)
+            *ok = good && std::isfinite(d);
+        return good ? d : 0;
+    }
+    if (ok)
+        *ok = false;
+    return 0;
+}
+
+qint64 readWhole(const QJsonValue &v, bool *ok)
+{
+    if (ok)
+        *ok = true;
+    if (v.isDouble())
+        return qint64(v.toDouble());
+    if (v.isNull() || v.isUndefined())
+        return 0;
+    if (v.isBool())
+        return v.toBool() ? 1 : 0;
+    if (v.isString()) {
+        if (v.toString() == QLatin1String("null") || v.toString().isEmpty())
+            return 0;
+        bool good = false;
+        const qint64 n = v.toString().toLongLong(&good);
+        if (!good) {
+            const double d = v.toString().toDouble(&good);
+            if (good && d == std::floor(d))
+                return qint64(d);
+        }
+        if (ok)
+            *ok = good;
+        return good ? n : 0;
+    }
+    if (ok)
+        *ok = false;
+    return 0;
+}
+
+QJsonArray readList(const QJsonValue &v, bool *ok)
+{
+    if (ok)
+        *ok = true;
+    if (v.isArray())
+        return v.toArray();
+    if (v.isString() && v.toString() != QLatin1String("null") && !v.toString().isEmpty()) {
+        QJsonParseError error;
+        const QJsonDocument doc = QJsonDocument::fromJson(v.toString().toUtf8(), &error);
+        if (doc.isArray())
+            return doc.array();
+        if (ok)
+            *ok = false;
+    }
+    return {};
+}
+
+QJsonObject shape(const QString &kind, const QJsonObject &record)
+{
+    const Table *t = table(kind);
+    if (!t)
+        return record;
+    QJsonObject out;
+    for (const Field &f : t->fields) {
+        const QString key = QString::fromLatin1(f.key);
+        const auto at = record.constFind(key);
+        if (at == record.constEnd()) {
+            if (f.kind == K::Object || f.kind == K::Any)
+                continue; // absent nested records stay absent
+            out.insert(key, shapeValue(f, QJsonValue::Undefined));
+            continue;
+        }
+        out.insert(key, shapeValue(f, *at));
+    }
+    return out;
+}
+
+QJsonArray shapeList(const QString &kind, const QJsonArray &records)
+{
+    QJsonArray out;
+    for (const QJsonValue &v : records)
+        if (v.isObject())
+            out.append(shape(kind, v.toObject()));
+    return out;
+}
+
+QJsonObject readBody(const QString &kind, const QJsonObject &body, QString *problem)
+{
+    const Table *t = table(kind);
+    QJsonObject out;
+    if (!t)
+        return body;
+    for (const char *key : t->required) {
+        const QJsonValue v = body.value(QString::fromLatin1(key));
+        if (v.isUndefined() || v.isNull() || (v.isString() && v.toString().isEmpty())) {
+            if (problem && problem->isEmpty())
+                *problem = QStringLiteral("The %1 field is required.").arg(QString::fromLatin1(key));
+        }
+    }
+    for (const Field &f : t->fields) {
+        const QString key = QString::fromLatin1(f.key);
+        if (!body.contains(key))
+            continue;
+        const QJsonValue v = body.value(key);
+        bool ok = true;
+        switch (f.kind) {
+        case K::Whole:
+        case K::Flag:
+            out.insert(key, v.isNull() ? QJsonValue() : QJsonValue(readWhole(v, &ok)));
+            break;
+        case K::Decimal:
+            out.insert(key, readDecimal(v, &ok));
+            break;
+        case K::List: {
+            QJsonArray rows;
+            for (const QJsonValue &row : readList(v, &ok))
+                rows.append(row.isObject() ? QJsonValue(readBody(QString::fromLatin1(f.nested), row.toObject(), problem))
+                                           : row);
+            out.insert(key, rows);
+            break;
+        }
+        case K::Texts:
+            out.insert(key, readList(v, &ok));
+            break;
+        default:
+            out.insert(key, v);
+        }
+        if (!ok && problem && problem->isEmpty())
+            *problem = QStringLiteral("The %1 field is not valid.").arg(key);
+    }
+    return out;
+}
+
+} // namespace sandbox

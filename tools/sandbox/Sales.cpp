@@ -1,0 +1,683 @@
+// Orders, carts, groups and payments: what the sandbox recomputes and
+// refuses, and how a mobile-money payment goes from pending to paid.
+
+#include "Fields.h"
+#include "Service.h"
+
+#include <QDateTime>
+#include <QJsonDocument>
+
+#include <cmath>
+
+namespace sandbox {
+
+namespace {
+
+const QString kOrders = QStringLiteral("orders");
+const QString kPayments = QStringLiteral("payments");
+
+QString now()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+bool same(double a, double b)
+{
+    return std::abs(a - b) < 0.005;
+}
+
+double num(const QJsonObject &o, const char *key)
+{
+    return readDecimal(o.value(QString::fromLatin1(key)));
+}
+
+qint64 whole(const QJsonObject &o, const char *key)
+{
+    return readWhole(o.value(QString::fromLatin1(key)));
+}
+
+// What the buyer owes before transport: the lines' sum less the order's own
+// reduction (a percentage is taken whole, rounded down) and the accepted
+// discount proposals.
+double amountDue(const QJsonObject &order, double total)
+{
+    double discounts = 0;
+    for (const QJsonValue &d : readList(order.value(QStringLiteral("discounts"))))
+        discounts += num(d.toObject(), "original_price") - num(d.toObject(), "price");
+    const double reduction = num(order, "reduction");
+    if (reduction <= 0)
+        return total - discounts;
+    if (order.value(QStringLiteral("reduction_type")).toString() == QLatin1String("amount"))
+        return total - reduction - discounts;
+    return total - std::floor(reduction / 100 * total) - discounts;
+}
+
+QString money(double v)
+{
+    return decimalText(v);
+}
+
+} // namespace
+
+double Service::shippingFee(qint64 shopId, qint64 cityId, const QString &speed) const
+{
+    // A flat fee per speed, higher when the buyer is in another city than
+    // the shop.
+    const auto shop = m_state.find(QStringLiteral("shops"), shopId);
+    const bool sameCity = shop && whole(*shop, "city_id") == cityId;
+    const double base = sameCity ? 1000 : 2500;
+    if (speed == QLatin1String("EXPRESS"))
+        return base * 2;
+    if (speed == QLatin1String("PREMIUM"))
+        return base * 1.5;
+    return base;
+}
+
+// Checks an order's lines and figures; fills `problem` with the first
+// disagreement, in words a cashier can act on.
+static bool checkFigures(const QJsonObject &order, QString *problem, bool counter)
+{
+    double sum = 0;
+    const QJsonArray lines = order.value(QStringLiteral("products")).toArray();
+    if (lines.isEmpty()) {
+        *problem = QStringLiteral("An order needs at least one line.");
+        return false;
+    }
+    int n = 0;
+    for (const QJsonValue &v : lines) {
+        const QJsonObject line = v.toObject();
+        ++n;
+        const qint64 q = whole(line, "quantity");
+        if (q < 1) {
+            *problem = QStringLiteral("Line %1: the quantity must be at least 1.").arg(n);
+            return false;
+        }
+        const double gross = q * num(line, "price");
+        const double net = num(line, "total_price");
+        if (!same(net, gross) && !same(net, gross - num(line, "reduction_price"))) {
+            *problem = QStringLiteral("Line %1: the total %2 is not %3 x %4.")
+                           .arg(n)
+                           .arg(money(net), QString::number(q), money(num(line, "price")));
+            return false;
+        }
+        sum += net;
+    }
+    if (!same(sum, num(order, "total"))) {
+        *problem = QStringLiteral("The order's total %1 is not the sum of its lines, %2.")
+                       .arg(money(num(order, "total")), money(sum));
+        return false;
+    }
+    const double due = amountDue(order, sum) + num(order, "transport");
+    if (!same(due, num(order, "order_total"))) {
+        *problem = QStringLiteral("The amount due %1 is not %2 (total, reductions and delivery fee).")
+                       .arg(money(num(order, "order_total")), money(due));
+        return false;
+    }
+    if (counter) {
+        const double received = num(order, "cash_received");
+        if (received > due && !same(num(order, "cash_returned"), received - due)) {
+            *problem = QStringLiteral("The change %1 is not %2.")
+                           .arg(money(num(order, "cash_returned")), money(received - due));
+            return false;
+        }
+    }
+    return true;
+}
+
+void Service::takeStock(QJsonObject &order)
+{
+    if (order.value(QStringLiteral("stock_taken")).toBool())
+        return;
+    auto &stocks = m_state.kind(QStringLiteral("stocks"));
+    for (const QJsonValue &v : order.value(QStringLiteral("products")).toArray()) {
+        const QJsonObject line = v.toObject();
+        qint64 stockId = whole(line, "stock_id");
+        if (!stockId) {
+            // A line bought online names its product: it leaves the
+            // order's branch, else the first branch that holds it.
+            const qint64 product = whole(line, "product_id");
+            const qint64 branch = whole(order, "warehouse_id");
+            for (const QJsonObject &s : stocks)
+                if (whole(s, "stockable_id") == product
+                    && s.value(QStringLiteral("stockable_type")).toString() == QLatin1String("product")
+                    && (branch == 0 || whole(s, "warehouse_id") == branch)) {
+                    stockId = whole(s, "id");
+                    break;
+                }
+        }
+        auto s = stocks.find(stockId);
+        if (s == stocks.end())
+            continue;
+        const qint64 q = whole(line, "quantity");
+        s->insert(QStringLiteral("level"), whole(*s, "level") - q);
+        s->insert(QStringLiteral("stock_out"), whole(*s, "stock_out") + q);
+        s->insert(QStringLiteral("sales"), num(*s, "sales") + num(line, "total_price"));
+        s->insert(QStringLiteral("updated_at"), now());
+    }
+    order.insert(QStringLiteral("stock_taken"), true);
+}
+
+Reply Service::postOrder(const Call &call)
+{
+    QString problem;
+    QJsonObject order = readBody(QStringLiteral("order"), call.body, &problem);
+    if (!problem.isEmpty())
+        return Reply::refuse(422, problem);
+    const qint64 shopId = whole(order, "shop_id");
+    if (!m_state.find(QStringLiteral("shops"), shopId))
+        return Reply::refuse(422, QStringLiteral("The selected shop id is invalid."));
+    if (!can(call.userId, shopId, QStringLiteral("create-order")))
+        return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
+    const qint64 branch = whole(order, "warehouse_id");
+    if (branch) {
+        const auto w = m_state.find(QStringLiteral("warehouses"), branch);
+        if (!w || whole(*w, "shop_id") != shopId)
+            return Reply::refuse(422, QStringLiteral("The selected warehouse id is invalid."));
+    }
+    for (const QJsonValue &v : order.value(QStringLiteral("products")).toArray()) {
+        const qint64 stockId = whole(v.toObject(), "stock_id");
+        if (!stockId)
+            continue;
+        const auto s = m_state.find(QStringLiteral("stocks"), stockId);
+        if (!s || whole(*s, "shop_id") != shopId)
+            return Reply::refuse(422, QStringLiteral("The selected stock id %1 is invalid.").arg(stockId));
+    }
+    const qint64 customer = whole(order, "customer_id");
+    if (customer && !m_state.find(QStringLiteral("customers"), customer))
+        return Reply::refuse(422, QStringLiteral("The selected customer id is invalid."));
+    if (!checkFigures(order, &problem, true))
+        return Reply::refuse(422, problem);
+
+    // The same order sent again (an import, a second save) is the same
+    // record: found by its id, else by its reference.
+    const QString reference = order.value(QStringLiteral("reference")).toString();
+    std::optional<QJsonObject> held;
+    if (const qint64 id = whole(order, "id"))
+        held = m_state.find(kOrders, id);
+    if (!held)
+        held = m_state.findWhere(kOrders, [&](const QJsonObject &o) {
+            return o.value(QStringLiteral("reference")).toString() == reference;
+        });
+    if (held && whole(*held, "shop_id") != shopId)
+        return Reply::refuse(422, QStringLiteral("The reference %1 is taken.").arg(reference));
+    QJsonObject record = held.value_or(QJsonObject {});
+    for (auto k = order.begin(); k != order.end(); ++k)
+        record.insert(k.key(), k.value());
+    if (held)
+        record.insert(QStringLiteral("id"), whole(*held, "id"));
+    else
+        record.remove(QStringLiteral("id"));
+    record.insert(QStringLiteral("updated_at"), now());
+    if (!held) {
+        record.insert(QStringLiteral("creator_id"), call.userId);
+        if (record.value(QStringLiteral("created_at")).toString().isEmpty()
+            || record.value(QStringLiteral("created_at")).toString() == QLatin1String("null"))
+            record.insert(QStringLiteral("created_at"), now());
+    }
+    const qint64 orderId = held ? whole(*held, "id") : m_state.nextId(kOrders);
+    record.insert(QStringLiteral("id"), orderId);
+    QJsonArray lines;
+    auto &counter = m_state;
+    for (const QJsonValue &v : record.value(QStringLiteral("products")).toArray()) {
+        QJsonObject line = v.toObject();
+        if (!whole(line, "id"))
+            line.insert(QStringLiteral("id"), counter.nextId(QStringLiteral("order_products")));
+        line.insert(QStringLiteral("order_id"), orderId);
+        line.insert(QStringLiteral("shop_id"), shopId);
+        lines.append(line);
+    }
+    record.insert(QStringLiteral("products"), lines);
+
+    // Cash at the counter that covers the amount due pays the order.
+    const double due = num(record, "order_total");
+    const bool paidCash = record.value(QStringLiteral("payment_method")).toString() == QLatin1String("CASH")
+        && num(record, "cash_received") + 0.005 >= due && due > 0 && whole(record, "status") <= 0;
+    if (paidCash && !record.value(QStringLiteral("paid_cash")).toBool()) {
+        QJsonObject pay { { QStringLiteral("amount"), due }, { QStringLiteral("operator"), QStringLiteral("CASH") },
+            { QStringLiteral("currency_code"), record.value(QStringLiteral("currency_code")) },
+            { QStringLiteral("payable_id"), orderId }, { QStringLiteral("payable_type"), QStringLiteral("App\\Models\\Order") },
+            { QStringLiteral("status"), 2 }, { QStringLiteral("created_at"), now() },
+            { QStringLiteral("user_id"), call.userId } };
+        m_state.put(kPayments, pay);
+        record.insert(QStringLiteral("paid_cash"), true);
+        record.insert(QStringLiteral("status"), 2);
+        record.insert(QStringLiteral("payment_completed"), 1);
+    }
+    if (whole(record, "status") >= 2)
+        takeStock(record);
+    m_state.put(kOrders, record);
+    return Reply::json(shape(QStringLiteral("order"), expandOrder(record)), held ? 200 : 201);
+}
+
+QJsonObject *Service::editableOrder(const Call &call, qint64 id, Reply *refusal)
+{
+    auto &orders = m_state.kind(kOrders);
+    auto o = orders.find(id);
+    if (o == orders.end()) {
+        *refusal = Reply::refuse(404, QStringLiteral("No order %1.").arg(id));
+        return nullptr;
+    }
+    if (!can(call.userId, whole(*o, "shop_id"), QStringLiteral("update-order"))) {
+        *refusal = Reply::refuse(403, QStringLiteral("This action is unauthorized."));
+        return nullptr;
+    }
+    return &*o;
+}
+
+Reply Service::orderAction(const Call &call, const QString &verb, qint64 id)
+{
+    Reply refusal;
+    QJsonObject *o = editableOrder(call, id, &refusal);
+    if (!o)
+        return refusal;
+    // Each step from the one before it; "cancel" from any state before delivery.
+    static const QMap<QString, QPair<QList<qint64>, qint64>> steps {
+        { QStringLiteral("validate"), { { -2, 0, 1, 2 }, 3 } },
+        { QStringLiteral("process"), { { 3 }, 4 } },
+        { QStringLiteral("ship"), { { 4 }, 5 } },
+        { QStringLiteral("deliver"), { { 5 }, 6 } },
+        { QStringLiteral("cancel"), { { -2, 0, 1, 2, 3, 4 }, -1 } },
+    };
+    const auto step = steps.constFind(verb);
+    if (step == steps.constEnd())
+        return Reply::refuse(501, QStringLiteral("The sandbox does not answer /order/action/%1.").arg(verb));
+    const qint64 status = whole(*o, "status");
+    if (!step->first.contains(status))
+        return Reply::refuse(422, QStringLiteral("An order in status %1 cannot take \"%2\".").arg(status).arg(verb));
+    o->insert(QStringLiteral("status"), step->second);
+    o->insert(QStringLiteral("updated_at"), now());
+    if (verb == QLatin1String("validate")) {
+        o->insert(QStringLiteral("validator_id"), call.userId);
+        takeStock(*o);
+    }
+    return Reply::json(shape(QStringLiteral("order"), expandOrder(*o)));
+}
+
+// ---- payments ----------------------------------------------------------------
+
+void Service::settlePayment(qint64 paymentId, int status)
+{
+    auto &payments = m_state.kind(kPayments);
+    auto p = payments.find(paymentId);
+    if (p == payments.end() || whole(*p, "status") != 1)
+        return;
+    p->insert(QStringLiteral("status"), status);
+    const QString payable = p->value(QStringLiteral("payable_type")).toString();
+    const qint64 payableId = whole(*p, "payable_id");
+    const qint64 paid = status == 2 ? 2 : 0;
+    if (payable == QLatin1String("App\\Models\\Group")) {
+        auto &groups = m_state.kind(QStringLiteral("groups"));
+        auto g = groups.find(payableId);
+        if (g == groups.end())
+            return;
+        g->insert(QStringLiteral("status"), paid);
+        for (const QJsonValue &o : g->value(QStringLiteral("order_ids")).toArray()) {
+            auto order = m_state.kind(kOrders).find(readWhole(o));
+            if (order == m_state.kind(kOrders).end())
+                continue;
+            order->insert(QStringLiteral("status"), paid);
+            order->insert(QStringLiteral("payment_completed"), status == 2 ? 1 : 0);
+            if (status == 2) {
+                QJsonObject part { { QStringLiteral("amount"), num(*order, "order_total") },
+                    { QStringLiteral("operator"), p->value(QStringLiteral("operator")) },
+                    { QStringLiteral("phone"), p->value(QStringLiteral("phone")) },
+                    { QStringLiteral("currency_code"), order->value(QStringLiteral("currency_code")) },
+                    { QStringLiteral("payable_id"), whole(*order, "id") },
+                    { QStringLiteral("payable_type"), QStringLiteral("App\\Models\\Order") },
+                    { QStringLiteral("status"), 2 }, { QStringLiteral("created_at"), now() },
+                    { QStringLiteral("user_id"), p->value(QStringLiteral("user_id")) } };
+                m_state.put(kPayments, part);
+            }
+        }
+    }
+}
+
+Reply Service::postPayment(const Call &call)
+{
+    // A wallet top-up or a payment of a record named by payable type and id.
+    QJsonObject pay = readBody(QStringLiteral("payment"), call.body, nullptr);
+    if (num(pay, "amount") <= 0)
+        return Reply::refuse(422, QStringLiteral("The amount must be greater than 0."));
+    pay.remove(QStringLiteral("id"));
+    pay.insert(QStringLiteral("status"), 1);
+    pay.insert(QStringLiteral("user_id"), call.userId);
+    pay.insert(QStringLiteral("created_at"), now());
+    const qint64 id = m_state.put(kPayments, pay);
+    if (m_paymentDelay > 0)
+        QTimer::singleShot(m_paymentDelay, this, [this, id] {
+            settlePayment(id, 2);
+            m_state.save();
+        });
+    return Reply::json(shape(QStringLiteral("payment"), *m_state.find(kPayments, id)), 201);
+}
+
+Reply Service::orderPayment(const Call &call, qint64 id)
+{
+    Reply refusal;
+    QJsonObject *o = editableOrder(call, id, &refusal);
+    if (!o)
+        return refusal;
+    const double amount = readDecimal(call.body.value(QStringLiteral("amount")));
+    double paid = 0;
+    for (const QJsonObject &p : m_state.records(kPayments))
+        if (whole(p, "payable_id") == id && whole(p, "status") == 2
+            && p.value(QStringLiteral("payable_type")).toString() == QLatin1String("App\\Models\\Order"))
+            paid += num(p, "amount");
+    const double left = num(*o, "order_total") - paid;
+    if (amount <= 0 || amount > left + 0.005)
+        return Reply::refuse(422, QStringLiteral("The amount must be between 1 and %1.").arg(money(left)));
+    const QString op = call.body.value(QStringLiteral("operator")).toString();
+    QJsonObject pay { { QStringLiteral("amount"), amount }, { QStringLiteral("operator"), op },
+        { QStringLiteral("phone"), call.body.value(QStringLiteral("payment_phone")) },
+        { QStringLiteral("currency_code"), o->value(QStringLiteral("currency_code")) },
+        { QStringLiteral("payable_id"), id }, { QStringLiteral("payable_type"), QStringLiteral("App\\Models\\Order") },
+        { QStringLiteral("status"), op == QLatin1String("CASH") ? 2 : 1 }, { QStringLiteral("created_at"), now() },
+        { QStringLiteral("user_id"), call.userId } };
+    m_state.put(kPayments, pay);
+    if (same(amount, left) && op == QLatin1String("CASH")) {
+        o->insert(QStringLiteral("payment_completed"), 1);
+        if (whole(*o, "status") < 2)
+            o->insert(QStringLiteral("status"), 2);
+    }
+    return Reply::json(shape(QStringLiteral("order"), expandOrder(*o)));
+}
+
+// ---- carts and groups --------------------------------------------------------
+
+QJsonObject Service::cartReply(const QJsonObject &cart) const
+{
+    QJsonObject out = cart;
+    if (const auto shop = m_state.find(QStringLiteral("shops"), whole(cart, "shop_id")))
+        out.insert(QStringLiteral("shop"), *shop);
+    QJsonArray lines;
+    for (const QJsonValue &v : cart.value(QStringLiteral("products")).toArray()) {
+        QJsonObject line = v.toObject();
+        if (const auto p = m_state.find(QStringLiteral("products"), whole(line, "product_id")))
+            line.insert(QStringLiteral("product"), expandProduct(*p, false));
+        lines.append(line);
+    }
+    out.insert(QStringLiteral("products"), lines);
+    return out;
+}
+
+Reply Service::addToCart(const Call &call)
+{
+    QString problem;
+    QJsonObject line = readBody(QStringLiteral("cart_product"), call.body, &problem);
+    const qint64 shopId = whole(line, "shop_id");
+    const qint64 productId = whole(line, "product_id");
+    const auto product = m_state.find(QStringLiteral("products"), productId);
+    if (!product || whole(*product, "shop_id") != shopId)
+        return Reply::refuse(422, QStringLiteral("The selected product id is invalid."));
+    const qint64 q = whole(line, "quantity");
+    if (q < 1)
+        return Reply::refuse(422, QStringLiteral("The quantity must be at least 1."));
+    // The shop's price is the service's, not the buyer's.
+    const double price = num(*product, "price");
+    if (!same(num(line, "price"), price))
+        return Reply::refuse(422, QStringLiteral("The price %1 is not the shop's price %2.").arg(money(num(line, "price")), money(price)));
+    if (!same(num(line, "total_price"), q * price))
+        return Reply::refuse(422, QStringLiteral("The line's total %1 is not %2 x %3.").arg(money(num(line, "total_price")), QString::number(q), money(price)));
+
+    auto &groups = m_state.kind(QStringLiteral("groups"));
+    qint64 groupId = whole(line, "group_id");
+    auto g = groups.find(groupId);
+    if (g == groups.end() || whole(*g, "user_id") != call.userId || whole(*g, "status") != 0) {
+        QJsonObject group { { QStringLiteral("user_id"), call.userId }, { QStringLiteral("status"), 0 },
+            { QStringLiteral("currency_code"), product->value(QStringLiteral("currency_code")) },
+            { QStringLiteral("created_at"), now() } };
+        groupId = m_state.put(QStringLiteral("groups"), group);
+        g = groups.find(groupId);
+        g->insert(QStringLiteral("reference"), QStringLiteral("G%1").arg(groupId, 5, 10, QLatin1Char('0')));
+    }
+    auto &carts = m_state.kind(QStringLiteral("carts"));
+    qint64 cartId = 0;
+    for (const QJsonObject &c : carts)
+        if (whole(c, "group_id") == groupId && whole(c, "shop_id") == shopId)
+            cartId = whole(c, "id");
+    if (!cartId)
+        cartId = m_state.put(QStringLiteral("carts"),
+            QJsonObject { { QStringLiteral("group_id"), groupId }, { QStringLiteral("shop_id"), shopId },
+                { QStringLiteral("user_id"), call.userId }, { QStringLiteral("status"), 0 },
+                { QStringLiteral("currency_code"), product->value(QStringLiteral("currency_code")) } });
+    QJsonObject &cart = *carts.find(cartId);
+    QJsonArray lines = cart.value(QStringLiteral("products")).toArray();
+    QJsonObject saved;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QJsonObject l = lines.at(i).toObject();
+        if (whole(l, "product_id") == productId && whole(l, "variant_id") == whole(line, "variant_id")) {
+            l.insert(QStringLiteral("quantity"), q);
+            l.insert(QStringLiteral("total_price"), q * price);
+            lines.replace(i, l);
+            saved = l;
+        }
+    }
+    if (saved.isEmpty()) {
+        saved = line;
+        saved.insert(QStringLiteral("id"), m_state.nextId(QStringLiteral("cart_products")));
+        saved.insert(QStringLiteral("type"), QStringLiteral("product"));
+        saved.insert(QStringLiteral("type_id"), productId);
+        lines.append(saved);
+    }
+    double total = 0;
+    for (const QJsonValue &l : lines)
+        total += num(l.toObject(), "total_price");
+    cart.insert(QStringLiteral("products"), lines);
+    cart.insert(QStringLiteral("total"), total);
+    saved.insert(QStringLiteral("cart_id"), cartId);
+    saved.insert(QStringLiteral("group_id"), groupId);
+    saved.insert(QStringLiteral("user_id"), call.userId);
+    saved.insert(QStringLiteral("product"), expandProduct(*product, false));
+    return Reply::json(shape(QStringLiteral("cart_product"), saved));
+}
+
+Reply Service::transport(const Call &call)
+{
+    const qint64 groupId = readWhole(call.body.value(QStringLiteral("group_id")));
+    const auto group = m_state.find(QStringLiteral("groups"), groupId);
+    if (!group || whole(*group, "user_id") != call.userId)
+        return Reply::refuse(422, QStringLiteral("The selected group id is invalid."));
+    const qint64 cityId = readWhole(call.body.value(QStringLiteral("city_id")));
+    const QString type = call.body.value(QStringLiteral("delivery_type")).toString();
+    const QString speed = call.body.value(QStringLiteral("delivery_speed")).toString();
+    double express = 0, premium = 0, normal = 0, fee = 0;
+    QJsonArray carts;
+    for (const QJsonObject &c : m_state.records(QStringLiteral("carts"))) {
+        if (whole(c, "group_id") != groupId)
+            continue;
+        const qint64 shop = whole(c, "shop_id");
+        const double cartFee = type == QLatin1String("site") ? 0 : shippingFee(shop, cityId, speed);
+        express += shippingFee(shop, cityId, QStringLiteral("EXPRESS"));
+        premium += shippingFee(shop, cityId, QStringLiteral("PREMIUM"));
+        normal += shippingFee(shop, cityId, QStringLiteral("NORMAL"));
+        fee += cartFee;
+        carts.append(QJsonObject { { QStringLiteral("id"), whole(c, "id") }, { QStringLiteral("shop_id"), shop },
+            { QStringLiteral("transport"), money(cartFee) },
+            { QStringLiteral("express_fee"), money(shippingFee(shop, cityId, QStringLiteral("EXPRESS"))) },
+            { QStringLiteral("premium_fee"), money(shippingFee(shop, cityId, QStringLiteral("PREMIUM"))) },
+            { QStringLiteral("normal_fee"), money(shippingFee(shop, cityId, QStringLiteral("NORMAL"))) } });
+    }
+    return Reply::json(QJsonObject { { QStringLiteral("transport"), money(fee) }, { QStringLiteral("carts"), carts },
+        { QStringLiteral("relay_fee"), money(0) }, { QStringLiteral("express_fee"), money(express) },
+        { QStringLiteral("premium_fee"), money(premium) }, { QStringLiteral("normal_fee"), money(normal) } });
+}
+
+Reply Service::postGroup(const Call &call)
+{
+    const QJsonObject sent = call.body;
+    const qint64 groupId = readWhole(sent.value(QStringLiteral("group_id")));
+    auto &groups = m_state.kind(QStringLiteral("groups"));
+    auto g = groups.find(groupId);
+    if (g == groups.end() || whole(*g, "user_id") != call.userId)
+        return Reply::refuse(422, QStringLiteral("The selected group id is invalid."));
+    if (whole(*g, "status") != 0)
+        return Reply::refuse(422, QStringLiteral("This group has been placed already."));
+    const QString type = sent.value(QStringLiteral("delivery_type")).toString();
+    const QString speed = sent.value(QStringLiteral("delivery_speed")).toString();
+    const qint64 cityId = readWhole(sent.value(QStringLiteral("city_id")));
+    QString problem;
+    QJsonArray orders;
+    double total = 0, fees = 0;
+    int n = 0;
+    for (const QJsonValue &v : readList(sent.value(QStringLiteral("orders")))) {
+        ++n;
+        QJsonObject order = readBody(QStringLiteral("order"), v.toObject(), &problem);
+        problem.clear(); // a group's orders name their lines by their cart
+        const qint64 cartId = whole(order, "cart_id");
+        const auto cart = m_state.find(QStringLiteral("carts"), cartId);
+        if (!cart || whole(*cart, "group_id") != groupId)
+            return Reply::refuse(422, QStringLiteral("Order %1: the selected cart id is invalid.").arg(n));
+        // The lines are the cart's, as the service holds them.
+        QJsonArray lines;
+        double sum = 0;
+        for (const QJsonValue &l : cart->value(QStringLiteral("products")).toArray()) {
+            QJsonObject line = l.toObject();
+            line.remove(QStringLiteral("id"));
+            line.insert(QStringLiteral("cart_product_id"), whole(l.toObject(), "id"));
+            sum += num(line, "total_price");
+            lines.append(line);
+        }
+        if (!same(num(order, "total"), sum))
+            return Reply::refuse(422, QStringLiteral("Order %1: the total %2 is not its cart's %3.")
+                                          .arg(n).arg(money(num(order, "total")), money(sum)));
+        const double fee = type == QLatin1String("site") ? 0 : shippingFee(whole(*cart, "shop_id"), cityId, speed);
+        if (!same(num(order, "transport"), fee))
+            return Reply::refuse(422, QStringLiteral("Order %1: the delivery fee %2 is not %3.")
+                                          .arg(n).arg(money(num(order, "transport")), money(fee)));
+        order.insert(QStringLiteral("products"), lines);
+        // An order placed without a delivery address record carries its
+        // amount due before the fee; the group's amount due adds the fees.
+        const double due = amountDue(order, sum) + fee;
+        const double sent = num(order, "order_total");
+        if (!same(sent, due) && !same(sent, due - fee))
+            return Reply::refuse(422, QStringLiteral("Order %1: the amount due %2 is not %3.")
+                                          .arg(n).arg(money(sent), money(due)));
+        order.insert(QStringLiteral("order_total"), due);
+        order.insert(QStringLiteral("shop_id"), whole(*cart, "shop_id"));
+        if (order.value(QStringLiteral("currency_code")).toString().isEmpty())
+            if (const auto shop = m_state.find(QStringLiteral("shops"), whole(*cart, "shop_id")))
+                order.insert(QStringLiteral("currency_code"), shop->value(QStringLiteral("currency_code")));
+        total += due - fee;
+        fees += fee;
+        orders.append(order);
+    }
+    if (orders.isEmpty())
+        return Reply::refuse(422, QStringLiteral("A group needs at least one order."));
+    const double groupTotal = readDecimal(sent.value(QStringLiteral("group_total")));
+    if (!same(groupTotal, total + fees))
+        return Reply::refuse(422, QStringLiteral("The group's amount due %1 is not %2.").arg(money(groupTotal), money(total + fees)));
+
+    const QString method = sent.value(QStringLiteral("payment_method")).toString();
+    const bool cod = sent.value(QStringLiteral("payment_type")).toString() == QLatin1String("COD");
+    QJsonArray orderIds;
+    for (const QJsonValue &v : orders) {
+        QJsonObject order = v.toObject();
+        order.remove(QStringLiteral("id"));
+        const qint64 id = m_state.nextId(kOrders);
+        order.insert(QStringLiteral("id"), id);
+        // The service names a checkout's orders: the buyer's own numbering
+        // starts again in every basket.
+        order.insert(QStringLiteral("reference"), QStringLiteral("W%1").arg(id, 6, 10, QLatin1Char('0')));
+        order.insert(QStringLiteral("group_id"), groupId);
+        order.insert(QStringLiteral("user_id"), call.userId);
+        order.insert(QStringLiteral("status"), cod ? -2 : 1);
+        order.insert(QStringLiteral("created_at"), now());
+        order.insert(QStringLiteral("updated_at"), now());
+        QJsonArray lines;
+        for (const QJsonValue &l : order.value(QStringLiteral("products")).toArray()) {
+            QJsonObject line = l.toObject();
+            line.insert(QStringLiteral("id"), m_state.nextId(QStringLiteral("order_products")));
+            line.insert(QStringLiteral("order_id"), id);
+            lines.append(line);
+        }
+        order.insert(QStringLiteral("products"), lines);
+        m_state.put(kOrders, order);
+        orderIds.append(id);
+    }
+    for (const char *key : { "delivery_type", "delivery_speed", "payment_method", "payment_type", "payment_phone",
+             "contact_phone", "customer_name", "address" })
+        g->insert(QString::fromLatin1(key), sent.value(QString::fromLatin1(key)));
+    g->insert(QStringLiteral("city_id"), cityId);
+    g->insert(QStringLiteral("total"), total);
+    g->insert(QStringLiteral("transport"), fees);
+    g->insert(QStringLiteral("group_total"), total + fees);
+    g->insert(QStringLiteral("order_ids"), orderIds);
+    g->insert(QStringLiteral("status"), cod ? -2 : 1);
+    for (auto c = m_state.kind(QStringLiteral("carts")).begin(); c != m_state.kind(QStringLiteral("carts")).end(); ++c)
+        if (whole(*c, "group_id") == groupId)
+            c->insert(QStringLiteral("status"), 1);
+    if (!cod && method != QLatin1String("CASH")) {
+        QJsonObject pay { { QStringLiteral("amount"), total + fees }, { QStringLiteral("operator"), method },
+            { QStringLiteral("phone"), sent.value(QStringLiteral("payment_phone")) },
+            { QStringLiteral("currency_code"), g->value(QStringLiteral("currency_code")) },
+            { QStringLiteral("payable_id"), groupId }, { QStringLiteral("payable_type"), QStringLiteral("App\\Models\\Group") },
+            { QStringLiteral("status"), 1 }, { QStringLiteral("created_at"), now() },
+            { QStringLiteral("user_id"), call.userId } };
+        const qint64 payId = m_state.put(kPayments, pay);
+        g->insert(QStringLiteral("payment_id"), payId);
+        if (m_paymentDelay > 0)
+            QTimer::singleShot(m_paymentDelay, this, [this, payId] {
+                settlePayment(payId, 2);
+                m_state.save();
+            });
+    }
+    QJsonObject out = *g;
+    QJsonArray shown;
+    for (const QJsonValue &id : orderIds)
+        shown.append(expandOrder(*m_state.find(kOrders, readWhole(id))));
+    out.insert(QStringLiteral("orders"), shown);
+    return Reply::json(shape(QStringLiteral("group"), out), 201);
+}
+
+Reply Service::groupsOf(const Call &call)
+{
+    return list(call, QStringLiteral("group"), QStringLiteral("groups"), [&](const QJsonObject &g) {
+        return whole(g, "user_id") == call.userId && g.contains(QStringLiteral("order_ids"));
+    });
+}
+
+// ---- partners ------------------------------------------------------------------
+
+static Reply postPartner(State &state, const Call &call, const QString &kind, const QString &store,
+    const std::function<bool(qint64)> &allowed)
+{
+    QString problem;
+    QJsonObject record = readBody(kind, call.body, &problem);
+    if (!problem.isEmpty())
+        return Reply::refuse(422, problem);
+    const qint64 shopId = whole(record, "shop_id");
+    if (!state.find(QStringLiteral("shops"), shopId))
+        return Reply::refuse(422, QStringLiteral("The selected shop id is invalid."));
+    if (!allowed(shopId))
+        return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
+    const qint64 id = whole(record, "id");
+    std::optional<QJsonObject> held = id ? state.find(store, id) : std::nullopt;
+    if (id && !held)
+        return Reply::refuse(404, QStringLiteral("No %1 with the id %2.").arg(kind).arg(id));
+    if (held && whole(*held, "shop_id") != shopId)
+        return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
+    QJsonObject merged = held.value_or(QJsonObject {});
+    for (auto k = record.begin(); k != record.end(); ++k)
+        merged.insert(k.key(), k.value());
+    if (!held) {
+        merged.remove(QStringLiteral("id"));
+        merged.insert(QStringLiteral("created_at"), now());
+    }
+    merged.insert(QStringLiteral("updated_at"), now());
+    const qint64 saved = state.put(store, merged);
+    return Reply::json(shape(kind, *state.find(store, saved)), held ? 200 : 201);
+}
+
+Reply Service::postCustomer(const Call &call)
+{
+    return postPartner(m_state, call, QStringLiteral("customer"), QStringLiteral("customers"),
+        [&](qint64 shop) { return can(call.userId, shop, QStringLiteral("create-customer")); });
+}
+
+Reply Service::postSupplier(const Call &call)
+{
+    return postPartner(m_state, call, QStringLiteral("supplier"), QStringLiteral("suppliers"),
+        [&](qint64 shop) { return can(call.userId, shop, QStringLiteral("create-supplier")); });
+}
+
+} // namespace sandbox

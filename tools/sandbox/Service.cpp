@@ -1,0 +1,725 @@
+#include "Service.h"
+
+#include "Fields.h"
+
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QImage>
+#include <QJsonDocument>
+#include <QPainter>
+#include <QPasswordDigestor>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QTcpSocket>
+#include <QTextStream>
+
+namespace sandbox {
+
+namespace {
+
+QByteArray reason(int status)
+{
+    switch (status) {
+    case 200: return "OK";
+    case 201: return "Created";
+    case 401: return "Unauthorized";
+    case 403: return "Forbidden";
+    case 404: return "Not Found";
+    case 422: return "Unprocessable Entity";
+    case 500: return "Internal Server Error";
+    case 501: return "Not Implemented";
+    default: return "Status";
+    }
+}
+
+void write(QTcpSocket *socket, Reply reply, const QByteArray &base = {})
+{
+    if (reply.contentType == "application/json")
+        reply.body.replace("@base@", base);
+    QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reason(reply.status) + "\r\n";
+    out += "Content-Type: " + reply.contentType + "\r\n";
+    out += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n\r\n";
+    out += reply.body;
+    socket->write(out);
+}
+
+QByteArray methodOf(QHttpServerRequest::Method m)
+{
+    switch (m) {
+    case QHttpServerRequest::Method::Get: return "GET";
+    case QHttpServerRequest::Method::Post: return "POST";
+    case QHttpServerRequest::Method::Delete: return "DELETE";
+    case QHttpServerRequest::Method::Put: return "PUT";
+    default: return "OTHER";
+    }
+}
+
+QByteArray header(const QHttpServerRequest &request, const QByteArray &name)
+{
+    for (const auto &[key, value] : request.headers())
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
+            return value;
+    return {};
+}
+
+// The text fields of a multipart form ("photo[]" files are counted, not kept).
+QJsonObject formFields(const QByteArray &contentType, const QByteArray &body)
+{
+    QJsonObject out;
+    const int at = contentType.indexOf("boundary=");
+    if (at < 0)
+        return out;
+    QByteArray boundary = contentType.mid(at + 9);
+    if (boundary.startsWith('"'))
+        boundary = boundary.mid(1, boundary.indexOf('"', 1) - 1);
+    const QByteArray mark = "--" + boundary;
+    int photos = 0;
+    qsizetype pos = body.indexOf(mark);
+    while (pos >= 0) {
+        pos += mark.size();
+        if (body.mid(pos, 2) == "--")
+            break;
+        pos += 2; // CRLF
+        const qsizetype headEnd = body.indexOf("\r\n\r\n", pos);
+        const qsizetype next = body.indexOf(mark, pos);
+        if (headEnd < 0 || next < 0)
+            break;
+        const QByteArray head = body.mid(pos, headEnd - pos);
+        const QByteArray value = body.mid(headEnd + 4, next - headEnd - 6);
+        const int n = head.indexOf("name=\"");
+        if (n >= 0) {
+            const QByteArray name = head.mid(n + 6, head.indexOf('"', n + 6) - n - 6);
+            if (head.contains("filename="))
+                ++photos;
+            else
+                out.insert(QString::fromUtf8(name), QString::fromUtf8(value));
+        }
+        pos = next;
+    }
+    if (photos)
+        out.insert(QStringLiteral("_photos"), photos);
+    return out;
+}
+
+} // namespace
+
+Reply Reply::json(const QJsonObject &o, int status)
+{
+    return { status, QJsonDocument(o).toJson(QJsonDocument::Compact), "application/json" };
+}
+
+Reply Reply::json(const QJsonArray &a, int status)
+{
+    return { status, QJsonDocument(a).toJson(QJsonDocument::Compact), "application/json" };
+}
+
+Reply Reply::refuse(int status, const QString &message)
+{
+    return json(QJsonObject { { QStringLiteral("message"), message } }, status);
+}
+
+Service::Service(State &state)
+    : m_state(state)
+{
+}
+
+bool Service::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
+{
+    const QString path = request.url().path();
+    QPointer<QTcpSocket> target(socket);
+    if (path.startsWith(QLatin1String("/sandbox/"))) {
+        write(socket, control(request), m_base);
+        return true;
+    }
+    if (path.startsWith(QLatin1String("/media/"))) {
+        write(socket, media(path.mid(7)));
+        return true;
+    }
+    if (!path.startsWith(QLatin1String("/api/"))) {
+        write(socket, Reply::refuse(404, QStringLiteral("Not found: %1").arg(path)));
+        return true;
+    }
+
+    Call call;
+    call.method = methodOf(request.method());
+    call.path = path.mid(4);
+    call.parts = call.path.split(u'/', Qt::SkipEmptyParts);
+    call.query = request.query();
+    const QByteArray type = header(request, "Content-Type");
+    if (type.startsWith("multipart/form-data")) {
+        call.body = formFields(type, request.body());
+    } else if (!request.body().isEmpty()) {
+        const QJsonDocument doc = QJsonDocument::fromJson(request.body());
+        if (!doc.isObject() && call.method == "POST") {
+            write(socket, Reply::refuse(400, QStringLiteral("The body is not a JSON object.")));
+            return true;
+        }
+        call.body = doc.object();
+    }
+    const QByteArray auth = header(request, "Authorization");
+    if (auth.startsWith("Bearer ")) {
+        const QString token = QString::fromUtf8(auth.mid(7)).trimmed();
+        call.userId = m_state.sessions().value(token, 0);
+    }
+
+    // The fault switch: the first armed fault whose path begins this one.
+    std::optional<Fault> fault;
+    for (qsizetype i = 0; i < m_faults.size(); ++i) {
+        Fault &f = m_faults[i];
+        if (!call.path.startsWith(f.path))
+            continue;
+        if (f.mode == QLatin1String("status-500") && f.page
+            && call.arg(QStringLiteral("page")).toInt() != f.page)
+            continue;
+        fault = f;
+        if (f.times > 0 && --f.times == 0)
+            m_faults.removeAt(i);
+        break;
+    }
+    if (fault && fault->mode == QLatin1String("cut-before")) {
+        socket->disconnectFromHost();
+        return true;
+    }
+    if (fault && fault->mode == QLatin1String("status-500")) {
+        write(socket, Reply::refuse(500, QStringLiteral("Server Error")));
+        return true;
+    }
+
+    const Reply reply = route(call);
+    if (call.method != "GET" && !m_state.save())
+        qWarning("sandbox: the state could not be written");
+    // The log says why a request was refused.
+    if (reply.status >= 400)
+        qInfo("%s %s -> %d %s", call.method.constData(), qPrintable(call.path), reply.status, reply.body.left(300).constData());
+    else
+        qInfo("%s %s -> %d", call.method.constData(), qPrintable(call.path), reply.status);
+    if (fault && fault->mode == QLatin1String("cut-after")) {
+        socket->disconnectFromHost();
+        return true;
+    }
+    if (fault && fault->mode == QLatin1String("hold")) {
+        QTimer::singleShot(fault->ms, socket, [target, reply, base = m_base] {
+            if (target)
+                write(target, reply, base);
+        });
+        return true;
+    }
+    write(socket, reply, m_base);
+    return true;
+}
+
+Reply Service::control(const QHttpServerRequest &request)
+{
+    const QStringList parts = request.url().path().split(u'/', Qt::SkipEmptyParts);
+    const QJsonObject body = QJsonDocument::fromJson(request.body()).object();
+    // GET /sandbox/records/<kind>: what the sandbox holds, as it holds it.
+    if (parts.size() == 3 && parts[1] == QLatin1String("records")) {
+        QJsonArray rows;
+        for (const QJsonObject &r : m_state.records(parts[2]))
+            rows.append(r);
+        return Reply::json(rows);
+    }
+    // POST /sandbox/fault {"path", "mode", "ms", "page", "times"}; mode "clear" disarms all.
+    if (parts.size() == 2 && parts[1] == QLatin1String("fault")) {
+        if (body.value(QStringLiteral("mode")).toString() == QLatin1String("clear")) {
+            m_faults.clear();
+            return Reply::json(QJsonObject {});
+        }
+        Fault f;
+        f.path = body.value(QStringLiteral("path")).toString();
+        f.mode = body.value(QStringLiteral("mode")).toString();
+        f.ms = body.value(QStringLiteral("ms")).toInt();
+        f.page = body.value(QStringLiteral("page")).toInt();
+        f.times = body.value(QStringLiteral("times")).toInt(1);
+        static const QStringList modes { QStringLiteral("cut-before"), QStringLiteral("cut-after"),
+            QStringLiteral("status-500"), QStringLiteral("hold") };
+        if (!f.path.startsWith(u'/') || !modes.contains(f.mode))
+            return Reply::refuse(422, QStringLiteral("A fault needs a path and one of: %1").arg(modes.join(u", ")));
+        m_faults.append(f);
+        return Reply::json(QJsonObject {});
+    }
+    // POST /sandbox/payments/<id> {"status": 2 paid | -1 refused}
+    if (parts.size() == 3 && parts[1] == QLatin1String("payments")) {
+        const qint64 id = parts[2].toLongLong();
+        if (!m_state.find(QStringLiteral("payments"), id))
+            return Reply::refuse(404, QStringLiteral("No payment %1").arg(id));
+        settlePayment(id, body.value(QStringLiteral("status")).toInt(2));
+        m_state.save();
+        return Reply::json(shape(QStringLiteral("payment"), *m_state.find(QStringLiteral("payments"), id)));
+    }
+    return Reply::refuse(404, QStringLiteral("No such control: %1").arg(request.url().path()));
+}
+
+// A picture for each seeded product: a square of its own colour.
+Reply Service::media(const QString &name) const
+{
+    const quint32 seed = quint32(qHash(name));
+    QImage image(300, 300, QImage::Format_RGB32);
+    image.fill(QColor::fromHsv(int(seed % 360), 120, 230));
+    QPainter painter(&image);
+    painter.setBrush(QColor::fromHsv(int((seed / 7) % 360), 200, 160));
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(QRect(60, 60, 180, 180));
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return { 200, bytes, "image/png" };
+}
+
+// ---- rights ----------------------------------------------------------------
+
+std::optional<QJsonObject> Service::staffOf(qint64 userId, qint64 shopId) const
+{
+    return m_state.findWhere(QStringLiteral("administrators"), [&](const QJsonObject &a) {
+        return readWhole(a.value(QStringLiteral("user_id"))) == userId
+            && readWhole(a.value(QStringLiteral("shop_id"))) == shopId;
+    });
+}
+
+bool Service::can(qint64 userId, qint64 shopId, const QString &permission) const
+{
+    if (userId == 0)
+        return false;
+    const std::optional<QJsonObject> shop = m_state.find(QStringLiteral("shops"), shopId);
+    if (!shop)
+        return false;
+    if (readWhole(shop->value(QStringLiteral("user_id"))) == userId)
+        return true;
+    const std::optional<QJsonObject> member = staffOf(userId, shopId);
+    if (!member)
+        return false;
+    const QJsonArray roles = member->value(QStringLiteral("user_roles_names")).toArray();
+    const QJsonArray rights = member->value(QStringLiteral("permissions")).toArray();
+    return roles.contains(QStringLiteral("shop_admin")) || rights.contains(QStringLiteral("manage-all"))
+        || rights.contains(permission);
+}
+
+// ---- sign-in -----------------------------------------------------------------
+
+QJsonArray Service::shopsOf(qint64 userId) const
+{
+    QJsonArray out;
+    for (const QJsonObject &s : m_state.records(QStringLiteral("shops")))
+        if (readWhole(s.value(QStringLiteral("user_id"))) == userId
+            || staffOf(userId, readWhole(s.value(QStringLiteral("id")))))
+            out.append(shape(QStringLiteral("shop"), s));
+    return out;
+}
+
+QJsonObject Service::signInReply(qint64 userId, const QString &token) const
+{
+    QJsonObject out = shape(QStringLiteral("user"), *m_state.find(QStringLiteral("users"), userId));
+    out.insert(QStringLiteral("access_token"), token);
+    out.insert(QStringLiteral("token_type"), QStringLiteral("Bearer"));
+    out.insert(QStringLiteral("shops"), shopsOf(userId));
+    return out;
+}
+
+Reply Service::connectUser(const Call &call)
+{
+    const QString name = call.body.value(QStringLiteral("email")).toString().trimmed();
+    const QString password = call.body.value(QStringLiteral("password")).toString();
+    if (name.isEmpty() || password.isEmpty())
+        return Reply::refuse(422, QStringLiteral("The email and password fields are required."));
+    const std::optional<QJsonObject> user = m_state.findWhere(QStringLiteral("users"), [&](const QJsonObject &u) {
+        return u.value(QStringLiteral("username")).toString().compare(name, Qt::CaseInsensitive) == 0
+            || u.value(QStringLiteral("email")).toString().compare(name, Qt::CaseInsensitive) == 0;
+    });
+    // One answer for an unknown name and a wrong password: the refusal
+    // tells nobody which names exist.
+    const Reply wrong = Reply::refuse(401, QStringLiteral("These credentials do not match our records."));
+    if (!user)
+        return wrong;
+    const QByteArray salt = QByteArray::fromHex(user->value(QStringLiteral("password_salt")).toString().toLatin1());
+    const QByteArray hash = QPasswordDigestor::deriveKeyPbkdf2(
+        QCryptographicHash::Sha256, password.toUtf8(), salt, 10000, 32);
+    const QByteArray held = QByteArray::fromHex(user->value(QStringLiteral("password_hash")).toString().toLatin1());
+    if (hash.size() != held.size())
+        return wrong;
+    int diff = 0;
+    for (qsizetype i = 0; i < hash.size(); ++i)
+        diff |= hash[i] ^ held[i];
+    if (diff)
+        return wrong;
+    const qint64 userId = readWhole(user->value(QStringLiteral("id")));
+    // A staff sign-in names its shop: the person must be of that shop.
+    if (call.body.contains(QStringLiteral("shop"))) {
+        const qint64 shopId = readWhole(call.body.value(QStringLiteral("shop")));
+        if (!can(userId, shopId, QStringLiteral("read-shop")) && !staffOf(userId, shopId))
+            return Reply::refuse(403, QStringLiteral("You are not a member of this shop."));
+    }
+    QByteArray raw(32, Qt::Uninitialized);
+    for (char &c : raw)
+        c = char(QRandomGenerator::system()->bounded(256));
+    const QString token = QString::fromLatin1(raw.toHex());
+    m_state.sessions().insert(token, userId);
+    return Reply::json(signInReply(userId, token));
+}
+
+Reply Service::profile(const Call &call)
+{
+    QJsonObject out = shape(QStringLiteral("user"), *m_state.find(QStringLiteral("users"), call.userId));
+    out.insert(QStringLiteral("shops"), shopsOf(call.userId));
+    return Reply::json(out);
+}
+
+// ---- lists -------------------------------------------------------------------
+
+QJsonObject Service::expandProduct(QJsonObject product, bool withStocks) const
+{
+    const qint64 shopId = readWhole(product.value(QStringLiteral("shop_id")));
+    if (auto shop = m_state.find(QStringLiteral("shops"), shopId)) {
+        // The shop as this product's seller: its price and what it holds.
+        qint64 held = 0;
+        for (const QJsonObject &s : m_state.records(QStringLiteral("stocks")))
+            if (readWhole(s.value(QStringLiteral("stockable_id"))) == readWhole(product.value(QStringLiteral("id")))
+                && s.value(QStringLiteral("stockable_type")).toString() == QLatin1String("product"))
+                held += readWhole(s.value(QStringLiteral("level")));
+        shop->insert(QStringLiteral("price"), product.value(QStringLiteral("price")));
+        shop->insert(QStringLiteral("reduction"), product.value(QStringLiteral("reduction")));
+        shop->insert(QStringLiteral("reduction_type"), QStringLiteral("amount"));
+        shop->insert(QStringLiteral("stock"), held);
+        product.insert(QStringLiteral("shop"), *shop);
+    }
+    if (withStocks) {
+        QJsonArray stocks;
+        const qint64 id = readWhole(product.value(QStringLiteral("id")));
+        for (const QJsonObject &s : m_state.records(QStringLiteral("stocks")))
+            if (readWhole(s.value(QStringLiteral("stockable_id"))) == id
+                && s.value(QStringLiteral("stockable_type")).toString() == QLatin1String("product"))
+                stocks.append(s);
+        product.insert(QStringLiteral("stocks"), stocks);
+    }
+    return product;
+}
+
+QJsonObject Service::expandStock(QJsonObject stock) const
+{
+    if (stock.value(QStringLiteral("stockable_type")).toString() == QLatin1String("product"))
+        if (const auto p = m_state.find(QStringLiteral("products"), readWhole(stock.value(QStringLiteral("stockable_id")))))
+            stock.insert(QStringLiteral("stockable"), *p);
+    if (const auto w = m_state.find(QStringLiteral("warehouses"), readWhole(stock.value(QStringLiteral("warehouse_id")))))
+        stock.insert(QStringLiteral("warehouse"), *w);
+    return stock;
+}
+
+QJsonObject Service::expandOrder(QJsonObject order) const
+{
+    QJsonArray lines;
+    for (const QJsonValue &v : order.value(QStringLiteral("products")).toArray()) {
+        QJsonObject line = v.toObject();
+        if (const auto p = m_state.find(QStringLiteral("products"), readWhole(line.value(QStringLiteral("product_id")))))
+            line.insert(QStringLiteral("product"), *p);
+        if (const auto s = m_state.find(QStringLiteral("stocks"), readWhole(line.value(QStringLiteral("stock_id")))))
+            line.insert(QStringLiteral("stock"), expandStock(*s));
+        lines.append(line);
+    }
+    order.insert(QStringLiteral("products"), lines);
+    QJsonArray payments;
+    const qint64 id = readWhole(order.value(QStringLiteral("id")));
+    for (const QJsonObject &p : m_state.records(QStringLiteral("payments")))
+        if (readWhole(p.value(QStringLiteral("payable_id"))) == id
+            && p.value(QStringLiteral("payable_type")).toString() == QLatin1String("App\\Models\\Order"))
+            payments.append(p);
+    order.insert(QStringLiteral("payments"), payments);
+    QJsonArray deliveries;
+    for (const QJsonObject &d : m_state.records(QStringLiteral("deliveries")))
+        if (readWhole(d.value(QStringLiteral("order_id"))) == id)
+            deliveries.append(d);
+    order.insert(QStringLiteral("deliveries"), deliveries);
+    const auto attach = [&](const char *key, const char *store, const char *idKey) {
+        if (const auto r = m_state.find(QString::fromLatin1(store), readWhole(order.value(QString::fromLatin1(idKey)))))
+            order.insert(QString::fromLatin1(key), *r);
+    };
+    attach("shop", "shops", "shop_id");
+    attach("customer", "customers", "customer_id");
+    attach("warehouse", "warehouses", "warehouse_id");
+    attach("user", "users", "user_id");
+    return order;
+}
+
+Reply Service::list(const Call &call, const QString &kind, const QString &store,
+    const std::function<bool(const QJsonObject &)> &keep) const
+{
+    qint64 shopId = 0;
+    for (const char *key : { "shop_id", "shop" })
+        if (const qint64 n = call.arg(QString::fromLatin1(key)).toLongLong())
+            shopId = n;
+    const QString term = call.arg(QStringLiteral("term")).trimmed();
+    QList<QJsonObject> rows;
+    for (const QJsonObject &r : m_state.records(store)) {
+        if (shopId && r.contains(QStringLiteral("shop_id")) && readWhole(r.value(QStringLiteral("shop_id"))) != shopId)
+            continue;
+        if (keep && !keep(r))
+            continue;
+        if (!term.isEmpty()) {
+            bool hit = false;
+            for (const char *key : { "title", "name", "reference", "code", "sku", "phone" })
+                hit = hit || r.value(QString::fromLatin1(key)).toString().contains(term, Qt::CaseInsensitive);
+            if (!hit)
+                continue;
+        }
+        rows.append(r);
+    }
+    const QString orderBy = call.arg(QStringLiteral("order_by"));
+    const bool ascending = call.arg(QStringLiteral("direction")).compare(QLatin1String("ASC"), Qt::CaseInsensitive) == 0;
+    const QString sortKey = orderBy.isEmpty() ? QStringLiteral("id") : orderBy;
+    std::stable_sort(rows.begin(), rows.end(), [&](const QJsonObject &a, const QJsonObject &b) {
+        const QJsonValue x = a.value(sortKey), y = b.value(sortKey);
+        const bool less = x.isString() ? x.toString() < y.toString() : x.toDouble() < y.toDouble();
+        const bool more = x.isString() ? y.toString() < x.toString() : y.toDouble() < x.toDouble();
+        return ascending ? less : more;
+    });
+    const qint64 asked = call.arg(QStringLiteral("per_page")).toLongLong();
+    const qint64 perPage = asked < 1 ? 20 : qMin<qint64>(asked, 1000);
+    const qint64 page = qMax<qint64>(1, call.arg(QStringLiteral("page")).toLongLong());
+    const qint64 total = rows.size();
+    const qint64 lastPage = qMax<qint64>(1, (total + perPage - 1) / perPage);
+    QJsonArray data;
+    const qint64 from = (page - 1) * perPage;
+    for (qint64 i = from; i < qMin(total, from + perPage); ++i) {
+        QJsonObject r = rows.at(i);
+        if (kind == QLatin1String("order"))
+            r = expandOrder(r);
+        else if (kind == QLatin1String("product"))
+            r = expandProduct(r, true);
+        else if (kind == QLatin1String("stock"))
+            r = expandStock(r);
+        data.append(shape(kind, r));
+    }
+    QJsonObject meta { { QStringLiteral("current_page"), page }, { QStringLiteral("per_page"), perPage },
+        { QStringLiteral("total"), total }, { QStringLiteral("last_page"), lastPage },
+        { QStringLiteral("from"), data.isEmpty() ? QJsonValue() : QJsonValue(from + 1) },
+        { QStringLiteral("to"), data.isEmpty() ? QJsonValue() : QJsonValue(from + data.size()) },
+        { QStringLiteral("shop_id"), shopId }, { QStringLiteral("direction"), ascending ? QStringLiteral("ASC") : QStringLiteral("DESC") } };
+    QJsonObject out { { QStringLiteral("data"), data }, { QStringLiteral("meta"), meta } };
+    if (kind == QLatin1String("order")) {
+        double sum = 0;
+        for (const QJsonObject &r : rows)
+            sum += readDecimal(r.value(QStringLiteral("order_total")));
+        out.insert(QStringLiteral("extra"), QJsonObject { { QStringLiteral("orders_total"), decimalText(sum) } });
+    }
+    return Reply::json(out);
+}
+
+Reply Service::one(const QString &kind, const QString &store, qint64 id) const
+{
+    const std::optional<QJsonObject> r = m_state.find(store, id);
+    if (!r)
+        return Reply::refuse(404, QStringLiteral("No %1 with the id %2.").arg(kind).arg(id));
+    if (kind == QLatin1String("order"))
+        return Reply::json(shape(kind, expandOrder(*r)));
+    if (kind == QLatin1String("product"))
+        return Reply::json(shape(kind, expandProduct(*r, true)));
+    if (kind == QLatin1String("stock"))
+        return Reply::json(shape(kind, expandStock(*r)));
+    return Reply::json(shape(kind, *r));
+}
+
+// ---- routes ------------------------------------------------------------------
+
+Reply Service::route(Call &call)
+{
+    const QStringList &p = call.parts;
+    const auto is = [&](const char *method, std::initializer_list<const char *> segments) {
+        if (call.method != method || qsizetype(segments.size()) != p.size())
+            return false;
+        qsizetype i = 0;
+        for (const char *s : segments) {
+            if (qstrcmp(s, "#") != 0 && p.at(i) != QLatin1String(s))
+                return false;
+            ++i;
+        }
+        return true;
+    };
+    const auto id = [&](qsizetype i) { return p.value(i).toLongLong(); };
+
+    // Open to anyone.
+    if (is("POST", { "connect" }))
+        return connectUser(call);
+    if (is("POST", { "login" }))
+        return Reply::refuse(401, QStringLiteral("This service signs in with a user name and a password."));
+    if (is("POST", { "firebase", "no", "token" }) || is("POST", { "guests" }))
+        return Reply::json(QJsonObject { { QStringLiteral("id"), 0 } });
+    if (is("GET", { "v1", "sells" }) || is("GET", { "sells" }))
+        return list(call, QStringLiteral("sell"), QStringLiteral("sells"));
+    if (is("GET", { "v1", "shops" }) || is("GET", { "shops" }))
+        return list(call, QStringLiteral("shop"), QStringLiteral("shops"));
+    if (is("GET", { "v1", "shops", "#" }))
+        return one(QStringLiteral("shop"), QStringLiteral("shops"), id(2));
+    if (is("GET", { "v3", "products", "#" }))
+        return one(QStringLiteral("product"), QStringLiteral("products"), id(2));
+    if (is("GET", { "payment-methods" }))
+        return list(call, QStringLiteral("payment_method"), QStringLiteral("payment_methods"));
+    if (is("GET", { "printers" }))
+        return list(call, QStringLiteral("printer"), QStringLiteral("printers"));
+    if (is("GET", { "shop", "roles" }))
+        return list(call, QStringLiteral("role"), QStringLiteral("roles"));
+    if (is("GET", { "types" }))
+        return list(call, QStringLiteral("category"), QStringLiteral("categories"));
+    if (is("GET", { "cities" }))
+        return list(call, QStringLiteral("city"), QStringLiteral("cities"));
+    // Lists this service keeps no rows of: answered empty, in the list's shape.
+    static const QStringList emptyLists { QStringLiteral("attributes"), QStringLiteral("features"),
+        QStringLiteral("interests"), QStringLiteral("occasions"), QStringLiteral("transporters"),
+        QStringLiteral("languages"), QStringLiteral("slides"), QStringLiteral("tags"), QStringLiteral("campaigns"),
+        QStringLiteral("mediums"), QStringLiteral("sources"), QStringLiteral("quarters"),
+        QStringLiteral("countries"), QStringLiteral("zones"), QStringLiteral("codes"), QStringLiteral("discounts"),
+        QStringLiteral("categories") };
+    if (call.method == "GET" && p.size() == 1 && emptyLists.contains(p.first()))
+        return list(call, QString(), QStringLiteral("none"));
+
+    if (call.userId == 0 || !m_state.find(QStringLiteral("users"), call.userId))
+        return Reply::refuse(401, QStringLiteral("Unauthenticated."));
+
+    const qint64 shopOfQuery = call.arg(QStringLiteral("shop_id")).toLongLong()
+        ?: call.arg(QStringLiteral("shop")).toLongLong();
+    const auto shopList = [&](const char *kind, const char *store, const char *permission) {
+        if (shopOfQuery && !can(call.userId, shopOfQuery, QString::fromLatin1(permission)))
+            return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
+        if (!shopOfQuery)
+            return Reply::refuse(422, QStringLiteral("The shop field is required."));
+        return list(call, QString::fromLatin1(kind), QString::fromLatin1(store));
+    };
+    const auto shopRecord = [&](const char *kind, const char *store, const char *permission, qint64 recordId) {
+        const auto r = m_state.find(QString::fromLatin1(store), recordId);
+        if (r && !can(call.userId, readWhole(r->value(QStringLiteral("shop_id"))), QString::fromLatin1(permission)))
+            return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
+        return one(QString::fromLatin1(kind), QString::fromLatin1(store), recordId);
+    };
+
+    if (is("POST", { "views" })) {
+        m_state.put(QStringLiteral("views"),
+            QJsonObject { { QStringLiteral("type"), call.body.value(QStringLiteral("type")) },
+                { QStringLiteral("type_id"), call.body.value(QStringLiteral("id")) },
+                { QStringLiteral("user_id"), call.userId } });
+        return Reply::json(QJsonObject {});
+    }
+    if (is("GET", { "v1", "profile" }))
+        return profile(call);
+    if (is("POST", { "firebase", "token" }))
+        return Reply::json(QJsonObject { { QStringLiteral("id"), call.userId } });
+    if (is("GET", { "v1", "my", "shops" }))
+        return Reply::json(QJsonObject { { QStringLiteral("data"), shopsOf(call.userId) } });
+    if (is("GET", { "warehouses" }))
+        return shopList("warehouse", "warehouses", "read-warehouse");
+    if (is("GET", { "administrators" }))
+        return shopList("administrator", "administrators", "read-administrator");
+    if (is("GET", { "administrators", "#", "#" })) {
+        const auto member = m_state.find(QStringLiteral("administrators"), id(2));
+        if (!member || readWhole(member->value(QStringLiteral("shop_id"))) != id(1))
+            return Reply::refuse(404, QStringLiteral("No staff member %1 in shop %2.").arg(id(2)).arg(id(1)));
+        return Reply::json(shape(QStringLiteral("administrator"), *member));
+    }
+    if (is("GET", { "shop", "stocks" }))
+        return shopList("stock", "stocks", "read-stock");
+    if (is("GET", { "v3", "products" }) || is("GET", { "products" }))
+        return shopOfQuery ? shopList("product", "products", "read-product")
+                           : list(call, QStringLiteral("product"), QStringLiteral("products"));
+    if (is("GET", { "customers" }))
+        return shopList("customer", "customers", "read-customer");
+    if (is("GET", { "customers", "#" }))
+        return shopRecord("customer", "customers", "read-customer", id(1));
+    if (is("POST", { "customers" }))
+        return postCustomer(call);
+    if (is("GET", { "suppliers" }))
+        return shopList("supplier", "suppliers", "read-supplier");
+    if (is("GET", { "suppliers", "#" }))
+        return shopRecord("supplier", "suppliers", "read-supplier", id(1));
+    if (is("POST", { "suppliers" }))
+        return postSupplier(call);
+    if (is("GET", { "orders" })) {
+        if (!shopOfQuery) // a buyer's own orders
+            return list(call, QStringLiteral("order"), QStringLiteral("orders"),
+                [&](const QJsonObject &o) { return readWhole(o.value(QStringLiteral("user_id"))) == call.userId; });
+        return shopList("order", "orders", "read-order");
+    }
+    if (is("GET", { "orders", "#" })) {
+        // By id, or by reference as the order's shared link names it.
+        bool numeric = false;
+        p.at(1).toLongLong(&numeric);
+        const auto o = numeric ? m_state.find(QStringLiteral("orders"), id(1))
+                               : m_state.findWhere(QStringLiteral("orders"), [&](const QJsonObject &r) {
+                                     return r.value(QStringLiteral("reference")).toString() == p.at(1);
+                                 });
+        if (!o)
+            return Reply::refuse(404, QStringLiteral("No order %1.").arg(p.at(1)));
+        if (o && readWhole(o->value(QStringLiteral("user_id"))) != call.userId
+            && !can(call.userId, readWhole(o->value(QStringLiteral("shop_id"))), QStringLiteral("read-order")))
+            return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
+        return one(QStringLiteral("order"), QStringLiteral("orders"), readWhole(o->value(QStringLiteral("id"))));
+    }
+    if (is("POST", { "orders" }))
+        return postOrder(call);
+    if (is("POST", { "orders", "payment", "#" }))
+        return orderPayment(call, id(2));
+    if (is("POST", { "order", "action", "#", "#" }))
+        return orderAction(call, p.at(2), id(3));
+    if (is("POST", { "carts", "addProduct" }))
+        return addToCart(call);
+    if (is("GET", { "carts" }))
+        return list(call, QStringLiteral("cart"), QStringLiteral("carts"), [&](const QJsonObject &c) {
+            return readWhole(c.value(QStringLiteral("user_id"))) == call.userId
+                && readWhole(c.value(QStringLiteral("status"))) == 0;
+        });
+    if (is("POST", { "transport" }))
+        return transport(call);
+    if (is("POST", { "groups" }))
+        return postGroup(call);
+    if (is("GET", { "groups" }))
+        return groupsOf(call);
+    if (is("GET", { "groups", "#" })) {
+        const auto g = m_state.find(QStringLiteral("groups"), id(1));
+        if (!g || readWhole(g->value(QStringLiteral("user_id"))) != call.userId)
+            return Reply::refuse(404, QStringLiteral("No group %1.").arg(id(1)));
+        QJsonObject out = *g;
+        QJsonArray orders;
+        for (const QJsonValue &o : g->value(QStringLiteral("order_ids")).toArray())
+            if (const auto order = m_state.find(QStringLiteral("orders"), readWhole(o)))
+                orders.append(expandOrder(*order));
+        out.insert(QStringLiteral("orders"), orders);
+        return Reply::json(shape(QStringLiteral("group"), out));
+    }
+    if (is("POST", { "payments" }))
+        return postPayment(call);
+    if (is("GET", { "payments", "#" })) {
+        auto pay = m_state.find(QStringLiteral("payments"), id(1));
+        if (!pay || readWhole(pay->value(QStringLiteral("user_id"))) != call.userId)
+            return Reply::refuse(404, QStringLiteral("No payment %1.").arg(id(1)));
+        // The paid record comes with it: a poll reads its status there.
+        const bool group = pay->value(QStringLiteral("payable_type")).toString() == QLatin1String("App\\Models\\Group");
+        const QString store = group ? QStringLiteral("groups") : QStringLiteral("orders");
+        if (const auto payable = m_state.find(store, readWhole(pay->value(QStringLiteral("payable_id")))))
+            pay->insert(QStringLiteral("payable"), shape(group ? QStringLiteral("group") : QStringLiteral("order"), *payable));
+        return Reply::json(shape(QStringLiteral("payment"), *pay));
+    }
+    if (is("GET", { "payments" }))
+        return list(call, QStringLiteral("payment"), QStringLiteral("payments"),
+            [&](const QJsonObject &x) { return readWhole(x.value(QStringLiteral("user_id"))) == call.userId; });
+    if (is("GET", { "deliveries" }))
+        return shopList("delivery", "deliveries", "read-delivery");
+    if (is("GET", { "deliveries", "#" }))
+        return shopRecord("delivery", "deliveries", "read-delivery", id(1));
+    if (is("GET", { "promotions" }))
+        return shopList("promotion", "promotions", "read-promotion");
+    // The shop's lists the demo holds no rows of yet: answered in the
+    // list's shape, under the same rights.
+    if (is("GET", { "purchases" }))
+        return shopList("", "purchases", "read-purchase");
+    if (is("GET", { "batches" }))
+        return shopList("", "batches", "read-batch");
+    if (is("GET", { "expenses" }))
+        return shopList("", "expenses", "read-expense");
+    if (is("GET", { "expense_categories" }))
+        return shopList("", "expense_categories", "read-expense");
+    if (is("GET", { "notifications" }))
+        return list(call, QString(), QStringLiteral("none"));
+
+    return Reply::refuse(501,
+        QStringLiteral("The sandbox does not answer %1 %2.").arg(QString::fromLatin1(call.method), call.path));
+}
+
+} // namespace sandbox

@@ -1,0 +1,127 @@
+#pragma once
+
+// The sandbox's HTTP service: the program's API under "/api", generated
+// pictures under "/media", and the test controls under "/sandbox" (the held
+// records, the fault switch, the mobile-money outcome). Every answer is
+// written on the socket by hand, so that a fault can cut the connection
+// before or after the request is stored.
+
+#include "State.h"
+
+#include <QAbstractHttpServer>
+#include <QHttpServerRequest>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QTimer>
+#include <QUrlQuery>
+
+class QTcpSocket;
+
+namespace sandbox {
+
+struct Reply
+{
+    int status = 200;
+    QByteArray body;
+    QByteArray contentType = "application/json";
+
+    static Reply json(const QJsonObject &o, int status = 200);
+    static Reply json(const QJsonArray &a, int status = 200);
+    // A refusal as the program reads it: {"message": ...}, and for a form
+    // refused field by field, "errors".
+    static Reply refuse(int status, const QString &message);
+};
+
+// One request as the handlers see it.
+struct Call
+{
+    QByteArray method;
+    QString path; // after "/api"
+    QStringList parts; // the path's segments
+    QUrlQuery query;
+    QJsonObject body; // a JSON body, or the fields of a multipart form
+    qint64 userId = 0; // the signed-in user; 0 for none
+
+    QString arg(const QString &key) const { return query.queryItemValue(key, QUrl::FullyDecoded); }
+};
+
+// A fault armed by a test for the next request on a path.
+struct Fault
+{
+    QString path; // the path after "/api", matched from its start
+    QString mode; // "cut-before", "cut-after", "status-500", "hold"
+    int ms = 0; // for "hold"
+    int page = 0; // for "status-500": only this page (0: any)
+    int times = 1; // how many requests it takes; -1: until cleared
+};
+
+class Service : public QAbstractHttpServer
+{
+public:
+    explicit Service(State &state);
+
+    // Mobile money: a payment stays pending this long, then is paid; 0: it
+    // waits for the control request.
+    void setPaymentDelay(int ms) { m_paymentDelay = ms; }
+    // The address the pictures are served from: held records name it
+    // "@base@", as the port changes from run to run.
+    void setBase(const QString &base) { m_base = base.toUtf8(); }
+
+protected:
+    bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
+    void missingHandler(const QHttpServerRequest &, QTcpSocket *) override { }
+
+private:
+    Reply route(Call &call);
+    Reply control(const QHttpServerRequest &request);
+    Reply media(const QString &name) const;
+
+    // Sign-in and profile.
+    Reply connectUser(const Call &call);
+    Reply profile(const Call &call);
+    QJsonObject signInReply(qint64 userId, const QString &token) const;
+    QJsonArray shopsOf(qint64 userId) const;
+
+    // Lists and records.
+    Reply list(const Call &call, const QString &kind, const QString &store,
+        const std::function<bool(const QJsonObject &)> &keep = {}) const;
+    Reply one(const QString &kind, const QString &store, qint64 id) const;
+    QJsonObject expandOrder(QJsonObject order) const;
+    QJsonObject expandStock(QJsonObject stock) const;
+    QJsonObject expandProduct(QJsonObject product, bool withStocks) const;
+
+    // Rights.
+    bool can(qint64 userId, qint64 shopId, const QString &permission) const;
+    std::optional<QJsonObject> staffOf(qint64 userId, qint64 shopId) const;
+
+    // Sales (Sales.cpp).
+    Reply postOrder(const Call &call);
+    // The order the signed-in user may change; null, with the refusal, else.
+    QJsonObject *editableOrder(const Call &call, qint64 id, Reply *refusal);
+    Reply orderAction(const Call &call, const QString &verb, qint64 id);
+    Reply orderPayment(const Call &call, qint64 id);
+    Reply addToCart(const Call &call);
+    Reply transport(const Call &call);
+    Reply postGroup(const Call &call);
+    Reply groupsOf(const Call &call);
+    Reply postPayment(const Call &call);
+    Reply postCustomer(const Call &call);
+    Reply postSupplier(const Call &call);
+    void settlePayment(qint64 paymentId, int status);
+    void takeStock(QJsonObject &order);
+    double shippingFee(qint64 shopId, qint64 cityId, const QString &speed) const;
+    QJsonObject cartReply(const QJsonObject &cart) const;
+
+    State &m_state;
+    QList<Fault> m_faults;
+    int m_paymentDelay = 0;
+    QByteArray m_base;
+};
+
+// The demo seed (Seed.cpp): one shop with three branches, its catalogue,
+// partners, staff, 30 days of orders, promotions and a second shop for the
+// buyer; prints nothing, gives the accounts.
+QJsonArray seedDemo(State &state);
+
+} // namespace sandbox
