@@ -12,6 +12,7 @@
 #include "controllers/GroupController.h"
 #include "controllers/LocationController.h"
 #include "controllers/WishController.h"
+#include "core/format/Format.h"
 #include "core/messages/MessageService.h"
 #include "models/Collection.h"
 #include "models/Follow.h"
@@ -68,6 +69,20 @@ FakeReply payable(qint64 status)
     return FakeReply::json(u"{\"payable\":{\"id\":50,\"status\":%1,\"payment_id\":9,\"payment_type\":\"ADVANCED\","
                            "\"group_total\":\"4500\",\"currency_code\":\"XAF\"}}"_s.arg(status)
                                .toUtf8());
+}
+
+// One of the buyer's saved places.
+Address savedPlace(const QString &name, const QString &formatted, double latitude, double longitude,
+    const QString &cityName = {}, const QString &cityCode = {})
+{
+    Address place;
+    place.name = name;
+    place.formattedAddress = formatted;
+    place.cityName = cityName;
+    place.cityCode = cityCode;
+    place.latitude = latitude;
+    place.longitude = longitude;
+    return place;
 }
 
 // The shown items named `name` under `under`, through the visual tree.
@@ -1072,19 +1087,9 @@ TEST_P(BuyerRoadProgramTest, checkoutTakesTheSavedAddresses)
     });
     scriptBasket();
     start();
-    Address office;
-    office.name = u"Office"_s;
-    office.formattedAddress = u"Akwa, Douala"_s;
-    office.cityName = u"Douala"_s; // no city code: names no city to take
-    office.latitude = 4.05;
-    office.longitude = 9.70;
-    Address home;
-    home.name = u"Home"_s;
-    home.formattedAddress = u"Bastos, Yaoundé"_s;
-    home.cityName = u"YAOUNDÉ"_s;
-    home.cityCode = u"YAO"_s;
-    home.latitude = 3.89;
-    home.longitude = 11.50;
+    // No city code: the office names no city to take.
+    const Address office = savedPlace(u"Office"_s, u"Akwa, Douala"_s, 4.05, 9.70, u"Douala"_s);
+    const Address home = savedPlace(u"Home"_s, u"Bastos, Yaoundé"_s, 3.89, 11.50, u"YAOUNDÉ"_s, u"YAO"_s);
     AddressController::instance()->addAddress(office);
     AddressController::instance()->addAddress(home);
 
@@ -1112,6 +1117,56 @@ TEST_P(BuyerRoadProgramTest, checkoutTakesTheSavedAddresses)
     EXPECT_EQ(groups->checkoutGroup().latitude, 4.05);
     EXPECT_EQ(groups->checkoutGroup().orders.at(0).latitude, 4.05);
     EXPECT_EQ(groups->checkoutGroup().cityId, 3);
+}
+
+// What is posted is what the page showed: each order carries the fee
+// "/transport" priced for it and the place last chosen or typed, and the
+// orders' totals add up to the group's.
+TEST_P(BuyerRoadProgramTest, thePlacedGroupCarriesEachOrdersFeeAndPlace)
+{
+    scriptBasket();
+    server.on("POST", placePath(), FakeReply::json(R"({"id":50,"status":2,"payment_type":"ADVANCED","payment_method":"MTNMOMO"})"));
+    start();
+    AddressController::instance()->addAddress(savedPlace(u"Office"_s, u"Akwa, Douala"_s, 4.05, 9.70));
+    AddressController::instance()->addAddress(savedPlace(u"Home"_s, u"Bonapriso, Douala"_s, 4.02, 9.69));
+
+    fillBasket();
+    placeOrder();
+    pick(u"cityLine"_s, u"cityRow"_s);
+    WAIT_EQ(groups->checkoutGroup().cityId, 2);
+    pick(u"deliveryTypeLine"_s, u"typeHome"_s);
+    choosePayment(u"MTNMOMO"_s);
+    // After the payment, another saved place than the one the orders started
+    // from, then a description typed over its name.
+    pick(u"addressLine"_s, u"checkoutSavedAddress_0"_s);
+    WAIT_EQ(groups->checkoutGroup().address.toStdString(), "Office");
+    fill(u"addressLine"_s, u"address"_s, u"Gate 3"_s);
+    WAIT_EQ(groups->checkoutGroup().address.toStdString(), "Gate 3");
+    pick(u"speedLine"_s, u"speedNORMAL"_s);
+    WAIT_FOR(count(u"/api/transport"_s) > 0 && !groups->checking());
+    EXPECT_EQ(find(u"barDelivery"_s)->property("text").toString(), formatPrice(u"XAF"_s, 500));
+    EXPECT_EQ(find(u"barTotal"_s)->property("text").toString(), formatPrice(u"XAF"_s, 4500));
+    validate();
+
+    WAIT_EQ(count(placePath()), 1);
+    const Json placed = Json::parse(lastTo(placePath()).body);
+    const Json orders = placed.value(u"orders");
+    ASSERT_EQ(orders.size(), 2);
+    const auto amount = [](const Json &record, const char16_t *key) { return record.value(key).textForm().toDouble(); };
+    double fees = 0;
+    double owed = 0;
+    for (qsizetype i = 0; i < orders.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Json order = orders.at(i);
+        EXPECT_EQ(amount(order, u"transport"), 250);
+        EXPECT_EQ(amount(order, u"order_total"), amount(order, u"total") + 250);
+        EXPECT_EQ(amount(order, u"latitude"), 4.05);
+        fees += amount(order, u"transport");
+        owed += amount(order, u"order_total");
+    }
+    EXPECT_EQ(amount(placed, u"transport"), fees);
+    EXPECT_EQ(amount(placed, u"group_total"), owed + amount(placed, u"relay_fee"));
+    EXPECT_EQ(amount(placed, u"group_total"), 4500);
 }
 
 INSTANTIATE_TEST_SUITE_P(SignedInAndGuest, BuyerRoadProgramTest, testing::Bool(),
