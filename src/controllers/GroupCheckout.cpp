@@ -319,6 +319,10 @@ void GroupController::updateOrdersLocation()
         if (!order.customAddress.value_or(false)) {
             qDebug() << "location changed";
             order.status = 0;
+            // The whole place follows, not only its position: an order
+            // posted with its first address would be delivered there.
+            order.address = checkoutGroup().address;
+            order.deliveryAddress = checkoutGroup().deliveryAddress;
             order.latitude = checkoutGroup().latitude;
             order.longitude = checkoutGroup().longitude;
             if (!order.shop && m_uses.cachedShop)

@@ -1160,6 +1160,8 @@ TEST_P(BuyerRoadProgramTest, thePlacedGroupCarriesEachOrdersFeeAndPlace)
         const Json order = orders.at(i);
         EXPECT_EQ(amount(order, u"transport"), 250);
         EXPECT_EQ(amount(order, u"order_total"), amount(order, u"total") + 250);
+        EXPECT_EQ(order.value(u"address").toText().toStdString(), "Gate 3");
+        EXPECT_EQ(order.value(u"delivery_address").value(u"name").toText().toStdString(), "Office");
         EXPECT_EQ(amount(order, u"latitude"), 4.05);
         fees += amount(order, u"transport");
         owed += amount(order, u"order_total");
