@@ -207,7 +207,7 @@ protected:
         return {};
     }
     // The add-to-cart sheet of a buy control, for a product sold by one shop.
-    QObject *openSheet(qint64 productId, qint64 shopId, const QList<qint64> &variantIds = {})
+    QObject *openSheet(qint64 productId, qint64 shopId, const QList<qint64> &variantIds = {}, double price = 2000)
     {
         QQmlComponent component(startUp->engine(), QUrl(u"qrc:/Quorvel/Widgets/cart/AddToCartSheet.qml"_s));
         QObject *sheet = component.create();
@@ -223,7 +223,7 @@ protected:
         shop.id = shopId;
         shop.title = u"Shop %1"_s.arg(shopId);
         shop.currencyCode = u"XAF"_s;
-        shop.price = 2000;
+        shop.price = price;
         shop.stock = 10;
         for (const qint64 variantId : variantIds) {
             Variant variant;
@@ -1117,6 +1117,37 @@ TEST_P(BuyerRoadProgramTest, checkoutTakesTheSavedAddresses)
     EXPECT_EQ(groups->checkoutGroup().latitude, 4.05);
     EXPECT_EQ(groups->checkoutGroup().orders.at(0).latitude, 4.05);
     EXPECT_EQ(groups->checkoutGroup().cityId, 3);
+}
+
+// The add-to-cart sheet shows the price and the line's total as they are
+// charged, never rounded up to a hundred.
+TEST_P(BuyerRoadProgramTest, theSheetShowsThePriceAndTotalAsCharged)
+{
+    if (!signedIn())
+        GTEST_SKIP() << "the same sheet for a guest";
+    start();
+    const struct
+    {
+        double price;
+        int quantity;
+        double total;
+    } cases[] = { { 1250, 3, 3750 }, { 99, 2, 198 }, { 2000, 1, 2000 }, { 1201, 4, 4804 } };
+    QString failures;
+    for (const auto &c : cases) {
+        QObject *sheet = openSheet(11, 3, {}, c.price);
+        WAIT_FOR(popupEntered(find(u"buyNow"_s)));
+        for (int more = 1; more < c.quantity; ++more)
+            EXPECT_TRUE(click(shownItemUnder(find(u"quantityStepper"_s), u"stepperPlus"_s)));
+        const QString line = u"%1 x %2"_s.arg(c.quantity).arg(formatPrice(u"XAF"_s, c.price));
+        WAIT_FOR(find(u"priceLine"_s)->property("text").toString() == line);
+        const QString total = find(u"priceTotal"_s)->property("text").toString();
+        if (total != formatPrice(u"XAF"_s, c.total))
+            failures += u"%1 x %2: %3\n"_s.arg(c.quantity).arg(c.price).arg(total);
+        QMetaObject::invokeMethod(sheet, "close");
+        WAIT_FOR(!find(u"buyNow"_s));
+        delete sheet;
+    }
+    EXPECT_TRUE(failures.isEmpty()) << failures.toStdString();
 }
 
 // What is posted is what the page showed: each order carries the fee

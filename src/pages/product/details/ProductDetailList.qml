@@ -35,7 +35,7 @@ ColumnLayout {
     spacing: 0
 
     function money(amount) {
-        return Helpers.formatPrice(list.current.currencyCode, Helpers.calculateNumber(amount))
+        return Helpers.formatPrice(list.current.currencyCode, amount)
     }
 
     ContactUsWidget {
