@@ -845,7 +845,9 @@ TEST_F(OrdersPageTest, ANewDeliveryOrReturnFromARowJoinsTheHubAndItsOrder)
     ASSERT_TRUE(made.products);
     ASSERT_EQ(made.products->size(), 1);
     EXPECT_EQ(made.products->first().uid, u"u2");
-    EXPECT_EQ(made.products->first().quantity, 3);
+    // What is left of the line, at its unit price.
+    EXPECT_EQ(made.products->first().quantity, 2);
+    EXPECT_EQ(made.products->first().totalAmount, 2);
     EXPECT_EQ(made.products->first().stockId, 8);
     // What it closed with joins the hub, the order and the current order.
     ASSERT_TRUE(QTest::qWaitFor([&] { return orders->order().deliveries.size() == 1; }));
