@@ -211,6 +211,8 @@ KindTraits<Delivery> DeliveryController::traits()
     t.reference = [](const Delivery &d) { return d.reference; };
     t.outboxKind = QString::fromUtf16(outboxkind::deliveries);
     t.pointLabel = &Ordinal::getDeliveryLabel;
+    // A delivery chart counts deliveries: a bucket's figure is how many.
+    t.countsPoints = true;
     t.periodTitles = { u"Today Deliveries"_s, u"This Week Deliveries"_s, u"This Month Deliveries"_s,
         u"This Year Deliveries"_s };
     t.placed = u"Delivery placed"_s;
