@@ -385,8 +385,7 @@ QString GroupController::confirmText(const QString &amount) const
     if (group.paymentMethod == u"QUORMONEY")
         return tr_(QStringLiteral("Do you want to proceed with the payment of @amount from your credit account?"),
             { { QStringLiteral("amount"), amount } });
-    return tr_(QStringLiteral("You are going to receive a request to pay @amount from MONETBIL on @number"),
-        { { QStringLiteral("amount"), amount }, { QStringLiteral("number"), group.paymentPhone } });
+    return cartsupport::mobileMoneyRequest(amount, group.paymentPhone);
 }
 
 void GroupController::save()

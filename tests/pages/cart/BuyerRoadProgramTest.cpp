@@ -545,7 +545,14 @@ TEST_P(BuyerRoadProgramTest, fromBuyNowToAPaidGroup)
     EXPECT_EQ(fees.value(u"delivery_type"), Json(u"home"_s));
     EXPECT_EQ(fees.value(u"city_id"), Json(u"2"_s));
     choosePayment(u"MTNMOMO"_s);
-    validate();
+    // The buyer is told what the phone will be asked for.
+    WAIT_FOR(find(u"validateOrder"_s) && find(u"validateOrder"_s)->isEnabled());
+    ASSERT_TRUE(click(find(u"validateOrder"_s)));
+    WAIT_FOR(find(u"validateContinue"_s) && popupEntered(find(u"validateContinue"_s)));
+    EXPECT_EQ(find(u"validateText"_s)->property("text").toString(),
+        u"You are going to receive a request to pay %1 on 677"_s.arg(
+            formatPrice(u"XAF"_s, groups->checkoutGroup().groupTotal)));
+    ASSERT_TRUE(click(find(u"validateContinue"_s)));
 
     // Placed: one order per cart, the basket emptied, the payment polled
     // at 5, 10 and 15 s until it is paid.
@@ -713,6 +720,8 @@ TEST_P(BuyerRoadProgramTest, basketRulesAndATopUp)
     type(u"phone"_s, u"677"_s);
     ASSERT_TRUE(click(find(u"payButton"_s)));
     WAIT_FOR(find(u"payNow"_s) && popupEntered(find(u"payNow"_s)));
+    EXPECT_TRUE(find(u"payText"_s)->property("text").toString().startsWith(u"You are going to receive a request to pay "_s));
+    EXPECT_TRUE(find(u"payText"_s)->property("text").toString().endsWith(u" on 677"_s)) << find(u"payText"_s)->property("text").toString().toStdString();
     ASSERT_TRUE(click(find(u"payNow"_s)));
     WAIT_EQ(count(u"/api/payments"_s), 1);
     WAIT_EQ(count(topUp), 2);
