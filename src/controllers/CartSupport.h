@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/i18n/Translator.h"
 #include "services/ApiReply.h"
 
 #include <QCoro/QCoroTask>
@@ -37,5 +38,13 @@ inline QString setNumber(const QString &number)
 }
 
 inline const QString kUnknownError = QStringLiteral("An unknown error occurred. Please try again.");
+
+// What a buyer paying by mobile money is told before the request reaches the
+// phone, at checkout and for a wallet top-up alike.
+inline QString mobileMoneyRequest(const QString &amount, const QString &number)
+{
+    return tr_(QStringLiteral("You are going to receive a request to pay @amount on @number"),
+        { { QStringLiteral("amount"), amount }, { QStringLiteral("number"), number } });
+}
 
 } // namespace cartsupport

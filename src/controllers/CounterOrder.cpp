@@ -17,6 +17,7 @@
 #include "services/BaseService.h"
 
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QCoro/QCoroTimer>
 
@@ -282,12 +283,26 @@ std::optional<QString> CounterOrder::applyTrackableCounts(Order &order)
 
 void CounterOrder::save()
 {
+    // A second "Proceed" while the first post is under way would place the
+    // order twice: the server gives each post a number of its own.
+    if (m_saving) {
+        qWarning().noquote() << QStringLiteral("orders: a save of") << m_order.reference
+                             << QStringLiteral("is under way; not posted again");
+        return;
+    }
     startDetached(saveNow(), QStringLiteral("orders: saving the order"));
 }
 
 QCoro::Task<> CounterOrder::saveNow()
 {
     QPointer<CounterOrder> self(this);
+    m_saving = true;
+    const auto done = qScopeGuard([self] {
+        if (self) {
+            self->m_saving = false;
+            Q_EMIT self->processingChanged();
+        }
+    });
     setProcessing(true);
     // Kept on this machine before anything is sent, so that nothing typed at
     // the counter is lost when the post fails.

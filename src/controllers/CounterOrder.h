@@ -52,6 +52,9 @@ public:
     const QList<Order> &groupOrders() const { return m_groupOrders; }
     void setGroupOrders(QList<Order> orders);
     bool processing() const { return m_processing; }
+    // True from "Proceed" to the server's answer: the order is not posted
+    // again meanwhile.
+    bool saving() const { return m_saving; }
     bool checkingPayment() const { return m_checkingPayment; }
     void setItemName(const QString &name);
 
@@ -253,5 +256,6 @@ private:
     bool m_groupOrdersUnset = true;
     int m_restoreRuns = 0;
     bool m_processing = false;
+    bool m_saving = false;
     bool m_checkingPayment = false;
 };

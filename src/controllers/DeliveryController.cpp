@@ -211,6 +211,8 @@ KindTraits<Delivery> DeliveryController::traits()
     t.reference = [](const Delivery &d) { return d.reference; };
     t.outboxKind = QString::fromUtf16(outboxkind::deliveries);
     t.pointLabel = &Ordinal::getDeliveryLabel;
+    // A delivery chart counts deliveries: a bucket's figure is how many.
+    t.countsPoints = true;
     t.periodTitles = { u"Today Deliveries"_s, u"This Week Deliveries"_s, u"This Month Deliveries"_s,
         u"This Year Deliveries"_s };
     t.placed = u"Delivery placed"_s;
@@ -493,8 +495,12 @@ void DeliveryController::setLineQuantity(int index, int quantity)
         return;
     DeliveryProduct &line = (*d.products)[index];
     const qint64 most = line.orderItem ? line.orderItem->quantity - line.orderItem->deliveryProductsCount : 0;
-    line.quantity = most > 0 ? std::clamp<qint64>(quantity, 0, most) : std::max(0, quantity);
-    if (line.typeId == 0)
+    line.quantity = most > 0 ? std::clamp<qint64>(quantity, 1, most) : std::max(1, quantity);
+    // A line from an order costs its order line's unit price per unit; a
+    // line typed in by hand keeps its own.
+    if (line.orderItem)
+        line.totalAmount = line.orderItem->price * double(line.quantity);
+    else if (line.typeId == 0)
         line.totalAmount = line.unitPrice * double(line.quantity);
     Q_EMIT deliveryChanged();
 }
@@ -986,7 +992,7 @@ Delivery DeliveryController::deliveryOf(const Order &order, const Shop &shop, co
             continue;
         DeliveryProduct d;
         d.status = 1;
-        d.quantity = line.quantity;
+        Delivery::takeFromOrderLine(d, line);
         d.orderId = line.orderId;
         d.stockId = line.stockId;
         d.orderProductId = line.id;

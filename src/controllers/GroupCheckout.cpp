@@ -44,6 +44,29 @@ double feeOf(const JsonIn &in, QStringView key)
     return in.anyText(key, QStringLiteral("0")).toDouble();
 }
 
+// What each order owes is its goods and the fee "/transport" priced for it
+// (none when the buyer collects at the shop); the group's fee is the sum of
+// its orders', so the amounts posted and shown add up to what is charged.
+void settleFees(Group &group)
+{
+    const bool collected = group.deliveryType == u"site";
+    double fees = 0;
+    for (Order &order : group.orders) {
+        if (collected) {
+            order.transport = 0;
+            order.relayFee = 0;
+        }
+        order.orderTotal = order.getTotal() + order.transport;
+        fees += order.transport;
+    }
+    group.calculateOrders();
+    if (!group.orders.isEmpty())
+        group.transport = fees;
+    if (collected)
+        group.relayFee = 0;
+    group.groupTotal = group.total + group.transport + group.relayFee;
+}
+
 } // namespace
 
 void GroupController::addGroupOrder(const Order &order)
@@ -198,10 +221,9 @@ QCoro::Task<> GroupController::getTransportNow()
         co_return;
     if (checkoutGroup().deliveryType == u"site") {
         Group &group = editCheckoutGroup();
-        group.calculateOrders();
         group.transport = 0;
         group.relayFee = 0;
-        group.groupTotal = group.transport + group.total + group.relayFee;
+        settleFees(group);
         refreshCheckoutGroup();
         co_return;
     }
@@ -249,18 +271,17 @@ QCoro::Task<> GroupController::getTransportNow()
             found->expressFee = feeOf(element, u"express_fee");
             found->premiumFee = feeOf(element, u"premium_fee");
             found->normalFee = feeOf(element, u"normal_fee");
-            found->orderTotal = found->total;
+            found->orderTotal = found->getTotal() + found->transport;
             addGroupDetailOrder(*found);
             addGroupOrder(*found);
         });
         Group &placed = editCheckoutGroup();
-        placed.calculateOrders();
         placed.transport = feeOf(root, u"transport");
         placed.relayFee = feeOf(root, u"relay_fee");
         placed.expressFee = feeOf(root, u"express_fee");
         placed.premiumFee = feeOf(root, u"premium_fee");
         placed.normalFee = feeOf(root, u"normal_fee");
-        placed.groupTotal = placed.transport + placed.total + placed.relayFee;
+        settleFees(placed);
         refreshCheckoutGroup();
         Q_EMIT changed();
     } else if (root.contains(u"error")) {
@@ -298,6 +319,10 @@ void GroupController::updateOrdersLocation()
         if (!order.customAddress.value_or(false)) {
             qDebug() << "location changed";
             order.status = 0;
+            // The whole place follows, not only its position: an order
+            // posted with its first address would be delivered there.
+            order.address = checkoutGroup().address;
+            order.deliveryAddress = checkoutGroup().deliveryAddress;
             order.latitude = checkoutGroup().latitude;
             order.longitude = checkoutGroup().longitude;
             if (!order.shop && m_uses.cachedShop)
@@ -360,8 +385,7 @@ QString GroupController::confirmText(const QString &amount) const
     if (group.paymentMethod == u"QUORMONEY")
         return tr_(QStringLiteral("Do you want to proceed with the payment of @amount from your credit account?"),
             { { QStringLiteral("amount"), amount } });
-    return tr_(QStringLiteral("You are going to receive a request to pay @amount from MONETBIL on @number"),
-        { { QStringLiteral("amount"), amount }, { QStringLiteral("number"), group.paymentPhone } });
+    return cartsupport::mobileMoneyRequest(amount, group.paymentPhone);
 }
 
 void GroupController::save()
@@ -375,12 +399,15 @@ QCoro::Task<> GroupController::saveNow()
 {
     QPointer<GroupController> self(this);
     setLoading(true);
+    // The orders' totals keep the fees "/transport" priced: recomputing them
+    // as a counter order would (no route points here) set each fee to 0.
+    settleFees(editCheckoutGroup());
+    refreshCheckoutGroup();
     Json body = checkoutGroup().toJson();
     body.set(u"carts", Json(nullptr));
     body.set(u"group_id", cartGroup().id ? Json(*cartGroup().id) : Json(nullptr));
     Json orders = Json::array();
-    for (Order order : checkoutGroup().orders) {
-        order.calculateTotals();
+    for (const Order &order : checkoutGroup().orders) {
         Json written = order.toJson();
         written.set(u"products", Json(nullptr));
         written.set(u"shop", Json(nullptr));

@@ -80,6 +80,7 @@ public:
     const QList<Order> &groupOrders() const { return m_counter.groupOrders(); }
     void setGroupOrders(QList<Order> orders) { m_counter.setGroupOrders(std::move(orders)); }
     bool processing() const { return m_counter.processing(); }
+    bool saving() const { return m_counter.saving(); }
     bool checkingPayment() const { return m_counter.checkingPayment(); }
     bool loadingOrder() const { return false; }
     bool loadingMyOrders() const { return m_lists.loadingMyOrders(); }

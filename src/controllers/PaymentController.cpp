@@ -340,8 +340,7 @@ QString PaymentController::confirmText(const QString &amount) const
     if (m_payment.operator_ == u"QUORMONEY")
         return tr_(QStringLiteral("Do you want to proceed with the payment of @amount from your credit account?"),
             { { QStringLiteral("amount"), amount } });
-    return tr_(QStringLiteral("You are going to receive a request to pay @amount from MONETBIL on @number"),
-        { { QStringLiteral("amount"), amount }, { QStringLiteral("number"), m_payment.phone } });
+    return cartsupport::mobileMoneyRequest(amount, m_payment.phone);
 }
 
 void PaymentController::refreshHistory()

@@ -27,6 +27,7 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <chrono>
 
 using namespace Qt::StringLiterals;
@@ -299,8 +300,7 @@ void Delivery::addOrderProduct(const OrderProduct &orderLine)
     const RecordContext &context = RecordContext::current();
     DeliveryProduct line;
     line.status = 1;
-    line.totalAmount = orderLine.totalPrice;
-    line.quantity = orderLine.quantity - orderLine.deliveryProductsCount; // what is left to deliver
+    takeFromOrderLine(line, orderLine);
     line.orderId = 0;
     line.deliveryId = 0;
     line.orderProductId = orderLine.id;
@@ -313,6 +313,13 @@ void Delivery::addOrderProduct(const OrderProduct &orderLine)
     line.variant = orderLine.variant;
     line.orderItem = orderLine;
     products->append(line);
+}
+
+void Delivery::takeFromOrderLine(DeliveryProduct &line, const OrderProduct &orderLine)
+{
+    line.quantity = std::max<qint64>(1, orderLine.quantity - orderLine.deliveryProductsCount);
+    line.unitPrice = orderLine.price;
+    line.totalAmount = double(line.quantity) * orderLine.price;
 }
 
 void Delivery::newOrderProduct()

@@ -159,6 +159,10 @@ public:
     // Lines built in the delivery form: ticking a line of the delivered order adds the rest of it
     // to deliver, or takes it off again.
     void addOrderProduct(const OrderProduct &orderLine);
+    // A line taken from an order line ships what is left of it, at least one,
+    // and costs that many at the order line's unit price: the order line's
+    // whole total would charge for units already delivered.
+    static void takeFromOrderLine(DeliveryProduct &line, const OrderProduct &orderLine);
     void newOrderProduct();
     void addStockProduct(const DeliveryProduct &line);
     void calculateTotal() const;

@@ -1,6 +1,12 @@
 #include "models/IncomeStatement.h"
 
+#include "core/format/Format.h"
+#include "core/json/JsonIn.h"
 #include "models/support/Fields.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
 
 using namespace record;
 
@@ -34,6 +40,31 @@ MicroDateTime boundDate(const Json &bound)
 }
 
 } // namespace
+
+double IncomeStatement::amountOf(const QString &text)
+{
+    static const QRegularExpression grouped(QStringLiteral("^\\s*[-+]?\\d{1,3}(,\\d{3})+(\\.\\d*)?\\s*$"));
+    QString plain = text;
+    if (grouped.match(plain).hasMatch())
+        plain.remove(u',');
+    const double amount = decimalFromText(plain).value_or(0);
+    return std::isfinite(amount) ? amount : 0;
+}
+
+double Record::amount() const
+{
+    return IncomeStatement::amountOf(value);
+}
+
+QString Record::amountText(const QString &currencyCode) const
+{
+    return formatFigure(currencyCode, amount());
+}
+
+QString IncomeStatement::netProfitText() const
+{
+    return formatFigure(currencyCode, netProfitAmount());
+}
 
 Record Record::fromJson(const JsonIn &in)
 {

@@ -34,6 +34,10 @@ public:
 
     bool operator==(const Record &) const = default;
 
+    // The value read as an amount (see amountOf), and as shown.
+    Q_INVOKABLE double amount() const;
+    Q_INVOKABLE QString amountText(const QString &currencyCode) const;
+
     static Record fromJson(const JsonIn &in);
     Json toJson() const;
 };
@@ -57,6 +61,13 @@ public:
     QList<Record> records;
 
     bool operator==(const IncomeStatement &) const = default;
+
+    // An amount the server wrote as text: a decimal, its thousands perhaps
+    // grouped with commas ("1,234.50"), a loss negative ("-0.4"); 0 for a
+    // text that is no number.
+    static double amountOf(const QString &text);
+    Q_INVOKABLE double netProfitAmount() const { return amountOf(netProfit); }
+    Q_INVOKABLE QString netProfitText() const;
 
     static IncomeStatement fromJson(const JsonIn &in);
     Json toJson() const;

@@ -121,7 +121,7 @@ template<class Record> std::optional<QString> missingChoice(const Record &chosen
 // The reduced price in the record's currency.
 template<class Priced> QString priceText(const Priced &r)
 {
-    return formatPrice(r.currencyCode, calculateNumber(r.getPriceWithReduction()));
+    return formatPrice(r.currencyCode, r.getPriceWithReduction());
 }
 
 // The price before its reduction; "" without a reduction.
@@ -129,7 +129,7 @@ template<class Priced> QString originalPriceText(const Priced &r)
 {
     if (r.reduction <= 0)
         return {};
-    return formatPrice(r.currencyCode, calculateNumber(r.price));
+    return formatPrice(r.currencyCode, r.price);
 }
 
 // The product's photos that the server holds (those with an id).

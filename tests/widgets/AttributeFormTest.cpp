@@ -124,14 +124,14 @@ TEST_F(AttributeFormTest, ValuesOtherVariantsUseAreNotOffered)
     EXPECT_EQ(offered, (QStringList { u"M"_s, u"L"_s }));
 }
 
-TEST_F(AttributeFormTest, TheReducedPriceIsRoundedUpAndTheFullOneStruckThrough)
+TEST_F(AttributeFormTest, TheReducedPriceIsShownAsChargedAndTheFullOneStruckThrough)
 {
     Attribute variant = size;
     variant.price = 2500;
     variant.reduction = 10;
     variant.reductionType = u"percentage"_s;
     setUpWith(variant);
-    EXPECT_EQ(form.priceText(), formatPrice(u"XAF"_s, 2300));
+    EXPECT_EQ(form.priceText(), formatPrice(u"XAF"_s, 2250));
     EXPECT_EQ(form.originalPriceText(), formatPrice(u"XAF"_s, 2500));
     form.setPrices(2500, 1000, 0, 0, u"amount"_s, u"amount"_s);
     EXPECT_EQ(form.originalPriceText(), QString());

@@ -163,7 +163,7 @@ TEST(ProductTileWidget, PriceTagAndReductionLabel)
         QString label; // empty: no reduction label
     };
     const Case cases[] = {
-        { "1050 shows 1100", productPriced(1050), true, 1100, false, {} },
+        { "1050 shows as charged", productPriced(1050), true, 1050, false, {} },
         { "10 % off 1000", productPriced(1000, 10, u"percentage"_s), true, 900, true, u"- 10.0%"_s },
         { "no tag at 0", productPriced(0), false, 0, false, {} },
         { "no label for a negative reduction", productPriced(1000, -5), true, 1000, false, {} },
@@ -335,8 +335,8 @@ TEST(SellListTile, TheRowShowsWhatTheListingHolds)
         bool cod, local;
     };
     const QList<Case> cases {
-        { "an amount off", reduced, formatPrice(u"XAF"_s, 800), formatPrice(u"XAF"_s, 1000), 7, true, false },
-        { "rounded up", plain, formatPrice(u"XAF"_s, 1100), {}, 1, false, false },
+        { "an amount off", reduced, formatPrice(u"XAF"_s, 750), formatPrice(u"XAF"_s, 1000), 7, true, false },
+        { "as charged, not rounded up", plain, formatPrice(u"XAF"_s, 1050), {}, 1, false, false },
         { "not on the server yet", local, formatPrice(u"XAF"_s, 1000), {}, 3, false, true },
         { "a variant", variant, formatPrice(u"XAF"_s, 500), {}, 1, false, false },
     };

@@ -82,6 +82,13 @@ QString formatPrice(const QString &currencyCode, double amount, bool compact)
     return withSymbol(symbol, number);
 }
 
+QString formatFigure(const QString &currencyCode, double amount)
+{
+    if (!std::isfinite(amount) || amount == std::trunc(amount))
+        return formatPrice(currencyCode, amount);
+    return withSymbol(currencySymbol(currencyCode), QLocale().toString(amount, 'f', 2));
+}
+
 double calculateNumber(double amount)
 {
     if (std::isnan(amount))

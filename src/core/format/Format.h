@@ -11,6 +11,10 @@
 // unknown code shows itself; the empty code shows no symbol) and no fraction
 // digits; `compact` abbreviates thousands and millions (1.5K).
 QString formatPrice(const QString &currencyCode, double amount, bool compact = false);
+// A figure of a report as exact as it came: the price form, with two
+// fraction digits when the amount is not whole (1234.5 as "1,234.50"), and
+// its sign kept however small (-0.4 as "-0.40").
+QString formatFigure(const QString &currencyCode, double amount);
 
 // The amount rounded up to the next whole hundred; exact hundreds and values
 // that are not numbers come back unchanged.

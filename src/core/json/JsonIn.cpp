@@ -195,6 +195,16 @@ std::optional<double> parseDecimal(std::string_view text)
     return negative ? -value : value;
 }
 
+} // namespace
+
+std::optional<double> decimalFromText(QStringView text)
+{
+    const QByteArray bytes = text.toUtf8();
+    return parseDecimal(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+}
+
+namespace {
+
 std::optional<qint64> parseWhole(std::string_view text)
 {
     std::string_view s = trimmed(text);

@@ -46,6 +46,10 @@ constexpr bool operator&(ListRule a, ListRule b)
     return (unsigned(a) & unsigned(b)) != 0;
 }
 
+// A decimal written as text, read by the rule every record's decimal follows
+// ("1500", " -12.5 ", "1e3"); none for anything else.
+std::optional<double> decimalFromText(QStringView text);
+
 // How langMap() treats a value that is neither an object, a text nor missing.
 enum class LangMapRule {
     Strict, // a type error

@@ -195,6 +195,7 @@ Page {
                 title: qsTr("Confirm payment")
                 Label {
                     id: payText
+                    objectName: "payText"
                     width: confirm.availableWidth
                     wrapMode: Text.Wrap
                 }

@@ -176,7 +176,7 @@ RecordFormPage {
                     }
                     SpinBox {
                         objectName: "deliveryLineQuantity_" + row.index
-                        from: 0
+                        from: 1
                         to: 100000
                         value: DeliveryController.quantityAt(page.current, row.index)
                         editable: true

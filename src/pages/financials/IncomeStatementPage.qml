@@ -37,9 +37,6 @@ Page {
             return Material.foreground
         return "#" + text.substring(1, 7)
     }
-    function money(text: string): string {
-        return Helpers.formatPrice(page.statement.currencyCode, parseFloat(text) || 0)
-    }
 
     // A dense tile of the filter sheet that opens its picker in a sheet.
     component PickerTile: BottomWidget {
@@ -240,7 +237,7 @@ Page {
                     }
                     Label {
                         objectName: "incomeHeaderValue"
-                        text: page.money(String(entry.modelData.value))
+                        text: entry.modelData.amountText(page.statement.currencyCode)
                         font.bold: true
                         font.pixelSize: 18
                         color: page.colourOf(String(entry.modelData.valueColor))
@@ -263,7 +260,8 @@ Page {
                         elide: Text.ElideRight
                     }
                     Label {
-                        text: page.money(String(entry.modelData.value))
+                        objectName: "incomeItemValue"
+                        text: entry.modelData.amountText(page.statement.currencyCode)
                         font.pixelSize: 14
                         horizontalAlignment: Text.AlignRight
                         color: page.colourOf(String(entry.modelData.valueColor))
@@ -299,11 +297,11 @@ Page {
             }
             Label {
                 objectName: "incomeStatementNetProfit"
-                text: page.money(page.statement.netProfit)
+                text: page.statement.netProfitText()
                 font.bold: true
                 font.pixelSize: 18
                 // A loss is shown in red, a profit in green.
-                color: (parseFloat(page.statement.netProfit) || 0) < 0 ? Material.color(Material.Red)
+                color: page.statement.netProfitAmount() < 0 ? Material.color(Material.Red)
                                                                          : Material.color(Material.Green)
             }
         }

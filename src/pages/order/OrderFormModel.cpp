@@ -197,6 +197,12 @@ bool OrderFormModel::busy() const
     return (controller && controller->processing()) || (hub && hub->loadingStocks());
 }
 
+bool OrderFormModel::saving() const
+{
+    const OrderController *controller = orders();
+    return controller && controller->saving();
+}
+
 QString OrderFormModel::itemName() const
 {
     const OrderController *controller = orders();

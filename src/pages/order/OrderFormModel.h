@@ -47,6 +47,8 @@ class OrderFormModel : public QObject
     Q_PROPERTY(bool hasLines READ hasLines NOTIFY changed)
     Q_PROPERTY(bool editable READ editable NOTIFY changed)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    // The current order is being posted: "Save" and "Proceed" are off.
+    Q_PROPERTY(bool saving READ saving NOTIFY busyChanged)
     Q_PROPERTY(QString itemName READ itemName WRITE setItemName NOTIFY changed)
     Q_PROPERTY(bool countTrackables READ countTrackables NOTIFY changed)
     Q_PROPERTY(bool advanced READ advanced NOTIFY changed)
@@ -107,6 +109,7 @@ public:
     bool hasLines() const;
     bool editable() const;
     bool busy() const;
+    bool saving() const;
     QString itemName() const;
     void setItemName(const QString &name);
     bool countTrackables() const;

@@ -642,6 +642,7 @@ Page {
         ToolButton {
             objectName: "saveButton"
             visible: page.status <= OrderStatus.Paid
+            enabled: !form.saving
             Layout.fillWidth: true
             text: "\u{1F4BE}"
             onClicked: page.save(actions.desktop)
@@ -917,6 +918,7 @@ Page {
             Button {
                 objectName: "proceedSave"
                 highlighted: true
+                enabled: !form.saving
                 text: qsTr("Proceed")
                 onClicked: confirmSave.accept()
             }

@@ -7,6 +7,7 @@
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
 #include "core/messages/Navigation.h"
+#include "pages/order/PaymentFormModel.h"
 #include "pages/order/widgets/OrderCardModel.h"
 #include "utils/Permissions.h"
 
@@ -159,7 +160,7 @@ OrderTableRow OrderTableModel::rowOf(const Order &order, const QString &language
     row.transport = tablePrice(order.transport);
     row.orderTotal = tablePrice(order.orderTotal);
     row.payments = { .text = tablePrice(order.getTotalPayments()), .advanced = order.advanced };
-    const double left = order.getTotal() - order.getTotalPayments();
+    const double left = PaymentFormModel::leftToPay(order);
     const bool owing = order.advanced && left > 0;
     row.paymentsLeft = { .text = owing ? tablePrice(left) : u"-"_s, .advanced = order.advanced, .owing = owing };
     row.status = { .text = order.getStatusText(), .color = order.getStatusColor() };
@@ -304,7 +305,7 @@ bool OrderTableModel::owesPayment(int row) const
     if (row < 0 || row >= m_table.rowCount())
         return false;
     const Order order = rowOrder(row);
-    return order.getTotalPayments() < order.orderTotal;
+    return PaymentFormModel::leftToPay(order) > 0;
 }
 
 Order OrderTableModel::rowOrder(int row) const

@@ -18,6 +18,11 @@ MessageService *PaymentFormModel::messages() const
     return m_messages ? m_messages : MessageService::instance();
 }
 
+double PaymentFormModel::leftToPay(const Order &order)
+{
+    return order.orderTotal - order.getTotalPayments();
+}
+
 void PaymentFormModel::setOrder(const Order &order)
 {
     m_kind = QStringLiteral("order");

@@ -29,6 +29,10 @@ class PaymentFormModel : public QObject
 public:
     explicit PaymentFormModel(QObject *parent = nullptr);
 
+    // What is left to pay on an order: its amount due, delivery included,
+    // less its paid payments. The table, the card and this form show it alike.
+    static double leftToPay(const Order &order);
+
     Q_INVOKABLE void setOrder(const Order &order);
     Q_INVOKABLE void setDelivery(const Delivery &delivery);
     void setMessages(MessageService *messages) { m_messages = messages; }

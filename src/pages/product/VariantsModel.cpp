@@ -79,8 +79,8 @@ QVariantList VariantsModel::rows() const
         rows.append(QVariant::fromValue(VariantRow {
             .name = v.name,
             .sku = v.sku,
-            .price = formatPrice(v.currencyCode, calculateNumber(v.getPriceWithReduction())),
-            .originalPrice = v.reduction > 0 ? formatPrice(v.currencyCode, calculateNumber(v.price)) : QString(),
+            .price = formatPrice(v.currencyCode, v.getPriceWithReduction()),
+            .originalPrice = v.reduction > 0 ? formatPrice(v.currencyCode, v.price) : QString(),
             .photo = photo,
             .id = double(v.id),
             .stock = double(v.stock),

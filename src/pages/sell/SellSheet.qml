@@ -98,14 +98,14 @@ BottomSheet {
                                 objectName: "vendorPrice"
                                 Layout.alignment: Qt.AlignRight
                                 text: Helpers.formatPrice(vendorRow.modelData.currencyCode,
-                                                          Helpers.calculateNumber(vendorRow.modelData.getPriceWithReduction()))
+                                                          vendorRow.modelData.getPriceWithReduction())
                                 font.weight: Font.Bold
                             }
                             Label {
                                 Layout.alignment: Qt.AlignRight
                                 visible: vendorRow.percent > 0
                                 text: Helpers.formatPrice(vendorRow.modelData.currencyCode,
-                                                          Helpers.calculateNumber(vendorRow.modelData.price))
+                                                          vendorRow.modelData.price)
                                 font.strikeout: true
                                 font.weight: Font.Light
                             }

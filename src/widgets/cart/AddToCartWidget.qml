@@ -106,12 +106,12 @@ ColumnLayout {
                 Label {
                     objectName: "priceLine"
                     Layout.fillWidth: true
-                    text: cartModel.quantity + " x " + Helpers.formatPrice(cartModel.currency, Helpers.calculateNumber(cartModel.unitPrice))
+                    text: cartModel.quantity + " x " + Helpers.formatPrice(cartModel.currency, cartModel.unitPrice)
                 }
                 Label {
                     objectName: "priceTotal"
                     font.weight: Font.Bold
-                    text: Helpers.formatPrice(cartModel.currency, Helpers.calculateNumber(cartModel.quantity * cartModel.unitPrice))
+                    text: Helpers.formatPrice(cartModel.currency, cartModel.quantity * cartModel.unitPrice)
                 }
             }
             RowLayout {

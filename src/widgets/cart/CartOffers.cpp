@@ -106,7 +106,7 @@ double CartOffers::amountOff(const Discount &discount)
 {
     const double off
         = discount.reductionType == u"amount" ? discount.reduction : discount.originalPrice - discount.price;
-    return calculateNumber(off);
+    return off;
 }
 
 QVariantList CartOffers::codeValues() const

@@ -39,7 +39,7 @@ public:
     // cart carries, or the general ones.
     Q_INVOKABLE QString confirmTitle() const;
     Q_INVOKABLE QString confirmText() const;
-    // The amount a discount takes off, rounded up to the next hundred.
+    // The amount a discount takes off, as it is taken off.
     Q_INVOKABLE static double amountOff(const Discount &discount);
 
     const QList<Code> &codes() const { return m_codes; }

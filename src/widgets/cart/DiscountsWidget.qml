@@ -7,7 +7,7 @@ import Quorvel.Widgets
 // qmllint disable unqualified
 
 // "Discounts": what the shop agreed to take off this cart in chat, newest
-// first, each as the amount taken off rounded up to the next hundred. The
+// first, each as the amount taken off. The
 // list, once come, is handed on so the cart's amount due subtracts it.
 // Nothing shows while there is none.
 ColumnLayout {

@@ -20,8 +20,8 @@ CollectionCard CollectionCards::card(const Collection &collection, const Shop &s
     const double percentage = collection.getReductionPercentage();
     c.reduced = percentage > 0;
     c.reductionLabel = c.reduced ? TileRules::reductionLabel(percentage) : QString();
-    c.shownPrice = calculateNumber(collection.getPriceWithReduction());
-    c.shownOriginal = calculateNumber(collection.price);
+    c.shownPrice = collection.getPriceWithReduction();
+    c.shownOriginal = collection.price;
     c.priced = collection.price > 0;
     c.priceTag = collection.canBuy && c.priced;
     c.currency = collection.currencyCode.isEmpty() ? shop.currencyCode : collection.currencyCode;

@@ -10,8 +10,8 @@ import Quorvel.Widgets
 // qmllint disable unqualified
 
 // A titled strip of small listing cards with an action button: each card a
-// 150 x 100 picture tile with the reduction label, the price rounded up to
-// the next 100 under it (and the former one struck through when reduced).
+// 150 x 100 picture tile with the reduction label, the price as charged
+// under it (and the former one struck through when reduced).
 // A tap opens the listing's product, or else its collection.
 HorizontalListWidget {
     id: strip
@@ -62,14 +62,14 @@ HorizontalListWidget {
         Text {
             width: 150
             horizontalAlignment: Text.AlignHCenter
-            text: Helpers.formatPrice(card.record.getCurrency(), Helpers.calculateNumber(card.record.getPriceWithReduction()))
+            text: Helpers.formatPrice(card.record.getCurrency(), card.record.getPriceWithReduction())
             font.pixelSize: 14
         }
         Text {
             visible: card.percentage > 0
             width: 150
             horizontalAlignment: Text.AlignHCenter
-            text: Helpers.formatPrice(card.record.getCurrency(), Helpers.calculateNumber(card.record.price))
+            text: Helpers.formatPrice(card.record.getCurrency(), card.record.price)
             font.pixelSize: 12
             font.weight: Font.Light
             font.strikeout: true

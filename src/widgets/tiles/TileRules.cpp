@@ -120,8 +120,8 @@ ProductCard TileRules::productCard(const Product &product, const Shop &shop)
     const double percentage = product.getReductionPercentage();
     c.reduced = percentage > 0;
     c.reductionLabel = c.reduced ? reductionLabel(percentage) : QString();
-    c.shownPrice = calculateNumber(product.getPriceWithReduction());
-    c.shownOriginal = calculateNumber(product.price);
+    c.shownPrice = product.getPriceWithReduction();
+    c.shownOriginal = product.price;
     c.priced = product.price > 0;
     const QString currency = productCurrency(product, shop);
     c.priceText = formatPrice(currency, c.shownPrice);
@@ -156,9 +156,9 @@ SellListRow TileRules::sellListRow(const Sell &sell)
         r.localPicture = sell.getPhoto();
     else
         r.picture = sell.getPhoto150();
-    r.priceText = formatPrice(sell.currencyCode, calculateNumber(sell.getPriceWithReduction()));
+    r.priceText = formatPrice(sell.currencyCode, sell.getPriceWithReduction());
     r.reduced = sell.getReductionPercentage() > 0;
-    r.originalText = r.reduced ? formatPrice(sell.currencyCode, calculateNumber(sell.price)) : QString();
+    r.originalText = r.reduced ? formatPrice(sell.currencyCode, sell.price) : QString();
     r.shopEditable = sell.shop && sell.shop->canEdit();
     if (isProduct)
         r.stock = sell.product ? double(sell.product->stock) : 1;

@@ -118,7 +118,7 @@ public:
     // A listing not on the server yet shows its picture from the device.
     QString localPicture;
     QString picture;
-    // The prices rounded up to 100, in the listing's currency.
+    // The prices as charged, in the listing's currency.
     QString priceText;
     bool reduced = false;
     QString originalText;

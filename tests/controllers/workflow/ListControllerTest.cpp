@@ -120,6 +120,8 @@ template<> struct Kind<DeliveryController>
     static inline const QString list = u"/api/deliveries"_s;
     static inline const QString save = u"/api/deliveries"_s;
     static inline const QString statistics = u"/api/delivery_statistics"_s;
+    // Its charts count deliveries; the other kinds' sum amounts.
+    static constexpr bool countsPoints = true;
     static inline const QString placed = u"Delivery placed"_s;
     static inline const QString notSent = u"No internet access. The delivery was not changed."_s;
     static inline const QString multi = u"warehouses"_s;
@@ -971,7 +973,12 @@ TYPED_TEST(WorkflowListTest, chartsFollowTheFiltersAndAskForTheirWindow)
         const auto points = QCoro::waitFor(this->list().points(u"customer"_s, 3));
         ASSERT_TRUE(points.has_value());
         ASSERT_EQ(points->size(), 1);
-        EXPECT_DOUBLE_EQ(points->first().total, 250);
+        if constexpr (requires { K::countsPoints; }) {
+            EXPECT_DOUBLE_EQ(points->first().total, 2);
+            EXPECT_EQ(points->first().formattedLabel, u"Ann - 2"_s);
+        } else {
+            EXPECT_DOUBLE_EQ(points->first().total, 250);
+        }
     }
 }
 

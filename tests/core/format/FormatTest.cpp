@@ -41,6 +41,20 @@ TEST_F(Format, PricesCarryTheCallersCurrency)
     EXPECT_TRUE(fr.startsWith(u"1")) << fr.toStdString();
 }
 
+// A report's figures as exact as they came: whole ones as prices, others
+// with their cents, a small loss still signed.
+TEST_F(Format, FiguresKeepTheirCentsAndTheirSign)
+{
+    const struct
+    {
+        double amount;
+        QString text;
+    } cases[] = { { 1234.5, withNbsp("FCFA", "1,234.50") }, { -0.4, withNbsp("FCFA", "-0.40") },
+        { -20, withNbsp("FCFA", "-20") }, { 1500, withNbsp("FCFA", "1,500") } };
+    for (const auto &c : cases)
+        EXPECT_EQ(formatFigure(QStringLiteral("XAF"), c.amount), c.text) << c.amount;
+}
+
 TEST_F(Format, ShortNumbers)
 {
     struct Case

@@ -338,7 +338,7 @@ TEST(Delivery, TickingAnOrderLineAddsWhatIsLeftToDeliverOrTakesItOff)
     ASSERT_EQ(d.products->size(), 1);
     const DeliveryProduct &line = d.products->at(0);
     EXPECT_EQ(line.quantity, 3); // 5 ordered, 2 already in deliveries
-    EXPECT_EQ(line.totalAmount, 7500); // the order line's whole total
+    EXPECT_EQ(line.totalAmount, 4500); // 3 at the order line's unit price
     EXPECT_EQ(line.orderProductId, 44);
     EXPECT_EQ(line.warehouseId, 5); // the signed-in staff member's branch
     EXPECT_EQ(line.warehouse, branch(5));
@@ -352,7 +352,7 @@ TEST(Delivery, TickingAnOrderLineAddsWhatIsLeftToDeliverOrTakesItOff)
 
     orderLine.deliveryProductsCount = 5;
     d.addOrderProduct(orderLine);
-    EXPECT_EQ(d.products->at(0).quantity, 0); // fully delivered already
+    EXPECT_EQ(d.products->at(0).quantity, 1); // fully delivered already: never below one
 }
 
 TEST(Delivery, PaidTotalAndThemeColour)

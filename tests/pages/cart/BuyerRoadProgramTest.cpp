@@ -12,6 +12,7 @@
 #include "controllers/GroupController.h"
 #include "controllers/LocationController.h"
 #include "controllers/WishController.h"
+#include "core/format/Format.h"
 #include "core/messages/MessageService.h"
 #include "models/Collection.h"
 #include "models/Follow.h"
@@ -68,6 +69,20 @@ FakeReply payable(qint64 status)
     return FakeReply::json(u"{\"payable\":{\"id\":50,\"status\":%1,\"payment_id\":9,\"payment_type\":\"ADVANCED\","
                            "\"group_total\":\"4500\",\"currency_code\":\"XAF\"}}"_s.arg(status)
                                .toUtf8());
+}
+
+// One of the buyer's saved places.
+Address savedPlace(const QString &name, const QString &formatted, double latitude, double longitude,
+    const QString &cityName = {}, const QString &cityCode = {})
+{
+    Address place;
+    place.name = name;
+    place.formattedAddress = formatted;
+    place.cityName = cityName;
+    place.cityCode = cityCode;
+    place.latitude = latitude;
+    place.longitude = longitude;
+    return place;
 }
 
 // The shown items named `name` under `under`, through the visual tree.
@@ -192,7 +207,7 @@ protected:
         return {};
     }
     // The add-to-cart sheet of a buy control, for a product sold by one shop.
-    QObject *openSheet(qint64 productId, qint64 shopId, const QList<qint64> &variantIds = {})
+    QObject *openSheet(qint64 productId, qint64 shopId, const QList<qint64> &variantIds = {}, double price = 2000)
     {
         QQmlComponent component(startUp->engine(), QUrl(u"qrc:/Quorvel/Widgets/cart/AddToCartSheet.qml"_s));
         QObject *sheet = component.create();
@@ -208,7 +223,7 @@ protected:
         shop.id = shopId;
         shop.title = u"Shop %1"_s.arg(shopId);
         shop.currencyCode = u"XAF"_s;
-        shop.price = 2000;
+        shop.price = price;
         shop.stock = 10;
         for (const qint64 variantId : variantIds) {
             Variant variant;
@@ -530,7 +545,14 @@ TEST_P(BuyerRoadProgramTest, fromBuyNowToAPaidGroup)
     EXPECT_EQ(fees.value(u"delivery_type"), Json(u"home"_s));
     EXPECT_EQ(fees.value(u"city_id"), Json(u"2"_s));
     choosePayment(u"MTNMOMO"_s);
-    validate();
+    // The buyer is told what the phone will be asked for.
+    WAIT_FOR(find(u"validateOrder"_s) && find(u"validateOrder"_s)->isEnabled());
+    ASSERT_TRUE(click(find(u"validateOrder"_s)));
+    WAIT_FOR(find(u"validateContinue"_s) && popupEntered(find(u"validateContinue"_s)));
+    EXPECT_EQ(find(u"validateText"_s)->property("text").toString(),
+        u"You are going to receive a request to pay %1 on 677"_s.arg(
+            formatPrice(u"XAF"_s, groups->checkoutGroup().groupTotal)));
+    ASSERT_TRUE(click(find(u"validateContinue"_s)));
 
     // Placed: one order per cart, the basket emptied, the payment polled
     // at 5, 10 and 15 s until it is paid.
@@ -698,6 +720,8 @@ TEST_P(BuyerRoadProgramTest, basketRulesAndATopUp)
     type(u"phone"_s, u"677"_s);
     ASSERT_TRUE(click(find(u"payButton"_s)));
     WAIT_FOR(find(u"payNow"_s) && popupEntered(find(u"payNow"_s)));
+    EXPECT_TRUE(find(u"payText"_s)->property("text").toString().startsWith(u"You are going to receive a request to pay "_s));
+    EXPECT_TRUE(find(u"payText"_s)->property("text").toString().endsWith(u" on 677"_s)) << find(u"payText"_s)->property("text").toString().toStdString();
     ASSERT_TRUE(click(find(u"payNow"_s)));
     WAIT_EQ(count(u"/api/payments"_s), 1);
     WAIT_EQ(count(topUp), 2);
@@ -1113,19 +1137,9 @@ TEST_P(BuyerRoadProgramTest, checkoutTakesTheSavedAddresses)
     });
     scriptBasket();
     start();
-    Address office;
-    office.name = u"Office"_s;
-    office.formattedAddress = u"Akwa, Douala"_s;
-    office.cityName = u"Douala"_s; // no city code: names no city to take
-    office.latitude = 4.05;
-    office.longitude = 9.70;
-    Address home;
-    home.name = u"Home"_s;
-    home.formattedAddress = u"Bastos, Yaoundé"_s;
-    home.cityName = u"YAOUNDÉ"_s;
-    home.cityCode = u"YAO"_s;
-    home.latitude = 3.89;
-    home.longitude = 11.50;
+    // No city code: the office names no city to take.
+    const Address office = savedPlace(u"Office"_s, u"Akwa, Douala"_s, 4.05, 9.70, u"Douala"_s);
+    const Address home = savedPlace(u"Home"_s, u"Bastos, Yaoundé"_s, 3.89, 11.50, u"YAOUNDÉ"_s, u"YAO"_s);
     AddressController::instance()->addAddress(office);
     AddressController::instance()->addAddress(home);
 
@@ -1153,6 +1167,89 @@ TEST_P(BuyerRoadProgramTest, checkoutTakesTheSavedAddresses)
     EXPECT_EQ(groups->checkoutGroup().latitude, 4.05);
     EXPECT_EQ(groups->checkoutGroup().orders.at(0).latitude, 4.05);
     EXPECT_EQ(groups->checkoutGroup().cityId, 3);
+}
+
+// The add-to-cart sheet shows the price and the line's total as they are
+// charged, never rounded up to a hundred.
+TEST_P(BuyerRoadProgramTest, theSheetShowsThePriceAndTotalAsCharged)
+{
+    if (!signedIn())
+        GTEST_SKIP() << "the same sheet for a guest";
+    start();
+    const struct
+    {
+        double price;
+        int quantity;
+        double total;
+    } cases[] = { { 1250, 3, 3750 }, { 99, 2, 198 }, { 2000, 1, 2000 }, { 1201, 4, 4804 } };
+    QString failures;
+    for (const auto &c : cases) {
+        QObject *sheet = openSheet(11, 3, {}, c.price);
+        WAIT_FOR(popupEntered(find(u"buyNow"_s)));
+        for (int more = 1; more < c.quantity; ++more)
+            EXPECT_TRUE(click(shownItemUnder(find(u"quantityStepper"_s), u"stepperPlus"_s)));
+        const QString line = u"%1 x %2"_s.arg(c.quantity).arg(formatPrice(u"XAF"_s, c.price));
+        WAIT_FOR(find(u"priceLine"_s)->property("text").toString() == line);
+        const QString total = find(u"priceTotal"_s)->property("text").toString();
+        if (total != formatPrice(u"XAF"_s, c.total))
+            failures += u"%1 x %2: %3\n"_s.arg(c.quantity).arg(c.price).arg(total);
+        QMetaObject::invokeMethod(sheet, "close");
+        WAIT_FOR(!find(u"buyNow"_s));
+        delete sheet;
+    }
+    EXPECT_TRUE(failures.isEmpty()) << failures.toStdString();
+}
+
+// What is posted is what the page showed: each order carries the fee
+// "/transport" priced for it and the place last chosen or typed, and the
+// orders' totals add up to the group's.
+TEST_P(BuyerRoadProgramTest, thePlacedGroupCarriesEachOrdersFeeAndPlace)
+{
+    scriptBasket();
+    server.on("POST", placePath(), FakeReply::json(R"({"id":50,"status":2,"payment_type":"ADVANCED","payment_method":"MTNMOMO"})"));
+    start();
+    AddressController::instance()->addAddress(savedPlace(u"Office"_s, u"Akwa, Douala"_s, 4.05, 9.70));
+    AddressController::instance()->addAddress(savedPlace(u"Home"_s, u"Bonapriso, Douala"_s, 4.02, 9.69));
+
+    fillBasket();
+    placeOrder();
+    pick(u"cityLine"_s, u"cityRow"_s);
+    WAIT_EQ(groups->checkoutGroup().cityId, 2);
+    pick(u"deliveryTypeLine"_s, u"typeHome"_s);
+    choosePayment(u"MTNMOMO"_s);
+    // After the payment, another saved place than the one the orders started
+    // from, then a description typed over its name.
+    pick(u"addressLine"_s, u"checkoutSavedAddress_0"_s);
+    WAIT_EQ(groups->checkoutGroup().address.toStdString(), "Office");
+    fill(u"addressLine"_s, u"address"_s, u"Gate 3"_s);
+    WAIT_EQ(groups->checkoutGroup().address.toStdString(), "Gate 3");
+    pick(u"speedLine"_s, u"speedNORMAL"_s);
+    WAIT_FOR(count(u"/api/transport"_s) > 0 && !groups->checking());
+    EXPECT_EQ(find(u"barDelivery"_s)->property("text").toString(), formatPrice(u"XAF"_s, 500));
+    EXPECT_EQ(find(u"barTotal"_s)->property("text").toString(), formatPrice(u"XAF"_s, 4500));
+    validate();
+
+    WAIT_EQ(count(placePath()), 1);
+    const Json placed = Json::parse(lastTo(placePath()).body);
+    const Json orders = placed.value(u"orders");
+    ASSERT_EQ(orders.size(), 2);
+    const auto amount = [](const Json &record, const char16_t *key) { return record.value(key).textForm().toDouble(); };
+    double fees = 0;
+    double owed = 0;
+    for (qsizetype i = 0; i < orders.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Json order = orders.at(i);
+        EXPECT_EQ(amount(order, u"transport"), 250);
+        EXPECT_EQ(amount(order, u"order_total"), amount(order, u"total") + 250);
+        EXPECT_EQ(order.value(u"address").toText().toStdString(), "Gate 3");
+        EXPECT_EQ(order.value(u"delivery_address").value(u"name").toText().toStdString(), "Office");
+        EXPECT_EQ(amount(order, u"latitude"), 4.05);
+        fees += amount(order, u"transport");
+        owed += amount(order, u"order_total");
+    }
+    EXPECT_EQ(amount(placed, u"transport"), fees);
+    EXPECT_EQ(amount(placed, u"group_total"), owed + amount(placed, u"relay_fee"));
+    EXPECT_EQ(amount(placed, u"group_total"), 4500);
 }
 
 INSTANTIATE_TEST_SUITE_P(SignedInAndGuest, BuyerRoadProgramTest, testing::Bool(),

@@ -346,7 +346,7 @@ TEST_F(CollectionPagesTest, ARefusedChangeInTheProductsEditorIsUndoneWithTheServ
     EXPECT_EQ(Json::parse(requestTo("POST", u"/api/wishes"_s).body).value(u"status"), Json(u"false"_s));
 }
 
-TEST_F(CollectionPagesTest, ABundlesReplyListingLandsInTheHubOnceAndBuyersSeeItsPriceRounded)
+TEST_F(CollectionPagesTest, ABundlesReplyListingLandsInTheHubOnceAndBuyersSeeItsPriceAsCharged)
 {
     AuthController *auth = AuthController::instance();
     Shop shop;
@@ -371,7 +371,7 @@ TEST_F(CollectionPagesTest, ABundlesReplyListingLandsInTheHubOnceAndBuyersSeeIts
     WAIT_EQ(std::count_if(offers.cbegin(), offers.cend(), [](const Sell &s) { return s.id == 300; }), 1);
     EXPECT_EQ(offers.size(), 1);
 
-    // A buyer of the bundle: 1,250 shows as 1,300.
+    // A buyer of the bundle sees the 1,250 charged.
     Collection seen = collections->collection();
     seen.userId = 99;
     seen.currencyCode = u"XAF"_s;
@@ -380,7 +380,7 @@ TEST_F(CollectionPagesTest, ABundlesReplyListingLandsInTheHubOnceAndBuyersSeeIts
     settle();
     QQuickItem *price = nullptr;
     WAIT_FOR((price = find(u"collectionPriceShown"_s)) != nullptr);
-    EXPECT_EQ(price->property("text").toString(), formatPrice(u"XAF"_s, 1300));
+    EXPECT_EQ(price->property("text").toString(), formatPrice(u"XAF"_s, 1250));
 }
 
 TEST_F(CollectionPagesTest, ACollectionSharesItsLinkInTheUsersLanguage)

@@ -299,14 +299,20 @@ TEST_F(ExpenseProgramTest, theIncomeStatementDrawsItsRowsAndAskesAgainOnShowResu
 {
     ShopController::instance()->setCurrentShop(theShop());
     server.on("GET", u"/api/v1/income_statement/3"_s,
-        FakeReply::json("{\"records\":[{\"type\":\"header\",\"title\":\"Sales\",\"value\":\"100\",\"title_color\":\"#FF0000\"},"
-                        "{\"type\":\"divider\"},{\"type\":\"list_item\",\"title\":\"Rent\",\"value\":\"40\"},"
+        FakeReply::json("{\"records\":[{\"type\":\"header\",\"title\":\"Sales\",\"value\":\"1,234.50\",\"title_color\":\"#FF0000\"},"
+                        "{\"type\":\"divider\"},{\"type\":\"list_item\",\"title\":\"Rent\",\"value\":\"-0.4\"},"
                         "{\"type\":\"odd\"}],\"currency_code\":\"XAF\",\"net_profit\":\"-20\"}"));
     startUp->router()->offAll(u"/businesses/3/reports?&shop_id=3"_s);
     WAIT_FOR(find(u"incomeStatementPage"_s));
     WAIT_FOR(find(u"incomeHeader"_s));
     EXPECT_NE(find(u"incomeDivider"_s), nullptr);
     EXPECT_NE(find(u"incomeItem"_s), nullptr);
+    // Amounts are read as the numbers they are and shown as exact: grouped
+    // thousands with their cents, a loss below one still a loss.
+    EXPECT_EQ(find(u"incomeHeaderValue"_s)->property("text").toString(), formatFigure(u"XAF"_s, 1234.5));
+    const QString rent = find(u"incomeItemValue"_s)->property("text").toString();
+    EXPECT_EQ(rent, formatFigure(u"XAF"_s, -0.4));
+    EXPECT_TRUE(rent.contains(u'-')) << rent.toStdString();
     const QQuickItem *net = find(u"incomeStatementNetProfit"_s);
     ASSERT_NE(net, nullptr);
     EXPECT_EQ(net->property("text").toString(), formatPrice(u"XAF"_s, -20));

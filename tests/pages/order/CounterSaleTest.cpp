@@ -289,14 +289,24 @@ TEST_F(CounterSaleTest, aCashSaleIsComposedSavedPrintedAndTakenThroughItsSteps)
     // 5. Save: "Confirm order", then "Proceed". The order is on this machine
     // before the server hears of it.
     const Order sent = orders->order();
-    server.on("POST", u"/api/orders"_s, FakeReply::json(placedOrder(sent, 2)).delayed(400));
+    server.on("POST", u"/api/orders"_s, FakeReply::json(placedOrder(sent, 2)).delayed(1500));
     ASSERT_TRUE(tap(u"saveButton"_s));
     ASSERT_TRUE(QTest::qWaitFor([&] { return find(u"proceedSave"_s) != nullptr; }, 5000));
     EXPECT_TRUE(textOf(u"confirmSaveText"_s).contains(formatPrice(u"XAF"_s, 4200)));
     ASSERT_TRUE(tap(u"proceedSave"_s));
     WAIT_FOR(requestsTo("POST", u"/api/orders"_s) == 1);
     EXPECT_TRUE(startUp.objectBox()->getOrder(reference).has_value());
+    // While the post is under way "Save" is off, and the controller refuses
+    // a second save of the same order: it is posted once.
+    if (orders->saving()) {
+        EXPECT_FALSE(tap(u"saveButton"_s));
+        orders->save();
+    } else {
+        ADD_FAILURE() << "the post ended before the second save was tried";
+    }
     WAIT_EQ(lastMessage(), u"Order placed"_s);
+    EXPECT_EQ(requestsTo("POST", u"/api/orders"_s), 1);
+    WAIT_FOR(find(u"saveButton"_s) && find(u"saveButton"_s)->isEnabled());
     EXPECT_EQ(orders->order().id.value_or(0), 501);
     ASSERT_FALSE(hub->orders().isEmpty());
     EXPECT_EQ(hub->orders().first().reference, reference);

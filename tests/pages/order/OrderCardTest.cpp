@@ -377,7 +377,9 @@ TEST_F(OrderCardTest, aNewDeliveryCarriesWhatIsLeftToDeliverAndANewReturnTheCust
     ASSERT_TRUE(delivery.products);
     ASSERT_EQ(delivery.products->size(), 1) << "a fully delivered line is left out";
     EXPECT_EQ(delivery.products->first().orderProductId, 101);
-    EXPECT_EQ(delivery.products->first().quantity, 3);
+    // What is left of the line, at its unit price.
+    EXPECT_EQ(delivery.products->first().quantity, 2);
+    EXPECT_EQ(delivery.products->first().totalAmount, 200);
     EXPECT_EQ(delivery.products->first().status, 1);
 
     // From the card: the record is made current and its form opened.

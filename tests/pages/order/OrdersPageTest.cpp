@@ -619,6 +619,43 @@ TEST_F(OrdersPageTest, TheWideTableDrawsItsCellsAndItsMenusReachTheServer)
     EXPECT_EQ(table->rowOrder(0).status, 2) << "the row is not changed by a cancel";
 }
 
+// "Amount left" is one figure wherever it shows: an order of 12,000, 2,000
+// of it delivery, with 10,000 paid has 2,000 left in the table's cell and
+// in the payment form its panel opens.
+TEST_F(OrdersPageTest, TheTablesAmountLeftIsThePaymentFormsAmountLeft)
+{
+    TableContext rights;
+    rights.grants = { AdministratorGrant { 7, 3, { u"add-Payment"_s }, {} } };
+    RecordContext::install(&rights);
+    server.reset();
+    server.on("GET", u"/api/orders"_s,
+        FakeReply::json(ordersPage({ R"({"id":9,"reference":"A9","status":3,"shop_id":3,"advanced":1,"total":10000,)"
+                                     R"("transport":2000,"order_total":12000,"currency_code":"XAF",)"
+                                     R"("payments":[{"id":1,"amount":10000,"status":2}],)"
+                                     R"("created_at":"2024-03-01T09:00:00"})"_ba },
+            1)));
+    open(u"/businesses/3/orders"_s, 1, QSize(2800, 900));
+    auto *table = qobject_cast<OrderTableModel *>(harness->find(u"ordersTableModel"_s));
+    ASSERT_TRUE(table);
+    WAIT_FOR(table->table()->rowCount() == 1 && !table->table()->loading());
+    int column = -1;
+    for (int c = 0; c < table->table()->columnCount(); ++c)
+        if (table->table()->columnKey(c) == u"payments_left")
+            column = c;
+    ASSERT_GE(column, 0);
+    const QString shownLeft = table->table()->data(table->table()->index(0, column)).toString();
+    EXPECT_EQ(shownLeft, formatPrice(QString(), 2000));
+
+    ASSERT_TRUE(QMetaObject::invokeMethod(harness->find(u"ordersDesktop"_s), "showPayments", Q_ARG(int, 0)));
+    WAIT_FOR(harness->find(u"orderPaymentsSheet"_s)->property("opened").toBool());
+    WAIT_FOR(shown(u"orderAddPayment"_s));
+    ASSERT_TRUE(harness->click(u"orderAddPayment"_s));
+    WAIT_FOR(shown(u"amountLeft"_s));
+    EXPECT_EQ(text(u"amountLeft"_s), formatPrice(u"XAF"_s, 2000));
+    EXPECT_EQ(text(u"amountDue"_s), formatPrice(u"XAF"_s, 12000));
+    RecordContext::install(nullptr);
+}
+
 TEST_F(OrdersPageTest, TheRowMenusStepPrintAndShareOpenWhatTheyName)
 {
     open(u"/businesses/3/orders"_s, 1, QSize(1440, 900));
@@ -808,7 +845,9 @@ TEST_F(OrdersPageTest, ANewDeliveryOrReturnFromARowJoinsTheHubAndItsOrder)
     ASSERT_TRUE(made.products);
     ASSERT_EQ(made.products->size(), 1);
     EXPECT_EQ(made.products->first().uid, u"u2");
-    EXPECT_EQ(made.products->first().quantity, 3);
+    // What is left of the line, at its unit price.
+    EXPECT_EQ(made.products->first().quantity, 2);
+    EXPECT_EQ(made.products->first().totalAmount, 2);
     EXPECT_EQ(made.products->first().stockId, 8);
     // What it closed with joins the hub, the order and the current order.
     ASSERT_TRUE(QTest::qWaitFor([&] { return orders->order().deliveries.size() == 1; }));

@@ -83,29 +83,29 @@ TEST_F(ProductDetailsPageTest, TheOwnersPriceEditShowsAtOnceOnTheStageInTheListA
     ASSERT_TRUE(harness.type(u"priceField"_s, u"2040"_s));
     WAIT_EQ(products.product().price, 2040.0);
     EXPECT_EQ(products.products().constFirst().price, 2040) << "the product list holds the edit";
-    EXPECT_TRUE(amountIs(text(u"stagePrice"_s), u"2100"_s)) << text(u"stagePrice"_s).toStdString();
-    EXPECT_TRUE(amountIs(rowValue(u"priceRow"_s), u"2100"_s)) << rowValue(u"priceRow"_s).toStdString();
+    EXPECT_TRUE(amountIs(text(u"stagePrice"_s), u"2040"_s)) << text(u"stagePrice"_s).toStdString();
+    EXPECT_TRUE(amountIs(rowValue(u"priceRow"_s), u"2040"_s)) << rowValue(u"priceRow"_s).toStdString();
     EXPECT_TRUE(amountIs(text(u"amount_revenue"_s), u"2040"_s)) << "the editor shows the exact amount";
 }
 
-TEST_F(ProductDetailsPageTest, BuyersSeePricesRoundedUpToTheNextHundred)
+TEST_F(ProductDetailsPageTest, BuyersSeePricesAsCharged)
 {
     Product p = kente(5, 3, true);
     p.reduction = 10;
     p.reductionType = u"percentage"_s;
     openPage(p);
-    // 1250 less 10 % is 1125: shown 1,200, and the full price 1,300 struck through.
-    EXPECT_TRUE(amountIs(text(u"stagePrice"_s), u"1200"_s)) << text(u"stagePrice"_s).toStdString();
-    EXPECT_TRUE(amountIs(rowValue(u"priceRow"_s), u"1200"_s)) << rowValue(u"priceRow"_s).toStdString();
+    // 1250 less 10 % is 1125: shown so, and the full price 1,250 struck through.
+    EXPECT_TRUE(amountIs(text(u"stagePrice"_s), u"1125"_s)) << text(u"stagePrice"_s).toStdString();
+    EXPECT_TRUE(amountIs(rowValue(u"priceRow"_s), u"1125"_s)) << rowValue(u"priceRow"_s).toStdString();
     QQuickItem *row = harness.item(u"priceRow"_s);
     ASSERT_TRUE(row);
     const auto struck = row->findChildren<QQuickItem *>(u"detailStruck"_s);
     ASSERT_EQ(struck.size(), 1);
-    EXPECT_TRUE(amountIs(struck.constFirst()->property("text").toString(), u"1300"_s));
+    EXPECT_TRUE(amountIs(struck.constFirst()->property("text").toString(), u"1250"_s));
     EXPECT_EQ(text(u"stageReduction"_s), u"- 10.0%"_s);
     // The stage strikes the full price through as well.
     EXPECT_TRUE(shown(u"stageFullPrice"_s));
-    EXPECT_TRUE(amountIs(text(u"stageFullPrice"_s), u"1300"_s)) << text(u"stageFullPrice"_s).toStdString();
+    EXPECT_TRUE(amountIs(text(u"stageFullPrice"_s), u"1250"_s)) << text(u"stageFullPrice"_s).toStdString();
     EXPECT_TRUE(harness.item(u"stageFullPrice"_s)->property("font").value<QFont>().strikeOut());
 
     // Without a reduction only one amount shows.

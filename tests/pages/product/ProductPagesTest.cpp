@@ -31,7 +31,7 @@ protected:
     void open(const QString &location, QSize size = { 390, 844 }) { openRoute(location, size); }
 };
 
-TEST_F(ProductPagesTest, BuyerSeesTheCachedProductRoundedUpAndIsCountedAsAView)
+TEST_F(ProductPagesTest, BuyerSeesTheCachedProductAsChargedAndIsCountedAsAView)
 {
     products.addProduct(shopProduct(5, 1250, 3));
     open(u"/products/5"_s);
@@ -39,8 +39,8 @@ TEST_F(ProductPagesTest, BuyerSeesTheCachedProductRoundedUpAndIsCountedAsAView)
     ASSERT_TRUE(server.waitForRequests(1));
     EXPECT_EQ(count(u"/api/v3/products/5"_s), 0) << "shown from the cache, nothing asked";
     EXPECT_EQ(count(u"/api/views"_s), 1);
-    EXPECT_TRUE(text(u"stagePrice"_s).contains(u"1,300"_s) || text(u"stagePrice"_s).contains(u"1 300"_s)
-        || text(u"stagePrice"_s).contains(u"1300"_s))
+    EXPECT_TRUE(text(u"stagePrice"_s).contains(u"1,250"_s) || text(u"stagePrice"_s).contains(u"1 250"_s)
+        || text(u"stagePrice"_s).contains(u"1250"_s))
         << text(u"stagePrice"_s).toStdString();
     EXPECT_FALSE(shown(u"publishSwitch"_s));
     EXPECT_FALSE(shown(u"priceEditor"_s));

@@ -126,7 +126,7 @@ TEST_F(ProductVariantsPageTest, AVariantIsCreatedSavedListedWithItsPriceAndDelet
     ASSERT_TRUE(harness.click(u"variantFormBack"_s));
     WAIT_FOR(!popupOpen(u"variantFormPopup"_s));
     WAIT_FOR(shown(u"variantPrice_0"_s));
-    EXPECT_TRUE(text(u"variantPrice_0"_s).endsWith(formatPrice(u"XAF"_s, 1300))) << text(u"variantPrice_0"_s).toStdString();
+    EXPECT_TRUE(text(u"variantPrice_0"_s).endsWith(formatPrice(u"XAF"_s, 1250))) << text(u"variantPrice_0"_s).toStdString();
     EXPECT_TRUE(shown(u"variantPlaceholder"_s)) << "a variant without a photo shows the placeholder picture";
 
     ASSERT_TRUE(harness.click(u"variantDelete_0"_s));

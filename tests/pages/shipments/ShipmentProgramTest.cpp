@@ -343,6 +343,54 @@ TEST_F(ShipmentProgramTest, aDeliveryIsPlacedAndMovesOnFromItsPage)
     EXPECT_EQ(DataController::instance()->deliveryList().records().first().status, 3);
 }
 
+// A line taken from an order costs its quantity at the order line's unit
+// price: 3 teas ordered at 200, 1 already delivered, leave 2 x 200; the
+// quantity never drops below 1.
+TEST_F(ShipmentProgramTest, aDeliveryLineFromAnOrderCostsItsQuantityAtTheUnitPrice)
+{
+    Order order = validatedOrder();
+    (*order.products)[0].deliveryProductsCount = 1;
+    DataController::instance()->addOrder(order);
+    server.on("GET", u"/api/orders"_s, FakeReply::json(R"({"data":[],"meta":{"to":0,"per_page":15,"current_page":1}})"));
+    startUp->router()->offAll(u"/businesses/3/new_delivery?&shop_id=3"_s);
+    DeliveryController *deliveries = DeliveryController::instance();
+    WAIT_FOR(find(u"deliveryFormFromOrders"_s));
+    ASSERT_TRUE(click(u"deliveryFormFromOrders"_s));
+    WAIT_FOR(popupEntered(find(u"deliveryOrderChoice_0"_s)));
+    ASSERT_TRUE(click(u"deliveryOrderChoice_0"_s));
+    WAIT_FOR(!popupShown(u"deliveryOrderPicker"_s));
+    WAIT_EQ(deliveries->lines().size(), 1);
+    const auto line = [deliveries] { return deliveries->lines().first().value<DeliveryProduct>(); };
+    EXPECT_EQ(line().quantity, 2);
+    EXPECT_EQ(line().totalAmount, 400);
+    EXPECT_EQ(deliveries->lineText(line()), u"2 x "_s + formatPrice(u"XAF"_s, 200));
+
+    // One fewer from the line's quantity box; none at all is one.
+    WAIT_FOR(find(u"deliveryLineQuantity_0"_s));
+    QQuickItem *quantity = find(u"deliveryLineQuantity_0"_s);
+    EXPECT_EQ(quantity->property("from").toInt(), 1);
+    quantity->setProperty("value", 1);
+    QMetaObject::invokeMethod(quantity, "valueModified");
+    WAIT_EQ(line().quantity, 1);
+    EXPECT_EQ(line().totalAmount, 200);
+    deliveries->setLineQuantity(0, 0);
+    EXPECT_EQ(line().quantity, 1);
+    EXPECT_EQ(line().totalAmount, 200);
+
+    const QString reference = deliveries->delivery().reference;
+    deliveries->setReceiverName(u"Ann"_s);
+    deliveries->setAddress(u"Rue 1, Douala"_s);
+    server.on("POST", u"/api/deliveries"_s, FakeReply::json(deliveryJson(reference, 0)));
+    ASSERT_TRUE(click(u"deliveryFormSave"_s));
+    confirm(u"deliverySaveProceed"_s);
+    WAIT_FOR(lastTo(u"/api/deliveries"_s) && lastTo(u"/api/deliveries"_s)->method == "POST");
+    const FakePart *lines = lastTo(u"/api/deliveries"_s)->part("products");
+    ASSERT_NE(lines, nullptr);
+    const Json sentLine = Json::parse(lines->data).at(0);
+    EXPECT_EQ(sentLine.value(u"quantity").textForm().toDouble(), 1);
+    EXPECT_EQ(sentLine.value(u"total_amount").textForm().toDouble(), 200);
+}
+
 // The delivery form's order picker starts from the orders at hand
 // and pages the shop's validated orders from the server; a tap takes one.
 TEST_F(ShipmentProgramTest, theDeliveryOrderPickerPagesTheShopsValidatedOrders)

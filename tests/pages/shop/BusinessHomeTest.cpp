@@ -610,7 +610,20 @@ TEST_F(BusinessHomeTest, TheListsFigureCardsTakeNoPress)
 // its first chart asks the shop's delivery statistics by the hour of today.
 TEST_F(BusinessHomeTest, TheDeliveriesPanelChartsEachPeriod)
 {
+    // Two deliveries worth 250 in the hour: the bar counts them.
+    server->on("GET", u"/api/delivery_statistics"_s,
+        FakeReply::json(R"([{"label":9,"title":9,"total":"250","count":2}])"));
     ASSERT_NO_FATAL_FAILURE(expectFirstChartAsked(u"deliveriesPanel"_s, u"/api/delivery_statistics"_s));
+    const auto barTexts = [this] {
+        QStringList texts;
+        for (int i = 0; i < 30; ++i)
+            if (QQuickItem *bar = shownItemUnder(find(u"deliveriesPanel"_s), u"chartBarText%1"_s.arg(i)))
+                texts << bar->property("text").toString();
+        return texts;
+    };
+    WAIT_FOR(!barTexts().isEmpty());
+    EXPECT_TRUE(barTexts().contains(u"2"_s)) << barTexts().join(u',').toStdString();
+    EXPECT_FALSE(barTexts().contains(u"250"_s));
 
     const ShopBoard board(shops(), startUp->registry().find<DataController>());
     expectPeriods(board.deliveryPeriods(), [](const QString &title, const QString &group) {

@@ -55,7 +55,7 @@ QString idText(const std::optional<qint64> &id)
 QString priced(const QString &key, qint64 number, const QString &currency, double amount)
 {
     return tr_(key, { { u"number"_s, QVariant(QString::number(number)) },
-                                   { u"amount"_s, QVariant(formatPrice(currency, calculateNumber(amount))) } });
+                                   { u"amount"_s, QVariant(formatPrice(currency, amount)) } });
 }
 
 } // namespace

@@ -69,8 +69,8 @@ ScrollView {
             font.bold: true
             Layout.leftMargin: 12
         }
-        // What a buyer pays: the reduced price rounded up to the hundred,
-        // and the full price, rounded the same way, struck through.
+        // What a buyer pays: the reduced price as charged, and the full
+        // price struck through.
         Row {
             objectName: "collectionPriceLine"
             visible: !form.editable && form.record.price !== 0
@@ -79,14 +79,14 @@ ScrollView {
             Label {
                 objectName: "collectionPriceShown"
                 font.bold: true
-                text: Helpers.formatPrice(form.record.currencyCode, Helpers.calculateNumber(form.record.getPriceWithReduction()))
+                text: Helpers.formatPrice(form.record.currencyCode, form.record.getPriceWithReduction())
             }
             Label {
                 objectName: "collectionFullPriceShown"
                 visible: form.record.getPriceWithReduction() !== form.record.price
                 font.pixelSize: 12
                 font.strikeout: true
-                text: Helpers.formatPrice(form.record.currencyCode, Helpers.calculateNumber(form.record.price))
+                text: Helpers.formatPrice(form.record.currencyCode, form.record.price)
             }
         }
         TextField {

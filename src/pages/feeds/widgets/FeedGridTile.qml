@@ -11,8 +11,8 @@ Item {
     objectName: "feedGridTile"
 
     property feed feed
-    // The item's own price after its reduction, rounded up to a hundred.
-    readonly property real price: Math.ceil(FeedController.feedPrice(tile.feed) / 100) * 100
+    // The item's own price after its reduction, as it is charged.
+    readonly property real price: FeedController.feedPrice(tile.feed)
     readonly property real reduction: FeedController.feedReduction(tile.feed)
 
     implicitHeight: column.implicitHeight + 8

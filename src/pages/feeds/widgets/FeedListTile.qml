@@ -13,7 +13,7 @@ ItemDelegate {
     objectName: "feedListTile"
 
     property feed feed
-    readonly property real price: Math.ceil(FeedController.feedPrice(row.feed) / 100) * 100
+    readonly property real price: FeedController.feedPrice(row.feed)
     readonly property real reduction: FeedController.feedReduction(row.feed)
     readonly property string currency: row.feed.currencyCode !== "" ? row.feed.currencyCode
         : FeedController.shopOf(row.feed).currencyCode
@@ -52,7 +52,7 @@ ItemDelegate {
                 }
                 Label {
                     visible: row.reduction > 0
-                    text: Helpers.formatPrice(row.currency, Math.ceil(row.feed.price / 100) * 100)
+                    text: Helpers.formatPrice(row.currency, row.feed.price)
                     font.pixelSize: 12
                     font.weight: Font.Light
                     font.strikeout: true

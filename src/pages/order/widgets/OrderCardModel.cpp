@@ -23,6 +23,7 @@
 #include "models/Variant.h"
 #include "models/support/RecordContext.h"
 #include "pages/order/OrderRows.h"
+#include "pages/order/PaymentFormModel.h"
 #include "utils/Links.h"
 #include "utils/Permissions.h"
 #include "utils/RecordRoutes.h"
@@ -304,7 +305,7 @@ QVariantList OrderCardModel::payments() const
 bool OrderCardModel::showAddPayment() const
 {
     return m_order.isAdmin() && ::can(QStringLiteral("add"), QStringLiteral("Payment"))
-        && m_order.getTotalPayments() < m_order.orderTotal;
+        && PaymentFormModel::leftToPay(m_order) > 0;
 }
 
 QString OrderCardModel::phoneNumber() const

@@ -45,7 +45,7 @@ ColumnLayout {
     }
 
     function money(amount) {
-        return Helpers.formatPrice(list.current.currencyCode, Helpers.calculateNumber(amount))
+        return Helpers.formatPrice(list.current.currencyCode, amount)
     }
 
     ContactUsWidget {

@@ -407,9 +407,9 @@ Item {
             height: priceBox.implicitHeight
             sheet: stage.owner ? priceEditor : null
             // The price after reduction and, when it differs, the full
-            // price struck through; both rounded up to the next hundred.
-            readonly property real reduced: Helpers.calculateNumber(stage.current.getPriceWithReduction())
-            readonly property real full: Helpers.calculateNumber(stage.current.price)
+            // price struck through; both as charged.
+            readonly property real reduced: stage.current.getPriceWithReduction()
+            readonly property real full: stage.current.price
             Rectangle {
                 width: priceBox.implicitWidth
                 height: priceBox.implicitHeight
