@@ -549,6 +549,10 @@ QCoro::Task<bool> StartUp::run()
         shops->setSharing(std::move(sharing));
     }
     m_controllers.users = std::make_unique<UserController>(session);
+    // What one person looked up, worked in or kept to reopen goes at their
+    // sign-out: the next person starts with none of it.
+    connect(session, &AuthController::signedOut, m_controllers.users.get(), &UserController::forget);
+    connect(session, &AuthController::signedOut, shops, &ShopController::forgetBusiness);
     {
         // The address book's people; a guest's book is not read.
         m_addressBook = std::make_unique<AddressBook>();
@@ -741,7 +745,9 @@ QCoro::Task<bool> StartUp::run()
         orders.openForm = [formRegistry](QString route) {
             return OrderController::openFormAndWait(formRegistry->find<OrderController>(), std::move(route));
         };
-        m_registry->putEager(std::make_unique<OrderController>(std::move(orders)));
+        OrderController *orderLists
+            = m_registry->putEager(std::make_unique<OrderController>(std::move(orders)));
+        connect(session, &AuthController::signedOut, orderLists, &OrderController::forgetMyOrders);
         // The return and the delivery that the order card starts.
         const auto workflowUses = [&](const QString &container) {
             ListDependencies uses;
@@ -954,7 +960,9 @@ QCoro::Task<bool> StartUp::run()
         withdrawing.minimum = [config = QPointer<RemoteConfig>(m_remoteConfig.get())] {
             return config ? config->getDouble(QStringLiteral("quorvel_min_withdrawal")) : 0.0;
         };
-        m_registry->putEager(std::make_unique<WithdrawController>(std::move(withdrawing)));
+        WithdrawController *withdrawals
+            = m_registry->putEager(std::make_unique<WithdrawController>(std::move(withdrawing)));
+        connect(session, &AuthController::signedOut, withdrawals, &WithdrawController::forget);
         m_registry->putEager(std::make_unique<AdController>(m_store->container()));
     }
 

@@ -398,6 +398,14 @@ QCoro::Task<QVariantMap> OrderLists::loadLocalData(Pagination paging)
     co_return page;
 }
 
+void OrderLists::forgetMine()
+{
+    m_myOrders.clear();
+    myPagination = Pagination();
+    Q_EMIT myOrdersChanged();
+    Q_EMIT changed();
+}
+
 QCoro::Task<bool> OrderLists::searchOrdersFromServer()
 {
     if (myPagination.to == 0) {

@@ -98,6 +98,8 @@ public:
     QCoro::Task<bool> searchOrdersFromServer();
     // Replaces the same order (reference, else id) or appends it.
     void keepMine(const Order &order);
+    // Sign-out: the buyer's orders and their paging go with the person.
+    void forgetMine();
 
 Q_SIGNALS:
     void changed();

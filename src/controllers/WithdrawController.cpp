@@ -114,6 +114,16 @@ QCoro::Task<bool> WithdrawController::withdraw(QString phone)
     co_return true;
 }
 
+void WithdrawController::forget()
+{
+    m_list->assign({});
+    // Written even when the list in memory was empty already: what a
+    // restore brought back must not outlive the session.
+    store();
+    m_pagination = freshPagination();
+    Q_EMIT changed();
+}
+
 void WithdrawController::loadMore()
 {
     startDetached(getWithdrawsFromServer(), u"Loading the withdrawals"_s);

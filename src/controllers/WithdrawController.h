@@ -66,6 +66,10 @@ public:
     Q_INVOKABLE void refresh();
     Q_INVOKABLE void confirm(const QString &phone);
 
+    // Sign-out: the list (amounts, numbers) and its paging go, and the
+    // emptied list is what stays stored, so the next person starts at page one.
+    void forget();
+
 Q_SIGNALS:
     void changed();
 
