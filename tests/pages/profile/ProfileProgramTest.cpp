@@ -464,4 +464,41 @@ TEST_F(ProfileProgramTest, signOutLeavesNothingOfOnePersonForTheNext)
     EXPECT_TRUE(UserController::instance()->users().isEmpty());
 }
 
+// A password session has no identity to renew a refused token with: the
+// first refusal ends the session, once, on the sign-in screen with the
+// server's message; the withdrawal is posted once and "/login" never asked,
+// and a later refusal ends nothing more.
+TEST_F(ProfileProgramTest, aRefusedTokenEndsAPasswordSessionOnceOnTheSignInScreen)
+{
+    server.on("GET", u"/api/withdraws"_s,
+        FakeReply::json(R"({"data":[],"current_page":1,"per_page":20,"to":1,"total":0,"last_page":1})"));
+    server.on("GET", u"/api/withdraws"_s, FakeReply::error(401, u"Unauthenticated."_s));
+    server.on("POST", u"/api/withdraws"_s, FakeReply::error(401, u"Unauthenticated."_s));
+    User user = amina();
+    user.referralBalance = 1000000;
+    signIn(user);
+    AuthController *auth = AuthController::instance();
+    QSignalSpy endings(auth, &AuthController::signedOut);
+    open(u"/withdraws"_s, u"withdrawsPage"_s);
+    WAIT_EQ(requestsTo(u"/api/withdraws"_s), 1);
+    WAIT_FOR(!WithdrawController::instance()->loading());
+
+    ASSERT_TRUE(click(u"withdrawButton"_s));
+    ASSERT_NO_FATAL_FAILURE(confirm(u"confirmAccept"_s));
+    WAIT_EQ(Router::instance()->location(), u"/login"_s);
+    WAIT_EQ(lastMessage(), u"Unauthenticated."_s);
+    EXPECT_FALSE(auth->isLogged());
+    EXPECT_TRUE(auth->token().accessToken.isEmpty());
+    EXPECT_EQ(endings.size(), 1);
+    EXPECT_EQ(server.requestsTo("POST", u"/api/withdraws"_s).size(), 1);
+    EXPECT_EQ(requestsTo(u"/api/login"_s), 0);
+
+    // The next refusal, now as a guest: sent once, and no second sign-out.
+    const int before = requestsTo(u"/api/withdraws"_s);
+    QCoro::waitFor(WithdrawController::instance()->getWithdrawsFromServer());
+    EXPECT_EQ(requestsTo(u"/api/withdraws"_s), before + 1);
+    EXPECT_EQ(endings.size(), 1);
+    EXPECT_EQ(Router::instance()->location(), u"/login"_s);
+}
+
 } // namespace
