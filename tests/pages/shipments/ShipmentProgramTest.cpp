@@ -1007,6 +1007,87 @@ TEST_F(ShipmentProgramTest, anUnsentDeliveryIsKeptAndCancellingItSendsNothing)
     EXPECT_EQ(deliveries->list().select(3).size(), 0);
 }
 
+// A delivery's lines are the shop's to change until the parcel is shipped:
+// from then on its form shows them, with nothing to add, scan or remove.
+TEST_F(ShipmentProgramTest, aShippedDeliveryShowsItsLinesAndANewOneEditsThem)
+{
+    struct Case
+    {
+        const char *reference;
+        int status;
+        bool editable;
+    };
+    for (const Case &c : { Case { "D3E0", 0, true }, Case { "D3E1", 1, true }, Case { "D3E2", 2, false },
+             Case { "D3E3", 3, false } }) {
+        SCOPED_TRACE(c.reference);
+        const QString reference = QString::fromLatin1(c.reference);
+        server.on("GET", u"/api/deliveries/"_s + reference,
+            FakeReply::json(
+                u"{\"id\":60,\"reference\":\"%1\",\"status\":%2,\"shop_id\":3,"
+                "\"products\":[{\"id\":5,\"quantity\":2,\"product_name\":\"Box\",\"type_id\":0,\"total_amount\":500}]}"_s
+                    .arg(reference)
+                    .arg(c.status)
+                    .toUtf8()));
+        startUp->router()->offAll(u"/businesses/3/edit_delivery/"_s + reference + u"?refresh=1"_s);
+        WAIT_FOR(find(u"deliveryLine_0"_s));
+        WAIT_EQ(DeliveryController::instance()->delivery().status, c.status);
+        ASSERT_TRUE(nextFrame(window));
+        for (const char *control : { "deliveryLineQuantity_0", "deliveryLineRemove_0", "deliveryFormNewItem",
+                 "deliveryFormFromOrders", "deliveryFormScan" })
+            EXPECT_EQ(find(QString::fromLatin1(control)) != nullptr, c.editable) << control;
+        EXPECT_EQ(find(u"deliveryLineQuantityShown_0"_s) != nullptr, !c.editable);
+        if (!c.editable) {
+            ASSERT_NE(find(u"deliveryLineQuantityShown_0"_s), nullptr);
+            EXPECT_EQ(find(u"deliveryLineQuantityShown_0"_s)->property("text").toString(), u"2"_s);
+        }
+    }
+}
+
+// A validated return shows its order, lines, reason, action and
+// description; none of them can be changed, on the page or by the
+// controller's edits, and nothing changed reaches a save.
+TEST_F(ShipmentProgramTest, aValidatedReturnShowsWhatItHoldsAndTakesNoEdit)
+{
+    Return validated;
+    validated.id = 51;
+    validated.status = ReturnStatus::Validated;
+    validated.shopId = 3;
+    validated.reasonId = 2;
+    validated.actionId = 1;
+    validated.description = u"Torn"_s;
+    validated.order = validatedOrder();
+    validated.orderId = 31;
+    ReturnProduct returned;
+    returned.id = 7;
+    returned.orderItemId = 11;
+    returned.quantity = 1;
+    validated.products = QList<ReturnProduct> { returned };
+    DataController::instance()->add(validated);
+    startUp->router()->offAll(u"/businesses/3/edit_return/51"_s);
+    ReturnController *returns = ReturnController::instance();
+    WAIT_EQ(returns->orderReturn().id.value_or(0), 51);
+    WAIT_FOR(find(u"returnLine_0"_s));
+    ASSERT_TRUE(nextFrame(window));
+    for (const char *control : { "returnFormOrder", "returnFormScan", "returnFormAddItem",
+             "returnLineToggle_0", "returnLineQuantity_0", "returnFormReason", "returnFormAction" })
+        EXPECT_EQ(find(QString::fromLatin1(control)), nullptr) << control;
+    for (const char *shown : { "returnLineQuantityShown_0", "returnFormReasonShown", "returnFormOrderShown",
+             "returnFormDescription" })
+        ASSERT_NE(find(QString::fromLatin1(shown)), nullptr) << shown;
+    EXPECT_EQ(find(u"returnLineQuantityShown_0"_s)->property("text").toString(), u"1"_s);
+    EXPECT_EQ(find(u"returnFormReasonShown"_s)->property("text").toString(), u"Broken"_s);
+    EXPECT_EQ(find(u"returnFormOrderShown"_s)->property("text").toString(), u"Ref: #O31"_s);
+    EXPECT_TRUE(find(u"returnFormDescription"_s)->property("readOnly").toBool());
+
+    const Return before = returns->orderReturn();
+    returns->setReason(3);
+    returns->setReturnAction(3);
+    returns->setDescription(u"Changed"_s);
+    returns->toggleLine(0);
+    returns->setLineQuantity(0, 3);
+    EXPECT_EQ(returns->orderReturn(), before);
+}
+
 TEST_F(ShipmentProgramTest, theShipmentTablesFollowTheLanguage)
 {
     SettingController *settings = SettingController::instance();
