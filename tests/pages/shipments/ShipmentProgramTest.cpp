@@ -1088,6 +1088,56 @@ TEST_F(ShipmentProgramTest, aValidatedReturnShowsWhatItHoldsAndTakesNoEdit)
     EXPECT_EQ(returns->orderReturn(), before);
 }
 
+// Cancel: a card or a table row offers it until the parcel has arrived
+// (and for a delivery the server never got, at any status); the
+// delivery's own page until it is shipped.
+TEST_F(ShipmentProgramTest, cancelIsOfferedByTheStatusOnTheCardTheTableAndThePage)
+{
+    DeliveryController *deliveries = DeliveryController::instance();
+    struct Case
+    {
+        int status;
+        bool sent;
+        bool onCard;
+        bool onPage;
+    };
+    const QList<Case> cases { { -1, true, false, true }, { 0, true, true, true }, { 1, true, true, true },
+        { 2, true, true, false }, { 3, true, false, false }, { 3, false, true, false } };
+    QString failures;
+    for (const Case &c : cases) {
+        Delivery d;
+        if (c.sent)
+            d.id = 60;
+        d.status = c.status;
+        d.shopId = 3;
+        if (deliveries->canCancel(d) != c.onCard || deliveries->canCancel(d, true) != c.onPage)
+            failures += u"status %1 sent %2; "_s.arg(c.status).arg(c.sent);
+    }
+    EXPECT_TRUE(failures.isEmpty()) << failures.toStdString();
+
+    // Through the pages: the processed delivery's page, then a shipped one's
+    // page and its row in the wide table.
+    for (const int status : { 1, 2 }) {
+        const QString reference = u"D3C%1"_s.arg(status);
+        server.on("GET", u"/api/deliveries/"_s + reference, FakeReply::json(deliveryJson(reference, status)));
+        startUp->router()->offAll(u"/businesses/3/deliveries/"_s + reference + u"?refresh=1"_s);
+        WAIT_EQ(deliveries->delivery().status, status);
+        WAIT_FOR(find(u"deliveryPageCard"_s));
+        ASSERT_TRUE(nextFrame(window));
+        EXPECT_EQ(shownItemUnder(find(u"deliveryPageCard"_s), u"deliveryCancel"_s) != nullptr, status < 2)
+            << status;
+    }
+    window->resize(1440, 900);
+    server.on("GET", u"/api/deliveries"_s,
+        FakeReply::json("{\"data\":[" + deliveryJson(u"D3C2"_s, 2)
+            + "],\"meta\":{\"to\":0,\"page\":1,\"per_page\":20,\"current_page\":1,\"total\":1}}"));
+    startUp->router()->offAll(u"/businesses/3/deliveries?&shop_id=3"_s);
+    WAIT_FOR(find(u"rowMenuButton_0"_s));
+    WAIT_FOR(click(u"rowMenuButton_0"_s)
+        && QTest::qWaitFor([this] { return find(u"rowAction_share"_s) != nullptr; }, 1000));
+    EXPECT_NE(find(u"rowAction_cancel"_s), nullptr);
+}
+
 TEST_F(ShipmentProgramTest, theShipmentTablesFollowTheLanguage)
 {
     SettingController *settings = SettingController::instance();
