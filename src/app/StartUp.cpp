@@ -1002,9 +1002,20 @@ QCoro::Task<bool> StartUp::run()
     RecordContext::install(m_context.get());
     HomeBinding::dependencies(*m_registry, m_controllers);
     KvContainer *routes = m_store->container(Containers::routes);
+    // A page that needs a right opens only for someone who has it, whether
+    // a button, a link or a typed route leads there.
+    const auto allows = [staff = QPointer<AdministratorController>(
+                             m_registry->find<AdministratorController>())](const RouteMatch &route) {
+        if (route.entry.page != u"AdministratorPage" || !staff)
+            return true;
+        if (staff->mayOpen(route.params.value(QStringLiteral("administratorId")).toString()))
+            return true;
+        MessageService::instance()->showError(tr_("You are not allowed to do this."));
+        return false;
+    };
     m_router = std::make_unique<Router>(
         Router::Guard { [signedInSession] { return signedInSession && signedInSession->isLogged(); },
-            [routes] { return storedString(routes, ContainerKeys::current); } });
+            [routes] { return storedString(routes, ContainerKeys::current); }, allows });
     m_router->setRebind([this] { HomeBinding::dependencies(*m_registry, m_controllers); });
     Router::setInstance(m_router.get());
     LinkOpener::Hooks hooks = LinkOpener::hooks();
