@@ -110,6 +110,9 @@ Q_SIGNALS:
 private:
     OrderDependencies m_uses;
     QList<Order> m_myOrders;
+    // Counts sign-outs: a page of the buyer's orders asked for before one
+    // is not the next person's.
+    quint64 m_mineTurn = 0;
     bool m_loadingMyOrders = false;
     bool m_loadingShopOrders = false;
     bool m_loadingLocalOrders = false;

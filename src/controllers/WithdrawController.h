@@ -81,4 +81,6 @@ private:
     std::unique_ptr<RecordListModel<Withdraw>> m_list;
     Pagination m_pagination = freshPagination();
     bool m_loading = false;
+    // Counts sign-outs: a page asked for before one is not the next person's.
+    quint64 m_session = 0;
 };

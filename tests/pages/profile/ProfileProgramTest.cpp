@@ -12,6 +12,7 @@
 #include "controllers/WithdrawController.h"
 #include "core/format/Format.h"
 #include "core/i18n/Translator.h"
+#include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "models/Shop.h"
 #include "models/Token.h"
@@ -21,6 +22,7 @@
 #include "platform/media/LinkPreview.h"
 #include "screens/NavController.h"
 #include "services/BaseService.h"
+#include "support/InFlight.h"
 #include "support/ProgramWindow.h"
 #include "support/SlowLanguagePost.h"
 #include "utils/Router.h"
@@ -462,6 +464,35 @@ TEST_F(ProfileProgramTest, signOutLeavesNothingOfOnePersonForTheNext)
         << Router::instance()->location().toStdString();
     EXPECT_TRUE(WithdrawController::instance()->withdraws().isEmpty());
     EXPECT_TRUE(UserController::instance()->users().isEmpty());
+}
+
+// A page of one person's withdrawals or orders that lands after that
+// person signed out is dropped: slow replies do not hand it to the next.
+TEST_F(ProfileProgramTest, aPageLandingAfterTheSignOutIsNotTheNextPersons)
+{
+    server.on("GET", u"/api/withdraws"_s,
+        FakeReply::json(R"({"data":[{"id":4,"status":1,"user_id":77,"amount":2000,"tax":0,
+            "tel":"690000000","currency_code":"XAF","created_at":"2024-03-01 10:00:00"}],
+            "current_page":1,"per_page":20,"to":0,"total":1,"last_page":1})")
+            .delayed(300));
+    server.on("GET", u"/api/orders"_s,
+        FakeReply::json(R"({"data":[{"id":31,"reference":"O-A","shop_id":12}],
+            "meta":{"current_page":1,"per_page":20,"to":0,"total":1,"last_page":1}})")
+            .delayed(300));
+    signIn(amina());
+    open(u"/withdraws"_s, u"withdrawsPage"_s);
+    OrderController *orders = OrderController::instance();
+    startDetached(orders->searchOrdersFromServer(), u"Loading the buyer's orders"_s);
+    WAIT_FOR(requestsTo(u"/api/withdraws"_s) == 1 && requestsTo(u"/api/orders"_s) == 1);
+    AuthController::instance()->signOut();
+    WAIT_EQ(Router::instance()->location(), u"/login"_s);
+    WAIT_FOR(nothingInFlight(*BaseService::environment().network));
+    ASSERT_TRUE(nextFrame(window));
+    EXPECT_TRUE(WithdrawController::instance()->withdraws().isEmpty());
+    EXPECT_FALSE(WithdrawController::instance()->loading());
+    EXPECT_TRUE(orders->myOrders().isEmpty());
+    EXPECT_FALSE(orders->loadingMyOrders());
+    EXPECT_FALSE(stored(u"withdraw"_s, u"withdraws"_s).contains(u"690000000"_s));
 }
 
 // A password session has no identity to renew a refused token with: the
