@@ -549,6 +549,10 @@ QCoro::Task<bool> StartUp::run()
         shops->setSharing(std::move(sharing));
     }
     m_controllers.users = std::make_unique<UserController>(session);
+    // What one person looked up, worked in or kept to reopen goes at their
+    // sign-out: the next person starts with none of it.
+    connect(session, &AuthController::signedOut, m_controllers.users.get(), &UserController::forget);
+    connect(session, &AuthController::signedOut, shops, &ShopController::forgetBusiness);
     {
         // The address book's people; a guest's book is not read.
         m_addressBook = std::make_unique<AddressBook>();
@@ -741,7 +745,9 @@ QCoro::Task<bool> StartUp::run()
         orders.openForm = [formRegistry](QString route) {
             return OrderController::openFormAndWait(formRegistry->find<OrderController>(), std::move(route));
         };
-        m_registry->putEager(std::make_unique<OrderController>(std::move(orders)));
+        OrderController *orderLists
+            = m_registry->putEager(std::make_unique<OrderController>(std::move(orders)));
+        connect(session, &AuthController::signedOut, orderLists, &OrderController::forgetMyOrders);
         // The return and the delivery that the order card starts.
         const auto workflowUses = [&](const QString &container) {
             ListDependencies uses;
@@ -955,7 +961,9 @@ QCoro::Task<bool> StartUp::run()
         withdrawing.minimum = [config = QPointer<RemoteConfig>(m_remoteConfig.get())] {
             return config ? config->getDouble(QStringLiteral("quorvel_min_withdrawal")) : 0.0;
         };
-        m_registry->putEager(std::make_unique<WithdrawController>(std::move(withdrawing)));
+        WithdrawController *withdrawals
+            = m_registry->putEager(std::make_unique<WithdrawController>(std::move(withdrawing)));
+        connect(session, &AuthController::signedOut, withdrawals, &WithdrawController::forget);
         m_registry->putEager(std::make_unique<AdController>(m_store->container()));
     }
 
@@ -995,9 +1003,20 @@ QCoro::Task<bool> StartUp::run()
     RecordContext::install(m_context.get());
     HomeBinding::dependencies(*m_registry, m_controllers);
     KvContainer *routes = m_store->container(Containers::routes);
+    // A page that needs a right opens only for someone who has it, whether
+    // a button, a link or a typed route leads there.
+    const auto allows = [staff = QPointer<AdministratorController>(
+                             m_registry->find<AdministratorController>())](const RouteMatch &route) {
+        if (route.entry.page != u"AdministratorPage" || !staff)
+            return true;
+        if (staff->mayOpen(route.params.value(QStringLiteral("administratorId")).toString()))
+            return true;
+        MessageService::instance()->showError(tr_("You are not allowed to do this."));
+        return false;
+    };
     m_router = std::make_unique<Router>(
         Router::Guard { [signedInSession] { return signedInSession && signedInSession->isLogged(); },
-            [routes] { return storedString(routes, ContainerKeys::current); } });
+            [routes] { return storedString(routes, ContainerKeys::current); }, allows });
     m_router->setRebind([this] { HomeBinding::dependencies(*m_registry, m_controllers); });
     Router::setInstance(m_router.get());
     LinkOpener::Hooks hooks = LinkOpener::hooks();

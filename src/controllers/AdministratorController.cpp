@@ -1,9 +1,10 @@
 #include "controllers/AdministratorController.h"
 
-#include "controllers/ContactController.h"
 #include "controllers/CaughtReply.h"
+#include "controllers/ContactController.h"
 #include "controllers/DataController.h"
 #include "controllers/SettingController.h"
+#include "controllers/ShopController.h"
 #include "controllers/data/StoreRecords.h"
 #include "core/Worker.h"
 #include "core/i18n/Translator.h"
@@ -477,6 +478,24 @@ bool AdministratorController::canEdit() const
     return !m_uses.can || m_uses.can(u"edit"_s, u"Administrator"_s);
 }
 
+bool AdministratorController::canAdd() const
+{
+    if (m_uses.shops)
+        return m_uses.shops->currentShop().canAddAdmins();
+    return !m_uses.can || m_uses.can(u"add_admin"_s, u"Shop"_s);
+}
+
+bool AdministratorController::canSave() const
+{
+    return m_administrator.id > 0 ? canEdit() : canAdd();
+}
+
+bool AdministratorController::mayOpen(const QString &administratorId) const
+{
+    const QString id = administratorId.trimmed();
+    return id.isEmpty() || id == u"0" ? canAdd() : canEdit();
+}
+
 Json AdministratorController::saveBody() const
 {
     const Json full = m_administrator.toJson();
@@ -499,7 +518,7 @@ Json AdministratorController::saveBody() const
 
 QString AdministratorController::invalidReason() const
 {
-    if (!canEdit())
+    if (!canSave())
         return tr_("You are not allowed to do this.");
     if (m_administrator.shopId == 0)
         return tr_("Please select a shop");

@@ -149,8 +149,19 @@ public:
     Q_INVOKABLE void setPassword(const QString &text);
 
     // ---- Saving and removing ----------------------------------------------
-    // Whether the signed-in member may change the staff.
+    // Whether the signed-in member may change the staff ("edit" on
+    // "Administrator"): the edit icon, and Save and Delete of a member the
+    // server has.
     Q_INVOKABLE bool canEdit() const;
+    // Whether the signed-in member may add staff to the current shop (the
+    // shop's "add_admin" right): "New Admin", and Save of a new member.
+    Q_INVOKABLE bool canAdd() const;
+    // The right the save of the current record needs: adding for a new
+    // member, editing for one the server has.
+    Q_INVOKABLE bool canSave() const;
+    // The right a staff member's page needs: adding for "0" (or no id),
+    // editing for any other.
+    bool mayOpen(const QString &administratorId) const;
     // The save's body: the member's JSON form with "user_roles_names" as the
     // JSON text of its roles' names, and no "password" when none was typed
     // for a member the server has.

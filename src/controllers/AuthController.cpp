@@ -258,8 +258,10 @@ void AuthController::onInit()
         if (self)
             self->tokenRenewed(map);
     };
+    // Requests refused together, or on their way as the session ends, end
+    // it once.
     e.signOut = [self] {
-        if (self)
+        if (self && self->isLogged())
             self->signOut();
     };
     BaseService::setEnvironment(std::move(e));

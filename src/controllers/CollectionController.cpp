@@ -497,6 +497,10 @@ void CollectionController::moreCollections(const QString &term, const QString &s
 QCoro::Task<std::optional<Collection>> CollectionController::getCollection(std::optional<QString> collectionId,
     std::optional<QString> shopId, std::optional<Collection> col, std::optional<QString> ref, bool refresh)
 {
+    // Whatever was asked before is no longer the one to show.
+    ++m_openTurn;
+    m_openState = Shown;
+    m_askedId = col ? qint64(idOf(*col)) : integerOf(collectionId).value_or(0);
     if (col) {
         setCollection(*col);
         viewCollection();
@@ -582,18 +586,32 @@ QCoro::Task<std::optional<Collection>> CollectionController::getCollection(std::
                 co_return std::optional<Collection>(m_collection);
             }
     }
+    const quint64 turn = m_openTurn;
     m_loadingCollection = true;
+    // Another collection than the one shown: the page waits for it with
+    // nothing of the last one on screen to edit or save. A refresh of the one
+    // shown keeps it shown.
+    if (idOf(m_collection) != *id) {
+        m_openState = Opening;
+        setCollection(Collection());
+    }
     Q_EMIT changed();
     auto request = CollectionProvider::instance().getCollection(*id);
     ApiResult<Collection> reply = co_await request;
     if (!self)
         co_return std::nullopt;
+    // Another collection was asked for meanwhile: it is that one's turn.
+    if (turn != m_openTurn)
+        co_return std::nullopt;
     m_loadingCollection = false;
     if (!reply.ok()) {
         qWarning().noquote() << QStringLiteral("collection %1 not loaded:").arg(*id) << reply.errorMessage(kCollectionUnknownError);
+        if (m_openState == Opening)
+            m_openState = NotFound;
         Q_EMIT changed();
         co_return std::nullopt;
     }
+    m_openState = Shown;
     Collection loaded = reply.value();
     // A shop fetched meanwhile stays with it.
     if (!loaded.shop && idOf(m_collection) == idOf(loaded) && m_collection.shop)
@@ -853,7 +871,9 @@ QCoro::Task<bool> CollectionController::save()
 
 void CollectionController::saveCollection()
 {
-    if (m_saving)
+    // Nothing is saved for a collection that did not load: what the page
+    // holds then is no collection of the person's.
+    if (m_saving || m_openState != Shown)
         return;
     m_saving = true;
     Q_EMIT changed();

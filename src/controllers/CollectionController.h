@@ -60,6 +60,10 @@ class CollectionController : public QObject, public Singleton<CollectionControll
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(bool loadingMyCollections READ loadingMyCollections NOTIFY changed)
     Q_PROPERTY(bool loadingCollection READ loadingCollection NOTIFY changed)
+    // The collection the page asked for: 0 on its way, 1 shown, 2 not found.
+    Q_PROPERTY(int openState READ openState NOTIFY changed)
+    // The id of the collection last asked for (0: a new one).
+    Q_PROPERTY(double askedId READ askedId NOTIFY changed)
     Q_PROPERTY(QString term READ term WRITE setTerm NOTIFY changed)
     Q_PROPERTY(int photoIndex READ photoIndex WRITE setPhotoIndex NOTIFY changed)
     Q_PROPERTY(Pagination pagination READ pagination WRITE setPagination NOTIFY changed)
@@ -126,6 +130,10 @@ public:
     bool loading() const { return m_loading; }
     bool loadingMyCollections() const { return m_loadingMine; }
     bool loadingCollection() const { return m_loadingCollection; }
+    enum OpenState { Opening = 0, Shown = 1, NotFound = 2 };
+    Q_ENUM(OpenState)
+    int openState() const { return m_openState; }
+    double askedId() const { return double(m_askedId); }
     QString term() const { return m_term; }
     void setTerm(const QString &term);
     int photoIndex() const { return m_photoIndex; }
@@ -305,6 +313,11 @@ private:
     bool m_loading = false;
     bool m_loadingMine = false;
     bool m_loadingCollection = false;
+    int m_openState = Shown;
+    qint64 m_askedId = 0;
+    // Counts the collections asked of the server: only the last one asked
+    // becomes current when it lands.
+    quint64 m_openTurn = 0;
     bool m_saving = false;
     QString m_term;
     int m_photoIndex = 0;

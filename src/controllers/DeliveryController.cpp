@@ -382,9 +382,14 @@ bool DeliveryController::canStep(const Delivery &record) const
     return m_list->traits().hasStep(record) && can(u"update"_s);
 }
 
-bool DeliveryController::canCancel(const Delivery &record) const
+bool DeliveryController::canCancel(const Delivery &record, bool onItsPage) const
 {
-    return record.status == DeliveryStatus::Pending && can(u"update"_s);
+    if (!can(u"update"_s))
+        return false;
+    if (onItsPage)
+        return record.status < DeliveryStatus::Shipped;
+    const bool sent = record.id.value_or(0) > 0;
+    return !sent || (record.status >= DeliveryStatus::Pending && record.status <= DeliveryStatus::Shipped);
 }
 
 void DeliveryController::received(double id, const QString &comment)

@@ -111,7 +111,11 @@ public:
     Q_INVOKABLE void action(const Delivery &record, bool refreshDelivery = false);
     Q_INVOKABLE void cancel(const Delivery &record);
     Q_INVOKABLE bool canStep(const Delivery &record) const;
-    Q_INVOKABLE bool canCancel(const Delivery &record) const;
+    // A card or a table row offers the cancel until the parcel has
+    // arrived (pending, processed or shipped), and at any status for a
+    // delivery the server never got; the delivery's own page, where a
+    // shipped parcel is the receiver's to confirm, until it is shipped.
+    Q_INVOKABLE bool canCancel(const Delivery &record, bool onItsPage = false) const;
     Q_INVOKABLE QString shareLink(const Delivery &record) const { return m_list->shareLink(record, true); }
     // The receiver's confirmation that the parcel arrived.
     Q_INVOKABLE void received(double id, const QString &comment);

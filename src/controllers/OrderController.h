@@ -171,6 +171,7 @@ public:
     QCoro::Task<QVariantMap> loadData(Pagination paging) { return m_lists.loadData(std::move(paging)); }
     QCoro::Task<QVariantMap> loadLocalData(Pagination paging) { return m_lists.loadLocalData(std::move(paging)); }
     QCoro::Task<bool> searchOrdersFromServer() { return m_lists.searchOrdersFromServer(); }
+    void forgetMyOrders() { m_lists.forgetMine(); }
     void addFilterKeys(QueryMap &query, StatusesAt emptyStatuses) const { m_lists.addFilterKeys(query, emptyStatuses); }
     QueryMap listQuery(const Pagination &paging, qint64 shopId) const { return m_lists.listQuery(paging, shopId); }
 

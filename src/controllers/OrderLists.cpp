@@ -394,6 +394,17 @@ QCoro::Task<QVariantMap> OrderLists::loadLocalData(Pagination paging)
     co_return page;
 }
 
+void OrderLists::forgetMine()
+{
+    ++m_mineTurn;
+    m_loadingMyOrders = false;
+    Q_EMIT loadingChanged();
+    m_myOrders.clear();
+    myPagination = Pagination();
+    Q_EMIT myOrdersChanged();
+    Q_EMIT changed();
+}
+
 QCoro::Task<bool> OrderLists::searchOrdersFromServer()
 {
     if (myPagination.to == 0) {
@@ -410,10 +421,11 @@ QCoro::Task<bool> OrderLists::searchOrdersFromServer()
     query.set(QStringLiteral("api"), QStringLiteral("true"));
     query.set(QStringLiteral("me"), QStringLiteral("true"));
     QPointer<OrderLists> self(this);
+    const quint64 turn = m_mineTurn;
     const Json payload = query.toJson();
     auto fetching = Provider::fetch<Page<Order>>(endpoints::order::getOrders, { .payload = payload });
     ApiResult<Page<Order>> result = co_await fetching;
-    if (!self)
+    if (!self || turn != m_mineTurn)
         co_return false;
     m_loadingMyOrders = false;
     Q_EMIT loadingChanged();

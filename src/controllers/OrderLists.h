@@ -98,6 +98,8 @@ public:
     QCoro::Task<bool> searchOrdersFromServer();
     // Replaces the same order (reference, else id) or appends it.
     void keepMine(const Order &order);
+    // Sign-out: the buyer's orders and their paging go with the person.
+    void forgetMine();
 
 Q_SIGNALS:
     void changed();
@@ -108,6 +110,9 @@ Q_SIGNALS:
 private:
     OrderDependencies m_uses;
     QList<Order> m_myOrders;
+    // Counts sign-outs: a page of the buyer's orders asked for before one
+    // is not the next person's.
+    quint64 m_mineTurn = 0;
     bool m_loadingMyOrders = false;
     bool m_loadingShopOrders = false;
     bool m_loadingLocalOrders = false;

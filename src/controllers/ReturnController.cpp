@@ -243,6 +243,8 @@ bool ReturnController::canCancel(const Return &record) const
 
 void ReturnController::chooseOrder(const Order &order)
 {
+    if (!editable(m_list->current()))
+        return;
     Return &r = m_list->editCurrent();
     r.order = order;
     r.orderId = order.id.value_or(0);
@@ -285,6 +287,8 @@ ReturnProduct *returnLineOf(Return &r, qint64 orderItemId)
 
 void ReturnController::toggleLine(int orderLine)
 {
+    if (!editable(m_list->current()))
+        return;
     Return &r = m_list->editCurrent();
     const OrderProduct *line = orderLineAt(r, orderLine);
     if (!line)
@@ -308,6 +312,8 @@ bool ReturnController::lineChosen(const Return &record, int orderLine) const
 
 void ReturnController::setLineQuantity(int orderLine, int quantity)
 {
+    if (!editable(m_list->current()))
+        return;
     Return &r = m_list->editCurrent();
     const OrderProduct *line = orderLineAt(r, orderLine);
     if (!line)
@@ -347,18 +353,24 @@ bool ReturnController::scanLine(const QString &code)
 
 void ReturnController::setReason(int reasonId)
 {
+    if (!editable(m_list->current()))
+        return;
     m_list->editCurrent().reasonId = reasonId;
     Q_EMIT orderReturnChanged();
 }
 
 void ReturnController::setReturnAction(int actionId)
 {
+    if (!editable(m_list->current()))
+        return;
     m_list->editCurrent().actionId = actionId;
     Q_EMIT orderReturnChanged();
 }
 
 void ReturnController::setDescription(const QString &text)
 {
+    if (!editable(m_list->current()))
+        return;
     m_list->editCurrent().description = text;
     Q_EMIT orderReturnChanged();
 }

@@ -87,6 +87,9 @@ public:
     Q_INVOKABLE QString cardLink(const Return &record) const { return m_list->shareLink(record, false); }
 
     // ---- The form -------------------------------------------------------------------------
+    // The order, lines, reason, action and description are the return's to
+    // change until it is validated; the edits below refuse a validated one.
+    Q_INVOKABLE bool editable(const Return &record) const { return record.status < ReturnStatus::Validated; }
     // The chosen order: its lines are offered, the customer and shop taken.
     Q_INVOKABLE void chooseOrder(const Order &order);
     // Toggles the return of an order line (by its index in the order).

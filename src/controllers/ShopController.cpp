@@ -203,6 +203,15 @@ void ShopController::keepBusinessRoute(double shopId)
         m_routesBox->write(ContainerKeys::current, Json(u"/businesses/"_s + QString::number(qint64(shopId))).dump());
 }
 
+void ShopController::forgetBusiness()
+{
+    if (m_routesBox)
+        m_routesBox->remove(ContainerKeys::current);
+    setCurrentShop(Shop());
+    setCurrentAdministrator(Administrator());
+    notifyListeners();
+}
+
 bool ShopController::isStaffOf(qint64 shopId) const
 {
     const AuthController *auth = authController();

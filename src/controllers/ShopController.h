@@ -126,6 +126,10 @@ public:
     // there as the route the next start opens.
     void setRoutesContainer(KvContainer *routes) { m_routesBox = routes; }
     Q_INVOKABLE void keepBusinessRoute(double shopId);
+    // Sign-out: the shop this person worked in, their staff record and the
+    // route a restart would open go, so the next person (or a guest after a
+    // restart) lands on neither.
+    void forgetBusiness();
     // The figures the dashboards show: today's and the year's, and the
     // partner counts.
     static ShopFetchQuery dashboardQuery();

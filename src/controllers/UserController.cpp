@@ -107,12 +107,16 @@ QCoro::Task<std::optional<User>> UserController::getUser(std::optional<QString> 
 QCoro::Task<std::optional<User>> UserController::fetchUser(qint64 userId)
 {
     QPointer<UserController> self(this);
+    const quint64 session = m_session;
     m_loading = true;
     m_error.clear();
     notifyListeners();
     auto request = UserProvider::instance().getUser(userId);
     const ApiResult<User> reply = co_await request;
     if (!self)
+        co_return std::nullopt;
+    // Asked for by someone who has signed out since: not for the next person.
+    if (session != m_session)
         co_return std::nullopt;
     m_loading = false;
     if (!reply.ok()) {
@@ -132,6 +136,20 @@ void UserController::addUser(const User &user)
 {
     upsertById(m_users, user);
     Q_EMIT usersChanged();
+    notifyListeners();
+}
+
+void UserController::forget()
+{
+    ++m_session;
+    m_users.clear();
+    m_user = User();
+    m_error.clear();
+    m_loading = false;
+    Q_EMIT usersChanged();
+    // Written even when nothing was looked up in this run: the stored list
+    // may be an earlier run's.
+    storeUsers();
     notifyListeners();
 }
 

@@ -78,6 +78,9 @@ public:
     void addUser(const User &user);
     // The wizard's page on screen.
     Q_INVOKABLE void changeTabIndex(int index);
+    // Sign-out: the profiles this person looked up and the one on screen
+    // go, the stored list with them.
+    void forget();
 
     // Uploads each picked picture in turn to "/users/"; every one that the
     // server takes becomes the session user's "avatar".
@@ -120,4 +123,6 @@ private:
     int m_pageCount = 5;
     int m_tabIndex = 0;
     bool m_watching = false;
+    // Counts sign-outs: a lookup that lands after one is dropped.
+    quint64 m_session = 0;
 };

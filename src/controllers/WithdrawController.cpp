@@ -61,12 +61,13 @@ QCoro::Task<> WithdrawController::getWithdrawsFromServer()
     if (m_loading || m_pagination.to == 0)
         co_return;
     QPointer<WithdrawController> self(this);
+    const quint64 session = m_session;
     m_loading = true;
     m_list->setLoading(true);
     Q_EMIT changed();
     auto asking = WithdrawProvider::instance().getWithdraws<Withdraw>(m_pagination.toJson());
     const ApiResult<FlatPage<Withdraw>> reply = co_await asking;
-    if (!self)
+    if (!self || session != m_session)
         co_return;
     m_loading = false;
     m_list->setLoading(false);
@@ -112,6 +113,19 @@ QCoro::Task<bool> WithdrawController::withdraw(QString phone)
     if (m_uses.reloadUser)
         m_uses.reloadUser();
     co_return true;
+}
+
+void WithdrawController::forget()
+{
+    ++m_session;
+    m_loading = false;
+    m_list->setLoading(false);
+    m_list->assign({});
+    // Written even when the list in memory was empty already: what a
+    // restore brought back must not outlive the session.
+    store();
+    m_pagination = freshPagination();
+    Q_EMIT changed();
 }
 
 void WithdrawController::loadMore()

@@ -66,6 +66,10 @@ public:
     Q_INVOKABLE void refresh();
     Q_INVOKABLE void confirm(const QString &phone);
 
+    // Sign-out: the list (amounts, numbers) and its paging go, and the
+    // emptied list is what stays stored, so the next person starts at page one.
+    void forget();
+
 Q_SIGNALS:
     void changed();
 
@@ -77,4 +81,6 @@ private:
     std::unique_ptr<RecordListModel<Withdraw>> m_list;
     Pagination m_pagination = freshPagination();
     bool m_loading = false;
+    // Counts sign-outs: a page asked for before one is not the next person's.
+    quint64 m_session = 0;
 };

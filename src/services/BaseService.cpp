@@ -174,7 +174,11 @@ bool sameOrigin(const QUrl &a, const QUrl &b)
 // the round runs; its result outlives it.
 struct RoundResult
 {
-    std::optional<QString> bearer; // none: retry with the headers as they were
+    std::optional<QString> bearer; // none: no bearer to retry with
+    // The bearer the server refused; a round that could not renew it ended
+    // the session, and a request refused with it later asks nothing again.
+    QString refused;
+    bool failed = false;
 };
 
 class Round : public QObject
@@ -468,17 +472,25 @@ QCoro::Task<std::optional<QString>> reauthenticate(Outgoing failed, QString sent
         co_return bearer;
     }
     // A round that ended after this request was sent: its bearer is the one
-    // to retry with, without another "/login".
-    if (g_lastRound && g_lastRound->bearer && *g_lastRound->bearer != sentBearer) {
+    // to retry with, without another "/login", while the session still holds
+    // it (after a sign-out it is nobody's to send).
+    const BaseService::Environment &e = env();
+    const QString held = e.secrets ? accessTokenOf(e.secrets->read(QStringLiteral("token"))) : QString();
+    if (g_lastRound && g_lastRound->bearer && *g_lastRound->bearer != sentBearer
+        && *g_lastRound->bearer == held) {
         std::optional<QString> bearer = g_lastRound->bearer;
         co_return bearer;
     }
+    // Refused with a bearer that a round already failed to renew (a request
+    // sent before that round ended): the session it belonged to has ended.
+    if (g_lastRound && g_lastRound->failed && !sentBearer.isEmpty() && g_lastRound->refused == sentBearer)
+        co_return std::nullopt;
 
     auto *round = new Round;
     g_round = round;
     std::shared_ptr<RoundResult> result = round->result;
+    result->refused = sentBearer;
 
-    const BaseService::Environment &e = env();
     qInfo().noquote() << QStringLiteral("re authenticating for  ") + endpointOf(failed.url);
     // The stored user stays: a successful renewal keeps the session as it was,
     // and a failed one signs out, which removes it.
@@ -493,6 +505,12 @@ QCoro::Task<std::optional<QString>> reauthenticate(Outgoing failed, QString sent
         identity = co_await provider->idToken();
     if (!identity || identity->isEmpty()) {
         qInfo().noquote() << QStringLiteral("No token yet");
+        result->failed = true;
+        // A session that had a token (a password sign-in, which has no
+        // identity to renew it with) cannot go on without one: it ends here,
+        // once, rather than looking signed in while every request is refused.
+        if (!sentBearer.isEmpty() && e.signOut)
+            e.signOut();
     } else {
         Json body = Json::object();
         body.set(u"Firebasetoken", Json(*identity));
@@ -502,6 +520,7 @@ QCoro::Task<std::optional<QString>> reauthenticate(Outgoing failed, QString sent
         const JsonIn tokenMap = reply.json();
         if (!reply.ok() || !tokenMap.isObject()) {
             qInfo().noquote() << QStringLiteral("Url going to ") + endpointOf(failed.url);
+            result->failed = true;
             if (e.signOut)
                 e.signOut();
         } else {
@@ -547,8 +566,12 @@ QCoro::Task<ApiReply> BaseService::send(
         // session: it goes back to the caller as it is.
         if (reply.status != 401 || attempt > maxReauthentications || isSignInPath(path))
             co_return reply;
-        if (const auto renewed = co_await reauthenticate(request, bearer, loginUrl))
-            bearer = *renewed;
+        const std::optional<QString> renewed = co_await reauthenticate(request, bearer, loginUrl);
+        // Without a new bearer the same headers would only be refused again:
+        // the caller gets this refusal, with its message.
+        if (!renewed)
+            co_return reply;
+        bearer = *renewed;
     }
 }
 

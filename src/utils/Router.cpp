@@ -63,17 +63,30 @@ void Router::show(const RouteMatch &match, Mode mode)
     Q_EMIT locationChanged();
 }
 
+std::optional<RouteMatch> Router::permitted(const QString &location) const
+{
+    RouteMatch m = land(location);
+    if (!m_guard.allows || m_guard.allows(m))
+        return m;
+    if (m_stack.isEmpty())
+        return land(QStringLiteral("/"));
+    return std::nullopt;
+}
+
 void Router::to(const QString &location)
 {
-    show(land(location), Push);
+    if (const std::optional<RouteMatch> m = permitted(location))
+        show(*m, Push);
 }
 void Router::off(const QString &location)
 {
-    show(land(location), Replace);
+    if (const std::optional<RouteMatch> m = permitted(location))
+        show(*m, Replace);
 }
 void Router::offAll(const QString &location)
 {
-    show(land(location), ReplaceAll);
+    if (const std::optional<RouteMatch> m = permitted(location))
+        show(*m, ReplaceAll);
 }
 
 void Router::back()

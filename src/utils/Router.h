@@ -8,6 +8,7 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <optional>
 
 // The one navigator: keeps the stack of opened routes and tells the window
 // which page to show. Every location, tapped or arriving from outside (push
@@ -31,6 +32,10 @@ public:
         std::function<bool()> isLogged;
         // The route stored for the next start ("" when none).
         std::function<QString()> storedRoute;
+        // Whether the signed-in person has the right the page needs; a
+        // refused page is not opened (the check tells the person why).
+        // Unset: every page opens.
+        std::function<bool(const RouteMatch &)> allows;
     };
     using Availability = std::function<bool(const QString &file)>;
 
@@ -65,6 +70,9 @@ Q_SIGNALS:
 
 private:
     void show(const RouteMatch &match, Mode mode);
+    // The page `location` lands on, or none when the person has no right to
+    // it; with nothing shown yet, a refused page gives way to "/".
+    std::optional<RouteMatch> permitted(const QString &location) const;
 
     Guard m_guard;
     Availability m_available;

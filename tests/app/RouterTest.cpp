@@ -13,7 +13,8 @@ struct Session
 
 std::unique_ptr<Router> makeRouter(Session &s)
 {
-    return std::make_unique<Router>(Router::Guard { [&s] { return s.logged; }, [&s] { return s.stored; } },
+    return std::make_unique<Router>(
+        Router::Guard { [&s] { return s.logged; }, [&s] { return s.stored; }, {} },
         [](const QString &) { return true; });
 }
 

@@ -253,10 +253,13 @@ TEST_F(CollectionControllerTest, GetCollectionAsksTheServerOnlyWhenItMust)
     WAIT_FOR(nothingInFlight());
     EXPECT_EQ(requestsTo(u"/api/views"_s).size(), views) << "no view for a new collection";
 
-    // Refused: nothing, and the current one stays.
+    // Refused: nothing, and nothing of the one before stays current to be
+    // edited or saved in its place; it is still in the list.
     server.on("GET", kCollections + u"/404"_s, FakeReply::error(404));
     EXPECT_FALSE(QCoro::waitFor(controller->getCollection(u"404"_s)));
-    EXPECT_EQ(controller->collection().uid, fresh->uid);
+    EXPECT_NE(controller->collection().uid, fresh->uid);
+    EXPECT_EQ(controller->openState(), CollectionController::NotFound);
+    EXPECT_EQ(controller->collections().constFirst().uid, fresh->uid);
 }
 
 TEST_F(CollectionControllerTest, AFetchedShopGoesToTheCollectionItWasFetchedFor)

@@ -141,17 +141,22 @@ TEST_F(BaseServiceTest, RenewalRetriesWithNewBearerAndKeepsStoredUser)
     EXPECT_EQ(signOuts, 0);
 }
 
-TEST_F(BaseServiceTest, EndlessUnauthorizedSendsFourTimesAndSignsOutOnFailedLogin)
+// A refused renewal ends the session once; the request, which the same
+// headers would only get refused again, is not sent again.
+TEST_F(BaseServiceTest, EndlessUnauthorizedSignsOutOnceOnFailedLoginAndSendsNoMore)
 {
     signIn.user
         = ProviderUser { .uid = QStringLiteral("u1"), .phoneNumber = {}, .email = {}, .displayName = {} };
     signIn.token = QStringLiteral("idtok");
-    server.on("GET", QStringLiteral("/api/orders"), FakeReply::error(401));
+    storeToken(QStringLiteral("old"));
+    server.on(
+        "GET", QStringLiteral("/api/orders"), FakeReply::error(401, QStringLiteral("Unauthenticated.")));
     server.on("POST", QStringLiteral("/api/login"), FakeReply::error(401));
     const ApiReply reply = get(QStringLiteral("/orders"));
     EXPECT_EQ(reply.status, 401);
-    EXPECT_EQ(count(QStringLiteral("/api/orders")), 4);
-    EXPECT_EQ(count(QStringLiteral("/api/login")), 1); // the user is gone after the sign-out
+    EXPECT_EQ(reply.errorMessage(), QStringLiteral("Unauthenticated."));
+    EXPECT_EQ(count(QStringLiteral("/api/orders")), 1);
+    EXPECT_EQ(count(QStringLiteral("/api/login")), 1);
     EXPECT_EQ(signOuts, 1);
 }
 
@@ -187,12 +192,37 @@ TEST_F(BaseServiceTest, UnauthorizedWhileLoginSucceedsRenewsThreeTimes)
     EXPECT_EQ(signOuts, 0);
 }
 
-TEST_F(BaseServiceTest, NoProviderUserRetriesWithoutLogin)
+// Without a sign-in provider's user there is no identity to renew a token
+// with: a session that had one (a password sign-in) ends once, however many
+// requests the server refuses, and a guest's refused request is answered as
+// it is. Nothing is sent twice and "/login" is never asked.
+TEST_F(BaseServiceTest, NoProviderUserEndsATokenSessionOnceAndSendsNothingTwice)
 {
     server.on("GET", QStringLiteral("/api/orders"), FakeReply::error(401));
     EXPECT_EQ(get(QStringLiteral("/orders")).status, 401);
-    EXPECT_EQ(count(QStringLiteral("/api/orders")), 4);
+    EXPECT_EQ(count(QStringLiteral("/api/orders")), 1);
+    EXPECT_EQ(signOuts, 0);
+
+    server.reset();
+    storeToken(QStringLiteral("password-session"));
+    for (const QString &p : { QStringLiteral("/api/a"), QStringLiteral("/api/b") })
+        server.on("GET", p, FakeReply::error(401).delayed(50));
+    auto run = []() -> QCoro::Task<QList<ApiReply>> {
+        BaseService &client = BaseService::shared();
+        auto ta = client.get(QStringLiteral("/a"));
+        auto tb = client.get(QStringLiteral("/b"));
+        QList<ApiReply> out;
+        out.append(co_await ta);
+        out.append(co_await tb);
+        co_return out;
+    };
+    const QList<ApiReply> replies = QCoro::waitFor(run());
+    for (const ApiReply &r : replies)
+        EXPECT_EQ(r.status, 401);
+    EXPECT_EQ(count(QStringLiteral("/api/a")), 1);
+    EXPECT_EQ(count(QStringLiteral("/api/b")), 1);
     EXPECT_EQ(count(QStringLiteral("/api/login")), 0);
+    EXPECT_EQ(signOuts, 1);
 }
 
 TEST_F(BaseServiceTest, ConcurrentUnauthorizedRepliesShareOneLogin)

@@ -15,8 +15,9 @@ import Quorvel.Widgets
 
 // One staff member of a shop, made or edited: the user (found on the
 // server from three letters, or among the contacts), the roles, the branch,
-// and the user name and password for signing in on this machine. Save and
-// Delete need the right to edit staff; on a wide window the member's
+// and the user name and password for signing in on this machine. Save of a
+// new member needs the right to add staff, Save and Delete of a known one
+// the right to edit staff; on a wide window the member's
 // activity shows beside the form.
 Page {
     id: page
@@ -30,7 +31,11 @@ Page {
     readonly property var currentShop: ShopController.currentShop
     readonly property bool wide: page.width >= 1200
     readonly property bool phone: page.width < 600
-    readonly property bool canEdit: AdministratorController.canEdit()
+    // Save needs the right to add staff for a new member and the right to
+    // edit staff for one the server has; Delete the right to edit staff.
+    readonly property bool canSave: AdministratorController.currentId > 0 ? AdministratorController.canEdit()
+                                                                          : AdministratorController.canAdd()
+    readonly property bool canDelete: AdministratorController.currentId > 0 && AdministratorController.canEdit()
     readonly property bool showLoading: AdministratorController.lookingUp
     readonly property bool showError: AdministratorController.lookupFailed
 
@@ -244,14 +249,14 @@ Page {
                 Pane {
                     objectName: "administratorSaveBar"
                     Layout.fillWidth: true
-                    visible: page.canEdit
+                    visible: page.canSave || page.canDelete
                     Material.elevation: page.wide ? 0 : 4
                     RowLayout {
                         anchors.fill: parent
                         spacing: 8
                         Button {
                             objectName: "administratorDelete"
-                            visible: AdministratorController.currentId > 0
+                            visible: page.canDelete
                             enabled: !AdministratorController.busy
                             Layout.fillWidth: true
                             flat: true
@@ -262,6 +267,7 @@ Page {
                         }
                         Button {
                             objectName: "administratorSave"
+                            visible: page.canSave
                             enabled: !AdministratorController.busy
                             Layout.fillWidth: true
                             highlighted: true

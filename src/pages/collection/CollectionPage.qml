@@ -5,6 +5,7 @@ import Quorvel.Collections
 import Quorvel.Controllers
 import Quorvel.Core
 import Quorvel.Records
+import Quorvel.Screens
 import Quorvel.Widgets
 
 // One collection, shown, made or edited: a buyer's wish list or a shop's
@@ -24,6 +25,9 @@ Page {
     readonly property collection current: CollectionController.collection
     readonly property bool saved: CollectionController.collectionId > 0
     readonly property bool wide: page.width >= 1200
+    // The collection is on screen only once it is the one asked for: while
+    // it comes the page waits, and one that does not come is not found.
+    readonly property int openState: CollectionController.openState
 
     // The page's number among the collection pages made, for the caller
     // waiting on the form: left, it gets no collection from it.
@@ -34,6 +38,12 @@ Page {
         CollectionController.open(page.routeId, page.routeShopId, page.routeUid)
     }
     Component.onDestruction: CollectionController.closeForm(page.form)
+    // Back on this page after another collection's: this one is made
+    // current again, so nothing shown or saved here is the other's.
+    StackView.onActivated: {
+        if (Number(page.routeId) > 0 && CollectionController.askedId !== Number(page.routeId))
+            CollectionController.open(page.routeId, page.routeShopId, page.routeUid)
+    }
 
     Connections {
         target: CollectionController
@@ -75,7 +85,7 @@ Page {
             }
             ToolButton {
                 objectName: "collectionShare"
-                visible: page.saved
+                visible: page.saved && page.openState === CollectionController.Shown
                 icon.name: "emblem-shared"
                 text: qsTr("Share")
                 onClicked: share.shareCollection(page.current, false)
@@ -83,8 +93,24 @@ Page {
         }
     }
 
-    GridLayout {
+    LoadingScreen {
+        objectName: "collectionOpening"
         anchors.fill: parent
+        visible: page.openState === CollectionController.Opening
+    }
+
+    ErrorScreen {
+        objectName: "collectionNotFound"
+        anchors.fill: parent
+        visible: page.openState === CollectionController.NotFound
+        title: qsTr("Collection not found")
+        message: qsTr("The collection you are trying see could not load. Please try again.")
+    }
+
+    GridLayout {
+        objectName: "collectionBody"
+        anchors.fill: parent
+        visible: page.openState === CollectionController.Shown
         columns: page.wide ? 2 : 1
         columnSpacing: 20
 

@@ -32,6 +32,9 @@ RecordFormPage {
     readonly property var lines: DeliveryController.linesOf(page.current)
     readonly property string currency: ShopController.currentShop.currencyCode
     property bool addingItem: false
+    // What is sent is fixed once the parcel is shipped: from then on the
+    // lines are shown, not edited, and nothing is added.
+    readonly property bool linesEditable: DeliveryController.statusOf(page.current) < DeliveryStatus.Shipped
 
     function leave() {
         DeliveryController.closeForm(false)
@@ -154,6 +157,7 @@ RecordFormPage {
                 }
                 ToolButton {
                     objectName: "deliveryFormScan"
+                    visible: page.linesEditable
                     contentItem: Icon {
                         name: "qr"
                         color: Themes.primary
@@ -174,8 +178,14 @@ RecordFormPage {
                         text: row.line.getTitle()
                         elide: Text.ElideRight
                     }
+                    Label {
+                        objectName: "deliveryLineQuantityShown_" + row.index
+                        visible: !page.linesEditable
+                        text: String(DeliveryController.quantityAt(page.current, row.index))
+                    }
                     SpinBox {
                         objectName: "deliveryLineQuantity_" + row.index
+                        visible: page.linesEditable
                         from: 1
                         to: 100000
                         value: DeliveryController.quantityAt(page.current, row.index)
@@ -184,12 +194,14 @@ RecordFormPage {
                     }
                     ToolButton {
                         objectName: "deliveryLineRemove_" + row.index
+                        visible: page.linesEditable
                         text: "\u2715"
                         onClicked: DeliveryController.removeLine(row.index)
                     }
                 }
             }
             RowLayout {
+                visible: page.linesEditable
                 Button {
                     objectName: "deliveryFormNewItem"
                     text: qsTr("Add new item")
@@ -203,16 +215,16 @@ RecordFormPage {
             }
             DeliveryProductEmptyWidget {
                 Layout.fillWidth: true
-                visible: page.addingItem
+                visible: page.addingItem && page.linesEditable
                 onAdded: page.addingItem = false
             }
             Label {
-                visible: page.orderLines.length > 0
+                visible: page.orderLines.length > 0 && page.linesEditable
                 text: qsTr("Order") + " #" + DeliveryController.orderReference(page.current)
                 font.bold: true
             }
             Repeater {
-                model: page.orderLines.length
+                model: page.linesEditable ? page.orderLines.length : 0
                 delegate: CheckBox {
                     id: orderLine
                     required property int index

@@ -45,7 +45,9 @@ RecordDetailsPage {
     actions: [
         Button {
             objectName: "deliveryPageEdit"
-            visible: DeliveryController.openState === 1 && DeliveryController.canCancel(DeliveryController.delivery)
+            // A pending delivery is still the shop's to rewrite.
+            visible: DeliveryController.openState === 1 && DeliveryController.can("update")
+                     && DeliveryController.statusOf(DeliveryController.delivery) === DeliveryStatus.Pending
             flat: true
             text: qsTr("Edit")
             onClicked: Router.to("/businesses/" + DeliveryController.shopIdOf(DeliveryController.delivery) + "/edit_delivery/"
@@ -88,6 +90,7 @@ RecordDetailsPage {
             record: DeliveryController.delivery
             unfolded: true
             showLinks: false
+            onItsPage: true
             onStepAsked: r => page.ask("step", r)
             onCancelAsked: r => page.ask("cancel", r)
         }

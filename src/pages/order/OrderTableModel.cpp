@@ -343,17 +343,3 @@ void OrderTableModel::toggleCustomer(int row)
     Q_EMIT m_controller->changed();
     reload();
 }
-
-QString OrderTableModel::logSelection() const
-{
-    QStringList positions;
-    QStringList references;
-    for (int row : m_table.selectedRows()) {
-        positions.append(QString::number(row));
-        references.append(rowReference(row));
-    }
-    const QString line = u"orders: selected rows ["_s + positions.join(u", "_s) + u"] orders ["_s
-        + references.join(u", "_s) + u"]"_s;
-    qInfo().noquote() << line;
-    return line;
-}

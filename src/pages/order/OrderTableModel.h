@@ -84,9 +84,6 @@ public:
     // Adds the row's customer to the customer filter, or removes it, and
     // reloads.
     Q_INVOKABLE void toggleCustomer(int row);
-    // The table menu's "Validate": the selected positions and their orders
-    // to the console.
-    Q_INVOKABLE QString logSelection() const;
 
     // The row a page's order shows as.
     static OrderTableRow rowOf(const Order &order, const QString &language);

@@ -284,15 +284,12 @@ Page {
         paymentsSheet.open()
     }
 
-    // The table menu: it acts on what the table shows, never on an order.
+    // The table menu: it selects among the rows shown, never changes an
+    // order. Entries that only wrote to the console or dropped rows from the
+    // view (a shown row gone with its order still there) are not offered.
     Menu {
         id: tableMenu
         objectName: "ordersTableMenu"
-        MenuItem {
-            objectName: "tableMenuValidate"
-            text: qsTr("Validate")
-            onTriggered: orders.logSelection()
-        }
         MenuItem {
             objectName: "tableMenuSelectRandom"
             text: qsTr("Select random row")
@@ -307,22 +304,6 @@ Page {
             objectName: "tableMenuUnselectAll"
             text: qsTr("Unselect all rows")
             onTriggered: orders.table.setAllSelected(false)
-        }
-        MenuSeparator {}
-        MenuItem {
-            objectName: "tableMenuRemoveFirst"
-            text: qsTr("Remove first row")
-            onTriggered: orders.table.removeRowAt(0)
-        }
-        MenuItem {
-            objectName: "tableMenuRemoveLast"
-            text: qsTr("Remove last row")
-            onTriggered: orders.table.removeRowAt(orders.table.rowCount() - 1)
-        }
-        MenuItem {
-            objectName: "tableMenuRemoveRandom"
-            text: qsTr("Remove random row")
-            onTriggered: orders.table.removeRowAt(orders.table.randomRow())
         }
     }
 

@@ -3,32 +3,31 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Quorvel.Controllers
+import Quorvel.Promotions
 import Quorvel.Records
-import Quorvel.Widgets
 
 // A shop's promotions as visitors see them: the search field and one strip
-// of offers per promotion, with its countdown and its page behind "See all".
+// of offers per running promotion, with its countdown and its page behind
+// "See all". The list is its own, not the owner's: nothing the owner
+// filters or drafts shows here.
 ColumnLayout {
     id: publicList
     objectName: "promotionsPublic"
 
     required property int shopId
 
-    function reload() {
-        PromotionController.start(publicList.shopId)
+    PublicPromotions {
+        id: running
+        objectName: "publicPromotions"
     }
 
-    Component.onCompleted: {
-        PromotionController.refresh(publicList.shopId)
-        publicList.reload()
+    function reload() {
+        running.shopId = publicList.shopId
+        running.load()
     }
-    Connections {
-        target: PromotionController
-        function onListChanged() {
-            PromotionController.refresh(publicList.shopId)
-        }
-    }
+
+    Component.onCompleted: publicList.reload()
+    onShopIdChanged: publicList.reload()
 
     TextField {
         id: search
@@ -36,15 +35,17 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.margins: 8
         placeholderText: qsTr("Search...")
-        onTextEdited: PromotionController.searchTerm = search.text
-        onAccepted: publicList.reload()
+        text: running.searchTerm
+        onTextEdited: running.searchTerm = search.text
+        onAccepted: running.load()
     }
     ListView {
         id: list
+        objectName: "promotionsPublicList"
         Layout.fillWidth: true
         Layout.fillHeight: true
         clip: true
-        model: PromotionController.promotions
+        model: running.promotions
         delegate: PromotionSellsPreviewWidget {
             required property promotion record
             width: list.width
@@ -56,8 +57,8 @@ ColumnLayout {
             height: 70
         }
         onMovementEnded: {
-            if (list.atYEnd && list.count > 0 && !PromotionController.loading)
-                PromotionController.more(publicList.shopId)
+            if (list.atYEnd && list.count > 0 && !running.loading)
+                running.more()
         }
     }
 }

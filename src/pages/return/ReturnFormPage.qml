@@ -27,6 +27,8 @@ RecordFormPage {
     readonly property bool editing: page.returnId.length > 0 && page.returnId !== "0"
     readonly property orderReturn current: ReturnController.orderReturn
     readonly property var orderLines: ReturnController.orderLinesOf(page.current)
+    // A validated return shows what it holds; only a new one is edited.
+    readonly property bool editable: ReturnController.editable(page.current)
 
     // Whether any word of `term` is in the line's title or stock code; an
     // empty term keeps every line.
@@ -100,16 +102,23 @@ RecordFormPage {
         Label {
             Layout.topMargin: 12
             Layout.leftMargin: 12
-            text: qsTr("Select an order")
+            text: page.editable ? qsTr("Select an order") : qsTr("Order")
             font.bold: true
         }
         ItemDelegate {
             objectName: "returnFormOrder"
+            visible: page.editable
             Layout.fillWidth: true
             text: ReturnController.orderReference(page.current).length > 0
                   ? qsTr("Ref: #") + ReturnController.orderReference(page.current)
                   : qsTr("Tap here to select the order of this return")
             onClicked: orderPicker.open()
+        }
+        Label {
+            objectName: "returnFormOrderShown"
+            visible: !page.editable
+            Layout.leftMargin: 12
+            text: qsTr("Ref: #") + ReturnController.orderReference(page.current)
         }
 
         RowLayout {
@@ -123,6 +132,7 @@ RecordFormPage {
             }
             ToolButton {
                 objectName: "returnFormScan"
+                visible: page.editable
                 contentItem: Icon {
                     name: "qr"
                     color: Themes.primary
@@ -148,11 +158,14 @@ RecordFormPage {
                 readonly property orderProduct line: page.orderLines[row.index]
                 readonly property bool chosen: ReturnController.lineChosen(page.current, row.index)
                 objectName: "returnLine_" + row.index
+                // Once validated, the lines returned and nothing to choose.
+                visible: page.editable || row.chosen
                 Layout.fillWidth: true
                 Layout.leftMargin: 12
                 Layout.rightMargin: 12
                 CheckBox {
                     objectName: "returnLineToggle_" + row.index
+                    visible: page.editable
                     checked: row.chosen
                     onToggled: ReturnController.toggleLine(row.index)
                 }
@@ -161,9 +174,14 @@ RecordFormPage {
                     text: row.line.getTitle()
                     elide: Text.ElideRight
                 }
+                Label {
+                    objectName: "returnLineQuantityShown_" + row.index
+                    visible: row.chosen && !page.editable
+                    text: String(ReturnController.lineQuantity(page.current, row.index))
+                }
                 SpinBox {
                     objectName: "returnLineQuantity_" + row.index
-                    visible: row.chosen
+                    visible: row.chosen && page.editable
                     from: 0
                     to: ReturnController.orderedQuantity(page.current, row.index)
                     value: ReturnController.lineQuantity(page.current, row.index)
@@ -178,8 +196,15 @@ RecordFormPage {
             text: qsTr("Reason")
             font.bold: true
         }
+        Label {
+            objectName: "returnFormReasonShown"
+            visible: !page.editable
+            Layout.leftMargin: 12
+            text: ReturnController.reasonText(page.current.reasonId)
+        }
         ComboBox {
             objectName: "returnFormReason"
+            visible: page.editable
             Layout.fillWidth: true
             Layout.leftMargin: 12
             Layout.rightMargin: 12
@@ -200,8 +225,15 @@ RecordFormPage {
             text: qsTr("Action")
             font.bold: true
         }
+        Label {
+            objectName: "returnFormActionShown"
+            visible: !page.editable
+            Layout.leftMargin: 12
+            text: ReturnController.actionText(page.current.actionId)
+        }
         ComboBox {
             objectName: "returnFormAction"
+            visible: page.editable
             Layout.fillWidth: true
             Layout.leftMargin: 12
             Layout.rightMargin: 12
@@ -223,6 +255,7 @@ RecordFormPage {
             Layout.leftMargin: 12
             Layout.rightMargin: 12
             placeholderText: qsTr("Description")
+            readOnly: !page.editable
             text: page.current.description
             onTextChanged: {
                 if (text !== page.current.description)

@@ -190,6 +190,42 @@ TEST_F(CollectionPagesTest, ANewWishListIsRefusedWithoutTitleThenSavedAndOpenedA
     EXPECT_EQ(collections->collections().constFirst().id, 41);
 }
 
+// A collection that does not load shows the page's waiting screen, then
+// "Collection not found", and none of the collection shown before: no
+// title, no Save, and a save asked for sends nothing. Back on the first
+// page, it is that collection again.
+TEST_F(CollectionPagesTest, ACollectionThatDoesNotLoadShowsItsScreensAndNothingOfTheLastOne)
+{
+    server.on(
+        "GET", u"/api/v1/collections/41"_s, FakeReply::json(R"({"id":41,"title":"Birthday","user_id":12})"));
+    server.on("GET", u"/api/v1/collections/999"_s, FakeReply::error(404, u"Not found"_s).delayed(300));
+    router()->to(u"/collections/41"_s);
+    WAIT_FOR(find(u"collectionTitle"_s)
+        && find(u"collectionTitle"_s)->property("text").toString() == u"Birthday"_s);
+    ASSERT_NE(find(u"saveCollectionButton"_s), nullptr);
+
+    router()->to(u"/collections/999"_s);
+    WAIT_FOR(find(u"collectionOpening"_s) != nullptr);
+    for (const char *gone : { "collectionTitle", "saveCollectionButton", "collectionEditBar" })
+        EXPECT_EQ(find(QString::fromLatin1(gone)), nullptr) << gone;
+    WAIT_FOR(find(u"collectionNotFound"_s) != nullptr);
+    EXPECT_EQ(find(u"collectionOpening"_s), nullptr);
+    for (const char *gone :
+        { "collectionTitle", "saveCollectionButton", "collectionEditBar", "collectionShare" })
+        EXPECT_EQ(find(QString::fromLatin1(gone)), nullptr) << gone;
+    EXPECT_NE(collections->collection().id, 41);
+    collections->editTitle(u"Renamed"_s);
+    collections->saveCollection();
+    settle();
+    EXPECT_EQ(count("POST", u"/api/v1/collections"_s), 0);
+
+    router()->back();
+    WAIT_FOR(find(u"collectionTitle"_s)
+        && find(u"collectionTitle"_s)->property("text").toString() == u"Birthday"_s);
+    EXPECT_EQ(collections->collection().id, 41);
+    EXPECT_NE(find(u"saveCollectionButton"_s), nullptr);
+}
+
 TEST_F(CollectionPagesTest, PickerTapsChangeABundleOnTheServerAndARefusalIsUndone)
 {
     collections->addCollection(shopBundle(7, 5, u"Box"_s));

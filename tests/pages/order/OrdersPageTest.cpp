@@ -576,18 +576,18 @@ TEST_F(OrdersPageTest, TheWideTableDrawsItsCellsAndItsMenusReachTheServer)
         ASSERT_TRUE(QTest::qWaitFor([&] { return harness->item(u"rowAvatar_0"_s) != nullptr; }));
     }
 
-    // The table menu selects and removes rows of the view only.
+    // The table menu selects among the rows shown and offers nothing that
+    // only writes to the console or drops rows from the view.
     ASSERT_TRUE(harness->click(u"ordersDesktopTableMenu"_s));
     ASSERT_TRUE(QTest::qWaitFor([&] { return shown(u"tableMenuSelectAll"_s); }));
+    for (const char *debug :
+        { "tableMenuValidate", "tableMenuRemoveFirst", "tableMenuRemoveLast", "tableMenuRemoveRandom" })
+        EXPECT_FALSE(shown(QString::fromLatin1(debug))) << debug;
+    EXPECT_TRUE(shown(u"tableMenuSelectRandom"_s));
+    EXPECT_TRUE(shown(u"tableMenuUnselectAll"_s));
     ASSERT_TRUE(harness->click(u"tableMenuSelectAll"_s));
     EXPECT_EQ(table->table()->selectedRows(), (QList<int> { 0, 1, 2 }));
-    EXPECT_EQ(table->logSelection(), u"orders: selected rows [0, 1, 2] orders [R1, R2, R3]");
-    ASSERT_TRUE(harness->click(u"ordersDesktopTableMenu"_s));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shown(u"tableMenuRemoveFirst"_s); }));
-    ASSERT_TRUE(harness->click(u"tableMenuRemoveFirst"_s));
-    EXPECT_EQ(table->table()->rowCount(), 2);
-    EXPECT_EQ(table->rowReference(0), u"R2");
-    EXPECT_EQ(table->table()->selectedRows(), (QList<int> { 0, 1 }));
+    EXPECT_EQ(table->table()->rowCount(), 3);
     EXPECT_TRUE(data->orders().isEmpty());
 
     // "Cancel" from the row menu asks first, then posts the cancel.

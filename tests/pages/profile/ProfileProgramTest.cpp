@@ -5,10 +5,14 @@
 #include "controllers/AuthController.h"
 #include "controllers/LocationController.h"
 #include "controllers/NotificationController.h"
+#include "controllers/OrderController.h"
 #include "controllers/ProductController.h"
+#include "controllers/ShopController.h"
+#include "controllers/UserController.h"
 #include "controllers/WithdrawController.h"
 #include "core/format/Format.h"
 #include "core/i18n/Translator.h"
+#include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "models/Shop.h"
 #include "models/Token.h"
@@ -18,11 +22,13 @@
 #include "platform/media/LinkPreview.h"
 #include "screens/NavController.h"
 #include "services/BaseService.h"
+#include "support/InFlight.h"
 #include "support/ProgramWindow.h"
 #include "support/SlowLanguagePost.h"
 #include "utils/Router.h"
 
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -377,6 +383,156 @@ TEST_F(ProfileProgramTest, aUserPageShowsTheRefusalAndItsRefreshAsksTheServer)
     ASSERT_NE(state, nullptr);
     QMetaObject::invokeMethod(state, "refresh");
     WAIT_EQ(requestsTo(u"/api/users/6"_s), 2);
+}
+
+// Sign-out leaves nothing of one person for the next: A's withdrawals
+// (amounts, numbers), orders, the profiles A looked up and A's shop route
+// go from memory and from the containers, so B, and a restart with nobody
+// signed in, find none of them.
+TEST_F(ProfileProgramTest, signOutLeavesNothingOfOnePersonForTheNext)
+{
+    server.on("GET", u"/api/withdraws"_s,
+        FakeReply::json(R"({"data":[{"id":4,"status":1,"user_id":77,"amount":2000,"tax":0,
+            "tel":"690000000","currency_code":"XAF","created_at":"2024-03-01 10:00:00"}],
+            "current_page":1,"per_page":20,"to":0,"total":1,"last_page":1})"));
+    server.on("GET", u"/api/withdraws"_s,
+        FakeReply::json(R"({"data":[{"id":9,"status":1,"user_id":78,"amount":500,"tax":0,
+            "tel":"677000000","currency_code":"XAF","created_at":"2024-03-02 10:00:00"}],
+            "current_page":1,"per_page":20,"to":0,"total":1,"last_page":1})"));
+    server.on("GET", u"/api/orders"_s, FakeReply::json(R"({"data":[{"id":31,"reference":"O-A","shop_id":12}],
+            "meta":{"current_page":1,"per_page":20,"to":0,"total":1,"last_page":1}})"));
+    server.on("GET", u"/api/orders"_s,
+        FakeReply::json(
+            R"({"data":[],"meta":{"current_page":1,"per_page":20,"to":0,"total":0,"last_page":1}})"));
+    server.on("GET", u"/api/users/6"_s, FakeReply::json(R"({"id":6,"name":"Binta","about":"Tailor"})"));
+    Shop boutique;
+    boutique.id = 12;
+    boutique.title = u"Boutique A"_s;
+    const QList<Shop> shops { boutique };
+    server.on("GET", u"/api/v1/my/shops"_s,
+        FakeReply::json(
+            R"({"data":[{"id":12,"title":"Boutique A"}],"meta":{"current_page":1,"per_page":20,"to":0,"total":1}})"));
+
+    // A: withdrawals, orders, a profile looked up, a shop chosen.
+    signIn(amina());
+    AuthController *auth = AuthController::instance();
+    auth->setShops(shops);
+    open(u"/withdraws"_s, u"withdrawsPage"_s);
+    WAIT_FOR(find(u"withdrawStatus"_s) != nullptr);
+    WithdrawController *withdraws = WithdrawController::instance();
+    ASSERT_EQ(withdraws->withdraws().size(), 1);
+    OrderController *orders = OrderController::instance();
+    QCoro::waitFor(orders->searchOrdersFromServer());
+    ASSERT_EQ(orders->myOrders().size(), 1);
+    open(u"/profile/6"_s, u"userPage"_s);
+    WAIT_FOR(find(u"userName"_s) != nullptr);
+    ASSERT_EQ(requestsTo(u"/api/users/6"_s), 1);
+    open(u"/myshops"_s, u"myShopsPage"_s);
+    WAIT_FOR(find(u"myShop_12"_s) != nullptr);
+    ASSERT_TRUE(click(u"myShop_12"_s));
+    WAIT_EQ(Router::instance()->location(), u"/businesses/12"_s);
+
+    auth->signOut();
+    WAIT_EQ(Router::instance()->location(), u"/login"_s);
+    EXPECT_TRUE(withdraws->withdraws().isEmpty());
+    EXPECT_TRUE(orders->myOrders().isEmpty());
+    EXPECT_TRUE(UserController::instance()->users().isEmpty());
+    EXPECT_EQ(ShopController::instance()->currentShop().id, 0);
+    for (const char *kept : { "690000000", "2000" })
+        EXPECT_FALSE(stored(u"withdraw"_s, u"withdraws"_s).contains(QString::fromLatin1(kept))) << kept;
+    EXPECT_FALSE(stored(u"user"_s, u"users"_s).contains(u"Binta"_s));
+    EXPECT_TRUE(stored(u"routes"_s, u"current"_s).isEmpty());
+
+    // B, in the same run: B's own rows, asked of the server afresh.
+    User binta;
+    binta.id = 78;
+    binta.name = u"Binta"_s;
+    signIn(binta);
+    open(u"/withdraws"_s, u"withdrawsPage"_s);
+    WAIT_EQ(requestsTo(u"/api/withdraws"_s), 2);
+    WAIT_EQ(withdraws->withdraws().size(), 1);
+    EXPECT_EQ(withdraws->withdraws().first().id.value_or(0), 9);
+    QCoro::waitFor(orders->searchOrdersFromServer());
+    EXPECT_TRUE(orders->myOrders().isEmpty());
+    open(u"/profile/6"_s, u"userPage"_s);
+    WAIT_EQ(requestsTo(u"/api/users/6"_s), 2);
+
+    // A restart with nobody signed in opens no shop route.
+    auth->signOut();
+    WAIT_EQ(Router::instance()->location(), u"/login"_s);
+    startUp.reset();
+    ASSERT_NO_FATAL_FAILURE(startProgram(390, 844));
+    WAIT_FOR(Router::instance() && !Router::instance()->location().isEmpty());
+    EXPECT_FALSE(Router::instance()->location().startsWith(u"/businesses"_s))
+        << Router::instance()->location().toStdString();
+    EXPECT_TRUE(WithdrawController::instance()->withdraws().isEmpty());
+    EXPECT_TRUE(UserController::instance()->users().isEmpty());
+}
+
+// A page of one person's withdrawals or orders that lands after that
+// person signed out is dropped: slow replies do not hand it to the next.
+TEST_F(ProfileProgramTest, aPageLandingAfterTheSignOutIsNotTheNextPersons)
+{
+    server.on("GET", u"/api/withdraws"_s,
+        FakeReply::json(R"({"data":[{"id":4,"status":1,"user_id":77,"amount":2000,"tax":0,
+            "tel":"690000000","currency_code":"XAF","created_at":"2024-03-01 10:00:00"}],
+            "current_page":1,"per_page":20,"to":0,"total":1,"last_page":1})")
+            .delayed(300));
+    server.on("GET", u"/api/orders"_s,
+        FakeReply::json(R"({"data":[{"id":31,"reference":"O-A","shop_id":12}],
+            "meta":{"current_page":1,"per_page":20,"to":0,"total":1,"last_page":1}})")
+            .delayed(300));
+    signIn(amina());
+    open(u"/withdraws"_s, u"withdrawsPage"_s);
+    OrderController *orders = OrderController::instance();
+    startDetached(orders->searchOrdersFromServer(), u"Loading the buyer's orders"_s);
+    WAIT_FOR(requestsTo(u"/api/withdraws"_s) == 1 && requestsTo(u"/api/orders"_s) == 1);
+    AuthController::instance()->signOut();
+    WAIT_EQ(Router::instance()->location(), u"/login"_s);
+    WAIT_FOR(nothingInFlight(*BaseService::environment().network));
+    ASSERT_TRUE(nextFrame(window));
+    EXPECT_TRUE(WithdrawController::instance()->withdraws().isEmpty());
+    EXPECT_FALSE(WithdrawController::instance()->loading());
+    EXPECT_TRUE(orders->myOrders().isEmpty());
+    EXPECT_FALSE(orders->loadingMyOrders());
+    EXPECT_FALSE(stored(u"withdraw"_s, u"withdraws"_s).contains(u"690000000"_s));
+}
+
+// A password session has no identity to renew a refused token with: the
+// first refusal ends the session, once, on the sign-in screen with the
+// server's message; the withdrawal is posted once and "/login" never asked,
+// and a later refusal ends nothing more.
+TEST_F(ProfileProgramTest, aRefusedTokenEndsAPasswordSessionOnceOnTheSignInScreen)
+{
+    server.on("GET", u"/api/withdraws"_s,
+        FakeReply::json(R"({"data":[],"current_page":1,"per_page":20,"to":1,"total":0,"last_page":1})"));
+    server.on("GET", u"/api/withdraws"_s, FakeReply::error(401, u"Unauthenticated."_s));
+    server.on("POST", u"/api/withdraws"_s, FakeReply::error(401, u"Unauthenticated."_s));
+    User user = amina();
+    user.referralBalance = 1000000;
+    signIn(user);
+    AuthController *auth = AuthController::instance();
+    QSignalSpy endings(auth, &AuthController::signedOut);
+    open(u"/withdraws"_s, u"withdrawsPage"_s);
+    WAIT_EQ(requestsTo(u"/api/withdraws"_s), 1);
+    WAIT_FOR(!WithdrawController::instance()->loading());
+
+    ASSERT_TRUE(click(u"withdrawButton"_s));
+    ASSERT_NO_FATAL_FAILURE(confirm(u"confirmAccept"_s));
+    WAIT_EQ(Router::instance()->location(), u"/login"_s);
+    WAIT_EQ(lastMessage(), u"Unauthenticated."_s);
+    EXPECT_FALSE(auth->isLogged());
+    EXPECT_TRUE(auth->token().accessToken.isEmpty());
+    EXPECT_EQ(endings.size(), 1);
+    EXPECT_EQ(server.requestsTo("POST", u"/api/withdraws"_s).size(), 1);
+    EXPECT_EQ(requestsTo(u"/api/login"_s), 0);
+
+    // The next refusal, now as a guest: sent once, and no second sign-out.
+    const int before = requestsTo(u"/api/withdraws"_s);
+    QCoro::waitFor(WithdrawController::instance()->getWithdrawsFromServer());
+    EXPECT_EQ(requestsTo(u"/api/withdraws"_s), before + 1);
+    EXPECT_EQ(endings.size(), 1);
+    EXPECT_EQ(Router::instance()->location(), u"/login"_s);
 }
 
 } // namespace

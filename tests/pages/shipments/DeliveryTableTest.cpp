@@ -137,8 +137,11 @@ TEST_F(DeliveryTableTest, theRowMenuFollowsTheStatusAndTheRights)
     const QList<Case> cases {
         { R"({"id":1,"reference":"D1","status":0,"shop_id":3})", true,
             { u"next"_s, u"view"_s, u"edit"_s, u"print"_s, u"cancel"_s, u"share"_s } },
-        { R"({"id":2,"reference":"D2","status":1,"shop_id":3})", true, { u"next"_s, u"view"_s, u"edit"_s, u"print"_s, u"share"_s } },
-        { R"({"id":3,"reference":"D3","status":2,"shop_id":3})", true, { u"next"_s, u"view"_s, u"print"_s, u"share"_s } },
+        // Until the parcel has arrived, it may be cancelled.
+        { R"({"id":2,"reference":"D2","status":1,"shop_id":3})", true,
+            { u"next"_s, u"view"_s, u"edit"_s, u"print"_s, u"cancel"_s, u"share"_s } },
+        { R"({"id":3,"reference":"D3","status":2,"shop_id":3})", true,
+            { u"next"_s, u"view"_s, u"print"_s, u"cancel"_s, u"share"_s } },
         { R"({"id":4,"reference":"D4","status":3,"shop_id":3})", true, { u"view"_s, u"print"_s, u"share"_s } },
         // Cancelled: no step and no change.
         { R"({"id":5,"reference":"D5","status":-1,"shop_id":3})", true, { u"view"_s, u"print"_s, u"share"_s } },

@@ -1055,6 +1055,137 @@ TEST_F(ShipmentProgramTest, anUnsentDeliveryIsKeptAndCancellingItSendsNothing)
     EXPECT_EQ(deliveries->list().select(3).size(), 0);
 }
 
+// A delivery's lines are the shop's to change until the parcel is shipped:
+// from then on its form shows them, with nothing to add, scan or remove.
+TEST_F(ShipmentProgramTest, aShippedDeliveryShowsItsLinesAndANewOneEditsThem)
+{
+    struct Case
+    {
+        const char *reference;
+        int status;
+        bool editable;
+    };
+    for (const Case &c : { Case { "D3E0", 0, true }, Case { "D3E1", 1, true }, Case { "D3E2", 2, false },
+             Case { "D3E3", 3, false } }) {
+        SCOPED_TRACE(c.reference);
+        const QString reference = QString::fromLatin1(c.reference);
+        server.on("GET", u"/api/deliveries/"_s + reference,
+            FakeReply::json(
+                u"{\"id\":60,\"reference\":\"%1\",\"status\":%2,\"shop_id\":3,"
+                "\"products\":[{\"id\":5,\"quantity\":2,\"product_name\":\"Box\",\"type_id\":0,\"total_amount\":500}]}"_s
+                    .arg(reference)
+                    .arg(c.status)
+                    .toUtf8()));
+        startUp->router()->offAll(u"/businesses/3/edit_delivery/"_s + reference + u"?refresh=1"_s);
+        WAIT_FOR(find(u"deliveryLine_0"_s));
+        WAIT_EQ(DeliveryController::instance()->delivery().status, c.status);
+        ASSERT_TRUE(nextFrame(window));
+        for (const char *control : { "deliveryLineQuantity_0", "deliveryLineRemove_0", "deliveryFormNewItem",
+                 "deliveryFormFromOrders", "deliveryFormScan" })
+            EXPECT_EQ(find(QString::fromLatin1(control)) != nullptr, c.editable) << control;
+        EXPECT_EQ(find(u"deliveryLineQuantityShown_0"_s) != nullptr, !c.editable);
+        if (!c.editable) {
+            ASSERT_NE(find(u"deliveryLineQuantityShown_0"_s), nullptr);
+            EXPECT_EQ(find(u"deliveryLineQuantityShown_0"_s)->property("text").toString(), u"2"_s);
+        }
+    }
+}
+
+// A validated return shows its order, lines, reason, action and
+// description; none of them can be changed, on the page or by the
+// controller's edits, and nothing changed reaches a save.
+TEST_F(ShipmentProgramTest, aValidatedReturnShowsWhatItHoldsAndTakesNoEdit)
+{
+    Return validated;
+    validated.id = 51;
+    validated.status = ReturnStatus::Validated;
+    validated.shopId = 3;
+    validated.reasonId = 2;
+    validated.actionId = 1;
+    validated.description = u"Torn"_s;
+    validated.order = validatedOrder();
+    validated.orderId = 31;
+    ReturnProduct returned;
+    returned.id = 7;
+    returned.orderItemId = 11;
+    returned.quantity = 1;
+    validated.products = QList<ReturnProduct> { returned };
+    DataController::instance()->add(validated);
+    startUp->router()->offAll(u"/businesses/3/edit_return/51"_s);
+    ReturnController *returns = ReturnController::instance();
+    WAIT_EQ(returns->orderReturn().id.value_or(0), 51);
+    WAIT_FOR(find(u"returnLine_0"_s));
+    ASSERT_TRUE(nextFrame(window));
+    for (const char *control : { "returnFormOrder", "returnFormScan", "returnFormAddItem",
+             "returnLineToggle_0", "returnLineQuantity_0", "returnFormReason", "returnFormAction" })
+        EXPECT_EQ(find(QString::fromLatin1(control)), nullptr) << control;
+    for (const char *shown : { "returnLineQuantityShown_0", "returnFormReasonShown", "returnFormOrderShown",
+             "returnFormDescription" })
+        ASSERT_NE(find(QString::fromLatin1(shown)), nullptr) << shown;
+    EXPECT_EQ(find(u"returnLineQuantityShown_0"_s)->property("text").toString(), u"1"_s);
+    EXPECT_EQ(find(u"returnFormReasonShown"_s)->property("text").toString(), u"Broken"_s);
+    EXPECT_EQ(find(u"returnFormOrderShown"_s)->property("text").toString(), u"Ref: #O31"_s);
+    EXPECT_TRUE(find(u"returnFormDescription"_s)->property("readOnly").toBool());
+
+    const Return before = returns->orderReturn();
+    returns->setReason(3);
+    returns->setReturnAction(3);
+    returns->setDescription(u"Changed"_s);
+    returns->toggleLine(0);
+    returns->setLineQuantity(0, 3);
+    EXPECT_EQ(returns->orderReturn(), before);
+}
+
+// Cancel: a card or a table row offers it until the parcel has arrived
+// (and for a delivery the server never got, at any status); the
+// delivery's own page until it is shipped.
+TEST_F(ShipmentProgramTest, cancelIsOfferedByTheStatusOnTheCardTheTableAndThePage)
+{
+    DeliveryController *deliveries = DeliveryController::instance();
+    struct Case
+    {
+        int status;
+        bool sent;
+        bool onCard;
+        bool onPage;
+    };
+    const QList<Case> cases { { -1, true, false, true }, { 0, true, true, true }, { 1, true, true, true },
+        { 2, true, true, false }, { 3, true, false, false }, { 3, false, true, false } };
+    QString failures;
+    for (const Case &c : cases) {
+        Delivery d;
+        if (c.sent)
+            d.id = 60;
+        d.status = c.status;
+        d.shopId = 3;
+        if (deliveries->canCancel(d) != c.onCard || deliveries->canCancel(d, true) != c.onPage)
+            failures += u"status %1 sent %2; "_s.arg(c.status).arg(c.sent);
+    }
+    EXPECT_TRUE(failures.isEmpty()) << failures.toStdString();
+
+    // Through the pages: the processed delivery's page, then a shipped one's
+    // page and its row in the wide table.
+    for (const int status : { 1, 2 }) {
+        const QString reference = u"D3C%1"_s.arg(status);
+        server.on("GET", u"/api/deliveries/"_s + reference, FakeReply::json(deliveryJson(reference, status)));
+        startUp->router()->offAll(u"/businesses/3/deliveries/"_s + reference + u"?refresh=1"_s);
+        WAIT_EQ(deliveries->delivery().status, status);
+        WAIT_FOR(find(u"deliveryPageCard"_s));
+        ASSERT_TRUE(nextFrame(window));
+        EXPECT_EQ(shownItemUnder(find(u"deliveryPageCard"_s), u"deliveryCancel"_s) != nullptr, status < 2)
+            << status;
+    }
+    window->resize(1440, 900);
+    server.on("GET", u"/api/deliveries"_s,
+        FakeReply::json("{\"data\":[" + deliveryJson(u"D3C2"_s, 2)
+            + "],\"meta\":{\"to\":0,\"page\":1,\"per_page\":20,\"current_page\":1,\"total\":1}}"));
+    startUp->router()->offAll(u"/businesses/3/deliveries?&shop_id=3"_s);
+    WAIT_FOR(find(u"rowMenuButton_0"_s));
+    WAIT_FOR(click(u"rowMenuButton_0"_s)
+        && QTest::qWaitFor([this] { return find(u"rowAction_share"_s) != nullptr; }, 1000));
+    EXPECT_NE(find(u"rowAction_cancel"_s), nullptr);
+}
+
 TEST_F(ShipmentProgramTest, theShipmentTablesFollowTheLanguage)
 {
     SettingController *settings = SettingController::instance();

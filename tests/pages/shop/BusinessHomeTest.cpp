@@ -8,11 +8,13 @@
 #include "controllers/ExpenseController.h"
 #include "controllers/OrderController.h"
 #include "controllers/ProductController.h"
+#include "controllers/PromotionController.h"
 #include "controllers/SettingController.h"
+#include "models/Promotion.h"
 #include "pages/shop/ShopBoard.h"
-#include "support/RowFields.h"
 #include "services/BaseService.h"
 #include "support/InFlight.h"
+#include "support/RowFields.h"
 #include "support/SlowLanguagePost.h"
 
 #include <QQmlAbstractUrlInterceptor>
@@ -751,6 +753,65 @@ TEST_F(BusinessHomeTest, ThePromotionsTabShowsAStripOfOffersPerPromotion)
     EXPECT_EQ(offers.queryValue(u"promotion_id"_s), u"7"_s);
     EXPECT_EQ(offers.queryValue(u"shop_id"_s), u"2"_s);
     EXPECT_EQ(offers.queryValue(u"type"_s), QString());
+}
+
+// The Promotions tab asks for the shop's running promotions that have
+// offers, five a page, and shares nothing with the owner's list: the
+// owner's search and the owner's draft stay out of its request and its strips.
+TEST_F(BusinessHomeTest, ThePromotionsTabAsksForTheRunningOnesWithNoneOfTheOwnersList)
+{
+    server->on("GET", u"/api/v1/shops/2"_s,
+        FakeReply::json(R"({"id":2,"title":"Boutique","currency_code":"XAF","user_id":5,"status":1})"));
+    server->handle("GET", u"/api/promotions"_s, [](const FakeRequest &r) {
+        if (r.query.hasQueryItem(u"flash"_s))
+            return FakeReply::json(R"({"data":[]})");
+        if (r.queryValue(u"active"_s) == u"1")
+            return FakeReply::json(
+                R"({"data":[{"id":7,"name":"Summer","shop_id":2,"status":1}],"meta":{"current_page":1,"to":0,"total":1,"per_page":5}})");
+        return FakeReply::json(
+            R"({"data":[{"id":9,"name":"Draft sale","shop_id":2,"status":0}],"meta":{"current_page":1,"to":0,"total":1,"per_page":20}})");
+    });
+    server->on("GET", u"/api/v1/sells"_s,
+        FakeReply::json(R"({"data":[{"id":8,"type":"product","type_id":8,"shop_id":2,"price":1200,
+        "sellable":{"id":8,"title":"Tart","price":1200,"shop_id":2}}],"meta":{"current_page":1,"to":0,"total":1,"per_page":10}})"));
+    ASSERT_NO_FATAL_FAILURE(start(1440));
+    ASSERT_NO_FATAL_FAILURE(signInLocally({ u"shop_admin"_s }, {}));
+    // The owner's list as the owner left it: a search, and a draft held.
+    PromotionController *owners = PromotionController::instance();
+    owners->setSearchTerm(u"Draft"_s);
+    Promotion draft;
+    draft.id = 9;
+    draft.name = u"Draft sale"_s;
+    draft.shopId = 2;
+    DataController::instance()->add(draft);
+
+    router()->offAll(u"/shops/2"_s);
+    WAIT_FOR(shown(u"businessDashboardTab"_s));
+    const QStringList tabs = textsOf(u"businessTabs"_s, "tabs");
+    ASSERT_TRUE(tabs.contains(u"Promotions"_s)) << tabs.join(u", "_s).toStdString();
+    find(u"tabBar"_s)->setProperty("currentIndex", tabs.indexOf(u"Promotions"_s));
+    WAIT_FOR(shown(u"promotionsPublic"_s));
+    WAIT_FOR(shown(u"promotionSellsStrip"_s));
+    ASSERT_TRUE(nextFrame(window));
+    QStringList strips;
+    for (QQuickItem *strip : shownItemsUnder(window->contentItem(), u"promotionSellsStrip"_s))
+        strips.append(strip->property("title").toString());
+    EXPECT_EQ(strips, QStringList { u"Summer"_s });
+
+    QList<FakeRequest> asked;
+    for (const FakeRequest &r : server->requests())
+        if (r.path == u"/api/promotions"_s && !r.query.hasQueryItem(u"flash"_s))
+            asked.append(r);
+    ASSERT_FALSE(asked.isEmpty());
+    for (const FakeRequest &r : asked) {
+        EXPECT_EQ(r.queryValue(u"active"_s), u"1"_s);
+        EXPECT_EQ(r.queryValue(u"has_children"_s), u"1"_s);
+        EXPECT_EQ(r.queryValue(u"per_page"_s), u"5"_s);
+        EXPECT_EQ(r.queryValue(u"shop"_s), u"2"_s);
+        EXPECT_TRUE(r.queryValue(u"term"_s).isEmpty()) << r.queryValue(u"term"_s).toStdString();
+        EXPECT_FALSE(r.query.hasQueryItem(u"statuses"_s));
+    }
+    EXPECT_EQ(owners->search(), u"Draft"_s);
 }
 
 // A shop's details page shows the shop as it stands and, to its staff, the

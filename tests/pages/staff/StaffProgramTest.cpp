@@ -5,9 +5,11 @@
 #include "app/StartUp.h"
 #include "controllers/AdministratorController.h"
 #include "controllers/DataController.h"
+#include "controllers/ShopController.h"
 #include "controllers/WarehouseController.h"
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonIn.h"
+#include "core/messages/MessageService.h"
 #include "database/objectbox/Administrator.h"
 #include "database/objectbox/ObjectBox.h"
 #include "database/objectbox/StaffStore.h"
@@ -319,9 +321,12 @@ TEST_F(StaffProgramTest, AMemberIsSavedWithItsRolesAsTextsAndOnceRemovedCannotSi
 TEST_F(StaffProgramTest, WithoutTheRightsTheStaffAndBranchFormsOfferNoSaveAndSendNothing)
 {
     startAs(false);
-    startUp->router()->offAll(u"/businesses/7/administrators/0"_s);
-    WAIT_FOR(find(u"administratorForm"_s));
-    EXPECT_FALSE(find(u"administratorSaveBar"_s));
+    // The staff page is refused by the route itself.
+    startUp->router()->offAll(u"/businesses/7/administrators"_s);
+    WAIT_FOR(find(u"administratorsPage"_s));
+    startUp->router()->to(u"/businesses/7/administrators/0"_s);
+    EXPECT_EQ(lastMessage(), u"You are not allowed to do this."_s);
+    EXPECT_EQ(startUp->router()->location(), u"/businesses/7/administrators"_s);
     AdministratorController *staff = AdministratorController::instance();
     User user;
     user.id = 5;
@@ -337,6 +342,74 @@ TEST_F(StaffProgramTest, WithoutTheRightsTheStaffAndBranchFormsOfferNoSaveAndSen
     EXPECT_EQ(lastMessage(), u"You are not allowed to do this."_s);
     EXPECT_TRUE(server.requestsTo("POST", u"/api/administrators"_s).isEmpty());
     EXPECT_TRUE(server.requestsTo("POST", u"/api/warehouses"_s).isEmpty());
+}
+
+// Each staff control and operation checks the right it is for: adding
+// staff ("New Admin", a new member's page and its Save) the shop's right to
+// add staff, and a known member's page, its Save and Delete the right to
+// edit staff. A route typed past a missing button is refused the same way.
+TEST_F(StaffProgramTest, AddingAndEditingStaffEachNeedTheirOwnRight)
+{
+    server.on("GET", u"/api/administrators"_s,
+        FakeReply::json("{\"data\":[" + memberJson(64) + "],\"meta\":{\"current_page\":1,\"per_page\":20}}"));
+    server.on("GET", u"/api/administrators/7/64"_s, FakeReply::json(memberJson(64)));
+    startAs(false);
+    struct Case
+    {
+        const char *permission;
+        bool adds;
+        bool edits;
+    };
+    for (const Case &c :
+        { Case { "edit-Administrator", false, true }, Case { "add_admin-Shop", true, false } }) {
+        SCOPED_TRACE(c.permission);
+        Administrator me;
+        me.id = 12;
+        me.shopId = 7;
+        me.userId = 77;
+        me.permissions = { QString::fromLatin1(c.permission) };
+        DataController::instance()->addAdministrator(me);
+        ShopController::instance()->setCurrentAdministrator(me);
+        MessageService::instance()->clear();
+
+        startUp->router()->offAll(u"/businesses/7/administrators"_s);
+        WAIT_FOR(find(u"administratorRow_0"_s));
+        EXPECT_EQ(find(u"administratorsAdd"_s) != nullptr, c.adds);
+        EXPECT_EQ(find(u"administratorEdit"_s) != nullptr, c.edits);
+
+        // A new member's page.
+        startUp->router()->to(u"/businesses/7/administrators/0"_s);
+        if (c.adds) {
+            WAIT_FOR(find(u"administratorForm"_s));
+            WAIT_FOR(find(u"administratorSave"_s));
+            EXPECT_FALSE(find(u"administratorDelete"_s));
+        } else {
+            EXPECT_EQ(lastMessage(), u"You are not allowed to do this."_s);
+            EXPECT_EQ(startUp->router()->location(), u"/businesses/7/administrators"_s);
+        }
+
+        // A known member's page.
+        MessageService::instance()->clear();
+        startUp->router()->offAll(u"/businesses/7/administrators/64?shopId=7"_s);
+        if (c.edits) {
+            WAIT_FOR(find(u"administratorForm"_s));
+            WAIT_EQ(AdministratorController::instance()->administrator().id, 64);
+            WAIT_FOR(find(u"administratorSave"_s) && find(u"administratorDelete"_s));
+        } else {
+            EXPECT_EQ(lastMessage(), u"You are not allowed to do this."_s);
+            EXPECT_NE(startUp->router()->location(), u"/businesses/7/administrators/64?shopId=7"_s);
+            // Nor does the operation go ahead when asked for directly.
+            AdministratorController *staff = AdministratorController::instance();
+            Administrator known = staff->administrator();
+            known.id = 64;
+            staff->setAdministrator(known);
+            staff->submit();
+            EXPECT_EQ(lastMessage(), u"You are not allowed to do this."_s);
+            staff->deleteCurrent();
+            EXPECT_TRUE(server.requestsTo("DELETE", u"/api/administrators/1064/7"_s).isEmpty());
+        }
+    }
+    EXPECT_TRUE(server.requestsTo("POST", u"/api/administrators"_s).isEmpty());
 }
 
 } // namespace

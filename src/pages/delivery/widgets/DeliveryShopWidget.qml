@@ -23,6 +23,8 @@ ExpandableCard {
 
     required property delivery record
     property bool showLinks: true
+    // Shown on the delivery's own page, whose cancel rule is its own.
+    property bool onItsPage: false
 
     signal cancelAsked(delivery record)
     signal stepAsked(delivery record)
@@ -79,7 +81,7 @@ ExpandableCard {
                 }
                 Button {
                     objectName: "deliveryCancel"
-                    visible: DeliveryController.canCancel(card.record)
+                    visible: DeliveryController.canCancel(card.record, card.onItsPage)
                     text: qsTr("Cancel")
                     Material.foreground: Material.Red
                     onClicked: card.cancelAsked(card.record)
