@@ -136,8 +136,11 @@ objectbox::Batch Batch::toObjectBox(objectstore::Store &store) const
 
     for (const Photo &photo : photos.value_or(QList<Photo>()))
         photo.toObjectBox(store);
-    for (const BatchProduct &line : products.value_or(QList<BatchProduct>()))
-        line.toObjectBox(store, reference);
+    // A supply read without its lines keeps the stored ones; one with its lines keeps exactly them.
+    if (products) {
+        storeLinesExactly<objectbox::BatchProduct>(store, reference, *products,
+            [&](const BatchProduct &line) { return line.toObjectBox(store, reference); });
+    }
     if (supplier)
         supplier->toObjectBox(store);
     for (const Nullable<User> *staff : { &user, &receiver, &creator, &validator, &processor, &shipper })

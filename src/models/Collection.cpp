@@ -1,3 +1,4 @@
+#include "models/Stock.h"
 #include "models/Collection.h"
 
 #include "core/json/JsonIn.h"
@@ -13,6 +14,7 @@
 #include "database/objectbox/Photo.h"
 #include "database/objectbox/Product.h"
 #include "database/objectbox/StaffStore.h"
+#include "models/support/StoredUsers.h"
 #include "models/support/Fields.h"
 #include "models/support/StoreFields.h"
 #include "models/support/StoreKeys.h"
@@ -278,6 +280,7 @@ Collection readStoredCollection(objectstore::Store &store, const objectbox::Coll
     fromStore(e, c, collectionFields);
     c.photos = readEach<Photo>(storedByIds<objectbox::Photo>(store, e.photos), &Photo::fromObjectBox);
     c.categories = readEach<Category>(storedByIds<objectbox::Category>(store, e.categories), &Category::fromObjectBox);
+    c.stocks = Stock::listFromObjectBox(store, e.stocks);
     c.name = langMapFromStore(u"name", e.name, c.title);
     c.info = langMapFromStore(u"info", e.info, c.description);
     return c;
@@ -323,6 +326,7 @@ Collection Collection::fromObjectBox(objectstore::Store &store, const objectbox:
     if (c.photos->isEmpty() && !c.products.isEmpty())
         c.photos->append(photoOfUrl(c.products.first().getPhotoUrl()));
     c.photo = storedPicture(c.photos);
+    c.user = storedUserOf(store, c.userId);
     if (const auto stored = storedById<objectbox::Shop>(store, c.shopId))
         c.shop = Shop::fromObjectBox(store, *stored);
     c.shops = QList<Shop>();

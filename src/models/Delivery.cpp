@@ -25,7 +25,6 @@
 #include "models/support/StoredUsers.h"
 #include "models/support/Translate.h"
 
-#include <QSet>
 
 #include <algorithm>
 #include <chrono>
@@ -198,18 +197,8 @@ objectbox::Delivery Delivery::toObjectBox(objectstore::Store &store) const
         for (const Photo &photo : *photos)
             photo.toObjectBox(store);
     }
-    QSet<std::int64_t> kept;
-    if (products) {
-        for (const DeliveryProduct &line : *products) {
-            const objectbox::DeliveryProduct written = line.toObjectBox(store, e.reference);
-            kept.insert(written.id.value_or(0));
-        }
-    }
-    // Lines taken off the delivery since it was last stored go with it.
-    for (const objectbox::DeliveryProduct &line : objectbox::getDeliveryProducts(store, e.reference)) {
-        if (!kept.contains(line.id.value_or(0)))
-            store.box<objectbox::DeliveryProduct>().remove(line.id.value_or(0));
-    }
+    storeLinesExactly<objectbox::DeliveryProduct>(store, e.reference, products.value_or(QList<DeliveryProduct>()),
+        [&](const DeliveryProduct &line) { return line.toObjectBox(store, e.reference); });
     if (receiver)
         receiver->toObjectBox(store);
     writeStoredHandlers(store, *this);

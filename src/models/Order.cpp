@@ -292,9 +292,10 @@ objectbox::SaleOrder Order::toObjectBox(objectstore::Store &store)
             store.box<objectbox::Discount>().put(entity);
         }
     }
+    // An order read without its lines keeps the stored ones; one with its lines keeps exactly them.
     if (products) {
-        for (const OrderProduct &line : *products)
-            line.toObjectBox(store, reference);
+        storeLinesExactly<objectbox::OrderProduct>(store, reference, *products,
+            [&](const OrderProduct &line) { return line.toObjectBox(store, reference); });
     }
     if (returns) {
         for (const Return &orderReturn : *returns)

@@ -212,8 +212,13 @@ objectbox::OrderProduct OrderProduct::toObjectBox(objectstore::Store &store, con
         part.toObjectBox(store, false);
     for (const Trackable &unit : trackables.value_or(QList<Trackable>()))
         unit.toObjectBox(store);
-    if (stock)
-        stock->toObjectBox(store);
+    // A stock item changed here and not yet accepted by the server is the person's: the line's copy
+    // (the server's, in an order pulled or answered) does not write over it.
+    if (stock) {
+        const auto stored = storedByPositiveId<objectbox::Stock>(store, stock->id);
+        if (stock->unsaved == 1 || !stored || stored->unsaved != 1)
+            stock->toObjectBox(store);
+    }
     if (product)
         product->toObjectBox(store);
     if (collection)

@@ -10,6 +10,10 @@
 #include "models/PromotionProduct.h"
 #include "models/Shop.h"
 #include "models/User.h"
+#include "models/City.h"
+#include "models/Stock.h"
+#include "database/objectbox/City.h"
+#include "models/support/StoredUsers.h"
 #include "models/support/Commission.h"
 #include "models/support/RecordContext.h"
 #include "database/objectbox/Attribute.h"
@@ -421,6 +425,7 @@ Product readStoredProduct(objectstore::Store &store, const objectbox::Product &e
     p.id = idOfOwnKey(e.uid);
     p.uid = e.uid;
     fromStore(e, p, productFields);
+    p.stocks = Stock::listFromObjectBox(store, e.stocks);
     p.photos = readEach<Photo>(storedByIds<objectbox::Photo>(store, e.photos), &Photo::fromObjectBox);
     p.collections = readEach<Collection>(storedByIds<objectbox::Collection>(store, e.collections),
         [&](const objectbox::Collection &c) { return Collection::fromObjectBoxSimple(store, c); });
@@ -461,6 +466,8 @@ Product Product::fromObjectBox(objectstore::Store &store, const objectbox::Produ
     }
     p.documents = readEach<Photo>(storedByIds<objectbox::Photo>(store, e.documents), &Photo::fromObjectBox);
     p.categories = readEach<Category>(storedByIds<objectbox::Category>(store, e.categories), &Category::fromObjectBox);
+    p.cities = readEach<City>(storedByIds<objectbox::City>(store, e.cities),
+        [&](const objectbox::City &c) { return City::fromObjectBox(store, c); });
     if (p.id != 0) {
         p.attributes = readEach<Attribute>(storedByIds<objectbox::Attribute>(store, e.attributes),
             [&](const objectbox::Attribute &a) { return Attribute::fromObjectBox(store, a, p.id); });
@@ -476,6 +483,7 @@ Product Product::fromObjectBox(objectstore::Store &store, const objectbox::Produ
         if (const auto stored = storedById<objectbox::Shop>(store, p.shopId))
             p.shop = Shop::fromObjectBox(store, *stored);
     }
+    p.user = storedUserOf(store, p.userId);
     if (const auto stored = storedById<objectbox::Category>(store, e.categoryId))
         p.category = Category::fromObjectBox(*stored);
     if (collectionId > 0) {

@@ -211,8 +211,11 @@ objectbox::Purchase Purchase::toObjectBox(objectstore::Store &store) const
         photo.toObjectBox(store);
     for (const Batch &supply : batches.value_or(QList<Batch>()))
         supply.toObjectBox(store);
-    for (const PurchaseProduct &line : products.value_or(QList<PurchaseProduct>()))
-        line.toObjectBox(store, reference);
+    // A purchase read without its lines keeps the stored ones; one with its lines keeps exactly them.
+    if (products) {
+        storeLinesExactly<objectbox::PurchaseProduct>(store, reference, *products,
+            [&](const PurchaseProduct &line) { return line.toObjectBox(store, reference); });
+    }
     if (warehouse)
         warehouse->toObjectBox(store);
     if (supplier)

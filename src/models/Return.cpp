@@ -3,6 +3,7 @@
 #include "core/i18n/Translator.h"
 #include "database/objectbox/PlacesStore.h"
 #include "database/objectbox/Return.h"
+#include "database/objectbox/ReturnProduct.h"
 #include "database/objectbox/SaleOrder.h"
 #include "database/objectbox/SalesStore.h"
 #include "models/Collection.h"
@@ -25,6 +26,9 @@
 #include "models/support/SalesStoreHelpers.h"
 #include "models/support/StoreFields.h"
 #include "models/support/StoreKeys.h"
+#include "models/support/StoreLinks.h"
+
+#include <QSet>
 
 #include <stdexcept>
 
@@ -162,9 +166,11 @@ objectbox::Return Return::toObjectBox(objectstore::Store &store) const
     ReturnEntity e;
     toStore(*this, e, returnFields);
     e.uid = id ? QString::number(*id) : storeKeyOf(0);
+    std::optional<ReturnEntity> before;
     if (id) {
-        if (const std::optional<ReturnEntity> stored = objectbox::getReturn(store, e.uid))
-            e.id = stored->id;
+        before = objectbox::getReturn(store, e.uid);
+        if (before)
+            e.id = before->id;
     }
     if (!createdAt.isNone()) {
         const std::optional<MicroDateTime> at = createdAt.parsed();
@@ -178,8 +184,16 @@ objectbox::Return Return::toObjectBox(objectstore::Store &store) const
     store.box<ReturnEntity>().put(e);
     const std::optional<QString> reference = order ? std::optional<QString>(order->reference) : std::nullopt;
     if (products) {
+        QSet<std::int64_t> kept;
         for (const ReturnProduct &line : *products)
-            line.toObjectBox(store, reference);
+            kept.insert(line.toObjectBox(store, reference).id.value_or(0));
+        // The order's reference holds the lines of all its returns: those of this one (by its id,
+        // or as it listed them when last stored) that it no longer holds go.
+        const auto ours = [&](const objectbox::ReturnProduct &line) {
+            const qint64 lineId = idOfStoreKey(line.uid);
+            return (id && line.returnId.value_or(0) == *id) || (before && lineId != 0 && before->products.contains(lineId));
+        };
+        removeLinesNotKept<objectbox::ReturnProduct>(store, reference.value_or(QString()), kept, ours);
     }
     if (warehouse)
         putWarehouse(store, *warehouse);

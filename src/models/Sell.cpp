@@ -18,6 +18,7 @@
 #include "models/support/StoreFields.h"
 #include "models/support/StoreKeys.h"
 #include "models/support/StoreLinks.h"
+#include "models/support/StoredUsers.h"
 #include "models/support/Reduction.h"
 
 using namespace Qt::StringLiterals;
@@ -222,6 +223,8 @@ objectbox::Sell Sell::toObjectBox(objectstore::Store &store) const
         variant->toObjectBox(store);
     if (collection)
         collection->toObjectBox(store);
+    if (user)
+        user->toObjectBox(store);
     return e;
 }
 
@@ -234,6 +237,7 @@ Sell Sell::fromObjectBox(objectstore::Store &store, const objectbox::Sell &e)
     fromStore(e, s, tailFields);
     if (const auto stored = storedById<objectbox::Shop>(store, s.shopId))
         s.shop = Shop::fromObjectBox(store, *stored);
+    s.user = storedUserOf(store, s.userId);
     const QString offered = s.typeId >= 1 ? QString::number(s.typeId) : e.uid;
     if (s.type == u"variant") {
         if (const auto stored = storedByKey<objectbox::Variant>(store, offered))

@@ -227,6 +227,16 @@ Stock Stock::fromObjectBoxSimple(objectstore::Store &store, const objectbox::Sto
     return stockFromStore(store, entity, StockDepth::Simple);
 }
 
+QList<Stock> Stock::listFromObjectBox(objectstore::Store &store, const QList<qint64> &ids)
+{
+    QList<Stock> stocks;
+    for (const qint64 id : ids) {
+        if (const auto found = storedByKey<StockEntity>(store, QString::number(id)))
+            stocks.append(fromObjectBoxSimple(store, *found));
+    }
+    return stocks;
+}
+
 QString Stock::levelStateOf(qint64 level, qint64 alertLevel)
 {
     if (level <= 0)

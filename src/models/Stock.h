@@ -114,6 +114,10 @@ public:
     static Stock fromObjectBoxForTrackables(objectstore::Store &store, const objectbox::Stock &entity);
     // With its shop and branch only: the stocks inside a stocked item.
     static Stock fromObjectBoxSimple(objectstore::Store &store, const objectbox::Stock &entity);
+    // The stock items a product, collection or variant lists by id, in that order and each by the
+    // simple reader (which does not read the item back, so that reading ends); ids not stored are
+    // skipped.
+    static QList<Stock> listFromObjectBox(objectstore::Store &store, const QList<qint64> &ids);
 
     // "OUT" at 0 or less, else "LOW" below the alert level, else "IN".
     Q_INVOKABLE QString levelState() const;

@@ -105,8 +105,6 @@ objectbox::Supplier Supplier::toObjectBox(objectstore::Store &store) const
     e.addresses = party::addressIds(*this);
     store.box<objectbox::Supplier>().put(e);
     party::writeRelated(store, *this);
-    if (photo)
-        photo->toObjectBox(store);
     return e;
 }
 
@@ -118,8 +116,6 @@ Supplier Supplier::fromObjectBox(objectstore::Store &store, const objectbox::Sup
     s.createdAt = heldTimeOf(entity.createdAt);
     s.updatedAt = heldTimeOf(entity.updatedAt);
     party::readRelated(store, s, entity.addresses, entity.countryId.value_or(0));
-    if (const std::optional<objectbox::Photo> p = storedByKey<objectbox::Photo>(store, QString::number(s.photoId)))
-        s.photo = Photo::fromObjectBox(*p);
     return s;
 }
 

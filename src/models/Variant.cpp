@@ -1,3 +1,4 @@
+#include "models/Stock.h"
 #include "models/Variant.h"
 
 #include "models/Attribute.h"
@@ -161,6 +162,7 @@ Variant readStoredVariant(objectstore::Store &store, const objectbox::Variant &e
         [&](const objectbox::Attribute &a) { return Attribute::fromObjectBox(store, a); });
     v.features = readEach<Feature>(storedByIds<objectbox::Feature>(store, e.features),
         [&](const objectbox::Feature &f) { return Feature::fromObjectBox(store, f); });
+    v.stocks = Stock::listFromObjectBox(store, e.stocks);
     v.label = langMapFromStore(u"label", e.label, v.name);
     v.info = langMapFromStore(u"info", e.info, v.description);
     v.originalPrice = 0;

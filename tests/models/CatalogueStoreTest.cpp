@@ -27,6 +27,12 @@
 #include "models/Photo.h"
 #include "models/Product.h"
 #include "models/Variant.h"
+#include "SameRecord.h"
+#include "database/objectbox/City.h"
+#include "database/objectbox/Stock.h"
+#include "database/objectbox/User.h"
+#include "models/City.h"
+#include "models/Stock.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -564,4 +570,70 @@ TEST_F(CatalogueStore, DamagedStoredMapsFailNamingTheProperty)
         category.info = text;
         EXPECT_EQ(keyOfFailure([&] { Category::fromObjectBox(category); }), u"info") << text.toStdString();
     }
+}
+
+// A catalogue item lists its stock items, a product its cities and publisher, by id only: they
+// come back when the store holds them (the stock list and the data import store them), each as
+// its own store form gives it.
+TEST_F(CatalogueStore, ItemsFindTheirStocksAndAProductItsCitiesAndUser)
+{
+    Product p = fixtureProduct();
+    ASSERT_TRUE(p.user && p.cities.size() == 2 && p.stocks.size() == 1);
+    for (const City &city : p.cities)
+        city.toObjectBox(*store);
+    p.user->toObjectBox(*store);
+    Stock kept = p.stocks.first();
+    kept.stockableType = u"product"_s;
+    kept.stockableId = p.id;
+    kept.createdAt = Json(u"2024-05-01T10:00:00.000000Z"_s);
+    kept.toObjectBox(*store);
+    Stock gone; // listed, never stored: left out
+    gone.id = 1299;
+    p.stocks.append(gone);
+    p.toObjectBox(*store);
+
+    int n = 0;
+    const auto own = [&](const auto &record, auto read) {
+        return throughItsOwnStore(filePath(u"own-"_s + QString::number(++n)), record, read);
+    };
+    const QList<Stock> stocks { own(kept, [](objectstore::Store &s, const objectbox::Stock &e) {
+        return Stock::fromObjectBoxSimple(s, e);
+    }) };
+    QList<City> cities;
+    for (const City &city : p.cities)
+        cities.append(own(city, [](objectstore::Store &s, const objectbox::City &e) { return City::fromObjectBox(s, e); }));
+    const User user = own(*p.user, [](objectstore::Store &s, const objectbox::User &e) { return User::fromObjectBox(s, e); });
+
+    const Product full = Product::fromObjectBox(*store, only<objectbox::Product>());
+    ASSERT_EQ(full.stocks.size(), 1);
+    expectSameRecord(stocks.first(), full.stocks.first());
+    ASSERT_EQ(full.cities.size(), 2);
+    expectSameRecord(cities.first(), full.cities.first());
+    expectSameRecord(cities.last(), full.cities.last());
+    ASSERT_TRUE(full.user);
+    expectSameRecord(user, *full.user);
+    // The simple reader takes the stocks too, but not the cities nor the user.
+    const Product simple = Product::fromObjectBoxSimple(*store, only<objectbox::Product>());
+    EXPECT_EQ(simple.stocks, stocks);
+    EXPECT_TRUE(simple.cities.isEmpty());
+    EXPECT_FALSE(simple.user);
+
+    // A variant's and a collection's stock lists, through both their readers.
+    Variant variant = variantOf(77, p.id);
+    variant.stocks = QList<Stock> { kept, gone };
+    variant.toObjectBox(*store);
+    const objectbox::Variant storedVariant
+        = *store->box<objectbox::Variant>().query(objectbox::Variant_::uid.equals(u"77"_s)).findFirst();
+    EXPECT_EQ(Variant::fromObjectBox(*store, storedVariant).stocks, stocks);
+    EXPECT_EQ(Variant::fromObjectBoxSimple(*store, storedVariant).stocks, stocks);
+    Collection collection = fixtureCollection();
+    collection.stocks = QList<Stock> { gone, kept };
+    collection.user = p.user;
+    collection.userId = p.user->id;
+    const objectbox::Collection storedCollection = collection.toObjectBox(*store);
+    EXPECT_EQ(Collection::fromObjectBox(*store, storedCollection).stocks, stocks);
+    EXPECT_EQ(Collection::fromObjectBoxSimple(*store, storedCollection).stocks, stocks);
+    const Nullable<User> owner = Collection::fromObjectBox(*store, storedCollection).user;
+    ASSERT_TRUE(owner);
+    expectSameRecord(user, *owner);
 }

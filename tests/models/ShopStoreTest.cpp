@@ -30,6 +30,18 @@
 #include "database/objectbox/Address.h"
 #include "database/objectbox/City.h"
 #include "database/objectbox/Country.h"
+#include "models/Customer.h"
+#include "models/Receiver.h"
+#include "models/Supplier.h"
+#include "models/Medium.h"
+#include "models/Source.h"
+#include "models/Campaign.h"
+#include "database/objectbox/Customer.h"
+#include "database/objectbox/Receiver.h"
+#include "database/objectbox/Supplier.h"
+#include "database/objectbox/Source.h"
+#include "models/User.h"
+#include "database/objectbox/User.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -406,4 +418,46 @@ TEST_F(ShopStore, PromotionsNotYetSentKeepTheirOwnItemsUnderTheirOwnKeys)
     const Promotion legacy = Promotion::fromObjectBox(*store, store->box<objectbox::Promotion>().getAll().front());
     ASSERT_EQ(legacy.items.size(), 1);
     EXPECT_EQ(legacy.items.first().typeId, 4);
+}
+
+// Customers, receivers, suppliers, campaigns, networks and sources name their picture by id and
+// carry it: each stores it with itself and finds it again.
+template<class T> void expectPictureComesBack(const QString &folder, const QString &ownFolder, const char *json)
+{
+    const std::shared_ptr<objectstore::Store> store = openStaffTestStore(folder);
+    const T record = readText<T>(json);
+    ASSERT_TRUE(record.photo);
+    const T back = T::fromObjectBox(*store, record.toObjectBox(*store));
+    ASSERT_TRUE(back.photo) << typeid(T).name();
+    expectSameRecord(throughItsOwnStore(ownFolder, *record.photo,
+                         [](objectstore::Store &, const objectbox::Photo &e) { return Photo::fromObjectBox(e); }),
+        *back.photo);
+}
+
+TEST_F(ShopStore, PartiesAndChannelsComeBackWithTheirPictures)
+{
+    const char *customer = R"({"id": 31, "name": "Amina", "photo_id": 17, "created_at": "2024-04-01T09:00:00.000000Z",
+        "photo": {"id": 17, "url": "https://cdn.example/c/17.jpg"}})";
+    const char *channel = R"({"id": 8, "name": "WhatsApp", "title": "Soldes", "file_id": 17,
+        "photo": {"id": 17, "url": "https://cdn.example/c/17.jpg"}})";
+    int n = 0;
+    const auto folder = [&] { return filePath(u"kind-"_s + QString::number(++n)); };
+    expectPictureComesBack<Customer>(folder(), folder(), customer);
+    expectPictureComesBack<Receiver>(folder(), folder(), customer);
+    expectPictureComesBack<Supplier>(folder(), folder(), customer);
+    expectPictureComesBack<Campaign>(folder(), folder(), channel);
+    expectPictureComesBack<Medium>(folder(), folder(), channel);
+    expectPictureComesBack<Source>(folder(), folder(), channel);
+}
+
+TEST_F(ShopStore, ListingComesBackWithItsPublisher)
+{
+    const Sell listing = readText<Sell>(R"({"id": 66, "type": "product", "type_id": 0, "price": 1500, "user_id": 88,
+        "user": {"id": 88, "name": "Ngono Marie"}})");
+    ASSERT_TRUE(listing.user);
+    const Sell back = Sell::fromObjectBox(*store, listing.toObjectBox(*store));
+    ASSERT_TRUE(back.user);
+    expectSameRecord(throughItsOwnStore(filePath(u"own"_s), *listing.user,
+                         [](objectstore::Store &s, const objectbox::User &e) { return User::fromObjectBox(s, e); }),
+        *back.user);
 }

@@ -6,8 +6,11 @@
 // fields id, <title>, description, shopId, fileId, shop, photo, label and info. For source files,
 // where Shop and Photo are complete.
 
+#include "database/objectbox/Photo.h"
 #include "database/objectbox/StaffStore.h"
+#include "models/Photo.h"
 #include "models/Shop.h"
+#include "models/support/StoreLinks.h"
 #include "models/support/Fields.h"
 #include "models/support/StoreFields.h"
 #include "models/support/StoreKeys.h"
@@ -30,7 +33,7 @@ template<class T, auto TitleMember, auto StoreTitle, class E> constexpr auto cha
     };
 }
 
-// Puts the record under its server id, replacing the entity stored before for it.
+// Puts the record under its server id, replacing the entity stored before for it, then its picture.
 template<class E, class T, class Fields>
 E putChannel(objectstore::Store &store, const T &record, const Fields &fields, const QString &title)
 {
@@ -45,10 +48,12 @@ E putChannel(objectstore::Store &store, const T &record, const Fields &fields, c
     e.label = langMapOr(record.label, Json(title)).dumpText();
     e.info = langMapOr(record.info, Json(record.description)).dumpText();
     store.box<E>().put(e);
+    if (record.photo)
+        record.photo->toObjectBox(store);
     return e;
 }
 
-// The record of a stored entity, with its shop read back from the store.
+// The record of a stored entity, with its shop and picture read back from the store.
 template<class T, class E, class Fields>
 T readChannel(objectstore::Store &store, const E &e, const Fields &fields, QString T::*title)
 {
@@ -61,6 +66,8 @@ T readChannel(objectstore::Store &store, const E &e, const Fields &fields, QStri
         if (const std::optional<objectbox::Shop> shop = objectbox::getShop(store, QString::number(*e.shopId)))
             record.shop = Shop::fromObjectBoxSimple(store, *shop);
     }
+    if (const auto photo = storedByPositiveId<objectbox::Photo>(store, record.fileId))
+        record.photo = Photo::fromObjectBox(*photo);
     return record;
 }
 

@@ -2,9 +2,10 @@
 
 // The store conversions that customers, receivers and suppliers share: the records they carry are
 // written after them and found again by their ids. Only for source files: T's nested records must
-// be complete (Address, City, Quarter, Country, User, Guest, Shop, Warehouse).
+// be complete (Address, City, Quarter, Country, User, Guest, Shop, Warehouse, Photo).
 
 #include "database/objectbox/Guest.h"
+#include "database/objectbox/Photo.h"
 #include "database/objectbox/PlacesStore.h"
 #include "models/support/SalesStoreHelpers.h"
 #include "models/support/StoreLinks.h"
@@ -26,9 +27,8 @@ template<class T> QList<qint64> addressIds(const T &record)
     return ids;
 }
 
-// Writes the addresses, the city, the quarter, the country, the user or guest behind the record,
-// its own shop and its branch that it holds. The photo and the owning shop are the caller's to
-// store.
+// Writes the addresses, the city, the quarter, the country, the picture, the user or guest behind
+// the record, its own shop and its branch that it holds. The owning shop is the caller's to store.
 template<class T> void writeRelated(objectstore::Store &store, const T &record)
 {
     for (const auto &a : record.addresses)
@@ -39,6 +39,8 @@ template<class T> void writeRelated(objectstore::Store &store, const T &record)
         record.quarter->toObjectBox(store);
     if (record.country)
         record.country->toObjectBox(store);
+    if (record.photo)
+        record.photo->toObjectBox(store);
     if (record.user)
         record.user->toObjectBox(store);
     if (record.guest)
@@ -59,6 +61,7 @@ template<class T> void readRelated(objectstore::Store &store, T &record, const Q
     using QuarterT = std::decay_t<decltype(*record.quarter)>;
     using CountryT = std::decay_t<decltype(*record.country)>;
     using GuestT = std::decay_t<decltype(*record.guest)>;
+    using PhotoT = std::decay_t<decltype(*record.photo)>;
     record.addresses = rebuiltFrom<AddressT>(objectbox::getAddresses(store, storeKeysOf(addressIds)));
     // The account behind the record, by its type.
     if (record.type == u"shop")
@@ -76,6 +79,8 @@ template<class T> void readRelated(objectstore::Store &store, T &record, const Q
         record.quarter = QuarterT::fromObjectBox(*e);
     if (const std::optional<objectbox::Country> e = objectbox::getCountry(store, countryId))
         record.country = CountryT::fromObjectBox(store, *e);
+    if (const auto e = record::storedByPositiveId<objectbox::Photo>(store, record.photoId))
+        record.photo = PhotoT::fromObjectBox(*e);
 }
 
 } // namespace party

@@ -8,6 +8,7 @@
 #include "platform/objectstore/Store.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -49,6 +50,34 @@ std::optional<E> storedLineOfItem(objectstore::Store &store, const QString &refe
     constexpr auto kind = objectstore::queryProperty<&E::type>();
     constexpr auto item = objectstore::queryProperty<&E::typeId>();
     return store.box<E>().query(ref.equals(reference) && kind.equals(type) && item.equals(typeId)).findFirst();
+}
+
+// Takes out of the store the lines kept under `reference` that `ours` claims and that are not
+// among `kept`, the store ids of the lines just written: a line taken off a record since it was
+// last stored goes with it, so that it is neither read back nor sent again.
+template<class E, class Ours>
+void removeLinesNotKept(objectstore::Store &store, const QString &reference, const QSet<std::int64_t> &kept, Ours ours)
+{
+    constexpr auto ref = objectstore::queryProperty<&E::reference>();
+    for (const E &line : store.box<E>().query(ref.equals(reference)).find()) {
+        if (!kept.contains(line.id.value_or(0)) && ours(line))
+            store.box<E>().remove(line.id.value_or(0));
+    }
+}
+template<class E> void removeLinesNotKept(objectstore::Store &store, const QString &reference, const QSet<std::int64_t> &kept)
+{
+    removeLinesNotKept<E>(store, reference, kept, [](const E &) { return true; });
+}
+
+// Writes each line under `reference` (write(line) answers the entity put) and takes out of the
+// store the lines of that reference that are no longer among them.
+template<class E, class Line, class Write>
+void storeLinesExactly(objectstore::Store &store, const QString &reference, const QList<Line> &lines, Write write)
+{
+    QSet<std::int64_t> kept;
+    for (const Line &line : lines)
+        kept.insert(write(line).id.value_or(0));
+    removeLinesNotKept<E>(store, reference, kept);
 }
 
 // Gives `entity` the store id of the entity stored under its uid, so that the put replaces it.

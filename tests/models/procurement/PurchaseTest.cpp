@@ -266,3 +266,37 @@ TEST_F(PurchaseStore, StoredUnderItsReferenceWithItsLinesAndReadBack)
     EXPECT_THROW(bad.toObjectBox(*store), JsonFormatError);
     EXPECT_EQ(all<objectbox::Purchase>().size(), 2u);
 }
+
+// A line taken off a stored purchase or supply (offline, before the import sends it) is no longer
+// stored: neither read back nor sent again.
+TEST_F(PurchaseStore, LinesTakenOffStayOff)
+{
+    Purchase p = fixturePurchase();
+    ASSERT_EQ(p.products->size(), 2);
+    p.toObjectBox(*store);
+    const PurchaseProduct left = p.products->at(1);
+    p.products->removeFirst();
+    const objectbox::Purchase e = p.toObjectBox(*store);
+    const Purchase back = Purchase::fromObjectBox(*store, e);
+    ASSERT_EQ(back.products->size(), 1);
+    EXPECT_EQ(back.products->first().getTitle(), left.getTitle());
+    EXPECT_EQ(all<objectbox::PurchaseProduct>().size(), 1u);
+    // Read without its lines, a purchase keeps those stored.
+    Purchase bare = back;
+    bare.products.reset();
+    bare.toObjectBox(*store);
+    EXPECT_EQ(all<objectbox::PurchaseProduct>().size(), 1u);
+
+    Batch supply = readJson<Batch>(procurementFixture(u"supply.json"_s));
+    BatchProduct second = supply.products->first();
+    second.id = 702;
+    second.typeId = 9;
+    supply.products->append(second);
+    supply.toObjectBox(*store);
+    ASSERT_EQ(all<objectbox::BatchProduct>().size(), 2u);
+    supply.products->removeFirst();
+    const Batch supplyBack = Batch::fromObjectBox(*store, supply.toObjectBox(*store));
+    ASSERT_EQ(supplyBack.products->size(), 1);
+    EXPECT_EQ(supplyBack.products->first().id, 702);
+    EXPECT_EQ(all<objectbox::BatchProduct>().size(), 1u);
+}

@@ -309,3 +309,27 @@ TEST_F(OrderLineStore, ComesBackWholeWithItsRelatedRecords)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(OrderLineStore, AStockChangedHereIsNotWrittenOverByALinesCopy)
+{
+    OrderProduct line = fixtureLine();
+    Stock changedHere = *line.stock;
+    changedHere.level = 9;
+    changedHere.unsaved = 1;
+    changedHere.toObjectBox(*store);
+    line.toObjectBox(*store, u"R42"_s); // the server's copy, level 14
+    const auto kept = [&] { return store->box<objectbox::Stock>().query(objectbox::Stock_::uid.equals(u"1201"_s)).findFirst(); };
+    ASSERT_TRUE(kept());
+    EXPECT_EQ(kept()->level, 9);
+    EXPECT_EQ(kept()->unsaved, 1);
+
+    // Once the server has it, the line's copy is the newer one.
+    changedHere.unsaved = 0;
+    changedHere.toObjectBox(*store);
+    line.toObjectBox(*store, u"R42"_s);
+    EXPECT_EQ(kept()->level, 14);
+}
+
+} // namespace

@@ -175,3 +175,49 @@ TEST_F(ReturnStore, StoredTwiceIsOneEntityRebuiltWithItsLinesAndOrder)
 }
 
 } // namespace
+
+namespace {
+
+// A line taken off a stored order or return (offline, before the import sends it) is no longer
+// stored: neither read back nor sent again. Another return of the same order keeps its lines.
+TEST_F(ReturnStore, LinesTakenOffStayOff)
+{
+    Order order = readJson<Order>(salesFixture(u"order.json"_s));
+    ASSERT_EQ(order.products->size(), 3);
+    order.toObjectBox(*store);
+    const QString cardUid = order.products->at(2).uid;
+    order.products->removeAt(1);
+    Order orderBack = Order::fromObjectBox(*store, *objectbox::getOrder(*store, u"R42"_s));
+    EXPECT_EQ(orderBack.products->size(), 3); // not stored again yet
+    order.toObjectBox(*store);
+    orderBack = Order::fromObjectBox(*store, *objectbox::getOrder(*store, u"R42"_s));
+    ASSERT_EQ(orderBack.products->size(), 2);
+    EXPECT_EQ(orderBack.products->at(1).uid, cardUid);
+    EXPECT_EQ(objectbox::getOrderProducts(*store, u"R42"_s).size(), 2u);
+
+    Return r = fixtureReturn();
+    ReturnProduct second = r.products->first();
+    second.id = 8102;
+    second.type = u"collection"_s;
+    second.typeId = 901;
+    r.products->append(second);
+    r.toObjectBox(*store);
+    Return other = fixtureReturn(); // another return of the same order
+    other.id = 8200;
+    (*other.products)[0].id = 8201;
+    (*other.products)[0].returnId = 8200;
+    (*other.products)[0].typeId = 777;
+    other.toObjectBox(*store);
+    ASSERT_EQ(objectbox::getReturnProducts(*store, u"R42"_s).size(), 3u);
+
+    r.products->removeFirst();
+    r.toObjectBox(*store);
+    const Return back = Return::fromObjectBox(*store, *objectbox::getReturn(*store, u"8100"_s));
+    ASSERT_EQ(back.products->size(), 1);
+    EXPECT_EQ(back.products->first().id, 8102);
+    const Return otherBack = Return::fromObjectBox(*store, *objectbox::getReturn(*store, u"8200"_s));
+    ASSERT_EQ(otherBack.products->size(), 1);
+    EXPECT_EQ(otherBack.products->first().id, 8201);
+}
+
+} // namespace

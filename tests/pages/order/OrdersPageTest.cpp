@@ -20,6 +20,9 @@
 #include "pages/order/widgets/OrderCardModel.h"
 #include "pages/order/OrderListModel.h"
 #include "pages/order/OrderTableModel.h"
+#include "services/printing/OrderReceipt.h"
+#include "services/printing/PrintJobs.h"
+#include "models/Order.h"
 #include "services/ApiTestSupport.h"
 #include "support/QmlHarness.h"
 #include "support/Waits.h"
@@ -167,6 +170,25 @@ protected:
         return i && i->isVisible();
     }
     QString text(const QString &name) const { return harness->item(name)->property("text").toString(); }
+    // Taps the first card of the phone list, brought to the top of the list.
+    void tapFirstCard() const
+    {
+        QQuickItem *list = harness->item(u"ordersList"_s);
+        ASSERT_NE(list, nullptr);
+        const auto firstRow = [&] {
+            QQuickItem *content = list->property("contentItem").value<QQuickItem *>();
+            for (QQuickItem *row : content->childItems())
+                if (row->property("index").toInt() == 0 && row->property("key").isValid())
+                    return row;
+            return static_cast<QQuickItem *>(nullptr);
+        };
+        WAIT_FOR(firstRow() != nullptr);
+        // The first card at the top of the list, the header scrolled away.
+        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, 0), Q_ARG(int, 0));
+        WAIT_FOR(firstRow() && firstRow()->mapToScene(QPointF(0, 0)).y() < harness->window()->height() - 80);
+        const QPointF centre = firstRow()->mapToScene(QPointF(firstRow()->width() / 2, 30));
+        QTest::mouseClick(harness->window(), Qt::LeftButton, {}, centre.toPoint());
+    }
     static QStringList keysOf(const FakeRequest &r)
     {
         QStringList keys;
@@ -1011,21 +1033,7 @@ TEST_F(OrdersPageTest, AFoldedCardUnfoldsIntoTheOrderCardWithItsActions)
 
     // A tap on the first card unfolds it: the card with its actions for
     // that row alone, which stays unfolded when the list is rebuilt.
-    QQuickItem *list = harness->item(u"ordersList"_s);
-    ASSERT_NE(list, nullptr);
-    const auto firstRow = [&] {
-        QQuickItem *content = list->property("contentItem").value<QQuickItem *>();
-        for (QQuickItem *row : content->childItems())
-            if (row->property("index").toInt() == 0 && row->property("key").isValid())
-                return row;
-        return static_cast<QQuickItem *>(nullptr);
-    };
-    WAIT_FOR(firstRow() != nullptr);
-    // The first card at the top of the list, the header scrolled away.
-    QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, 0), Q_ARG(int, 0));
-    WAIT_FOR(firstRow() && firstRow()->mapToScene(QPointF(0, 0)).y() < harness->window()->height() - 80);
-    const QPointF centre = firstRow()->mapToScene(QPointF(firstRow()->width() / 2, 30));
-    QTest::mouseClick(harness->window(), Qt::LeftButton, {}, centre.toPoint());
+    tapFirstCard();
     WAIT_EQ(listModel()->openKeys(), QStringList { u"R2"_s });
     WAIT_FOR(harness->find(u"orderShopWidget"_s) != nullptr);
     WAIT_FOR(harness->item(u"orderActionRow"_s) != nullptr);
@@ -1082,3 +1090,39 @@ TEST_F(OrdersPageTest, ResetDropsTheShopsOrdersAndTheDatesButKeepsEveryChoice)
 }
 
 } // namespace
+
+// Offline the order comes from the store: its card and the receipt printed from it name every
+// stocked line by its item, the cashier and the buyer, as online.
+TEST_F(OrdersPageTest, OfflineAStoredOrdersCardAndReceiptShowItsLinesCashierAndBuyer)
+{
+    data->setMode(DataController::Offline);
+    Order o = readJson<Order>(QByteArray(R"({"id": 4100, "reference": "OFF1", "shop_id": 3, "status": 0,
+        "total": 3000, "order_total": 3000, "creator_id": 12, "creator": {"id": 12, "firstname": "Awa", "name": "Awa Diop"},
+        "customer_id": 31, "customer": {"id": 31, "name": "Amina", "phone": "670000002", "created_at": "2024-04-01T09:00:00.000000Z"},
+        "created_at": "2024-05-01T10:00:00.000000Z",
+        "products": [{"id": 7001, "uid": "OFF1-0", "quantity": 2, "price": 1500, "total_price": 3000,
+            "total_without_reduction_price": 3000, "reduction": 0, "reduction_price": 0, "status": 1, "type": "product",
+            "type_id": 501, "stock_id": 1201, "product_name": "",
+            "stock": {"id": 1201, "stockable_type": "product", "stockable_id": 501, "level": 14, "code": "KS-01",
+                      "created_at": "2024-05-01T08:00:00.000000Z"},
+            "buyable": {"id": 501, "title": "Kente scarf", "price": 1500}}]})"));
+    o.toObjectBox(*objects->store);
+
+    open(u"/businesses/3/orders"_s, 0, QSize(390, 844));
+    WAIT_EQ(shownReferences(), QStringList { u"OFF1"_s });
+    tapFirstCard();
+    WAIT_FOR(harness->item(u"lineTitle"_s) != nullptr);
+    EXPECT_EQ(text(u"lineTitle"_s), u"Kente scarf "_s);
+    WAIT_FOR(harness->item(u"info_Cashier"_s) != nullptr);
+    EXPECT_EQ(harness->item(u"info_Cashier"_s)->property("modelData").value<OrderInfoRow>().value, u"Awa"_s);
+
+    const Order shown = listModel()->orderOf(u"OFF1"_s, 0).value<Order>();
+    const ReceiptOrder receipt = receiptOrderFrom(shown);
+    ASSERT_TRUE(receipt.lines);
+    ASSERT_EQ(receipt.lines->size(), 1);
+    EXPECT_EQ(receipt.lines->first().title, u"Kente scarf "_s);
+    EXPECT_EQ(receipt.creatorName, u"Awa Diop"_s);
+    ASSERT_TRUE(receipt.customer);
+    EXPECT_EQ(receipt.customer->name, u"Amina"_s);
+    EXPECT_EQ(orderRequests().size(), 0);
+}

@@ -12,7 +12,13 @@
 #include "models/Quarter.h"
 #include "models/Shop.h"
 #include "models/Stock.h"
+#include "models/User.h"
 #include "models/Warehouse.h"
+#include "platform/print/EscPosInterpreter.h"
+#include "services/printing/OrderReceipt.h"
+#include "services/printing/PrintJobs.h"
+#include "services/printing/Printer.h"
+#include "database/objectbox/SalesStore.h"
 #include "models/support/HeldDate.h"
 #include "pages/order/shots/ShotHub.h"
 
@@ -109,8 +115,17 @@ Order shotOrderOf(int n, const ShotOrder &o, qint64 shopId)
         Product product;
         product.id = line.typeId;
         product.title = QString::fromUtf8(item.title);
+        product.price = item.price;
         line.product = product;
-        line.productName = product.title;
+        // A stocked line as the server gives it: titled by its item, not by a typed name.
+        Stock stock;
+        stock.id = 1200 + line.typeId;
+        stock.stockableType = line.type;
+        stock.stockableId = line.typeId;
+        stock.code = QStringLiteral("ST-%1").arg(line.typeId);
+        stock.createdAt = Json(QStringLiteral("2024-05-01T08:00:00.000000Z"));
+        line.stockId = stock.id;
+        line.stock = stock;
         total += line.totalPrice;
         lines.append(line);
     }
@@ -147,6 +162,18 @@ Order shotOrderOf(int n, const ShotOrder &o, qint64 shopId)
         order.customer = customer;
         order.customerId = customer.id;
     }
+    // Who took the order at the counter and who validated it.
+    const auto staffMember = [](qint64 id, const char *firstname, const char *name) {
+        User member;
+        member.id = id;
+        member.firstname = QString::fromUtf8(firstname);
+        member.name = QString::fromUtf8(name);
+        return member;
+    };
+    order.creator = staffMember(12, "Awa", "Awa Diop");
+    order.creatorId = 12;
+    order.validator = staffMember(13, "Moussa", "Moussa Kamga");
+    order.validatorId = 13;
     if (*o.branch) {
         Warehouse branch;
         branch.id = o.branch[0] == 'A' ? 21 : 22;
@@ -204,4 +231,28 @@ void OrderShots::open(double shopId, const QString &title)
     OrderController::setInstance(world->orders.get());
     for (int n = 0; n < int(std::size(shotOrders)); ++n)
         shotOrder(n, qint64(shopId)).toObjectBox(*hub.objects->store);
+}
+
+QVariant OrderShots::storedOrder(const QString &reference) const
+{
+    const auto &world = shotWorld();
+    if (!world)
+        return {};
+    objectstore::Store &store = *world->hub.objects->store;
+    if (const std::optional<objectbox::SaleOrder> e = objectbox::getOrder(store, reference))
+        return QVariant::fromValue(Order::fromObjectBox(store, *e));
+    return {};
+}
+
+QStringList OrderShots::receiptLines(const QString &reference) const
+{
+    const QVariant stored = storedOrder(reference);
+    if (!stored.isValid())
+        return {};
+    Printer printer;
+    printer.showCreator = true;
+    printer.showCashier = true;
+    printer.showCustomer = true;
+    const QByteArray bytes = buildOrderReceipt(printer, receiptOrderFrom(stored.value<Order>()), QStringLiteral("en"));
+    return escLines(interpretEscPos(bytes, 32));
 }

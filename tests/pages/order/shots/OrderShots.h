@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
+#include <QVariant>
 
 // The shop and the dozen orders of the order list shots, reached from their
 // QML files as the singleton `OrderShots` of "QuorvelOrderShots".
@@ -17,4 +19,9 @@ public:
     ~OrderShots() override;
 
     Q_INVOKABLE void open(double shopId, const QString &title);
+    // The order stored under `reference`, as the store gives it back (none before open()).
+    Q_INVOKABLE QVariant storedOrder(const QString &reference) const;
+    // The lines of the 58 mm receipt printed from that order, with its initiator, cashier and
+    // customer, as the printer would print them.
+    Q_INVOKABLE QStringList receiptLines(const QString &reference) const;
 };
