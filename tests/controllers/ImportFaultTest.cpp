@@ -449,11 +449,14 @@ TEST_P(ImportFaultTest, EveryWaitingRecordEndsOnTheServerOnceWithItsLastValuesAn
         return;
 
     // On the service: each record once, with its last values, none posted
-    // again after the service answered it.
-    const auto once = [](const RecordService &service, const QString &key, int stored) {
+    // again after the service answered it; a program killed between an
+    // answer and noting it may post that record once more, under the same
+    // client key, and the service still holds it once.
+    const bool killed = GetParam().kind == Fault::Kill;
+    const auto once = [killed](const RecordService &service, const QString &key, int stored) {
         EXPECT_EQ(service.stored(), stored) << key.toStdString();
         EXPECT_TRUE(service.holds(key)) << key.toStdString();
-        EXPECT_EQ(service.postsAfterAnswer(key), 0) << key.toStdString();
+        EXPECT_LE(service.postsAfterAnswer(key), killed ? 1 : 0) << key.toStdString();
     };
     once(*orders, u"O1"_s, 2);
     once(*orders, u"O2"_s, 2);
