@@ -770,6 +770,10 @@ template<class R, class E> QCoro::Task<> DataImport::pullPages(int step, bool cl
                     } else if constexpr (keyed) {
                         if constexpr (std::is_same_v<R, Order>)
                             importDropLines(*store, { record.reference });
+                        // The server's copy waits for nothing here, whatever
+                        // it echoes of the mark a change was sent with.
+                        if constexpr (Kind<E>::staysMarked)
+                            record.unsaved = 0;
                         // A row not stored (none: its write failed) leaves the
                         // old copy, which the clearing must then keep.
                         const E written = record.toObjectBox(*store);

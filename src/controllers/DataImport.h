@@ -84,7 +84,9 @@ private:
 //     not received (and the rows this run delivered, whose server copies
 //     came in);
 //   - a failed page ends its step and removes nothing; its row says why.
-// One run at a time: a start while one runs starts nothing more.
+// One run at a time: a start while one runs starts nothing more, and the
+// page of another shop opened meanwhile ends that run at its next safe
+// point and imports the shop opened.
 class DataImport : public QObject, public Singleton<DataImport>
 {
     Q_OBJECT
@@ -140,7 +142,9 @@ public:
     const QList<ImportModel> &steps() const { return m_rows.rows(); }
     ImportOutbox &outbox() { return m_outbox; }
 
-    // The page opened for `shopId`: fresh rows, then a run, unless one runs.
+    // The page opened for `shopId`: fresh rows, then a run; while this
+    // shop's run is under way the page shows it, while another shop's is,
+    // that one ends at its next safe point.
     Q_INVOKABLE void open(int shopId);
     // Start: one more run (push, then pull), unless one runs.
     Q_INVOKABLE void start();

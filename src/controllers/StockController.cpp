@@ -658,7 +658,10 @@ QCoro::Task<ApiResult<Stock>> StockController::postStock(Stock stock, Json body)
         co_return reply;
     Stock kept;
     if (reply) {
+        // The server took it: nothing of it waits here, whatever the reply
+        // echoes of the mark it was sent with.
         kept = *reply;
+        kept.unsaved = 0;
     } else if (reply.offline()) {
         kept = stock;
         kept.unsaved = 1;

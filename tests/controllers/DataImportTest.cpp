@@ -123,19 +123,7 @@ QUORVEL_TEST_CHILD(data_import)
     KvStore kv(dir.filePath(u"child"_s));
     if (!kv.openAll({ u"language"_s, u"user"_s, u"account"_s, u"orders"_s, u"outbox"_s }))
         return 2;
-    QNetworkAccessManager network;
-    CredentialStore secrets;
-    FakeSignIn signIn;
-    SignInProvider::setInstance(&signIn);
-    CredentialStore::setInstance(&secrets);
-    BaseService::Environment e;
-    e.network = &network;
-    e.store = &kv;
-    e.secrets = &secrets;
-    e.signIn = &signIn;
-    e.baseUrl = QUrl(args.value(1));
-    e.allowPlainHttp = true;
-    BaseService::setEnvironment(e);
+    const ChildEnvironment environment(kv, QUrl(args.value(1)));
     Navigation::install({});
     const std::shared_ptr<objectbox::ObjectBox> objects
         = QCoro::waitFor(objectbox::ObjectBox::create(dir.filePath(u"quorvel.db"_s)));

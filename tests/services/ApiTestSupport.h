@@ -53,6 +53,38 @@ public:
     QCoro::Task<bool> signInWithPhoneCode(QString, QString) override { co_return false; }
 };
 
+// The providers' environment of a test's child process: its own network,
+// credential store and sign-in double, over its store `kv`, talking to the
+// fake server at `base` (plain http on loopback).
+struct ChildEnvironment
+{
+    ChildEnvironment(KvStore &kv, const QUrl &base)
+    {
+        SignInProvider::setInstance(&signIn);
+        CredentialStore::setInstance(&secrets);
+        BaseService::Environment e;
+        e.network = &network;
+        e.store = &kv;
+        e.secrets = &secrets;
+        e.signIn = &signIn;
+        e.baseUrl = base;
+        e.allowPlainHttp = true;
+        BaseService::setEnvironment(e);
+    }
+    ~ChildEnvironment()
+    {
+        BaseService::setEnvironment({});
+        SignInProvider::setInstance(nullptr);
+        CredentialStore::setInstance(nullptr);
+    }
+    ChildEnvironment(const ChildEnvironment &) = delete;
+    ChildEnvironment &operator=(const ChildEnvironment &) = delete;
+
+    QNetworkAccessManager network;
+    CredentialStore secrets;
+    FakeSignIn signIn;
+};
+
 // A fresh store, credential store, sign-in double and fake server for each
 // test, wired into the providers' environment.
 class ApiTest : public TempDir

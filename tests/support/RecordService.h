@@ -24,11 +24,13 @@
 class RecordService
 {
 public:
-    RecordService(FakeServer &server, const QString &path, const QString &key, qint64 firstId = 100)
+    // Records are posted to `postPath` when it differs from the list's.
+    RecordService(FakeServer &server, const QString &path, const QString &key, qint64 firstId = 100,
+        const QString &postPath = {})
         : m_key(key)
         , m_nextId(firstId)
     {
-        server.handle("POST", path, [this](const FakeRequest &r) { return post(r); });
+        server.handle("POST", postPath.isEmpty() ? path : postPath, [this](const FakeRequest &r) { return post(r); });
         server.handle("GET", path, [this](const FakeRequest &r) { return list(r); });
     }
 
@@ -44,6 +46,9 @@ public:
     // Called once a post is stored, before its reply goes; the reply is
     // dropped when it answers true (the sender is gone, say).
     std::function<bool(const QString &key)> onStored;
+    // Called as a post arrives, before the service reads it: the connection
+    // is cut there when it answers true.
+    std::function<bool(const QString &key)> cutBefore;
     // Called as a page of the list is asked for, before it is answered: what
     // the client does meanwhile happens between its request and the reply.
     std::function<void(int page)> onList;
@@ -55,6 +60,7 @@ public:
         cutAfterStoring = false;
         failPage = 0;
         refuseWith = 0;
+        cutBefore = {};
     }
     // A record the service holds already (it keeps its "id").
     void hold(QJsonObject record)
@@ -89,9 +95,11 @@ private:
             return FakeReply::noReply();
         if (refuseWith > 0)
             return FakeReply::error(refuseWith, QStringLiteral("The record is refused"));
-        ++m_posts;
         QJsonObject body = bodyOf(request);
         const QString key = keyOf(body);
+        if (cutBefore && cutBefore(key))
+            return FakeReply::noReply();
+        ++m_posts;
         if (m_answered.contains(key))
             ++m_afterAnswer[key];
         if (!m_records.contains(key)) {
@@ -136,7 +144,8 @@ private:
     }
 
     // A JSON body as it is; a multipart form's text fields as the service
-    // stores them: numbers as numbers, the rest as texts.
+    // stores them: numbers as numbers, "true" and "false" as truth values,
+    // nested records sent as JSON texts as records, the rest as texts.
     static QJsonObject bodyOf(const FakeRequest &request)
     {
         if (request.parts.isEmpty())
@@ -150,7 +159,26 @@ private:
             bool number = false;
             const qint64 n = text.toLongLong(&whole);
             const double x = text.toDouble(&number);
-            body.insert(QString::fromUtf8(part.name), whole ? QJsonValue(n) : number ? QJsonValue(x) : QJsonValue(text));
+            const bool truth = text == QStringLiteral("true") || text == QStringLiteral("false");
+            // A nested record sent as its JSON text is stored as the record,
+            // none ("null") as none.
+            if (text == QStringLiteral("null")) {
+                body.insert(QString::fromUtf8(part.name), QJsonValue());
+                continue;
+            }
+            if (text.startsWith(u'{') || text.startsWith(u'[')) {
+                const QJsonDocument nested = QJsonDocument::fromJson(part.data);
+                if (!nested.isNull()) {
+                    body.insert(QString::fromUtf8(part.name),
+                        nested.isObject() ? QJsonValue(nested.object()) : QJsonValue(nested.array()));
+                    continue;
+                }
+            }
+            body.insert(QString::fromUtf8(part.name),
+                whole          ? QJsonValue(n)
+                    : number ? QJsonValue(x)
+                    : truth  ? QJsonValue(text == QStringLiteral("true"))
+                             : QJsonValue(text));
         }
         return body;
     }

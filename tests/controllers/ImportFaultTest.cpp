@@ -1,0 +1,546 @@
+// The import of a shop with records of every kind it sends waiting on this
+// machine, each sent through its own controller to a record service that
+// knows a record by its client key, while the connection or the program
+// fails at one point (a table of them); then the import runs again, whole.
+// After it, every waiting record is on the service once with the values it
+// was last given here, the store holds the service's rows and nothing stale,
+// and nothing waits any more.
+
+#include "controllers/CustomerController.h"
+#include "controllers/DataController.h"
+#include "controllers/DataImport.h"
+#include "controllers/ExpenseController.h"
+#include "controllers/ImportOutbox.h"
+#include "controllers/OrderController.h"
+#include "controllers/PromotionController.h"
+#include "controllers/PurchaseController.h"
+#include "controllers/ShopController.h"
+#include "controllers/StockController.h"
+#include "controllers/WarehouseController.h"
+#include "core/messages/MessageService.h"
+#include "core/messages/Navigation.h"
+#include "database/objectbox/LocalKey.h"
+#include "database/objectbox/ObjectBox.h"
+#include "models/Customer.h"
+#include "models/Expense.h"
+#include "models/Order.h"
+#include "models/Promotion.h"
+#include "models/Purchase.h"
+#include "models/Shop.h"
+#include "models/Stock.h"
+#include "models/Warehouse.h"
+#include "services/ApiTestSupport.h"
+#include "support/RecordService.h"
+#include "support/TestChild.h"
+#include "support/Waits.h"
+
+#include <QCoro/QCoroTask>
+#include <QDir>
+#include <QEventLoop>
+#include <QJsonObject>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <set>
+
+#include <signal.h>
+
+using namespace Qt::StringLiterals;
+
+namespace importfault {
+
+constexpr qint64 kShop = 3;
+
+// The controllers of the kinds the import sends and the import, over one
+// store and one outbox, wired as start-up wires them.
+struct World
+{
+    World(std::shared_ptr<objectbox::ObjectBox> objects, KvContainer *orderBox, KvContainer *outbox)
+    {
+        data = std::make_unique<DataController>(DataController::Dependencies { .objects = objects, .shops = &shops });
+        Shop shop;
+        shop.id = kShop;
+        shop.currencyCode = u"XAF"_s;
+        shops.setCurrentShop(shop);
+        OrderController::Dependencies ordering;
+        ordering.data = data.get();
+        ordering.shops = &shops;
+        ordering.objects = objects;
+        ordering.orders = orderBox;
+        ordering.outbox = outbox;
+        ordering.messages = &messages;
+        ordering.serviceBase = QUrl(u"https://service.example.test/api"_s);
+        orders = std::make_unique<OrderController>(std::move(ordering));
+        ListDependencies listing;
+        listing.data = data.get();
+        listing.shops = &shops;
+        listing.objects = objects;
+        listing.outbox = outbox;
+        listing.messages = &messages;
+        customers = std::make_unique<CustomerController>(listing);
+        promotions = std::make_unique<PromotionController>(listing);
+        expenses = std::make_unique<ExpenseController>(listing);
+        purchases = std::make_unique<PurchaseController>(listing);
+        WarehouseController::Dependencies branching;
+        branching.data = data.get();
+        branching.shops = &shops;
+        branching.messages = &messages;
+        branching.outbox = outbox;
+        branches = std::make_unique<WarehouseController>(std::move(branching));
+        stocks = std::make_unique<StockController>(
+            StockController::Dependencies { .data = data.get(), .shops = &shops, .messages = &messages });
+        DataImport::Dependencies uses;
+        uses.store = objects->store;
+        uses.outbox = outbox;
+        uses.sendOrder = [c = orders.get()](Order r) { return c->saveOld(std::move(r)); };
+        uses.sendPurchase = [c = purchases.get()](Purchase r) { return c->saveOld(std::move(r)); };
+        uses.sendExpense = [c = expenses.get()](Expense r) { return c->saveOld(std::move(r)); };
+        uses.sendCustomer = [c = customers.get()](Customer r) { return c->saveOld(std::move(r)); };
+        uses.sendBranch = [c = branches.get()](Warehouse r) { return c->saveOld(std::move(r)); };
+        uses.sendPromotion = [c = promotions.get()](Promotion r) { return c->saveOld(std::move(r)); };
+        uses.sendStock = [c = stocks.get()](Stock r) { return c->saveOld(std::move(r)); };
+        importer = std::make_unique<DataImport>(std::move(uses));
+    }
+    ~World()
+    {
+        importer.reset();
+        stocks.reset();
+        branches.reset();
+        purchases.reset();
+        expenses.reset();
+        promotions.reset();
+        customers.reset();
+        orders.reset();
+    }
+
+    ShopController shops;
+    std::unique_ptr<DataController> data;
+    MessageService messages;
+    std::unique_ptr<OrderController> orders;
+    std::unique_ptr<CustomerController> customers;
+    std::unique_ptr<PromotionController> promotions;
+    std::unique_ptr<ExpenseController> expenses;
+    std::unique_ptr<PurchaseController> purchases;
+    std::unique_ptr<WarehouseController> branches;
+    std::unique_ptr<StockController> stocks;
+    std::unique_ptr<DataImport> importer;
+};
+
+const QStringList kContainers { u"language"_s, u"user"_s, u"account"_s, u"orders"_s, u"outbox"_s };
+
+// Where a case makes the program stop: after the import's n-th send has
+// come back, or once its n-th pull step is done.
+enum class Boundary { Send, Step };
+
+// An import of the shop in a process of its own over the store and outbox
+// in args[0], against the service at args[1], that kills itself (SIGKILL)
+// at the boundary args[2] number args[3].
+QUORVEL_TEST_CHILD(import_fault)
+{
+    const QDir dir(args.value(0));
+    KvStore kv(dir.filePath(u"kv"_s));
+    if (!kv.openAll(kContainers))
+        return 2;
+    const ChildEnvironment environment(kv, QUrl(args.value(1)));
+    Navigation::install({});
+    const std::shared_ptr<objectbox::ObjectBox> objects
+        = QCoro::waitFor(objectbox::ObjectBox::create(dir.filePath(u"quorvel.db"_s)));
+    World world(objects, kv.container(u"orders"_s), kv.container(u"outbox"_s));
+    const Boundary at = args.value(2) == u"send" ? Boundary::Send : Boundary::Step;
+    const int n = args.value(3).toInt();
+    int sends = 0;
+    bool sending = false;
+    DataImport *importer = world.importer.get();
+    QObject::connect(importer, &DataImport::changed, importer, [&] {
+        const bool now = !importer->saving().isEmpty();
+        if (sending && !now && at == Boundary::Send && ++sends == n)
+            ::raise(SIGKILL);
+        sending = now;
+    });
+    QObject::connect(importer->rowModel(), &QAbstractItemModel::dataChanged, importer, [&](const QModelIndex &index) {
+        if (at == Boundary::Step && index.row() == n && importer->steps().at(n).done)
+            ::raise(SIGKILL);
+    });
+    QEventLoop loop;
+    QObject::connect(importer, &DataImport::finished, &loop, &QEventLoop::quit);
+    importer->open(int(kShop));
+    loop.exec();
+    return 0;
+}
+
+// The pull's paths after "/api" of the kinds no service here answers for.
+const QStringList kOtherLists { u"/attributes"_s, u"/features"_s, u"/categories"_s, u"/types"_s, u"/countries"_s,
+    u"/cities"_s, u"/suppliers"_s, u"/v1/sells"_s, u"/batches"_s, u"/expense_categories"_s, u"/administrators"_s,
+    u"/deliveries"_s };
+
+// One injection point.
+struct Fault
+{
+    enum Kind { CutBeforeSend, CutAfterStore, FailPage, Kill } kind;
+    int n; // the send (1 = first) or the step
+    Boundary boundary = Boundary::Send;
+};
+
+std::string nameOf(const Fault &f)
+{
+    switch (f.kind) {
+    case Fault::CutBeforeSend:
+        return "cutBeforeSend" + std::to_string(f.n);
+    case Fault::CutAfterStore:
+        return "cutAfterStoringSend" + std::to_string(f.n);
+    case Fault::FailPage:
+        return "error500OnStep" + std::to_string(f.n);
+    case Fault::Kill:
+        return (f.boundary == Boundary::Send ? "killAfterSend" : "killAfterStep") + std::to_string(f.n);
+    }
+    return {};
+}
+
+// The sends a whole run makes: two orders, a purchase, an expense, a new
+// and an edited customer, an edited branch, an edited promotion and an
+// edited stock.
+constexpr int kSends = 9;
+
+class ImportFaultTest : public ApiTest, public ::testing::WithParamInterface<Fault>
+{
+protected:
+    void SetUp() override
+    {
+        ApiTest::SetUp();
+        Navigation::install({});
+        kvDir = dir().filePath(u"world"_s);
+        QDir().mkpath(kvDir);
+        objects = QCoro::waitFor(objectbox::ObjectBox::create(QDir(kvDir).filePath(u"quorvel.db"_s)));
+        serve();
+        keepWaitingRecords();
+        // Closed, so that a case's child process is the only one to open them.
+        world.reset();
+        worldKv.reset();
+    }
+    void TearDown() override
+    {
+        world.reset();
+        worldKv.reset();
+        ApiTest::TearDown();
+    }
+
+    // The service: a record service per kind sent, holding what the shop
+    // had on it before going offline; every other list empty.
+    void serve()
+    {
+        server.on("GET", u"/api/v1/shops/3"_s, FakeReply::json(R"({"id":3,"title":"Boutique","currency_code":"XAF"})"));
+        for (const QString &path : kOtherLists)
+            server.on("GET", u"/api"_s + path, FakeReply::json(path == u"/categories"
+                    ? R"({"data":[],"per_page":50,"current_page":1,"to":null,"total":0})"
+                    : R"({"data":[]})"));
+        orders = std::make_unique<RecordService>(server, u"/api/orders"_s, u"reference"_s);
+        purchases = std::make_unique<RecordService>(server, u"/api/purchases"_s, u"reference"_s);
+        expenses = std::make_unique<RecordService>(server, u"/api/expenses"_s, u"reference_number"_s);
+        customers = std::make_unique<RecordService>(server, u"/api/customers"_s, u"uid"_s);
+        branches = std::make_unique<RecordService>(server, u"/api/warehouses"_s, u"uid"_s);
+        promotions = std::make_unique<RecordService>(server, u"/api/promotions"_s, u"uid"_s);
+        stocks = std::make_unique<RecordService>(server, u"/api/shop/stocks"_s, u"id"_s, 100, u"/api/shop/stocks/update"_s);
+        customers->hold(QJsonObject { { u"id"_s, 40 }, { u"name"_s, u"Ama"_s }, { u"shop_id"_s, kShop } });
+        branches->hold(QJsonObject { { u"id"_s, 50 }, { u"name"_s, u"Akwa"_s }, { u"shop_id"_s, kShop } });
+        promotions->hold(QJsonObject { { u"id"_s, 60 }, { u"name"_s, u"Two for one"_s }, { u"shop_id"_s, kShop } });
+        stocks->hold(QJsonObject { { u"id"_s, 2000 }, { u"shop_id"_s, kShop }, { u"amount"_s, 5 },
+            { u"created_at"_s, u"2024-03-05T09:07:02.000Z"_s } });
+    }
+    std::vector<RecordService *> services() const
+    {
+        return { orders.get(), purchases.get(), expenses.get(), customers.get(), branches.get(), promotions.get(),
+            stocks.get() };
+    }
+
+    // What the shop did offline: new orders with lines, a purchase, an
+    // expense and a customer, kept as their saves keep them; and, through
+    // their controllers while no post gets through, changes to a customer,
+    // a branch, a promotion and a stock the server knows.
+    void keepWaitingRecords()
+    {
+        for (const QString &reference : { u"O1"_s, u"O2"_s }) {
+            Order order;
+            order.reference = reference;
+            order.shopId = kShop;
+            OrderProduct tea;
+            tea.productName = u"Tea"_s;
+            tea.quantity = 2;
+            tea.price = 2100;
+            tea.totalPrice = 4200;
+            OrderProduct sugar;
+            sugar.productName = u"Sugar"_s;
+            sugar.quantity = 1;
+            sugar.price = 800;
+            sugar.totalPrice = 800;
+            order.products = QList<OrderProduct> { tea, sugar };
+            order.total = 5000;
+            order.toObjectBox(*objects->store);
+        }
+        Purchase purchase;
+        purchase.reference = u"P1"_s;
+        purchase.shopId = kShop;
+        purchase.toObjectBox(*objects->store);
+        Expense expense;
+        expense.reference_number = u"E1"_s;
+        expense.shopId = kShop;
+        expense.amount = 900;
+        expense.date = Json(u"2024-03-05T09:07:02.000Z"_s);
+        expense.toObjectBox(*objects->store);
+        Customer fresh;
+        fresh.name = u"Awa"_s;
+        fresh.shopId = kShop;
+        fresh.localKey = objectbox::newLocalKey();
+        fresh.toObjectBox(*objects->store);
+        newCustomerKey = fresh.localKey;
+
+        // The server's copies, as an earlier import left them.
+        Customer known;
+        known.id = 40;
+        known.name = u"Ama"_s;
+        known.shopId = kShop;
+        known.toObjectBox(*objects->store);
+        Warehouse branch;
+        branch.id = 50;
+        branch.name = u"Akwa"_s;
+        branch.shopId = kShop;
+        branch.toObjectBox(*objects->store);
+        Promotion promotion;
+        promotion.id = 60;
+        promotion.name = u"Two for one"_s;
+        promotion.shopId = kShop;
+        promotion.toObjectBox(*objects->store);
+        Stock stock;
+        stock.id = 2000;
+        stock.shopId = kShop;
+        stock.amount = 5;
+        stock.toObjectBox(*objects->store);
+
+        openWorld();
+        for (RecordService *service : services())
+            service->acceptBeforeCut = 0;
+        known.name = u"Ama (changed here)"_s;
+        world->customers->list().setCurrent(known);
+        world->customers->save(true);
+        WAIT_EQ(objects->customerBox.query(objectbox::Customer_::uid.equals(u"40"_s)).findFirst()->name, known.name);
+        world->branches->setWarehouse(branch);
+        world->branches->setName(u"Akwa (changed here)"_s);
+        QCoro::waitFor(world->branches->save());
+        world->promotions->setPromotion(promotion);
+        world->promotions->setText(u"name"_s, u"en"_s, u"Two for one (changed here)"_s);
+        QCoro::waitFor(world->promotions->saveNow());
+        stock.amount = 9;
+        QCoro::waitFor(world->stocks->saveOld(stock));
+        ASSERT_EQ(objects->stockBox.query(objectbox::Stock_::uid.equals(u"2000"_s)).findFirst()->unsaved, 1);
+        for (RecordService *service : services())
+            service->comeBack();
+    }
+
+    void openWorld()
+    {
+        worldKv = std::make_unique<KvStore>(QDir(kvDir).filePath(u"kv"_s));
+        ASSERT_TRUE(worldKv->openAll(kContainers));
+        world = std::make_unique<World>(objects, worldKv->container(u"orders"_s), worldKv->container(u"outbox"_s));
+    }
+    void runImport()
+    {
+        world->importer->open(int(kShop));
+        WAIT_FOR(!world->importer->busy());
+    }
+
+    // The first run, failing where the case says.
+    void runWithFault(const Fault &fault)
+    {
+        // The posts seen, by kind and key, in the order they came: a post
+        // repeated on a fresh connection is the same send.
+        auto seen = std::make_shared<QStringList>();
+        const auto nth = [seen](RecordService *service, const QString &key) {
+            const QString id = QString::number(quintptr(service)) + u'/' + key;
+            if (!seen->contains(id))
+                seen->append(id);
+            return int(seen->indexOf(id)) + 1;
+        };
+        for (RecordService *service : services()) {
+            if (fault.kind == Fault::CutBeforeSend)
+                service->cutBefore = [=](const QString &key) { return nth(service, key) == fault.n; };
+            if (fault.kind == Fault::CutAfterStore)
+                service->onStored = [=](const QString &key) { return nth(service, key) == fault.n; };
+        }
+        if (fault.kind == Fault::FailPage)
+            failStep(fault.n);
+        if (fault.kind == Fault::Kill) {
+            QProcess child;
+            startTestChild(child, u"import_fault"_s,
+                { kvDir, server.url(u"/api"_s).toString(), fault.boundary == Boundary::Send ? u"send"_s : u"step"_s,
+                    QString::number(fault.n) });
+            ASSERT_TRUE(child.waitForStarted());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return child.state() == QProcess::NotRunning; }, 60000))
+                << child.readAllStandardError().toStdString();
+            ASSERT_EQ(child.exitStatus(), QProcess::CrashExit) << child.readAllStandardError().toStdString();
+            openWorld();
+            return;
+        }
+        openWorld();
+        runImport();
+        if (fault.kind == Fault::CutBeforeSend || fault.kind == Fault::CutAfterStore) {
+            EXPECT_GE(seen->size(), fault.n) << "the fault was never met";
+        }
+    }
+
+    // Step `step`'s first page answers 500.
+    void failStep(int step)
+    {
+        const QHash<int, RecordService *> served { { DataImport::Customers, customers.get() },
+            { DataImport::Stocks, stocks.get() }, { DataImport::Orders, orders.get() },
+            { DataImport::Purchases, purchases.get() }, { DataImport::Expenses, expenses.get() },
+            { DataImport::Branches, branches.get() }, { DataImport::Promotions, promotions.get() } };
+        if (RecordService *service = served.value(step)) {
+            service->failPage = 1;
+            return;
+        }
+        static const QStringList paths { u"/v1/shops/3"_s, u"/attributes"_s, u"/features"_s, u"/categories"_s,
+            u"/types"_s, u"/countries"_s, u"/cities"_s, u"/customers"_s, u"/suppliers"_s, u"/v1/sells"_s,
+            u"/shop/stocks"_s, u"/orders"_s, u"/purchases"_s, u"/batches"_s, u"/expense_categories"_s,
+            u"/expenses"_s, u"/administrators"_s, u"/warehouses"_s, u"/promotions"_s, u"/deliveries"_s };
+        const QString path = u"/api"_s + paths.at(step);
+        auto once = std::make_shared<bool>(true);
+        const FakeReply empty = FakeReply::json(path.endsWith(u"/categories")
+                ? R"({"data":[],"per_page":50,"current_page":1,"to":null,"total":0})"
+                : path.endsWith(u"/shops/3") ? R"({"id":3,"title":"Boutique","currency_code":"XAF"})"
+                                             : R"({"data":[]})");
+        server.handle("GET", path, [once, empty](const FakeRequest &) {
+            return std::exchange(*once, false) ? FakeReply::error(500, u"Server Error"_s) : empty;
+        });
+    }
+
+    std::vector<objectbox::SaleOrder> shopOrders() const
+    {
+        return objects->orderBox.query(objectbox::SaleOrder_::shopId.equals(kShop)).find();
+    }
+
+    QString kvDir;
+    std::shared_ptr<objectbox::ObjectBox> objects;
+    std::unique_ptr<KvStore> worldKv;
+    std::unique_ptr<World> world;
+    QString newCustomerKey;
+    std::unique_ptr<RecordService> orders;
+    std::unique_ptr<RecordService> purchases;
+    std::unique_ptr<RecordService> expenses;
+    std::unique_ptr<RecordService> customers;
+    std::unique_ptr<RecordService> branches;
+    std::unique_ptr<RecordService> promotions;
+    std::unique_ptr<RecordService> stocks;
+};
+
+TEST_P(ImportFaultTest, EveryWaitingRecordEndsOnTheServerOnceWithItsLastValuesAndNothingStale)
+{
+    runWithFault(GetParam());
+    if (HasFatalFailure())
+        return;
+    for (RecordService *service : services())
+        service->comeBack();
+    for (RecordService *service : services()) {
+        service->onStored = {};
+        service->failPage = 0;
+    }
+    runImport();
+    if (HasFatalFailure())
+        return;
+
+    // On the service: each record once, with its last values, none posted
+    // again after the service answered it; a program killed between an
+    // answer and noting it may post that record once more, under the same
+    // client key, and the service still holds it once.
+    const bool killed = GetParam().kind == Fault::Kill;
+    const auto once = [killed](const RecordService &service, const QString &key, int stored) {
+        EXPECT_EQ(service.stored(), stored) << key.toStdString();
+        EXPECT_TRUE(service.holds(key)) << key.toStdString();
+        EXPECT_LE(service.postsAfterAnswer(key), killed ? 1 : 0) << key.toStdString();
+    };
+    once(*orders, u"O1"_s, 2);
+    once(*orders, u"O2"_s, 2);
+    once(*purchases, u"P1"_s, 1);
+    once(*expenses, u"E1"_s, 1);
+    once(*customers, newCustomerKey, 2);
+    once(*customers, u"40"_s, 2);
+    once(*branches, u"50"_s, 1);
+    once(*promotions, u"60"_s, 1);
+    once(*stocks, u"2000"_s, 1);
+    EXPECT_EQ(orders->record(u"O1"_s).value(u"total"_s).toVariant().toDouble(), 5000);
+    EXPECT_EQ(customers->record(u"40"_s).value(u"name"_s).toString(), u"Ama (changed here)"_s);
+    EXPECT_EQ(customers->record(newCustomerKey).value(u"name"_s).toString(), u"Awa"_s);
+    EXPECT_EQ(branches->record(u"50"_s).value(u"name"_s).toString(), u"Akwa (changed here)"_s);
+    EXPECT_TRUE(promotions->record(u"60"_s).value(u"name"_s).toString().contains(u"Two for one (changed here)"));
+    EXPECT_EQ(stocks->record(u"2000"_s).value(u"amount"_s).toDouble(), 9);
+
+    // In the store: the service's rows under its ids, nothing kept under a
+    // key of its own, the changes made here still there.
+    const std::vector<objectbox::SaleOrder> stored = shopOrders();
+    ASSERT_EQ(stored.size(), 2u);
+    for (const objectbox::SaleOrder &row : stored)
+        EXPECT_EQ(row.uid, orders->record(row.reference).value(u"id"_s).toInteger()) << row.reference.toStdString();
+    const auto purchase = objects->getPurchase(u"P1"_s);
+    ASSERT_TRUE(purchase.has_value());
+    EXPECT_EQ(purchase->uid.value_or(0), purchases->record(u"P1"_s).value(u"id"_s).toInteger());
+    const auto expensesKept = objects->expenseBox.query(objectbox::Expense_::shopId.equals(kShop)).find();
+    ASSERT_EQ(expensesKept.size(), 1u);
+    EXPECT_EQ(expensesKept.front().uid.value_or(0), expenses->record(u"E1"_s).value(u"id"_s).toInteger());
+    QStringList customerKeys;
+    for (const objectbox::Customer &row : objects->customerBox.query(objectbox::Customer_::shopId.equals(kShop)).find())
+        customerKeys << row.uid;
+    customerKeys.sort();
+    QStringList expectedCustomers { u"40"_s,
+        QString::number(customers->record(newCustomerKey).value(u"id"_s).toInteger()) };
+    expectedCustomers.sort();
+    EXPECT_EQ(customerKeys, expectedCustomers);
+    const auto known = objects->customerBox.query(objectbox::Customer_::uid.equals(u"40"_s)).findFirst();
+    ASSERT_TRUE(known.has_value());
+    EXPECT_EQ(known->name, u"Ama (changed here)"_s);
+    const auto branchesKept = objects->warehouseBox.query(objectbox::Warehouse_::shopId.equals(kShop)).find();
+    ASSERT_EQ(branchesKept.size(), 1u);
+    EXPECT_EQ(branchesKept.front().name, u"Akwa (changed here)"_s);
+    const auto promotionsKept = objects->promotionBox.query(objectbox::Promotion_::shopId.equals(kShop)).find();
+    ASSERT_EQ(promotionsKept.size(), 1u);
+    EXPECT_TRUE(promotionsKept.front().name.contains(u"Two for one (changed here)"));
+    const auto stocksKept = objects->stockBox.query(objectbox::Stock_::shopId.equals(kShop)).find();
+    ASSERT_EQ(stocksKept.size(), 1u);
+    EXPECT_EQ(stocksKept.front().amount, 9);
+    EXPECT_EQ(stocksKept.front().unsaved, 0);
+
+    // Nothing waits: a further run sends nothing.
+    ImportOutbox outbox(worldKv->container(u"outbox"_s));
+    for (const char16_t *kind : { outboxkind::orders, outboxkind::purchases, outboxkind::expenses, outboxkind::customers,
+             outboxkind::warehouses, outboxkind::promotions, outboxkind::stocks })
+        EXPECT_EQ(outbox.keys(QString::fromUtf16(kind)), QStringList {}) << QString::fromUtf16(kind).toStdString();
+    const auto posts = [this] {
+        int sum = 0;
+        for (RecordService *service : services())
+            sum += service->posts();
+        return sum;
+    };
+    const int before = posts();
+    runImport();
+    EXPECT_EQ(posts(), before);
+}
+
+std::vector<Fault> faults()
+{
+    std::vector<Fault> out;
+    for (int n = 1; n <= kSends; ++n)
+        out.push_back({ Fault::CutBeforeSend, n });
+    for (int n = 1; n <= kSends; ++n)
+        out.push_back({ Fault::CutAfterStore, n });
+    for (int step = 0; step < DataImport::StepCount; ++step)
+        out.push_back({ Fault::FailPage, step });
+    for (int n = 1; n <= kSends; ++n)
+        out.push_back({ Fault::Kill, n, Boundary::Send });
+    for (int step = 0; step < DataImport::StepCount; ++step)
+        out.push_back({ Fault::Kill, step, Boundary::Step });
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryInjectionPoint, ImportFaultTest, ::testing::ValuesIn(faults()),
+    [](const ::testing::TestParamInfo<Fault> &info) { return nameOf(info.param); });
+
+} // namespace importfault
