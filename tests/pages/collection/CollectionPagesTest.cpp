@@ -246,6 +246,16 @@ TEST_F(CollectionPagesTest, TheChoiceOfMyCollectionsBecomesTheProductsCollection
     WAIT_EQ(collections->myCollections().size(), 2);
     settle();
     EXPECT_EQ(requestTo("GET", u"/api/my/collections"_s).queryValue(u"me"_s), u"true"_s);
+    // The list that arrived after the page opened shows whole; the search
+    // narrows it by title.
+    const auto rowsShown = [this] {
+        QQuickItem *list = find(u"myCollectionsList"_s);
+        return list ? list->property("visibleItems").toList().size() : -1;
+    };
+    WAIT_EQ(rowsShown(), 2);
+    find(u"filterWidgetSearch"_s)->setProperty("text", u"GIF"_s);
+    WAIT_EQ(rowsShown(), 1);
+    settle();
     ASSERT_TRUE(tap(u"myCollectionRow"_s));
     ASSERT_TRUE(tap(u"selectCollectionsButton"_s));
     const Product &chosen = ProductController::instance()->product();
