@@ -61,7 +61,6 @@ Page {
         searchLabel: qsTr("Search...")
         items: CollectionController.myCollections.values
         selectedItems: CollectionController.selectedCollections
-        filter: (record, term) => String(record.title).toLowerCase().indexOf(String(term).toLowerCase()) >= 0
         itemBuilder: Component {
             ItemDelegate {
                 id: row

@@ -17,7 +17,9 @@ Item {
     id: filterWidget
     objectName: "filterWidget"
 
-    required property var filter
+    // (record, text) -> whether the record shows; by default a record whose
+    // title holds the text, whatever the case.
+    property var filter: (record, text) => String(record.title).toLowerCase().indexOf(String(text).toLowerCase()) >= 0
     property var items: []
     // Carried; the list hands no selection back.
     property var selectedItems: []

@@ -78,7 +78,6 @@ Item {
                 crossAxisCount: 2
                 searchLabel: "Search..."
                 items: badge.forCollection ? similar.collections : similar.products
-                filter: (record, term) => String(record.title).toLowerCase().indexOf(String(term).toLowerCase()) >= 0
                 itemBuilder: Component {
                     TileWidget {
                         property var modelData
