@@ -18,8 +18,6 @@ Page {
     id: page
     objectName: "myCollectionsPage"
 
-    property string term: ""
-
     function leave() {
         CollectionController.finishSelection()
         Router.back()
@@ -55,47 +53,36 @@ Page {
         }
     }
 
-    ColumnLayout {
+    // The person's collections, searched by title; a tap chooses or lets go.
+    FilterWidget {
+        id: rows
+        objectName: "myCollectionsList"
         anchors.fill: parent
-        spacing: 0
-
-        TextField {
-            objectName: "myCollectionsSearch"
-            Layout.fillWidth: true
-            Layout.margins: 8
-            placeholderText: qsTr("Search...")
-            onTextChanged: page.term = text.toLowerCase()
-        }
-
-        ListView {
-            id: rows
-            objectName: "myCollectionsList"
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            clip: true
-            model: CollectionController.myCollections
-            delegate: ItemDelegate {
+        searchLabel: qsTr("Search...")
+        items: CollectionController.myCollections.values
+        selectedItems: CollectionController.selectedCollections
+        itemBuilder: Component {
+            ItemDelegate {
                 id: row
-                required property collection record
+                property var modelData
+                property int index
                 readonly property bool chosen: CollectionController.selectedCollections.length >= 0
-                    && CollectionController.chosen(row.record)
+                    && CollectionController.chosen(row.modelData)
                 objectName: "myCollectionRow"
-                width: ListView.view.width
-                visible: page.term === "" || row.record.title.toLowerCase().indexOf(page.term) >= 0
-                height: visible ? 56 : 0
+                height: 56
                 highlighted: row.chosen
-                onClicked: CollectionController.toggleSelected(row.record)
+                onClicked: CollectionController.toggleSelected(row.modelData)
                 contentItem: RowLayout {
                     spacing: 12
                     ImageWidget {
                         Layout.preferredWidth: 40
                         Layout.preferredHeight: 40
-                        url: row.record.getThumbnailUrl()
+                        url: row.modelData.getThumbnailUrl()
                         borderRadius: 5
                     }
                     Label {
                         Layout.fillWidth: true
-                        text: row.record.title
+                        text: row.modelData.title
                         elide: Text.ElideRight
                     }
                     CheckBox {
@@ -104,11 +91,11 @@ Page {
                     }
                 }
             }
-            BusyIndicator {
-                anchors.centerIn: parent
-                running: CollectionController.loadingMyCollections
-                visible: running
-            }
+        }
+        BusyIndicator {
+            anchors.centerIn: parent
+            running: CollectionController.loadingMyCollections
+            visible: running
         }
     }
 

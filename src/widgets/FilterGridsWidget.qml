@@ -21,7 +21,9 @@ DismissKeyboard {
     id: gridWidget
     objectName: "filterGridsWidget"
 
-    required property var filter
+    // (record, text) -> whether the record shows; by default a record whose
+    // title holds the text, whatever the case.
+    property var filter: (record, text) => String(record.title).toLowerCase().indexOf(String(text).toLowerCase()) >= 0
     property var items: []
     property var selectedItems: []
     property Component itemBuilder: null

@@ -9,14 +9,17 @@ import QtQuick.Controls.Material
 
 // A searchable list under the caller's collapsing `header`: the header
 // scrolls away with the list while the search bar under it stays pinned.
-// The list is a copy of `items` taken when first built; records added to
-// `items` later show at the next change of the search text. The rows are
-// made by `itemBuilder` with `modelData` and `index`, taps included.
+// Until the first search the list shows `items` as they are, records the
+// caller adds later (a page still loading) included; each change of the
+// search text then shows those that `filter(record, text)` accepts. The rows
+// are made by `itemBuilder` with `modelData` and `index`, taps included.
 Item {
     id: filterWidget
     objectName: "filterWidget"
 
-    required property var filter
+    // (record, text) -> whether the record shows; by default a record whose
+    // title holds the text, whatever the case.
+    property var filter: (record, text) => String(record.title).toLowerCase().indexOf(String(text).toLowerCase()) >= 0
     property var items: []
     // Carried; the list hands no selection back.
     property var selectedItems: []
@@ -24,14 +27,16 @@ Item {
     property Component itemBuilder: null
     property string searchLabel: qsTr("Search...")
 
-    property var visibleItems: []
     property string term: ""
+    property bool searched: false
+    property var found: []
+    readonly property var visibleItems: searched ? found : (items || [])
 
     function search(text) {
         term = text
-        visibleItems = (items || []).filter(r => filter(r, text))
+        found = (items || []).filter(r => filter(r, text))
+        searched = true
     }
-    Component.onCompleted: visibleItems = (items || []).slice()
 
     implicitWidth: 390
     implicitHeight: 600

@@ -119,7 +119,7 @@ TEST(Scroll, TurnsByItselfAndTakesNoTouch)
     EXPECT_TRUE(h.find(u"scrollView"_s)->property("interactive").toBool());
 }
 
-TEST(FilterWidget, ACopyUnderTheHeaderSearchedAnew)
+TEST(FilterWidget, ListsItsItemsUnderTheHeaderUntilSearched)
 {
     QmlHarness h;
     ASSERT_TRUE(h.load(filtersProbe(), {}, QSize(390, 1600))) << qPrintable(h.errors());
@@ -127,11 +127,12 @@ TEST(FilterWidget, ACopyUnderTheHeaderSearchedAnew)
     WAIT_FOR(h.find(u"row_Cherry"_s) != nullptr);
     EXPECT_NE(h.find(u"collectionsHeader"_s), nullptr);
 
-    // Records added later show only at the next search.
+    // Records the caller adds while nothing is searched show at once (a page
+    // whose records arrive after it opened shows them).
     QVariantList more = h.root()->property("fruits").toList();
     more.append(QVariantMap { { u"id"_s, 4 }, { u"name"_s, u"Date"_s } });
     h.root()->setProperty("fruits", more);
-    EXPECT_EQ(list->property("visibleItems").toList().size(), 3);
+    EXPECT_EQ(list->property("visibleItems").toList().size(), 4);
     ASSERT_TRUE(h.type(u"filterWidgetSearch"_s, u"a"_s));
     EXPECT_EQ(nameList(list->property("visibleItems")), QStringList({ u"Apple"_s, u"banana"_s, u"Date"_s }));
 }

@@ -3,6 +3,7 @@
 #include "controllers/SellController.h"
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonIn.h"
+#include "models/Category.h"
 #include "core/RecordListModel.h"
 #include "controllers/ShopController.h"
 #include "support/KeptStorage.h"
@@ -14,6 +15,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QPointer>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <functional>
 #include <QQuickItem>
@@ -302,6 +304,42 @@ TEST_F(HomeSectionsTest, SimilarProductsAskOnceWithTheCategories)
     // A load would have begun at once, its spinner on.
     EXPECT_FALSE(none.loading());
     EXPECT_EQ(server.requestCount(), 1);
+}
+
+// The badge's sheet lists the similar products in a grid searched by title;
+// a tile's tap closes the sheet and puts its product's page in place of the
+// page that showed the badge.
+TEST_F(HomeSectionsTest, TheSimilarProductsSheetSearchesItsGridAndATileOpensItsProduct)
+{
+    server.on("GET", u"/api/v3/products"_s,
+        FakeReply::json(page({ R"({"id": 5, "title": "Pagne", "price": 100})", R"({"id": 6, "title": "Boubou", "price": 200})" })));
+    Product p;
+    p.id = 42;
+    Category a;
+    a.id = 3;
+    p.categories = { a };
+    QmlHarness h;
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Tiles/SimilarProductsWidget.qml"_s),
+        { { u"product"_s, QVariant::fromValue(p) } }, QSize(390, 844)))
+        << qPrintable(h.errors());
+    WAIT_EQ(h.root()->property("count").toInt(), 2);
+    // The shell the views navigate through.
+    QQmlComponent probe(h.engine());
+    probe.setData("import QtQml\nimport Quorvel.Widgets\nQtObject { property QtObject shell: Shell }", QUrl());
+    std::unique_ptr<QObject> holder(probe.create());
+    ASSERT_TRUE(holder);
+    QSignalSpy navigated(holder->property("shell").value<QObject *>(), SIGNAL(navigationRequested(QString, int)));
+    ASSERT_TRUE(h.click(u"similarProducts"_s));
+    QObject *grid = nullptr;
+    WAIT_FOR((grid = h.find(u"filterGridsWidget"_s)) != nullptr);
+    WAIT_EQ(grid->property("visibleItems").toList().size(), 2);
+    ASSERT_TRUE(h.type(u"filterGridSearch"_s, u"pag"_s));
+    WAIT_EQ(grid->property("visibleItems").toList().size(), 1);
+    WAIT_FOR(h.item(u"similarTile_0"_s) != nullptr);
+    ASSERT_TRUE(h.click(u"similarTile_0"_s));
+    WAIT_EQ(navigated.size(), 1);
+    EXPECT_EQ(navigated.at(0).at(0).toString(), u"/products/5"_s);
+    EXPECT_EQ(navigated.at(0).at(1).toInt(), 1) << "the product's page takes the place of the page";
 }
 
 // The section as the landing page places it: one load when it shows, the

@@ -545,6 +545,45 @@ TEST(SellGrid, EachKindOfListingGetsItsOwnCell)
     EXPECT_EQ(QmlHarness::itemsNamed(grid, u"bannerSlot"_s).size(), 1);
 }
 
+// The listings list holds each card in its container: 10 of space under
+// each, 73 under the last.
+TEST(SellsList, EachCardSitsInItsContainerWithItsSpaceBelow)
+{
+    RecordListModel<Sell> model([](const Sell &s) { return s.id; });
+    QList<Sell> rows;
+    for (qint64 id : { 1, 2 }) {
+        Sell s;
+        s.id = id;
+        s.type = u"product"_s;
+        Product p = productPriced(1000);
+        p.id = id;
+        s.product = p;
+        rows.append(s);
+    }
+    model.assign(rows);
+    QmlHarness h;
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Tiles/SellsList.qml"_s),
+                    { { u"sells"_s, QVariant::fromValue<QObject *>(&model) } }, QSize(390, 3000)))
+        << qPrintable(h.errors());
+    QQuickItem *list = h.window()->contentItem();
+    // The collection containers of product rows stay hidden.
+    const auto shownBoxes = [list] {
+        QList<QQuickItem *> shown = QmlHarness::itemsNamed(list, u"containerWidget"_s);
+        shown.removeIf([](QQuickItem *box) { return !box->isVisible(); });
+        return shown;
+    };
+    WAIT_EQ(shownBoxes().size(), 2);
+    QList<QQuickItem *> boxes = shownBoxes();
+    std::sort(boxes.begin(), boxes.end(), [](QQuickItem *a, QQuickItem *b) {
+        return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y();
+    });
+    const auto tileIn = [](QQuickItem *box) { return QmlHarness::itemsNamed(box, u"productTile"_s).value(0); };
+    ASSERT_TRUE(tileIn(boxes.at(0)) && tileIn(boxes.at(1)));
+    WAIT_FOR(tileIn(boxes.at(0))->height() > 0);
+    EXPECT_EQ(boxes.at(0)->height(), tileIn(boxes.at(0))->height() + 10);
+    EXPECT_EQ(boxes.at(1)->height(), tileIn(boxes.at(1))->height() + 73) << "the last listing";
+}
+
 // Scrolled step by step over listings of uneven heights, every cell still
 // shown after a step has moved by exactly that step: the columns follow the
 // grid rather than their own guesses of the rows' heights (which made them

@@ -28,30 +28,34 @@ ListView {
             index: entry.index
             slot: "search"
         }
-        ProductTileWidget {
+        // Each card with its space below: 73 under the last, 10 under the others.
+        ContainerWidget {
             visible: entry.record.type === "product"
             width: parent.width
-            product: FeedController.productOf(entry.record)
-            shop: TileRules.productShop(product)
-            hasShop: true
-            imageHeight: 300
-            showDescription: true
-        }
-        Loader {
-            active: entry.record.type === "collection"
-            visible: active
-            width: parent.width
-            sourceComponent: CollectionWidget {
-                collection: FeedController.collectionOf(entry.record)
-                shop: TileRules.collectionShop(collection)
-                hasShop: TileRules.collectionHasShop(collection)
-                onProductsChanged: updated => list.changed(updated)
+            bottomPadding: entry.index === list.count - 1 ? 73 : 10
+            ProductTileWidget {
+                width: parent.width
+                product: FeedController.productOf(entry.record)
+                shop: TileRules.productShop(product)
+                hasShop: true
+                imageHeight: 300
+                showDescription: true
             }
         }
-        Item {
-            visible: entry.card
-            width: 1
-            height: entry.index === list.count - 1 ? 73 : 10
+        ContainerWidget {
+            visible: entry.record.type === "collection"
+            width: parent.width
+            bottomPadding: entry.index === list.count - 1 ? 73 : 10
+            Loader {
+                active: entry.record.type === "collection"
+                width: parent.width
+                sourceComponent: CollectionWidget {
+                    collection: FeedController.collectionOf(entry.record)
+                    shop: TileRules.collectionShop(collection)
+                    hasShop: TileRules.collectionHasShop(collection)
+                    onProductsChanged: updated => list.changed(updated)
+                }
+            }
         }
     }
 }

@@ -46,41 +46,45 @@ ListView {
                                                           : entry.record
             tile: productTile
         }
-        ProductTileWidget {
-            id: productTile
+        // Each card with its space below: 73 under the last, 10 under the others.
+        ContainerWidget {
             visible: entry.record.type === "product"
             width: parent.width
-            imageHeight: 300
-            showDescription: true
-            header: Component {
-                ShopHead {
-                    shop: productTile.shop
-                }
-            }
-        }
-        Loader {
-            width: parent.width
-            active: entry.record.type === "collection"
-            visible: active
-            sourceComponent: CollectionWidget {
-                readonly property collection listed: TileRules.sellCollection(entry.record)
-                width: entry.width
-                collection: listed
-                shop: TileRules.collectionShop(listed)
-                hasShop: TileRules.collectionHasShop(listed)
-                clock: sellsList.clock
+            bottomPadding: entry.index === sellsList.count - 1 ? 73 : 10
+            ProductTileWidget {
+                id: productTile
+                width: parent.width
+                imageHeight: 300
+                showDescription: true
                 header: Component {
                     ShopHead {
-                        shop: TileRules.collectionShop(TileRules.sellCollection(entry.record))
+                        shop: productTile.shop
                     }
                 }
-                onProductsChanged: updated => sellsList.changed(updated)
             }
         }
-        Item {
-            visible: entry.card
-            width: 1
-            height: entry.index === sellsList.count - 1 ? 73 : 10
+        ContainerWidget {
+            visible: entry.record.type === "collection"
+            width: parent.width
+            bottomPadding: entry.index === sellsList.count - 1 ? 73 : 10
+            Loader {
+                width: parent.width
+                active: entry.record.type === "collection"
+                sourceComponent: CollectionWidget {
+                    readonly property collection listed: TileRules.sellCollection(entry.record)
+                    width: entry.width
+                    collection: listed
+                    shop: TileRules.collectionShop(listed)
+                    hasShop: TileRules.collectionHasShop(listed)
+                    clock: sellsList.clock
+                    header: Component {
+                        ShopHead {
+                            shop: TileRules.collectionShop(TileRules.sellCollection(entry.record))
+                        }
+                    }
+                    onProductsChanged: updated => sellsList.changed(updated)
+                }
+            }
         }
     }
 }

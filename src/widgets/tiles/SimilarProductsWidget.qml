@@ -70,26 +70,31 @@ Item {
         minChildSize: 0.65
         hasViewAction: true
         onViewClicked: close()
+        // The similar items, searched by their titles.
         content: Component {
-            GridView {
+            FilterGridsWidget {
                 width: sheet.width
-                height: 600
-                cellWidth: width / 2
-                cellHeight: 158
-                model: badge.forCollection ? similar.collections : similar.products
-                delegate: TileWidget {
-                    required property var modelData
-                    width: 150
-                    height: 150
-                    imageUrl: badge.forCollection ? modelData.photo : modelData.getPhotoUrl()
-                    caption: modelData.title
-                    boxFit: Image.PreserveAspectFit
-                    onTapped: {
-                        sheet.close()
-                        if (badge.forCollection)
-                            Shell.off("/collections/" + TileRules.collectionId(modelData))
-                        else
-                            Shell.off("/products/" + TileRules.productId(modelData))
+                listHeight: 600
+                crossAxisCount: 2
+                searchLabel: "Search..."
+                items: badge.forCollection ? similar.collections : similar.products
+                itemBuilder: Component {
+                    TileWidget {
+                        property var modelData
+                        property int index
+                        property bool selected
+                        objectName: "similarTile_" + index
+                        height: 150
+                        imageUrl: badge.forCollection ? modelData.photo : modelData.getPhotoUrl()
+                        caption: modelData.title
+                        boxFit: Image.PreserveAspectFit
+                        onTapped: {
+                            sheet.close()
+                            if (badge.forCollection)
+                                Shell.off("/collections/" + TileRules.collectionId(modelData))
+                            else
+                                Shell.off("/products/" + TileRules.productId(modelData))
+                        }
                     }
                 }
             }

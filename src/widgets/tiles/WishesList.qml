@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Records
 import Quorvel.Tiles
+import Quorvel.Widgets
 
 // Wishes as full cards headed by their user, built as they scroll into
 // view, with a banner slot before the rows 0, 5, 10…; an "ad" wish is its
@@ -27,19 +28,19 @@ ListView {
             index: entry.index
             slot: wishes.source
         }
-        ProductTileWidget {
+        // Each card with its space below: 73 under the last, 10 under the others.
+        ContainerWidget {
             visible: entry.record.type === "product"
             width: parent.width
-            product: TileRules.wishProduct(entry.record)
-            wish: entry.record
-            hasWish: true
-            imageHeight: 300
-            showDescription: true
-        }
-        Item {
-            visible: entry.card
-            width: 1
-            height: entry.index === wishes.count - 1 ? 73 : 10
+            bottomPadding: entry.index === wishes.count - 1 ? 73 : 10
+            ProductTileWidget {
+                width: parent.width
+                product: TileRules.wishProduct(entry.record)
+                wish: entry.record
+                hasWish: true
+                imageHeight: 300
+                showDescription: true
+            }
         }
     }
 }

@@ -578,8 +578,9 @@ TEST_F(ChatProgramTest, InACartChatTheProposerSendsNineThousandAndTheOtherPartyA
 }
 
 // A cart conversation's title and the rows of its "Users" sheet lead
-// nowhere yet, so they take no tap; a product conversation's title opens
-// the product.
+// nowhere yet, so they take no tap; a person shared in a conversation
+// shows as their card, which opens them; a product conversation's title
+// opens the product.
 TEST_F(ChatProgramTest, OnlyTitlesThatLeadSomewhereTakeATapAndMembersRowsTakeNone)
 {
     start();
@@ -605,6 +606,14 @@ TEST_F(ChatProgramTest, OnlyTitlesThatLeadSomewhereTakeATapAndMembersRowsTakeNon
     EXPECT_TRUE(find(u"chatMember"_s)->property("text").toString().startsWith(u"Awa"_s));
     EXPECT_LT(find(u"chatMember"_s)->metaObject()->indexOfSignal("clicked()"), 0) << "a member's row is no button";
     QTest::keyClick(window, Qt::Key_Escape);
+
+    // A person shared in the conversation shows as their card, which opens them.
+    openHeld(R"({"id":42,"type":"user","type_id":5,"messages":[{"id":81,"chat_id":42,"user_id":5,
+        "type":"contact","uuid":"c81","created_at":"2024-03-05 10:00:00",
+        "messageable":{"id":9,"name":"Binta","phone":"677000000"}}]})");
+    WAIT_FOR(find(u"contactCard"_s));
+    ASSERT_TRUE(tap(u"contactCard"_s));
+    WAIT_EQ(startUp->router()->location(), u"/profile/9"_s);
 
     openHeld(R"({"id":41,"type":"product","type_id":3,"chatable":{"id":3,"title":"Shoe","price":1000}})");
     WAIT_FOR(titleTap() && titleTap()->property("enabled").toBool());

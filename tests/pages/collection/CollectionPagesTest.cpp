@@ -251,6 +251,36 @@ TEST_F(CollectionPagesTest, PickerTapsChangeABundleOnTheServerAndARefusalIsUndon
     WAIT_FOR(bars().contains(u"Not your collection"_s));
 }
 
+// A bundle's page lists its products as small tiles with the quantity the
+// bundle holds, searched by title.
+TEST_F(CollectionPagesTest, ABundlesPageListsItsProductsAsTilesSearchedByTitle)
+{
+    Collection box = shopBundle(7, 5, u"Box"_s);
+    Product cake;
+    cake.id = 21;
+    cake.title = u"Cake"_s;
+    Product tea;
+    tea.id = 22;
+    tea.title = u"Green tea"_s;
+    box.products = { cake, tea };
+    collections->addCollection(box);
+    // The wide page shows them beside the form.
+    window->setWidth(1440);
+    window->setHeight(900);
+    settle();
+    router()->to(u"/collections/7?&shopId=5"_s);
+    WAIT_EQ(collections->collection().id, 7);
+    const auto shownProducts = [this] {
+        QQuickItem *grid = find(u"collectionProductGrid"_s);
+        return grid ? grid->property("visibleItems").toList().size() : -1;
+    };
+    WAIT_EQ(shownProducts(), 2);
+    WAIT_FOR(find(u"collectionProductTile_0"_s) != nullptr);
+    EXPECT_TRUE(find(u"collectionProductTile_0"_s)->property("showQuantity").toBool());
+    find(u"filterGridSearch"_s)->setProperty("text", u"TEA"_s);
+    WAIT_EQ(shownProducts(), 1);
+}
+
 TEST_F(CollectionPagesTest, OfflineANewBundleIsKeptAsOneUnsavedListing)
 {
     server.on("POST", u"/api/v1/collections"_s, FakeReply::noReply());
@@ -282,6 +312,16 @@ TEST_F(CollectionPagesTest, TheChoiceOfMyCollectionsBecomesTheProductsCollection
     WAIT_EQ(collections->myCollections().size(), 2);
     settle();
     EXPECT_EQ(requestTo("GET", u"/api/my/collections"_s).queryValue(u"me"_s), u"true"_s);
+    // The list that arrived after the page opened shows whole; the search
+    // narrows it by title.
+    const auto rowsShown = [this] {
+        QQuickItem *list = find(u"myCollectionsList"_s);
+        return list ? list->property("visibleItems").toList().size() : -1;
+    };
+    WAIT_EQ(rowsShown(), 2);
+    find(u"filterWidgetSearch"_s)->setProperty("text", u"GIF"_s);
+    WAIT_EQ(rowsShown(), 1);
+    settle();
     ASSERT_TRUE(tap(u"myCollectionRow"_s));
     ASSERT_TRUE(tap(u"selectCollectionsButton"_s));
     const Product &chosen = ProductController::instance()->product();
@@ -523,6 +563,8 @@ TEST_F(CollectionPagesTest, ACardsCopyIsConfirmedThenSentAndTheCopyListed)
         FakeReply::json(R"({"data":[{"id":7,"title":"Picnic","shop_id":5,"shop":{"id":5,"title":"Ama's"}}],)"
                         R"("meta":{"to":0,"current_page":1,"per_page":10}})"));
     server.on("POST", u"/api/v1/collections"_s, FakeReply::json(R"({"id":70,"title":"Picnic","user_id":12})"));
+    // The bars an earlier case left would lie over the menu at the foot.
+    MessageService::instance()->clear();
     // The wide page shows the collections as cards.
     window->setWidth(1440);
     window->setHeight(900);
@@ -553,11 +595,34 @@ TEST_F(CollectionPagesTest, ACardsCopyIsConfirmedThenSentAndTheCopyListed)
                 return true;
         return false;
     };
-    const auto copyAsked = [&] {
-        if (!press(u"menuWidgetTap"_s) || !QTest::qWaitFor([&] { return opened("menuSheet"); }, 5000)
-            || !press(u"menuCopy"_s))
+    // Whether any of the card's popups still shows, its closing included:
+    // while one fades out, its shade takes the presses.
+    const auto anyShown = [&] {
+        QQuickItem *card = find(u"collectionCard"_s);
+        if (!card)
             return false;
-        return QTest::qWaitFor([&] { return opened("confirmCopy"); }, 5000);
+        for (QObject *o : card->findChildren<QObject *>())
+            if (o->inherits("QQuickPopup") && o->property("visible").toBool())
+                return true;
+        return false;
+    };
+    const auto copyAsked = [&] {
+        if (!QTest::qWaitFor([&] { return !anyShown(); }, 5000)) {
+            ADD_FAILURE() << "a popup of the card stays";
+            return false;
+        }
+        if (!press(u"menuWidgetTap"_s) || !QTest::qWaitFor([&] { return opened("menuSheet"); }, 5000)) {
+            ADD_FAILURE() << "no menu";
+            return false;
+        }
+        if (!press(u"menuCopy"_s)) {
+            ADD_FAILURE() << "no copy entry";
+            return false;
+        }
+        const bool asked = QTest::qWaitFor([&] { return opened("confirmCopy"); }, 5000);
+        if (!asked)
+            ADD_FAILURE() << "no confirmation";
+        return asked;
     };
 
     ASSERT_TRUE(copyAsked());

@@ -9,6 +9,7 @@
 #include "models/Attribute.h"
 #include "models/CatalogueTestSupport.h"
 #include "models/Feature.h"
+#include "models/Photo.h"
 #include "support/QmlHarness.h"
 #include "support/Waits.h"
 
@@ -96,6 +97,44 @@ TEST_F(ProductVariantsPageTest, EveryWidthShowsSaveAndBothTabsInOneColumnUpTo600
             EXPECT_NEAR(left / (left + right), width >= 1200 ? 4.0 / 15 : 5.0 / 13, 0.03);
         }
     }
+}
+
+// The variant's photo line opens the product's saved photos in a grid
+// searched by description; a tap on a cell gives the variant that photo.
+TEST_F(ProductVariantsPageTest, ThePhotoLineChoosesAmongTheProductsPhotosSearchedByDescription)
+{
+    Photo red;
+    red.id = 5;
+    red.url = u"https://quorvel.com/red.jpg"_s;
+    red.description = u"Red pattern"_s;
+    Photo blue;
+    blue.id = 6;
+    blue.url = u"https://quorvel.com/blue.jpg"_s;
+    blue.description = u"Blue pattern"_s;
+    product.photos = QList<Photo> { red, blue };
+    open(390);
+    ASSERT_TRUE(harness.click(u"addVariant"_s));
+    WAIT_FOR(shown(u"variantPhotoLine"_s));
+    ASSERT_TRUE(harness.click(u"variantPhotoLine"_s));
+    QObject *grid = nullptr;
+    WAIT_FOR((grid = harness.find(u"filterGridsWidget"_s)) != nullptr);
+    WAIT_EQ(grid->property("visibleItems").toList().size(), 2);
+    WAIT_FOR(shown(u"photoCell_6"_s));
+    WAIT_FOR(harness.find(u"photoSheet"_s)->property("opened").toBool());
+    // The cell's own press (a pointer press in this harness does not reach
+    // the cells of a sheet without its header).
+    QMetaObject::invokeMethod(harness.item(u"photoCell_6"_s), "clicked");
+    WAIT_FOR(!popupOpen(u"photoSheet"_s));
+    QObject *form = harness.find(u"variantForm"_s)->property("form").value<QObject *>();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->property("photoDescription").toString(), u"Blue pattern"_s);
+
+    // Opened again: the search keeps the photos whose description holds the text.
+    ASSERT_TRUE(harness.click(u"variantPhotoLine"_s));
+    WAIT_FOR((grid = harness.find(u"filterGridsWidget"_s)) != nullptr && grid->property("visibleItems").toList().size() == 2);
+    ASSERT_TRUE(harness.type(u"filterGridSearch"_s, u"RED"_s));
+    WAIT_EQ(grid->property("visibleItems").toList().size(), 1);
+    EXPECT_EQ(grid->property("visibleItems").toList().constFirst().toMap().value(u"id"_s).toInt(), 5);
 }
 
 TEST_F(ProductVariantsPageTest, AVariantIsCreatedSavedListedWithItsPriceAndDeletedAfterConfirmation)

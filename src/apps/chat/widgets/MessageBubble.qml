@@ -150,6 +150,13 @@ Item {
                             onActiveChanged: bubble.fill(wishPart, "BubbleWish.qml")
                             Component.onCompleted: bubble.fill(wishPart, "BubbleWish.qml")
                         }
+                        Loader {
+                            id: contactPart
+                            active: bubble.shown.type === "contact" && bubble.shown.hasContact
+                            visible: active
+                            onActiveChanged: bubble.fill(contactPart, "BubbleContact.qml")
+                            Component.onCompleted: bubble.fill(contactPart, "BubbleContact.qml")
+                        }
                         Label {
                             visible: bubble.shown.type === "shop" || bubble.shown.type === "contact"
                             text: bubble.shown.caption

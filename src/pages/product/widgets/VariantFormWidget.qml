@@ -696,49 +696,47 @@ Page {
     BottomSheet {
         id: photoSheet
         objectName: "photoSheet"
-        property string term: ""
         showTop: false
         initialChildSize: 0.9
         content: Component {
-            ColumnLayout {
+            FilterGridsWidget {
+                readonly property var rows: form.variant.fileId >= 0 ? form.photoRows("") : []
                 width: photoSheet.width
-                TextField {
-                    Layout.fillWidth: true
-                    Layout.margins: 12
-                    placeholderText: qsTr("Search...")
-                    onTextEdited: photoSheet.term = text
-                }
-                GridLayout {
-                    Layout.margins: 12
-                    columns: 2
-                    Repeater {
-                        model: form.variant.fileId >= 0 ? form.photoRows(photoSheet.term) : []
-                        ItemDelegate {
-                            required property var modelData
-                            objectName: "photoCell_" + modelData.id
-                            implicitWidth: 150
-                            background: Rectangle {
-                                radius: 5
-                                color: modelData.selected ? "lightblue" : Themes.look(Material.theme === Material.Dark).card
+                listHeight: photoSheet.screenHeight * 0.7
+                crossAxisCount: 2
+                searchLabel: qsTr("Search...")
+                items: rows
+                selectedItems: rows.filter(row => row.selected)
+                filter: (row, term) => String(row.description).toLowerCase().indexOf(String(term).toLowerCase()) >= 0
+                itemBuilder: Component {
+                    ItemDelegate {
+                        id: photoCell
+                        property var modelData
+                        property int index
+                        property bool selected
+                        objectName: "photoCell_" + modelData.id
+                        implicitWidth: 150
+                        background: Rectangle {
+                            radius: 5
+                            color: photoCell.modelData.selected ? "lightblue" : Themes.look(Material.theme === Material.Dark).card
+                        }
+                        contentItem: ColumnLayout {
+                            ImageWidget {
+                                Layout.preferredWidth: 150
+                                Layout.preferredHeight: 150
+                                url: photoCell.modelData.url
+                                borderRadius: 5
                             }
-                            contentItem: ColumnLayout {
-                                ImageWidget {
-                                    Layout.preferredWidth: 150
-                                    Layout.preferredHeight: 150
-                                    url: modelData.url
-                                    borderRadius: 5
-                                }
-                                Label {
-                                    visible: modelData.description.length > 0
-                                    text: modelData.description
-                                    elide: Text.ElideRight
-                                    Layout.maximumWidth: 150
-                                }
+                            Label {
+                                visible: photoCell.modelData.description.length > 0
+                                text: photoCell.modelData.description
+                                elide: Text.ElideRight
+                                Layout.maximumWidth: 150
                             }
-                            onClicked: {
-                                form.choosePhoto(modelData.id)
-                                photoSheet.close()
-                            }
+                        }
+                        onClicked: {
+                            form.choosePhoto(photoCell.modelData.id)
+                            photoSheet.close()
                         }
                     }
                 }
