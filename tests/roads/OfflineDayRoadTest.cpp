@@ -114,4 +114,41 @@ TEST_F(OfflineDayRoad, salesMadeWithoutAConnectionReachTheServiceOnceEvenAfterAC
     }
 }
 
+// A customer added on an offline day: after the import the service holds
+// it once, with the values typed.
+TEST_F(OfflineDayRoad, aCustomerAddedOfflineReachesTheServiceOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(openShopAsOwner());
+    ASSERT_NO_FATAL_FAILURE(importData());
+    ASSERT_NO_FATAL_FAILURE(chooseMode(u"Offline"_s));
+    ASSERT_TRUE(sandbox->fault(u"/"_s, u"cut-before"_s, 0, -1));
+    const qint64 customers = sandbox->records(u"customers"_s).size();
+
+    // A new customer.
+    MessageService::instance()->clear();
+    startUp->router()->to(u"/new_customer"_s);
+    WAIT_FOR(find(u"customerField_name"_s) != nullptr);
+    // The address book is asked for once: the owner declines.
+    if (QTest::qWaitFor([&] { return find(u"contactsPermissionCancel"_s) != nullptr; }, 2000)) {
+        ASSERT_TRUE(tap(u"contactsPermissionCancel"_s));
+    }
+    ASSERT_TRUE(typeInto(u"customerField_name"_s, u"Nadia Offline"_s, false));
+    ASSERT_TRUE(typeInto(u"customerField_phone"_s, u"699654321"_s, false));
+    WAIT_EQ(textOf(u"customerField_name"_s), u"Nadia Offline"_s);
+    ASSERT_TRUE(tapWhenShown(u"customerFormSave"_s));
+    WAIT_EQ(lastMessage(), u"No internet connection. The customer was saved on this machine."_s);
+
+    ASSERT_TRUE(sandbox->clearFaults());
+    ASSERT_NO_FATAL_FAILURE(chooseMode(u"Online"_s));
+    ASSERT_NO_FATAL_FAILURE(importData());
+    qsizetype added = 0;
+    for (const QJsonValue &c : sandbox->records(u"customers"_s))
+        if (c[u"name"_s].toString() == u"Nadia Offline"_s) {
+            ++added;
+            EXPECT_EQ(c[u"phone"_s].toString(), u"699654321"_s);
+        }
+    EXPECT_EQ(added, 1);
+    EXPECT_EQ(sandbox->records(u"customers"_s).size(), customers + 1);
+}
+
 } // namespace
