@@ -103,7 +103,8 @@ TEST_F(OfflineDayRoad, salesMadeWithoutAConnectionReachTheServiceOnceEvenAfterAC
     }
     ASSERT_TRUE(sandbox->clearFaults());
     ASSERT_NO_FATAL_FAILURE(chooseMode(u"Online"_s));
-    ASSERT_TRUE(sandbox->fault(u"/orders"_s, u"cut-after"_s, 0, 1));
+    // Two: the client sends once more when a kept-alive connection closes.
+    ASSERT_TRUE(sandbox->fault(u"/orders"_s, u"cut-after"_s, 0, 2));
     ASSERT_NO_FATAL_FAILURE(importData());
     ASSERT_NO_FATAL_FAILURE(importData());
     for (const QString &reference : references + later)
