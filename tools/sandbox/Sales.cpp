@@ -166,7 +166,7 @@ Reply Service::postOrder(const Call &call)
     const qint64 shopId = whole(order, "shop_id");
     if (!m_state.find(QStringLiteral("shops"), shopId))
         return Reply::refuse(422, QStringLiteral("The selected shop id is invalid."));
-    if (!can(call.userId, shopId, QStringLiteral("create-order")))
+    if (!can(call.userId, shopId, QStringLiteral("create-Order")))
         return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
     const qint64 branch = whole(order, "warehouse_id");
     if (branch) {
@@ -257,7 +257,7 @@ QJsonObject *Service::editableOrder(const Call &call, qint64 id, Reply *refusal)
         *refusal = Reply::refuse(404, QStringLiteral("No order %1.").arg(id));
         return nullptr;
     }
-    if (!can(call.userId, whole(*o, "shop_id"), QStringLiteral("update-order"))) {
+    if (!can(call.userId, whole(*o, "shop_id"), QStringLiteral("edit-Order"))) {
         *refusal = Reply::refuse(403, QStringLiteral("This action is unauthorized."));
         return nullptr;
     }
@@ -671,13 +671,83 @@ static Reply postPartner(State &state, const Call &call, const QString &kind, co
 Reply Service::postCustomer(const Call &call)
 {
     return postPartner(m_state, call, QStringLiteral("customer"), QStringLiteral("customers"),
-        [&](qint64 shop) { return can(call.userId, shop, QStringLiteral("create-customer")); });
+        [&](qint64 shop) { return can(call.userId, shop, QStringLiteral("create-Customer")); });
+}
+
+// What each role may do: the rights a staff member of that role gets.
+static QStringList rightsOf(const QString &role)
+{
+    if (role == QLatin1String("shop_admin"))
+        return { QStringLiteral("manage-all") };
+    if (role == QLatin1String("cashier"))
+        return { QStringLiteral("create-Order"), QStringLiteral("read-Order"), QStringLiteral("edit-Order"),
+            QStringLiteral("read-Customer"), QStringLiteral("create-Customer"), QStringLiteral("read-Stock"),
+            QStringLiteral("read-Product"), QStringLiteral("read-Warehouse") };
+    if (role == QLatin1String("stock_keeper"))
+        return { QStringLiteral("read-Stock"), QStringLiteral("edit-Stock"), QStringLiteral("read-Product"),
+            QStringLiteral("read-Warehouse"), QStringLiteral("read-Supplier") };
+    return {};
+}
+
+Reply Service::postAdministrator(const Call &call)
+{
+    QString problem;
+    QJsonObject member = readBody(QStringLiteral("administrator"), call.body, &problem);
+    if (!problem.isEmpty())
+        return Reply::refuse(422, problem);
+    const qint64 shopId = whole(member, "shop_id");
+    if (!m_state.find(QStringLiteral("shops"), shopId))
+        return Reply::refuse(422, QStringLiteral("The selected shop id is invalid."));
+    if (!can(call.userId, shopId, QStringLiteral("create-Administrator")))
+        return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
+    const qint64 userId = whole(member, "user_id");
+    const auto user = m_state.find(QStringLiteral("users"), userId);
+    if (!user)
+        return Reply::refuse(422, QStringLiteral("The selected user id is invalid."));
+    const QJsonArray names = member.value(QStringLiteral("user_roles_names")).toArray();
+    QStringList rights;
+    QJsonArray roles;
+    for (const QJsonValue &name : names) {
+        const auto role = m_state.findWhere(QStringLiteral("roles"), [&](const QJsonObject &r) {
+            return r.value(QStringLiteral("name")).toString() == name.toString();
+        });
+        if (!role)
+            return Reply::refuse(422, QStringLiteral("The role %1 does not exist.").arg(name.toString()));
+        roles.append(*role);
+        rights += rightsOf(name.toString());
+    }
+    if (roles.isEmpty())
+        return Reply::refuse(422, QStringLiteral("The user roles names field is required."));
+    const qint64 branch = whole(member, "warehouse_id");
+    if (branch) {
+        const auto w = m_state.find(QStringLiteral("warehouses"), branch);
+        if (!w || whole(*w, "shop_id") != shopId)
+            return Reply::refuse(422, QStringLiteral("The selected warehouse id is invalid."));
+    }
+    std::optional<QJsonObject> held = staffOf(userId, shopId);
+    QJsonObject record = held.value_or(QJsonObject {});
+    record.insert(QStringLiteral("shop_id"), shopId);
+    record.insert(QStringLiteral("user_id"), userId);
+    record.insert(QStringLiteral("warehouse_id"), branch);
+    record.insert(QStringLiteral("username"), member.value(QStringLiteral("username")).toString());
+    record.insert(QStringLiteral("status"), 1);
+    record.insert(QStringLiteral("user_roles_names"), names);
+    rights.removeDuplicates();
+    record.insert(QStringLiteral("permissions"), QJsonArray::fromStringList(rights));
+    record.insert(QStringLiteral("roles"), roles);
+    record.insert(QStringLiteral("user"), *user);
+    // The password never goes back; the service keeps only whether one was set.
+    if (!call.body.value(QStringLiteral("password")).toString().isEmpty())
+        record.insert(QStringLiteral("has_password"), true);
+    const qint64 id = m_state.put(QStringLiteral("administrators"), record);
+    return Reply::json(shape(QStringLiteral("administrator"), *m_state.find(QStringLiteral("administrators"), id)),
+        held ? 200 : 201);
 }
 
 Reply Service::postSupplier(const Call &call)
 {
     return postPartner(m_state, call, QStringLiteral("supplier"), QStringLiteral("suppliers"),
-        [&](qint64 shop) { return can(call.userId, shop, QStringLiteral("create-supplier")); });
+        [&](qint64 shop) { return can(call.userId, shop, QStringLiteral("create-Supplier")); });
 }
 
 } // namespace sandbox

@@ -348,7 +348,7 @@ Reply Service::connectUser(const Call &call)
     // A staff sign-in names its shop: the person must be of that shop.
     if (call.body.contains(QStringLiteral("shop"))) {
         const qint64 shopId = readWhole(call.body.value(QStringLiteral("shop")));
-        if (!can(userId, shopId, QStringLiteral("read-shop")) && !staffOf(userId, shopId))
+        if (!can(userId, shopId, QStringLiteral("read-Shop")) && !staffOf(userId, shopId))
             return Reply::refuse(403, QStringLiteral("You are not a member of this shop."));
     }
     QByteArray raw(32, Qt::Uninitialized);
@@ -605,37 +605,39 @@ Reply Service::route(Call &call)
     if (is("GET", { "v1", "my", "shops" }))
         return Reply::json(QJsonObject { { QStringLiteral("data"), shopsOf(call.userId) } });
     if (is("GET", { "warehouses" }))
-        return shopList("warehouse", "warehouses", "read-warehouse");
+        return shopList("warehouse", "warehouses", "read-Warehouse");
     if (is("GET", { "administrators" }))
-        return shopList("administrator", "administrators", "read-administrator");
+        return shopList("administrator", "administrators", "read-Administrator");
     if (is("GET", { "administrators", "#", "#" })) {
         const auto member = m_state.find(QStringLiteral("administrators"), id(2));
         if (!member || readWhole(member->value(QStringLiteral("shop_id"))) != id(1))
             return Reply::refuse(404, QStringLiteral("No staff member %1 in shop %2.").arg(id(2)).arg(id(1)));
         return Reply::json(shape(QStringLiteral("administrator"), *member));
     }
+    if (is("POST", { "administrators" }))
+        return postAdministrator(call);
     if (is("GET", { "shop", "stocks" }))
-        return shopList("stock", "stocks", "read-stock");
+        return shopList("stock", "stocks", "read-Stock");
     if (is("GET", { "v3", "products" }) || is("GET", { "products" }))
-        return shopOfQuery ? shopList("product", "products", "read-product")
+        return shopOfQuery ? shopList("product", "products", "read-Product")
                            : list(call, QStringLiteral("product"), QStringLiteral("products"));
     if (is("GET", { "customers" }))
-        return shopList("customer", "customers", "read-customer");
+        return shopList("customer", "customers", "read-Customer");
     if (is("GET", { "customers", "#" }))
-        return shopRecord("customer", "customers", "read-customer", id(1));
+        return shopRecord("customer", "customers", "read-Customer", id(1));
     if (is("POST", { "customers" }))
         return postCustomer(call);
     if (is("GET", { "suppliers" }))
-        return shopList("supplier", "suppliers", "read-supplier");
+        return shopList("supplier", "suppliers", "read-Supplier");
     if (is("GET", { "suppliers", "#" }))
-        return shopRecord("supplier", "suppliers", "read-supplier", id(1));
+        return shopRecord("supplier", "suppliers", "read-Supplier", id(1));
     if (is("POST", { "suppliers" }))
         return postSupplier(call);
     if (is("GET", { "orders" })) {
         if (!shopOfQuery) // a buyer's own orders
             return list(call, QStringLiteral("order"), QStringLiteral("orders"),
                 [&](const QJsonObject &o) { return readWhole(o.value(QStringLiteral("user_id"))) == call.userId; });
-        return shopList("order", "orders", "read-order");
+        return shopList("order", "orders", "read-Order");
     }
     if (is("GET", { "orders", "#" })) {
         // By id, or by reference as the order's shared link names it.
@@ -648,7 +650,7 @@ Reply Service::route(Call &call)
         if (!o)
             return Reply::refuse(404, QStringLiteral("No order %1.").arg(p.at(1)));
         if (o && readWhole(o->value(QStringLiteral("user_id"))) != call.userId
-            && !can(call.userId, readWhole(o->value(QStringLiteral("shop_id"))), QStringLiteral("read-order")))
+            && !can(call.userId, readWhole(o->value(QStringLiteral("shop_id"))), QStringLiteral("read-Order")))
             return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
         return one(QStringLiteral("order"), QStringLiteral("orders"), readWhole(o->value(QStringLiteral("id"))));
     }
@@ -700,21 +702,21 @@ Reply Service::route(Call &call)
         return list(call, QStringLiteral("payment"), QStringLiteral("payments"),
             [&](const QJsonObject &x) { return readWhole(x.value(QStringLiteral("user_id"))) == call.userId; });
     if (is("GET", { "deliveries" }))
-        return shopList("delivery", "deliveries", "read-delivery");
+        return shopList("delivery", "deliveries", "read-Delivery");
     if (is("GET", { "deliveries", "#" }))
-        return shopRecord("delivery", "deliveries", "read-delivery", id(1));
+        return shopRecord("delivery", "deliveries", "read-Delivery", id(1));
     if (is("GET", { "promotions" }))
-        return shopList("promotion", "promotions", "read-promotion");
+        return shopList("promotion", "promotions", "read-Promotion");
     // The shop's lists the demo holds no rows of yet: answered in the
     // list's shape, under the same rights.
     if (is("GET", { "purchases" }))
-        return shopList("", "purchases", "read-purchase");
+        return shopList("", "purchases", "read-Purchase");
     if (is("GET", { "batches" }))
-        return shopList("", "batches", "read-batch");
+        return shopList("", "batches", "read-Batch");
     if (is("GET", { "expenses" }))
-        return shopList("", "expenses", "read-expense");
+        return shopList("", "expenses", "read-Expense");
     if (is("GET", { "expense_categories" }))
-        return shopList("", "expense_categories", "read-expense");
+        return shopList("", "expense_categories", "read-Expense");
     if (is("GET", { "notifications" }))
         return list(call, QString(), QStringLiteral("none"));
 

@@ -107,6 +107,7 @@ private:
     Reply groupsOf(const Call &call);
     Reply postPayment(const Call &call);
     Reply postCustomer(const Call &call);
+    Reply postAdministrator(const Call &call);
     Reply postSupplier(const Call &call);
     void settlePayment(qint64 paymentId, int status);
     void takeStock(QJsonObject &order);
