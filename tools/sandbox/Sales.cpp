@@ -57,6 +57,18 @@ QString money(double v)
     return decimalText(v);
 }
 
+// A form writes "null" for a value it has none of (a date not yet set): the
+// service holds no value there.
+QJsonObject withoutNulls(QJsonObject o)
+{
+    for (auto k = o.begin(); k != o.end();)
+        if (k.value().isNull() || k.value() == QLatin1String("null"))
+            k = o.erase(k);
+        else
+            ++k;
+    return o;
+}
+
 } // namespace
 
 double Service::shippingFee(qint64 shopId, qint64 cityId, const QString &speed) const
@@ -672,6 +684,95 @@ Reply Service::postCustomer(const Call &call)
 {
     return postPartner(m_state, call, QStringLiteral("customer"), QStringLiteral("customers"),
         [&](qint64 shop) { return can(call.userId, shop, QStringLiteral("create-Customer")); });
+}
+
+// ---- deliveries ----------------------------------------------------------------
+
+Reply Service::postDelivery(const Call &call)
+{
+    QJsonObject body = call.body;
+    if (!body.contains(QStringLiteral("shop_id")) && body.contains(QStringLiteral("shop")))
+        body.insert(QStringLiteral("shop_id"), body.value(QStringLiteral("shop")));
+    QString problem;
+    QJsonObject delivery = readBody(QStringLiteral("delivery"), body, &problem);
+    if (!problem.isEmpty())
+        return Reply::refuse(422, problem);
+    const qint64 shopId = whole(delivery, "shop_id");
+    if (!m_state.find(QStringLiteral("shops"), shopId))
+        return Reply::refuse(422, QStringLiteral("The selected shop id is invalid."));
+    if (!can(call.userId, shopId, QStringLiteral("create-Delivery")))
+        return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
+    const qint64 orderId = whole(delivery, "order_id");
+    std::optional<QJsonObject> order;
+    if (orderId) {
+        order = m_state.find(kOrders, orderId);
+        if (!order || whole(*order, "shop_id") != shopId)
+            return Reply::refuse(422, QStringLiteral("The selected order id is invalid."));
+        if (whole(*order, "status") < 3)
+            return Reply::refuse(422, QStringLiteral("Only a validated order can be delivered."));
+    }
+    QJsonArray lines;
+    for (const QJsonValue &v : readList(delivery.value(QStringLiteral("products")))) {
+        QJsonObject line = withoutNulls(v.toObject());
+        if (whole(line, "quantity") < 1)
+            return Reply::refuse(422, QStringLiteral("A delivery line needs a quantity of at least 1."));
+        if (!whole(line, "id"))
+            line.insert(QStringLiteral("id"), m_state.nextId(QStringLiteral("delivery_products")));
+        lines.append(line);
+    }
+    const QString reference = delivery.value(QStringLiteral("reference")).toString();
+    const std::optional<QJsonObject> held = m_state.findWhere(QStringLiteral("deliveries"),
+        [&](const QJsonObject &d) { return d.value(QStringLiteral("reference")).toString() == reference; });
+    if (held && whole(*held, "shop_id") != shopId)
+        return Reply::refuse(422, QStringLiteral("The reference %1 is taken.").arg(reference));
+    QJsonObject record = held.value_or(QJsonObject {});
+    for (auto k = delivery.begin(); k != delivery.end(); ++k)
+        record.insert(k.key(), k.value());
+    record = withoutNulls(record);
+    record.insert(QStringLiteral("products"), lines);
+    record.insert(QStringLiteral("id"), held ? whole(*held, "id") : m_state.nextId(QStringLiteral("deliveries")));
+    if (!held) {
+        record.insert(QStringLiteral("status"), 0);
+        record.insert(QStringLiteral("created_at"), now());
+        record.insert(QStringLiteral("creator_id"), call.userId);
+    }
+    const qint64 id = m_state.put(QStringLiteral("deliveries"), record);
+    QJsonObject out = *m_state.find(QStringLiteral("deliveries"), id);
+    if (order)
+        out.insert(QStringLiteral("order"), expandOrder(*order));
+    return Reply::json(shape(QStringLiteral("delivery"), out), held ? 200 : 201);
+}
+
+Reply Service::deliveryAction(const Call &call, const QString &verb, qint64 id)
+{
+    auto &deliveries = m_state.kind(QStringLiteral("deliveries"));
+    auto d = deliveries.find(id);
+    if (d == deliveries.end())
+        return Reply::refuse(404, QStringLiteral("No delivery %1.").arg(id));
+    if (!can(call.userId, whole(*d, "shop_id"), QStringLiteral("edit-Delivery")))
+        return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
+    static const QMap<QString, QPair<qint64, qint64>> steps { { QStringLiteral("processed"), { 0, 1 } },
+        { QStringLiteral("shipped"), { 1, 2 } }, { QStringLiteral("delivered"), { 2, 3 } } };
+    const auto step = steps.constFind(verb);
+    if (step == steps.constEnd())
+        return Reply::refuse(501, QStringLiteral("The sandbox does not answer /delivery/action/%1.").arg(verb));
+    if (whole(*d, "status") != step->first)
+        return Reply::refuse(422, QStringLiteral("A delivery in status %1 cannot take \"%2\".").arg(whole(*d, "status")).arg(verb));
+    d->insert(QStringLiteral("status"), step->second);
+    QJsonObject out = *d;
+    // Delivered: the order is, once nothing of it is left to ship.
+    auto order = m_state.kind(kOrders).find(whole(*d, "order_id"));
+    if (order != m_state.kind(kOrders).end()) {
+        if (verb == QLatin1String("delivered")) {
+            d->insert(QStringLiteral("delivered_date"), now());
+            if (whole(*order, "status") >= 3 && whole(*order, "status") < 6)
+                order->insert(QStringLiteral("status"), 6);
+            order->insert(QStringLiteral("updated_at"), now());
+        }
+        out = *d;
+        out.insert(QStringLiteral("order"), expandOrder(*order));
+    }
+    return Reply::json(shape(QStringLiteral("delivery"), out));
 }
 
 // What each role may do: the rights a staff member of that role gets.

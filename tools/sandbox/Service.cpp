@@ -505,6 +505,16 @@ Reply Service::list(const Call &call, const QString &kind, const QString &store,
     return Reply::json(out);
 }
 
+std::optional<QJsonObject> Service::byIdOrReference(const QString &store, const QString &key) const
+{
+    bool numeric = false;
+    const qint64 id = key.toLongLong(&numeric);
+    if (numeric)
+        return m_state.find(store, id);
+    return m_state.findWhere(
+        store, [&](const QJsonObject &r) { return r.value(QStringLiteral("reference")).toString() == key; });
+}
+
 Reply Service::one(const QString &kind, const QString &store, qint64 id) const
 {
     const std::optional<QJsonObject> r = m_state.find(store, id);
@@ -641,12 +651,7 @@ Reply Service::route(Call &call)
     }
     if (is("GET", { "orders", "#" })) {
         // By id, or by reference as the order's shared link names it.
-        bool numeric = false;
-        p.at(1).toLongLong(&numeric);
-        const auto o = numeric ? m_state.find(QStringLiteral("orders"), id(1))
-                               : m_state.findWhere(QStringLiteral("orders"), [&](const QJsonObject &r) {
-                                     return r.value(QStringLiteral("reference")).toString() == p.at(1);
-                                 });
+        const auto o = byIdOrReference(QStringLiteral("orders"), p.at(1));
         if (!o)
             return Reply::refuse(404, QStringLiteral("No order %1.").arg(p.at(1)));
         if (o && readWhole(o->value(QStringLiteral("user_id"))) != call.userId
@@ -703,8 +708,22 @@ Reply Service::route(Call &call)
             [&](const QJsonObject &x) { return readWhole(x.value(QStringLiteral("user_id"))) == call.userId; });
     if (is("GET", { "deliveries" }))
         return shopList("delivery", "deliveries", "read-Delivery");
-    if (is("GET", { "deliveries", "#" }))
-        return shopRecord("delivery", "deliveries", "read-Delivery", id(1));
+    if (is("GET", { "deliveries", "#" })) {
+        // By id, or by reference as the delivery's page names it.
+        const auto d = byIdOrReference(QStringLiteral("deliveries"), p.at(1));
+        if (!d)
+            return Reply::refuse(404, QStringLiteral("No delivery %1.").arg(p.at(1)));
+        if (!can(call.userId, readWhole(d->value(QStringLiteral("shop_id"))), QStringLiteral("read-Delivery")))
+            return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
+        QJsonObject out = *d;
+        if (const auto o = m_state.find(QStringLiteral("orders"), readWhole(d->value(QStringLiteral("order_id")))))
+            out.insert(QStringLiteral("order"), expandOrder(*o));
+        return Reply::json(shape(QStringLiteral("delivery"), out));
+    }
+    if (is("POST", { "deliveries" }))
+        return postDelivery(call);
+    if (is("POST", { "delivery", "action", "#", "#" }))
+        return deliveryAction(call, p.at(2), id(3));
     if (is("GET", { "promotions" }))
         return shopList("promotion", "promotions", "read-Promotion");
     // The shop's lists the demo holds no rows of yet: answered in the

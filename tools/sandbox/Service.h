@@ -87,6 +87,8 @@ private:
     Reply list(const Call &call, const QString &kind, const QString &store,
         const std::function<bool(const QJsonObject &)> &keep = {}) const;
     Reply one(const QString &kind, const QString &store, qint64 id) const;
+    // A record named in a path by its id or by its reference.
+    std::optional<QJsonObject> byIdOrReference(const QString &store, const QString &key) const;
     QJsonObject expandOrder(QJsonObject order) const;
     QJsonObject expandStock(QJsonObject stock) const;
     QJsonObject expandProduct(QJsonObject product, bool withStocks) const;
@@ -108,6 +110,8 @@ private:
     Reply postPayment(const Call &call);
     Reply postCustomer(const Call &call);
     Reply postAdministrator(const Call &call);
+    Reply postDelivery(const Call &call);
+    Reply deliveryAction(const Call &call, const QString &verb, qint64 id);
     Reply postSupplier(const Call &call);
     void settlePayment(qint64 paymentId, int status);
     void takeStock(QJsonObject &order);
