@@ -775,6 +775,130 @@ Reply Service::deliveryAction(const Call &call, const QString &verb, qint64 id)
     return Reply::json(shape(QStringLiteral("delivery"), out));
 }
 
+// ---- returns ---------------------------------------------------------------------
+
+QJsonObject Service::expandReturn(QJsonObject record) const
+{
+    const auto order = m_state.find(kOrders, whole(record, "order_id"));
+    if (order)
+        record.insert(QStringLiteral("order"), expandOrder(*order));
+    QJsonArray lines;
+    for (const QJsonValue &v : record.value(QStringLiteral("products")).toArray()) {
+        QJsonObject line = v.toObject();
+        if (order)
+            for (const QJsonValue &l : order->value(QStringLiteral("products")).toArray())
+                if (whole(l.toObject(), "id") == whole(line, "order_item_id"))
+                    line.insert(QStringLiteral("order_item"), l);
+        if (const auto s = m_state.find(QStringLiteral("stocks"), whole(line, "stock_id")))
+            line.insert(QStringLiteral("stock"), expandStock(*s));
+        lines.append(line);
+    }
+    record.insert(QStringLiteral("products"), lines);
+    return record;
+}
+
+Reply Service::postReturn(const Call &call)
+{
+    QJsonObject body = call.body;
+    if (!body.contains(QStringLiteral("shop_id")) && body.contains(QStringLiteral("shop")))
+        body.insert(QStringLiteral("shop_id"), body.value(QStringLiteral("shop")));
+    QString problem;
+    QJsonObject record = withoutNulls(readBody(QStringLiteral("return"), body, &problem));
+    if (!problem.isEmpty())
+        return Reply::refuse(422, problem);
+    const qint64 shopId = whole(record, "shop_id");
+    if (!can(call.userId, shopId, QStringLiteral("create-Return")))
+        return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
+    const auto order = m_state.find(kOrders, whole(record, "order_id"));
+    if (!order || whole(*order, "shop_id") != shopId)
+        return Reply::refuse(422, QStringLiteral("The selected order id is invalid."));
+    if (whole(*order, "status") < 2)
+        return Reply::refuse(422, QStringLiteral("Only goods handed over can be returned."));
+    // What of each order line was returned already, by returns not canceled.
+    const qint64 returnId = whole(record, "id");
+    QMap<qint64, qint64> returned;
+    for (const QJsonObject &r : m_state.records(QStringLiteral("returns")))
+        if (whole(r, "order_id") == whole(*order, "id") && whole(r, "status") != -1 && whole(r, "id") != returnId)
+            for (const QJsonValue &l : r.value(QStringLiteral("products")).toArray())
+                returned[whole(l.toObject(), "order_item_id")] += whole(l.toObject(), "quantity");
+    QJsonArray lines;
+    double total = 0;
+    for (const QJsonValue &v : record.value(QStringLiteral("products")).toArray()) {
+        QJsonObject line = withoutNulls(v.toObject());
+        const qint64 item = whole(line, "order_item_id");
+        std::optional<QJsonObject> sold;
+        for (const QJsonValue &l : order->value(QStringLiteral("products")).toArray())
+            if (whole(l.toObject(), "id") == item)
+                sold = l.toObject();
+        if (!sold)
+            return Reply::refuse(422, QStringLiteral("The order has no line %1.").arg(item));
+        const qint64 q = whole(line, "quantity");
+        const qint64 left = whole(*sold, "quantity") - returned.value(item);
+        if (q < 1 || q > left)
+            return Reply::refuse(422, QStringLiteral("Line %1: %2 can be returned, not %3.").arg(item).arg(left).arg(q));
+        if (num(line, "total_amount") > num(*sold, "total_price") + 0.005)
+            return Reply::refuse(422, QStringLiteral("Line %1: the amount %2 is more than was paid, %3.")
+                                          .arg(item).arg(money(num(line, "total_amount")), money(num(*sold, "total_price"))));
+        if (!whole(line, "stock_id"))
+            line.insert(QStringLiteral("stock_id"), whole(*sold, "stock_id"));
+        if (!whole(line, "id"))
+            line.insert(QStringLiteral("id"), m_state.nextId(QStringLiteral("return_products")));
+        total += num(line, "total_amount");
+        lines.append(line);
+    }
+    if (lines.isEmpty())
+        return Reply::refuse(422, QStringLiteral("A return needs at least one line."));
+    std::optional<QJsonObject> held = returnId ? m_state.find(QStringLiteral("returns"), returnId) : std::nullopt;
+    QJsonObject kept = held.value_or(QJsonObject {});
+    for (auto k = record.begin(); k != record.end(); ++k)
+        kept.insert(k.key(), k.value());
+    kept.insert(QStringLiteral("products"), lines);
+    kept.insert(QStringLiteral("total"), total);
+    kept.insert(QStringLiteral("total_amount"), total);
+    if (!held) {
+        kept.remove(QStringLiteral("id"));
+        kept.insert(QStringLiteral("status"), 0);
+        kept.insert(QStringLiteral("created_at"), now());
+        kept.insert(QStringLiteral("creator_id"), call.userId);
+    }
+    const qint64 id = m_state.put(QStringLiteral("returns"), kept);
+    return Reply::json(shape(QStringLiteral("return"), expandReturn(*m_state.find(QStringLiteral("returns"), id))),
+        held ? 200 : 201);
+}
+
+Reply Service::returnAction(const Call &call, const QString &verb, qint64 id)
+{
+    auto &returns = m_state.kind(QStringLiteral("returns"));
+    auto r = returns.find(id);
+    if (r == returns.end())
+        return Reply::refuse(404, QStringLiteral("No return %1.").arg(id));
+    if (!can(call.userId, whole(*r, "shop_id"), QStringLiteral("edit-Return")))
+        return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
+    static const QMap<QString, QPair<QList<qint64>, qint64>> steps { { QStringLiteral("validate"), { { 0, -1 }, 1 } },
+        { QStringLiteral("process"), { { 1 }, 2 } }, { QStringLiteral("delivered"), { { 2 }, 3 } } };
+    const auto step = steps.constFind(verb);
+    if (step == steps.constEnd())
+        return Reply::refuse(501, QStringLiteral("The sandbox does not answer /return/action/%1.").arg(verb));
+    if (!step->first.contains(whole(*r, "status")))
+        return Reply::refuse(422, QStringLiteral("A return in status %1 cannot take \"%2\".").arg(whole(*r, "status")).arg(verb));
+    r->insert(QStringLiteral("status"), step->second);
+    // Validated, the goods are back in the branch they left.
+    if (verb == QLatin1String("validate")) {
+        r->insert(QStringLiteral("validator_id"), call.userId);
+        auto &stocks = m_state.kind(QStringLiteral("stocks"));
+        for (const QJsonValue &l : r->value(QStringLiteral("products")).toArray()) {
+            auto s = stocks.find(whole(l.toObject(), "stock_id"));
+            if (s == stocks.end())
+                continue;
+            const qint64 q = whole(l.toObject(), "quantity");
+            s->insert(QStringLiteral("level"), whole(*s, "level") + q);
+            s->insert(QStringLiteral("stock_in"), whole(*s, "stock_in") + q);
+            s->insert(QStringLiteral("updated_at"), now());
+        }
+    }
+    return Reply::json(shape(QStringLiteral("return"), expandReturn(*r)));
+}
+
 // What each role may do: the rights a staff member of that role gets.
 static QStringList rightsOf(const QString &role)
 {

@@ -722,6 +722,20 @@ Reply Service::route(Call &call)
     }
     if (is("POST", { "deliveries" }))
         return postDelivery(call);
+    if (is("GET", { "returns" }))
+        return shopList("return", "returns", "read-Return");
+    if (is("GET", { "returns", "#" })) {
+        const auto r = m_state.find(QStringLiteral("returns"), id(1));
+        if (!r)
+            return Reply::refuse(404, QStringLiteral("No return %1.").arg(id(1)));
+        if (!can(call.userId, readWhole(r->value(QStringLiteral("shop_id"))), QStringLiteral("read-Return")))
+            return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
+        return Reply::json(shape(QStringLiteral("return"), expandReturn(*r)));
+    }
+    if (is("POST", { "returns" }))
+        return postReturn(call);
+    if (is("POST", { "return", "action", "#", "#" }))
+        return returnAction(call, p.at(2), id(3));
     if (is("POST", { "delivery", "action", "#", "#" }))
         return deliveryAction(call, p.at(2), id(3));
     if (is("GET", { "promotions" }))

@@ -111,6 +111,9 @@ private:
     Reply postCustomer(const Call &call);
     Reply postAdministrator(const Call &call);
     Reply postDelivery(const Call &call);
+    Reply postReturn(const Call &call);
+    Reply returnAction(const Call &call, const QString &verb, qint64 id);
+    QJsonObject expandReturn(QJsonObject record) const;
     Reply deliveryAction(const Call &call, const QString &verb, qint64 id);
     Reply postSupplier(const Call &call);
     void settlePayment(qint64 paymentId, int status);
