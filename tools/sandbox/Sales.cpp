@@ -899,6 +899,197 @@ Reply Service::returnAction(const Call &call, const QString &verb, qint64 id)
     return Reply::json(shape(QStringLiteral("return"), expandReturn(*r)));
 }
 
+// ---- purchases and supplies -----------------------------------------------------
+
+// A form's fields read through a kind's table, its shop named by "shop_id"
+// or "shop", with nulls dropped; `problem` names what does not hold.
+static QJsonObject formRecord(const Call &call, const QString &kind, QString *problem)
+{
+    QJsonObject body = call.body;
+    if (!body.contains(QStringLiteral("shop_id")) && body.contains(QStringLiteral("shop")))
+        body.insert(QStringLiteral("shop_id"), body.value(QStringLiteral("shop")));
+    return withoutNulls(readBody(kind, body, problem));
+}
+
+std::optional<QJsonObject> Service::shopForm(
+    const Call &call, const QString &kind, const QString &permission, Reply *refusal) const
+{
+    QString problem;
+    const QJsonObject record = formRecord(call, kind, &problem);
+    if (!problem.isEmpty()) {
+        *refusal = Reply::refuse(422, problem);
+        return std::nullopt;
+    }
+    if (!can(call.userId, whole(record, "shop_id"), permission)) {
+        *refusal = Reply::refuse(403, QStringLiteral("This action is unauthorized."));
+        return std::nullopt;
+    }
+    return record;
+}
+
+Reply Service::keepByReference(
+    const QString &store, const QString &kind, const QJsonObject &record, const QJsonArray &lines, double total)
+{
+    // The same reference is the same record: sent again, it is updated.
+    const auto held = byIdOrReference(store, record.value(QStringLiteral("reference")).toString());
+    QJsonObject kept = held.value_or(QJsonObject {});
+    for (auto k = record.begin(); k != record.end(); ++k)
+        kept.insert(k.key(), k.value());
+    kept.insert(QStringLiteral("products"), lines);
+    kept.insert(QStringLiteral("total_amount"), total);
+    kept.insert(QStringLiteral("id"), held ? whole(*held, "id") : m_state.nextId(store));
+    if (!held) {
+        kept.insert(QStringLiteral("status"), 0);
+        kept.insert(QStringLiteral("created_at"), now());
+    }
+    const qint64 id = m_state.put(store, kept);
+    return Reply::json(shape(kind, *m_state.find(store, id)), held ? 200 : 201);
+}
+
+Reply Service::postPurchase(const Call &call)
+{
+    Reply refusal;
+    const std::optional<QJsonObject> form = shopForm(call, QStringLiteral("purchase"), QStringLiteral("create-Purchase"), &refusal);
+    if (!form)
+        return refusal;
+    QJsonObject record = *form;
+    const qint64 shopId = whole(record, "shop_id");
+    if (const qint64 supplier = whole(record, "supplier_id")) {
+        const auto s = m_state.find(QStringLiteral("suppliers"), supplier);
+        if (!s || whole(*s, "shop_id") != shopId)
+            return Reply::refuse(422, QStringLiteral("The selected supplier id is invalid."));
+        record.insert(QStringLiteral("supplier"), *s);
+    }
+    double total = 0;
+    QJsonArray lines;
+    int n = 0;
+    for (const QJsonValue &v : record.value(QStringLiteral("products")).toArray()) {
+        QJsonObject line = withoutNulls(v.toObject());
+        ++n;
+        const double expected = whole(line, "quantity") * num(line, "unit_price");
+        if (whole(line, "quantity") < 1 || !same(num(line, "total_amount"), expected))
+            return Reply::refuse(422, QStringLiteral("Line %1: the total %2 is not %3 x %4.")
+                                          .arg(n).arg(money(num(line, "total_amount")), QString::number(whole(line, "quantity")),
+                                              money(num(line, "unit_price"))));
+        if (!whole(line, "id"))
+            line.insert(QStringLiteral("id"), m_state.nextId(QStringLiteral("purchase_products")));
+        total += expected;
+        lines.append(line);
+    }
+    if (lines.isEmpty())
+        return Reply::refuse(422, QStringLiteral("A purchase needs at least one line."));
+    if (record.contains(QStringLiteral("total_amount")) && !same(num(record, "total_amount"), total))
+        return Reply::refuse(422, QStringLiteral("The purchase's total %1 is not its lines' %2.")
+                                      .arg(money(num(record, "total_amount")), money(total)));
+    return keepByReference(QStringLiteral("purchases"), QStringLiteral("purchase"), record, lines, total);
+}
+
+Reply Service::postBatch(const Call &call)
+{
+    Reply refusal;
+    const std::optional<QJsonObject> form = shopForm(call, QStringLiteral("batch"), QStringLiteral("create-Batch"), &refusal);
+    if (!form)
+        return refusal;
+    QJsonObject record = *form;
+    const qint64 shopId = whole(record, "shop_id");
+    std::optional<QJsonObject> purchase;
+    if (const qint64 pid = whole(record, "purchase_id")) {
+        purchase = m_state.find(QStringLiteral("purchases"), pid);
+        if (!purchase || whole(*purchase, "shop_id") != shopId)
+            return Reply::refuse(422, QStringLiteral("The selected purchase id is invalid."));
+        if (whole(*purchase, "status") < 1)
+            return Reply::refuse(422, QStringLiteral("Only a validated purchase can be received."));
+    }
+    double total = 0;
+    QJsonArray lines;
+    int n = 0;
+    for (const QJsonValue &v : record.value(QStringLiteral("products")).toArray()) {
+        QJsonObject line = withoutNulls(v.toObject());
+        ++n;
+        const qint64 q = whole(line, "quantity");
+        if (q < 1)
+            return Reply::refuse(422, QStringLiteral("Line %1: the quantity must be at least 1.").arg(n));
+        if (purchase && whole(line, "purchase_item_id")) {
+            std::optional<QJsonObject> ordered;
+            for (const QJsonValue &l : purchase->value(QStringLiteral("products")).toArray())
+                if (whole(l.toObject(), "id") == whole(line, "purchase_item_id"))
+                    ordered = l.toObject();
+            if (!ordered)
+                return Reply::refuse(422, QStringLiteral("Line %1: the purchase has no such line.").arg(n));
+            const qint64 left = whole(*ordered, "quantity") - whole(*ordered, "batch_items_count");
+            if (q > left)
+                return Reply::refuse(422, QStringLiteral("Line %1: %2 are left to receive, not %3.").arg(n).arg(left).arg(q));
+        }
+        if (!whole(line, "id"))
+            line.insert(QStringLiteral("id"), m_state.nextId(QStringLiteral("batch_products")));
+        total += num(line, "total_amount");
+        lines.append(line);
+    }
+    if (lines.isEmpty())
+        return Reply::refuse(422, QStringLiteral("A supply needs at least one line."));
+    return keepByReference(QStringLiteral("batches"), QStringLiteral("batch"), record, lines, total);
+}
+
+Reply Service::stepRecord(const Call &call, const QString &store, const QString &kind, const QString &verb, qint64 id)
+{
+    auto &records = m_state.kind(store);
+    auto r = records.find(id);
+    if (r == records.end())
+        return Reply::refuse(404, QStringLiteral("No %1 %2.").arg(kind).arg(id));
+    if (!can(call.userId, whole(*r, "shop_id"), QStringLiteral("edit-Purchase")))
+        return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
+    const bool supply = kind == QLatin1String("batch");
+    // A purchase: validated, then delivered; a supply: validated, processed, delivered.
+    const QMap<QString, QPair<QList<qint64>, qint64>> steps = supply
+        ? QMap<QString, QPair<QList<qint64>, qint64>> { { QStringLiteral("validate"), { { 0 }, 1 } },
+              { QStringLiteral("process"), { { 1 }, 2 } }, { QStringLiteral("delivered"), { { 2 }, 3 } },
+              { QStringLiteral("cancel"), { { 0, 1, 2 }, -1 } } }
+        : QMap<QString, QPair<QList<qint64>, qint64>> { { QStringLiteral("validate"), { { 0 }, 1 } },
+              { QStringLiteral("delivered"), { { 1 }, 2 } }, { QStringLiteral("cancel"), { { 0, 1 }, -1 } } };
+    const auto step = steps.constFind(verb);
+    if (step == steps.constEnd())
+        return Reply::refuse(501, QStringLiteral("The sandbox does not answer /%1/action/%2.").arg(kind, verb));
+    if (!step->first.contains(whole(*r, "status")))
+        return Reply::refuse(422, QStringLiteral("A %1 in status %2 cannot take \"%3\".").arg(kind).arg(whole(*r, "status")).arg(verb));
+    r->insert(QStringLiteral("status"), step->second);
+    // A supply delivered: its goods are in the branch's stock, and its
+    // purchase's lines count what was received.
+    if (supply && verb == QLatin1String("delivered")) {
+        auto &stocks = m_state.kind(QStringLiteral("stocks"));
+        const qint64 branch = whole(*r, "warehouse_id");
+        auto purchase = m_state.kind(QStringLiteral("purchases")).find(whole(*r, "purchase_id"));
+        for (const QJsonValue &v : r->value(QStringLiteral("products")).toArray()) {
+            const QJsonObject line = v.toObject();
+            qint64 stockId = whole(line, "stock_id");
+            if (!stockId)
+                for (const QJsonObject &s : stocks)
+                    if (whole(s, "stockable_id") == whole(line, "type_id")
+                        && s.value(QStringLiteral("stockable_type")).toString() == line.value(QStringLiteral("type")).toString()
+                        && (branch == 0 || whole(s, "warehouse_id") == branch)) {
+                        stockId = whole(s, "id");
+                        break;
+                    }
+            auto s = stocks.find(stockId);
+            if (s != stocks.end()) {
+                s->insert(QStringLiteral("level"), whole(*s, "level") + whole(line, "quantity"));
+                s->insert(QStringLiteral("stock_in"), whole(*s, "stock_in") + whole(line, "quantity"));
+            }
+            if (purchase != m_state.kind(QStringLiteral("purchases")).end()) {
+                QJsonArray ordered = purchase->value(QStringLiteral("products")).toArray();
+                for (qsizetype i = 0; i < ordered.size(); ++i) {
+                    QJsonObject o = ordered.at(i).toObject();
+                    if (whole(o, "id") == whole(line, "purchase_item_id")) {
+                        o.insert(QStringLiteral("batch_items_count"), whole(o, "batch_items_count") + whole(line, "quantity"));
+                        ordered.replace(i, o);
+                    }
+                }
+                purchase->insert(QStringLiteral("products"), ordered);
+            }
+        }
+    }
+    return Reply::json(shape(kind, *r));
+}
+
 // What each role may do: the rights a staff member of that role gets.
 static QStringList rightsOf(const QString &role)
 {

@@ -554,7 +554,7 @@ Reply Service::route(Call &call)
         return Reply::refuse(401, QStringLiteral("This service signs in with a user name and a password."));
     if (is("POST", { "firebase", "no", "token" }) || is("POST", { "guests" }))
         return Reply::json(QJsonObject { { QStringLiteral("id"), 0 } });
-    if (is("GET", { "v1", "sells" }) || is("GET", { "sells" }))
+    if (is("GET", { "v1", "sells" }) || is("GET", { "sells" }) || is("GET", { "shop", "sells" }))
         return list(call, QStringLiteral("sell"), QStringLiteral("sells"));
     if (is("GET", { "v1", "shops" }) || is("GET", { "shops" }))
         return list(call, QStringLiteral("shop"), QStringLiteral("shops"));
@@ -743,9 +743,25 @@ Reply Service::route(Call &call)
     // The shop's lists the demo holds no rows of yet: answered in the
     // list's shape, under the same rights.
     if (is("GET", { "purchases" }))
-        return shopList("", "purchases", "read-Purchase");
+        return shopList("purchase", "purchases", "read-Purchase");
     if (is("GET", { "batches" }))
-        return shopList("", "batches", "read-Batch");
+        return shopList("batch", "batches", "read-Batch");
+    for (const auto &[store, kind] : { std::pair { "purchases", "purchase" }, std::pair { "batches", "batch" } }) {
+        if (is("GET", { store, "#" })) {
+            const auto r = byIdOrReference(QString::fromLatin1(store), p.at(1));
+            if (!r)
+                return Reply::refuse(404, QStringLiteral("No %1 %2.").arg(QString::fromLatin1(kind), p.at(1)));
+            if (!can(call.userId, readWhole(r->value(QStringLiteral("shop_id"))), QStringLiteral("read-Purchase")))
+                return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
+            return Reply::json(shape(QString::fromLatin1(kind), *r));
+        }
+        if (is("POST", { kind, "action", "#", "#" }))
+            return stepRecord(call, QString::fromLatin1(store), QString::fromLatin1(kind), p.at(2), id(3));
+    }
+    if (is("POST", { "purchases" }))
+        return postPurchase(call);
+    if (is("POST", { "batches" }))
+        return postBatch(call);
     if (is("GET", { "expenses" }))
         return shopList("", "expenses", "read-Expense");
     if (is("GET", { "expense_categories" }))

@@ -112,6 +112,16 @@ private:
     Reply postAdministrator(const Call &call);
     Reply postDelivery(const Call &call);
     Reply postReturn(const Call &call);
+    Reply postPurchase(const Call &call);
+    // A posted form of a shop's record, read through its table, when the
+    // user holds the right; else none, with the refusal.
+    std::optional<QJsonObject> shopForm(const Call &call, const QString &kind, const QString &permission, Reply *refusal) const;
+    // Holds a posted record with its lines and total under its reference.
+    Reply keepByReference(const QString &store, const QString &kind, const QJsonObject &record,
+        const QJsonArray &lines, double total);
+    Reply postBatch(const Call &call);
+    // A step of a purchase or a supply: from the states it may leave, to the next.
+    Reply stepRecord(const Call &call, const QString &store, const QString &kind, const QString &verb, qint64 id);
     Reply returnAction(const Call &call, const QString &verb, qint64 id);
     QJsonObject expandReturn(QJsonObject record) const;
     Reply deliveryAction(const Call &call, const QString &verb, qint64 id);
