@@ -2,18 +2,22 @@
 // sandbox service: the buyer signs in, opens products of two shops and buys
 // them, checks out with home delivery (the fee from "/transport") and pays by
 // mobile money; the payment is confirmed. Then the owner finds that order
-// with the same total, fee and payment, and validates it: the branch's stock
-// goes down by the quantities.
+// with the same total, fee and payment, validates it (the branch's stock
+// goes down by the quantities), makes its delivery and marks it delivered.
 
 #include "roads/RoadFixture.h"
 
 #include "app/bindings/Registry.h"
 #include "controllers/DataController.h"
+#include "controllers/DeliveryController.h"
+#include "controllers/OrderFollowUps.h"
+#include "core/messages/Detached.h"
 #include "controllers/GroupController.h"
 #include "controllers/OrderController.h"
 #include "controllers/ShopController.h"
 #include "core/format/Format.h"
 #include "database/objectbox/ObjectBox.h"
+#include "models/Delivery.h"
 #include "models/Group.h"
 #include "models/Order.h"
 
@@ -212,6 +216,39 @@ TEST_F(BuyerCheckoutRoad, twoShopsHomeDeliveryMobileMoneyThenTheOwnerValidates)
     const std::optional<objectbox::SaleOrder> stored = startUp->objectBox()->getOrder(reference);
     EXPECT_EQ(stored->status, 3);
     EXPECT_DOUBLE_EQ(stored->orderTotal, due);
+
+    // Its delivery, from the order, placed and taken through its steps.
+    WAIT_EQ(orders->order().status, 3);
+    std::optional<Delivery> placedDelivery;
+    auto delivering = [](Order order, std::optional<Delivery> *into) -> QCoro::Task<> {
+        auto opening = OrderFollowUps::newDelivery(OrderFollowUps::programUses(), order);
+        *into = co_await opening;
+    };
+    startDetached(delivering(orders->order(), &placedDelivery), u"road: the order's delivery"_s);
+    WAIT_FOR(find(u"deliveryFormPage"_s) != nullptr);
+    DeliveryController *deliveries = DeliveryController::instance();
+    const QString deliveryReference = deliveries->delivery().reference;
+    deliveries->save();
+    WAIT_FOR(placedDelivery.has_value());
+    std::optional<QJsonObject> shipment;
+    WAIT_FOR((shipment = sandbox->record(u"deliveries"_s, u"reference"_s, deliveryReference)).has_value());
+    EXPECT_EQ((*shipment)[u"order_id"_s].toInteger(), orderId);
+    startUp->router()->to(u"/businesses/1/deliveries/"_s + deliveryReference);
+    const QStringList steps { u"Process"_s, u"Ship"_s, u"Delivered"_s };
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        WAIT_EQ(textOf(u"deliveryStep"_s), steps.at(i));
+        WAIT_FOR(find(u"workflowConfirmOk"_s) == nullptr);
+        ASSERT_TRUE(tap(u"deliveryStep"_s));
+        WAIT_FOR(find(u"workflowConfirmOk"_s) != nullptr && popupEntered(find(u"workflowConfirmOk"_s)));
+        ASSERT_TRUE(tap(u"workflowConfirmOk"_s));
+        WAIT_EQ(deliveries->delivery().status, i + 1);
+    }
+    WAIT_FOR((shipment = sandbox->record(u"deliveries"_s, u"reference"_s, deliveryReference))
+        && (*shipment)[u"status"_s].toInteger() == 3);
+    EXPECT_EQ(sandbox->record(u"orders"_s, u"reference"_s, reference)->value(u"status"_s).toInteger(), 6);
+    EXPECT_EQ(branchLevel(), before - quantity) << "the stock left once, at validation";
+    WAIT_FOR(startUp->objectBox()->getDelivery(deliveryReference).has_value()
+        && startUp->objectBox()->getDelivery(deliveryReference)->status == 3);
 }
 
 } // namespace

@@ -28,22 +28,8 @@
 #include <functional>
 #include <memory>
 
-class RoadTest : public TempDir
+class RoadTest : public WithSandbox<TempDir>
 {
-public:
-    static void SetUpTestSuite()
-    {
-        sandbox = new SandboxService;
-        QString error;
-        if (!sandbox->start(&error))
-            startError = error;
-    }
-    static void TearDownTestSuite()
-    {
-        delete sandbox;
-        sandbox = nullptr;
-    }
-
 protected:
     void SetUp() override
     {
@@ -139,8 +125,6 @@ protected:
         return n ? bar->data(bar->index(n - 1), MessageService::MessageRole).toString() : QString();
     }
 
-    static inline SandboxService *sandbox = nullptr;
-    static inline QString startError;
     std::unique_ptr<StartUp> startUp;
     QQuickWindow *window = nullptr;
 };

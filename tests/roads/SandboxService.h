@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <optional>
 
@@ -47,4 +49,28 @@ private:
     QTemporaryDir m_folder;
     std::unique_ptr<QProcess> m_process;
     QUrl m_api;
+};
+
+// A test fixture base whose suite shares one sandbox, started before its
+// first case and stopped after its last.
+template<class Base> class WithSandbox : public Base
+{
+public:
+    static void SetUpTestSuite()
+    {
+        sandbox = new SandboxService;
+        startError.clear();
+        QString error;
+        if (!sandbox->start(&error))
+            startError = error;
+    }
+    static void TearDownTestSuite()
+    {
+        delete sandbox;
+        sandbox = nullptr;
+    }
+
+protected:
+    static inline SandboxService *sandbox = nullptr;
+    static inline QString startError;
 };

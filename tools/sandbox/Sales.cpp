@@ -57,6 +57,18 @@ QString money(double v)
     return decimalText(v);
 }
 
+// A form writes "null" for a value it has none of (a date not yet set): the
+// service holds no value there.
+QJsonObject withoutNulls(QJsonObject o)
+{
+    for (auto k = o.begin(); k != o.end();)
+        if (k.value().isNull() || k.value() == QLatin1String("null"))
+            k = o.erase(k);
+        else
+            ++k;
+    return o;
+}
+
 } // namespace
 
 double Service::shippingFee(qint64 shopId, qint64 cityId, const QString &speed) const
@@ -166,7 +178,7 @@ Reply Service::postOrder(const Call &call)
     const qint64 shopId = whole(order, "shop_id");
     if (!m_state.find(QStringLiteral("shops"), shopId))
         return Reply::refuse(422, QStringLiteral("The selected shop id is invalid."));
-    if (!can(call.userId, shopId, QStringLiteral("create-order")))
+    if (!can(call.userId, shopId, QStringLiteral("create-Order")))
         return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
     const qint64 branch = whole(order, "warehouse_id");
     if (branch) {
@@ -257,7 +269,7 @@ QJsonObject *Service::editableOrder(const Call &call, qint64 id, Reply *refusal)
         *refusal = Reply::refuse(404, QStringLiteral("No order %1.").arg(id));
         return nullptr;
     }
-    if (!can(call.userId, whole(*o, "shop_id"), QStringLiteral("update-order"))) {
+    if (!can(call.userId, whole(*o, "shop_id"), QStringLiteral("edit-Order"))) {
         *refusal = Reply::refuse(403, QStringLiteral("This action is unauthorized."));
         return nullptr;
     }
@@ -671,13 +683,487 @@ static Reply postPartner(State &state, const Call &call, const QString &kind, co
 Reply Service::postCustomer(const Call &call)
 {
     return postPartner(m_state, call, QStringLiteral("customer"), QStringLiteral("customers"),
-        [&](qint64 shop) { return can(call.userId, shop, QStringLiteral("create-customer")); });
+        [&](qint64 shop) { return can(call.userId, shop, QStringLiteral("create-Customer")); });
+}
+
+// ---- deliveries ----------------------------------------------------------------
+
+Reply Service::postDelivery(const Call &call)
+{
+    QJsonObject body = call.body;
+    if (!body.contains(QStringLiteral("shop_id")) && body.contains(QStringLiteral("shop")))
+        body.insert(QStringLiteral("shop_id"), body.value(QStringLiteral("shop")));
+    QString problem;
+    QJsonObject delivery = readBody(QStringLiteral("delivery"), body, &problem);
+    if (!problem.isEmpty())
+        return Reply::refuse(422, problem);
+    const qint64 shopId = whole(delivery, "shop_id");
+    if (!m_state.find(QStringLiteral("shops"), shopId))
+        return Reply::refuse(422, QStringLiteral("The selected shop id is invalid."));
+    if (!can(call.userId, shopId, QStringLiteral("create-Delivery")))
+        return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
+    const qint64 orderId = whole(delivery, "order_id");
+    std::optional<QJsonObject> order;
+    if (orderId) {
+        order = m_state.find(kOrders, orderId);
+        if (!order || whole(*order, "shop_id") != shopId)
+            return Reply::refuse(422, QStringLiteral("The selected order id is invalid."));
+        if (whole(*order, "status") < 3)
+            return Reply::refuse(422, QStringLiteral("Only a validated order can be delivered."));
+    }
+    QJsonArray lines;
+    for (const QJsonValue &v : readList(delivery.value(QStringLiteral("products")))) {
+        QJsonObject line = withoutNulls(v.toObject());
+        if (whole(line, "quantity") < 1)
+            return Reply::refuse(422, QStringLiteral("A delivery line needs a quantity of at least 1."));
+        if (!whole(line, "id"))
+            line.insert(QStringLiteral("id"), m_state.nextId(QStringLiteral("delivery_products")));
+        lines.append(line);
+    }
+    const QString reference = delivery.value(QStringLiteral("reference")).toString();
+    const std::optional<QJsonObject> held = m_state.findWhere(QStringLiteral("deliveries"),
+        [&](const QJsonObject &d) { return d.value(QStringLiteral("reference")).toString() == reference; });
+    if (held && whole(*held, "shop_id") != shopId)
+        return Reply::refuse(422, QStringLiteral("The reference %1 is taken.").arg(reference));
+    QJsonObject record = held.value_or(QJsonObject {});
+    for (auto k = delivery.begin(); k != delivery.end(); ++k)
+        record.insert(k.key(), k.value());
+    record = withoutNulls(record);
+    record.insert(QStringLiteral("products"), lines);
+    record.insert(QStringLiteral("id"), held ? whole(*held, "id") : m_state.nextId(QStringLiteral("deliveries")));
+    if (!held) {
+        record.insert(QStringLiteral("status"), 0);
+        record.insert(QStringLiteral("created_at"), now());
+        record.insert(QStringLiteral("creator_id"), call.userId);
+    }
+    const qint64 id = m_state.put(QStringLiteral("deliveries"), record);
+    QJsonObject out = *m_state.find(QStringLiteral("deliveries"), id);
+    if (order)
+        out.insert(QStringLiteral("order"), expandOrder(*order));
+    return Reply::json(shape(QStringLiteral("delivery"), out), held ? 200 : 201);
+}
+
+Reply Service::deliveryAction(const Call &call, const QString &verb, qint64 id)
+{
+    auto &deliveries = m_state.kind(QStringLiteral("deliveries"));
+    auto d = deliveries.find(id);
+    if (d == deliveries.end())
+        return Reply::refuse(404, QStringLiteral("No delivery %1.").arg(id));
+    if (!can(call.userId, whole(*d, "shop_id"), QStringLiteral("edit-Delivery")))
+        return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
+    static const QMap<QString, QPair<qint64, qint64>> steps { { QStringLiteral("processed"), { 0, 1 } },
+        { QStringLiteral("shipped"), { 1, 2 } }, { QStringLiteral("delivered"), { 2, 3 } } };
+    const auto step = steps.constFind(verb);
+    if (step == steps.constEnd())
+        return Reply::refuse(501, QStringLiteral("The sandbox does not answer /delivery/action/%1.").arg(verb));
+    if (whole(*d, "status") != step->first)
+        return Reply::refuse(422, QStringLiteral("A delivery in status %1 cannot take \"%2\".").arg(whole(*d, "status")).arg(verb));
+    d->insert(QStringLiteral("status"), step->second);
+    QJsonObject out = *d;
+    // Delivered: the order is, once nothing of it is left to ship.
+    auto order = m_state.kind(kOrders).find(whole(*d, "order_id"));
+    if (order != m_state.kind(kOrders).end()) {
+        if (verb == QLatin1String("delivered")) {
+            d->insert(QStringLiteral("delivered_date"), now());
+            if (whole(*order, "status") >= 3 && whole(*order, "status") < 6)
+                order->insert(QStringLiteral("status"), 6);
+            order->insert(QStringLiteral("updated_at"), now());
+        }
+        out = *d;
+        out.insert(QStringLiteral("order"), expandOrder(*order));
+    }
+    return Reply::json(shape(QStringLiteral("delivery"), out));
+}
+
+// ---- returns ---------------------------------------------------------------------
+
+QJsonObject Service::expandReturn(QJsonObject record) const
+{
+    const auto order = m_state.find(kOrders, whole(record, "order_id"));
+    if (order)
+        record.insert(QStringLiteral("order"), expandOrder(*order));
+    QJsonArray lines;
+    for (const QJsonValue &v : record.value(QStringLiteral("products")).toArray()) {
+        QJsonObject line = v.toObject();
+        if (order)
+            for (const QJsonValue &l : order->value(QStringLiteral("products")).toArray())
+                if (whole(l.toObject(), "id") == whole(line, "order_item_id"))
+                    line.insert(QStringLiteral("order_item"), l);
+        if (const auto s = m_state.find(QStringLiteral("stocks"), whole(line, "stock_id")))
+            line.insert(QStringLiteral("stock"), expandStock(*s));
+        lines.append(line);
+    }
+    record.insert(QStringLiteral("products"), lines);
+    return record;
+}
+
+Reply Service::postReturn(const Call &call)
+{
+    QJsonObject body = call.body;
+    if (!body.contains(QStringLiteral("shop_id")) && body.contains(QStringLiteral("shop")))
+        body.insert(QStringLiteral("shop_id"), body.value(QStringLiteral("shop")));
+    QString problem;
+    QJsonObject record = withoutNulls(readBody(QStringLiteral("return"), body, &problem));
+    if (!problem.isEmpty())
+        return Reply::refuse(422, problem);
+    const qint64 shopId = whole(record, "shop_id");
+    if (!can(call.userId, shopId, QStringLiteral("create-Return")))
+        return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
+    const auto order = m_state.find(kOrders, whole(record, "order_id"));
+    if (!order || whole(*order, "shop_id") != shopId)
+        return Reply::refuse(422, QStringLiteral("The selected order id is invalid."));
+    if (whole(*order, "status") < 2)
+        return Reply::refuse(422, QStringLiteral("Only goods handed over can be returned."));
+    // What of each order line was returned already, by returns not canceled.
+    const qint64 returnId = whole(record, "id");
+    QMap<qint64, qint64> returned;
+    for (const QJsonObject &r : m_state.records(QStringLiteral("returns")))
+        if (whole(r, "order_id") == whole(*order, "id") && whole(r, "status") != -1 && whole(r, "id") != returnId)
+            for (const QJsonValue &l : r.value(QStringLiteral("products")).toArray())
+                returned[whole(l.toObject(), "order_item_id")] += whole(l.toObject(), "quantity");
+    QJsonArray lines;
+    double total = 0;
+    for (const QJsonValue &v : record.value(QStringLiteral("products")).toArray()) {
+        QJsonObject line = withoutNulls(v.toObject());
+        const qint64 item = whole(line, "order_item_id");
+        std::optional<QJsonObject> sold;
+        for (const QJsonValue &l : order->value(QStringLiteral("products")).toArray())
+            if (whole(l.toObject(), "id") == item)
+                sold = l.toObject();
+        if (!sold)
+            return Reply::refuse(422, QStringLiteral("The order has no line %1.").arg(item));
+        const qint64 q = whole(line, "quantity");
+        const qint64 left = whole(*sold, "quantity") - returned.value(item);
+        if (q < 1 || q > left)
+            return Reply::refuse(422, QStringLiteral("Line %1: %2 can be returned, not %3.").arg(item).arg(left).arg(q));
+        if (num(line, "total_amount") > num(*sold, "total_price") + 0.005)
+            return Reply::refuse(422, QStringLiteral("Line %1: the amount %2 is more than was paid, %3.")
+                                          .arg(item).arg(money(num(line, "total_amount")), money(num(*sold, "total_price"))));
+        if (!whole(line, "stock_id"))
+            line.insert(QStringLiteral("stock_id"), whole(*sold, "stock_id"));
+        if (!whole(line, "id"))
+            line.insert(QStringLiteral("id"), m_state.nextId(QStringLiteral("return_products")));
+        total += num(line, "total_amount");
+        lines.append(line);
+    }
+    if (lines.isEmpty())
+        return Reply::refuse(422, QStringLiteral("A return needs at least one line."));
+    std::optional<QJsonObject> held = returnId ? m_state.find(QStringLiteral("returns"), returnId) : std::nullopt;
+    QJsonObject kept = held.value_or(QJsonObject {});
+    for (auto k = record.begin(); k != record.end(); ++k)
+        kept.insert(k.key(), k.value());
+    kept.insert(QStringLiteral("products"), lines);
+    kept.insert(QStringLiteral("total"), total);
+    kept.insert(QStringLiteral("total_amount"), total);
+    if (!held) {
+        kept.remove(QStringLiteral("id"));
+        kept.insert(QStringLiteral("status"), 0);
+        kept.insert(QStringLiteral("created_at"), now());
+        kept.insert(QStringLiteral("creator_id"), call.userId);
+    }
+    const qint64 id = m_state.put(QStringLiteral("returns"), kept);
+    return Reply::json(shape(QStringLiteral("return"), expandReturn(*m_state.find(QStringLiteral("returns"), id))),
+        held ? 200 : 201);
+}
+
+Reply Service::returnAction(const Call &call, const QString &verb, qint64 id)
+{
+    auto &returns = m_state.kind(QStringLiteral("returns"));
+    auto r = returns.find(id);
+    if (r == returns.end())
+        return Reply::refuse(404, QStringLiteral("No return %1.").arg(id));
+    if (!can(call.userId, whole(*r, "shop_id"), QStringLiteral("edit-Return")))
+        return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
+    static const QMap<QString, QPair<QList<qint64>, qint64>> steps { { QStringLiteral("validate"), { { 0, -1 }, 1 } },
+        { QStringLiteral("process"), { { 1 }, 2 } }, { QStringLiteral("delivered"), { { 2 }, 3 } } };
+    const auto step = steps.constFind(verb);
+    if (step == steps.constEnd())
+        return Reply::refuse(501, QStringLiteral("The sandbox does not answer /return/action/%1.").arg(verb));
+    if (!step->first.contains(whole(*r, "status")))
+        return Reply::refuse(422, QStringLiteral("A return in status %1 cannot take \"%2\".").arg(whole(*r, "status")).arg(verb));
+    r->insert(QStringLiteral("status"), step->second);
+    // Validated, the goods are back in the branch they left.
+    if (verb == QLatin1String("validate")) {
+        r->insert(QStringLiteral("validator_id"), call.userId);
+        auto &stocks = m_state.kind(QStringLiteral("stocks"));
+        for (const QJsonValue &l : r->value(QStringLiteral("products")).toArray()) {
+            auto s = stocks.find(whole(l.toObject(), "stock_id"));
+            if (s == stocks.end())
+                continue;
+            const qint64 q = whole(l.toObject(), "quantity");
+            s->insert(QStringLiteral("level"), whole(*s, "level") + q);
+            s->insert(QStringLiteral("stock_in"), whole(*s, "stock_in") + q);
+            s->insert(QStringLiteral("updated_at"), now());
+        }
+    }
+    return Reply::json(shape(QStringLiteral("return"), expandReturn(*r)));
+}
+
+// ---- purchases and supplies -----------------------------------------------------
+
+// A form's fields read through a kind's table, its shop named by "shop_id"
+// or "shop", with nulls dropped; `problem` names what does not hold.
+static QJsonObject formRecord(const Call &call, const QString &kind, QString *problem)
+{
+    QJsonObject body = call.body;
+    if (!body.contains(QStringLiteral("shop_id")) && body.contains(QStringLiteral("shop")))
+        body.insert(QStringLiteral("shop_id"), body.value(QStringLiteral("shop")));
+    return withoutNulls(readBody(kind, body, problem));
+}
+
+std::optional<QJsonObject> Service::shopForm(
+    const Call &call, const QString &kind, const QString &permission, Reply *refusal) const
+{
+    QString problem;
+    const QJsonObject record = formRecord(call, kind, &problem);
+    if (!problem.isEmpty()) {
+        *refusal = Reply::refuse(422, problem);
+        return std::nullopt;
+    }
+    if (!can(call.userId, whole(record, "shop_id"), permission)) {
+        *refusal = Reply::refuse(403, QStringLiteral("This action is unauthorized."));
+        return std::nullopt;
+    }
+    return record;
+}
+
+Reply Service::keepByReference(
+    const QString &store, const QString &kind, const QJsonObject &record, const QJsonArray &lines, double total)
+{
+    // The same reference is the same record: sent again, it is updated.
+    const auto held = byIdOrReference(store, record.value(QStringLiteral("reference")).toString());
+    QJsonObject kept = held.value_or(QJsonObject {});
+    for (auto k = record.begin(); k != record.end(); ++k)
+        kept.insert(k.key(), k.value());
+    kept.insert(QStringLiteral("products"), lines);
+    kept.insert(QStringLiteral("total_amount"), total);
+    kept.insert(QStringLiteral("id"), held ? whole(*held, "id") : m_state.nextId(store));
+    if (!held) {
+        kept.insert(QStringLiteral("status"), 0);
+        kept.insert(QStringLiteral("created_at"), now());
+    }
+    const qint64 id = m_state.put(store, kept);
+    return Reply::json(shape(kind, *m_state.find(store, id)), held ? 200 : 201);
+}
+
+Reply Service::postPurchase(const Call &call)
+{
+    Reply refusal;
+    const std::optional<QJsonObject> form = shopForm(call, QStringLiteral("purchase"), QStringLiteral("create-Purchase"), &refusal);
+    if (!form)
+        return refusal;
+    QJsonObject record = *form;
+    const qint64 shopId = whole(record, "shop_id");
+    if (const qint64 supplier = whole(record, "supplier_id")) {
+        const auto s = m_state.find(QStringLiteral("suppliers"), supplier);
+        if (!s || whole(*s, "shop_id") != shopId)
+            return Reply::refuse(422, QStringLiteral("The selected supplier id is invalid."));
+        record.insert(QStringLiteral("supplier"), *s);
+    }
+    double total = 0;
+    QJsonArray lines;
+    int n = 0;
+    for (const QJsonValue &v : record.value(QStringLiteral("products")).toArray()) {
+        QJsonObject line = withoutNulls(v.toObject());
+        ++n;
+        const double expected = whole(line, "quantity") * num(line, "unit_price");
+        if (whole(line, "quantity") < 1 || !same(num(line, "total_amount"), expected))
+            return Reply::refuse(422, QStringLiteral("Line %1: the total %2 is not %3 x %4.")
+                                          .arg(n).arg(money(num(line, "total_amount")), QString::number(whole(line, "quantity")),
+                                              money(num(line, "unit_price"))));
+        if (!whole(line, "id"))
+            line.insert(QStringLiteral("id"), m_state.nextId(QStringLiteral("purchase_products")));
+        total += expected;
+        lines.append(line);
+    }
+    if (lines.isEmpty())
+        return Reply::refuse(422, QStringLiteral("A purchase needs at least one line."));
+    if (record.contains(QStringLiteral("total_amount")) && !same(num(record, "total_amount"), total))
+        return Reply::refuse(422, QStringLiteral("The purchase's total %1 is not its lines' %2.")
+                                      .arg(money(num(record, "total_amount")), money(total)));
+    return keepByReference(QStringLiteral("purchases"), QStringLiteral("purchase"), record, lines, total);
+}
+
+Reply Service::postBatch(const Call &call)
+{
+    Reply refusal;
+    const std::optional<QJsonObject> form = shopForm(call, QStringLiteral("batch"), QStringLiteral("create-Batch"), &refusal);
+    if (!form)
+        return refusal;
+    QJsonObject record = *form;
+    const qint64 shopId = whole(record, "shop_id");
+    std::optional<QJsonObject> purchase;
+    if (const qint64 pid = whole(record, "purchase_id")) {
+        purchase = m_state.find(QStringLiteral("purchases"), pid);
+        if (!purchase || whole(*purchase, "shop_id") != shopId)
+            return Reply::refuse(422, QStringLiteral("The selected purchase id is invalid."));
+        if (whole(*purchase, "status") < 1)
+            return Reply::refuse(422, QStringLiteral("Only a validated purchase can be received."));
+    }
+    double total = 0;
+    QJsonArray lines;
+    int n = 0;
+    for (const QJsonValue &v : record.value(QStringLiteral("products")).toArray()) {
+        QJsonObject line = withoutNulls(v.toObject());
+        ++n;
+        const qint64 q = whole(line, "quantity");
+        if (q < 1)
+            return Reply::refuse(422, QStringLiteral("Line %1: the quantity must be at least 1.").arg(n));
+        if (purchase && whole(line, "purchase_item_id")) {
+            std::optional<QJsonObject> ordered;
+            for (const QJsonValue &l : purchase->value(QStringLiteral("products")).toArray())
+                if (whole(l.toObject(), "id") == whole(line, "purchase_item_id"))
+                    ordered = l.toObject();
+            if (!ordered)
+                return Reply::refuse(422, QStringLiteral("Line %1: the purchase has no such line.").arg(n));
+            const qint64 left = whole(*ordered, "quantity") - whole(*ordered, "batch_items_count");
+            if (q > left)
+                return Reply::refuse(422, QStringLiteral("Line %1: %2 are left to receive, not %3.").arg(n).arg(left).arg(q));
+        }
+        if (!whole(line, "id"))
+            line.insert(QStringLiteral("id"), m_state.nextId(QStringLiteral("batch_products")));
+        total += num(line, "total_amount");
+        lines.append(line);
+    }
+    if (lines.isEmpty())
+        return Reply::refuse(422, QStringLiteral("A supply needs at least one line."));
+    return keepByReference(QStringLiteral("batches"), QStringLiteral("batch"), record, lines, total);
+}
+
+Reply Service::stepRecord(const Call &call, const QString &store, const QString &kind, const QString &verb, qint64 id)
+{
+    auto &records = m_state.kind(store);
+    auto r = records.find(id);
+    if (r == records.end())
+        return Reply::refuse(404, QStringLiteral("No %1 %2.").arg(kind).arg(id));
+    if (!can(call.userId, whole(*r, "shop_id"), QStringLiteral("edit-Purchase")))
+        return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
+    const bool supply = kind == QLatin1String("batch");
+    // A purchase: validated, then delivered; a supply: validated, processed, delivered.
+    const QMap<QString, QPair<QList<qint64>, qint64>> steps = supply
+        ? QMap<QString, QPair<QList<qint64>, qint64>> { { QStringLiteral("validate"), { { 0 }, 1 } },
+              { QStringLiteral("process"), { { 1 }, 2 } }, { QStringLiteral("delivered"), { { 2 }, 3 } },
+              { QStringLiteral("cancel"), { { 0, 1, 2 }, -1 } } }
+        : QMap<QString, QPair<QList<qint64>, qint64>> { { QStringLiteral("validate"), { { 0 }, 1 } },
+              { QStringLiteral("delivered"), { { 1 }, 2 } }, { QStringLiteral("cancel"), { { 0, 1 }, -1 } } };
+    const auto step = steps.constFind(verb);
+    if (step == steps.constEnd())
+        return Reply::refuse(501, QStringLiteral("The sandbox does not answer /%1/action/%2.").arg(kind, verb));
+    if (!step->first.contains(whole(*r, "status")))
+        return Reply::refuse(422, QStringLiteral("A %1 in status %2 cannot take \"%3\".").arg(kind).arg(whole(*r, "status")).arg(verb));
+    r->insert(QStringLiteral("status"), step->second);
+    // A supply delivered: its goods are in the branch's stock, and its
+    // purchase's lines count what was received.
+    if (supply && verb == QLatin1String("delivered")) {
+        auto &stocks = m_state.kind(QStringLiteral("stocks"));
+        const qint64 branch = whole(*r, "warehouse_id");
+        auto purchase = m_state.kind(QStringLiteral("purchases")).find(whole(*r, "purchase_id"));
+        for (const QJsonValue &v : r->value(QStringLiteral("products")).toArray()) {
+            const QJsonObject line = v.toObject();
+            qint64 stockId = whole(line, "stock_id");
+            if (!stockId)
+                for (const QJsonObject &s : stocks)
+                    if (whole(s, "stockable_id") == whole(line, "type_id")
+                        && s.value(QStringLiteral("stockable_type")).toString() == line.value(QStringLiteral("type")).toString()
+                        && (branch == 0 || whole(s, "warehouse_id") == branch)) {
+                        stockId = whole(s, "id");
+                        break;
+                    }
+            auto s = stocks.find(stockId);
+            if (s != stocks.end()) {
+                s->insert(QStringLiteral("level"), whole(*s, "level") + whole(line, "quantity"));
+                s->insert(QStringLiteral("stock_in"), whole(*s, "stock_in") + whole(line, "quantity"));
+            }
+            if (purchase != m_state.kind(QStringLiteral("purchases")).end()) {
+                QJsonArray ordered = purchase->value(QStringLiteral("products")).toArray();
+                for (qsizetype i = 0; i < ordered.size(); ++i) {
+                    QJsonObject o = ordered.at(i).toObject();
+                    if (whole(o, "id") == whole(line, "purchase_item_id")) {
+                        o.insert(QStringLiteral("batch_items_count"), whole(o, "batch_items_count") + whole(line, "quantity"));
+                        ordered.replace(i, o);
+                    }
+                }
+                purchase->insert(QStringLiteral("products"), ordered);
+            }
+        }
+    }
+    return Reply::json(shape(kind, *r));
+}
+
+// What each role may do: the rights a staff member of that role gets.
+static QStringList rightsOf(const QString &role)
+{
+    if (role == QLatin1String("shop_admin"))
+        return { QStringLiteral("manage-all") };
+    if (role == QLatin1String("cashier"))
+        return { QStringLiteral("create-Order"), QStringLiteral("read-Order"), QStringLiteral("edit-Order"),
+            QStringLiteral("read-Customer"), QStringLiteral("create-Customer"), QStringLiteral("read-Stock"),
+            QStringLiteral("read-Product"), QStringLiteral("read-Warehouse") };
+    if (role == QLatin1String("stock_keeper"))
+        return { QStringLiteral("read-Stock"), QStringLiteral("edit-Stock"), QStringLiteral("read-Product"),
+            QStringLiteral("read-Warehouse"), QStringLiteral("read-Supplier") };
+    return {};
+}
+
+Reply Service::postAdministrator(const Call &call)
+{
+    QString problem;
+    QJsonObject member = readBody(QStringLiteral("administrator"), call.body, &problem);
+    if (!problem.isEmpty())
+        return Reply::refuse(422, problem);
+    const qint64 shopId = whole(member, "shop_id");
+    if (!m_state.find(QStringLiteral("shops"), shopId))
+        return Reply::refuse(422, QStringLiteral("The selected shop id is invalid."));
+    if (!can(call.userId, shopId, QStringLiteral("create-Administrator")))
+        return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
+    const qint64 userId = whole(member, "user_id");
+    const auto user = m_state.find(QStringLiteral("users"), userId);
+    if (!user)
+        return Reply::refuse(422, QStringLiteral("The selected user id is invalid."));
+    const QJsonArray names = member.value(QStringLiteral("user_roles_names")).toArray();
+    QStringList rights;
+    QJsonArray roles;
+    for (const QJsonValue &name : names) {
+        const auto role = m_state.findWhere(QStringLiteral("roles"), [&](const QJsonObject &r) {
+            return r.value(QStringLiteral("name")).toString() == name.toString();
+        });
+        if (!role)
+            return Reply::refuse(422, QStringLiteral("The role %1 does not exist.").arg(name.toString()));
+        roles.append(*role);
+        rights += rightsOf(name.toString());
+    }
+    if (roles.isEmpty())
+        return Reply::refuse(422, QStringLiteral("The user roles names field is required."));
+    const qint64 branch = whole(member, "warehouse_id");
+    if (branch) {
+        const auto w = m_state.find(QStringLiteral("warehouses"), branch);
+        if (!w || whole(*w, "shop_id") != shopId)
+            return Reply::refuse(422, QStringLiteral("The selected warehouse id is invalid."));
+    }
+    std::optional<QJsonObject> held = staffOf(userId, shopId);
+    QJsonObject record = held.value_or(QJsonObject {});
+    record.insert(QStringLiteral("shop_id"), shopId);
+    record.insert(QStringLiteral("user_id"), userId);
+    record.insert(QStringLiteral("warehouse_id"), branch);
+    record.insert(QStringLiteral("username"), member.value(QStringLiteral("username")).toString());
+    record.insert(QStringLiteral("status"), 1);
+    record.insert(QStringLiteral("user_roles_names"), names);
+    rights.removeDuplicates();
+    record.insert(QStringLiteral("permissions"), QJsonArray::fromStringList(rights));
+    record.insert(QStringLiteral("roles"), roles);
+    record.insert(QStringLiteral("user"), *user);
+    // The password never goes back; the service keeps only whether one was set.
+    if (!call.body.value(QStringLiteral("password")).toString().isEmpty())
+        record.insert(QStringLiteral("has_password"), true);
+    const qint64 id = m_state.put(QStringLiteral("administrators"), record);
+    return Reply::json(shape(QStringLiteral("administrator"), *m_state.find(QStringLiteral("administrators"), id)),
+        held ? 200 : 201);
 }
 
 Reply Service::postSupplier(const Call &call)
 {
     return postPartner(m_state, call, QStringLiteral("supplier"), QStringLiteral("suppliers"),
-        [&](qint64 shop) { return can(call.userId, shop, QStringLiteral("create-supplier")); });
+        [&](qint64 shop) { return can(call.userId, shop, QStringLiteral("create-Supplier")); });
 }
 
 } // namespace sandbox

@@ -102,12 +102,12 @@ QJsonArray seedDemo(State &state)
     };
     staff(1, 1, QStringLiteral("owner"), QStringLiteral("shop_admin"), 1, { QStringLiteral("manage-all") });
     staff(2, 2, QStringLiteral("cashier"), QStringLiteral("cashier"), 1,
-        { QStringLiteral("create-order"), QStringLiteral("read-order"), QStringLiteral("update-order"),
-            QStringLiteral("read-customer"), QStringLiteral("create-customer"), QStringLiteral("read-stock"),
-            QStringLiteral("read-product"), QStringLiteral("read-warehouse") });
+        { QStringLiteral("create-Order"), QStringLiteral("read-Order"), QStringLiteral("edit-Order"),
+            QStringLiteral("read-Customer"), QStringLiteral("create-Customer"), QStringLiteral("read-Stock"),
+            QStringLiteral("read-Product"), QStringLiteral("read-Warehouse") });
     staff(3, 3, QStringLiteral("stockkeeper"), QStringLiteral("stock_keeper"), 2,
-        { QStringLiteral("read-stock"), QStringLiteral("update-stock"), QStringLiteral("read-product"),
-            QStringLiteral("read-warehouse"), QStringLiteral("read-supplier") });
+        { QStringLiteral("read-Stock"), QStringLiteral("edit-Stock"), QStringLiteral("read-Product"),
+            QStringLiteral("read-Warehouse"), QStringLiteral("read-Supplier") });
 
     const QStringList cats { QStringLiteral("Food"), QStringLiteral("Drinks"), QStringLiteral("Home"), QStringLiteral("Beauty") };
     for (int i = 0; i < cats.size(); ++i)

@@ -348,7 +348,7 @@ Reply Service::connectUser(const Call &call)
     // A staff sign-in names its shop: the person must be of that shop.
     if (call.body.contains(QStringLiteral("shop"))) {
         const qint64 shopId = readWhole(call.body.value(QStringLiteral("shop")));
-        if (!can(userId, shopId, QStringLiteral("read-shop")) && !staffOf(userId, shopId))
+        if (!can(userId, shopId, QStringLiteral("read-Shop")) && !staffOf(userId, shopId))
             return Reply::refuse(403, QStringLiteral("You are not a member of this shop."));
     }
     QByteArray raw(32, Qt::Uninitialized);
@@ -505,6 +505,16 @@ Reply Service::list(const Call &call, const QString &kind, const QString &store,
     return Reply::json(out);
 }
 
+std::optional<QJsonObject> Service::byIdOrReference(const QString &store, const QString &key) const
+{
+    bool numeric = false;
+    const qint64 id = key.toLongLong(&numeric);
+    if (numeric)
+        return m_state.find(store, id);
+    return m_state.findWhere(
+        store, [&](const QJsonObject &r) { return r.value(QStringLiteral("reference")).toString() == key; });
+}
+
 Reply Service::one(const QString &kind, const QString &store, qint64 id) const
 {
     const std::optional<QJsonObject> r = m_state.find(store, id);
@@ -544,7 +554,7 @@ Reply Service::route(Call &call)
         return Reply::refuse(401, QStringLiteral("This service signs in with a user name and a password."));
     if (is("POST", { "firebase", "no", "token" }) || is("POST", { "guests" }))
         return Reply::json(QJsonObject { { QStringLiteral("id"), 0 } });
-    if (is("GET", { "v1", "sells" }) || is("GET", { "sells" }))
+    if (is("GET", { "v1", "sells" }) || is("GET", { "sells" }) || is("GET", { "shop", "sells" }))
         return list(call, QStringLiteral("sell"), QStringLiteral("sells"));
     if (is("GET", { "v1", "shops" }) || is("GET", { "shops" }))
         return list(call, QStringLiteral("shop"), QStringLiteral("shops"));
@@ -605,50 +615,47 @@ Reply Service::route(Call &call)
     if (is("GET", { "v1", "my", "shops" }))
         return Reply::json(QJsonObject { { QStringLiteral("data"), shopsOf(call.userId) } });
     if (is("GET", { "warehouses" }))
-        return shopList("warehouse", "warehouses", "read-warehouse");
+        return shopList("warehouse", "warehouses", "read-Warehouse");
     if (is("GET", { "administrators" }))
-        return shopList("administrator", "administrators", "read-administrator");
+        return shopList("administrator", "administrators", "read-Administrator");
     if (is("GET", { "administrators", "#", "#" })) {
         const auto member = m_state.find(QStringLiteral("administrators"), id(2));
         if (!member || readWhole(member->value(QStringLiteral("shop_id"))) != id(1))
             return Reply::refuse(404, QStringLiteral("No staff member %1 in shop %2.").arg(id(2)).arg(id(1)));
         return Reply::json(shape(QStringLiteral("administrator"), *member));
     }
+    if (is("POST", { "administrators" }))
+        return postAdministrator(call);
     if (is("GET", { "shop", "stocks" }))
-        return shopList("stock", "stocks", "read-stock");
+        return shopList("stock", "stocks", "read-Stock");
     if (is("GET", { "v3", "products" }) || is("GET", { "products" }))
-        return shopOfQuery ? shopList("product", "products", "read-product")
+        return shopOfQuery ? shopList("product", "products", "read-Product")
                            : list(call, QStringLiteral("product"), QStringLiteral("products"));
     if (is("GET", { "customers" }))
-        return shopList("customer", "customers", "read-customer");
+        return shopList("customer", "customers", "read-Customer");
     if (is("GET", { "customers", "#" }))
-        return shopRecord("customer", "customers", "read-customer", id(1));
+        return shopRecord("customer", "customers", "read-Customer", id(1));
     if (is("POST", { "customers" }))
         return postCustomer(call);
     if (is("GET", { "suppliers" }))
-        return shopList("supplier", "suppliers", "read-supplier");
+        return shopList("supplier", "suppliers", "read-Supplier");
     if (is("GET", { "suppliers", "#" }))
-        return shopRecord("supplier", "suppliers", "read-supplier", id(1));
+        return shopRecord("supplier", "suppliers", "read-Supplier", id(1));
     if (is("POST", { "suppliers" }))
         return postSupplier(call);
     if (is("GET", { "orders" })) {
         if (!shopOfQuery) // a buyer's own orders
             return list(call, QStringLiteral("order"), QStringLiteral("orders"),
                 [&](const QJsonObject &o) { return readWhole(o.value(QStringLiteral("user_id"))) == call.userId; });
-        return shopList("order", "orders", "read-order");
+        return shopList("order", "orders", "read-Order");
     }
     if (is("GET", { "orders", "#" })) {
         // By id, or by reference as the order's shared link names it.
-        bool numeric = false;
-        p.at(1).toLongLong(&numeric);
-        const auto o = numeric ? m_state.find(QStringLiteral("orders"), id(1))
-                               : m_state.findWhere(QStringLiteral("orders"), [&](const QJsonObject &r) {
-                                     return r.value(QStringLiteral("reference")).toString() == p.at(1);
-                                 });
+        const auto o = byIdOrReference(QStringLiteral("orders"), p.at(1));
         if (!o)
             return Reply::refuse(404, QStringLiteral("No order %1.").arg(p.at(1)));
         if (o && readWhole(o->value(QStringLiteral("user_id"))) != call.userId
-            && !can(call.userId, readWhole(o->value(QStringLiteral("shop_id"))), QStringLiteral("read-order")))
+            && !can(call.userId, readWhole(o->value(QStringLiteral("shop_id"))), QStringLiteral("read-Order")))
             return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
         return one(QStringLiteral("order"), QStringLiteral("orders"), readWhole(o->value(QStringLiteral("id"))));
     }
@@ -700,21 +707,65 @@ Reply Service::route(Call &call)
         return list(call, QStringLiteral("payment"), QStringLiteral("payments"),
             [&](const QJsonObject &x) { return readWhole(x.value(QStringLiteral("user_id"))) == call.userId; });
     if (is("GET", { "deliveries" }))
-        return shopList("delivery", "deliveries", "read-delivery");
-    if (is("GET", { "deliveries", "#" }))
-        return shopRecord("delivery", "deliveries", "read-delivery", id(1));
+        return shopList("delivery", "deliveries", "read-Delivery");
+    if (is("GET", { "deliveries", "#" })) {
+        // By id, or by reference as the delivery's page names it.
+        const auto d = byIdOrReference(QStringLiteral("deliveries"), p.at(1));
+        if (!d)
+            return Reply::refuse(404, QStringLiteral("No delivery %1.").arg(p.at(1)));
+        if (!can(call.userId, readWhole(d->value(QStringLiteral("shop_id"))), QStringLiteral("read-Delivery")))
+            return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
+        QJsonObject out = *d;
+        if (const auto o = m_state.find(QStringLiteral("orders"), readWhole(d->value(QStringLiteral("order_id")))))
+            out.insert(QStringLiteral("order"), expandOrder(*o));
+        return Reply::json(shape(QStringLiteral("delivery"), out));
+    }
+    if (is("POST", { "deliveries" }))
+        return postDelivery(call);
+    if (is("GET", { "returns" }))
+        return shopList("return", "returns", "read-Return");
+    if (is("GET", { "returns", "#" })) {
+        const auto r = m_state.find(QStringLiteral("returns"), id(1));
+        if (!r)
+            return Reply::refuse(404, QStringLiteral("No return %1.").arg(id(1)));
+        if (!can(call.userId, readWhole(r->value(QStringLiteral("shop_id"))), QStringLiteral("read-Return")))
+            return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
+        return Reply::json(shape(QStringLiteral("return"), expandReturn(*r)));
+    }
+    if (is("POST", { "returns" }))
+        return postReturn(call);
+    if (is("POST", { "return", "action", "#", "#" }))
+        return returnAction(call, p.at(2), id(3));
+    if (is("POST", { "delivery", "action", "#", "#" }))
+        return deliveryAction(call, p.at(2), id(3));
     if (is("GET", { "promotions" }))
-        return shopList("promotion", "promotions", "read-promotion");
+        return shopList("promotion", "promotions", "read-Promotion");
     // The shop's lists the demo holds no rows of yet: answered in the
     // list's shape, under the same rights.
     if (is("GET", { "purchases" }))
-        return shopList("", "purchases", "read-purchase");
+        return shopList("purchase", "purchases", "read-Purchase");
     if (is("GET", { "batches" }))
-        return shopList("", "batches", "read-batch");
+        return shopList("batch", "batches", "read-Batch");
+    for (const auto &[store, kind] : { std::pair { "purchases", "purchase" }, std::pair { "batches", "batch" } }) {
+        if (is("GET", { store, "#" })) {
+            const auto r = byIdOrReference(QString::fromLatin1(store), p.at(1));
+            if (!r)
+                return Reply::refuse(404, QStringLiteral("No %1 %2.").arg(QString::fromLatin1(kind), p.at(1)));
+            if (!can(call.userId, readWhole(r->value(QStringLiteral("shop_id"))), QStringLiteral("read-Purchase")))
+                return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
+            return Reply::json(shape(QString::fromLatin1(kind), *r));
+        }
+        if (is("POST", { kind, "action", "#", "#" }))
+            return stepRecord(call, QString::fromLatin1(store), QString::fromLatin1(kind), p.at(2), id(3));
+    }
+    if (is("POST", { "purchases" }))
+        return postPurchase(call);
+    if (is("POST", { "batches" }))
+        return postBatch(call);
     if (is("GET", { "expenses" }))
-        return shopList("", "expenses", "read-expense");
+        return shopList("", "expenses", "read-Expense");
     if (is("GET", { "expense_categories" }))
-        return shopList("", "expense_categories", "read-expense");
+        return shopList("", "expense_categories", "read-Expense");
     if (is("GET", { "notifications" }))
         return list(call, QString(), QStringLiteral("none"));
 

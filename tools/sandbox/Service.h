@@ -87,6 +87,8 @@ private:
     Reply list(const Call &call, const QString &kind, const QString &store,
         const std::function<bool(const QJsonObject &)> &keep = {}) const;
     Reply one(const QString &kind, const QString &store, qint64 id) const;
+    // A record named in a path by its id or by its reference.
+    std::optional<QJsonObject> byIdOrReference(const QString &store, const QString &key) const;
     QJsonObject expandOrder(QJsonObject order) const;
     QJsonObject expandStock(QJsonObject stock) const;
     QJsonObject expandProduct(QJsonObject product, bool withStocks) const;
@@ -107,6 +109,22 @@ private:
     Reply groupsOf(const Call &call);
     Reply postPayment(const Call &call);
     Reply postCustomer(const Call &call);
+    Reply postAdministrator(const Call &call);
+    Reply postDelivery(const Call &call);
+    Reply postReturn(const Call &call);
+    Reply postPurchase(const Call &call);
+    // A posted form of a shop's record, read through its table, when the
+    // user holds the right; else none, with the refusal.
+    std::optional<QJsonObject> shopForm(const Call &call, const QString &kind, const QString &permission, Reply *refusal) const;
+    // Holds a posted record with its lines and total under its reference.
+    Reply keepByReference(const QString &store, const QString &kind, const QJsonObject &record,
+        const QJsonArray &lines, double total);
+    Reply postBatch(const Call &call);
+    // A step of a purchase or a supply: from the states it may leave, to the next.
+    Reply stepRecord(const Call &call, const QString &store, const QString &kind, const QString &verb, qint64 id);
+    Reply returnAction(const Call &call, const QString &verb, qint64 id);
+    QJsonObject expandReturn(QJsonObject record) const;
+    Reply deliveryAction(const Call &call, const QString &verb, qint64 id);
     Reply postSupplier(const Call &call);
     void settlePayment(qint64 paymentId, int status);
     void takeStock(QJsonObject &order);

@@ -1,0 +1,114 @@
+// A purchase turned into a supply, walked through the running program over
+// the sandbox service: the owner orders goods from a supplier, validates the
+// purchase, receives them as a supply and takes it to delivered; the
+// service holds the purchase's amount, and the branch's stock is up by what
+// came in.
+
+#include "roads/RoadFixture.h"
+
+#include "controllers/BatchController.h"
+#include "controllers/DataController.h"
+#include "controllers/PurchaseController.h"
+#include "database/objectbox/ObjectBox.h"
+#include "models/Batch.h"
+#include "models/Purchase.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class PurchaseRoad : public RoadTest
+{
+protected:
+    // A workflow page's step button taken `steps` times, each confirmed.
+    void walk(const QString &button, const QStringList &steps, const std::function<qint64()> &status)
+    {
+        for (qsizetype i = 0; i < steps.size(); ++i) {
+            WAIT_EQ(textOf(button), steps.at(i));
+            WAIT_FOR(find(u"workflowConfirmOk"_s) == nullptr);
+            ASSERT_TRUE(tap(button));
+            WAIT_FOR(find(u"workflowConfirmOk"_s) != nullptr && popupEntered(find(u"workflowConfirmOk"_s)));
+            ASSERT_TRUE(tap(u"workflowConfirmOk"_s));
+            WAIT_EQ(status(), i + 1);
+        }
+    }
+};
+
+TEST_F(PurchaseRoad, goodsOrderedFromASupplierAreReceivedIntoTheBranch)
+{
+    ASSERT_NO_FATAL_FAILURE(openShopAsOwner());
+    // At the back office's desk: the wide form shows its details beside the lines.
+    window->resize(1440, 900);
+    PurchaseController *purchases = PurchaseController::instance();
+    startUp->router()->to(u"/businesses/1/purchases"_s);
+    ASSERT_TRUE(tapWhenShown(u"purchasesAdd"_s));
+    WAIT_FOR(find(u"purchaseFormPage"_s) != nullptr);
+    const QString reference = purchases->purchase().reference;
+
+    // A supplier of the shop, and one of its offers: ten at 700.
+    ASSERT_TRUE(tapWhenShown(u"purchaseFormSupplier"_s));
+    ASSERT_TRUE(tapWhenShown(u"purchaseSupplier_0"_s));
+    WAIT_FOR(purchases->purchase().supplierId > 0);
+    ASSERT_TRUE(tapWhenShown(u"purchaseFormAddItem"_s));
+    ASSERT_TRUE(tapWhenShown(u"purchaseOfferRow_0"_s));
+    WAIT_EQ(purchases->linesOf(purchases->purchase()).size(), qsizetype(1));
+    for (QObject *sheet : window->findChildren<QObject *>(u"purchaseOfferPicker"_s))
+        if (sheet->inherits("QQuickPopup"))
+            QMetaObject::invokeMethod(sheet, "close");
+    purchases->setLinePrice(0, 700);
+    purchases->setLineQuantity(0, 10);
+    EXPECT_DOUBLE_EQ(purchases->purchase().totalAmount, 7000);
+    ASSERT_TRUE(tapWhenShown(u"purchaseFormSave"_s));
+    ASSERT_TRUE(tapWhenShown(u"purchaseSaveProceed"_s));
+    WAIT_EQ(lastMessage(), u"Purchase saved"_s);
+    std::optional<QJsonObject> held;
+    WAIT_FOR((held = sandbox->record(u"purchases"_s, u"reference"_s, reference)).has_value());
+    EXPECT_DOUBLE_EQ(SandboxService::decimal((*held)[u"total_amount"_s]), 7000);
+    const QJsonObject ordered = (*held)[u"products"_s].toArray().first().toObject();
+    const qint64 productId = ordered[u"type_id"_s].toInteger();
+    const qint64 purchaseId = (*held)[u"id"_s].toInteger();
+
+    // Validated from its page; then its supply.
+    startUp->router()->to(u"/businesses/1/purchases/%1"_s.arg(purchaseId));
+    ASSERT_NO_FATAL_FAILURE(walk(u"purchaseStep"_s, { u"Validate"_s }, [&] { return purchases->purchase().status; }));
+    // "New Supply" of the validated purchase, as its card's button starts it.
+    WAIT_EQ(purchases->purchase().status, 1);
+    BatchController::instance()->newSupplyFrom(purchases->purchase());
+    WAIT_FOR(find(u"batchFormPage"_s) != nullptr);
+    BatchController *batches = BatchController::instance();
+    EXPECT_EQ(batches->batch().purchaseId, purchaseId);
+    if (batches->linesOf(batches->batch()).isEmpty())
+        batches->togglePurchaseLine(0);
+    WAIT_EQ(batches->linesOf(batches->batch()).size(), qsizetype(1));
+    const qint64 branch = batches->batch().warehouseId;
+    const auto levelOf = [&] {
+        for (const QJsonValue &s : sandbox->records(u"stocks"_s))
+            if (s[u"stockable_id"_s].toInteger() == productId && (branch == 0 || s[u"warehouse_id"_s].toInteger() == branch))
+                return s[u"level"_s].toInteger();
+        return qint64(-1);
+    };
+    const qint64 before = levelOf();
+    const QString supply = batches->batch().reference;
+    ASSERT_TRUE(tapWhenShown(u"batchFormSave"_s));
+    ASSERT_TRUE(tapWhenShown(u"batchSaveProceed"_s));
+    std::optional<QJsonObject> received;
+    WAIT_FOR((received = sandbox->record(u"batches"_s, u"reference"_s, supply)).has_value());
+    EXPECT_EQ((*received)[u"purchase_id"_s].toInteger(), purchaseId);
+
+    startUp->router()->to(u"/businesses/1/batches/"_s + supply);
+    ASSERT_NO_FATAL_FAILURE(walk(u"batchStep"_s, { u"Validate"_s, u"Process"_s, u"Delivered"_s },
+        [&] { return batches->batch().status; }));
+    EXPECT_EQ(levelOf(), before + 10);
+    held = sandbox->record(u"purchases"_s, u"id"_s, purchaseId);
+    EXPECT_EQ((*held)[u"products"_s].toArray().first()[u"batch_items_count"_s].toInteger(), 10);
+    // The store holds the supply at its last step, with its amount.
+    WAIT_FOR(startUp->objectBox()->getBatch(supply).has_value() && startUp->objectBox()->getBatch(supply)->status == 3);
+    EXPECT_DOUBLE_EQ(startUp->objectBox()->getBatch(supply)->totalAmount, SandboxService::decimal((*received)[u"total_amount"_s]));
+}
+
+} // namespace

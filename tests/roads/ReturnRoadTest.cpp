@@ -1,0 +1,94 @@
+// A return, walked through the running program over the sandbox service: a
+// counter sale handed over, then a return of one of its lines written from
+// the order and validated from its page; the service holds the return's
+// amount and the branch's stock is back up by what came back.
+
+#include "roads/RoadFixture.h"
+
+#include "controllers/OrderFollowUps.h"
+#include "controllers/ReturnController.h"
+#include "core/messages/Detached.h"
+#include "database/objectbox/ObjectBox.h"
+#include "models/Return.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class ReturnRoad : public RoadTest
+{
+};
+
+TEST_F(ReturnRoad, aLineHandedOverComesBackAndItsStockWithIt)
+{
+    ASSERT_NO_FATAL_FAILURE(openShopAsOwner());
+    const auto levelOf = [&](const QString &code) {
+        const std::optional<QJsonObject> s = sandbox->record(u"stocks"_s, u"code"_s, code);
+        return s ? (*s)[u"level"_s].toInteger() : qint64(-1);
+    };
+    const qint64 before = levelOf(u"20000101"_s);
+    MessageService::instance()->clear();
+    const QString reference = ringUp({ u"20000101"_s, u"20000111"_s }, 50000);
+    ASSERT_FALSE(reference.isEmpty());
+    WAIT_EQ(lastMessage(), u"Order placed"_s);
+    EXPECT_EQ(levelOf(u"20000101"_s), before - 1);
+    OrderController *orders = OrderController::instance();
+    WAIT_EQ(orders->order().status, 2);
+    const Order sold = orders->order();
+
+    // "Return" on the order: the form for it; the first line taken back.
+    MessageService::instance()->clear();
+    std::optional<Return> written;
+    auto returning = [](Order order, std::optional<Return> *into) -> QCoro::Task<> {
+        auto opening = OrderFollowUps::newReturn(OrderFollowUps::programUses(), order);
+        *into = co_await opening;
+    };
+    startDetached(returning(sold, &written), u"road: the order's return"_s);
+    WAIT_FOR(find(u"returnFormPage"_s) != nullptr);
+    ReturnController *returns = ReturnController::instance();
+    // The line's check box, ticked as a tap ticks it.
+    WAIT_FOR(find(u"returnLineToggle_0"_s) != nullptr);
+    QMetaObject::invokeMethod(find(u"returnLineToggle_0"_s), "toggle");
+    QMetaObject::invokeMethod(find(u"returnLineToggle_0"_s), "toggled");
+    WAIT_FOR(returns->lineChosen(returns->orderReturn(), 0));
+    const OrderProduct back = sold.products->first();
+    ASSERT_TRUE(tapWhenShown(u"returnFormSave"_s));
+    ASSERT_TRUE(tapWhenShown(u"returnSaveProceed"_s));
+    WAIT_EQ(lastMessage(), u"Return placed"_s);
+    WAIT_FOR(written.has_value());
+    const qint64 returnId = written->id.value_or(0);
+    ASSERT_GT(returnId, 0);
+
+    // The service: one line, the amount paid for it, not yet back in stock.
+    std::optional<QJsonObject> held = sandbox->record(u"returns"_s, u"id"_s, returnId);
+    ASSERT_TRUE(held.has_value());
+    const QJsonArray lines = (*held)[u"products"_s].toArray();
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines.first()[u"order_item_id"_s].toInteger(), back.id);
+    EXPECT_EQ(lines.first()[u"quantity"_s].toInteger(), 1);
+    EXPECT_DOUBLE_EQ(SandboxService::decimal((*held)[u"total"_s]), back.totalPrice);
+    const QString stockCode = back.stock ? back.stock->code : QString();
+    const qint64 sold_level = levelOf(stockCode);
+
+    // Validated from its page: the goods are back in the branch.
+    startUp->router()->to(u"/businesses/1/returns/%1"_s.arg(returnId));
+    WAIT_FOR(find(u"returnStep"_s) != nullptr);
+    EXPECT_EQ(textOf(u"returnStep"_s), u"Validate"_s);
+    ASSERT_TRUE(tap(u"returnStep"_s));
+    WAIT_FOR(find(u"workflowConfirmOk"_s) != nullptr && popupEntered(find(u"workflowConfirmOk"_s)));
+    ASSERT_TRUE(tap(u"workflowConfirmOk"_s));
+    WAIT_EQ(returns->orderReturn().status, 1);
+    held = sandbox->record(u"returns"_s, u"id"_s, returnId);
+    EXPECT_EQ((*held)[u"status"_s].toInteger(), 1);
+    EXPECT_EQ(levelOf(stockCode), sold_level + 1);
+    // The store holds the return as validated.
+    WAIT_FOR(startUp->objectBox()->getReturn(QString::number(returnId)).has_value());
+    EXPECT_EQ(startUp->objectBox()->getReturn(QString::number(returnId))->status, 1);
+}
+
+} // namespace

@@ -1,0 +1,123 @@
+// The sandbox's own word, as a careful service would give it: a body whose
+// figures disagree is refused with a "message" the program shows, an
+// endpoint it does not answer says so with its path, and the fault switch
+// cuts a connection before the request is stored.
+
+#include "roads/SandboxService.h"
+
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class SandboxContract : public WithSandbox<::testing::Test>
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(startError.isEmpty()) << qPrintable(startError); }
+
+    struct Answer
+    {
+        int status = 0; // 0: no answer at all
+        QJsonObject body;
+    };
+    Answer post(const QString &path, const QJsonObject &body, const QString &token = {}) const
+    {
+        QUrl url = sandbox->api();
+        url.setPath(url.path() + path);
+        QNetworkRequest request(url);
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+        if (!token.isEmpty())
+            request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+        QNetworkReply *reply = network.post(request, QJsonDocument(body).toJson());
+        if (!QTest::qWaitFor([reply] { return reply->isFinished(); }, 10000))
+            reply->abort();
+        Answer a { reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+            QJsonDocument::fromJson(reply->readAll()).object() };
+        reply->deleteLater();
+        return a;
+    }
+    QString ownerToken() const
+    {
+        return post(u"/connect"_s, { { u"email"_s, u"owner"_s }, { u"password"_s, u"demo-owner"_s } })
+            .body[u"access_token"_s]
+            .toString();
+    }
+    // A counter order of one line of `quantity` × `price`, its figures as given.
+    static QJsonObject order(const QString &reference, double lineTotal, double total, double due)
+    {
+        const QJsonArray lines { QJsonObject { { u"quantity"_s, 2 }, { u"price"_s, u"1500.0"_s },
+            { u"total_price"_s, QString::number(lineTotal, 'f', 1) }, { u"stock_id"_s, 1 } } };
+        return { { u"reference"_s, reference }, { u"shop_id"_s, 1 }, { u"warehouse_id"_s, 1 },
+            { u"products"_s, QString::fromUtf8(QJsonDocument(lines).toJson(QJsonDocument::Compact)) },
+            { u"total"_s, QString::number(total, 'f', 1) }, { u"order_total"_s, QString::number(due, 'f', 1) },
+            { u"transport"_s, u"0.0"_s }, { u"reduction"_s, u"0.0"_s }, { u"payment_method"_s, u"CASH"_s } };
+    }
+
+    mutable QNetworkAccessManager network;
+};
+
+TEST_F(SandboxContract, anOrderWhoseFiguresDisagreeIsRefusedWithAMessageAndNotKept)
+{
+    const QString token = ownerToken();
+    ASSERT_FALSE(token.isEmpty());
+    const struct
+    {
+        const char *name;
+        double line, total, due;
+        int status;
+    } cases[] = {
+        { "agrees", 3000, 3000, 3000, 201 },
+        { "line is not quantity times price", 2950, 2950, 2950, 422 },
+        { "total is not the lines' sum", 3000, 2950, 2950, 422 },
+        { "amount due is off by 50", 3000, 3000, 3050, 422 },
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString reference = u"CONTRACT-%1"_s.arg(++n);
+        const Answer a = post(u"/orders"_s, order(reference, c.line, c.total, c.due), token);
+        EXPECT_EQ(a.status, c.status);
+        if (c.status != 201) {
+            EXPECT_FALSE(a.body[u"message"_s].toString().isEmpty());
+        }
+        EXPECT_EQ(sandbox->record(u"orders"_s, u"reference"_s, reference).has_value(), c.status == 201);
+    }
+    // No session, no order; another shop's staff neither.
+    EXPECT_EQ(post(u"/orders"_s, order(u"CONTRACT-X"_s, 3000, 3000, 3000)).status, 401);
+}
+
+TEST_F(SandboxContract, anEndpointItDoesNotAnswerSaysSoWithItsPath)
+{
+    const Answer a = post(u"/no/such/endpoint"_s, {}, ownerToken());
+    EXPECT_EQ(a.status, 501);
+    EXPECT_TRUE(a.body[u"message"_s].toString().contains(u"/no/such/endpoint"_s));
+}
+
+TEST_F(SandboxContract, aCutBeforeAnswersNothingAndStoresNothing)
+{
+    const QString token = ownerToken();
+    // Two requests: the client sends a request again, once, when a kept-alive
+    // connection closes before any answer.
+    ASSERT_TRUE(sandbox->fault(u"/orders"_s, u"cut-before"_s, 0, 2));
+    EXPECT_EQ(post(u"/orders"_s, order(u"CUT-1"_s, 3000, 3000, 3000), token).status, 0);
+    EXPECT_FALSE(sandbox->record(u"orders"_s, u"reference"_s, u"CUT-1"_s).has_value());
+    // The fault is spent: the same order goes through the next time.
+    EXPECT_EQ(post(u"/orders"_s, order(u"CUT-1"_s, 3000, 3000, 3000), token).status, 201);
+    // A cut after storing: stored once, and sent again it stays once.
+    ASSERT_TRUE(sandbox->fault(u"/orders"_s, u"cut-after"_s, 0, 2));
+    EXPECT_EQ(post(u"/orders"_s, order(u"CUT-2"_s, 3000, 3000, 3000), token).status, 0);
+    EXPECT_TRUE(sandbox->record(u"orders"_s, u"reference"_s, u"CUT-2"_s).has_value());
+    EXPECT_EQ(post(u"/orders"_s, order(u"CUT-2"_s, 3000, 3000, 3000), token).status, 200);
+    qsizetype copies = 0;
+    for (const QJsonValue &o : sandbox->records(u"orders"_s))
+        copies += o[u"reference"_s].toString() == u"CUT-2"_s;
+    EXPECT_EQ(copies, 1);
+}
+
+} // namespace

@@ -1,0 +1,87 @@
+// Staff, walked through the running program over the sandbox service: the
+// owner adds a staff member with the role "cashier"; on this machine, with
+// no connection, that person signs in and is offered what a cashier may do
+// and no more.
+
+#include "roads/RoadFixture.h"
+
+#include "controllers/AdministratorController.h"
+#include "controllers/AuthController.h"
+#include "models/Role.h"
+#include "models/User.h"
+#include "utils/Permissions.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class StaffRoad : public RoadTest
+{
+};
+
+TEST_F(StaffRoad, aCashierAddedByTheOwnerSignsInOfflineAndMaySellButNotManage)
+{
+    ASSERT_NO_FATAL_FAILURE(openShopAsOwner());
+
+    // The staff form: the buyer Daniel (user 4) as a cashier, with a user
+    // name and a password for this machine.
+    MessageService::instance()->clear();
+    startUp->router()->to(u"/businesses/1/administrators/0"_s);
+    WAIT_FOR(find(u"administratorForm"_s) != nullptr);
+    AdministratorController *staff = AdministratorController::instance();
+    User daniel;
+    daniel.id = 4;
+    daniel.name = u"Daniel Buyer"_s;
+    staff->setUser(QVariant::fromValue(daniel));
+    const std::optional<QJsonObject> held = sandbox->record(u"roles"_s, u"name"_s, u"cashier"_s);
+    ASSERT_TRUE(held.has_value());
+    Role cashier;
+    cashier.id = (*held)[u"id"_s].toInteger();
+    cashier.name = u"cashier"_s;
+    cashier.displayName = (*held)[u"display_name"_s].toString();
+    staff->setRoles({ QVariant::fromValue(cashier) });
+    staff->setUsername(u"daniel"_s);
+    staff->setPassword(u"till-2024"_s);
+    ASSERT_TRUE(tapWhenShown(u"administratorSave"_s));
+    WAIT_EQ(lastMessage(), u"Administrator successfully added."_s);
+
+    // The service holds the member with the role's rights, and no password.
+    std::optional<QJsonObject> member;
+    WAIT_FOR((member = sandbox->record(u"administrators"_s, u"user_id"_s, 4)).has_value());
+    EXPECT_EQ((*member)[u"shop_id"_s].toInteger(), 1);
+    EXPECT_EQ((*member)[u"user_roles_names"_s].toArray(), QJsonArray { u"cashier"_s });
+    EXPECT_TRUE((*member)[u"permissions"_s].toArray().contains(u"create-Order"_s));
+    EXPECT_FALSE(member->contains(u"password"_s));
+
+    // No connection; the owner's machine is handed to Daniel. A wrong
+    // password signs nobody in; his own does, from this machine.
+    ASSERT_TRUE(sandbox->fault(u"/"_s, u"cut-before"_s, 0, -1));
+    AuthController *auth = startUp->registry().find<AuthController>();
+    MessageService::instance()->clear();
+    ASSERT_NO_FATAL_FAILURE(signIn(u"daniel"_s, u"wrong"_s));
+    WAIT_FOR(!lastMessage().isEmpty());
+    EXPECT_EQ(auth->user().id, 1);
+    ASSERT_NO_FATAL_FAILURE(signIn(u"daniel"_s, u"till-2024"_s));
+    WAIT_EQ(auth->user().id, 4);
+    ShopController *shops = startUp->registry().find<ShopController>();
+    WAIT_EQ(shops->currentShop().id, 1);
+
+    // What a cashier may do, and what not: the page offers the one and
+    // hides the other.
+    EXPECT_TRUE(can(u"create"_s, u"Order"_s));
+    EXPECT_FALSE(can(u"create"_s, u"Product"_s));
+    EXPECT_FALSE(can(u"create"_s, u"Administrator"_s));
+    startUp->router()->to(u"/businesses/1/orders"_s);
+    WAIT_FOR(find(u"ordersAdd"_s) != nullptr);
+    startUp->router()->to(u"/businesses/1/administrators/0"_s);
+    WAIT_FOR(find(u"administratorForm"_s) != nullptr);
+    settle();
+    EXPECT_EQ(find(u"administratorSave"_s), nullptr);
+}
+
+} // namespace
