@@ -157,7 +157,6 @@ TEST_F(OfflineDayRoad, aCustomerAddedOfflineReachesTheServiceOnce)
 // the service holds the number typed last.
 TEST_F(OfflineDayRoad, aCustomerEditedOfflineReachesTheServiceWithItsLastValues)
 {
-    GTEST_SKIP() << "waits for the import fix: an offline edit of a record the server has is not marked waiting";
     ASSERT_NO_FATAL_FAILURE(openShopAsOwner());
     ASSERT_NO_FATAL_FAILURE(importData());
     ASSERT_NO_FATAL_FAILURE(chooseMode(u"Offline"_s));
