@@ -78,9 +78,12 @@ TEST_F(StaffRoad, aCashierAddedByTheOwnerSignsInOfflineAndMaySellButNotManage)
     EXPECT_FALSE(can(u"create"_s, u"Administrator"_s));
     startUp->router()->to(u"/businesses/1/orders"_s);
     WAIT_FOR(find(u"ordersAdd"_s) != nullptr);
+    // A new staff member's page is refused to whoever may not add staff.
+    MessageService::instance()->clear();
     startUp->router()->to(u"/businesses/1/administrators/0"_s);
-    WAIT_FOR(find(u"administratorForm"_s) != nullptr);
+    WAIT_EQ(lastMessage(), u"You are not allowed to do this."_s);
     settle();
+    EXPECT_EQ(find(u"administratorForm"_s), nullptr);
     EXPECT_EQ(find(u"administratorSave"_s), nullptr);
 }
 
