@@ -284,9 +284,14 @@ bool StartUp::lockDataFolder()
         connect(m_instance.get(), &InstanceGuard::raiseRequested, this, &StartUp::bringForward);
         return true;
     }
-    qWarning().noquote() << QStringLiteral("Quorvel is already running on this data folder (process %1): "
-                                           "its window is brought forward and this start ends.")
-                                .arg(m_instance->runningPid());
+    if (m_instance->unwritable())
+        qWarning().noquote() << QStringLiteral("The data folder %1 cannot be written (is the disk full?): "
+                                               "this start ends.")
+                                    .arg(m_folder);
+    else
+        qWarning().noquote() << QStringLiteral("Quorvel is already running on this data folder (process %1): "
+                                               "its window is brought forward and this start ends.")
+                                    .arg(m_instance->runningPid());
     m_instance.reset();
     return false;
 }
