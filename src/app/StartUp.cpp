@@ -402,6 +402,13 @@ QCoro::Task<bool> StartUp::run()
     connect(m_store.get(), &KvStore::saveFailed, this, [] {
         MessageService::instance()->showError(tr_(QStringLiteral("Settings could not be saved.")));
     });
+    // Once however many containers were set aside: one message, not a pile.
+    connect(m_store.get(), &KvStore::setAside, this, [this] {
+        if (std::exchange(m_toldSetAside, true))
+            return;
+        MessageService::instance()->showError(tr_(
+            QStringLiteral("Some saved settings were damaged. They have been kept aside and the program starts without them.")));
+    });
     if (!m_store->openAllInBackground(containerNames())) {
         qWarning() << "start-up: a key-value container cannot be opened";
         co_return false;
