@@ -70,6 +70,12 @@ bool InstanceGuard::take()
         listen();
         return true;
     }
+    if (m_lock->error() != QLockFile::LockFailedError) {
+        // Nobody holds it: the lock file itself could not be made or written.
+        m_unwritable = true;
+        m_lock.reset();
+        return false;
+    }
     QString host;
     QString app;
     m_lock->getLockInfo(&m_runningPid, &host, &app);

@@ -23,9 +23,11 @@ public:
 
     // True when this program now holds the folder. False when a running one
     // holds it: that one has been asked to come forward (`runningPid` names
-    // it, 0 when unknown).
+    // it, 0 when unknown); or when the lock cannot be written at all (a full
+    // disk, a folder not ours: `unwritable`, nobody asked).
     bool take();
     qint64 runningPid() const { return m_runningPid; }
+    bool unwritable() const { return m_unwritable; }
 
     // The socket's name for a data folder: the same for every spelling of
     // the folder's path.
@@ -45,4 +47,5 @@ private:
     std::unique_ptr<QLockFile> m_lock;
     std::unique_ptr<QLocalServer> m_server;
     qint64 m_runningPid = 0;
+    bool m_unwritable = false;
 };

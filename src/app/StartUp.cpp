@@ -284,9 +284,14 @@ bool StartUp::lockDataFolder()
         connect(m_instance.get(), &InstanceGuard::raiseRequested, this, &StartUp::bringForward);
         return true;
     }
-    qWarning().noquote() << QStringLiteral("Quorvel is already running on this data folder (process %1): "
-                                           "its window is brought forward and this start ends.")
-                                .arg(m_instance->runningPid());
+    if (m_instance->unwritable())
+        qWarning().noquote() << QStringLiteral("The data folder %1 cannot be written (is the disk full?): "
+                                               "this start ends.")
+                                    .arg(m_folder);
+    else
+        qWarning().noquote() << QStringLiteral("Quorvel is already running on this data folder (process %1): "
+                                               "its window is brought forward and this start ends.")
+                                    .arg(m_instance->runningPid());
     m_instance.reset();
     return false;
 }
@@ -396,6 +401,13 @@ QCoro::Task<bool> StartUp::run()
     // Said once for each run of failed saves, not for every retry.
     connect(m_store.get(), &KvStore::saveFailed, this, [] {
         MessageService::instance()->showError(tr_(QStringLiteral("Settings could not be saved.")));
+    });
+    // Once however many containers were set aside: one message, not a pile.
+    connect(m_store.get(), &KvStore::setAside, this, [this] {
+        if (std::exchange(m_toldSetAside, true))
+            return;
+        MessageService::instance()->showError(tr_(
+            QStringLiteral("Some saved settings were damaged. They have been kept aside and the program starts without them.")));
     });
     if (!m_store->openAllInBackground(containerNames())) {
         qWarning() << "start-up: a key-value container cannot be opened";

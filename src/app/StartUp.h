@@ -154,6 +154,7 @@ private:
     // Held while this program runs on the data folder: one instance per folder.
     std::unique_ptr<InstanceGuard> m_instance;
     QStringList m_steps;
+    bool m_toldSetAside = false;
     QString m_initialRoute;
     QString m_localeName;
     CloudSettings m_settings;

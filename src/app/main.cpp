@@ -28,9 +28,13 @@ int main(int argc, char *argv[])
 
     StartUp startUp(StartUp::Options {});
     // The sequence finishes on the event loop; a failed step ends the program.
+    // The exit is queued: a step that fails before the first wait (the data
+    // folder held by another start, a full disk) fails before exec() runs,
+    // and an exit asked for then would be forgotten by the loop exec() starts.
     auto started = [&startUp]() -> QCoro::Task<> {
         if (!co_await startUp.run())
-            QCoreApplication::exit(1);
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
     }();
     return QGuiApplication::exec();
 }

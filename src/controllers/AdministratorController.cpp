@@ -5,6 +5,7 @@
 #include "controllers/DataController.h"
 #include "controllers/SettingController.h"
 #include "controllers/ShopController.h"
+#include "controllers/data/PullLimits.h"
 #include "controllers/data/StoreRecords.h"
 #include "core/Worker.h"
 #include "core/i18n/Translator.h"
@@ -220,8 +221,13 @@ QCoro::Task<> AdministratorController::getAdministratorsFromServer(qint64 shopId
         m_pagination = freshPaging(shopId);
     }
     QList<Administrator> fetched;
+    int pages = 0;
+    bool more = false;
+    bool whole = false; // every page came, from the first to the last
+    const bool fresh = m_pagination.page <= 1;
     do {
         setLoading(true);
+        const qint64 asked = m_pagination.page;
         Json query = m_pagination.toJson();
         query.set(u"shop_id", Json(QString::number(shopId)));
         auto asking = caughtReply(AdministratorProvider::instance().getAdministrators(std::move(query)), "staff list:");
@@ -248,11 +254,28 @@ QCoro::Task<> AdministratorController::getAdministratorsFromServer(qint64 shopId
         if (!m_administrators.records().isEmpty() && m_administrator.id == 0)
             setAdministrator(m_administrators.records().constFirst());
         Q_EMIT flagsChanged();
-    } while (all && m_pagination.to != 0);
+        more = pulls::morePagesAfter(reply->meta, asked, reply->data.size());
+        whole = all && fresh && !more;
+        if (all && more && ++pages >= pulls::mostPages) {
+            qWarning().noquote() << QStringLiteral("Pulling the staff list stopped after %1 pages: the server announces more")
+                                        .arg(pulls::mostPages);
+            break;
+        }
+    } while (all && more);
     // Stored once the pages are in: each put is its own transaction, and
     // waiting for them between pages would hold the rest of the list back.
+    QList<qint64> listed;
+    for (const Administrator &member : m_administrators.records())
+        listed.append(member.id);
     QCoro::Task<> storing = storeMembers(std::move(fetched));
     co_await std::move(storing);
+    if (!self)
+        co_return;
+    // The whole list is in: members the server no longer lists go here too.
+    if (DataController *hub = data(); whole && hub) {
+        QCoro::Task<> dropping = hub->dropStaffNotListed(shopId, std::move(listed));
+        co_await std::move(dropping);
+    }
 }
 
 void AdministratorController::openList(double shopId)

@@ -1,6 +1,7 @@
 #include "controllers/DataController.h"
 
 #include "controllers/AuthController.h"
+#include "controllers/CartSupport.h"
 #include "controllers/ShopController.h"
 #include "controllers/data/HubWork.h"
 #include "controllers/data/StoreRecords.h"
@@ -145,6 +146,16 @@ QCoro::Task<> DataController::setShop(QString uid)
     }
 }
 
+std::chrono::milliseconds DataController::localSignInDelay(int failures)
+{
+    // Two tries free (a typo), then 1 s, 2 s, 4 s... up to half a minute:
+    // guessing a member's password at the counter takes hours, not seconds.
+    if (failures < 2)
+        return std::chrono::milliseconds(0);
+    return std::min<std::chrono::milliseconds>(std::chrono::seconds(1) * (qint64(1) << std::min(failures - 2, 5)),
+        std::chrono::seconds(30));
+}
+
 QCoro::Task<std::optional<Administrator>> DataController::loginUsingLocal(QString username, QString password)
 {
     // A member stored without a password can never sign in here, and an
@@ -152,16 +163,26 @@ QCoro::Task<std::optional<Administrator>> DataController::loginUsingLocal(QStrin
     if (password.isEmpty() || !m_store)
         co_return std::nullopt;
     QPointer<DataController> self(this);
+    if (const std::chrono::milliseconds delay = localSignInDelay(m_failedLocalSignIns); delay.count() > 0) {
+        auto waiting = m_signInWait ? m_signInWait(delay) : cartsupport::timerWait(delay);
+        co_await std::move(waiting);
+        if (!self)
+            co_return std::nullopt;
+    }
     std::shared_ptr<objectstore::Store> store = m_store;
     struct Found
     {
+        bool named = false;
         std::optional<objectbox::Administrator> member;
         std::optional<Shop> shop;
     };
-    // The password check is slow on purpose: it runs off the UI thread.
+    // Looked up by name first: only a member of that name costs a hash. The
+    // password check is slow on purpose: it runs off the UI thread.
     auto find = [store, username, password] {
         Found f;
-        f.member = objectbox::getAdministratorUsingUserAndPassword(*store, username, password);
+        f.named = objectbox::hasAdministratorNamed(*store, username);
+        if (f.named)
+            f.member = objectbox::getAdministratorUsingUserAndPassword(*store, username, password);
         if (f.member) {
             if (const std::optional<objectbox::Shop> entity = objectbox::getShop(*store, QString::number(f.member->shopId)))
                 f.shop = Shop::fromObjectBox(*store, *entity);
@@ -170,8 +191,14 @@ QCoro::Task<std::optional<Administrator>> DataController::loginUsingLocal(QStrin
     };
     QCoro::Task<Found> finding = hub::onWorker(std::move(find));
     const Found found = co_await std::move(finding);
-    if (!self || !found.member)
+    if (!self)
         co_return std::nullopt;
+    if (!found.member) {
+        if (found.named)
+            ++m_failedLocalSignIns;
+        co_return std::nullopt;
+    }
+    m_failedLocalSignIns = 0;
 
     const Administrator member = Administrator::fromObjectBox(*store, *found.member, m_staffRoles);
     addAdministrator(member);

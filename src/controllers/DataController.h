@@ -12,6 +12,8 @@
 #include <QList>
 #include <QObject>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -117,6 +119,12 @@ public:
     // administrator, and joins the session's shops. Shows nothing; none when
     // nobody matches.
     QCoro::Task<std::optional<Administrator>> loginUsingLocal(QString username, QString password);
+    // Wrong passwords in a row for members stored here; from the third on,
+    // each further local sign-in waits localSignInDelay() first.
+    int failedLocalSignIns() const { return m_failedLocalSignIns; }
+    static std::chrono::milliseconds localSignInDelay(int failures);
+    // The wait before a local sign-in (a timer; tests set their own).
+    void setSignInWait(std::function<QCoro::Task<>(std::chrono::milliseconds)> wait) { m_signInWait = std::move(wait); }
 
     // ---- Paged lists from the store -----------------------------------------
     // Each drops other shops' records from its list, reads page `to` (from 1)
@@ -269,6 +277,10 @@ public:
     void removeWarehouse(const Warehouse &warehouse);
     // Drops the staff member of this id.
     void removeAdministrator(qint64 id);
+    // After a whole pull of a shop's staff: the shop's members stored here
+    // that the server no longer lists go (from the hub's list too), so that
+    // one removed there cannot sign in here.
+    QCoro::Task<> dropStaffNotListed(qint64 shopId, QList<qint64> listed);
     QCoro::Task<> writeWarehousesToDB();
 
     const QList<Order> &orders() const { return m_orders.records(); }
@@ -325,6 +337,8 @@ private:
     bool m_loadingStocks = false;
     HubList<Warehouse> m_warehouses { [](const Warehouse &w) { return w.name; }, this };
     QList<Role> m_staffRoles;
+    int m_failedLocalSignIns = 0;
+    std::function<QCoro::Task<>(std::chrono::milliseconds)> m_signInWait;
 };
 
 QUORVEL_HUB_KINDS(QUORVEL_HUB_LIST)

@@ -63,6 +63,15 @@ QCoro::Task<> GroupController::checkPaymentNow(Group group, int attempt)
         qWarning().noquote() << QStringLiteral("groups: payment reply unreadable:") << e.what();
         co_return;
     }
+    // Taken only for the group and payment asked about: a "paid" for another
+    // group must not tell this buyer the order went through.
+    if (!payable.id || payable.id != group.id || (payable.paymentId > 0 && payable.paymentId != group.paymentId)) {
+        qWarning().noquote() << QStringLiteral("groups: a payment reply about group %1 refused for group %2")
+                                    .arg(payable.id.value_or(0))
+                                    .arg(group.id.value_or(0));
+        messages()->showError(tr_(cartsupport::kUnknownError));
+        co_return;
+    }
     if (payable.id && checkoutGroup().id == payable.id)
         setCheckoutGroup(payable);
     addGroup(payable);

@@ -12,6 +12,7 @@
 #include <QDebug>
 #include <QPointer>
 
+#include <cmath>
 #include <exception>
 
 namespace {
@@ -27,6 +28,34 @@ std::optional<Payment> readPayment(const ApiReply &reply)
         qWarning().noquote() << QStringLiteral("payments: payment unreadable:") << e.what();
         return std::nullopt;
     }
+}
+
+// The least a top-up may be, and so the least a credited top-up can be.
+constexpr double kMinimumTopUp = 500;
+
+bool atLeastMinimum(double amount)
+{
+    // "nan" and "inf" read as numbers: neither is an amount, and NaN passes
+    // every "below" test.
+    return std::isfinite(amount) && amount >= kMinimumTopUp;
+}
+
+// A reply taken for the payment asked about (`id`, 0 for a new one): its own
+// id, and an amount that can have been paid. A reply that says anything else
+// answers another record, or nothing sane: none.
+std::optional<Payment> answerFor(const ApiReply &reply, qint64 id)
+{
+    std::optional<Payment> read = readPayment(reply);
+    if (!read)
+        return std::nullopt;
+    if ((id > 0 && read->id != id) || (id <= 0 && read->id <= 0) || !atLeastMinimum(read->amount)) {
+        qWarning().noquote() << QStringLiteral("payments: a reply about payment %1 (amount %2) refused for payment %3")
+                                    .arg(read->id)
+                                    .arg(read->amount)
+                                    .arg(id);
+        return std::nullopt;
+    }
+    return read;
 }
 
 } // namespace
@@ -139,7 +168,7 @@ QCoro::Task<std::optional<Payment>> PaymentController::getPayment(QString paymen
     if (!self)
         co_return std::nullopt;
     setFlag(m_loadingPayment, false);
-    const std::optional<Payment> found = reply.ok() ? readPayment(reply) : std::nullopt;
+    const std::optional<Payment> found = reply.ok() ? answerFor(reply, id) : std::nullopt;
     if (!found) {
         messages()->showError(reply.errorMessage());
         co_return std::nullopt;
@@ -158,6 +187,11 @@ void PaymentController::save()
 QCoro::Task<> PaymentController::saveNow()
 {
     QPointer<PaymentController> self(this);
+    // The page checks before it confirms; nothing unchecked is sent.
+    if (const QString error = payError(); !error.isEmpty()) {
+        messages()->showError(error);
+        co_return;
+    }
     setFlag(m_checking, true);
     LoaderHandle loader = messages()->showLoader(true);
     auto sending = Provider::send(endpoints::payment::postPayment, { .payload = m_payment.toJson() });
@@ -174,7 +208,7 @@ QCoro::Task<> PaymentController::saveNow()
         messages()->showError(tr_(QStringLiteral("Insufficient funds.")));
         co_return;
     }
-    const std::optional<Payment> sent = readPayment(reply);
+    const std::optional<Payment> sent = answerFor(reply, m_payment.id);
     if (!sent) {
         messages()->showError(tr_(cartsupport::kUnknownError));
         co_return;
@@ -227,9 +261,11 @@ QCoro::Task<> PaymentController::checkPaymentNow(Payment payment, int attempt)
         messages()->showError(tr_(QStringLiteral("Insufficient funds.")));
         co_return;
     }
-    const std::optional<Payment> answered = readPayment(reply);
-    if (!answered)
+    const std::optional<Payment> answered = answerFor(reply, payment.id);
+    if (!answered) {
+        messages()->showError(tr_(cartsupport::kUnknownError));
         co_return;
+    }
     addPayment(*answered);
     if (answered->status == 1) {
         checkPayment(*answered, attempt + 1);
@@ -317,7 +353,7 @@ bool PaymentController::setAmountText(const QString &text)
 {
     bool isNumber = false;
     const double amount = text.trimmed().toDouble(&isNumber);
-    if (!isNumber)
+    if (!isNumber || !std::isfinite(amount))
         return false;
     m_payment.amount = amount;
     Q_EMIT paymentChanged();
@@ -330,7 +366,7 @@ QString PaymentController::payError() const
         return tr_(QStringLiteral("Please select a payment method"));
     if (m_payment.phone.isEmpty())
         return tr_(QStringLiteral("Please provide a payment number"));
-    if (m_payment.amount < 500)
+    if (!atLeastMinimum(m_payment.amount))
         return tr_(QStringLiteral("Sorry, you can only recharge 500F and above."));
     return {};
 }

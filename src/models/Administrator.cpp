@@ -94,7 +94,7 @@ objectbox::Administrator Administrator::toObjectBox(objectstore::Store &store) c
     toStore(*this, e, staffFields);
     for (const Role &r : roles)
         e.roles.append(r.id);
-    e.password = objectbox::hashPassword(password);
+    e.password = objectbox::hashPasswordOnce(id, password);
     store.box<E>().put(e);
     if (user)
         user->toObjectBox(store);

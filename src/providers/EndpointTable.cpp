@@ -212,7 +212,7 @@ QCoro::Task<ApiReply> Provider::send(const Endpoint &row, Request request)
     switch (row.sends) {
     case Sends::Nothing:
         if (row.method == BaseService::Method::Delete) {
-            auto task = client.del(target);
+            auto task = client.del(target, std::move(request.clientKey));
             co_return co_await task;
         }
         {
@@ -228,15 +228,15 @@ QCoro::Task<ApiReply> Provider::send(const Endpoint &row, Request request)
         co_return co_await task;
     }
     case Sends::Body: {
-        auto task = client.post(target, std::move(request.payload));
+        auto task = client.post(target, std::move(request.payload), std::move(request.clientKey));
         co_return co_await task;
     }
     case Sends::EmptyBody: {
-        auto task = client.post(target, Json::object());
+        auto task = client.post(target, Json::object(), std::move(request.clientKey));
         co_return co_await task;
     }
     case Sends::Form: {
-        auto task = client.post(target, std::move(request.form));
+        auto task = client.post(target, std::move(request.form), std::move(request.clientKey));
         co_return co_await task;
     }
     }

@@ -60,6 +60,9 @@ public:
         Json payload = Json::object();
         ApiForm form = {};
         QString path = {};
+        // The client key a POST or DELETE carries (BaseService::post); empty:
+        // a fresh one.
+        QString clientKey = {};
     };
 
     // The exchange of one row, undecoded.

@@ -10,7 +10,6 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
-#include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -173,7 +172,7 @@ QCoro::Task<Photo> UploadProvider::sendChunks(Source source, QList<QPair<QByteAr
                 onProgress((part + double(start)) / double(size));
             });
         };
-        auto sending = BaseService::sendForm(request, BaseService::buildMultipart(form), started);
+        auto sending = BaseService::sendForm(request, std::move(form), started);
         const ApiReply reply = co_await sending;
         last = reply.bytes;
         const std::optional<int> status = reply.refused ? std::nullopt : reply.status;
@@ -216,7 +215,7 @@ QCoro::Task<std::optional<Photo>> UploadProvider::imageUpload(
     request.setRawHeader(
         "Authorization", QByteArrayLiteral("Bearer ") + BaseService::capture().accessToken.toUtf8());
     qInfo().noquote() << QStringLiteral("sending image");
-    auto sending = BaseService::sendForm(request, BaseService::buildMultipart(form));
+    auto sending = BaseService::sendForm(request, std::move(form));
     const ApiReply reply = co_await sending;
     loader.close();
     qInfo().noquote() << QStringLiteral("done uploading");

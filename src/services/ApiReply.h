@@ -32,6 +32,9 @@ struct ApiReply
     // deeply, redirected off the server's host, not https): the request
     // failed whatever its status, and nothing of its body is kept.
     bool refused = false;
+    // How many times the client sent the request (its own re-sends after a
+    // 401 included; the network layer never sends a POST twice).
+    int sends = 1;
 
     // A reply that arrived with `status` and these bytes: parsed once when the
     // content type names JSON. Throws JsonLimitError for a body nested too

@@ -13,7 +13,6 @@
 #include <QDebug>
 #include <QHash>
 #include <QHostAddress>
-#include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -21,6 +20,10 @@
 #include <QSysInfo>
 #include <QTimer>
 #include <QUrlQuery>
+#include <QUuid>
+
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -75,7 +78,10 @@ QUrl addressOf(const QUrl &base, const QString &path, const std::optional<Json> 
 }
 
 // Why a reply was given up before it was read.
-enum class Abandoned { No, TooLarge, OffHost, TimedOut };
+// Cut: a status came, then the connection closed before the whole body.
+// Unanswered: the request went out, the connection closed before any status,
+// and the network layer was not let send it again.
+enum class Abandoned { No, TooLarge, OffHost, TimedOut, Cut, Unanswered };
 
 // The endpoint a console line names: the path, never the query.
 QString endpointOf(const QUrl &url)
@@ -131,6 +137,17 @@ std::optional<ApiReply> abandonedReply(const ReplyHead &head, Abandoned abandone
         qWarning().noquote() << QStringLiteral("Request to %1 timed out").arg(endpointOf(head.url));
         ApiReply out;
         out.statusText = QStringLiteral("Can not connect to server. Reason: timed out");
+        return out;
+    }
+    case Abandoned::Cut:
+        // The server answered, but not the whole record: not a success, so
+        // the record stays waiting and goes again under its client key.
+        return refusedReply(head.url, head.code, QStringLiteral("the reply was cut short"));
+    case Abandoned::Unanswered: {
+        qWarning().noquote() << QStringLiteral("Request to %1 got no answer before the connection closed; not sent again")
+                                    .arg(endpointOf(head.url));
+        ApiReply out;
+        out.statusText = QStringLiteral("Can not connect to server. Reason: the connection closed before the answer");
         return out;
     }
     case Abandoned::No:
@@ -237,25 +254,31 @@ BaseService &BaseService::shared()
     return client;
 }
 
-QHttpMultiPart *BaseService::buildMultipart(const ApiForm &form)
+BaseService::FormBody BaseService::formBody(const ApiForm &form)
 {
-    auto *multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-    for (const auto &[name, value] : form.fields) {
-        QHttpPart part;
-        part.setHeader(
-            QNetworkRequest::ContentDispositionHeader, QStringLiteral("form-data; name=\"%1\"").arg(name));
-        part.setBody(value.toUtf8());
-        multi->append(part);
-    }
-    for (const ApiForm::File &file : form.files) {
-        QHttpPart part;
-        part.setHeader(QNetworkRequest::ContentDispositionHeader,
-            QStringLiteral("form-data; name=\"%1\"; filename=\"%2\"").arg(file.name, file.fileName));
-        part.setHeader(QNetworkRequest::ContentTypeHeader, file.contentType);
-        part.setBody(file.data);
-        multi->append(part);
-    }
-    return multi;
+    // Written here rather than by QHttpMultiPart: the body must be one the
+    // network layer cannot send twice (see SentOnce), and the form is in
+    // memory already.
+    const QByteArray boundary
+        = "boundary_.oOo._" + QUuid::createUuid().toRfc4122().toHex();
+    QByteArray out;
+    const auto part = [&out, &boundary](const QByteArray &headers, const QByteArray &body) {
+        out += "--" + boundary + "\r\n" + headers + "\r\n" + body + "\r\n";
+    };
+    // A name or file name cannot break out of its quotes.
+    const auto quoted = [](const QString &text) {
+        QByteArray bytes = text.toUtf8();
+        bytes.replace('"', "%22").replace('\r', "%0D").replace('\n', "%0A");
+        return bytes;
+    };
+    for (const auto &[name, value] : form.fields)
+        part("Content-Disposition: form-data; name=\"" + quoted(name) + "\"\r\n", value.toUtf8());
+    for (const ApiForm::File &file : form.files)
+        part("Content-Disposition: form-data; name=\"" + quoted(file.name) + "\"; filename=\""
+                + quoted(file.fileName) + "\"\r\nContent-Type: " + file.contentType + "\r\n",
+            file.data);
+    out += "--" + boundary + "--\r\n";
+    return { "multipart/form-data; boundary=\"" + boundary + '"', std::move(out) };
 }
 
 QString BaseService::deviceId()
@@ -266,25 +289,77 @@ QString BaseService::deviceId()
 
 QCoro::Task<ApiReply> BaseService::get(const QString &path, std::optional<Json> query)
 {
-    return send(Method::Get, path, std::move(query), std::monostate {});
+    return send(Method::Get, path, std::move(query), std::monostate {}, {});
 }
 
-QCoro::Task<ApiReply> BaseService::post(const QString &path, Json body)
+QCoro::Task<ApiReply> BaseService::post(const QString &path, Json body, QString clientKey)
 {
-    return send(Method::Post, path, std::nullopt, std::move(body));
+    return send(Method::Post, path, std::nullopt, std::move(body), std::move(clientKey));
 }
 
-QCoro::Task<ApiReply> BaseService::post(const QString &path, ApiForm form)
+QCoro::Task<ApiReply> BaseService::post(const QString &path, ApiForm form, QString clientKey)
 {
-    return send(Method::Post, path, std::nullopt, std::move(form));
+    return send(Method::Post, path, std::nullopt, std::move(form), std::move(clientKey));
 }
 
-QCoro::Task<ApiReply> BaseService::del(const QString &path)
+QCoro::Task<ApiReply> BaseService::del(const QString &path, QString clientKey)
 {
-    return send(Method::Delete, path, std::nullopt, std::monostate {});
+    return send(Method::Delete, path, std::nullopt, std::monostate {}, std::move(clientKey));
+}
+
+QString BaseService::newClientKey()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
 namespace {
+
+// A request body that goes out once. Qt's HTTP layer sends a request again,
+// on a fresh connection, when the connection closes before the status line
+// arrives: for a request that creates or changes a record that is a second
+// order, payment or stock move the server may well have kept. It asks the
+// body to rewind first; this one refuses, so the reply ends without a
+// status (ContentReSendError) and whether to send again is the caller's own
+// decision, under the same client key. The first send never rewinds; the
+// redirects of such a request are followed by sendWithBody, not by Qt.
+class SentOnce : public QIODevice
+{
+public:
+    explicit SentOnce(QByteArray bytes)
+        : m_bytes(std::move(bytes))
+    {
+        open(QIODevice::ReadOnly);
+    }
+    qint64 size() const override { return m_bytes.size(); }
+    bool reset() override { return false; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 n = std::min(maxSize, qint64(m_bytes.size()) - pos());
+        if (n <= 0)
+            return 0;
+        std::memcpy(data, m_bytes.constData() + pos(), size_t(n));
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_bytes;
+};
+
+// Sends `bytes` as the body of `request` under `verb`; the network layer can
+// send it once only.
+QNetworkReply *sendOnceOnly(QNetworkAccessManager *network, const QNetworkRequest &request,
+    const QByteArray &verb, QByteArray bytes)
+{
+    auto *body = new SentOnce(std::move(bytes));
+    // A POST as Qt's own operation: a 303 then goes on as a GET, as it should.
+    QNetworkReply *reply
+        = verb == "POST" ? network->post(request, body) : network->sendCustomRequest(request, verb, body);
+    body->setParent(reply);
+    return reply;
+}
 
 struct Outgoing
 {
@@ -351,9 +426,9 @@ QCoro::Task<Received> receive(QNetworkReply *reply, QUrl server)
     };
     QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, abandon, server](const QUrl &to) {
         const QUrl target = reply->url().resolved(to);
-        if (sameOrigin(target, server))
+        if (sameOrigin(target, server)) {
             Q_EMIT reply->redirectAllowed();
-        else
+        } else
             abandon(Abandoned::OffHost);
     });
     // The size is checked as the bytes arrive: a reply announced or grown
@@ -396,9 +471,56 @@ QCoro::Task<Received> receive(QNetworkReply *reply, QUrl server)
 
     co_await qCoro(reply).waitForFinished();
     take(); // what came with the end of the reply
+    if (*abandoned == Abandoned::No) {
+        const QNetworkReply::NetworkError error = reply->error();
+        const bool answered = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+        // Errors below 100 are the connection's own, not an HTTP status.
+        if (answered && error > QNetworkReply::NoError && error < 100)
+            *abandoned = Abandoned::Cut;
+        else if (!answered && error == QNetworkReply::ContentReSendError)
+            *abandoned = Abandoned::Unanswered;
+    }
     Received out { headOf(reply), *abandoned, std::move(*received) };
     reply->deleteLater();
     co_return out;
+}
+
+// A request with a body (`verb` POST or DELETE), sent once. Its redirects on
+// the server's own origin are followed here rather than by Qt, which would
+// rewind the body without asking: a 307 or 308 sends the body once to the
+// new address, a 301, 302 or 303 asks the new address with a GET; at most
+// five hops. A redirect elsewhere is given up, the token staying home.
+// `started` sees each reply once it is sent.
+QCoro::Task<Received> sendWithBody(QNetworkAccessManager *network, QNetworkRequest request, QByteArray verb,
+    QByteArray body, QUrl server, std::function<void(QNetworkReply *)> started)
+{
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    for (int hop = 0;; ++hop) {
+        QNetworkReply *reply = verb == "GET" ? network->get(request) : sendOnceOnly(network, request, verb, body);
+        if (started)
+            started(reply);
+        QCoro::Task<Received> receiving = receive(reply, server);
+        Received got = co_await std::move(receiving);
+        const int code = got.head.code.value_or(0);
+        if (got.abandoned != Abandoned::No || !(code == 301 || code == 302 || code == 303 || code == 307 || code == 308))
+            co_return got;
+        QByteArray location;
+        for (const auto &[name, value] : std::as_const(got.head.headers))
+            if (name.compare("Location", Qt::CaseInsensitive) == 0)
+                location = value;
+        if (location.isEmpty() || hop >= 5)
+            co_return got;
+        const QUrl target = request.url().resolved(QUrl::fromEncoded(location));
+        if (!sameOrigin(target, server)) {
+            got.abandoned = Abandoned::OffHost;
+            co_return got;
+        }
+        request.setUrl(target);
+        if (code <= 303) {
+            verb = "GET";
+            body.clear();
+        }
+    }
 }
 
 QCoro::Task<ApiReply> sendOnce(Outgoing request, QString bearer)
@@ -421,28 +543,28 @@ QCoro::Task<ApiReply> sendOnce(Outgoing request, QString bearer)
     r.setRawHeader("Accept-Language", code.toUtf8());
     r.setRawHeader("Authorization", QByteArrayLiteral("Bearer ") + bearer.toUtf8());
 
-    QNetworkReply *reply = nullptr;
+    QByteArray verb = "GET";
+    QByteArray bytes;
     if (const auto *form = std::get_if<ApiForm>(&request.body)) {
-        QHttpMultiPart *multi = BaseService::buildMultipart(*form);
-        reply = e.network->post(r, multi);
-        multi->setParent(reply);
+        BaseService::FormBody multi = BaseService::formBody(*form);
+        r.setRawHeader("Content-Type", multi.contentType);
+        r.setRawHeader("MIME-Version", "1.0");
+        verb = "POST";
+        bytes = std::move(multi.bytes);
     } else {
         r.setRawHeader("Content-Type", "application/json; charset=utf-8");
-        switch (request.method) {
-        case BaseService::Method::Get:
-            reply = e.network->get(r);
-            break;
-        case BaseService::Method::Delete:
-            reply = e.network->deleteResource(r);
-            break;
-        case BaseService::Method::Post: {
+        if (request.method == BaseService::Method::Delete) {
+            verb = "DELETE";
+        } else if (request.method == BaseService::Method::Post) {
             const auto *json = std::get_if<Json>(&request.body);
-            reply = e.network->post(r, json ? json->dump() : QByteArrayLiteral("{}"));
-            break;
-        }
+            verb = "POST";
+            bytes = json ? json->dump() : QByteArrayLiteral("{}");
         }
     }
-    QCoro::Task<Received> receiving = receive(reply, request.server);
+    // Reading twice changes nothing: a GET keeps Qt's own redirects.
+    QCoro::Task<Received> receiving = verb == "GET"
+        ? receive(e.network->get(r), request.server)
+        : sendWithBody(e.network, r, verb, std::move(bytes), request.server, {});
     Received got = co_await std::move(receiving);
     ApiReply out;
     if (std::optional<ApiReply> given = abandonedReply(got.head, got.abandoned, e.maxReplyBytes)) {
@@ -541,8 +663,8 @@ QCoro::Task<std::optional<QString>> reauthenticate(Outgoing failed, QString sent
 
 } // namespace
 
-QCoro::Task<ApiReply> BaseService::send(
-    Method method, QString path, std::optional<Json> query, std::variant<std::monostate, Json, ApiForm> body)
+QCoro::Task<ApiReply> BaseService::send(Method method, QString path, std::optional<Json> query,
+    std::variant<std::monostate, Json, ApiForm> body, QString clientKey)
 {
     // Taken before anything waits: the operation keeps what it started with.
     const Captured stored = capture();
@@ -556,12 +678,23 @@ QCoro::Task<ApiReply> BaseService::send(
         request.headers.append(qMakePair(QByteArrayLiteral("Qid"), stored.guestId->toUtf8()));
     request.headers.append(qMakePair(QByteArrayLiteral("Did"), deviceId().toUtf8()));
     request.headers.append(qMakePair(QByteArrayLiteral("Platform"), QByteArrayLiteral("windows")));
+    // One key for every send of this request: the server keeps one record
+    // per key, however often the request reaches it.
+    if (method != Method::Get)
+        request.headers.append(qMakePair(QByteArrayLiteral("Idempotency-Key"),
+            (clientKey.isEmpty() ? newClientKey() : clientKey).toUtf8()));
     const QUrl loginUrl(base.toString() + QStringLiteral("/login"));
 
     QString bearer = stored.accessToken;
     constexpr int maxReauthentications = 3;
     for (int attempt = 1;; ++attempt) {
+        // Every send of the request is this loop's own, counted: the network
+        // layer never sends a body twice (SentOnce).
+        if (attempt > 1)
+            qInfo().noquote()
+                << QStringLiteral("Sending %1 again (send %2)").arg(endpointOf(request.url)).arg(attempt);
         ApiReply reply = co_await sendOnce(request, bearer);
+        reply.sends = attempt;
         // A 401 to a sign-in itself means wrong credentials, not an expired
         // session: it goes back to the caller as it is.
         if (reply.status != 401 || attempt > maxReauthentications || isSignInPath(path))
@@ -576,10 +709,9 @@ QCoro::Task<ApiReply> BaseService::send(
 }
 
 QCoro::Task<ApiReply> BaseService::sendForm(
-    QNetworkRequest request, QHttpMultiPart *multi, std::function<void(QNetworkReply *)> started)
+    QNetworkRequest request, ApiForm form, std::function<void(QNetworkReply *)> started)
 {
     const Environment &e = env();
-    std::unique_ptr<QHttpMultiPart> body(multi);
     if (!e.network) {
         ApiReply none;
         none.statusText = QStringLiteral("Can not connect to server. Reason: no network access");
@@ -595,11 +727,13 @@ QCoro::Task<ApiReply> BaseService::sendForm(
         co_return refused;
     }
     setRedirectRule(request);
-    QNetworkReply *reply = e.network->post(request, body.get());
-    body.release()->setParent(reply);
-    if (started)
-        started(reply);
-    QCoro::Task<Received> receiving = receive(reply, server);
+    if (!request.hasRawHeader("Idempotency-Key"))
+        request.setRawHeader("Idempotency-Key", newClientKey().toUtf8());
+    FormBody multi = formBody(form);
+    request.setRawHeader("Content-Type", multi.contentType);
+    request.setRawHeader("MIME-Version", "1.0");
+    QCoro::Task<Received> receiving
+        = sendWithBody(e.network, request, "POST", std::move(multi.bytes), server, std::move(started));
     Received got = co_await std::move(receiving);
     if (std::optional<ApiReply> given = abandonedReply(got.head, got.abandoned, e.maxReplyBytes))
         co_return *given;

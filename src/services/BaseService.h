@@ -26,7 +26,6 @@
 class CredentialStore;
 class KvStore;
 class SignInProvider;
-class QHttpMultiPart;
 class QNetworkAccessManager;
 class QNetworkReply;
 class QNetworkRequest;
@@ -83,13 +82,28 @@ public:
 
     // A query given here becomes the whole query string: one written into the
     // path is dropped. Values are sent as their text form.
+    //
+    // A POST or DELETE goes out at most once per send of this client: when
+    // the connection closes before the answer, the reply comes back without
+    // a status and the network layer never sends the body again, as the
+    // server may have kept it. Every POST and DELETE carries its client key
+    // as "Idempotency-Key", the same on each of this client's own re-sends
+    // (after a 401: ApiReply::sends counts them). Pass the record's own key
+    // (its reference) to keep one key across runs; empty: a fresh key per
+    // call.
     QCoro::Task<ApiReply> get(const QString &path, std::optional<Json> query = std::nullopt);
-    QCoro::Task<ApiReply> post(const QString &path, Json body);
-    QCoro::Task<ApiReply> post(const QString &path, ApiForm form);
-    QCoro::Task<ApiReply> del(const QString &path);
+    QCoro::Task<ApiReply> post(const QString &path, Json body, QString clientKey = {});
+    QCoro::Task<ApiReply> post(const QString &path, ApiForm form, QString clientKey = {});
+    QCoro::Task<ApiReply> del(const QString &path, QString clientKey = {});
+    static QString newClientKey();
 
-    // The form as a multipart body (the caller owns it).
-    static QHttpMultiPart *buildMultipart(const ApiForm &form);
+    // The form as a multipart body that is written in one piece.
+    struct FormBody
+    {
+        QByteArray contentType; // "multipart/form-data; boundary=..."
+        QByteArray bytes;
+    };
+    static FormBody formBody(const ApiForm &form);
 
     // A form posted by a request of the caller's own (an upload's headers),
     // under the rules of every request: https only, an address of the
@@ -97,10 +111,11 @@ public:
     // token goes nowhere else), the whole-exchange deadline (kept open while
     // the form still goes out) and the reply size limit. Takes `multi`;
     // `started` sees the reply once it is sent (progress, cancelling). The
-    // body comes back unparsed; a broken limit comes back refused, no answer
-    // without a status.
-    static QCoro::Task<ApiReply> sendForm(QNetworkRequest request, QHttpMultiPart *multi,
-        std::function<void(QNetworkReply *)> started = {});
+    // body comes back unparsed; a broken limit or a cut reply comes back
+    // refused, no answer without a status. Sent once, like post(), with a
+    // fresh client key unless the request names one.
+    static QCoro::Task<ApiReply> sendForm(
+        QNetworkRequest request, ApiForm form, std::function<void(QNetworkReply *)> started = {});
 
     // The device id sent as "Did": read once per run.
     static QString deviceId();
@@ -176,5 +191,5 @@ private:
     BaseService() = default;
 
     QCoro::Task<ApiReply> send(Method method, QString path, std::optional<Json> query,
-        std::variant<std::monostate, Json, ApiForm> body);
+        std::variant<std::monostate, Json, ApiForm> body, QString clientKey);
 };

@@ -3,6 +3,7 @@
 #include "utils/Links.h"
 
 #include <QFile>
+#include <QSet>
 #include <QStringView>
 #include <QUrl>
 #include <QUrlQuery>
@@ -344,13 +345,27 @@ RouteMatch RouteTable::match(const QString &location)
         return notFound(location);
     m.entry = table[m.index];
 
+    // The route's own parameters win, and a query cannot slip in another
+    // spelling of one beside it ("shop_id=9" beside the path's "shopId"):
+    // of the names that are one but for case, "_" and "-", the first stays.
+    const auto spelling = [](const QString &key) {
+        QString bare = key.toLower();
+        bare.remove(u'_');
+        bare.remove(u'-');
+        return bare;
+    };
+    QSet<QString> named;
+    for (auto it = pathParams.cbegin(); it != pathParams.cend(); ++it) {
+        m.params.insert(it.key(), it.value());
+        named.insert(spelling(it.key()));
+    }
     const QUrlQuery q(query);
     for (const auto &[key, value] : q.queryItems(QUrl::FullyDecoded)) {
-        if (!key.isEmpty())
-            m.params.insert(key, value);
+        if (key.isEmpty() || named.contains(spelling(key)))
+            continue;
+        named.insert(spelling(key));
+        m.params.insert(key, value);
     }
-    for (auto it = pathParams.cbegin(); it != pathParams.cend(); ++it)
-        m.params.insert(it.key(), it.value());
     return m;
 }
 

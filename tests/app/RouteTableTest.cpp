@@ -198,6 +198,12 @@ TEST(RouteTable, EdgesOfMatching)
         // a path parameter replaces a query parameter of the same name
         { "/businesses/12/orders?shop_id=99&status=1", "Orders",
             P({ { "shop_id", "12" }, { "status", "1" } }) },
+        // nor can another spelling of it come beside it; of two spellings
+        // in the query, the first stays
+        { "/businesses/8/myproducts?shop_id=9&Shop-Id=7&status=1", "MyProductsPage",
+            P({ { "shopId", "8" }, { "status", "1" } }) },
+        { "/businesses/12/orders?shopId=99&Status=2&status=1", "Orders",
+            P({ { "shop_id", "12" }, { "Status", "2" } }) },
         // query values are decoded; empty query items are skipped
         { "/market?&&section=top%20sales", "SearchPage", P({ { "section", "top sales" } }) },
         // a fragment is not part of the path

@@ -28,6 +28,8 @@
 #include "core/messages/Navigation.h"
 #include "support/FileSizeLimit.h"
 #include "support/HeldCredentials.h"
+#include "support/Waits.h"
+#include <QFileInfo>
 #include "support/TempDir.h"
 
 #include <QCoro/QCoroTask>
@@ -288,14 +290,24 @@ TEST_F(StartUpTest, EveryControllerIsHandedTheObjectsStartUpOwns)
     EXPECT_NE(SellController::instance(), nullptr);
 }
 
-TEST_F(StartUpTest, AnUnreadableContainerStopsTheSequence)
+TEST_F(StartUpTest, AContainerOfTheWrongKindIsSetAsideAndTheStartGoesOn)
 {
-    // A folder where a container file should be cannot be read as one.
+    // A folder where a container file should be is no file: it is set aside
+    // like a damaged one, the person is told once, and the program starts.
     ASSERT_TRUE(dir().mkpath(QStringLiteral("config.json")));
+    ASSERT_TRUE(dir().mkpath(QStringLiteral("user.json")));
     StartUp startUp(options(true));
-    EXPECT_FALSE(QCoro::waitFor(startUp.run()));
-    EXPECT_FALSE(startUp.steps().contains(u"containers"));
-    EXPECT_EQ(startUp.engine(), nullptr);
+    EXPECT_TRUE(QCoro::waitFor(startUp.run()));
+    EXPECT_TRUE(startUp.steps().contains(u"containers"));
+    MessageService *messages = MessageService::instance();
+    const QString told = QStringLiteral(
+        "Some saved settings were damaged. They have been kept aside and the program starts without them.");
+    WAIT_FOR(messages->rowCount() > 0);
+    int shown = 0;
+    for (int row = 0; row < messages->rowCount(); ++row)
+        shown += messages->data(messages->index(row), MessageService::MessageRole).toString() == told;
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(QFileInfo(dir().filePath(QStringLiteral("config.json"))).isDir());
 }
 
 // One program per data folder: a second start on the folder of a running one

@@ -1,9 +1,11 @@
 #include "services/ApiTestSupport.h"
 
+#include "controllers/AdministratorController.h"
 #include "controllers/AuthController.h"
 #include "controllers/DataController.h"
 #include "controllers/ShopController.h"
 #include "controllers/data/OfflinePages.h"
+#include "controllers/data/PullLimits.h"
 #include "controllers/data/StoreRecords.h"
 #include "database/objectbox/ObjectBox.h"
 #include "models/Photo.h"
@@ -11,6 +13,7 @@
 #include "models/Shop.h"
 #include "models/ShopType.h"
 #include "models/Category.h"
+#include "database/objectbox/PasswordHash.h"
 
 #include <QAbstractItemModelTester>
 #include <QTimeZone>
@@ -402,6 +405,89 @@ TEST_F(DataControllerTest, StoringStaffAgainKeepsTheirLocalSignIn)
     const std::optional<Administrator> signedIn = QCoro::waitFor(data->loginUsingLocal(u"ama"_s, u"pw"_s));
     ASSERT_TRUE(signedIn);
     EXPECT_EQ(signedIn->userId, 5);
+}
+
+// A staff list the server changed: a member removed there goes from the
+// store and the hub (and cannot sign in here), a changed password replaces
+// the old hash, and each member's password is hashed once, not on each pull.
+TEST_F(DataControllerTest, AStaffPullDropsWhomTheServerNoLongerListsAndHashesEachPasswordOnce)
+{
+    storeAma(*objects->store);
+    Administrator kofi;
+    kofi.id = 13;
+    kofi.shopId = 3;
+    kofi.username = u"kofi"_s;
+    kofi.password = u"kpw"_s;
+    kofi.toObjectBox(*objects->store);
+    ASSERT_TRUE(QCoro::waitFor(data->loginUsingLocal(u"kofi"_s, u"kpw"_s)));
+
+    server.on("GET", u"/api/administrators"_s,
+        FakeReply::json(R"({"data":[{"id":12,"shop_id":3,"user_id":5,"username":"ama","password":"new"}]})"));
+    const int before = objectbox::passwordHashesMade();
+    for (int pull = 0; pull < 3; ++pull)
+        QCoro::waitFor(data->getAdministratorsFromServer(3, true));
+    EXPECT_EQ(objectbox::passwordHashesMade() - before, 1);
+
+    EXPECT_EQ(QCoro::waitFor(objects->getAdministrators(3)).size(), 1u);
+    ASSERT_EQ(data->administrators().size(), 1);
+    EXPECT_EQ(data->administrators().at(0).id, 12);
+    EXPECT_FALSE(QCoro::waitFor(data->loginUsingLocal(u"kofi"_s, u"kpw"_s)));
+    EXPECT_FALSE(QCoro::waitFor(data->loginUsingLocal(u"ama"_s, u"pw"_s)));
+    EXPECT_TRUE(QCoro::waitFor(data->loginUsingLocal(u"ama"_s, u"new"_s)));
+
+    // A pull that fails half-way drops nothing.
+    server.reset();
+    server.on("GET", u"/api/administrators"_s, FakeReply::error(500));
+    QCoro::waitFor(data->getAdministratorsFromServer(3, true));
+    EXPECT_EQ(QCoro::waitFor(objects->getAdministrators(3)).size(), 1u);
+}
+
+// A server whose staff list always announces one more page: the staff
+// page's pull stops where the other pulls stop, says so, and removes nobody
+// (the list was never whole).
+TEST_F(DataControllerTest, AStaffListThatNeverEndsStopsAtThePageCap)
+{
+    storeAma(*objects->store);
+    server.handle("GET", u"/api/administrators"_s, [](const FakeRequest &request) {
+        const int page = request.queryValue(u"page"_s).toInt();
+        return FakeReply::json(
+            u"{\"data\":[{\"id\":%1,\"shop_id\":3,\"username\":\"u%1\"}],\"meta\":{\"current_page\":%1,\"per_page\":20,\"to\":%2}}"_s
+                .arg(page + 100)
+                .arg(page * 20 + 1)
+                .toUtf8());
+    });
+    AdministratorController staff({ .data = data.get(), .shops = &shops });
+    ConsoleLines lines;
+    QCoro::waitFor(staff.getAdministratorsFromServer(3, true));
+    EXPECT_EQ(server.requestsTo("GET", u"/api/administrators"_s).size(), pulls::mostPages);
+    EXPECT_EQ(lines.matching(u"Pulling the staff list stopped after"_s).size(), 1);
+    EXPECT_EQ(staff.administrators().size(), pulls::mostPages);
+    // Ama was not in what came, but what came was not the whole list.
+    EXPECT_TRUE(QCoro::waitFor(data->loginUsingLocal(u"ama"_s, u"pw"_s)));
+}
+
+// Wrong passwords for a stored member: two tries free, then each further
+// local sign-in waits longer first; a name not stored costs no hash and no
+// wait; the right password starts the count again.
+TEST_F(DataControllerTest, WrongLocalPasswordsWaitLongerEachTime)
+{
+    storeAma(*objects->store);
+    QList<qint64> waits;
+    data->setSignInWait([&waits](std::chrono::milliseconds delay) -> QCoro::Task<> {
+        waits.append(delay.count());
+        co_return;
+    });
+    const int before = objectbox::passwordHashesMade();
+    EXPECT_FALSE(QCoro::waitFor(data->loginUsingLocal(u"nobody"_s, u"guess"_s)));
+    EXPECT_EQ(data->failedLocalSignIns(), 0);
+    EXPECT_EQ(objectbox::passwordHashesMade(), before);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_FALSE(QCoro::waitFor(data->loginUsingLocal(u"ama"_s, u"guess"_s)));
+    EXPECT_EQ(waits, (QList<qint64> { 1000, 2000, 4000, 8000 }));
+    EXPECT_EQ(data->failedLocalSignIns(), 6);
+    EXPECT_TRUE(QCoro::waitFor(data->loginUsingLocal(u"ama"_s, u"pw"_s)));
+    EXPECT_EQ(data->failedLocalSignIns(), 0);
+    EXPECT_EQ(DataController::localSignInDelay(40), std::chrono::seconds(30));
 }
 
 // Two staff pulls storing the same member side by side (two pages of the

@@ -449,14 +449,76 @@ TEST_F(GroupControllerTest, aTopUpIsSentThenPolledUntilPaid)
     EXPECT_TRUE(payments->payError().isEmpty());
 
     server.on("POST", u"/api/payments"_s, FakeReply::json(R"({"id":12,"status":1,"phone":"677","amount":"500"})"));
-    server.on("GET", u"/api/payments/12"_s, FakeReply::json(R"({"id":12,"status":1})"));
-    server.on("GET", u"/api/payments/12"_s, FakeReply::json(R"({"id":12,"status":2})"));
+    server.on("GET", u"/api/payments/12"_s, FakeReply::json(R"({"id":12,"status":1,"amount":"500"})"));
+    server.on("GET", u"/api/payments/12"_s, FakeReply::json(R"({"id":12,"status":2,"amount":"500"})"));
     QCoro::waitFor(payments->saveNow());
     ASSERT_TRUE(settles([&] { return count(u"/api/payments/12"_s) == 2 && nothingInFlight() && !payments->checking(); }));
     EXPECT_EQ(lastMessage(), u"Account credited successfully placed."_s);
     EXPECT_EQ(payments->payment().status, 2);
     ASSERT_EQ(payments->payments().size(), 1);
     EXPECT_EQ(userReloads, 1);
+}
+
+// Replies that contradict what was asked, and amounts that are no amounts:
+// nothing is sent for them, and nothing is shown as paid or credited.
+TEST_F(GroupControllerTest, paymentRepliesCountOnlyForTheRecordTheyAnswer)
+{
+    // "Paid" for group 99 while group 51 is checked.
+    Group pending;
+    pending.id = 51;
+    pending.status = 1;
+    pending.paymentId = 9;
+    server.on("GET", u"/api/payments/9"_s,
+        FakeReply::json(R"({"payable":{"id":99,"status":2,"payment_id":9}})"));
+    groups->checkPayment(pending, 0);
+    ASSERT_TRUE(settles([&] { return server.requestCount() == 1 && idle(); }));
+    EXPECT_EQ(lastMessage(), u"An unknown error occurred. Please try again."_s);
+    EXPECT_TRUE(routes.isEmpty());
+    EXPECT_EQ(userReloads, 0);
+    EXPECT_EQ(orderReloads, 0);
+
+    // Amounts that read as numbers but are none, or below the least top-up.
+    server.reset();
+    user.phone = u"677"_s;
+    ASSERT_TRUE(QCoro::waitFor(payments->getPayment(u"0"_s)).has_value());
+    payments->setOperator(u"QUORMONEY"_s);
+    for (const QString &text : { u"nan"_s, u"NaN"_s, u"inf"_s, u"-inf"_s })
+        EXPECT_FALSE(payments->setAmountText(text)) << text.toStdString();
+    EXPECT_EQ(payments->payment().amount, 5000);
+    EXPECT_TRUE(payments->setAmountText(u"-6000"_s));
+    EXPECT_EQ(payments->payError(), u"Sorry, you can only recharge 500F and above."_s);
+    QCoro::waitFor(payments->saveNow());
+    EXPECT_EQ(server.requestCount(), 0);
+    EXPECT_EQ(lastMessage(), u"Sorry, you can only recharge 500F and above."_s);
+
+    // A top-up answered "credited" with no sane amount, or a check answered
+    // about another payment: neither is shown as credited.
+    struct Case
+    {
+        const char *name;
+        QByteArray sent;
+        QByteArray checked;
+    };
+    const QList<Case> cases {
+        { "NaN credited", R"({"id":12,"status":2,"amount":"NaN"})", {} },
+        { "negative credited", R"({"id":12,"status":2,"amount":"-6000"})", {} },
+        { "other payment checked", R"({"id":12,"status":1,"amount":"500"})", R"({"id":13,"status":2,"amount":"500"})" },
+    };
+    QString failures;
+    for (const Case &c : cases) {
+        server.reset();
+        ASSERT_TRUE(QCoro::waitFor(payments->getPayment(u"0"_s)).has_value());
+        payments->setOperator(u"MTNMOMO"_s);
+        server.on("POST", u"/api/payments"_s, FakeReply::json(c.sent));
+        if (!c.checked.isEmpty())
+            server.on("GET", u"/api/payments/12"_s, FakeReply::json(c.checked));
+        QCoro::waitFor(payments->saveNow());
+        if (!settles([&] { return nothingInFlight() && !payments->checking(); }))
+            failures += QString::fromLatin1(c.name) + u": never settled\n"_s;
+        if (lastMessage().startsWith(u"Account credited"_s) || payments->payment().status == 2 || userReloads != 0)
+            failures += QString::fromLatin1(c.name) + u": shown as credited\n"_s;
+    }
+    EXPECT_EQ(failures, QString());
 }
 
 } // namespace

@@ -153,7 +153,10 @@ TEST_F(UploadSourcesProgramTest, aPictureKeptWithAnUnsentProductIsUploadedByTheN
 
     // The next run reads the unsent product back from the store, and its
     // save carries the picture from the program's folder.
-    server.on("POST", kProducts, FakeReply::json(R"({"id":8,"uid":"u-kept","title":"Kept"})"));
+    // Answered by a handler: the unanswered reply scripted for the first run
+    // is still first in line (a POST goes once, nothing used it up again).
+    server.handle("POST", kProducts,
+        [](const FakeRequest &) { return FakeReply::json(R"({"id":8,"uid":"u-kept","title":"Kept"})"); });
     ASSERT_NO_FATAL_FAILURE(start());
     const std::shared_ptr<objectstore::Store> store = DataController::instance()->store();
     ASSERT_TRUE(store);

@@ -7,6 +7,9 @@
 #include <QCoro/QCoroTask>
 #include <gtest/gtest.h>
 
+#include <QNetworkRequest>
+#include <functional>
+
 namespace {
 
 class BaseServiceTest : public ApiTest
@@ -255,6 +258,95 @@ TEST_F(BaseServiceTest, ConcurrentUnauthorizedRepliesShareOneLogin)
     EXPECT_EQ(count(QStringLiteral("/api/login")), 1);
     for (const FakeRequest &r : server.requests().mid(server.requestCount() - 3))
         EXPECT_EQ(r.header("Authorization"), "Bearer new");
+}
+
+// A server that reads the whole request and then closes the connection, on
+// a fresh connection and on one kept from an earlier exchange: Qt's network
+// layer would send the body again at once. Every write goes out once, comes
+// back without a status, and carries its client key.
+TEST_F(BaseServiceTest, WritesGoOutOnceWhenTheConnectionClosesBeforeTheAnswer)
+{
+    using Send = std::function<QCoro::Task<ApiReply>()>;
+    struct Case
+    {
+        const char *name;
+        QByteArray method;
+        Send send;
+    };
+    ApiForm form;
+    form.field(QStringLiteral("title"), QStringLiteral("Soap")).file({ QStringLiteral("photo"),
+        QStringLiteral("a.jpg"), "image/jpeg", QByteArray(70000, 'x') });
+    QNetworkRequest upload(server.url(QStringLiteral("/api/w")));
+    const QList<Case> cases {
+        { "json", "POST", [] { return BaseService::shared().post(QStringLiteral("/w"), Json::object()); } },
+        { "form", "POST", [form] { return BaseService::shared().post(QStringLiteral("/w"), form); } },
+        { "delete", "DELETE", [] { return BaseService::shared().del(QStringLiteral("/w")); } },
+        { "upload", "POST", [form, upload] { return BaseService::sendForm(upload, form); } },
+    };
+    QString failures;
+    for (const Case &c : cases) {
+        for (const bool kept : { false, true }) {
+            server.reset();
+            server.on("GET", QStringLiteral("/api/ping"), FakeReply::json("{}"));
+            server.on(c.method, QStringLiteral("/api/w"), FakeReply::noReply());
+            if (kept)
+                get(QStringLiteral("/ping"));
+            // A re-send would come before the reply ends: Qt ends it only
+            // once its last attempt failed.
+            const ApiReply reply = QCoro::waitFor(c.send());
+            const QList<FakeRequest> sent = server.requestsTo(c.method, QStringLiteral("/api/w"));
+            const QString name = QString::fromLatin1(c.name) + (kept ? QStringLiteral(" kept") : QStringLiteral(" fresh"));
+            if (sent.size() != 1)
+                failures += name + QStringLiteral(": sent %1 times\n").arg(sent.size());
+            else if (sent.at(0).header("Idempotency-Key").size() < 32)
+                failures += name + QStringLiteral(": no client key\n");
+            if (!reply.offline() || reply.sends != 1)
+                failures += name + QStringLiteral(": not an unanswered single send\n");
+        }
+    }
+    EXPECT_EQ(failures, QString());
+    // The form still arrives whole, parts and all.
+    server.reset();
+    server.on("POST", QStringLiteral("/api/w"), FakeReply::json("{}"));
+    ASSERT_TRUE(QCoro::waitFor(BaseService::shared().post(QStringLiteral("/w"), form)).ok());
+    const FakeRequest arrived = server.lastRequest();
+    ASSERT_EQ(arrived.parts.size(), 2);
+    EXPECT_EQ(arrived.part("title")->data, "Soap");
+    EXPECT_EQ(arrived.part("photo")->fileName, "a.jpg");
+    EXPECT_EQ(arrived.part("photo")->data, QByteArray(70000, 'x'));
+}
+
+TEST_F(BaseServiceTest, CutReplyIsNoSuccessAndClientKeysStayPerRequest)
+{
+    server.on("POST", QStringLiteral("/api/orders"), FakeReply::cut(R"({"id":7,"reference":"r1"})"));
+    const ApiReply cut = QCoro::waitFor(BaseService::shared().post(QStringLiteral("/orders"), Json::object()));
+    EXPECT_FALSE(cut.ok());
+    EXPECT_EQ(count(QStringLiteral("/api/orders")), 1);
+
+    // The caller's own key goes as it is, on every send of the request: the
+    // re-send after a 401 is the client's own, and counted.
+    server.reset();
+    server.on("POST", QStringLiteral("/api/orders"), FakeReply::error(401));
+    server.on("POST", QStringLiteral("/api/orders"), FakeReply::json("{}"));
+    const ApiReply again
+        = QCoro::waitFor(BaseService::shared().post(QStringLiteral("/orders"), Json::object(), QStringLiteral("ord-1")));
+    EXPECT_TRUE(again.ok());
+    EXPECT_EQ(again.sends, 2);
+    const QList<FakeRequest> sent = server.requestsTo("POST", QStringLiteral("/api/orders"));
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_EQ(sent.at(0).header("Idempotency-Key"), "ord-1");
+    EXPECT_EQ(sent.at(1).header("Idempotency-Key"), "ord-1");
+
+    // Without one, each request has a fresh key, kept over its own re-sends.
+    server.reset();
+    server.on("POST", QStringLiteral("/api/orders"), FakeReply::error(401));
+    server.on("POST", QStringLiteral("/api/orders"), FakeReply::json("{}"));
+    QCoro::waitFor(BaseService::shared().post(QStringLiteral("/orders"), Json::object()));
+    QCoro::waitFor(BaseService::shared().post(QStringLiteral("/orders"), Json::object()));
+    const QList<FakeRequest> fresh = server.requestsTo("POST", QStringLiteral("/api/orders"));
+    ASSERT_EQ(fresh.size(), 3);
+    EXPECT_EQ(fresh.at(0).header("Idempotency-Key"), fresh.at(1).header("Idempotency-Key"));
+    EXPECT_NE(fresh.at(1).header("Idempotency-Key"), fresh.at(2).header("Idempotency-Key"));
 }
 
 TEST_F(BaseServiceTest, WorkerDecodesInOrderAndFailsWhole)

@@ -136,12 +136,14 @@ void writeReply(QTcpSocket *socket, const FakeReply &reply)
         = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
     if (!reply.contentType.isEmpty())
         out += "Content-Type: " + reply.contentType + "\r\n";
-    out += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+    out += "Content-Length: " + QByteArray::number(reply.cutShort ? reply.body.size() * 2 + 1 : reply.body.size()) + "\r\n";
     for (const auto &[name, value] : reply.headers)
         out += name + ": " + value + "\r\n";
     out += "\r\n";
     out += reply.body;
     socket->write(out);
+    if (reply.cutShort)
+        socket->disconnectFromHost();
 }
 
 } // namespace
@@ -195,6 +197,13 @@ FakeReply FakeReply::noReply()
 {
     FakeReply reply;
     reply.closeWithoutReply = true;
+    return reply;
+}
+
+FakeReply FakeReply::cut(const QByteArray &body, int status)
+{
+    FakeReply reply = json(body, status);
+    reply.cutShort = true;
     return reply;
 }
 

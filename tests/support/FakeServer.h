@@ -28,6 +28,7 @@ struct FakeReply
     FakeHeaders headers;
     int delayMs = 0;
     bool closeWithoutReply = false;
+    bool cutShort = false;
 
     // A JSON body (any status, 200 unless told).
     static FakeReply json(const QByteArray &body, int status = 200);
@@ -36,10 +37,14 @@ struct FakeReply
     static FakeReply error(int status, const QString &message = {});
     // A body that is not JSON.
     static FakeReply text(const QByteArray &body, int status = 200);
-    // The connection is closed and no status ever comes. Qt sends a request
-    // once more on a fresh connection when a reused one closes like this, so
-    // such a request may be recorded twice.
+    // The connection is closed, once the request was read, and no status
+    // ever comes. Qt sends a GET once more on a fresh connection when a
+    // reused one closes like this, so such a request may be recorded twice
+    // (the program's POSTs and DELETEs go once).
     static FakeReply noReply();
+    // The status and headers come, announcing more body than is sent, and
+    // the connection closes half-way through the body.
+    static FakeReply cut(const QByteArray &body, int status = 200);
 
     FakeReply delayed(int ms) const;
     FakeReply withHeader(const QByteArray &name, const QByteArray &value) const;

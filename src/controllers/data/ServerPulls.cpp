@@ -2,7 +2,10 @@
 
 #include "controllers/DataController.h"
 #include "controllers/data/HubWork.h"
+#include "controllers/data/PullLimits.h"
 #include "controllers/data/StoreRecords.h"
+#include "database/objectbox/Administrator.h"
+#include "database/objectbox/StaffStore.h"
 #include "core/i18n/Translator.h"
 #include "providers/AdministratorProvider.h"
 #include "providers/CustomerProvider.h"
@@ -20,11 +23,9 @@
 
 namespace {
 
-// A pull asks this many rows a page, and follows the pages up to this many:
-// a server that keeps announcing a next page cannot keep the pull going for
-// ever.
-constexpr int rowsPerPage = 100;
-constexpr int mostPages = 1000;
+using pulls::morePagesAfter;
+using pulls::mostPages;
+using pulls::rowsPerPage;
 
 using Pair = std::pair<const char *, QString>;
 
@@ -35,17 +36,6 @@ Json queryOf(const QList<Pair> &pairs, qint64 page)
         query.set(QLatin1String(key), Json(value));
     query.set(u"page", Json(QString::number(page)));
     return query;
-}
-
-// Whether the reply's paging record names a page after `asked`.
-bool morePagesAfter(const std::optional<Pagination> &meta, qint64 asked, qsizetype rows)
-{
-    if (!meta || rows == 0 || meta->to == 0)
-        return false;
-    if (meta->lastPage > 0 && meta->currentPage >= meta->lastPage)
-        return false;
-    // A next page that does not move on would be asked again and again.
-    return meta->page > asked;
 }
 
 // Every row of every page, in the server's order; none when a page is
@@ -69,6 +59,13 @@ QCoro::Task<std::optional<QList<R>>> pullAll(
         if (!morePagesAfter(reply->meta, page, reply->data.size()))
             break;
         page = reply->meta->page;
+        if (n + 1 == mostPages) {
+            // Not the whole list: like a failed page, it changes no list.
+            qWarning().noquote() << QStringLiteral("Pulling %1 stopped after %2 pages: the server announces more")
+                                        .arg(what)
+                                        .arg(mostPages);
+            co_return std::nullopt;
+        }
     }
     co_return rows;
 }
@@ -110,7 +107,41 @@ QCoro::Task<> DataController::getAdministratorsFromServer(qint64 shopId, bool sa
     if (save) {
         QCoro::Task<> storing = hub::storeEach(m_store, *rows);
         co_await std::move(storing);
+        if (!self)
+            co_return;
+        QList<qint64> listed;
+        for (const Administrator &a : *rows)
+            listed.append(a.id);
+        QCoro::Task<> dropping = dropStaffNotListed(shopId, std::move(listed));
+        co_await std::move(dropping);
     }
+}
+
+QCoro::Task<> DataController::dropStaffNotListed(qint64 shopId, QList<qint64> listed)
+{
+    QPointer<DataController> self(this);
+    std::shared_ptr<objectstore::Store> store = m_store;
+    if (!store)
+        co_return;
+    auto drop = [store, shopId, listed] {
+        QList<qint64> dropped;
+        for (const objectbox::Administrator &member : objectbox::getShopAdministrators(*store, shopId)) {
+            const qint64 id = member.id.value_or(0);
+            // A member without a server id is not the server's to list.
+            if (id > 0 && !listed.contains(id) && store->box<objectbox::Administrator>().remove(id))
+                dropped.append(id);
+        }
+        return dropped;
+    };
+    QCoro::Task<QList<qint64>> dropping = hub::onWorker(std::move(drop));
+    const QList<qint64> dropped = co_await std::move(dropping);
+    if (!self || dropped.isEmpty())
+        co_return;
+    // Only the stored members go from the hub's list too: the signed-in
+    // person's own record (an owner is no listed member) stays.
+    for (const qint64 id : dropped)
+        removeAdministrator(id);
+    qInfo().noquote() << QStringLiteral("staff: %1 members the server no longer lists were removed here").arg(dropped.size());
 }
 
 QCoro::Task<> DataController::getWarehousesFromServer(qint64 shopId, bool save)

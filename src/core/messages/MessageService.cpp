@@ -64,6 +64,18 @@ void MessageService::showError(const QString &message)
     addBar(Error, message, Bottom);
 }
 
+void MessageService::showErrorInPlace(const QString &message)
+{
+    const QString text = barText(message);
+    QList<int> same;
+    for (const MessageBar &bar : records())
+        if (bar.kind == Error && bar.position == Bottom && bar.message == text)
+            same.append(bar.barId);
+    for (const int id : std::as_const(same))
+        remove(id);
+    addBar(Error, message, Bottom);
+}
+
 void MessageService::showInfo(const QString &message)
 {
     addBar(Info, message, Bottom);

@@ -88,6 +88,10 @@ public:
 
     Q_INVOKABLE void showSuccess(const QString &message, MessageService::Position position = Bottom);
     Q_INVOKABLE void showError(const QString &message);
+    // As showError, but a bar of the same text on screen goes first: the
+    // same refusal said again and again (forty wrong passwords) stays one
+    // bar, which starts its life again.
+    void showErrorInPlace(const QString &message);
     Q_INVOKABLE void showInfo(const QString &message);
 
     // Opens a loader on top of any open one and returns at once.

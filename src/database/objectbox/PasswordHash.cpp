@@ -1,7 +1,14 @@
 #include "database/objectbox/PasswordHash.h"
 
 #include <QByteArray>
+#include <QCryptographicHash>
+#include <QMessageAuthenticationCode>
+#include <QHash>
 #include <QList>
+#include <QMutex>
+#include <QMutexLocker>
+
+#include <atomic>
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
@@ -31,7 +38,61 @@ QByteArray derive(const QByteArray &password, const QByteArray &salt, int rounds
     return key;
 }
 
+std::atomic<int> g_hashesMade { 0 };
+
+// The hashes made in this run, by member: a keyed digest of the password
+// each was made from (the key is random and lives in memory only, so the
+// digest tells nothing of the password) and the encoded hash.
+struct Made
+{
+    QByteArray digest;
+    QString encoded;
+};
+
+QByteArray pepper()
+{
+    static const QByteArray key = [] {
+        QByteArray bytes(32, Qt::Uninitialized);
+        if (RAND_bytes(reinterpret_cast<unsigned char *>(bytes.data()), int(bytes.size())) != 1)
+            throw std::runtime_error("no random key available");
+        return bytes;
+    }();
+    return key;
+}
+
+QByteArray keyedDigest(qint64 memberId, const QString &password)
+{
+    QByteArray secret = QByteArray::number(memberId) + '\0' + password.toUtf8();
+    const QByteArray out = QMessageAuthenticationCode::hash(secret, pepper(), QCryptographicHash::Sha256);
+    OPENSSL_cleanse(secret.data(), size_t(secret.size()));
+    return out;
+}
+
 } // namespace
+
+QString hashPasswordOnce(qint64 memberId, const QString &password)
+{
+    if (password.isEmpty())
+        return {};
+    static QMutex lock;
+    static QHash<qint64, Made> made;
+    const QByteArray digest = keyedDigest(memberId, password);
+    {
+        QMutexLocker locked(&lock);
+        const auto found = made.constFind(memberId);
+        if (found != made.constEnd() && found->digest == digest)
+            return found->encoded;
+    }
+    const QString encoded = hashPassword(password);
+    QMutexLocker locked(&lock);
+    made.insert(memberId, { digest, encoded });
+    return encoded;
+}
+
+int passwordHashesMade()
+{
+    return g_hashesMade.load();
+}
 
 QString hashPassword(const QString &password)
 {
@@ -41,6 +102,7 @@ QString hashPassword(const QString &password)
     if (RAND_bytes(reinterpret_cast<unsigned char *>(salt.data()), saltBytes) != 1)
         throw std::runtime_error("no random salt available");
     QByteArray secret = password.toUtf8();
+    ++g_hashesMade;
     const QByteArray key = derive(secret, salt, iterations, keyBytes);
     OPENSSL_cleanse(secret.data(), size_t(secret.size()));
     return scheme + u'$' + QString::number(iterations) + u'$' + QString::fromLatin1(salt.toBase64()) + u'$'

@@ -36,6 +36,11 @@ std::optional<Administrator> getAdministratorUsingUserAndPassword(
     return std::nullopt;
 }
 
+bool hasAdministratorNamed(objectstore::Store &store, const QString &username)
+{
+    return !store.box<Administrator>().query(Administrator_::username.equals(username)).find().empty();
+}
+
 std::vector<Administrator> getShopAdministrators(objectstore::Store &store, std::int64_t shopId)
 {
     return store.box<Administrator>().query(Administrator_::shopId.equals(shopId)).find();

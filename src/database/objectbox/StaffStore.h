@@ -28,6 +28,8 @@ std::optional<Administrator> getAdministratorUsingUserAndPassword(
 
 // The staff members of one shop, in ascending store id.
 std::vector<Administrator> getShopAdministrators(objectstore::Store &store, std::int64_t shopId);
+// Whether a member of that user name is stored (no password is hashed).
+bool hasAdministratorNamed(objectstore::Store &store, const QString &username);
 // The branches of one shop, in ascending store id.
 std::vector<Warehouse> getShopWarehouses(objectstore::Store &store, std::int64_t shopId);
 

@@ -159,12 +159,56 @@ static void removeUnfinishedSaves(const QString &path)
 
 namespace {
 
-// The members of the container's file; false when it exists but cannot be
-// read. A damaged file is set aside (or, when it cannot be, `persist` turns
-// false) and reads as no members.
-bool readMembers(const QString &name, const QString &path, QList<QPair<QString, QByteArray>> &members,
-    bool &persist)
+// Far above the largest container the program writes (the cached product
+// lists): a file larger than this was not written by it, and reading it
+// whole would take several times its size in memory.
+constexpr qint64 maxFileBytes = qint64(64) << 20;
+
+// Why what stands at `path` cannot be a container's file, or "" when it can
+// (or nothing is there). Asked before any open: opening a pipe waits for a
+// writer for ever.
+QString wrongKind(const QString &path)
 {
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return {};
+    if (!info.isFile())
+        return QStringLiteral("is not a regular file");
+    if (info.size() > maxFileBytes)
+        return QStringLiteral("is larger than %1 bytes").arg(maxFileBytes);
+    return {};
+}
+
+// Keeps what stands at `path` for whoever wants to look at it; the container
+// starts empty and saves to a fresh file. When it cannot be moved, `persist`
+// turns false.
+void setAsideFile(const QString &name, const QString &path, const QString &why, bool &persist)
+{
+    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmsszzz'Z'"));
+    QString aside = path + QStringLiteral(".corrupt-") + stamp;
+    for (int n = 1; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
+        aside = path + QStringLiteral(".corrupt-") + stamp + QLatin1Char('-') + QString::number(n);
+    if (QDir().rename(path, aside)) {
+        qWarning().noquote() << "Key-value container" << name << "- the file" << QDir::toNativeSeparators(path)
+                             << why << "; kept as" << QDir::toNativeSeparators(aside) << "and starting empty";
+    } else {
+        persist = false;
+        qWarning().noquote() << "Key-value container" << name << "- the file" << QDir::toNativeSeparators(path)
+                             << why << "and cannot be set aside; starting empty, changes will not be saved";
+    }
+}
+
+// The members of the container's file; false when it exists but cannot be
+// read. A damaged file, or one of the wrong kind, is set aside (or, when it
+// cannot be, `persist` turns false), reads as no members and sets `aside`.
+bool readMembers(const QString &name, const QString &path, QList<QPair<QString, QByteArray>> &members,
+    bool &persist, bool &aside)
+{
+    if (const QString why = wrongKind(path); !why.isEmpty()) {
+        setAsideFile(name, path, why, persist);
+        aside = true;
+        return true;
+    }
     QFile file(path);
     if (!file.exists())
         return true;
@@ -184,23 +228,8 @@ bool readMembers(const QString &name, const QString &path, QList<QPair<QString, 
     if (KvJson::parseObject(data, members))
         return true;
     members.clear();
-
-    // Keep the damaged file for whoever wants to look at it; the container
-    // starts empty and saves to a fresh file.
-    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmsszzz'Z'"));
-    QString aside = path + QStringLiteral(".corrupt-") + stamp;
-    for (int n = 1; QFile::exists(aside); ++n)
-        aside = path + QStringLiteral(".corrupt-") + stamp + QLatin1Char('-') + QString::number(n);
-    if (QFile::rename(path, aside)) {
-        qWarning().noquote() << "Key-value container" << name << "- the file"
-                             << QDir::toNativeSeparators(path) << "is damaged; kept as"
-                             << QDir::toNativeSeparators(aside) << "and starting empty";
-    } else {
-        persist = false;
-        qWarning().noquote()
-            << "Key-value container" << name << "- the file" << QDir::toNativeSeparators(path)
-            << "is damaged and cannot be set aside; starting empty, changes will not be saved";
-    }
+    setAsideFile(name, path, QStringLiteral("is damaged"), persist);
+    aside = true;
     return true;
 }
 
@@ -211,8 +240,11 @@ bool KvContainer::load()
     removeUnfinishedSaves(m_path);
     QList<QPair<QString, QByteArray>> members;
     bool persist = true;
-    if (!readMembers(m_name, m_path, members, persist))
+    bool aside = false;
+    if (!readMembers(m_name, m_path, members, persist, aside))
         return false;
+    if (aside)
+        Q_EMIT m_store->setAside(m_name);
     takeLoaded(std::move(members), persist);
     return true;
 }
@@ -220,7 +252,8 @@ bool KvContainer::load()
 bool KvContainer::beginLoad()
 {
     QFile file(m_path);
-    if (file.exists() && !file.open(QIODevice::ReadOnly)) {
+    // What is of the wrong kind is set aside by finishLoad, never opened.
+    if (wrongKind(m_path).isEmpty() && file.exists() && !file.open(QIODevice::ReadOnly)) {
         qWarning().noquote() << "Key-value container" << m_name << "- cannot read"
                              << QDir::toNativeSeparators(m_path) << ":" << file.errorString();
         return false;
@@ -235,12 +268,15 @@ void KvContainer::finishLoad()
     removeUnfinishedSaves(m_path);
     QList<QPair<QString, QByteArray>> members;
     bool persist = true;
-    if (!readMembers(m_name, m_path, members, persist)) {
+    bool aside = false;
+    if (!readMembers(m_name, m_path, members, persist, aside)) {
         // It could be opened a moment ago: whatever it holds stays on disk.
         qWarning().noquote() << "Key-value container" << m_name
                              << "- starting empty, changes will not be saved";
         persist = false;
     }
+    if (aside)
+        Q_EMIT m_store->setAside(m_name);
     takeLoaded(std::move(members), persist);
 }
 

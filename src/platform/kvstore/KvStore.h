@@ -19,8 +19,10 @@ class KvWriter;
 // A container is opened once and then lives as long as the store; opening
 // it again gives the same object. A file that cannot be parsed never stops
 // the program and is never overwritten: it is renamed to
-// "<name>.json.corrupt-<time>", a console line says so, and the container
-// starts empty.
+// "<name>.json.corrupt-<time>", a console line says so, `setAside` tells the
+// program, and the container starts empty. So is what stands in a
+// container's place and is no regular file (a folder, a pipe, a device) or
+// is larger than maxFileBytes: it is never opened.
 //
 // Saving runs on one writer thread, in the order changes were made; the
 // store's destructor saves whatever is still pending. A save replaces the
@@ -67,6 +69,9 @@ public:
 Q_SIGNALS:
     // Emitted from the writer thread: connect with a context object.
     void saveFailed(const QString &container);
+    // A container's file was damaged or of the wrong kind and was set aside
+    // (emitted on the thread that loaded it).
+    void setAside(const QString &container);
 
 private:
     friend class KvContainer;

@@ -18,6 +18,7 @@
 #include <QPointer>
 
 #include <exception>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -38,6 +39,26 @@ QString refusalText(const ApiRefusal &refusal)
         return refusal.bodyText();
     return tr_("Error");
 }
+
+// A sign-in is under way: from the press until the person is signed in here
+// or the server answered.
+bool g_signingIn = false;
+
+// Holds g_signingIn for one sign-in, until released or gone.
+class SigningIn
+{
+public:
+    SigningIn() { g_signingIn = true; }
+    ~SigningIn() { release(); }
+    void release()
+    {
+        if (std::exchange(m_held, false))
+            g_signingIn = false;
+    }
+
+private:
+    bool m_held = true;
+};
 
 } // namespace
 
@@ -67,6 +88,11 @@ QCoro::Task<> LoginActions::signIn(QString username, QString password)
         MessageService::instance()->showError(tr_("A username/email is required to login"));
         co_return;
     }
+    // One at a time: a press while one is under way (waiting after wrong
+    // passwords, say) sends nothing more.
+    if (g_signingIn)
+        co_return;
+    SigningIn held;
     QPointer<LoginActions> self(this);
     std::optional<Administrator> member;
     if (QPointer<DataController> data = DataController::instance()) {
@@ -103,6 +129,8 @@ QCoro::Task<> LoginActions::signIn(QString username, QString password)
     auth->notifyListeners();
 
     const Shop current = shops ? shops->currentShop() : Shop();
+    // Signed in here: the background check below holds no later sign-in.
+    held.release();
     // Both run side by side: the shop account is set before any reply.
     startDetached(gotoShop(current), u"Opening the shop"_s, TellUser::Yes);
     if (self) {
@@ -131,14 +159,35 @@ QCoro::Task<> LoginActions::login(QString username, QString password, std::optio
     if (interactive)
         loader.close();
 
+    // The server refused the member (removed there, or a changed password):
+    // a session opened here on the stored password ends, with the reason.
+    // Offline, a server error or any other answer, it goes on.
+    const std::optional<int> status = reply.ok() ? std::nullopt : reply.refusal().status;
+    const bool refused = reply.ok() ? reply->refusalMessage.has_value()
+                                    : !reply.refusal().unreadable && status
+            && (*status == 401 || *status == 403 || *status == 422);
+    const auto endLocalSession = [interactive, refused]() -> QCoro::Task<> {
+        if (interactive || !refused)
+            co_return;
+        QPointer<AuthController> auth = AuthController::instance();
+        if (!auth)
+            co_return;
+        qInfo().noquote() << QStringLiteral("The server refused the staff sign-in made on this machine: signing out");
+        QCoro::Task<bool> leaving = auth->logout();
+        co_await std::move(leaving);
+    };
     if (!reply.ok()) {
         // A reply of an unexpected shape stops here, as a refusal would not.
         if (!reply.refusal().unreadable)
-            MessageService::instance()->showError(refusalText(reply.refusal()));
+            MessageService::instance()->showErrorInPlace(refusalText(reply.refusal()));
+        QCoro::Task<> ending = endLocalSession();
+        co_await std::move(ending);
         co_return;
     }
     if (const std::optional<QString> &refusal = reply->refusalMessage) {
-        MessageService::instance()->showError(refusal->isEmpty() ? tr_("Error") : *refusal);
+        MessageService::instance()->showErrorInPlace(refusal->isEmpty() ? tr_("Error") : *refusal);
+        QCoro::Task<> ending = endLocalSession();
+        co_await std::move(ending);
         co_return;
     }
 

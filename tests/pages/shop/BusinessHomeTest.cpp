@@ -1192,8 +1192,8 @@ TEST_F(BusinessHomeTest, ASaveRefusedOfflineIsSentByTheNextImportOnce)
 {
     ASSERT_NO_FATAL_FAILURE(start(390));
     ASSERT_NO_FATAL_FAILURE(signInLocally({ u"shop_admin"_s }, {}));
-    // The connection drops: the network layer tries a dropped post once more.
-    server->on("POST", u"/api/expenses"_s, FakeReply::noReply());
+    // The connection drops: the post goes once, the network layer never
+    // sends it again.
     server->on("POST", u"/api/expenses"_s, FakeReply::noReply());
     server->on("POST", u"/api/expenses"_s, FakeReply::json(R"({"id":55,"reference_number":"E55","shop_id":2,
         "amount":900,"description":"taxi back","created_at":"2024-03-05T09:07:02.000Z"})"));
@@ -1215,6 +1215,7 @@ TEST_F(BusinessHomeTest, ASaveRefusedOfflineIsSentByTheNextImportOnce)
     const std::optional<Expense> placed = QCoro::waitFor(expenses->saveNow());
     ASSERT_FALSE(placed.has_value());
     const int offline = posts();
+    EXPECT_EQ(offline, 1);
     const std::optional<objectbox::Expense> kept = startUp->objectBox()
                                                        ->expenseBox.query(objectbox::Expense_::reference_number.equals(u"E55"_s))
                                                        .findFirst();

@@ -13,8 +13,13 @@
 #include <QThread>
 #include <QtConcurrent>
 
+#include <functional>
 #include <future>
 #include <memory>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -256,19 +261,60 @@ TEST_F(KvStoreTest, DamagedFileIsKeptAsideAndTheContainerStartsEmpty)
     }
 }
 
-TEST_F(KvStoreTest, AFileThatCannotBeReadFailsTheOpenAndIsLeftAlone)
+// What stands in a container file's place but is no regular file of a sane
+// size (a folder, a pipe, a file of hundreds of megabytes) is set aside like
+// a damaged file, unopened: a pipe would hold the start for ever, a folder
+// stopped it, a huge file took several times its size in memory.
+TEST_F(KvStoreTest, AFileOfTheWrongKindIsSetAsideUnopenedAndTheContainerStartsEmpty)
 {
-    // Something in the file's place that cannot be read as a file, whoever
-    // runs the test (root reads any file whatever its mode).
-    ASSERT_TRUE(dir().mkdir(QStringLiteral("locked.json")));
-    KvStore store(path());
-    MessageLog log;
-    EXPECT_EQ(store.open(QStringLiteral("locked")), nullptr);
-    EXPECT_FALSE(store.openAll({ QStringLiteral("locked") }));
-    EXPECT_FALSE(store.openAllInBackground({ QStringLiteral("locked") }));
-    EXPECT_TRUE(log.all().contains(filePath(QStringLiteral("locked.json"))));
-    EXPECT_EQ(dir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-        QStringList { QStringLiteral("locked.json") });
+    struct Case
+    {
+        const char *name;
+        std::function<bool(const QString &)> make;
+    };
+    const QList<Case> cases {
+        { "folder", [](const QString &at) { return QDir().mkdir(at); } },
+#ifdef Q_OS_UNIX
+        { "pipe", [](const QString &at) { return ::mkfifo(QFile::encodeName(at).constData(), 0600) == 0; } },
+#endif
+        { "huge",
+            [](const QString &at) {
+                QFile file(at);
+                // Sparse: 200 MB on paper, nothing on the disk.
+                return file.open(QIODevice::WriteOnly) && file.resize(qint64(200) << 20);
+            } },
+    };
+    for (const bool background : { false, true }) {
+        for (const Case &c : cases) {
+            const QString name = QString::fromLatin1(c.name) + (background ? QStringLiteral("B") : QString());
+            SCOPED_TRACE(name.toStdString());
+            ASSERT_TRUE(c.make(filePath(name + QStringLiteral(".json"))));
+            MessageLog log;
+            {
+                KvStore store(path());
+                QSignalSpy aside(&store, &KvStore::setAside);
+                KvContainer *box = nullptr;
+                if (background) {
+                    ASSERT_TRUE(store.openAllInBackground({ name }));
+                    box = store.container(name);
+                } else {
+                    box = store.open(name);
+                }
+                ASSERT_NE(box, nullptr);
+                EXPECT_TRUE(box->isEmpty());
+                ASSERT_TRUE(QTest::qWaitFor([&] { return aside.size() == 1; }, 5000));
+                EXPECT_EQ(aside.at(0).at(0).toString(), name);
+                EXPECT_TRUE(log.all().contains(filePath(name + QStringLiteral(".json")))) << log.all().toStdString();
+                const QStringList kept = dir().entryList({ name + QStringLiteral(".json.corrupt-*") },
+                    QDir::AllEntries | QDir::System | QDir::Hidden);
+                EXPECT_EQ(kept.size(), 1);
+                ASSERT_TRUE(box->write(QStringLiteral("token"), R"({"id":5})"));
+                ASSERT_TRUE(store.flush());
+            }
+            KvStore store(path());
+            EXPECT_EQ(store.open(name)->read(QStringLiteral("token")), QByteArrayLiteral(R"({"id":5})"));
+        }
+    }
 }
 
 // Containers loaded in the background are there at once; what is written

@@ -38,14 +38,6 @@ void keepOutput(QtMsgType, const QMessageLogContext &, const QString &message)
     g_output.append(message);
 }
 
-QStringList bars(const MessageService &messages)
-{
-    QStringList out;
-    for (int i = 0; i < messages.rowCount(); ++i)
-        out.append(messages.data(messages.index(i), MessageService::MessageRole).toString());
-    return out;
-}
-
 Json parsed(const QByteArray &bytes)
 {
     return Json::parse(bytes);
@@ -74,7 +66,7 @@ protected:
             .back = [] {},
             .windowWidth = [this] { return windowWidth; },
         });
-        shownBefore = bars(messages).size();
+        shownAfter = lastBarId();
     }
     void TearDown() override
     {
@@ -127,7 +119,17 @@ protected:
     {
         return QTest::qWaitFor([&] { return !replaced.isEmpty(); }, 5000);
     }
-    QStringList shown() const { return bars(messages).mid(shownBefore); }
+    // The bars shown since shownAfter: a message shown again replaces the
+    // one on screen, so they are told apart by id, not by place.
+    QStringList shown() const
+    {
+        QStringList out;
+        for (const MessageBar &bar : messages.records())
+            if (bar.barId > shownAfter)
+                out.append(bar.message);
+        return out;
+    }
+    int lastBarId() const { return messages.records().isEmpty() ? -1 : messages.records().constLast().barId; }
 
     void putShop(qint64 id, const QString &title)
     {
@@ -158,7 +160,7 @@ protected:
 
     // The program's one instance: what the screen and the controllers show.
     MessageService &messages = *MessageService::instance();
-    qsizetype shownBefore = 0;
+    int shownAfter = -1;
     std::shared_ptr<objectstore::Store> objects;
     AuthController auth;
     ShopController shops;
@@ -240,7 +242,7 @@ TEST_F(LoginScreenTest, RefusalsShowTheServersTextAndChangeNothing)
         SCOPED_TRACE(c.name);
         server.reset();
         server.on("POST", u"/api/connect"_s, c.reply);
-        shownBefore = bars(messages).size();
+        shownAfter = lastBarId();
         signIn(u"ama"_s, u"bad"_s);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !shown().isEmpty(); }, 5000));
         EXPECT_EQ(shown(), QStringList { c.text });
@@ -384,6 +386,61 @@ TEST_F(LoginScreenTest, StaffWhoseShopIsNotHereOpensTheShopHeldAndSendsItsId)
     EXPECT_EQ(shown(), QStringList { u"Error"_s });
     EXPECT_TRUE(auth.isLogged());
     EXPECT_EQ(auth.account().type, u"shop");
+}
+
+// A member signed in here on the stored password whom the server refuses
+// (removed there, or a new password) is signed out again, with the server's
+// reason; a server error leaves the session as it is.
+TEST_F(LoginScreenTest, AStaffSignInTheServerRefusesEndsTheLocalSession)
+{
+    putShop(2, u"Boutique"_s);
+    putStaff(2);
+    struct Case
+    {
+        const char *name;
+        FakeReply reply;
+        bool stays;
+    };
+    const Case cases[] = {
+        { "refused", FakeReply::error(401, u"Wrong password"_s), false },
+        { "2xx refusal", FakeReply::json(R"({"message":"Account locked","error":true})"), false },
+        { "server error", FakeReply::error(503, u"Try later"_s), true },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        server.reset();
+        replaced.clear();
+        server.on("POST", u"/api/connect"_s, c.reply.delayed(200));
+        shownAfter = lastBarId();
+        signIn(u"ama"_s, u"pw"_s);
+        ASSERT_TRUE(waitForNavigation());
+        EXPECT_TRUE(auth.isLogged());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !shown().isEmpty(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return auth.isLogged() == c.stays; }, 5000));
+        EXPECT_EQ(shown().size(), 1);
+    }
+}
+
+// Wrong passwords pressed again and again: one sign-in at a time, and one
+// message on screen however often it is said.
+TEST_F(LoginScreenTest, RepeatedWrongPasswordsSendOneAtATimeAndShowOneMessage)
+{
+    server.on("POST", u"/api/connect"_s, FakeReply::error(401, u"Wrong password"_s).delayed(300));
+    load();
+    ASSERT_TRUE(harness->type(u"usernameField"_s, u"ama"_s));
+    ASSERT_TRUE(harness->type(u"passwordField"_s, u"bad"_s));
+    for (int press = 0; press < 5; ++press)
+        ASSERT_TRUE(harness->click(u"loginButton"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown().isEmpty(); }, 5000));
+    EXPECT_EQ(connects().size(), 1);
+    // Pressed again once each answer came: each goes, and says the same.
+    for (int press = 0; press < 3; ++press) {
+        const int before = lastBarId();
+        ASSERT_TRUE(harness->click(u"loginButton"_s));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return lastBarId() > before; }, 5000));
+    }
+    EXPECT_EQ(connects().size(), 4);
+    EXPECT_EQ(shown(), QStringList { u"Wrong password"_s });
 }
 
 TEST_F(LoginScreenTest, AnEmptyUserNameIsRefusedAndAnEmptyPasswordIsSent)
