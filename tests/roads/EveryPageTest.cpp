@@ -234,7 +234,7 @@ bool known(const QString &finding)
 }
 
 // The routes, split into this many shards run side by side.
-constexpr int shards = 16;
+constexpr int shards = 24;
 
 } // namespace
 
@@ -266,6 +266,8 @@ TEST_P(EveryPageOneLevelIn, WhatEachControlOpensHasNoControlPressedIntoNothing)
     int pressed = 0;
     int opened = 0;
     int confirms = 0;
+    qint64 slowestMs = 0;
+    QString slowest;
     const QList<RouteEntry> &routes = RouteTable::entries();
     for (qsizetype r = 0; r < routes.size(); ++r) {
         const RouteEntry &e = routes[r];
@@ -287,7 +289,13 @@ TEST_P(EveryPageOneLevelIn, WhatEachControlOpensHasNoControlPressedIntoNothing)
         page.settle = [&] { settle(window); };
         page.location = [&] { return startUp.router()->location(); };
         page.requests = [&] { return server.requestCount(); };
+        QElapsedTimer routeTook;
+        routeTook.start();
         const openings::Walk walk = openings::walk(page, pressedSites);
+        if (routeTook.elapsed() > slowestMs) {
+            slowestMs = routeTook.elapsed();
+            slowest = location;
+        }
         if (HasFatalFailure())
             return;
         ++pages;
@@ -305,9 +313,9 @@ TEST_P(EveryPageOneLevelIn, WhatEachControlOpensHasNoControlPressedIntoNothing)
         }
     }
     std::printf("width %d, shard %d of %d: %d pages, %d controls pressed, %d opened a popup, %d confirms pressed, "
-                "%lld known findings waiting, %lld s\n",
+                "%lld known findings waiting, %lld s (the longest page %s, %lld s)\n",
         width, shard + 1, shards, pages, pressed, opened, confirms, qlonglong(waiting.size()),
-        qlonglong(took.elapsed() / 1000));
+        qlonglong(took.elapsed() / 1000), qPrintable(slowest), qlonglong(slowestMs / 1000));
     EXPECT_GT(pages, 0);
     EXPECT_TRUE(findings.isEmpty()) << findings.size() << " found one level in:\n  "
                                     << findings.join(u"\n  "_s).toStdString();
