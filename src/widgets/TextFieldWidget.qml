@@ -240,9 +240,11 @@ ColumnLayout {
             implicitHeight: mentionLabel.implicitHeight
             initialSize: 0.9
             sheet: mentionSheet
+            // The trigger opens the sheet; the chip only shows it.
             Chip {
                 id: mentionLabel
                 text: qsTr("@Mentions")
+                tappable: false
             }
         }
         Item {
@@ -305,6 +307,8 @@ ColumnLayout {
     component Chip: Rectangle {
         id: chip
         property alias text: chipText.text
+        // False where the chip only shows inside a trigger that takes the press.
+        property bool tappable: true
         signal tapped()
         implicitWidth: chipText.implicitWidth + 20
         implicitHeight: chipText.implicitHeight + 10
@@ -317,6 +321,7 @@ ColumnLayout {
         }
         MouseArea {
             anchors.fill: parent
+            enabled: chip.tappable
             onClicked: chip.tapped()
         }
     }

@@ -7,6 +7,7 @@
 #include "controllers/AuthController.h"
 #include "controllers/ShopController.h"
 #include "models/Shop.h"
+#include "roads/Openings.h"
 #include "roads/Pressables.h"
 #include "support/FakeServer.h"
 #include "support/ProgramOptions.h"
@@ -100,7 +101,8 @@ private:
     static inline QtMessageHandler s_previous = nullptr;
 };
 
-class EveryPage : public TempDir, public ::testing::WithParamInterface<int>
+// The program over the fake server, its store in the test's folder.
+class ProgramOverFakeServer : public TempDir
 {
 protected:
     void SetUp() override
@@ -131,7 +133,32 @@ protected:
         WAIT_FOR(shown.elapsed() >= 60 && server.quietFor() >= 60);
     }
 
+    // The program started, its window at `width`, the owner of shop 5
+    // signed in.
+    QQuickWindow *start(StartUp &startUp, int width)
+    {
+        if (!QCoro::waitFor(startUp.run()))
+            return nullptr;
+        auto *window = qobject_cast<QQuickWindow *>(startUp.engine()->rootObjects().value(0));
+        if (!window)
+            return nullptr;
+        window->resize(width, width < 600 ? 844 : 900);
+        signIn();
+        return window;
+    }
+    static void signIn()
+    {
+        Shop shop;
+        shop.id = 5;
+        shop.title = u"Boutique Akwa"_s;
+        signInAsShopOwner(shop);
+    }
+
     FakeServer server;
+};
+
+class EveryPage : public ProgramOverFakeServer, public ::testing::WithParamInterface<int>
+{
 };
 
 } // namespace
@@ -141,17 +168,8 @@ TEST_P(EveryPage, OpensWithNoQmlWarningAndNoControlPressedIntoNothing)
     const int width = GetParam();
     const QmlWarnings warnings;
     StartUp startUp(programOptions(path(), server));
-    ASSERT_TRUE(QCoro::waitFor(startUp.run()));
-    auto *window = qobject_cast<QQuickWindow *>(startUp.engine()->rootObjects().value(0));
+    QQuickWindow *window = start(startUp, width);
     ASSERT_NE(window, nullptr);
-    window->resize(width, width < 600 ? 844 : 900);
-
-    // The owner of shop 5, signed in.
-    ASSERT_NE(AuthController::instance(), nullptr);
-    Shop shop;
-    shop.id = 5;
-    shop.title = u"Boutique Akwa"_s;
-    signInAsShopOwner(shop);
 
     int pages = 0;
     int pressable = 0;
@@ -192,3 +210,119 @@ TEST_P(EveryPage, OpensWithNoQmlWarningAndNoControlPressedIntoNothing)
 
 INSTANTIATE_TEST_SUITE_P(PhoneAndDesktop, EveryPage, ::testing::Values(390, 1440),
     [](const ::testing::TestParamInfo<int> &info) { return "width" + std::to_string(info.param); });
+
+namespace {
+
+// What the walk one level in finds that waits for the branch mending the
+// dead controls and unreached widgets; each names the finding's site and the
+// point of the issue it waits for. Emptied as those land.
+struct KnownFinding
+{
+    const char *site;
+    const char *waitsFor;
+};
+const KnownFinding knownFindings[] = {
+};
+
+bool known(const QString &finding)
+{
+    for (const KnownFinding &k : knownFindings) {
+        if (finding.contains(QLatin1String(k.site)))
+            return true;
+    }
+    return false;
+}
+
+// The routes, split into this many shards run side by side.
+constexpr int shards = 24;
+
+} // namespace
+
+class EveryPageOneLevelIn : public ProgramOverFakeServer, public ::testing::WithParamInterface<std::tuple<int, int>>
+{
+};
+
+// On every page, each control that opens a sheet, dialog, menu, drawer or
+// popup is pressed in a fresh copy of the page, and what opened is held to
+// the page's rule; a dialog's confirming button must lead to a request, a
+// navigation or a change of the page. A control of a list or of a shared
+// widget is pressed once, on the first page that shows it.
+TEST_P(EveryPageOneLevelIn, WhatEachControlOpensHasNoControlPressedIntoNothing)
+{
+    const auto [width, shard] = GetParam();
+    const QmlWarnings warnings;
+    StartUp startUp(programOptions(path(), server));
+    QQuickWindow *window = start(startUp, width);
+    ASSERT_NE(window, nullptr);
+
+    QElapsedTimer took;
+    took.start();
+    QSet<QString> pressedSites;
+    QSet<QString> printed;
+    QmlWarnings::take();
+    QStringList findings;
+    QStringList waiting;
+    int pages = 0;
+    int pressed = 0;
+    int opened = 0;
+    int confirms = 0;
+    qint64 slowestMs = 0;
+    QString slowest;
+    const QList<RouteEntry> &routes = RouteTable::entries();
+    for (qsizetype r = 0; r < routes.size(); ++r) {
+        const RouteEntry &e = routes[r];
+        if (!RouteTable::fileInModule(e.file) || r % shards != shard)
+            continue;
+        const QString location = sampleLocation(e.pattern);
+        openings::Page page;
+        page.window = window;
+        page.open = [&] {
+            // A press may have signed the owner out or moved to another
+            // account: each copy is the owner's.
+            const AuthController *auth = AuthController::instance();
+            if (!auth->isLogged() || auth->account().typeId != 5)
+                signIn();
+            startUp.router()->offAll(location);
+            settle(window);
+            return !HasFatalFailure();
+        };
+        page.settle = [&] { settle(window); };
+        page.location = [&] { return startUp.router()->location(); };
+        page.requests = [&] { return server.requestCount(); };
+        QElapsedTimer routeTook;
+        routeTook.start();
+        const openings::Walk walk = openings::walk(page, pressedSites);
+        if (routeTook.elapsed() > slowestMs) {
+            slowestMs = routeTook.elapsed();
+            slowest = location;
+        }
+        if (HasFatalFailure())
+            return;
+        ++pages;
+        pressed += walk.pressed;
+        opened += walk.opened;
+        confirms += walk.confirms;
+        for (const QString &f : walk.findings)
+            (known(f) ? waiting : findings).append(f + u"   on "_s + location);
+        for (const QString &w : QmlWarnings::take()) {
+            if (printed.contains(w))
+                continue;
+            printed.insert(w);
+            const QString f = u"printed while what "_s + location + u" opens was open: "_s + w;
+            (known(w) ? waiting : findings).append(f);
+        }
+    }
+    std::printf("width %d, shard %d of %d: %d pages, %d controls pressed, %d opened a popup, %d confirms pressed, "
+                "%lld known findings waiting, %lld s (the longest page %s, %lld s)\n",
+        width, shard + 1, shards, pages, pressed, opened, confirms, qlonglong(waiting.size()),
+        qlonglong(took.elapsed() / 1000), qPrintable(slowest), qlonglong(slowestMs / 1000));
+    EXPECT_GT(pages, 0);
+    EXPECT_TRUE(findings.isEmpty()) << findings.size() << " found one level in:\n  "
+                                    << findings.join(u"\n  "_s).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneAndDesktop, EveryPageOneLevelIn,
+    ::testing::Combine(::testing::Values(390, 1440), ::testing::Range(0, shards)),
+    [](const ::testing::TestParamInfo<std::tuple<int, int>> &info) {
+        return "width" + std::to_string(std::get<0>(info.param)) + "_shard" + std::to_string(std::get<1>(info.param));
+    });

@@ -1,11 +1,19 @@
 #include "roads/Pressables.h"
 
+#include "roads/SourceScan.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QMetaMethod>
 #include <QQmlEngine>
 #include <QQmlError>
 #include <QQmlInfo>
 #include <QQuickItem>
+#include <QRegularExpression>
 
+#include <algorithm>
 #include <initializer_list>
 
 using namespace Qt::StringLiterals;
@@ -22,7 +30,12 @@ struct SignalPeek : QObject
     {
         return (object->*(&SignalPeek::isSignalConnected))(signal);
     }
+    static int receiversOf(const QObject *object, const char *signal)
+    {
+        return (object->*(&SignalPeek::receivers))(signal);
+    }
 };
+
 
 // Has the object a signal of these names, and (when `heard`) is one of them
 // listened to?
@@ -51,25 +64,15 @@ bool hasSignal(const QObject *object, std::initializer_list<const char *> names)
     return signalOf(object, names, false);
 }
 
-// Where the QML engine says the object was declared: the file that
-// declares it and the line, as its warnings name them.
-QString declaredAt(QObject *object)
+// A menu entry hears its own "clicked" (it triggers on it), and its menu
+// hears its "triggered" (it closes on it): the entry does something only
+// when someone else hears one of them too.
+bool menuEntryHeard(const QObject *item)
 {
-    QQmlEngine *engine = qmlEngine(object);
-    if (!engine)
-        return QString::fromLatin1(object->metaObject()->className());
-    QString where;
-    const bool printed = engine->outputWarningsToStandardError();
-    engine->setOutputWarningsToStandardError(false);
-    const QMetaObject::Connection c
-        = QObject::connect(engine, &QQmlEngine::warnings, engine, [&where](const QList<QQmlError> &errors) {
-              if (!errors.isEmpty() && where.isEmpty())
-                  where = sourcePath(errors.first().url().toString()) + u':' + QString::number(errors.first().line());
-          });
-    qmlWarning(object) << "declared here";
-    QObject::disconnect(c);
-    engine->setOutputWarningsToStandardError(printed);
-    return where.isEmpty() ? QString::fromLatin1(object->metaObject()->className()) : where;
+    const bool inMenu = item->property("menu").value<QObject *>() != nullptr;
+    return SignalPeek::receiversOf(item, SIGNAL(triggered())) > (inMenu ? 1 : 0)
+        || SignalPeek::receiversOf(item, SIGNAL(clicked())) > 1
+        || listened(item, { "pressed", "released", "pressAndHold", "doubleClicked", "toggled", "canceled" });
 }
 
 // A QML type's own name: "Button" for "Button_QMLTYPE_12".
@@ -145,8 +148,7 @@ private:
     void add(QObject *object, bool alive, const QString &kind)
     {
         ++result.pressable;
-        if (!alive)
-            result.dead.append({ kind, declaredAt(object), labelOf(object) });
+        (alive ? result.live : result.dead).append({ kind, declaredAt(object), labelOf(object), object });
     }
 
     void check(QQuickItem *item)
@@ -155,8 +157,10 @@ private:
             // A button with an action runs it; a checkable one changes its
             // state, which its view reads.
             const bool alive = item->property("action").value<QObject *>()
-                || listened(item, { "clicked", "pressed", "released", "pressAndHold", "doubleClicked", "toggled",
-                                      "activated", "canceled" })
+                || (item->inherits("QQuickMenuItem")
+                        ? menuEntryHeard(item)
+                        : listened(item, { "clicked", "pressed", "released", "pressAndHold", "doubleClicked", "toggled",
+                                             "activated", "canceled" }))
                 || (item->property("checkable").toBool() && listened(item, { "checkedChanged" }));
             add(item, alive, typeName(item));
             return;
@@ -199,29 +203,55 @@ QString Control::describe() const
     return where + u"  "_s + kind + (label.isEmpty() ? QString() : u" \""_s + label + u'"');
 }
 
+QString declaredAt(QObject *object)
+{
+    QQmlEngine *engine = qmlEngine(object);
+    if (!engine)
+        return QString::fromLatin1(object->metaObject()->className());
+    QString where;
+    const bool printed = engine->outputWarningsToStandardError();
+    engine->setOutputWarningsToStandardError(false);
+    const QMetaObject::Connection c
+        = QObject::connect(engine, &QQmlEngine::warnings, engine, [&where](const QList<QQmlError> &errors) {
+              if (!errors.isEmpty() && where.isEmpty())
+                  where = sourcePath(errors.first().url().toString()) + u':' + QString::number(errors.first().line());
+          });
+    qmlWarning(object) << "declared here";
+    QObject::disconnect(c);
+    engine->setOutputWarningsToStandardError(printed);
+    return where.isEmpty() ? QString::fromLatin1(object->metaObject()->className()) : where;
+}
+
 QString sourcePath(const QString &qmlUrl)
 {
-    // The folders of the QML modules, by their name under qrc:/Quorvel/.
-    static const std::pair<const char16_t *, const char16_t *> modules[] = {
-        { u"qrc:/Quorvel/Orders/", u"src/pages/order/" },
-        { u"qrc:/Quorvel/Products/", u"src/pages/product/" },
-        { u"qrc:/Quorvel/Printing/", u"src/pages/printing/" },
-        { u"qrc:/Quorvel/Profile/", u"src/pages/profile/" },
-        { u"qrc:/Quorvel/Visits/", u"src/pages/views/" },
-        { u"qrc:/Quorvel/Pages/", u"src/pages/" },
-        { u"qrc:/Quorvel/Screens/", u"src/screens/" },
-        { u"qrc:/Quorvel/Widgets/", u"src/widgets/" },
-        { u"qrc:/Quorvel/Tiles/", u"src/widgets/tiles/" },
-        { u"qrc:/Quorvel/Reviews/", u"src/apps/reviews/" },
-        { u"qrc:/Quorvel/Charts/", u"src/apps/charts/" },
-        { u"qrc:/Quorvel/Media/", u"src/media/" },
-        { u"qrc:/Quorvel/Core/", u"src/core/qml/" },
-        { u"qrc:/Quorvel/", u"src/app/" },
-    };
+    // The folders of the QML modules, read from the module declarations of
+    // the build files: "qrc:/Quorvel/Chat/" is the folder declaring
+    // "URI Quorvel.Chat". Longest prefixes first, so that "qrc:/Quorvel/"
+    // (the program's own module) comes last.
+    static const QList<std::pair<QString, QString>> modules = [] {
+        static const QRegularExpression uri(u"URI\\s+Quorvel((?:\\.\\w+)*)"_s);
+        QList<std::pair<QString, QString>> found;
+        const QDir root(QDir(sourcescan::sourceRoot()).absolutePath());
+        QDirIterator it(root.filePath(u"src"_s), { u"CMakeLists.txt"_s }, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            const QString text = QString::fromUtf8(file.readAll());
+            for (const QRegularExpressionMatch &m : uri.globalMatch(text)) {
+                QString prefix = u"qrc:/Quorvel/"_s + m.captured(1).mid(1).replace(u'.', u'/');
+                if (!prefix.endsWith(u'/'))
+                    prefix += u'/';
+                found.append({ prefix, root.relativeFilePath(QFileInfo(path).absolutePath()) + u'/' });
+            }
+        }
+        std::sort(found.begin(), found.end(), [](const auto &a, const auto &b) { return a.first.size() > b.first.size(); });
+        return found;
+    }();
     for (const auto &[prefix, folder] : modules) {
-        const QString p = QString::fromUtf16(prefix);
-        if (qmlUrl.startsWith(p))
-            return QString::fromUtf16(folder) + qmlUrl.mid(p.size());
+        if (qmlUrl.startsWith(prefix))
+            return folder + qmlUrl.mid(prefix.size());
     }
     return qmlUrl;
 }

@@ -41,9 +41,10 @@ const FromOutside fromOutside[] = {
     { "/new_supplier", "the supplier form's second name; every new supplier opens /businesses/<id>/edit_supplier/0, kept for links" },
 };
 
-// Pages whose way in is a screen the program does not have yet: the shop's
-// dashboard and side menu. Each leaves this list when
-// its way in is built; a page listed here and opened by the program fails.
+// Known findings: pages whose way in is still to be placed (issue 72, point
+// 4: built but unreached, placed where their screens put them). Each leaves
+// this list when its way in is built; a page listed here and opened by the
+// program fails.
 const FromOutside waitingForTheirWayIn[] = {
     { "/shops/:shop_id/products", "the shop details page's listings (BusinessDetailsPage), not built yet" },
 };
@@ -181,13 +182,12 @@ QStringList concreteForms(const Location &loc, const QStringList &pathPiecesOfFi
     return forms;
 }
 
-} // namespace
-
-TEST(RouteReach, EveryPageOfTheRouteTableIsOpenedFromTheProgram)
+// Where the program's own code opens each route of `table`: pattern -> the
+// files and lines.
+QHash<QString, QStringList> reachedFromTheCode(const QList<RouteEntry> &table, int &locations)
 {
-    const QList<RouteEntry> &table = RouteTable::entries();
-    QHash<QString, QStringList> reachedFrom; // pattern -> where
-    int locations = 0;
+    QHash<QString, QStringList> reachedFrom;
+    locations = 0;
     for (const sourcescan::SourceFile &file : sourcescan::programSources()) {
         // The table itself names every route.
         if (file.path == u"src/utils/RouteTable.cpp")
@@ -201,41 +201,87 @@ TEST(RouteReach, EveryPageOfTheRouteTableIsOpenedFromTheProgram)
         for (const Location &loc : found) {
             ++locations;
             for (const QString &location : concreteForms(loc, pieces)) {
-                const RouteMatch m = RouteTable::match(location);
                 // Only a whole match: a longer path that falls back to a
                 // shorter prefix reaches that page by accident.
-                if (m.found() && RouteTable::patternMatches(m.entry.pattern, pathOf(location)))
-                    reachedFrom[m.entry.pattern].append(loc.file + u':' + QString::number(loc.line));
+                for (const RouteEntry &e : table) {
+                    if (RouteTable::patternMatches(e.pattern, pathOf(location))) {
+                        reachedFrom[e.pattern].append(loc.file + u':' + QString::number(loc.line));
+                        break;
+                    }
+                }
             }
         }
     }
-    ASSERT_GT(locations, 20) << "the sources were not read from " << sourcescan::sourceRoot().toStdString();
+    return reachedFrom;
+}
 
+struct Reach
+{
+    int pages = 0;
+    QStringList unreached; // no way in, and not on a list with its reason
+    QStringList listedButReached;
+};
+
+// The routes of `table` whose page exists, held to the rule: opened by the
+// program's code, or named with the reason it is not.
+Reach reachOf(const QList<RouteEntry> &table, const QHash<QString, QStringList> &reachedFrom)
+{
     QSet<QString> outside;
     for (const FromOutside &o : fromOutside)
         outside.insert(QString::fromLatin1(o.pattern));
     for (const FromOutside &o : waitingForTheirWayIn)
         outside.insert(QString::fromLatin1(o.pattern));
-    QStringList unreached;
-    QStringList listedButReached;
-    int pages = 0;
+    Reach reach;
     for (const RouteEntry &e : table) {
         if (!RouteTable::fileInModule(e.file))
             continue;
-        ++pages;
+        ++reach.pages;
         const bool reached = reachedFrom.contains(e.pattern);
         if (!reached && !outside.contains(e.pattern))
-            unreached.append(e.pattern + u" ("_s + e.page + u')');
+            reach.unreached.append(e.pattern + u" ("_s + e.page + u')');
         if (reached && outside.contains(e.pattern))
-            listedButReached.append(e.pattern + u" from "_s + reachedFrom[e.pattern].first());
+            reach.listedButReached.append(e.pattern + u" from "_s + reachedFrom[e.pattern].first());
     }
-    EXPECT_GT(pages, 0);
-    EXPECT_TRUE(unreached.isEmpty()) << "pages no screen, menu or link opens:\n  "
-                                     << unreached.join(u"\n  "_s).toStdString();
-    EXPECT_TRUE(listedButReached.isEmpty()) << "listed as reached from outside, yet opened by the program:\n  "
-                                            << listedButReached.join(u"\n  "_s).toStdString();
+    return reach;
+}
+
+} // namespace
+
+TEST(RouteReach, EveryPageOfTheRouteTableIsOpenedFromTheProgram)
+{
+    const QList<RouteEntry> &table = RouteTable::entries();
+    int locations = 0;
+    const QHash<QString, QStringList> reachedFrom = reachedFromTheCode(table, locations);
+    ASSERT_GT(locations, 20) << "the sources were not read from " << sourcescan::sourceRoot().toStdString();
+    const Reach reach = reachOf(table, reachedFrom);
+    EXPECT_GT(reach.pages, 0);
+    EXPECT_TRUE(reach.unreached.isEmpty()) << "pages no screen, menu or link opens:\n  "
+                                           << reach.unreached.join(u"\n  "_s).toStdString();
+    EXPECT_TRUE(reach.listedButReached.isEmpty()) << "listed as reached from outside, yet opened by the program:\n  "
+                                                  << reach.listedButReached.join(u"\n  "_s).toStdString();
     std::printf("routes: %lld, pages: %d, locations in the code: %d, pages reached: %lld\n",
-        qlonglong(table.size()), pages, locations, qlonglong(reachedFrom.size()));
+        qlonglong(table.size()), reach.pages, locations, qlonglong(reachedFrom.size()));
+}
+
+// A route added to the table for a page that exists, with no way in and on
+// no list, fails the rule; a listed one opened by the program fails too.
+TEST(RouteReach, ARouteAddedWithNoWayInAndNoReasonFails)
+{
+    QList<RouteEntry> table = RouteTable::entries();
+    const RouteEntry existing = table.first();
+    RouteEntry planted = existing;
+    planted.pattern = u"/planted_unreached_page"_s;
+    planted.page = u"PlantedPage"_s;
+    ASSERT_TRUE(RouteTable::fileInModule(planted.file));
+    table.append(planted);
+    int locations = 0;
+    const Reach reach = reachOf(table, reachedFromTheCode(table, locations));
+    EXPECT_EQ(reach.unreached, QStringList { u"/planted_unreached_page (PlantedPage)"_s });
+
+    // A route on the list from outside, reached by the program.
+    QHash<QString, QStringList> reached = reachedFromTheCode(RouteTable::entries(), locations);
+    reached[QString::fromLatin1(fromOutside[0].pattern)].append(u"src/a.qml:1"_s);
+    EXPECT_EQ(reachOf(RouteTable::entries(), reached).listedButReached.size(), 1);
 }
 
 // The reading of built locations, on a fixture of the ways the code builds them.

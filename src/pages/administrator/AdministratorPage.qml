@@ -42,7 +42,7 @@ Page {
     Component.onCompleted: AdministratorController.open(page.administratorId, page.routeShopId)
 
     header: ToolBar {
-        Material.background: Material.backgroundColor
+        Material.background: Themes.look(Material.theme === Material.Dark).background
         Material.foreground: Material.primaryTextColor
         height: 56
         RowLayout {

@@ -52,7 +52,7 @@ Page {
     onShopIdChanged: AdministratorController.showShop(page.shopId)
 
     header: ToolBar {
-        Material.background: Material.backgroundColor
+        Material.background: Themes.look(Material.theme === Material.Dark).background
         Material.foreground: Material.primaryTextColor
         height: 56
         RowLayout {

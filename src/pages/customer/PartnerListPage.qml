@@ -88,7 +88,7 @@ Page {
     header: ToolBar {
         visible: !page.isChild
         height: page.isChild ? 0 : implicitHeight
-        Material.background: Material.backgroundColor
+        Material.background: Themes.look(Material.theme === Material.Dark).background
         Material.foreground: Material.primaryTextColor
         RowLayout {
             anchors.fill: parent

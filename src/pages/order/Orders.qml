@@ -79,7 +79,7 @@ Page {
                 ToolBar {
                     visible: !page.isChild
                     Layout.fillWidth: true
-                    Material.background: Material.backgroundColor
+                    Material.background: Themes.look(Material.theme === Material.Dark).background
                     Material.foreground: Material.primaryTextColor
                     RowLayout {
                         anchors.fill: parent

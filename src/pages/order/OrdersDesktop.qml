@@ -54,7 +54,7 @@ Page {
     header: ToolBar {
         visible: desktop.showTitleBar
         height: visible ? implicitHeight : 0
-        Material.background: Material.backgroundColor
+        Material.background: Themes.look(Material.theme === Material.Dark).background
         Material.foreground: Material.primaryTextColor
         RowLayout {
             anchors.fill: parent

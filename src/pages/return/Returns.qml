@@ -59,7 +59,7 @@ Page {
     }
 
     header: ToolBar {
-        Material.background: Material.backgroundColor
+        Material.background: Themes.look(Material.theme === Material.Dark).background
         Material.foreground: Material.primaryTextColor
         RowLayout {
             anchors.fill: parent

@@ -35,7 +35,7 @@ Page {
     Component.onCompleted: WarehouseController.open(page.warehouseId, page.hasId, page.routeShopId)
 
     header: ToolBar {
-        Material.background: Material.backgroundColor
+        Material.background: Themes.look(Material.theme === Material.Dark).background
         Material.foreground: Material.primaryTextColor
         RowLayout {
             anchors.fill: parent

@@ -67,7 +67,7 @@ Page {
         ToolBar {
             Layout.fillWidth: true
             Layout.preferredHeight: 56
-            Material.background: Material.backgroundColor
+            Material.background: Themes.look(Material.theme === Material.Dark).background
             Material.foreground: Material.primaryTextColor
             RowLayout {
                 anchors.fill: parent

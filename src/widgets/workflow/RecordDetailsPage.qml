@@ -38,7 +38,7 @@ Page {
     signal backClicked()
 
     header: ToolBar {
-        Material.background: Material.backgroundColor
+        Material.background: Themes.look(Material.theme === Material.Dark).background
         Material.foreground: Material.primaryTextColor
         RowLayout {
             anchors.fill: parent

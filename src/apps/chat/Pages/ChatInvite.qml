@@ -24,7 +24,7 @@ Page {
     }
 
     header: ToolBar {
-        Material.background: Material.backgroundColor
+        Material.background: Themes.look(Material.theme === Material.Dark).background
         RowLayout {
             anchors.fill: parent
             ToolButton {

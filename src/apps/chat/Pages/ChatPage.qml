@@ -42,7 +42,7 @@ Page {
 
     header: ToolBar {
         height: 56
-        Material.background: Material.backgroundColor
+        Material.background: Themes.look(Material.theme === Material.Dark).background
         // The bar's text in the page's text colour: the tool bar's own is
         // white, for a coloured bar.
         Material.foreground: Material.primaryTextColor

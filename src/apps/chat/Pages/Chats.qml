@@ -39,7 +39,7 @@ Page {
 
     header: ToolBar {
         height: 56
-        Material.background: Material.backgroundColor
+        Material.background: Themes.look(Material.theme === Material.Dark).background
         // The bar's text in the page's text colour: the tool bar's own is
         // white, for a coloured bar.
         Material.foreground: Material.primaryTextColor
@@ -77,9 +77,11 @@ Page {
                     }
                 }
                 TapHandler {
+                    // The sheet first: a permission dialog the fetch opens
+                    // then shows over it, not under it out of reach.
                     onTapped: {
-                        ContactController.fetchContacts()
                         friendsSheet.open()
+                        ContactController.fetchContacts()
                     }
                 }
             }

@@ -35,7 +35,7 @@ Page {
 
     header: ToolBar {
         height: 56
-        Material.background: Material.backgroundColor
+        Material.background: Themes.look(Material.theme === Material.Dark).background
         RowLayout {
             anchors.fill: parent
             anchors.leftMargin: 16
@@ -71,9 +71,11 @@ Page {
                     }
                 }
                 TapHandler {
+                    // The sheet first: a permission dialog the fetch opens
+                    // then shows over it, not under it out of reach.
                     onTapped: {
-                        ContactController.fetchContacts()
                         friendsSheet.open()
+                        ContactController.fetchContacts()
                     }
                 }
             }

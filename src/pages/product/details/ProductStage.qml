@@ -403,6 +403,8 @@ Item {
             id: stagePriceTrigger
             objectName: "stagePriceTrigger"
             visible: stage.current.price > 0 || (stage.owner && stage.details.hasShop)
+            // Only the owner's price opens its editor; a buyer's only shows.
+            enabled: stage.owner
             width: priceBox.implicitWidth
             height: priceBox.implicitHeight
             sheet: stage.owner ? priceEditor : null

@@ -1,0 +1,317 @@
+#include "roads/Openings.h"
+
+#include "core/messages/MessageService.h"
+#include "roads/Pressables.h"
+
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace openings {
+
+namespace {
+
+QQuickItem *rootOf(QQuickWindow *window)
+{
+    QQuickItem *root = window->contentItem();
+    while (root->parentItem())
+        root = root->parentItem();
+    return root;
+}
+
+QQuickItem *overlayOf(QQuickWindow *window)
+{
+
+    const QList<QQuickItem *> top = rootOf(window)->childItems();
+    for (QQuickItem *item : top) {
+        if (item->inherits("QQuickOverlay"))
+            return item;
+    }
+    for (QQuickItem *item : window->contentItem()->childItems()) {
+        if (item->inherits("QQuickOverlay"))
+            return item;
+    }
+    return nullptr;
+}
+
+// The popup a shown popup item draws: the item's owner.
+QObject *popupOf(QQuickItem *item)
+{
+    for (QObject *o = item; o; o = o->parent()) {
+        if (o->inherits("QQuickPopup"))
+            return o;
+    }
+    return nullptr;
+}
+
+// The popups shown now, by their items in the overlay.
+QList<QQuickItem *> shownPopups(QQuickWindow *window)
+{
+    QList<QQuickItem *> shown;
+    if (QQuickItem *overlay = overlayOf(window)) {
+        for (QQuickItem *item : overlay->childItems()) {
+            if (item->inherits("QQuickPopupItem") && item->isVisible())
+                shown.append(item);
+        }
+    }
+    return shown;
+}
+
+// Until the popups shown have ended their entering (a popup fades in, and
+// takes no press before it is open) or their leaving.
+void waitForPopups(QQuickWindow *window)
+{
+    (void)QTest::qWaitFor([window] {
+        for (QQuickItem *item : shownPopups(window)) {
+            QObject *popup = popupOf(item);
+            if (popup && !popup->property("opened").toBool())
+                return false;
+        }
+        return true;
+    });
+}
+
+void closePopups(QQuickWindow *window)
+{
+    // A dialog is refused, as Escape does: closed behind its back, Qt's
+    // own file dialog would stay open for its owner, which then opens it
+    // no more.
+    for (QQuickItem *item : shownPopups(window)) {
+        if (QObject *popup = popupOf(item))
+            QMetaObject::invokeMethod(popup, popup->inherits("QQuickDialog") ? "reject" : "close");
+    }
+}
+
+// What the page shows, popups aside: the texts and states of its shown
+// items, and the messages of the message bar.
+void fingerprintOf(QQuickItem *item, const QQuickItem *overlay, QString &out)
+{
+    if (!item->isVisible() || item == overlay)
+        return;
+    for (const char *name : { "text", "checked", "currentIndex", "count", "source", "value" }) {
+        const QVariant v = item->property(name);
+        if (v.isValid())
+            out += v.toString() + u'\x1f';
+    }
+    out += u'\x1e';
+    for (QQuickItem *child : item->childItems())
+        fingerprintOf(child, overlay, out);
+}
+
+QString fingerprint(QQuickWindow *window)
+{
+    QString out;
+    fingerprintOf(rootOf(window), overlayOf(window), out);
+    if (MessageService *bar = MessageService::instance()) {
+        for (int i = 0; i < bar->rowCount(); ++i)
+            out += bar->data(bar->index(i), MessageService::MessageRole).toString() + u'\x1d';
+    }
+    return out;
+}
+
+bool isOurs(const QString &where)
+{
+    return where.startsWith(u"src/") || where.startsWith(u"file:") || where.startsWith(u"qrc:/Quorvel");
+}
+
+// The control's item: itself, or the item a pointer handler sits on.
+QQuickItem *itemOf(QObject *control)
+{
+    if (auto *item = qobject_cast<QQuickItem *>(control))
+        return item;
+    return control->property("parent").value<QQuickItem *>();
+}
+
+// Presses as a person does: a tap at the control's middle, where that shows
+// in the window. A button scrolled out of sight is pressed by its action or
+// its signal, as a tap would have them.
+bool press(QObject *control, QQuickWindow *window)
+{
+    QQuickItem *item = itemOf(control);
+    if (!item)
+        return false;
+    const QPointF middle = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    if (middle.x() >= 0 && middle.y() >= 0 && middle.x() < window->width() && middle.y() < window->height()) {
+        QTest::mouseMove(window, middle.toPoint());
+        QTest::mouseClick(window, Qt::LeftButton, {}, middle.toPoint(), 20);
+        return true;
+    }
+    if (!control->inherits("QQuickAbstractButton"))
+        return false;
+    if (QObject *action = control->property("action").value<QObject *>())
+        return QMetaObject::invokeMethod(action, "trigger");
+    return QMetaObject::invokeMethod(control, "clicked");
+}
+
+// The confirming button of a dialog: the house dialog's, else a button
+// saying so.
+QQuickItem *confirmIn(QQuickItem *under)
+{
+    static const QRegularExpression says(
+        u"^(Confirm|Continue|Yes|OK|Ok|Delete|Remove|Validate|Accept|Apply|Send|Submit|Save|Done)$"_s);
+    QQuickItem *byText = nullptr;
+    std::function<QQuickItem *(QQuickItem *)> look = [&](QQuickItem *item) -> QQuickItem * {
+        for (QQuickItem *child : item->childItems()) {
+            if (!child->isVisible() || !child->isEnabled())
+                continue;
+            if (child->inherits("QQuickAbstractButton")) {
+                if (child->objectName() == u"confirmAccept")
+                    return child;
+                if (!byText && says.match(child->property("text").toString().remove(u'&')).hasMatch())
+                    byText = child;
+            }
+            if (QQuickItem *found = look(child))
+                return found;
+        }
+        return nullptr;
+    };
+    QQuickItem *found = look(under);
+    return found ? found : byText;
+}
+
+// The last item drawn at a point of the window that takes presses there.
+QQuickItem *topmostAt(QQuickWindow *window, QPointF point)
+{
+    QQuickItem *top = nullptr;
+    std::function<void(QQuickItem *)> look = [&](QQuickItem *item) {
+        for (QQuickItem *child : item->childItems()) {
+            if (!child->isVisible() || !child->contains(child->mapFromScene(point)))
+                continue;
+            if (child->acceptedMouseButtons() != Qt::NoButton)
+                top = child;
+            look(child);
+        }
+    };
+    look(rootOf(window));
+    return top;
+}
+
+// A picker's dialog (wheels to turn): its OK keeps the value the wheels
+// show, which is the one the field had when nobody turned them.
+bool isPicker(QQuickItem *under)
+{
+    for (QQuickItem *child : under->childItems()) {
+        if (child->inherits("QQuickTumbler") || isPicker(child))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+Walk walk(const Page &page, QSet<QString> &pressedSites)
+{
+    Walk result;
+    closePopups(page.window);
+    waitForPopups(page.window);
+    if (!page.open())
+        return result;
+    QStringList sites;
+    for (const pressables::Control &c : pressables::scan(page.window->contentItem()).live) {
+        if (!pressedSites.contains(c.site()) && !sites.contains(c.site()))
+            sites.append(c.site());
+    }
+    bool fresh = true;
+    for (const QString &site : std::as_const(sites)) {
+        pressedSites.insert(site);
+        if (!fresh) {
+            closePopups(page.window);
+            waitForPopups(page.window);
+            if (!page.open())
+                return result;
+        }
+        fresh = false;
+        QList<QPointer<QQuickItem>> before;
+        for (QQuickItem *item : shownPopups(page.window))
+            before.append(item);
+        QObject *control = nullptr;
+        for (const pressables::Control &c : pressables::scan(page.window->contentItem()).live) {
+            if (c.site() == site) {
+                control = c.object;
+                break;
+            }
+        }
+        // Gone in this copy (a control shown only for a while).
+        if (!control)
+            continue;
+        const QString location = page.location();
+        if (!press(control, page.window))
+            continue;
+        ++result.pressed;
+        page.settle();
+        waitForPopups(page.window);
+        if (page.location() != location)
+            continue;
+        QList<QQuickItem *> opened;
+        for (QQuickItem *item : shownPopups(page.window)) {
+            if (!before.contains(QPointer<QQuickItem>(item)))
+                opened.append(item);
+        }
+        if (opened.isEmpty())
+            continue;
+        ++result.opened;
+        QQuickItem *dialog = nullptr;
+        for (QQuickItem *item : std::as_const(opened)) {
+            QObject *popup = popupOf(item);
+            const QString where = popup ? pressables::declaredAt(popup) : pressables::declaredAt(item);
+            // Qt's own dialogs (the file dialog) are Qt's to mend.
+            if (!isOurs(where))
+                continue;
+            for (const pressables::Control &dead : pressables::scan(item).dead)
+                result.findings.append(site + u" opens "_s + where + u": "_s + dead.describe());
+            if (popup && popup->inherits("QQuickDialog"))
+                dialog = item;
+        }
+        QQuickItem *confirm = dialog && !isPicker(dialog) ? confirmIn(dialog) : nullptr;
+        if (!confirm)
+            continue;
+        ++result.confirms;
+        const QString confirmWhere = pressables::declaredAt(confirm);
+        const QString confirmText = confirm->property("text").toString().remove(u'&');
+        const qsizetype requests = page.requests();
+        const QString shown = fingerprint(page.window);
+        QList<QPointer<QQuickItem>> popupsBefore;
+        for (QQuickItem *item : shownPopups(page.window))
+            popupsBefore.append(item);
+        const auto changedSince = [&] {
+            bool changed
+                = page.requests() > requests || page.location() != location || fingerprint(page.window) != shown;
+            for (QQuickItem *item : shownPopups(page.window))
+                changed = changed || !popupsBefore.contains(QPointer<QQuickItem>(item));
+            return changed;
+        };
+        // Whether a tap there reaches the button and nothing drawn over it.
+        const QPointF middle = confirm->mapToScene(QPointF(confirm->width() / 2, confirm->height() / 2));
+        QQuickItem *top = topmostAt(page.window, middle);
+        const bool reachable = top == confirm || (top && confirm->isAncestorOf(top));
+        QPointer<QQuickItem> confirmLeft(confirm);
+        press(confirm, page.window);
+        page.settle();
+        waitForPopups(page.window);
+        bool changed = changedSince();
+        // A simulated tap the button should have had and did not get (a
+        // view's filtering of quick presses): its signal, as the tap ends.
+        if (!changed && reachable && confirmLeft && confirmLeft->isVisible()) {
+            QMetaObject::invokeMethod(confirmLeft, "clicked");
+            page.settle();
+            waitForPopups(page.window);
+            changed = changedSince();
+        }
+        if (!reachable && !changed) {
+            result.findings.append(site + u" opens a dialog whose \""_s + confirmText + u"\" ("_s + confirmWhere
+                + u") is covered: a tap on it reaches "_s + (top ? pressables::declaredAt(top) : u"nothing"_s));
+            continue;
+        }
+        if (!changed)
+            result.findings.append(site + u" opens a dialog whose \""_s + confirmText + u"\" ("_s + confirmWhere
+                + u") is followed by no request, navigation or change of the page"_s);
+    }
+    closePopups(page.window);
+    return result;
+}
+
+} // namespace openings

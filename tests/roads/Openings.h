@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QQuickWindow;
+
+// One level in from a page: each control that opens a sheet, dialog, menu,
+// drawer or popup is pressed in a fresh copy of the page, and what opened is
+// held to the page's rule (no shown control pressed into nothing, no menu
+// entry that nothing hears). A dialog's confirming button is pressed too: it
+// must be followed by a request, a navigation or a change of what the page
+// shows.
+namespace openings {
+
+// What the walk needs of the page under test.
+struct Page
+{
+    QQuickWindow *window = nullptr;
+    // Opens a fresh copy of the page, settled; false when it could not.
+    std::function<bool()> open;
+    // Lets what a press started finish (requests answered, frames drawn).
+    std::function<void()> settle;
+    // Where the program is, and how many requests the server has had.
+    std::function<QString()> location;
+    std::function<qsizetype()> requests;
+};
+
+struct Walk
+{
+    int pressed = 0; // controls pressed, each in its own copy
+    int opened = 0; // of which opened a popup
+    int confirms = 0; // confirming buttons pressed
+    QStringList findings; // "opener -> what is wrong inside", one a line
+};
+
+// Walks the page's controls not yet in `pressedSites` (the sites are added:
+// a control of a list or a shared widget is pressed once in a run).
+Walk walk(const Page &page, QSet<QString> &pressedSites);
+
+} // namespace openings
