@@ -324,8 +324,15 @@ TEST_F(BaseServiceTest, CutReplyIsNoSuccessAndClientKeysStayPerRequest)
     EXPECT_EQ(count(QStringLiteral("/api/orders")), 1);
 
     // The caller's own key goes as it is, on every send of the request: the
-    // re-send after a 401 is the client's own, and counted.
+    // re-send after a 401 (a session whose token is renewed) is the client's
+    // own, and counted.
+    storeToken(QStringLiteral("old"));
+    signIn.user
+        = ProviderUser { .uid = QStringLiteral("u1"), .phoneNumber = {}, .email = {}, .displayName = {} };
+    signIn.token = QStringLiteral("idtok");
+    SignInProvider::setInstance(nullptr);
     server.reset();
+    server.on("POST", QStringLiteral("/api/login"), FakeReply::json(R"({"id":1,"access_token":"n1"})"));
     server.on("POST", QStringLiteral("/api/orders"), FakeReply::error(401));
     server.on("POST", QStringLiteral("/api/orders"), FakeReply::json("{}"));
     const ApiReply again
@@ -339,6 +346,7 @@ TEST_F(BaseServiceTest, CutReplyIsNoSuccessAndClientKeysStayPerRequest)
 
     // Without one, each request has a fresh key, kept over its own re-sends.
     server.reset();
+    server.on("POST", QStringLiteral("/api/login"), FakeReply::json(R"({"id":1,"access_token":"n2"})"));
     server.on("POST", QStringLiteral("/api/orders"), FakeReply::error(401));
     server.on("POST", QStringLiteral("/api/orders"), FakeReply::json("{}"));
     QCoro::waitFor(BaseService::shared().post(QStringLiteral("/orders"), Json::object()));
