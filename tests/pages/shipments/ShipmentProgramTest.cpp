@@ -643,6 +643,40 @@ TEST_F(ShipmentProgramTest, offlineTheOrderPickerPagesTheStoredOrders)
     hub->setMode(DataController::Online);
 }
 
+// Offline, the delivery form's order picker offers what the server's page
+// would: the shop's stored validated orders, not those short of validation
+// nor those past it, nor the unvalidated ones the hub holds.
+TEST_F(ShipmentProgramTest, offlineTheDeliveryOrderPickerOffersOnlyStoredValidatedOrders)
+{
+    DataController *hub = DataController::instance();
+    const std::pair<const char16_t *, qint64> stored[] = {
+        { u"O42", OrderStatus::Validated }, { u"O43", OrderStatus::Paid }, { u"O44", OrderStatus::Sent } };
+    qint64 id = 42;
+    for (const auto &[reference, status] : stored) {
+        Order order = validatedOrder();
+        order.id = id++;
+        order.reference = QString::fromUtf16(reference);
+        order.status = status;
+        hub->addOrder(order);
+    }
+    QCoro::waitFor(hub->writeOrdersToDB());
+    ASSERT_TRUE(startUp->objectBox()->getOrder(u"O43"_s).has_value());
+    hub->setMode(DataController::Offline);
+    startUp->router()->offAll(u"/businesses/3/new_delivery?&shop_id=3"_s);
+    WAIT_FOR(find(u"deliveryFormFromOrders"_s));
+    ASSERT_TRUE(click(u"deliveryFormFromOrders"_s));
+    WAIT_FOR(popupEntered(find(u"deliveryOrderChoice_0"_s)));
+    ASSERT_TRUE(nextFrame(window));
+    QStringList shown;
+    for (int i = 0; find(u"deliveryOrderChoice_"_s + QString::number(i)); ++i)
+        shown.append(find(u"deliveryOrderChoice_"_s + QString::number(i))->property("text").toString());
+    EXPECT_EQ(shown, QStringList { u"Ref: #O42"_s });
+    EXPECT_FALSE(lastTo(u"/api/orders"_s));
+    ASSERT_TRUE(click(u"deliveryOrderChoice_0"_s));
+    WAIT_EQ(DeliveryController::instance()->orderReference(DeliveryController::instance()->delivery()), u"O42"_s);
+    hub->setMode(DataController::Online);
+}
+
 // The form of a placed delivery moves it on, asking first with the step's
 // own name; on a phone its step, "Save" and print buttons are in reach
 // without a swipe.
