@@ -673,6 +673,42 @@ TEST_F(PurchaseProgramTest, thePhoneListTurnsThroughTheStoredPagesOffline)
     EXPECT_EQ(listAsked(), asked);
 }
 
+// The returns, purchases and supplies lists ask for the shop's figures of
+// the periods on opening: the week's card shows what the server summed.
+TEST_F(PurchaseProgramTest, theListsCardsShowTheShopsFiguresOnOpening)
+{
+    window->resize(390, 844);
+    server.on("GET", u"/api/v1/shops/3"_s,
+        FakeReply::json(R"({"id":3,"currency_code":"XAF","week_purchases":5000,"week_batches":700,"week_returns":300})"));
+    const QByteArray empty = "{\"data\":[],\"meta\":{\"to\":0,\"page\":1,\"per_page\":20,\"current_page\":1,\"total\":0}}";
+    server.on("GET", u"/api/batches"_s, FakeReply::json(empty));
+    server.on("GET", u"/api/returns"_s, FakeReply::json(empty));
+    const struct
+    {
+        QString route, card;
+        double week;
+    } cases[] = {
+        { u"/businesses/3/purchases?&shop_id=3"_s, u"weekPurchases"_s, 5000 },
+        { u"/businesses/3/batches?&shop_id=3"_s, u"weekBatches"_s, 700 },
+        { u"/businesses/3/returns?&shop_id=3"_s, u"weekReturns"_s, 300 },
+    };
+    const auto figure = [this](const QString &card) {
+        QQuickItem *shown = shownItemUnder(find(card), u"figure"_s);
+        return shown ? shown->property("text").toString() : QString();
+    };
+    qsizetype asked = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.route.toStdString());
+        startUp->router()->offAll(c.route);
+        WAIT_FOR(server.requestsTo("GET", u"/api/v1/shops/3"_s).size() > asked);
+        asked = server.requestsTo("GET", u"/api/v1/shops/3"_s).size();
+        const FakeRequest shopAsked = server.requestsTo("GET", u"/api/v1/shops/3"_s).last();
+        for (const QString &period : { u"today"_s, u"week"_s, u"month"_s, u"year"_s })
+            EXPECT_EQ(shopAsked.queryValue(period), u"1"_s) << period.toStdString();
+        WAIT_EQ(figure(c.card), formatPrice(u"XAF"_s, c.week));
+    }
+}
+
 // "Share" on a purchase's, a supply's, a return's and a delivery's page
 // shows the share page with the record's link, as a code to scan, over the
 // page that stays.

@@ -677,6 +677,70 @@ TEST_F(ShipmentProgramTest, offlineTheDeliveryOrderPickerOffersOnlyStoredValidat
     hub->setMode(DataController::Online);
 }
 
+// The deliveries list asks for the shop's counters on opening and on a
+// pull: the cards show what the server counted. A tap on a card changes
+// the status only, a second tap clears it, the chosen card is tinted, and
+// "Today" is today's date range.
+TEST_F(ShipmentProgramTest, theDeliveryCardsShowTheShopsCountersAndChooseTheStatus)
+{
+    server.on("GET", u"/api/v1/shops/3"_s,
+        FakeReply::json(R"({"id":3,"currency_code":"XAF","today_deliveries_count":2,"pending_deliveries_count":1})"));
+    server.on("GET", u"/api/deliveries"_s, FakeReply::json("{\"data\":[],\"meta\":{\"to\":0}}"));
+    DeliveryController *deliveries = DeliveryController::instance();
+    const auto figure = [this](const QString &card) {
+        QQuickItem *shown = shownItemUnder(find(card), u"figure"_s);
+        return shown ? shown->property("text").toString() : QString();
+    };
+    const auto tinted = [this](const QString &card) {
+        return find(card)->property("background").value<QQuickItem *>()->property("color").value<QColor>().alpha() < 255;
+    };
+    const auto shopAsks = [this] { return server.requestsTo("GET", u"/api/v1/shops/3"_s); };
+    const auto lastList = [this] { return server.requestsTo("GET", u"/api/deliveries"_s).last(); };
+    startUp->router()->offAll(u"/businesses/3/deliveries?&shop_id=3"_s);
+    WAIT_EQ(figure(u"todayDeliveries"_s), u"2"_s);
+    WAIT_EQ(figure(u"pendingDeliveries"_s), u"1"_s);
+    ASSERT_EQ(shopAsks().size(), 1);
+    EXPECT_EQ(shopAsks().first().queryValue(u"delivery"_s), u"1"_s);
+    EXPECT_EQ(shopAsks().first().queryValue(u"today"_s), u"1"_s);
+
+    // A receiver chosen stays through the taps.
+    deliveries->toggleFilter(u"receivers"_s, 9, 9, u"Awa"_s);
+    ASSERT_TRUE(click(u"pendingDeliveries"_s));
+    WAIT_EQ(deliveries->statusTab(), 0);
+    WAIT_EQ(lastList().queryValue(u"statuses"_s), u"[0]"_s);
+    EXPECT_EQ(lastList().queryValue(u"receivers"_s), u"[9]"_s);
+    WAIT_FOR(tinted(u"pendingDeliveries"_s));
+    EXPECT_FALSE(tinted(u"todayDeliveries"_s));
+    const qsizetype asked = server.requestsTo("GET", u"/api/deliveries"_s).size();
+    ASSERT_TRUE(click(u"pendingDeliveries"_s));
+    WAIT_EQ(deliveries->statusTab(), -100);
+    WAIT_FOR(server.requestsTo("GET", u"/api/deliveries"_s).size() > asked);
+    EXPECT_NE(lastList().queryValue(u"statuses"_s), u"[0]"_s);
+    EXPECT_EQ(lastList().queryValue(u"receivers"_s), u"[9]"_s);
+    WAIT_FOR(!tinted(u"pendingDeliveries"_s));
+
+    ASSERT_TRUE(click(u"todayDeliveries"_s));
+    WAIT_EQ(deliveries->statusTab(), -10);
+    EXPECT_TRUE(deliveries->filterByDate());
+    EXPECT_EQ(deliveries->dateStart(), QDateTime(QDate::currentDate(), QTime(0, 0)));
+    WAIT_FOR(lastList().queryValue(u"date_start"_s).startsWith(QDate::currentDate().toString(u"yyyy-MM-dd"_s) + u" 00:00:00"_s));
+    EXPECT_EQ(lastList().queryValue(u"receivers"_s), u"[9]"_s);
+    WAIT_FOR(tinted(u"todayDeliveries"_s));
+    ASSERT_TRUE(click(u"todayDeliveries"_s));
+    WAIT_EQ(deliveries->statusTab(), -100);
+    EXPECT_FALSE(deliveries->filterByDate());
+
+    // A pull asks for the counters again.
+    QQuickItem *list = find(u"deliveriesList"_s);
+    ASSERT_NE(list, nullptr);
+    const QPoint from = list->mapToScene(QPointF(list->width() / 2, 40)).toPoint();
+    QTest::mousePress(window, Qt::LeftButton, {}, from);
+    for (int dy = 10; dy <= 400; dy += 10)
+        QTest::mouseMove(window, from + QPoint(0, dy), 5);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, from + QPoint(0, 400), 5);
+    WAIT_EQ(shopAsks().size(), 2);
+}
+
 // The form of a placed delivery moves it on, asking first with the step's
 // own name; on a phone its step, "Save" and print buttons are in reach
 // without a swipe.
