@@ -685,7 +685,8 @@ TEST_F(ShipmentProgramTest, theDeliveryCardsShowTheShopsCountersAndChooseTheStat
 {
     server.on("GET", u"/api/v1/shops/3"_s,
         FakeReply::json(R"({"id":3,"currency_code":"XAF","today_deliveries_count":2,"pending_deliveries_count":1})"));
-    server.on("GET", u"/api/deliveries"_s, FakeReply::json("{\"data\":[],\"meta\":{\"to\":0}}"));
+    server.on("GET", u"/api/deliveries"_s,
+        FakeReply::json(R"({"data":[],"meta":{"to":0,"page":1,"per_page":20,"current_page":1,"total":0}})"));
     DeliveryController *deliveries = DeliveryController::instance();
     const auto figure = [this](const QString &card) {
         QQuickItem *shown = shownItemUnder(find(card), u"figure"_s);
@@ -696,6 +697,11 @@ TEST_F(ShipmentProgramTest, theDeliveryCardsShowTheShopsCountersAndChooseTheStat
     };
     const auto shopAsks = [this] { return server.requestsTo("GET", u"/api/v1/shops/3"_s); };
     const auto lastList = [this] { return server.requestsTo("GET", u"/api/deliveries"_s).last(); };
+    // A tap is made once the page asked for is in: one page is asked at a time.
+    const auto tap = [this, deliveries](const QString &card) {
+        WAIT_FOR(!deliveries->loading());
+        ASSERT_TRUE(click(card));
+    };
     startUp->router()->offAll(u"/businesses/3/deliveries?&shop_id=3"_s);
     WAIT_EQ(figure(u"todayDeliveries"_s), u"2"_s);
     WAIT_EQ(figure(u"pendingDeliveries"_s), u"1"_s);
@@ -705,28 +711,28 @@ TEST_F(ShipmentProgramTest, theDeliveryCardsShowTheShopsCountersAndChooseTheStat
 
     // A receiver chosen stays through the taps.
     deliveries->toggleFilter(u"receivers"_s, 9, 9, u"Awa"_s);
-    ASSERT_TRUE(click(u"pendingDeliveries"_s));
+    ASSERT_NO_FATAL_FAILURE(tap(u"pendingDeliveries"_s));
     WAIT_EQ(deliveries->statusTab(), 0);
     WAIT_EQ(lastList().queryValue(u"statuses"_s), u"[0]"_s);
     EXPECT_EQ(lastList().queryValue(u"receivers"_s), u"[9]"_s);
     WAIT_FOR(tinted(u"pendingDeliveries"_s));
     EXPECT_FALSE(tinted(u"todayDeliveries"_s));
     const qsizetype asked = server.requestsTo("GET", u"/api/deliveries"_s).size();
-    ASSERT_TRUE(click(u"pendingDeliveries"_s));
+    ASSERT_NO_FATAL_FAILURE(tap(u"pendingDeliveries"_s));
     WAIT_EQ(deliveries->statusTab(), -100);
     WAIT_FOR(server.requestsTo("GET", u"/api/deliveries"_s).size() > asked);
     EXPECT_NE(lastList().queryValue(u"statuses"_s), u"[0]"_s);
     EXPECT_EQ(lastList().queryValue(u"receivers"_s), u"[9]"_s);
     WAIT_FOR(!tinted(u"pendingDeliveries"_s));
 
-    ASSERT_TRUE(click(u"todayDeliveries"_s));
+    ASSERT_NO_FATAL_FAILURE(tap(u"todayDeliveries"_s));
     WAIT_EQ(deliveries->statusTab(), -10);
     EXPECT_TRUE(deliveries->filterByDate());
     EXPECT_EQ(deliveries->dateStart(), QDateTime(QDate::currentDate(), QTime(0, 0)));
     WAIT_FOR(lastList().queryValue(u"date_start"_s).startsWith(QDate::currentDate().toString(u"yyyy-MM-dd"_s) + u" 00:00:00"_s));
     EXPECT_EQ(lastList().queryValue(u"receivers"_s), u"[9]"_s);
     WAIT_FOR(tinted(u"todayDeliveries"_s));
-    ASSERT_TRUE(click(u"todayDeliveries"_s));
+    ASSERT_NO_FATAL_FAILURE(tap(u"todayDeliveries"_s));
     WAIT_EQ(deliveries->statusTab(), -100);
     EXPECT_FALSE(deliveries->filterByDate());
 
