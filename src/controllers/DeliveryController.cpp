@@ -3,6 +3,7 @@
 #include "controllers/AuthController.h"
 
 #include "controllers/ImportOutbox.h"
+#include "controllers/workflow/DateText.h"
 #include "controllers/workflow/ListControllerImpl.h"
 #include "controllers/workflow/StoreFilters.h"
 #include "controllers/workflow/WorkflowBinding.h"
@@ -27,6 +28,9 @@
 #include "services/RecordForms.h"
 
 #include <QUuid>
+
+#include <algorithm>
+#include <iterator>
 
 using namespace Qt::StringLiterals;
 
@@ -273,21 +277,49 @@ void DeliveryController::refresh(int shopId)
         m_deliveries.assign(*rows);
 }
 
-void DeliveryController::resetFilters(int shopId)
+void DeliveryController::dropServedDeliveries(int shopId)
 {
-    m_list->resetFilters();
     // Only what the server holds goes: a delivery never sent is kept.
     if (DataController *hub = m_list->uses().data)
         hub->deliveryList().removeIf([shopId](const Delivery &d) { return d.shopId == shopId && d.id && *d.id > 0; });
+}
+
+void DeliveryController::resetFilters(int shopId)
+{
+    m_list->resetFilters();
+    dropServedDeliveries(shopId);
     refresh(shopId);
 }
 
 void DeliveryController::showTab(int tab, int shopId)
 {
-    setStatusTab(tab);
-    resetFilters(shopId);
-    m_list->statusTab = tab;
+    // Only the status and the date range the "Today" card stands for
+    // change: the branches, receivers, staff and places chosen stay.
+    constexpr qint64 today = -10;
+    constexpr qint64 statusCards[] = { -12, -11, -1, 0, 3 };
+    ListFrame &list = *m_list;
+    const qint64 was = list.statusTab;
+    list.filterByDate = false;
+    if (tab == today) {
+        // Today's deliveries are those from midnight to now: a range of one
+        // instant would find none.
+        const QDateTime now = list.uses().currentTime();
+        list.dateStart = DateText::startOfDay(now);
+        list.dateEnd = now;
+        list.filterByDate = was != today;
+        list.statusTab = was == today ? ListFrame::noStatus : today;
+    } else if (std::find(std::begin(statusCards), std::end(statusCards), qint64(tab)) != std::end(statusCards)) {
+        list.statusTab = was == tab ? ListFrame::noStatus : tab;
+    }
+    dropServedDeliveries(shopId);
+    Q_EMIT filtersChanged();
     start(shopId);
+}
+
+void DeliveryController::addFigureFlags(ShopFetchQuery &query) const
+{
+    WorkflowController::addFigureFlags(query);
+    query.delivery = true;
 }
 
 void DeliveryController::loadPlaces(int shopId)

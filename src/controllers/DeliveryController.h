@@ -87,7 +87,10 @@ public:
     // Clears the filters; the hub keeps only the deliveries the server
     // holds (a delivery kept here to be sent again stays).
     Q_INVOKABLE void resetFilters(int shopId);
-    // A dashboard card's status tab: the list starts again on it.
+    // A dashboard card's status tab: the list starts again on it, or with
+    // no status when it was the chosen one; "Today" (-10) also turns the
+    // date range of today on (off again with the card). The other filters
+    // stay.
     Q_INVOKABLE void showTab(int tab, int shopId);
     QueryMap getQuery() const { return m_list->filterQuery(); }
     QCoro::Task<bool> searchShopDeliveriesFromServer(qint64 shopId) { return m_list->searchFromServer(shopId); }
@@ -257,10 +260,17 @@ Q_SIGNALS:
     void placesChanged();
     void formClosed(bool withDelivery, const Delivery &delivery);
 
+protected:
+    // The periods' figures and the delivery counters.
+    void addFigureFlags(ShopFetchQuery &query) const override;
+
 private:
     // An edit of the current delivery's receiver, unless it is shipped;
     // the views are told.
     template<class Edit> void editReceiver(Edit edit);
+    // The shop's deliveries the server holds leave the hub, to come back
+    // with the next page.
+    void dropServedDeliveries(int shopId);
 
     std::unique_ptr<ListController<Delivery>> m_list;
     CardListModel<Delivery> m_deliveries;

@@ -55,17 +55,12 @@ void PartnerController::forgetShop(int shopId)
 
 void PartnerController::refreshCounters(int shopId)
 {
-    ShopController *shops = frame().uses().shops;
-    if (!shops || shopId < 1)
-        return;
-    ShopFetchQuery query;
-    query.refresh = true;
+    refreshFigures(shopId);
+}
+
+void PartnerController::addFigureFlags(ShopFetchQuery &query) const
+{
     addCounterFlags(query);
-    if (frame().filterByDate) {
-        query.dateStart = frame().dateStart;
-        query.dateEnd = frame().dateEnd;
-    }
-    startDetached(shops->getShop(QString::number(shopId), query), frame().many() + QStringLiteral(": the shop's counters"));
 }
 
 QVariantList PartnerController::counters() const

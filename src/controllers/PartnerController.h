@@ -135,8 +135,10 @@ Q_SIGNALS:
     void actionDone();
 
 protected:
-    // What the kind asks of the shop with its counters.
+    // What the kind asks of the shop with its counters, in place of the
+    // periods' figures.
     virtual void addCounterFlags(ShopFetchQuery &query) const = 0;
+    void addFigureFlags(ShopFetchQuery &query) const override;
     virtual void forgetRecordsOf(qint64 shopId) = 0;
     // The kind's status rules.
     virtual QString statusTextOf(qint64 status) const = 0;

@@ -36,31 +36,38 @@ template<class R> struct LocalPageSource
 
 namespace detail {
 
-// The kind's filter, narrowed to the branches where the kind has a branch.
-template<class R> typename Kind<R>::Filter branchFilter(const QList<qint64> &warehouses)
+// The kind's filter, narrowed to the branches where the kind has a branch
+// and to the status numbers where the kind has statuses.
+template<class R>
+typename Kind<R>::Filter branchFilter(const QList<qint64> &warehouses, const QList<qint64> &statuses = {})
 {
     typename Kind<R>::Filter filters;
     if constexpr (Kind<R>::branched)
         filters.warehouses = warehouses;
+    if constexpr (requires { filters.statuses = statuses; })
+        filters.statuses = statuses;
     return filters;
 }
 
 template<class R> QCoro::Task<QList<R>> localItems(QPointer<DataController> data, qint64 shopId,
-    QList<qint64> warehouses, Pagination pagination)
+    QList<qint64> warehouses, QList<qint64> statuses, Pagination pagination)
 {
     if (!data)
         co_return QList<R>();
-    QCoro::Task<QList<R>> finding = hub::find<R>(data.data(), shopId, std::move(pagination), branchFilter<R>(warehouses));
+    QCoro::Task<QList<R>> finding
+        = hub::find<R>(data.data(), shopId, std::move(pagination), branchFilter<R>(warehouses, statuses));
     QList<R> rows = co_await std::move(finding);
     co_return rows;
 }
 
 template<class R>
-QCoro::Task<qint64> localCount(QPointer<DataController> data, qint64 shopId, QList<qint64> warehouses, Pagination pagination)
+QCoro::Task<qint64> localCount(QPointer<DataController> data, qint64 shopId, QList<qint64> warehouses,
+    QList<qint64> statuses, Pagination pagination)
 {
     if (!data)
         co_return 0;
-    QCoro::Task<qint64> counting = hub::count<R>(data.data(), shopId, std::move(pagination), branchFilter<R>(warehouses));
+    QCoro::Task<qint64> counting
+        = hub::count<R>(data.data(), shopId, std::move(pagination), branchFilter<R>(warehouses, statuses));
     const qint64 n = co_await std::move(counting);
     co_return n;
 }
@@ -69,17 +76,19 @@ QCoro::Task<qint64> localCount(QPointer<DataController> data, qint64 shopId, QLi
 
 // The pages and the total of the shop's stored records of kind R, limited to
 // the branches `warehouses` where the kind has a branch (orders, customers,
-// suppliers, receivers; empty: every branch).
+// suppliers, receivers; empty: every branch) and to the status numbers
+// `statuses` where the kind has statuses (empty: any status).
 template<class R>
-LocalPageSource<R> localPageSource(DataController *data, qint64 shopId, QList<qint64> warehouses = {})
+LocalPageSource<R> localPageSource(
+    DataController *data, qint64 shopId, QList<qint64> warehouses = {}, QList<qint64> statuses = {})
 {
     QPointer<DataController> guarded(data);
     return LocalPageSource<R> {
-        [guarded, shopId, warehouses](Pagination pagination) {
-            return detail::localItems<R>(guarded, shopId, warehouses, std::move(pagination));
+        [guarded, shopId, warehouses, statuses](Pagination pagination) {
+            return detail::localItems<R>(guarded, shopId, warehouses, statuses, std::move(pagination));
         },
-        [guarded, shopId, warehouses](Pagination pagination) {
-            return detail::localCount<R>(guarded, shopId, warehouses, std::move(pagination));
+        [guarded, shopId, warehouses, statuses](Pagination pagination) {
+            return detail::localCount<R>(guarded, shopId, warehouses, statuses, std::move(pagination));
         },
     };
 }

@@ -159,6 +159,29 @@ void WorkflowController::resetFilters()
     frame().resetFilters();
 }
 
+void WorkflowController::addFigureFlags(ShopFetchQuery &query) const
+{
+    query.today = true;
+    query.week = true;
+    query.month = true;
+    query.year = true;
+}
+
+void WorkflowController::refreshFigures(int shopId)
+{
+    ShopController *shops = frame().uses().shops;
+    if (!shops || shopId < 1)
+        return;
+    ShopFetchQuery query;
+    query.refresh = true;
+    addFigureFlags(query);
+    if (frame().filterByDate) {
+        query.dateStart = frame().dateStart;
+        query.dateEnd = frame().dateEnd;
+    }
+    startDetached(shops->getShop(QString::number(shopId), query), frame().many() + QStringLiteral(": the shop's figures"));
+}
+
 void WorkflowController::toggleFilter(const QString &key, double id, double sent, const QString &label)
 {
     frame().toggle(key, FilterChoice { .id = qint64(id), .sent = qint64(sent), .label = label });

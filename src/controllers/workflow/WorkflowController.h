@@ -12,6 +12,8 @@
 
 #include <functional>
 
+struct ShopFetchQuery;
+
 // What every workflow controller (returns, deliveries, purchases, supplies,
 // expenses, promotions) shows and does the same over its kind's list: the
 // paging records, the date range, the status and filter chips, the page's
@@ -76,6 +78,10 @@ public:
     Q_INVOKABLE QVariantList chosen(const QString &key) const;
     Q_INVOKABLE void removeChip(const QString &key, double id);
     Q_INVOKABLE bool can(const QString &action) const;
+    // Asks the server for the shop's figures the list's cards show (those
+    // addFigureFlags names), in the date range while it is on; the page
+    // does not wait for them.
+    Q_INVOKABLE void refreshFigures(int shopId);
     // The orders a form's order picker paged in from the server join the
     // hub's orders (merged as the hub merges); with `store` the hub then
     // writes its orders to the store.
@@ -108,6 +114,9 @@ Q_SIGNALS:
     void openStateChanged();
 
 protected:
+    // What the kind's cards read of the shop: by default the figures of
+    // today, the week, the month and the year.
+    virtual void addFigureFlags(ShopFetchQuery &query) const;
     // The kind's list, whose changes become this object's signals; a change
     // of its current record calls `recordChanged` (the kind's own signal).
     void attach(ListFrame &frame, std::function<void()> recordChanged);

@@ -59,7 +59,7 @@ RecordDetailsPage {
             visible: BatchController.openState === 1
             highlighted: true
             text: qsTr("Share")
-            onClicked: Helpers.openLink(BatchController.shareLink(page.current), true)
+            onClicked: sharePopup.show(BatchController.shareLink(page.current), "")
         },
         ToolButton {
             objectName: "batchPageChat"
@@ -165,5 +165,11 @@ RecordDetailsPage {
             else
                 BatchController.cancel(page.current)
         }
+    }
+
+    // The link as a code to scan, as the desktop tables share it.
+    SharePopup {
+        id: sharePopup
+        objectName: "supplyPageSharePopup"
     }
 }

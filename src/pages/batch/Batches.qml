@@ -31,6 +31,11 @@ Page {
     function reload() {
         BatchController.start(page.shopId)
     }
+    // The shop's figures the cards show, then the list again.
+    function reloadWithFigures() {
+        BatchController.refreshFigures(page.shopId)
+        page.reload()
+    }
     function ask(kind: string, record: batch) {
         confirmDialog.kind = kind
         confirmDialog.record = record
@@ -51,7 +56,7 @@ Page {
         onTriggered: {
             BatchController.resetFilters()
             BatchController.refresh(page.shopId)
-            page.reload()
+            page.reloadWithFigures()
         }
     }
     Connections {
@@ -220,7 +225,7 @@ Page {
             }
             onDragEnded: {
                 if (list.contentY < list.originY - 64)
-                    page.reload()
+                    page.reloadWithFigures()
             }
         }
     }

@@ -33,6 +33,11 @@ Page {
     function reload() {
         DeliveryController.start(page.shopId)
     }
+    // The shop's counters the cards show, then the list again.
+    function reloadWithFigures() {
+        DeliveryController.refreshFigures(page.shopId)
+        page.reload()
+    }
     // A step or a cancel of `record`, once confirmed.
     function ask(kind: string, record: delivery) {
         confirmDialog.kind = kind
@@ -49,7 +54,7 @@ Page {
         running: true
         onTriggered: {
             DeliveryController.refresh(page.shopId)
-            page.reload()
+            page.reloadWithFigures()
         }
     }
     Connections {
@@ -231,7 +236,7 @@ Page {
             }
             onDragEnded: {
                 if (list.contentY < list.originY - 64)
-                    page.reload()
+                    page.reloadWithFigures()
             }
         }
     }

@@ -319,12 +319,14 @@ RecordFormPage {
     }
 
     // The order picker's pages offline: the shop's stored orders, of the
-    // branches chosen on the stock pages.
+    // branches chosen on the stock pages, validated ones only, as the
+    // server's page answers them.
     StorePageSource {
         id: storedOrders
         kind: "order"
         shopId: DeliveryController.shopIdOf(page.current)
         warehouses: DeliveryController.chosenBranchIds()
+        statuses: [OrderStatus.Validated]
     }
 
     Popup {
@@ -343,7 +345,8 @@ RecordFormPage {
                 font.pixelSize: 18
             }
             // The orders at hand first, then the shop's pages from the server
-            // (which join the hub), or offline from the store.
+            // (which join the hub); offline only the store's pages, which it
+            // reads by status, so that no order short of validation is offered.
             Loader {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
@@ -354,7 +357,7 @@ RecordFormPage {
                     pageSource: DataController.mode === 2 ? storedOrders : null
                     onDecoded: rows => DeliveryController.keepOrders(rows, true)
                     query: ({ "shop": String(page.current.shopId), "available": "1", "statuses": "[3]" })
-                    items: DataController.orders.values
+                    items: DataController.mode === 2 ? [] : DataController.orders.values
                     showLoadMore: true
                     listHeight: orderPicker.height * 0.75
                     itemBuilder: Component {

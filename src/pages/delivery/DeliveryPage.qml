@@ -59,7 +59,7 @@ RecordDetailsPage {
             visible: DeliveryController.openState === 1
             highlighted: true
             text: qsTr("Share")
-            onClicked: Helpers.openLink(DeliveryController.shareLink(DeliveryController.delivery), true)
+            onClicked: sharePopup.show(DeliveryController.shareLink(DeliveryController.delivery), "")
         },
         ToolButton {
             objectName: "deliveryPageChat"
@@ -118,5 +118,11 @@ RecordDetailsPage {
             else
                 DeliveryController.cancel(confirmDialog.record)
         }
+    }
+
+    // The link as a code to scan, as the desktop tables share it.
+    SharePopup {
+        id: sharePopup
+        objectName: "deliveryPageSharePopup"
     }
 }

@@ -52,7 +52,7 @@ RecordDetailsPage {
             visible: PurchaseController.openState === 1
             highlighted: true
             text: qsTr("Share")
-            onClicked: Helpers.openLink(PurchaseController.shareLink(page.current), true)
+            onClicked: sharePopup.show(PurchaseController.shareLink(page.current), "")
         },
         ToolButton {
             objectName: "purchasePageChat"
@@ -173,5 +173,11 @@ RecordDetailsPage {
             else
                 PurchaseController.cancel(page.current)
         }
+    }
+
+    // The link as a code to scan, as the desktop tables share it.
+    SharePopup {
+        id: sharePopup
+        objectName: "purchasePageSharePopup"
     }
 }

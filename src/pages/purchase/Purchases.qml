@@ -32,6 +32,11 @@ Page {
     function reload() {
         PurchaseController.start(page.shopId)
     }
+    // The shop's figures the cards show, then the list again.
+    function reloadWithFigures() {
+        PurchaseController.refreshFigures(page.shopId)
+        page.reload()
+    }
     function ask(kind: string, record: purchase) {
         confirmDialog.kind = kind
         confirmDialog.record = record
@@ -52,7 +57,7 @@ Page {
         onTriggered: {
             PurchaseController.resetFilters()
             PurchaseController.refresh(page.shopId)
-            page.reload()
+            page.reloadWithFigures()
         }
     }
     Connections {
@@ -232,7 +237,7 @@ Page {
             }
             onDragEnded: {
                 if (list.contentY < list.originY - 64)
-                    page.reload()
+                    page.reloadWithFigures()
             }
         }
     }

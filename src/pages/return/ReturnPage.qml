@@ -56,7 +56,7 @@ RecordDetailsPage {
             visible: ReturnController.openState === 1
             highlighted: true
             text: qsTr("Share")
-            onClicked: Helpers.openLink(ReturnController.shareLink(ReturnController.orderReturn), true)
+            onClicked: sharePopup.show(ReturnController.shareLink(ReturnController.orderReturn), "")
         },
         ToolButton {
             objectName: "returnPageChat"
@@ -103,5 +103,11 @@ RecordDetailsPage {
             else
                 ReturnController.cancel(confirmDialog.record)
         }
+    }
+
+    // The link as a code to scan, as the desktop tables share it.
+    SharePopup {
+        id: sharePopup
+        objectName: "returnPageSharePopup"
     }
 }

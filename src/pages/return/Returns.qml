@@ -29,6 +29,11 @@ Page {
     function reload() {
         ReturnController.start(page.shopId)
     }
+    // The shop's figures the cards show, then the list again.
+    function reloadWithFigures() {
+        ReturnController.refreshFigures(page.shopId)
+        page.reload()
+    }
     // A step or a cancel of `record`, once confirmed.
     function ask(kind: string, record: orderReturn) {
         confirmDialog.kind = kind
@@ -45,7 +50,7 @@ Page {
         running: true
         onTriggered: {
             ReturnController.refresh(page.shopId)
-            page.reload()
+            page.reloadWithFigures()
         }
     }
     Connections {
@@ -207,7 +212,7 @@ Page {
             }
             onDragEnded: {
                 if (list.contentY < list.originY - 64)
-                    page.reload()
+                    page.reloadWithFigures()
             }
         }
     }

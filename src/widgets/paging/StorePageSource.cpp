@@ -8,18 +8,20 @@
 namespace {
 
 template<class R>
-QCoro::Task<QVariantList> storePage(DataController *data, qint64 shop, QList<qint64> branches, Pagination paging)
+QCoro::Task<QVariantList> storePage(
+    DataController *data, qint64 shop, QList<qint64> branches, QList<qint64> statuses, Pagination paging)
 {
-    const hub::LocalPageSource<R> source = hub::localPageSource<R>(data, shop, branches);
+    const hub::LocalPageSource<R> source = hub::localPageSource<R>(data, shop, branches, statuses);
     auto finding = source.items(std::move(paging));
     const QList<R> rows = co_await finding;
     co_return recordRows(rows);
 }
 
 template<class R>
-QCoro::Task<qint64> storeCount(DataController *data, qint64 shop, QList<qint64> branches, Pagination paging)
+QCoro::Task<qint64> storeCount(
+    DataController *data, qint64 shop, QList<qint64> branches, QList<qint64> statuses, Pagination paging)
 {
-    const hub::LocalPageSource<R> source = hub::localPageSource<R>(data, shop, branches);
+    const hub::LocalPageSource<R> source = hub::localPageSource<R>(data, shop, branches, statuses);
     auto counting = source.count(std::move(paging));
     const qint64 n = co_await counting;
     co_return n;
@@ -80,12 +82,24 @@ DataController *StorePageSource::hub() const
     return m_data ? m_data.data() : DataController::instance();
 }
 
-QList<qint64> StorePageSource::branchIds() const
+namespace {
+QList<qint64> numbers(const QVariantList &values)
 {
     QList<qint64> out;
-    for (const QVariant &v : m_warehouses)
+    for (const QVariant &v : values)
         out.append(v.toLongLong());
     return out;
+}
+} // namespace
+
+QList<qint64> StorePageSource::branchIds() const
+{
+    return numbers(m_warehouses);
+}
+
+QList<qint64> StorePageSource::statusNumbers() const
+{
+    return numbers(m_statuses);
 }
 
 QCoro::Task<qint64> StorePageSource::count(Pagination paging)
@@ -93,9 +107,10 @@ QCoro::Task<qint64> StorePageSource::count(Pagination paging)
     DataController *data = hub();
     const qint64 shop = m_shopId;
     const QList<qint64> branches = branchIds();
+    const QList<qint64> statuses = statusNumbers();
     return byKind(m_kind, [&](auto record) {
         using R = decltype(record);
-        return storeCount<R>(data, shop, branches, paging);
+        return storeCount<R>(data, shop, branches, statuses, paging);
     });
 }
 
@@ -104,8 +119,9 @@ QCoro::Task<QVariantList> StorePageSource::page(Pagination paging)
     DataController *data = hub();
     const qint64 shop = m_shopId;
     const QList<qint64> branches = branchIds();
+    const QList<qint64> statuses = statusNumbers();
     return byKind(m_kind, [&](auto record) {
         using R = decltype(record);
-        return storePage<R>(data, shop, branches, paging);
+        return storePage<R>(data, shop, branches, statuses, paging);
     });
 }

@@ -11,7 +11,8 @@ class DataController;
 // the pickers of the "Offline" data mode: the current shop's stored records
 // of one kind ("order", "customer", "supplier", "receiver", "promotion",
 // "sell", "medium", "source", "campaign", "stock"), limited to the branches
-// `warehouses` where the kind has branches. Pages found are also merged
+// `warehouses` where the kind has branches, and to the status numbers
+// `statuses` where the kind has statuses (empty: any). Pages found are also merged
 // into the hub's list of the kind. Once the hub is gone, pages are empty.
 class StorePageSource : public LocalPageSource
 {
@@ -20,6 +21,7 @@ class StorePageSource : public LocalPageSource
     Q_PROPERTY(QString kind MEMBER m_kind NOTIFY changed)
     Q_PROPERTY(double shopId READ shopId WRITE setShopId NOTIFY changed)
     Q_PROPERTY(QVariantList warehouses MEMBER m_warehouses NOTIFY changed)
+    Q_PROPERTY(QVariantList statuses MEMBER m_statuses NOTIFY changed)
 
 public:
     // The hub is DataController::instance() when none is given.
@@ -38,9 +40,11 @@ Q_SIGNALS:
 private:
     DataController *hub() const;
     QList<qint64> branchIds() const;
+    QList<qint64> statusNumbers() const;
 
     QPointer<DataController> m_data;
     QString m_kind;
     qint64 m_shopId = 0;
     QVariantList m_warehouses;
+    QVariantList m_statuses;
 };

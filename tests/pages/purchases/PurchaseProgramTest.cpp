@@ -6,7 +6,9 @@
 #include "controllers/AuthController.h"
 #include "controllers/BatchController.h"
 #include "controllers/DataController.h"
+#include "controllers/DeliveryController.h"
 #include "controllers/PurchaseController.h"
+#include "controllers/ReturnController.h"
 #include "controllers/ShopController.h"
 #include "core/format/Format.h"
 #include "core/messages/MessageService.h"
@@ -40,6 +42,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -668,6 +671,86 @@ TEST_F(PurchaseProgramTest, thePhoneListTurnsThroughTheStoredPagesOffline)
     WAIT_EQ(purchases->localPagination().total, 5);
     WAIT_EQ(find(u"purchasesCount"_s)->property("text").toString(), u"Total: 5/5"_s);
     EXPECT_EQ(listAsked(), asked);
+}
+
+// The returns, purchases and supplies lists ask for the shop's figures of
+// the periods on opening: the week's card shows what the server summed.
+TEST_F(PurchaseProgramTest, theListsCardsShowTheShopsFiguresOnOpening)
+{
+    window->resize(390, 844);
+    server.on("GET", u"/api/v1/shops/3"_s,
+        FakeReply::json(R"({"id":3,"currency_code":"XAF","week_purchases":5000,"week_batches":700,"week_returns":300})"));
+    const QByteArray empty = "{\"data\":[],\"meta\":{\"to\":0,\"page\":1,\"per_page\":20,\"current_page\":1,\"total\":0}}";
+    server.on("GET", u"/api/batches"_s, FakeReply::json(empty));
+    server.on("GET", u"/api/returns"_s, FakeReply::json(empty));
+    const struct
+    {
+        QString route, card;
+        double week;
+    } cases[] = {
+        { u"/businesses/3/purchases?&shop_id=3"_s, u"weekPurchases"_s, 5000 },
+        { u"/businesses/3/batches?&shop_id=3"_s, u"weekBatches"_s, 700 },
+        { u"/businesses/3/returns?&shop_id=3"_s, u"weekReturns"_s, 300 },
+    };
+    const auto figure = [this](const QString &card) {
+        QQuickItem *shown = shownItemUnder(find(card), u"figure"_s);
+        return shown ? shown->property("text").toString() : QString();
+    };
+    qsizetype asked = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.route.toStdString());
+        startUp->router()->offAll(c.route);
+        WAIT_FOR(server.requestsTo("GET", u"/api/v1/shops/3"_s).size() > asked);
+        asked = server.requestsTo("GET", u"/api/v1/shops/3"_s).size();
+        const FakeRequest shopAsked = server.requestsTo("GET", u"/api/v1/shops/3"_s).last();
+        for (const QString &period : { u"today"_s, u"week"_s, u"month"_s, u"year"_s })
+            EXPECT_EQ(shopAsked.queryValue(period), u"1"_s) << period.toStdString();
+        WAIT_EQ(figure(c.card), formatPrice(u"XAF"_s, c.week));
+    }
+}
+
+// "Share" on a purchase's, a supply's, a return's and a delivery's page
+// shows the share page with the record's link, as a code to scan, over the
+// page that stays.
+TEST_F(PurchaseProgramTest, theRecordPagesShareTheirLink)
+{
+    server.on("GET", u"/api/purchases/70"_s, FakeReply::json(purchaseJson(u"P3-70"_s, 0)));
+    server.on("GET", u"/api/batches/B3-60"_s, FakeReply::json(batchJson(u"B3-60"_s, 0)));
+    server.on("GET", u"/api/returns/50"_s, FakeReply::json(R"({"id":50,"status":0,"shop_id":3,"total_amount":400})"));
+    server.on("GET", u"/api/deliveries/D3S1"_s, FakeReply::json(R"({"id":61,"reference":"D3S1","status":0,"shop_id":3})"));
+    BatchController *batches = BatchController::instance();
+    ReturnController *returns = ReturnController::instance();
+    DeliveryController *deliveries = DeliveryController::instance();
+    const struct
+    {
+        QString route, button, popup;
+        std::function<QString()> link;
+    } cases[] = {
+        { u"/businesses/3/purchases/70?&shop_id=3"_s, u"purchasePageShare"_s, u"purchasePageSharePopup"_s,
+            [this] { return purchases->shareLink(purchases->purchase()); } },
+        { u"/businesses/3/batches/B3-60?&shop_id=3&refresh=1"_s, u"batchPageShare"_s, u"supplyPageSharePopup"_s,
+            [batches] { return batches->shareLink(batches->batch()); } },
+        { u"/businesses/3/returns/50"_s, u"returnPageShare"_s, u"returnPageSharePopup"_s,
+            [returns] { return returns->shareLink(returns->orderReturn()); } },
+        { u"/businesses/3/deliveries/D3S1"_s, u"deliveryPageShare"_s, u"deliveryPageSharePopup"_s,
+            [deliveries] { return deliveries->shareLink(deliveries->delivery()); } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.route.toStdString());
+        startUp->router()->offAll(c.route);
+        WAIT_FOR(find(c.button) && find(c.button)->isVisible());
+        const QString shownAt = startUp->router()->location();
+        ASSERT_TRUE(click(c.button));
+        WAIT_FOR(openPopup(c.popup));
+        const QString link = c.link();
+        EXPECT_FALSE(link.isEmpty());
+        EXPECT_EQ(openPopup(c.popup)->property("link").toString(), link);
+        // Its code drawn: an image of the link, ready.
+        WAIT_FOR(find(u"shareCode"_s) && find(u"shareCode"_s)->property("status").toInt() == 1);
+        EXPECT_EQ(startUp->router()->location(), shownAt);
+        QMetaObject::invokeMethod(openPopup(c.popup), "close");
+        WAIT_FOR(!popupShown(c.popup));
+    }
 }
 
 // The chat buttons of the two pages open the conversation about the record

@@ -643,6 +643,110 @@ TEST_F(ShipmentProgramTest, offlineTheOrderPickerPagesTheStoredOrders)
     hub->setMode(DataController::Online);
 }
 
+// Offline, the delivery form's order picker offers what the server's page
+// would: the shop's stored validated orders, not those short of validation
+// nor those past it, nor the unvalidated ones the hub holds.
+TEST_F(ShipmentProgramTest, offlineTheDeliveryOrderPickerOffersOnlyStoredValidatedOrders)
+{
+    DataController *hub = DataController::instance();
+    const std::pair<const char16_t *, qint64> stored[] = {
+        { u"O42", OrderStatus::Validated }, { u"O43", OrderStatus::Paid }, { u"O44", OrderStatus::Sent } };
+    qint64 id = 42;
+    for (const auto &[reference, status] : stored) {
+        Order order = validatedOrder();
+        order.id = id++;
+        order.reference = QString::fromUtf16(reference);
+        order.status = status;
+        hub->addOrder(order);
+    }
+    QCoro::waitFor(hub->writeOrdersToDB());
+    ASSERT_TRUE(startUp->objectBox()->getOrder(u"O43"_s).has_value());
+    hub->setMode(DataController::Offline);
+    startUp->router()->offAll(u"/businesses/3/new_delivery?&shop_id=3"_s);
+    WAIT_FOR(find(u"deliveryFormFromOrders"_s));
+    ASSERT_TRUE(click(u"deliveryFormFromOrders"_s));
+    WAIT_FOR(popupEntered(find(u"deliveryOrderChoice_0"_s)));
+    ASSERT_TRUE(nextFrame(window));
+    QStringList shown;
+    for (int i = 0; find(u"deliveryOrderChoice_"_s + QString::number(i)); ++i)
+        shown.append(find(u"deliveryOrderChoice_"_s + QString::number(i))->property("text").toString());
+    EXPECT_EQ(shown, QStringList { u"Ref: #O42"_s });
+    EXPECT_FALSE(lastTo(u"/api/orders"_s));
+    ASSERT_TRUE(click(u"deliveryOrderChoice_0"_s));
+    WAIT_EQ(DeliveryController::instance()->orderReference(DeliveryController::instance()->delivery()), u"O42"_s);
+    hub->setMode(DataController::Online);
+}
+
+// The deliveries list asks for the shop's counters on opening and on a
+// pull: the cards show what the server counted. A tap on a card changes
+// the status only, a second tap clears it, the chosen card is tinted, and
+// "Today" is today's date range.
+TEST_F(ShipmentProgramTest, theDeliveryCardsShowTheShopsCountersAndChooseTheStatus)
+{
+    server.on("GET", u"/api/v1/shops/3"_s,
+        FakeReply::json(R"({"id":3,"currency_code":"XAF","today_deliveries_count":2,"pending_deliveries_count":1})"));
+    server.on("GET", u"/api/deliveries"_s,
+        FakeReply::json(R"({"data":[],"meta":{"to":0,"page":1,"per_page":20,"current_page":1,"total":0}})"));
+    DeliveryController *deliveries = DeliveryController::instance();
+    const auto figure = [this](const QString &card) {
+        QQuickItem *shown = shownItemUnder(find(card), u"figure"_s);
+        return shown ? shown->property("text").toString() : QString();
+    };
+    const auto tinted = [this](const QString &card) {
+        return find(card)->property("background").value<QQuickItem *>()->property("color").value<QColor>().alpha() < 255;
+    };
+    const auto shopAsks = [this] { return server.requestsTo("GET", u"/api/v1/shops/3"_s); };
+    const auto lastList = [this] { return server.requestsTo("GET", u"/api/deliveries"_s).last(); };
+    // A tap is made once the page asked for is in: one page is asked at a time.
+    const auto tap = [this, deliveries](const QString &card) {
+        WAIT_FOR(!deliveries->loading());
+        ASSERT_TRUE(click(card));
+    };
+    startUp->router()->offAll(u"/businesses/3/deliveries?&shop_id=3"_s);
+    WAIT_EQ(figure(u"todayDeliveries"_s), u"2"_s);
+    WAIT_EQ(figure(u"pendingDeliveries"_s), u"1"_s);
+    ASSERT_EQ(shopAsks().size(), 1);
+    EXPECT_EQ(shopAsks().first().queryValue(u"delivery"_s), u"1"_s);
+    EXPECT_EQ(shopAsks().first().queryValue(u"today"_s), u"1"_s);
+
+    // A receiver chosen stays through the taps.
+    deliveries->toggleFilter(u"receivers"_s, 9, 9, u"Awa"_s);
+    ASSERT_NO_FATAL_FAILURE(tap(u"pendingDeliveries"_s));
+    WAIT_EQ(deliveries->statusTab(), 0);
+    WAIT_EQ(lastList().queryValue(u"statuses"_s), u"[0]"_s);
+    EXPECT_EQ(lastList().queryValue(u"receivers"_s), u"[9]"_s);
+    WAIT_FOR(tinted(u"pendingDeliveries"_s));
+    EXPECT_FALSE(tinted(u"todayDeliveries"_s));
+    const qsizetype asked = server.requestsTo("GET", u"/api/deliveries"_s).size();
+    ASSERT_NO_FATAL_FAILURE(tap(u"pendingDeliveries"_s));
+    WAIT_EQ(deliveries->statusTab(), -100);
+    WAIT_FOR(server.requestsTo("GET", u"/api/deliveries"_s).size() > asked);
+    EXPECT_NE(lastList().queryValue(u"statuses"_s), u"[0]"_s);
+    EXPECT_EQ(lastList().queryValue(u"receivers"_s), u"[9]"_s);
+    WAIT_FOR(!tinted(u"pendingDeliveries"_s));
+
+    ASSERT_NO_FATAL_FAILURE(tap(u"todayDeliveries"_s));
+    WAIT_EQ(deliveries->statusTab(), -10);
+    EXPECT_TRUE(deliveries->filterByDate());
+    EXPECT_EQ(deliveries->dateStart(), QDateTime(QDate::currentDate(), QTime(0, 0)));
+    WAIT_FOR(lastList().queryValue(u"date_start"_s).startsWith(QDate::currentDate().toString(u"yyyy-MM-dd"_s) + u" 00:00:00"_s));
+    EXPECT_EQ(lastList().queryValue(u"receivers"_s), u"[9]"_s);
+    WAIT_FOR(tinted(u"todayDeliveries"_s));
+    ASSERT_NO_FATAL_FAILURE(tap(u"todayDeliveries"_s));
+    WAIT_EQ(deliveries->statusTab(), -100);
+    EXPECT_FALSE(deliveries->filterByDate());
+
+    // A pull asks for the counters again.
+    QQuickItem *list = find(u"deliveriesList"_s);
+    ASSERT_NE(list, nullptr);
+    const QPoint from = list->mapToScene(QPointF(list->width() / 2, 40)).toPoint();
+    QTest::mousePress(window, Qt::LeftButton, {}, from);
+    for (int dy = 10; dy <= 400; dy += 10)
+        QTest::mouseMove(window, from + QPoint(0, dy), 5);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, from + QPoint(0, 400), 5);
+    WAIT_EQ(shopAsks().size(), 2);
+}
+
 // The form of a placed delivery moves it on, asking first with the step's
 // own name; on a phone its step, "Save" and print buttons are in reach
 // without a swipe.

@@ -121,9 +121,15 @@ ExpandableCard {
                     visible: card.showLinks && BatchController.serverIdOf(card.record) > 0
                     flat: true
                     text: qsTr("Share")
-                    onClicked: Helpers.openLink(BatchController.shareLink(card.record), true)
+                    onClicked: sharePopup.show(BatchController.shareLink(card.record), "")
                 }
             }
         }
+    }
+
+    // The link as a code to scan, as the desktop tables share it.
+    SharePopup {
+        id: sharePopup
+        objectName: "supplyCardSharePopup"
     }
 }

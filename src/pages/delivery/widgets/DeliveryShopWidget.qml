@@ -98,7 +98,7 @@ ExpandableCard {
                     visible: card.showLinks && card.record.reference.length > 0
                     flat: true
                     text: qsTr("Share")
-                    onClicked: Helpers.openLink(DeliveryController.shareLink(card.record), true)
+                    onClicked: sharePopup.show(DeliveryController.shareLink(card.record), "")
                 }
                 ConfirmReceptionWidget {
                     visible: DeliveryController.showsReception(card.record)
@@ -108,5 +108,11 @@ ExpandableCard {
                 }
             }
         }
+    }
+
+    // The link as a code to scan, as the desktop tables share it.
+    SharePopup {
+        id: sharePopup
+        objectName: "deliveryCardSharePopup"
     }
 }

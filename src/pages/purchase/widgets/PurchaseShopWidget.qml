@@ -164,9 +164,15 @@ ExpandableCard {
                     visible: card.showLinks && PurchaseController.serverIdOf(card.record) > 0
                     flat: true
                     text: qsTr("Share")
-                    onClicked: Helpers.openLink(PurchaseController.shareLink(card.record), true)
+                    onClicked: sharePopup.show(PurchaseController.shareLink(card.record), "")
                 }
             }
         }
+    }
+
+    // The link as a code to scan, as the desktop tables share it.
+    SharePopup {
+        id: sharePopup
+        objectName: "purchaseCardSharePopup"
     }
 }

@@ -89,9 +89,15 @@ ExpandableCard {
                     visible: card.showLinks && ReturnController.keyOf(card.record).length > 0
                     flat: true
                     text: qsTr("Share")
-                    onClicked: Helpers.openLink(ReturnController.cardLink(card.record), true)
+                    onClicked: sharePopup.show(ReturnController.cardLink(card.record), "")
                 }
             }
         }
+    }
+
+    // The link as a code to scan, as the desktop tables share it.
+    SharePopup {
+        id: sharePopup
+        objectName: "returnCardSharePopup"
     }
 }
