@@ -23,6 +23,8 @@
 #include "models/Variant.h"
 #include "models/Will.h"
 #include "models/Wish.h"
+#include "platform/device/Geolocation.h"
+#include "platform/geo/PlacePicker.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
 #include "support/FakeServer.h"
@@ -31,9 +33,11 @@
 #include "support/TempDir.h"
 #include "support/Waits.h"
 #include "utils/Router.h"
+#include "widgets/LocationField.h"
 
 #include <QCoro/QCoroTask>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QMetaMethod>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -1250,6 +1254,73 @@ TEST_P(BuyerRoadProgramTest, thePlacedGroupCarriesEachOrdersFeeAndPlace)
     EXPECT_EQ(amount(placed, u"transport"), fees);
     EXPECT_EQ(amount(placed, u"group_total"), owed + amount(placed, u"relay_fee"));
     EXPECT_EQ(amount(placed, u"group_total"), 4500);
+}
+
+// The home address's place field: the device's position and the place
+// looked up for it, then a place picked on the map, become the group's and
+// its orders' position, and "/transport" and the placed orders carry it.
+TEST_P(BuyerRoadProgramTest, aHomeAddressTakesItsPlaceFromThePlaceField)
+{
+    FakeGeolocation geo;
+    geo.positions.push_back(GeoPoint { 4.06, 9.71 });
+    Geolocation::setInstance(&geo);
+    const auto restore = qScopeGuard([] { Geolocation::setInstance(nullptr); });
+    server.handle("GET", u"/osm/reverse"_s, [](const FakeRequest &) {
+        return FakeReply::json(R"({"lat":"4.06","lon":"9.71","address":{"road":"Rue Joss","suburb":"Akwa",
+            "city":"Douala","country":"Cameroon","country_code":"cm"}})");
+    });
+    scriptBasket();
+    server.on("POST", placePath(), FakeReply::json(R"({"id":50,"status":2,"payment_type":"ADVANCED","payment_method":"MTNMOMO"})"));
+    start();
+    fillBasket();
+    placeOrder();
+    pick(u"cityLine"_s, u"cityRow"_s);
+    WAIT_EQ(groups->checkoutGroup().cityId, 2);
+    pick(u"deliveryTypeLine"_s, u"typeHome"_s);
+
+    // Opened without a place, the field asks the device and names its place.
+    ASSERT_TRUE(click(find(u"addressLine"_s)));
+    WAIT_FOR(find(u"checkoutLocation"_s) && popupEntered(find(u"checkoutLocation"_s)));
+    WAIT_EQ(groups->checkoutGroup().address.toStdString(), "Akwa");
+    EXPECT_EQ(groups->checkoutGroup().latitude, 4.06);
+    EXPECT_EQ(groups->checkoutGroup().longitude, 9.71);
+    EXPECT_EQ(groups->checkoutGroup().orders.at(1).latitude, 4.06);
+
+    // A place picked on the map replaces it.
+    auto *field = qobject_cast<LocationField *>(find(u"checkoutLocation"_s)->property("field").value<QObject *>());
+    ASSERT_NE(field, nullptr);
+    PickedPlace picked;
+    picked.point = { 4.03, 9.69 };
+    picked.name = u"Bonapriso"_s;
+    picked.city = u"Douala"_s;
+    field->takePickedPlace(picked);
+    WAIT_EQ(groups->checkoutGroup().address.toStdString(), "Bonapriso");
+    QObject *sheet = find(u"checkoutDeliveryAddress"_s)->findChild<QObject *>(u"deliverySheet"_s);
+    ASSERT_NE(sheet, nullptr);
+    QMetaObject::invokeMethod(sheet, "close");
+    WAIT_FOR(!find(u"checkoutLocation"_s));
+    EXPECT_EQ(find(u"addressLine"_s)->property("subtitle").toString(), u"Bonapriso"_s);
+    EXPECT_EQ(groups->checkoutGroup().orders.at(0).longitude, 9.69);
+    EXPECT_EQ(groups->checkoutGroup().cityId, 2) << "a place without a city code keeps the city";
+
+    pick(u"speedLine"_s, u"speedNORMAL"_s);
+    WAIT_FOR(count(u"/api/transport"_s) > 0 && !groups->checking());
+    const Json fees = Json::parse(lastTo(u"/api/transport"_s).body);
+    EXPECT_EQ(fees.value(u"latitude").textForm().toDouble(), 4.03);
+    EXPECT_EQ(fees.value(u"longitude").textForm().toDouble(), 9.69);
+    EXPECT_EQ(fees.value(u"name").toText().toStdString(), "Bonapriso");
+
+    choosePayment(u"MTNMOMO"_s);
+    validate();
+    WAIT_EQ(count(placePath()), 1);
+    const Json orders = Json::parse(lastTo(placePath()).body).value(u"orders");
+    ASSERT_EQ(orders.size(), 2);
+    for (qsizetype i = 0; i < orders.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(orders.at(i).value(u"address").toText().toStdString(), "Bonapriso");
+        EXPECT_EQ(orders.at(i).value(u"latitude").textForm().toDouble(), 4.03);
+        EXPECT_EQ(orders.at(i).value(u"longitude").textForm().toDouble(), 9.69);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(SignedInAndGuest, BuyerRoadProgramTest, testing::Bool(),
