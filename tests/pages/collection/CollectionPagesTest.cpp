@@ -958,6 +958,52 @@ TEST_F(CollectionPagesTest, ANewCollectionFromTheSheetTakesTheProductOnlyOnceSav
     EXPECT_EQ(count("POST", u"/api/collections/44/60"_s), 1);
 }
 
+// A buyer on a shop's priced bundle gets the shop's contact card, the shop
+// section and the buy button, whose sheet sells this bundle; a bundle
+// priced 0 offers no buy button, and one seen through a wish no shop section.
+TEST_F(CollectionPagesTest, ABuyerOfAPricedBundleCanBuyItAndReachItsShop)
+{
+    const auto bundle = [](int id, int price) {
+        return u"{\"id\":%2,\"title\":\"Party box\",\"shop_id\":3,\"user_id\":99,\"price\":%1,\"currency_code\":\"XAF\","
+                 "\"shop\":{\"id\":3,\"title\":\"Cakes of Akwa\",\"currency_code\":\"XAF\",\"phone\":\"677000000\"}}"_s
+            .arg(price)
+            .arg(id)
+            .toUtf8();
+    };
+    server.handle("GET", u"/api/v1/collections/9"_s, [=](const FakeRequest &) { return FakeReply::json(bundle(9, 2000)); });
+    server.handle("GET", u"/api/v1/collections/10"_s, [=](const FakeRequest &) { return FakeReply::json(bundle(10, 0)); });
+    router()->to(u"/collections/9?&shopId=3"_s);
+    WAIT_FOR(find(u"collectionPriceShown"_s) != nullptr);
+    EXPECT_EQ(find(u"collectionPriceShown"_s)->property("text").toString(), formatPrice(u"XAF"_s, 2000));
+    WAIT_FOR(find(u"collectionContact"_s) != nullptr);
+    EXPECT_EQ(find(u"collectionContact"_s)->property("shop").value<Shop>().id, 3);
+    EXPECT_TRUE(find(u"collectionContact"_s)->property("message").toString().contains(u"Party box"_s));
+    WAIT_FOR(find(u"collectionShopSection"_s) != nullptr);
+    EXPECT_EQ(find(u"collectionShopTitle"_s)->property("text").toString(), u"Cakes of Akwa"_s);
+    EXPECT_EQ(find(u"collectionEditBar"_s), nullptr);
+
+    QQuickItem *buy = nullptr;
+    WAIT_FOR((buy = find(u"collectionAddToCart"_s)) != nullptr);
+    ASSERT_TRUE(press(u"collectionAddToCart"_s));
+    QObject *sheet = nullptr;
+    WAIT_FOR((sheet = buy->property("sheet").value<QObject *>()) != nullptr && sheet->property("visible").toBool());
+    EXPECT_EQ(sheet->property("collection").value<Collection>().id, 9);
+    EXPECT_EQ(sheet->property("shop").value<Shop>().id, 3);
+    QMetaObject::invokeMethod(sheet, "close");
+
+    // Priced 0: nothing to buy.
+    router()->offAll(u"/collections/10?&shopId=3"_s);
+    WAIT_EQ(collections->collection().id, 10);
+    WAIT_FOR(find(u"collectionContact"_s) != nullptr && !find(u"collectionPriceShown"_s));
+    settle();
+    EXPECT_EQ(find(u"collectionAddToCart"_s), nullptr);
+
+    // Through a wish: the bundle without its shop section.
+    router()->offAll(u"/collections/9?&shopId=3&wishId=4"_s);
+    WAIT_FOR(find(u"collectionAddToCart"_s) != nullptr);
+    EXPECT_EQ(find(u"collectionShopSection"_s), nullptr);
+}
+
 // The card's menu: its staff get publish, copy, view, share, edit and
 // delete, a buyer copy, view and share. Publishing asks first and the
 // server is told; the review line opens the collection's reviews.
