@@ -85,7 +85,10 @@ Pane {
                 ToolButton {
                     objectName: "removeLine"
                     text: "\u2715"
-                    onClicked: GroupController.removeLine(row.line)
+                    onClicked: {
+                        removeConfirm.line = row.line
+                        removeConfirm.open()
+                    }
                 }
             }
         }
@@ -124,6 +127,16 @@ Pane {
                 onClicked: clearConfirm.open()
             }
         }
+    }
+
+    // A line leaves the basket only once the buyer confirmed.
+    ConfirmDialog {
+        id: removeConfirm
+        objectName: "removeLineDialog"
+        property cartProduct line
+        title: qsTr("Confirm remove")
+        question: qsTr("Are you sure to remove product from cart?")
+        onAccepted: GroupController.removeLine(removeConfirm.line)
     }
 
     Dialog {

@@ -278,6 +278,14 @@ protected:
         for (const QChar c : text)
             QTest::keyClick(window, c.toLatin1());
     }
+    // Taps `remove` and answers its "Confirm remove" question.
+    void answerRemoval(QQuickItem *remove, bool confirm) const
+    {
+        ASSERT_TRUE(click(remove));
+        WAIT_FOR(find(u"confirmAccept"_s) && popupEntered(find(u"confirmAccept"_s)));
+        ASSERT_TRUE(click(find(confirm ? u"confirmAccept"_s : u"confirmCancel"_s)));
+        WAIT_FOR(quiet() && !find(u"confirmAccept"_s));
+    }
     // Taps the line `line`, then the row `row` of the sheet it opens.
     void pick(const QString &line, const QString &row) const
     {
@@ -702,11 +710,15 @@ TEST_P(BuyerRoadProgramTest, basketRulesAndATopUp)
     EXPECT_EQ(groups->cartGroup().carts.at(0).codeId, 0);
     WAIT_FOR(shownItemUnder(blockOf(0), u"applyCode"_s));
 
-    // Removing a cart's only line drops the cart; the last line empties the basket.
-    ASSERT_TRUE(click(shownItemUnder(blockOf(1), u"removeLine"_s)));
+    // A line leaves only once confirmed. Removing a cart's only line drops
+    // the cart; the last line empties the basket.
+    answerRemoval(shownItemUnder(blockOf(1), u"removeLine"_s), false);
+    EXPECT_EQ(groups->cartGroup().carts.size(), 2);
+    EXPECT_EQ(count(u"/api/carts/delete/product/80"_s), 0);
+    answerRemoval(shownItemUnder(blockOf(1), u"removeLine"_s), true);
     WAIT_EQ(groups->cartGroup().carts.size(), 1);
     WAIT_EQ(shownCount(window->contentItem(), u"cartShopWidget"_s), 1);
-    ASSERT_TRUE(click(shownItemUnder(blockOf(0), u"removeLine"_s)));
+    answerRemoval(shownItemUnder(blockOf(0), u"removeLine"_s), true);
     WAIT_FOR(groups->cartGroup().carts.isEmpty());
     WAIT_FOR(find(u"emptyBasket"_s));
     EXPECT_FALSE(find(u"placeOrder"_s)->isEnabled());
@@ -804,7 +816,7 @@ TEST_P(BuyerRoadProgramTest, removingOneVariantKeepsTheOthers)
     startUp->router()->to(u"/cart"_s);
     WAIT_FOR(find(u"cartsPage"_s));
     WAIT_EQ(shownCount(window->contentItem(), u"removeLine"_s), 2);
-    ASSERT_TRUE(click(find(u"removeLine"_s)));
+    answerRemoval(find(u"removeLine"_s), true);
     WAIT_EQ(count(u"/api/carts/delete/product/70"_s) + count(u"/api/carts/delete/product/71"_s), 1);
     const qint64 kept = count(u"/api/carts/delete/product/70"_s) == 1 ? 22 : 21;
     WAIT_EQ(shownCount(window->contentItem(), u"removeLine"_s), 1);
@@ -1321,6 +1333,35 @@ TEST_P(BuyerRoadProgramTest, aHomeAddressTakesItsPlaceFromThePlaceField)
         EXPECT_EQ(orders.at(i).value(u"latitude").textForm().toDouble(), 4.03);
         EXPECT_EQ(orders.at(i).value(u"longitude").textForm().toDouble(), 9.69);
     }
+}
+
+// The buy sheet of an item in the basket removes its line only once the
+// buyer confirmed, and then closes.
+TEST_P(BuyerRoadProgramTest, theSheetRemovesALineOnlyOnceConfirmed)
+{
+    server.on("POST", path(u"/carts/addProduct"_s, u"/carts/no/addProduct"_s), FakeReply::json(savedLine(70, 11, 7, 3)));
+    server.on("DELETE", u"/api/carts/delete/product/70"_s, FakeReply::json(R"({"id":70})"));
+    start();
+    QObject *sheet = openSheet(11, 3);
+    WAIT_FOR(find(u"buyNow"_s) && popupEntered(find(u"buyNow"_s)));
+    ASSERT_TRUE(click(find(u"buyNow"_s)));
+    WAIT_FOR(find(u"sheetPlaceOrder"_s));
+    QMetaObject::invokeMethod(sheet, "close");
+    WAIT_FOR(quiet() && !find(u"sheetPlaceOrder"_s));
+    ASSERT_EQ(groups->cartsQuantity(), 1);
+
+    QMetaObject::invokeMethod(sheet, "open");
+    WAIT_FOR(find(u"removeFromCart"_s) && popupEntered(find(u"removeFromCart"_s)));
+    answerRemoval(find(u"removeFromCart"_s), false);
+    EXPECT_EQ(groups->cartsQuantity(), 1);
+    EXPECT_EQ(count(u"/api/carts/delete/product/70"_s), 0);
+    EXPECT_TRUE(sheet->property("visible").toBool());
+
+    answerRemoval(find(u"removeFromCart"_s), true);
+    WAIT_EQ(count(u"/api/carts/delete/product/70"_s), 1);
+    WAIT_FOR(groups->cartGroup().carts.isEmpty());
+    WAIT_FOR(!sheet->property("visible").toBool());
+    delete sheet;
 }
 
 INSTANTIATE_TEST_SUITE_P(SignedInAndGuest, BuyerRoadProgramTest, testing::Bool(),
