@@ -192,6 +192,12 @@ public:
     // The view's texts of a line and of a cart's shop.
     Q_INVOKABLE QString lineTitle(const CartProduct &line) const;
     Q_INVOKABLE QString linePhoto(const CartProduct &line) const;
+    // The line's variant name ("" without one), its sub-products as
+    // "quantity name", and whether its product may be paid on delivery at
+    // the line's quantity.
+    Q_INVOKABLE QString lineVariantName(const CartProduct &line) const;
+    Q_INVOKABLE QStringList lineSubProducts(const CartProduct &line) const;
+    Q_INVOKABLE bool lineCanCod(const CartProduct &line) const;
     Q_INVOKABLE QString cartShopTitle(int cartIndex) const;
     Q_INVOKABLE QString cartShopPhoto(int cartIndex) const;
     Q_INVOKABLE int cartShopId(int cartIndex) const;

@@ -76,8 +76,36 @@ Pane {
                         elide: Text.ElideRight
                     }
                     Label {
+                        objectName: "lineVariant"
+                        visible: text !== ""
+                        Layout.fillWidth: true
+                        text: GroupController.lineVariantName(row.line)
+                        maximumLineCount: 2
+                        wrapMode: Text.Wrap
+                        elide: Text.ElideRight
+                    }
+                    Label {
                         text: row.modelData.quantity + " x " + Helpers.formatPrice(block.currency, row.line.price)
                         opacity: 0.7
+                        font.pixelSize: 12
+                    }
+                    Repeater {
+                        model: GroupController.lineSubProducts(row.line)
+                        delegate: Label {
+                            required property string modelData
+                            objectName: "lineSubProduct"
+                            Layout.fillWidth: true
+                            text: modelData
+                            font.pixelSize: 12
+                            elide: Text.ElideRight
+                        }
+                    }
+                    // The line may be paid on delivery at its quantity.
+                    Label {
+                        objectName: "lineCashOnDelivery"
+                        visible: GroupController.lineCanCod(row.line)
+                        text: "\u2714 " + qsTr("Payment On Delivery")
+                        color: "green"
                         font.pixelSize: 12
                     }
                 }

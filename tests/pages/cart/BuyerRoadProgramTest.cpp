@@ -14,7 +14,9 @@
 #include "controllers/WishController.h"
 #include "core/format/Format.h"
 #include "core/messages/MessageService.h"
+#include "models/Cart.h"
 #include "models/Collection.h"
+#include "models/Group.h"
 #include "models/Follow.h"
 #include "models/Product.h"
 #include "models/Shop.h"
@@ -1362,6 +1364,67 @@ TEST_P(BuyerRoadProgramTest, theSheetRemovesALineOnlyOnceConfirmed)
     WAIT_FOR(groups->cartGroup().carts.isEmpty());
     WAIT_FOR(!sheet->property("visible").toBool());
     delete sheet;
+}
+
+// A cart line shows its variant, its sub-products and, when the product
+// may be paid on delivery at the line's quantity, that it may.
+TEST_P(BuyerRoadProgramTest, cartLinesShowTheirVariantPartsAndPaymentOnDelivery)
+{
+    start();
+    Shop shop;
+    shop.id = 3;
+    shop.title = u"Shop 3"_s;
+    const auto line = [&](qint64 id, qint64 quantity, bool cod, const QString &variant, const QStringList &parts) {
+        CartProduct l;
+        l.id = id;
+        l.productId = id;
+        l.shopId = 3;
+        l.quantity = quantity;
+        l.price = 1000;
+        l.totalPrice = 1000 * quantity;
+        Product p;
+        p.id = id;
+        p.title = u"Item %1"_s.arg(id);
+        p.cod = cod;
+        p.maxCod = 3;
+        l.product = p;
+        if (!variant.isEmpty()) {
+            Variant v;
+            v.id = id * 10;
+            v.name = variant;
+            l.variant = v;
+            l.variantId = id * 10;
+        }
+        for (const QString &part : parts) {
+            Product sub;
+            sub.title = part;
+            sub.quantity = 2;
+            l.products.append(sub);
+        }
+        return l;
+    };
+    Cart cart;
+    cart.id = 7;
+    cart.shopId = 3;
+    cart.shop = shop;
+    cart.currencyCode = u"XAF"_s;
+    // Paid on delivery up to 3: the line of 2 may be, the line of 4 not.
+    cart.products = QList<CartProduct> { line(11, 2, true, u"Size 42"_s, { u"Candle"_s, u"Card"_s }),
+        line(12, 4, true, {}, {}) };
+    Group basket = groups->cartGroup();
+    basket.currencyCode = u"XAF"_s;
+    basket.carts = { cart };
+    groups->setCartGroup(basket);
+
+    startUp->router()->to(u"/cart"_s);
+    WAIT_FOR(find(u"cartsPage"_s));
+    WAIT_EQ(shownCount(blockOf(0), u"lineVariant"_s), 1);
+    EXPECT_EQ(shownItemUnder(blockOf(0), u"lineVariant"_s)->property("text").toString(), u"Size 42"_s);
+    QStringList parts;
+    for (QQuickItem *part : shownItems(blockOf(0), u"lineSubProduct"_s))
+        parts << part->property("text").toString();
+    EXPECT_EQ(parts, (QStringList { u"2 Candle"_s, u"2 Card"_s }));
+    EXPECT_EQ(shownCount(blockOf(0), u"lineCashOnDelivery"_s), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(SignedInAndGuest, BuyerRoadProgramTest, testing::Bool(),
