@@ -664,6 +664,10 @@ QCoro::Task<bool> StartUp::run()
         catalogue.messages = MessageService::instance();
         catalogue.webHost = m_settings.webHost;
         catalogue.beforeRestore = m_options.beforeRestore;
+        catalogue.productSaved = [market = QPointer<SellController>(m_controllers.sells.get())](const Product &saved) {
+            if (market)
+                market->productChanged(saved);
+        };
         QPointer<LanguageService> language(m_language.get());
         catalogue.language = [language] { return language ? language->loadLanguageFromBox() : QString(); };
         catalogue.buildLink = sharedLink;

@@ -510,6 +510,52 @@ void GroupController::chooseSavedAddress(const Address &place)
     updateOrdersLocation();
 }
 
+void GroupController::setPosition(double latitude, double longitude)
+{
+    if (!checkoutOpen())
+        return;
+    Group &group = editCheckoutGroup();
+    group.latitude = latitude;
+    group.longitude = longitude;
+    updateOrdersLocation();
+}
+
+void GroupController::choosePlace(double latitude, double longitude, const Address &place)
+{
+    if (!checkoutOpen())
+        return;
+    Group &group = editCheckoutGroup();
+    group.latitude = latitude;
+    group.longitude = longitude;
+    group.address = place.name.value_or(QString());
+    group.deliveryAddress = place;
+    // A looked-up place names its city loosely ("Douala I"): the first known
+    // city whose name holds it is taken, none leaves the city as it was.
+    if (!place.cityCode.isEmpty() && m_uses.knownCities) {
+        const QList<City> cities = m_uses.knownCities();
+        const QString name = place.cityName.toLower();
+        const auto city = std::find_if(cities.cbegin(), cities.cend(),
+            [&name](const City &c) { return c.name.toLower().contains(name); });
+        if (city != cities.cend()) {
+            group.cityId = city->id.value_or(0);
+            group.city = *city;
+        }
+    }
+    updateOrdersLocation();
+}
+
+QVariantMap GroupController::deliveryPlace() const
+{
+    const Group &group = checkoutGroup();
+    return group.deliveryAddress ? group.deliveryAddress->toJson().toVariant().toMap() : QVariantMap();
+}
+
+bool GroupController::hasNamedPlace() const
+{
+    const Group &group = checkoutGroup();
+    return group.deliveryAddress && group.deliveryAddress->name.has_value();
+}
+
 void GroupController::chooseRelay(const Relay &relay)
 {
     Group &group = editCheckoutGroup();

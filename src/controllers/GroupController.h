@@ -145,6 +145,15 @@ public:
     // One of the user's saved addresses as the home address: its name, the
     // place and its position, and the known city of the same name.
     Q_INVOKABLE void chooseSavedAddress(const Address &place);
+    // The place field's reports: the device's position, or a place found
+    // for a point (the map's pick or the position's look-up), with the known
+    // city whose name holds the place's city.
+    Q_INVOKABLE void setPosition(double latitude, double longitude);
+    Q_INVOKABLE void choosePlace(double latitude, double longitude, const Address &place);
+    // The checkout group's place for the place field, empty when none, and
+    // whether it has a name to show.
+    Q_INVOKABLE QVariantMap deliveryPlace() const;
+    Q_INVOKABLE bool hasNamedPlace() const;
     Q_INVOKABLE void chooseRelay(const Relay &relay);
     Q_INVOKABLE void chooseSpeed(const QString &speed);
     Q_INVOKABLE void setContact(const QString &name, const QString &phone);
@@ -183,6 +192,12 @@ public:
     // The view's texts of a line and of a cart's shop.
     Q_INVOKABLE QString lineTitle(const CartProduct &line) const;
     Q_INVOKABLE QString linePhoto(const CartProduct &line) const;
+    // The line's variant name ("" without one), its sub-products as
+    // "quantity name", and whether its product may be paid on delivery at
+    // the line's quantity.
+    Q_INVOKABLE QString lineVariantName(const CartProduct &line) const;
+    Q_INVOKABLE QStringList lineSubProducts(const CartProduct &line) const;
+    Q_INVOKABLE bool lineCanCod(const CartProduct &line) const;
     Q_INVOKABLE QString cartShopTitle(int cartIndex) const;
     Q_INVOKABLE QString cartShopPhoto(int cartIndex) const;
     Q_INVOKABLE int cartShopId(int cartIndex) const;

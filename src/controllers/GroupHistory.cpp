@@ -299,6 +299,24 @@ QString GroupController::linePhoto(const CartProduct &line) const
     return {};
 }
 
+QString GroupController::lineVariantName(const CartProduct &line) const
+{
+    return line.variant ? line.variant->getName() : QString();
+}
+
+QStringList GroupController::lineSubProducts(const CartProduct &line) const
+{
+    QStringList out;
+    for (const Product &part : line.products)
+        out << QString::number(part.quantity) + u' ' + part.title;
+    return out;
+}
+
+bool GroupController::lineCanCod(const CartProduct &line) const
+{
+    return line.product && line.product->canCod(line.quantity);
+}
+
 QString GroupController::cartShopTitle(int cartIndex) const
 {
     if (cartIndex < 0 || cartIndex >= cartGroup().carts.size() || !cartGroup().carts.at(cartIndex).shop)

@@ -704,6 +704,8 @@ QCoro::Task<bool> ProductController::save()
     // The saved record takes the place of the one sent in every list; none
     // keeps a copy stripped of its photos.
     replaceEverywhere(sent, *saved);
+    if (m_deps.productSaved)
+        m_deps.productSaved(*saved);
     m_product = *saved;
     if (m_deps.hub && m_deps.hub->store())
         m_product.toObjectBox(*m_deps.hub->store(), true);
@@ -773,6 +775,8 @@ QCoro::Task<bool> ProductController::saveOld(Product product)
         qWarning().noquote() << QStringLiteral("saving a kept product failed:") << reply.errorMessage(kUnknownError);
         co_return false;
     }
+    if (reply.ok() && reply.value().product && m_deps.productSaved)
+        m_deps.productSaved(*reply.value().product);
     if (withSell && shopOf(product) > 0 && m_deps.hub) {
         const Sell &offer = reply.value();
         HubList<Sell> &offers = m_deps.hub->sellList();

@@ -87,6 +87,9 @@ public:
         // Opens the new-collection form and waits for it: the collection it
         // saved, or none (the collection controller).
         std::function<QCoro::Task<std::optional<Collection>>()> newCollection = {};
+        // Told every product the server saved, so the market's listing of it
+        // shows the saved one (the listing controller).
+        std::function<void(const Product &)> productSaved = {};
         // Runs on the worker before the stored lists are decoded; tests hold
         // the restore with it.
         std::function<void()> beforeRestore = {};

@@ -171,6 +171,20 @@ Pane {
         id: address
         Column {
             width: parent ? parent.width : 300
+            LocationWidget {
+                objectName: "checkoutLocation"
+                width: parent.width
+                titleText: qsTr("Address")
+                address: GroupController.deliveryPlace()
+                hasAddress: GroupController.hasNamedPlace()
+                onPosition: point => GroupController.setPosition(point.latitude, point.longitude)
+                onAddressPicked: (point, place, removed) => {
+                    GroupController.choosePlace(point.latitude, point.longitude, place)
+                    if (removed)
+                        sheet.close()
+                }
+            }
+            MenuSeparator { width: parent.width }
             TextFieldWidget {
                 objectName: "addressField"
                 width: parent.width

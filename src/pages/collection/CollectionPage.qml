@@ -6,6 +6,7 @@ import Quorvel.Controllers
 import Quorvel.Core
 import Quorvel.Records
 import Quorvel.Screens
+import Quorvel.Tiles
 import Quorvel.Widgets
 
 // One collection, shown, made or edited: a buyer's wish list or a shop's
@@ -136,6 +137,7 @@ Page {
                 CollectionForm {
                     editable: CollectionController.canEdit(page.current)
                     record: page.current
+                    showShop: !("wishId" in page.routeParams)
                 }
                 CollectionProductGrid {
                     columns: 2
@@ -145,6 +147,15 @@ Page {
                 Layout.fillWidth: true
                 record: page.current
                 onPickRequested: picker.open()
+            }
+            // Anybody but its editors buys a priced bundle of a shop here.
+            AddToCartButton {
+                objectName: "collectionAddToCart"
+                visible: !page.current.canEdit() && CollectionController.collectionHasShop && page.current.price > 0
+                Layout.alignment: Qt.AlignHCenter
+                Layout.margins: 8
+                shop: CollectionController.collectionShop
+                collection: page.current
             }
         }
 

@@ -69,6 +69,7 @@ BottomSheet {
                 product: sheet.product
                 collection: sheet.collection
                 shop: sheet.shop
+                onLineRemoved: sheet.close()
             }
         }
     }

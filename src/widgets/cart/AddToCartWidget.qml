@@ -19,6 +19,9 @@ ColumnLayout {
     property var shop: null
     readonly property alias model: cartModel
 
+    // The line left the basket after its confirmation: the sheet goes.
+    signal lineRemoved()
+
     spacing: 8
 
     AddToCartModel {
@@ -140,7 +143,7 @@ ColumnLayout {
                     visible: cartModel.hasLine
                     text: "\u2715"
                     palette.buttonText: "red"
-                    onClicked: cartModel.removeFromCart()
+                    onClicked: removeConfirm.open()
                 }
             }
         }
@@ -151,6 +154,18 @@ ColumnLayout {
         Label {
             wrapMode: Text.Wrap
             text: cartModel.sellingDescription === "" ? " " : cartModel.sellingDescription
+        }
+    }
+
+    // Asked first: a stray tap must not empty a line of the basket.
+    ConfirmDialog {
+        id: removeConfirm
+        objectName: "removeFromCartDialog"
+        title: qsTr("Confirm remove")
+        question: qsTr("Are you sure to remove product from cart?")
+        onAccepted: {
+            cartModel.removeFromCart()
+            panel.lineRemoved()
         }
     }
 }

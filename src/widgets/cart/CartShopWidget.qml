@@ -76,8 +76,36 @@ Pane {
                         elide: Text.ElideRight
                     }
                     Label {
+                        objectName: "lineVariant"
+                        visible: text !== ""
+                        Layout.fillWidth: true
+                        text: GroupController.lineVariantName(row.line)
+                        maximumLineCount: 2
+                        wrapMode: Text.Wrap
+                        elide: Text.ElideRight
+                    }
+                    Label {
                         text: row.modelData.quantity + " x " + Helpers.formatPrice(block.currency, row.line.price)
                         opacity: 0.7
+                        font.pixelSize: 12
+                    }
+                    Repeater {
+                        model: GroupController.lineSubProducts(row.line)
+                        delegate: Label {
+                            required property string modelData
+                            objectName: "lineSubProduct"
+                            Layout.fillWidth: true
+                            text: modelData
+                            font.pixelSize: 12
+                            elide: Text.ElideRight
+                        }
+                    }
+                    // The line may be paid on delivery at its quantity.
+                    Label {
+                        objectName: "lineCashOnDelivery"
+                        visible: GroupController.lineCanCod(row.line)
+                        text: "\u2714 " + qsTr("Payment On Delivery")
+                        color: "green"
                         font.pixelSize: 12
                     }
                 }
@@ -85,7 +113,10 @@ Pane {
                 ToolButton {
                     objectName: "removeLine"
                     text: "\u2715"
-                    onClicked: GroupController.removeLine(row.line)
+                    onClicked: {
+                        removeConfirm.line = row.line
+                        removeConfirm.open()
+                    }
                 }
             }
         }
@@ -124,6 +155,16 @@ Pane {
                 onClicked: clearConfirm.open()
             }
         }
+    }
+
+    // A line leaves the basket only once the buyer confirmed.
+    ConfirmDialog {
+        id: removeConfirm
+        objectName: "removeLineDialog"
+        property cartProduct line
+        title: qsTr("Confirm remove")
+        question: qsTr("Are you sure to remove product from cart?")
+        onAccepted: GroupController.removeLine(removeConfirm.line)
     }
 
     Dialog {

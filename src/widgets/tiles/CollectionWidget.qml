@@ -4,6 +4,7 @@ import Quorvel.Controllers
 import Quorvel.Tiles
 import Quorvel.Widgets
 import Quorvel.Records
+import Quorvel.Reviews
 
 // The components of this file are made by loaders, which on this Qt cannot
 // make components bound to the file; unbound, the linter cannot follow the
@@ -267,11 +268,16 @@ Rectangle {
                 maximumLineCount: 2
                 wrapMode: Text.Wrap
             }
-            Text {
+            // Its stars; a tap opens the collection's reviews.
+            Loader {
                 objectName: "collectionReview"
-                visible: tile.card.reviewed
-                text: "\u2605 " + tile.card.rating.toFixed(1)
-                font.pixelSize: 12
+                active: tile.card.reviewed
+                visible: active
+                sourceComponent: ReviewWidget {
+                    review: ReviewApp.reviewFor(tile.collection, tile.card.id, "collection")
+                    record: tile.collection
+                    mode: "text"
+                }
             }
             Loader {
                 objectName: "collectionActions"
@@ -579,6 +585,16 @@ Rectangle {
                 entries: Component {
                     Column {
                         width: parent ? parent.width : 0
+                        // Asks first; the menu closes once the server agreed.
+                        PublishWidget {
+                            objectName: "menuPublish"
+                            visible: tile.card.editable
+                            width: parent.width
+                            height: visible ? implicitHeight : 0
+                            collection: tile.collection
+                            mode: "list"
+                            onDone: more.close()
+                        }
                         MenuEntry {
                             objectName: "menuCopy"
                             icon: "copy"
@@ -615,6 +631,14 @@ Rectangle {
                                 more.close()
                                 Shell.off("/collectionform/" + tile.card.id)
                             }
+                        }
+                        CollectionDeleteWidget {
+                            objectName: "menuDelete"
+                            visible: tile.card.editable
+                            width: parent.width
+                            height: visible ? implicitHeight : 0
+                            collection: tile.collection
+                            onDone: more.close()
                         }
                     }
                 }

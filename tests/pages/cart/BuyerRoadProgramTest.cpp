@@ -14,7 +14,9 @@
 #include "controllers/WishController.h"
 #include "core/format/Format.h"
 #include "core/messages/MessageService.h"
+#include "models/Cart.h"
 #include "models/Collection.h"
+#include "models/Group.h"
 #include "models/Follow.h"
 #include "models/Product.h"
 #include "models/Shop.h"
@@ -23,6 +25,8 @@
 #include "models/Variant.h"
 #include "models/Will.h"
 #include "models/Wish.h"
+#include "platform/device/Geolocation.h"
+#include "platform/geo/PlacePicker.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
 #include "support/FakeServer.h"
@@ -31,9 +35,11 @@
 #include "support/TempDir.h"
 #include "support/Waits.h"
 #include "utils/Router.h"
+#include "widgets/LocationField.h"
 
 #include <QCoro/QCoroTask>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QMetaMethod>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -273,6 +279,14 @@ protected:
         QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
         for (const QChar c : text)
             QTest::keyClick(window, c.toLatin1());
+    }
+    // Taps `remove` and answers its "Confirm remove" question.
+    void answerRemoval(QQuickItem *remove, bool confirm) const
+    {
+        ASSERT_TRUE(click(remove));
+        WAIT_FOR(find(u"confirmAccept"_s) && popupEntered(find(u"confirmAccept"_s)));
+        ASSERT_TRUE(click(find(confirm ? u"confirmAccept"_s : u"confirmCancel"_s)));
+        WAIT_FOR(quiet() && !find(u"confirmAccept"_s));
     }
     // Taps the line `line`, then the row `row` of the sheet it opens.
     void pick(const QString &line, const QString &row) const
@@ -698,11 +712,15 @@ TEST_P(BuyerRoadProgramTest, basketRulesAndATopUp)
     EXPECT_EQ(groups->cartGroup().carts.at(0).codeId, 0);
     WAIT_FOR(shownItemUnder(blockOf(0), u"applyCode"_s));
 
-    // Removing a cart's only line drops the cart; the last line empties the basket.
-    ASSERT_TRUE(click(shownItemUnder(blockOf(1), u"removeLine"_s)));
+    // A line leaves only once confirmed. Removing a cart's only line drops
+    // the cart; the last line empties the basket.
+    answerRemoval(shownItemUnder(blockOf(1), u"removeLine"_s), false);
+    EXPECT_EQ(groups->cartGroup().carts.size(), 2);
+    EXPECT_EQ(count(u"/api/carts/delete/product/80"_s), 0);
+    answerRemoval(shownItemUnder(blockOf(1), u"removeLine"_s), true);
     WAIT_EQ(groups->cartGroup().carts.size(), 1);
     WAIT_EQ(shownCount(window->contentItem(), u"cartShopWidget"_s), 1);
-    ASSERT_TRUE(click(shownItemUnder(blockOf(0), u"removeLine"_s)));
+    answerRemoval(shownItemUnder(blockOf(0), u"removeLine"_s), true);
     WAIT_FOR(groups->cartGroup().carts.isEmpty());
     WAIT_FOR(find(u"emptyBasket"_s));
     EXPECT_FALSE(find(u"placeOrder"_s)->isEnabled());
@@ -800,7 +818,7 @@ TEST_P(BuyerRoadProgramTest, removingOneVariantKeepsTheOthers)
     startUp->router()->to(u"/cart"_s);
     WAIT_FOR(find(u"cartsPage"_s));
     WAIT_EQ(shownCount(window->contentItem(), u"removeLine"_s), 2);
-    ASSERT_TRUE(click(find(u"removeLine"_s)));
+    answerRemoval(find(u"removeLine"_s), true);
     WAIT_EQ(count(u"/api/carts/delete/product/70"_s) + count(u"/api/carts/delete/product/71"_s), 1);
     const qint64 kept = count(u"/api/carts/delete/product/70"_s) == 1 ? 22 : 21;
     WAIT_EQ(shownCount(window->contentItem(), u"removeLine"_s), 1);
@@ -1250,6 +1268,163 @@ TEST_P(BuyerRoadProgramTest, thePlacedGroupCarriesEachOrdersFeeAndPlace)
     EXPECT_EQ(amount(placed, u"transport"), fees);
     EXPECT_EQ(amount(placed, u"group_total"), owed + amount(placed, u"relay_fee"));
     EXPECT_EQ(amount(placed, u"group_total"), 4500);
+}
+
+// The home address's place field: the device's position and the place
+// looked up for it, then a place picked on the map, become the group's and
+// its orders' position, and "/transport" and the placed orders carry it.
+TEST_P(BuyerRoadProgramTest, aHomeAddressTakesItsPlaceFromThePlaceField)
+{
+    FakeGeolocation geo;
+    geo.positions.push_back(GeoPoint { 4.06, 9.71 });
+    Geolocation::setInstance(&geo);
+    const auto restore = qScopeGuard([] { Geolocation::setInstance(nullptr); });
+    server.handle("GET", u"/osm/reverse"_s, [](const FakeRequest &) {
+        return FakeReply::json(R"({"lat":"4.06","lon":"9.71","address":{"road":"Rue Joss","suburb":"Akwa",
+            "city":"Douala","country":"Cameroon","country_code":"cm"}})");
+    });
+    scriptBasket();
+    server.on("POST", placePath(), FakeReply::json(R"({"id":50,"status":2,"payment_type":"ADVANCED","payment_method":"MTNMOMO"})"));
+    start();
+    fillBasket();
+    placeOrder();
+    pick(u"cityLine"_s, u"cityRow"_s);
+    WAIT_EQ(groups->checkoutGroup().cityId, 2);
+    pick(u"deliveryTypeLine"_s, u"typeHome"_s);
+
+    // Opened without a place, the field asks the device and names its place.
+    ASSERT_TRUE(click(find(u"addressLine"_s)));
+    WAIT_FOR(find(u"checkoutLocation"_s) && popupEntered(find(u"checkoutLocation"_s)));
+    WAIT_EQ(groups->checkoutGroup().address.toStdString(), "Akwa");
+    EXPECT_EQ(groups->checkoutGroup().latitude, 4.06);
+    EXPECT_EQ(groups->checkoutGroup().longitude, 9.71);
+    EXPECT_EQ(groups->checkoutGroup().orders.at(1).latitude, 4.06);
+
+    // A place picked on the map replaces it.
+    auto *field = qobject_cast<LocationField *>(find(u"checkoutLocation"_s)->property("field").value<QObject *>());
+    ASSERT_NE(field, nullptr);
+    PickedPlace picked;
+    picked.point = { 4.03, 9.69 };
+    picked.name = u"Bonapriso"_s;
+    picked.city = u"Douala"_s;
+    field->takePickedPlace(picked);
+    WAIT_EQ(groups->checkoutGroup().address.toStdString(), "Bonapriso");
+    QObject *sheet = find(u"checkoutDeliveryAddress"_s)->findChild<QObject *>(u"deliverySheet"_s);
+    ASSERT_NE(sheet, nullptr);
+    QMetaObject::invokeMethod(sheet, "close");
+    WAIT_FOR(!find(u"checkoutLocation"_s));
+    EXPECT_EQ(find(u"addressLine"_s)->property("subtitle").toString(), u"Bonapriso"_s);
+    EXPECT_EQ(groups->checkoutGroup().orders.at(0).longitude, 9.69);
+    EXPECT_EQ(groups->checkoutGroup().cityId, 2) << "a place without a city code keeps the city";
+
+    pick(u"speedLine"_s, u"speedNORMAL"_s);
+    WAIT_FOR(count(u"/api/transport"_s) > 0 && !groups->checking());
+    const Json fees = Json::parse(lastTo(u"/api/transport"_s).body);
+    EXPECT_EQ(fees.value(u"latitude").textForm().toDouble(), 4.03);
+    EXPECT_EQ(fees.value(u"longitude").textForm().toDouble(), 9.69);
+    EXPECT_EQ(fees.value(u"name").toText().toStdString(), "Bonapriso");
+
+    choosePayment(u"MTNMOMO"_s);
+    validate();
+    WAIT_EQ(count(placePath()), 1);
+    const Json orders = Json::parse(lastTo(placePath()).body).value(u"orders");
+    ASSERT_EQ(orders.size(), 2);
+    for (qsizetype i = 0; i < orders.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(orders.at(i).value(u"address").toText().toStdString(), "Bonapriso");
+        EXPECT_EQ(orders.at(i).value(u"latitude").textForm().toDouble(), 4.03);
+        EXPECT_EQ(orders.at(i).value(u"longitude").textForm().toDouble(), 9.69);
+    }
+}
+
+// The buy sheet of an item in the basket removes its line only once the
+// buyer confirmed, and then closes.
+TEST_P(BuyerRoadProgramTest, theSheetRemovesALineOnlyOnceConfirmed)
+{
+    server.on("POST", path(u"/carts/addProduct"_s, u"/carts/no/addProduct"_s), FakeReply::json(savedLine(70, 11, 7, 3)));
+    server.on("DELETE", u"/api/carts/delete/product/70"_s, FakeReply::json(R"({"id":70})"));
+    start();
+    QObject *sheet = openSheet(11, 3);
+    WAIT_FOR(find(u"buyNow"_s) && popupEntered(find(u"buyNow"_s)));
+    ASSERT_TRUE(click(find(u"buyNow"_s)));
+    WAIT_FOR(find(u"sheetPlaceOrder"_s));
+    QMetaObject::invokeMethod(sheet, "close");
+    WAIT_FOR(quiet() && !find(u"sheetPlaceOrder"_s));
+    ASSERT_EQ(groups->cartsQuantity(), 1);
+
+    QMetaObject::invokeMethod(sheet, "open");
+    WAIT_FOR(find(u"removeFromCart"_s) && popupEntered(find(u"removeFromCart"_s)));
+    answerRemoval(find(u"removeFromCart"_s), false);
+    EXPECT_EQ(groups->cartsQuantity(), 1);
+    EXPECT_EQ(count(u"/api/carts/delete/product/70"_s), 0);
+    EXPECT_TRUE(sheet->property("visible").toBool());
+
+    answerRemoval(find(u"removeFromCart"_s), true);
+    WAIT_EQ(count(u"/api/carts/delete/product/70"_s), 1);
+    WAIT_FOR(groups->cartGroup().carts.isEmpty());
+    WAIT_FOR(!sheet->property("visible").toBool());
+    delete sheet;
+}
+
+// A cart line shows its variant, its sub-products and, when the product
+// may be paid on delivery at the line's quantity, that it may.
+TEST_P(BuyerRoadProgramTest, cartLinesShowTheirVariantPartsAndPaymentOnDelivery)
+{
+    start();
+    Shop shop;
+    shop.id = 3;
+    shop.title = u"Shop 3"_s;
+    const auto line = [&](qint64 id, qint64 quantity, bool cod, const QString &variant, const QStringList &parts) {
+        CartProduct l;
+        l.id = id;
+        l.productId = id;
+        l.shopId = 3;
+        l.quantity = quantity;
+        l.price = 1000;
+        l.totalPrice = 1000 * quantity;
+        Product p;
+        p.id = id;
+        p.title = u"Item %1"_s.arg(id);
+        p.cod = cod;
+        p.maxCod = 3;
+        l.product = p;
+        if (!variant.isEmpty()) {
+            Variant v;
+            v.id = id * 10;
+            v.name = variant;
+            l.variant = v;
+            l.variantId = id * 10;
+        }
+        for (const QString &part : parts) {
+            Product sub;
+            sub.title = part;
+            sub.quantity = 2;
+            l.products.append(sub);
+        }
+        return l;
+    };
+    Cart cart;
+    cart.id = 7;
+    cart.shopId = 3;
+    cart.shop = shop;
+    cart.currencyCode = u"XAF"_s;
+    // Paid on delivery up to 3: the line of 2 may be, the line of 4 not.
+    cart.products = QList<CartProduct> { line(11, 2, true, u"Size 42"_s, { u"Candle"_s, u"Card"_s }),
+        line(12, 4, true, {}, {}) };
+    Group basket = groups->cartGroup();
+    basket.currencyCode = u"XAF"_s;
+    basket.carts = { cart };
+    groups->setCartGroup(basket);
+
+    startUp->router()->to(u"/cart"_s);
+    WAIT_FOR(find(u"cartsPage"_s));
+    WAIT_EQ(shownCount(blockOf(0), u"lineVariant"_s), 1);
+    EXPECT_EQ(shownItemUnder(blockOf(0), u"lineVariant"_s)->property("text").toString(), u"Size 42"_s);
+    QStringList parts;
+    for (QQuickItem *part : shownItems(blockOf(0), u"lineSubProduct"_s))
+        parts << part->property("text").toString();
+    EXPECT_EQ(parts, (QStringList { u"2 Candle"_s, u"2 Card"_s }));
+    EXPECT_EQ(shownCount(blockOf(0), u"lineCashOnDelivery"_s), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(SignedInAndGuest, BuyerRoadProgramTest, testing::Bool(),

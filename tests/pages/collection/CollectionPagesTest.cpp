@@ -16,6 +16,7 @@
 #include "support/OwnWishLists.h"
 #include "support/Frames.h"
 #include "support/ProgramOptions.h"
+#include "support/ShopStaff.h"
 #include "support/TempDir.h"
 #include "support/Waits.h"
 #include "utils/Router.h"
@@ -26,6 +27,8 @@
 #include "widgets/tiles/HomeSections.h"
 #include "pages/collection/CollectionViews.h"
 #include "platform/media/LocalFiles.h"
+#include "database/objectbox/ObjectBox.h"
+#include "screens/user/LoginActions.h"
 
 #include <QFile>
 #include <QImage>
@@ -147,6 +150,45 @@ protected:
         return found;
     }
     Router *router() const { return startUp->router(); }
+    // A real press on the shown item `name`, once the pages stand still.
+    bool press(const QString &name) const
+    {
+        QQuickItem *item = nullptr;
+        const QObject *pages = window->findChild<QObject *>(u"pageStack"_s);
+        if (pages && !QTest::qWaitFor([&] { return !pages->property("busy").toBool(); }, 5000))
+            return false;
+        if (!QTest::qWaitFor([&] { return (item = find(name)) != nullptr && item->isEnabled(); }, 5000)
+            || !nextFrame(window) || !nextFrame(window))
+            return false;
+        item = find(name);
+        QTest::mouseClick(window, Qt::LeftButton, {},
+            item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        return true;
+    }
+    // The card's popups are its own objects (a grid's cells hang from no
+    // object of the window).
+    bool opened(const char *name) const
+    {
+        QQuickItem *card = find(u"collectionCard"_s);
+        if (!card)
+            return false;
+        for (QObject *o : card->findChildren<QObject *>(QString::fromUtf8(name)))
+            if (o->inherits("QQuickPopup") && o->property("opened").toBool())
+                return true;
+        return false;
+    }
+    // Whether any of the card's popups still shows, its closing included:
+    // while one fades out, its shade takes the presses.
+    bool anyShown() const
+    {
+        QQuickItem *card = find(u"collectionCard"_s);
+        if (!card)
+            return false;
+        for (QObject *o : card->findChildren<QObject *>())
+            if (o->inherits("QQuickPopup") && o->property("visible").toBool())
+                return true;
+        return false;
+    }
     // The holder of the collection sheet, on the window.
     std::unique_ptr<QObject> collectionOffer() const
     {
@@ -571,41 +613,6 @@ TEST_F(CollectionPagesTest, ACardsCopyIsConfirmedThenSentAndTheCopyListed)
     settle();
     router()->to(u"/collections"_s);
     WAIT_FOR(find(u"collectionCard"_s) != nullptr);
-    const auto press = [&](const QString &name) {
-        QQuickItem *item = nullptr;
-        const QObject *pages = window->findChild<QObject *>(u"pageStack"_s);
-        if (pages && !QTest::qWaitFor([&] { return !pages->property("busy").toBool(); }, 5000))
-            return false;
-        if (!QTest::qWaitFor([&] { return (item = find(name)) != nullptr && item->isEnabled(); }, 5000)
-            || !nextFrame(window) || !nextFrame(window))
-            return false;
-        item = find(name);
-        QTest::mouseClick(window, Qt::LeftButton, {},
-            item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
-        return true;
-    };
-    // The card's popups are its own objects (a grid's cells hang from no
-    // object of the window).
-    const auto opened = [&](const char *name) {
-        QQuickItem *card = find(u"collectionCard"_s);
-        if (!card)
-            return false;
-        for (QObject *o : card->findChildren<QObject *>(QString::fromUtf8(name)))
-            if (o->inherits("QQuickPopup") && o->property("opened").toBool())
-                return true;
-        return false;
-    };
-    // Whether any of the card's popups still shows, its closing included:
-    // while one fades out, its shade takes the presses.
-    const auto anyShown = [&] {
-        QQuickItem *card = find(u"collectionCard"_s);
-        if (!card)
-            return false;
-        for (QObject *o : card->findChildren<QObject *>())
-            if (o->inherits("QQuickPopup") && o->property("visible").toBool())
-                return true;
-        return false;
-    };
     const auto copyAsked = [&] {
         if (!QTest::qWaitFor([&] { return !anyShown(); }, 5000)) {
             ADD_FAILURE() << "a popup of the card stays";
@@ -949,6 +956,106 @@ TEST_F(CollectionPagesTest, ANewCollectionFromTheSheetTakesTheProductOnlyOnceSav
     WAIT_EQ(count("POST", u"/api/collections/44/60"_s), 1);
     WAIT_FOR(!MessageService::instance()->loaderOpen());
     EXPECT_EQ(count("POST", u"/api/collections/44/60"_s), 1);
+}
+
+// A buyer on a shop's priced bundle gets the shop's contact card, the shop
+// section and the buy button, whose sheet sells this bundle; a bundle
+// priced 0 offers no buy button, and one seen through a wish no shop section.
+TEST_F(CollectionPagesTest, ABuyerOfAPricedBundleCanBuyItAndReachItsShop)
+{
+    const auto bundle = [](int id, int price) {
+        return u"{\"id\":%2,\"title\":\"Party box\",\"shop_id\":3,\"user_id\":99,\"price\":%1,\"currency_code\":\"XAF\","
+                 "\"shop\":{\"id\":3,\"title\":\"Cakes of Akwa\",\"currency_code\":\"XAF\",\"phone\":\"677000000\"}}"_s
+            .arg(price)
+            .arg(id)
+            .toUtf8();
+    };
+    server.handle("GET", u"/api/v1/collections/9"_s, [=](const FakeRequest &) { return FakeReply::json(bundle(9, 2000)); });
+    server.handle("GET", u"/api/v1/collections/10"_s, [=](const FakeRequest &) { return FakeReply::json(bundle(10, 0)); });
+    router()->to(u"/collections/9?&shopId=3"_s);
+    WAIT_FOR(find(u"collectionPriceShown"_s) != nullptr);
+    EXPECT_EQ(find(u"collectionPriceShown"_s)->property("text").toString(), formatPrice(u"XAF"_s, 2000));
+    WAIT_FOR(find(u"collectionContact"_s) != nullptr);
+    EXPECT_EQ(find(u"collectionContact"_s)->property("shop").value<Shop>().id, 3);
+    EXPECT_TRUE(find(u"collectionContact"_s)->property("message").toString().contains(u"Party box"_s));
+    WAIT_FOR(find(u"collectionShopSection"_s) != nullptr);
+    EXPECT_EQ(find(u"collectionShopTitle"_s)->property("text").toString(), u"Cakes of Akwa"_s);
+    EXPECT_EQ(find(u"collectionEditBar"_s), nullptr);
+
+    QQuickItem *buy = nullptr;
+    WAIT_FOR((buy = find(u"collectionAddToCart"_s)) != nullptr);
+    ASSERT_TRUE(press(u"collectionAddToCart"_s));
+    QObject *sheet = nullptr;
+    WAIT_FOR((sheet = buy->property("sheet").value<QObject *>()) != nullptr && sheet->property("visible").toBool());
+    EXPECT_EQ(sheet->property("collection").value<Collection>().id, 9);
+    EXPECT_EQ(sheet->property("shop").value<Shop>().id, 3);
+    QMetaObject::invokeMethod(sheet, "close");
+
+    // Priced 0: nothing to buy.
+    router()->offAll(u"/collections/10?&shopId=3"_s);
+    WAIT_EQ(collections->collection().id, 10);
+    WAIT_FOR(find(u"collectionContact"_s) != nullptr && !find(u"collectionPriceShown"_s));
+    settle();
+    EXPECT_EQ(find(u"collectionAddToCart"_s), nullptr);
+
+    // Through a wish: the bundle without its shop section.
+    router()->offAll(u"/collections/9?&shopId=3&wishId=4"_s);
+    WAIT_FOR(find(u"collectionAddToCart"_s) != nullptr);
+    EXPECT_EQ(find(u"collectionShopSection"_s), nullptr);
+}
+
+// The card's menu: its staff get publish, copy, view, share, edit and
+// delete, a buyer copy, view and share. Publishing asks first and the
+// server is told; the review line opens the collection's reviews.
+TEST_F(CollectionPagesTest, ACardsMenuOffersItsSixEntriesToItsStaffAndItsReviewLineOpensTheReviews)
+{
+    server.on("POST", u"/api/collections/update_status/7/1"_s, FakeReply::json("{}"));
+    server.handle("GET", u"/api/v1/collections"_s, [](const FakeRequest &) {
+        return FakeReply::json(R"({"data":[{"id":7,"title":"Picnic","shop_id":2,"status":0,"rating":4.5,)"
+                               R"("shop":{"id":2,"title":"Boutique"}}],"meta":{"to":0,"current_page":1,"per_page":10}})");
+    });
+    MessageService::instance()->clear();
+    window->setWidth(1440);
+    window->setHeight(900);
+    settle();
+    const QStringList all { u"menuPublish"_s, u"menuCopy"_s, u"menuViewAll"_s, u"menuShare"_s, u"menuEdit"_s, u"menuDelete"_s };
+    const auto shownEntries = [&] {
+        QStringList out;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !anyShown(); }, 5000)) << "a popup of the card stays";
+        if (!press(u"menuWidgetTap"_s) || !QTest::qWaitFor([&] { return opened("menuSheet"); }, 5000))
+            return QStringList { u"no menu"_s };
+        for (const QString &name : all)
+            if (find(name))
+                out << name;
+        return out;
+    };
+
+    // A buyer.
+    router()->to(u"/collections"_s);
+    WAIT_FOR(find(u"collectionCard"_s) != nullptr);
+    EXPECT_EQ(shownEntries(), (QStringList { u"menuCopy"_s, u"menuViewAll"_s, u"menuShare"_s }));
+    QMetaObject::invokeMethod(find(u"collectionMenu"_s), "close");
+    WAIT_FOR(!anyShown());
+
+    // The shop's staff.
+    putShopAndMember(*startUp->objectBox()->store, u"ama"_s, { u"shop_admin"_s });
+    LoginActions login;
+    QCoro::waitFor(login.signIn(u"ama"_s, u"pw"_s));
+    WAIT_EQ(router()->location(), u"/businesses/2"_s);
+    router()->to(u"/collections"_s);
+    WAIT_FOR(find(u"collectionCard"_s) != nullptr);
+    EXPECT_EQ(shownEntries(), all);
+    ASSERT_TRUE(press(u"publishEntry"_s));
+    WAIT_FOR(find(u"publishContinue"_s) != nullptr);
+    EXPECT_EQ(count("POST", u"/api/collections/update_status/7/1"_s), 0) << "not before the confirmation";
+    ASSERT_TRUE(press(u"publishContinue"_s));
+    WAIT_EQ(count("POST", u"/api/collections/update_status/7/1"_s), 1);
+    WAIT_FOR(!opened("menuSheet") && !find(u"publishContinue"_s));
+
+    // The review line.
+    WAIT_FOR(!anyShown());
+    ASSERT_TRUE(press(u"reviewSummaryText"_s));
+    WAIT_FOR(opened("reviewsSheet"));
 }
 
 } // namespace

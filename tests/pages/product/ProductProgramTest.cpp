@@ -7,6 +7,7 @@
 #include "app/bindings/Registry.h"
 #include "controllers/DataController.h"
 #include "controllers/ProductController.h"
+#include "controllers/SellController.h"
 #include "controllers/SettingController.h"
 #include "controllers/ShopController.h"
 #include "core/messages/MessageService.h"
@@ -465,6 +466,50 @@ TEST_F(ProductProgramTest, aVariantsEditedPhotoIsUploadedForTheProduct)
     EXPECT_TRUE(std::any_of(photos->cbegin(), photos->cend(), [](const Photo &p) { return p.id == 12; }));
     // The kept copy left the program's folder once sent.
     EXPECT_TRUE(QDir(LocalFiles::folder()).entryList(QDir::Files).filter(u".png"_s).isEmpty());
+}
+
+// A product saved from its page replaces the market's copy in its listing:
+// the market shows the saved title without being loaded again.
+TEST_F(ProductProgramTest, aSavedProductShowsInItsMarketListing)
+{
+    server.on("POST", u"/api/v3/products"_s,
+        FakeReply::json(R"({"id":30,"type":"product","type_id":5,"shop_id":2,
+            "sellable":{"id":5,"title":"Kente wax","price":1400,"shop_id":2,"currency_code":"XAF"}})"));
+    start();
+    ProductController *products = startUp->registry().find<ProductController>();
+    SellController *market = startUp->registry().find<SellController>();
+    ASSERT_NE(market, nullptr);
+    Product listed;
+    listed.id = 5;
+    listed.title = u"Kente cloth"_s;
+    listed.price = 1250;
+    Sell other;
+    other.id = 31;
+    other.type = u"product"_s;
+    other.typeId = 6;
+    Sell listing;
+    listing.id = 30;
+    listing.type = u"product"_s;
+    listing.typeId = 5;
+    listing.product = listed;
+    market->setSells({ other, listing });
+
+    startUp->router()->to(u"/products/5"_s);
+    WAIT_EQ(products->product().id, 5);
+    products->editTitle(u"Kente wax"_s);
+    WAIT_FOR(find(u"saveButton"_s) != nullptr);
+    ASSERT_TRUE(tap(u"saveButton"_s));
+    WAIT_EQ(requestsTo("POST", u"/api/v3/products"_s).size(), qsizetype(1));
+    const auto listingOf = [market](qint64 id) {
+        const QList<Sell> &sells = market->sells();
+        const auto at = std::find_if(sells.cbegin(), sells.cend(), [id](const Sell &s) { return s.id == id; });
+        return at != sells.cend() ? *at : Sell();
+    };
+    WAIT_FOR(listingOf(30).product && listingOf(30).product->title == u"Kente wax"_s);
+    EXPECT_EQ(listingOf(30).product->price, 1400);
+    EXPECT_FALSE(listingOf(31).product) << "another listing keeps what it had";
+    EXPECT_EQ(market->sells().size(), 2);
+    EXPECT_EQ(requestsTo("GET", u"/api/v1/sells"_s).size(), 0) << "no reload";
 }
 
 } // namespace

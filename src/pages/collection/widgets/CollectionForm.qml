@@ -15,6 +15,8 @@ ScrollView {
 
     property collection record
     property bool editable: false
+    // The shop section is left out for a collection seen through a wish.
+    property bool showShop: true
     // What steps the photo slider on.
     property SlideClock clock: SlideClock {}
 
@@ -29,6 +31,15 @@ ScrollView {
             Layout.fillWidth: true
             Layout.preferredHeight: implicitHeight
             clock: form.clock
+        }
+        // A shop's bundle: the buyer reaches the shop about it.
+        ContactUsWidget {
+            objectName: "collectionContact"
+            visible: CollectionController.collectionHasShop
+            Layout.fillWidth: true
+            shop: CollectionController.collectionShop
+            message: qsTr("I saw your collection *@title* on Quorvel @link").replace("@title", form.record.title)
+                .replace("@link", CollectionController.shareLink(form.record))
         }
         Label {
             text: qsTr("Title")
@@ -100,6 +111,25 @@ ScrollView {
             validator: DoubleValidator { bottom: 0 }
             text: form.record.price > 0 ? String(form.record.price) : ""
             onTextEdited: CollectionController.editPrice(Number(text) || 0)
+        }
+        // Whose bundle it is: the shop's head opens its quick view.
+        RowLayout {
+            objectName: "collectionShopSection"
+            visible: form.showShop && CollectionController.collectionShopId > 0 && CollectionController.collectionHasShop
+            Layout.fillWidth: true
+            Layout.leftMargin: 12
+            Layout.rightMargin: 12
+            spacing: 12
+            ShopHead {
+                shop: CollectionController.collectionShop
+            }
+            Label {
+                objectName: "collectionShopTitle"
+                Layout.fillWidth: true
+                text: CollectionController.collectionShop.title
+                font.bold: true
+                elide: Text.ElideRight
+            }
         }
     }
 }
