@@ -232,6 +232,43 @@ TEST_F(FeedsProgramTest, ANewSearchOvertakesOneStillLoading)
     EXPECT_EQ(feed()->searchText(), u"shoe"_s);
 }
 
+// The search closed while its first page is still on its way: the home
+// feed comes back with its own rows, and the search's late reply (rows and
+// stored search) is left out.
+TEST_F(FeedsProgramTest, ASearchClosedWhileItsFirstPageLoadsLeavesTheHomeFeedAsItWas)
+{
+    server.handle("GET", u"/api/v1/feeds"_s, [](const FakeRequest &r) {
+        if (r.queryValue(u"term"_s) == u"bag"_s)
+            return FakeReply::json(pageOf({ feedRow(7), feedRow(8) }, 1, 0, R"({"search":{"id":55,"query":"bag"}})")).delayed(600);
+        return FakeReply::json(pageOf({ feedRow(1), feedRow(2) }, 1, 0));
+    });
+    start(390, 844);
+    router()->to(u"/market"_s);
+    WAIT_FOR(find(u"feedMobile"_s) != nullptr);
+    feed()->loadData(false);
+    waitIdle();
+    ASSERT_EQ(idsOf(feed()->feeds()), (QList<qint64> { 1, 2 }));
+
+    router()->to(u"/feeds/search?term=bag"_s);
+    WAIT_FOR(find(u"searchFeeds"_s) != nullptr);
+    WAIT_FOR(!feedLoads().isEmpty() && feedLoads().constLast().queryValue(u"term"_s) == u"bag"_s);
+    ASSERT_TRUE(feed()->isLoading());
+    const qsizetype sent = feedLoads().size();
+    ASSERT_NO_FATAL_FAILURE(tap(u"feedSearchBack"_s));
+
+    // The home feed is asked for again at once, not after the search's reply.
+    WAIT_EQ(feedLoads().size(), sent + 1);
+    EXPECT_EQ(feedLoads().constLast().queryValue(u"term"_s), u""_s);
+    WAIT_FOR(find(u"feedMobile"_s) != nullptr && find(u"searchFeeds"_s) == nullptr);
+    // Well past the search's late reply (600 ms after its request).
+    WAIT_FOR(server.quietFor() > 1000);
+    waitIdle();
+    EXPECT_EQ(idsOf(feed()->feeds()), (QList<qint64> { 1, 2 }));
+    EXPECT_EQ(feed()->search().id, 0);
+    EXPECT_EQ(feed()->searchText(), u""_s);
+    EXPECT_EQ(feed()->feedsPagination().term, u""_s);
+}
+
 TEST_F(FeedsProgramTest, PagerMovesSetTheHintsRecordViewsAndTheStyleSurvivesARestart)
 {
     server.on("GET", u"/api/v1/feeds"_s, FakeReply::json(pageOf({ feedRow(1, "shop"), feedRow(2, "user") }, 1, 0)));
