@@ -394,6 +394,50 @@ TEST_F(FeedsProgramTest, TheFilterSheetsStyleButtonsSwitchTheResultsBetweenGridA
     EXPECT_TRUE(warnings.filter(u"Binding loop"_s).isEmpty()) << warnings.join(u'\n').toStdString();
 }
 
+// A stored search that found nothing says so, with its briefcase, its
+// line and the wish prompt; the full-page results read "No results found";
+// an empty search the server did not store shows no block.
+TEST_F(FeedsProgramTest, AnEmptyStoredSearchSaysNoProductsFoundWithItsLineAndIcon)
+{
+    server.handle("GET", u"/api/v1/feeds"_s, [](const FakeRequest &r) {
+        return r.queryValue(u"term"_s) == u"kept"_s ? FakeReply::json(pageOf({}, 1, 0, R"({"search":{"id":9,"query":"kept"}})"))
+                                                    : FakeReply::json(pageOf({}, 1, 0));
+    });
+    start(390, 844);
+    const struct
+    {
+        QString term, style, title;
+    } cases[] = {
+        { u"kept"_s, u"grid"_s, u"No products found"_s },
+        { u"kept"_s, u"swipe"_s, u"No results found"_s },
+        { u"lost"_s, u"grid"_s, QString() },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE((c.term + u' ' + c.style).toStdString());
+        feed()->chooseStyle(c.style);
+        const qsizetype loads = feedLoads().size();
+        router()->offAll(u"/feeds/search?term="_s + c.term);
+        WAIT_FOR(find(u"searchFeeds"_s) != nullptr);
+        WAIT_FOR(feedLoads().size() > loads);
+        waitIdle();
+        settle();
+        if (c.title.isEmpty()) {
+            EXPECT_EQ(find(u"feedsNotFound"_s), nullptr);
+            continue;
+        }
+        WAIT_FOR(find(u"feedsNotFound"_s) != nullptr);
+        QQuickItem *block = find(u"feedsNotFound"_s);
+        const auto under = [block](const QString &name) { return shownItemUnder(block, name); };
+        ASSERT_NE(under(u"noResultsTitle"_s), nullptr);
+        EXPECT_EQ(under(u"noResultsTitle"_s)->property("text").toString(), c.title);
+        ASSERT_NE(under(u"noResultsLine"_s), nullptr);
+        EXPECT_EQ(under(u"noResultsLine"_s)->property("text").toString(), u"Try changing your search criteria"_s);
+        ASSERT_NE(under(u"noResultsIcon"_s), nullptr);
+        EXPECT_EQ(under(u"noResultsIcon"_s)->property("name").toString(), u"briefcase"_s);
+        EXPECT_NE(under(u"makeAWishWidget"_s), nullptr);
+    }
+}
+
 // A tap anywhere on a result tile opens its item: on its picture, and on
 // the reduction and the price drawn over it.
 TEST_F(FeedsProgramTest, ATappedResultTileOpensItsItemsPage)
