@@ -62,8 +62,8 @@ TEST_F(TranslationTable, HoldsBothTablesWhole)
     // widgets, the order, payment and status texts the records show, and
     // the shop, return, delivery, collection, listing, wish, stock, chat,
     // customer, supplier, branch, staff, profile, map and search pages' own,
-    // the data import's and the shop settings' own.
-    EXPECT_EQ(translator.table(u"fr_FR"_s).size(), 2085);
+    // the data import's, the shop settings' and the timeline's own.
+    EXPECT_EQ(translator.table(u"fr_FR"_s).size(), 2086);
 }
 
 TEST_F(TranslationTable, EveryKeyHasAFrenchText)

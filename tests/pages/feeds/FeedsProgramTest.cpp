@@ -1040,4 +1040,47 @@ TEST_F(FeedsProgramTest, TheHomeBarMakesWayForTheButtonsOfTheCardsSwipedOnTo)
     }
 }
 
+// Signed out, the phone timeline's search asks for an account: "Cancel"
+// only closes the dialog, "Login" leads to the privacy screen.
+TEST_F(FeedsProgramTest, SignedOutThePhoneTimelinesSearchAsksToLogIn)
+{
+    server.on("GET", u"/api/v1/wishes"_s, FakeReply::json(pageOf({}, 1, 0)));
+    start(390, 844);
+    signIn();
+    router()->offAll(u"/"_s);
+    WAIT_FOR(find(u"homeScreen"_s) != nullptr);
+    NavController::instance()->changeTabIndex(1);
+    WAIT_FOR(find(u"timelineMobile"_s) != nullptr);
+    // The session ends while the timeline shows.
+    AuthController *auth = AuthController::instance();
+    auth->setLogged(false);
+    Q_EMIT auth->sessionChanged();
+    const auto dialog = [this]() -> QObject * { return window->findChild<QObject *>(u"timelineLoginDialog"_s); };
+    const struct
+    {
+        QString button, location;
+    } answers[] = { { u"confirmCancel"_s, QString() }, { u"confirmAccept"_s, u"/privacyscreen"_s } };
+    for (const auto &answer : answers) {
+        SCOPED_TRACE(answer.button.toStdString());
+        const QString before = router()->location();
+        // Other windows (the address-book request) may sit over the page.
+        for (QObject *o : window->findChildren<QObject *>(u"contactsPermission"_s))
+            QMetaObject::invokeMethod(o, "close");
+        ASSERT_NO_FATAL_FAILURE(tap(u"timelineMobileSearch"_s));
+        ASSERT_NE(dialog(), nullptr);
+        WAIT_FOR(dialog()->property("opened").toBool());
+        EXPECT_EQ(dialog()->property("question").toString(), u"Please log in to use this feature."_s);
+        EXPECT_EQ(dialog()->property("title").toString(), QString());
+        EXPECT_EQ(router()->location(), before) << "the search is not opened signed out";
+        QQuickItem *button = shownItemUnder(dialog()->property("footer").value<QQuickItem *>(), answer.button);
+        ASSERT_NE(button, nullptr);
+        QMetaObject::invokeMethod(button, "clicked");
+        WAIT_FOR(!dialog()->property("visible").toBool());
+        if (answer.location.isEmpty())
+            EXPECT_EQ(router()->location(), before);
+        else
+            WAIT_EQ(router()->location(), answer.location);
+    }
+}
+
 } // namespace
