@@ -472,11 +472,7 @@ void FeedController::startSearch(const QString &query, double categoryId, const 
         if (!held)
             m_selected.append(chosen);
     }
-    // A new search overtakes a load still running: that load's reply is
-    // left out when it comes, and this search is sent now rather than
-    // dropped as a call made while loading.
-    ++m_searchRun;
-    m_loading = false;
+    overtakeLoad();
     Q_EMIT changed();
     startDetached(firstResults(), QStringLiteral("Searching the feed"));
 }
@@ -669,11 +665,21 @@ QList<Wish> FeedController::userWishes(const User &user)
     return user.wishes;
 }
 
+// A new search overtakes a load still running: that load's reply is left
+// out when it comes, and the new request is sent now rather than dropped as
+// a call made while loading.
+void FeedController::overtakeLoad()
+{
+    ++m_searchRun;
+    m_loading = false;
+}
+
 void FeedController::restartFeed(const QString &term, const Search &search)
 {
     m_pagination = freshPagination(term, 20, QStringLiteral("id"), QStringLiteral("DESC"));
     m_feeds.clear();
     m_search = search;
+    overtakeLoad();
     Q_EMIT changed();
     loadMore(false);
 }
@@ -708,6 +714,9 @@ void FeedController::closeSearch()
     m_type.clear();
     m_search = Search();
     m_photo = Photo();
+    // The search's page still on its way belongs to the closed screen: the
+    // home feed is asked for now and that reply is left out.
+    overtakeLoad();
     Q_EMIT changed();
     loadData(false);
 }

@@ -243,6 +243,7 @@ private:
     QCoro::Task<> firstResults();
     // The feed from a fresh first page of 20 with that term and stored search.
     void restartFeed(const QString &term, const Search &search);
+    void overtakeLoad();
 
     Dependencies m_deps;
     KvContainer *m_feedsBox = nullptr;

@@ -111,14 +111,19 @@ Item {
         }
     }
 
-    // A stored search that came back empty.
-    MakeAWishWidget {
+    // A stored search that came back empty: said so, with the wish prompt
+    // (the full-page results read "No results found").
+    NoResultsBlock {
         objectName: "feedsNotFound"
         anchors.centerIn: parent
         width: parent.width - 40
         visible: results.nothingFound
-        search: FeedController.search
-        onReload: FeedController.retrySearch(results.query)
+        title: results.pages ? qsTr("No results found") : qsTr("No products found")
+        MakeAWishWidget {
+            width: results.width - 40
+            search: FeedController.search
+            onReload: FeedController.retrySearch(results.query)
+        }
     }
 
     LoadingWidget {

@@ -1,12 +1,15 @@
 import QtQuick
 import QtQuick.Layouts
+import Quorvel.Administrators
 import Quorvel.Controllers
+import Quorvel.Customers
 import Quorvel.Orders
 import Quorvel.Promotions
 import Quorvel.Records
 import Quorvel.Reviews
 import Quorvel.Sells
 import Quorvel.Shops
+import Quorvel.Stocks
 import Quorvel.Tiles
 import Quorvel.Widgets
 
@@ -66,6 +69,10 @@ ColumnLayout {
         case "promotions": return promotionsTab
         case "details": return detailsTab
         case "reviews": return reviewsTab
+        case "customers": return customersTab
+        case "stocks": return stocksTab
+        case "history": return historyTab
+        case "administrators": return administratorsTab
         }
         console.warn("No page for the tab", key)
         return null
@@ -215,6 +222,34 @@ ColumnLayout {
                 mode: "icon"
                 review: ReviewApp.reviewFor(details.current, board.idOf(details.current), "shop")
             }
+        }
+    }
+    Component {
+        id: customersTab
+        CustomersPage {
+            isChild: true
+            pageShopId: board.idOf(details.current)
+        }
+    }
+    Component {
+        id: stocksTab
+        Stocks {
+            isChild: true
+            shop: details.current
+        }
+    }
+    Component {
+        id: historyTab
+        Histories {
+            isChild: true
+            shop: details.current
+        }
+    }
+    Component {
+        id: administratorsTab
+        AdministratorsPage {
+            embedded: true
+            shop: details.current
         }
     }
 }

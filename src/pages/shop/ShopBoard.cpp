@@ -103,6 +103,10 @@ const BusinessTab ownerTabList[] = {
     { u"promotions", "Promotions", none },
     { u"details", "Details", none },
     { u"reviews", "Reviews", { u"view", u"Review" } },
+    { u"customers", "Customers", { u"view", u"Customer" } },
+    { u"stocks", "Stocks", { u"view", u"Stock" } },
+    { u"history", "History", { u"view", u"Stock" } },
+    { u"administrators", "Administrators", { u"view", u"Administrator" } },
 };
 const BusinessTab visitorTabList[] = {
     { u"catalogue", "Catalogue", none },

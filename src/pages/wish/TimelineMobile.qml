@@ -54,15 +54,21 @@ Page {
             spacing: 16
             leftPadding: 4
             rightPadding: 4
+            // Searching the wishes needs an account: signed out, the button
+            // asks the person to log in.
             ToolButton {
                 objectName: "timelineMobileSearch"
-                visible: Shell.signedIn
                 contentItem: Icon {
                     name: "search"
                     size: 30
                     color: "white"
                 }
-                onClicked: Shell.to("/search/wishes")
+                onClicked: {
+                    if (Shell.signedIn)
+                        Shell.to("/search/wishes")
+                    else
+                        loginDialog.open()
+                }
             }
             ToolButton {
                 objectName: "timelineGift"
@@ -77,5 +83,14 @@ Page {
                 color: "white"
             }
         }
+    }
+
+    ConfirmDialog {
+        id: loginDialog
+        objectName: "timelineLoginDialog"
+        title: ""
+        question: qsTr("Please log in to use this feature.")
+        confirmText: qsTr("Login")
+        onAccepted: Shell.to("/privacyscreen")
     }
 }

@@ -62,9 +62,9 @@ TEST_F(TranslationTable, HoldsBothTablesWhole)
     // widgets, the order, payment and status texts the records show, and
     // the shop, return, delivery, collection, listing, wish, stock, chat,
     // customer, supplier, branch, staff, profile, map and search pages' own,
-    // the data import's and the shop settings' own, and the start's word on
-    // settings set aside.
-    EXPECT_EQ(translator.table(u"fr_FR"_s).size(), 2086);
+    // the data import's, the shop settings' and the timeline's own, and the
+    // start's word on settings set aside.
+    EXPECT_EQ(translator.table(u"fr_FR"_s).size(), 2087);
 }
 
 TEST_F(TranslationTable, EveryKeyHasAFrenchText)

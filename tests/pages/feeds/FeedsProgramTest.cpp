@@ -232,6 +232,43 @@ TEST_F(FeedsProgramTest, ANewSearchOvertakesOneStillLoading)
     EXPECT_EQ(feed()->searchText(), u"shoe"_s);
 }
 
+// The search closed while its first page is still on its way: the home
+// feed comes back with its own rows, and the search's late reply (rows and
+// stored search) is left out.
+TEST_F(FeedsProgramTest, ASearchClosedWhileItsFirstPageLoadsLeavesTheHomeFeedAsItWas)
+{
+    server.handle("GET", u"/api/v1/feeds"_s, [](const FakeRequest &r) {
+        if (r.queryValue(u"term"_s) == u"bag"_s)
+            return FakeReply::json(pageOf({ feedRow(7), feedRow(8) }, 1, 0, R"({"search":{"id":55,"query":"bag"}})")).delayed(600);
+        return FakeReply::json(pageOf({ feedRow(1), feedRow(2) }, 1, 0));
+    });
+    start(390, 844);
+    router()->to(u"/market"_s);
+    WAIT_FOR(find(u"feedMobile"_s) != nullptr);
+    feed()->loadData(false);
+    waitIdle();
+    ASSERT_EQ(idsOf(feed()->feeds()), (QList<qint64> { 1, 2 }));
+
+    router()->to(u"/feeds/search?term=bag"_s);
+    WAIT_FOR(find(u"searchFeeds"_s) != nullptr);
+    WAIT_FOR(!feedLoads().isEmpty() && feedLoads().constLast().queryValue(u"term"_s) == u"bag"_s);
+    ASSERT_TRUE(feed()->isLoading());
+    const qsizetype sent = feedLoads().size();
+    ASSERT_NO_FATAL_FAILURE(tap(u"feedSearchBack"_s));
+
+    // The home feed is asked for again at once, not after the search's reply.
+    WAIT_EQ(feedLoads().size(), sent + 1);
+    EXPECT_EQ(feedLoads().constLast().queryValue(u"term"_s), u""_s);
+    WAIT_FOR(find(u"feedMobile"_s) != nullptr && find(u"searchFeeds"_s) == nullptr);
+    // Well past the search's late reply (600 ms after its request).
+    WAIT_FOR(server.quietFor() > 1000);
+    waitIdle();
+    EXPECT_EQ(idsOf(feed()->feeds()), (QList<qint64> { 1, 2 }));
+    EXPECT_EQ(feed()->search().id, 0);
+    EXPECT_EQ(feed()->searchText(), u""_s);
+    EXPECT_EQ(feed()->feedsPagination().term, u""_s);
+}
+
 TEST_F(FeedsProgramTest, PagerMovesSetTheHintsRecordViewsAndTheStyleSurvivesARestart)
 {
     server.on("GET", u"/api/v1/feeds"_s, FakeReply::json(pageOf({ feedRow(1, "shop"), feedRow(2, "user") }, 1, 0)));
@@ -355,6 +392,50 @@ TEST_F(FeedsProgramTest, TheFilterSheetsStyleButtonsSwitchTheResultsBetweenGridA
         WAIT_FOR(find(choice.shown) != nullptr);
     }
     EXPECT_TRUE(warnings.filter(u"Binding loop"_s).isEmpty()) << warnings.join(u'\n').toStdString();
+}
+
+// A stored search that found nothing says so, with its briefcase, its
+// line and the wish prompt; the full-page results read "No results found";
+// an empty search the server did not store shows no block.
+TEST_F(FeedsProgramTest, AnEmptyStoredSearchSaysNoProductsFoundWithItsLineAndIcon)
+{
+    server.handle("GET", u"/api/v1/feeds"_s, [](const FakeRequest &r) {
+        return r.queryValue(u"term"_s) == u"kept"_s ? FakeReply::json(pageOf({}, 1, 0, R"({"search":{"id":9,"query":"kept"}})"))
+                                                    : FakeReply::json(pageOf({}, 1, 0));
+    });
+    start(390, 844);
+    const struct
+    {
+        QString term, style, title;
+    } cases[] = {
+        { u"kept"_s, u"grid"_s, u"No products found"_s },
+        { u"kept"_s, u"swipe"_s, u"No results found"_s },
+        { u"lost"_s, u"grid"_s, QString() },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE((c.term + u' ' + c.style).toStdString());
+        feed()->chooseStyle(c.style);
+        const qsizetype loads = feedLoads().size();
+        router()->offAll(u"/feeds/search?term="_s + c.term);
+        WAIT_FOR(find(u"searchFeeds"_s) != nullptr);
+        WAIT_FOR(feedLoads().size() > loads);
+        waitIdle();
+        settle();
+        if (c.title.isEmpty()) {
+            EXPECT_EQ(find(u"feedsNotFound"_s), nullptr);
+            continue;
+        }
+        WAIT_FOR(find(u"feedsNotFound"_s) != nullptr);
+        QQuickItem *block = find(u"feedsNotFound"_s);
+        const auto under = [block](const QString &name) { return shownItemUnder(block, name); };
+        ASSERT_NE(under(u"noResultsTitle"_s), nullptr);
+        EXPECT_EQ(under(u"noResultsTitle"_s)->property("text").toString(), c.title);
+        ASSERT_NE(under(u"noResultsLine"_s), nullptr);
+        EXPECT_EQ(under(u"noResultsLine"_s)->property("text").toString(), u"Try changing your search criteria"_s);
+        ASSERT_NE(under(u"noResultsIcon"_s), nullptr);
+        EXPECT_EQ(under(u"noResultsIcon"_s)->property("name").toString(), u"briefcase"_s);
+        EXPECT_NE(under(u"makeAWishWidget"_s), nullptr);
+    }
 }
 
 // A tap anywhere on a result tile opens its item: on its picture, and on
@@ -956,6 +1037,49 @@ TEST_F(FeedsProgramTest, TheHomeBarMakesWayForTheButtonsOfTheCardsSwipedOnTo)
         ASSERT_NO_FATAL_FAILURE(swipe(tab.pager, 400));
         WAIT_EQ(shownPage(tab.pager), tab.first);
         EXPECT_TRUE(nav->isBottomBarVisible());
+    }
+}
+
+// Signed out, the phone timeline's search asks for an account: "Cancel"
+// only closes the dialog, "Login" leads to the privacy screen.
+TEST_F(FeedsProgramTest, SignedOutThePhoneTimelinesSearchAsksToLogIn)
+{
+    server.on("GET", u"/api/v1/wishes"_s, FakeReply::json(pageOf({}, 1, 0)));
+    start(390, 844);
+    signIn();
+    router()->offAll(u"/"_s);
+    WAIT_FOR(find(u"homeScreen"_s) != nullptr);
+    NavController::instance()->changeTabIndex(1);
+    WAIT_FOR(find(u"timelineMobile"_s) != nullptr);
+    // The session ends while the timeline shows.
+    AuthController *auth = AuthController::instance();
+    auth->setLogged(false);
+    Q_EMIT auth->sessionChanged();
+    const auto dialog = [this]() -> QObject * { return window->findChild<QObject *>(u"timelineLoginDialog"_s); };
+    const struct
+    {
+        QString button, location;
+    } answers[] = { { u"confirmCancel"_s, QString() }, { u"confirmAccept"_s, u"/privacyscreen"_s } };
+    for (const auto &answer : answers) {
+        SCOPED_TRACE(answer.button.toStdString());
+        const QString before = router()->location();
+        // Other windows (the address-book request) may sit over the page.
+        for (QObject *o : window->findChildren<QObject *>(u"contactsPermission"_s))
+            QMetaObject::invokeMethod(o, "close");
+        ASSERT_NO_FATAL_FAILURE(tap(u"timelineMobileSearch"_s));
+        ASSERT_NE(dialog(), nullptr);
+        WAIT_FOR(dialog()->property("opened").toBool());
+        EXPECT_EQ(dialog()->property("question").toString(), u"Please log in to use this feature."_s);
+        EXPECT_EQ(dialog()->property("title").toString(), QString());
+        EXPECT_EQ(router()->location(), before) << "the search is not opened signed out";
+        QQuickItem *button = shownItemUnder(dialog()->property("footer").value<QQuickItem *>(), answer.button);
+        ASSERT_NE(button, nullptr);
+        QMetaObject::invokeMethod(button, "clicked");
+        WAIT_FOR(!dialog()->property("visible").toBool());
+        if (answer.location.isEmpty())
+            EXPECT_EQ(router()->location(), before);
+        else
+            WAIT_EQ(router()->location(), answer.location);
     }
 }
 

@@ -205,7 +205,7 @@ TEST_F(BusinessHomeTest, TheMenuAndTheDashboardFollowTheRightsAtEveryWidth)
         u"stocks"_s, u"in"_s, u"out"_s, u"assets"_s, u"returns"_s, u"expenses"_s, u"purchases"_s,
         u"branches"_s, u"customers"_s, u"suppliers"_s, u"supplies"_s, u"promotions"_s };
     const QStringList everyTab { u"Dashboard"_s, u"Orders"_s, u"Products"_s, u"Collections"_s, u"Promotions"_s,
-        u"Details"_s, u"Reviews"_s };
+        u"Details"_s, u"Reviews"_s, u"Customers"_s, u"Stocks"_s, u"History"_s, u"Administrators"_s };
     const Row rows[] = {
         { "shop_admin", { u"shop_admin"_s }, {}, everyEntry, allCards, allCards, true, true, true, true, everyTab },
         { "manage-all", {}, { u"manage-all"_s }, everyEntry, allCards, allCards, true, true, true, true, everyTab },
@@ -753,6 +753,35 @@ TEST_F(BusinessHomeTest, ThePromotionsTabShowsAStripOfOffersPerPromotion)
     EXPECT_EQ(offers.queryValue(u"promotion_id"_s), u"7"_s);
     EXPECT_EQ(offers.queryValue(u"shop_id"_s), u"2"_s);
     EXPECT_EQ(offers.queryValue(u"type"_s), QString());
+}
+
+// The owner's working tabs open the shop's own lists: its customers, its
+// stocks, its stock movements and its staff, each asked for that shop.
+TEST_F(BusinessHomeTest, TheOwnersCustomersStocksHistoryAndAdministratorsTabsShowTheShopsLists)
+{
+    server->on("GET", u"/api/v1/shops/2"_s, FakeReply::json(R"({"id":2,"title":"Boutique","currency_code":"XAF","user_id":5,"status":1})"));
+    ASSERT_NO_FATAL_FAILURE(start(1440));
+    ASSERT_NO_FATAL_FAILURE(signInLocally({ u"shop_admin"_s }, {}));
+    router()->offAll(u"/shops/2"_s);
+    WAIT_FOR(shown(u"businessDashboardTab"_s));
+    const QStringList tabs = textsOf(u"businessTabs"_s, "tabs");
+    const struct
+    {
+        QString tab, page, path;
+    } cases[] = {
+        { u"Customers"_s, u"customersPage"_s, u"/api/customers"_s },
+        { u"Stocks"_s, u"stocksPage"_s, u"/api/shop/stocks"_s },
+        { u"History"_s, u"historiesPage"_s, u"/api/shop/histories"_s },
+        { u"Administrators"_s, u"administratorsPage"_s, u"/api/administrators"_s },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.tab.toStdString());
+        ASSERT_TRUE(tabs.contains(c.tab)) << tabs.join(u", "_s).toStdString();
+        find(u"tabBar"_s)->setProperty("currentIndex", tabs.indexOf(c.tab));
+        WAIT_FOR(shown(c.page));
+        WAIT_FOR(!server->requestsTo("GET", c.path).isEmpty());
+        EXPECT_EQ(server->requestsTo("GET", c.path).constLast().queryValue(u"shop_id"_s), u"2"_s);
+    }
 }
 
 // The Promotions tab asks for the shop's running promotions that have
