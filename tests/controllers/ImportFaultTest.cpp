@@ -37,6 +37,7 @@
 #include <QCoro/QCoroTask>
 #include <QDir>
 #include <QEventLoop>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
 #include <gtest/gtest.h>
@@ -52,6 +53,10 @@ using namespace Qt::StringLiterals;
 namespace importfault {
 
 constexpr qint64 kShop = 3;
+// The lines of the waiting purchase once one was taken out offline, sorted,
+// and the one taken out.
+const QStringList kPurchaseLines { u"Rice"_s, u"Salt"_s };
+const QString kRemovedLine = u"Oil"_s;
 
 // The controllers of the kinds the import sends and the import, over one
 // store and one outbox, wired as start-up wires them.
@@ -198,9 +203,9 @@ std::string nameOf(const Fault &f)
     return {};
 }
 
-// The sends a whole run makes: two orders, a purchase, an expense, a new
-// and an edited customer, an edited branch, an edited promotion and an
-// edited stock.
+// The sends a whole run makes: two orders, a purchase with a line taken
+// out, an expense, a new and an edited customer, an edited branch, an
+// edited promotion and an edited stock.
 constexpr int kSends = 9;
 
 class ImportFaultTest : public ApiTest, public ::testing::WithParamInterface<Fault>
@@ -281,6 +286,16 @@ protected:
         Purchase purchase;
         purchase.reference = u"P1"_s;
         purchase.shopId = kShop;
+        QList<PurchaseProduct> lines;
+        for (const QString &name : kPurchaseLines) {
+            PurchaseProduct line(2, 600, 300);
+            line.productName = name;
+            lines.append(line);
+        }
+        lines.insert(1, PurchaseProduct(1, 1500, 1500));
+        lines[1].productName = kRemovedLine;
+        purchase.products = lines;
+        purchase.calculateTotal();
         purchase.toObjectBox(*objects->store);
         Expense expense;
         expense.reference_number = u"E1"_s;
@@ -330,6 +345,13 @@ protected:
         world->promotions->setPromotion(promotion);
         world->promotions->setText(u"name"_s, u"en"_s, u"Two for one (changed here)"_s);
         QCoro::waitFor(world->promotions->saveNow());
+        // The purchase's second line taken out, as its form does, and saved.
+        world->purchases->list().setCurrent(Purchase::fromObjectBox(*objects->store, *objects->getPurchase(u"P1"_s)));
+        ASSERT_EQ(world->purchases->lineAt(world->purchases->list().current(), 1).productName, kRemovedLine);
+        world->purchases->removeLine(1);
+        world->purchases->save();
+        WAIT_EQ(lineNames(u"P1"_s), kPurchaseLines);
+        WAIT_FOR(!world->purchases->busy());
         stock.amount = 9;
         QCoro::waitFor(world->stocks->saveOld(stock));
         ASSERT_EQ(objects->stockBox.query(objectbox::Stock_::uid.equals(u"2000"_s)).findFirst()->unsaved, 1);
@@ -414,6 +436,16 @@ protected:
         });
     }
 
+    // The names of the lines the store keeps under a purchase, sorted.
+    QStringList lineNames(const QString &reference) const
+    {
+        QStringList names;
+        for (const objectbox::PurchaseProduct &line : objects->getPurchaseProducts(reference))
+            names << line.productName;
+        names.sort();
+        return names;
+    }
+
     std::vector<objectbox::SaleOrder> shopOrders() const
     {
         return objects->orderBox.query(objectbox::SaleOrder_::shopId.equals(kShop)).find();
@@ -468,6 +500,11 @@ TEST_P(ImportFaultTest, EveryWaitingRecordEndsOnTheServerOnceWithItsLastValuesAn
     once(*promotions, u"60"_s, 1);
     once(*stocks, u"2000"_s, 1);
     EXPECT_EQ(orders->record(u"O1"_s).value(u"total"_s).toVariant().toDouble(), 5000);
+    QStringList sentLines;
+    for (const QJsonValue &line : purchases->record(u"P1"_s).value(u"products"_s).toArray())
+        sentLines << line.toObject().value(u"product_name"_s).toString();
+    sentLines.sort();
+    EXPECT_EQ(sentLines, kPurchaseLines);
     EXPECT_EQ(customers->record(u"40"_s).value(u"name"_s).toString(), u"Ama (changed here)"_s);
     EXPECT_EQ(customers->record(newCustomerKey).value(u"name"_s).toString(), u"Awa"_s);
     EXPECT_EQ(branches->record(u"50"_s).value(u"name"_s).toString(), u"Akwa (changed here)"_s);
@@ -483,6 +520,7 @@ TEST_P(ImportFaultTest, EveryWaitingRecordEndsOnTheServerOnceWithItsLastValuesAn
     const auto purchase = objects->getPurchase(u"P1"_s);
     ASSERT_TRUE(purchase.has_value());
     EXPECT_EQ(purchase->uid.value_or(0), purchases->record(u"P1"_s).value(u"id"_s).toInteger());
+    EXPECT_EQ(lineNames(u"P1"_s), kPurchaseLines);
     const auto expensesKept = objects->expenseBox.query(objectbox::Expense_::shopId.equals(kShop)).find();
     ASSERT_EQ(expensesKept.size(), 1u);
     EXPECT_EQ(expensesKept.front().uid.value_or(0), expenses->record(u"E1"_s).value(u"id"_s).toInteger());
