@@ -841,8 +841,10 @@ template<class E> QCoro::Task<> DataImport::clearUnreceived(int step, QSet<std::
                 const QString key = K::key(row);
                 const bool waits = K::marked(row) || marks.contains(key);
                 // A row this run delivered and not changed since goes too:
-                // the server's copy came under the server's key.
-                if (!waits && (K::known(row) || delivered.contains(key))) {
+                // the server's copy came under the server's key. So does a
+                // row whose mark went with an earlier run's delivery, when
+                // that run's pull failed or the program stopped before it.
+                if (!waits && (K::known(row) || delivered.contains(key) || K::staysMarked)) {
                     gone.push_back(*row.id);
                     goneKeys.append(key);
                 }

@@ -12,6 +12,7 @@
 #include "controllers/ExpenseController.h"
 #include "controllers/ImportOutbox.h"
 #include "controllers/OrderController.h"
+#include "controllers/ProductController.h"
 #include "controllers/PromotionController.h"
 #include "controllers/PurchaseController.h"
 #include "controllers/ShopController.h"
@@ -24,8 +25,10 @@
 #include "models/Customer.h"
 #include "models/Expense.h"
 #include "models/Order.h"
+#include "models/Product.h"
 #include "models/Promotion.h"
 #include "models/Purchase.h"
+#include "models/Sell.h"
 #include "models/Shop.h"
 #include "models/Stock.h"
 #include "models/Warehouse.h"
@@ -37,6 +40,7 @@
 #include <QCoro/QCoroTask>
 #include <QDir>
 #include <QEventLoop>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
 #include <gtest/gtest.h>
@@ -52,6 +56,13 @@ using namespace Qt::StringLiterals;
 namespace importfault {
 
 constexpr qint64 kShop = 3;
+// A listing's id on the service: its product's, shifted, so that the two
+// are never taken for each other.
+constexpr qint64 kListingIds = 1000;
+// The lines of the waiting purchase once one was taken out offline, sorted,
+// and the one taken out.
+const QStringList kPurchaseLines { u"Rice"_s, u"Salt"_s };
+const QString kRemovedLine = u"Oil"_s;
 
 // The controllers of the kinds the import sends and the import, over one
 // store and one outbox, wired as start-up wires them.
@@ -91,6 +102,8 @@ struct World
         branches = std::make_unique<WarehouseController>(std::move(branching));
         stocks = std::make_unique<StockController>(
             StockController::Dependencies { .data = data.get(), .shops = &shops, .messages = &messages });
+        products = std::make_unique<ProductController>(
+            ProductController::Dependencies { .hub = data.get(), .shops = &shops, .messages = &messages });
         DataImport::Dependencies uses;
         uses.store = objects->store;
         uses.outbox = outbox;
@@ -101,11 +114,13 @@ struct World
         uses.sendBranch = [c = branches.get()](Warehouse r) { return c->saveOld(std::move(r)); };
         uses.sendPromotion = [c = promotions.get()](Promotion r) { return c->saveOld(std::move(r)); };
         uses.sendStock = [c = stocks.get()](Stock r) { return c->saveOld(std::move(r)); };
+        uses.sendProduct = [c = products.get()](Product r) { return c->saveOld(std::move(r)); };
         importer = std::make_unique<DataImport>(std::move(uses));
     }
     ~World()
     {
         importer.reset();
+        products.reset();
         stocks.reset();
         branches.reset();
         purchases.reset();
@@ -125,6 +140,7 @@ struct World
     std::unique_ptr<PurchaseController> purchases;
     std::unique_ptr<WarehouseController> branches;
     std::unique_ptr<StockController> stocks;
+    std::unique_ptr<ProductController> products;
     std::unique_ptr<DataImport> importer;
 };
 
@@ -172,7 +188,7 @@ QUORVEL_TEST_CHILD(import_fault)
 
 // The pull's paths after "/api" of the kinds no service here answers for.
 const QStringList kOtherLists { u"/attributes"_s, u"/features"_s, u"/categories"_s, u"/types"_s, u"/countries"_s,
-    u"/cities"_s, u"/suppliers"_s, u"/v1/sells"_s, u"/batches"_s, u"/expense_categories"_s, u"/administrators"_s,
+    u"/cities"_s, u"/suppliers"_s, u"/batches"_s, u"/expense_categories"_s, u"/administrators"_s,
     u"/deliveries"_s };
 
 // One injection point.
@@ -198,10 +214,10 @@ std::string nameOf(const Fault &f)
     return {};
 }
 
-// The sends a whole run makes: two orders, a purchase, an expense, a new
-// and an edited customer, an edited branch, an edited promotion and an
-// edited stock.
-constexpr int kSends = 9;
+// The sends a whole run makes: two orders, a purchase with a line taken
+// out, an expense, a new and an edited customer, an edited branch, an
+// edited promotion, an edited stock and a new product.
+constexpr int kSends = 10;
 
 class ImportFaultTest : public ApiTest, public ::testing::WithParamInterface<Fault>
 {
@@ -242,6 +258,23 @@ protected:
         branches = std::make_unique<RecordService>(server, u"/api/warehouses"_s, u"uid"_s);
         promotions = std::make_unique<RecordService>(server, u"/api/promotions"_s, u"uid"_s);
         stocks = std::make_unique<RecordService>(server, u"/api/shop/stocks"_s, u"id"_s, 100, u"/api/shop/stocks/update"_s);
+        // A product posted with its shop is stored with the shop's listing
+        // of it, which is what the post answers and the listings list.
+        products = std::make_unique<RecordService>(server, u"/api/v1/sells"_s, u"uid"_s, 300, u"/api/v3/products"_s);
+        products->shows = [](QJsonObject product) {
+            const qint64 id = product.value(u"id"_s).toInteger();
+            // The form names the product's shops and groups by their ids;
+            // the service answers with the records.
+            QJsonArray shops;
+            for (const QJsonValue &shop : product.value(u"shops"_s).toArray())
+                shops.append(QJsonObject { { u"id"_s, shop.toInteger() } });
+            product.insert(u"shops"_s, shops);
+            for (const QString &ids : { u"collections"_s, u"plugs"_s, u"types"_s })
+                product.remove(ids);
+            return QJsonObject { { u"id"_s, id + kListingIds }, { u"type"_s, u"product"_s }, { u"type_id"_s, id },
+                { u"shop_id"_s, product.value(u"shop_id"_s) }, { u"price"_s, product.value(u"price"_s) },
+                { u"sellable"_s, product } };
+        };
         customers->hold(QJsonObject { { u"id"_s, 40 }, { u"name"_s, u"Ama"_s }, { u"shop_id"_s, kShop } });
         branches->hold(QJsonObject { { u"id"_s, 50 }, { u"name"_s, u"Akwa"_s }, { u"shop_id"_s, kShop } });
         promotions->hold(QJsonObject { { u"id"_s, 60 }, { u"name"_s, u"Two for one"_s }, { u"shop_id"_s, kShop } });
@@ -251,7 +284,7 @@ protected:
     std::vector<RecordService *> services() const
     {
         return { orders.get(), purchases.get(), expenses.get(), customers.get(), branches.get(), promotions.get(),
-            stocks.get() };
+            stocks.get(), products.get() };
     }
 
     // What the shop did offline: new orders with lines, a purchase, an
@@ -281,6 +314,16 @@ protected:
         Purchase purchase;
         purchase.reference = u"P1"_s;
         purchase.shopId = kShop;
+        QList<PurchaseProduct> lines;
+        for (const QString &name : kPurchaseLines) {
+            PurchaseProduct line(2, 600, 300);
+            line.productName = name;
+            lines.append(line);
+        }
+        lines.insert(1, PurchaseProduct(1, 1500, 1500));
+        lines[1].productName = kRemovedLine;
+        purchase.products = lines;
+        purchase.calculateTotal();
         purchase.toObjectBox(*objects->store);
         Expense expense;
         expense.reference_number = u"E1"_s;
@@ -330,9 +373,27 @@ protected:
         world->promotions->setPromotion(promotion);
         world->promotions->setText(u"name"_s, u"en"_s, u"Two for one (changed here)"_s);
         QCoro::waitFor(world->promotions->saveNow());
+        // The purchase's second line taken out, as its form does, and saved.
+        world->purchases->list().setCurrent(Purchase::fromObjectBox(*objects->store, *objects->getPurchase(u"P1"_s)));
+        ASSERT_EQ(world->purchases->lineAt(world->purchases->list().current(), 1).productName, kRemovedLine);
+        world->purchases->removeLine(1);
+        world->purchases->save();
+        WAIT_EQ(lineNames(u"P1"_s), kPurchaseLines);
+        WAIT_FOR(!world->purchases->busy());
         stock.amount = 9;
         QCoro::waitFor(world->stocks->saveOld(stock));
         ASSERT_EQ(objects->stockBox.query(objectbox::Stock_::uid.equals(u"2000"_s)).findFirst()->unsaved, 1);
+        // A new product of the shop, saved, then renamed and saved again.
+        world->products->startNewProduct();
+        productUid = world->products->product().uid.value_or(QString());
+        world->products->editTitle(u"Soap"_s);
+        world->products->editPrices(1500, 1000, 500, 0, u"amount"_s, u"amount"_s);
+        EXPECT_FALSE(QCoro::waitFor(world->products->save()));
+        world->products->editTitle(u"Soap (changed here)"_s);
+        EXPECT_FALSE(QCoro::waitFor(world->products->save()));
+        const auto listings = objects->sellBox.query(objectbox::Sell_::shopId.equals(kShop)).find();
+        ASSERT_EQ(listings.size(), 1u);
+        ASSERT_EQ(listings.front().unsaved, 1);
         for (RecordService *service : services())
             service->comeBack();
     }
@@ -346,7 +407,9 @@ protected:
     void runImport()
     {
         world->importer->open(int(kShop));
-        WAIT_FOR(!world->importer->busy());
+        // A whole run of every kind, on a loaded machine, may take longer
+        // than one wait's usual bound: the bound is the child's.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !world->importer->busy(); }, 60000)) << "the import never ended";
     }
 
     // The first run, failing where the case says.
@@ -394,7 +457,8 @@ protected:
         const QHash<int, RecordService *> served { { DataImport::Customers, customers.get() },
             { DataImport::Stocks, stocks.get() }, { DataImport::Orders, orders.get() },
             { DataImport::Purchases, purchases.get() }, { DataImport::Expenses, expenses.get() },
-            { DataImport::Branches, branches.get() }, { DataImport::Promotions, promotions.get() } };
+            { DataImport::Branches, branches.get() }, { DataImport::Promotions, promotions.get() },
+            { DataImport::Products, products.get() } };
         if (RecordService *service = served.value(step)) {
             service->failPage = 1;
             return;
@@ -414,6 +478,16 @@ protected:
         });
     }
 
+    // The names of the lines the store keeps under a purchase, sorted.
+    QStringList lineNames(const QString &reference) const
+    {
+        QStringList names;
+        for (const objectbox::PurchaseProduct &line : objects->getPurchaseProducts(reference))
+            names << line.productName;
+        names.sort();
+        return names;
+    }
+
     std::vector<objectbox::SaleOrder> shopOrders() const
     {
         return objects->orderBox.query(objectbox::SaleOrder_::shopId.equals(kShop)).find();
@@ -424,6 +498,7 @@ protected:
     std::unique_ptr<KvStore> worldKv;
     std::unique_ptr<World> world;
     QString newCustomerKey;
+    QString productUid;
     std::unique_ptr<RecordService> orders;
     std::unique_ptr<RecordService> purchases;
     std::unique_ptr<RecordService> expenses;
@@ -431,6 +506,7 @@ protected:
     std::unique_ptr<RecordService> branches;
     std::unique_ptr<RecordService> promotions;
     std::unique_ptr<RecordService> stocks;
+    std::unique_ptr<RecordService> products;
 };
 
 TEST_P(ImportFaultTest, EveryWaitingRecordEndsOnTheServerOnceWithItsLastValuesAndNothingStale)
@@ -467,7 +543,14 @@ TEST_P(ImportFaultTest, EveryWaitingRecordEndsOnTheServerOnceWithItsLastValuesAn
     once(*branches, u"50"_s, 1);
     once(*promotions, u"60"_s, 1);
     once(*stocks, u"2000"_s, 1);
+    once(*products, productUid, 1);
+    EXPECT_EQ(products->record(productUid).value(u"title"_s).toString(), u"Soap (changed here)"_s);
     EXPECT_EQ(orders->record(u"O1"_s).value(u"total"_s).toVariant().toDouble(), 5000);
+    QStringList sentLines;
+    for (const QJsonValue &line : purchases->record(u"P1"_s).value(u"products"_s).toArray())
+        sentLines << line.toObject().value(u"product_name"_s).toString();
+    sentLines.sort();
+    EXPECT_EQ(sentLines, kPurchaseLines);
     EXPECT_EQ(customers->record(u"40"_s).value(u"name"_s).toString(), u"Ama (changed here)"_s);
     EXPECT_EQ(customers->record(newCustomerKey).value(u"name"_s).toString(), u"Awa"_s);
     EXPECT_EQ(branches->record(u"50"_s).value(u"name"_s).toString(), u"Akwa (changed here)"_s);
@@ -483,6 +566,7 @@ TEST_P(ImportFaultTest, EveryWaitingRecordEndsOnTheServerOnceWithItsLastValuesAn
     const auto purchase = objects->getPurchase(u"P1"_s);
     ASSERT_TRUE(purchase.has_value());
     EXPECT_EQ(purchase->uid.value_or(0), purchases->record(u"P1"_s).value(u"id"_s).toInteger());
+    EXPECT_EQ(lineNames(u"P1"_s), kPurchaseLines);
     const auto expensesKept = objects->expenseBox.query(objectbox::Expense_::shopId.equals(kShop)).find();
     ASSERT_EQ(expensesKept.size(), 1u);
     EXPECT_EQ(expensesKept.front().uid.value_or(0), expenses->record(u"E1"_s).value(u"id"_s).toInteger());
@@ -507,11 +591,19 @@ TEST_P(ImportFaultTest, EveryWaitingRecordEndsOnTheServerOnceWithItsLastValuesAn
     ASSERT_EQ(stocksKept.size(), 1u);
     EXPECT_EQ(stocksKept.front().amount, 9);
     EXPECT_EQ(stocksKept.front().unsaved, 0);
+    const auto listingsKept = objects->sellBox.query(objectbox::Sell_::shopId.equals(kShop)).find();
+    ASSERT_EQ(listingsKept.size(), 1u);
+    const qint64 productId = products->record(productUid).value(u"id"_s).toInteger();
+    EXPECT_EQ(listingsKept.front().uid, QString::number(productId + kListingIds));
+    EXPECT_EQ(listingsKept.front().unsaved, 0);
+    const auto productKept = objects->productBox.query(objectbox::Product_::uid.equals(QString::number(productId))).findFirst();
+    ASSERT_TRUE(productKept.has_value());
+    EXPECT_EQ(productKept->title, u"Soap (changed here)"_s);
 
     // Nothing waits: a further run sends nothing.
     ImportOutbox outbox(worldKv->container(u"outbox"_s));
     for (const char16_t *kind : { outboxkind::orders, outboxkind::purchases, outboxkind::expenses, outboxkind::customers,
-             outboxkind::warehouses, outboxkind::promotions, outboxkind::stocks })
+             outboxkind::warehouses, outboxkind::promotions, outboxkind::stocks, outboxkind::sells })
         EXPECT_EQ(outbox.keys(QString::fromUtf16(kind)), QStringList {}) << QString::fromUtf16(kind).toStdString();
     const auto posts = [this] {
         int sum = 0;

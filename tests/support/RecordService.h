@@ -52,6 +52,10 @@ public:
     // Called as a page of the list is asked for, before it is answered: what
     // the client does meanwhile happens between its request and the reply.
     std::function<void(int page)> onList;
+    // What a held record is answered and listed as, when it is not itself:
+    // a product posted here comes back, and is listed, as its shop's listing
+    // of it, say.
+    std::function<QJsonObject(const QJsonObject &held)> shows;
 
     // The connection is whole again.
     void comeBack()
@@ -122,7 +126,7 @@ private:
         if (cutAfterStoring || (onStored && onStored(key)))
             return FakeReply::noReply();
         m_answered.insert(key, true);
-        return FakeReply::json(QJsonDocument(m_records.value(key)).toJson(QJsonDocument::Compact));
+        return FakeReply::json(QJsonDocument(shown(m_records.value(key))).toJson(QJsonDocument::Compact));
     }
 
     // The client key as text, a number's too (a stock's is its id). A
@@ -183,6 +187,8 @@ private:
         return body;
     }
 
+    QJsonObject shown(const QJsonObject &held) const { return shows ? shows(held) : held; }
+
     FakeReply list(const FakeRequest &request)
     {
         const int page = std::max(1, request.queryValue(QStringLiteral("page")).toInt());
@@ -194,7 +200,7 @@ private:
         const qint64 shop = request.queryValue(QStringLiteral("shop_id")).toLongLong();
         QList<QJsonObject> rows;
         for (auto key = m_order.crbegin(); key != m_order.crend(); ++key) {
-            const QJsonObject r = m_records.value(*key);
+            const QJsonObject r = shown(m_records.value(*key));
             if (r.value(QStringLiteral("shop_id")).toInteger() == shop)
                 rows.append(r);
         }
