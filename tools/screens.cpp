@@ -282,6 +282,60 @@ bool renderRoute(const QString &route, const QDir &out, int settleMs)
     return grabRoutes(startUp, { SceneShot { {}, route, {}, 0 } }, nullptr, out, settleMs);
 }
 
+// Starts the program against the service the environment names
+// (QUORVEL_API_URL: the sandbox of "tools/run --demo", say), signs the person
+// in through the login screen as they would, and opens each route.
+bool renderSignedIn(const QStringList &routes, const QString &credentials, const QDir &out, int settleMs)
+{
+    const qsizetype colon = credentials.indexOf(u':');
+    if (colon < 1) {
+        fail(QStringLiteral("--sign-in wants USER:PASSWORD"));
+        return false;
+    }
+    QTemporaryDir data;
+    StartUp::Options options;
+    options.dataFolder = data.path();
+    StartUp startUp(options);
+    if (!QCoro::waitFor(startUp.run())) {
+        fail(QStringLiteral("the program did not start"));
+        return false;
+    }
+    auto *window = startUp.engine() && !startUp.engine()->rootObjects().isEmpty()
+        ? qobject_cast<QQuickWindow *>(startUp.engine()->rootObjects().constFirst())
+        : nullptr;
+    if (!window) {
+        fail(QStringLiteral("the main component is not a window"));
+        return false;
+    }
+    window->setGeometry(QRect(QPoint(0, 0), sizes[0].size));
+    window->show();
+    startUp.router()->offAll(QStringLiteral("/login"));
+    waitUntilStill(window, nullptr, settleMs);
+    QQuickItem *name = shownItem(window, QStringLiteral("usernameField"));
+    QQuickItem *password = shownItem(window, QStringLiteral("passwordField"));
+    QQuickItem *button = shownItem(window, QStringLiteral("loginButton"));
+    if (!name || !password || !button) {
+        fail(QStringLiteral("the login screen shows no user name, password or login button"));
+        return false;
+    }
+    name->setProperty("text", credentials.left(colon));
+    password->setProperty("text", credentials.mid(colon + 1));
+    QTest::mouseClick(window, Qt::LeftButton, {},
+        button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+    QElapsedTimer timer;
+    timer.start();
+    while (startUp.router()->location() == QStringLiteral("/login") && timer.elapsed() < 20000)
+        pumpEvents();
+    if (startUp.router()->location() == QStringLiteral("/login")) {
+        fail(QStringLiteral("the sign-in did not get past the login screen"));
+        return false;
+    }
+    QList<SceneShot> shots;
+    for (const QString &route : routes)
+        shots.append(SceneShot { {}, route, {}, 0 });
+    return grabRoutes(startUp, shots, nullptr, out, settleMs);
+}
+
 // Starts the program over a fake server playing the scene, signs the scene's
 // person in and opens each route.
 bool renderScene(const Scene &scene, const QList<SceneShot> &shots, const QDir &out, int settleMs)
@@ -324,9 +378,12 @@ int main(int argc, char *argv[])
         QStringLiteral("400"));
     const QCommandLineOption sceneOption(QStringLiteral("scene"),
         QStringLiteral("A scene file: the fake server's replies and the signed-in person."), QStringLiteral("FILE"));
+    const QCommandLineOption signInOption(QStringLiteral("sign-in"),
+        QStringLiteral("Sign in with USER:PASSWORD before the routes are opened."), QStringLiteral("USER:PASSWORD"));
     parser.addOption(outOption);
     parser.addOption(settleOption);
     parser.addOption(sceneOption);
+    parser.addOption(signInOption);
     parser.addPositionalArgument(QStringLiteral("component"),
         QStringLiteral("qrc:/Quorvel/<Module>/<File>.qml or a .qml file; "
                        "default: the main window."),
@@ -366,6 +423,17 @@ int main(int argc, char *argv[])
             return 2;
         }
         return renderScene(*scene, shots, out, settleMs) ? 0 : 1;
+    }
+    if (parser.isSet(signInOption)) {
+        for (const QString &route : std::as_const(components)) {
+            if (!route.startsWith(u'/')) {
+                fail(QStringLiteral("%1: a signed-in run renders routes (\"/profile\")").arg(route));
+                return 2;
+            }
+        }
+        if (components.isEmpty())
+            components = { QStringLiteral("/") };
+        return renderSignedIn(components, parser.value(signInOption), out, settleMs) ? 0 : 1;
     }
     if (components.isEmpty())
         // Each through the program's start-up: the home screen is what
