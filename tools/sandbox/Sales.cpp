@@ -171,15 +171,12 @@ void Service::takeStock(QJsonObject &order)
 
 Reply Service::postOrder(const Call &call)
 {
-    QString problem;
-    QJsonObject order = readBody(QStringLiteral("order"), call.body, &problem);
-    if (!problem.isEmpty())
-        return Reply::refuse(422, problem);
+    Reply refusal;
+    std::optional<QJsonObject> read = shopRecord(call, call.body, QStringLiteral("order"), QStringLiteral("create-Order"), &refusal);
+    if (!read)
+        return refusal;
+    QJsonObject order = *read;
     const qint64 shopId = whole(order, "shop_id");
-    if (!m_state.find(QStringLiteral("shops"), shopId))
-        return Reply::refuse(422, QStringLiteral("The selected shop id is invalid."));
-    if (!can(call.userId, shopId, QStringLiteral("create-Order")))
-        return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
     const qint64 branch = whole(order, "warehouse_id");
     if (branch) {
         const auto w = m_state.find(QStringLiteral("warehouses"), branch);
@@ -197,7 +194,7 @@ Reply Service::postOrder(const Call &call)
     const qint64 customer = whole(order, "customer_id");
     if (customer && !m_state.find(QStringLiteral("customers"), customer))
         return Reply::refuse(422, QStringLiteral("The selected customer id is invalid."));
-    if (!checkFigures(order, &problem, true))
+    if (QString problem; !checkFigures(order, &problem, true))
         return Reply::refuse(422, problem);
 
     // The same order sent again (an import, a second save) is the same
@@ -650,18 +647,10 @@ Reply Service::groupsOf(const Call &call)
 
 // ---- partners ------------------------------------------------------------------
 
-static Reply postPartner(State &state, const Call &call, const QString &kind, const QString &store,
-    const std::function<bool(qint64)> &allowed)
+// A customer or supplier, read and checked by shopRecord.
+static Reply postPartner(State &state, const QJsonObject &record, const QString &kind, const QString &store)
 {
-    QString problem;
-    QJsonObject record = readBody(kind, call.body, &problem);
-    if (!problem.isEmpty())
-        return Reply::refuse(422, problem);
     const qint64 shopId = whole(record, "shop_id");
-    if (!state.find(QStringLiteral("shops"), shopId))
-        return Reply::refuse(422, QStringLiteral("The selected shop id is invalid."));
-    if (!allowed(shopId))
-        return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
     const qint64 id = whole(record, "id");
     std::optional<QJsonObject> held = id ? state.find(store, id) : std::nullopt;
     if (id && !held)
@@ -682,8 +671,10 @@ static Reply postPartner(State &state, const Call &call, const QString &kind, co
 
 Reply Service::postCustomer(const Call &call)
 {
-    return postPartner(m_state, call, QStringLiteral("customer"), QStringLiteral("customers"),
-        [&](qint64 shop) { return can(call.userId, shop, QStringLiteral("create-Customer")); });
+    Reply refusal;
+    const std::optional<QJsonObject> record
+        = shopRecord(call, call.body, QStringLiteral("customer"), QStringLiteral("create-Customer"), &refusal);
+    return record ? postPartner(m_state, *record, QStringLiteral("customer"), QStringLiteral("customers")) : refusal;
 }
 
 // ---- deliveries ----------------------------------------------------------------
@@ -693,15 +684,12 @@ Reply Service::postDelivery(const Call &call)
     QJsonObject body = call.body;
     if (!body.contains(QStringLiteral("shop_id")) && body.contains(QStringLiteral("shop")))
         body.insert(QStringLiteral("shop_id"), body.value(QStringLiteral("shop")));
-    QString problem;
-    QJsonObject delivery = readBody(QStringLiteral("delivery"), body, &problem);
-    if (!problem.isEmpty())
-        return Reply::refuse(422, problem);
+    Reply refusal;
+    std::optional<QJsonObject> read = shopRecord(call, body, QStringLiteral("delivery"), QStringLiteral("create-Delivery"), &refusal);
+    if (!read)
+        return refusal;
+    QJsonObject delivery = *read;
     const qint64 shopId = whole(delivery, "shop_id");
-    if (!m_state.find(QStringLiteral("shops"), shopId))
-        return Reply::refuse(422, QStringLiteral("The selected shop id is invalid."));
-    if (!can(call.userId, shopId, QStringLiteral("create-Delivery")))
-        return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
     const qint64 orderId = whole(delivery, "order_id");
     std::optional<QJsonObject> order;
     if (orderId) {
@@ -911,6 +899,27 @@ static QJsonObject formRecord(const Call &call, const QString &kind, QString *pr
     return withoutNulls(readBody(kind, body, problem));
 }
 
+std::optional<QJsonObject> Service::shopRecord(
+    const Call &call, const QJsonObject &body, const QString &kind, const QString &permission, Reply *refusal) const
+{
+    QString problem;
+    const QJsonObject record = readBody(kind, body, &problem);
+    if (!problem.isEmpty()) {
+        *refusal = Reply::refuse(422, problem);
+        return std::nullopt;
+    }
+    const qint64 shopId = whole(record, "shop_id");
+    if (!m_state.find(QStringLiteral("shops"), shopId)) {
+        *refusal = Reply::refuse(422, QStringLiteral("The selected shop id is invalid."));
+        return std::nullopt;
+    }
+    if (!can(call.userId, shopId, permission)) {
+        *refusal = Reply::refuse(403, QStringLiteral("This action is unauthorized."));
+        return std::nullopt;
+    }
+    return record;
+}
+
 std::optional<QJsonObject> Service::shopForm(
     const Call &call, const QString &kind, const QString &permission, Reply *refusal) const
 {
@@ -1107,15 +1116,13 @@ static QStringList rightsOf(const QString &role)
 
 Reply Service::postAdministrator(const Call &call)
 {
-    QString problem;
-    QJsonObject member = readBody(QStringLiteral("administrator"), call.body, &problem);
-    if (!problem.isEmpty())
-        return Reply::refuse(422, problem);
+    Reply refusal;
+    std::optional<QJsonObject> read
+        = shopRecord(call, call.body, QStringLiteral("administrator"), QStringLiteral("create-Administrator"), &refusal);
+    if (!read)
+        return refusal;
+    QJsonObject member = *read;
     const qint64 shopId = whole(member, "shop_id");
-    if (!m_state.find(QStringLiteral("shops"), shopId))
-        return Reply::refuse(422, QStringLiteral("The selected shop id is invalid."));
-    if (!can(call.userId, shopId, QStringLiteral("create-Administrator")))
-        return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
     const qint64 userId = whole(member, "user_id");
     const auto user = m_state.find(QStringLiteral("users"), userId);
     if (!user)
@@ -1162,8 +1169,10 @@ Reply Service::postAdministrator(const Call &call)
 
 Reply Service::postSupplier(const Call &call)
 {
-    return postPartner(m_state, call, QStringLiteral("supplier"), QStringLiteral("suppliers"),
-        [&](qint64 shop) { return can(call.userId, shop, QStringLiteral("create-Supplier")); });
+    Reply refusal;
+    const std::optional<QJsonObject> record
+        = shopRecord(call, call.body, QStringLiteral("supplier"), QStringLiteral("create-Supplier"), &refusal);
+    return record ? postPartner(m_state, *record, QStringLiteral("supplier"), QStringLiteral("suppliers")) : refusal;
 }
 
 } // namespace sandbox

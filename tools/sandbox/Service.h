@@ -113,6 +113,10 @@ private:
     Reply postDelivery(const Call &call);
     Reply postReturn(const Call &call);
     Reply postPurchase(const Call &call);
+    // A posted JSON body of a shop's record, read through its table, when the
+    // shop exists and the user holds the right; else none, with the refusal.
+    std::optional<QJsonObject> shopRecord(
+        const Call &call, const QJsonObject &body, const QString &kind, const QString &permission, Reply *refusal) const;
     // A posted form of a shop's record, read through its table, when the
     // user holds the right; else none, with the refusal.
     std::optional<QJsonObject> shopForm(const Call &call, const QString &kind, const QString &permission, Reply *refusal) const;
