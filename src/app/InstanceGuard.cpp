@@ -14,6 +14,7 @@
 #include <sys/socket.h>
 #include <sys/types.h>
 #include <unistd.h>
+#include "platform/Log.h"
 #endif
 
 namespace {
@@ -93,7 +94,7 @@ void InstanceGuard::listen()
     // The lock is ours, so a socket of that name is a dead program's.
     QLocalServer::removeServer(name);
     if (!m_server->listen(name)) {
-        qWarning().noquote() << QStringLiteral("A second start cannot bring this window forward: %1")
+        qCWarning(lcApp).noquote() << QStringLiteral("A second start cannot bring this window forward: %1")
                                     .arg(m_server->errorString());
         m_server.reset();
         return;
@@ -106,7 +107,7 @@ void InstanceGuard::accept()
     while (QLocalSocket *socket = m_server->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         if (!samePeerUser(*socket)) {
-            qWarning().noquote() << QStringLiteral("A connection to the program's socket from another user is refused.");
+            qCWarning(lcApp).noquote() << QStringLiteral("A connection to the program's socket from another user is refused.");
             socket->abort();
             socket->deleteLater();
             continue;

@@ -104,6 +104,7 @@
 #include <QtDebug>
 
 #include <utility>
+#include "platform/Log.h"
 
 namespace {
 
@@ -285,11 +286,11 @@ bool StartUp::lockDataFolder()
         return true;
     }
     if (m_instance->unwritable())
-        qWarning().noquote() << QStringLiteral("The data folder %1 cannot be written (is the disk full?): "
+        qCWarning(lcApp).noquote() << QStringLiteral("The data folder %1 cannot be written (is the disk full?): "
                                                "this start ends.")
                                     .arg(m_folder);
     else
-        qWarning().noquote() << QStringLiteral("Quorvel is already running on this data folder (process %1): "
+        qCWarning(lcApp).noquote() << QStringLiteral("Quorvel is already running on this data folder (process %1): "
                                                "its window is brought forward and this start ends.")
                                     .arg(m_instance->runningPid());
     m_instance.reset();
@@ -313,7 +314,7 @@ QCoro::Task<bool> StartUp::run()
     QPointer<StartUp> self(this);
     // 1. The application object exists: platform services can be called.
     if (!QCoreApplication::instance()) {
-        qWarning() << "start-up: no application object";
+        qCWarning(lcApp) << "start-up: no application object";
         co_return false;
     }
     // Two programs on one data folder would each write the other's settings
@@ -371,7 +372,7 @@ QCoro::Task<bool> StartUp::run()
             MessageService::instance()->showError(tr_(
                 QStringLiteral("The saved shop data was damaged. It has been kept aside and the program starts without it.")));
     } catch (const std::exception &e) {
-        qWarning().noquote() << "start-up: the object store cannot be opened:" << e.what();
+        qCWarning(lcApp).noquote() << "start-up: the object store cannot be opened:" << e.what();
         co_return false;
     }
     step(QStringLiteral("objectStore"));
@@ -410,7 +411,7 @@ QCoro::Task<bool> StartUp::run()
             QStringLiteral("Some saved settings were damaged. They have been kept aside and the program starts without them.")));
     });
     if (!m_store->openAllInBackground(containerNames())) {
-        qWarning() << "start-up: a key-value container cannot be opened";
+        qCWarning(lcApp) << "start-up: a key-value container cannot be opened";
         co_return false;
     }
     step(QStringLiteral("containers"));
@@ -986,7 +987,7 @@ QCoro::Task<bool> StartUp::run()
     // 11. The first route: the stored one, else "/".
     const QString stored
         = storedString(m_store->container(Containers::routes), ContainerKeys::current);
-    qInfo().noquote() << QStringLiteral("route go ") + (stored.isEmpty() ? QStringLiteral("null") : logText(stored));
+    qCDebug(lcApp).noquote() << QStringLiteral("route go ") + (stored.isEmpty() ? QStringLiteral("null") : logText(stored));
     m_initialRoute = stored.isEmpty() ? QStringLiteral("/") : stored;
     step(QStringLiteral("initialRoute"));
 
@@ -1122,7 +1123,7 @@ void StartUp::installImageMatching(DataController *hub)
             } });
     } else {
         if (m_settings.imageMatching != u"service")
-            qWarning().noquote() << "start-up: unknown image_matching" << m_settings.imageMatching
+            qCWarning(lcApp).noquote() << "start-up: unknown image_matching" << m_settings.imageMatching
                                  << "- the service recognises photos";
         m_imageMatching = std::make_unique<ServiceImageMatching>();
     }
@@ -1161,7 +1162,7 @@ bool StartUp::loadWindow()
     connect(translator, &Translator::languageChanged, m_engine.get(), &QQmlEngine::retranslate);
     m_engine->load(QUrl(m_options.mainQml));
     if (m_engine->rootObjects().isEmpty()) {
-        qWarning() << "start-up: the main window cannot be loaded";
+        qCWarning(lcApp) << "start-up: the main window cannot be loaded";
         return false;
     }
     if (auto *window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst())) {

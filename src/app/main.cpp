@@ -3,6 +3,7 @@
 #include "utils/Permissions.h"
 
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QQuickStyle>
 
 #ifdef Q_OS_UNIX
@@ -17,6 +18,9 @@ int main(int argc, char *argv[])
     // file and folder the program makes is the user's alone.
     ::umask(077);
 #endif
+    // The pages' own console lines (QML's "qml" category) are debug lines too:
+    // off unless asked for (QT_LOGGING_RULES="qml.debug=true", which wins over this).
+    QLoggingCategory::setFilterRules(QStringLiteral("qml.debug=false"));
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Quorvel"));
     QGuiApplication::setOrganizationName(QStringLiteral("Quorvel"));

@@ -9,6 +9,7 @@
 #include <QDebug>
 
 #include <algorithm>
+#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 
@@ -29,7 +30,7 @@ AddressController::AddressController(KvContainer *box, QObject *parent)
         try {
             m_address = readJson<Address>(current->dump());
         } catch (const JsonError &e) {
-            qInfo().noquote() << u"The current address could not be read:"_s << QString::fromUtf8(e.what());
+            qCDebug(lcControllers).noquote() << u"The current address could not be read:"_s << QString::fromUtf8(e.what());
         }
     }
 }

@@ -23,6 +23,7 @@
 #include "providers/AdministratorProvider.h"
 
 #include <QtDebug>
+#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 
@@ -236,7 +237,7 @@ QCoro::Task<> AdministratorController::getAdministratorsFromServer(qint64 shopId
             co_return;
         setLoading(false);
         if (!reply) {
-            qDebug().noquote() << "error getting" << reply.refusal().statusText;
+            qCDebug(lcControllers).noquote() << "error getting" << reply.refusal().statusText;
             break;
         }
         Pagination next = reply->meta.value_or(Pagination {});
@@ -257,7 +258,7 @@ QCoro::Task<> AdministratorController::getAdministratorsFromServer(qint64 shopId
         more = pulls::morePagesAfter(reply->meta, asked, reply->data.size());
         whole = all && fresh && !more;
         if (all && more && ++pages >= pulls::mostPages) {
-            qWarning().noquote() << QStringLiteral("Pulling the staff list stopped after %1 pages: the server announces more")
+            qCWarning(lcControllers).noquote() << QStringLiteral("Pulling the staff list stopped after %1 pages: the server announces more")
                                         .arg(pulls::mostPages);
             break;
         }
@@ -410,7 +411,7 @@ void AdministratorController::open(const QString &administratorId, const QString
                 refresh);
             co_await std::move(finding);
         } catch (const std::exception &e) {
-            qWarning().noquote() << "Error loading shop" << e.what();
+            qCWarning(lcControllers).noquote() << "Error loading shop" << e.what();
             failed = true;
         }
         if (self)

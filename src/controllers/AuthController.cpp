@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <limits>
+#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 using namespace authsession;
@@ -99,7 +100,7 @@ void boundNesting(Shop &shop, int levels)
 QList<Shop> sessionShops(QList<Shop> shops)
 {
     if (shops.size() > AuthController::maxShops) {
-        qWarning().noquote() << QStringLiteral("The session keeps the first %1 of %2 shops")
+        qCWarning(lcControllers).noquote() << QStringLiteral("The session keeps the first %1 of %2 shops")
                                     .arg(AuthController::maxShops)
                                     .arg(shops.size());
         shops.resize(AuthController::maxShops);
@@ -302,7 +303,7 @@ QList<qint64> storedTermsUsers(const KvContainer *box)
             if (stored.at(i).isInteger() && stored.at(i).toWhole() > 0)
                 users.append(stored.at(i).toWhole());
     } catch (const JsonError &) {
-        qWarning().noquote() << "session: the stored photo-search terms are unreadable; asking again";
+        qCWarning(lcControllers).noquote() << "session: the stored photo-search terms are unreadable; asking again";
     }
     return users;
 }
@@ -319,7 +320,7 @@ void AuthController::restore()
         try {
             d->token = readJson<Token>(s->read(kSecretToken));
         } catch (const JsonError &) {
-            qWarning().noquote() << u"The stored session token cannot be read; it is dropped."_s;
+            qCWarning(lcControllers).noquote() << u"The stored session token cannot be read; it is dropped."_s;
             s->remove(kSecretToken);
         }
     }
@@ -507,7 +508,7 @@ void AuthController::tokenRenewed(const JsonIn &tokenMap)
     try {
         setToken(Token::fromJson(tokenMap));
     } catch (const JsonError &e) {
-        qWarning().noquote() << u"The renewed token cannot be read:"_s << e.what();
+        qCWarning(lcControllers).noquote() << u"The renewed token cannot be read:"_s << e.what();
     }
     notifyListeners();
 }

@@ -29,6 +29,7 @@
 
 #include <limits>
 #include <optional>
+#include "platform/Log.h"
 
 class CredentialStore;
 
@@ -128,7 +129,7 @@ template<class T> std::optional<T> storedRecord(KvContainer *box, const QString 
     try {
         return readJson<T>(box->read(key));
     } catch (const JsonError &e) {
-        qWarning().noquote() << QStringLiteral("The stored \"%1\" cannot be read:").arg(key) << e.what();
+        qCWarning(lcControllers).noquote() << QStringLiteral("The stored \"%1\" cannot be read:").arg(key) << e.what();
         return std::nullopt;
     }
 }

@@ -19,6 +19,7 @@
 #include "services/BaseService.h"
 
 #include <QDebug>
+#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 using namespace authsession;
@@ -57,7 +58,7 @@ QCoro::Task<> AuthController::setUserState(std::optional<ProviderUser> user)
             if (box && box->hasData(ContainerKeys::user) && !self->d->token.accessToken.isEmpty()) {
                 auto load = [](QPointer<AuthController> self) -> QCoro::Task<> {
                     co_await self->loadUser();
-                    qInfo().noquote() << u"The signed-in user is loaded"_s;
+                    qCDebug(lcControllers).noquote() << u"The signed-in user is loaded"_s;
                 };
                 startDetached(load(self), u"Loading the signed-in user"_s);
                 self->firebaseSetup();

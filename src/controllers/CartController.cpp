@@ -8,6 +8,7 @@
 #include <QDebug>
 
 #include <exception>
+#include "platform/Log.h"
 
 CartController::CartController(KvContainer *container, QObject *parent)
     : QObject(parent)
@@ -31,7 +32,7 @@ void CartController::onInit()
                     m_cart = Cart::fromJson(doc.root());
             }
         } catch (const std::exception &e) {
-            qWarning().noquote() << QStringLiteral("carts: stored carts unreadable:") << e.what();
+            qCWarning(lcControllers).noquote() << QStringLiteral("carts: stored carts unreadable:") << e.what();
         }
     }
     connect(this, &CartController::cartsChanged, this, [this] {

@@ -6,6 +6,7 @@
 #include <QtDebug>
 
 #include <exception>
+#include "platform/Log.h"
 
 // The reply of a request whose sending failed on this side (a reply that
 // cannot be read, a provider that threw) as no reply at all, with a console
@@ -16,7 +17,7 @@ template<class T> QCoro::Task<ApiResult<T>> caughtReply(QCoro::Task<ApiResult<T>
         ApiResult<T> reply = co_await asking;
         co_return reply;
     } catch (const std::exception &e) {
-        qWarning().noquote() << what << e.what();
+        qCWarning(lcControllers).noquote() << what << e.what();
     }
     co_return ApiResult<T>();
 }

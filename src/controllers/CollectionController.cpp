@@ -33,6 +33,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QTimer>
+#include "platform/Log.h"
 
 namespace {
 
@@ -208,7 +209,7 @@ void CollectionController::writeList(const QString &key, const QList<Collection>
 {
     KvContainer *box = m_deps.container;
     if (box && !writeRecordList(*box, key, list))
-        qWarning().noquote() << QStringLiteral("stored %1 not written").arg(key);
+        qCWarning(lcControllers).noquote() << QStringLiteral("stored %1 not written").arg(key);
 }
 
 void CollectionController::onInit()
@@ -343,7 +344,7 @@ QCoro::Task<> CollectionController::getCollectionsFromServer(QString section)
         co_return;
     m_loading = false;
     if (!reply.ok()) {
-        qWarning().noquote() << QStringLiteral("collections not loaded:") << reply.errorMessage(kCollectionUnknownError);
+        qCWarning(lcControllers).noquote() << QStringLiteral("collections not loaded:") << reply.errorMessage(kCollectionUnknownError);
         Q_EMIT changed();
         co_return;
     }
@@ -383,7 +384,7 @@ QCoro::Task<> CollectionController::getMyCollectionsFromServer()
         co_return;
     m_loadingMine = false;
     if (!reply.ok()) {
-        qWarning().noquote() << QStringLiteral("own collections not loaded:") << reply.errorMessage(kCollectionUnknownError);
+        qCWarning(lcControllers).noquote() << QStringLiteral("own collections not loaded:") << reply.errorMessage(kCollectionUnknownError);
         Q_EMIT changed();
         co_return;
     }
@@ -605,7 +606,7 @@ QCoro::Task<std::optional<Collection>> CollectionController::getCollection(std::
         co_return std::nullopt;
     m_loadingCollection = false;
     if (!reply.ok()) {
-        qWarning().noquote() << QStringLiteral("collection %1 not loaded:").arg(*id) << reply.errorMessage(kCollectionUnknownError);
+        qCWarning(lcControllers).noquote() << QStringLiteral("collection %1 not loaded:").arg(*id) << reply.errorMessage(kCollectionUnknownError);
         if (m_openState == Opening)
             m_openState = NotFound;
         Q_EMIT changed();
@@ -937,7 +938,7 @@ QCoro::Task<std::optional<Collection>> CollectionController::saveNew(Collection 
         if (!self)
             co_return std::nullopt;
         if (!reply.ok()) {
-            qWarning().noquote() << reply.errorMessage(kCollectionUnknownError);
+            qCWarning(lcControllers).noquote() << reply.errorMessage(kCollectionUnknownError);
             co_return std::nullopt;
         }
         saved = reply->collection ? *reply->collection : collection;
@@ -949,7 +950,7 @@ QCoro::Task<std::optional<Collection>> CollectionController::saveNew(Collection 
         if (!self)
             co_return std::nullopt;
         if (!reply.ok()) {
-            qWarning().noquote() << reply.errorMessage(kCollectionUnknownError);
+            qCWarning(lcControllers).noquote() << reply.errorMessage(kCollectionUnknownError);
             co_return std::nullopt;
         }
         saved = reply->collection ? *reply->collection : collection;
@@ -972,7 +973,7 @@ QCoro::Task<bool> CollectionController::saveOld(Collection collection)
         if (!self)
             co_return false;
         if (!reply.ok()) {
-            qWarning().noquote() << reply.errorMessage(kCollectionUnknownError);
+            qCWarning(lcControllers).noquote() << reply.errorMessage(kCollectionUnknownError);
             co_return false;
         }
         if (reply->collection)
@@ -984,7 +985,7 @@ QCoro::Task<bool> CollectionController::saveOld(Collection collection)
         if (!self)
             co_return false;
         if (!reply.ok()) {
-            qWarning().noquote() << reply.errorMessage(kCollectionUnknownError);
+            qCWarning(lcControllers).noquote() << reply.errorMessage(kCollectionUnknownError);
             co_return false;
         }
         saved = reply.value();
@@ -1213,7 +1214,7 @@ QCoro::Task<bool> CollectionController::updateStatus(Collection collection)
     if (message && !message->isEmpty())
         messages()->showError(*message);
     else
-        qWarning().noquote() << QStringLiteral("collection status not changed:") << reply.errorMessage(kCollectionUnknownError);
+        qCWarning(lcControllers).noquote() << QStringLiteral("collection status not changed:") << reply.errorMessage(kCollectionUnknownError);
     co_return false;
 }
 
@@ -1233,7 +1234,7 @@ QCoro::Task<bool> CollectionController::deleteCollection(qint64 id)
     if (!self)
         co_return false;
     if (!reply.ok()) {
-        qWarning().noquote() << QStringLiteral("collection %1 not deleted:").arg(id) << reply.errorMessage(kCollectionUnknownError);
+        qCWarning(lcControllers).noquote() << QStringLiteral("collection %1 not deleted:").arg(id) << reply.errorMessage(kCollectionUnknownError);
         co_return false;
     }
     Q_EMIT changed();
@@ -1285,7 +1286,7 @@ QCoro::Task<> CollectionController::copyCollection(Collection collection)
     if (!self)
         co_return;
     if (!reply.ok()) {
-        qWarning().noquote() << QStringLiteral("collection not copied:") << reply.errorMessage(kCollectionUnknownError);
+        qCWarning(lcControllers).noquote() << QStringLiteral("collection not copied:") << reply.errorMessage(kCollectionUnknownError);
         messages()->showError(tr_(QStringLiteral("Couldn't save.")));
         co_return;
     }

@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 
@@ -133,7 +134,7 @@ void ContactController::fetchContacts()
     AddressBook *b = book();
     if (!b)
         return;
-    qInfo().noquote() << u"Permissions"_s;
+    qCDebug(lcControllers).noquote() << u"Permissions"_s;
     if (b->permission() == AddressBook::Permission::Granted) {
         loadBook();
         return;
@@ -160,7 +161,7 @@ bool ContactController::bookRead(const QString &file)
         bookRefused();
         return false;
     }
-    qInfo().noquote() << u"Permission granted"_s;
+    qCDebug(lcControllers).noquote() << u"Permission granted"_s;
     if (KvContainer *box = m_uses.container ? m_uses.container() : nullptr)
         box->write(contacts::kBook, Json(path).dump());
     m_denied = false;
@@ -170,7 +171,7 @@ bool ContactController::bookRead(const QString &file)
 
 void ContactController::bookRefused()
 {
-    qInfo().noquote() << u"Permission denied"_s;
+    qCDebug(lcControllers).noquote() << u"Permission denied"_s;
     if (AddressBook *b = book())
         b->refuse();
     m_denied = true;
@@ -201,7 +202,7 @@ bool ContactController::isSelected(qint64 id) const
 
 void ContactController::loadBook()
 {
-    qInfo().noquote() << u"fectching"_s;
+    qCDebug(lcControllers).noquote() << u"fetching"_s;
     for (const AddressBookContact &person : book()->contacts())
         for (const QString &number : person.phones) {
             const QString phone = contacts::cleanNumber(number);
@@ -219,7 +220,7 @@ void ContactController::loadBook()
             f.status = 1;
             m_contacts.append(f);
         }
-    qInfo().noquote() << u"done"_s;
+    qCDebug(lcControllers).noquote() << u"done"_s;
     changed();
     startDetached(sendContactsToServer(), u"Matching the address book"_s);
 }
@@ -258,7 +259,7 @@ QCoro::Task<QList<Friend>> ContactController::matchOnServer(QStringList numbers)
     const ApiResult<QList<Friend>> reply = co_await sending;
     if (reply.ok())
         co_return reply.value();
-    qInfo().noquote() << u"contacts: a chunk of numbers was not matched"_s;
+    qCDebug(lcControllers).noquote() << u"contacts: a chunk of numbers was not matched"_s;
     co_return QList<Friend> {};
 }
 

@@ -22,6 +22,7 @@
 #include <QCoro/QCoroTimer>
 
 #include <exception>
+#include "platform/Log.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ void CounterOrder::onInit()
             if (doc.root().isObject())
                 setOrder(Order::fromJson(doc.root()));
         } catch (const std::exception &e) {
-            qWarning().noquote() << QStringLiteral("orders: stored order unreadable:") << e.what();
+            qCWarning(lcControllers).noquote() << QStringLiteral("orders: stored order unreadable:") << e.what();
         }
     }
 }
@@ -107,7 +108,7 @@ QCoro::Task<> CounterOrder::restoreGroupOrders(QByteArray stored)
             root.forEach([&list](const JsonIn &element) { list.append(Order::fromJson(element)); });
             return list;
         } catch (const std::exception &e) {
-            qWarning().noquote() << QStringLiteral("orders: stored group orders unreadable:") << e.what();
+            qCWarning(lcControllers).noquote() << QStringLiteral("orders: stored group orders unreadable:") << e.what();
             return std::nullopt;
         }
     };
@@ -183,7 +184,7 @@ void CounterOrder::store(Order &order)
     try {
         order.toObjectBox(*m_uses.objects->store);
     } catch (const std::exception &e) {
-        qWarning().noquote() << QStringLiteral("orders: storing") << order.reference << QStringLiteral("failed:")
+        qCWarning(lcControllers).noquote() << QStringLiteral("orders: storing") << order.reference << QStringLiteral("failed:")
                              << e.what();
     }
 }
@@ -203,7 +204,7 @@ bool CounterOrder::referenceTaken(const QString &reference) const
             if (m_uses.objects->getOrder(reference))
                 return true;
         } catch (const std::exception &e) {
-            qWarning().noquote() << QStringLiteral("orders: reference lookup failed:") << e.what();
+            qCWarning(lcControllers).noquote() << QStringLiteral("orders: reference lookup failed:") << e.what();
         }
     }
     return false;
@@ -286,7 +287,7 @@ void CounterOrder::save()
     // A second "Proceed" while the first post is under way would place the
     // order twice: the server gives each post a number of its own.
     if (m_saving) {
-        qWarning().noquote() << QStringLiteral("orders: a save of") << m_order.reference
+        qCWarning(lcControllers).noquote() << QStringLiteral("orders: a save of") << m_order.reference
                              << QStringLiteral("is under way; not posted again");
         return;
     }
@@ -340,7 +341,7 @@ QCoro::Task<> CounterOrder::saveNow()
             messages->showError(result.errorMessage());
         }
     } catch (const std::exception &e) {
-        qWarning().noquote() << QStringLiteral("orders: saving") << sent.reference << QStringLiteral("failed:")
+        qCWarning(lcControllers).noquote() << QStringLiteral("orders: saving") << sent.reference << QStringLiteral("failed:")
                              << e.what();
         if (!self)
             co_return;
@@ -385,7 +386,7 @@ QCoro::Task<bool> CounterOrder::saveOld(Order order)
         store(placed);
         co_return true;
     } catch (const std::exception &e) {
-        qWarning().noquote() << QStringLiteral("orders: resending") << order.reference << QStringLiteral("failed:")
+        qCWarning(lcControllers).noquote() << QStringLiteral("orders: resending") << order.reference << QStringLiteral("failed:")
                              << e.what();
     }
     co_return false;
@@ -509,7 +510,7 @@ QCoro::Task<> CounterOrder::checkPaymentNow(Order order, int attempt)
     try {
         payable = Order::fromJson(body.member("payable"));
     } catch (const std::exception &e) {
-        qWarning().noquote() << QStringLiteral("orders: payment reply unreadable:") << e.what();
+        qCWarning(lcControllers).noquote() << QStringLiteral("orders: payment reply unreadable:") << e.what();
         co_return;
     }
     setOrder(payable);
@@ -555,7 +556,7 @@ QCoro::Task<> CounterOrder::receivedNow(qint64 id, QString comment)
     try {
         setOrder(Order::fromJson(root));
     } catch (const std::exception &e) {
-        qWarning().noquote() << QStringLiteral("orders: reception reply unreadable:") << e.what();
+        qCWarning(lcControllers).noquote() << QStringLiteral("orders: reception reply unreadable:") << e.what();
         messages->showError(tr_(kCounterUnknownError));
         co_return;
     }

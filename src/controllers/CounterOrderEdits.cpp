@@ -11,6 +11,7 @@
 #include <QtDebug>
 
 #include <algorithm>
+#include "platform/Log.h"
 
 namespace {
 
@@ -202,7 +203,7 @@ CounterOrder::QuantityChange CounterOrder::typeQuantity(int index, int value)
     OrderProduct *line = shownLine(index);
     if (!line)
         return QuantityChange::None;
-    qInfo().noquote() << QStringLiteral("order form: quantity typed") << value;
+    qCDebug(lcControllers).noquote() << QStringLiteral("order form: quantity typed") << value;
     if (value < 1)
         return QuantityChange::None;
     if (value > maximumOf(index))

@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <type_traits>
 #include <vector>
+#include "platform/Log.h"
 
 using namespace dataimport;
 
@@ -284,7 +285,7 @@ void DataImport::tap(int index)
 {
     if (m_busy || index < 0 || index >= m_rows.rows().size() || !m_rows.at(index).tappable)
         return;
-    qInfo().noquote() << QStringLiteral("on tap ") + QString::number(index);
+    qCDebug(lcImport).noquote() << QStringLiteral("on tap ") + QString::number(index);
     startDetached(retry(index), QStringLiteral("The data import's retry"));
 }
 
@@ -527,7 +528,7 @@ QCoro::Task<DataImport::Tally> DataImport::pushEach(int step, std::function<QCor
                 }
             }
         } catch (const std::exception &e) {
-            qWarning().noquote() << QStringLiteral("import: sending") << kind << QStringLiteral("failed:") << e.what();
+            qCWarning(lcImport).noquote() << QStringLiteral("import: sending") << kind << QStringLiteral("failed:") << e.what();
             if (!*alive)
                 co_return tally;
         }
@@ -629,11 +630,11 @@ QCoro::Task<> DataImport::pullStep(int step)
             co_await pullPages<Expense, objectbox::Expense>(step, true);
             break;
         case Administrators:
-            qInfo("Administrators");
+            qCDebug(lcImport, "Administrators");
             co_await pullPages<Administrator, objectbox::Administrator>(step, true);
             break;
         case Branches:
-            qInfo("Warehouses");
+            qCDebug(lcImport, "Warehouses");
             co_await pullPages<Warehouse, objectbox::Warehouse>(step, true);
             break;
         case Promotions:
@@ -648,7 +649,7 @@ QCoro::Task<> DataImport::pullStep(int step)
     } catch (const std::exception &e) {
         // A reply or a stored record that does not read: the step ends, says
         // so, and the run goes on with the next.
-        qWarning().noquote() << QStringLiteral("import: step") << QString::fromLatin1(kImportSteps[step].title)
+        qCWarning(lcImport).noquote() << QStringLiteral("import: step") << QString::fromLatin1(kImportSteps[step].title)
                              << QStringLiteral("failed:") << e.what();
         m_rows.update(step, [](ImportModel &row) {
             row.message = tr_(QStringLiteral("An unknown error occurred. Please try again."));
@@ -675,7 +676,7 @@ QCoro::Task<> DataImport::pullShop()
         return true;
     });
     co_await std::move(writing);
-    qInfo("shop save");
+    qCDebug(lcImport, "shop save");
     if (*alive)
         m_rows.update(ShopStep, [](ImportModel &row) { ++row.pulled; });
 }
@@ -692,7 +693,7 @@ template<class R, class E> QCoro::Task<> DataImport::pullPages(int step, bool cl
     bool complete = false;
     bool unsure = false;
     const auto refuse = [this, step](const ApiRefusal &refusal) {
-        qInfo().noquote() << QStringLiteral("error getting") << refusal.statusText;
+        qCDebug(lcImport).noquote() << QStringLiteral("error getting") << refusal.statusText;
         const QString why = importRefusalText(refusal);
         m_rows.update(step, [&](ImportModel &row) {
             // After what the push said of the same kind.
@@ -861,5 +862,5 @@ template<class E> QCoro::Task<> DataImport::clearUnreceived(int step, QSet<std::
     });
     const std::uint64_t removed = co_await std::move(clearing);
     if (removed > 0)
-        qInfo().noquote() << QStringLiteral("import: %1 %2 no longer on the server removed").arg(removed).arg(kind);
+        qCDebug(lcImport).noquote() << QStringLiteral("import: %1 %2 no longer on the server removed").arg(removed).arg(kind);
 }

@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 
@@ -461,7 +462,7 @@ QCoro::Task<> DeliveryController::receivedNow(qint64 id, QString comment)
     try {
         setCurrentDelivery(Delivery::fromJson(root));
     } catch (const std::exception &e) {
-        qWarning().noquote() << u"deliveries: reception reply unreadable:"_s << e.what();
+        qCWarning(lcControllers).noquote() << u"deliveries: reception reply unreadable:"_s << e.what();
         bar->showError(tr_(workflowlist::kUnknownError));
         co_return;
     }

@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "platform/Log.h"
 
 namespace feed_keys {
 
@@ -121,7 +122,7 @@ void FeedController::onInit()
     } else if (std::optional<QList<Feed>> kept = storedList<Feed>(box, kFeeds, BadEntry::SkipsEntry)) {
         m_feeds.assign(*kept);
     } else {
-        qWarning().noquote() << "error loading feeds";
+        qCWarning(lcControllers).noquote() << "The feed could not be loaded";
     }
     Q_EMIT changed();
 }
@@ -143,7 +144,7 @@ QCoro::Task<> FeedController::restoreFromStore()
     try {
         kept = co_await std::move(reading);
     } catch (const std::exception &error) {
-        qWarning().noquote() << "error loading feeds" << error.what();
+        qCWarning(lcControllers).noquote() << "The feed could not be loaded:" << error.what();
     }
     if (!self)
         co_return;
@@ -167,7 +168,7 @@ QCoro::Task<> FeedController::saveFeeds()
     try {
         co_await std::move(writing);
     } catch (const std::exception &error) {
-        qWarning().noquote() << "feeds not kept:" << error.what();
+        qCWarning(lcControllers).noquote() << "feeds not kept:" << error.what();
     }
 }
 
@@ -298,7 +299,7 @@ QCoro::Task<> FeedController::getFeedsFromServer(bool save)
             auto sending = matchedListings<Page<Feed>>(std::move(*search));
             reply = co_await std::move(sending);
         } else {
-            qWarning().noquote() << "feed: the photo cannot be read; searching by text";
+            qCWarning(lcControllers).noquote() << "feed: the photo cannot be read; searching by text";
             auto sending = FeedProvider::instance().getFeeds<Feed>(query);
             reply = co_await std::move(sending);
         }
@@ -310,7 +311,7 @@ QCoro::Task<> FeedController::getFeedsFromServer(bool save)
         co_return;
     m_loading = false;
     if (!reply.ok()) {
-        qWarning().noquote() << "error getting" << reply.errorMessage();
+        qCWarning(lcControllers).noquote() << "The feed page could not be loaded:" << reply.errorMessage();
         Q_EMIT changed();
         co_return;
     }

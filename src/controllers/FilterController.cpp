@@ -10,6 +10,7 @@
 
 #include <QDebug>
 #include <QPointer>
+#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 
@@ -157,7 +158,7 @@ QCoro::Task<> FilterController::getSellsFromServer(QString section)
         co_return;
     m_loading = false;
     if (!reply.ok()) {
-        qWarning().noquote() << "error getting";
+        qCWarning(lcControllers).noquote() << "The listings could not be searched";
         Q_EMIT changed();
         co_return;
     }
@@ -190,7 +191,7 @@ QCoro::Task<> FilterController::getWishesFromServer()
         co_return;
     m_loadingWishes = false;
     if (!reply.ok()) {
-        qWarning().noquote() << "error getting" << reply.errorMessage();
+        qCWarning(lcControllers).noquote() << "The wishes could not be searched:" << reply.errorMessage();
         Q_EMIT changed();
         co_return;
     }
@@ -219,7 +220,7 @@ QCoro::Task<> FilterController::searchProductsFromServer()
         co_return;
     m_loadingProducts = false;
     if (!reply.ok()) {
-        qWarning().noquote() << "error searching products" << reply.errorMessage();
+        qCWarning(lcControllers).noquote() << "The products could not be searched:" << reply.errorMessage();
         Q_EMIT changed();
         co_return;
     }

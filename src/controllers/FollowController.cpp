@@ -4,6 +4,7 @@
 #include "platform/kvstore/KvContainer.h"
 
 #include <QDebug>
+#include "platform/Log.h"
 
 namespace follow_keys {
 
@@ -45,7 +46,7 @@ void FollowController::setFollowSwiped(bool swiped)
         return;
     m_followSwiped = swiped;
     if (KvContainer *kept = box(); kept && !kept->write(kFollowSwiped, swiped ? "true" : "false"))
-        qWarning().noquote() << "followes: followSwiped not stored";
+        qCWarning(lcControllers).noquote() << "followes: followSwiped not stored";
     Q_EMIT changed();
 }
 

@@ -15,6 +15,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include "platform/Log.h"
 
 namespace {
 
@@ -235,7 +236,7 @@ QCoro::Task<> GroupController::getTransportNow()
     body.set(u"delivery_type", Json(group.deliveryType));
     body.set(u"delivery_speed", Json(group.deliverySpeed));
     body.set(u"payment_method", Json(group.paymentMethod));
-    qDebug() << "checking transport";
+    qCDebug(lcControllers) << "checking transport";
     ++m_transportRuns;
     Q_EMIT checkingChanged();
     auto sending = Provider::send(endpoints::group::checkTransport, { .payload = std::move(body) });
@@ -247,7 +248,7 @@ QCoro::Task<> GroupController::getTransportNow()
     if (m_transportRuns == 0)
         Q_EMIT transportSettled();
     if (!reply.ok()) {
-        qWarning().noquote() << QStringLiteral("groups: transport refused:") << reply.bodyText().left(200);
+        qCWarning(lcControllers).noquote() << QStringLiteral("groups: transport refused:") << reply.bodyText().left(200);
         co_return;
     }
     const JsonIn root = reply.json();
@@ -263,7 +264,7 @@ QCoro::Task<> GroupController::getTransportNow()
                     break;
                 }
             if (!found) {
-                qDebug() << "transport: no order for cart" << cartId;
+                qCDebug(lcControllers) << "transport: no order for cart" << cartId;
                 return;
             }
             found->transport = feeOf(element, u"transport");
@@ -317,7 +318,7 @@ void GroupController::updateOrdersLocation()
     const QList<Order> orders = checkoutGroup().orders;
     for (Order order : orders) {
         if (!order.customAddress.value_or(false)) {
-            qDebug() << "location changed";
+            qCDebug(lcControllers) << "location changed";
             order.status = 0;
             // The whole place follows, not only its position: an order
             // posted with its first address would be delivered there.

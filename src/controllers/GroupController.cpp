@@ -13,6 +13,7 @@
 #include <QPointer>
 
 #include <exception>
+#include "platform/Log.h"
 
 GroupController::GroupController(Dependencies uses, QObject *parent)
     : QObject(parent)
@@ -37,7 +38,7 @@ void GroupController::onInit()
                 doc.root().forEach([&list](const JsonIn &element) { list.append(Group::fromJson(element)); });
                 m_groups = std::move(list);
             } catch (const std::exception &e) {
-                qWarning().noquote() << QStringLiteral("groups: stored history unreadable:") << e.what();
+                qCWarning(lcControllers).noquote() << QStringLiteral("groups: stored history unreadable:") << e.what();
             }
         }
         const QByteArray basket = m_uses.groups->read(QStringLiteral("group"));
@@ -47,11 +48,11 @@ void GroupController::onInit()
                 if (doc.root().isObject())
                     m_cartGroup = std::make_shared<Group>(Group::fromJson(doc.root()));
             } catch (const std::exception &e) {
-                qWarning().noquote() << QStringLiteral("groups: stored basket unreadable:") << e.what();
+                qCWarning(lcControllers).noquote() << QStringLiteral("groups: stored basket unreadable:") << e.what();
             }
         }
     }
-    connect(this, &GroupController::groupsChanged, this, [] { qDebug() << "groups updated"; });
+    connect(this, &GroupController::groupsChanged, this, [] { qCDebug(lcControllers) << "groups updated"; });
     connect(this, &GroupController::cartGroupChanged, this, &GroupController::storeCartGroup);
 }
 
@@ -123,7 +124,7 @@ std::optional<Group> GroupController::readGroup(const ApiReply &reply)
     try {
         return Group::fromJson(root);
     } catch (const std::exception &e) {
-        qWarning().noquote() << QStringLiteral("groups: group unreadable:") << e.what();
+        qCWarning(lcControllers).noquote() << QStringLiteral("groups: group unreadable:") << e.what();
         return std::nullopt;
     }
 }
@@ -266,7 +267,7 @@ QCoro::Task<bool> GroupController::addProductToCart(std::optional<Collection> co
         try {
             saved = CartProduct::fromJson(reply.json());
         } catch (const std::exception &e) {
-            qWarning().noquote() << QStringLiteral("groups: saved line unreadable:") << e.what();
+            qCWarning(lcControllers).noquote() << QStringLiteral("groups: saved line unreadable:") << e.what();
         }
     }
     if (!saved) {
@@ -318,7 +319,7 @@ QCoro::Task<bool> GroupController::addProductToCart(std::optional<Collection> co
             break;
         }
     }
-    qDebug() << "cart line index" << place;
+    qCDebug(lcControllers) << "cart line index" << place;
     if (place < 0)
         cart.products->append(*saved);
     else
@@ -477,7 +478,7 @@ QCoro::Task<> GroupController::applyCodeNow(Code code, Cart cart)
     const bool refused = !reply.ok() || !root.isObject() || root.contains(u"error");
     if (refused) {
         if (reply.ok())
-            qWarning().noquote() << QStringLiteral("groups: code refused:") << reply.bodyText().left(200);
+            qCWarning(lcControllers).noquote() << QStringLiteral("groups: code refused:") << reply.bodyText().left(200);
         Group &group = editCartGroup();
         const qsizetype at = cartWithId(group, cartId);
         if (at >= 0) {
@@ -504,7 +505,7 @@ QCoro::Task<> GroupController::applyCodeNow(Code code, Cart cart)
         }
         refreshCartGroup();
     } catch (const std::exception &e) {
-        qWarning().noquote() << QStringLiteral("groups: code reply unreadable:") << e.what();
+        qCWarning(lcControllers).noquote() << QStringLiteral("groups: code reply unreadable:") << e.what();
     }
 }
 

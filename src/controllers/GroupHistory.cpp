@@ -19,6 +19,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include "platform/Log.h"
 
 void GroupController::checkPayment(const Group &group, int attempt)
 {
@@ -60,13 +61,13 @@ QCoro::Task<> GroupController::checkPaymentNow(Group group, int attempt)
     try {
         payable = Group::fromJson(root.member(u"payable"));
     } catch (const std::exception &e) {
-        qWarning().noquote() << QStringLiteral("groups: payment reply unreadable:") << e.what();
+        qCWarning(lcControllers).noquote() << QStringLiteral("groups: payment reply unreadable:") << e.what();
         co_return;
     }
     // Taken only for the group and payment asked about: a "paid" for another
     // group must not tell this buyer the order went through.
     if (!payable.id || payable.id != group.id || (payable.paymentId > 0 && payable.paymentId != group.paymentId)) {
-        qWarning().noquote() << QStringLiteral("groups: a payment reply about group %1 refused for group %2")
+        qCWarning(lcControllers).noquote() << QStringLiteral("groups: a payment reply about group %1 refused for group %2")
                                     .arg(payable.id.value_or(0))
                                     .arg(group.id.value_or(0));
         messages()->showError(tr_(cartsupport::kUnknownError));
@@ -153,7 +154,7 @@ QCoro::Task<bool> GroupController::searchGroupsFromServer()
     Q_EMIT changed();
     if (pagination.to == 0) {
         pagination = Pagination();
-        qDebug() << "going back";
+        qCDebug(lcControllers) << "going back";
         co_return true;
     }
     if (m_loading)
@@ -169,7 +170,7 @@ QCoro::Task<bool> GroupController::searchGroupsFromServer()
     setLoading(false);
     const JsonIn root = reply.json();
     if (!reply.ok() || !root.isObject()) {
-        qWarning().noquote() << "Error" << reply.bodyText().left(200);
+        qCWarning(lcControllers).noquote() << "The order history could not be loaded:" << reply.bodyText().left(200);
         co_return false;
     }
     try {
@@ -185,7 +186,7 @@ QCoro::Task<bool> GroupController::searchGroupsFromServer()
                 m_groups.append(group);
         }
     } catch (const std::exception &e) {
-        qWarning().noquote() << QStringLiteral("groups: history unreadable:") << e.what();
+        qCWarning(lcControllers).noquote() << QStringLiteral("groups: history unreadable:") << e.what();
         co_return false;
     }
     std::stable_sort(m_groups.begin(), m_groups.end(),
@@ -221,8 +222,8 @@ void GroupController::openCheckout(const QString &groupId)
         if (!self)
             co_return;
         if (!found) {
-            qWarning() << "Error loading order";
-            qWarning().noquote() << "no group" << id.left(40);
+            qCWarning(lcControllers) << "The order could not be loaded";
+            qCWarning(lcControllers).noquote() << "no group" << id.left(40);
         }
         self->m_checkoutState = found ? CheckoutReady : CheckoutMissing;
         Q_EMIT self->checkoutStateChanged();
@@ -354,7 +355,7 @@ void GroupController::loadCities(const QString &term)
             reply.json().member(u"data").forEach(
                 [&cities](const JsonIn &element) { cities.append(QVariant::fromValue(City::fromJson(element))); });
         } catch (const std::exception &e) {
-            qWarning().noquote() << QStringLiteral("groups: cities unreadable:") << e.what();
+            qCWarning(lcControllers).noquote() << QStringLiteral("groups: cities unreadable:") << e.what();
         }
         self->m_cities = cities;
         Q_EMIT self->citiesChanged();

@@ -9,6 +9,7 @@
 
 #include <QDebug>
 #include <QPointer>
+#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 
@@ -35,7 +36,7 @@ std::optional<Country> countryFromView(const QVariant &value)
     try {
         return readJson<Country>(Json::fromVariant(value).dump());
     } catch (const JsonError &e) {
-        qInfo().noquote() << u"A country could not be read:"_s << QString::fromUtf8(e.what());
+        qCDebug(lcControllers).noquote() << u"A country could not be read:"_s << QString::fromUtf8(e.what());
         return std::nullopt;
     }
 }
@@ -138,12 +139,12 @@ QCoro::Task<> LocationController::searchCityFromServer()
     if (!self)
         co_return;
     if (!reply.ok()) {
-        qInfo().noquote() << "error searching packages";
-        qInfo().noquote() << reply.errorMessage();
+        qCDebug(lcControllers).noquote() << "error searching packages";
+        qCDebug(lcControllers).noquote() << reply.errorMessage();
         co_return;
     }
     if (firstPage && !m_cities.records().isEmpty()) {
-        qInfo() << "clearing";
+        qCDebug(lcControllers) << "clearing";
         m_cities.clear();
     }
     if (reply->meta)

@@ -22,6 +22,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 
@@ -195,7 +196,7 @@ bool NotificationController::showNotificationWithActions(const Notification &not
     shown.category = QString::fromUtf16(categoryIdentifier);
     shown.payload = payload;
     if (!m_deps.notifier || !m_deps.notifier->show(shown)) {
-        qInfo() << "A local notification could not be shown";
+        qCDebug(lcControllers) << "A local notification could not be shown";
         return false;
     }
     return true;
@@ -239,7 +240,7 @@ NotificationController::Followup NotificationController::takeMessage(const PushM
     if (!notifiable.isNull()) {
         const std::optional<qint64> id = wholeOf(notifiable);
         if (!id) {
-            qWarning() << "A notification with an unreadable notifiable id was dropped";
+            qCWarning(lcControllers) << "A notification with an unreadable notifiable id was dropped";
             return {};
         }
         n.notifiableId = *id;
@@ -272,7 +273,7 @@ QCoro::Task<> NotificationController::handleMessage(PushMessage message)
         break;
     case Followup::Chat:
         if (!m_deps.loadLatestChatMessages) {
-            qInfo().noquote() << u"A chat message arrived but no chat list is open to take it"_s;
+            qCDebug(lcControllers).noquote() << u"A chat message arrived but no chat list is open to take it"_s;
             break;
         }
         co_await m_deps.loadLatestChatMessages(QList<qint64>(1, next.value.toWhole()));
@@ -305,7 +306,7 @@ bool NotificationController::openKnown(const QString &route) const
     if (!m_deps.openRoute)
         return false;
     if (m_deps.isKnownRoute && !m_deps.isKnownRoute(route)) {
-        qInfo().noquote() << u"a notification's route is not one of ours; it stays closed"_s;
+        qCDebug(lcControllers).noquote() << u"a notification's route is not one of ours; it stays closed"_s;
         return false;
     }
     m_deps.openRoute(route);
@@ -344,7 +345,7 @@ QCoro::Task<> NotificationController::fetchNotifications()
     // applied, so a reply that cannot be read leaves the list where it was:
     // without its paging state the next page cannot be known.
     if (!page->meta) {
-        qWarning().noquote() << "The notifications could not be read: meta: missing";
+        qCWarning(lcControllers).noquote() << "The notifications could not be read: meta: missing";
         co_return;
     }
     const Pagination next = m_pagination.following(page->meta);
@@ -449,7 +450,7 @@ QCoro::Task<bool> NotificationController::openNotification(QString id)
         co_return false;
     if (!reply.ok()) {
         restoreRead({ { id, wasRead } });
-        qInfo().noquote() << u"a notification could not be marked read:"_s << reply.errorMessage();
+        qCDebug(lcControllers).noquote() << u"a notification could not be marked read:"_s << reply.errorMessage();
         co_return false;
     }
     co_return true;
@@ -477,12 +478,12 @@ QCoro::Task<> NotificationController::initPrint(PrintKind kind, Json objectId)
     // is taken, and only for a shop signed in on this machine.
     const std::optional<qint64> id = recordIdOf(objectId);
     if (!id) {
-        qWarning().noquote() << u"A print request without a valid record id was ignored"_s;
+        qCWarning(lcControllers).noquote() << u"A print request without a valid record id was ignored"_s;
         co_return;
     }
     NotificationSession *session = m_deps.session;
     if (!session || !session->isLogged() || session->servedShopId() <= 0) {
-        qInfo().noquote() << u"A print request was ignored: no shop is signed in on this machine"_s;
+        qCDebug(lcControllers).noquote() << u"A print request was ignored: no shop is signed in on this machine"_s;
         co_return;
     }
     messages()->showSuccess(tr_(isOrder ? u"Loading order for printing"_s : u"Loading stock for printing"_s));
@@ -504,12 +505,12 @@ QCoro::Task<> NotificationController::initPrint(PrintKind kind, Json objectId)
     // Checked on arrival: the machine may have changed shops meanwhile.
     const qint64 served = m_deps.session ? m_deps.session->servedShopId() : 0;
     if (served <= 0 || shopIdOf(record) != served) {
-        qWarning().noquote() << u"A print request for a record of another shop was refused"_s;
+        qCWarning(lcControllers).noquote() << u"A print request for a record of another shop was refused"_s;
         co_return;
     }
     RemotePrintTarget *printing = m_deps.printing;
     if (!printing) {
-        qInfo().noquote() << u"A print request arrived but printing is not set up on this machine"_s;
+        qCDebug(lcControllers).noquote() << u"A print request arrived but printing is not set up on this machine"_s;
         co_return;
     }
     if (isOrder)

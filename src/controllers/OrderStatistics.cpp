@@ -12,6 +12,7 @@
 
 #include <QLocale>
 #include <QtDebug>
+#include "platform/Log.h"
 
 OrderStatistics::OrderStatistics(OrderDependencies uses, const OrderLists &lists)
     : m_uses(std::move(uses))
@@ -137,7 +138,7 @@ QCoro::Task<std::optional<QList<Ordinal>>> OrderStatistics::searchOrderProductsS
             co_return std::nullopt;
         co_return Ordinal::pointsOf(reply.json(), groupBy, currency);
     } catch (const std::exception &e) {
-        qWarning().noquote() << QStringLiteral("orders: statistics failed:") << e.what();
+        qCWarning(lcControllers).noquote() << QStringLiteral("orders: statistics failed:") << e.what();
         co_return std::nullopt;
     }
 }

@@ -34,6 +34,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include "platform/Log.h"
 
 namespace partner {
 
@@ -139,7 +140,7 @@ void open(WorkflowController &owner, ListController<R> &list, const QString &idT
         = routeNumber(shopText, current.id >= 1 ? std::optional<qint64>(current.id) : std::nullopt);
     const std::optional<qint64> id = routeNumber(idText, 0);
     if (!shopId || !id) {
-        qWarning().noquote() << QStringLiteral("Error loading ") + list.traits().one << idText << shopText;
+        qCWarning(lcControllers).noquote() << QStringLiteral("Error loading ") + list.traits().one << idText << shopText;
         owner.setOpenState(2);
         return;
     }
@@ -160,7 +161,7 @@ void open(WorkflowController &owner, ListController<R> &list, const QString &idT
         if (!self)
             co_return;
         if (!found)
-            qWarning().noquote() << QStringLiteral("Error loading ") + list->traits().one << key;
+            qCWarning(lcControllers).noquote() << QStringLiteral("Error loading ") + list->traits().one << key;
         self->setOpenState(found || held ? 1 : 2);
     };
     startDetached(opening(QPointer<WorkflowController>(&owner), &list, QString::number(*id), held),

@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <exception>
+#include "platform/Log.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ std::optional<Payment> readPayment(const ApiReply &reply)
     try {
         return Payment::fromJson(root);
     } catch (const std::exception &e) {
-        qWarning().noquote() << QStringLiteral("payments: payment unreadable:") << e.what();
+        qCWarning(lcControllers).noquote() << QStringLiteral("payments: payment unreadable:") << e.what();
         return std::nullopt;
     }
 }
@@ -49,7 +50,7 @@ std::optional<Payment> answerFor(const ApiReply &reply, qint64 id)
     if (!read)
         return std::nullopt;
     if ((id > 0 && read->id != id) || (id <= 0 && read->id <= 0) || !atLeastMinimum(read->amount)) {
-        qWarning().noquote() << QStringLiteral("payments: a reply about payment %1 (amount %2) refused for payment %3")
+        qCWarning(lcControllers).noquote() << QStringLiteral("payments: a reply about payment %1 (amount %2) refused for payment %3")
                                     .arg(read->id)
                                     .arg(read->amount)
                                     .arg(id);
@@ -84,7 +85,7 @@ void PaymentController::onInit()
                 doc.root().forEach([this](const JsonIn &element) { m_payments.append(Payment::fromJson(element)); });
             }
         } catch (const std::exception &e) {
-            qWarning().noquote() << QStringLiteral("payments: stored payments unreadable:") << e.what();
+            qCWarning(lcControllers).noquote() << QStringLiteral("payments: stored payments unreadable:") << e.what();
         }
     }
     connect(this, &PaymentController::paymentChanged, this, [this] {
@@ -302,7 +303,7 @@ QCoro::Task<> PaymentController::getPaymentsFromServer()
         for (const Payment &payment : std::as_const(page))
             addPayment(payment);
     } catch (const std::exception &e) {
-        qWarning().noquote() << QStringLiteral("payments: history unreadable:") << e.what();
+        qCWarning(lcControllers).noquote() << QStringLiteral("payments: history unreadable:") << e.what();
     }
     Q_EMIT changed();
 }

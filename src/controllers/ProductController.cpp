@@ -37,6 +37,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QUrl>
+#include "platform/Log.h"
 
 namespace {
 
@@ -505,7 +506,7 @@ QList<ApiForm::File> ProductController::photoParts(const Product &product, bool 
     for (const Photo &photo : product.unsavedPhotos) {
         if (!photoMayBeSent(photo)) {
             if (photo.path && !photo.id)
-                qWarning("A photo whose file was not picked here is left out of the form");
+                qCWarning(lcControllers, "A photo whose file was not picked here is left out of the form");
             continue;
         }
         if (!old && photo.id && !photo.bytes)
@@ -698,7 +699,7 @@ QCoro::Task<bool> ProductController::save()
     }
     if (!saved) {
         // The listing came back without its product: the current one stays as sent.
-        qWarning("The saved listing carries no product");
+        qCWarning(lcControllers, "The saved listing carries no product");
         co_return true;
     }
     // The saved record takes the place of the one sent in every list; none
@@ -772,7 +773,7 @@ QCoro::Task<bool> ProductController::saveOld(Product product)
     // A product without a shop comes back as a product: nothing here reads it.
     const bool refused = !reply.ok() && (withSell || !reply.refusal().unreadable);
     if (refused) {
-        qWarning().noquote() << QStringLiteral("saving a kept product failed:") << reply.errorMessage(kUnknownError);
+        qCWarning(lcControllers).noquote() << QStringLiteral("saving a kept product failed:") << reply.errorMessage(kUnknownError);
         co_return false;
     }
     if (reply.ok() && reply.value().product && m_deps.productSaved)
@@ -817,7 +818,7 @@ QCoro::Task<QList<Product>> ProductController::searchProductsFromServer(QString 
     m_loading = false;
     Q_EMIT changed();
     if (!reply.ok()) {
-        qWarning().noquote() << QStringLiteral("error searching products") << reply.refusal().bodyExcerpt();
+        qCWarning(lcControllers).noquote() << QStringLiteral("error searching products") << reply.refusal().bodyExcerpt();
         co_return QList<Product>();
     }
     if (reply->meta)
@@ -859,7 +860,7 @@ QCoro::Task<> ProductController::copyProduct(Product product, std::optional<Coll
     if (!self)
         co_return;
     if (!reply.ok()) {
-        qWarning().noquote() << QStringLiteral("error saving product") << reply.refusal().bodyExcerpt()
+        qCWarning(lcControllers).noquote() << QStringLiteral("error saving product") << reply.refusal().bodyExcerpt()
                              << reply.refusal().status.value_or(0);
         messages()->showError(tr_(QStringLiteral("Couldn't save.")));
         co_return;
@@ -936,7 +937,7 @@ QCoro::Task<bool> ProductController::deleteProduct(qint64 id)
     if (!self)
         co_return false;
     if (!reply.ok()) {
-        qWarning().noquote() << QStringLiteral("error deleting product ") + QString::number(id)
+        qCWarning(lcControllers).noquote() << QStringLiteral("error deleting product ") + QString::number(id)
                              << reply.refusal().bodyExcerpt();
         messages()->showError(reply.errorMessage(kUnknownError));
         co_return false;
@@ -987,7 +988,7 @@ QCoro::Task<bool> ProductController::updateStatus(Product product)
         co_return false;
     if (reply.ok())
         co_return true;
-    qWarning().noquote() << QStringLiteral("an error occured udpating status error: ") + reply.refusal().bodyExcerpt();
+    qCWarning(lcControllers).noquote() << QStringLiteral("The product status could not be changed: ") + reply.refusal().bodyExcerpt();
     // Flip back: the record shows the status the server keeps.
     if (previousCurrent && m_product.id == product.id)
         setProduct(*previousCurrent);
@@ -1095,7 +1096,7 @@ void ProductController::searchNext(const QString &section, const QString &shopId
         return;
     const std::optional<qint64> shop = shopId.trimmed().isEmpty() ? std::optional<qint64>(0) : wholeFromText(shopId);
     if (!shop) {
-        qWarning().noquote() << QStringLiteral("no product list for the shop \"%1\"").arg(shopId);
+        qCWarning(lcControllers).noquote() << QStringLiteral("no product list for the shop \"%1\"").arg(shopId);
         return;
     }
     startDetached(searchProductsFromServer(section, *shop), QStringLiteral("Loading products"));

@@ -12,6 +12,7 @@
 #include "models/Product.h"
 #include "providers/EndpointTable.h"
 #include "providers/Provider.h"
+#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 
@@ -333,7 +334,7 @@ void PromotionController::forgetKept(const QString &uid)
     try {
         Promotion::forgetStored(*objects->store, uid);
     } catch (const std::exception &e) {
-        qWarning().noquote() << u"promotions: forgetting a kept promotion failed:"_s << e.what();
+        qCWarning(lcControllers).noquote() << u"promotions: forgetting a kept promotion failed:"_s << e.what();
     }
 }
 
@@ -345,7 +346,7 @@ void PromotionController::keep(const Promotion &record)
     try {
         record.toObjectBox(*objects->store);
     } catch (const std::exception &e) {
-        qWarning().noquote() << u"promotions: storing failed:"_s << e.what();
+        qCWarning(lcControllers).noquote() << u"promotions: storing failed:"_s << e.what();
     }
 }
 
@@ -384,7 +385,7 @@ QCoro::Task<std::optional<Promotion>> PromotionController::saveNow()
             bar->showError(result.errorMessage());
         }
     } catch (const std::exception &e) {
-        qWarning().noquote() << u"promotions: saving failed:"_s << e.what();
+        qCWarning(lcControllers).noquote() << u"promotions: saving failed:"_s << e.what();
         if (!*alive)
             co_return std::nullopt;
         setBusy(false);
@@ -411,7 +412,7 @@ QCoro::Task<bool> PromotionController::saveOld(Promotion promotion)
         addShopPromotion(placed);
         co_return true;
     } catch (const std::exception &e) {
-        qWarning().noquote() << u"promotions: resending failed:"_s << e.what();
+        qCWarning(lcControllers).noquote() << u"promotions: resending failed:"_s << e.what();
     }
     co_return false;
 }

@@ -4,6 +4,7 @@
 #include "platform/kvstore/KvContainer.h"
 
 #include <QDebug>
+#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 
@@ -74,5 +75,5 @@ bool RecentSearches::clear()
 void RecentSearches::store() const
 {
     if (m_box && !m_box->write(m_key, jsonArrayOf(m_list).dump()))
-        qWarning().noquote() << u"%1 not stored"_s.arg(m_key);
+        qCWarning(lcControllers).noquote() << u"%1 not stored"_s.arg(m_key);
 }

@@ -14,6 +14,7 @@
 
 #include <QDebug>
 #include <QPointer>
+#include "platform/Log.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ template<class T> std::optional<QList<T>> decodedList(const QByteArray &stored, 
         root.forEach([&out](const JsonIn &entry) { out.append(T::fromJson(entry)); });
         return out;
     } catch (const std::exception &error) {
-        qWarning().noquote() << error.what() << what;
+        qCWarning(lcControllers).noquote() << error.what() << what;
         return std::nullopt;
     }
 }
@@ -127,7 +128,7 @@ std::optional<Gift> decodedGift(const QByteArray &stored)
             return std::nullopt;
         return Gift::fromJson(doc.root());
     } catch (const std::exception &error) {
-        qWarning().noquote() << error.what() << "error loading gift";
+        qCWarning(lcControllers).noquote() << error.what() << "error loading gift";
         return std::nullopt;
     }
 }
@@ -251,7 +252,7 @@ QCoro::Task<bool> SellController::getNewsellsFromServer()
         keep(kNewSells, m_newSells.records());
         Q_EMIT changed();
     } else if (reply.refusal().unreadable) {
-        qWarning().noquote() << "error loading new sells data";
+        qCWarning(lcControllers).noquote() << "The new listings could not be loaded";
     }
     co_return true;
 }
@@ -271,7 +272,7 @@ QCoro::Task<bool> SellController::getPromotionsFromServer()
     m_promotionLoading = false;
     Q_EMIT changed();
     if (!reply.ok()) {
-        qWarning().noquote() << "Error getting promotions" << reply.refusal().bodyExcerpt();
+        qCWarning(lcControllers).noquote() << "The promotions could not be loaded:" << reply.refusal().bodyExcerpt();
         co_return false;
     }
     QList<Sell> rows = reply->data;
@@ -293,7 +294,7 @@ QCoro::Task<bool> SellController::searchTopCategoriesFromServer()
     if (!self)
         co_return false;
     if (!reply.ok()) {
-        qWarning().noquote() << "error" << reply.refusal().bodyExcerpt();
+        qCWarning(lcControllers).noquote() << "The top categories could not be loaded:" << reply.refusal().bodyExcerpt();
         co_return false;
     }
     if (reply->meta)
@@ -317,7 +318,7 @@ QCoro::Task<bool> SellController::searchTopCollectionsFromServer()
     if (!self)
         co_return false;
     if (!reply.ok()) {
-        qWarning().noquote() << "error" << reply.refusal().bodyExcerpt();
+        qCWarning(lcControllers).noquote() << "The top collections could not be loaded:" << reply.refusal().bodyExcerpt();
         co_return false;
     }
     if (reply->meta)
@@ -372,7 +373,7 @@ void SellController::keepValue(const QString &key, const QByteArray &json, unsig
 {
     m_unrestored &= ~restoredBit;
     if (m_box && !m_box->write(key, json))
-        qWarning().noquote() << QStringLiteral("stored %1 not written").arg(key);
+        qCWarning(lcControllers).noquote() << QStringLiteral("stored %1 not written").arg(key);
 }
 
 QCoro::Task<> SellController::restore()
@@ -486,7 +487,7 @@ std::optional<Search> SellController::searchOf(const Json &extra)
         const JsonDoc doc = JsonDoc::parse(extra.value(u"search").dump());
         return Search::fromJson(doc.root());
     } catch (const std::exception &error) {
-        qWarning().noquote() << "stored search not read:" << error.what();
+        qCWarning(lcControllers).noquote() << "stored search not read:" << error.what();
         return std::nullopt;
     }
 }
@@ -678,13 +679,13 @@ Category SellController::category(double categoryId) const
 
 void SellController::searchTypeFromServer(bool reload)
 {
-    qDebug().noquote() << "loading types";
+    qCDebug(lcControllers).noquote() << "loading types";
     if (!reload && (!categories().isEmpty() || m_loadingCategories))
         return;
     if (reload) {
         m_categoriesPagination = firstPage(500);
         if (categories().isEmpty())
-            qDebug().noquote() << "reload";
+            qCDebug(lcControllers).noquote() << "reload";
     }
     startDetached(fetchTypes(reload), QStringLiteral("Loading the categories"));
 }

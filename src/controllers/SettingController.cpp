@@ -15,6 +15,7 @@
 #include <QVariantMap>
 
 #include <algorithm>
+#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 
@@ -125,7 +126,7 @@ void SettingController::setSettingsContainer(KvContainer *settings)
             if (doc.root().isString() && !doc.root().textForm().isEmpty())
                 type = doc.root().textForm();
         } catch (const std::exception &error) {
-            qWarning().noquote() << QStringLiteral("stored %1 not read:").arg(key) << error.what();
+            qCWarning(lcControllers).noquote() << QStringLiteral("stored %1 not read:").arg(key) << error.what();
         }
     };
     restore(kProfitType, m_profitType);
@@ -237,7 +238,7 @@ void SettingController::addPrinter(const Printer &printer)
 {
     putPrinter(printer);
     boundPrinters();
-    qInfo().noquote() << u"settings: printer"_s << printer.code;
+    qCDebug(lcControllers).noquote() << u"settings: printer"_s << printer.code;
     Q_EMIT printersChanged();
 }
 
@@ -308,7 +309,7 @@ bool SettingController::addPrinters(const PrinterTemplatePage &page)
     // bound nor the list is past the bound it was read for.
     const qsizetype first = page.codes.size() - page.newest.size();
     if (first > 0 && (maxPrinters > page.bound || m_printers.size() > page.bound)) {
-        qWarning().noquote() << u"settings: a page of templates read for a bound of"_s << page.bound
+        qCWarning(lcControllers).noquote() << u"settings: a page of templates read for a bound of"_s << page.bound
                              << u"is left out of a list bounded at"_s << maxPrinters;
         return false;
     }
@@ -337,7 +338,7 @@ void SettingController::restorePrinters()
     } catch (const JsonError &error) {
         m_printers.clear();
         m_printerRows.clear();
-        qWarning().noquote() << u"settings: the stored printers cannot be read:"_s << error.what();
+        qCWarning(lcControllers).noquote() << u"settings: the stored printers cannot be read:"_s << error.what();
         return;
     }
     if (listed > maxPrinters)

@@ -19,6 +19,7 @@
 #include <QLocale>
 #include <QPointer>
 #include <QtDebug>
+#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 
@@ -64,7 +65,7 @@ template<class T> std::optional<T> recordOfRow(const QVariant &row)
         const JsonDoc doc = JsonDoc::parse(Json::fromVariant(row).dump());
         return T::fromJson(doc.root());
     } catch (const JsonError &e) {
-        qWarning().noquote() << u"income statement: a picked row does not read:"_s << e.what();
+        qCWarning(lcControllers).noquote() << u"income statement: a picked row does not read:"_s << e.what();
         return std::nullopt;
     }
 }
@@ -257,10 +258,10 @@ QCoro::Task<std::optional<IncomeStatement>> ShopController::getShopIncomeStateme
             const QString text = refusal.message ? *refusal.message : refusal.bodyText();
             MessageService::instance()->showError(text.isEmpty() ? tr_(u"Error"_s) : text);
         } else {
-            qInfo().noquote() << u"income statement: no reply"_s;
+            qCDebug(lcControllers).noquote() << u"income statement: no reply"_s;
         }
     } catch (const std::exception &e) {
-        qWarning().noquote() << u"income statement failed:"_s << e.what();
+        qCWarning(lcControllers).noquote() << u"income statement failed:"_s << e.what();
         if (!self)
             co_return std::nullopt;
     }

@@ -13,6 +13,7 @@
 #include <QDebug>
 #include <QHash>
 #include <QPointer>
+#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 
@@ -192,7 +193,7 @@ QCoro::Task<std::optional<Shop>> ShopController::getShop(QString shopId, ShopQue
         co_return out;
     m_shopLoading = false;
     if (!reply.ok()) {
-        qInfo().noquote() << u"shops: shop"_s << id << u"not loaded:"_s << reply.errorMessage();
+        qCDebug(lcControllers).noquote() << u"shops: shop"_s << id << u"not loaded:"_s << reply.errorMessage();
         notifyListeners();
         co_return out;
     }
@@ -212,7 +213,7 @@ QCoro::Task<std::optional<Shop>> ShopController::getShop(QString shopId, ShopQue
         try {
             fetched.toObjectBox(*hub->store());
         } catch (const std::exception &e) {
-            qWarning().noquote() << u"shops: shop"_s << id << u"not stored:"_s << e.what();
+            qCWarning(lcControllers).noquote() << u"shops: shop"_s << id << u"not stored:"_s << e.what();
         }
     }
     const bool current = !overtaken(turn, id);

@@ -10,6 +10,7 @@
 #include <QDebug>
 
 #include <cmath>
+#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 
@@ -104,7 +105,7 @@ QCoro::Task<> ShopSearchController::searchShopsFromServer(QString kind, double l
         co_return;
     m_loading = false;
     if (!reply.ok()) {
-        qInfo().noquote() << "error searching shops" << reply.errorMessage();
+        qCDebug(lcControllers).noquote() << "error searching shops" << reply.errorMessage();
         Q_EMIT changed();
         co_return;
     }

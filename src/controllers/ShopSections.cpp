@@ -12,6 +12,7 @@
 
 #include <QDebug>
 #include <QPointer>
+#include "platform/Log.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ void ShopController::restoreShops(KvContainer *shops)
             if (doc.root().isObject())
                 m_supportShop = Shop::fromJson(doc.root());
         } catch (const JsonError &e) {
-            qWarning().noquote() << "shops: the stored service shop cannot be read:" << e.what();
+            qCWarning(lcControllers).noquote() << "shops: the stored service shop cannot be read:" << e.what();
         }
     }
 }
@@ -100,7 +101,7 @@ QCoro::Task<> ShopController::searchShopsFromServer(bool restart)
     m_shopSearchLoading = false;
     // A failed page is asked again next time.
     if (!reply.ok()) {
-        qInfo().noquote() << "error searching shops" << reply.errorMessage();
+        qCDebug(lcControllers).noquote() << "error searching shops" << reply.errorMessage();
         Q_EMIT changed();
         co_return;
     }
@@ -167,7 +168,7 @@ QCoro::Task<bool> ShopController::getNewShopsFromServer(bool reload)
         newShopsModel()->assign(reply->data);
         addShops(reply->data);
     } else {
-        qInfo().noquote() << "shops: the new shops were not loaded:" << reply.errorMessage();
+        qCDebug(lcControllers).noquote() << "shops: the new shops were not loaded:" << reply.errorMessage();
         Q_EMIT changed();
     }
     co_return true;

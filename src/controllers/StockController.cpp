@@ -18,6 +18,7 @@
 #include <QtDebug>
 
 #include <algorithm>
+#include "platform/Log.h"
 
 StockController::StockController(Dependencies uses, QObject *parent)
     : QObject(parent)
@@ -259,7 +260,7 @@ bool containsFolded(const QString &text, const QString &part)
 template<class T> std::optional<QList<T>> pageRows(const ApiResult<Page<T>> &reply, Pagination &paging, qint64 shopId, bool keep)
 {
     if (!reply) {
-        qDebug().noquote() << "error getting" << reply.refusal().statusText;
+        qCDebug(lcControllers).noquote() << "error getting" << reply.refusal().statusText;
         return std::nullopt;
     }
     Pagination next = reply->meta.value_or(Pagination {});
@@ -468,7 +469,7 @@ template<class T> QCoro::Task<> StockController::storePage(PagedList<T> list, bo
             setFlag(list.loading, false);
             co_return;
         }
-        qDebug().noquote() << list.what << "count" << total;
+        qCDebug(lcControllers).noquote() << list.what << "count" << total;
         (this->*list.paging).total = total;
         Q_EMIT updated();
     }
@@ -572,7 +573,7 @@ QCoro::Task<StockController::StockPage> StockController::loadLocalData(Paginatio
     const qint64 total = co_await counting;
     if (!self || !hub)
         co_return StockPage { {}, paging };
-    qDebug().noquote() << "stocks count" << total;
+    qCDebug(lcControllers).noquote() << "stocks count" << total;
     paging.total = total;
     m_paging.total = total;
     Q_EMIT updated();

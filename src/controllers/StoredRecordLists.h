@@ -12,6 +12,7 @@
 
 #include <exception>
 #include <optional>
+#include "platform/Log.h"
 
 // The lists of records a controller keeps in its key-value container: a JSON
 // array of each record's JSON form under one key.
@@ -34,7 +35,7 @@ template<class Record> std::optional<QList<Record>> decodedRecordList(const QStr
         root.forEach([&out](const JsonIn &element) { out.append(Record::fromJson(element)); });
         return out;
     } catch (const std::exception &error) {
-        qWarning().noquote() << QStringLiteral("stored %1 not read:").arg(key) << error.what();
+        qCWarning(lcControllers).noquote() << QStringLiteral("stored %1 not read:").arg(key) << error.what();
         return std::nullopt;
     }
 }

@@ -21,6 +21,7 @@
 #include "services/ApiForm.h"
 
 #include <QtDebug>
+#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 
@@ -89,7 +90,7 @@ void WarehouseController::onInit()
         m_warehouse = Warehouse::fromJson(doc.root());
         Q_EMIT warehouseChanged();
     } catch (const JsonError &e) {
-        qWarning().noquote() << "the kept branch cannot be read:" << e.what();
+        qCWarning(lcControllers).noquote() << "the kept branch cannot be read:" << e.what();
     }
 }
 
@@ -169,7 +170,7 @@ QCoro::Task<bool> WarehouseController::searchShopWarehousesFromServer(qint64 sho
         co_return true;
     setLoading(false);
     if (!reply) {
-        qDebug().noquote() << "error getting" << reply.refusal().statusText;
+        qCDebug(lcControllers).noquote() << "error getting" << reply.refusal().statusText;
         co_return true;
     }
     m_warehousesTotal = 0;
@@ -307,7 +308,7 @@ void WarehouseController::open(const QString &id, bool hasId, double shopId, boo
             QCoro::Task<std::optional<Warehouse>> finding = self->getWarehouse(id, refresh);
             co_await std::move(finding);
         } catch (const std::exception &e) {
-            qWarning().noquote() << "Error loading branch" << e.what();
+            qCWarning(lcControllers).noquote() << "Error loading branch" << e.what();
             failed = true;
         }
         if (self)
@@ -584,7 +585,7 @@ QCoro::Task<bool> WarehouseController::saveOld(Warehouse branch)
             if (hub)
                 hub->addWarehouse(branch);
         } else {
-            qDebug().noquote() << "branch not sent:" << reply.refusal().statusText;
+            qCDebug(lcControllers).noquote() << "branch not sent:" << reply.refusal().statusText;
         }
         co_return false;
     }

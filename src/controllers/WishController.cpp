@@ -15,6 +15,7 @@
 
 #include <QDebug>
 #include <QPointer>
+#include "platform/Log.h"
 
 namespace wish_keys {
 
@@ -113,7 +114,7 @@ QCoro::Task<> WishController::loadPage(Pagination WishController::*paging, bool 
         co_return;
     this->*loading = false;
     if (!reply.ok()) {
-        qWarning().noquote() << "error getting" << reply.errorMessage();
+        qCWarning(lcControllers).noquote() << "The wishes could not be loaded:" << reply.errorMessage();
         Q_EMIT changed();
         co_return;
     }
@@ -265,7 +266,7 @@ QCoro::Task<std::optional<Wish>> WishController::getWish(std::optional<QString> 
             co_return m_wish;
         }
     }
-    qInfo().noquote() << "getting wish";
+    qCDebug(lcControllers).noquote() << "getting wish";
     m_loadingWish = true;
     m_wishFailed = false;
     Q_EMIT changed();
@@ -276,7 +277,7 @@ QCoro::Task<std::optional<Wish>> WishController::getWish(std::optional<QString> 
         co_return std::nullopt;
     m_loadingWish = false;
     if (!reply.ok()) {
-        qWarning().noquote() << reply.errorMessage();
+        qCWarning(lcControllers).noquote() << "The wish could not be loaded:" << reply.errorMessage();
         // The page that waits for it shows the failure rather than wait on.
         m_wishFailed = true;
         Q_EMIT changed();
@@ -294,11 +295,11 @@ void WishController::open(const QString &wishId, bool refresh)
 
 void WishController::changeTabIndex(int index)
 {
-    qInfo().noquote() << "wish tab" << index;
+    qCDebug(lcControllers).noquote() << "wish tab" << index;
     if (index == 1 && !m_wishes.records().isEmpty() && !m_wishSwiped) {
         m_wishSwiped = true;
         if (m_deps.container && !m_deps.container->write(kWishSwiped, "true"))
-            qWarning().noquote() << "wishes: wishSwiped not stored";
+            qCWarning(lcControllers).noquote() << "wishes: wishSwiped not stored";
     }
     m_tabIndex = index;
     Q_EMIT changed();

@@ -28,6 +28,7 @@ void changeFirstHolding(RecordListModel<T> &list, const QString &type, qint64 ty
 
 #include <QDebug>
 #include <QPointer>
+#include "platform/Log.h"
 
 // Writes `rows` under `key` of `box`, encoded on a worker; not awaited.
 template<class T> void storeRowsOnWorker(KvContainer *box, const QString &key, QList<T> rows)
@@ -38,7 +39,7 @@ template<class T> void storeRowsOnWorker(KvContainer *box, const QString &key, Q
         auto encoding = onWorker([rows = std::move(rows)] { return jsonArrayOf(rows).dump(); });
         const QByteArray text = co_await std::move(encoding);
         if (box && !box->write(key, text))
-            qWarning().noquote() << QStringLiteral("%1 not stored").arg(key);
+            qCWarning(lcControllers).noquote() << QStringLiteral("%1 not stored").arg(key);
     };
     startDetached(write(QPointer<KvContainer>(box), key, std::move(rows)), QStringLiteral("Storing ") + key);
 }

@@ -9,6 +9,7 @@
 #include "providers/WithdrawProvider.h"
 
 #include <QDebug>
+#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 
@@ -72,14 +73,14 @@ QCoro::Task<> WithdrawController::getWithdrawsFromServer()
     m_loading = false;
     m_list->setLoading(false);
     if (!reply.ok()) {
-        qInfo().noquote() << u"error getting"_s << reply.errorMessage();
+        qCDebug(lcControllers).noquote() << u"error getting"_s << reply.errorMessage();
         Q_EMIT changed();
         co_return;
     }
     if (reply->meta)
         m_pagination = *reply->meta;
     for (const Withdraw &w : reply->data) {
-        qInfo().noquote() << u"Date created: "_s + dateTimeText(w.createdAt);
+        qCDebug(lcControllers).noquote() << u"Date created: "_s + dateTimeText(w.createdAt);
         m_list->upsert(w);
     }
     Q_EMIT changed();

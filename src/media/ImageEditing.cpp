@@ -22,6 +22,7 @@
 #include <cstdlib>
 
 #include <jpeglib.h>
+#include "platform/Log.h"
 
 namespace {
 
@@ -274,7 +275,7 @@ bool ImageEditing::loadFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning("The photo's file could not be read");
+        qCWarning(lcViews, "The photo's file could not be read");
         return false;
     }
     return loadBytes(file.readAll());
@@ -291,7 +292,7 @@ QCoro::Task<> ImageEditing::fetch(QString url)
     if (file)
         loadFile(*file);
     else
-        qWarning("The photo could not be fetched");
+        qCWarning(lcViews, "The photo could not be fetched");
     setLoading(false);
 }
 
@@ -435,7 +436,7 @@ void ImageEditing::reset()
 QCoro::Task<QByteArray> ImageEditing::result() const
 {
     const QByteArray rendered = render(m_image);
-    qInfo().noquote() << QStringLiteral("edited picture: %1 bytes").arg(rendered.size());
+    qCDebug(lcViews).noquote() << QStringLiteral("edited picture: %1 bytes").arg(rendered.size());
     auto shrinking = ImageTools::compressImageFromBytes(rendered);
     const std::optional<QByteArray> shrunk = co_await shrinking;
     const QByteArray out = shrunk.value_or(rendered);

@@ -8,6 +8,7 @@
 #include <QDebug>
 #include <QPointer>
 #include <QUrl>
+#include "platform/Log.h"
 
 PhotosEditing::PhotosEditing(QObject *parent)
     : QObject(parent)
@@ -55,7 +56,7 @@ QCoro::Task<bool> PhotosEditing::add(PickedFile file)
     if (!self)
         co_return false;
     if (!bytes) {
-        qWarning().noquote() << QStringLiteral("not a picture:") << file.name;
+        qCWarning(lcViews).noquote() << QStringLiteral("not a picture:") << file.name;
         co_return true;
     }
     const Photo photo = PhotosManager::localPicture(file, *bytes);

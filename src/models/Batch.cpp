@@ -27,6 +27,7 @@
 #include "models/support/Translate.h"
 
 #include <QDebug>
+#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 using namespace record;
@@ -302,13 +303,13 @@ void Batch::addPurchaseProduct(const PurchaseProduct &purchaseLine)
         for (qsizetype i = 0; i < products->size(); ++i) {
             if (products->at(i).purchaseItemId == purchaseLine.id) {
                 products->removeAt(i);
-                qInfo("removed");
+                qCDebug(lcModels, "removed");
                 calculateTotal();
                 return;
             }
         }
     }
-    qInfo().noquote() << u"added"_s << purchaseLine.type << purchaseLine.typeId;
+    qCDebug(lcModels).noquote() << u"added"_s << purchaseLine.type << purchaseLine.typeId;
     if (!products)
         products = QList<BatchProduct>();
     BatchProduct line;

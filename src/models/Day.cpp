@@ -8,6 +8,7 @@
 #include <QDebug>
 
 #include <array>
+#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 using namespace record;
@@ -56,7 +57,7 @@ constexpr auto dayFields = FieldList {
 
 Day Day::fromJson(const JsonIn &in)
 {
-    qDebug().noquote() << in.raw(u"meals_ids").dumpText();
+    qCDebug(lcModels).noquote() << in.raw(u"meals_ids").dumpText();
     Day d;
     readFields(d, in, dayFields);
     if (d.day < 1 || d.day > 7)

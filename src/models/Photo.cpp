@@ -11,6 +11,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include "platform/Log.h"
 
 using namespace record;
 
@@ -129,7 +130,7 @@ QList<Photo> photoListOf(const QVariantList &values)
     out.reserve(values.size());
     for (const QVariant &value : values) {
         if (value.metaType() != QMetaType::fromType<Photo>()) {
-            qWarning().noquote() << QStringLiteral("photos: not a photo record:") << value.metaType().name();
+            qCWarning(lcModels).noquote() << QStringLiteral("photos: not a photo record:") << value.metaType().name();
             continue;
         }
         out.append(value.value<Photo>());

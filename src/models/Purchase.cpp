@@ -36,6 +36,7 @@
 #include <QDebug>
 
 #include <chrono>
+#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 using namespace record;
@@ -156,12 +157,12 @@ template<class Match> bool takeOut(Purchase &p, Match matches)
         const auto found = std::find_if(p.products->begin(), p.products->end(), matches);
         if (found != p.products->end()) {
             p.products->erase(found);
-            qInfo("removed");
+            qCDebug(lcModels, "removed");
             p.calculateTotal();
             return true;
         }
     }
-    qInfo("added");
+    qCDebug(lcModels, "added");
     if (!p.products)
         p.products = QList<PurchaseProduct>();
     return false;

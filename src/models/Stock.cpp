@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <exception>
+#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 using namespace record;
@@ -197,12 +198,12 @@ objectbox::Stock Stock::toObjectBox(objectstore::Store &store) const
     e.updatedAt = storedTimeOrNone(updatedAt);
     e.batchItems = idsOf(batchItems);
     e.trackables = idsOf(trackables);
-    qInfo("saving stock");
+    qCDebug(lcModels, "saving stock");
     try {
         store.box<StockEntity>().put(e);
     } catch (const std::exception &failure) {
         // Nobody waits on this write: the stock stays in memory and the next save tries again.
-        qWarning() << "The stock could not be stored:" << failure.what();
+        qCWarning(lcModels) << "The stock could not be stored:" << failure.what();
         return e;
     }
     if (warehouse)

@@ -13,6 +13,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include "providers/ProviderLog.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ std::optional<Photo> photoOf(const QByteArray &bytes)
             return std::nullopt;
         return Photo::fromJson(doc.root());
     } catch (const JsonError &error) {
-        qWarning().noquote() << QStringLiteral("Error occured uploading") << error.what();
+        qCWarning(lcProviders).noquote() << QStringLiteral("The upload failed:") << error.what();
         return std::nullopt;
     }
 }
@@ -76,7 +77,7 @@ QCoro::Task<Photo> UploadProvider::upload(QString path, QString folder, Progress
         source.size = QFileInfo(path).size();
         source.fileName = QString::number(QDateTime::currentMSecsSinceEpoch() * 1000) + extensionOf(path);
         if (!LocalFiles::mayRead(path)) {
-            qWarning().noquote() << QStringLiteral("Error occured uploading")
+            qCWarning(lcProviders).noquote() << QStringLiteral("The upload failed:")
                                  << QStringLiteral("the file was neither picked nor made here");
             co_return Photo {};
         }
@@ -100,10 +101,10 @@ QCoro::Task<Photo> UploadProvider::uploadBytes(QString path, Progress onProgress
     const QString name = QFileInfo(path).fileName();
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     const QString extension = dot < 0 ? QString() : name.mid(dot + 1);
-    qInfo().noquote() << QStringLiteral("extension ") + extension;
+    qCDebug(lcProviders).noquote() << QStringLiteral("extension ") + extension;
     Source source { path, std::nullopt, QFileInfo(path).size(), bareName(name) };
     if (!LocalFiles::mayRead(path)) {
-        qWarning().noquote() << QStringLiteral("Error occured uploading")
+        qCWarning(lcProviders).noquote() << QStringLiteral("The upload failed:")
                              << QStringLiteral("the file was neither picked nor made here");
         co_return Photo {};
     }
@@ -129,13 +130,13 @@ QCoro::Task<Photo> UploadProvider::sendChunks(Source source, QList<QPair<QByteAr
     const QByteArray bearer = QByteArrayLiteral("Bearer ") + BaseService::capture().accessToken.toUtf8();
     const qint64 size = source.size;
     if (size <= 0 || !network) {
-        qWarning().noquote() << QStringLiteral("Error occured uploading")
+        qCWarning(lcProviders).noquote() << QStringLiteral("The upload failed:")
                              << QStringLiteral("nothing to send");
         co_return Photo {};
     }
     QFile disk(source.path);
     if (!source.bytes && !disk.open(QIODevice::ReadOnly)) {
-        qWarning().noquote() << QStringLiteral("Error occured uploading") << disk.errorString();
+        qCWarning(lcProviders).noquote() << QStringLiteral("The upload failed:") << disk.errorString();
         co_return Photo {};
     }
     const qint64 chunkSize = size <= chunkLimit ? size : chunkLimit;
@@ -143,7 +144,7 @@ QCoro::Task<Photo> UploadProvider::sendChunks(Source source, QList<QPair<QByteAr
     QByteArray last;
     for (qint64 i = 0; i < chunks; ++i) {
         if (cancel && cancel->cancelled()) {
-            qWarning().noquote() << QStringLiteral("Error occured uploading") << QStringLiteral("cancelled");
+            qCWarning(lcProviders).noquote() << QStringLiteral("The upload failed:") << QStringLiteral("cancelled");
             co_return Photo {};
         }
         const qint64 start = i * chunkSize;
@@ -178,17 +179,17 @@ QCoro::Task<Photo> UploadProvider::sendChunks(Source source, QList<QPair<QByteAr
         const std::optional<int> status = reply.refused ? std::nullopt : reply.status;
         const int code = status.value_or(0);
         if (code < 200 || code > 299 || (cancel && cancel->cancelled())) {
-            qWarning().noquote() << QStringLiteral("Error occured uploading")
+            qCWarning(lcProviders).noquote() << QStringLiteral("The upload failed:")
                                  << (status ? QString::number(code) : reply.statusText);
             co_return Photo {};
         }
     }
     if (onProgress)
         onProgress(1.0);
-    qInfo().noquote() << QStringLiteral("success?");
+    qCDebug(lcProviders).noquote() << QStringLiteral("success?");
     if (const auto photo = photoOf(last))
         co_return *photo;
-    qWarning().noquote() << QStringLiteral("Error occured uploading")
+    qCWarning(lcProviders).noquote() << QStringLiteral("The upload failed:")
                          << QStringLiteral("the reply is no record");
     co_return Photo {};
 }
@@ -197,7 +198,7 @@ QCoro::Task<std::optional<Photo>> UploadProvider::imageUpload(
     QString path, QString folder, QString description, qint64 fileableId, QString fileableType, QString type)
 {
     QNetworkAccessManager *network = BaseService::environment().network;
-    qInfo().noquote() << QStringLiteral("about to send image");
+    qCDebug(lcProviders).noquote() << QStringLiteral("about to send image");
     const std::optional<QByteArray> content = LocalFiles::read(path);
     if (!network || !content)
         co_return std::nullopt;
@@ -214,15 +215,15 @@ QCoro::Task<std::optional<Photo>> UploadProvider::imageUpload(
     QNetworkRequest request(QUrl(BaseService::currentBaseUrl().toString() + QStringLiteral("/fileupload")));
     request.setRawHeader(
         "Authorization", QByteArrayLiteral("Bearer ") + BaseService::capture().accessToken.toUtf8());
-    qInfo().noquote() << QStringLiteral("sending image");
+    qCDebug(lcProviders).noquote() << QStringLiteral("sending image");
     auto sending = BaseService::sendForm(request, std::move(form));
     const ApiReply reply = co_await sending;
     loader.close();
-    qInfo().noquote() << QStringLiteral("done uploading");
+    qCDebug(lcProviders).noquote() << QStringLiteral("done uploading");
     const std::optional<int> status = reply.refused ? std::nullopt : reply.status;
     const QByteArray &body = reply.bytes;
     if (!status) {
-        qWarning().noquote() << QStringLiteral("error") << reply.statusText;
+        qCWarning(lcProviders).noquote() << QStringLiteral("The upload got no answer:") << reply.statusText;
         co_return std::nullopt;
     }
     if (*status == 200 || *status == 201) {
@@ -230,7 +231,7 @@ QCoro::Task<std::optional<Photo>> UploadProvider::imageUpload(
             co_return photo;
         co_return std::nullopt;
     }
-    qWarning().noquote() << ApiRefusal::of(reply).bodyExcerpt() << QStringLiteral("image not sent");
+    qCWarning(lcProviders).noquote() << ApiRefusal::of(reply).bodyExcerpt() << QStringLiteral("image not sent");
     MessageService::instance()->showError(tr_("image not sent uploaded"));
     co_return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #include "providers/UserProvider.h"
 
 #include <QDebug>
+#include "providers/ProviderLog.h"
 
 using namespace Qt::StringLiterals;
 
@@ -20,7 +21,7 @@ SignIn SignIn::fromJson(const JsonIn &in)
             try {
                 list.append(Shop::fromJson(shops.at(i)));
             } catch (const JsonError &e) {
-                qWarning().noquote() << u"A shop of the sign-in reply cannot be read:"_s << e.what();
+                qCWarning(lcProviders).noquote() << u"A shop of the sign-in reply cannot be read:"_s << e.what();
             }
         }
         out.shops = list;
@@ -34,14 +35,14 @@ Profile Profile::fromJson(const JsonIn &in)
     try {
         out.user = User::fromJson(in);
     } catch (const JsonError &e) {
-        qWarning().noquote() << u"The profile cannot be read:"_s << e.what();
+        qCWarning(lcProviders).noquote() << u"The profile cannot be read:"_s << e.what();
     }
     const JsonIn shops = in.member(u"shops");
     if (shops.isArray()) {
         try {
             out.shops = ReplyReader<QList<Shop>>::read(shops);
         } catch (const JsonError &e) {
-            qWarning().noquote() << u"The profile's shops cannot be read:"_s << e.what();
+            qCWarning(lcProviders).noquote() << u"The profile's shops cannot be read:"_s << e.what();
         }
     }
     return out;

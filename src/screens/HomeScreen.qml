@@ -43,7 +43,7 @@ Page {
         interval: 0
         onTriggered: {
             if (!AuthController.isLoadingUser)
-                console.log("loading user from init of homescreen")
+                console.debug("loading user from init of homescreen")
         }
     }
 

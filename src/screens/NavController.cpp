@@ -14,6 +14,7 @@
 #include <QQmlEngine>
 #include <QUrl>
 #include <QtDebug>
+#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 
@@ -44,7 +45,7 @@ NavController::NavController(Dependencies uses, QObject *parent)
     , m_tabIndex(navcontroller::storedTab(m_uses.box))
 {
     if (m_box)
-        qInfo().noquote() << QStringLiteral("stored tab ") + QString::number(m_tabIndex);
+        qCDebug(lcScreens).noquote() << QStringLiteral("stored tab ") + QString::number(m_tabIndex);
 }
 
 NavController::NavController(KvContainer *box, QObject *parent)
@@ -120,7 +121,7 @@ void NavController::select(int index)
 
 void NavController::barItemChangedIndex(int index)
 {
-    qInfo().noquote() << u"index__ "_s + QString::number(index);
+    qCDebug(lcScreens).noquote() << u"index__ "_s + QString::number(index);
     select(index);
     // Each tap on these tabs, the open one too, brings the tab's own pager
     // back to its list and reloads it.
@@ -137,7 +138,7 @@ void NavController::barItemChangedIndex(int index)
 
 void NavController::changeTabIndex(int index)
 {
-    qInfo().noquote() << u"previous "_s + QString::number(m_tabIndex) + u" new "_s + QString::number(index);
+    qCDebug(lcScreens).noquote() << u"previous "_s + QString::number(m_tabIndex) + u" new "_s + QString::number(index);
     select(index);
     if (index == 2)
         setBadgeCount(0);
@@ -201,7 +202,7 @@ Product NavController::draftFrom(const QString &link, const std::optional<QStrin
 
 QCoro::Task<bool> NavController::loadFromUrl(QString link)
 {
-    qInfo().noquote() << u"Url from heaven "_s + link;
+    qCDebug(lcScreens).noquote() << u"Url from heaven "_s + link;
     if (isOwnLink(link))
         co_return false;
     QPointer<NavController> self(this);

@@ -51,7 +51,7 @@ RouteView {
         interval: 0
         onTriggered: {
             // No application badge service on this platform: nothing to clear.
-            console.log("application badge: not supported here")
+            console.debug("application badge: not supported here")
             PromotionController.askFlashSales()
         }
     }

@@ -5,6 +5,7 @@
 #include "core/messages/LogText.h"
 
 #include <QDebug>
+#include "platform/Log.h"
 
 ApiRefusal ApiRefusal::of(const ApiReply &reply)
 {
@@ -32,7 +33,7 @@ QString ApiRefusal::errorMessage(const QString &fallbackKey) const
 
 ApiRefusal unreadableReply(const ApiReply &reply, const QString &endpoint, const QString &why)
 {
-    qWarning().noquote() << QStringLiteral("The reply of %1 cannot be read: %2").arg(logText(endpoint), why);
+    qCWarning(lcServices).noquote() << QStringLiteral("The reply of %1 cannot be read: %2").arg(logText(endpoint), why);
     ApiRefusal out;
     out.status = reply.status;
     out.statusText = why;

@@ -91,7 +91,7 @@ QString endpointOf(const QUrl &url)
 
 ApiReply refusedReply(const QUrl &url, const std::optional<int> &status, const QString &why)
 {
-    qWarning().noquote() << QStringLiteral("Request to %1 failed: %2").arg(endpointOf(url), why);
+    qCWarning(lcServices).noquote() << QStringLiteral("Request to %1 failed: %2").arg(endpointOf(url), why);
     ApiReply out;
     out.status = status;
     out.refused = true;
@@ -134,7 +134,7 @@ std::optional<ApiReply> abandonedReply(const ReplyHead &head, Abandoned abandone
         return refusedReply(head.url, head.code, QStringLiteral("redirected away from the server's host"));
     case Abandoned::TimedOut: {
         // Like no answer at all: the caller treats it as offline.
-        qWarning().noquote() << QStringLiteral("Request to %1 timed out").arg(endpointOf(head.url));
+        qCWarning(lcServices).noquote() << QStringLiteral("Request to %1 timed out").arg(endpointOf(head.url));
         ApiReply out;
         out.statusText = QStringLiteral("Can not connect to server. Reason: timed out");
         return out;
@@ -144,7 +144,7 @@ std::optional<ApiReply> abandonedReply(const ReplyHead &head, Abandoned abandone
         // the record stays waiting and goes again under its client key.
         return refusedReply(head.url, head.code, QStringLiteral("the reply was cut short"));
     case Abandoned::Unanswered: {
-        qWarning().noquote() << QStringLiteral("Request to %1 got no answer before the connection closed; not sent again")
+        qCWarning(lcServices).noquote() << QStringLiteral("Request to %1 got no answer before the connection closed; not sent again")
                                     .arg(endpointOf(head.url));
         ApiReply out;
         out.statusText = QStringLiteral("Can not connect to server. Reason: the connection closed before the answer");
@@ -576,7 +576,7 @@ QCoro::Task<ApiReply> sendOnce(Outgoing request, QString bearer)
     } else {
         out = parsedReply(got.head, std::move(got.bytes));
     }
-    qInfo().noquote() << QStringLiteral("Results for: ") + endpointOf(request.url);
+    qCDebug(lcServices).noquote() << QStringLiteral("Results for: ") + endpointOf(request.url);
     co_return out;
 }
 
@@ -613,7 +613,7 @@ QCoro::Task<std::optional<QString>> reauthenticate(Outgoing failed, QString sent
     std::shared_ptr<RoundResult> result = round->result;
     result->refused = sentBearer;
 
-    qInfo().noquote() << QStringLiteral("re authenticating for  ") + endpointOf(failed.url);
+    qCDebug(lcServices).noquote() << QStringLiteral("re authenticating for  ") + endpointOf(failed.url);
     // The stored user stays: a successful renewal keeps the session as it was,
     // and a failed one signs out, which removes it.
     if (e.secrets)
@@ -626,7 +626,7 @@ QCoro::Task<std::optional<QString>> reauthenticate(Outgoing failed, QString sent
     if (provider && provider->currentUser())
         identity = co_await provider->idToken();
     if (!identity || identity->isEmpty()) {
-        qInfo().noquote() << QStringLiteral("No token yet");
+        qCDebug(lcServices).noquote() << QStringLiteral("No token yet");
         result->failed = true;
         // A session that had a token (a password sign-in, which has no
         // identity to renew it with) cannot go on without one: it ends here,
@@ -641,7 +641,7 @@ QCoro::Task<std::optional<QString>> reauthenticate(Outgoing failed, QString sent
         const ApiReply reply = co_await sendOnce(std::move(login), sentBearer);
         const JsonIn tokenMap = reply.json();
         if (!reply.ok() || !tokenMap.isObject()) {
-            qInfo().noquote() << QStringLiteral("Url going to ") + endpointOf(failed.url);
+            qCDebug(lcServices).noquote() << QStringLiteral("Url going to ") + endpointOf(failed.url);
             result->failed = true;
             if (e.signOut)
                 e.signOut();
@@ -691,7 +691,7 @@ QCoro::Task<ApiReply> BaseService::send(Method method, QString path, std::option
         // Every send of the request is this loop's own, counted: the network
         // layer never sends a body twice (SentOnce).
         if (attempt > 1)
-            qInfo().noquote()
+            qCDebug(lcServices).noquote()
                 << QStringLiteral("Sending %1 again (send %2)").arg(endpointOf(request.url)).arg(attempt);
         ApiReply reply = co_await sendOnce(request, bearer);
         reply.sends = attempt;
@@ -763,3 +763,4 @@ QCoro::Task<bool> BaseService::storeWithIsolate(
 }
 
 #include "BaseService.moc"
+#include "platform/Log.h"

@@ -4,6 +4,7 @@
 #include <QtConcurrent>
 #include <QtDebug>
 #include <sqlite3.h>
+#include "platform/Log.h"
 
 const QStringList &IdbService::storeNames()
 {
@@ -33,7 +34,7 @@ bool exec(sqlite3 *db, const char *sql)
     char *error = nullptr;
     const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &error);
     if (rc != SQLITE_OK)
-        qWarning() << "legacy database:" << (error ? error : "error");
+        qCWarning(lcServices) << "legacy database:" << (error ? error : "error");
     sqlite3_free(error);
     return rc == SQLITE_OK;
 }
@@ -71,18 +72,18 @@ bool createStore(sqlite3 *db, const QString &name)
 
 bool IdbService::open(const QString &folder)
 {
-    qInfo() << "database creating";
+    qCDebug(lcServices) << "database creating";
     // SQLite is the engine under the factory; nothing else to set up here.
-    qInfo() << "database creating factory";
+    qCDebug(lcServices) << "database creating factory";
     if (!QDir().mkpath(folder)) {
-        qWarning().noquote() << "legacy database: cannot create the folder" << folder;
+        qCWarning(lcServices).noquote() << "legacy database: cannot create the folder" << folder;
         return false;
     }
     const QByteArray path = QDir(folder).filePath(databaseName()).toUtf8();
     sqlite3 *db = nullptr;
     if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
         != SQLITE_OK) {
-        qWarning() << "legacy database: cannot open" << path << (db ? sqlite3_errmsg(db) : "");
+        qCWarning(lcServices) << "legacy database: cannot open" << path << (db ? sqlite3_errmsg(db) : "");
         sqlite3_close(db);
         return false;
     }
@@ -96,7 +97,7 @@ bool IdbService::open(const QString &folder)
             "auto_increment INTEGER NOT NULL DEFAULT 0)");
         for (const QString &name : storeNames()) {
             if (!createStore(db, name))
-                qWarning().noquote() << "legacy database: store" << name << "skipped";
+                qCWarning(lcServices).noquote() << "legacy database: store" << name << "skipped";
         }
         ok = exec(db, "PRAGMA user_version = 1");
     }

@@ -9,6 +9,7 @@
 #include <QDesktopServices>
 #include <QUrlQuery>
 #include <QtDebug>
+#include "platform/Log.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ const LinkOpener::Hooks &LinkOpener::hooks()
 void LinkOpener::openLink(const QString &address, bool notInApp, bool open)
 {
     Q_UNUSED(notInApp)
-    qInfo().noquote() << QStringLiteral("url ")
+    qCDebug(lcViews).noquote() << QStringLiteral("url ")
             + logText(QUrl(address).toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment));
     const Hooks &h = hooks();
     const LinkDecision d = decideLink(address, h.webHost, open);

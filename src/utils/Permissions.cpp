@@ -3,6 +3,7 @@
 #include "models/support/RecordContext.h"
 
 #include <QtDebug>
+#include "platform/Log.h"
 
 bool can(const QString &action, const QString &resource)
 {
@@ -29,9 +30,9 @@ bool hasRole(const RecordContext &context)
             continue;
         if (grant.roles.contains(u"shop_admin"))
             return true;
-        qInfo() << "does not have role shop_admin";
+        qCDebug(lcViews) << "does not have role shop_admin";
         return false;
     }
-    qInfo() << "This is not a shop admin for role";
+    qCDebug(lcViews) << "This is not a shop admin for role";
     return false;
 }

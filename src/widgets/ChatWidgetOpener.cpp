@@ -1,6 +1,7 @@
 #include "widgets/ChatWidgetOpener.h"
 
 #include <QDebug>
+#include "platform/Log.h"
 
 namespace {
 ChatWidgetOpener::Hook &hook()
@@ -28,7 +29,7 @@ void ChatWidgetOpener::open(const QVariant &record, double id, const QString &ty
 void ChatWidgetOpener::openCountedAs(const QVariant &record, double id, const QString &type, double viewId)
 {
     if (!hook()) {
-        qWarning().noquote() << QStringLiteral("chat: no chat to open the conversation about %1 %2 in")
+        qCWarning(lcViews).noquote() << QStringLiteral("chat: no chat to open the conversation about %1 %2 in")
                                     .arg(type, QString::number(qint64(id)));
         return;
     }

@@ -7,6 +7,7 @@
 
 #include <QDebug>
 #include <QPointer>
+#include "platform/Log.h"
 
 DownloadFile::DownloadFile(QObject *parent)
     : QObject(parent)
@@ -59,7 +60,7 @@ RequestHeaders DownloadFile::headersFor(const QUrl &url)
 
 QCoro::Task<std::optional<QString>> DownloadFile::getFile(QString url, bool redownload)
 {
-    qInfo().noquote() << logText(url);
+    qCDebug(lcViews).noquote() << logText(url);
     const QUrl address(url);
     if (!redownload) {
         if (const auto kept = cache().lookup(address)) {
@@ -67,12 +68,12 @@ QCoro::Task<std::optional<QString>> DownloadFile::getFile(QString url, bool redo
             co_return copy;
         }
     }
-    qInfo().noquote() << QStringLiteral("not in cache downloading");
+    qCDebug(lcViews).noquote() << QStringLiteral("not in cache downloading");
     const RequestHeaders headers = headersFor(address);
     auto download = cache().download(address, headers);
     const auto file = co_await download;
     if (!file)
-        qWarning().noquote() << QStringLiteral("download failed");
+        qCWarning(lcViews).noquote() << QStringLiteral("download failed");
     co_return file;
 }
 

@@ -25,11 +25,11 @@ Item {
             const paths = []
             for (const u of selectedFiles)
                 paths.push(ImageTools.localPath(u))
-            console.log("picked images", paths.length)
+            console.debug("picked images", paths.length)
             picker.picked(paths)
         }
         onRejected: {
-            console.log("pick images null")
+            console.debug("pick images null")
             picker.picked([])
         }
     }

@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include <QCoro/QCoroFuture>
+#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 
@@ -26,11 +27,11 @@ ImageTools::ImageTools(QObject *parent)
 std::optional<int> ImageTools::compressQuality(qint64 byteCount)
 {
     const double kb = double(byteCount) / 1024.0;
-    qInfo().noquote() << "megabytes size" << kb / 1024.0;
+    qCDebug(lcViews).noquote() << "megabytes size" << kb / 1024.0;
     if (kb <= 300)
         return std::nullopt;
     const int quality = kb <= 500 ? 100 : kb <= 1500 ? 95 : kb <= 2000 ? 90 : 80;
-    qInfo().noquote() << "comppress" << quality;
+    qCDebug(lcViews).noquote() << "comppress" << quality;
     return quality;
 }
 
@@ -69,7 +70,7 @@ QCoro::Task<std::optional<QByteArray>> ImageTools::compressImageFromBytes(QByteA
     loader.close();
     result = encoding.result();
     if (!result)
-        qWarning() << "compress: the picture could not be decoded";
+        qCWarning(lcViews) << "compress: the picture could not be decoded";
     co_return result;
 }
 
@@ -77,7 +78,7 @@ QCoro::Task<std::optional<QByteArray>> ImageTools::compressImage(QString path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning() << "compress: cannot read" << path;
+        qCWarning(lcViews) << "compress: cannot read" << path;
         co_return std::nullopt;
     }
     std::optional<QByteArray> result = co_await compressImageFromBytes(file.readAll());

@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include "platform/Log.h"
 
 namespace {
 const QString linksContainer = QStringLiteral("links");
@@ -88,11 +89,11 @@ QCoro::Task<> LinkPreviewer::fetchLink()
     const QString url = m_url;
     KvContainer *links = container();
     if (links && links->hasData(url)) {
-        qInfo().noquote() << QStringLiteral("This is the storage link");
+        qCDebug(lcViews).noquote() << QStringLiteral("This is the storage link");
         m_preview = LinkPreview::fromStoredJson(links->read(url));
         m_loading = false;
         Q_EMIT changed();
-        qInfo().noquote() << m_preview.image.value_or(QString());
+        qCDebug(lcViews).noquote() << m_preview.image.value_or(QString());
         co_return;
     }
     auto fetch = fetcher().fetch(QUrl(url));

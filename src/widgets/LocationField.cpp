@@ -15,6 +15,7 @@
 #include <QPointer>
 
 #include <exception>
+#include "platform/Log.h"
 
 namespace {
 QString coordinateText(double value)
@@ -148,7 +149,7 @@ QCoro::Task<> LocationField::fetchPosition()
     } catch (const std::exception &error) {
         if (self) {
             setLoading(false);
-            qWarning().noquote() << QStringLiteral("Error getting location") << error.what();
+            qCWarning(lcViews).noquote() << QStringLiteral("Error getting location") << error.what();
         }
         co_return;
     }
@@ -173,7 +174,7 @@ QCoro::Task<> LocationField::lookUp(GeoPoint point)
         auto lookup = geocoder->reverseGeoCoding(nominatim::Coordinate { point.latitude, point.longitude });
         place = co_await lookup;
     } catch (const std::exception &error) {
-        qWarning().noquote() << QStringLiteral("address lookup failed:") << error.what();
+        qCWarning(lcViews).noquote() << QStringLiteral("address lookup failed:") << error.what();
         co_return;
     }
     if (!self)
@@ -233,7 +234,7 @@ QCoro::Task<> LocationField::pickPlace()
 {
     QPointer<LocationField> self(this);
     if (!m_services.places) {
-        qWarning().noquote() << QStringLiteral("no map picker");
+        qCWarning(lcViews).noquote() << QStringLiteral("no map picker");
         co_return;
     }
     auto pick = m_services.places->pick(m_currentPoint);

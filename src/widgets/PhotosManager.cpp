@@ -18,6 +18,7 @@
 #include <QUrl>
 
 #include <chrono>
+#include "platform/Log.h"
 
 namespace {
 PhotosManager::Services defaultPhotoServices()
@@ -124,7 +125,7 @@ QCoro::Task<> PhotosManager::takeCameraPicture()
     if (!self)
         co_return;
     if (!bytes) {
-        qWarning().noquote() << QStringLiteral("not a picture:") << picked->name;
+        qCWarning(lcViews).noquote() << QStringLiteral("not a picture:") << picked->name;
         co_return;
     }
     addFile(*picked, *bytes);
@@ -142,7 +143,7 @@ QCoro::Task<> PhotosManager::pickGalleryPictures()
         if (!self)
             co_return;
         if (!bytes) {
-            qWarning().noquote() << QStringLiteral("not a picture:") << file.name;
+            qCWarning(lcViews).noquote() << QStringLiteral("not a picture:") << file.name;
             continue;
         }
         addFile(file, *bytes);
@@ -227,7 +228,7 @@ QCoro::Task<> PhotosManager::uploadVideo(QString path)
 
 void PhotosManager::uploadProgress(double fraction)
 {
-    qInfo().noquote() << QStringLiteral("upload progress") << fraction;
+    qCDebug(lcViews).noquote() << QStringLiteral("upload progress") << fraction;
 }
 
 void PhotosManager::remove(int index)

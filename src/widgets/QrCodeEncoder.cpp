@@ -7,6 +7,7 @@
 #include <QDebug>
 
 #include <exception>
+#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 
@@ -28,7 +29,7 @@ QrCodeEncoder::Symbol QrCodeEncoder::symbol(const QString &text)
                 out.modules.append(matrix.get(x, y) ? u'1' : u'0');
         return out;
     } catch (const std::exception &error) {
-        qWarning().noquote() << "QR code not made:" << error.what();
+        qCWarning(lcViews).noquote() << "QR code not made:" << error.what();
         return {};
     }
 }

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QSyntaxHighlighter>
 #include <QTextDocument>
+#include "platform/Log.h"
 
 namespace {
 
@@ -214,7 +215,7 @@ QCoro::Task<> TextFieldHelper::fetchTags(QString word)
     m_loadingTags = false;
     Q_EMIT changed();
     if (!page.ok()) {
-        qInfo().noquote() << page.refusal().bodyExcerpt();
+        qCDebug(lcViews).noquote() << page.refusal().bodyExcerpt();
         co_return;
     }
     mergeTags(page->data);
@@ -223,7 +224,7 @@ QCoro::Task<> TextFieldHelper::fetchTags(QString word)
 void TextFieldHelper::mergeTags(const QList<Tag> &tags)
 {
     for (const Tag &tag : tags) {
-        qInfo().noquote() << tag.name;
+        qCDebug(lcViews).noquote() << tag.name;
         bool known = false;
         for (const Tag &held : std::as_const(*m_tags))
             known = known || held.id == tag.id;
@@ -233,7 +234,7 @@ void TextFieldHelper::mergeTags(const QList<Tag> &tags)
     QStringList names;
     for (const Tag &held : std::as_const(*m_tags))
         names.append(held.name);
-    qInfo().noquote() << "tags:" << names.join(u", ");
+    qCDebug(lcViews).noquote() << "tags:" << names.join(u", ");
     Q_EMIT changed();
 }
 

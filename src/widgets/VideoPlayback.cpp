@@ -7,6 +7,7 @@
 
 #include <QDebug>
 #include <QUrl>
+#include "platform/Log.h"
 
 namespace {
 QCoro::Task<> postVideoView(qint64 id)
@@ -109,7 +110,7 @@ void VideoPlayback::whenReady(bool serverVideo)
 void VideoPlayback::updatePlayer()
 {
     if (m_player->isBuffering())
-        qInfo().noquote() << QStringLiteral("buffer");
+        qCDebug(lcViews).noquote() << QStringLiteral("buffer");
     Q_EMIT stateChanged();
 }
 

@@ -130,4 +130,39 @@ TEST_F(ProgramEndsTest, StartOnAFullDiskEndsAndSaysSo)
 #endif
 }
 
+// A person's console holds what went wrong, not what the program is doing:
+// a plain start prints no debug line and no line of no area. The start-up's own area is asked for,
+// so that its route line tells how far the start has come.
+TEST_F(ProgramEndsTest, APlainStartPrintsNoDebugLines)
+{
+    QProcessEnvironment env = environment(path());
+    env.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QStringLiteral("%{type} %{category}: %{message}"));
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("quorvel.app.debug=true"));
+    QProcess run;
+    run.setProcessEnvironment(env);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(program(), {});
+    ASSERT_TRUE(run.waitForStarted()) << run.errorString().toStdString();
+    QByteArray said;
+    const bool routed = QTest::qWaitFor(
+        [&] {
+            said += run.readAll();
+            return said.contains("route go") || run.state() == QProcess::NotRunning;
+        },
+        kEndsWithinMs);
+    run.kill();
+    run.waitForFinished();
+    said += run.readAll();
+    ASSERT_TRUE(routed && said.contains("route go")) << said.toStdString();
+    QStringList debugLines;
+    for (const QByteArray &line : said.split('\n')) {
+        // A debug line of any other area, or a line of no area at all (a
+        // plain qDebug or qInfo) that only says what the program is doing.
+        const bool debug = line.startsWith("debug ") && !line.startsWith("debug quorvel.app:");
+        if (debug || line.startsWith("info default:"))
+            debugLines << QString::fromUtf8(line);
+    }
+    EXPECT_TRUE(debugLines.isEmpty()) << debugLines.join(u'\n').toStdString();
+}
+
 } // namespace

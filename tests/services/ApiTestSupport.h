@@ -10,6 +10,7 @@
 #include "support/TempDir.h"
 
 #include <QCoro/QCoroTask>
+#include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QStringList>
@@ -20,8 +21,17 @@
 class ConsoleLines
 {
 public:
-    ConsoleLines() { s_lines.clear(), m_previous = qInstallMessageHandler(&ConsoleLines::handler); }
-    ~ConsoleLines() { qInstallMessageHandler(m_previous); }
+    // The program's debug lines are off unless asked for: asked for here.
+    ConsoleLines()
+    {
+        s_lines.clear(), m_previous = qInstallMessageHandler(&ConsoleLines::handler);
+        QLoggingCategory::setFilterRules(QStringLiteral("quorvel.*.debug=true\nqml.debug=true"));
+    }
+    ~ConsoleLines()
+    {
+        QLoggingCategory::setFilterRules({});
+        qInstallMessageHandler(m_previous);
+    }
     QStringList matching(const QString &part) const { return s_lines.filter(part); }
 
 private:

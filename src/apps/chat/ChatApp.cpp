@@ -9,6 +9,7 @@
 #include "widgets/ChatWidgetOpener.h"
 
 #include <QDebug>
+#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 
@@ -28,7 +29,7 @@ void ChatApp::openChat(const QVariant &record, qint64 id, const QString &type)
 {
     ChatController *controller = ChatController::instance();
     if (!controller) {
-        qWarning().noquote() << u"chat: no chat controller to open a conversation in"_s;
+        qCWarning(lcChat).noquote() << u"chat: no chat controller to open a conversation in"_s;
         return;
     }
     openChat(record, id, type, *controller, controller->session());

@@ -15,6 +15,7 @@
 
 #include <type_traits>
 #include <vector>
+#include "platform/Log.h"
 
 namespace hub {
 
@@ -162,10 +163,10 @@ QCoro::Task<std::optional<Pagination>> loadPage(DataController *owner, qint64 sh
     constexpr LoaderShape shape = Kind<T>::shape;
     QPointer<DataController> hub(owner);
     HubList<T> &list = owner->list<T>();
-    qInfo().noquote() << QStringLiteral("Loading local ") + QLatin1String(Kind<T>::many);
+    qCDebug(lcControllers).noquote() << QStringLiteral("Loading local ") + QLatin1String(Kind<T>::many);
     list.removeIf([shopId](const T &record) { return !ofShop(record, shopId); });
     if (shape.termLine)
-        qInfo().noquote() << QStringLiteral("Term to search ") + (pagination ? pagination->term : QString());
+        qCDebug(lcControllers).noquote() << QStringLiteral("Term to search ") + (pagination ? pagination->term : QString());
     if (pagination && pagination->to == 1 && shape.restartAtFirstPage) {
         list.reset();
         owner->notifyListeners();
@@ -203,7 +204,7 @@ template<Paged T>
 QCoro::Task<QList<T>> find(DataController *owner, qint64 shopId, Pagination pagination, typename Kind<T>::Filter filters)
 {
     QPointer<DataController> hub(owner);
-    qInfo().noquote() << QStringLiteral("Finding %1 data").arg(QLatin1String(Kind<T>::one));
+    qCDebug(lcControllers).noquote() << QStringLiteral("Finding %1 data").arg(QLatin1String(Kind<T>::one));
     QCoro::Task<QList<T>> reading = detail::readPage<T>(hub, detail::scoped(std::move(filters), shopId, pagination.term),
         pagination.to, pagination.perPage, detail::Sorting {});
     const QList<T> records = co_await std::move(reading);

@@ -4,6 +4,7 @@
 #include "controllers/DataController.h"
 
 #include <QtDebug>
+#include "platform/Log.h"
 
 template<class T> void DataController::add(const T &record, bool start)
 {
@@ -18,12 +19,12 @@ template<class T> void DataController::add(const T &record, bool start)
         entries.append(record);
     if constexpr (requires { K::logged(record); }) {
         if (row >= 0) {
-            qInfo().noquote() << QStringLiteral("updated %1 ").arg(QLatin1String(K::one)) + K::logged(record);
+            qCDebug(lcControllers).noquote() << QStringLiteral("updated %1 ").arg(QLatin1String(K::one)) + K::logged(record);
         } else {
-            qInfo().noquote() << (start ? QStringLiteral("inserted %1 ") : QStringLiteral("added %1 "))
+            qCDebug(lcControllers).noquote() << (start ? QStringLiteral("inserted %1 ") : QStringLiteral("added %1 "))
                                          .arg(QLatin1String(K::one))
                     + K::logged(record);
-            qInfo().noquote() << QLatin1String(K::many) + u' ' + QString::number(entries.size());
+            qCDebug(lcControllers).noquote() << QLatin1String(K::many) + u' ' + QString::number(entries.size());
         }
     }
     if constexpr (K::tell == hub::Tell::Hub || K::tell == hub::Tell::HubAndList)

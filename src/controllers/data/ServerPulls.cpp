@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <utility>
+#include "platform/Log.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ QCoro::Task<std::optional<QList<R>>> pullAll(
         QCoro::Task<ApiResult<Page<R>>> asking = ask(query);
         const ApiResult<Page<R>> reply = co_await std::move(asking);
         if (!reply.ok()) {
-            qInfo().noquote() << QStringLiteral("Pulling %1 stopped at page %2").arg(what).arg(page);
+            qCInfo(lcControllers).noquote() << QStringLiteral("Pulling %1 stopped at page %2").arg(what).arg(page);
             co_return std::nullopt;
         }
         rows.append(reply->data);
@@ -61,7 +62,7 @@ QCoro::Task<std::optional<QList<R>>> pullAll(
         page = reply->meta->page;
         if (n + 1 == mostPages) {
             // Not the whole list: like a failed page, it changes no list.
-            qWarning().noquote() << QStringLiteral("Pulling %1 stopped after %2 pages: the server announces more")
+            qCWarning(lcControllers).noquote() << QStringLiteral("Pulling %1 stopped after %2 pages: the server announces more")
                                         .arg(what)
                                         .arg(mostPages);
             co_return std::nullopt;
@@ -141,7 +142,7 @@ QCoro::Task<> DataController::dropStaffNotListed(qint64 shopId, QList<qint64> li
     // person's own record (an owner is no listed member) stays.
     for (const qint64 id : dropped)
         removeAdministrator(id);
-    qInfo().noquote() << QStringLiteral("staff: %1 members the server no longer lists were removed here").arg(dropped.size());
+    qCInfo(lcControllers).noquote() << QStringLiteral("staff: %1 members the server no longer lists were removed here").arg(dropped.size());
 }
 
 QCoro::Task<> DataController::getWarehousesFromServer(qint64 shopId, bool save)

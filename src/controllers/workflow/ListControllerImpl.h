@@ -24,6 +24,7 @@
 
 #include <QLocale>
 #include <QtDebug>
+#include "platform/Log.h"
 
 namespace workflowlist {
 inline const QString kUnknownError = QStringLiteral("An unknown error occurred. Please try again.");
@@ -288,7 +289,7 @@ template<class R> void ListController<R>::restore()
         if (doc.root().isObject())
             setCurrent(R::fromJson(doc.root()));
     } catch (const std::exception &e) {
-        qWarning().noquote() << m_traits.many + QStringLiteral(": stored record unreadable:") << e.what();
+        qCWarning(lcControllers).noquote() << m_traits.many + QStringLiteral(": stored record unreadable:") << e.what();
     }
 }
 
@@ -351,7 +352,7 @@ template<class R> QCoro::Task<bool> ListController<R>::searchFromServer(qint64 s
         // list can ask again.
         self->setFlag(self->m_fetching, false);
         if (!result.ok()) {
-            qInfo().noquote() << self->m_traits.many + QStringLiteral(": page refused:") << result.refusal().bodyExcerpt();
+            qCDebug(lcControllers).noquote() << self->m_traits.many + QStringLiteral(": page refused:") << result.refusal().bodyExcerpt();
             co_return;
         }
         const Page<R> &page = result.value();
@@ -391,7 +392,7 @@ template<class R> QCoro::Task<> ListController<R>::loadLocal(qint64 shopId)
         const qint64 count = co_await counting;
         if (!*alive)
             co_return;
-        qInfo().noquote() << m_traits.many + QStringLiteral(" count ") + QString::number(count);
+        qCDebug(lcControllers).noquote() << m_traits.many + QStringLiteral(" count ") + QString::number(count);
         localPagination.total = count;
         paging.total = count;
         if (m_traits.storedPage) {
@@ -420,7 +421,7 @@ template<class R> QCoro::Task<> ListController<R>::loadLocal(qint64 shopId)
         }
         tell(Change::Paging);
     } catch (const std::exception &e) {
-        qWarning().noquote() << m_traits.many + QStringLiteral(": local page failed:") << e.what();
+        qCWarning(lcControllers).noquote() << m_traits.many + QStringLiteral(": local page failed:") << e.what();
         if (!*alive)
             co_return;
     }
@@ -470,7 +471,7 @@ QCoro::Task<std::optional<typename ListController<R>::TablePage>> ListController
     ApiResult<Page<R>> result = co_await fetching;
     if (!*alive || !result.ok()) {
         if (!result.ok())
-            qInfo().noquote() << kind + QStringLiteral(": table page refused:") << result.refusal().bodyExcerpt();
+            qCDebug(lcControllers).noquote() << kind + QStringLiteral(": table page refused:") << result.refusal().bodyExcerpt();
         co_return std::nullopt;
     }
     TablePage out { result.value().data, result.value().meta ? paging.following(result.value().meta) : paging };
@@ -590,7 +591,7 @@ template<class R> void ListController<R>::keep(const R &record)
     try {
         m_traits.store(*m_uses.objects, record);
     } catch (const std::exception &e) {
-        qWarning().noquote() << m_traits.many + QStringLiteral(": storing failed:") << e.what();
+        qCWarning(lcControllers).noquote() << m_traits.many + QStringLiteral(": storing failed:") << e.what();
     }
 }
 
@@ -642,7 +643,7 @@ QString ListController<R>::freeReference(const std::function<QString(qint64)> &m
             try {
                 return m_traits.referenceStored(*m_uses.objects, reference);
             } catch (const std::exception &e) {
-                qWarning().noquote() << m_traits.many + QStringLiteral(": reference lookup failed:") << e.what();
+                qCWarning(lcControllers).noquote() << m_traits.many + QStringLiteral(": reference lookup failed:") << e.what();
             }
         }
         return false;
@@ -710,7 +711,7 @@ template<class R> QCoro::Task<std::optional<R>> ListController<R>::save(bool sil
                 merge(sent, true);
         }
     } catch (const std::exception &e) {
-        qWarning().noquote() << m_traits.many + QStringLiteral(": saving failed:") << e.what();
+        qCWarning(lcControllers).noquote() << m_traits.many + QStringLiteral(": saving failed:") << e.what();
         if (!*alive)
             co_return std::nullopt;
         settle(sent, nullptr);
@@ -757,7 +758,7 @@ template<class R> QCoro::Task<bool> ListController<R>::saveOld(R record)
         tell(Change::List);
         co_return true;
     } catch (const std::exception &e) {
-        qWarning().noquote() << m_traits.many + QStringLiteral(": resending failed:") << e.what();
+        qCWarning(lcControllers).noquote() << m_traits.many + QStringLiteral(": resending failed:") << e.what();
     }
     co_return false;
 }
@@ -946,7 +947,7 @@ QCoro::Task<std::optional<QList<Ordinal>>> ListController<R>::points(QString gro
         co_return counts ? Ordinal::countsOf(reply.json(), group, label)
                          : Ordinal::pointsOf(reply.json(), group, code, label);
     } catch (const std::exception &e) {
-        qWarning().noquote() << QStringLiteral("statistics failed:") << e.what();
+        qCWarning(lcControllers).noquote() << QStringLiteral("statistics failed:") << e.what();
         co_return std::nullopt;
     }
 }

@@ -20,6 +20,7 @@
 #include <functional>
 #include <optional>
 #include <tuple>
+#include "platform/Log.h"
 
 namespace workflow {
 
@@ -36,7 +37,7 @@ template<class R> void openRecord(WorkflowController &owner, ListController<R> &
         if (!self)
             co_return;
         if (!found)
-            qWarning().noquote() << QStringLiteral("Error loading ") + list->traits().one << key;
+            qCWarning(lcControllers).noquote() << QStringLiteral("Error loading ") + list->traits().one << key;
         self->setOpenState(found ? 1 : 2);
     };
     startDetached(opening(QPointer<WorkflowController>(&owner), &list, key, refresh),

@@ -8,6 +8,7 @@
 #include <QWriteLocker>
 
 #include <algorithm>
+#include "platform/Log.h"
 
 namespace {
 
@@ -47,17 +48,17 @@ bool Translator::loadTables(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning("Translations: cannot open %s: %s", qPrintable(path), qPrintable(file.errorString()));
+        qCWarning(lcCore, "Translations: cannot open %s: %s", qPrintable(path), qPrintable(file.errorString()));
         return false;
     }
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
     if (error.error != QJsonParseError::NoError) {
-        qWarning("Translations: %s is not valid JSON: %s", qPrintable(path), qPrintable(error.errorString()));
+        qCWarning(lcCore, "Translations: %s is not valid JSON: %s", qPrintable(path), qPrintable(error.errorString()));
         return false;
     }
     if (!doc.isObject()) {
-        qWarning("Translations: %s is not an object of tables", qPrintable(path));
+        qCWarning(lcCore, "Translations: %s is not an object of tables", qPrintable(path));
         return false;
     }
 
@@ -65,7 +66,7 @@ bool Translator::loadTables(const QString &path)
     const QJsonObject root = doc.object();
     for (auto it = root.begin(); it != root.end(); ++it) {
         if (!it.value().isObject()) {
-            qWarning("Translations: table %s in %s is not an object", qPrintable(it.key()), qPrintable(path));
+            qCWarning(lcCore, "Translations: table %s in %s is not an object", qPrintable(it.key()), qPrintable(path));
             return false;
         }
         const QJsonObject rows = it.value().toObject();
@@ -73,7 +74,7 @@ bool Translator::loadTables(const QString &path)
         table.reserve(rows.size());
         for (auto row = rows.begin(); row != rows.end(); ++row) {
             if (!row.value().isString()) {
-                qWarning("Translations: the text of \"%s\" in table %s is not a string",
+                qCWarning(lcCore, "Translations: the text of \"%s\" in table %s is not a string",
                     qPrintable(row.key()), qPrintable(it.key()));
                 return false;
             }

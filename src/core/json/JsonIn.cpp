@@ -11,6 +11,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include "platform/Log.h"
 
 namespace {
 
@@ -626,7 +627,7 @@ static bool readListOf(const JsonIn &self, QAnyStringView key, ListRule rule, Js
         return body();
     } catch (const JsonError &e) {
         if (rule & ListRule::LogFailureAsEmpty)
-            qWarning().noquote() << "JSON list left empty:" << e.what();
+            qCWarning(lcCore).noquote() << "JSON list left empty:" << e.what();
         clear();
         return true;
     }

@@ -3,6 +3,7 @@
 #include "platform/kvstore/KvContainer.h"
 
 #include <QDebug>
+#include "platform/Log.h"
 
 QByteArray storedBytes(const KvContainer *box, const QString &key)
 {
@@ -41,5 +42,5 @@ qint64 storedWhole(const KvContainer *box, const QString &key, qint64 fallback)
 
 void warnStoredList(const QString &key, const char *why)
 {
-    qWarning().noquote() << QStringLiteral("The stored \"%1\" cannot be read:").arg(key) << why;
+    qCWarning(lcCore).noquote() << QStringLiteral("The stored \"%1\" cannot be read:").arg(key) << why;
 }

@@ -7,12 +7,13 @@
 #include <QDebug>
 
 #include <exception>
+#include "platform/Log.h"
 
 namespace {
 
 void report(const QString &what, const QString &why, TellUser tell)
 {
-    qWarning().noquote() << QStringLiteral("%1 failed: %2").arg(what, why);
+    qCWarning(lcCore).noquote() << QStringLiteral("%1 failed: %2").arg(what, why);
     if (tell == TellUser::Yes)
         MessageService::instance()->showError(tr_(QStringLiteral("An unknown error occurred. Please try again.")));
 }

@@ -6,6 +6,7 @@
 #include <QDebug>
 
 #include <exception>
+#include "platform/Log.h"
 
 namespace objectbox {
 
@@ -20,7 +21,7 @@ QCoro::Task<std::uint64_t> removalTold(QCoro::Task<std::uint64_t> removal, QStri
         const std::uint64_t removed = co_await std::move(removal);
         co_return removed;
     } catch (const std::exception &e) {
-        qWarning().noquote() << QStringLiteral("store: %1 \"%2\" failed:").arg(what, key) << e.what();
+        qCWarning(lcDatabase).noquote() << QStringLiteral("store: %1 \"%2\" failed:").arg(what, key) << e.what();
         throw;
     }
 }

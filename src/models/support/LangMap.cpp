@@ -3,6 +3,7 @@
 #include "core/json/JsonError.h"
 
 #include <QDebug>
+#include "platform/Log.h"
 
 Json twoLanguageMap(const Json &value)
 {
@@ -29,7 +30,7 @@ Json langMapOfText(const std::optional<QString> &text)
         // Our writers store a map or nothing, so unreadable text is damage. The record still
         // opens, showing its own text in place of the map (or, through langMapFromStore, failing
         // under the property's name), and the log says what was wrong.
-        qWarning() << "A stored two-language map is no JSON, read as none:" << error.what();
+        qCWarning(lcModels) << "A stored two-language map is no JSON, read as none:" << error.what();
     }
     return {};
 }

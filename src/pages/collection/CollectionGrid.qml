@@ -26,7 +26,7 @@ GridContainer {
     readonly property var products: CollectionViews.shownProducts(card.collection, 7)
 
     function openCollection() {
-        console.log("collection click " + card.products.length)
+        console.debug("collection click " + card.products.length)
         ListingClicks.collectionClick(card, card.collection, true, undefined, card.hasWish ? card.wish : undefined)
     }
 

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "platform/Log.h"
 
 QVariantList CollectionViews::shopProducts(double shopId)
 {
@@ -188,7 +189,7 @@ QCoro::Task<> SuggestedCollections::load()
     if (!self)
         co_return;
     if (!reply.ok()) {
-        qWarning().noquote() << QStringLiteral("error getting") << reply.refusal().statusText << reply.refusal().bodyExcerpt();
+        qCWarning(lcPages).noquote() << QStringLiteral("error getting") << reply.refusal().statusText << reply.refusal().bodyExcerpt();
         Q_EMIT cellsChanged();
         co_return;
     }
@@ -202,7 +203,7 @@ void SuggestedCollections::start()
 
 void SuggestedCollections::handleSearchResult(const QList<Sell> &rows)
 {
-    qDebug().noquote() << QStringLiteral("sells length") << m_suggestions.size();
+    qCDebug(lcPages).noquote() << QStringLiteral("sells length") << m_suggestions.size();
     for (const Sell &row : rows) {
         const auto same = std::find_if(
             m_suggestions.begin(), m_suggestions.end(), [&row](const Sell &s) { return s.id == row.id; });

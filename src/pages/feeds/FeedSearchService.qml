@@ -135,7 +135,7 @@ SearchScreen {
         cancelText: qsTr("Cancel")
         lineColor: "#ff6666"
         onFinished: code => {
-            console.info("result 1 " + code)
+            console.debug("result 1 " + code)
             if (code === "-1" || code === "")
                 return
             screen.setQuery(code)

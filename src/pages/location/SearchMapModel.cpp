@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 
@@ -115,13 +116,13 @@ QCoro::Task<> SearchMapModel::reverseAndAdd(GeoPoint point)
         m_retryTimer.start(int(std::clamp<qint64>(gap.waitMs, 50, NominatimStorage::gapMs)));
         Q_EMIT stateChanged();
     } catch (const std::exception &e) {
-        qInfo().noquote() << u"No address for the point:"_s << e.what();
+        qCDebug(lcPages).noquote() << u"No address for the point:"_s << e.what();
     }
 }
 
 void SearchMapModel::tapped(double latitude, double longitude)
 {
-    qInfo() << "Tap tab";
+    qCDebug(lcPages) << "Tap tab";
     const GeoPoint point { latitude, longitude };
     if (m_map) {
         m_map->moveTo(latitude, longitude);
@@ -178,7 +179,7 @@ QCoro::Task<> SearchMapModel::askSuggestions(QString text)
             found.append(placeOf(answer));
     } catch (const std::exception &e) {
         // The list stays as it was.
-        qInfo().noquote() << u"Address suggestions failed:"_s << e.what();
+        qCDebug(lcPages).noquote() << u"Address suggestions failed:"_s << e.what();
         co_return;
     }
     if (!self || generation != m_generation)
@@ -236,7 +237,7 @@ void SearchMapModel::stopTracking()
 
 void SearchMapModel::userPositionChanged(GeoPoint point, double heading)
 {
-    qInfo() << "Location changed";
+    qCDebug(lcPages) << "Location changed";
     if (!m_tracking) {
         stopTracking();
         return;
@@ -255,7 +256,7 @@ void SearchMapModel::userPositionChanged(GeoPoint point, double heading)
 
 void SearchMapModel::regionChanged(double latitude, double longitude)
 {
-    qInfo() << "region changed";
+    qCDebug(lcPages) << "region changed";
     if (!m_tracking)
         return;
     if (m_userPosition && std::abs(m_userPosition->latitude - latitude) <= 0.0001

@@ -23,6 +23,7 @@
 
 #include <QDebug>
 #include <QPointer>
+#include "platform/Log.h"
 
 namespace {
 
@@ -535,7 +536,7 @@ QCoro::Task<std::optional<OrderProduct>> OrderFormModel::findStock(QString code)
             co_return line;
         }
         if (mode != DataController::Offline)
-            qInfo().noquote() << QStringLiteral("order form: unknown data mode") << mode;
+            qCDebug(lcPages).noquote() << QStringLiteral("order form: unknown data mode") << mode;
         auto local = loadFromLocal(code);
         std::optional<OrderProduct> line = co_await local;
         co_return line;
@@ -563,7 +564,7 @@ QCoro::Task<std::optional<OrderProduct>> OrderFormModel::loadFromLocal(QString c
             if (entity)
                 found = Stock::fromObjectBox(*hub->objects()->store, *entity);
         } catch (const std::exception &e) {
-            qWarning().noquote() << QStringLiteral("order form: the local stock lookup failed:") << e.what();
+            qCWarning(lcPages).noquote() << QStringLiteral("order form: the local stock lookup failed:") << e.what();
         }
     }
     if (!self)
@@ -599,7 +600,7 @@ QCoro::Task<std::optional<OrderProduct>> OrderFormModel::loadFromOnline(QString 
         if (line)
             co_return line;
     }
-    qInfo().noquote() << QStringLiteral("order form: no stock for the code") << code;
+    qCDebug(lcPages).noquote() << QStringLiteral("order form: no stock for the code") << code;
     denied();
     co_return std::nullopt;
 }
@@ -1041,7 +1042,7 @@ void OrderFormModel::pickSavedAddress(int index)
     if (!current || !order().customer || index < 0 || index >= order().customer->addresses.size())
         return;
     const Address address = order().customer->addresses.at(index);
-    qInfo().noquote() << QStringLiteral("order form: saved address") << QString::fromUtf8(address.toJson().dump());
+    qCDebug(lcPages).noquote() << QStringLiteral("order form: saved address") << QString::fromUtf8(address.toJson().dump());
     current->pickSavedAddress(address);
 }
 
@@ -1076,7 +1077,7 @@ void OrderFormModel::keepCities(const QVariantList &rows)
         if (row.metaType() == QMetaType::fromType<City>())
             cities.append(row.value<City>());
         else
-            qWarning().noquote() << QStringLiteral("order form: a city row that is no city was left out:")
+            qCWarning(lcPages).noquote() << QStringLiteral("order form: a city row that is no city was left out:")
                                  << row.metaType().name();
     }
     current->keepCities(cities);

@@ -10,6 +10,7 @@
 
 #include <QDebug>
 #include <QVariantMap>
+#include "platform/Log.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ void OrderLineEdits::play(void (OrderFormModel::*sound)() const) const
     if (m_form)
         (m_form->*sound)();
     else
-        qInfo().noquote() << QStringLiteral("order line: no form to play the sound");
+        qCDebug(lcPages).noquote() << QStringLiteral("order line: no form to play the sound");
 }
 
 QVariantList OrderLineEdits::rows() const

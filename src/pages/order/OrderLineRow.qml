@@ -62,7 +62,7 @@ Pane {
             row.form.decrement(row.lineIndex, v)
         }
         onTyped: v => {
-            console.log("quantity typed", v)
+            console.debug("quantity typed", v)
             row.form.typeQuantity(row.lineIndex, v, false)
         }
         onSubmitted: v => {

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <memory>
+#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 
@@ -479,7 +480,7 @@ void OrderListModel::loadLocalData()
         const QVariantMap page = co_await loading;
         if (!orders)
             co_return;
-        qInfo().noquote() << u"orders count "_s + QString::number(orders->localPagination.total);
+        qCDebug(lcPages).noquote() << u"orders count "_s + QString::number(orders->localPagination.total);
         const qint64 total = orders->localPagination.total;
         orders->localPagination = page.value(u"pagination"_s).value<Pagination>();
         orders->localPagination.total = total;

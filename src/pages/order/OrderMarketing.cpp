@@ -13,6 +13,7 @@
 #include "models/Source.h"
 
 #include <QDebug>
+#include "platform/Log.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ template<class R> std::optional<R> marketingRecordOf(const QVariant &row)
     try {
         return readJson<R>(Json::fromVariant(row).dump());
     } catch (const JsonError &e) {
-        qWarning().noquote() << QStringLiteral("order form: a marketing row could not be read:") << e.what();
+        qCWarning(lcPages).noquote() << QStringLiteral("order form: a marketing row could not be read:") << e.what();
         return std::nullopt;
     }
 }

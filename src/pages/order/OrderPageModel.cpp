@@ -9,6 +9,7 @@
 #include <QDebug>
 
 #include <exception>
+#include "platform/Log.h"
 
 OrderPageModel::OrderPageModel(QObject *parent)
     : QObject(parent)
@@ -100,7 +101,7 @@ QCoro::Task<> OrderPageModel::loadNow()
         auto fetching = orders->getOrder(id);
         found = co_await fetching;
     } catch (const std::exception &e) {
-        qWarning().noquote() << QStringLiteral("Error loading order") << e.what();
+        qCWarning(lcPages).noquote() << QStringLiteral("Error loading order") << e.what();
         if (self)
             setPhase(Failed);
         co_return;

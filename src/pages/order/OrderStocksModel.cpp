@@ -16,6 +16,7 @@
 #include <QJsonDocument>
 
 #include <exception>
+#include "platform/Log.h"
 
 namespace {
 
@@ -213,7 +214,7 @@ void OrderStocksModel::play(void (OrderFormModel::*sound)() const) const
     if (m_form)
         (m_form->*sound)();
     else
-        qInfo().noquote() << QStringLiteral("stock grid: no form to play the sound");
+        qCDebug(lcPages).noquote() << QStringLiteral("stock grid: no form to play the sound");
 }
 
 void OrderStocksModel::tap(const Stock &stock)
@@ -235,7 +236,7 @@ void OrderStocksModel::tap(const Stock &stock)
         order.calculateTotal();
         play(accepted ? &OrderFormModel::added : &OrderFormModel::removed);
     } catch (const std::exception &e) {
-        qWarning().noquote() << QStringLiteral("stock grid: the stock could not be added:") << e.what();
+        qCWarning(lcPages).noquote() << QStringLiteral("stock grid: the stock could not be added:") << e.what();
     }
     controller->notifyOrder();
     Q_EMIT controller->changed();

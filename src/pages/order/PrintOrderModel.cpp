@@ -14,6 +14,7 @@
 #include <QDebug>
 
 #include <algorithm>
+#include "platform/Log.h"
 
 namespace {
 
@@ -338,7 +339,7 @@ QCoro::Task<bool> PrintOrderModel::printNow(int index)
                 messenger->showError(printErrorMessage(*outcome.sent->result.error));
         }
     } catch (const PrintError &error) {
-        qWarning().noquote() << QStringLiteral("print sheet: the order was not printed:") << error.what();
+        qCWarning(lcPages).noquote() << QStringLiteral("print sheet: the order was not printed:") << error.what();
         if (messenger)
             messenger->showError(printErrorMessage(error));
     }

@@ -10,6 +10,7 @@
 #include <QLocale>
 
 #include <QCoroTask>
+#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 
@@ -325,7 +326,7 @@ bool PrintConfigurationModel::setFieldText(const QString &key, const QString &te
     }
     m_invalid.remove(key);
     if (key == u"shopSlogan" || key == u"shopAddress")
-        qInfo().noquote() << m_group + u" -- "_s + text;
+        qCDebug(lcPages).noquote() << m_group + u" -- "_s + text;
     change(key, *value);
     // A field that always has a value takes 0 for "null".
     if (value->isNull() && !m_printer.toJson().value(key).isNull())
@@ -346,7 +347,7 @@ void PrintConfigurationModel::setFlag(const QString &key, bool on)
 void PrintConfigurationModel::setChoice(const QString &key, const QString &choice)
 {
     if (key == u"mode")
-        qInfo().noquote() << u"Mode "_s + choice;
+        qCDebug(lcPages).noquote() << u"Mode "_s + choice;
     change(key, Json(choice));
 }
 

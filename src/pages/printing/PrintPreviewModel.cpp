@@ -10,6 +10,7 @@
 #include <QPdfDocument>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 
@@ -58,7 +59,7 @@ void PrintPreviewModel::setDocument(int number)
             m_shared = QUrl::fromLocalFile(shared);
     }
     if (!ready())
-        qWarning().noquote() << u"No document to preview under"_s << number;
+        qCWarning(lcPages).noquote() << u"No document to preview under"_s << number;
     renderPages();
     m_format = m_preview.initialFormat;
     Q_EMIT documentChanged();
@@ -72,7 +73,7 @@ void PrintPreviewModel::renderPages()
         return;
     QPdfDocument pdf;
     if (pdf.load(m_source.toLocalFile()) != QPdfDocument::Error::None) {
-        qWarning().noquote() << u"Qt PDF cannot read the document to preview"_s;
+        qCWarning(lcPages).noquote() << u"Qt PDF cannot read the document to preview"_s;
         return;
     }
     for (int page = 0; page < pdf.pageCount(); ++page) {

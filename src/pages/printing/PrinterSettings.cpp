@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include <QCoroTask>
+#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 
@@ -56,7 +57,7 @@ std::optional<Printer> PrinterSettings::stored(const QString &code) const
     try {
         return readJson<Printer>(m_printer->read(code));
     } catch (const JsonError &error) {
-        qWarning().noquote() << u"The printer settings stored under"_s << code << u"cannot be read:"_s << error.what();
+        qCWarning(lcPages).noquote() << u"The printer settings stored under"_s << code << u"cannot be read:"_s << error.what();
         return std::nullopt;
     }
 }

@@ -17,6 +17,7 @@
 #include <QPointer>
 
 #include <QCoroTask>
+#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 
@@ -53,7 +54,7 @@ template<class T> void addPushed(const Json &json, const std::function<void(cons
         if (add)
             add(record);
     } catch (const JsonError &error) {
-        qWarning().noquote() << u"A pushed"_s << QLatin1StringView(kind) << u"could not be read:"_s << error.what();
+        qCWarning(lcPages).noquote() << u"A pushed"_s << QLatin1StringView(kind) << u"could not be read:"_s << error.what();
     }
 }
 
@@ -65,10 +66,10 @@ void startPushPrint(
         const Printer asStored = record;
         startDetached(reportPushPrint(print(record), asStored, settings), u"printing a pushed request"_s);
     } catch (const PrintError &error) {
-        qWarning().noquote() << u"A pushed print was not built:"_s << error.what();
+        qCWarning(lcPages).noquote() << u"A pushed print was not built:"_s << error.what();
         MessageService::instance()->showError(printErrorMessage(error));
     } catch (const JsonError &error) {
-        qWarning().noquote() << u"A pushed print could not be read:"_s << error.what();
+        qCWarning(lcPages).noquote() << u"A pushed print could not be read:"_s << error.what();
         MessageService::instance()->showError(tr_(u"An unknown error occurred. Please try again."_s));
     }
 }

@@ -13,6 +13,7 @@
 #include <QPointer>
 
 #include <exception>
+#include "platform/Log.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ QCoro::Task<> FeatureModelForm::loadFromServer()
             try {
                 row.toObjectBox(*store);
             } catch (const std::exception &error) {
-                qWarning().noquote() << "feature not stored:" << error.what();
+                qCWarning(lcPages).noquote() << "feature not stored:" << error.what();
             }
         }
     }

@@ -18,6 +18,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include "platform/Log.h"
 
 namespace {
 
@@ -181,7 +182,7 @@ void ImportProducts::lookUpSamples()
         if (url.isEmpty() && m_services.configDefault)
             url = m_services.configDefault(QStringLiteral("products_import_sample-") + language);
         if (url.isEmpty())
-            qWarning().noquote() << QStringLiteral("no import sample for") << key;
+            qCWarning(lcPages).noquote() << QStringLiteral("no import sample for") << key;
         return url;
     };
     m_featuresSampleUrl = look(QStringLiteral("features"));
@@ -416,7 +417,7 @@ QCoro::Task<> ImportProducts::submit()
         Q_EMIT resultChanged();
         co_return;
     }
-    qInfo().noquote() << QStringLiteral("import: %1 rows, %2 imported, %3 failed, %4 stocks")
+    qCDebug(lcPages).noquote() << QStringLiteral("import: %1 rows, %2 imported, %3 failed, %4 stocks")
                              .arg(m_reply.total, m_reply.totalSuccess, m_reply.totalFailed, m_reply.totalStocks);
     m_done = true;
     Q_EMIT resultChanged();

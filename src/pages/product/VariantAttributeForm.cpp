@@ -13,6 +13,7 @@
 
 #include <QDebug>
 #include <QPointer>
+#include "platform/Log.h"
 
 namespace {
 
@@ -194,7 +195,7 @@ QCoro::Task<> VariantAttributeForm::sendSave()
     auto request = ProductProvider::instance().storeAttribute<AttributeLinkReply>(m_attribute.toServerJson());
     const ApiResult<AttributeLinkReply> reply = co_await request;
     if (!self) {
-        qInfo() << "attribute picker closed before the link's reply";
+        qCDebug(lcPages) << "attribute picker closed before the link's reply";
         co_return;
     }
     setSaving(false);

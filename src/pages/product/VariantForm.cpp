@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QUrl>
+#include "platform/Log.h"
 
 namespace {
 
@@ -280,7 +281,7 @@ QCoro::Task<> VariantForm::sendSave()
     auto request = ProductProvider::instance().storeVariant(sent.toServerJson());
     const ApiResult<Variant> reply = co_await request;
     if (!self) {
-        qInfo() << "variant form closed before the save's reply";
+        qCDebug(lcPages) << "variant form closed before the save's reply";
         co_return;
     }
     setSaving(false);
@@ -375,7 +376,7 @@ void VariantForm::attributesToVariant()
 
 void VariantForm::attributeSaved(const Attribute &attribute)
 {
-    qInfo().noquote() << "variant attribute" << attribute.id << attribute.name << "value" << attribute.valueId;
+    qCDebug(lcPages).noquote() << "variant attribute" << attribute.id << attribute.name << "value" << attribute.valueId;
     addAttribute(attribute);
     attributesToVariant();
     Q_EMIT changed(m_variant);

@@ -6,6 +6,7 @@
 #include "providers/Provider.h"
 
 #include <QDebug>
+#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 
@@ -98,7 +99,7 @@ QCoro::Task<> PublicPromotions::fetch(quint64 turn)
         co_return;
     m_loading = false;
     if (!result.ok()) {
-        qInfo().noquote() << u"promotions: the shop's page refused:"_s << result.refusal().bodyExcerpt();
+        qCDebug(lcPages).noquote() << u"promotions: the shop's page refused:"_s << result.refusal().bodyExcerpt();
         Q_EMIT changed();
         co_return;
     }

@@ -106,7 +106,7 @@ SearchScreen {
     results: Component {
         ColumnLayout {
             spacing: 0
-            Component.onCompleted: console.info("Builde results")
+            Component.onCompleted: console.debug("Build results")
             TabBar {
                 id: tabs
                 objectName: "sellSearchTabs"
@@ -149,7 +149,7 @@ SearchScreen {
         cancelText: qsTr("Cancel")
         lineColor: "#ff6666"
         onFinished: code => {
-            console.info("result 1 " + code)
+            console.debug("result 1 " + code)
             if (code === "-1" || code === "")
                 return
             screen.setQuery(code)

@@ -11,6 +11,7 @@
 
 #include <QDebug>
 #include <QPointer>
+#include "platform/Log.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ void SellsPageModel::begin()
         if (const std::optional<qint64> id = wholeOf(m_routeCategoryId))
             m_categoryId = *id;
         else
-            qWarning().noquote() << "category id not read:" << m_routeCategoryId;
+            qCWarning(lcPages).noquote() << "category id not read:" << m_routeCategoryId;
     }
     Q_EMIT changed();
 }
@@ -182,7 +183,7 @@ void SellsPageModel::loadData(bool reload)
     if (reload) {
         m_meta = SellController::freshPagination(20);
         if (!m_my) {
-            qDebug().noquote() << "not my";
+            qCDebug(lcPages).noquote() << "not my";
             clearSells();
             refreshRows();
         }
@@ -207,7 +208,7 @@ QCoro::Task<> SellsPageModel::loadRemote(Json q, bool my)
         co_return;
     m_loading = false;
     if (!reply.ok()) {
-        qWarning().noquote() << "error getting" << reply.refusal().status.value_or(0);
+        qCWarning(lcPages).noquote() << "The listings page could not be loaded:" << reply.refusal().status.value_or(0);
         Q_EMIT changed();
         co_return;
     }
@@ -254,7 +255,7 @@ QCoro::Task<> SellsPageModel::loadLocal()
 
 void SellsPageModel::handleSearchResult(QList<Sell> rows, const std::optional<Pagination> &meta, const Json &extra, bool my)
 {
-    qDebug().noquote() << "sells length" << m_sells.size();
+    qCDebug(lcPages).noquote() << "sells length" << m_sells.size();
     SellController::fillCurrency(rows);
     if (meta) {
         m_meta = *meta;

@@ -95,7 +95,7 @@ ColumnLayout {
         tabs: details.tabList.map(t => String(t.text))
         contents: details.tabList.map(() => lazyTab)
         onChange: index => {
-            console.log("This is the index " + index)
+            console.debug("This is the index " + index)
             details.tabTapped(index)
         }
     }

@@ -107,7 +107,7 @@ Item {
             shops: ShopSearchController.shops
             onMovementEnded: {
                 if (grid.atYEnd && !ShopSearchController.isLoading) {
-                    console.info("End reached")
+                    console.debug("End reached")
                     results.more()
                 }
             }

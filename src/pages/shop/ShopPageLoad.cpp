@@ -5,6 +5,7 @@
 #include "core/messages/Detached.h"
 
 #include <QDebug>
+#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 
@@ -105,7 +106,7 @@ void ShopPageLoad::start(bool refresh)
         return;
     }
     if (m_shopId <= 0) {
-        qInfo() << "Error loading shop: no shop id";
+        qCDebug(lcPages) << "Error loading shop: no shop id";
         setState(u"error"_s, tr_("The shop you are trying to see could not load. Please try again."));
         return;
     }
@@ -125,7 +126,7 @@ void ShopPageLoad::start(bool refresh)
         if (!self || !controller || self->m_attempt != attempt)
             co_return;
         if (!shop || shop->id != id) {
-            qInfo() << "Error loading shop" << id;
+            qCDebug(lcPages) << "Error loading shop" << id;
             self->setState(u"error"_s, tr_("The shop you are trying to see could not load. Please try again."));
             co_return;
         }

@@ -7,6 +7,7 @@
 
 #include <QDebug>
 #include <QPointer>
+#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 
@@ -87,7 +88,7 @@ QCoro::Task<> ShopSells::fetch()
         for (const Sell &row : rows)
             m_rows->upsert(row);
     } else {
-        qInfo().noquote() << "error getting" << m_section << "offers of shop" << m_shopId;
+        qCDebug(lcPages).noquote() << "error getting" << m_section << "offers of shop" << m_shopId;
     }
     Q_EMIT changed();
 }

@@ -30,6 +30,7 @@
 #include <functional>
 #include <optional>
 #include <type_traits>
+#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 
@@ -767,7 +768,7 @@ void SetupList::setKind(const QString &kind)
     m_kind = kind;
     m_entries = makeEntries(kind);
     if (!m_entries) {
-        qWarning() << "No set-up list of the kind" << kind;
+        qCWarning(lcPages) << "No set-up list of the kind" << kind;
     } else {
         m_entries->underEdit = m_underEdit;
         m_entries->changed = [this] { refresh(); };

@@ -26,6 +26,7 @@
 #include <QUrl>
 
 #include <utility>
+#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 
@@ -318,7 +319,7 @@ QCoro::Task<> ShopWizard::fetchTutorials()
 
 int ShopWizard::changeTabIndex(int index)
 {
-    qInfo().noquote() << "Shop wizard page" << index;
+    qCDebug(lcPages).noquote() << "Shop wizard page" << index;
     return m_shops ? m_shops->changeTabIndex(index) : index;
 }
 

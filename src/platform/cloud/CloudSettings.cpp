@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QStandardPaths>
 #include <QtDebug>
+#include "platform/Log.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ CloudSettings CloudSettings::load(const QString &file)
         const QJsonDocument doc
             = f.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(f.readAll(), &error) : QJsonDocument();
         if (!doc.isObject()) {
-            qWarning().noquote() << "configuration file" << file << "is not a JSON object; it is ignored";
+            qCWarning(lcPlatform).noquote() << "configuration file" << file << "is not a JSON object; it is ignored";
         } else {
             const QJsonObject o = doc.object();
             for (const Field &field : kFields) {

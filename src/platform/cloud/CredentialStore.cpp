@@ -8,6 +8,7 @@
 #include <QPromise>
 #include <QThread>
 #include <qt6keychain/keychain.h>
+#include "platform/Log.h"
 
 void CredentialStore::write(const QString &key, const QByteArray &value)
 {
@@ -140,7 +141,7 @@ void serviceFailed(std::atomic<bool> &available, const QString &reason)
     if (!available.exchange(false))
         return;
     // The reason comes from the service and never holds a value.
-    qWarning().noquote() << QStringLiteral(
+    qCWarning(lcPlatform).noquote() << QStringLiteral(
         "No credential store answers (%1): the session will not be remembered after this run.")
                                 .arg(reason);
 }

@@ -11,6 +11,7 @@
 #include <QSaveFile>
 #include <QtDebug>
 #include <stdexcept>
+#include "platform/Log.h"
 
 namespace {
 
@@ -181,7 +182,7 @@ void RemoteConfig::saveCache() const
     // Remote values may include service keys: readable by this user only.
     f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (!f.commit())
-        qWarning().noquote() << "remote configuration cache could not be written:" << m_cacheFile;
+        qCWarning(lcPlatform).noquote() << "remote configuration cache could not be written:" << m_cacheFile;
 }
 
 QVariantMap remoteConfigDefaults(const CloudSettings &s)
@@ -234,12 +235,12 @@ QCoro::Task<> setRemoteConfig(RemoteConfig *config, QVariantMap defaults)
         const bool changed = co_await config->fetchAndActivate();
         if (!guard)
             co_return;
-        qInfo().noquote() << (changed
+        qCDebug(lcPlatform).noquote() << (changed
                 ? QStringLiteral("the config has been updated, new parameter values are available.")
-                : QStringLiteral("he config values were previously updated."));
-        qInfo().noquote() << QStringLiteral("Welcome ")
+                : QStringLiteral("The config values were previously updated."));
+        qCDebug(lcPlatform).noquote() << QStringLiteral("Welcome ")
                 + config->getString(QStringLiteral("quorvel_api_url_debug"));
     } catch (const std::exception &e) {
-        qWarning() << "remote configuration:" << e.what();
+        qCWarning(lcPlatform).noquote() << QString::fromUtf8(e.what()) + QStringLiteral("; the last fetched or built-in values are used.");
     }
 }

@@ -10,6 +10,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QUrlQuery>
+#include "platform/Log.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ QCoro::Task<bool> RestSignInProvider::refresh()
     }
     const QString idToken = answer.value(QLatin1String("id_token")).toString();
     if (status < 200 || status > 299 || idToken.isEmpty()) {
-        qInfo().noquote()
+        qCDebug(lcPlatform).noquote()
             << QStringLiteral("The sign-in service refused to renew the identity (status %1)").arg(status);
         co_return false;
     }
@@ -188,7 +189,7 @@ QCoro::Task<bool> RestSignInProvider::signIn(QString operation, QJsonObject body
     if (status < 200 || status > 299 || answer.value(QLatin1String("localId")).toString().isEmpty()
         || answer.value(QLatin1String("idToken")).toString().isEmpty()) {
         // Only the status: the reply may echo what was sent.
-        qInfo().noquote()
+        qCDebug(lcPlatform).noquote()
             << QStringLiteral("The sign-in service refused the credential (status %1)").arg(status);
         co_return false;
     }

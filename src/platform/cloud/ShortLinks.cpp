@@ -7,6 +7,7 @@
 #include <QUrlQuery>
 #include <QtDebug>
 #include <nlohmann/json.hpp>
+#include "platform/Log.h"
 
 namespace {
 std::string utf8(const QString &s)
@@ -44,7 +45,7 @@ QByteArray ShortLinks::body(const Request &r) const
 QCoro::Task<QString> ShortLinks::shorten(Request request, QString apiKey)
 {
     if (!m_network || m_endpoint.isEmpty() || apiKey.isEmpty()) {
-        qInfo() << "error na short links are not configured";
+        qCDebug(lcPlatform) << "error na short links are not configured";
         co_return request.longLink;
     }
     QUrl url = m_endpoint;
@@ -60,12 +61,12 @@ QCoro::Task<QString> ShortLinks::shorten(Request request, QString apiKey)
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QByteArray bytes = reply->readAll();
     if (status < 200 || status > 399) {
-        qInfo() << "Error while fetching data";
+        qCDebug(lcPlatform) << "Error while fetching data";
         // The error text may hold the address, and the address holds the key.
-        qInfo().noquote() << "error na status" << status << reply->error();
+        qCDebug(lcPlatform).noquote() << "error na status" << status << reply->error();
         co_return request.longLink;
     }
-    qInfo().noquote() << QString::fromUtf8(bytes);
+    qCDebug(lcPlatform).noquote() << QString::fromUtf8(bytes);
     try {
         QString charset = reply->header(QNetworkRequest::ContentTypeHeader)
                               .toString()
@@ -75,9 +76,9 @@ QCoro::Task<QString> ShortLinks::shorten(Request request, QString apiKey)
         const auto j = nlohmann::json::parse(text.toStdString());
         if (j.is_object() && j.contains("shortLink") && j["shortLink"].is_string())
             co_return QString::fromStdString(j["shortLink"].get<std::string>());
-        qInfo() << "error na the reply holds no short link";
+        qCDebug(lcPlatform) << "error na the reply holds no short link";
     } catch (const std::exception &e) {
-        qInfo() << "error na" << e.what();
+        qCDebug(lcPlatform) << "error na" << e.what();
     }
     co_return request.longLink;
 }

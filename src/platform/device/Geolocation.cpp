@@ -9,6 +9,7 @@
 #include <QPromise>
 
 #include <memory>
+#include "platform/Log.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ std::unique_ptr<QGeoPositionInfoSource> QtGeolocation::makeSource()
         return std::unique_ptr<QGeoPositionInfoSource>(QGeoPositionInfoSource::createDefaultSource(nullptr));
     auto log = new QFile(m_nmeaLog);
     if (!log->open(QIODevice::ReadOnly)) {
-        qWarning().noquote() << QStringLiteral("The position log cannot be read:") << m_nmeaLog;
+        qCWarning(lcPlatform).noquote() << QStringLiteral("The position log cannot be read:") << m_nmeaLog;
         delete log;
         return nullptr;
     }
@@ -100,7 +101,7 @@ void QtGeolocation::startUpdates(PositionUpdate update)
 {
     m_updates = makeSource();
     if (!m_updates) {
-        qWarning().noquote() << QStringLiteral("No position source: the position is not followed");
+        qCWarning(lcPlatform).noquote() << QStringLiteral("No position source: the position is not followed");
         return;
     }
     QObject::connect(m_updates.get(), &QGeoPositionInfoSource::positionUpdated, m_updates.get(),

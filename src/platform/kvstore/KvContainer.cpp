@@ -11,6 +11,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include "platform/Log.h"
 
 KvContainer::KvContainer(KvStore *store, const QString &name, const QString &path)
     : m_store(store)
@@ -61,7 +62,7 @@ bool KvContainer::write(const QString &key, const QByteArray &json)
 {
     const QByteArray value = KvJson::compact(json);
     if (value.isNull()) {
-        qWarning().noquote() << "Key-value container" << m_name << "- the value for" << key
+        qCWarning(lcPlatform).noquote() << "Key-value container" << m_name << "- the value for" << key
                              << "is not JSON; nothing stored";
         return false;
     }
@@ -189,11 +190,11 @@ void setAsideFile(const QString &name, const QString &path, const QString &why, 
     for (int n = 1; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
         aside = path + QStringLiteral(".corrupt-") + stamp + QLatin1Char('-') + QString::number(n);
     if (QDir().rename(path, aside)) {
-        qWarning().noquote() << "Key-value container" << name << "- the file" << QDir::toNativeSeparators(path)
+        qCWarning(lcPlatform).noquote() << "Key-value container" << name << "- the file" << QDir::toNativeSeparators(path)
                              << why << "; kept as" << QDir::toNativeSeparators(aside) << "and starting empty";
     } else {
         persist = false;
-        qWarning().noquote() << "Key-value container" << name << "- the file" << QDir::toNativeSeparators(path)
+        qCWarning(lcPlatform).noquote() << "Key-value container" << name << "- the file" << QDir::toNativeSeparators(path)
                              << why << "and cannot be set aside; starting empty, changes will not be saved";
     }
 }
@@ -213,13 +214,13 @@ bool readMembers(const QString &name, const QString &path, QList<QPair<QString, 
     if (!file.exists())
         return true;
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning().noquote() << "Key-value container" << name << "- cannot read"
+        qCWarning(lcPlatform).noquote() << "Key-value container" << name << "- cannot read"
                              << QDir::toNativeSeparators(path) << ":" << file.errorString();
         return false;
     }
     const QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        qWarning().noquote() << "Key-value container" << name << "- cannot read"
+        qCWarning(lcPlatform).noquote() << "Key-value container" << name << "- cannot read"
                              << QDir::toNativeSeparators(path) << ":" << file.errorString();
         return false;
     }
@@ -254,7 +255,7 @@ bool KvContainer::beginLoad()
     QFile file(m_path);
     // What is of the wrong kind is set aside by finishLoad, never opened.
     if (wrongKind(m_path).isEmpty() && file.exists() && !file.open(QIODevice::ReadOnly)) {
-        qWarning().noquote() << "Key-value container" << m_name << "- cannot read"
+        qCWarning(lcPlatform).noquote() << "Key-value container" << m_name << "- cannot read"
                              << QDir::toNativeSeparators(m_path) << ":" << file.errorString();
         return false;
     }
@@ -271,7 +272,7 @@ void KvContainer::finishLoad()
     bool aside = false;
     if (!readMembers(m_name, m_path, members, persist, aside)) {
         // It could be opened a moment ago: whatever it holds stays on disk.
-        qWarning().noquote() << "Key-value container" << m_name
+        qCWarning(lcPlatform).noquote() << "Key-value container" << m_name
                              << "- starting empty, changes will not be saved";
         persist = false;
     }
@@ -349,7 +350,7 @@ bool KvContainer::save()
     QString error;
     if (replaceFile(m_path, savingPrefix(m_path), text, &error))
         return true;
-    qWarning().noquote() << "Key-value container" << m_name << "- cannot save"
+    qCWarning(lcPlatform).noquote() << "Key-value container" << m_name << "- cannot save"
                          << QDir::toNativeSeparators(m_path) << ":" << error
                          << "; the file keeps its previous contents";
     return false;

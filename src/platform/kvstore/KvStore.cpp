@@ -18,6 +18,7 @@
 #include <mutex>
 #include <set>
 #include <thread>
+#include "platform/Log.h"
 
 // The one thread that saves containers. A container waits in the queue at
 // most once: changes made while it waits are picked up when its turn comes,
@@ -174,7 +175,7 @@ KvStore::KvStore(const QString &folder, QObject *parent)
         QFile::setPermissions(
             m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (!m_folderReady)
-        qWarning().noquote() << "Key-value store: cannot create the folder"
+        qCWarning(lcPlatform).noquote() << "Key-value store: cannot create the folder"
                              << QDir::toNativeSeparators(m_folder);
     m_writer = std::make_unique<KvWriter>([this](const QString &name) { Q_EMIT saveFailed(name); });
     // A big file loads beside the small ones, which the program reads first.
@@ -199,14 +200,14 @@ KvContainer *KvStore::open(const QString &name)
 KvContainer *KvStore::openContainer(const QString &name, bool inBackground)
 {
     if (!isValidName(name)) {
-        qWarning().noquote() << "Key-value store: refused container name" << name;
+        qCWarning(lcPlatform).noquote() << "Key-value store: refused container name" << name;
         return nullptr;
     }
     QMutexLocker lock(&m_mutex);
     if (auto *existing = m_containers.value(name))
         return existing;
     if (!m_folderReady) {
-        qWarning().noquote() << "Key-value store: no folder to open container" << name << "in";
+        qCWarning(lcPlatform).noquote() << "Key-value store: no folder to open container" << name << "in";
         return nullptr;
     }
     auto *container = new KvContainer(this, name, QDir(m_folder).filePath(name + QStringLiteral(".json")));

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include "platform/Log.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ QCoro::Task<std::optional<QString>> DiskFileCache::download(QUrl url, RequestHea
 {
     if (!url.isValid() || (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))) {
         // The address without its query, which may carry a token.
-        qWarning().noquote() << QStringLiteral("not a web address:") << url.toDisplayString(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo);
+        qCWarning(lcPlatform).noquote() << QStringLiteral("not a web address:") << url.toDisplayString(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo);
         co_return std::nullopt;
     }
     if (!QDir().mkpath(m_folder))
@@ -110,7 +111,7 @@ QCoro::Task<std::optional<QString>> DiskFileCache::download(QUrl url, RequestHea
     if (*tooLarge || error != QNetworkReply::NoError || status < 200 || status > 299) {
         file->cancelWriting();
         // The error's code, not its text: Qt's text repeats the whole address.
-        qWarning().noquote() << QStringLiteral("download failed:") << status
+        qCWarning(lcPlatform).noquote() << QStringLiteral("download failed:") << status
                              << (*tooLarge ? QStringLiteral("too large") : QStringLiteral("network error %1").arg(int(error)))
                              << url.toDisplayString(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo);
         co_return std::nullopt;

@@ -4,12 +4,13 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QUrl>
+#include "platform/Log.h"
 
 bool DesktopFileHandoff::open(const QString &path)
 {
     const bool opened = QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     if (!opened)
-        qWarning().noquote() << QStringLiteral("no application opens") << QFileInfo(path).fileName();
+        qCWarning(lcPlatform).noquote() << QStringLiteral("no application opens") << QFileInfo(path).fileName();
     return opened;
 }
 

@@ -17,6 +17,7 @@
 
 #include <array>
 #include <utility>
+#include "platform/Log.h"
 
 namespace {
 
@@ -183,7 +184,7 @@ QCoro::Task<std::optional<LinkPreview>> HttpLinkPreviewFetcher::fetch(QUrl url)
     for (int hop = 0; hop <= maxRedirects; ++hop) {
         const bool allowed = co_await mayFetch(url);
         if (!allowed) {
-            qWarning().noquote() << QStringLiteral("link preview refused:") << url.host();
+            qCWarning(lcPlatform).noquote() << QStringLiteral("link preview refused:") << url.host();
             co_return std::nullopt;
         }
         QNetworkRequest request(url);
@@ -210,7 +211,7 @@ QCoro::Task<std::optional<LinkPreview>> HttpLinkPreviewFetcher::fetch(QUrl url)
         reply->deleteLater();
         const QVariant statusValue = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         if (*tooLarge || !statusValue.isValid()) {
-            qWarning().noquote() << QStringLiteral("link preview failed:") << url.host()
+            qCWarning(lcPlatform).noquote() << QStringLiteral("link preview failed:") << url.host()
                                  << (*tooLarge ? QStringLiteral("too large") : reply->errorString());
             co_return std::nullopt;
         }

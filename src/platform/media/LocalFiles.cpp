@@ -9,6 +9,7 @@
 #include <QSaveFile>
 #include <QSet>
 #include <QUuid>
+#include "platform/Log.h"
 
 namespace {
 
@@ -76,12 +77,12 @@ bool mayRead(const QString &path)
 std::optional<QByteArray> read(const QString &path)
 {
     if (!mayRead(path)) {
-        qWarning("A file that was neither picked nor made here is not read for an upload");
+        qCWarning(lcPlatform, "A file that was neither picked nor made here is not read for an upload");
         return std::nullopt;
     }
     QFile source(path);
     if (!source.open(QIODevice::ReadOnly)) {
-        qWarning("A file to upload could not be read");
+        qCWarning(lcPlatform, "A file to upload could not be read");
         return std::nullopt;
     }
     return source.readAll();
@@ -100,7 +101,7 @@ std::optional<QString> keep(const QByteArray &bytes, const QString &suffix)
     const QString path = QDir(root).filePath(QUuid::createUuid().toString(QUuid::WithoutBraces) + extension.left(16));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        qWarning("A picture could not be kept in the program's folder");
+        qCWarning(lcPlatform, "A picture could not be kept in the program's folder");
         return std::nullopt;
     }
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <memory>
+#include "platform/Log.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ private:
         const qint64 limit = m_limits.maxBytes;
         const auto tooLarge = [reply, limit](qint64 bytes) {
             if (bytes > limit && reply->isRunning()) {
-                qWarning().noquote() << QStringLiteral("A picture from %1 is larger than %2 bytes; it is not shown")
+                qCWarning(lcPlatform).noquote() << QStringLiteral("A picture from %1 is larger than %2 bytes; it is not shown")
                                             .arg(reply->url().host())
                                             .arg(limit);
                 reply->abort();
@@ -80,7 +81,7 @@ private:
         deadline->setSingleShot(true);
         QObject::connect(deadline, &QTimer::timeout, reply, [reply] {
             if (reply->isRunning()) {
-                qWarning().noquote() << QStringLiteral("A picture from %1 took too long; it is not shown")
+                qCWarning(lcPlatform).noquote() << QStringLiteral("A picture from %1 took too long; it is not shown")
                                             .arg(reply->url().host());
                 reply->abort();
             }

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUuid>
+#include "platform/Log.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ QCoro::Task<bool> FfmpegVideoCompressor::run(QStringList arguments)
     const QString program
         = m_program.isEmpty() ? QStandardPaths::findExecutable(QStringLiteral("ffmpeg")) : m_program;
     if (program.isEmpty()) {
-        qWarning().noquote() << QStringLiteral("ffmpeg is not installed");
+        qCWarning(lcPlatform).noquote() << QStringLiteral("ffmpeg is not installed");
         co_return false;
     }
     QProcess process;
@@ -97,7 +98,7 @@ QCoro::Task<bool> FfmpegVideoCompressor::run(QStringList arguments)
     // the answer comes as soon as the program runs or is refused.
     process.start();
     if (!process.waitForStarted(kStartTimeoutMs)) {
-        qWarning().noquote() << QStringLiteral("ffmpeg did not start:") << process.errorString();
+        qCWarning(lcPlatform).noquote() << QStringLiteral("ffmpeg did not start:") << process.errorString();
         co_return false;
     }
     auto coProcess = qCoro(process);
@@ -106,11 +107,11 @@ QCoro::Task<bool> FfmpegVideoCompressor::run(QStringList arguments)
     if (!finished) {
         process.kill();
         process.waitForFinished(1000);
-        qWarning().noquote() << QStringLiteral("ffmpeg took too long");
+        qCWarning(lcPlatform).noquote() << QStringLiteral("ffmpeg took too long");
         co_return false;
     }
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        qWarning().noquote() << QStringLiteral("ffmpeg failed:") << QString::fromLocal8Bit(process.readAll());
+        qCWarning(lcPlatform).noquote() << QStringLiteral("ffmpeg failed:") << QString::fromLocal8Bit(process.readAll());
         co_return false;
     }
     co_return true;

@@ -7,6 +7,7 @@
 #include <QDBusPendingReply>
 #include <QDebug>
 #include <QPointer>
+#include "platform/Log.h"
 
 namespace {
 const QString service = QStringLiteral("org.freedesktop.Notifications");
@@ -63,7 +64,7 @@ bool DesktopNotifier::show(const LocalNotification &notification)
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, payload](QDBusPendingCallWatcher *w) {
         const QDBusPendingReply<uint> reply = *w;
         if (reply.isError())
-            qWarning().noquote() << "The notification service refused a notification:"
+            qCWarning(lcPlatform).noquote() << "The notification service refused a notification:"
                                  << reply.error().message();
         else
             remember(reply.value(), payload);

@@ -4,6 +4,7 @@
 
 #ifdef QUORVEL_HAVE_DBUS
 #include "platform/notify/DesktopNotifier.h"
+#include "platform/Log.h"
 #endif
 
 LocalNotifier::~LocalNotifier() = default;
@@ -13,14 +14,14 @@ std::unique_ptr<LocalNotifier> LocalNotifier::createDefault(QObject *parent)
 #ifdef QUORVEL_HAVE_DBUS
     if (DesktopNotifier::serviceAvailable())
         return std::make_unique<DesktopNotifier>(parent);
-    qInfo() << "No desktop notification service: notifications go to the console";
+    qCInfo(lcPlatform) << "No desktop notification service: notifications go to the console";
 #endif
     return std::make_unique<ConsoleNotifier>(parent);
 }
 
 bool ConsoleNotifier::show(const LocalNotification &notification)
 {
-    qInfo().noquote() << "Notification" << notification.id << notification.channelId << ":"
+    qCInfo(lcPlatform).noquote() << "Notification" << notification.id << notification.channelId << ":"
                       << notification.title << "-" << notification.body;
     return true;
 }

@@ -20,6 +20,7 @@
 #include <shared_mutex>
 #include <unordered_map>
 #include <variant>
+#include "platform/Log.h"
 
 namespace objectstore {
 
@@ -2140,7 +2141,7 @@ void syncValueIndexes(StoreCore &core, MDB_txn *txn)
         });
         entries.apply(core, txn);
         if (skipped)
-            qWarning().noquote() << QStringLiteral(
+            qCWarning(lcPlatform).noquote() << QStringLiteral(
                 "Object store: %1 damaged %2 records left out of the index on %3")
                                         .arg(skipped)
                                         .arg(QString::fromStdString(entity->name),
@@ -2321,7 +2322,7 @@ std::shared_ptr<Store> Store::open(const QString &directory, ModelDefinition def
     } catch (const Damaged &damage) {
         // Never written over: the old files stay for whoever can mend them.
         damagedFile = setAside(directory);
-        qWarning().noquote() << QStringLiteral(
+        qCWarning(lcPlatform).noquote() << QStringLiteral(
             "Object store: %1 is damaged (%2); its files were kept as %3 and "
             "the store starts empty")
                                     .arg(QDir::toNativeSeparators(directory),

@@ -9,6 +9,7 @@
 #include <QDebug>
 
 #include <QCoroTask>
+#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 
@@ -48,12 +49,12 @@ QCoro::Task<SendResult> printSerialBluetooth(QByteArray bytes, QString address, 
 {
     const bool adapter = hooks.hasBluetoothAdapter ? hooks.hasBluetoothAdapter() : systemHasBluetoothAdapter();
     if (!adapter) {
-        qWarning() << "no Bluetooth adapter on this machine";
+        qCWarning(lcPlatform) << "no Bluetooth adapter on this machine";
         co_return SendResult::failure(PrintError::Kind::NoAdapter, u"no Bluetooth adapter on this machine"_s);
     }
     if (QBluetoothAddress(address).isNull()) {
         const QString why = u"\"%1\" is not a Bluetooth address"_s.arg(address);
-        qWarning().noquote() << why;
+        qCWarning(lcPlatform).noquote() << why;
         co_return SendResult::failure(PrintError::Kind::Bluetooth, why);
     }
     std::unique_ptr<PrintLink> link = hooks.bluetooth ? hooks.bluetooth(address) : std::make_unique<BluetoothPrintLink>(address);

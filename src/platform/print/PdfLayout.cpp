@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 
@@ -97,7 +98,7 @@ Fonts Fonts::load(const QString &fontDir)
         const int id = QFile::exists(path) ? QFontDatabase::addApplicationFont(path) : -1;
         const QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
         if (families.isEmpty()) {
-            qWarning().noquote() << "font face not loaded, Helvetica instead:" << path;
+            qCWarning(lcPlatform).noquote() << "font face not loaded, Helvetica instead:" << path;
             fonts.m_families[i] = u"Helvetica"_s;
         } else {
             fonts.m_families[i] = families.first();

@@ -142,7 +142,7 @@ QCoro::Task<SendResult> sendOverLink(
     const LinkEvents::Event connected = co_await waitConnected;
     if (connected != LinkEvents::Opened) {
         const QString why = connected == LinkEvents::TimedOut ? u"no connection within 5 seconds"_s : events.error();
-        qWarning().noquote() << "print connection failed:" << why;
+        qCWarning(lcPlatform).noquote() << "print connection failed:" << why;
         link.release()->deleteLater();
         co_return SendResult::failure(connectKind, why);
     }
@@ -154,7 +154,7 @@ QCoro::Task<SendResult> sendOverLink(
         QCoro::Task<LinkEvents::Event> waitSent = events.next();
         const LinkEvents::Event sent = co_await waitSent;
         if (sent != LinkEvents::Written) {
-            qWarning().noquote() << "print write failed:" << events.error();
+            qCWarning(lcPlatform).noquote() << "print write failed:" << events.error();
             link.release()->deleteLater();
             co_return SendResult::failure(PrintError::Kind::Write, events.error());
         }
@@ -169,7 +169,7 @@ QCoro::Task<SendResult> printSocket(QByteArray bytes, QString host, QString port
     const std::optional<quint16> number = parsePrinterPort(port);
     if (!number) {
         const QString why = u"\"%1\" is not a port number"_s.arg(port);
-        qWarning().noquote() << why;
+        qCWarning(lcPlatform).noquote() << why;
         co_return SendResult::failure(PrintError::Kind::BadPort, why);
     }
     std::unique_ptr<PrintLink> link = hooks.tcp ? hooks.tcp(host, *number) : std::make_unique<TcpPrintLink>(host, *number);
@@ -180,3 +180,4 @@ QCoro::Task<SendResult> printSocket(QByteArray bytes, QString host, QString port
 }
 
 #include "PrintLink.moc"
+#include "platform/Log.h"

@@ -5,6 +5,7 @@
 
 #include <QCoroFuture>
 #include <QCoroTask>
+#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 
@@ -12,7 +13,7 @@ namespace {
 
 SendResult spoolerFailure(const QString &line)
 {
-    qWarning().noquote() << line;
+    qCWarning(lcPlatform).noquote() << line;
     return SendResult::failure(PrintError::Kind::Spooler, line);
 }
 
@@ -23,7 +24,7 @@ SendResult runSpoolerJob(SpoolerApi &spooler, const QByteArray &bytes, const QSt
     try {
         if (!spooler.openPrinter(printerName))
             return spoolerFailure(u"can not open"_s);
-        qInfo().noquote() << u"szPrinterName: "_s + printerName;
+        qCDebug(lcPlatform).noquote() << u"szPrinterName: "_s + printerName;
         if (spooler.startDocPrinter(u"My Document"_s, u"RAW"_s) == 0) {
             const SendResult failed = spoolerFailure(u"dwJob == 0"_s);
             spooler.closePrinter();
@@ -44,11 +45,11 @@ SendResult runSpoolerJob(SpoolerApi &spooler, const QByteArray &bytes, const QSt
             return failed;
         }
         if (!spooler.endPagePrinter())
-            qWarning() << "EndPagePrinter == 0";
+            qCWarning(lcPlatform) << "EndPagePrinter == 0";
         if (!spooler.endDocPrinter())
-            qWarning() << "EndDocPrinter == 0";
+            qCWarning(lcPlatform) << "EndDocPrinter == 0";
         if (written != quint32(bytes.size()))
-            qWarning() << "dwBytesWritten.value != dwCount";
+            qCWarning(lcPlatform) << "dwBytesWritten.value != dwCount";
         spooler.closePrinter();
         return SendResult::success();
     } catch (const std::exception &error) {

@@ -1,9 +1,10 @@
 #include "platform/review/ReviewPrompt.h"
 
 #include <QDebug>
+#include "platform/Log.h"
 
 void RecordingReviewPrompt::requestReview()
 {
     ++requests;
-    qDebug().noquote() << QStringLiteral("review prompt asked (this platform has none to show)");
+    qCDebug(lcPlatform).noquote() << QStringLiteral("review prompt asked (this platform has none to show)");
 }

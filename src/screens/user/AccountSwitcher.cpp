@@ -13,6 +13,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 
@@ -52,7 +53,7 @@ QCoro::Task<bool> AccountSwitcher::chooseAccount(Account account)
         const auto shop
             = std::find_if(shops.cbegin(), shops.cend(), [&](const Shop &s) { return s.id == shopId; });
         if (shop == shops.cend()) {
-            qInfo() << "account switch: shop" << shopId << "is not among the session's shops";
+            qCDebug(lcScreens) << "account switch: shop" << shopId << "is not among the session's shops";
             co_return false;
         }
         account.shop = *shop;

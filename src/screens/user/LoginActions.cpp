@@ -19,6 +19,7 @@
 
 #include <exception>
 #include <utility>
+#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 
@@ -172,7 +173,7 @@ QCoro::Task<> LoginActions::login(QString username, QString password, std::optio
         QPointer<AuthController> auth = AuthController::instance();
         if (!auth)
             co_return;
-        qInfo().noquote() << QStringLiteral("The server refused the staff sign-in made on this machine: signing out");
+        qCInfo(lcScreens).noquote() << QStringLiteral("The server refused the staff sign-in made on this machine: signing out");
         QCoro::Task<bool> leaving = auth->logout();
         co_await std::move(leaving);
     };

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 using namespace pdf;
@@ -34,7 +35,7 @@ QColor colorOf(const QString &hex)
         static QSet<QString> told;
         if (!told.contains(hex)) {
             told.insert(hex);
-            qWarning().noquote() << u"Not a colour, left out of the document:"_s << hex;
+            qCWarning(lcServices).noquote() << u"Not a colour, left out of the document:"_s << hex;
         }
         return {};
     }
@@ -66,7 +67,7 @@ QImage loadPicture(const QString &path)
     reader.setAutoTransform(true);
     QImage image = reader.read();
     if (image.isNull())
-        qWarning().noquote() << u"A picture that cannot be decoded was left out:"_s << path << reader.errorString();
+        qCWarning(lcServices).noquote() << u"A picture that cannot be decoded was left out:"_s << path << reader.errorString();
     return image;
 }
 
@@ -351,7 +352,7 @@ bool openInPreview(const std::function<PdfPreview()> &build, const QString &what
     try {
         PdfPreviews::open(build());
     } catch (const PrintError &error) {
-        qWarning().noquote() << what << u"was not built:"_s << error.what();
+        qCWarning(lcServices).noquote() << what << u"was not built:"_s << error.what();
         MessageService::instance()->showError(printErrorMessage(error));
         return false;
     }

@@ -13,6 +13,7 @@
 #include <QDebug>
 
 #include <QCoroTask>
+#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 
@@ -26,7 +27,7 @@ QCoro::Task<PrintOutcome> sendPrintDocument(Printer printer, QByteArray bytes, P
     PrintOutcome out;
     out.sent = co_await send;
     if (!out.sent->result.ok())
-        qWarning().noquote() << out.sent->result.error->what();
+        qCWarning(lcServices).noquote() << out.sent->result.error->what();
     co_return out;
 }
 

@@ -7,6 +7,7 @@
 #include <QDebug>
 
 #include <QCoroTask>
+#include "platform/Log.h"
 
 using namespace record;
 using namespace Qt::StringLiterals;
@@ -69,7 +70,7 @@ template<class R> struct Guarded
         try {
             return rule(in, k);
         } catch (const JsonError &error) {
-            qWarning().noquote() << error.what();
+            qCWarning(lcServices).noquote() << "A printer setting cannot be read:" << error.what();
             if constexpr (std::is_same_v<V, QString>)
                 return fresh ? QString::fromUtf16(fresh) : QString();
             else
@@ -85,7 +86,7 @@ struct ModeRule
         try {
             return printModeFromName(in.text(k));
         } catch (const JsonError &error) {
-            qWarning().noquote() << error.what();
+            qCWarning(lcServices).noquote() << "A printer's mode cannot be read:" << error.what();
             return PrintMode::BLUETOOTH;
         }
     }

@@ -6,12 +6,13 @@
 #include <QDebug>
 
 #include <QCoroTask>
+#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 
 QCoro::Task<ModeSend> sendByMode(Printer printer, QByteArray bytes, PlatformService service, PickBluetoothPrinter pick)
 {
-    qInfo() << "start print ====================";
+    qCDebug(lcServices) << "start print ====================";
     ModeSend out;
     switch (printer.mode) {
     case PrintMode::NETWORK: {
@@ -20,7 +21,7 @@ QCoro::Task<ModeSend> sendByMode(Printer printer, QByteArray bytes, PlatformServ
         break;
     }
     case PrintMode::BLUETOOTH: {
-        qInfo() << "printing over bluetooth";
+        qCDebug(lcServices) << "printing over bluetooth";
         QString address = printer.bluetoothAddress.value_or(QString());
         if (address.isEmpty() && pick) {
             QCoro::Task<std::optional<BluetoothDevice>> picking = pick();
@@ -37,7 +38,7 @@ QCoro::Task<ModeSend> sendByMode(Printer printer, QByteArray bytes, PlatformServ
         break;
     }
     case PrintMode::USB: {
-        qInfo() << "printing over windows";
+        qCDebug(lcServices) << "printing over windows";
         QCoro::Task<SendResult> send = service.printDirectWindows(bytes, printer.printerName);
         out.result = co_await send;
         break;

@@ -6,6 +6,7 @@
 
 #include <QCoroTask>
 #include <QDateTime>
+#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 using namespace pdf;
@@ -23,7 +24,7 @@ bool holdsCode39(const QString &value)
         EscPos::checkCode39(value);
         return true;
     } catch (const PrintError &error) {
-        qWarning().noquote() << u"Printed as text, not as a Code 39 barcode:"_s << value << error.what();
+        qCWarning(lcServices).noquote() << u"Printed as text, not as a Code 39 barcode:"_s << value << error.what();
         return false;
     }
 }

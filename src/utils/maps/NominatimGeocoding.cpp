@@ -15,6 +15,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 using nominatim::Coordinate;
@@ -196,7 +197,7 @@ QList<Geocoding> NominatimService::decodeSearch(const QByteArray &body)
                 if (Geocoding::looksLikeOne(row))
                     places.append(Geocoding::fromJson(row, nominatim::Address::Form::Reply));
             } catch (const JsonError &e) {
-                qInfo().noquote() << u"A place of the address search cannot be read:"_s << e.what();
+                qCDebug(lcViews).noquote() << u"A place of the address search cannot be read:"_s << e.what();
             }
         });
     } catch (const JsonError &e) {

@@ -60,7 +60,7 @@ Popup {
             sourceComponent: CameraView {
                 onCaptured: path => page.done([path])
                 onFailed: message => {
-                    console.log("camera failed", message)
+                    console.debug("camera failed", message)
                     page.done([])
                 }
             }

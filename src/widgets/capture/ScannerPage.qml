@@ -72,7 +72,7 @@ Popup {
         nameFilters: [qsTr("Photos") + " (*.jpg *.jpeg *.png *.webp *.bmp *.gif)"]
         onAccepted: {
             if (frames.readFile(ImageTools.localPath(selectedFile)) === "")
-                console.log("no code in the picture")
+                console.debug("no code in the picture")
         }
     }
 
@@ -92,7 +92,7 @@ Popup {
             Layout.fillHeight: live.active
             active: page.visible && page.hasCamera && !page.typing
             sourceComponent: CameraView {
-                onFailed: message => console.log("camera failed", message)
+                onFailed: message => console.debug("camera failed", message)
             }
 
             Rectangle {

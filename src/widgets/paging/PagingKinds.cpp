@@ -33,6 +33,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include "platform/Log.h"
 
 namespace {
 
@@ -523,7 +524,7 @@ public:
             out.count = page->data.size();
             out.rows = std::move(page->data);
         } else if (!page.offline()) {
-            qInfo().noquote() << "A paged list was refused:" << page.refusal().status.value_or(0)
+            qCDebug(lcViews).noquote() << "A paged list was refused:" << page.refusal().status.value_or(0)
                               << page.refusal().statusText;
         }
         co_return out;

@@ -7,6 +7,7 @@
 
 #include <QDebug>
 #include <QMetaMethod>
+#include "platform/Log.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ void PagingModel::setKind(const QString &kind)
         return;
     std::unique_ptr<PagingRecords> made = makePagingRecords(kind);
     if (!made) {
-        qWarning().noquote() << "No paged list of" << kind << "records; one of" << pagingKinds().join(u", ");
+        qCWarning(lcViews).noquote() << "No paged list of" << kind << "records; one of" << pagingKinds().join(u", ");
         return;
     }
     // Records held under the old kind are read again as the new one.
@@ -73,7 +74,7 @@ void PagingModel::setKind(const QString &kind)
     m_records->assign(held);
     resolveMatchOn();
     if (m_filter && !m_records->takes(*m_filter)) {
-        qWarning().noquote() << "A paged list of" << kind << "records drops a filter of other records";
+        qCWarning(lcViews).noquote() << "A paged list of" << kind << "records drops a filter of other records";
         setFilter(nullptr);
     }
     Q_EMIT kindChanged();
@@ -106,7 +107,7 @@ void PagingModel::resolveMatchOn()
     for (const QString &name : std::as_const(m_matchOn)) {
         const int at = meta ? meta->indexOfProperty(name.toUtf8().constData()) : -1;
         if (at < 0) {
-            qWarning().noquote() << "A paged list of" << m_kind << "records cannot match on" << name;
+            qCWarning(lcViews).noquote() << "A paged list of" << m_kind << "records cannot match on" << name;
             continue;
         }
         m_matchProperties.append(meta->property(at));
@@ -118,7 +119,7 @@ void PagingModel::setFilter(PagingFilter *filter)
     if (filter == m_filter)
         return;
     if (filter && !m_records->takes(*filter)) {
-        qWarning().noquote() << "A paged list of" << m_kind << "records takes no filter of other records";
+        qCWarning(lcViews).noquote() << "A paged list of" << m_kind << "records takes no filter of other records";
         return;
     }
     if (m_filter)
@@ -155,7 +156,7 @@ void PagingModel::setPaginationValue(const QVariant &value)
     if (value.metaType() == QMetaType::fromType<Pagination>())
         setPagination(value.value<Pagination>());
     else if (value.isValid() && !value.isNull())
-        qWarning() << "A paged list's paging record must be a Pagination, not" << value.typeName();
+        qCWarning(lcViews) << "A paged list's paging record must be a Pagination, not" << value.typeName();
 }
 
 void PagingModel::setPagination(const Pagination &paging)
@@ -339,7 +340,7 @@ void PagingModel::acceptPage(const FetchedRows &rows)
 
 void PagingModel::search(const QString &text)
 {
-    qInfo().noquote() << "changed" << text;
+    qCDebug(lcViews).noquote() << "changed" << text;
     setTerm(text);
     refilter();
 }

@@ -4,6 +4,7 @@
 #include "core/RecordRows.h"
 
 #include <QDebug>
+#include "platform/Log.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ template<class F> auto byKind(const QString &kind, F &&run)
     if (kind == u"stock")
         return run(Stock {});
     if (kind != u"customer")
-        qWarning().noquote() << "No stored pages of" << kind << "records; customers are read";
+        qCWarning(lcViews).noquote() << "No stored pages of" << kind << "records; customers are read";
     return run(Customer {});
 }
 

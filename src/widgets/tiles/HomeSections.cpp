@@ -19,6 +19,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickWindow>
+#include "platform/Log.h"
 
 namespace {
 
@@ -188,12 +189,12 @@ void ListingClicks::openOverWindow(QQuickItem *anchor, const QString &url, const
     QQmlComponent popup(engine, QUrl(url));
     // Making an object of a component that failed to load crashes this Qt.
     if (!popup.isReady()) {
-        qWarning().noquote() << popup.errorString();
+        qCWarning(lcViews).noquote() << popup.errorString();
         return;
     }
     QObject *made = popup.createWithInitialProperties(properties, context ? context : engine->rootContext());
     if (!made) {
-        qWarning().noquote() << popup.errorString();
+        qCWarning(lcViews).noquote() << popup.errorString();
         return;
     }
     // The popup destroys itself once closed.

@@ -3,6 +3,7 @@
 #include "widgets/tiles/TileRules.h"
 
 #include <QDebug>
+#include "platform/Log.h"
 
 void SellTileFeed::setSell(const Sell &sell)
 {
@@ -23,7 +24,7 @@ void SellTileFeed::setTile(QObject *tile)
         m_shop = type->property(type->indexOfProperty("shop"));
         m_hasShop = type->property(type->indexOfProperty("hasShop"));
         if (!m_product.isWritable() || !m_shop.isWritable() || !m_hasShop.isWritable())
-            qWarning() << "not a product tile:" << tile;
+            qCWarning(lcViews) << "not a product tile:" << tile;
     }
     Q_EMIT tileChanged();
     feed();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoroTask>
+#include <QLoggingCategory>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -12,8 +13,17 @@ namespace {
 
 struct MessageLog
 {
-    MessageLog() { s_lines.clear(), m_old = qInstallMessageHandler(&record); }
-    ~MessageLog() { qInstallMessageHandler(m_old); }
+    // The printer's name is a debug line, off unless asked for: asked for here.
+    MessageLog()
+    {
+        s_lines.clear(), m_old = qInstallMessageHandler(&record);
+        QLoggingCategory::setFilterRules(u"quorvel.platform.debug=true"_s);
+    }
+    ~MessageLog()
+    {
+        QLoggingCategory::setFilterRules({});
+        qInstallMessageHandler(m_old);
+    }
     static QStringList lines() { return s_lines; }
 
 private:

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 
@@ -70,7 +71,7 @@ QCoro::Task<> ChartModel::runLoad()
         result = co_await loading;
     } catch (const std::exception &e) {
         // A failed load shows as one without points; the person is not told.
-        qInfo().noquote() << u"chart load failed: "_s + QString::fromUtf8(e.what());
+        qCDebug(lcApps).noquote() << u"chart load failed: "_s + QString::fromUtf8(e.what());
         result.reset();
     }
     if (!self)

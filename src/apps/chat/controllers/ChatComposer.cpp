@@ -13,6 +13,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 
@@ -251,7 +252,7 @@ void ChatComposer::startOrStopRecording()
             LocalFiles::noteOwn(*path); // recorded here
             m_recordedPath = *path;
             m_recorded = true;
-            qInfo().noquote() << u"Recorded file size:"_s << QFileInfo(*path).size();
+            qCDebug(lcChat).noquote() << u"Recorded file size:"_s << QFileInfo(*path).size();
         }
         Q_EMIT levelsChanged();
         Q_EMIT changed();
@@ -260,7 +261,7 @@ void ChatComposer::startOrStopRecording()
     QString error;
     if (!m_recorder->start(&error)) {
         // A recorder that did not start leaves the composer as it was.
-        qWarning().noquote() << u"The recorder did not start:"_s << error;
+        qCWarning(lcChat).noquote() << u"The recorder did not start:"_s << error;
         MessageService::instance()->showError(tr_(error.isEmpty() ? u"The recording could not start."_s : error));
         Q_EMIT changed();
         return;

@@ -14,6 +14,7 @@
 #include <QDebug>
 
 #include <algorithm>
+#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 
@@ -137,7 +138,7 @@ void ChatController::onInit()
                 root.forEach([&](const JsonIn &each) { out.append(Chat::fromJson(each)); });
                 return out;
             } catch (const std::exception &e) {
-                qWarning().noquote() << u"The kept conversations could not be read:"_s << QString::fromUtf8(e.what());
+                qCWarning(lcChat).noquote() << u"The kept conversations could not be read:"_s << QString::fromUtf8(e.what());
                 return std::nullopt;
             }
         };
@@ -519,7 +520,7 @@ QCoro::Task<> ChatController::store()
     if (!self)
         co_return;
     if (!box->write(kChatsKey, kept))
-        qWarning().noquote() << u"The conversations were not kept"_s;
+        qCWarning(lcChat).noquote() << u"The conversations were not kept"_s;
 }
 
 QCoro::Task<bool> ChatController::deleteChat(qint64 id)
@@ -530,7 +531,7 @@ QCoro::Task<bool> ChatController::deleteChat(qint64 id)
     if (!self)
         co_return false;
     if (!reply.ok()) {
-        qWarning().noquote() << u"Error deleting chat"_s << reply.refusal().statusText;
+        qCWarning(lcChat).noquote() << u"Error deleting chat"_s << reply.refusal().statusText;
         MessageService::instance()->showError(reply.errorMessage(kUnknownError));
         co_return false;
     }

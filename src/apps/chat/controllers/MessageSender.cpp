@@ -9,6 +9,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 
@@ -133,7 +134,7 @@ QCoro::Task<> MessageSender::sendMedia(ApiForm form, bool signedIn)
         co_return;
     m_uploading = false;
     if (!stored.id) {
-        qInfo().noquote() << u"file not sent"_s;
+        qCDebug(lcChat).noquote() << u"file not sent"_s;
         m_message.status = -1;
         finish();
         co_return;

@@ -11,6 +11,7 @@
 #include <QLocale>
 
 #include <atomic>
+#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 namespace rec = record;
@@ -69,7 +70,7 @@ Text Text::fromJson(const JsonIn &in)
                 t.options = textsOf(decoded.root());
         }
     } catch (const std::exception &e) {
-        qWarning().noquote() << u"couldn't handle options"_s << QString::fromUtf8(e.what());
+        qCWarning(lcChat).noquote() << u"couldn't handle options"_s << QString::fromUtf8(e.what());
         t.options.reset();
     }
     return t;

@@ -8,6 +8,7 @@
 #include <QtDebug>
 
 #include <algorithm>
+#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 
@@ -107,8 +108,8 @@ QCoro::Task<> ReviewController::fetchReviews()
         co_return;
     setLoading(false);
     if (!reply.ok()) {
-        qInfo() << "error getting";
-        qInfo().noquote() << reply.refusal().statusText;
+        qCDebug(lcApps) << "error getting";
+        qCDebug(lcApps).noquote() << reply.refusal().statusText;
         co_return;
     }
     m_pagination = m_pagination.following(reply->meta);

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 
 #include <QtDebug>
+#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 
@@ -84,7 +85,7 @@ QCoro::Task<> ReviewForm::checkPermission()
         if (existing.id > 0)
             setReview(existing);
     } catch (const JsonError &e) {
-        qInfo().noquote() << u"review not read: "_s + QString::fromUtf8(e.what());
+        qCDebug(lcApps).noquote() << u"review not read: "_s + QString::fromUtf8(e.what());
     }
 }
 
@@ -238,7 +239,7 @@ QCoro::Task<> ReviewForm::upload(QString path, QString kind)
         if (!self)
             return;
         self->m_progress = fraction;
-        qInfo().noquote() << u"progress "_s + QString::number(fraction * 100);
+        qCDebug(lcApps).noquote() << u"progress "_s + QString::number(fraction * 100);
         Q_EMIT self->stateChanged();
     };
     auto sending

@@ -11,6 +11,7 @@
 #include "services/printing/SendByMode.h"
 
 #include <QtDebug>
+#include "platform/Log.h"
 
 AssetLabel::AssetLabel(QObject *parent)
     : QObject(parent)
@@ -67,7 +68,7 @@ QCoro::Task<bool> AssetLabel::printNow(Trackable asset)
             messenger->showError(printErrorMessage(*outcome.sent->result.error));
         co_return outcome.ok();
     } catch (const PrintError &error) {
-        qWarning().noquote() << QStringLiteral("asset label: not printed:") << error.what();
+        qCWarning(lcApps).noquote() << QStringLiteral("asset label: not printed:") << error.what();
         if (messenger)
             messenger->showError(printErrorMessage(error));
     }

@@ -11,6 +11,7 @@
 #include <QtDebug>
 
 #include <algorithm>
+#include "platform/Log.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ QCoro::Task<> SellableStocks::loadPage()
         m_paging.perPage = asked.perPage;
         m_paging.shopId = asked.shopId;
     } else {
-        qDebug().noquote() << "a sellable's stocks:" << reply.errorMessage();
+        qCDebug(lcApps).noquote() << "a sellable's stocks:" << reply.errorMessage();
     }
     setLoading(false);
 }
@@ -206,7 +207,7 @@ QCoro::Task<> StockFigures::fetch(Stock stock, qint64 stockId, std::optional<QDa
         m_stock = *reply;
         m_shown = true;
     } else {
-        qDebug().noquote() << "the movements' stock:" << reply.errorMessage();
+        qCDebug(lcApps).noquote() << "the movements' stock:" << reply.errorMessage();
     }
     Q_EMIT changed();
 }

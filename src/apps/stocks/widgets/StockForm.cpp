@@ -7,6 +7,7 @@
 #include "providers/StockProvider.h"
 
 #include <QtDebug>
+#include "platform/Log.h"
 
 StockForm::StockForm(QObject *parent)
     : QObject(parent)
@@ -77,7 +78,7 @@ QCoro::Task<> StockForm::begin(Stock stock)
     m_loaded = true;
     setLoading(false);
     if (!reply) {
-        qDebug().noquote() << "stock lookup:" << reply.refusal().bodyExcerpt();
+        qCDebug(lcApps).noquote() << "stock lookup:" << reply.refusal().bodyExcerpt();
         co_return;
     }
     Q_EMIT changed(stock);
@@ -223,7 +224,7 @@ QCoro::Task<> StockForm::save()
         reply = co_await sending;
     } catch (const std::exception &e) {
         failed = true;
-        qWarning().noquote() << "stock save:" << e.what();
+        qCWarning(lcApps).noquote() << "stock save:" << e.what();
     }
     if (!self)
         co_return;

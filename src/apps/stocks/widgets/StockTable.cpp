@@ -4,6 +4,7 @@
 #include "core/messages/Detached.h"
 
 #include <QtDebug>
+#include "platform/Log.h"
 
 StockTable::StockTable(QObject *parent)
     : QObject(parent)
@@ -134,7 +135,7 @@ QCoro::Task<> StockTable::fetch(qint64 page)
     m_rows = answer.stocks;
     m_paging = answer.pagination;
     m_selected.clear();
-    qDebug().noquote() << "stocks" << m_rows.size();
+    qCDebug(lcApps).noquote() << "stocks" << m_rows.size();
     Q_EMIT changed();
     Q_EMIT selectionChanged();
 }
