@@ -639,6 +639,19 @@ Reply Service::route(Call &call)
     }
     if (is("POST", { "administrators" }))
         return postAdministrator(call);
+    if (is("GET", { "find", "users" })) {
+        // The people a shop may take on: asked by whoever may add its staff,
+        // and with "available" = 1 only those not yet of its staff.
+        if (!shopOfQuery)
+            return Reply::refuse(422, QStringLiteral("The shop field is required."));
+        if (!can(call.userId, shopOfQuery, QStringLiteral("create-Administrator")))
+            return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
+        const bool available = call.arg(QStringLiteral("available")) == QLatin1String("1");
+        return list(call, QStringLiteral("user"), QStringLiteral("users"), [&](const QJsonObject &u) {
+            const qint64 userId = readWhole(u.value(QStringLiteral("id")));
+            return !available || !staffOf(userId, shopOfQuery);
+        });
+    }
     if (is("GET", { "shop", "stocks" }))
         return shopList("stock", "stocks", "read-Stock");
     if (is("GET", { "v3", "products" }) || is("GET", { "products" }))
