@@ -25,23 +25,6 @@ namespace {
 class PurchaseRoad : public RoadTest
 {
 protected:
-    // A press of the mouse on a shown control once the pages are still (a
-    // tile's top answers a press, not a signal).
-    bool click(const QString &name)
-    {
-        QObject *stack = window->findChild<QObject *>(u"pageStack"_s);
-        if (stack && !QTest::qWaitFor([stack] { return !stack->property("busy").toBool(); }, 5000))
-            return false;
-        settle();
-        QQuickItem *target = find(name);
-        if (!target)
-            return false;
-        const QPoint centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
-        QTest::mouseMove(window, centre);
-        QTest::mouseClick(window, Qt::LeftButton, {}, centre, 20);
-        settle();
-        return true;
-    }
     // A number typed into a stepper's field, then Enter.
     bool typeIntoStepper(const QString &stepper, const QString &text)
     {
@@ -108,13 +91,7 @@ TEST_F(PurchaseRoad, goodsOrderedFromASupplierAreReceivedIntoTheBranch)
     window->resize(390, 844);
     startUp->router()->to(u"/businesses/1/purchases"_s);
     WAIT_FOR(find(u"workflowTileTop"_s) != nullptr);
-    // The question the sign-in asked (the address book) is modal: a press
-    // reaches the page once it is answered.
-    if (find(u"contactsPermissionCancel"_s)) {
-        WAIT_FOR(popupEntered(find(u"contactsPermissionCancel"_s)));
-        ASSERT_TRUE(click(u"contactsPermissionCancel"_s));
-        WAIT_FOR(find(u"contactsPermissionCancel"_s) == nullptr);
-    }
+    ASSERT_NO_FATAL_FAILURE(answerContactsQuestion());
     ASSERT_TRUE(click(u"workflowTileTop"_s));
     ASSERT_TRUE(tapWhenShown(u"purchaseNewSupply"_s));
     WAIT_FOR(find(u"batchFormPage"_s) != nullptr);
