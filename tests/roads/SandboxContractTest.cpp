@@ -9,6 +9,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTest>
+#include <QUrlQuery>
 
 #include <gtest/gtest.h>
 
@@ -105,6 +106,23 @@ TEST_F(SandboxContract, theShopsFiguresAreThePeriodsAskedAndOnlyForItsPeople)
     EXPECT_DOUBLE_EQ(SandboxService::decimal(after.body[u"year_sales"_s]),
         SandboxService::decimal(before.body[u"year_sales"_s]) + paidNow);
     EXPECT_GE(SandboxService::decimal(after.body[u"week_sales"_s]), SandboxService::decimal(after.body[u"today_sales"_s]));
+
+    // The order chart's points of today sum to today's sales.
+    const QString midnight = QDate::currentDate().startOfDay().toString(u"yyyy-MM-dd HH:mm:ss.zzz"_s);
+    QUrl url = sandbox->api();
+    url.setPath(url.path() + u"/orderproducts"_s);
+    QUrlQuery chart { { u"shop_id"_s, u"1"_s }, { u"group_by"_s, u"hour"_s }, { u"date_start"_s, midnight } };
+    url.setQuery(chart);
+    QNetworkRequest request(url);
+    request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+    QNetworkReply *reply = network.get(request);
+    ASSERT_TRUE(QTest::qWaitFor([reply] { return reply->isFinished(); }, 10000));
+    const QJsonArray points = QJsonDocument::fromJson(reply->readAll()).array();
+    reply->deleteLater();
+    double charted = 0;
+    for (const QJsonValue &p : points)
+        charted += SandboxService::decimal(p[u"total"_s]);
+    EXPECT_DOUBLE_EQ(charted, SandboxService::decimal(after.body[u"today_sales"_s]));
 
     // A visitor and a signed-out reader get the shop, not its business.
     const QString buyer = post(u"/connect"_s, { { u"email"_s, u"buyer"_s }, { u"password"_s, u"demo-buyer"_s } })

@@ -685,6 +685,8 @@ Reply Service::route(Call &call)
             return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
         return one(QStringLiteral("order"), QStringLiteral("orders"), readWhole(o->value(QStringLiteral("id"))));
     }
+    if (is("GET", { "orderproducts" }))
+        return orderStatistics(call);
     if (is("POST", { "orders" }))
         return postOrder(call);
     if (is("POST", { "orders", "payment", "#" }))

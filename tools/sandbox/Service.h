@@ -136,6 +136,7 @@ private:
     QJsonObject cartReply(const QJsonObject &cart) const;
     // The shop's figures the query asks for (Statistics.cpp).
     QJsonObject shopStatistics(qint64 shopId, const Call &call) const;
+    Reply orderStatistics(const Call &call) const;
 
     State &m_state;
     QList<Fault> m_faults;

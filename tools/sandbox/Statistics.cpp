@@ -273,3 +273,96 @@ QJsonObject Service::shopStatistics(qint64 shopId, const Call &call) const
 }
 
 } // namespace sandbox
+
+namespace sandbox {
+
+// The order chart's points ("/orderproducts"): the shop's sales in the
+// window asked, by the hour, the weekday (1 Monday), the day or the month
+// of the window, or by branch, customer, product ("top_stock") or status;
+// each point its "label" and "title", the "total" sold and the "count" of
+// orders (of units for a product).
+Reply Service::orderStatistics(const Call &call) const
+{
+    const qint64 shopId = call.arg(QStringLiteral("shop_id")).toLongLong() ?: call.arg(QStringLiteral("shop")).toLongLong();
+    if (!shopId)
+        return Reply::refuse(422, QStringLiteral("The shop field is required."));
+    if (!can(call.userId, shopId, QStringLiteral("read-Order")))
+        return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
+    const QString group = call.arg(QStringLiteral("group_by"));
+    const Span window { queryTime(call, QStringLiteral("date_start")), queryTime(call, QStringLiteral("date_end")) };
+    QList<qint64> statuses;
+    for (const QJsonValue &v : readList(QJsonValue(call.arg(QStringLiteral("statuses")))))
+        statuses.append(readWhole(v));
+
+    struct Point
+    {
+        QJsonValue label;
+        double total = 0;
+        qint64 count = 0;
+    };
+    QMap<QString, Point> points; // by the bucket's sort key
+    const auto add = [&](const QString &sortKey, const QJsonValue &label, double amount, qint64 n) {
+        Point &p = points[sortKey];
+        p.label = label;
+        p.total += amount;
+        p.count += n;
+    };
+    const auto nameOf = [&](const char *store, qint64 id, const char *key) {
+        const std::optional<QJsonObject> r = m_state.find(QString::fromLatin1(store), id);
+        return r ? r->value(QString::fromLatin1(key)).toString() : QString();
+    };
+    for (const QJsonObject &o : m_state.records(QStringLiteral("orders"))) {
+        if (whole(o, "shop_id") != shopId)
+            continue;
+        const qint64 status = whole(o, "status");
+        if (statuses.isEmpty() ? status < 2 : !statuses.contains(status))
+            continue;
+        const QDateTime at = madeAt(o);
+        if (!window.holds(at))
+            continue;
+        const double total = decimal(o, "order_total");
+        const auto number = [&](int n, int width) { return QStringLiteral("%1").arg(n, width, 10, QLatin1Char('0')); };
+        if (group == QLatin1String("hour"))
+            add(number(at.time().hour(), 2), at.time().hour(), total, 1);
+        else if (group == QLatin1String("day_of_week"))
+            add(number(at.date().dayOfWeek(), 1), at.date().dayOfWeek(), total, 1);
+        else if (group == QLatin1String("day_of_month"))
+            add(number(at.date().day(), 2), at.date().day(), total, 1);
+        else if (group == QLatin1String("month"))
+            add(number(at.date().month(), 2), at.date().month(), total, 1);
+        else if (group == QLatin1String("year"))
+            add(number(at.date().year(), 4), at.date().year(), total, 1);
+        else if (group == QLatin1String("status"))
+            add(number(int(status + 10), 2), status, total, 1);
+        else if (group == QLatin1String("warehouse")) {
+            const QString name = nameOf("warehouses", whole(o, "warehouse_id"), "name");
+            if (!name.isEmpty())
+                add(name, name, total, 1);
+        } else if (group == QLatin1String("customer")) {
+            const QString name = nameOf("customers", whole(o, "customer_id"), "name");
+            if (!name.isEmpty())
+                add(name, name, total, 1);
+        } else if (group == QLatin1String("top_stock")) {
+            for (const QJsonValue &v : o.value(QStringLiteral("products")).toArray()) {
+                const QJsonObject line = v.toObject();
+                const QString title = nameOf("products", whole(line, "product_id"), "title");
+                if (!title.isEmpty())
+                    add(title, title, decimal(line, "total_price"), whole(line, "quantity"));
+            }
+        }
+        // Promotions, sources, networks and campaigns: the demo's sales have none.
+    }
+    QList<Point> rows = points.values();
+    const bool byTime = QStringList { QStringLiteral("hour"), QStringLiteral("day_of_week"),
+        QStringLiteral("day_of_month"), QStringLiteral("month"), QStringLiteral("year"), QStringLiteral("status") }
+                            .contains(group);
+    if (!byTime)
+        std::stable_sort(rows.begin(), rows.end(), [](const Point &a, const Point &b) { return a.total > b.total; });
+    QJsonArray out;
+    for (const Point &p : rows)
+        out.append(QJsonObject { { QStringLiteral("label"), p.label }, { QStringLiteral("title"), p.label },
+            { QStringLiteral("total"), decimalText(p.total) }, { QStringLiteral("count"), p.count } });
+    return Reply::json(out);
+}
+
+} // namespace sandbox
