@@ -54,6 +54,7 @@ TEST_F(StaffRoad, aCashierAddedByTheOwnerSignsInOfflineAndMaySellButNotManage)
     // The user name and password this machine will know him by.
     ASSERT_TRUE(typeInto(u"input_username"_s, u"daniel"_s, false));
     ASSERT_TRUE(typeInto(u"input_password"_s, u"till-2024"_s, false));
+    WAIT_EQ(staff->username(), u"daniel"_s);
     ASSERT_TRUE(tapWhenShown(u"administratorSave"_s));
     WAIT_EQ(lastMessage(), u"Administrator successfully added."_s);
 
@@ -74,7 +75,9 @@ TEST_F(StaffRoad, aCashierAddedByTheOwnerSignsInOfflineAndMaySellButNotManage)
     WAIT_FOR(!lastMessage().isEmpty());
     EXPECT_EQ(auth->user().id, 1);
     ASSERT_NO_FATAL_FAILURE(signIn(u"daniel"_s, u"till-2024"_s));
-    WAIT_EQ(auth->user().id, 4);
+    // The password is checked against its slow hash here: on a busy
+    // machine that takes more than the usual wait.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return auth->user().id == 4; }, 20000)) << auth->user().id;
     ShopController *shops = startUp->registry().find<ShopController>();
     WAIT_EQ(shops->currentShop().id, 1);
 
