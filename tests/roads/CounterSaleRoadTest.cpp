@@ -141,6 +141,9 @@ TEST_F(CounterSaleRoad, threeLinesForCashAgreeOnTheScreenTheServiceTheStoreAndTh
     WAIT_FOR(orders->order().id.value_or(0) > 0);
 
     // Print: the receipt reaches the printer on loopback.
+    // Opened as its press opens it: a mouse press does not reach it, as the
+    // address-book question, asked again by the form's customer block
+    // after a "Deny", lies under the form's sheets and holds the presses.
     WAIT_FOR(find(u"printButton"_s) != nullptr);
     QMetaObject::invokeMethod(find(u"printButton"_s), "open");
     ASSERT_TRUE(tapWhenShown(u"printer_order_pos"_s));

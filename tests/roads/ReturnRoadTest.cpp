@@ -55,9 +55,9 @@ TEST_F(ReturnRoad, aLineHandedOverComesBackAndItsStockWithIt)
     ASSERT_TRUE(tap(u"returnOrderChoice_0"_s));
     ReturnController *returns = ReturnController::instance();
     // The line's check box, ticked as a press ticks it: a mouse press does
-    // not reach it here, as the address-book question the sign-in asked
-    // covers the page, and on this road a press on its "Deny" does not
-    // close it (on the purchase and checkout roads it does).
+    // not reach it here, as the address-book question, asked again by the
+    // counter form's customer block after a "Deny", lies under the form's
+    // sheets and holds the presses.
     WAIT_FOR(find(u"returnLineToggle_0"_s) != nullptr);
     QMetaObject::invokeMethod(find(u"returnLineToggle_0"_s), "toggle");
     QMetaObject::invokeMethod(find(u"returnLineToggle_0"_s), "toggled");
