@@ -260,7 +260,10 @@ QJsonArray seedDemo(State &state)
     for (int i = 0; i < methods.size(); ++i)
         state.put(QStringLiteral("payment_methods"),
             QJsonObject { { QStringLiteral("id"), i + 1 }, { QStringLiteral("code"), methods[i].first },
-                { QStringLiteral("name"), methods[i].second }, { QStringLiteral("status"), 1 } });
+                { QStringLiteral("name"), methods[i].second }, { QStringLiteral("title"), methods[i].second },
+                { QStringLiteral("description"), methods[i].second },
+                { QStringLiteral("image"), QStringLiteral("%1/media/pay-%2.png").arg(base, methods[i].first.toLower()) },
+                { QStringLiteral("status"), 1 } });
     state.put(QStringLiteral("printers"),
         QJsonObject { { QStringLiteral("id"), 1 }, { QStringLiteral("code"), QStringLiteral("order_pos") },
             { QStringLiteral("name"), QStringLiteral("Counter") }, { QStringLiteral("type"), QStringLiteral("POS") } });
