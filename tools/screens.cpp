@@ -2,12 +2,15 @@
 // sizes to PNG files, so that anyone can look at what a person would see.
 //
 //   quorvel_screens --out DIR [--settle MS] [--scene FILE] [ROUTE | COMPONENT...]
+//   quorvel_screens --out DIR [--settle MS] --sign-in USER:PASSWORD [--scene FILE] [ROUTE...]
 //
 // ROUTE is an in-app path ("/onboarding"): the program starts as usual, on a
 // fresh data folder, and opens that route. With --scene, the program starts
 // over a fake server that answers as the scene file says, the scene's person
 // signed in, and renders the routes given or else the scene's own
-// (tools/scene/Scene.h describes the file). COMPONENT is
+// (tools/scene/Scene.h describes the file). With --sign-in, the program runs
+// against the service QUORVEL_API_URL names and signs in at the login
+// screen; a --scene then gives only its routes and taps. COMPONENT is
 // "qrc:/Quorvel/<Module>/<File>.qml" or a .qml file on disk. Without either,
 // the main screens. Each gives DIR/<Name>-phone.png, DIR/<Name>-tablet.png and
 // DIR/<Name>-desktop.png, <Name> being the route ("login") or the file's name.
@@ -241,11 +244,15 @@ bool grabRoutes(StartUp &startUp, const QList<SceneShot> &shots, const FakeServe
                 still = waitUntilStill(window, server, settle);
             for (const QString &tap : shot.taps) {
                 // "a|b": the first of them shown (a phone tile, a table
-                // row's button).
+                // row's button); "?a": a only when it shows (a question
+                // asked once, after the sign-in).
+                const bool optional = tap.startsWith(u'?');
                 QQuickItem *target = nullptr;
-                for (const QString &choice : tap.split(u'|'))
+                for (const QString &choice : tap.mid(optional ? 1 : 0).split(u'|'))
                     if (!target)
                         target = shownItem(window, choice);
+                if (!target && optional)
+                    continue;
                 if (!target) {
                     fail(QStringLiteral("%1 at %2: no %3 to tap").arg(name, QLatin1String(s.name), tap));
                     break;
@@ -285,7 +292,7 @@ bool renderRoute(const QString &route, const QDir &out, int settleMs)
 // Starts the program against the service the environment names
 // (QUORVEL_API_URL: the sandbox of "tools/run --demo", say), signs the person
 // in through the login screen as they would, and opens each route.
-bool renderSignedIn(const QStringList &routes, const QString &credentials, const QDir &out, int settleMs)
+bool renderSignedIn(const QList<SceneShot> &shots, const QString &credentials, const QDir &out, int settleMs)
 {
     const qsizetype colon = credentials.indexOf(u':');
     if (colon < 1) {
@@ -330,9 +337,6 @@ bool renderSignedIn(const QStringList &routes, const QString &credentials, const
         fail(QStringLiteral("the sign-in did not get past the login screen"));
         return false;
     }
-    QList<SceneShot> shots;
-    for (const QString &route : routes)
-        shots.append(SceneShot { {}, route, {}, 0 });
     return grabRoutes(startUp, shots, nullptr, out, settleMs);
 }
 
@@ -401,6 +405,32 @@ int main(int argc, char *argv[])
     }
     QStringList components = parser.positionalArguments();
     const int settleMs = parser.value(settleOption).toInt();
+    if (parser.isSet(sceneOption) && parser.isSet(signInOption)) {
+        // The scene's routes and taps over the service the environment
+        // names: the person and the replies are that service's.
+        QString error;
+        const std::optional<Scene> scene = Scene::load(parser.value(sceneOption), &error);
+        if (!scene) {
+            fail(error);
+            return 2;
+        }
+        if (scene->session != Scene::Session::SignedOut || !scene->replies.isEmpty()) {
+            fail(QStringLiteral("%1: with --sign-in a scene gives its routes only, no session or replies")
+                     .arg(parser.value(sceneOption)));
+            return 2;
+        }
+        QList<SceneShot> shots = scene->shots;
+        if (!components.isEmpty()) {
+            shots.clear();
+            for (const QString &route : std::as_const(components))
+                shots.append(SceneShot { {}, route, {}, 0 });
+        }
+        if (shots.isEmpty()) {
+            fail(QStringLiteral("the scene names no route, and none was given"));
+            return 2;
+        }
+        return renderSignedIn(shots, parser.value(signInOption), out, settleMs) ? 0 : 1;
+    }
     if (parser.isSet(sceneOption)) {
         QString error;
         const std::optional<Scene> scene = Scene::load(parser.value(sceneOption), &error);
@@ -433,7 +463,10 @@ int main(int argc, char *argv[])
         }
         if (components.isEmpty())
             components = { QStringLiteral("/") };
-        return renderSignedIn(components, parser.value(signInOption), out, settleMs) ? 0 : 1;
+        QList<SceneShot> shots;
+        for (const QString &route : std::as_const(components))
+            shots.append(SceneShot { {}, route, {}, 0 });
+        return renderSignedIn(shots, parser.value(signInOption), out, settleMs) ? 0 : 1;
     }
     if (components.isEmpty())
         // Each through the program's start-up: the home screen is what

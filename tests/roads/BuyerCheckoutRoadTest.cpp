@@ -10,8 +10,6 @@
 #include "app/bindings/Registry.h"
 #include "controllers/DataController.h"
 #include "controllers/DeliveryController.h"
-#include "controllers/OrderFollowUps.h"
-#include "core/messages/Detached.h"
 #include "controllers/GroupController.h"
 #include "controllers/OrderController.h"
 #include "controllers/ShopController.h"
@@ -51,13 +49,16 @@ protected:
     {
         startUp->router()->to(u"/products/%1"_s.arg(productId));
         WAIT_FOR(find(u"barBuyButton"_s) != nullptr);
-        QQuickItem *button = find(u"barBuyButton"_s);
-        QMetaObject::invokeMethod(button, "openSheet");
+        ASSERT_NO_FATAL_FAILURE(answerContactsQuestion());
+        ASSERT_TRUE(click(u"barBuyButton"_s));
         WAIT_FOR(find(u"buyNow"_s) != nullptr && popupEntered(find(u"buyNow"_s)));
         ASSERT_TRUE(tap(u"buyNow"_s));
         WAIT_EQ(GroupController::instance()->cartGroup().carts.size(), cartsAfter);
         // The sheet turns into the shopping list; the buyer puts it away.
         WAIT_FOR(find(u"sheetPlaceOrder"_s) != nullptr);
+        // A sheet is put away by dragging it down, which is not played
+        // here (nor does Escape close it): its close, as the drag ends.
+        QQuickItem *button = find(u"barBuyButton"_s);
         QMetaObject::invokeMethod(button->property("sheet").value<QObject *>(), "close");
         WAIT_FOR(find(u"sheetPlaceOrder"_s) == nullptr && find(u"buyNow"_s) == nullptr);
     }
@@ -217,19 +218,15 @@ TEST_F(BuyerCheckoutRoad, twoShopsHomeDeliveryMobileMoneyThenTheOwnerValidates)
     EXPECT_EQ(stored->status, 3);
     EXPECT_DOUBLE_EQ(stored->orderTotal, due);
 
-    // Its delivery, from the order, placed and taken through its steps.
+    // Its delivery, from the order: the card's delivery button, the form
+    // saved ("Save", "Proceed"), then taken through its steps.
     WAIT_EQ(orders->order().status, 3);
-    std::optional<Delivery> placedDelivery;
-    auto delivering = [](Order order, std::optional<Delivery> *into) -> QCoro::Task<> {
-        auto opening = OrderFollowUps::newDelivery(OrderFollowUps::programUses(), order);
-        *into = co_await opening;
-    };
-    startDetached(delivering(orders->order(), &placedDelivery), u"road: the order's delivery"_s);
+    ASSERT_TRUE(tapWhenShown(u"cardNewDelivery"_s));
     WAIT_FOR(find(u"deliveryFormPage"_s) != nullptr);
     DeliveryController *deliveries = DeliveryController::instance();
     const QString deliveryReference = deliveries->delivery().reference;
-    deliveries->save();
-    WAIT_FOR(placedDelivery.has_value());
+    ASSERT_TRUE(tapWhenShown(u"deliveryFormSave"_s));
+    ASSERT_TRUE(tapWhenShown(u"deliverySaveProceed"_s));
     std::optional<QJsonObject> shipment;
     WAIT_FOR((shipment = sandbox->record(u"deliveries"_s, u"reference"_s, deliveryReference)).has_value());
     EXPECT_EQ((*shipment)[u"order_id"_s].toInteger(), orderId);

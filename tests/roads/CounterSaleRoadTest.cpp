@@ -38,6 +38,32 @@ QString digits(const QString &text)
 
 class CounterSaleRoad : public RoadTest
 {
+protected:
+    // The shop's dashboard opened afresh: the "Today Orders" card as it
+    // shows once the shop's figures have come in (waiting for `expected`).
+    QString todayOrdersCard(const QString &expected)
+    {
+        startUp->router()->to(u"/businesses/1"_s);
+        const auto shown = [&] {
+            QQuickItem *card = find(u"card_todayOrders"_s);
+            QQuickItem *value = card ? shownItemUnder(card, u"cardValue"_s) : nullptr;
+            return value ? value->property("text").toString() : QString();
+        };
+        std::ignore = QTest::qWaitFor([&] { return shown() == expected; }, 10000);
+        return shown();
+    }
+    // Today's sales as the service holds them: the shop's orders of today
+    // paid or gone further, by what each was sold for.
+    static double heldTodaySales()
+    {
+        const QString today = QDate::currentDate().toString(u"yyyy-MM-dd"_s);
+        double sum = 0;
+        for (const QJsonValue &o : sandbox->records(u"orders"_s))
+            if (o[u"shop_id"_s].toInteger() == 1 && o[u"status"_s].toInteger() >= 2
+                && o[u"created_at"_s].toString().startsWith(today))
+                sum += SandboxService::decimal(o[u"order_total"_s]);
+        return sum;
+    }
 };
 
 TEST_F(CounterSaleRoad, threeLinesForCashAgreeOnTheScreenTheServiceTheStoreAndTheReceipt)
@@ -47,6 +73,13 @@ TEST_F(CounterSaleRoad, threeLinesForCashAgreeOnTheScreenTheServiceTheStoreAndTh
     ASSERT_NO_FATAL_FAILURE(openShopAsOwner());
     // The receipt printer is set up on this machine.
     PrinterSettings::instance()->store(printer.kept());
+    ShopController *shops = startUp->registry().find<ShopController>();
+
+    // The dashboard before the sale: today's sales as the service counts them.
+    const double salesBefore = heldTodaySales();
+    const QString before = formatPrice(u"XAF"_s, salesBefore);
+    EXPECT_EQ(todayOrdersCard(before), before);
+    EXPECT_DOUBLE_EQ(shops->currentShop().todaySales, salesBefore);
 
     // The shop's order list, then "Add": the counter form.
     startUp->router()->to(u"/businesses/1/orders"_s);
@@ -108,6 +141,9 @@ TEST_F(CounterSaleRoad, threeLinesForCashAgreeOnTheScreenTheServiceTheStoreAndTh
     WAIT_FOR(orders->order().id.value_or(0) > 0);
 
     // Print: the receipt reaches the printer on loopback.
+    // Opened as its press opens it: a mouse press does not reach it, as the
+    // address-book question, asked again by the form's customer block
+    // after a "Deny", lies under the form's sheets and holds the presses.
     WAIT_FOR(find(u"printButton"_s) != nullptr);
     QMetaObject::invokeMethod(find(u"printButton"_s), "open");
     ASSERT_TRUE(tapWhenShown(u"printer_order_pos"_s));
@@ -175,6 +211,17 @@ TEST_F(CounterSaleRoad, threeLinesForCashAgreeOnTheScreenTheServiceTheStoreAndTh
     EXPECT_EQ(amountOn(u"Total"_s), digits(shownTotal));
     EXPECT_EQ(amountOn(u"Cash received"_s), QString::number(qint64(cash)));
     EXPECT_EQ(amountOn(u"Cash returned"_s), digits(shownChange));
+
+    // The dashboard after the sale: the card, the service and the program
+    // (its record and the stored copy) all hold today's sales with it.
+    const double salesAfter = heldTodaySales();
+    EXPECT_DOUBLE_EQ(salesAfter, salesBefore + expected);
+    const QString after = formatPrice(u"XAF"_s, salesAfter);
+    EXPECT_EQ(todayOrdersCard(after), after);
+    EXPECT_DOUBLE_EQ(shops->currentShop().todaySales, salesAfter);
+    const std::optional<objectbox::Shop> storedShop = startUp->objectBox()->getShop(u"1"_s);
+    ASSERT_TRUE(storedShop.has_value());
+    EXPECT_DOUBLE_EQ(storedShop->todaySales, salesAfter);
 }
 
 } // namespace

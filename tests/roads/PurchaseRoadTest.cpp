@@ -25,6 +25,12 @@ namespace {
 class PurchaseRoad : public RoadTest
 {
 protected:
+    // A number typed into a stepper's field, then Enter.
+    bool typeIntoStepper(const QString &stepper, const QString &text)
+    {
+        QQuickItem *s = find(stepper);
+        return s && hands().typeInto(shownItemUnder(s, u"stepperField"_s), text, true);
+    }
     // A workflow page's step button taken `steps` times, each confirmed.
     void walk(const QString &button, const QStringList &steps, const std::function<qint64()> &status)
     {
@@ -60,9 +66,11 @@ TEST_F(PurchaseRoad, goodsOrderedFromASupplierAreReceivedIntoTheBranch)
     for (QObject *sheet : window->findChildren<QObject *>(u"purchaseOfferPicker"_s))
         if (sheet->inherits("QQuickPopup"))
             QMetaObject::invokeMethod(sheet, "close");
-    purchases->setLinePrice(0, 700);
-    purchases->setLineQuantity(0, 10);
+    // The line's price and quantity typed into its steppers.
+    ASSERT_TRUE(typeIntoStepper(u"purchaseLinePrice_0"_s, u"700"_s));
+    ASSERT_TRUE(typeIntoStepper(u"purchaseLineQuantity_0"_s, u"10"_s));
     EXPECT_DOUBLE_EQ(purchases->purchase().totalAmount, 7000);
+    WAIT_EQ(textOf(u"purchaseLineTotal_0"_s), purchases->priceText(purchases->purchase(), 7000));
     ASSERT_TRUE(tapWhenShown(u"purchaseFormSave"_s));
     ASSERT_TRUE(tapWhenShown(u"purchaseSaveProceed"_s));
     WAIT_EQ(lastMessage(), u"Purchase saved"_s);
@@ -76,14 +84,27 @@ TEST_F(PurchaseRoad, goodsOrderedFromASupplierAreReceivedIntoTheBranch)
     // Validated from its page; then its supply.
     startUp->router()->to(u"/businesses/1/purchases/%1"_s.arg(purchaseId));
     ASSERT_NO_FATAL_FAILURE(walk(u"purchaseStep"_s, { u"Validate"_s }, [&] { return purchases->purchase().status; }));
-    // "New Supply" of the validated purchase, as its card's button starts it.
+    // "New Supply" of the validated purchase: the list's card offers it (the
+    // desktop table and the purchase's own page do not), so at phone width
+    // the newest purchase's tile is unfolded and its button taken.
     WAIT_EQ(purchases->purchase().status, 1);
-    BatchController::instance()->newSupplyFrom(purchases->purchase());
+    window->resize(390, 844);
+    startUp->router()->to(u"/businesses/1/purchases"_s);
+    WAIT_FOR(find(u"workflowTileTop"_s) != nullptr);
+    ASSERT_NO_FATAL_FAILURE(answerContactsQuestion());
+    ASSERT_TRUE(click(u"workflowTileTop"_s));
+    ASSERT_TRUE(tapWhenShown(u"purchaseNewSupply"_s));
     WAIT_FOR(find(u"batchFormPage"_s) != nullptr);
+    window->resize(1440, 900);
+    settle();
     BatchController *batches = BatchController::instance();
     EXPECT_EQ(batches->batch().purchaseId, purchaseId);
-    if (batches->linesOf(batches->batch()).isEmpty())
-        batches->togglePurchaseLine(0);
+    // The purchase's line, taken in from the line picker unless the form
+    // took it in already.
+    if (batches->linesOf(batches->batch()).isEmpty()) {
+        ASSERT_TRUE(tapWhenShown(u"batchFormAddItem"_s));
+        ASSERT_TRUE(tapWhenShown(u"batchPurchaseLine_0"_s));
+    }
     WAIT_EQ(batches->linesOf(batches->batch()).size(), qsizetype(1));
     const qint64 branch = batches->batch().warehouseId;
     const auto levelOf = [&] {

@@ -1,13 +1,11 @@
 // A return, walked through the running program over the sandbox service: a
 // counter sale handed over, then a return of one of its lines written from
-// the order and validated from its page; the service holds the return's
+// the shop's returns and validated from its page; the service holds the return's
 // amount and the branch's stock is back up by what came back.
 
 #include "roads/RoadFixture.h"
 
-#include "controllers/OrderFollowUps.h"
 #include "controllers/ReturnController.h"
-#include "core/messages/Detached.h"
 #include "database/objectbox/ObjectBox.h"
 #include "models/Return.h"
 
@@ -41,17 +39,25 @@ TEST_F(ReturnRoad, aLineHandedOverComesBackAndItsStockWithIt)
     WAIT_EQ(orders->order().status, 2);
     const Order sold = orders->order();
 
-    // "Return" on the order: the form for it; the first line taken back.
+    // A return from the shop's returns: "Add", the order picked by its
+    // reference, the first line taken back. (The order's card offers
+    // "Return" only once an order is shipped; a sale at the counter is
+    // returned from this list.)
     MessageService::instance()->clear();
-    std::optional<Return> written;
-    auto returning = [](Order order, std::optional<Return> *into) -> QCoro::Task<> {
-        auto opening = OrderFollowUps::newReturn(OrderFollowUps::programUses(), order);
-        *into = co_await opening;
-    };
-    startDetached(returning(sold, &written), u"road: the order's return"_s);
+    startUp->router()->to(u"/businesses/1/returns"_s);
+    ASSERT_TRUE(tapWhenShown(u"returnsAdd"_s));
     WAIT_FOR(find(u"returnFormPage"_s) != nullptr);
+    ASSERT_TRUE(tapWhenShown(u"returnFormOrder"_s));
+    WAIT_FOR(find(u"pickerSearch"_s) != nullptr && popupEntered(find(u"pickerSearch"_s)));
+    ASSERT_TRUE(typeInto(u"pickerSearch"_s, reference, true));
+    WAIT_FOR(find(u"returnOrderChoice_0"_s) != nullptr && find(u"returnOrderChoice_1"_s) == nullptr
+        && textOf(u"returnOrderChoice_0"_s).endsWith(reference));
+    ASSERT_TRUE(tap(u"returnOrderChoice_0"_s));
     ReturnController *returns = ReturnController::instance();
-    // The line's check box, ticked as a tap ticks it.
+    // The line's check box, ticked as a press ticks it: a mouse press does
+    // not reach it here, as the address-book question, asked again by the
+    // counter form's customer block after a "Deny", lies under the form's
+    // sheets and holds the presses.
     WAIT_FOR(find(u"returnLineToggle_0"_s) != nullptr);
     QMetaObject::invokeMethod(find(u"returnLineToggle_0"_s), "toggle");
     QMetaObject::invokeMethod(find(u"returnLineToggle_0"_s), "toggled");
@@ -60,13 +66,13 @@ TEST_F(ReturnRoad, aLineHandedOverComesBackAndItsStockWithIt)
     ASSERT_TRUE(tapWhenShown(u"returnFormSave"_s));
     ASSERT_TRUE(tapWhenShown(u"returnSaveProceed"_s));
     WAIT_EQ(lastMessage(), u"Return placed"_s);
-    WAIT_FOR(written.has_value());
-    const qint64 returnId = written->id.value_or(0);
-    ASSERT_GT(returnId, 0);
 
     // The service: one line, the amount paid for it, not yet back in stock.
-    std::optional<QJsonObject> held = sandbox->record(u"returns"_s, u"id"_s, returnId);
-    ASSERT_TRUE(held.has_value());
+    std::optional<QJsonObject> held;
+    WAIT_FOR((held = sandbox->record(u"returns"_s, u"order_id"_s, sold.id.value_or(0))).has_value());
+    const qint64 returnId = (*held)[u"id"_s].toInteger();
+    ASSERT_GT(returnId, 0);
+    EXPECT_EQ(returns->orderReturn().id.value_or(0), returnId);
     const QJsonArray lines = (*held)[u"products"_s].toArray();
     ASSERT_EQ(lines.size(), 1);
     EXPECT_EQ(lines.first()[u"order_item_id"_s].toInteger(), back.id);

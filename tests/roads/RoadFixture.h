@@ -111,6 +111,33 @@ protected:
             return {};
         return reference;
     }
+    // A press of the mouse on a shown control once the pages are still (a
+    // tile's top answers a press, not a signal).
+    bool click(const QString &name)
+    {
+        QObject *stack = window->findChild<QObject *>(QStringLiteral("pageStack"));
+        if (stack && !QTest::qWaitFor([stack] { return !stack->property("busy").toBool(); }, 5000))
+            return false;
+        if (!hands().settle())
+            return false;
+        QQuickItem *target = find(name);
+        if (!target)
+            return false;
+        const QPoint centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
+        QTest::mouseMove(window, centre);
+        QTest::mouseClick(window, Qt::LeftButton, {}, centre, 20);
+        return hands().settle();
+    }
+    // The question a sign-in asks (may the program read the address book)
+    // is modal: a press reaches the page once it is answered, "Deny".
+    void answerContactsQuestion()
+    {
+        if (!find(QStringLiteral("contactsPermissionCancel")))
+            return;
+        WAIT_FOR(popupEntered(find(QStringLiteral("contactsPermissionCancel"))));
+        ASSERT_TRUE(click(QStringLiteral("contactsPermissionCancel")));
+        WAIT_FOR(find(QStringLiteral("contactsPermissionCancel")) == nullptr);
+    }
     WindowHands hands() const { return { window }; }
     QQuickItem *find(const QString &name) const { return hands().find(name); }
     bool tap(const QString &name) const { return hands().tap(name); }

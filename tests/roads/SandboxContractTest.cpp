@@ -9,6 +9,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTest>
+#include <QUrlQuery>
 
 #include <gtest/gtest.h>
 
@@ -34,13 +35,7 @@ protected:
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
         if (!token.isEmpty())
             request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
-        QNetworkReply *reply = network.post(request, QJsonDocument(body).toJson());
-        if (!QTest::qWaitFor([reply] { return reply->isFinished(); }, 10000))
-            reply->abort();
-        Answer a { reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
-            QJsonDocument::fromJson(reply->readAll()).object() };
-        reply->deleteLater();
-        return a;
+        return answerOf(network.post(request, QJsonDocument(body).toJson()));
     }
     QString ownerToken() const
     {
@@ -59,8 +54,88 @@ protected:
             { u"transport"_s, u"0.0"_s }, { u"reduction"_s, u"0.0"_s }, { u"payment_method"_s, u"CASH"_s } };
     }
 
+    Answer get(const QString &path, const QString &query, const QString &token = {}) const
+    {
+        QUrl url = sandbox->api();
+        url.setPath(url.path() + path);
+        url.setQuery(query);
+        QNetworkRequest request(url);
+        if (!token.isEmpty())
+            request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+        return answerOf(network.get(request));
+    }
+
+    // The answer once it has come, or status 0 after 10 s without one.
+    static Answer answerOf(QNetworkReply *reply)
+    {
+        if (!QTest::qWaitFor([reply] { return reply->isFinished(); }, 10000))
+            reply->abort();
+        Answer a { reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+            QJsonDocument::fromJson(reply->readAll()).object() };
+        reply->deleteLater();
+        return a;
+    }
+
     mutable QNetworkAccessManager network;
 };
+
+// The shop's figures: the periods asked, to its owner only, and a sale of
+// today in today's, this week's and this year's sales at once.
+TEST_F(SandboxContract, theShopsFiguresAreThePeriodsAskedAndOnlyForItsPeople)
+{
+    const QString token = ownerToken();
+    const QString asked = u"statistics=true&today=1&year=1&customer=1"_s;
+    const Answer before = get(u"/v1/shops/1"_s, asked, token);
+    ASSERT_EQ(before.status, 200);
+    EXPECT_TRUE(before.body[u"today_sales"_s].isString()) << "money as a decimal text";
+    EXPECT_TRUE(before.body[u"year_sales"_s].isString());
+    EXPECT_FALSE(before.body.contains(u"week_sales"_s)) << "a period not asked is not answered";
+    EXPECT_EQ(before.body[u"customers_count"_s].toInteger(), 30);
+    EXPECT_EQ(before.body[u"products_count"_s].toInteger(), 40);
+    EXPECT_FALSE(before.body.contains(u"suppliers_count"_s));
+
+    // An order left unpaid is no sale; one paid in cash is.
+    ASSERT_EQ(post(u"/orders"_s, order(u"FIGURES-1"_s, 3000, 3000, 3000), token).status, 201);
+    QJsonObject paid = order(u"FIGURES-2"_s, 3000, 3000, 3000);
+    paid.insert(u"cash_received"_s, u"3000.0"_s);
+    ASSERT_EQ(post(u"/orders"_s, paid, token).status, 201);
+    const double paidNow = 3000;
+    const Answer after = get(u"/v1/shops/1"_s, asked + u"&week=1"_s, token);
+    EXPECT_DOUBLE_EQ(SandboxService::decimal(after.body[u"today_sales"_s]),
+        SandboxService::decimal(before.body[u"today_sales"_s]) + paidNow);
+    EXPECT_DOUBLE_EQ(SandboxService::decimal(after.body[u"year_sales"_s]),
+        SandboxService::decimal(before.body[u"year_sales"_s]) + paidNow);
+    EXPECT_GE(SandboxService::decimal(after.body[u"week_sales"_s]), SandboxService::decimal(after.body[u"today_sales"_s]));
+
+    // The order chart's points of today sum to today's sales.
+    const QString midnight = QDate::currentDate().startOfDay().toString(u"yyyy-MM-dd HH:mm:ss.zzz"_s);
+    QUrl url = sandbox->api();
+    url.setPath(url.path() + u"/orderproducts"_s);
+    QUrlQuery chart { { u"shop_id"_s, u"1"_s }, { u"group_by"_s, u"hour"_s }, { u"date_start"_s, midnight } };
+    url.setQuery(chart);
+    QNetworkRequest request(url);
+    request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+    QNetworkReply *reply = network.get(request);
+    ASSERT_TRUE(QTest::qWaitFor([reply] { return reply->isFinished(); }, 10000));
+    const QJsonArray points = QJsonDocument::fromJson(reply->readAll()).array();
+    reply->deleteLater();
+    double charted = 0;
+    for (const QJsonValue &p : points)
+        charted += SandboxService::decimal(p[u"total"_s]);
+    EXPECT_DOUBLE_EQ(charted, SandboxService::decimal(after.body[u"today_sales"_s]));
+
+    // A visitor and a signed-out reader get the shop, not its business.
+    const QString buyer = post(u"/connect"_s, { { u"email"_s, u"buyer"_s }, { u"password"_s, u"demo-buyer"_s } })
+                              .body[u"access_token"_s]
+                              .toString();
+    for (const QString &who : { buyer, QString() }) {
+        const Answer seen = get(u"/v1/shops/1"_s, asked, who);
+        EXPECT_EQ(seen.status, 200);
+        EXPECT_EQ(seen.body[u"title"_s].toString(), u"Demo Market"_s);
+        EXPECT_FALSE(seen.body.contains(u"today_sales"_s));
+        EXPECT_FALSE(seen.body.contains(u"customers_count"_s));
+    }
+}
 
 TEST_F(SandboxContract, anOrderWhoseFiguresDisagreeIsRefusedWithAMessageAndNotKept)
 {

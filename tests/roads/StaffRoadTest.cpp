@@ -7,8 +7,6 @@
 
 #include "controllers/AdministratorController.h"
 #include "controllers/AuthController.h"
-#include "models/Role.h"
-#include "models/User.h"
 #include "utils/Permissions.h"
 
 #include <QJsonArray>
@@ -34,19 +32,29 @@ TEST_F(StaffRoad, aCashierAddedByTheOwnerSignsInOfflineAndMaySellButNotManage)
     startUp->router()->to(u"/businesses/1/administrators/0"_s);
     WAIT_FOR(find(u"administratorForm"_s) != nullptr);
     AdministratorController *staff = AdministratorController::instance();
-    User daniel;
-    daniel.id = 4;
-    daniel.name = u"Daniel Buyer"_s;
-    staff->setUser(QVariant::fromValue(daniel));
+    // The person: the user sheet, searched by name, Daniel's tile.
+    ASSERT_TRUE(tapWhenShown(u"administratorUser"_s));
+    WAIT_FOR(find(u"pickerSearch"_s) != nullptr && popupEntered(find(u"pickerSearch"_s)));
+    ASSERT_TRUE(typeInto(u"pickerSearch"_s, u"Daniel"_s, true));
+    ASSERT_TRUE(tapWhenShown(u"staffUser_4"_s));
+    WAIT_EQ(staff->currentUserId(), 4);
+    WAIT_FOR(find(u"pickerSearch"_s) == nullptr);
+    EXPECT_EQ(textOf(u"administratorUserName"_s), u"Daniel Buyer"_s);
+    // The role: the roles sheet, "Cashier" ticked, saved.
     const std::optional<QJsonObject> held = sandbox->record(u"roles"_s, u"name"_s, u"cashier"_s);
     ASSERT_TRUE(held.has_value());
-    Role cashier;
-    cashier.id = (*held)[u"id"_s].toInteger();
-    cashier.name = u"cashier"_s;
-    cashier.displayName = (*held)[u"display_name"_s].toString();
-    staff->setRoles({ QVariant::fromValue(cashier) });
-    staff->setUsername(u"daniel"_s);
-    staff->setPassword(u"till-2024"_s);
+    ASSERT_TRUE(tapWhenShown(u"administratorRolesEntry"_s));
+    WAIT_FOR(find(u"role_cashier"_s) != nullptr && popupEntered(find(u"role_cashier"_s)));
+    QQuickItem *role = find(u"role_cashier"_s);
+    QMetaObject::invokeMethod(role, "toggle");
+    ASSERT_TRUE(tap(u"role_cashier"_s));
+    ASSERT_TRUE(tap(u"rolesSave"_s));
+    WAIT_FOR(find(u"rolesSave"_s) == nullptr);
+    WAIT_EQ(textOf(u"administratorRoleNames"_s), (*held)[u"display_name"_s].toString());
+    // The user name and password this machine will know him by.
+    ASSERT_TRUE(typeInto(u"input_username"_s, u"daniel"_s, false));
+    ASSERT_TRUE(typeInto(u"input_password"_s, u"till-2024"_s, false));
+    WAIT_EQ(staff->username(), u"daniel"_s);
     ASSERT_TRUE(tapWhenShown(u"administratorSave"_s));
     WAIT_EQ(lastMessage(), u"Administrator successfully added."_s);
 
@@ -67,7 +75,9 @@ TEST_F(StaffRoad, aCashierAddedByTheOwnerSignsInOfflineAndMaySellButNotManage)
     WAIT_FOR(!lastMessage().isEmpty());
     EXPECT_EQ(auth->user().id, 1);
     ASSERT_NO_FATAL_FAILURE(signIn(u"daniel"_s, u"till-2024"_s));
-    WAIT_EQ(auth->user().id, 4);
+    // The password is checked against its slow hash here: on a busy
+    // machine that takes more than the usual wait.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return auth->user().id == 4; }, 20000)) << auth->user().id;
     ShopController *shops = startUp->registry().find<ShopController>();
     WAIT_EQ(shops->currentShop().id, 1);
 

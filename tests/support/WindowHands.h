@@ -34,7 +34,11 @@ struct WindowHands
     // The keys go to the focused field, then Enter when asked.
     bool typeInto(const QString &name, const QString &text, bool enter) const
     {
-        QQuickItem *field = find(name);
+        return typeInto(find(name), text, enter);
+    }
+    // The same into a field found another way (one of several of a name).
+    bool typeInto(QQuickItem *field, const QString &text, bool enter) const
+    {
         if (!field)
             return false;
         window->requestActivate();

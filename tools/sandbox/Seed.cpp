@@ -181,7 +181,8 @@ QJsonArray seedDemo(State &state)
             QJsonObject { { QStringLiteral("id"), i + 1 }, { QStringLiteral("name"), first[i % 6] + u' ' + last[i % 5] },
                 { QStringLiteral("phone"), QStringLiteral("6771%1").arg(i + 1, 5, 10, QLatin1Char('0')) },
                 { QStringLiteral("address"), branches[i % 3] }, { QStringLiteral("shop_id"), 1 },
-                { QStringLiteral("status"), 1 }, { QStringLiteral("type"), QStringLiteral("customer") },
+                // Customers who bought (2); the last four still prospects (1).
+                { QStringLiteral("status"), i < 26 ? 2 : 1 }, { QStringLiteral("type"), QStringLiteral("customer") },
                 { QStringLiteral("created_at"), QStringLiteral("2026-11-01 09:00:00") },
                 { QStringLiteral("updated_at"), QStringLiteral("2026-11-01 09:00:00") } });
     const QStringList suppliers { QStringLiteral("Sodeco Wholesale"), QStringLiteral("Littoral Drinks"),
@@ -259,7 +260,10 @@ QJsonArray seedDemo(State &state)
     for (int i = 0; i < methods.size(); ++i)
         state.put(QStringLiteral("payment_methods"),
             QJsonObject { { QStringLiteral("id"), i + 1 }, { QStringLiteral("code"), methods[i].first },
-                { QStringLiteral("name"), methods[i].second }, { QStringLiteral("status"), 1 } });
+                { QStringLiteral("name"), methods[i].second }, { QStringLiteral("title"), methods[i].second },
+                { QStringLiteral("description"), methods[i].second },
+                { QStringLiteral("image"), QStringLiteral("%1/media/pay-%2.png").arg(base, methods[i].first.toLower()) },
+                { QStringLiteral("status"), 1 } });
     state.put(QStringLiteral("printers"),
         QJsonObject { { QStringLiteral("id"), 1 }, { QStringLiteral("code"), QStringLiteral("order_pos") },
             { QStringLiteral("name"), QStringLiteral("Counter") }, { QStringLiteral("type"), QStringLiteral("POS") } });

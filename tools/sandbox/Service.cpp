@@ -558,8 +558,20 @@ Reply Service::route(Call &call)
         return list(call, QStringLiteral("sell"), QStringLiteral("sells"));
     if (is("GET", { "v1", "shops" }) || is("GET", { "shops" }))
         return list(call, QStringLiteral("shop"), QStringLiteral("shops"));
-    if (is("GET", { "v1", "shops", "#" }))
-        return one(QStringLiteral("shop"), QStringLiteral("shops"), id(2));
+    if (is("GET", { "v1", "shops", "#" })) {
+        std::optional<QJsonObject> shop = m_state.find(QStringLiteral("shops"), id(2));
+        if (!shop)
+            return Reply::refuse(404, QStringLiteral("No shop with the id %1.").arg(id(2)));
+        // The figures are the shop's own business: its owner and staff get
+        // them, a visitor the shop alone.
+        if (call.arg(QStringLiteral("statistics")) == QLatin1String("true")
+            && (can(call.userId, id(2), QStringLiteral("read-Shop")) || staffOf(call.userId, id(2)))) {
+            const QJsonObject figures = shopStatistics(id(2), call);
+            for (auto f = figures.begin(); f != figures.end(); ++f)
+                shop->insert(f.key(), f.value());
+        }
+        return Reply::json(shape(QStringLiteral("shop"), *shop));
+    }
     if (is("GET", { "v3", "products", "#" }))
         return one(QStringLiteral("product"), QStringLiteral("products"), id(2));
     if (is("GET", { "payment-methods" }))
@@ -604,8 +616,9 @@ Reply Service::route(Call &call)
     if (is("POST", { "views" })) {
         m_state.put(QStringLiteral("views"),
             QJsonObject { { QStringLiteral("type"), call.body.value(QStringLiteral("type")) },
-                { QStringLiteral("type_id"), call.body.value(QStringLiteral("id")) },
-                { QStringLiteral("user_id"), call.userId } });
+                { QStringLiteral("type_id"), readWhole(call.body.value(QStringLiteral("id"))) },
+                { QStringLiteral("user_id"), call.userId },
+                { QStringLiteral("created_at"), QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) } });
         return Reply::json(QJsonObject {});
     }
     if (is("GET", { "v1", "profile" }))
@@ -626,6 +639,19 @@ Reply Service::route(Call &call)
     }
     if (is("POST", { "administrators" }))
         return postAdministrator(call);
+    if (is("GET", { "find", "users" })) {
+        // The people a shop may take on: asked by whoever may add its staff,
+        // and with "available" = 1 only those not yet of its staff.
+        if (!shopOfQuery)
+            return Reply::refuse(422, QStringLiteral("The shop field is required."));
+        if (!can(call.userId, shopOfQuery, QStringLiteral("create-Administrator")))
+            return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
+        const bool available = call.arg(QStringLiteral("available")) == QLatin1String("1");
+        return list(call, QStringLiteral("user"), QStringLiteral("users"), [&](const QJsonObject &u) {
+            const qint64 userId = readWhole(u.value(QStringLiteral("id")));
+            return !available || !staffOf(userId, shopOfQuery);
+        });
+    }
     if (is("GET", { "shop", "stocks" }))
         return shopList("stock", "stocks", "read-Stock");
     if (is("GET", { "v3", "products" }) || is("GET", { "products" }))
@@ -659,6 +685,8 @@ Reply Service::route(Call &call)
             return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
         return one(QStringLiteral("order"), QStringLiteral("orders"), readWhole(o->value(QStringLiteral("id"))));
     }
+    if (is("GET", { "orderproducts" }))
+        return orderStatistics(call);
     if (is("POST", { "orders" }))
         return postOrder(call);
     if (is("POST", { "orders", "payment", "#" }))

@@ -134,6 +134,9 @@ private:
     void takeStock(QJsonObject &order);
     double shippingFee(qint64 shopId, qint64 cityId, const QString &speed) const;
     QJsonObject cartReply(const QJsonObject &cart) const;
+    // The shop's figures the query asks for (Statistics.cpp).
+    QJsonObject shopStatistics(qint64 shopId, const Call &call) const;
+    Reply orderStatistics(const Call &call) const;
 
     State &m_state;
     QList<Fault> m_faults;

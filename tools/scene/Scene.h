@@ -53,7 +53,8 @@ struct SceneShot
     QString route;
     // Controls tapped in turn, by object name, once the page is still (a
     // tile that opens its editor); "a|b" taps the first of a and b shown
-    // (a phone tile, or the button of a table row at desktop width).
+    // (a phone tile, or the button of a table row at desktop width); "?a"
+    // taps a only when it shows (a question asked once).
     QStringList taps;
     // Milliseconds the page is given at least before it counts as still
     // (a page that waits on a timer before it asks the server); 0: the

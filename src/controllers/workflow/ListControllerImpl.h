@@ -955,7 +955,13 @@ QCoro::Task<std::optional<QList<Ordinal>>> ListController<R>::points(QString gro
 template<class R> ChartFetch ListController<R>::chart(const QString &group, qint64 shopId, const QString &dateType) const
 {
     ChartFetch fetch;
-    fetch.key = QString::fromUtf8(statisticsQuery(group, shopId, dateType).toJson().dump());
+    // A window that ends now is the same ask a moment later: its end, the
+    // clock's second, is no part of the key (else every rebuild of a chart
+    // would load it again).
+    QueryMap asked = statisticsQuery(group, shopId, dateType);
+    if (!filterByDate && asked.contains(QStringLiteral("date_end")))
+        asked.set(QStringLiteral("date_end"), QString());
+    fetch.key = QString::fromUtf8(asked.toJson().dump());
     const std::shared_ptr<bool> alive = m_alive;
     fetch.run = [this, alive, group, shopId, dateType]() -> QCoro::Task<std::optional<QList<Ordinal>>> {
         if (!*alive)

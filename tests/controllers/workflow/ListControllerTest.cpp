@@ -962,6 +962,12 @@ TYPED_TEST(WorkflowListTest, chartsFollowTheFiltersAndAskForTheirWindow)
             EXPECT_EQ(query.value(u"date_start"_s), QString::fromLatin1(w.start)) << w.group;
             EXPECT_EQ(query.keys().last(), u"statuses"_s);
         }
+        // A window up to now asked a moment later is the same ask (a chart
+        // rebuilt does not load again); another filter is another.
+        const QString key = this->list().chart(u"hour"_s, 3).key;
+        this->clock = this->clock.addSecs(1);
+        EXPECT_EQ(this->list().chart(u"hour"_s, 3).key, key);
+        EXPECT_NE(this->list().chart(u"hour"_s, 4).key, key);
         this->list().filterByDate = true;
         this->list().dateStart = QDateTime(QDate(2024, 3, 6), QTime(8, 0));
         this->list().dateEnd = QDateTime(QDate(2024, 3, 1), QTime(8, 0));

@@ -1,0 +1,368 @@
+// A shop's figures as its reply carries them when "statistics" is asked:
+// recomputed from the held records at each request, per period the query
+// names, so a sale made a moment ago is in today's figure.
+
+#include "Fields.h"
+#include "Service.h"
+
+#include <QDateTime>
+
+namespace sandbox {
+
+namespace {
+
+// A moment as the sandbox writes it ("yyyy-MM-dd HH:mm:ss"), or as the
+// program sends it (ISO, with or without a fraction, or a date alone).
+QDateTime timeOf(QString text)
+{
+    text = text.trimmed();
+    if (text.isEmpty() || text == QLatin1String("null"))
+        return {};
+    if (text.size() > 10 && text.at(10) == u' ')
+        text[10] = u'T';
+    QDateTime at = QDateTime::fromString(text, Qt::ISODateWithMs);
+    if (!at.isValid())
+        at = QDateTime::fromString(text.left(19), Qt::ISODate);
+    if (!at.isValid())
+        at = QDate::fromString(text.left(10), Qt::ISODate).startOfDay();
+    return at.isValid() ? at.toLocalTime() : QDateTime();
+}
+
+// The moment a held record was made.
+QDateTime madeAt(const QJsonObject &r)
+{
+    return timeOf(r.value(QStringLiteral("created_at")).toString());
+}
+
+qint64 whole(const QJsonObject &o, const char *key)
+{
+    return readWhole(o.value(QString::fromLatin1(key)));
+}
+
+double decimal(const QJsonObject &o, const char *key)
+{
+    return readDecimal(o.value(QString::fromLatin1(key)));
+}
+
+// From and to, both included; an invalid end is open.
+struct Span
+{
+    QDateTime from;
+    QDateTime to;
+
+    bool holds(const QDateTime &at) const
+    {
+        return at.isValid() && (!from.isValid() || at >= from) && (!to.isValid() || at <= to);
+    }
+    Span within(const Span &range) const
+    {
+        Span out = *this;
+        if (range.from.isValid() && (!out.from.isValid() || range.from > out.from))
+            out.from = range.from;
+        if (range.to.isValid() && (!out.to.isValid() || range.to < out.to))
+            out.to = range.to;
+        return out;
+    }
+};
+
+QDateTime queryTime(const Call &call, const QString &key)
+{
+    return timeOf(call.arg(key));
+}
+
+// A status filter of the query: none, or the one status asked.
+struct StatusFilter
+{
+    bool on = false;
+    qint64 status = 0;
+
+    bool keeps(const QJsonObject &r) const { return !on || whole(r, "status") == status; }
+};
+
+StatusFilter statusOf(const Call &call, const QString &key)
+{
+    StatusFilter f;
+    bool ok = false;
+    const qint64 s = call.arg(key).trimmed().toLongLong(&ok);
+    if (ok) {
+        f.on = true;
+        f.status = s;
+    }
+    return f;
+}
+
+} // namespace
+
+QJsonObject Service::shopStatistics(qint64 shopId, const Call &call) const
+{
+    QJsonObject out;
+    const auto ofShop = [&](const QJsonObject &r) { return whole(r, "shop_id") == shopId; };
+    const auto flag = [&](const char *key) { return call.arg(QString::fromLatin1(key)) == QLatin1String("1"); };
+
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDate today = now.date();
+    // A range given with the query bounds every dated figure and count.
+    const Span range { queryTime(call, QStringLiteral("date_start")), queryTime(call, QStringLiteral("date_end")) };
+
+    const StatusFilter orderStatus = statusOf(call, QStringLiteral("order_status"));
+    const StatusFilter purchaseStatus = statusOf(call, QStringLiteral("purchase_status"));
+    const StatusFilter batchStatus = statusOf(call, QStringLiteral("batch_status"));
+    const StatusFilter returnStatus = statusOf(call, QStringLiteral("return_status"));
+    const StatusFilter expenseStatus = statusOf(call, QStringLiteral("expense_status"));
+    const StatusFilter supplierStatus = statusOf(call, QStringLiteral("supplier_status"));
+    const StatusFilter customerStatus = statusOf(call, QStringLiteral("customer_status"));
+    const qint64 customerId = call.arg(QStringLiteral("customer_id")).toLongLong();
+    // A listing names what it offers: an order holds it when a line does.
+    std::optional<QJsonObject> listing;
+    if (const qint64 sellId = call.arg(QStringLiteral("sell_id")).toLongLong())
+        listing = m_state.find(QStringLiteral("sells"), sellId);
+    const bool listingAsked = call.arg(QStringLiteral("sell_id")).toLongLong() != 0;
+
+    // Sales: the orders paid or gone further (not unpaid, placed or
+    // canceled), for what the buyer owes the shop.
+    const auto isSale = [&](const QJsonObject &o) {
+        if (!ofShop(o) || !orderStatus.keeps(o))
+            return false;
+        const qint64 status = whole(o, "status");
+        if (!orderStatus.on && status < 2)
+            return false;
+        if (customerId && whole(o, "customer_id") != customerId)
+            return false;
+        if (listingAsked) {
+            if (!listing)
+                return false;
+            const qint64 typeId = whole(*listing, "type_id");
+            const QString type = listing->value(QStringLiteral("type")).toString();
+            bool holds = false;
+            for (const QJsonValue &v : o.value(QStringLiteral("products")).toArray())
+                holds = holds || (whole(v.toObject(), "type_id") == typeId
+                             && v.toObject().value(QStringLiteral("type")).toString() == type);
+            if (!holds)
+                return false;
+        }
+        return true;
+    };
+    // The other money figures: the records of the shop not canceled.
+    const auto standing = [&](const StatusFilter &filter) {
+        return [&, filter](const QJsonObject &r) {
+            return ofShop(r) && filter.keeps(r) && (filter.on || whole(r, "status") != -1);
+        };
+    };
+    struct Money
+    {
+        const char *key; // "sales" in "today_sales"
+        const char *store;
+        const char *amount;
+        std::function<bool(const QJsonObject &)> counts;
+    };
+    const QList<Money> money {
+        { "sales", "orders", "order_total", isSale },
+        { "purchases", "purchases", "total_amount", standing(purchaseStatus) },
+        { "expenses", "expenses", "amount", standing(expenseStatus) },
+        { "batches", "batches", "total_amount", standing(batchStatus) },
+        { "returns", "returns", "total", standing(returnStatus) },
+    };
+    const QList<std::pair<const char *, QDate>> periods {
+        { "today", today },
+        { "week", today.addDays(1 - today.dayOfWeek()) },
+        { "month", QDate(today.year(), today.month(), 1) },
+        { "year", QDate(today.year(), 1, 1) },
+    };
+    for (const auto &[period, first] : periods) {
+        if (!flag(period))
+            continue;
+        const Span span = Span { first.startOfDay(), {} }.within(range);
+        for (const Money &m : money) {
+            double sum = 0;
+            for (const QJsonObject &r : m_state.records(QString::fromLatin1(m.store)))
+                if (m.counts(r) && span.holds(madeAt(r)))
+                    sum += decimal(r, m.amount);
+            out.insert(QStringLiteral("%1_%2").arg(QLatin1String(period), QLatin1String(m.key)), decimalText(sum));
+        }
+        qint64 views = 0;
+        for (const QJsonObject &v : m_state.records(QStringLiteral("views")))
+            if (v.value(QStringLiteral("type")).toString() == QLatin1String("shop") && whole(v, "type_id") == shopId
+                && span.holds(madeAt(v)))
+                ++views;
+        out.insert(QStringLiteral("%1_views").arg(QLatin1String(period)), decimalText(double(views)));
+    }
+
+    // What the shop holds, asked or not.
+    const auto count = [&](const char *store, const std::function<bool(const QJsonObject &)> &keep) {
+        qint64 n = 0;
+        for (const QJsonObject &r : m_state.records(QString::fromLatin1(store)))
+            if (ofShop(r) && keep(r))
+                ++n;
+        return n;
+    };
+    const auto any = [](const QJsonObject &) { return true; };
+    out.insert(QStringLiteral("products_count"), count("products", any));
+    out.insert(QStringLiteral("warehouses_count"), count("warehouses", any));
+    out.insert(QStringLiteral("promotions_count"), count("promotions", any));
+    double levels = 0;
+    qint64 in = 0;
+    qint64 outOfStock = 0;
+    for (const QJsonObject &s : m_state.records(QStringLiteral("stocks")))
+        if (ofShop(s)) {
+            levels += double(whole(s, "level"));
+            in += whole(s, "stock_in");
+            outOfStock += whole(s, "stock_out");
+        }
+    out.insert(QStringLiteral("stocks_sum"), decimalText(levels));
+    if (flag("count_in_out")) {
+        out.insert(QStringLiteral("stock_in"), in);
+        out.insert(QStringLiteral("stock_out"), outOfStock);
+    }
+
+    // Deliveries: waiting to leave (new or processed), on their way,
+    // delivered, canceled, and late (not delivered past the shop's
+    // longest delivery time, 3 days when it names none).
+    const std::optional<QJsonObject> shop = m_state.find(QStringLiteral("shops"), shopId);
+    const qint64 longest = shop && whole(*shop, "max_delivery") > 0 ? whole(*shop, "max_delivery") : 3;
+    const auto deliveryStatus = [&](const QJsonObject &d) { return whole(d, "status"); };
+    out.insert(QStringLiteral("pending_deliveries_count"), count("deliveries", [&](const QJsonObject &d) {
+        return deliveryStatus(d) == 0 || deliveryStatus(d) == 1;
+    }));
+    if (flag("delivery")) {
+        out.insert(QStringLiteral("upcoming_deliveries_count"),
+            count("deliveries", [&](const QJsonObject &d) { return deliveryStatus(d) == 2; }));
+        out.insert(QStringLiteral("completed_deliveries_count"),
+            count("deliveries", [&](const QJsonObject &d) { return deliveryStatus(d) >= 3; }));
+        out.insert(QStringLiteral("cancelled_deliveries_count"),
+            count("deliveries", [&](const QJsonObject &d) { return deliveryStatus(d) == -1; }));
+        out.insert(QStringLiteral("today_deliveries_count"), count("deliveries", [&](const QJsonObject &d) {
+            return deliveryStatus(d) >= 3
+                && timeOf(d.value(QStringLiteral("delivered_date")).toString()).date() == today;
+        }));
+        out.insert(QStringLiteral("delayed_deliveries_count"), count("deliveries", [&](const QJsonObject &d) {
+            const QDateTime made = madeAt(d);
+            return deliveryStatus(d) >= 0 && deliveryStatus(d) < 3 && made.isValid()
+                && made.date().addDays(longest) < today;
+        }));
+    }
+
+    // Partners, each count within the range when one is given.
+    const auto inRange = [&](const QJsonObject &r) {
+        return (!range.from.isValid() && !range.to.isValid()) || range.holds(madeAt(r));
+    };
+    const auto customersOf = [&](std::optional<qint64> status) {
+        return count("customers", [&, status](const QJsonObject &c) {
+            return inRange(c) && customerStatus.keeps(c) && (!status || whole(c, "status") == *status);
+        });
+    };
+    if (flag("customer"))
+        out.insert(QStringLiteral("customers_count"), customersOf(std::nullopt));
+    if (flag("prospect"))
+        out.insert(QStringLiteral("prospects_count"), customersOf(1));
+    if (flag("lead"))
+        out.insert(QStringLiteral("leads_count"), customersOf(0));
+    if (flag("suspended"))
+        out.insert(QStringLiteral("suspended_customers_count"), customersOf(-1));
+    if (flag("supplier")) {
+        out.insert(QStringLiteral("suppliers_count"),
+            count("suppliers", [&](const QJsonObject &s) { return inRange(s) && supplierStatus.keeps(s); }));
+        out.insert(QStringLiteral("purchases_count"),
+            count("purchases", [&](const QJsonObject &p) { return inRange(p) && purchaseStatus.keeps(p); }));
+        out.insert(QStringLiteral("expenses_count"),
+            count("expenses", [&](const QJsonObject &e) { return inRange(e) && expenseStatus.keeps(e); }));
+    }
+    if (flag("suspended_supplier"))
+        out.insert(QStringLiteral("suspended_suppliers_count"),
+            count("suppliers", [&](const QJsonObject &s) { return inRange(s) && whole(s, "status") == -1; }));
+    return out;
+}
+
+} // namespace sandbox
+
+namespace sandbox {
+
+// The order chart's points ("/orderproducts"): the shop's sales in the
+// window asked, by the hour, the weekday (1 Monday), the day or the month
+// of the window, or by branch, customer, product ("top_stock") or status;
+// each point its "label" and "title", the "total" sold and the "count" of
+// orders (of units for a product).
+Reply Service::orderStatistics(const Call &call) const
+{
+    const qint64 shopId = call.arg(QStringLiteral("shop_id")).toLongLong() ?: call.arg(QStringLiteral("shop")).toLongLong();
+    if (!shopId)
+        return Reply::refuse(422, QStringLiteral("The shop field is required."));
+    if (!can(call.userId, shopId, QStringLiteral("read-Order")))
+        return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
+    const QString group = call.arg(QStringLiteral("group_by"));
+    const Span window { queryTime(call, QStringLiteral("date_start")), queryTime(call, QStringLiteral("date_end")) };
+    QList<qint64> statuses;
+    for (const QJsonValue &v : readList(QJsonValue(call.arg(QStringLiteral("statuses")))))
+        statuses.append(readWhole(v));
+
+    struct Point
+    {
+        QJsonValue label;
+        double total = 0;
+        qint64 count = 0;
+    };
+    QMap<QString, Point> points; // by the bucket's sort key
+    const auto add = [&](const QString &sortKey, const QJsonValue &label, double amount, qint64 n) {
+        Point &p = points[sortKey];
+        p.label = label;
+        p.total += amount;
+        p.count += n;
+    };
+    const auto nameOf = [&](const char *store, qint64 id, const char *key) {
+        const std::optional<QJsonObject> r = m_state.find(QString::fromLatin1(store), id);
+        return r ? r->value(QString::fromLatin1(key)).toString() : QString();
+    };
+    for (const QJsonObject &o : m_state.records(QStringLiteral("orders"))) {
+        if (whole(o, "shop_id") != shopId)
+            continue;
+        const qint64 status = whole(o, "status");
+        if (statuses.isEmpty() ? status < 2 : !statuses.contains(status))
+            continue;
+        const QDateTime at = madeAt(o);
+        if (!window.holds(at))
+            continue;
+        const double total = decimal(o, "order_total");
+        const auto number = [&](int n, int width) { return QStringLiteral("%1").arg(n, width, 10, QLatin1Char('0')); };
+        if (group == QLatin1String("hour"))
+            add(number(at.time().hour(), 2), at.time().hour(), total, 1);
+        else if (group == QLatin1String("day_of_week"))
+            add(number(at.date().dayOfWeek(), 1), at.date().dayOfWeek(), total, 1);
+        else if (group == QLatin1String("day_of_month"))
+            add(number(at.date().day(), 2), at.date().day(), total, 1);
+        else if (group == QLatin1String("month"))
+            add(number(at.date().month(), 2), at.date().month(), total, 1);
+        else if (group == QLatin1String("year"))
+            add(number(at.date().year(), 4), at.date().year(), total, 1);
+        else if (group == QLatin1String("status"))
+            add(number(int(status + 10), 2), status, total, 1);
+        else if (group == QLatin1String("warehouse")) {
+            const QString name = nameOf("warehouses", whole(o, "warehouse_id"), "name");
+            if (!name.isEmpty())
+                add(name, name, total, 1);
+        } else if (group == QLatin1String("customer")) {
+            const QString name = nameOf("customers", whole(o, "customer_id"), "name");
+            if (!name.isEmpty())
+                add(name, name, total, 1);
+        } else if (group == QLatin1String("top_stock")) {
+            for (const QJsonValue &v : o.value(QStringLiteral("products")).toArray()) {
+                const QJsonObject line = v.toObject();
+                const QString title = nameOf("products", whole(line, "product_id"), "title");
+                if (!title.isEmpty())
+                    add(title, title, decimal(line, "total_price"), whole(line, "quantity"));
+            }
+        }
+        // Promotions, sources, networks and campaigns: the demo's sales have none.
+    }
+    QList<Point> rows = points.values();
+    const bool byTime = QStringList { QStringLiteral("hour"), QStringLiteral("day_of_week"),
+        QStringLiteral("day_of_month"), QStringLiteral("month"), QStringLiteral("year"), QStringLiteral("status") }
+                            .contains(group);
+    if (!byTime)
+        std::stable_sort(rows.begin(), rows.end(), [](const Point &a, const Point &b) { return a.total > b.total; });
+    QJsonArray out;
+    for (const Point &p : rows)
+        out.append(QJsonObject { { QStringLiteral("label"), p.label }, { QStringLiteral("title"), p.label },
+            { QStringLiteral("total"), decimalText(p.total) }, { QStringLiteral("count"), p.count } });
+    return Reply::json(out);
+}
+
+} // namespace sandbox
