@@ -3,14 +3,7 @@
 // connection can make on the way (through a service that, like a sound one,
 // takes a known client key as the same record).
 
-#include "controllers/CustomerController.h"
-#include "controllers/DataController.h"
-#include "controllers/DataImport.h"
-#include "controllers/ExpenseController.h"
-#include "controllers/OrderController.h"
-#include "controllers/PromotionController.h"
-#include "controllers/ShopController.h"
-#include "controllers/WarehouseController.h"
+#include "ImportWorld.h"
 #include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
 #include "database/objectbox/LocalKey.h"
@@ -76,43 +69,13 @@ Order localOrder(const QString &reference, qint64 shopId = 3)
 }
 
 // The order controller and the import of one store, as start-up wires them
-// for the import.
-struct OrderImport
+// for the import; only orders are sent.
+struct OrderImport : ImportWorld
 {
     OrderImport(std::shared_ptr<objectbox::ObjectBox> objects, KvContainer *orderBox, KvContainer *outbox)
+        : ImportWorld(std::move(objects), orderBox, outbox, { DataImport::Orders })
     {
-        data = std::make_unique<DataController>(DataController::Dependencies { .objects = objects, .shops = &shops });
-        Shop shop;
-        shop.id = 3;
-        shop.currencyCode = u"XAF"_s;
-        shops.setCurrentShop(shop);
-        OrderController::Dependencies uses;
-        uses.data = data.get();
-        uses.shops = &shops;
-        uses.objects = objects;
-        uses.orders = orderBox;
-        uses.outbox = outbox;
-        uses.messages = &messages;
-        uses.serviceBase = QUrl(u"https://service.example.test/api"_s);
-        orders = std::make_unique<OrderController>(std::move(uses));
-        DataImport::Dependencies importing;
-        importing.store = objects->store;
-        importing.outbox = outbox;
-        OrderController *sender = orders.get();
-        importing.sendOrder = [sender](Order order) { return sender->saveOld(std::move(order)); };
-        importer = std::make_unique<DataImport>(std::move(importing));
     }
-    ~OrderImport()
-    {
-        importer.reset();
-        orders.reset();
-    }
-
-    ShopController shops;
-    std::unique_ptr<DataController> data;
-    MessageService messages;
-    std::unique_ptr<OrderController> orders;
-    std::unique_ptr<DataImport> importer;
 };
 
 // An import of shop 3 in a process of its own, over the store in args[0]
@@ -402,18 +365,7 @@ TEST_F(DataImportTest, AfterEveryCutTheNextRunDeliversEachOrderOnce)
 // again, and each stored copy ends with the service's id.
 TEST_F(DataImportTest, AfterEveryCutTheNextRunDeliversEachExpenseOnce)
 {
-    ListDependencies listing;
-    listing.data = data;
-    listing.shops = &wired->shops;
-    listing.objects = objects;
-    listing.outbox = store->container(u"outbox"_s);
-    listing.messages = &wired->messages;
-    ExpenseController expenses(listing);
-    DataImport::Dependencies uses;
-    uses.store = objects->store;
-    uses.outbox = store->container(u"outbox"_s);
-    uses.sendExpense = [&expenses](Expense e) { return expenses.saveOld(std::move(e)); };
-    DataImport importing(std::move(uses));
+    DataImport importing(wired->sends(objects, store->container(u"outbox"_s), { DataImport::Expenses }));
     const std::vector<std::pair<const char *, std::function<void(RecordService &)>>> cuts {
         { "before the push", [](RecordService &s) { s.acceptBeforeCut = 0; } },
         { "after 1 of 2 accepted", [](RecordService &s) { s.acceptBeforeCut = 1; } },
@@ -1075,27 +1027,11 @@ protected:
     void SetUp() override
     {
         DataImportTest::SetUp();
-        ListDependencies listing;
-        listing.data = data;
-        listing.shops = &wired->shops;
-        listing.objects = objects;
-        listing.messages = &wired->messages;
-        listing.outbox = store->container(u"outbox"_s);
-        customers = std::make_unique<CustomerController>(listing);
-        promotions = std::make_unique<PromotionController>(listing);
-        WarehouseController::Dependencies branching;
-        branching.data = data;
-        branching.shops = &wired->shops;
-        branching.messages = &wired->messages;
-        branching.outbox = store->container(u"outbox"_s);
-        branches = std::make_unique<WarehouseController>(std::move(branching));
-        DataImport::Dependencies uses;
-        uses.store = objects->store;
-        uses.outbox = store->container(u"outbox"_s);
-        uses.sendCustomer = [c = customers.get()](Customer r) { return c->saveOld(std::move(r)); };
-        uses.sendBranch = [b = branches.get()](Warehouse r) { return b->saveOld(std::move(r)); };
-        uses.sendPromotion = [p = promotions.get()](Promotion r) { return p->saveOld(std::move(r)); };
-        importing = std::make_unique<DataImport>(std::move(uses));
+        importing = std::make_unique<DataImport>(wired->sends(
+            objects, store->container(u"outbox"_s), { DataImport::Customers, DataImport::Branches, DataImport::Promotions }));
+        customers = wired->customers.get();
+        promotions = wired->promotions.get();
+        branches = wired->branches.get();
         serveEmptyLists({ u"/customers"_s, u"/warehouses"_s, u"/promotions"_s });
         customerService = std::make_unique<RecordService>(server, u"/api/customers"_s, u"uid"_s);
         branchService = std::make_unique<RecordService>(server, u"/api/warehouses"_s, u"uid"_s);
@@ -1134,9 +1070,9 @@ protected:
         EXPECT_EQ(promotions.front().uid, serverKey(*promotionService));
     }
 
-    std::unique_ptr<CustomerController> customers;
-    std::unique_ptr<PromotionController> promotions;
-    std::unique_ptr<WarehouseController> branches;
+    CustomerController *customers = nullptr;
+    PromotionController *promotions = nullptr;
+    WarehouseController *branches = nullptr;
     std::unique_ptr<DataImport> importing;
     std::unique_ptr<RecordService> customerService;
     std::unique_ptr<RecordService> branchService;
