@@ -11,6 +11,9 @@
 #include "core/json/JsonIn.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
+#include "database/objectbox/Stock.h"
+#include "models/support/StoreKeys.h"
+#include "platform/objectstore/Query.h"
 #include "providers/StockProvider.h"
 
 #include <QLoggingCategory>
@@ -652,6 +655,14 @@ QCoro::Task<bool> StockController::saveOld(Stock stock)
 QCoro::Task<ApiResult<Stock>> StockController::postStock(Stock stock, Json body)
 {
     QPointer<StockController> self(this);
+    // The stored row as it stood when sent, to tell a change saved here
+    // while the send is under way.
+    const std::shared_ptr<objectstore::Store> store = data() ? data()->store() : nullptr;
+    const QString key = storeKeyOf(stock.id);
+    const auto storedRow = [&store, key] {
+        return store->box<objectbox::Stock>().query(objectbox::Stock_::uid.equals(key)).findFirst();
+    };
+    const std::optional<objectbox::Stock> asSent = store ? storedRow() : std::nullopt;
     auto posting = StockProvider::instance().postStock(std::move(body));
     ApiResult<Stock> reply = co_await posting;
     if (!self)
@@ -659,9 +670,23 @@ QCoro::Task<ApiResult<Stock>> StockController::postStock(Stock stock, Json body)
     Stock kept;
     if (reply) {
         // The server took it: nothing of it waits here, whatever the reply
-        // echoes of the mark it was sent with.
+        // echoes of the mark it was sent with. A change saved here since it
+        // was sent is newer than what the server took: it stays as it is,
+        // marked, and goes with the next send.
         kept = *reply;
         kept.unsaved = 0;
+        if (store && storeKeyOf(kept.id) == key) {
+            bool newer = false;
+            store->inOneTransaction([&] {
+                const std::optional<objectbox::Stock> now = storedRow();
+                newer = asSent && now && !(*now == *asSent);
+                if (!newer)
+                    kept.toObjectBox(*store);
+            });
+            if (!newer)
+                addStock(kept);
+            co_return reply;
+        }
     } else if (reply.offline()) {
         kept = stock;
         kept.unsaved = 1;

@@ -828,6 +828,50 @@ TEST_F(DataImportTest, AStockFlaggedDuringThePullIsNotWrittenOver)
     EXPECT_FALSE(importer->outbox().contains(u"stocks"_s, u"2000"_s));
 }
 
+// A stock changed here again while its send is under way: the server's
+// reply to the first change does not write over the second, which stays
+// waiting, is not written over by the pull, and goes with the next run.
+TEST_F(DataImportTest, AStockChangedWhileItsSendIsUnderWayKeepsTheChangeForTheNextRun)
+{
+    serveEmptyLists({ u"/shop/stocks"_s });
+    RecordService service(server, u"/api/shop/stocks"_s, u"id"_s, 100, u"/api/shop/stocks/update"_s);
+    service.hold(serverStock(2000));
+    const auto stored = [&] { return *objects->stockBox.query(objectbox::Stock_::uid.equals(u"2000"_s)).findFirst(); };
+    const auto changeHere = [&](int amount) {
+        objectbox::Stock row = objects->stockBox.query(objectbox::Stock_::uid.equals(u"2000"_s)).findFirst().value_or(objectbox::Stock {});
+        row.uid = u"2000"_s;
+        row.shopId = 3;
+        row.amount = amount;
+        row.unsaved = 1;
+        objects->stockBox.put(row);
+    };
+    changeHere(7);
+    // The reply is held back while the stock is changed again here.
+    service.onStored = [&](const QString &) {
+        if (service.posts() == 1)
+            changeHere(12);
+        return false;
+    };
+    DataImport importing(wired->sends(objects, store->container(u"outbox"_s), { DataImport::Stocks }));
+    const auto run = [&] {
+        importing.open(3);
+        WAIT_FOR(!importing.busy());
+    };
+
+    run();
+    EXPECT_EQ(service.record(u"2000"_s).value(u"amount"_s).toDouble(), 7);
+    EXPECT_EQ(stored().amount, 12) << "the reply wrote over the change made meanwhile";
+    EXPECT_EQ(stored().unsaved, 1);
+
+    run();
+    EXPECT_EQ(service.posts(), 2);
+    EXPECT_EQ(service.record(u"2000"_s).value(u"amount"_s).toDouble(), 12);
+    EXPECT_EQ(service.stored(), 1);
+    EXPECT_EQ(stored().amount, 12);
+    EXPECT_EQ(stored().unsaved, 0);
+    EXPECT_EQ(objects->stockBox.query(objectbox::Stock_::shopId.equals(3)).count(), 1u);
+}
+
 // A stock and a listing changed here are sent and taken, then changed here
 // again before their pull step: the second change is not written over by
 // the server's copy and goes with the next run. A send the server took is
