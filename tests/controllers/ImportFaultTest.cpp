@@ -66,12 +66,13 @@ using World = ImportWorld;
 const QStringList kContainers { u"language"_s, u"user"_s, u"account"_s, u"orders"_s, u"outbox"_s };
 
 // Where a case makes the program stop: after the import's n-th send has
-// come back, or once its n-th pull step is done.
-enum class Boundary { Send, Step };
+// come back, once its n-th pull step is done, or once the service stored
+// the n-th send, before it answers (the program killed from outside).
+enum class Boundary { Send, Step, Stored };
 
 // An import of the shop in a process of its own over the store and outbox
 // in args[0], against the service at args[1], that kills itself (SIGKILL)
-// at the boundary args[2] number args[3].
+// at the boundary args[2] ("send" or "step") number args[3].
 QUORVEL_TEST_CHILD(import_fault)
 {
     const QDir dir(args.value(0));
@@ -83,7 +84,9 @@ QUORVEL_TEST_CHILD(import_fault)
     const std::shared_ptr<objectbox::ObjectBox> objects
         = QCoro::waitFor(objectbox::ObjectBox::create(dir.filePath(u"quorvel.db"_s)));
     World world(objects, kv.container(u"orders"_s), kv.container(u"outbox"_s));
-    const Boundary at = args.value(2) == u"send" ? Boundary::Send : Boundary::Step;
+    const Boundary at = args.value(2) == u"send" ? Boundary::Send
+        : args.value(2) == u"step"                ? Boundary::Step
+                                                  : Boundary::Stored;
     const int n = args.value(3).toInt();
     int sends = 0;
     bool sending = false;
@@ -128,7 +131,10 @@ std::string nameOf(const Fault &f)
     case Fault::FailPage:
         return "error500OnStep" + std::to_string(f.n);
     case Fault::Kill:
-        return (f.boundary == Boundary::Send ? "killAfterSend" : "killAfterStep") + std::to_string(f.n);
+        return (f.boundary == Boundary::Send   ? "killAfterSend"
+                   : f.boundary == Boundary::Step ? "killAfterStep"
+                                                  : "killOnceStoredBeforeTheAnswer")
+            + std::to_string(f.n);
     }
     return {};
 }
@@ -403,19 +409,28 @@ protected:
                 seen->append(id);
             return int(seen->indexOf(id)) + 1;
         };
+        QProcess child;
         for (RecordService *service : services()) {
             if (fault.kind == Fault::CutBeforeSend)
                 service->cutBefore = [=](const QString &key) { return nth(service, key) == fault.n; };
             if (fault.kind == Fault::CutAfterStore)
                 service->onStored = [=](const QString &key) { return nth(service, key) == fault.n; };
+            if (fault.kind == Fault::Kill && fault.boundary == Boundary::Stored)
+                service->onStored = [=, &child](const QString &key) {
+                    if (nth(service, key) != fault.n)
+                        return false;
+                    ::kill(pid_t(child.processId()), SIGKILL);
+                    return true;
+                };
         }
         if (fault.kind == Fault::FailPage)
             failStep(fault.n);
         if (fault.kind == Fault::Kill) {
-            QProcess child;
-            startTestChild(child, u"import_fault"_s,
-                { kvDir, server.url(u"/api"_s).toString(), fault.boundary == Boundary::Send ? u"send"_s : u"step"_s,
-                    QString::number(fault.n) });
+            const QString boundary = fault.boundary == Boundary::Send ? u"send"_s
+                : fault.boundary == Boundary::Step                    ? u"step"_s
+                                                                      : u"stored"_s;
+            startTestChild(
+                child, u"import_fault"_s, { kvDir, server.url(u"/api"_s).toString(), boundary, QString::number(fault.n) });
             ASSERT_TRUE(child.waitForStarted());
             ASSERT_TRUE(QTest::qWaitFor([&] { return child.state() == QProcess::NotRunning; }, 60000))
                 << child.readAllStandardError().toStdString();
@@ -634,6 +649,8 @@ std::vector<Fault> faults()
         out.push_back({ Fault::Kill, n, Boundary::Send });
     for (int step = 0; step < DataImport::StepCount; ++step)
         out.push_back({ Fault::Kill, step, Boundary::Step });
+    for (int n = 1; n <= kSends; ++n)
+        out.push_back({ Fault::Kill, n, Boundary::Stored });
     return out;
 }
 
