@@ -2,6 +2,7 @@
 
 #include "controllers/CaughtReply.h"
 #include "controllers/DataController.h"
+#include "controllers/RowAsSent.h"
 #include "controllers/ShopController.h"
 #include "controllers/workflow/ExportUrl.h"
 #include "controllers/workflow/QueryMap.h"
@@ -13,7 +14,6 @@
 #include "core/messages/MessageService.h"
 #include "database/objectbox/Stock.h"
 #include "models/support/StoreKeys.h"
-#include "platform/objectstore/Query.h"
 #include "providers/StockProvider.h"
 
 #include <QLoggingCategory>
@@ -655,14 +655,9 @@ QCoro::Task<bool> StockController::saveOld(Stock stock)
 QCoro::Task<ApiResult<Stock>> StockController::postStock(Stock stock, Json body)
 {
     QPointer<StockController> self(this);
-    // The stored row as it stood when sent, to tell a change saved here
-    // while the send is under way.
     const std::shared_ptr<objectstore::Store> store = data() ? data()->store() : nullptr;
     const QString key = storeKeyOf(stock.id);
-    const auto storedRow = [&store, key] {
-        return store->box<objectbox::Stock>().query(objectbox::Stock_::uid.equals(key)).findFirst();
-    };
-    const std::optional<objectbox::Stock> asSent = store ? storedRow() : std::nullopt;
+    const RowAsSent<objectbox::Stock> asSent(store, key);
     auto posting = StockProvider::instance().postStock(std::move(body));
     ApiResult<Stock> reply = co_await posting;
     if (!self)
@@ -676,14 +671,7 @@ QCoro::Task<ApiResult<Stock>> StockController::postStock(Stock stock, Json body)
         kept = *reply;
         kept.unsaved = 0;
         if (store && storeKeyOf(kept.id) == key) {
-            bool newer = false;
-            store->inOneTransaction([&] {
-                const std::optional<objectbox::Stock> now = storedRow();
-                newer = asSent && now && !(*now == *asSent);
-                if (!newer)
-                    kept.toObjectBox(*store);
-            });
-            if (!newer)
+            if (asSent.writeUnlessChanged([&](objectstore::Store &s) { kept.toObjectBox(s); }))
                 addStock(kept);
             co_return reply;
         }

@@ -872,6 +872,51 @@ TEST_F(DataImportTest, AStockChangedWhileItsSendIsUnderWayKeepsTheChangeForTheNe
     EXPECT_EQ(objects->stockBox.query(objectbox::Stock_::shopId.equals(3)).count(), 1u);
 }
 
+// A product kept here and renamed here again while its send is under way:
+// the rename is not lost with the kept copy; it waits, goes with the next
+// run, and the store ends with the server's copy alone.
+TEST_F(DataImportTest, AProductRenamedWhileItsSendIsUnderWayKeepsTheNameForTheNextRun)
+{
+    serveEmptyLists({ u"/v1/sells"_s });
+    RecordService service(server, u"/api/v1/sells"_s, u"uid"_s, 300, u"/api/v3/products"_s);
+    service.shows = &ImportWorld::listingOf;
+    service.acceptBeforeCut = 0;
+    wired->products->startNewProduct();
+    const QString uid = wired->products->product().uid.value_or(QString());
+    wired->products->editTitle(u"Soap"_s);
+    wired->products->editPrices(1500, 1000, 500, 0, u"amount"_s, u"amount"_s);
+    ASSERT_FALSE(QCoro::waitFor(wired->products->save()));
+    service.comeBack();
+    // The reply is held back while the product is renamed here, as its
+    // form keeps it offline.
+    service.onStored = [&](const QString &) {
+        if (service.posts() == 1) {
+            Sell kept = Sell::fromObjectBox(
+                *objects->store, *objects->sellBox.query(objectbox::Sell_::uid.equals(uid)).findFirst());
+            kept.product->title = u"Soap (renamed meanwhile)"_s;
+            kept.toObjectBox(*objects->store);
+        }
+        return false;
+    };
+    DataImport importing(wired->sends(objects, store->container(u"outbox"_s), { DataImport::Products }));
+    const auto run = [&] {
+        importing.open(3);
+        WAIT_FOR(!importing.busy());
+    };
+
+    run();
+    EXPECT_EQ(service.record(uid).value(u"title"_s).toString(), u"Soap"_s);
+    run();
+    EXPECT_EQ(service.posts(), 2);
+    EXPECT_EQ(service.stored(), 1);
+    EXPECT_EQ(service.record(uid).value(u"title"_s).toString(), u"Soap (renamed meanwhile)"_s);
+    const auto productsKept = objects->productBox.query(objectbox::Product_::shopId.equals(3)).find();
+    ASSERT_EQ(productsKept.size(), 1u);
+    EXPECT_EQ(productsKept.front().uid, QString::number(service.record(uid).value(u"id"_s).toInteger()));
+    EXPECT_EQ(productsKept.front().title, u"Soap (renamed meanwhile)"_s);
+    EXPECT_EQ(objects->sellBox.query(objectbox::Sell_::shopId.equals(3)).count(), 1u);
+}
+
 // A stock and a listing changed here are sent and taken, then changed here
 // again before their pull step: the second change is not written over by
 // the server's copy and goes with the next run. A send the server took is

@@ -50,9 +50,7 @@ using namespace Qt::StringLiterals;
 namespace importfault {
 
 constexpr qint64 kShop = 3;
-// A listing's id on the service: its product's, shifted, so that the two
-// are never taken for each other.
-constexpr qint64 kListingIds = 1000;
+constexpr qint64 kListingIds = ImportWorld::kListingIds;
 // The lines of the waiting purchase once one was taken out offline, sorted,
 // and the one taken out.
 const QStringList kPurchaseLines { u"Rice"_s, u"Salt"_s };
@@ -189,22 +187,7 @@ protected:
         // listings list.
         listings = std::make_unique<RecordService>(server, u"/api/v1/sells"_s, u"uid"_s, 300, u"/api/v3/products"_s);
         listings->alsoTakes(server, u"/api/v1/collections"_s, QJsonObject { { u"listed_as"_s, u"collection"_s } });
-        listings->shows = [](QJsonObject offered) {
-            const qint64 id = offered.value(u"id"_s).toInteger();
-            const bool collection = offered.take(u"listed_as"_s).toString() == u"collection";
-            // The form names the product's shops and groups by their ids;
-            // the service answers with the records.
-            QJsonArray shops;
-            for (const QJsonValue &shop : offered.value(u"shops"_s).toArray())
-                shops.append(QJsonObject { { u"id"_s, shop.toInteger() } });
-            offered.insert(u"shops"_s, shops);
-            for (const QString &ids : { u"collections"_s, u"plugs"_s, u"types"_s })
-                offered.remove(ids);
-            return QJsonObject { { u"id"_s, id + kListingIds },
-                { u"type"_s, collection ? u"collection"_s : u"product"_s }, { u"type_id"_s, id },
-                { u"shop_id"_s, offered.value(u"shop_id"_s) }, { u"price"_s, offered.value(u"price"_s) },
-                { u"sellable"_s, offered } };
-        };
+        listings->shows = &ImportWorld::listingOf;
         // A product and a collection of the shop's, listed.
         listings->hold(QJsonObject { { u"id"_s, kShoe }, { u"title"_s, u"Shoe"_s }, { u"shop_id"_s, kShop },
             { u"price"_s, 1000 } });

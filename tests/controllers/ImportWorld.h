@@ -30,6 +30,8 @@
 #include "models/Stock.h"
 #include "models/Warehouse.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QSet>
 #include <QUrl>
 
@@ -39,6 +41,31 @@ class KvContainer;
 
 struct ImportWorld
 {
+    // A listing's id on the service: its product's or collection's,
+    // shifted, so that the two are never taken for each other.
+    static constexpr qint64 kListingIds = 1000;
+
+    // What a record service holding products and collections posted with
+    // their shop (a collection marked "listed_as") answers and lists: the
+    // shop's listing of the record.
+    static QJsonObject listingOf(QJsonObject offered)
+    {
+        const qint64 id = offered.value(QStringLiteral("id")).toInteger();
+        const bool collection = offered.take(QStringLiteral("listed_as")).toString() == QStringLiteral("collection");
+        // The form names the product's shops and groups by their ids; the
+        // service answers with the records.
+        QJsonArray shops;
+        for (const QJsonValue &shop : offered.value(QStringLiteral("shops")).toArray())
+            shops.append(QJsonObject { { QStringLiteral("id"), shop.toInteger() } });
+        offered.insert(QStringLiteral("shops"), shops);
+        for (const QString &ids : { QStringLiteral("collections"), QStringLiteral("plugs"), QStringLiteral("types") })
+            offered.remove(ids);
+        return QJsonObject { { QStringLiteral("id"), id + kListingIds },
+            { QStringLiteral("type"), collection ? QStringLiteral("collection") : QStringLiteral("product") },
+            { QStringLiteral("type_id"), id }, { QStringLiteral("shop_id"), offered.value(QStringLiteral("shop_id")) },
+            { QStringLiteral("price"), offered.value(QStringLiteral("price")) }, { QStringLiteral("sellable"), offered } };
+    }
+
     // The steps whose kinds the import sends; the others stay waiting.
     static QSet<int> everyKind()
     {
