@@ -27,11 +27,12 @@ public:
     }
 
     // Runs `write` in one transaction with the look at the row, unless the
-    // row was changed since the send began; true when it ran.
+    // row was changed since the send began; false when it was (without a
+    // store, nothing is written and nothing was changed).
     bool writeUnlessChanged(const std::function<void(objectstore::Store &)> &write) const
     {
         if (!m_store)
-            return false;
+            return true;
         bool changed = false;
         m_store->inOneTransaction([&] {
             const std::optional<E> now = read();

@@ -8,6 +8,7 @@
 #include "core/messages/Navigation.h"
 #include "database/objectbox/LocalKey.h"
 #include "database/objectbox/ObjectBox.h"
+#include "models/Collection.h"
 #include "models/Customer.h"
 #include "models/Product.h"
 #include "models/Sell.h"
@@ -872,30 +873,40 @@ TEST_F(DataImportTest, AStockChangedWhileItsSendIsUnderWayKeepsTheChangeForTheNe
     EXPECT_EQ(objects->stockBox.query(objectbox::Stock_::shopId.equals(3)).count(), 1u);
 }
 
-// A product kept here and renamed here again while its send is under way:
-// the rename is not lost with the kept copy; it waits, goes with the next
-// run, and the store ends with the server's copy alone.
-TEST_F(DataImportTest, AProductRenamedWhileItsSendIsUnderWayKeepsTheNameForTheNextRun)
+// A product and a collection kept here, each renamed here again while its
+// send is under way: the rename is not lost with the kept copy; it waits,
+// goes with the next run, and the store ends with the server's copy alone.
+TEST_F(DataImportTest, AListingRenamedWhileItsSendIsUnderWayKeepsTheNameForTheNextRun)
 {
     serveEmptyLists({ u"/v1/sells"_s });
     RecordService service(server, u"/api/v1/sells"_s, u"uid"_s, 300, u"/api/v3/products"_s);
+    service.alsoTakes(server, u"/api/v1/collections"_s, QJsonObject { { u"listed_as"_s, u"collection"_s } });
     service.shows = &ImportWorld::listingOf;
     service.acceptBeforeCut = 0;
     wired->products->startNewProduct();
-    const QString uid = wired->products->product().uid.value_or(QString());
+    const QString productUid = wired->products->product().uid.value_or(QString());
     wired->products->editTitle(u"Soap"_s);
     wired->products->editPrices(1500, 1000, 500, 0, u"amount"_s, u"amount"_s);
     ASSERT_FALSE(QCoro::waitFor(wired->products->save()));
+    Collection bundle;
+    bundle.uid = CollectionController::newCollectionUid(0, 3, 1);
+    bundle.shopId = 3;
+    bundle.title = u"Gift set"_s;
+    bundle.price = 3000;
+    wired->collections->setCollection(bundle);
+    ASSERT_FALSE(QCoro::waitFor(wired->collections->save()));
     service.comeBack();
-    // The reply is held back while the product is renamed here, as its
-    // form keeps it offline.
-    service.onStored = [&](const QString &) {
-        if (service.posts() == 1) {
-            Sell kept = Sell::fromObjectBox(
-                *objects->store, *objects->sellBox.query(objectbox::Sell_::uid.equals(uid)).findFirst());
-            kept.product->title = u"Soap (renamed meanwhile)"_s;
-            kept.toObjectBox(*objects->store);
-        }
+    // Each reply is held back while its record is renamed here, as its form
+    // keeps it offline.
+    service.onStored = [&](const QString &key) {
+        if (service.changes(key) > 0)
+            return false;
+        Sell kept = Sell::fromObjectBox(*objects->store, *objects->sellBox.query(objectbox::Sell_::uid.equals(key)).findFirst());
+        if (kept.product)
+            kept.product->title += u" (renamed meanwhile)"_s;
+        if (kept.collection)
+            kept.collection->title += u" (renamed meanwhile)"_s;
+        kept.toObjectBox(*objects->store);
         return false;
     };
     DataImport importing(wired->sends(objects, store->container(u"outbox"_s), { DataImport::Products }));
@@ -905,16 +916,23 @@ TEST_F(DataImportTest, AProductRenamedWhileItsSendIsUnderWayKeepsTheNameForTheNe
     };
 
     run();
-    EXPECT_EQ(service.record(uid).value(u"title"_s).toString(), u"Soap"_s);
+    EXPECT_EQ(service.record(productUid).value(u"title"_s).toString(), u"Soap"_s);
+    EXPECT_EQ(service.record(*bundle.uid).value(u"title"_s).toString(), u"Gift set"_s);
     run();
-    EXPECT_EQ(service.posts(), 2);
-    EXPECT_EQ(service.stored(), 1);
-    EXPECT_EQ(service.record(uid).value(u"title"_s).toString(), u"Soap (renamed meanwhile)"_s);
+    EXPECT_EQ(service.posts(), 4);
+    EXPECT_EQ(service.stored(), 2);
+    EXPECT_EQ(service.record(productUid).value(u"title"_s).toString(), u"Soap (renamed meanwhile)"_s);
+    EXPECT_EQ(service.record(*bundle.uid).value(u"title"_s).toString(), u"Gift set (renamed meanwhile)"_s);
+    const auto serverKey = [&](const QString &key) { return QString::number(service.record(key).value(u"id"_s).toInteger()); };
     const auto productsKept = objects->productBox.query(objectbox::Product_::shopId.equals(3)).find();
     ASSERT_EQ(productsKept.size(), 1u);
-    EXPECT_EQ(productsKept.front().uid, QString::number(service.record(uid).value(u"id"_s).toInteger()));
+    EXPECT_EQ(productsKept.front().uid, serverKey(productUid));
     EXPECT_EQ(productsKept.front().title, u"Soap (renamed meanwhile)"_s);
-    EXPECT_EQ(objects->sellBox.query(objectbox::Sell_::shopId.equals(3)).count(), 1u);
+    const auto collectionsKept = objects->collectionBox.query(objectbox::Collection_::shopId.equals(3)).find();
+    ASSERT_EQ(collectionsKept.size(), 1u);
+    EXPECT_EQ(collectionsKept.front().uid, serverKey(*bundle.uid));
+    EXPECT_EQ(collectionsKept.front().title, u"Gift set (renamed meanwhile)"_s);
+    EXPECT_EQ(objects->sellBox.query(objectbox::Sell_::shopId.equals(3)).count(), 2u);
 }
 
 // A stock and a listing changed here are sent and taken, then changed here
