@@ -3,6 +3,7 @@
 #include "controllers/AuthController.h"
 #include "controllers/DataController.h"
 #include "controllers/ProductController.h"
+#include "controllers/RowAsSent.h"
 #include "controllers/SellController.h"
 #include "controllers/ShopController.h"
 #include "controllers/StoredRecordLists.h"
@@ -21,6 +22,7 @@
 #include "models/Shop.h"
 #include "models/Wish.h"
 #include "models/support/RecordContext.h"
+#include "models/support/StoreKeys.h"
 #include "platform/NextSignal.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/objectstore/Store.h"
@@ -723,23 +725,28 @@ void CollectionController::tellSaved(const Collection &saved)
         m_deps.sellCollectionChanged(saved);
 }
 
-void CollectionController::mergeListing(const Sell &offer, const Collection &sent, bool byUid)
+void CollectionController::mergeListing(
+    const Sell &offer, const Collection &sent, bool byUid, const RowAsSent<objectbox::Sell> *asSent)
 {
     if (!m_deps.hub)
+        return;
+    Sell kept = offer;
+    if (byUid)
+        kept.uid = sent.uid.value_or(QString());
+    // A change saved here while the send was under way stays, marked, in the
+    // store and in the hub, and goes with the next send.
+    if (asSent && !asSent->writeUnlessChanged([&](objectstore::Store &store) { kept.toObjectBox(store); }))
         return;
     HubList<Sell> &offers = m_deps.hub->sellList();
     const qsizetype row = offers.indexWhere([&](const Sell &s) {
         return (offer.id > 0 && s.id == offer.id) || (byUid && sent.uid && !sent.uid->isEmpty() && s.uid == *sent.uid)
             || offerOfCollection(s, sent);
     });
-    Sell kept = offer;
-    if (byUid)
-        kept.uid = sent.uid.value_or(QString());
     if (row >= 0)
         offers.replaceAt(row, kept);
     else
         offers.insertAt(0, kept);
-    if (m_deps.hub->store())
+    if (!asSent && m_deps.hub->store())
         kept.toObjectBox(*m_deps.hub->store());
 }
 
@@ -968,6 +975,16 @@ QCoro::Task<bool> CollectionController::saveOld(Collection collection)
     QPointer<CollectionController> self(this);
     Collection saved = collection;
     if (asOffer) {
+        // The stored listing being sent: the one the hub holds for the
+        // collection, else the one kept under the collection's own key.
+        QString listingKey = collection.uid.value_or(QString());
+        if (m_deps.hub) {
+            const HubList<Sell> &offers = m_deps.hub->sellList();
+            const qsizetype row = offers.indexWhere([&](const Sell &s) { return offerOfCollection(s, collection); });
+            if (row >= 0)
+                listingKey = storeKeyOf(offers.at(row).id, offers.at(row).uid);
+        }
+        const RowAsSent<objectbox::Sell> asSent(m_deps.hub ? m_deps.hub->store() : nullptr, listingKey);
         auto request = Provider::fetch<Sell>(endpoints::collection::postCollection, { .form = std::move(form) });
         ApiResult<Sell> reply = co_await request;
         if (!self)
@@ -978,7 +995,7 @@ QCoro::Task<bool> CollectionController::saveOld(Collection collection)
         }
         if (reply->collection)
             saved = *reply->collection;
-        mergeListing(reply.value(), collection, true);
+        mergeListing(reply.value(), collection, true, &asSent);
     } else {
         auto request = CollectionProvider::instance().postCollection(std::move(form));
         ApiResult<Collection> reply = co_await request;

@@ -27,6 +27,10 @@ class MessageService;
 class ProductController;
 class ShopController;
 struct Sell;
+template<class E> class RowAsSent;
+namespace objectbox {
+struct Sell;
+}
 struct Shop;
 struct Wish;
 
@@ -296,7 +300,10 @@ private:
     void tellSaved(const Collection &saved);
     void takeWish(const Wish &wish);
     void keepUnsaved(const Collection &collection);
-    void mergeListing(const Sell &offer, const Collection &sent, bool byUid);
+    // With `asSent`, the store and the hub take the reply only while the
+    // stored listing is as it was sent.
+    void mergeListing(
+        const Sell &offer, const Collection &sent, bool byUid, const RowAsSent<objectbox::Sell> *asSent = nullptr);
     void writeList(const QString &key, const QList<Collection> &list) const;
     QCoro::Task<> restoreLists();
     QCoro::Task<> sendToggle(Collection before, Product product, qint64 variantId, bool adding);

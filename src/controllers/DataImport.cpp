@@ -6,7 +6,9 @@
 #include "core/i18n/Translator.h"
 #include "core/json/JsonError.h"
 #include "core/messages/Detached.h"
+#include "database/objectbox/Collection.h"
 #include "database/objectbox/OrderProduct.h"
+#include "database/objectbox/Product.h"
 #include "models/Attribute.h"
 #include "models/Category.h"
 #include "models/City.h"
@@ -143,6 +145,30 @@ void importDropLines(objectstore::Store &store, const QStringList &references)
     auto &box = store.box<objectbox::OrderProduct>();
     for (const objectbox::OrderProduct &line : box.query(objectbox::OrderProduct_::reference.oneOf(references)).find())
         box.remove(*line.id);
+}
+
+// The shop's products and collections kept here under keys of their own
+// that no stored listing of the shop offers any more: the listing that
+// offered one was delivered and the server's copy, under the server's id,
+// took its place. Those a waiting listing still offers stay.
+void importDropKeptOffered(objectstore::Store &store, std::int64_t shopId)
+{
+    QSet<QString> offered;
+    for (const objectbox::Sell &row : store.box<objectbox::Sell>().query(objectbox::Sell_::shopId.equals(shopId)).find())
+        if (row.typeId < 1)
+            offered.insert(row.uid);
+    const auto dropKept = [&](auto &box, const auto &rows) {
+        std::vector<std::int64_t> gone;
+        for (const auto &row : rows)
+            if (row.id && !row.uid.isEmpty() && idOfOwnKey(row.uid) == 0 && !offered.contains(row.uid))
+                gone.push_back(*row.id);
+        for (const std::int64_t id : gone)
+            box.remove(id);
+    };
+    auto &products = store.box<objectbox::Product>();
+    dropKept(products, products.query(objectbox::Product_::shopId.equals(shopId)).find());
+    auto &collections = store.box<objectbox::Collection>();
+    dropKept(collections, collections.query(objectbox::Collection_::shopId.equals(shopId)).find());
 }
 
 // What the worker made of one page: the next page to ask, the store ids of
@@ -850,13 +876,15 @@ template<class E> QCoro::Task<> DataImport::clearUnreceived(int step, QSet<std::
                     goneKeys.append(key);
                 }
             }
-            if (gone.empty())
-                return;
-            constexpr auto id = objectstore::queryProperty<&E::id>();
-            removed = store->box<E>().query(id.oneOf(std::span<const std::int64_t>(gone))).remove();
-            // An order goes with its lines.
-            if constexpr (std::is_same_v<E, objectbox::SaleOrder>)
-                importDropLines(*store, goneKeys);
+            if (!gone.empty()) {
+                constexpr auto id = objectstore::queryProperty<&E::id>();
+                removed = store->box<E>().query(id.oneOf(std::span<const std::int64_t>(gone))).remove();
+                // An order goes with its lines.
+                if constexpr (std::is_same_v<E, objectbox::SaleOrder>)
+                    importDropLines(*store, goneKeys);
+            }
+            if constexpr (std::is_same_v<E, objectbox::Sell>)
+                importDropKeptOffered(*store, shopId);
         });
         return removed;
     });

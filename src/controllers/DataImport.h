@@ -82,7 +82,9 @@ private:
 //     arrived with a 2xx, and then removes, at once, only the shop's rows of
 //     that kind that have a server id, are not waiting to be sent and were
 //     not received (and the rows this run delivered, whose server copies
-//     came in);
+//     came in); the listings step also removes the shop's products and
+//     collections kept under keys of their own that no stored listing
+//     offers any more;
 //   - a failed page ends its step and removes nothing; its row says why.
 // One run at a time: a start while one runs starts nothing more, and the
 // page of another shop opened meanwhile ends that run at its next safe

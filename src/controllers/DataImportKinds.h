@@ -122,7 +122,8 @@ template<> struct Kind<objectbox::Stock>
     static QString keyOf(const Stock &r) { return storeKeyOf(r.id); }
 };
 
-// A listing too: its re-send puts the server's copy in the hub, not the store.
+// A listing too: a product's re-send puts the server's listing in the hub,
+// not the store; a collection's puts it in place of the stored one.
 template<> struct Kind<objectbox::Sell>
 {
     using Record = Sell;

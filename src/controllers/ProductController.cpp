@@ -5,6 +5,7 @@
 
 #include "controllers/AuthController.h"
 #include "controllers/DataController.h"
+#include "controllers/RowAsSent.h"
 #include "controllers/ShopController.h"
 #include "controllers/StoredRecordLists.h"
 #include "core/Numbers.h"
@@ -23,6 +24,7 @@
 #include "models/Photo.h"
 #include "models/Shop.h"
 #include "models/Sell.h"
+#include "models/support/StoreKeys.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/media/LocalFiles.h"
 #include "platform/objectstore/Store.h"
@@ -766,6 +768,8 @@ QCoro::Task<bool> ProductController::saveOld(Product product)
     ApiForm form = productForm(product, &withSell);
     for (ApiForm::File &part : photoParts(product, true))
         form.file(std::move(part));
+    const RowAsSent<objectbox::Product> asSent(
+        m_deps.hub ? m_deps.hub->store() : nullptr, storeKeyOf(product.id, product.uid.value_or(QString())));
     auto request = Provider::fetch<Sell>(endpoints::product::postProduct, { .form = std::move(form) });
     const ApiResult<Sell> reply = co_await request;
     if (!self)
@@ -789,8 +793,8 @@ QCoro::Task<bool> ProductController::saveOld(Product product)
             offers.replaceAt(row, offer);
         else
             offers.insertAt(0, offer);
-        if (m_deps.hub->store())
-            product.toObjectBox(*m_deps.hub->store(), true);
+        // Not over a change saved here while the send was under way.
+        asSent.writeUnlessChanged([&](objectstore::Store &store) { product.toObjectBox(store, true); });
     }
     co_return true;
 }

@@ -2,6 +2,7 @@
 
 #include "controllers/CaughtReply.h"
 #include "controllers/DataController.h"
+#include "controllers/RowAsSent.h"
 #include "controllers/ShopController.h"
 #include "controllers/workflow/ExportUrl.h"
 #include "controllers/workflow/QueryMap.h"
@@ -11,6 +12,8 @@
 #include "core/json/JsonIn.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
+#include "database/objectbox/Stock.h"
+#include "models/support/StoreKeys.h"
 #include "providers/StockProvider.h"
 
 #include <QLoggingCategory>
@@ -653,6 +656,9 @@ QCoro::Task<bool> StockController::saveOld(Stock stock)
 QCoro::Task<ApiResult<Stock>> StockController::postStock(Stock stock, Json body)
 {
     QPointer<StockController> self(this);
+    const std::shared_ptr<objectstore::Store> store = data() ? data()->store() : nullptr;
+    const QString key = storeKeyOf(stock.id);
+    const RowAsSent<objectbox::Stock> asSent(store, key);
     auto posting = StockProvider::instance().postStock(std::move(body));
     ApiResult<Stock> reply = co_await posting;
     if (!self)
@@ -660,9 +666,16 @@ QCoro::Task<ApiResult<Stock>> StockController::postStock(Stock stock, Json body)
     Stock kept;
     if (reply) {
         // The server took it: nothing of it waits here, whatever the reply
-        // echoes of the mark it was sent with.
+        // echoes of the mark it was sent with. A change saved here since it
+        // was sent is newer than what the server took: it stays as it is,
+        // marked, and goes with the next send.
         kept = *reply;
         kept.unsaved = 0;
+        if (store && storeKeyOf(kept.id) == key) {
+            if (asSent.writeUnlessChanged([&](objectstore::Store &s) { kept.toObjectBox(s); }))
+                addStock(kept);
+            co_return reply;
+        }
     } else if (reply.offline()) {
         kept = stock;
         kept.unsaved = 1;

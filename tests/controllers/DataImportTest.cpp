@@ -3,18 +3,12 @@
 // connection can make on the way (through a service that, like a sound one,
 // takes a known client key as the same record).
 
-#include "controllers/CustomerController.h"
-#include "controllers/DataController.h"
-#include "controllers/DataImport.h"
-#include "controllers/ExpenseController.h"
-#include "controllers/OrderController.h"
-#include "controllers/PromotionController.h"
-#include "controllers/ShopController.h"
-#include "controllers/WarehouseController.h"
+#include "ImportWorld.h"
 #include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
 #include "database/objectbox/LocalKey.h"
 #include "database/objectbox/ObjectBox.h"
+#include "models/Collection.h"
 #include "models/Customer.h"
 #include "models/Product.h"
 #include "models/Sell.h"
@@ -76,43 +70,13 @@ Order localOrder(const QString &reference, qint64 shopId = 3)
 }
 
 // The order controller and the import of one store, as start-up wires them
-// for the import.
-struct OrderImport
+// for the import; only orders are sent.
+struct OrderImport : ImportWorld
 {
     OrderImport(std::shared_ptr<objectbox::ObjectBox> objects, KvContainer *orderBox, KvContainer *outbox)
+        : ImportWorld(std::move(objects), orderBox, outbox, { DataImport::Orders })
     {
-        data = std::make_unique<DataController>(DataController::Dependencies { .objects = objects, .shops = &shops });
-        Shop shop;
-        shop.id = 3;
-        shop.currencyCode = u"XAF"_s;
-        shops.setCurrentShop(shop);
-        OrderController::Dependencies uses;
-        uses.data = data.get();
-        uses.shops = &shops;
-        uses.objects = objects;
-        uses.orders = orderBox;
-        uses.outbox = outbox;
-        uses.messages = &messages;
-        uses.serviceBase = QUrl(u"https://service.example.test/api"_s);
-        orders = std::make_unique<OrderController>(std::move(uses));
-        DataImport::Dependencies importing;
-        importing.store = objects->store;
-        importing.outbox = outbox;
-        OrderController *sender = orders.get();
-        importing.sendOrder = [sender](Order order) { return sender->saveOld(std::move(order)); };
-        importer = std::make_unique<DataImport>(std::move(importing));
     }
-    ~OrderImport()
-    {
-        importer.reset();
-        orders.reset();
-    }
-
-    ShopController shops;
-    std::unique_ptr<DataController> data;
-    MessageService messages;
-    std::unique_ptr<OrderController> orders;
-    std::unique_ptr<DataImport> importer;
 };
 
 // An import of shop 3 in a process of its own, over the store in args[0]
@@ -402,18 +366,7 @@ TEST_F(DataImportTest, AfterEveryCutTheNextRunDeliversEachOrderOnce)
 // again, and each stored copy ends with the service's id.
 TEST_F(DataImportTest, AfterEveryCutTheNextRunDeliversEachExpenseOnce)
 {
-    ListDependencies listing;
-    listing.data = data;
-    listing.shops = &wired->shops;
-    listing.objects = objects;
-    listing.outbox = store->container(u"outbox"_s);
-    listing.messages = &wired->messages;
-    ExpenseController expenses(listing);
-    DataImport::Dependencies uses;
-    uses.store = objects->store;
-    uses.outbox = store->container(u"outbox"_s);
-    uses.sendExpense = [&expenses](Expense e) { return expenses.saveOld(std::move(e)); };
-    DataImport importing(std::move(uses));
+    DataImport importing(wired->sends(objects, store->container(u"outbox"_s), { DataImport::Expenses }));
     const std::vector<std::pair<const char *, std::function<void(RecordService &)>>> cuts {
         { "before the push", [](RecordService &s) { s.acceptBeforeCut = 0; } },
         { "after 1 of 2 accepted", [](RecordService &s) { s.acceptBeforeCut = 1; } },
@@ -876,6 +829,112 @@ TEST_F(DataImportTest, AStockFlaggedDuringThePullIsNotWrittenOver)
     EXPECT_FALSE(importer->outbox().contains(u"stocks"_s, u"2000"_s));
 }
 
+// A stock changed here again while its send is under way: the server's
+// reply to the first change does not write over the second, which stays
+// waiting, is not written over by the pull, and goes with the next run.
+TEST_F(DataImportTest, AStockChangedWhileItsSendIsUnderWayKeepsTheChangeForTheNextRun)
+{
+    serveEmptyLists({ u"/shop/stocks"_s });
+    RecordService service(server, u"/api/shop/stocks"_s, u"id"_s, 100, u"/api/shop/stocks/update"_s);
+    service.hold(serverStock(2000));
+    const auto stored = [&] { return *objects->stockBox.query(objectbox::Stock_::uid.equals(u"2000"_s)).findFirst(); };
+    const auto changeHere = [&](int amount) {
+        objectbox::Stock row = objects->stockBox.query(objectbox::Stock_::uid.equals(u"2000"_s)).findFirst().value_or(objectbox::Stock {});
+        row.uid = u"2000"_s;
+        row.shopId = 3;
+        row.amount = amount;
+        row.unsaved = 1;
+        objects->stockBox.put(row);
+    };
+    changeHere(7);
+    // The reply is held back while the stock is changed again here.
+    service.onStored = [&](const QString &) {
+        if (service.posts() == 1)
+            changeHere(12);
+        return false;
+    };
+    DataImport importing(wired->sends(objects, store->container(u"outbox"_s), { DataImport::Stocks }));
+    const auto run = [&] {
+        importing.open(3);
+        WAIT_FOR(!importing.busy());
+    };
+
+    run();
+    EXPECT_EQ(service.record(u"2000"_s).value(u"amount"_s).toDouble(), 7);
+    EXPECT_EQ(stored().amount, 12) << "the reply wrote over the change made meanwhile";
+    EXPECT_EQ(stored().unsaved, 1);
+
+    run();
+    EXPECT_EQ(service.posts(), 2);
+    EXPECT_EQ(service.record(u"2000"_s).value(u"amount"_s).toDouble(), 12);
+    EXPECT_EQ(service.stored(), 1);
+    EXPECT_EQ(stored().amount, 12);
+    EXPECT_EQ(stored().unsaved, 0);
+    EXPECT_EQ(objects->stockBox.query(objectbox::Stock_::shopId.equals(3)).count(), 1u);
+}
+
+// A product and a collection kept here, each renamed here again while its
+// send is under way: the rename is not lost with the kept copy; it waits,
+// goes with the next run, and the store ends with the server's copy alone.
+TEST_F(DataImportTest, AListingRenamedWhileItsSendIsUnderWayKeepsTheNameForTheNextRun)
+{
+    serveEmptyLists({ u"/v1/sells"_s });
+    RecordService service(server, u"/api/v1/sells"_s, u"uid"_s, 300, u"/api/v3/products"_s);
+    service.alsoTakes(server, u"/api/v1/collections"_s, QJsonObject { { u"listed_as"_s, u"collection"_s } });
+    service.shows = &ImportWorld::listingOf;
+    service.acceptBeforeCut = 0;
+    wired->products->startNewProduct();
+    const QString productUid = wired->products->product().uid.value_or(QString());
+    wired->products->editTitle(u"Soap"_s);
+    wired->products->editPrices(1500, 1000, 500, 0, u"amount"_s, u"amount"_s);
+    ASSERT_FALSE(QCoro::waitFor(wired->products->save()));
+    Collection bundle;
+    bundle.uid = CollectionController::newCollectionUid(0, 3, 1);
+    bundle.shopId = 3;
+    bundle.title = u"Gift set"_s;
+    bundle.price = 3000;
+    wired->collections->setCollection(bundle);
+    ASSERT_FALSE(QCoro::waitFor(wired->collections->save()));
+    service.comeBack();
+    // Each reply is held back while its record is renamed here, as its form
+    // keeps it offline.
+    service.onStored = [&](const QString &key) {
+        if (service.changes(key) > 0)
+            return false;
+        Sell kept = Sell::fromObjectBox(*objects->store, *objects->sellBox.query(objectbox::Sell_::uid.equals(key)).findFirst());
+        if (kept.product)
+            kept.product->title += u" (renamed meanwhile)"_s;
+        if (kept.collection)
+            kept.collection->title += u" (renamed meanwhile)"_s;
+        kept.toObjectBox(*objects->store);
+        return false;
+    };
+    DataImport importing(wired->sends(objects, store->container(u"outbox"_s), { DataImport::Products }));
+    const auto run = [&] {
+        importing.open(3);
+        WAIT_FOR(!importing.busy());
+    };
+
+    run();
+    EXPECT_EQ(service.record(productUid).value(u"title"_s).toString(), u"Soap"_s);
+    EXPECT_EQ(service.record(*bundle.uid).value(u"title"_s).toString(), u"Gift set"_s);
+    run();
+    EXPECT_EQ(service.posts(), 4);
+    EXPECT_EQ(service.stored(), 2);
+    EXPECT_EQ(service.record(productUid).value(u"title"_s).toString(), u"Soap (renamed meanwhile)"_s);
+    EXPECT_EQ(service.record(*bundle.uid).value(u"title"_s).toString(), u"Gift set (renamed meanwhile)"_s);
+    const auto serverKey = [&](const QString &key) { return QString::number(service.record(key).value(u"id"_s).toInteger()); };
+    const auto productsKept = objects->productBox.query(objectbox::Product_::shopId.equals(3)).find();
+    ASSERT_EQ(productsKept.size(), 1u);
+    EXPECT_EQ(productsKept.front().uid, serverKey(productUid));
+    EXPECT_EQ(productsKept.front().title, u"Soap (renamed meanwhile)"_s);
+    const auto collectionsKept = objects->collectionBox.query(objectbox::Collection_::shopId.equals(3)).find();
+    ASSERT_EQ(collectionsKept.size(), 1u);
+    EXPECT_EQ(collectionsKept.front().uid, serverKey(*bundle.uid));
+    EXPECT_EQ(collectionsKept.front().title, u"Gift set (renamed meanwhile)"_s);
+    EXPECT_EQ(objects->sellBox.query(objectbox::Sell_::shopId.equals(3)).count(), 2u);
+}
+
 // A stock and a listing changed here are sent and taken, then changed here
 // again before their pull step: the second change is not written over by
 // the server's copy and goes with the next run. A send the server took is
@@ -1075,27 +1134,11 @@ protected:
     void SetUp() override
     {
         DataImportTest::SetUp();
-        ListDependencies listing;
-        listing.data = data;
-        listing.shops = &wired->shops;
-        listing.objects = objects;
-        listing.messages = &wired->messages;
-        listing.outbox = store->container(u"outbox"_s);
-        customers = std::make_unique<CustomerController>(listing);
-        promotions = std::make_unique<PromotionController>(listing);
-        WarehouseController::Dependencies branching;
-        branching.data = data;
-        branching.shops = &wired->shops;
-        branching.messages = &wired->messages;
-        branching.outbox = store->container(u"outbox"_s);
-        branches = std::make_unique<WarehouseController>(std::move(branching));
-        DataImport::Dependencies uses;
-        uses.store = objects->store;
-        uses.outbox = store->container(u"outbox"_s);
-        uses.sendCustomer = [c = customers.get()](Customer r) { return c->saveOld(std::move(r)); };
-        uses.sendBranch = [b = branches.get()](Warehouse r) { return b->saveOld(std::move(r)); };
-        uses.sendPromotion = [p = promotions.get()](Promotion r) { return p->saveOld(std::move(r)); };
-        importing = std::make_unique<DataImport>(std::move(uses));
+        importing = std::make_unique<DataImport>(wired->sends(
+            objects, store->container(u"outbox"_s), { DataImport::Customers, DataImport::Branches, DataImport::Promotions }));
+        customers = wired->customers.get();
+        promotions = wired->promotions.get();
+        branches = wired->branches.get();
         serveEmptyLists({ u"/customers"_s, u"/warehouses"_s, u"/promotions"_s });
         customerService = std::make_unique<RecordService>(server, u"/api/customers"_s, u"uid"_s);
         branchService = std::make_unique<RecordService>(server, u"/api/warehouses"_s, u"uid"_s);
@@ -1134,9 +1177,9 @@ protected:
         EXPECT_EQ(promotions.front().uid, serverKey(*promotionService));
     }
 
-    std::unique_ptr<CustomerController> customers;
-    std::unique_ptr<PromotionController> promotions;
-    std::unique_ptr<WarehouseController> branches;
+    CustomerController *customers = nullptr;
+    PromotionController *promotions = nullptr;
+    WarehouseController *branches = nullptr;
     std::unique_ptr<DataImport> importing;
     std::unique_ptr<RecordService> customerService;
     std::unique_ptr<RecordService> branchService;

@@ -6,22 +6,13 @@
 // was last given here, the store holds the service's rows and nothing stale,
 // and nothing waits any more.
 
-#include "controllers/CustomerController.h"
-#include "controllers/DataController.h"
-#include "controllers/DataImport.h"
-#include "controllers/ExpenseController.h"
+#include "ImportWorld.h"
 #include "controllers/ImportOutbox.h"
-#include "controllers/OrderController.h"
-#include "controllers/ProductController.h"
-#include "controllers/PromotionController.h"
-#include "controllers/PurchaseController.h"
-#include "controllers/ShopController.h"
-#include "controllers/StockController.h"
-#include "controllers/WarehouseController.h"
 #include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
 #include "database/objectbox/LocalKey.h"
 #include "database/objectbox/ObjectBox.h"
+#include "models/Collection.h"
 #include "models/Customer.h"
 #include "models/Expense.h"
 #include "models/Order.h"
@@ -38,8 +29,10 @@
 #include "support/Waits.h"
 
 #include <QCoro/QCoroTask>
+#include <QDateTime>
 #include <QDir>
 #include <QEventLoop>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
@@ -48,6 +41,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <type_traits>
 
 #include <signal.h>
 
@@ -56,103 +50,27 @@ using namespace Qt::StringLiterals;
 namespace importfault {
 
 constexpr qint64 kShop = 3;
-// A listing's id on the service: its product's, shifted, so that the two
-// are never taken for each other.
-constexpr qint64 kListingIds = 1000;
+constexpr qint64 kListingIds = ImportWorld::kListingIds;
 // The lines of the waiting purchase once one was taken out offline, sorted,
 // and the one taken out.
 const QStringList kPurchaseLines { u"Rice"_s, u"Salt"_s };
 const QString kRemovedLine = u"Oil"_s;
+// The product and the collection the shop had listed before going offline.
+constexpr qint64 kShoe = 81;
+constexpr qint64 kGiftBox = 70;
 
-// The controllers of the kinds the import sends and the import, over one
-// store and one outbox, wired as start-up wires them.
-struct World
-{
-    World(std::shared_ptr<objectbox::ObjectBox> objects, KvContainer *orderBox, KvContainer *outbox)
-    {
-        data = std::make_unique<DataController>(DataController::Dependencies { .objects = objects, .shops = &shops });
-        Shop shop;
-        shop.id = kShop;
-        shop.currencyCode = u"XAF"_s;
-        shops.setCurrentShop(shop);
-        OrderController::Dependencies ordering;
-        ordering.data = data.get();
-        ordering.shops = &shops;
-        ordering.objects = objects;
-        ordering.orders = orderBox;
-        ordering.outbox = outbox;
-        ordering.messages = &messages;
-        ordering.serviceBase = QUrl(u"https://service.example.test/api"_s);
-        orders = std::make_unique<OrderController>(std::move(ordering));
-        ListDependencies listing;
-        listing.data = data.get();
-        listing.shops = &shops;
-        listing.objects = objects;
-        listing.outbox = outbox;
-        listing.messages = &messages;
-        customers = std::make_unique<CustomerController>(listing);
-        promotions = std::make_unique<PromotionController>(listing);
-        expenses = std::make_unique<ExpenseController>(listing);
-        purchases = std::make_unique<PurchaseController>(listing);
-        WarehouseController::Dependencies branching;
-        branching.data = data.get();
-        branching.shops = &shops;
-        branching.messages = &messages;
-        branching.outbox = outbox;
-        branches = std::make_unique<WarehouseController>(std::move(branching));
-        stocks = std::make_unique<StockController>(
-            StockController::Dependencies { .data = data.get(), .shops = &shops, .messages = &messages });
-        products = std::make_unique<ProductController>(
-            ProductController::Dependencies { .hub = data.get(), .shops = &shops, .messages = &messages });
-        DataImport::Dependencies uses;
-        uses.store = objects->store;
-        uses.outbox = outbox;
-        uses.sendOrder = [c = orders.get()](Order r) { return c->saveOld(std::move(r)); };
-        uses.sendPurchase = [c = purchases.get()](Purchase r) { return c->saveOld(std::move(r)); };
-        uses.sendExpense = [c = expenses.get()](Expense r) { return c->saveOld(std::move(r)); };
-        uses.sendCustomer = [c = customers.get()](Customer r) { return c->saveOld(std::move(r)); };
-        uses.sendBranch = [c = branches.get()](Warehouse r) { return c->saveOld(std::move(r)); };
-        uses.sendPromotion = [c = promotions.get()](Promotion r) { return c->saveOld(std::move(r)); };
-        uses.sendStock = [c = stocks.get()](Stock r) { return c->saveOld(std::move(r)); };
-        uses.sendProduct = [c = products.get()](Product r) { return c->saveOld(std::move(r)); };
-        importer = std::make_unique<DataImport>(std::move(uses));
-    }
-    ~World()
-    {
-        importer.reset();
-        products.reset();
-        stocks.reset();
-        branches.reset();
-        purchases.reset();
-        expenses.reset();
-        promotions.reset();
-        customers.reset();
-        orders.reset();
-    }
-
-    ShopController shops;
-    std::unique_ptr<DataController> data;
-    MessageService messages;
-    std::unique_ptr<OrderController> orders;
-    std::unique_ptr<CustomerController> customers;
-    std::unique_ptr<PromotionController> promotions;
-    std::unique_ptr<ExpenseController> expenses;
-    std::unique_ptr<PurchaseController> purchases;
-    std::unique_ptr<WarehouseController> branches;
-    std::unique_ptr<StockController> stocks;
-    std::unique_ptr<ProductController> products;
-    std::unique_ptr<DataImport> importer;
-};
+using World = ImportWorld;
 
 const QStringList kContainers { u"language"_s, u"user"_s, u"account"_s, u"orders"_s, u"outbox"_s };
 
 // Where a case makes the program stop: after the import's n-th send has
-// come back, or once its n-th pull step is done.
-enum class Boundary { Send, Step };
+// come back, once its n-th pull step is done, or once the service stored
+// the n-th send, before it answers (the program killed from outside).
+enum class Boundary { Send, Step, Stored };
 
 // An import of the shop in a process of its own over the store and outbox
 // in args[0], against the service at args[1], that kills itself (SIGKILL)
-// at the boundary args[2] number args[3].
+// at the boundary args[2] ("send" or "step") number args[3].
 QUORVEL_TEST_CHILD(import_fault)
 {
     const QDir dir(args.value(0));
@@ -164,7 +82,9 @@ QUORVEL_TEST_CHILD(import_fault)
     const std::shared_ptr<objectbox::ObjectBox> objects
         = QCoro::waitFor(objectbox::ObjectBox::create(dir.filePath(u"quorvel.db"_s)));
     World world(objects, kv.container(u"orders"_s), kv.container(u"outbox"_s));
-    const Boundary at = args.value(2) == u"send" ? Boundary::Send : Boundary::Step;
+    const Boundary at = args.value(2) == u"send" ? Boundary::Send
+        : args.value(2) == u"step"                ? Boundary::Step
+                                                  : Boundary::Stored;
     const int n = args.value(3).toInt();
     int sends = 0;
     bool sending = false;
@@ -209,15 +129,19 @@ std::string nameOf(const Fault &f)
     case Fault::FailPage:
         return "error500OnStep" + std::to_string(f.n);
     case Fault::Kill:
-        return (f.boundary == Boundary::Send ? "killAfterSend" : "killAfterStep") + std::to_string(f.n);
+        return (f.boundary == Boundary::Send   ? "killAfterSend"
+                   : f.boundary == Boundary::Step ? "killAfterStep"
+                                                  : "killOnceStoredBeforeTheAnswer")
+            + std::to_string(f.n);
     }
     return {};
 }
 
 // The sends a whole run makes: two orders, a purchase with a line taken
 // out, an expense, a new and an edited customer, an edited branch, an
-// edited promotion, an edited stock and a new product.
-constexpr int kSends = 10;
+// edited promotion, an edited stock, and a new and an edited product and
+// collection.
+constexpr int kSends = 13;
 
 class ImportFaultTest : public ApiTest, public ::testing::WithParamInterface<Fault>
 {
@@ -258,23 +182,17 @@ protected:
         branches = std::make_unique<RecordService>(server, u"/api/warehouses"_s, u"uid"_s);
         promotions = std::make_unique<RecordService>(server, u"/api/promotions"_s, u"uid"_s);
         stocks = std::make_unique<RecordService>(server, u"/api/shop/stocks"_s, u"id"_s, 100, u"/api/shop/stocks/update"_s);
-        // A product posted with its shop is stored with the shop's listing
-        // of it, which is what the post answers and the listings list.
-        products = std::make_unique<RecordService>(server, u"/api/v1/sells"_s, u"uid"_s, 300, u"/api/v3/products"_s);
-        products->shows = [](QJsonObject product) {
-            const qint64 id = product.value(u"id"_s).toInteger();
-            // The form names the product's shops and groups by their ids;
-            // the service answers with the records.
-            QJsonArray shops;
-            for (const QJsonValue &shop : product.value(u"shops"_s).toArray())
-                shops.append(QJsonObject { { u"id"_s, shop.toInteger() } });
-            product.insert(u"shops"_s, shops);
-            for (const QString &ids : { u"collections"_s, u"plugs"_s, u"types"_s })
-                product.remove(ids);
-            return QJsonObject { { u"id"_s, id + kListingIds }, { u"type"_s, u"product"_s }, { u"type_id"_s, id },
-                { u"shop_id"_s, product.value(u"shop_id"_s) }, { u"price"_s, product.value(u"price"_s) },
-                { u"sellable"_s, product } };
-        };
+        // A product or a collection posted with its shop is stored with the
+        // shop's listing of it, which is what the post answers and the
+        // listings list.
+        listings = std::make_unique<RecordService>(server, u"/api/v1/sells"_s, u"uid"_s, 300, u"/api/v3/products"_s);
+        listings->alsoTakes(server, u"/api/v1/collections"_s, QJsonObject { { u"listed_as"_s, u"collection"_s } });
+        listings->shows = &ImportWorld::listingOf;
+        // A product and a collection of the shop's, listed.
+        listings->hold(QJsonObject { { u"id"_s, kShoe }, { u"title"_s, u"Shoe"_s }, { u"shop_id"_s, kShop },
+            { u"price"_s, 1000 } });
+        listings->hold(QJsonObject { { u"id"_s, kGiftBox }, { u"title"_s, u"Gift box"_s }, { u"shop_id"_s, kShop },
+            { u"price"_s, 2500 }, { u"listed_as"_s, u"collection"_s } });
         customers->hold(QJsonObject { { u"id"_s, 40 }, { u"name"_s, u"Ama"_s }, { u"shop_id"_s, kShop } });
         branches->hold(QJsonObject { { u"id"_s, 50 }, { u"name"_s, u"Akwa"_s }, { u"shop_id"_s, kShop } });
         promotions->hold(QJsonObject { { u"id"_s, 60 }, { u"name"_s, u"Two for one"_s }, { u"shop_id"_s, kShop } });
@@ -284,7 +202,7 @@ protected:
     std::vector<RecordService *> services() const
     {
         return { orders.get(), purchases.get(), expenses.get(), customers.get(), branches.get(), promotions.get(),
-            stocks.get(), products.get() };
+            stocks.get(), listings.get() };
     }
 
     // What the shop did offline: new orders with lines, a purchase, an
@@ -359,8 +277,34 @@ protected:
         stock.shopId = kShop;
         stock.amount = 5;
         stock.toObjectBox(*objects->store);
+        // The shop's listed product and collection.
+        const auto list = [&](auto offered, qint64 id, const QString &type) {
+            offered.id = id;
+            offered.shopId = kShop;
+            Sell listing;
+            listing.id = id + kListingIds;
+            listing.type = type;
+            listing.typeId = id;
+            listing.shopId = kShop;
+            listing.price = offered.price;
+            if constexpr (std::is_same_v<decltype(offered), Product>)
+                listing.product = offered;
+            else
+                listing.collection = offered;
+            listing.toObjectBox(*objects->store);
+        };
+        Product shoe;
+        shoe.title = u"Shoe"_s;
+        shoe.price = 1000;
+        list(shoe, kShoe, u"product"_s);
+        Collection giftBox;
+        giftBox.title = u"Gift box"_s;
+        giftBox.price = 2500;
+        list(giftBox, kGiftBox, u"collection"_s);
 
         openWorld();
+        // The shop's listings, as its pages have them.
+        QCoro::waitFor(world->data->loadSells(kShop));
         for (RecordService *service : services())
             service->acceptBeforeCut = 0;
         known.name = u"Ama (changed here)"_s;
@@ -391,9 +335,33 @@ protected:
         EXPECT_FALSE(QCoro::waitFor(world->products->save()));
         world->products->editTitle(u"Soap (changed here)"_s);
         EXPECT_FALSE(QCoro::waitFor(world->products->save()));
+        // The listed product renamed.
+        world->products->setProduct(Product::fromObjectBox(
+            *objects->store, *objects->productBox.query(objectbox::Product_::uid.equals(QString::number(kShoe))).findFirst()));
+        world->products->editTitle(u"Shoe (changed here)"_s);
+        EXPECT_FALSE(QCoro::waitFor(world->products->save()));
+        // A new collection of the shop, saved, then renamed and saved again.
+        Collection bundle;
+        bundle.uid = CollectionController::newCollectionUid(0, kShop, QDateTime::currentMSecsSinceEpoch() * 1000);
+        bundle.shopId = kShop;
+        bundle.title = u"Gift set"_s;
+        bundle.price = 3000;
+        world->collections->setCollection(bundle);
+        EXPECT_FALSE(QCoro::waitFor(world->collections->save()));
+        bundle.title = u"Gift set (changed here)"_s;
+        world->collections->setCollection(bundle);
+        EXPECT_FALSE(QCoro::waitFor(world->collections->save()));
+        collectionUid = *bundle.uid;
+        // The listed collection renamed.
+        Collection listed = Collection::fromObjectBox(*objects->store,
+            *objects->collectionBox.query(objectbox::Collection_::uid.equals(QString::number(kGiftBox))).findFirst());
+        listed.title = u"Gift box (changed here)"_s;
+        world->collections->setCollection(listed);
+        EXPECT_FALSE(QCoro::waitFor(world->collections->save()));
         const auto listings = objects->sellBox.query(objectbox::Sell_::shopId.equals(kShop)).find();
-        ASSERT_EQ(listings.size(), 1u);
-        ASSERT_EQ(listings.front().unsaved, 1);
+        ASSERT_EQ(listings.size(), 4u);
+        for (const objectbox::Sell &listing : listings)
+            ASSERT_EQ(listing.unsaved, 1) << listing.uid.toStdString();
         for (RecordService *service : services())
             service->comeBack();
     }
@@ -424,19 +392,28 @@ protected:
                 seen->append(id);
             return int(seen->indexOf(id)) + 1;
         };
+        QProcess child;
         for (RecordService *service : services()) {
             if (fault.kind == Fault::CutBeforeSend)
                 service->cutBefore = [=](const QString &key) { return nth(service, key) == fault.n; };
             if (fault.kind == Fault::CutAfterStore)
                 service->onStored = [=](const QString &key) { return nth(service, key) == fault.n; };
+            if (fault.kind == Fault::Kill && fault.boundary == Boundary::Stored)
+                service->onStored = [=, &child](const QString &key) {
+                    if (nth(service, key) != fault.n)
+                        return false;
+                    ::kill(pid_t(child.processId()), SIGKILL);
+                    return true;
+                };
         }
         if (fault.kind == Fault::FailPage)
             failStep(fault.n);
         if (fault.kind == Fault::Kill) {
-            QProcess child;
-            startTestChild(child, u"import_fault"_s,
-                { kvDir, server.url(u"/api"_s).toString(), fault.boundary == Boundary::Send ? u"send"_s : u"step"_s,
-                    QString::number(fault.n) });
+            const QString boundary = fault.boundary == Boundary::Send ? u"send"_s
+                : fault.boundary == Boundary::Step                    ? u"step"_s
+                                                                      : u"stored"_s;
+            startTestChild(
+                child, u"import_fault"_s, { kvDir, server.url(u"/api"_s).toString(), boundary, QString::number(fault.n) });
             ASSERT_TRUE(child.waitForStarted());
             ASSERT_TRUE(QTest::qWaitFor([&] { return child.state() == QProcess::NotRunning; }, 60000))
                 << child.readAllStandardError().toStdString();
@@ -458,7 +435,7 @@ protected:
             { DataImport::Stocks, stocks.get() }, { DataImport::Orders, orders.get() },
             { DataImport::Purchases, purchases.get() }, { DataImport::Expenses, expenses.get() },
             { DataImport::Branches, branches.get() }, { DataImport::Promotions, promotions.get() },
-            { DataImport::Products, products.get() } };
+            { DataImport::Products, listings.get() } };
         if (RecordService *service = served.value(step)) {
             service->failPage = 1;
             return;
@@ -499,6 +476,7 @@ protected:
     std::unique_ptr<World> world;
     QString newCustomerKey;
     QString productUid;
+    QString collectionUid;
     std::unique_ptr<RecordService> orders;
     std::unique_ptr<RecordService> purchases;
     std::unique_ptr<RecordService> expenses;
@@ -506,7 +484,7 @@ protected:
     std::unique_ptr<RecordService> branches;
     std::unique_ptr<RecordService> promotions;
     std::unique_ptr<RecordService> stocks;
-    std::unique_ptr<RecordService> products;
+    std::unique_ptr<RecordService> listings;
 };
 
 TEST_P(ImportFaultTest, EveryWaitingRecordEndsOnTheServerOnceWithItsLastValuesAndNothingStale)
@@ -543,8 +521,14 @@ TEST_P(ImportFaultTest, EveryWaitingRecordEndsOnTheServerOnceWithItsLastValuesAn
     once(*branches, u"50"_s, 1);
     once(*promotions, u"60"_s, 1);
     once(*stocks, u"2000"_s, 1);
-    once(*products, productUid, 1);
-    EXPECT_EQ(products->record(productUid).value(u"title"_s).toString(), u"Soap (changed here)"_s);
+    const QString shoeKey = QString::number(kShoe);
+    const QString giftBoxKey = QString::number(kGiftBox);
+    for (const QString &key : { productUid, shoeKey, collectionUid, giftBoxKey })
+        once(*listings, key, 4);
+    EXPECT_EQ(listings->record(productUid).value(u"title"_s).toString(), u"Soap (changed here)"_s);
+    EXPECT_EQ(listings->record(shoeKey).value(u"title"_s).toString(), u"Shoe (changed here)"_s);
+    EXPECT_EQ(listings->record(collectionUid).value(u"title"_s).toString(), u"Gift set (changed here)"_s);
+    EXPECT_EQ(listings->record(giftBoxKey).value(u"title"_s).toString(), u"Gift box (changed here)"_s);
     EXPECT_EQ(orders->record(u"O1"_s).value(u"total"_s).toVariant().toDouble(), 5000);
     QStringList sentLines;
     for (const QJsonValue &line : purchases->record(u"P1"_s).value(u"products"_s).toArray())
@@ -566,6 +550,7 @@ TEST_P(ImportFaultTest, EveryWaitingRecordEndsOnTheServerOnceWithItsLastValuesAn
     const auto purchase = objects->getPurchase(u"P1"_s);
     ASSERT_TRUE(purchase.has_value());
     EXPECT_EQ(purchase->uid.value_or(0), purchases->record(u"P1"_s).value(u"id"_s).toInteger());
+    EXPECT_EQ(objects->purchaseBox.query(objectbox::Purchase_::shopId.equals(kShop)).count(), 1u);
     EXPECT_EQ(lineNames(u"P1"_s), kPurchaseLines);
     const auto expensesKept = objects->expenseBox.query(objectbox::Expense_::shopId.equals(kShop)).find();
     ASSERT_EQ(expensesKept.size(), 1u);
@@ -591,14 +576,32 @@ TEST_P(ImportFaultTest, EveryWaitingRecordEndsOnTheServerOnceWithItsLastValuesAn
     ASSERT_EQ(stocksKept.size(), 1u);
     EXPECT_EQ(stocksKept.front().amount, 9);
     EXPECT_EQ(stocksKept.front().unsaved, 0);
-    const auto listingsKept = objects->sellBox.query(objectbox::Sell_::shopId.equals(kShop)).find();
-    ASSERT_EQ(listingsKept.size(), 1u);
-    const qint64 productId = products->record(productUid).value(u"id"_s).toInteger();
-    EXPECT_EQ(listingsKept.front().uid, QString::number(productId + kListingIds));
-    EXPECT_EQ(listingsKept.front().unsaved, 0);
-    const auto productKept = objects->productBox.query(objectbox::Product_::uid.equals(QString::number(productId))).findFirst();
-    ASSERT_TRUE(productKept.has_value());
-    EXPECT_EQ(productKept->title, u"Soap (changed here)"_s);
+    // Each listing, product and collection once, the service's, under its
+    // id: none left under the key it was kept under here.
+    const auto idOn = [this](const QString &key) { return listings->record(key).value(u"id"_s).toInteger(); };
+    QStringList listingKeys;
+    for (const objectbox::Sell &row : objects->sellBox.query(objectbox::Sell_::shopId.equals(kShop)).find()) {
+        listingKeys << row.uid;
+        EXPECT_EQ(row.unsaved, 0) << row.uid.toStdString();
+    }
+    listingKeys.sort();
+    QStringList expectedListings;
+    for (const QString &key : { productUid, shoeKey, collectionUid, giftBoxKey })
+        expectedListings << QString::number(idOn(key) + kListingIds);
+    expectedListings.sort();
+    EXPECT_EQ(listingKeys, expectedListings);
+    QHash<QString, QString> productsKept;
+    for (const objectbox::Product &row : objects->productBox.query(objectbox::Product_::shopId.equals(kShop)).find())
+        productsKept.insert(row.uid, row.title);
+    EXPECT_EQ(productsKept, (QHash<QString, QString> { { QString::number(idOn(productUid)), u"Soap (changed here)"_s },
+                                { shoeKey, u"Shoe (changed here)"_s } }));
+    QHash<QString, QString> collectionsKept;
+    for (const objectbox::Collection &row : objects->collectionBox.getAll())
+        if (row.shopId == kShop)
+            collectionsKept.insert(row.uid, row.title);
+    EXPECT_EQ(collectionsKept,
+        (QHash<QString, QString> { { QString::number(idOn(collectionUid)), u"Gift set (changed here)"_s },
+            { giftBoxKey, u"Gift box (changed here)"_s } }));
 
     // Nothing waits: a further run sends nothing.
     ImportOutbox outbox(worldKv->container(u"outbox"_s));
@@ -629,6 +632,8 @@ std::vector<Fault> faults()
         out.push_back({ Fault::Kill, n, Boundary::Send });
     for (int step = 0; step < DataImport::StepCount; ++step)
         out.push_back({ Fault::Kill, step, Boundary::Step });
+    for (int n = 1; n <= kSends; ++n)
+        out.push_back({ Fault::Kill, n, Boundary::Stored });
     return out;
 }
 

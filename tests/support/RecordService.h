@@ -57,6 +57,14 @@ public:
     // of it, say.
     std::function<QJsonObject(const QJsonObject &held)> shows;
 
+    // Posts to `path` are taken too, each record stored with `marks` added:
+    // a second kind of record that the same list shows (a shop's collections
+    // listed beside its products, say), told apart by its marks.
+    void alsoTakes(FakeServer &server, const QString &path, const QJsonObject &marks)
+    {
+        server.handle("POST", path, [this, marks](const FakeRequest &r) { return post(r, marks); });
+    }
+
     // The connection is whole again.
     void comeBack()
     {
@@ -93,13 +101,18 @@ public:
     int changes(const QString &key) const { return m_changes.value(key); }
 
 private:
-    FakeReply post(const FakeRequest &request)
+    FakeReply post(const FakeRequest &request, const QJsonObject &marks = {})
     {
         if (acceptBeforeCut >= 0 && m_taken >= acceptBeforeCut)
             return FakeReply::noReply();
         if (refuseWith > 0)
             return FakeReply::error(refuseWith, QStringLiteral("The record is refused"));
         QJsonObject body = bodyOf(request);
+        // The client key is a text, even when it reads as a number.
+        if (const FakePart *key = request.part(m_key.toUtf8().constData()); key && key->fileName.isEmpty())
+            body.insert(m_key, QString::fromUtf8(key->data));
+        for (auto mark = marks.constBegin(); mark != marks.constEnd(); ++mark)
+            body.insert(mark.key(), mark.value());
         const QString key = keyOf(body);
         if (cutBefore && cutBefore(key))
             return FakeReply::noReply();

@@ -107,6 +107,7 @@ namespace objectbox {
 struct Collection_
 {
     static constexpr auto uid = objectstore::queryProperty<&Collection::uid>();
+    static constexpr auto shopId = objectstore::queryProperty<&Collection::shopId>();
 };
 
 } // namespace objectbox
