@@ -195,4 +195,25 @@ TEST_F(SandboxContract, aCutBeforeAnswersNothingAndStoresNothing)
     EXPECT_EQ(copies, 1);
 }
 
+// A new customer or supplier whose first answer was lost comes again under
+// its client key: the sandbox keeps the one it has, as it does an order.
+TEST_F(SandboxContract, aPartnerSentAgainUnderItsClientKeyIsKeptOnce)
+{
+    const QString token = ownerToken();
+    for (const QString &kind : { u"customers"_s, u"suppliers"_s }) {
+        SCOPED_TRACE(qPrintable(kind));
+        const QString uid = u"local-%1-1"_s.arg(kind);
+        const QJsonObject body { { u"name"_s, u"Ama"_s }, { u"shop_id"_s, 1 }, { u"uid"_s, uid } };
+        const Answer first = post(u"/"_s + kind, body, token);
+        ASSERT_EQ(first.status, 201);
+        const Answer again = post(u"/"_s + kind, body, token);
+        EXPECT_EQ(again.status, 200);
+        EXPECT_EQ(again.body[u"id"_s].toInteger(), first.body[u"id"_s].toInteger());
+        qsizetype copies = 0;
+        for (const QJsonValue &r : sandbox->records(kind))
+            copies += r[u"uid"_s].toString() == uid;
+        EXPECT_EQ(copies, 1);
+    }
+}
+
 } // namespace

@@ -653,6 +653,13 @@ static Reply postPartner(State &state, const QJsonObject &record, const QString 
     const qint64 shopId = whole(record, "shop_id");
     const qint64 id = whole(record, "id");
     std::optional<QJsonObject> held = id ? state.find(store, id) : std::nullopt;
+    // A new one sent again under its client key (its first answer was lost)
+    // is the one already kept, not a second.
+    const QString uid = record.value(QStringLiteral("uid")).toString();
+    if (!id && !uid.isEmpty())
+        held = state.findWhere(store, [&](const QJsonObject &r) {
+            return whole(r, "shop_id") == shopId && r.value(QStringLiteral("uid")).toString() == uid;
+        });
     if (id && !held)
         return Reply::refuse(404, QStringLiteral("No %1 with the id %2.").arg(kind).arg(id));
     if (held && whole(*held, "shop_id") != shopId)
