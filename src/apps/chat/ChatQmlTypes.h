@@ -145,4 +145,17 @@ public:
     Q_INVOKABLE static QString iconGlyph(const QString &name);
     // An amount as it will be charged.
     Q_INVOKABLE static QString chargedPrice(const QString &currency, double amount);
+    // A text from the server as a view may lay it out (ShownText.h): a
+    // one-line preview, the first screenful, whether there is more, and
+    // the whole cut into screenfuls.
+    Q_INVOKABLE static QString preview(const QString &text);
+    Q_INVOKABLE static QString screenful(const QString &text);
+    Q_INVOKABLE static bool exceedsScreenful(const QString &text);
+    Q_INVOKABLE static QStringList textPages(const QString &text);
+    // A picture a message or record names, when it is one of the
+    // service's media; else "" (the placeholder).
+    Q_INVOKABLE static QString mediaUrl(const QString &address);
+    // The address of a file on this machine that this run picked or made
+    // (a photo being sent); "" for any other path.
+    Q_INVOKABLE static QString ownFileUrl(const QString &path);
 };

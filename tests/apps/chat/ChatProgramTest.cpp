@@ -5,6 +5,7 @@
 #include "apps/chat/ChatApp.h"
 #include "apps/chat/controllers/MessageController.h"
 #include "apps/chat/controllers/MessageSender.h"
+#include "apps/chat/models/ShownText.h"
 #include "core/format/Format.h"
 #include "core/json/JsonDoc.h"
 #include "platform/media/AudioRecorder.h"
@@ -180,6 +181,24 @@ protected:
                     return true;
         }
         return false;
+    }
+
+    // The longest text any text item of the window holds, shown or not,
+    // popups included: what the window may have to lay out.
+    qsizetype longestText() const
+    {
+        QQuickItem *root = window->contentItem();
+        while (root->parentItem())
+            root = root->parentItem();
+        qsizetype longest = 0;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            if (item->inherits("QQuickText") || item->inherits("QQuickTextEdit"))
+                longest = std::max(longest, item->property("text").toString().size());
+            for (QQuickItem *child : item->childItems())
+                walk(child);
+        };
+        walk(root);
+        return longest;
     }
 
     FakeServer server;
@@ -458,8 +477,10 @@ TEST_F(ChatProgramTest, AVoiceMessageGoesAsAudioAndAReceivedOneDownloadsOnTapAnd
     FileCache::setInstance(&cache);
     start();
     signIn();
+    // Voice messages are kept on the service's own origin.
+    const QByteArray origin = server.url().toString().toUtf8();
     const QByteArray received = R"({"id":8,"chat_id":12,"user_id":5,"type":"photo","status":1,"uuid":"v8",
-        "created_at":"2024-03-05 10:00:00","messageable":{"id":8,"type":"audio","url":"https://files.example/v8.wav"}})";
+        "created_at":"2024-03-05 10:00:00","messageable":{"id":8,"type":"audio","url":")" + origin + R"(/v8.wav"}})";
     server.on("GET", u"/api/messages"_s, FakeReply::json(messagesPage({ received }, 1, 0)));
     server.on("POST", u"/api/chats/messages/reads"_s, FakeReply::json("[]"));
     server.on("POST", u"/api/fileuploadchunk"_s, FakeReply::json(R"({"id": 9, "type": "audio", "url": "https://files.example/v9.wav"})"));
@@ -473,7 +494,7 @@ TEST_F(ChatProgramTest, AVoiceMessageGoesAsAudioAndAReceivedOneDownloadsOnTapAnd
     const QString voice = u"v8"_s;
     ASSERT_TRUE(tapUnder(&voice, u"audioDownload"_s));
     WAIT_EQ(cache.downloads.size(), 1);
-    EXPECT_EQ(cache.downloads.first().url, QUrl(u"https://files.example/v8.wav"_s));
+    EXPECT_EQ(cache.downloads.first().url, QUrl(server.url().toString() + u"/v8.wav"_s));
     ASSERT_TRUE(tapUnder(&voice, u"audioPlay"_s));
     ASSERT_TRUE(player);
     EXPECT_EQ(player->source(), QUrl::fromLocalFile(downloaded));
@@ -668,6 +689,111 @@ TEST_F(ChatProgramTest, TheChatEntriesBesideRecordsPostTheirViewAndOpenTheConver
             [&](const FakeRequest &r) { return r.path == u"/api/chats/0" && r.body == e.asked; }));
         WAIT_EQ(find(u"chatTitle"_s)->property("text").toString(), e.title);
     }
+}
+
+// A hostile reply: a megabyte of text, a text of 20,000 links and a page of
+// 20,000 messages. What the window lays out stays a screenful: the bubble
+// shows its first screenful with "Read more", whose sheet lays out one
+// screenful a row; the list's tile and the answer's preview show one line.
+TEST_F(ChatProgramTest, AHugeTextOrTwentyThousandLinksOrMessagesLayOutAtMostAScreenful)
+{
+    start();
+    signIn();
+    QByteArray words;
+    words.reserve(1 << 20);
+    while (words.size() < (1 << 20))
+        words += "lorem ipsum ";
+    QByteArray links;
+    for (int i = 0; i < 20000; ++i)
+        links += "https://x.example/p/" + QByteArray::number(i) + " ";
+    auto row = [](int id, const QByteArray &content) {
+        return "{\"id\":" + QByteArray::number(id) + R"(,"chat_id":12,"user_id":5,"type":"text","status":1,"uuid":"h)"
+            + QByteArray::number(id) + R"(","created_at":"2024-03-05 10:00:0)" + QByteArray::number(10 - id)
+            + R"(","messageable":{"content":")" + content + "\"}}";
+    };
+    QList<QByteArray> many;
+    for (int id = 20000; id > 2; --id)
+        many.append(textRow(id, 5, 4));
+    many.append(row(2, links));
+    many.append(row(1, words));
+    server.on("GET", u"/api/messages"_s, FakeReply::json(messagesPage(many, 1, 0)));
+    server.on("POST", u"/api/chats/messages/reads"_s, FakeReply::json("[]"));
+    openHeld(R"({"id":12,"type":"shop","type_id":3})");
+
+    WAIT_FOR(pageModel() && !pageModel()->loading() && ChatController::instance()->messagesModel()->rowCount() == 20000);
+    WAIT_FOR(nextFrame(window) && find(u"messageBubble_h1"_s) && find(u"messageBubble_h2"_s));
+    const qsizetype bound = 4 * shown::kScreenfulChars; // a screenful with its links' markup
+    EXPECT_LE(longestText(), bound);
+    // The huge text is the newest, at the foot of the list.
+    const QString huge = u"h1"_s;
+    ASSERT_TRUE(tapUnder(&huge, u"readMore"_s));
+    WAIT_FOR(find(u"messageRestPages"_s) && find(u"messageRestPages"_s)->property("count").toInt() > 0);
+    EXPECT_EQ(find(u"messageRestPages"_s)->property("count").toInt(), shown::pages(QString::fromLatin1(words)).size());
+    ASSERT_TRUE(nextFrame(window));
+    EXPECT_LE(longestText(), bound) << "the sheet lays out the screenfuls in sight";
+    QTest::keyClick(window, Qt::Key_Escape);
+
+    // The answer's preview and the conversations list: one short line.
+    for (const Message &m : *ChatController::instance()->listed(12)->messages)
+        if (m.uuid == u"h1")
+            pageModel()->setReply(m);
+    ASSERT_TRUE(pageModel()->hasReply());
+    ASSERT_TRUE(nextFrame(window));
+    EXPECT_LE(longestText(), bound);
+    startUp->router()->offAll(u"/chats"_s);
+    WAIT_FOR(find(u"chatTileSubtitle"_s));
+    EXPECT_LE(find(u"chatTileSubtitle"_s)->property("text").toString().size(), shown::kPreviewChars + 1);
+    EXPECT_LE(longestText(), bound);
+}
+
+// Pictures and voice messages open only the service's own media; a path or
+// another origin a reply names shows the placeholder and fetches nothing.
+// A conversation opened straight from its link shows its messages.
+TEST_F(ChatProgramTest, MediaComeOnlyFromTheServicesOriginAndALinkedConversationShowsItsMessages)
+{
+    MediaPlayer::setFactory([] { return std::make_unique<FakeMediaPlayer>(); });
+    FakeFileCache cache;
+    FileCache::setInstance(&cache);
+    start();
+    signIn();
+    const QByteArray own = server.url().toString().toUtf8();
+    auto media = [](int id, qint64 user, const QByteArray &photo) {
+        return "{\"id\":" + QByteArray::number(id) + R"(,"chat_id":31,"type":"photo","status":1,"user_id":)"
+            + QByteArray::number(user) + R"(,"me":)" + (user == 77 ? "1" : "0") + R"(,"uuid":"f)" + QByteArray::number(id)
+            + R"(","created_at":"2024-03-05 10:00:00","messageable":)" + photo + "}";
+    };
+    const QList<QByteArray> rows {
+        media(1, 5, R"({"id":1,"type":"photo","url":"file:///etc/passwd","thumbnail":"file:///etc/passwd"})"),
+        media(2, 5, R"({"id":2,"type":"photo","url":"https://elsewhere.example/p.jpg","thumbnail":"https://elsewhere.example/p.jpg"})"),
+        media(3, 5, R"({"id":3,"type":"photo","url":")" + own + R"(/media/p3.png","thumbnail":")" + own + R"(/media/p3.png"})"),
+        media(4, 5, R"({"id":4,"type":"audio","path":"/dev/zero"})"),
+        media(5, 77, R"({"id":5,"type":"audio","url":"https://elsewhere.example/v5.wav"})"),
+        media(6, 77, R"({"id":6,"type":"audio","url":")" + own + R"(/media/v6.wav"})"),
+    };
+    server.on("POST", u"/api/chats/31"_s, FakeReply::json(R"({"id":31,"type":"shop","type_id":7})"));
+    server.on("GET", u"/api/messages"_s, FakeReply::json(messagesPage(rows, 1, 0)));
+    server.on("POST", u"/api/chats/messages/reads"_s, FakeReply::json("[]"));
+    // Another conversation was current: the link opens its own.
+    ChatController::instance()->setChat(readJson<Chat>(QByteArray(R"({"id":12,"type":"shop","type_id":3})")));
+    startUp->router()->offAll(u"/chats/31"_s);
+
+    for (const char *uuid : { "f1", "f2", "f3", "f4", "f5", "f6" })
+        WAIT_FOR(find(u"messageBubble_"_s + QLatin1String(uuid))) << uuid;
+    EXPECT_EQ(ChatController::instance()->chat().id, 31);
+    auto pictureOf = [this](const QString &uuid) {
+        QQuickItem *picture = shownItemUnder(find(u"messageBubble_"_s + uuid), u"bubblePicture"_s);
+        return picture ? picture->property("url").toString() : u"none"_s;
+    };
+    EXPECT_EQ(pictureOf(u"f1"_s), QString());
+    EXPECT_EQ(pictureOf(u"f2"_s), QString());
+    EXPECT_EQ(pictureOf(u"f3"_s), server.url().toString() + u"/media/p3.png"_s);
+    const QString local = u"f4"_s, elsewhere = u"f5"_s, served = u"f6"_s;
+    WAIT_FOR(find(u"messageBubble_f4"_s) && shownItemUnder(find(u"messageBubble_f4"_s), u"audioFailed"_s));
+    EXPECT_FALSE(shownItemUnder(find(u"messageBubble_f4"_s), u"audioPlay"_s)) << "a path a reply names is not played";
+    EXPECT_FALSE(shownItemUnder(find(u"messageBubble_f5"_s), u"audioDownload"_s));
+    WAIT_EQ(cache.downloads.size(), 1);
+    EXPECT_EQ(cache.downloads.first().url, QUrl(server.url().toString() + u"/media/v6.wav"_s))
+        << "only one's own voice message on the service's origin is fetched at once";
 }
 
 } // namespace

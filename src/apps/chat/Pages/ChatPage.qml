@@ -236,7 +236,7 @@ Page {
                         objectName: "chatMember"
                         width: parent ? parent.width : 0
                         padding: 16
-                        text: String(modelData.name) + "\n" + String(modelData.username)
+                        text: ChatViews.preview(String(modelData.name)) + "\n" + ChatViews.preview(String(modelData.username))
                         maximumLineCount: 2
                         elide: Text.ElideRight
                     }
@@ -259,7 +259,7 @@ Page {
                         required property var modelData
                         required property int index
                         width: parent ? parent.width : 0
-                        text: String(modelData.name) + "\n" + String(modelData.username)
+                        text: ChatViews.preview(String(modelData.name)) + "\n" + ChatViews.preview(String(modelData.username))
                         onClicked: {
                             guests.close()
                             if (ChatViews.canContactGuest())

@@ -202,14 +202,14 @@ Page {
                             ImageWidgetNoEvent {
                                 Layout.preferredWidth: 50
                                 Layout.preferredHeight: 50
-                                url: String(modelData.avatar)
+                                url: ChatViews.mediaUrl(String(modelData.avatar))
                                 shape: ImageWidgetNoEvent.Circle
                                 errorWidget: Component { Label { text: "🖼"; font.pixelSize: 40 } }
                             }
                             ColumnLayout {
                                 Layout.fillWidth: true
                                 spacing: 2
-                                Label { text: String(modelData.name); font.bold: true }
+                                Label { text: ChatViews.preview(String(modelData.name)); font.bold: true }
                                 Label {
                                     Layout.fillWidth: true
                                     text: String(modelData.phone)

@@ -57,7 +57,7 @@ ColumnLayout {
                     Layout.preferredWidth: 120
                     Layout.preferredHeight: 120
                     fit: Image.PreserveAspectFit
-                    url: "file://" + String(pendingRow.modelData.photo.path)
+                    url: ChatViews.ownFileUrl(String(pendingRow.modelData.photo.path))
                 }
                 TextField {
                     objectName: "chatCaption"
