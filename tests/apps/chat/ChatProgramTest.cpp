@@ -598,11 +598,11 @@ TEST_F(ChatProgramTest, InACartChatTheProposerSendsNineThousandAndTheOtherPartyA
     EXPECT_FALSE(shownItemUnder(find(u"messageBubble_p71"_s), u"discountAccept"_s));
 }
 
-// A cart conversation's title and the rows of its "Users" sheet lead
-// nowhere yet, so they take no tap; a person shared in a conversation
-// shows as their card, which opens them; a product conversation's title
-// opens the product.
-TEST_F(ChatProgramTest, OnlyTitlesThatLeadSomewhereTakeATapAndMembersRowsTakeNone)
+// A conversation's title opens what it is about: a cart's shopping list
+// with "Place Order", a group's order summary, the other person, a
+// product; a member's row of "Users" opens the member's page; a person
+// shared in a message shows as their card, which opens them.
+TEST_F(ChatProgramTest, TheTitleOpensWhatTheConversationIsAboutAndMembersOpenTheirPages)
 {
     start();
     signIn();
@@ -617,16 +617,45 @@ TEST_F(ChatProgramTest, OnlyTitlesThatLeadSomewhereTakeATapAndMembersRowsTakeNon
                 return child;
         return nullptr;
     };
+    const auto sheetTitled = [this](const QString &title) {
+        QQuickItem *t = find(u"sheetTitle"_s);
+        return t && popupEntered(t) && t->property("text").toString() == title;
+    };
     openHeld(R"({"id":40,"type":"cart","type_id":3,"users":[{"id":5,"name":"Awa","username":"awa"}],
         "chatable":{"id":3,"shop_id":2,"currency_code":"XAF","total":10000,"amount":10000}})");
-    WAIT_FOR(titleTap());
-    EXPECT_FALSE(titleTap()->property("enabled").toBool());
+    WAIT_FOR(titleTap() && titleTap()->property("enabled").toBool());
+    ASSERT_TRUE(tap(u"chatTitle"_s));
+    WAIT_FOR(sheetTitled(u"Shopping List"_s));
+    EXPECT_TRUE(find(u"cartShopWidget"_s));
+    ASSERT_TRUE(tap(u"sheetViewButton"_s));
+    // "Place Order" makes the orders and opens the checkout.
+    WAIT_EQ(startUp->router()->location(), u"/groups/0"_s);
+
+    openHeld(R"({"id":40,"type":"cart","type_id":3,"users":[{"id":5,"name":"Awa","username":"awa"}],
+        "chatable":{"id":3,"shop_id":2,"currency_code":"XAF","total":10000,"amount":10000}})");
     ASSERT_TRUE(tap(u"chatMenu"_s));
     ASSERT_TRUE(tap(u"chatUsers"_s));
     WAIT_FOR(find(u"chatMember"_s));
     EXPECT_TRUE(find(u"chatMember"_s)->property("text").toString().startsWith(u"Awa"_s));
-    EXPECT_LT(find(u"chatMember"_s)->metaObject()->indexOfSignal("clicked()"), 0) << "a member's row is no button";
+    ASSERT_TRUE(tap(u"chatMember"_s));
+    WAIT_EQ(startUp->router()->location(), u"/profile/5"_s);
+
+    openHeld(R"({"id":43,"type":"group","type_id":50,"chatable":{"id":50,"currency_code":"XAF","total":9000,
+        "transport":500,"relay_fee":0,"group_total":9500,"orders":[{"id":61,"shop_id":2,"currency_code":"XAF","total":9000}]}})");
+    WAIT_FOR(titleTap() && titleTap()->property("enabled").toBool());
+    ASSERT_TRUE(tap(u"chatTitle"_s));
+    WAIT_FOR(sheetTitled(u"Order Summary"_s));
+    WAIT_FOR(find(u"groupOrderTotal"_s));
+    EXPECT_EQ(find(u"groupOrderTotal"_s)->property("text").toString(), formatPrice(u"XAF"_s, 9500));
+    EXPECT_EQ(find(u"groupDeliveryFee"_s)->property("text").toString(), formatPrice(u"XAF"_s, 500));
+    WAIT_FOR(find(u"orderShopWidget"_s)) << "one card per order";
     QTest::keyClick(window, Qt::Key_Escape);
+
+    // Another person's conversation opens that person.
+    openHeld(R"({"id":44,"type":"user","type_id":77,"creator_id":5,"creator":{"id":5,"name":"Awa"}})");
+    WAIT_FOR(titleTap() && titleTap()->property("enabled").toBool());
+    ASSERT_TRUE(tap(u"chatTitle"_s));
+    WAIT_EQ(startUp->router()->location(), u"/profile/5"_s);
 
     // A person shared in the conversation shows as their card, which opens them.
     openHeld(R"({"id":42,"type":"user","type_id":5,"messages":[{"id":81,"chat_id":42,"user_id":5,
