@@ -3,6 +3,7 @@
 
 #include "app/StartUp.h"
 #include "apps/chat/ChatApp.h"
+#include "apps/chat/controllers/ChatComposer.h"
 #include "apps/chat/controllers/MessageController.h"
 #include "apps/chat/controllers/MessageSender.h"
 #include "apps/chat/models/ShownText.h"
@@ -12,6 +13,7 @@
 #include "platform/media/FileCache.h"
 #include "platform/media/MediaPicker.h"
 #include "platform/media/MediaPlayer.h"
+#include "platform/media/VideoCompressor.h"
 #include "controllers/AuthController.h"
 #include "controllers/NotificationController.h"
 #include "utils/Router.h"
@@ -94,6 +96,7 @@ protected:
         AudioRecorder::setFactory({});
         MediaPlayer::setFactory({});
         FileCache::setInstance(nullptr);
+        VideoCompressor::setInstance(nullptr);
         TempDir::TearDown();
     }
     // Signed in as the owner of shop 3 (user 77).
@@ -823,6 +826,86 @@ TEST_F(ChatProgramTest, MediaComeOnlyFromTheServicesOriginAndALinkedConversation
     WAIT_EQ(cache.downloads.size(), 1);
     EXPECT_EQ(cache.downloads.first().url, QUrl(server.url().toString() + u"/media/v6.wav"_s))
         << "only one's own voice message on the service's origin is fetched at once";
+}
+
+// The composer's camera crops what it took at a quality by its size, and
+// its "Video" compresses a video above the upload limit and shows its
+// still; a swipe to the right on a message answers it: its preview shows
+// above the composer and the text sent names it.
+TEST_F(ChatProgramTest, CameraAndVideoQueueTheirItemsAndASwipeAnswersAMessage)
+{
+    FakeMediaPicker picker;
+    MediaPicker::setInstance(&picker);
+    FakeVideoCompressor compressor;
+    VideoCompressor::setInstance(&compressor);
+    auto write = [](const QString &file, qsizetype bytes) {
+        QFile f(file);
+        return f.open(QIODevice::WriteOnly) && f.write(QByteArray(bytes, 'v')) == bytes;
+    };
+    const QString taken = path() + u"/taken.jpg"_s, cropped = path() + u"/cropped.jpg"_s;
+    const QString video = path() + u"/clip.mp4"_s, smaller = path() + u"/clip-small.mp4"_s, still = path() + u"/clip.jpg"_s;
+    ASSERT_TRUE(write(taken, 300 * 1024) && write(cropped, 1000) && write(video, 12 << 20) && write(smaller, 8 << 20)
+        && write(still, 1000));
+    picker.script({ PickedFile::fromPath(taken) });
+    picker.scriptCrop(cropped);
+    picker.script({ PickedFile::fromPath(video) });
+    compressor.onCompress = [&](const QString &) { return std::optional<CompressedVideo>({ smaller, qint64(8) << 20 }); };
+    compressor.onThumbnail = [&](const QString &) { return std::optional<QString>(still); };
+    start();
+    signIn();
+    server.on("GET", u"/api/messages"_s, FakeReply::json(messagesPage({ textRow(30, 5) }, 1, 0)));
+    server.on("POST", u"/api/chats/messages/reads"_s, FakeReply::json("[]"));
+    openHeld(R"({"id":12,"type":"shop","type_id":3})");
+
+    ASSERT_TRUE(tap(u"chatPlus"_s));
+    ASSERT_TRUE(tap(u"chatCamera"_s));
+    WAIT_FOR(find(u"chatRemovePending"_s));
+    ASSERT_EQ(picker.crops().size(), 1);
+    EXPECT_EQ(picker.crops().first().quality, 80) << "300 KB crops at 80";
+    ASSERT_TRUE(tap(u"chatVideo"_s));
+    ChatComposer *composer = find(u"chatBox"_s)->property("composer").value<ChatComposer *>();
+    ASSERT_NE(composer, nullptr);
+    WAIT_EQ(composer->pending().size(), 2);
+    EXPECT_EQ(picker.asks().last().kind, MediaPicker::Kind::Video);
+    EXPECT_EQ(picker.asks().last().maxSeconds, 60);
+    const Photo first = *composer->pending().at(0).photo, second = *composer->pending().at(1).photo;
+    EXPECT_EQ(first.path, cropped);
+    EXPECT_EQ(first.originalPath, taken);
+    EXPECT_EQ(second.type, u"video"_s);
+    EXPECT_EQ(second.path, smaller);
+    EXPECT_EQ(second.videoUrl, smaller);
+    EXPECT_EQ(second.thumbnail, still);
+    EXPECT_EQ(second.size, double(8 << 20));
+    ASSERT_TRUE(tap(u"chatRemovePending"_s));
+    ASSERT_TRUE(tap(u"chatRemovePending"_s));
+    WAIT_EQ(composer->pending().size(), 0);
+    ASSERT_TRUE(tap(u"chatPlus"_s));
+
+    // A swipe to the right on the other person's message.
+    QQuickItem *bubble = nullptr;
+    WAIT_FOR((bubble = find(u"messageBubble_m30"_s)) && nextFrame(window));
+    QQuickItem *slide = shownItemUnder(bubble, u"swipeToReply"_s);
+    ASSERT_NE(slide, nullptr);
+    const QPoint from = slide->mapToScene(QPointF(20, slide->height() / 2)).toPoint();
+    QTest::mousePress(window, Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 8; ++step)
+        QTest::mouseMove(window, from + QPoint(step * 12, 0), 10);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, from + QPoint(96, 0));
+    WAIT_FOR(find(u"chatReply"_s));
+    EXPECT_TRUE(shownItemUnder(find(u"chatReply"_s), u"messageWidget"_s));
+    server.handle("POST", u"/api/messages"_s, [](const FakeRequest &r) {
+        return FakeReply::json(R"({"id":91,"chat_id":12,"status":1,"me":1,"type":"text","uuid":")" + r.part("uuid")->data
+            + R"(","messageable":{"content":"Yes"}})");
+    });
+    find(u"chatField"_s)->setProperty("text", u"Yes"_s);
+    ASSERT_TRUE(tap(u"chatSend"_s));
+    WAIT_FOR(last(u"/api/messages"_s).method == "POST");
+    const FakeRequest sent = last(u"/api/messages"_s);
+    EXPECT_EQ(sent.part("message_id")->data, "30");
+    EXPECT_FALSE(find(u"chatReply"_s)) << "the preview goes once sent";
+    // The answer's own bubble quotes the message answered.
+    const QString answer = QString::fromUtf8(sent.part("uuid")->data);
+    WAIT_FOR(find(u"messageBubble_"_s + answer) && shownItemUnder(find(u"messageBubble_"_s + answer), u"messageWidget"_s));
 }
 
 } // namespace

@@ -5,9 +5,12 @@
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
+#include "platform/cloud/RemoteConfig.h"
 #include "platform/media/AudioRecorder.h"
 #include "platform/media/LocalFiles.h"
 #include "platform/media/MediaPicker.h"
+#include "platform/media/VideoCompressor.h"
+#include "widgets/VideoUpload.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -109,7 +112,7 @@ Message ChatComposer::newMessage() const
     return m;
 }
 
-void ChatComposer::addPhoto(const QString &path)
+void ChatComposer::addPhoto(const QString &path, const QString &originalPath)
 {
     const QFileInfo info(path);
     if (!info.isFile())
@@ -121,7 +124,7 @@ void ChatComposer::addPhoto(const QString &path)
     p.name = info.fileName();
     p.path = path;
     p.thumbnail = path;
-    p.originalPath = path;
+    p.originalPath = originalPath.isEmpty() ? path : originalPath;
     p.type = u"photo"_s;
     p.size = double(info.size());
     m.photo = p;
@@ -142,6 +145,87 @@ void ChatComposer::choosePhotos()
             self->addPhoto(f.path);
     };
     startDetached(choose(QPointer<ChatComposer>(this)), u"Choosing photos"_s);
+}
+
+void ChatComposer::takePicture()
+{
+    auto take = [](QPointer<ChatComposer> self) -> QCoro::Task<> {
+        MediaPicker *picker = MediaPicker::instance();
+        auto picking = picker->pickPicture(self.data(), MediaPicker::Source::Camera);
+        const std::optional<PickedFile> taken = co_await std::move(picking);
+        if (!self || !taken)
+            co_return;
+        LocalFiles::noteOwn(taken->path); // taken here
+        const qint64 bytes = taken->size ? *taken->size : QFileInfo(taken->path).size();
+        auto cropping = picker->cropPicture(self.data(), taken->path, cameraCropQuality(bytes));
+        const std::optional<QString> cropped = co_await std::move(cropping);
+        if (!self)
+            co_return;
+        if (cropped)
+            LocalFiles::noteOwn(*cropped); // cropped here
+        self->addPhoto(cropped ? *cropped : taken->path, taken->path);
+    };
+    startDetached(take(QPointer<ChatComposer>(this)), u"Taking a picture"_s, TellUser::Yes);
+}
+
+void ChatComposer::recordVideo()
+{
+    pickVideoFrom(MediaPicker::Source::Camera);
+}
+
+void ChatComposer::chooseVideo()
+{
+    pickVideoFrom(MediaPicker::Source::Gallery);
+}
+
+void ChatComposer::pickVideoFrom(MediaPicker::Source source)
+{
+    auto pick = [](QPointer<ChatComposer> self, MediaPicker::Source from) -> QCoro::Task<> {
+        using namespace std::chrono_literals;
+        const auto longest = from == MediaPicker::Source::Camera ? 30s : 60s;
+        auto picking = MediaPicker::instance()->pickVideo(self.data(), from, longest);
+        const std::optional<PickedFile> picked = co_await std::move(picking);
+        if (!self || !picked)
+            co_return;
+        auto adding = self->addVideo(*picked);
+        co_await std::move(adding);
+    };
+    startDetached(pick(QPointer<ChatComposer>(this), source), u"Picking a video"_s, TellUser::Yes);
+}
+
+QCoro::Task<> ChatComposer::addVideo(PickedFile file)
+{
+    QPointer<ChatComposer> self(this);
+    LocalFiles::noteOwn(file.path); // picked or recorded here
+    const RemoteConfig *config = RemoteConfig::instance();
+    const VideoQuality quality
+        = videoQualityFromText(config ? config->getString(u"quorvel_video_compression_quality"_s) : QString());
+    VideoCompressor *compressor = &VideoCompressor::instance();
+    const qint64 bytes = file.size ? *file.size : QFileInfo(file.path).size();
+    auto preparing = videoForUpload(file.path, bytes, compressor, quality);
+    const std::optional<QString> used = co_await std::move(preparing);
+    if (!self || !used)
+        co_return;
+    auto still = compressor->thumbnail(*used);
+    const std::optional<QString> picture = co_await std::move(still);
+    if (!self)
+        co_return;
+    if (picture)
+        LocalFiles::noteOwn(*picture); // made here from the video
+    Message m = newMessage();
+    m.type = u"photo"_s;
+    Photo p;
+    p.name = file.path.section(u'\\', -1);
+    p.path = *used;
+    p.videoUrl = *used;
+    p.thumbnail = picture.value_or(QString());
+    p.type = u"video"_s;
+    p.size = double(*used == file.path ? bytes : QFileInfo(*used).size());
+    m.photo = p;
+    m_pending.append(m);
+    m_current = int(m_pending.size()) - 1;
+    m_panelOpen = true;
+    Q_EMIT changed();
 }
 
 void ChatComposer::setCurrent(int index)

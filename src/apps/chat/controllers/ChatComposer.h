@@ -3,6 +3,9 @@
 #include "apps/chat/controllers/MessageController.h"
 #include "apps/chat/models/Chat.h"
 
+#include "platform/media/MediaPicker.h"
+
+#include <QCoro/QCoroTask>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -57,7 +60,18 @@ public:
     bool canSend() const { return !m_text.isEmpty() || m_recorded || m_panelOpen; }
 
     // A picture picked or taken: a pending photo item, made current.
-    Q_INVOKABLE void addPhoto(const QString &path);
+    // `originalPath`: the path it was chosen under (empty: `path`).
+    Q_INVOKABLE void addPhoto(const QString &path, const QString &originalPath = {});
+    // "Camera": one picture taken, cropped at a quality that falls as the
+    // picture grows (the picture as taken when the crop is cancelled).
+    Q_INVOKABLE void takePicture();
+    // "Record" (the camera, at most 30 s) and "Video" (the machine's files,
+    // at most 60 s): a pending video item, compressed first when above
+    // the upload limit, refused when still above it.
+    Q_INVOKABLE void recordVideo();
+    Q_INVOKABLE void chooseVideo();
+    // A video picked: its pending item with its still picture.
+    QCoro::Task<> addVideo(PickedFile file);
     // "Photos": the pictures the person picks from the machine's files
     // (through the program's picker), each a pending item, in the order
     // picked.
@@ -82,6 +96,7 @@ Q_SIGNALS:
     void levelsChanged();
 
 private:
+    void pickVideoFrom(MediaPicker::Source source);
     ChatController *chats() const;
     Message newMessage() const;
     void handOn(Message message);

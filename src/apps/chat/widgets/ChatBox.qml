@@ -57,7 +57,8 @@ ColumnLayout {
                     Layout.preferredWidth: 120
                     Layout.preferredHeight: 120
                     fit: Image.PreserveAspectFit
-                    url: ChatViews.ownFileUrl(String(pendingRow.modelData.photo.path))
+                    url: ChatViews.ownFileUrl(String(pendingRow.modelData.photo.type === "video"
+                        ? pendingRow.modelData.photo.thumbnail : pendingRow.modelData.photo.path))
                 }
                 TextField {
                     objectName: "chatCaption"
@@ -74,10 +75,28 @@ ColumnLayout {
         }
         RowLayout {
             Button {
+                objectName: "chatCamera"
+                text: qsTr("Camera")
+                flat: true
+                onClicked: composer.takePicture()
+            }
+            Button {
                 objectName: "chatPhotos"
                 text: qsTr("Photos")
                 flat: true
                 onClicked: composer.choosePhotos()
+            }
+            Button {
+                objectName: "chatRecordVideo"
+                text: qsTr("Record")
+                flat: true
+                onClicked: composer.recordVideo()
+            }
+            Button {
+                objectName: "chatVideo"
+                text: qsTr("Video")
+                flat: true
+                onClicked: composer.chooseVideo()
             }
             Button {
                 objectName: "chatDiscount"
