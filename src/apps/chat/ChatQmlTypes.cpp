@@ -2,8 +2,11 @@
 
 #include "apps/chat/controllers/ServiceMedia.h"
 #include "apps/chat/models/ShownText.h"
+#include "controllers/ContactController.h"
 #include "core/format/Format.h"
 #include "core/i18n/Translator.h"
+#include "models/User.h"
+#include "models/Wish.h"
 #include "platform/cloud/RemoteConfig.h"
 #include "platform/media/AudioRecorder.h"
 #include "platform/media/LocalFiles.h"
@@ -197,6 +200,21 @@ QStringList ChatViews::textPages(const QString &text)
 QString ChatViews::mediaUrl(const QString &address)
 {
     return servicemedia::address(address);
+}
+
+QVariantList ChatViews::knownFriends()
+{
+    QVariantList out;
+    if (const ContactController *contacts = ContactController::instance())
+        for (const Friend &f : contacts->contacts())
+            if (f.friendId > 0)
+                out.append(QVariant::fromValue(f));
+    return out;
+}
+
+QString ChatViews::wishOwner(const Wish &wish)
+{
+    return wish.user ? wish.user->name : QString();
 }
 
 QString ChatViews::ownFileUrl(const QString &path)

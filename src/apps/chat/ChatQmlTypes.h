@@ -8,6 +8,7 @@
 #include "apps/chat/controllers/MessageSender.h"
 #include "apps/chat/models/Chat.h"
 #include "core/QmlValueType.h"
+#include "models/Wish.h"
 #include "core/RecordListModel.h"
 
 #include <QQmlEngine>
@@ -155,6 +156,10 @@ public:
     // A picture a message or record names, when it is one of the
     // service's media; else "" (the placeholder).
     Q_INVOKABLE static QString mediaUrl(const QString &address);
+    // The contacts of the address book who use the service.
+    Q_INVOKABLE static QVariantList knownFriends();
+    // The name of the wish's owner ("" when it names none).
+    Q_INVOKABLE static QString wishOwner(const Wish &wish);
     // The address of a file on this machine that this run picked or made
     // (a photo being sent); "" for any other path.
     Q_INVOKABLE static QString ownFileUrl(const QString &path);

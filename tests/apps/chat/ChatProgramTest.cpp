@@ -862,6 +862,18 @@ TEST_F(ChatProgramTest, CameraAndVideoQueueTheirItemsAndASwipeAnswersAMessage)
     WAIT_FOR(find(u"chatRemovePending"_s));
     ASSERT_EQ(picker.crops().size(), 1);
     EXPECT_EQ(picker.crops().first().quality, 80) << "300 KB crops at 80";
+    // The picture's edit button opens the photo editor on it, its caption
+    // as its description.
+    find(u"chatCaption"_s)->setProperty("text", u"red shoes"_s);
+    QMetaObject::invokeMethod(find(u"chatCaption"_s), "textEdited");
+    ASSERT_TRUE(tap(u"chatEditPhoto"_s));
+    QObject *editor = nullptr;
+    WAIT_FOR((editor = find(u"chatPhotoEditor"_s)->property("item").value<QObject *>()) && editor->property("opened").toBool());
+    const Photo editing = editor->property("photo").value<Photo>();
+    EXPECT_EQ(editing.path, cropped);
+    EXPECT_EQ(editing.description, u"red shoes"_s);
+    QMetaObject::invokeMethod(editor, "close");
+    WAIT_FOR(!editor->property("visible").toBool());
     ASSERT_TRUE(tap(u"chatVideo"_s));
     ChatComposer *composer = find(u"chatBox"_s)->property("composer").value<ChatComposer *>();
     ASSERT_NE(composer, nullptr);
@@ -906,6 +918,51 @@ TEST_F(ChatProgramTest, CameraAndVideoQueueTheirItemsAndASwipeAnswersAMessage)
     // The answer's own bubble quotes the message answered.
     const QString answer = QString::fromUtf8(sent.part("uuid")->data);
     WAIT_FOR(find(u"messageBubble_"_s + answer) && shownItemUnder(find(u"messageBubble_"_s + answer), u"messageWidget"_s));
+}
+
+// The share pickers list what the server offers; a tap queues the record
+// and closes the sheet, a second tap on it takes it out again; a listing
+// queued goes as a "sell" message about it.
+TEST_F(ChatProgramTest, TheSharePickersQueueAndUnqueueARecordAndSendIt)
+{
+    start();
+    signIn();
+    server.on("GET", u"/api/messages"_s, FakeReply::json(messagesPage({}, 1, 0)));
+    server.on("GET", u"/api/shops"_s, FakeReply::json(R"({"data":[{"id":9,"title":"Akwa","address":"Rue 3"}],
+        "meta":{"current_page":1,"to":0,"per_page":20}})"));
+    server.on("GET", u"/api/v1/sells"_s, FakeReply::json(R"({"data":[{"id":3,"type":"product","type_id":3,"shop_id":5,
+        "price":1000,"currency_code":"XAF","sellable":{"id":3,"title":"Shoe","price":1000,"shop_id":5}}],
+        "meta":{"current_page":1,"to":0,"per_page":20}})"));
+    server.on("GET", u"/api/wishes"_s, FakeReply::json(R"({"data":[],"meta":{"current_page":1,"to":0,"per_page":20}})"));
+    server.handle("POST", u"/api/messages"_s, [](const FakeRequest &r) {
+        return FakeReply::json(R"({"id":95,"chat_id":12,"status":1,"me":1,"type":"sell","type_id":3,"uuid":")"
+            + r.part("uuid")->data + R"("})");
+    });
+    openHeld(R"({"id":12,"type":"shop","type_id":3})");
+    ASSERT_TRUE(tap(u"chatPlus"_s));
+    ChatComposer *composer = find(u"chatBox"_s)->property("composer").value<ChatComposer *>();
+    ASSERT_NE(composer, nullptr);
+    QObject *shops = window->findChild<QObject *>(u"chatShopSheet"_s);
+    ASSERT_NE(shops, nullptr);
+    for (int taps = 1; taps <= 2; ++taps) {
+        ASSERT_TRUE(tap(u"chatShareShop"_s)) << taps;
+        ASSERT_TRUE(tap(u"sharePick_shop"_s)) << taps;
+        WAIT_FOR(!shops->property("visible").toBool()) << taps;
+        WAIT_EQ(composer->pending().size(), taps == 1 ? 1 : 0);
+    }
+    ASSERT_TRUE(tap(u"chatShareMarket"_s));
+    ASSERT_TRUE(tap(u"sharePick_sell"_s));
+    WAIT_EQ(composer->pending().size(), 1);
+    EXPECT_EQ(composer->pending().first().type, u"sell"_s);
+    WAIT_FOR(find(u"chatPendingShared"_s));
+    EXPECT_EQ(find(u"chatPendingShared"_s)->property("text").toString(), u"Shoe"_s);
+    QObject *market = window->findChild<QObject *>(u"chatMarketSheet"_s);
+    WAIT_FOR(!market->property("visible").toBool());
+    ASSERT_TRUE(tap(u"chatSend"_s));
+    WAIT_FOR(last(u"/api/messages"_s).method == "POST");
+    const FakeRequest sent = last(u"/api/messages"_s);
+    EXPECT_EQ(sent.part("type")->data, "sell");
+    EXPECT_EQ(sent.part("type_id")->data, "3");
 }
 
 } // namespace

@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 ChatComposer::ChatComposer(QObject *parent)
@@ -225,6 +227,87 @@ QCoro::Task<> ChatComposer::addVideo(PickedFile file)
     m_pending.append(m);
     m_current = int(m_pending.size()) - 1;
     m_panelOpen = true;
+    Q_EMIT changed();
+}
+
+void ChatComposer::toggleShared(const QString &kind, const QVariant &record)
+{
+    Message item = newMessage();
+    item.type = kind;
+    if (kind == u"sell" && record.canConvert<Sell>()) {
+        const Sell sell = record.value<Sell>();
+        item.typeId = sell.id;
+        item.caption = sell.getTitle();
+        item.sell = sell;
+    } else if (kind == u"wish" && record.canConvert<Wish>()) {
+        const Wish wish = record.value<Wish>();
+        item.typeId = wish.id;
+        item.caption = wish.getTitle();
+        item.wish = wish;
+    } else if (kind == u"shop" && record.canConvert<Shop>()) {
+        const Shop shop = record.value<Shop>();
+        item.typeId = shop.id;
+        item.caption = shop.title;
+        item.shop = shop;
+    } else {
+        return;
+    }
+    toggle(std::move(item));
+}
+
+void ChatComposer::toggleContact(const QString &name, const QString &avatar, double friendId, const QString &phone)
+{
+    Message item = newMessage();
+    item.type = u"contact"_s;
+    item.typeId = qint64(friendId);
+    item.caption = name;
+    User person;
+    person.id = qint64(friendId);
+    person.name = name;
+    person.avatar = avatar;
+    person.phone = phone;
+    item.contact = person;
+    toggle(std::move(item));
+}
+
+bool ChatComposer::isShared(const QString &kind, double id) const
+{
+    return std::any_of(m_pending.cbegin(), m_pending.cend(),
+        [&](const Message &m) { return m.type == kind && m.typeId == qint64(id); });
+}
+
+void ChatComposer::toggle(Message item)
+{
+    const auto same = [&item](const Message &m) { return m.type == item.type && m.typeId == item.typeId; };
+    const auto found = std::find_if(m_pending.cbegin(), m_pending.cend(), same);
+    if (found != m_pending.cend())
+        m_pending.erase(found);
+    else
+        m_pending.append(std::move(item));
+    m_current = std::max(0, int(m_pending.size()) - 1);
+    m_panelOpen = true;
+    Q_EMIT changed();
+}
+
+Photo ChatComposer::currentPhoto() const
+{
+    if (m_current < 0 || m_current >= m_pending.size() || !m_pending.at(m_current).photo)
+        return {};
+    Photo photo = *m_pending.at(m_current).photo;
+    photo.description = m_pending.at(m_current).caption;
+    return photo;
+}
+
+void ChatComposer::takeEditedPhoto(const Photo &photo)
+{
+    if (m_current < 0 || m_current >= m_pending.size() || !m_pending.at(m_current).photo)
+        return;
+    // The editor writes its copy here: it may be read into the upload.
+    if (photo.path)
+        LocalFiles::noteOwn(*photo.path);
+    Message &m = m_pending[m_current];
+    m.photo = photo;
+    m.caption = photo.description;
     Q_EMIT changed();
 }
 

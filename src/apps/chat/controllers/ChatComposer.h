@@ -76,7 +76,19 @@ public:
     // (through the program's picker), each a pending item, in the order
     // picked.
     Q_INVOKABLE void choosePhotos();
+    // The share pickers: a tap on a listing ("sell"), a wish or a shop
+    // queues it, a second tap on the same record takes it out again.
+    Q_INVOKABLE void toggleShared(const QString &kind, const QVariant &record);
+    // The same for a person of the address book.
+    Q_INVOKABLE void toggleContact(const QString &name, const QString &avatar, double friendId, const QString &phone);
+    // Whether a record of that kind and id is queued (its row is marked).
+    Q_INVOKABLE bool isShared(const QString &kind, double id) const;
     Q_INVOKABLE void setCurrent(int index);
+    // The preview's edit button: the current photo, its caption as its
+    // description, for the photo editor; and the edited photo taken back,
+    // its description becoming the item's caption.
+    Q_INVOKABLE Photo currentPhoto() const;
+    Q_INVOKABLE void takeEditedPhoto(const Photo &photo);
     Q_INVOKABLE void setCaption(const QString &caption);
     // The preview's close: the current item goes, the one before it
     // becomes current.
@@ -97,6 +109,7 @@ Q_SIGNALS:
 
 private:
     void pickVideoFrom(MediaPicker::Source source);
+    void toggle(Message item);
     ChatController *chats() const;
     Message newMessage() const;
     void handOn(Message message);
