@@ -1,9 +1,9 @@
 #include "apps/chat/ChatQmlTypes.h"
 
 #include "apps/chat/controllers/ServiceMedia.h"
-#include "apps/chat/models/ShownText.h"
 #include "controllers/ContactController.h"
 #include "core/format/Format.h"
+#include "core/format/ShownText.h"
 #include "core/i18n/Translator.h"
 #include "models/User.h"
 #include "models/Wish.h"

@@ -3,7 +3,7 @@
 
 #include "apps/chat/controllers/ServiceMedia.h"
 #include "apps/chat/models/Chat.h"
-#include "apps/chat/models/ShownText.h"
+#include "core/format/ShownText.h"
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonError.h"
 #include "services/BaseService.h"

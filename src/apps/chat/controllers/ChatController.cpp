@@ -2,10 +2,10 @@
 
 #include "apps/chat/controllers/MessageSender.h"
 #include "apps/chat/controllers/ServiceMedia.h"
-#include "apps/chat/models/ShownText.h"
 #include "apps/chat/providers/ChatProvider.h"
 #include "controllers/AuthController.h"
 #include "core/Worker.h"
+#include "core/format/ShownText.h"
 #include "core/json/JsonDoc.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"

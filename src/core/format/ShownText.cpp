@@ -1,4 +1,4 @@
-#include "apps/chat/models/ShownText.h"
+#include "core/format/ShownText.h"
 
 #include <algorithm>
 
