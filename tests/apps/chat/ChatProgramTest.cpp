@@ -944,6 +944,14 @@ TEST_F(ChatProgramTest, TheSharePickersQueueAndUnqueueARecordAndSendIt)
     ASSERT_NE(composer, nullptr);
     QObject *shops = window->findChild<QObject *>(u"chatShopSheet"_s);
     ASSERT_NE(shops, nullptr);
+    // "Your shops" asks for the person's own.
+    ASSERT_TRUE(tap(u"chatShareShop"_s));
+    WAIT_FOR(find(u"sharePick_shop"_s));
+    ASSERT_TRUE(tap(u"tab_1"_s));
+    WAIT_FOR(std::any_of(server.requests().cbegin(), server.requests().cend(),
+        [](const FakeRequest &r) { return r.path == u"/api/shops" && r.queryValue(u"me"_s) == u"1"; }));
+    QMetaObject::invokeMethod(shops, "close");
+    WAIT_FOR(!shops->property("visible").toBool());
     for (int taps = 1; taps <= 2; ++taps) {
         ASSERT_TRUE(tap(u"chatShareShop"_s)) << taps;
         ASSERT_TRUE(tap(u"sharePick_shop"_s)) << taps;

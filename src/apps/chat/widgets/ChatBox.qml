@@ -281,6 +281,9 @@ ColumnLayout {
         kind: "wish"
         searchPath: "/wishes"
         hint: qsTr("Search wishes...")
+        allLabel: qsTr("All Wishes")
+        mineLabel: qsTr("Your Wishes")
+        mineQuery: ({ me: "true" })
     }
     SharePicker {
         id: shopSheet
@@ -289,6 +292,9 @@ ColumnLayout {
         kind: "shop"
         searchPath: "/shops"
         hint: qsTr("Search shops...")
+        allLabel: qsTr("All shops")
+        mineLabel: qsTr("Your shops")
+        mineQuery: ({ me: "1" })
     }
     // The people of the address book who use the service.
     BottomSheet {

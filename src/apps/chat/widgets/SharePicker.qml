@@ -20,6 +20,11 @@ BottomSheet {
     required property string kind
     required property string searchPath
     property string hint: qsTr("Search...")
+    // With both labels, the sheet holds two tabs: everything, and the
+    // person's own records (the same path asked with `mineQuery`).
+    property string allLabel: ""
+    property string mineLabel: ""
+    property var mineQuery: ({})
 
     // A row's picture, title and subtitle, by kind.
     function picture(record: var): string {
@@ -42,48 +47,73 @@ BottomSheet {
         Loader {
             width: parent ? parent.width : 0
             active: sheet.visible
-            sourceComponent: SelectTilesWidget {
-                kind: sheet.kind
-                searchPath: sheet.searchPath
-                searchLabel: sheet.hint
-                listHeight: sheet.screenHeight * 0.65
-                itemBuilder: Component {
-                    ItemDelegate {
-                        required property var record
-                        required property int index
-                        property bool selected: false
-                        objectName: "sharePick_" + sheet.kind
-                        highlighted: sheet.composer.isShared(sheet.kind, Number(record.id))
-                        contentItem: RowLayout {
-                            spacing: 10
-                            ImageWidgetNoEvent {
-                                Layout.preferredWidth: 50
-                                Layout.preferredHeight: 50
-                                url: ChatViews.mediaUrl(sheet.picture(record))
-                                errorWidget: Component { Label { text: "\u{1F5BC}"; font.pixelSize: 36 } }
-                            }
-                            ColumnLayout {
-                                Layout.fillWidth: true
-                                spacing: 2
-                                Label {
-                                    Layout.fillWidth: true
-                                    text: ChatViews.preview(sheet.heading(record))
-                                    font.bold: true
-                                    elide: Text.ElideRight
-                                }
-                                Label {
-                                    Layout.fillWidth: true
-                                    text: ChatViews.preview(sheet.detail(record))
-                                    elide: Text.ElideRight
-                                    opacity: 0.7
-                                }
-                            }
+            sourceComponent: sheet.mineLabel.length > 0 ? tabbed : allOnly
+        }
+    }
+    Component {
+        id: allOnly
+        ShareTiles {
+            own: false
+        }
+    }
+    Component {
+        id: tabbed
+        TabsWidget {
+            tabs: [sheet.allLabel, sheet.mineLabel]
+            pageHeight: sheet.screenHeight * 0.75
+            contents: [allOnly, mine]
+        }
+    }
+    Component {
+        id: mine
+        ShareTiles {
+            own: true
+        }
+    }
+    // The list of one tab: everything, or the person's own.
+    component ShareTiles: SelectTilesWidget {
+        required property bool own
+        width: parent ? parent.width : 0
+        query: own ? sheet.mineQuery : ({})
+        kind: sheet.kind
+        searchPath: sheet.searchPath
+        searchLabel: sheet.hint
+        listHeight: sheet.screenHeight * 0.65
+        itemBuilder: Component {
+            ItemDelegate {
+                required property var record
+                required property int index
+                property bool selected: false
+                objectName: "sharePick_" + sheet.kind
+                highlighted: sheet.composer.isShared(sheet.kind, Number(record.id))
+                contentItem: RowLayout {
+                    spacing: 10
+                    ImageWidgetNoEvent {
+                        Layout.preferredWidth: 50
+                        Layout.preferredHeight: 50
+                        url: ChatViews.mediaUrl(sheet.picture(record))
+                        errorWidget: Component { Label { text: "\u{1F5BC}"; font.pixelSize: 36 } }
+                    }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 2
+                        Label {
+                            Layout.fillWidth: true
+                            text: ChatViews.preview(sheet.heading(record))
+                            font.bold: true
+                            elide: Text.ElideRight
                         }
-                        onClicked: {
-                            sheet.composer.toggleShared(sheet.kind, record)
-                            sheet.close()
+                        Label {
+                            Layout.fillWidth: true
+                            text: ChatViews.preview(sheet.detail(record))
+                            elide: Text.ElideRight
+                            opacity: 0.7
                         }
                     }
+                }
+                onClicked: {
+                    sheet.composer.toggleShared(sheet.kind, record)
+                    sheet.close()
                 }
             }
         }
