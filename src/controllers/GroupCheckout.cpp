@@ -15,6 +15,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <cmath>
 #include "platform/Log.h"
 
 namespace {
@@ -355,9 +356,21 @@ bool GroupController::canOrder() const
     return true;
 }
 
+QString GroupController::totalError() const
+{
+    // The totals come priced by the server: one below nothing (or not a
+    // number) is never put to the buyer to confirm, nor placed.
+    const double total = checkoutGroup().groupTotal;
+    if (!std::isfinite(total) || total < 0)
+        return tr_(QStringLiteral("The order total is not a valid amount."));
+    return {};
+}
+
 QString GroupController::validationError() const
 {
     const Group &group = checkoutGroup();
+    if (const QString error = totalError(); !error.isEmpty())
+        return error;
     if (!canOrder())
         return tr_(QStringLiteral("Please provide a delivery address"));
     if (group.paymentType.isEmpty())
@@ -393,6 +406,10 @@ void GroupController::save()
 {
     if (m_loading)
         return;
+    if (const QString error = totalError(); !error.isEmpty()) {
+        MessageService::instance()->showError(error);
+        return;
+    }
     startDetached(saveNow(), QStringLiteral("groups: placing the group"));
 }
 

@@ -134,6 +134,8 @@ public:
     QCoro::Task<> saveNow();
     // The message "Validate Order" shows before its dialog, or "" to go on.
     Q_INVOKABLE QString validationError() const;
+    // Why the group's total cannot be confirmed or placed, or "".
+    QString totalError() const;
     // The dialog's title and text for the checkout group.
     Q_INVOKABLE QString confirmTitle() const;
     Q_INVOKABLE QString confirmText(const QString &amount) const;

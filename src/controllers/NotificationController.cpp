@@ -2,6 +2,7 @@
 
 #include "core/Numbers.h"
 #include "core/Upsert.h"
+#include "core/format/ShownText.h"
 #include "core/i18n/Translator.h"
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonIn.h"
@@ -186,8 +187,10 @@ bool NotificationController::showNotificationWithActions(const Notification &not
 {
     LocalNotification shown;
     shown.id = ++g_notificationNumber;
-    shown.title = notification.title;
-    shown.body = notification.body;
+    // A push's texts are the server's: the notification shows a preview,
+    // so that a huge one reaches the desktop's notifications bounded.
+    shown.title = shown::preview(notification.title);
+    shown.body = shown::preview(notification.body);
     shown.channelId = channelId;
     shown.channelName = channelName;
     shown.sound = sound;

@@ -300,8 +300,17 @@ QCoro::Task<> PaymentController::getPaymentsFromServer()
         root.member(u"data").forEach([&page](const JsonIn &element) { page.append(Payment::fromJson(element)); });
         if (const std::optional<JsonIn> meta = root.object(u"meta"))
             pagination = pagination.following(Pagination::fromJson(*meta));
-        for (const Payment &payment : std::as_const(page))
+        for (const Payment &payment : std::as_const(page)) {
+            // An amount below nothing, or not a number, was never paid or
+            // credited: such a row is not shown as one.
+            if (!std::isfinite(payment.amount) || payment.amount < 0) {
+                qWarning().noquote() << QStringLiteral("payments: payment %1 with the amount %2 left out of the history")
+                                            .arg(payment.id)
+                                            .arg(payment.amount);
+                continue;
+            }
             addPayment(payment);
+        }
     } catch (const std::exception &e) {
         qCWarning(lcControllers).noquote() << QStringLiteral("payments: history unreadable:") << e.what();
     }

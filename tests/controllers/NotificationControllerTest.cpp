@@ -1,5 +1,6 @@
 #include "controllers/NotificationController.h"
 
+#include "core/format/ShownText.h"
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonError.h"
 #include "core/messages/MessageService.h"
@@ -191,13 +192,19 @@ TEST_F(NotificationControllerTest, PushMessagesAreHandledByTheirType)
     QCoro::waitFor(controller->handleMessage(push(
         R"({"type":"print","object_type":"order","object_id":"3"})", PushMessage::Visible { u"P"_s, {} })));
 
-    ASSERT_EQ(notifier.shown.size(), 2);
+    // chat with a huge text: shown as a preview
+    QCoro::waitFor(controller->handleMessage(
+        push(R"({"type":"chat","chat_id":"43"})", PushMessage::Visible { QString(1 << 20, u'n'), QString(5 << 20, u'b') })));
+
+    ASSERT_EQ(notifier.shown.size(), 3);
+    EXPECT_LE(notifier.shown.at(2).title.size(), shown::kPreviewChars + 1);
+    EXPECT_LE(notifier.shown.at(2).body.size(), shown::kPreviewChars + 1);
     EXPECT_EQ(notifier.shown.at(0).channelId, u"quorvel_chat");
     EXPECT_EQ(notifier.shown.at(0).channelName, u"Quorvel chat");
     EXPECT_EQ(notifier.shown.at(0).title, u"Ann");
     EXPECT_EQ(notifier.shown.at(0).payload, u"/chats/42");
     EXPECT_EQ(notifier.shown.at(1).title, u"New Message");
-    EXPECT_EQ(chatFetches, QList<QList<qint64>>({ { 42 } }));
+    EXPECT_EQ(chatFetches, QList<QList<qint64>>({ { 42 }, { 43 } }));
     EXPECT_TRUE(controller->notifications().isEmpty());
     EXPECT_EQ(server.requestCount(), 0);
 }

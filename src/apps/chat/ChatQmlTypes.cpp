@@ -1,9 +1,15 @@
 #include "apps/chat/ChatQmlTypes.h"
 
+#include "apps/chat/controllers/ServiceMedia.h"
+#include "controllers/ContactController.h"
 #include "core/format/Format.h"
+#include "core/format/ShownText.h"
 #include "core/i18n/Translator.h"
+#include "models/User.h"
+#include "models/Wish.h"
 #include "platform/cloud/RemoteConfig.h"
 #include "platform/media/AudioRecorder.h"
+#include "platform/media/LocalFiles.h"
 #include "services/LanguageService.h"
 #include "utils/Links.h"
 #include "widgets/DisplayRules.h"
@@ -101,8 +107,10 @@ void ChatViews::openMessageLink(const QString &address)
 QVariantList ChatViews::optionRows(const QStringList &options)
 {
     QVariantList out;
-    for (const QString &option : options) {
-        QString clean = option.trimmed();
+    // A screenful of rows, each a preview: a text's options come from the
+    // server, and each row is laid out.
+    for (const QString &option : options.mid(0, shown::kScreenfulLines)) {
+        QString clean = shown::preview(option).trimmed();
         clean.remove(u"\\n"_s);
         for (const QChar c : { u'\\', u'"', u'[', u']' })
             clean.remove(c);
@@ -167,4 +175,51 @@ bool ChatViews::canContactGuest()
 {
     const RemoteConfig *config = RemoteConfig::instance();
     return config && config->getBool(u"can_contact_guest"_s);
+}
+
+QString ChatViews::preview(const QString &text)
+{
+    return shown::preview(text);
+}
+
+QString ChatViews::screenful(const QString &text)
+{
+    return shown::screenful(text);
+}
+
+bool ChatViews::exceedsScreenful(const QString &text)
+{
+    return shown::exceedsScreenful(text);
+}
+
+QStringList ChatViews::textPages(const QString &text)
+{
+    return shown::pages(text);
+}
+
+QString ChatViews::mediaUrl(const QString &address)
+{
+    return servicemedia::address(address);
+}
+
+QVariantList ChatViews::knownFriends()
+{
+    QVariantList out;
+    if (const ContactController *contacts = ContactController::instance())
+        for (const Friend &f : contacts->contacts())
+            if (f.friendId > 0)
+                out.append(QVariant::fromValue(f));
+    return out;
+}
+
+QString ChatViews::wishOwner(const Wish &wish)
+{
+    return wish.user ? wish.user->name : QString();
+}
+
+QString ChatViews::ownFileUrl(const QString &path)
+{
+    if (path.isEmpty() || !LocalFiles::mayRead(path))
+        return {};
+    return QUrl::fromLocalFile(path).toString();
 }

@@ -8,6 +8,7 @@
 #include "apps/chat/controllers/MessageSender.h"
 #include "apps/chat/models/Chat.h"
 #include "core/QmlValueType.h"
+#include "models/Wish.h"
 #include "core/RecordListModel.h"
 
 #include <QQmlEngine>
@@ -145,4 +146,21 @@ public:
     Q_INVOKABLE static QString iconGlyph(const QString &name);
     // An amount as it will be charged.
     Q_INVOKABLE static QString chargedPrice(const QString &currency, double amount);
+    // A text from the server as a view may lay it out (ShownText.h): a
+    // one-line preview, the first screenful, whether there is more, and
+    // the whole cut into screenfuls.
+    Q_INVOKABLE static QString preview(const QString &text);
+    Q_INVOKABLE static QString screenful(const QString &text);
+    Q_INVOKABLE static bool exceedsScreenful(const QString &text);
+    Q_INVOKABLE static QStringList textPages(const QString &text);
+    // A picture a message or record names, when it is one of the
+    // service's media; else "" (the placeholder).
+    Q_INVOKABLE static QString mediaUrl(const QString &address);
+    // The contacts of the address book who use the service.
+    Q_INVOKABLE static QVariantList knownFriends();
+    // The name of the wish's owner ("" when it names none).
+    Q_INVOKABLE static QString wishOwner(const Wish &wish);
+    // The address of a file on this machine that this run picked or made
+    // (a photo being sent); "" for any other path.
+    Q_INVOKABLE static QString ownFileUrl(const QString &path);
 };

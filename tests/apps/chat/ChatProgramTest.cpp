@@ -3,14 +3,17 @@
 
 #include "app/StartUp.h"
 #include "apps/chat/ChatApp.h"
+#include "apps/chat/controllers/ChatComposer.h"
 #include "apps/chat/controllers/MessageController.h"
 #include "apps/chat/controllers/MessageSender.h"
 #include "core/format/Format.h"
+#include "core/format/ShownText.h"
 #include "core/json/JsonDoc.h"
 #include "platform/media/AudioRecorder.h"
 #include "platform/media/FileCache.h"
 #include "platform/media/MediaPicker.h"
 #include "platform/media/MediaPlayer.h"
+#include "platform/media/VideoCompressor.h"
 #include "controllers/AuthController.h"
 #include "controllers/NotificationController.h"
 #include "utils/Router.h"
@@ -93,6 +96,7 @@ protected:
         AudioRecorder::setFactory({});
         MediaPlayer::setFactory({});
         FileCache::setInstance(nullptr);
+        VideoCompressor::setInstance(nullptr);
         TempDir::TearDown();
     }
     // Signed in as the owner of shop 3 (user 77).
@@ -180,6 +184,24 @@ protected:
                     return true;
         }
         return false;
+    }
+
+    // The longest text any text item of the window holds, shown or not,
+    // popups included: what the window may have to lay out.
+    qsizetype longestText() const
+    {
+        QQuickItem *root = window->contentItem();
+        while (root->parentItem())
+            root = root->parentItem();
+        qsizetype longest = 0;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            if (item->inherits("QQuickText") || item->inherits("QQuickTextEdit"))
+                longest = std::max(longest, item->property("text").toString().size());
+            for (QQuickItem *child : item->childItems())
+                walk(child);
+        };
+        walk(root);
+        return longest;
     }
 
     FakeServer server;
@@ -458,8 +480,10 @@ TEST_F(ChatProgramTest, AVoiceMessageGoesAsAudioAndAReceivedOneDownloadsOnTapAnd
     FileCache::setInstance(&cache);
     start();
     signIn();
+    // Voice messages are kept on the service's own origin.
+    const QByteArray origin = server.url().toString().toUtf8();
     const QByteArray received = R"({"id":8,"chat_id":12,"user_id":5,"type":"photo","status":1,"uuid":"v8",
-        "created_at":"2024-03-05 10:00:00","messageable":{"id":8,"type":"audio","url":"https://files.example/v8.wav"}})";
+        "created_at":"2024-03-05 10:00:00","messageable":{"id":8,"type":"audio","url":")" + origin + R"(/v8.wav"}})";
     server.on("GET", u"/api/messages"_s, FakeReply::json(messagesPage({ received }, 1, 0)));
     server.on("POST", u"/api/chats/messages/reads"_s, FakeReply::json("[]"));
     server.on("POST", u"/api/fileuploadchunk"_s, FakeReply::json(R"({"id": 9, "type": "audio", "url": "https://files.example/v9.wav"})"));
@@ -473,7 +497,7 @@ TEST_F(ChatProgramTest, AVoiceMessageGoesAsAudioAndAReceivedOneDownloadsOnTapAnd
     const QString voice = u"v8"_s;
     ASSERT_TRUE(tapUnder(&voice, u"audioDownload"_s));
     WAIT_EQ(cache.downloads.size(), 1);
-    EXPECT_EQ(cache.downloads.first().url, QUrl(u"https://files.example/v8.wav"_s));
+    EXPECT_EQ(cache.downloads.first().url, QUrl(server.url().toString() + u"/v8.wav"_s));
     ASSERT_TRUE(tapUnder(&voice, u"audioPlay"_s));
     ASSERT_TRUE(player);
     EXPECT_EQ(player->source(), QUrl::fromLocalFile(downloaded));
@@ -577,11 +601,11 @@ TEST_F(ChatProgramTest, InACartChatTheProposerSendsNineThousandAndTheOtherPartyA
     EXPECT_FALSE(shownItemUnder(find(u"messageBubble_p71"_s), u"discountAccept"_s));
 }
 
-// A cart conversation's title and the rows of its "Users" sheet lead
-// nowhere yet, so they take no tap; a person shared in a conversation
-// shows as their card, which opens them; a product conversation's title
-// opens the product.
-TEST_F(ChatProgramTest, OnlyTitlesThatLeadSomewhereTakeATapAndMembersRowsTakeNone)
+// A conversation's title opens what it is about: a cart's shopping list
+// with "Place Order", a group's order summary, the other person, a
+// product; a member's row of "Users" opens the member's page; a person
+// shared in a message shows as their card, which opens them.
+TEST_F(ChatProgramTest, TheTitleOpensWhatTheConversationIsAboutAndMembersOpenTheirPages)
 {
     start();
     signIn();
@@ -596,16 +620,45 @@ TEST_F(ChatProgramTest, OnlyTitlesThatLeadSomewhereTakeATapAndMembersRowsTakeNon
                 return child;
         return nullptr;
     };
+    const auto sheetTitled = [this](const QString &title) {
+        QQuickItem *t = find(u"sheetTitle"_s);
+        return t && popupEntered(t) && t->property("text").toString() == title;
+    };
     openHeld(R"({"id":40,"type":"cart","type_id":3,"users":[{"id":5,"name":"Awa","username":"awa"}],
         "chatable":{"id":3,"shop_id":2,"currency_code":"XAF","total":10000,"amount":10000}})");
-    WAIT_FOR(titleTap());
-    EXPECT_FALSE(titleTap()->property("enabled").toBool());
+    WAIT_FOR(titleTap() && titleTap()->property("enabled").toBool());
+    ASSERT_TRUE(tap(u"chatTitle"_s));
+    WAIT_FOR(sheetTitled(u"Shopping List"_s));
+    EXPECT_TRUE(find(u"cartShopWidget"_s));
+    ASSERT_TRUE(tap(u"sheetViewButton"_s));
+    // "Place Order" makes the orders and opens the checkout.
+    WAIT_EQ(startUp->router()->location(), u"/groups/0"_s);
+
+    openHeld(R"({"id":40,"type":"cart","type_id":3,"users":[{"id":5,"name":"Awa","username":"awa"}],
+        "chatable":{"id":3,"shop_id":2,"currency_code":"XAF","total":10000,"amount":10000}})");
     ASSERT_TRUE(tap(u"chatMenu"_s));
     ASSERT_TRUE(tap(u"chatUsers"_s));
     WAIT_FOR(find(u"chatMember"_s));
     EXPECT_TRUE(find(u"chatMember"_s)->property("text").toString().startsWith(u"Awa"_s));
-    EXPECT_LT(find(u"chatMember"_s)->metaObject()->indexOfSignal("clicked()"), 0) << "a member's row is no button";
+    ASSERT_TRUE(tap(u"chatMember"_s));
+    WAIT_EQ(startUp->router()->location(), u"/profile/5"_s);
+
+    openHeld(R"({"id":43,"type":"group","type_id":50,"chatable":{"id":50,"currency_code":"XAF","total":9000,
+        "transport":500,"relay_fee":0,"group_total":9500,"orders":[{"id":61,"shop_id":2,"currency_code":"XAF","total":9000}]}})");
+    WAIT_FOR(titleTap() && titleTap()->property("enabled").toBool());
+    ASSERT_TRUE(tap(u"chatTitle"_s));
+    WAIT_FOR(sheetTitled(u"Order Summary"_s));
+    WAIT_FOR(find(u"groupOrderTotal"_s));
+    EXPECT_EQ(find(u"groupOrderTotal"_s)->property("text").toString(), formatPrice(u"XAF"_s, 9500));
+    EXPECT_EQ(find(u"groupDeliveryFee"_s)->property("text").toString(), formatPrice(u"XAF"_s, 500));
+    WAIT_FOR(find(u"orderShopWidget"_s)) << "one card per order";
     QTest::keyClick(window, Qt::Key_Escape);
+
+    // Another person's conversation opens that person.
+    openHeld(R"({"id":44,"type":"user","type_id":77,"creator_id":5,"creator":{"id":5,"name":"Awa"}})");
+    WAIT_FOR(titleTap() && titleTap()->property("enabled").toBool());
+    ASSERT_TRUE(tap(u"chatTitle"_s));
+    WAIT_EQ(startUp->router()->location(), u"/profile/5"_s);
 
     // A person shared in the conversation shows as their card, which opens them.
     openHeld(R"({"id":42,"type":"user","type_id":5,"messages":[{"id":81,"chat_id":42,"user_id":5,
@@ -668,6 +721,256 @@ TEST_F(ChatProgramTest, TheChatEntriesBesideRecordsPostTheirViewAndOpenTheConver
             [&](const FakeRequest &r) { return r.path == u"/api/chats/0" && r.body == e.asked; }));
         WAIT_EQ(find(u"chatTitle"_s)->property("text").toString(), e.title);
     }
+}
+
+// A hostile reply: a megabyte of text, a text of 20,000 links and a page of
+// 20,000 messages. What the window lays out stays a screenful: the bubble
+// shows its first screenful with "Read more", whose sheet lays out one
+// screenful a row; the list's tile and the answer's preview show one line.
+TEST_F(ChatProgramTest, AHugeTextOrTwentyThousandLinksOrMessagesLayOutAtMostAScreenful)
+{
+    start();
+    signIn();
+    QByteArray words;
+    words.reserve(1 << 20);
+    while (words.size() < (1 << 20))
+        words += "lorem ipsum ";
+    QByteArray links;
+    for (int i = 0; i < 20000; ++i)
+        links += "https://x.example/p/" + QByteArray::number(i) + " ";
+    auto row = [](int id, const QByteArray &content) {
+        return "{\"id\":" + QByteArray::number(id) + R"(,"chat_id":12,"user_id":5,"type":"text","status":1,"uuid":"h)"
+            + QByteArray::number(id) + R"(","created_at":"2024-03-05 10:00:0)" + QByteArray::number(10 - id)
+            + R"(","messageable":{"content":")" + content + "\"}}";
+    };
+    QList<QByteArray> many;
+    for (int id = 20000; id > 2; --id)
+        many.append(textRow(id, 5, 4));
+    many.append(row(2, links));
+    many.append(row(1, words));
+    server.on("GET", u"/api/messages"_s, FakeReply::json(messagesPage(many, 1, 0)));
+    server.on("POST", u"/api/chats/messages/reads"_s, FakeReply::json("[]"));
+    openHeld(R"({"id":12,"type":"shop","type_id":3})");
+
+    WAIT_FOR(pageModel() && !pageModel()->loading() && ChatController::instance()->messagesModel()->rowCount() == 20000);
+    WAIT_FOR(nextFrame(window) && find(u"messageBubble_h1"_s) && find(u"messageBubble_h2"_s));
+    const qsizetype bound = 4 * shown::kScreenfulChars; // a screenful with its links' markup
+    EXPECT_LE(longestText(), bound);
+    // The huge text is the newest, at the foot of the list.
+    const QString huge = u"h1"_s;
+    ASSERT_TRUE(tapUnder(&huge, u"readMore"_s));
+    WAIT_FOR(find(u"messageRestPages"_s) && find(u"messageRestPages"_s)->property("count").toInt() > 0);
+    EXPECT_EQ(find(u"messageRestPages"_s)->property("count").toInt(), shown::pages(QString::fromLatin1(words)).size());
+    ASSERT_TRUE(nextFrame(window));
+    EXPECT_LE(longestText(), bound) << "the sheet lays out the screenfuls in sight";
+    QTest::keyClick(window, Qt::Key_Escape);
+
+    // The answer's preview and the conversations list: one short line.
+    for (const Message &m : *ChatController::instance()->listed(12)->messages)
+        if (m.uuid == u"h1")
+            pageModel()->setReply(m);
+    ASSERT_TRUE(pageModel()->hasReply());
+    ASSERT_TRUE(nextFrame(window));
+    EXPECT_LE(longestText(), bound);
+    startUp->router()->offAll(u"/chats"_s);
+    WAIT_FOR(find(u"chatTileSubtitle"_s));
+    EXPECT_LE(find(u"chatTileSubtitle"_s)->property("text").toString().size(), shown::kPreviewChars + 1);
+    EXPECT_LE(longestText(), bound);
+}
+
+// Pictures and voice messages open only the service's own media; a path or
+// another origin a reply names shows the placeholder and fetches nothing.
+// A conversation opened straight from its link shows its messages.
+TEST_F(ChatProgramTest, MediaComeOnlyFromTheServicesOriginAndALinkedConversationShowsItsMessages)
+{
+    MediaPlayer::setFactory([] { return std::make_unique<FakeMediaPlayer>(); });
+    FakeFileCache cache;
+    FileCache::setInstance(&cache);
+    start();
+    signIn();
+    const QByteArray own = server.url().toString().toUtf8();
+    auto media = [](int id, qint64 user, const QByteArray &photo) {
+        return "{\"id\":" + QByteArray::number(id) + R"(,"chat_id":31,"type":"photo","status":1,"user_id":)"
+            + QByteArray::number(user) + R"(,"me":)" + (user == 77 ? "1" : "0") + R"(,"uuid":"f)" + QByteArray::number(id)
+            + R"(","created_at":"2024-03-05 10:00:00","messageable":)" + photo + "}";
+    };
+    const QList<QByteArray> rows {
+        media(1, 5, R"({"id":1,"type":"photo","url":"file:///etc/passwd","thumbnail":"file:///etc/passwd"})"),
+        media(2, 5, R"({"id":2,"type":"photo","url":"https://elsewhere.example/p.jpg","thumbnail":"https://elsewhere.example/p.jpg"})"),
+        media(3, 5, R"({"id":3,"type":"photo","url":")" + own + R"(/media/p3.png","thumbnail":")" + own + R"(/media/p3.png"})"),
+        media(4, 5, R"({"id":4,"type":"audio","path":"/dev/zero"})"),
+        media(5, 77, R"({"id":5,"type":"audio","url":"https://elsewhere.example/v5.wav"})"),
+        media(6, 77, R"({"id":6,"type":"audio","url":")" + own + R"(/media/v6.wav"})"),
+    };
+    server.on("POST", u"/api/chats/31"_s, FakeReply::json(R"({"id":31,"type":"shop","type_id":7})"));
+    server.on("GET", u"/api/messages"_s, FakeReply::json(messagesPage(rows, 1, 0)));
+    server.on("POST", u"/api/chats/messages/reads"_s, FakeReply::json("[]"));
+    // Another conversation was current: the link opens its own.
+    ChatController::instance()->setChat(readJson<Chat>(QByteArray(R"({"id":12,"type":"shop","type_id":3})")));
+    startUp->router()->offAll(u"/chats/31"_s);
+
+    for (const char *uuid : { "f1", "f2", "f3", "f4", "f5", "f6" })
+        WAIT_FOR(find(u"messageBubble_"_s + QLatin1String(uuid))) << uuid;
+    EXPECT_EQ(ChatController::instance()->chat().id, 31);
+    auto pictureOf = [this](const QString &uuid) {
+        QQuickItem *picture = shownItemUnder(find(u"messageBubble_"_s + uuid), u"bubblePicture"_s);
+        return picture ? picture->property("url").toString() : u"none"_s;
+    };
+    EXPECT_EQ(pictureOf(u"f1"_s), QString());
+    EXPECT_EQ(pictureOf(u"f2"_s), QString());
+    EXPECT_EQ(pictureOf(u"f3"_s), server.url().toString() + u"/media/p3.png"_s);
+    const QString local = u"f4"_s, elsewhere = u"f5"_s, served = u"f6"_s;
+    WAIT_FOR(find(u"messageBubble_f4"_s) && shownItemUnder(find(u"messageBubble_f4"_s), u"audioFailed"_s));
+    EXPECT_FALSE(shownItemUnder(find(u"messageBubble_f4"_s), u"audioPlay"_s)) << "a path a reply names is not played";
+    EXPECT_FALSE(shownItemUnder(find(u"messageBubble_f5"_s), u"audioDownload"_s));
+    WAIT_EQ(cache.downloads.size(), 1);
+    EXPECT_EQ(cache.downloads.first().url, QUrl(server.url().toString() + u"/media/v6.wav"_s))
+        << "only one's own voice message on the service's origin is fetched at once";
+}
+
+// The composer's camera crops what it took at a quality by its size, and
+// its "Video" compresses a video above the upload limit and shows its
+// still; a swipe to the right on a message answers it: its preview shows
+// above the composer and the text sent names it.
+TEST_F(ChatProgramTest, CameraAndVideoQueueTheirItemsAndASwipeAnswersAMessage)
+{
+    FakeMediaPicker picker;
+    MediaPicker::setInstance(&picker);
+    FakeVideoCompressor compressor;
+    VideoCompressor::setInstance(&compressor);
+    auto write = [](const QString &file, qsizetype bytes) {
+        QFile f(file);
+        return f.open(QIODevice::WriteOnly) && f.write(QByteArray(bytes, 'v')) == bytes;
+    };
+    const QString taken = path() + u"/taken.jpg"_s, cropped = path() + u"/cropped.jpg"_s;
+    const QString video = path() + u"/clip.mp4"_s, smaller = path() + u"/clip-small.mp4"_s, still = path() + u"/clip.jpg"_s;
+    ASSERT_TRUE(write(taken, 300 * 1024) && write(cropped, 1000) && write(video, 12 << 20) && write(smaller, 8 << 20)
+        && write(still, 1000));
+    picker.script({ PickedFile::fromPath(taken) });
+    picker.scriptCrop(cropped);
+    picker.script({ PickedFile::fromPath(video) });
+    compressor.onCompress = [&](const QString &) { return std::optional<CompressedVideo>({ smaller, qint64(8) << 20 }); };
+    compressor.onThumbnail = [&](const QString &) { return std::optional<QString>(still); };
+    start();
+    signIn();
+    server.on("GET", u"/api/messages"_s, FakeReply::json(messagesPage({ textRow(30, 5) }, 1, 0)));
+    server.on("POST", u"/api/chats/messages/reads"_s, FakeReply::json("[]"));
+    openHeld(R"({"id":12,"type":"shop","type_id":3})");
+
+    ASSERT_TRUE(tap(u"chatPlus"_s));
+    ASSERT_TRUE(tap(u"chatCamera"_s));
+    WAIT_FOR(find(u"chatRemovePending"_s));
+    ASSERT_EQ(picker.crops().size(), 1);
+    EXPECT_EQ(picker.crops().first().quality, 80) << "300 KB crops at 80";
+    // The picture's edit button opens the photo editor on it, its caption
+    // as its description.
+    find(u"chatCaption"_s)->setProperty("text", u"red shoes"_s);
+    QMetaObject::invokeMethod(find(u"chatCaption"_s), "textEdited");
+    ASSERT_TRUE(tap(u"chatEditPhoto"_s));
+    QObject *editor = nullptr;
+    WAIT_FOR((editor = find(u"chatPhotoEditor"_s)->property("item").value<QObject *>()) && editor->property("opened").toBool());
+    const Photo editing = editor->property("photo").value<Photo>();
+    EXPECT_EQ(editing.path, cropped);
+    EXPECT_EQ(editing.description, u"red shoes"_s);
+    QMetaObject::invokeMethod(editor, "close");
+    WAIT_FOR(!editor->property("visible").toBool());
+    ASSERT_TRUE(tap(u"chatVideo"_s));
+    ChatComposer *composer = find(u"chatBox"_s)->property("composer").value<ChatComposer *>();
+    ASSERT_NE(composer, nullptr);
+    WAIT_EQ(composer->pending().size(), 2);
+    EXPECT_EQ(picker.asks().last().kind, MediaPicker::Kind::Video);
+    EXPECT_EQ(picker.asks().last().maxSeconds, 60);
+    const Photo first = *composer->pending().at(0).photo, second = *composer->pending().at(1).photo;
+    EXPECT_EQ(first.path, cropped);
+    EXPECT_EQ(first.originalPath, taken);
+    EXPECT_EQ(second.type, u"video"_s);
+    EXPECT_EQ(second.path, smaller);
+    EXPECT_EQ(second.videoUrl, smaller);
+    EXPECT_EQ(second.thumbnail, still);
+    EXPECT_EQ(second.size, double(8 << 20));
+    ASSERT_TRUE(tap(u"chatRemovePending"_s));
+    ASSERT_TRUE(tap(u"chatRemovePending"_s));
+    WAIT_EQ(composer->pending().size(), 0);
+    ASSERT_TRUE(tap(u"chatPlus"_s));
+
+    // A swipe to the right on the other person's message.
+    QQuickItem *bubble = nullptr;
+    WAIT_FOR((bubble = find(u"messageBubble_m30"_s)) && nextFrame(window));
+    QQuickItem *slide = shownItemUnder(bubble, u"swipeToReply"_s);
+    ASSERT_NE(slide, nullptr);
+    const QPoint from = slide->mapToScene(QPointF(20, slide->height() / 2)).toPoint();
+    QTest::mousePress(window, Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 8; ++step)
+        QTest::mouseMove(window, from + QPoint(step * 12, 0), 10);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, from + QPoint(96, 0));
+    WAIT_FOR(find(u"chatReply"_s));
+    EXPECT_TRUE(shownItemUnder(find(u"chatReply"_s), u"messageWidget"_s));
+    server.handle("POST", u"/api/messages"_s, [](const FakeRequest &r) {
+        return FakeReply::json(R"({"id":91,"chat_id":12,"status":1,"me":1,"type":"text","uuid":")" + r.part("uuid")->data
+            + R"(","messageable":{"content":"Yes"}})");
+    });
+    find(u"chatField"_s)->setProperty("text", u"Yes"_s);
+    ASSERT_TRUE(tap(u"chatSend"_s));
+    WAIT_FOR(last(u"/api/messages"_s).method == "POST");
+    const FakeRequest sent = last(u"/api/messages"_s);
+    EXPECT_EQ(sent.part("message_id")->data, "30");
+    EXPECT_FALSE(find(u"chatReply"_s)) << "the preview goes once sent";
+    // The answer's own bubble quotes the message answered.
+    const QString answer = QString::fromUtf8(sent.part("uuid")->data);
+    WAIT_FOR(find(u"messageBubble_"_s + answer) && shownItemUnder(find(u"messageBubble_"_s + answer), u"messageWidget"_s));
+}
+
+// The share pickers list what the server offers; a tap queues the record
+// and closes the sheet, a second tap on it takes it out again; a listing
+// queued goes as a "sell" message about it.
+TEST_F(ChatProgramTest, TheSharePickersQueueAndUnqueueARecordAndSendIt)
+{
+    start();
+    signIn();
+    server.on("GET", u"/api/messages"_s, FakeReply::json(messagesPage({}, 1, 0)));
+    server.on("GET", u"/api/shops"_s, FakeReply::json(R"({"data":[{"id":9,"title":"Akwa","address":"Rue 3"}],
+        "meta":{"current_page":1,"to":0,"per_page":20}})"));
+    server.on("GET", u"/api/v1/sells"_s, FakeReply::json(R"({"data":[{"id":3,"type":"product","type_id":3,"shop_id":5,
+        "price":1000,"currency_code":"XAF","sellable":{"id":3,"title":"Shoe","price":1000,"shop_id":5}}],
+        "meta":{"current_page":1,"to":0,"per_page":20}})"));
+    server.on("GET", u"/api/wishes"_s, FakeReply::json(R"({"data":[],"meta":{"current_page":1,"to":0,"per_page":20}})"));
+    server.handle("POST", u"/api/messages"_s, [](const FakeRequest &r) {
+        return FakeReply::json(R"({"id":95,"chat_id":12,"status":1,"me":1,"type":"sell","type_id":3,"uuid":")"
+            + r.part("uuid")->data + R"("})");
+    });
+    openHeld(R"({"id":12,"type":"shop","type_id":3})");
+    ASSERT_TRUE(tap(u"chatPlus"_s));
+    ChatComposer *composer = find(u"chatBox"_s)->property("composer").value<ChatComposer *>();
+    ASSERT_NE(composer, nullptr);
+    QObject *shops = window->findChild<QObject *>(u"chatShopSheet"_s);
+    ASSERT_NE(shops, nullptr);
+    // "Your shops" asks for the person's own.
+    ASSERT_TRUE(tap(u"chatShareShop"_s));
+    WAIT_FOR(find(u"sharePick_shop"_s));
+    ASSERT_TRUE(tap(u"tab_1"_s));
+    WAIT_FOR(std::any_of(server.requests().cbegin(), server.requests().cend(),
+        [](const FakeRequest &r) { return r.path == u"/api/shops" && r.queryValue(u"me"_s) == u"1"; }));
+    QMetaObject::invokeMethod(shops, "close");
+    WAIT_FOR(!shops->property("visible").toBool());
+    for (int taps = 1; taps <= 2; ++taps) {
+        ASSERT_TRUE(tap(u"chatShareShop"_s)) << taps;
+        ASSERT_TRUE(tap(u"sharePick_shop"_s)) << taps;
+        WAIT_FOR(!shops->property("visible").toBool()) << taps;
+        WAIT_EQ(composer->pending().size(), taps == 1 ? 1 : 0);
+    }
+    ASSERT_TRUE(tap(u"chatShareMarket"_s));
+    ASSERT_TRUE(tap(u"sharePick_sell"_s));
+    WAIT_EQ(composer->pending().size(), 1);
+    EXPECT_EQ(composer->pending().first().type, u"sell"_s);
+    WAIT_FOR(find(u"chatPendingShared"_s));
+    EXPECT_EQ(find(u"chatPendingShared"_s)->property("text").toString(), u"Shoe"_s);
+    QObject *market = window->findChild<QObject *>(u"chatMarketSheet"_s);
+    WAIT_FOR(!market->property("visible").toBool());
+    ASSERT_TRUE(tap(u"chatSend"_s));
+    WAIT_FOR(last(u"/api/messages"_s).method == "POST");
+    const FakeRequest sent = last(u"/api/messages"_s);
+    EXPECT_EQ(sent.part("type")->data, "sell");
+    EXPECT_EQ(sent.part("type_id")->data, "3");
 }
 
 } // namespace

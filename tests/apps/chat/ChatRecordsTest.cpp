@@ -1,9 +1,12 @@
 // The conversation and message records: their readings, full and server
 // forms, and what they show to the person looking.
 
+#include "apps/chat/controllers/ServiceMedia.h"
 #include "apps/chat/models/Chat.h"
+#include "core/format/ShownText.h"
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonError.h"
+#include "services/BaseService.h"
 #include "support/RowFields.h"
 
 #include <gtest/gtest.h>
@@ -249,6 +252,66 @@ TEST(ChatRecordsTest, AConversationsDateFollowsItsText)
     EXPECT_EQ(chat.updatedSecs(), before);
     copy.updatedAt = Json(u"soon"_s);
     EXPECT_LE(qAbs(copy.updatedSecs() - QDateTime::currentSecsSinceEpoch()), 5);
+}
+
+// What a view lays out of a text: the screenfuls together are the whole
+// text, each within its bounds, never cutting a surrogate pair; a preview
+// is one line.
+TEST(ChatRecordsTest, ATextIsShownAScreenfulAtATimeAndPreviewedOnOneLine)
+{
+    const QString emoji = u"\U0001F600"_s;
+    const QList<QString> texts {
+        u"short"_s,
+        QString(5000, u'a'),
+        u"word "_s.repeated(3000),
+        u"line\n"_s.repeated(500),
+        emoji.repeated(3000),
+    };
+    for (const QString &text : texts) {
+        const QStringList pages = shown::pages(text);
+        EXPECT_EQ(pages.join(QString()), text) << text.size();
+        EXPECT_EQ(shown::screenful(text), pages.value(0));
+        EXPECT_EQ(shown::exceedsScreenful(text), pages.size() > 1);
+        for (const QString &page : pages) {
+            EXPECT_LE(page.size(), shown::kScreenfulChars);
+            EXPECT_LE(page.count(u'\n'), shown::kScreenfulLines);
+            EXPECT_FALSE(page.back().isHighSurrogate()) << "a pair stays whole";
+        }
+        const QString line = shown::preview(text);
+        EXPECT_LE(line.size(), shown::kPreviewChars + 1);
+        EXPECT_FALSE(line.contains(u'\n'));
+    }
+    EXPECT_EQ(shown::preview(u"a\nb"_s), u"a b"_s);
+    EXPECT_EQ(shown::preview(QString(300, u'x')), QString(200, u'x') + QChar(0x2026));
+}
+
+// Media come from the service's own origin over http(s) only.
+TEST(ChatRecordsTest, MediaAddressesAreTheServicesOwnOnly)
+{
+    const BaseService::Environment saved = BaseService::environment();
+    BaseService::Environment e = saved;
+    e.baseUrl = QUrl(u"https://shop.example/api"_s);
+    BaseService::setEnvironment(e);
+    const QList<std::pair<QString, bool>> cases {
+        { u"https://shop.example/media/p.png"_s, true },
+        { u"https://SHOP.example:443/media/p.png"_s, true },
+        { u"http://shop.example/media/p.png"_s, false },
+        { u"https://shop.example:8443/media/p.png"_s, false },
+        { u"https://elsewhere.example/p.png"_s, false },
+        { u"https://shop.example.evil/p.png"_s, false },
+        { u"file:///etc/passwd"_s, false },
+        { u"/dev/zero"_s, false },
+        { u"qrc:/Quorvel/x.png"_s, false },
+        { u"image://drawn/x"_s, false },
+        { QString(), false },
+    };
+    QString wrong;
+    for (const auto &[address, allowed] : cases)
+        if (servicemedia::allowed(address) != allowed)
+            wrong += address + u' ';
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.toStdString();
+    EXPECT_EQ(servicemedia::address(u"file:///etc/passwd"_s), QString());
+    BaseService::setEnvironment(saved);
 }
 
 } // namespace

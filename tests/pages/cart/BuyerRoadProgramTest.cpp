@@ -10,6 +10,7 @@
 #include "controllers/CollectionController.h"
 #include "controllers/FollowController.h"
 #include "controllers/GroupController.h"
+#include "controllers/PaymentController.h"
 #include "controllers/LocationController.h"
 #include "controllers/WishController.h"
 #include "core/format/Format.h"
@@ -680,6 +681,50 @@ TEST_P(BuyerRoadProgramTest, placingRefusedOrPaidOnDelivery)
 
 // The basket's rules on the cart page: refusals put it back with the
 // server's message, removing lines empties it cart by cart; a wallet
+
+// Totals and amounts the server sends below nothing: a checkout whose fees
+// make its total negative is never put to the buyer to confirm, nor placed;
+// a history row of a negative amount is not shown as paid.
+TEST_P(BuyerRoadProgramTest, anAmountBelowNothingIsNeverConfirmedPlacedOrShownPaid)
+{
+    if (!signedIn())
+        GTEST_SKIP() << "the wallet and its history are for those signed in";
+    scriptBasket();
+    start();
+    fillBasket();
+    placeOrder();
+    chooseDelivery();
+    server.on("POST", u"/api/transport"_s, FakeReply::json(R"({"transport":"-16000","express_fee":"-16000","normal_fee":"-16000",
+        "carts":[{"id":7,"transport":"-8000","express_fee":"-8000"},{"id":8,"transport":"-8000","express_fee":"-8000"}]})"));
+    // The fees asked again (the reply held before goes first).
+    for (const QString &speed : { u"speedEXPRESS"_s, u"speedNORMAL"_s }) {
+        const qsizetype priced = count(u"/api/transport"_s);
+        pick(u"speedLine"_s, speed);
+        WAIT_FOR(count(u"/api/transport"_s) > priced && !groups->checking());
+    }
+    WAIT_FOR(groups->checkoutGroup().groupTotal < 0);
+    choosePayment(u"QUORMONEY"_s);
+    WAIT_FOR(find(u"validateOrder"_s) && find(u"validateOrder"_s)->isEnabled());
+    ASSERT_TRUE(click(find(u"validateOrder"_s)));
+    WAIT_FOR(said.contains(u"The order total is not a valid amount."_s));
+    ASSERT_TRUE(nextFrame(window));
+    EXPECT_FALSE(find(u"validateContinue"_s)) << "no confirmation of a negative payment";
+    groups->save();
+    WAIT_FOR(quiet());
+    EXPECT_EQ(count(placePath()), 0) << "nothing placed";
+
+    server.on("GET", u"/api/payments"_s, FakeReply::json(R"({"data":[
+        {"id":21,"amount":"-6000","status":2,"operator":"QUORMONEY","currency_code":"XAF"},
+        {"id":22,"amount":"2500","status":2,"operator":"MTNMOMO","currency_code":"XAF"}],"meta":{"to":0,"per_page":20,"current_page":1}})"));
+    startUp->router()->to(u"/payments"_s);
+    WAIT_FOR(find(u"paymentsPage"_s));
+    PaymentController::instance()->refreshHistory();
+    WAIT_FOR(quiet() && find(u"paymentRow"_s));
+    ASSERT_TRUE(nextFrame(window));
+    EXPECT_EQ(shownCount(window->contentItem(), u"paymentRow"_s), 1);
+    ASSERT_EQ(PaymentController::instance()->payments().size(), 1);
+    EXPECT_EQ(PaymentController::instance()->payments().first().id, 22);
+}
 // top-up that is pending is checked until it is paid.
 TEST_P(BuyerRoadProgramTest, basketRulesAndATopUp)
 {

@@ -40,6 +40,23 @@ Page {
         id: pageModel
     }
 
+    function titleLeads(c: chat): bool {
+        return c.type === "product" || c.type === "shop" || c.type === "user" || (c.type === "cart" && c.hasCart)
+            || (c.type === "group" && c.hasGroup)
+    }
+    // The basket's block of the conversation's cart (-1 when the basket
+    // does not hold it).
+    function basketIndexOf(c: chat): int {
+        const carts = GroupController.carts
+        for (let i = 0; i < carts.length; ++i)
+            if (Number(carts[i].id) === Number(c.cartValue.id))
+                return i
+        return -1
+    }
+    function money(amount: real): string {
+        return Helpers.formatPrice(ChatController.chat.groupValue.currencyCode, amount)
+    }
+
     header: ToolBar {
         height: 56
         Material.background: Themes.look(Material.theme === Material.Dark).background
@@ -75,16 +92,23 @@ Page {
                 maximumLineCount: 1
                 font.pixelSize: 17
                 font.weight: Font.Medium
-                // Only a product's or a shop's conversation leads anywhere
-                // from its title; the others' titles take no tap.
+                // The title opens what the conversation is about: a product,
+                // a shop, the other person, a cart's shopping list or a
+                // group's order summary; the other kinds' titles take no tap.
                 TapHandler {
-                    enabled: ChatController.chat.type === "product" || ChatController.chat.type === "shop"
+                    enabled: page.titleLeads(ChatController.chat)
                     onTapped: {
                         const c = ChatController.chat
                         if (c.type === "product")
                             Shell.to("/products/" + c.typeId)
                         else if (c.type === "shop")
                             Shell.to("/shops/" + c.typeId)
+                        else if (c.type === "user")
+                            Shell.to("/profile/" + (ChatController.viewerId === c.creatorId ? c.typeId : c.creatorId))
+                        else if (c.type === "cart")
+                            cartSheet.open()
+                        else if (c.type === "group")
+                            groupSheet.open()
                     }
                 }
             }
@@ -227,18 +251,18 @@ Page {
                 items: ChatController.chat.userList
                 searchLabel: qsTr("Search...")
                 filter: (u, text) => String(u.name).toLowerCase().indexOf(String(text).toLowerCase()) >= 0
-                // A member's row only shows who is in the conversation: it
-                // takes no tap.
+                // A member's row opens the member's page.
                 itemBuilder: Component {
-                    Label {
+                    ItemDelegate {
                         required property var modelData
                         required property int index
                         objectName: "chatMember"
                         width: parent ? parent.width : 0
-                        padding: 16
-                        text: String(modelData.name) + "\n" + String(modelData.username)
-                        maximumLineCount: 2
-                        elide: Text.ElideRight
+                        text: ChatViews.preview(String(modelData.name)) + "\n" + ChatViews.preview(String(modelData.username))
+                        onClicked: {
+                            members.close()
+                            Shell.to("/profile/" + Number(modelData.id))
+                        }
                     }
                 }
             }
@@ -259,12 +283,82 @@ Page {
                         required property var modelData
                         required property int index
                         width: parent ? parent.width : 0
-                        text: String(modelData.name) + "\n" + String(modelData.username)
+                        text: ChatViews.preview(String(modelData.name)) + "\n" + ChatViews.preview(String(modelData.username))
                         onClicked: {
                             guests.close()
                             if (ChatViews.canContactGuest())
                                 ChatViews.chatTap(modelData, Number(modelData.id), "guest")
                         }
+                    }
+                }
+            }
+        }
+    }
+
+    // A cart's conversation: its block of the basket and "Place Order".
+    BottomSheet {
+        id: cartSheet
+        objectName: "chatCartSheet"
+        title: qsTr("Shopping List")
+        viewTitle: qsTr("Place Order")
+        hasViewAction: true
+        initialChildSize: 0.9
+        onViewClicked: {
+            cartSheet.close()
+            GroupController.createOrders()
+        }
+        content: Component {
+            Column {
+                readonly property int basketIndex: page.basketIndexOf(ChatController.chat)
+                CartShopWidget {
+                    width: parent.width
+                    cartIndex: parent.basketIndex
+                    record: ChatController.chat.cartValue
+                    expanded: true
+                }
+                Item { width: 1; height: 70 }
+            }
+        }
+    }
+
+    // A group checkout's conversation: its totals and one card per order.
+    BottomSheet {
+        id: groupSheet
+        objectName: "chatGroupSheet"
+        title: qsTr("Order Summary")
+        initialChildSize: 0.9
+        content: Component {
+            Column {
+                spacing: 4
+                Repeater {
+                    model: [
+                        { label: qsTr("Products total"), amount: ChatController.chat.groupValue.total, name: "groupProductsTotal" },
+                        { label: qsTr("Delivery fee"), amount: ChatController.chat.groupValue.transport, name: "groupDeliveryFee" },
+                        { label: qsTr("Pickup fee"), amount: ChatController.chat.groupValue.relayFee, name: "groupPickupFee" },
+                        { label: qsTr("Order total"), amount: ChatController.chat.groupValue.groupTotal, name: "groupOrderTotal" }
+                    ]
+                    delegate: RowLayout {
+                        required property var modelData
+                        width: parent ? parent.width : 0
+                        Label { Layout.fillWidth: true; text: modelData.label; font.pixelSize: 16 }
+                        Label { objectName: modelData.name; text: page.money(modelData.amount); font.pixelSize: 16 }
+                    }
+                }
+                Repeater {
+                    model: ChatController.chat.groupOrders
+                    delegate: Column {
+                        id: orderSlot
+                        required property var modelData
+                        required property int index
+                        width: parent ? parent.width : 0
+                        // The order card is the orders' own view, which
+                        // reaches the chat the other way round.
+                        Loader {
+                            width: orderSlot.width
+                            Component.onCompleted: setSource("qrc:/Quorvel/Orders/widgets/OrderShopWidget.qml",
+                                { order: orderSlot.modelData, view: "orders", term: "", expanded: true })
+                        }
+                        Item { width: 1; height: orderSlot.index === ChatController.chat.groupOrders.length - 1 ? 70 : 10 }
                     }
                 }
             }

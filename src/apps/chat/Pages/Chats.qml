@@ -29,14 +29,6 @@ Page {
         onTriggered: ChatController.refresh()
     }
 
-    function knownFriends(): var {
-        const out = []
-        for (const friend of ContactController.contacts)
-            if (Number(friend.friendId) > 0)
-                out.push(friend)
-        return out
-    }
-
     header: ToolBar {
         height: 56
         Material.background: Themes.look(Material.theme === Material.Dark).background
@@ -188,7 +180,7 @@ Page {
         content: Component {
             FilterListViewWidget {
                 objectName: "chatsFriends"
-                items: page.knownFriends()
+                items: ChatViews.knownFriends()
                 searchLabel: qsTr("Search...")
                 filter: (friend, text) => String(friend.name).toLowerCase().indexOf(String(text).toLowerCase()) >= 0
                 itemBuilder: Component {
@@ -202,14 +194,14 @@ Page {
                             ImageWidgetNoEvent {
                                 Layout.preferredWidth: 50
                                 Layout.preferredHeight: 50
-                                url: String(modelData.avatar)
+                                url: ChatViews.mediaUrl(String(modelData.avatar))
                                 shape: ImageWidgetNoEvent.Circle
                                 errorWidget: Component { Label { text: "🖼"; font.pixelSize: 40 } }
                             }
                             ColumnLayout {
                                 Layout.fillWidth: true
                                 spacing: 2
-                                Label { text: String(modelData.name); font.bold: true }
+                                Label { text: ChatViews.preview(String(modelData.name)); font.bold: true }
                                 Label {
                                     Layout.fillWidth: true
                                     text: String(modelData.phone)

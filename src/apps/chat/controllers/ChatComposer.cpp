@@ -5,15 +5,20 @@
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
+#include "platform/cloud/RemoteConfig.h"
 #include "platform/media/AudioRecorder.h"
 #include "platform/media/LocalFiles.h"
 #include "platform/media/MediaPicker.h"
+#include "platform/media/VideoCompressor.h"
+#include "widgets/VideoUpload.h"
 
 #include <QDateTime>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include "platform/Log.h"
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -110,7 +115,7 @@ Message ChatComposer::newMessage() const
     return m;
 }
 
-void ChatComposer::addPhoto(const QString &path)
+void ChatComposer::addPhoto(const QString &path, const QString &originalPath)
 {
     const QFileInfo info(path);
     if (!info.isFile())
@@ -122,7 +127,7 @@ void ChatComposer::addPhoto(const QString &path)
     p.name = info.fileName();
     p.path = path;
     p.thumbnail = path;
-    p.originalPath = path;
+    p.originalPath = originalPath.isEmpty() ? path : originalPath;
     p.type = u"photo"_s;
     p.size = double(info.size());
     m.photo = p;
@@ -143,6 +148,168 @@ void ChatComposer::choosePhotos()
             self->addPhoto(f.path);
     };
     startDetached(choose(QPointer<ChatComposer>(this)), u"Choosing photos"_s);
+}
+
+void ChatComposer::takePicture()
+{
+    auto take = [](QPointer<ChatComposer> self) -> QCoro::Task<> {
+        MediaPicker *picker = MediaPicker::instance();
+        auto picking = picker->pickPicture(self.data(), MediaPicker::Source::Camera);
+        const std::optional<PickedFile> taken = co_await std::move(picking);
+        if (!self || !taken)
+            co_return;
+        LocalFiles::noteOwn(taken->path); // taken here
+        const qint64 bytes = taken->size ? *taken->size : QFileInfo(taken->path).size();
+        auto cropping = picker->cropPicture(self.data(), taken->path, cameraCropQuality(bytes));
+        const std::optional<QString> cropped = co_await std::move(cropping);
+        if (!self)
+            co_return;
+        if (cropped)
+            LocalFiles::noteOwn(*cropped); // cropped here
+        self->addPhoto(cropped ? *cropped : taken->path, taken->path);
+    };
+    startDetached(take(QPointer<ChatComposer>(this)), u"Taking a picture"_s, TellUser::Yes);
+}
+
+void ChatComposer::recordVideo()
+{
+    pickVideoFrom(MediaPicker::Source::Camera);
+}
+
+void ChatComposer::chooseVideo()
+{
+    pickVideoFrom(MediaPicker::Source::Gallery);
+}
+
+void ChatComposer::pickVideoFrom(MediaPicker::Source source)
+{
+    auto pick = [](QPointer<ChatComposer> self, MediaPicker::Source from) -> QCoro::Task<> {
+        using namespace std::chrono_literals;
+        const auto longest = from == MediaPicker::Source::Camera ? 30s : 60s;
+        auto picking = MediaPicker::instance()->pickVideo(self.data(), from, longest);
+        const std::optional<PickedFile> picked = co_await std::move(picking);
+        if (!self || !picked)
+            co_return;
+        auto adding = self->addVideo(*picked);
+        co_await std::move(adding);
+    };
+    startDetached(pick(QPointer<ChatComposer>(this), source), u"Picking a video"_s, TellUser::Yes);
+}
+
+QCoro::Task<> ChatComposer::addVideo(PickedFile file)
+{
+    QPointer<ChatComposer> self(this);
+    LocalFiles::noteOwn(file.path); // picked or recorded here
+    const RemoteConfig *config = RemoteConfig::instance();
+    const VideoQuality quality
+        = videoQualityFromText(config ? config->getString(u"quorvel_video_compression_quality"_s) : QString());
+    VideoCompressor *compressor = &VideoCompressor::instance();
+    const qint64 bytes = file.size ? *file.size : QFileInfo(file.path).size();
+    auto preparing = videoForUpload(file.path, bytes, compressor, quality);
+    const std::optional<QString> used = co_await std::move(preparing);
+    if (!self || !used)
+        co_return;
+    auto still = compressor->thumbnail(*used);
+    const std::optional<QString> picture = co_await std::move(still);
+    if (!self)
+        co_return;
+    if (picture)
+        LocalFiles::noteOwn(*picture); // made here from the video
+    Message m = newMessage();
+    m.type = u"photo"_s;
+    Photo p;
+    p.name = file.path.section(u'\\', -1);
+    p.path = *used;
+    p.videoUrl = *used;
+    p.thumbnail = picture.value_or(QString());
+    p.type = u"video"_s;
+    p.size = double(*used == file.path ? bytes : QFileInfo(*used).size());
+    m.photo = p;
+    m_pending.append(m);
+    m_current = int(m_pending.size()) - 1;
+    m_panelOpen = true;
+    Q_EMIT changed();
+}
+
+void ChatComposer::toggleShared(const QString &kind, const QVariant &record)
+{
+    Message item = newMessage();
+    item.type = kind;
+    if (kind == u"sell" && record.canConvert<Sell>()) {
+        const Sell sell = record.value<Sell>();
+        item.typeId = sell.id;
+        item.caption = sell.getTitle();
+        item.sell = sell;
+    } else if (kind == u"wish" && record.canConvert<Wish>()) {
+        const Wish wish = record.value<Wish>();
+        item.typeId = wish.id;
+        item.caption = wish.getTitle();
+        item.wish = wish;
+    } else if (kind == u"shop" && record.canConvert<Shop>()) {
+        const Shop shop = record.value<Shop>();
+        item.typeId = shop.id;
+        item.caption = shop.title;
+        item.shop = shop;
+    } else {
+        return;
+    }
+    toggle(std::move(item));
+}
+
+void ChatComposer::toggleContact(const QString &name, const QString &avatar, double friendId, const QString &phone)
+{
+    Message item = newMessage();
+    item.type = u"contact"_s;
+    item.typeId = qint64(friendId);
+    item.caption = name;
+    User person;
+    person.id = qint64(friendId);
+    person.name = name;
+    person.avatar = avatar;
+    person.phone = phone;
+    item.contact = person;
+    toggle(std::move(item));
+}
+
+bool ChatComposer::isShared(const QString &kind, double id) const
+{
+    return std::any_of(m_pending.cbegin(), m_pending.cend(),
+        [&](const Message &m) { return m.type == kind && m.typeId == qint64(id); });
+}
+
+void ChatComposer::toggle(Message item)
+{
+    const auto same = [&item](const Message &m) { return m.type == item.type && m.typeId == item.typeId; };
+    const auto found = std::find_if(m_pending.cbegin(), m_pending.cend(), same);
+    if (found != m_pending.cend())
+        m_pending.erase(found);
+    else
+        m_pending.append(std::move(item));
+    m_current = std::max(0, int(m_pending.size()) - 1);
+    m_panelOpen = true;
+    Q_EMIT changed();
+}
+
+Photo ChatComposer::currentPhoto() const
+{
+    if (m_current < 0 || m_current >= m_pending.size() || !m_pending.at(m_current).photo)
+        return {};
+    Photo photo = *m_pending.at(m_current).photo;
+    photo.description = m_pending.at(m_current).caption;
+    return photo;
+}
+
+void ChatComposer::takeEditedPhoto(const Photo &photo)
+{
+    if (m_current < 0 || m_current >= m_pending.size() || !m_pending.at(m_current).photo)
+        return;
+    // The editor writes its copy here: it may be read into the upload.
+    if (photo.path)
+        LocalFiles::noteOwn(*photo.path);
+    Message &m = m_pending[m_current];
+    m.photo = photo;
+    m.caption = photo.description;
+    Q_EMIT changed();
 }
 
 void ChatComposer::setCurrent(int index)

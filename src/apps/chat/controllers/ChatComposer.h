@@ -3,6 +3,9 @@
 #include "apps/chat/controllers/MessageController.h"
 #include "apps/chat/models/Chat.h"
 
+#include "platform/media/MediaPicker.h"
+
+#include <QCoro/QCoroTask>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -57,12 +60,35 @@ public:
     bool canSend() const { return !m_text.isEmpty() || m_recorded || m_panelOpen; }
 
     // A picture picked or taken: a pending photo item, made current.
-    Q_INVOKABLE void addPhoto(const QString &path);
+    // `originalPath`: the path it was chosen under (empty: `path`).
+    Q_INVOKABLE void addPhoto(const QString &path, const QString &originalPath = {});
+    // "Camera": one picture taken, cropped at a quality that falls as the
+    // picture grows (the picture as taken when the crop is cancelled).
+    Q_INVOKABLE void takePicture();
+    // "Record" (the camera, at most 30 s) and "Video" (the machine's files,
+    // at most 60 s): a pending video item, compressed first when above
+    // the upload limit, refused when still above it.
+    Q_INVOKABLE void recordVideo();
+    Q_INVOKABLE void chooseVideo();
+    // A video picked: its pending item with its still picture.
+    QCoro::Task<> addVideo(PickedFile file);
     // "Photos": the pictures the person picks from the machine's files
     // (through the program's picker), each a pending item, in the order
     // picked.
     Q_INVOKABLE void choosePhotos();
+    // The share pickers: a tap on a listing ("sell"), a wish or a shop
+    // queues it, a second tap on the same record takes it out again.
+    Q_INVOKABLE void toggleShared(const QString &kind, const QVariant &record);
+    // The same for a person of the address book.
+    Q_INVOKABLE void toggleContact(const QString &name, const QString &avatar, double friendId, const QString &phone);
+    // Whether a record of that kind and id is queued (its row is marked).
+    Q_INVOKABLE bool isShared(const QString &kind, double id) const;
     Q_INVOKABLE void setCurrent(int index);
+    // The preview's edit button: the current photo, its caption as its
+    // description, for the photo editor; and the edited photo taken back,
+    // its description becoming the item's caption.
+    Q_INVOKABLE Photo currentPhoto() const;
+    Q_INVOKABLE void takeEditedPhoto(const Photo &photo);
     Q_INVOKABLE void setCaption(const QString &caption);
     // The preview's close: the current item goes, the one before it
     // becomes current.
@@ -82,6 +108,8 @@ Q_SIGNALS:
     void levelsChanged();
 
 private:
+    void pickVideoFrom(MediaPicker::Source source);
+    void toggle(Message item);
     ChatController *chats() const;
     Message newMessage() const;
     void handOn(Message message);

@@ -1,9 +1,11 @@
 #include "apps/chat/controllers/ChatController.h"
 
 #include "apps/chat/controllers/MessageSender.h"
+#include "apps/chat/controllers/ServiceMedia.h"
 #include "apps/chat/providers/ChatProvider.h"
 #include "controllers/AuthController.h"
 #include "core/Worker.h"
+#include "core/format/ShownText.h"
 #include "core/json/JsonDoc.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
@@ -12,8 +14,10 @@
 #include "platform/kvstore/KvContainer.h"
 
 #include <QDebug>
+#include <QHash>
 
 #include <algorithm>
+#include <vector>
 #include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
@@ -190,12 +194,12 @@ void ChatController::setSearch(const QString &search)
 
 QString ChatController::chatTitle() const
 {
-    return m_chat.getTitle(viewer());
+    return shown::preview(m_chat.getTitle(viewer()));
 }
 
 QString ChatController::chatPhoto() const
 {
-    return m_chat.getPhoto(viewer());
+    return servicemedia::address(m_chat.getPhoto(viewer()));
 }
 
 void ChatController::announce()
@@ -214,9 +218,9 @@ void ChatController::refreshRows()
         ChatRow r;
         r.chat = *c;
         r.key = c->key();
-        r.title = c->getTitle(v);
-        r.photo = c->getPhoto(v);
-        r.subTitle = c->getSubTitle();
+        r.title = shown::preview(c->getTitle(v));
+        r.photo = servicemedia::address(c->getPhoto(v));
+        r.subTitle = shown::preview(c->getSubTitle());
         r.subIcon = c->subIcon();
         r.unread = c->unReadCount(v);
         r.updated = c->updatedDate();
@@ -227,9 +231,18 @@ void ChatController::refreshRows()
 
 void ChatController::refreshMessages()
 {
-    QList<Message> shown = m_chat.messages.value_or(QList<Message>());
-    std::stable_sort(shown.begin(), shown.end(),
-        [](const Message &a, const Message &b) { return a.createdDate() < b.createdDate(); });
+    // Each date read once: a comparison that parsed both texts made a sort
+    // of thousands of messages parse millions of dates.
+    const QList<Message> held = m_chat.messages.value_or(QList<Message>());
+    std::vector<std::pair<QDateTime, qsizetype>> order;
+    order.reserve(std::size_t(held.size()));
+    for (qsizetype i = 0; i < held.size(); ++i)
+        order.emplace_back(held.at(i).createdDate(), i);
+    std::stable_sort(order.begin(), order.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    QList<Message> shown;
+    shown.reserve(held.size());
+    for (const auto &[date, i] : order)
+        shown.append(held.at(i));
     m_messageRows.assign(shown);
 }
 
@@ -323,16 +336,30 @@ QCoro::Task<std::optional<Pagination>> ChatController::loadLatestMessagesFromSer
     const Pagination next = paging.following(reply->meta);
     bool metKnown = false;
     const QList<Message> &page = reply->data;
+    // Oldest first, gathered by conversation: one edit and one search text
+    // each, whatever the page holds.
+    QList<qint64> touched;
+    QHash<qint64, QList<const Message *>> byChat;
     for (qsizetype i = page.size() - 1; i >= 0; --i) {
         const Message &m = page.at(i);
-        const qsizetype at = m_chats.indexOfId(m.chatId);
+        auto found = byChat.find(m.chatId);
+        if (found == byChat.end()) {
+            touched.append(m.chatId);
+            found = byChat.insert(m.chatId, {});
+        }
+        found->append(&m);
+    }
+    for (const qint64 chatId : std::as_const(touched)) {
+        const qsizetype at = m_chats.indexOfId(chatId);
         if (at < 0)
             continue;
         m_chats.edit(at, [&](Chat &chat) {
-            if (!chat.addIfNew(m))
-                metKnown = true;
-            if (takesLaterDate(chat, m))
-                chat.updatedAt = m.updatedAt;
+            for (const Message *m : byChat.value(chatId)) {
+                if (!chat.addIfNew(*m))
+                    metKnown = true;
+                if (takesLaterDate(chat, *m))
+                    chat.updatedAt = m->updatedAt;
+            }
             chat.rebuildMessagesText();
         });
     }
@@ -443,28 +470,47 @@ QCoro::Task<> ChatController::readMessages(Chat chat, QList<Message> messages)
     const ApiResult<QList<Message>> reply = co_await std::move(posting);
     if (!self || !reply.ok())
         co_return;
-    for (const Message &m : reply.value())
-        addMessage(chat, m);
+    addMessages(chat, reply.value());
     announce();
 }
 
 void ChatController::addMessage(const Chat &chat, const Message &message)
 {
+    addMessages(chat, { message });
+}
+
+void ChatController::addMessages(const Chat &chat, const QList<Message> &messages)
+{
+    if (messages.isEmpty())
+        return;
     qsizetype at = m_chats.indexWhere([&chat](const Chat &c) {
         return (chat.id > 0 && c.id == chat.id) || (c.typeId == chat.typeId && c.type == chat.type);
     });
-    if (at < 0)
+    if (at < 0) {
+        // A conversation opened from a link, which the list does not hold
+        // yet, still shows the messages that come for it.
+        if (chat.id > 0 && m_chat.id == chat.id) {
+            for (const Message &m : messages)
+                m_chat.putMessage(m);
+            refreshMessages();
+        }
         return;
-    at = m_chats.edit(at, [&message](Chat &c) {
-        c.putMessage(message);
-        if (takesLaterDate(c, message))
-            c.updatedAt = message.updatedAt;
+    }
+    // One edit and one search text for the whole batch, and the shown list
+    // sorted once: per message, a page of thousands would take minutes.
+    at = m_chats.edit(at, [&messages](Chat &c) {
+        for (const Message &m : messages) {
+            c.putMessage(m);
+            if (takesLaterDate(c, m))
+                c.updatedAt = m.updatedAt;
+        }
         c.rebuildMessagesText();
     });
     const Chat *found = &m_chats.at(at);
     // The conversation shown follows.
     if ((m_chat.id > 0 && m_chat.id == found->id) || (m_chat.type == found->type && m_chat.typeId == found->typeId)) {
-        m_chat.putMessage(message);
+        for (const Message &m : messages)
+            m_chat.putMessage(m);
         refreshMessages();
     }
 }

@@ -155,6 +155,8 @@ public:
     QCoro::Task<> readMessages(Chat chat, QList<Message> messages);
     // Merges the message into the listed conversation of `chat`.
     void addMessage(const Chat &chat, const Message &message);
+    // Several messages of one conversation, merged at once.
+    void addMessages(const Chat &chat, const QList<Message> &messages);
     // Appends a message composed here to the current conversation.
     void addMessageNew(const Message &message);
     // Merges the conversation into the list.

@@ -5,6 +5,7 @@
 #include "core/messages/Detached.h"
 #include "core/messages/Navigation.h"
 
+#include <QHash>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -85,12 +86,25 @@ QCoro::Task<> MessageController::loadMessages()
         else
             m_pagination.to = 0;
         m_pageChat.pagination = m_pagination;
+        // Gathered by conversation, each merged at once: a page of
+        // thousands merged one by one would hold the window for minutes.
+        QList<qint64> order;
+        QHash<qint64, QList<Message>> byChat;
         for (const Message &m : reply->data) {
-            if (QString::number(m.chatId) == m_chatId)
-                addOldMessage(m);
+            auto found = byChat.find(m.chatId);
+            if (found == byChat.end()) {
+                order.append(m.chatId);
+                found = byChat.insert(m.chatId, {});
+            }
+            found->append(m);
+        }
+        for (const qint64 chatId : std::as_const(order)) {
+            const QList<Message> &group = byChat[chatId];
+            if (QString::number(chatId) == m_chatId)
+                addOldMessages(group);
             Chat holder;
-            holder.id = m.chatId;
-            c->addMessage(holder, m);
+            holder.id = chatId;
+            c->addMessages(holder, group);
         }
         if (!reply->data.isEmpty())
             c->announceAndStore();
@@ -118,13 +132,33 @@ void MessageController::reachedOldest()
 
 void MessageController::addOldMessage(const Message &message)
 {
-    for (Message &held : m_pageMessages)
-        if (message.sameAs(held)) {
-            held = message;
-            Q_EMIT changed();
-            return;
-        }
-    m_pageMessages.prepend(message);
+    addOldMessages({ message });
+}
+
+void MessageController::addOldMessages(const QList<Message> &messages)
+{
+    // The held messages by id and by uuid, looked up once each (as
+    // Message::sameAs matches them).
+    QHash<qint64, qsizetype> byId;
+    QHash<QString, qsizetype> byUuid;
+    for (qsizetype i = 0; i < m_pageMessages.size(); ++i) {
+        const Message &held = m_pageMessages.at(i);
+        if (held.id > 0)
+            byId.insert(held.id, i);
+        if (!held.uuid.isEmpty())
+            byUuid.insert(held.uuid, i);
+    }
+    QList<Message> older;
+    for (const Message &m : messages) {
+        qsizetype at = m.id > 0 ? byId.value(m.id, -1) : -1;
+        if (at < 0 && !m.uuid.isEmpty())
+            at = byUuid.value(m.uuid, -1);
+        if (at >= 0)
+            m_pageMessages[at] = m;
+        else
+            older.prepend(m);
+    }
+    m_pageMessages = older + m_pageMessages;
     Q_EMIT changed();
 }
 

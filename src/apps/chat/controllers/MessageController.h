@@ -53,6 +53,8 @@ public:
 
     // Merges a message by server id or uuid; a new one goes in front.
     void addOldMessage(const Message &message);
+    // The same for a page of them, in the reply's order (newest first).
+    void addOldMessages(const QList<Message> &messages);
     void addMessage(const Message &message);
     void loadMoreData(const QList<Message> &messages);
 

@@ -552,6 +552,15 @@ bool Chat::putMessage(const Message &message)
     return false;
 }
 
+QVariantList Chat::groupOrders() const
+{
+    QVariantList out;
+    if (group)
+        for (const Order &o : group->orders)
+            out.append(QVariant::fromValue(o));
+    return out;
+}
+
 QVariantList Chat::userList() const
 {
     QVariantList out;

@@ -93,6 +93,13 @@ struct Chat
     Q_PROPERTY(bool hasChatable READ hasChatable)
     Q_PROPERTY(QVariantList userList READ userList)
     Q_PROPERTY(QVariantList guestList READ guestList)
+    // The cart or group checkout the conversation is about, for its title's
+    // sheets (an empty record when it is about something else).
+    Q_PROPERTY(bool hasCart READ hasCart)
+    Q_PROPERTY(Cart cartValue READ cartValue)
+    Q_PROPERTY(bool hasGroup READ hasGroup)
+    Q_PROPERTY(Group groupValue READ groupValue)
+    Q_PROPERTY(QVariantList groupOrders READ groupOrders)
 
 public:
     qint64 id = 0;
@@ -172,6 +179,11 @@ public:
     int memberUsers() const { return users ? int(users->size()) : 0; }
     bool hasChatable() const { return chatable.isValid(); }
     QVariantList userList() const;
+    bool hasCart() const { return bool(cart); }
+    Cart cartValue() const { return cart ? *cart : Cart(); }
+    bool hasGroup() const { return bool(group); }
+    Group groupValue() const { return group ? *group : Group(); }
+    QVariantList groupOrders() const;
     QVariantList guestList() const;
 
     // A stable key for lists: the server id, else the record it is about.

@@ -31,6 +31,6 @@ ColumnLayout {
     LinkifyWidget {
         Layout.fillWidth: true
         visible: audio.record.caption.length > 0
-        content: audio.record.caption
+        content: ChatViews.screenful(audio.record.caption)
     }
 }

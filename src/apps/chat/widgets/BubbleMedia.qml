@@ -18,8 +18,23 @@ Item {
         width: parent.width
         height: 250
         fit: Image.PreserveAspectFit
-        url: part.bubble.shown.photo.url.length > 0 ? part.bubble.shown.photo.thumbnail
-            : (part.bubble.shown.photo.thumbnail.length > 0 ? "file://" + part.bubble.shown.photo.thumbnail : "")
+        objectName: "bubblePicture"
+        // A stored photo from the service's own origin only; a photo still
+        // being sent from the file picked here. Anything else a reply names
+        // (a "file:" thumbnail, another host) shows the placeholder.
+        url: part.bubble.shown.photo.url.length > 0
+            ? ChatViews.mediaUrl(part.bubble.shown.photo.thumbnail.length > 0 ? part.bubble.shown.photo.thumbnail : part.bubble.shown.photo.url)
+            : ChatViews.ownFileUrl(part.bubble.shown.photo.thumbnail)
+        errorWidget: Component {
+            Label {
+                objectName: "bubblePicturePlaceholder"
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                text: "\u{1F5BC}"
+                font.pixelSize: 48
+                opacity: 0.5
+            }
+        }
     }
     Rectangle {
         objectName: "uploadRing"
@@ -60,6 +75,6 @@ Item {
         id: caption
         anchors.top: picture.bottom
         width: parent.width
-        content: part.bubble.shown.caption
+        content: ChatViews.screenful(part.bubble.shown.caption)
     }
 }

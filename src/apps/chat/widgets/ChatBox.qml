@@ -25,6 +25,7 @@ ColumnLayout {
 
     spacing: 4
 
+
     ChatComposer {
         id: composer
         page: box.page
@@ -53,17 +54,40 @@ ColumnLayout {
                 required property int index
                 visible: index === composer.currentIndex
                 Layout.fillWidth: true
+                Label {
+                    objectName: "chatPendingShared"
+                    visible: pendingRow.modelData.type !== "photo"
+                    Layout.maximumWidth: 160
+                    text: ChatViews.preview(String(pendingRow.modelData.caption))
+                    font.bold: true
+                    elide: Text.ElideRight
+                }
                 ImageWidgetNoEvent {
+                    visible: pendingRow.modelData.type === "photo"
                     Layout.preferredWidth: 120
                     Layout.preferredHeight: 120
                     fit: Image.PreserveAspectFit
-                    url: "file://" + String(pendingRow.modelData.photo.path)
+                    url: ChatViews.ownFileUrl(String(pendingRow.modelData.photo.type === "video"
+                        ? pendingRow.modelData.photo.thumbnail : pendingRow.modelData.photo.path))
                 }
                 TextField {
                     objectName: "chatCaption"
                     Layout.fillWidth: true
                     placeholderText: qsTr("Caption...")
+                    readOnly: pendingRow.modelData.type === "shop"
                     onTextEdited: composer.setCaption(text)
+                }
+                // A picture (not a video) opens in the photo editor.
+                ToolButton {
+                    objectName: "chatEditPhoto"
+                    visible: pendingRow.modelData.type === "photo" && pendingRow.modelData.photo.type === "photo"
+                        && String(pendingRow.modelData.photo.videoUrl).length === 0
+                    text: "\u{1F3A8}"
+                    onClicked: {
+                        if (!editor.item)
+                            editor.source = "qrc:/Quorvel/Media/ImageEditorPopup.qml"
+                        editor.item.edit(composer.currentPhoto())
+                    }
                 }
                 ToolButton {
                     objectName: "chatRemovePending"
@@ -74,10 +98,54 @@ ColumnLayout {
         }
         RowLayout {
             Button {
+                objectName: "chatCamera"
+                text: qsTr("Camera")
+                flat: true
+                onClicked: composer.takePicture()
+            }
+            Button {
                 objectName: "chatPhotos"
                 text: qsTr("Photos")
                 flat: true
                 onClicked: composer.choosePhotos()
+            }
+            Button {
+                objectName: "chatRecordVideo"
+                text: qsTr("Record")
+                flat: true
+                onClicked: composer.recordVideo()
+            }
+            Button {
+                objectName: "chatVideo"
+                text: qsTr("Video")
+                flat: true
+                onClicked: composer.chooseVideo()
+            }
+        }
+        RowLayout {
+            Button {
+                objectName: "chatShareMarket"
+                text: qsTr("Market")
+                flat: true
+                onClicked: marketSheet.open()
+            }
+            Button {
+                objectName: "chatShareWish"
+                text: qsTr("Wish")
+                flat: true
+                onClicked: wishSheet.open()
+            }
+            Button {
+                objectName: "chatShareShop"
+                text: qsTr("Shop")
+                flat: true
+                onClicked: shopSheet.open()
+            }
+            Button {
+                objectName: "chatShareContact"
+                text: qsTr("Contact")
+                flat: true
+                onClicked: contactSheet.open()
             }
             Button {
                 objectName: "chatDiscount"
@@ -182,6 +250,78 @@ ColumnLayout {
             const at = field.cursorPosition
             field.insert(at, emoji)
             composer.text = field.text
+        }
+    }
+
+    // The photo editor belongs to the media views, which load after the
+    // chat's: it is made from its address once a photo is edited.
+    Loader {
+        id: editor
+        objectName: "chatPhotoEditor"
+    }
+    Connections {
+        target: editor.item
+        function onEdited(edited) {
+            composer.takeEditedPhoto(edited)
+        }
+    }
+
+    SharePicker {
+        id: marketSheet
+        objectName: "chatMarketSheet"
+        composer: box.composer
+        kind: "sell"
+        searchPath: "/v1/sells"
+        hint: qsTr("Search the marketplace...")
+    }
+    SharePicker {
+        id: wishSheet
+        objectName: "chatWishSheet"
+        composer: box.composer
+        kind: "wish"
+        searchPath: "/wishes"
+        hint: qsTr("Search wishes...")
+        allLabel: qsTr("All Wishes")
+        mineLabel: qsTr("Your Wishes")
+        mineQuery: ({ me: "true" })
+    }
+    SharePicker {
+        id: shopSheet
+        objectName: "chatShopSheet"
+        composer: box.composer
+        kind: "shop"
+        searchPath: "/shops"
+        hint: qsTr("Search shops...")
+        allLabel: qsTr("All shops")
+        mineLabel: qsTr("Your shops")
+        mineQuery: ({ me: "1" })
+    }
+    // The people of the address book who use the service.
+    BottomSheet {
+        id: contactSheet
+        objectName: "chatContactSheet"
+        initialChildSize: 0.9
+        showTop: false
+        content: Component {
+            FilterListViewWidget {
+                items: ChatViews.knownFriends()
+                searchLabel: qsTr("Search...")
+                filter: (friend, text) => String(friend.name).toLowerCase().indexOf(String(text).toLowerCase()) >= 0
+                itemBuilder: Component {
+                    ItemDelegate {
+                        required property var modelData
+                        required property int index
+                        objectName: "sharePick_contact"
+                        width: parent ? parent.width : 0
+                        text: ChatViews.preview(String(modelData.name)) + "\n" + ChatViews.preview(String(modelData.phone))
+                        onClicked: {
+                            box.composer.toggleContact(String(modelData.name), String(modelData.avatar),
+                                Number(modelData.friendId), String(modelData.phone))
+                            contactSheet.close()
+                        }
+                    }
+                }
+            }
         }
     }
 

@@ -89,7 +89,7 @@ Item {
                 Label {
                     objectName: "bubbleSender"
                     visible: bubble.users > 1 && !bubble.own
-                    text: "~ " + bubble.shown.senderName
+                    text: "~ " + ChatViews.preview(bubble.shown.senderName)
                     font.pixelSize: 12
                     color: "#2196F3"
                 }
@@ -159,7 +159,7 @@ Item {
                         }
                         Label {
                             visible: bubble.shown.type === "shop" || bubble.shown.type === "contact"
-                            text: bubble.shown.caption
+                            text: ChatViews.preview(bubble.shown.caption)
                             font.bold: true
                         }
                         RowLayout {

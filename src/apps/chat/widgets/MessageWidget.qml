@@ -24,14 +24,14 @@ Rectangle {
         anchors.margins: 6
         spacing: 2
         Label {
-            text: "~ " + compact.record.senderName
+            text: "~ " + ChatViews.preview(compact.record.senderName)
             font.pixelSize: 10
             color: "#FF4081"
         }
         Label {
             Layout.fillWidth: true
             visible: compact.record.type === "text"
-            text: compact.record.hasText && compact.record.textContent.length > 0 ? compact.record.textContent : "..."
+            text: compact.record.hasText && compact.record.textContent.length > 0 ? ChatViews.preview(compact.record.textContent) : "..."
             maximumLineCount: 3
             elide: Text.ElideRight
             wrapMode: Text.Wrap
@@ -39,27 +39,27 @@ Rectangle {
         Label {
             Layout.fillWidth: true
             visible: compact.record.type === "photo" && compact.record.isAudio
-            text: "\u{1F3B5} " + compact.record.caption
+            text: "\u{1F3B5} " + ChatViews.preview(compact.record.caption)
             elide: Text.ElideRight
         }
         Label {
             Layout.fillWidth: true
             visible: compact.record.type === "photo" && !compact.record.isAudio
-            text: "\u{1F5BC} " + compact.record.caption
+            text: "\u{1F5BC} " + ChatViews.preview(compact.record.caption)
             wrapMode: Text.Wrap
         }
         Label {
             Layout.fillWidth: true
             visible: compact.record.type === "discount"
             text: compact.record.hasDiscount ? ChatViews.reductionText(compact.record.discount) + " — "
-                + (compact.record.discount.comment.length > 0 ? compact.record.discount.comment : "...") : "..."
+                + (compact.record.discount.comment.length > 0 ? ChatViews.preview(compact.record.discount.comment) : "...") : "..."
             wrapMode: Text.Wrap
         }
         Label {
             Layout.fillWidth: true
             visible: compact.record.type === "shop" || compact.record.type === "contact"
                 || compact.record.type === "sell" || compact.record.type === "wish"
-            text: compact.record.content
+            text: ChatViews.preview(compact.record.content)
             elide: Text.ElideRight
         }
     }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Quorvel.Chat
 import Quorvel.Widgets
 
 // The small round picture of a message's sender: 40 x 40 whatever the size
@@ -19,7 +20,7 @@ Item {
 
     ImageWidgetNoEvent {
         anchors.fill: parent
-        url: circle.url
+        url: ChatViews.mediaUrl(circle.url)
         shape: ImageWidgetNoEvent.Circle
         errorWidget: Component {
             Label {

@@ -23,7 +23,7 @@ ColumnLayout {
         Layout.preferredHeight: sellMessage.compact ? 50 : 200
         ImageWidgetNoEvent {
             anchors.fill: parent
-            url: sellMessage.record.getPhoto()
+            url: ChatViews.mediaUrl(sellMessage.record.getPhoto())
         }
         Label {
             visible: sellMessage.percent > 0
@@ -46,7 +46,7 @@ ColumnLayout {
     }
     Label {
         Layout.maximumWidth: 250
-        text: sellMessage.record.getTitle()
+        text: ChatViews.preview(sellMessage.record.getTitle())
         font.pixelSize: 14
         wrapMode: Text.Wrap
     }

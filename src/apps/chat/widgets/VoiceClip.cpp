@@ -1,9 +1,11 @@
 #include "apps/chat/widgets/VoiceClip.h"
 
+#include "apps/chat/controllers/ServiceMedia.h"
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
 #include "platform/media/AudioRecorder.h"
 #include "platform/media/FileCache.h"
+#include "platform/media/LocalFiles.h"
 #include "platform/media/MediaPlayer.h"
 
 #include <QPointer>
@@ -44,7 +46,15 @@ void VoiceClip::setAddress(const QString &address)
 
 QString VoiceClip::file() const
 {
-    return m_address.isEmpty() ? m_localPath : m_cached;
+    if (!m_address.isEmpty())
+        return m_cached;
+    // Only a recording made here: a path a reply names is nothing to open.
+    return LocalFiles::mayRead(m_localPath) ? m_localPath : QString();
+}
+
+bool VoiceClip::fetchable() const
+{
+    return servicemedia::allowed(m_address);
 }
 
 bool VoiceClip::playing() const
@@ -62,6 +72,12 @@ void VoiceClip::prepare()
 {
     if (m_localPath.isEmpty() && m_address.isEmpty())
         return;
+    if (!m_address.isEmpty() ? !servicemedia::allowed(m_address) : file().isEmpty()) {
+        m_ready = false;
+        m_failed = true;
+        Q_EMIT changed();
+        return;
+    }
     if (!m_address.isEmpty()) {
         if (const std::optional<QString> kept = FileCache::instance().lookup(QUrl(m_address))) {
             m_cached = *kept;
@@ -79,7 +95,7 @@ void VoiceClip::prepare()
 
 void VoiceClip::download()
 {
-    if (m_downloading || m_address.isEmpty())
+    if (m_downloading || !servicemedia::allowed(m_address))
         return;
     m_downloading = true;
     Q_EMIT changed();

@@ -23,6 +23,8 @@ class VoiceClip : public QObject
     Q_PROPERTY(bool downloading READ downloading NOTIFY changed)
     Q_PROPERTY(bool failed READ failed NOTIFY changed)
     Q_PROPERTY(bool hasFile READ hasFile NOTIFY changed)
+    // Whether the address is one of the service's media, to be fetched.
+    Q_PROPERTY(bool fetchable READ fetchable NOTIFY changed)
     Q_PROPERTY(bool playing READ playing NOTIFY changed)
     Q_PROPERTY(QList<qreal> peaks READ peaks NOTIFY changed)
     // Why it cannot play here ("" when it can).
@@ -42,6 +44,7 @@ public:
     bool downloading() const { return m_downloading; }
     bool failed() const { return m_failed; }
     bool hasFile() const { return !file().isEmpty(); }
+    bool fetchable() const;
     bool playing() const;
     QList<qreal> peaks() const { return m_peaks; }
     QString cannotPlay() const;

@@ -10,7 +10,8 @@ import Quorvel.Chat
 
 // A voice message: a download button until its file is here (one's own
 // downloads at once), then play and pause over its waveform; "Could not
-// load audio" after a failed download. Without a sound output the play
+// load audio" after a failed download, or alone for an address or a path
+// that is not one of the service's media or a recording made here. Without a sound output the play
 // button is disabled and says why.
 ColumnLayout {
     id: bubble
@@ -39,7 +40,7 @@ ColumnLayout {
         color: "red"
     }
     Rectangle {
-        visible: clip.hasFile || clip.downloading || (!clip.ready && bubble.address.length > 0)
+        visible: clip.hasFile || clip.downloading || (!clip.ready && clip.fetchable)
         radius: 10
         color: "#2196F3"
         implicitWidth: row.implicitWidth + 16

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Quorvel.Chat
 import Quorvel.Records
 import Quorvel.Widgets
 
@@ -16,11 +17,11 @@ ColumnLayout {
     ImageWidgetNoEvent {
         Layout.preferredWidth: wishMessage.compact ? 50 : 250
         Layout.preferredHeight: wishMessage.compact ? 50 : 200
-        url: wishMessage.record.getPhoto()
+        url: ChatViews.mediaUrl(wishMessage.record.getPhoto())
     }
     Label {
         Layout.maximumWidth: 250
-        text: wishMessage.record.getTitle()
+        text: ChatViews.preview(wishMessage.record.getTitle())
         font.pixelSize: 14
         wrapMode: Text.Wrap
     }
