@@ -14,9 +14,13 @@
 #include "database/objectbox/ObjectBox.h"
 #include "database/objectbox/Promotion.h"
 #include "database/objectbox/PromotionItem.h"
+#include "database/objectbox/Sell.h"
 #include "models/Promotion.h"
 #include "models/Photo.h"
+#include "models/Product.h"
+#include "models/Sell.h"
 #include "pages/order/OrderRows.h"
+#include "platform/media/LocalFiles.h"
 #include "support/FakeServer.h"
 #include "support/ProgramWindow.h"
 #include "support/Frames.h"
@@ -28,6 +32,10 @@
 #include "widgets/CountdownModel.h"
 
 #include <QCoro/QCoroTask>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -50,6 +58,16 @@ QByteArray expenseJson(qint64 id, const QString &reference)
 
 const QByteArray kFlash = "{\"data\":[{\"id\":4,\"name\":\"Flash\",\"shop_id\":3,\"is_flash\":true,"
                           "\"start_date\":\"2024-03-07T09:00:00\",\"end_date\":\"2024-03-09T09:00:00\"}]}";
+
+// A page of the shop's offers: tea without variants, and a shirt whose
+// product has the variants S (91) and L (92).
+const QByteArray kOffers
+    = "{\"data\":[{\"id\":70,\"type\":\"product\",\"type_id\":8,\"shop_id\":3,\"price\":500,\"currency_code\":\"XAF\","
+      "\"sellable\":{\"id\":8,\"title\":\"Green tea\",\"price\":500}},"
+      "{\"id\":71,\"type\":\"product\",\"type_id\":9,\"shop_id\":3,\"price\":900,\"currency_code\":\"XAF\","
+      "\"sellable\":{\"id\":9,\"title\":\"Red shirt\",\"price\":900,\"variants\":[{\"id\":91,\"name\":\"S\",\"price\":900},"
+      "{\"id\":92,\"name\":\"L\",\"price\":1000}]}}],"
+      "\"meta\":{\"to\":2,\"current_page\":1,\"per_page\":50,\"total\":2,\"last_page\":1}}";
 
 class ExpenseProgramTest : public ProgramWindowTest
 {
@@ -505,6 +523,176 @@ TEST_F(ExpenseProgramTest, aPromotionPageCountsToTheStartThenTheEndThenSaysItEnd
     clock.setFixed(QDateTime(QDate(2024, 3, 10), QTime(9, 0)));
     WAIT_FOR(find(u"promotionViewEnded"_s));
     EXPECT_EQ(find(u"promotionViewEnded"_s)->property("text").toString(), u"This promotion has ended"_s);
+}
+
+// The owner goes straight to Promotions -> Add: the offer picker pages the
+// shop's offers from the server, keeps them here, and its toggles make the
+// promotion's items, whose reduction and quantity are then edited and sent.
+TEST_F(ExpenseProgramTest, anOwnerStraightOnTheFormPicksServerOffersAndSavesAProductPromotion)
+{
+    server.on("GET", u"/api/sells"_s, FakeReply::json(kOffers));
+    promotions->newPromotion();
+    promotions->setReduction(10, u"percentage"_s);
+    ASSERT_TRUE(DataController::instance()->list<Sell>().records().isEmpty());
+    startUp->router()->offAll(u"/businesses/3/new_promotion?&shop_id=3"_s);
+    WAIT_FOR(find(u"promotionFormPage"_s));
+    ASSERT_TRUE(click(u"promotionFormAddItem"_s));
+    WAIT_FOR(find(u"promotionOfferRow_1"_s));
+    const std::optional<FakeRequest> asked = lastTo(u"/api/sells"_s);
+    ASSERT_TRUE(asked);
+    for (const auto &[key, value] : { std::pair { u"shop_id"_s, u"3"_s }, { u"per_page"_s, u"50"_s }, { u"my"_s, u"true"_s } })
+        EXPECT_EQ(asked->queryValue(key), value) << key.toStdString();
+    // The page is kept in the hub and in the store.
+    WAIT_EQ(startUp->objectBox()->store->box<objectbox::Sell>().count(), 2u);
+    EXPECT_EQ(DataController::instance()->list<Sell>().size(), 2);
+
+    // A plain offer toggles by its row; the shirt offers its variants and "Select All".
+    EXPECT_FALSE(find(u"promotionOfferAll_0"_s));
+    ASSERT_TRUE(click(u"promotionOfferRow_0"_s));
+    WAIT_FOR(promotions->hasItem(u"product"_s, 8));
+    ASSERT_TRUE(click(u"promotionVariant_1_0"_s));
+    WAIT_FOR(promotions->hasItem(u"variant"_s, 91));
+    EXPECT_FALSE(find(u"promotionVariant_1_1"_s)->property("highlighted").toBool());
+    ASSERT_TRUE(click(u"promotionOfferAll_1"_s));
+    WAIT_FOR(promotions->hasItem(u"product"_s, 9));
+    // The whole product holds every variant; the variant picked before stays.
+    WAIT_FOR(find(u"promotionVariant_1_1"_s)->property("highlighted").toBool());
+    EXPECT_TRUE(promotions->hasItem(u"variant"_s, 91));
+    // Tapped again, an offer goes.
+    ASSERT_TRUE(click(u"promotionVariant_1_0"_s));
+    WAIT_FOR(!promotions->hasItem(u"variant"_s, 91));
+    // Items carry the promotion's reduction of the moment and the offer's titles.
+    const QList<PromotionProduct> items = promotions->promotion().items;
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items.at(0).reduction, 10);
+    EXPECT_EQ(items.at(0).reductionType, u"percentage"_s);
+    EXPECT_EQ(items.at(0).getTitle().trimmed(), u"Green tea"_s);
+    EXPECT_EQ(items.at(1).getTitle().trimmed(), u"Red shirt"_s);
+
+    // Two words: an offer whose title holds either is shown.
+    QQuickItem *offersPicker = find(u"promotionOffers"_s);
+    ASSERT_NE(offersPicker, nullptr);
+    auto *paging = qvariant_cast<QObject *>(offersPicker->property("model"));
+    auto *searchBox = qvariant_cast<QObject *>(offersPicker->property("searchField"));
+    ASSERT_NE(paging, nullptr);
+    ASSERT_NE(searchBox, nullptr);
+    for (const auto &[typed, shown] : { std::pair { u"red tea"_s, 2 }, { u"shirt"_s, 1 }, { u"blue"_s, 0 } }) {
+        searchBox->setProperty("text", typed);
+        WAIT_EQ(paging->property("count").toInt(), shown);
+    }
+    searchBox->setProperty("text", QString());
+
+    // Closed, the sheet leaves the items, each with its reduction and quantity.
+    QObject *sheet = dialog(u"promotionAddSheet"_s);
+    ASSERT_NE(sheet, nullptr);
+    QMetaObject::invokeMethod(sheet, "close");
+    WAIT_FOR(!popupShown(u"promotionAddSheet"_s));
+    ASSERT_TRUE(click(u"promotionFormItemsTab"_s));
+    WAIT_FOR(find(u"quantity-product-8"_s));
+    QMetaObject::invokeMethod(find(u"quantity-product-8"_s), "increment");
+    WAIT_EQ(promotions->promotion().items.at(0).quantity, 1);
+    QMetaObject::invokeMethod(find(u"quantity-product-8"_s), "increment");
+    ASSERT_TRUE(find(u"price-product-9"_s));
+    EXPECT_EQ(find(u"price-product-9"_s)->property("value").toInt(), 10);
+    QMetaObject::invokeMethod(find(u"price-product-9"_s), "increment");
+    WAIT_EQ(promotions->promotion().items.at(0).quantity, 2);
+    WAIT_EQ(promotions->promotion().items.at(1).reduction, 11.0);
+    // The item search hides the other item, which comes back, unchanged, when cleared.
+    promotions->setItemSearchTerm(u"SHIRT"_s);
+    WAIT_FOR(!find(u"promotionItem_product_8"_s));
+    EXPECT_TRUE(find(u"promotionItem_product_9"_s));
+    promotions->setItemSearchTerm(QString());
+    WAIT_FOR(find(u"quantity-product-8"_s));
+    EXPECT_EQ(find(u"quantity-product-8"_s)->property("value").toInt(), 2);
+
+    promotions->setText(u"name"_s, u"en"_s, u"Spring"_s);
+    server.on("POST", u"/api/promotions"_s, FakeReply::json("{\"id\":12,\"name\":\"Spring\",\"shop_id\":3}"));
+    ASSERT_TRUE(click(u"promotionFormDetailsTab"_s));
+    ASSERT_TRUE(click(u"promotionFormSave"_s));
+    confirm(u"workflowConfirmOk"_s);
+    WAIT_EQ(lastMessage(), u"Promotion saved"_s);
+    const std::optional<FakeRequest> posted = lastTo(u"/api/promotions"_s);
+    ASSERT_TRUE(posted);
+    const QJsonObject body = QJsonDocument::fromJson(posted->body).object();
+    const QJsonArray sent = QJsonDocument::fromJson(body.value(u"items"_s).toString().toUtf8()).array();
+    ASSERT_EQ(sent.size(), 2) << posted->body.toStdString();
+    EXPECT_EQ(sent.at(0)[u"type"_s].toString(), u"product"_s);
+    EXPECT_EQ(sent.at(0)[u"type_id"_s].toInteger(), 8);
+    EXPECT_EQ(sent.at(0)[u"quantity"_s].toInteger(), 2);
+    EXPECT_EQ(sent.at(1)[u"type_id"_s].toInteger(), 9);
+    EXPECT_EQ(sent.at(1)[u"reduction"_s].toDouble(), 11.0);
+}
+
+// Offline the offer picker asks nothing and pages the shop's stored offers.
+TEST_F(ExpenseProgramTest, offlineTheOfferPickerListsTheStoredOffers)
+{
+    objectstore::Store &store = *startUp->objectBox()->store;
+    Sell tea;
+    tea.id = 70;
+    tea.type = u"product"_s;
+    tea.typeId = 8;
+    tea.shopId = 3;
+    Product teaProduct;
+    teaProduct.id = 8;
+    teaProduct.title = u"Green tea"_s;
+    tea.product = teaProduct;
+    tea.toObjectBox(store);
+    DataController::instance()->setMode(DataController::Offline);
+    promotions->newPromotion();
+    startUp->router()->offAll(u"/businesses/3/new_promotion?&shop_id=3"_s);
+    WAIT_FOR(find(u"promotionFormPage"_s));
+    ASSERT_TRUE(click(u"promotionFormAddItem"_s));
+    WAIT_FOR(find(u"promotionOfferRow_0"_s));
+    EXPECT_EQ(countTo(u"/api/sells"_s), 0);
+    ASSERT_TRUE(click(u"promotionOfferRow_0"_s));
+    WAIT_FOR(promotions->hasItem(u"product"_s, 8));
+}
+
+// The banner of each language is uploaded to the promotions' folder; the
+// current language's is also the promotion's picture. "Status" sets 1 or 0.
+TEST_F(ExpenseProgramTest, theBannerOfALanguageIsUploadedAndRemovedAndTheStatusSwitchSetsTheStatus)
+{
+    // Tall enough that the whole details column is in reach.
+    window->resize(390, 1400);
+    WAIT_EQ(window->contentItem()->height(), 1400.0);
+    promotions->newPromotion();
+    startUp->router()->offAll(u"/businesses/3/new_promotion?&shop_id=3"_s);
+    WAIT_FOR(find(u"promotionFormPage"_s));
+    // A first name in English makes the map of both languages.
+    ASSERT_EQ(promotions->currentLanguage(), u"en"_s);
+    promotions->setText(u"name"_s, u"fr"_s, u"Printemps"_s);
+    EXPECT_TRUE(promotions->promotion().name.isEmpty());
+    EXPECT_EQ(promotions->promotion().label.value(u"en").toText(), QString());
+    EXPECT_EQ(promotions->promotion().label.value(u"fr").toText(), u"Printemps"_s);
+
+    const QString picture = path() + u"/banner.png"_s;
+    QImage(8, 8, QImage::Format_RGB32).save(picture);
+    // As the file picker would have handed it over.
+    LocalFiles::noteOwn(picture);
+    server.on("POST", u"/api/fileupload"_s, FakeReply::json("{\"id\":5,\"url\":\"https://cdn.example/b.png\"}"));
+    ASSERT_TRUE(click(u"promotionBannerEdit"_s));
+    WAIT_FOR(openPopup(u"promotionBannerSheet"_s));
+    WAIT_FOR(find(u"promotionBannerPicture_fr"_s));
+    EXPECT_FALSE(find(u"promotionBannerRemove_en"_s));
+    promotions->uploadBanner(u"en"_s, { picture });
+    WAIT_EQ(promotions->promotion().photoUrl, u"https://cdn.example/b.png"_s);
+    const std::optional<FakeRequest> sent = lastTo(u"/api/fileupload"_s);
+    ASSERT_TRUE(sent);
+    EXPECT_TRUE(sent->body.contains("/photos/promotions/")) << sent->body.left(400).toStdString();
+    promotions->uploadBanner(u"fr"_s, { picture });
+    WAIT_EQ(promotions->photoOf(u"fr"_s), u"https://cdn.example/b.png"_s);
+    ASSERT_TRUE(click(u"promotionBannerRemove_en"_s));
+    WAIT_EQ(promotions->promotion().photoUrl, QString());
+    // The entry stays, empty, so "Remove" is still offered; French keeps its own.
+    EXPECT_TRUE(find(u"promotionBannerRemove_en"_s));
+    EXPECT_EQ(promotions->photoOf(u"fr"_s), u"https://cdn.example/b.png"_s);
+    QMetaObject::invokeMethod(dialog(u"promotionBannerSheet"_s), "close");
+    WAIT_FOR(!popupShown(u"promotionBannerSheet"_s));
+
+    ASSERT_TRUE(click(u"promotionStatus"_s));
+    WAIT_EQ(promotions->promotion().status, 1);
+    ASSERT_TRUE(click(u"promotionStatus"_s));
+    WAIT_EQ(promotions->promotion().status, 0);
 }
 
 } // namespace
