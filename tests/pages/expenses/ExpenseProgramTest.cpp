@@ -523,6 +523,10 @@ TEST_F(ExpenseProgramTest, aPromotionPageCountsToTheStartThenTheEndThenSaysItEnd
     clock.setFixed(QDateTime(QDate(2024, 3, 10), QTime(9, 0)));
     WAIT_FOR(find(u"promotionViewEnded"_s));
     EXPECT_EQ(find(u"promotionViewEnded"_s)->property("text").toString(), u"This promotion has ended"_s);
+    // Ended, it shows its dates and no offers.
+    WAIT_FOR(!find(u"promotionViewSells"_s));
+    ASSERT_TRUE(find(u"promotionViewDates"_s));
+    EXPECT_TRUE(find(u"promotionViewDates"_s)->property("text").toString().contains(u" - "_s));
 }
 
 // The owner goes straight to Promotions -> Add: the offer picker pages the
@@ -693,6 +697,36 @@ TEST_F(ExpenseProgramTest, theBannerOfALanguageIsUploadedAndRemovedAndTheStatusS
     WAIT_EQ(promotions->promotion().status, 1);
     ASSERT_TRUE(click(u"promotionStatus"_s));
     WAIT_EQ(promotions->promotion().status, 0);
+}
+
+// The search suggestions' flash-sale strip asks its own page of current
+// promotions once, and draws each with its picture and, for a percentage,
+// its reduction badge.
+TEST_F(ExpenseProgramTest, theFlashSaleStripAsksItsOwnPageAndBadgesPercentages)
+{
+    server.reset();
+    server.on("GET", u"/api/promotions"_s,
+        FakeReply::json("{\"data\":[{\"id\":4,\"name\":\"Flash\",\"shop_id\":3,\"is_flash\":true,\"reduction\":10,"
+                        "\"reduction_type\":\"percentage\",\"photo_url\":\"\",\"start_date\":\"2024-03-07T09:00:00\","
+                        "\"end_date\":\"2099-03-09T09:00:00\"},{\"id\":5,\"name\":\"Cash off\",\"shop_id\":3,"
+                        "\"reduction\":500,\"reduction_type\":\"amount\",\"end_date\":\"2099-03-09T09:00:00\"}]}"));
+    startUp->router()->offAll(u"/sells/search"_s);
+    WAIT_FOR(find(u"flashSale_5"_s));
+    const QList<FakeRequest> asked = server.requests();
+    const auto strip = std::find_if(asked.cbegin(), asked.cend(),
+        [](const FakeRequest &r) { return r.path == u"/api/promotions" && r.queryValue(u"simple"_s) == u"1"; });
+    ASSERT_NE(strip, asked.cend());
+    for (const auto &[key, value] : { std::pair { u"per_page"_s, u"10"_s }, { u"current"_s, u"1"_s },
+             { u"active"_s, u"1"_s }, { u"has_children"_s, u"1"_s }, { u"shop_id"_s, u"0"_s },
+             { u"order_by"_s, u"id"_s } })
+        EXPECT_EQ(strip->queryValue(key), value) << key.toStdString();
+    EXPECT_FALSE(strip->query.hasQueryItem(u"shop"_s));
+    ASSERT_TRUE(find(u"flashSaleBadge_4"_s));
+    EXPECT_EQ(find(u"flashSaleBadge_4"_s)->property("text").toString(), u"- 10.0%"_s);
+    EXPECT_FALSE(find(u"flashSaleBadge_5"_s));
+    EXPECT_TRUE(find(u"flashSalePicture_4"_s));
+    ASSERT_TRUE(click(u"flashSalePicture_4"_s));
+    WAIT_EQ(startUp->router()->location(), u"/promotions/4"_s);
 }
 
 } // namespace
