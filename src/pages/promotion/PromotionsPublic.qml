@@ -3,8 +3,10 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Quorvel.Core
 import Quorvel.Promotions
 import Quorvel.Records
+import Quorvel.Widgets
 
 // A shop's promotions as visitors see them: the search field and one strip
 // of offers per running promotion, with its countdown and its page behind
@@ -29,15 +31,48 @@ ColumnLayout {
     Component.onCompleted: publicList.reload()
     onShopIdChanged: publicList.reload()
 
-    TextField {
-        id: search
-        objectName: "promotionsPublicSearch"
+    RowLayout {
         Layout.fillWidth: true
         Layout.margins: 8
-        placeholderText: qsTr("Search...")
-        text: running.searchTerm
-        onTextEdited: running.searchTerm = search.text
-        onAccepted: running.load()
+        TextField {
+            id: search
+            objectName: "promotionsPublicSearch"
+            Layout.fillWidth: true
+            placeholderText: qsTr("Search...")
+            text: running.searchTerm
+            onTextEdited: running.searchTerm = search.text
+            onAccepted: running.load()
+        }
+        ToolButton {
+            objectName: "promotionsPublicScan"
+            text: "\u{1F4F7}"
+            onClicked: scanner.open()
+        }
+    }
+    Label {
+        objectName: "promotionsPublicTotal"
+        visible: running.total > 0
+        Layout.leftMargin: 8
+        text: Translator.fillText(qsTr("Total: @total"), { total: running.total })
+        font.bold: true
+        font.pointSize: 16
+    }
+    // Once a reply has said there are none.
+    ColumnLayout {
+        objectName: "promotionsPublicEmpty"
+        visible: running.total === 0 && !running.loading && running.asked
+        Layout.fillWidth: true
+        Layout.topMargin: 40
+        Label {
+            Layout.alignment: Qt.AlignHCenter
+            text: "\u26A1\u20E0"
+            font.pixelSize: 40
+        }
+        Label {
+            Layout.alignment: Qt.AlignHCenter
+            text: qsTr("Sorry, no promotions at the moment")
+            font.bold: true
+        }
     }
     ListView {
         id: list
@@ -59,6 +94,18 @@ ColumnLayout {
         onMovementEnded: {
             if (list.atYEnd && list.count > 0 && !running.loading)
                 running.more()
+        }
+    }
+
+    ScannerPage {
+        id: scanner
+        objectName: "promotionsPublicScanner"
+        title: qsTr("Scan")
+        cancelText: qsTr("Cancel")
+        qrOnly: true
+        onFinished: code => {
+            if (code !== "-1" && code.length > 0)
+                Helpers.openLink(code)
         }
     }
 }

@@ -40,6 +40,7 @@ void PublicPromotions::setShopId(int shopId)
         return;
     m_shopId = shopId;
     m_rows.clear();
+    m_asked = false;
     ++m_turn;
     m_loading = false;
     m_paging = firstPage(m_shopId, m_term);
@@ -103,6 +104,7 @@ QCoro::Task<> PublicPromotions::fetch(quint64 turn)
         co_return;
     }
     const Page<Promotion> &page = result.value();
+    m_asked = true;
     if (page.meta) {
         const QString term = m_paging.term;
         m_paging = *page.meta;

@@ -27,6 +27,8 @@ class PublicPromotions : public QObject
     Q_PROPERTY(RecordListModelBase *promotions READ promotionsModel CONSTANT)
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(double total READ total NOTIFY changed)
+    // A reply has come for the current shop: its total is the shop's.
+    Q_PROPERTY(bool asked READ asked NOTIFY changed)
 
 public:
     static constexpr qint64 perPage = 5;
@@ -43,6 +45,7 @@ public:
     RecordListModelBase *promotionsModel() { return &m_shown; }
     bool loading() const { return m_loading; }
     double total() const { return double(m_paging.total); }
+    bool asked() const { return m_asked; }
 
     // Page one afresh, the rows received so far kept until it lands.
     Q_INVOKABLE void load();
@@ -65,6 +68,7 @@ private:
     RecordListModel<Promotion> m_shown;
     Pagination m_paging;
     bool m_loading = false;
+    bool m_asked = false;
     // Counts fresh starts: a page asked before one is dropped when it lands.
     quint64 m_turn = 0;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

@@ -729,4 +729,38 @@ TEST_F(ExpenseProgramTest, theFlashSaleStripAsksItsOwnPageAndBadgesPercentages)
     WAIT_EQ(startUp->router()->location(), u"/promotions/4"_s);
 }
 
+// The shop page's Promotions tab says how many run, or that none does once
+// the server has said so.
+TEST_F(ExpenseProgramTest, theShopsPromotionsTabShowsTheTotalOrThatNoneRuns)
+{
+    window->resize(1440, 900);
+    server.on("GET", u"/api/v1/shops/3"_s,
+        FakeReply::json("{\"id\":3,\"title\":\"Boutique\",\"currency_code\":\"XAF\",\"user_id\":5,\"status\":1}"));
+    for (const auto &[total, reply] : { std::pair { 1, QByteArray("{\"data\":[{\"id\":7,\"name\":\"Summer\",\"shop_id\":3,"
+                                                                 "\"status\":1}],\"meta\":{\"current_page\":1,\"to\":0,"
+                                                                 "\"total\":1,\"per_page\":5}}") },
+             { 0, QByteArray("{\"data\":[],\"meta\":{\"current_page\":1,\"to\":0,\"total\":0,\"per_page\":5}}") } }) {
+        SCOPED_TRACE(total);
+        server.handle("GET", u"/api/promotions"_s, [reply](const FakeRequest &r) {
+            return r.queryValue(u"active"_s) == u"1" && !r.query.hasQueryItem(u"simple"_s) ? FakeReply::json(reply)
+                                                                                          : FakeReply::json("{\"data\":[]}");
+        });
+        startUp->router()->offAll(u"/shops/3"_s);
+        WAIT_FOR(find(u"businessTabs"_s));
+        const QStringList tabs = find(u"businessTabs"_s)->property("tabs").toStringList();
+        ASSERT_TRUE(tabs.contains(u"Promotions"_s)) << tabs.join(u", "_s).toStdString();
+        find(u"tabBar"_s)->setProperty("currentIndex", tabs.indexOf(u"Promotions"_s));
+        WAIT_FOR(find(u"promotionsPublic"_s));
+        if (total > 0) {
+            WAIT_FOR(find(u"promotionsPublicTotal"_s));
+            EXPECT_EQ(find(u"promotionsPublicTotal"_s)->property("text").toString(), u"Total: 1"_s);
+            EXPECT_FALSE(find(u"promotionsPublicEmpty"_s));
+        } else {
+            WAIT_FOR(find(u"promotionsPublicEmpty"_s));
+            EXPECT_FALSE(find(u"promotionsPublicTotal"_s));
+        }
+        EXPECT_TRUE(find(u"promotionsPublicScan"_s));
+    }
+}
+
 } // namespace
