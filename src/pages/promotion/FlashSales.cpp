@@ -62,6 +62,10 @@ QCoro::Task<> FlashSales::fetch()
     m_loading = false;
     if (result.ok()) {
         m_rows = result.value().data;
+        // A promotion of another shop, should the server send one, is not
+        // this shop's to show.
+        if (m_shopId > 0)
+            m_rows.removeIf([this](const Promotion &p) { return p.shopId != m_shopId && p.shopId != 0; });
         qInfo().noquote() << u"promotion loaded"_s << m_rows.size();
     }
     Q_EMIT changed();

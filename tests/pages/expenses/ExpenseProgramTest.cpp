@@ -763,4 +763,51 @@ TEST_F(ExpenseProgramTest, theShopsPromotionsTabShowsTheTotalOrThatNoneRuns)
     }
 }
 
+// The form's category picker pages the shop's categories from the server,
+// and "Create Category" makes one without leaving the form.
+TEST_F(ExpenseProgramTest, theExpenseFormPicksAServerCategoryAndCreatesOne)
+{
+    server.on("GET", u"/api/expense_categories"_s,
+        FakeReply::json("{\"data\":[{\"id\":41,\"name\":\"Rent\",\"description\":\"The shop's rent\",\"shop_id\":3}],"
+                        "\"meta\":{\"to\":1,\"current_page\":1,\"per_page\":20,\"total\":1,\"last_page\":1}}"));
+    expenses->newExpense();
+    startUp->router()->offAll(u"/businesses/3/edit_expense/0?&shop_id=3"_s);
+    WAIT_FOR(find(u"expenseFormPage"_s));
+    ASSERT_TRUE(click(u"expenseFormCategory"_s));
+    WAIT_FOR(find(u"expenseFormCategory_41"_s));
+    const QList<FakeRequest> asked = server.requests();
+    const auto picker = std::find_if(asked.cbegin(), asked.cend(), [](const FakeRequest &r) {
+        return r.path == u"/api/expense_categories" && r.query.hasQueryItem(u"available"_s);
+    });
+    ASSERT_NE(picker, asked.cend());
+    for (const auto &[key, value] : { std::pair { u"shop"_s, u"3"_s }, { u"shop_id"_s, u"3"_s },
+             { u"with_count"_s, u"1"_s }, { u"available"_s, u"1"_s } })
+        EXPECT_EQ(picker->queryValue(key), value) << key.toStdString();
+    // The page joined the hub's categories; a tap chooses it and closes the sheet.
+    const QList<ExpenseCategory> held = DataController::instance()->expenseCategoryList().records();
+    EXPECT_TRUE(std::any_of(held.cbegin(), held.cend(), [](const ExpenseCategory &c) { return c.id == 41; }));
+    ASSERT_TRUE(click(u"expenseFormCategory_41"_s));
+    WAIT_EQ(expenses->expense().categoryId, 41);
+    WAIT_FOR(!popupShown(u"expenseCategorySheet"_s));
+
+    server.on("POST", u"/api/expense_categories"_s,
+        FakeReply::json("{\"id\":42,\"name\":\"Fuel\",\"shop_id\":3,\"label\":{\"en\":\"Fuel\",\"fr\":\"\"}}"));
+    ASSERT_TRUE(click(u"expenseFormCreateCategory"_s));
+    WAIT_FOR(find(u"categoryForm"_s));
+    // Nameless, it is refused before anything is sent.
+    ASSERT_TRUE(click(u"categoryFormSave"_s));
+    WAIT_EQ(lastMessage(), u"Please provide a name in at least one language"_s);
+    EXPECT_FALSE(lastTo(u"/api/expense_categories"_s).has_value() && lastTo(u"/api/expense_categories"_s)->method == "POST");
+    QQuickItem *name = find(u"categoryFormName_en"_s);
+    ASSERT_NE(name, nullptr);
+    name->forceActiveFocus();
+    for (const char key : std::string("Fuel"))
+        QTest::keyClick(window, key);
+    ASSERT_TRUE(click(u"categoryFormSave"_s));
+    WAIT_FOR(!find(u"categoryForm"_s));
+    const QList<ExpenseCategory> after = DataController::instance()->expenseCategoryList().records();
+    EXPECT_TRUE(std::any_of(after.cbegin(), after.cend(), [](const ExpenseCategory &c) { return c.id == 42; }));
+    EXPECT_TRUE(find(u"expenseFormPage"_s));
+}
+
 } // namespace
