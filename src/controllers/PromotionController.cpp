@@ -1,6 +1,7 @@
 #include "controllers/PromotionController.h"
 
 #include "controllers/AuthController.h"
+#include "controllers/PickedRows.h"
 #include "controllers/data/StoreRecords.h"
 #include "controllers/workflow/ListControllerImpl.h"
 #include "controllers/workflow/StoreFilters.h"
@@ -335,6 +336,20 @@ void PromotionController::keepOffers(const QVariantList &rows)
             hub->addSell(sell);
     if (const auto &objects = m_list->uses().objects)
         startDetached(hub::storeEach(objects->store, offers), u"promotions: storing offers"_s);
+}
+
+QVariantList PromotionController::heldBranches() const
+{
+    QVariantList out;
+    if (DataController *hub = m_list->uses().data)
+        for (const Warehouse &w : hub->warehouses())
+            out.append(QVariant::fromValue(w));
+    return out;
+}
+
+void PromotionController::keepBranches(const QVariantList &rows)
+{
+    keepRows<Warehouse>(m_list->uses().data, rows, [](DataController &hub, const Warehouse &w) { hub.addWarehouse(w); });
 }
 
 QVariantList PromotionController::variantsOf(const Sell &sell) const

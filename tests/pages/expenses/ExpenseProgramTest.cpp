@@ -810,4 +810,64 @@ TEST_F(ExpenseProgramTest, theExpenseFormPicksAServerCategoryAndCreatesOne)
     EXPECT_TRUE(find(u"expenseFormPage"_s));
 }
 
+// Each picker of the expense and promotion filter sheets pages its records
+// from the server; a row tapped becomes the filter the list then asks for.
+TEST_F(ExpenseProgramTest, theFilterSheetsPickersPageTheServerAndNarrowTheListsQuery)
+{
+    server.on("GET", u"/api/expenses"_s, FakeReply::json("{\"data\":[],\"meta\":{\"to\":0,\"per_page\":20}}"));
+    server.on("GET", u"/api/administrators"_s,
+        FakeReply::json(R"({"data":[{"id":7,"user_id":70,"shop_id":3,"user":{"id":70,"name":"Ama"}}],)"
+                        R"("meta":{"to":0,"page":1,"per_page":20,"current_page":1,"total":1}})"));
+    server.on("GET", u"/api/expense_categories"_s,
+        FakeReply::json(R"({"data":[{"id":41,"name":"Rent","shop_id":3}],"meta":{"to":0,"current_page":1,"per_page":20,"total":1}})"));
+    server.on("GET", u"/api/warehouses"_s,
+        FakeReply::json(R"({"data":[{"id":5,"name":"Akwa","code":"AK","shop_id":3}],"meta":{"to":0,"current_page":1,"per_page":20,"total":1}})"));
+    const struct
+    {
+        QString route, button, tile, choice, path, key, sent;
+        WorkflowController *controller;
+    } cases[] = {
+        { u"/businesses/3/expenses?&shop_id=3"_s, u"expensesFilterButton"_s, u"expenseStaff_creators"_s,
+            u"expenseStaffChoice_creators_"_s, u"/api/administrators"_s, u"creators"_s, u"[70]"_s, expenses },
+        { u"/businesses/3/expenses?&shop_id=3"_s, u"expensesFilterButton"_s, u"expenseStaff_validators"_s,
+            u"expenseStaffChoice_validators_"_s, u"/api/administrators"_s, u"validators"_s, u"[70]"_s, expenses },
+        { u"/businesses/3/expenses?&shop_id=3"_s, u"expensesFilterButton"_s, u"expenseStaff_rejectors"_s,
+            u"expenseStaffChoice_rejectors_"_s, u"/api/administrators"_s, u"rejectors"_s, u"[70]"_s, expenses },
+        { u"/businesses/3/expenses?&shop_id=3"_s, u"expensesFilterButton"_s, u"expenseFilterCategories"_s,
+            u"expenseCategoryChoice_41"_s, u"/api/expense_categories"_s, u"categories"_s, u"[41]"_s, expenses },
+        { u"/businesses/3/promotions?&shop_id=3"_s, u"promotionsFilterButton"_s, u"promotionFilterBranches"_s,
+            u"promotionBranchChoice_5"_s, u"/api/warehouses"_s, u"warehouses"_s, u"[5]"_s, promotions },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.tile.toStdString());
+        startUp->router()->offAll(c.route);
+        WAIT_FOR(find(c.button));
+        ASSERT_TRUE(click(c.button));
+        WAIT_FOR(popupEntered(find(c.tile)));
+        ASSERT_TRUE(click(c.tile));
+        // A staff picker numbers its rows; the others name the record.
+        const auto row = [this, &c] {
+            if (!c.choice.endsWith(u'_'))
+                return find(c.choice) ? c.choice : QString();
+            for (int i = 0; find(c.choice + QString::number(i)); ++i)
+                if (find(c.choice + QString::number(i))->property("text").toString() == u"Ama"_s)
+                    return c.choice + QString::number(i);
+            return QString();
+        };
+        WAIT_FOR(!row().isEmpty() && popupEntered(find(row())));
+        const std::optional<FakeRequest> asked = lastTo(c.path);
+        ASSERT_TRUE(asked);
+        EXPECT_EQ(asked->queryValue(u"shop_id"_s), u"3"_s);
+        EXPECT_EQ(asked->queryValue(u"available"_s), u"1"_s);
+        ASSERT_TRUE(click(row()));
+        WAIT_EQ(c.controller->chosen(c.key).size(), 1);
+        const QString sent = c.controller == expenses
+            ? expenses->list().listQuery(expenses->list().pagination, 3).value(c.key)
+            : promotions->list().listQuery(promotions->list().pagination, 3).value(c.key);
+        EXPECT_EQ(sent, c.sent);
+        c.controller->removeChip(c.key, double(c.controller->chosen(c.key).value(0).value<FilterChoice>().id));
+        EXPECT_TRUE(c.controller->chosen(c.key).isEmpty());
+    }
+}
+
 } // namespace
