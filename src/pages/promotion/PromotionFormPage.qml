@@ -104,14 +104,17 @@ RecordDetailsPage {
             columns: page.narrow ? 1 : 2
             columnSpacing: 20
 
+            // Two columns of equal width, whatever their contents ask.
             Loader {
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1
                 Layout.alignment: Qt.AlignTop
                 visible: !page.narrow || tabs.currentIndex === 0
                 sourceComponent: details
             }
             Loader {
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1
                 Layout.alignment: Qt.AlignTop
                 visible: !page.narrow || tabs.currentIndex === 1
                 sourceComponent: itemsView
