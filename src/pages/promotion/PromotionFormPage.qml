@@ -208,19 +208,37 @@ RecordDetailsPage {
                     objectName: "promotionReduction"
                     Layout.fillWidth: true
                     placeholderText: qsTr("Reduction")
-                    text: String(page.current.reduction)
+                    // Written from the promotion only while nobody types in
+                    // it, so that "12." can become "12.5".
+                    Component.onCompleted: reduction.text = String(page.current.reduction)
+                    Connections {
+                        target: PromotionController
+                        function onPromotionChanged() {
+                            if (!reduction.activeFocus)
+                                reduction.text = String(page.current.reduction)
+                        }
+                    }
                     onTextEdited: {
                         const value = Math.abs(parseFloat(reduction.text))
                         if (!isNaN(value))
                             PromotionController.setReduction(value, page.current.reductionType)
                     }
                 }
-                ComboBox {
-                    objectName: "promotionReductionType"
-                    model: ["percentage", "amount"]
-                    currentIndex: page.current.reductionType === "amount" ? 1 : 0
-                    onActivated: index => PromotionController.setReduction(page.current.reduction,
-                                                                           index === 1 ? "amount" : "percentage")
+                // Shown as written in every language.
+                Label {
+                    text: qsTr("Reduction type")
+                }
+                Button {
+                    objectName: "promotionReductionAmount"
+                    text: "Amount"
+                    highlighted: page.current.reductionType === "amount"
+                    onClicked: PromotionController.setReduction(page.current.reduction, "amount")
+                }
+                Button {
+                    objectName: "promotionReductionPercentage"
+                    text: "Percentage"
+                    highlighted: page.current.reductionType === "percentage"
+                    onClicked: PromotionController.setReduction(page.current.reduction, "percentage")
                 }
             }
             Switch {

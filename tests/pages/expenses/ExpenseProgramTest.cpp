@@ -693,6 +693,20 @@ TEST_F(ExpenseProgramTest, theBannerOfALanguageIsUploadedAndRemovedAndTheStatusS
     QMetaObject::invokeMethod(dialog(u"promotionBannerSheet"_s), "close");
     WAIT_FOR(!popupShown(u"promotionBannerSheet"_s));
 
+    // A typed reduction keeps its sign off and its decimals while it is typed.
+    QQuickItem *reduction = find(u"promotionReduction"_s);
+    ASSERT_NE(reduction, nullptr);
+    reduction->forceActiveFocus();
+    reduction->setProperty("text", QString());
+    for (const char key : std::string("-12.5"))
+        QTest::keyClick(window, key);
+    WAIT_EQ(promotions->promotion().reduction, 12.5);
+    EXPECT_EQ(find(u"promotionReduction"_s)->property("text").toString(), u"-12.5"_s);
+    ASSERT_TRUE(click(u"promotionReductionAmount"_s));
+    WAIT_EQ(promotions->promotion().reductionType, u"amount"_s);
+    EXPECT_TRUE(find(u"promotionReductionAmount"_s)->property("highlighted").toBool());
+    EXPECT_EQ(promotions->promotion().reduction, 12.5);
+
     ASSERT_TRUE(click(u"promotionStatus"_s));
     WAIT_EQ(promotions->promotion().status, 1);
     ASSERT_TRUE(click(u"promotionStatus"_s));
@@ -814,7 +828,7 @@ TEST_F(ExpenseProgramTest, theExpenseFormPicksAServerCategoryAndCreatesOne)
 // from the server; a row tapped becomes the filter the list then asks for.
 TEST_F(ExpenseProgramTest, theFilterSheetsPickersPageTheServerAndNarrowTheListsQuery)
 {
-    server.on("GET", u"/api/expenses"_s, FakeReply::json("{\"data\":[],\"meta\":{\"to\":0,\"per_page\":20}}"));
+    server.on("GET", u"/api/expenses"_s, FakeReply::json("{\"data\":[],\"meta\":{\"to\":0,\"current_page\":1,\"per_page\":20}}"));
     server.on("GET", u"/api/administrators"_s,
         FakeReply::json(R"({"data":[{"id":7,"user_id":70,"shop_id":3,"user":{"id":70,"name":"Ama"}}],)"
                         R"("meta":{"to":0,"page":1,"per_page":20,"current_page":1,"total":1}})"));
@@ -865,6 +879,18 @@ TEST_F(ExpenseProgramTest, theFilterSheetsPickersPageTheServerAndNarrowTheListsQ
             ? expenses->list().listQuery(expenses->list().pagination, 3).value(c.key)
             : promotions->list().listQuery(promotions->list().pagination, 3).value(c.key);
         EXPECT_EQ(sent, c.sent);
+        if (c.controller == expenses && c.key == u"categories") {
+            // The expense list shows its chips only while the date filter is on.
+            QMetaObject::invokeMethod(dialog(u"expenseCategoryFilterPicker"_s), "close");
+            QObject *sheet = dialog(u"expenseFilterSheet"_s);
+            ASSERT_NE(sheet, nullptr);
+            QMetaObject::invokeMethod(sheet, "close");
+            WAIT_FOR(!find(u"expenseFilterCategories"_s));
+            EXPECT_FALSE(find(u"expenseChip_categories_41"_s));
+            expenses->setFilterByDate(true);
+            WAIT_FOR(find(u"expenseChip_categories_41"_s));
+            expenses->setFilterByDate(false);
+        }
         c.controller->removeChip(c.key, double(c.controller->chosen(c.key).value(0).value<FilterChoice>().id));
         EXPECT_TRUE(c.controller->chosen(c.key).isEmpty());
     }
