@@ -1,12 +1,16 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Quorvel.Controllers
 import Quorvel.Core
 import Quorvel.Promotions
 import Quorvel.Records
 import Quorvel.Widgets
+
+// The filter sheet's body is made by the sheet's loader, which on this Qt
+// cannot make components bound to the file; unbound, the linter cannot
+// follow the file's ids into it.
+// qmllint disable unqualified
 
 // A shop's promotions as visitors see them: the search field and one strip
 // of offers per running promotion, with its countdown and its page behind
@@ -44,9 +48,35 @@ ColumnLayout {
             onAccepted: running.load()
         }
         ToolButton {
+            objectName: "promotionsPublicFilter"
+            text: "\u2637"
+            font.pixelSize: 20
+            onClicked: filterSheet.open()
+        }
+        ToolButton {
             objectName: "promotionsPublicScan"
             text: "\u{1F4F7}"
             onClicked: scanner.open()
+        }
+    }
+    // The date filter's chip; its cross turns the filter off.
+    RowLayout {
+        visible: running.filterByDate
+        Layout.leftMargin: 8
+        Label {
+            text: qsTr("Filters: ")
+            font.bold: true
+        }
+        Button {
+            objectName: "promotionsPublicDateChip"
+            text: Helpers.formatDateToLocale(running.dateStart, LanguageService.language, false) + " - "
+                  + Helpers.formatDateToLocale(running.dateEnd, LanguageService.language, false) + "  \u2715"
+            palette.button: "#4FC3F7"
+            palette.buttonText: "white"
+            onClicked: {
+                running.filterByDate = false
+                running.load()
+            }
         }
     }
     Label {
@@ -106,6 +136,39 @@ ColumnLayout {
         onFinished: code => {
             if (code !== "-1" && code.length > 0)
                 Helpers.openLink(code)
+        }
+    }
+
+    FilterSheet {
+        id: filterSheet
+        namePrefix: "promotionsPublic"
+        initialChildSize: 0.9
+        onResetClicked: running.reset()
+        onApplyClicked: running.load()
+        body: RowLayout {
+            spacing: 10
+            DateFieldWidget {
+                objectName: "promotionsPublicStart"
+                Layout.fillWidth: true
+                Layout.margins: 12
+                label: qsTr("Date start")
+                date: running.dateStart
+                onChanged: value => {
+                    running.filterByDate = true
+                    running.dateStart = value
+                }
+            }
+            DateFieldWidget {
+                objectName: "promotionsPublicEnd"
+                Layout.fillWidth: true
+                Layout.margins: 12
+                label: qsTr("Date end")
+                date: running.dateEnd
+                onChanged: value => {
+                    running.filterByDate = true
+                    running.dateEnd = value
+                }
+            }
         }
     }
 }

@@ -775,6 +775,23 @@ TEST_F(ExpenseProgramTest, theShopsPromotionsTabShowsTheTotalOrThatNoneRuns)
         }
         EXPECT_TRUE(find(u"promotionsPublicScan"_s));
     }
+    // A date chosen in the sheet turns the date filter on; its chip's cross
+    // turns it off again, each time asking page one afresh.
+    // The tab's page slides in from the side: its controls are pressed in place.
+    QMetaObject::invokeMethod(find(u"promotionsPublicFilter"_s), "clicked");
+    WAIT_FOR(popupEntered(find(u"promotionsPublicStart"_s)));
+    QObject *running = dialog(u"publicPromotions"_s);
+    ASSERT_NE(running, nullptr);
+    QMetaObject::invokeMethod(find(u"promotionsPublicStart"_s), "changed", Q_ARG(QDateTime, QDateTime(QDate(2026, 12, 1), QTime(0, 0))));
+    WAIT_FOR(running->property("filterByDate").toBool());
+    ASSERT_TRUE(click(u"promotionsPublicFilterApplyTop"_s) || click(u"promotionsPublicFilterApply"_s));
+    WAIT_FOR(lastTo(u"/api/promotions"_s)->query.hasQueryItem(u"date_start"_s));
+    EXPECT_EQ(lastTo(u"/api/promotions"_s)->queryValue(u"date_start"_s), u"2026-12-01 00:00:00.000"_s);
+    WAIT_FOR(find(u"promotionsPublicDateChip"_s));
+    EXPECT_TRUE(find(u"promotionsPublicDateChip"_s)->property("text").toString().contains(u" - "_s));
+    QMetaObject::invokeMethod(find(u"promotionsPublicDateChip"_s), "clicked");
+    WAIT_FOR(!find(u"promotionsPublicDateChip"_s));
+    WAIT_FOR(!lastTo(u"/api/promotions"_s)->query.hasQueryItem(u"date_start"_s));
 }
 
 // The form's category picker pages the shop's categories from the server,
