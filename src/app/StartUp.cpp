@@ -791,7 +791,23 @@ QCoro::Task<bool> StartUp::run()
         m_registry->putEager(std::make_unique<ReceiverController>());
         // The expenses and the promotions.
         m_registry->putEager(std::make_unique<ExpenseController>(workflowUses(QStringLiteral("expenses"))));
-        m_registry->putEager(std::make_unique<PromotionController>(workflowUses(QStringLiteral("promotions"))));
+        {
+            auto promotions = std::make_unique<PromotionController>(workflowUses(QStringLiteral("promotions")));
+            LanguageService *language = m_language.get();
+            // A stored language the promotion's texts are not kept in (a
+            // device language) falls back to English, so that what is typed
+            // in the English fields names the promotion.
+            promotions->setLanguageSource([language] {
+                const QString code = language ? language->loadLanguageFromBox() : QString();
+                const SettingController *settings = SettingController::instance();
+                if (settings)
+                    for (const Language &offered : settings->languages())
+                        if (offered.code == code)
+                            return code;
+                return QStringLiteral("en");
+            });
+            m_registry->putEager(std::move(promotions));
+        }
         // The purchases from suppliers and the supplies received against them.
         m_registry->putEager(std::make_unique<PurchaseController>(workflowUses(QStringLiteral("purchases"))));
         m_registry->putEager(std::make_unique<BatchController>(workflowUses(QStringLiteral("batches"))));

@@ -1,6 +1,7 @@
 #include "controllers/ExpenseController.h"
 
 #include "controllers/ImportOutbox.h"
+#include "controllers/PickedRows.h"
 #include "controllers/workflow/ListControllerImpl.h"
 #include "controllers/workflow/StoreFilters.h"
 #include "controllers/workflow/WorkflowBinding.h"
@@ -181,6 +182,20 @@ void ExpenseController::refreshCategories(int shopId)
         }
     };
     startDetached(asking(self, hub, shopId), u"expenses: asking for the categories"_s);
+}
+
+void ExpenseController::keepCategories(const QVariantList &rows)
+{
+    keepRows<ExpenseCategory>(
+        m_list->uses().data, rows, [](DataController &hub, const ExpenseCategory &c) { hub.addExpenseCategory(c); });
+    ++m_categoriesRevision;
+    Q_EMIT categoriesChanged();
+}
+
+void ExpenseController::setCategoryRow(const QVariantMap &row)
+{
+    if (const std::optional<ExpenseCategory> category = recordOfRow<ExpenseCategory>(row))
+        setCategory(*category);
 }
 
 void ExpenseController::newExpense()

@@ -62,6 +62,8 @@ public:
     Q_INVOKABLE QVariantList expenseCategories(int shopId) const;
     // The shop's expense categories asked of the server again, into the hub.
     Q_INVOKABLE void refreshCategories(int shopId);
+    // The categories of a page the category picker received, into the hub.
+    Q_INVOKABLE void keepCategories(const QVariantList &rows);
 
     QCoro::Task<bool> searchShopExpensesFromServer(qint64 shopId) { return m_list->searchFromServer(shopId); }
     QList<Expense> getExpenses(qint64 shopId) const { return m_list->select(shopId); }
@@ -72,6 +74,8 @@ public:
     Q_INVOKABLE void newExpense();
     Q_INVOKABLE void edit(const Expense &record);
     Q_INVOKABLE void setCategory(const ExpenseCategory &category);
+    // A category picker's row (a JSON map).
+    Q_INVOKABLE void setCategoryRow(const QVariantMap &row);
     Q_INVOKABLE void setDate(const QDate &date);
     // A text that does not read as a number leaves the amount as it was.
     Q_INVOKABLE void setAmountText(const QString &text);

@@ -1,6 +1,8 @@
 #include "controllers/PromotionController.h"
 
 #include "controllers/AuthController.h"
+#include "controllers/PickedRows.h"
+#include "controllers/data/StoreRecords.h"
 #include "controllers/workflow/ListControllerImpl.h"
 #include "controllers/workflow/StoreFilters.h"
 #include "controllers/workflow/WorkflowBinding.h"
@@ -9,7 +11,10 @@
 #include "database/objectbox/LocalKey.h"
 #include "models/Category.h"
 #include "models/Collection.h"
+#include "models/Photo.h"
 #include "models/Product.h"
+#include "models/Variant.h"
+#include "providers/UploadProvider.h"
 #include "providers/EndpointTable.h"
 #include "providers/Provider.h"
 #include "platform/Log.h"
@@ -58,6 +63,34 @@ const QString kUnknown = u"An unknown error occurred. Please try again."_s;
 Json dateJson(const QDateTime &at)
 {
     return at.isValid() ? Json(at.toString(Qt::ISODateWithMs)) : Json();
+}
+
+// A per-language map of the promotion, made with both languages empty when
+// it is first written.
+Json &languageMap(Json &map)
+{
+    if (!map.isObject()) {
+        map = Json::object();
+        map.set(u"en", Json(QString()));
+        map.set(u"fr", Json(QString()));
+    }
+    return map;
+}
+
+// The promotion's item for `sell` itself: its kind and id, the promotion's
+// reduction of the moment, and the offer's records for its title and picture.
+PromotionProduct offerItem(const Promotion &p, const Sell &sell)
+{
+    PromotionProduct item;
+    item.type = sell.type;
+    item.typeId = sell.typeId;
+    item.shopId = sell.shopId;
+    item.reduction = p.reduction;
+    item.reductionType = p.reductionType;
+    item.product = sell.product;
+    item.collection = sell.collection;
+    item.variant = sell.variant;
+    return item;
 }
 
 } // namespace
@@ -128,6 +161,7 @@ PromotionController::PromotionController(ListDependencies uses, QObject *parent)
           [](const Promotion &p) { return p.id == 0 && !p.uid.isEmpty() ? p.uid : QString::number(p.id); })
 {
     attach(*m_list, [this] { Q_EMIT promotionChanged(); });
+    connect(this, &PromotionController::promotionChanged, this, [this] { ++m_revision; });
 }
 
 PromotionController::~PromotionController()
@@ -198,19 +232,19 @@ void PromotionController::edit(const Promotion &record)
     m_list->setCurrent(record);
 }
 
+QString PromotionController::currentLanguage() const
+{
+    const QString language = m_language ? m_language() : QString();
+    return language.isEmpty() ? u"en"_s : language;
+}
+
 void PromotionController::setText(const QString &field, const QString &language, const QString &text)
 {
     Promotion &p = m_list->editCurrent();
-    Json &map = field == u"description" ? p.info : p.label;
-    if (!map.isObject())
-        map = Json::object();
-    map.set(language, Json(text));
-    if (language == u"en" || (field == u"description" ? p.description : p.name).isEmpty()) {
-        if (field == u"description")
-            p.description = text;
-        else
-            p.name = text;
-    }
+    const bool description = field == u"description";
+    languageMap(description ? p.info : p.label).set(language, Json(text));
+    if (language == currentLanguage())
+        (description ? p.description : p.name) = text;
     Q_EMIT promotionChanged();
 }
 
@@ -220,7 +254,198 @@ QString PromotionController::text(const QString &field, const QString &language)
     const Json &map = field == u"description" ? p.info : p.label;
     if (map.isObject() && map.contains(language))
         return map.value(language).toText();
-    return language == u"en" ? (field == u"description" ? p.description : p.name) : QString();
+    return QString();
+}
+
+QString PromotionController::photoOf(const QString &language) const
+{
+    const Json &map = m_list->current().photo;
+    return map.isObject() && map.contains(language) ? map.value(language).toText() : QString();
+}
+
+bool PromotionController::hasPhoto(const QString &language) const
+{
+    const Json &map = m_list->current().photo;
+    return map.isObject() && map.contains(language);
+}
+
+void PromotionController::setPhoto(const QString &language, const QString &url)
+{
+    Promotion &p = m_list->editCurrent();
+    languageMap(p.photo).set(language, Json(url));
+    if (language == currentLanguage())
+        p.photoUrl = url;
+    Q_EMIT promotionChanged();
+}
+
+void PromotionController::removePhoto(const QString &language)
+{
+    Promotion &p = m_list->editCurrent();
+    if (p.photo.isObject())
+        p.photo.set(language, Json(QString()));
+    if (language == currentLanguage())
+        p.photoUrl.clear();
+    Q_EMIT promotionChanged();
+}
+
+QCoro::Task<> PromotionController::uploadBannerNow(QString language, QString path)
+{
+    QPointer<PromotionController> self(this);
+    auto upload = UploadProvider::instance().imageUpload(path, u"/photos/promotions/"_s);
+    const std::optional<Photo> photo = co_await upload;
+    // The upload has shown its own message when it failed.
+    if (!self || !photo)
+        co_return;
+    const QString url = photo->url.value_or(QString());
+    qInfo().noquote() << u"promotions: banner uploaded:"_s << url;
+    self->setPhoto(language, url);
+}
+
+void PromotionController::uploadBanner(const QString &language, const QStringList &files)
+{
+    if (files.isEmpty() || files.first().isEmpty())
+        return;
+    QString path = files.first();
+    if (path.startsWith(u"file:"))
+        path = QUrl(path).toLocalFile();
+    startDetached(uploadBannerNow(language, path), u"promotions: uploading a banner"_s, TellUser::Yes);
+}
+
+void PromotionController::setStatus(bool on)
+{
+    m_list->editCurrent().status = on ? 1 : 0;
+    Q_EMIT promotionChanged();
+}
+
+QVariantList PromotionController::heldOffers() const
+{
+    QVariantList out;
+    if (DataController *hub = m_list->uses().data)
+        for (const Sell &sell : hub->sellList().records())
+            out.append(QVariant::fromValue(sell));
+    return out;
+}
+
+void PromotionController::keepOffers(const QVariantList &rows)
+{
+    QList<Sell> offers;
+    for (const QVariant &row : rows)
+        if (row.canConvert<Sell>())
+            offers.append(row.value<Sell>());
+    if (DataController *hub = m_list->uses().data)
+        for (const Sell &sell : offers)
+            hub->addSell(sell);
+    if (const auto &objects = m_list->uses().objects)
+        startDetached(hub::storeEach(objects->store, offers), u"promotions: storing offers"_s);
+}
+
+QVariantList PromotionController::heldBranches() const
+{
+    QVariantList out;
+    if (DataController *hub = m_list->uses().data)
+        for (const Warehouse &w : hub->warehouses())
+            out.append(QVariant::fromValue(w));
+    return out;
+}
+
+void PromotionController::keepBranches(const QVariantList &rows)
+{
+    keepRows<Warehouse>(m_list->uses().data, rows, [](DataController &hub, const Warehouse &w) { hub.addWarehouse(w); });
+}
+
+QVariantList PromotionController::variantsOf(const Sell &sell) const
+{
+    QVariantList out;
+    if (sell.type == u"product" && sell.product)
+        for (const Variant &v : sell.product->variants)
+            out.append(QVariant::fromValue(v));
+    return out;
+}
+
+void PromotionController::toggleSell(const Sell &sell)
+{
+    Promotion &p = m_list->editCurrent();
+    p.addPromotionItem(offerItem(p, sell), true);
+    Q_EMIT promotionChanged();
+}
+
+void PromotionController::toggleVariant(const Sell &sell, int index)
+{
+    if (!sell.product || index < 0 || index >= sell.product->variants.size())
+        return;
+    Promotion &p = m_list->editCurrent();
+    Variant variant = sell.product->variants.at(index);
+    // The variant's title names its product.
+    variant.product = sell.product;
+    PromotionProduct item = offerItem(p, sell);
+    item.type = u"variant"_s;
+    item.typeId = variant.id;
+    item.collection = nullptr;
+    item.variant = variant;
+    p.addPromotionItem(item, true);
+    Q_EMIT promotionChanged();
+}
+
+bool PromotionController::sellChosen(const Sell &sell) const
+{
+    return hasItem(sell.type, double(sell.typeId));
+}
+
+bool PromotionController::variantChosen(const Sell &sell, int index) const
+{
+    if (sellChosen(sell))
+        return true;
+    if (!sell.product || index < 0 || index >= sell.product->variants.size())
+        return false;
+    return hasItem(u"variant"_s, double(sell.product->variants.at(index).id));
+}
+
+void PromotionController::editItem(
+    const QString &type, qint64 typeId, const std::function<void(PromotionProduct &)> &edit)
+{
+    for (const PromotionProduct &held : m_list->current().items) {
+        if (held.type != type || held.typeId != typeId)
+            continue;
+        PromotionProduct item = held;
+        edit(item);
+        m_list->editCurrent().addPromotionItem(item);
+        Q_EMIT promotionChanged();
+        return;
+    }
+}
+
+void PromotionController::setItemReduction(const QString &type, double typeId, double reduction)
+{
+    editItem(type, qint64(typeId), [reduction](PromotionProduct &item) { item.reduction = std::max(0.0, reduction); });
+}
+
+void PromotionController::setItemQuantity(const QString &type, double typeId, int quantity)
+{
+    editItem(type, qint64(typeId), [quantity](PromotionProduct &item) { item.quantity = std::max(0, quantity); });
+}
+
+QVariantList PromotionController::shownItems() const
+{
+    const QString term = m_itemSearch.toLower();
+    QVariantList out;
+    for (const PromotionProduct &item : m_list->current().items)
+        if (term.isEmpty() || item.getTitle().toLower().contains(term))
+            out.append(QVariant::fromValue(item));
+    return out;
+}
+
+PromotionProduct PromotionController::shownItemAt(int row) const
+{
+    const QVariantList shown = shownItems();
+    return row >= 0 && row < shown.size() ? shown.at(row).value<PromotionProduct>() : PromotionProduct {};
+}
+
+void PromotionController::setItemSearchTerm(const QString &term)
+{
+    if (term == m_itemSearch)
+        return;
+    m_itemSearch = term;
+    Q_EMIT promotionChanged();
 }
 
 void PromotionController::setDates(const QDateTime &start, const QDateTime &end)

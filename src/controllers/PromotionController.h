@@ -12,7 +12,10 @@
 #include <QSet>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <QVariantList>
+
+#include <functional>
 
 #include <memory>
 #include <optional>
@@ -34,6 +37,11 @@ class PromotionController : public WorkflowController, public Singleton<Promotio
     Q_PROPERTY(QVariantList flashSales READ flashSalesList NOTIFY flashSalesChanged)
     Q_PROPERTY(bool flashSalesChecked READ flashSalesChecked NOTIFY flashSalesChanged)
     Q_PROPERTY(bool hasFlashSales READ hasFlashSales NOTIFY flashSalesChanged)
+    // The form's item search: the items whose title holds it are shown.
+    Q_PROPERTY(QString itemSearchTerm READ itemSearchTerm WRITE setItemSearchTerm NOTIFY promotionChanged)
+    // Rises at every change of the promotion: views that read it through
+    // invokables bind to it.
+    Q_PROPERTY(int revision READ revision NOTIFY promotionChanged)
 
 public:
     explicit PromotionController(ListDependencies uses = {}, QObject *parent = nullptr);
@@ -80,6 +88,46 @@ public:
     Q_INVOKABLE void setDates(const QDateTime &start, const QDateTime &end);
     Q_INVOKABLE void setReduction(double reduction, const QString &type);
     Q_INVOKABLE void setFlags(bool isFlash, bool onlyFollowers, bool onlyCustomers);
+    // The language the plain name, description and banner follow.
+    void setLanguageSource(std::function<QString()> language) { m_language = std::move(language); }
+    Q_INVOKABLE QString currentLanguage() const;
+    // The banner of `language`: its address ("" when none), whether the
+    // promotion holds an entry for it, its upload and its removal.
+    Q_INVOKABLE QString photoOf(const QString &language) const;
+    Q_INVOKABLE bool hasPhoto(const QString &language) const;
+    Q_INVOKABLE void setPhoto(const QString &language, const QString &url);
+    Q_INVOKABLE void removePhoto(const QString &language);
+    Q_INVOKABLE void uploadBanner(const QString &language, const QStringList &files);
+    QCoro::Task<> uploadBannerNow(QString language, QString path);
+    Q_INVOKABLE void setStatus(bool on);
+
+    // The offer picker: the offers the hub holds, the rows of a server page
+    // kept in the hub and the store, the variants of an offer, and the
+    // toggles of an offer's own item and of a variant's.
+    Q_INVOKABLE QVariantList heldOffers() const;
+    Q_INVOKABLE void keepOffers(const QVariantList &rows);
+    Q_INVOKABLE QVariantList variantsOf(const Sell &sell) const;
+    Q_INVOKABLE void toggleSell(const Sell &sell);
+    Q_INVOKABLE void toggleVariant(const Sell &sell, int index);
+    Q_INVOKABLE bool sellChosen(const Sell &sell) const;
+    // The variant's item, or the whole product's, is in the promotion.
+    Q_INVOKABLE bool variantChosen(const Sell &sell, int index) const;
+    // The filter's branch picker: the hub's branches it starts from, and a
+    // server page of branches (JSON maps) joining the hub.
+    Q_INVOKABLE QVariantList heldBranches() const;
+    Q_INVOKABLE void keepBranches(const QVariantList &rows);
+    // An item's own reduction and maximum quantity, never below 0.
+    Q_INVOKABLE void setItemReduction(const QString &type, double typeId, double reduction);
+    Q_INVOKABLE void setItemQuantity(const QString &type, double typeId, int quantity);
+    // The items whose title holds the item search, in order.
+    Q_INVOKABLE QVariantList shownItems() const;
+    Q_INVOKABLE int shownCount() const { return int(shownItems().size()); }
+    // The shown item at `row` (an empty item past the end).
+    Q_INVOKABLE PromotionProduct shownItemAt(int row) const;
+    QString itemSearchTerm() const { return m_itemSearch; }
+    int revision() const { return m_revision; }
+    void setItemSearchTerm(const QString &term);
+
     // Adds the item of (type, type_id), or takes it out when it is there.
     Q_INVOKABLE void toggleItem(const QString &type, double typeId, const QString &name);
     Q_INVOKABLE bool hasItem(const QString &type, double typeId) const;
@@ -121,6 +169,7 @@ public:
     Q_INVOKABLE int statusOf(const Promotion &record) const { return int(record.status); }
     Q_INVOKABLE int shopIdOf(const Promotion &record) const { return int(record.shopId); }
     Q_INVOKABLE double itemTypeIdOf(const PromotionProduct &item) const { return double(item.typeId); }
+    Q_INVOKABLE int itemQuantityOf(const PromotionProduct &item) const { return int(item.quantity); }
     Q_INVOKABLE double sellTypeIdOf(const Sell &record) const { return double(record.typeId); }
     // The flash sales of `sales` held by the shop `shopId` (all of them when it is 0).
     Q_INVOKABLE QVariantList flashSalesOfShop(const QVariantList &sales, int shopId) const;
@@ -131,6 +180,8 @@ Q_SIGNALS:
 
 private:
     void setBusy(bool on);
+    // Edits the item of (type, type_id) in place, when the promotion holds it.
+    void editItem(const QString &type, qint64 typeId, const std::function<void(PromotionProduct &)> &edit);
     void keep(const Promotion &record);
     // A promotion kept here under `uid` that the server now holds goes from the hub and the store.
     void forgetKept(const QString &uid);
@@ -141,5 +192,8 @@ private:
     bool m_flashSalesChecked = false;
     bool m_hasFlashSales = false;
     bool m_busy = false;
+    QString m_itemSearch;
+    int m_revision = 0;
+    std::function<QString()> m_language;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

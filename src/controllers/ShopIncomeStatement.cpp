@@ -4,6 +4,7 @@
 #include "controllers/ShopController.h"
 
 #include "controllers/DataController.h"
+#include "controllers/PickedRows.h"
 #include "controllers/workflow/DateText.h"
 #include "controllers/workflow/ExportUrl.h"
 #include "controllers/workflow/QueryMap.h"
@@ -56,28 +57,6 @@ template<class T> void toggleById(QList<T> &list, const T &record)
     list.removeIf([&record](const T &held) { return held.id == record.id; });
     if (list.size() == before)
         list.append(record);
-}
-
-// A picker's row (a JSON map) as its record; none for a row that does not read.
-template<class T> std::optional<T> recordOfRow(const QVariant &row)
-{
-    try {
-        const JsonDoc doc = JsonDoc::parse(Json::fromVariant(row).dump());
-        return T::fromJson(doc.root());
-    } catch (const JsonError &e) {
-        qCWarning(lcControllers).noquote() << u"income statement: a picked row does not read:"_s << e.what();
-        return std::nullopt;
-    }
-}
-
-// The rows a picker loaded, upserted into the hub through `add`.
-template<class T, class Add> void keepRows(DataController *hub, const QVariantList &rows, Add add)
-{
-    if (!hub)
-        return;
-    for (const QVariant &row : rows)
-        if (const std::optional<T> record = recordOfRow<T>(row))
-            add(*hub, *record);
 }
 
 template<class T> QVariantList rowsOf(const QList<T> &records)

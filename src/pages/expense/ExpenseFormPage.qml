@@ -5,6 +5,7 @@ import QtQuick.Layouts
 import Quorvel.Controllers
 import Quorvel.Core
 import Quorvel.Records
+import Quorvel.Shops
 import Quorvel.Returns
 import Quorvel.Widgets
 
@@ -39,6 +40,14 @@ RecordDetailsPage {
     bodyWidth: 640
     bodySpace: 120
     onBackClicked: Shell.back()
+    property bool categoryFormOpen: false
+
+    actions: Button {
+        objectName: "expenseFormCreateCategory"
+        text: qsTr("Create Category")
+        highlighted: true
+        onClicked: page.categoryFormOpen = true
+    }
 
     body: ColumnLayout {
         spacing: 14
@@ -192,23 +201,69 @@ RecordDetailsPage {
                     font.bold: true
                     font.pixelSize: 18
                 }
-                Repeater {
-                    model: {
-                        ExpenseController.categoriesRevision
-                        return ExpenseController.expenseCategories(page.pickerShop)
-                    }
-                    delegate: ItemDelegate {
+                SelectTilesWidget {
+                    objectName: "expenseCategoryPicker"
+                    Layout.fillWidth: true
+                    kind: "expense_category"
+                    searchPath: "/expense_categories"
+                    query: ({ "shop": String(page.ownShop), "shop_id": String(page.ownShop), "with_count": "1",
+                              "available": "1" })
+                    showLoadMore: true
+                    listHeight: categorySheet.screenHeight * 0.65
+                    items: ExpenseController.expenseCategories(page.pickerShop)
+                    onDecoded: rows => ExpenseController.keepCategories(rows)
+                    itemBuilder: ItemDelegate {
                         id: row
-                        required property expenseCategory modelData
-                        objectName: "expenseFormCategory_" + ExpenseController.categoryIdOf(row.modelData)
-                        Layout.fillWidth: true
-                        highlighted: ExpenseController.categoryIdOf(row.modelData) === ExpenseController.categoryIdOfExpense(page.current)
-                        text: row.modelData.name
+                        // The picker hands its categories over as JSON maps.
+                        required property var record
+                        required property int index
+                        property bool selected: false
+                        objectName: "expenseFormCategory_" + Number(row.record.id || 0)
+                        highlighted: Number(row.record.id || 0) === ExpenseController.categoryIdOfExpense(page.current)
+                        contentItem: ColumnLayout {
+                            spacing: 2
+                            Label {
+                                Layout.fillWidth: true
+                                text: String(row.record.name || " ")
+                                elide: Text.ElideRight
+                            }
+                            Label {
+                                Layout.fillWidth: true
+                                visible: String(row.record.description || "").length > 0
+                                text: String(row.record.description || " ")
+                                elide: Text.ElideRight
+                                color: row.Material.hintTextColor
+                            }
+                        }
                         onClicked: {
-                            ExpenseController.setCategory(row.modelData)
+                            ExpenseController.setCategoryRow(row.record)
                             categorySheet.close()
                         }
                     }
+                }
+            }
+        }
+    }
+
+    // The category form over the whole page; the category it saves joins
+    // the hub's, and so the picker.
+    Loader {
+        objectName: "expenseCategoryFormSlot"
+        active: page.categoryFormOpen
+        anchors.fill: parent
+        z: 10
+        sourceComponent: Item {
+            SetupList {
+                id: categorySetup
+                kind: "expense_categories"
+            }
+            CategoryFormWidget {
+                anchors.fill: parent
+                list: categorySetup
+                entryKey: ""
+                onClosed: {
+                    page.categoryFormOpen = false
+                    ExpenseController.refreshCategories(page.shopId)
                 }
             }
         }

@@ -172,7 +172,9 @@ Page {
                         shopId: page.shopId
                         source: ExpenseController
                     }
+                    // The chips show while the date filter is on.
                     ChipRow {
+                        visible: ExpenseController.filterByDate
                         Layout.fillWidth: true
                         Layout.leftMargin: 12
                         Layout.rightMargin: 12

@@ -4,6 +4,7 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Quorvel.Controllers
 import Quorvel.Core
+import Quorvel.Promotions
 import Quorvel.Records
 import Quorvel.Returns
 import Quorvel.Tiles
@@ -27,7 +28,7 @@ RecordDetailsPage {
     readonly property promotion current: PromotionController.promotion
     readonly property int shopId: parseInt(String(page.routeParams["shop_id"] || "0")) || page.current.shopId
     readonly property bool narrow: page.width <= 720
-    readonly property var languages: [{ "code": "en", "title": "English" }, { "code": "fr", "title": "Français" }]
+    readonly property var languages: SettingController.languages
 
     titleText: qsTr("Promotion")
     backName: "promotionFormBack"
@@ -103,14 +104,17 @@ RecordDetailsPage {
             columns: page.narrow ? 1 : 2
             columnSpacing: 20
 
+            // Two columns of equal width, whatever their contents ask.
             Loader {
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1
                 Layout.alignment: Qt.AlignTop
                 visible: !page.narrow || tabs.currentIndex === 0
                 sourceComponent: details
             }
             Loader {
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1
                 Layout.alignment: Qt.AlignTop
                 visible: !page.narrow || tabs.currentIndex === 1
                 sourceComponent: itemsView
@@ -122,6 +126,27 @@ RecordDetailsPage {
         id: details
         ColumnLayout {
             spacing: 8
+            // The banner of the current language; the badge opens the
+            // sheet of every language's banner.
+            Item {
+                Layout.fillWidth: true
+                Layout.preferredHeight: 200
+                ImageWidget {
+                    objectName: "promotionBanner"
+                    anchors.fill: parent
+                    url: page.current.photoUrl
+                    zoomable: true
+                    errorWidget: NotFoundWidget {}
+                }
+                RoundButton {
+                    objectName: "promotionBannerEdit"
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    anchors.margins: 8
+                    text: "\u{1F4F7}"
+                    onClicked: bannerSheet.open()
+                }
+            }
             Repeater {
                 model: page.languages
                 delegate: TextField {
@@ -130,7 +155,7 @@ RecordDetailsPage {
                     objectName: "promotionName_" + nameField.modelData.code
                     Layout.fillWidth: true
                     placeholderText: qsTr("Name") + " " + nameField.modelData.title
-                    text: PromotionController.text("name", nameField.modelData.code)
+                    text: PromotionController.revision >= 0 ? PromotionController.text("name", nameField.modelData.code) : ""
                     onTextEdited: PromotionController.setText("name", nameField.modelData.code, nameField.text)
                 }
             }
@@ -144,7 +169,7 @@ RecordDetailsPage {
                     Layout.preferredHeight: 80
                     wrapMode: TextEdit.Wrap
                     placeholderText: qsTr("Description") + " " + descriptionField.modelData.title
-                    text: PromotionController.text("description", descriptionField.modelData.code)
+                    text: PromotionController.revision >= 0 ? PromotionController.text("description", descriptionField.modelData.code) : ""
                     onTextChanged: {
                         if (descriptionField.activeFocus)
                             PromotionController.setText("description", descriptionField.modelData.code,
@@ -183,19 +208,37 @@ RecordDetailsPage {
                     objectName: "promotionReduction"
                     Layout.fillWidth: true
                     placeholderText: qsTr("Reduction")
-                    text: String(page.current.reduction)
+                    // Written from the promotion only while nobody types in
+                    // it, so that "12." can become "12.5".
+                    Component.onCompleted: reduction.text = String(page.current.reduction)
+                    Connections {
+                        target: PromotionController
+                        function onPromotionChanged() {
+                            if (!reduction.activeFocus)
+                                reduction.text = String(page.current.reduction)
+                        }
+                    }
                     onTextEdited: {
                         const value = Math.abs(parseFloat(reduction.text))
                         if (!isNaN(value))
                             PromotionController.setReduction(value, page.current.reductionType)
                     }
                 }
-                ComboBox {
-                    objectName: "promotionReductionType"
-                    model: ["percentage", "amount"]
-                    currentIndex: page.current.reductionType === "amount" ? 1 : 0
-                    onActivated: index => PromotionController.setReduction(page.current.reduction,
-                                                                           index === 1 ? "amount" : "percentage")
+                // Shown as written in every language.
+                Label {
+                    text: qsTr("Reduction type")
+                }
+                Button {
+                    objectName: "promotionReductionAmount"
+                    text: "Amount"
+                    highlighted: page.current.reductionType === "amount"
+                    onClicked: PromotionController.setReduction(page.current.reduction, "amount")
+                }
+                Button {
+                    objectName: "promotionReductionPercentage"
+                    text: "Percentage"
+                    highlighted: page.current.reductionType === "percentage"
+                    onClicked: PromotionController.setReduction(page.current.reduction, "percentage")
                 }
             }
             Switch {
@@ -216,6 +259,12 @@ RecordDetailsPage {
                 checked: page.current.onlyFollowers
                 onToggled: PromotionController.setFlags(page.current.isFlash, checked, page.current.onlyCustomers)
             }
+            Switch {
+                objectName: "promotionStatus"
+                text: qsTr("Status")
+                checked: page.current.status > 0
+                onToggled: PromotionController.setStatus(checked)
+            }
         }
     }
 
@@ -227,26 +276,103 @@ RecordDetailsPage {
                 text: qsTr("Items")
                 font.bold: true
             }
-            Repeater {
-                model: {
-                    page.current
-                    return PromotionController.items()
-                }
-                delegate: RowLayout {
-                    id: itemRow
-                    required property promotionProduct modelData
-                    objectName: "promotionItem_" + itemRow.modelData.type + "_" + PromotionController.itemTypeIdOf(itemRow.modelData)
-                    Layout.fillWidth: true
-                    Label {
-                        Layout.fillWidth: true
-                        text: itemRow.modelData.getTitle()
-                        elide: Text.ElideRight
-                    }
-                    Button {
-                        flat: true
-                        text: qsTr("Remove")
-                        Material.foreground: Material.Red
-                        onClicked: PromotionController.toggleItem(itemRow.modelData.type, PromotionController.itemTypeIdOf(itemRow.modelData), "")
+            TextField {
+                objectName: "promotionItemSearch"
+                Layout.fillWidth: true
+                placeholderText: qsTr("Search...")
+                onTextEdited: PromotionController.itemSearchTerm = text
+            }
+            Label {
+                objectName: "promotionItemsEmpty"
+                visible: PromotionController.revision >= 0 ? PromotionController.items().length === 0 : false
+                text: qsTr("No items yet: add products or categories.")
+                color: Material.hintTextColor
+            }
+            // A positioner, not a layout: rows come and go as the search
+            // and the toggles change them.
+            Column {
+                id: itemRows
+                Layout.fillWidth: true
+                spacing: 6
+                Repeater {
+                    // Rows are kept while their count stays, so that a field
+                    // being typed in keeps its focus; each reads its item afresh.
+                    model: PromotionController.revision >= 0 ? PromotionController.shownCount() : 0
+                    delegate: ColumnLayout {
+                        id: itemRow
+                        required property int index
+                        readonly property promotionProduct modelData: PromotionController.revision >= 0
+                            ? PromotionController.shownItemAt(itemRow.index) : PromotionController.shownItemAt(-1)
+                        readonly property string key: itemRow.modelData.type + "_" + PromotionController.itemTypeIdOf(itemRow.modelData)
+                        objectName: "promotionItem_" + itemRow.key
+                        width: itemRows.width
+                        spacing: 4
+                        RowLayout {
+                            Layout.fillWidth: true
+                            ImageWidget {
+                                visible: DataController.showImages
+                                Layout.preferredWidth: 40
+                                Layout.preferredHeight: 40
+                                url: itemRow.modelData.getPhoto()
+                                errorWidget: NotFoundWidget {}
+                            }
+                            Label {
+                                Layout.fillWidth: true
+                                text: itemRow.modelData.getTitle()
+                                maximumLineCount: 2
+                                wrapMode: Text.Wrap
+                                elide: Text.ElideRight
+                            }
+                        }
+                        RowLayout {
+                            Layout.fillWidth: true
+                            spacing: 20
+                            ColumnLayout {
+                                Layout.fillWidth: true
+                                Layout.preferredWidth: 3
+                                Label {
+                                    text: qsTr("Reduction")
+                                }
+                                NumberStepper {
+                                    objectName: "price-" + itemRow.modelData.type + "-" + PromotionController.itemTypeIdOf(itemRow.modelData)
+                                    Layout.fillWidth: true
+                                    value: itemRow.modelData.reduction
+                                    onTyped: v => PromotionController.setItemReduction(itemRow.modelData.type, PromotionController.itemTypeIdOf(itemRow.modelData), v)
+                                    onSubmitted: v => PromotionController.setItemReduction(itemRow.modelData.type, PromotionController.itemTypeIdOf(itemRow.modelData), v)
+                                    onIncremented: v => PromotionController.setItemReduction(itemRow.modelData.type, PromotionController.itemTypeIdOf(itemRow.modelData), v)
+                                    onDecremented: v => PromotionController.setItemReduction(itemRow.modelData.type, PromotionController.itemTypeIdOf(itemRow.modelData), v)
+                                }
+                            }
+                            ColumnLayout {
+                                Layout.fillWidth: true
+                                Layout.preferredWidth: 2
+                                Label {
+                                    text: qsTr("Max Quantity")
+                                }
+                                NumberStepper {
+                                    objectName: "quantity-" + itemRow.modelData.type + "-" + PromotionController.itemTypeIdOf(itemRow.modelData)
+                                    Layout.fillWidth: true
+                                    value: PromotionController.itemQuantityOf(itemRow.modelData)
+                                    onTyped: v => PromotionController.setItemQuantity(itemRow.modelData.type, PromotionController.itemTypeIdOf(itemRow.modelData), v)
+                                    onSubmitted: v => PromotionController.setItemQuantity(itemRow.modelData.type, PromotionController.itemTypeIdOf(itemRow.modelData), v)
+                                    onIncremented: v => PromotionController.setItemQuantity(itemRow.modelData.type, PromotionController.itemTypeIdOf(itemRow.modelData), v)
+                                    onDecremented: v => PromotionController.setItemQuantity(itemRow.modelData.type, PromotionController.itemTypeIdOf(itemRow.modelData), v)
+                                }
+                            }
+                        }
+                        Button {
+                            objectName: "promotionItemRemove_" + itemRow.key
+                            flat: true
+                            text: qsTr("Remove")
+                            font.bold: true
+                            Material.foreground: Material.Red
+                            onClicked: PromotionController.toggleItem(itemRow.modelData.type, PromotionController.itemTypeIdOf(itemRow.modelData), "")
+                        }
+                        Rectangle {
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: 1
+                            color: Material.dividerColor
+                        }
                     }
                 }
             }
@@ -269,6 +395,20 @@ RecordDetailsPage {
         onConfirmed: PromotionController.remove(PromotionController.idOf(page.current))
     }
 
+    StorePageSource {
+        id: storedOffers
+        kind: "sell"
+        shopId: PromotionController.shopIdOf(page.current)
+    }
+    PromotionOffers {
+        id: offers
+    }
+
+    PromotionBannerSheet {
+        id: bannerSheet
+        languages: page.languages
+    }
+
     BottomSheet {
         id: addSheet
         objectName: "promotionAddSheet"
@@ -286,20 +426,84 @@ RecordDetailsPage {
                         text: qsTr("Add Categories")
                     }
                 }
-                Repeater {
-                    model: pickers.currentIndex === 0 ? DataController.sells : null
-                    delegate: ItemDelegate {
-                        id: sellRow
-                        required property sell record
-                        objectName: "promotionPickSell_" + PromotionController.sellTypeIdOf(sellRow.record)
-                        Layout.fillWidth: true
-                        text: sellRow.record.getTitle()
-                        highlighted: {
-                            page.current
-                            return PromotionController.hasItem(sellRow.record.type, PromotionController.sellTypeIdOf(sellRow.record))
+                // The shop's offers, paged from the server (from the store
+                // offline); a product with variants lists them under it.
+                ScannerPage {
+                    id: offerScanner
+                    objectName: "promotionOfferScanner"
+                    title: qsTr("Scan")
+                    cancelText: qsTr("Cancel")
+                    qrOnly: false
+                    onFinished: code => (offersLoader.item as SelectTilesWidget).scanned(code)
+                }
+                Loader {
+                    id: offersLoader
+                    Layout.fillWidth: true
+                    active: pickers.currentIndex === 0
+                    visible: active
+                    sourceComponent: SelectTilesWidget {
+                        objectName: "promotionOffers"
+                        kind: "sell"
+                        searchPath: "/sells"
+                        query: ({ "shop_id": String(PromotionController.shopIdOf(page.current)), "per_page": "50",
+                                  "my": "true" })
+                        pageSource: DataController.mode === 2 ? storedOffers : null
+                        filter: offers.filter
+                        showLoadMore: true
+                        canScan: true
+                        listHeight: addSheet.screenHeight * 0.65
+                        items: PromotionController.heldOffers()
+                        onDecoded: rows => PromotionController.keepOffers(rows)
+                        onScanRequested: offerScanner.open()
+                        itemBuilder: ColumnLayout {
+                            id: offer
+                            required property sell record
+                            required property int index
+                            property bool selected: false
+                            readonly property var variants: PromotionController.variantsOf(offer.record)
+                            readonly property bool chosen: PromotionController.revision >= 0 ? PromotionController.sellChosen(offer.record) : false
+                            objectName: "promotionOffer_" + offer.index
+                            spacing: 0
+                            RowLayout {
+                                Layout.fillWidth: true
+                                ItemDelegate {
+                                    objectName: "promotionOfferRow_" + offer.index
+                                    Layout.fillWidth: true
+                                    highlighted: offer.variants.length === 0 && offer.chosen
+                                    icon.source: offer.record.getPhoto()
+                                    icon.color: "transparent"
+                                    text: offer.record.getTitle() + "  "
+                                          + Helpers.formatPrice(offer.record.getCurrency(), offer.record.price)
+                                    onClicked: {
+                                        if (offer.variants.length === 0)
+                                            PromotionController.toggleSell(offer.record)
+                                    }
+                                }
+                                Button {
+                                    objectName: "promotionOfferAll_" + offer.index
+                                    visible: offer.variants.length > 0
+                                    flat: !offer.chosen
+                                    highlighted: offer.chosen
+                                    text: qsTr("Select All")
+                                    onClicked: PromotionController.toggleSell(offer.record)
+                                }
+                            }
+                            Repeater {
+                                model: offer.variants
+                                delegate: ItemDelegate {
+                                    id: variantRow
+                                    required property variant modelData
+                                    required property int index
+                                    objectName: "promotionVariant_" + offer.index + "_" + variantRow.index
+                                    Layout.fillWidth: true
+                                    leftPadding: 40
+                                    highlighted: PromotionController.revision >= 0 ? PromotionController.variantChosen(offer.record, variantRow.index) : false
+                                    text: variantRow.modelData.name + "  "
+                                          + Helpers.formatPrice(offer.record.getCurrency(), variantRow.modelData.price)
+                                    onClicked: PromotionController.toggleVariant(offer.record, variantRow.index)
+                                }
+                            }
                         }
-                        onClicked: PromotionController.toggleItem(sellRow.record.type, PromotionController.sellTypeIdOf(sellRow.record),
-                                                                  sellRow.record.getTitle())
                     }
                 }
                 Repeater {
@@ -309,10 +513,7 @@ RecordDetailsPage {
                         required property category modelData
                         Layout.fillWidth: true
                         category: categoryRow.modelData
-                        selectedCategories: {
-                            page.current
-                            return PromotionController.chosenCategories()
-                        }
+                        selectedCategories: PromotionController.revision >= 0 ? PromotionController.chosenCategories() : []
                         onAdded: record => PromotionController.toggleItem("type", TileRules.categoryId(record), record.name)
                         onRemoved: record => PromotionController.toggleItem("type", TileRules.categoryId(record), record.name)
                     }

@@ -4,6 +4,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Quorvel.Controllers
+import Quorvel.Core
 import Quorvel.Records
 import Quorvel.Widgets
 
@@ -62,6 +63,7 @@ RecordDetailsPage {
         // Read here: inside the slot below, "page" is the slot's own page
         // (the listings), which tied the listings' height to itself.
         readonly property real viewHeight: page.height
+        readonly property bool ended: page.phase === "ended"
         spacing: 8
         RowLayout {
             Layout.fillWidth: true
@@ -102,8 +104,46 @@ RecordDetailsPage {
             text: page.current.description
             wrapMode: Text.Wrap
         }
+        // An ended promotion shows its banner, name and dates, and no offers.
+        ColumnLayout {
+            objectName: "promotionViewEndedPage"
+            visible: page.phase === "ended"
+            Layout.fillWidth: true
+            Layout.margins: 12
+            spacing: 10
+            ImageWidget {
+                objectName: "promotionViewBanner"
+                visible: page.current.photoUrl.length > 0
+                Layout.fillWidth: true
+                Layout.preferredHeight: 250
+                url: page.current.photoUrl
+                zoomable: true
+                errorWidget: NotFoundWidget {}
+            }
+            Label {
+                Layout.alignment: Qt.AlignHCenter
+                text: page.current.name
+                font.bold: true
+                font.pointSize: 16
+            }
+            Label {
+                objectName: "promotionViewDates"
+                Layout.alignment: Qt.AlignHCenter
+                text: Helpers.formatDateToLocale(page.current.dateStart(), LanguageService.language) + " - "
+                      + Helpers.formatDateToLocale(page.current.dateEnd(), LanguageService.language)
+            }
+            Button {
+                objectName: "promotionViewEndedBack"
+                Layout.alignment: Qt.AlignHCenter
+                flat: true
+                text: qsTr("Back")
+                onClicked: Shell.back()
+            }
+        }
         PageSlot {
             objectName: "promotionViewSells"
+            wanted: !bodyColumn.ended
+            visible: !bodyColumn.ended
             Layout.fillWidth: true
             Layout.preferredHeight: Math.max(400, bodyColumn.viewHeight - 160)
             url: "qrc:/Quorvel/Sells/SellsPage.qml"

@@ -208,20 +208,10 @@ Page {
         visible: !page.wide && (PromotionController.loading || PromotionController.localLoading)
     }
 
-    FilterSheet {
+    PromotionFilters {
         id: filterSheet
-        namePrefix: "promotion"
-        initialChildSize: 0.7
-        onResetClicked: {
-            PromotionController.resetFilters()
-            page.reload()
-        }
-        onApplyClicked: page.reload()
-        body: WorkflowFilterChoices {
-            namePrefix: "promotion"
-            controller: PromotionController
-            statusTable: SettingController.promotionStatuses
-        }
+        shopId: page.shopId
+        onApplied: page.reload()
     }
     ExportSheet {
         id: exportSheet

@@ -1,5 +1,6 @@
 #include "pages/promotion/PublicPromotions.h"
 
+#include "controllers/workflow/DateText.h"
 #include "core/Upsert.h"
 #include "core/json/Json.h"
 #include "core/messages/Detached.h"
@@ -41,6 +42,7 @@ void PublicPromotions::setShopId(int shopId)
         return;
     m_shopId = shopId;
     m_rows.clear();
+    m_asked = false;
     ++m_turn;
     m_loading = false;
     m_paging = firstPage(m_shopId, m_term);
@@ -66,6 +68,10 @@ Json PublicPromotions::query() const
     query.set(u"shop_id", Json(shop));
     query.set(u"active", Json(u"1"_s));
     query.set(u"has_children", Json(u"1"_s));
+    if (m_filterByDate) {
+        query.set(u"date_start", Json(DateText::of(m_dateStart)));
+        query.set(u"date_end", Json(DateText::of(m_dateEnd)));
+    }
     return query;
 }
 
@@ -75,6 +81,15 @@ void PublicPromotions::load()
     m_loading = false;
     m_paging = firstPage(m_shopId, m_term);
     startDetached(fetch(m_turn), u"promotions: loading a shop's running promotions"_s);
+}
+
+void PublicPromotions::reset()
+{
+    m_rows.clear();
+    m_filterByDate = false;
+    show();
+    Q_EMIT changed();
+    load();
 }
 
 void PublicPromotions::more()
@@ -104,6 +119,7 @@ QCoro::Task<> PublicPromotions::fetch(quint64 turn)
         co_return;
     }
     const Page<Promotion> &page = result.value();
+    m_asked = true;
     if (page.meta) {
         const QString term = m_paging.term;
         m_paging = *page.meta;

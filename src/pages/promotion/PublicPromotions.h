@@ -5,6 +5,7 @@
 #include "models/Promotion.h"
 
 #include <QCoro/QCoroTask>
+#include <QDateTime>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -27,6 +28,12 @@ class PublicPromotions : public QObject
     Q_PROPERTY(RecordListModelBase *promotions READ promotionsModel CONSTANT)
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(double total READ total NOTIFY changed)
+    // The date range, sent while `filterByDate` is on.
+    Q_PROPERTY(bool filterByDate MEMBER m_filterByDate NOTIFY changed)
+    Q_PROPERTY(QDateTime dateStart MEMBER m_dateStart NOTIFY changed)
+    Q_PROPERTY(QDateTime dateEnd MEMBER m_dateEnd NOTIFY changed)
+    // A reply has come for the current shop: its total is the shop's.
+    Q_PROPERTY(bool asked READ asked NOTIFY changed)
 
 public:
     static constexpr qint64 perPage = 5;
@@ -43,9 +50,13 @@ public:
     RecordListModelBase *promotionsModel() { return &m_shown; }
     bool loading() const { return m_loading; }
     double total() const { return double(m_paging.total); }
+    bool asked() const { return m_asked; }
 
     // Page one afresh, the rows received so far kept until it lands.
     Q_INVOKABLE void load();
+    // The filter sheet's "Reset": the rows and the date filter go (the
+    // dates stay), and page one is asked again.
+    Q_INVOKABLE void reset();
     // The next page, while the last reply named one and none is loading.
     Q_INVOKABLE void more();
     // What the next page asks: the paging keys, the shop, and only the
@@ -65,6 +76,10 @@ private:
     RecordListModel<Promotion> m_shown;
     Pagination m_paging;
     bool m_loading = false;
+    bool m_asked = false;
+    bool m_filterByDate = false;
+    QDateTime m_dateStart = QDateTime::currentDateTime().addDays(-30);
+    QDateTime m_dateEnd = QDateTime::currentDateTime();
     // Counts fresh starts: a page asked before one is dropped when it lands.
     quint64 m_turn = 0;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

@@ -206,6 +206,9 @@ template<> struct Kind<ExpenseController>
         return e;
     }
     static QString keyOf(const R &e) { return e.reference_number; }
+    // The filter sheet's pickers: the staff ones send the member's user.
+    static inline const QList<std::pair<QString, bool>> pickers = { { u"creators"_s, true }, { u"validators"_s, true },
+        { u"rejectors"_s, true }, { u"categories"_s, false } };
     static qsizetype stored(objectbox::ObjectBox &box) { return qsizetype(box.expenseBox.count()); }
     static const char *typeName() { return "expenses"; }
 };
@@ -337,6 +340,8 @@ template<> struct Kind<PromotionController>
     static QString keyOf(const R &p) { return QString::number(p.id); }
     static QCoro::Task<std::optional<R>> saveWith(PromotionController &c) { return c.saveNow(); }
     static RecordListModelBase *cards(PromotionController &c) { return c.promotionsModel(); }
+    // The filter sheet's pickers.
+    static inline const QList<std::pair<QString, bool>> pickers = { { u"warehouses"_s, false } };
     static qsizetype stored(objectbox::ObjectBox &box) { return qsizetype(box.promotionBox.count()); }
     static const char *typeName() { return "promotions"; }
 };
@@ -490,6 +495,29 @@ TYPED_TEST(WorkflowListTest, listQuerySendsStaffByUserIdRecordsByIdAndStatusesAl
     EXPECT_LT(sent.indexOf(K::multi), sent.indexOf(u"validators"_s));
     EXPECT_LT(sent.indexOf(u"validators"_s), sent.indexOf(u"statuses"_s));
     EXPECT_FALSE(request.query.hasQueryItem(u"status"_s));
+}
+
+// ---- Expenses and promotions: the pickers of their filter sheets ----------------
+// Each choice of a kind's filter pickers reaches the list's request alone,
+// a staff member by the member's user; dropped, it is sent no more.
+TYPED_TEST(WorkflowListTest, eachPickerOfTheFilterSheetSendsItsChoiceAlone)
+{
+    using K = typename TestFixture::K;
+    if constexpr (!requires { K::pickers; }) {
+        GTEST_SKIP() << "the kind's pickers are tested with its own";
+    } else {
+        this->server.on("GET", K::list, FakeReply::json(page({}, 1).toUtf8()));
+        for (const auto &[key, staff] : K::pickers) {
+            SCOPED_TRACE(key.toStdString());
+            const FilterChoice choice = staff ? this->staff(40, 7) : this->plain(5);
+            this->list().toggle(key, choice);
+            EXPECT_TRUE(QCoro::waitFor(this->list().searchFromServer(3)));
+            ASSERT_TRUE(settles([&] { return !this->list().fetching(); }));
+            EXPECT_EQ(this->server.lastRequest().queryValue(key), staff ? u"[7]"_s : u"[5]"_s);
+            this->list().toggle(key, choice);
+            EXPECT_EQ(this->list().listQuery(this->list().pagination, 3).value(key), QString());
+        }
+    }
 }
 
 TYPED_TEST(WorkflowListTest, pagesAreSingleFlightMergeInPlaceAndStopAtTheEnd)

@@ -14,9 +14,13 @@
 #include "database/objectbox/ObjectBox.h"
 #include "database/objectbox/Promotion.h"
 #include "database/objectbox/PromotionItem.h"
+#include "database/objectbox/Sell.h"
 #include "models/Promotion.h"
 #include "models/Photo.h"
+#include "models/Product.h"
+#include "models/Sell.h"
 #include "pages/order/OrderRows.h"
+#include "platform/media/LocalFiles.h"
 #include "support/FakeServer.h"
 #include "support/ProgramWindow.h"
 #include "support/Frames.h"
@@ -28,6 +32,10 @@
 #include "widgets/CountdownModel.h"
 
 #include <QCoro/QCoroTask>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -50,6 +58,16 @@ QByteArray expenseJson(qint64 id, const QString &reference)
 
 const QByteArray kFlash = "{\"data\":[{\"id\":4,\"name\":\"Flash\",\"shop_id\":3,\"is_flash\":true,"
                           "\"start_date\":\"2024-03-07T09:00:00\",\"end_date\":\"2024-03-09T09:00:00\"}]}";
+
+// A page of the shop's offers: tea without variants, and a shirt whose
+// product has the variants S (91) and L (92).
+const QByteArray kOffers
+    = "{\"data\":[{\"id\":70,\"type\":\"product\",\"type_id\":8,\"shop_id\":3,\"price\":500,\"currency_code\":\"XAF\","
+      "\"sellable\":{\"id\":8,\"title\":\"Green tea\",\"price\":500}},"
+      "{\"id\":71,\"type\":\"product\",\"type_id\":9,\"shop_id\":3,\"price\":900,\"currency_code\":\"XAF\","
+      "\"sellable\":{\"id\":9,\"title\":\"Red shirt\",\"price\":900,\"variants\":[{\"id\":91,\"name\":\"S\",\"price\":900},"
+      "{\"id\":92,\"name\":\"L\",\"price\":1000}]}}],"
+      "\"meta\":{\"to\":2,\"current_page\":1,\"per_page\":50,\"total\":2,\"last_page\":1}}";
 
 class ExpenseProgramTest : public ProgramWindowTest
 {
@@ -505,6 +523,394 @@ TEST_F(ExpenseProgramTest, aPromotionPageCountsToTheStartThenTheEndThenSaysItEnd
     clock.setFixed(QDateTime(QDate(2024, 3, 10), QTime(9, 0)));
     WAIT_FOR(find(u"promotionViewEnded"_s));
     EXPECT_EQ(find(u"promotionViewEnded"_s)->property("text").toString(), u"This promotion has ended"_s);
+    // Ended, it shows its dates and no offers.
+    WAIT_FOR(!find(u"promotionViewSells"_s));
+    ASSERT_TRUE(find(u"promotionViewDates"_s));
+    EXPECT_TRUE(find(u"promotionViewDates"_s)->property("text").toString().contains(u" - "_s));
+}
+
+// The owner goes straight to Promotions -> Add: the offer picker pages the
+// shop's offers from the server, keeps them here, and its toggles make the
+// promotion's items, whose reduction and quantity are then edited and sent.
+TEST_F(ExpenseProgramTest, anOwnerStraightOnTheFormPicksServerOffersAndSavesAProductPromotion)
+{
+    server.on("GET", u"/api/sells"_s, FakeReply::json(kOffers));
+    promotions->newPromotion();
+    promotions->setReduction(10, u"percentage"_s);
+    ASSERT_TRUE(DataController::instance()->list<Sell>().records().isEmpty());
+    startUp->router()->offAll(u"/businesses/3/new_promotion?&shop_id=3"_s);
+    WAIT_FOR(find(u"promotionFormPage"_s));
+    ASSERT_TRUE(click(u"promotionFormAddItem"_s));
+    WAIT_FOR(find(u"promotionOfferRow_1"_s));
+    const std::optional<FakeRequest> asked = lastTo(u"/api/sells"_s);
+    ASSERT_TRUE(asked);
+    for (const auto &[key, value] : { std::pair { u"shop_id"_s, u"3"_s }, { u"per_page"_s, u"50"_s }, { u"my"_s, u"true"_s } })
+        EXPECT_EQ(asked->queryValue(key), value) << key.toStdString();
+    // The page is kept in the hub and in the store.
+    WAIT_EQ(startUp->objectBox()->store->box<objectbox::Sell>().count(), 2u);
+    EXPECT_EQ(DataController::instance()->list<Sell>().size(), 2);
+
+    // A plain offer toggles by its row; the shirt offers its variants and "Select All".
+    EXPECT_FALSE(find(u"promotionOfferAll_0"_s));
+    ASSERT_TRUE(click(u"promotionOfferRow_0"_s));
+    WAIT_FOR(promotions->hasItem(u"product"_s, 8));
+    ASSERT_TRUE(click(u"promotionVariant_1_0"_s));
+    WAIT_FOR(promotions->hasItem(u"variant"_s, 91));
+    EXPECT_FALSE(find(u"promotionVariant_1_1"_s)->property("highlighted").toBool());
+    ASSERT_TRUE(click(u"promotionOfferAll_1"_s));
+    WAIT_FOR(promotions->hasItem(u"product"_s, 9));
+    // The whole product holds every variant; the variant picked before stays.
+    WAIT_FOR(find(u"promotionVariant_1_1"_s)->property("highlighted").toBool());
+    EXPECT_TRUE(promotions->hasItem(u"variant"_s, 91));
+    // Tapped again, an offer goes.
+    ASSERT_TRUE(click(u"promotionVariant_1_0"_s));
+    WAIT_FOR(!promotions->hasItem(u"variant"_s, 91));
+    // Items carry the promotion's reduction of the moment and the offer's titles.
+    const QList<PromotionProduct> items = promotions->promotion().items;
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items.at(0).reduction, 10);
+    EXPECT_EQ(items.at(0).reductionType, u"percentage"_s);
+    EXPECT_EQ(items.at(0).getTitle().trimmed(), u"Green tea"_s);
+    EXPECT_EQ(items.at(1).getTitle().trimmed(), u"Red shirt"_s);
+
+    // Two words: an offer whose title holds either is shown.
+    QQuickItem *offersPicker = find(u"promotionOffers"_s);
+    ASSERT_NE(offersPicker, nullptr);
+    auto *paging = qvariant_cast<QObject *>(offersPicker->property("model"));
+    auto *searchBox = qvariant_cast<QObject *>(offersPicker->property("searchField"));
+    ASSERT_NE(paging, nullptr);
+    ASSERT_NE(searchBox, nullptr);
+    for (const auto &[typed, shown] : { std::pair { u"red tea"_s, 2 }, { u"shirt"_s, 1 }, { u"blue"_s, 0 } }) {
+        searchBox->setProperty("text", typed);
+        WAIT_EQ(paging->property("count").toInt(), shown);
+    }
+    searchBox->setProperty("text", QString());
+
+    // Closed, the sheet leaves the items, each with its reduction and quantity.
+    QObject *sheet = dialog(u"promotionAddSheet"_s);
+    ASSERT_NE(sheet, nullptr);
+    QMetaObject::invokeMethod(sheet, "close");
+    WAIT_FOR(!popupShown(u"promotionAddSheet"_s));
+    ASSERT_TRUE(click(u"promotionFormItemsTab"_s));
+    WAIT_FOR(find(u"quantity-product-8"_s));
+    QMetaObject::invokeMethod(find(u"quantity-product-8"_s), "increment");
+    WAIT_EQ(promotions->promotion().items.at(0).quantity, 1);
+    QMetaObject::invokeMethod(find(u"quantity-product-8"_s), "increment");
+    ASSERT_TRUE(find(u"price-product-9"_s));
+    EXPECT_EQ(find(u"price-product-9"_s)->property("value").toInt(), 10);
+    QMetaObject::invokeMethod(find(u"price-product-9"_s), "increment");
+    WAIT_EQ(promotions->promotion().items.at(0).quantity, 2);
+    WAIT_EQ(promotions->promotion().items.at(1).reduction, 11.0);
+    // The item search hides the other item, which comes back, unchanged, when cleared.
+    promotions->setItemSearchTerm(u"SHIRT"_s);
+    WAIT_FOR(!find(u"promotionItem_product_8"_s));
+    EXPECT_TRUE(find(u"promotionItem_product_9"_s));
+    promotions->setItemSearchTerm(QString());
+    WAIT_FOR(find(u"quantity-product-8"_s));
+    EXPECT_EQ(find(u"quantity-product-8"_s)->property("value").toInt(), 2);
+
+    promotions->setText(u"name"_s, u"en"_s, u"Spring"_s);
+    server.on("POST", u"/api/promotions"_s, FakeReply::json("{\"id\":12,\"name\":\"Spring\",\"shop_id\":3}"));
+    ASSERT_TRUE(click(u"promotionFormDetailsTab"_s));
+    ASSERT_TRUE(click(u"promotionFormSave"_s));
+    confirm(u"workflowConfirmOk"_s);
+    WAIT_EQ(lastMessage(), u"Promotion saved"_s);
+    const std::optional<FakeRequest> posted = lastTo(u"/api/promotions"_s);
+    ASSERT_TRUE(posted);
+    const QJsonObject body = QJsonDocument::fromJson(posted->body).object();
+    const QJsonArray sent = QJsonDocument::fromJson(body.value(u"items"_s).toString().toUtf8()).array();
+    ASSERT_EQ(sent.size(), 2) << posted->body.toStdString();
+    EXPECT_EQ(sent.at(0)[u"type"_s].toString(), u"product"_s);
+    EXPECT_EQ(sent.at(0)[u"type_id"_s].toInteger(), 8);
+    EXPECT_EQ(sent.at(0)[u"quantity"_s].toInteger(), 2);
+    EXPECT_EQ(sent.at(1)[u"type_id"_s].toInteger(), 9);
+    EXPECT_EQ(sent.at(1)[u"reduction"_s].toDouble(), 11.0);
+}
+
+// Offline the offer picker asks nothing and pages the shop's stored offers.
+TEST_F(ExpenseProgramTest, offlineTheOfferPickerListsTheStoredOffers)
+{
+    objectstore::Store &store = *startUp->objectBox()->store;
+    Sell tea;
+    tea.id = 70;
+    tea.type = u"product"_s;
+    tea.typeId = 8;
+    tea.shopId = 3;
+    Product teaProduct;
+    teaProduct.id = 8;
+    teaProduct.title = u"Green tea"_s;
+    tea.product = teaProduct;
+    tea.toObjectBox(store);
+    DataController::instance()->setMode(DataController::Offline);
+    promotions->newPromotion();
+    startUp->router()->offAll(u"/businesses/3/new_promotion?&shop_id=3"_s);
+    WAIT_FOR(find(u"promotionFormPage"_s));
+    ASSERT_TRUE(click(u"promotionFormAddItem"_s));
+    WAIT_FOR(find(u"promotionOfferRow_0"_s));
+    EXPECT_EQ(countTo(u"/api/sells"_s), 0);
+    ASSERT_TRUE(click(u"promotionOfferRow_0"_s));
+    WAIT_FOR(promotions->hasItem(u"product"_s, 8));
+}
+
+// The banner of each language is uploaded to the promotions' folder; the
+// current language's is also the promotion's picture. "Status" sets 1 or 0.
+TEST_F(ExpenseProgramTest, theBannerOfALanguageIsUploadedAndRemovedAndTheStatusSwitchSetsTheStatus)
+{
+    // Tall enough that the whole details column is in reach.
+    window->resize(390, 1400);
+    WAIT_EQ(window->contentItem()->height(), 1400.0);
+    promotions->newPromotion();
+    startUp->router()->offAll(u"/businesses/3/new_promotion?&shop_id=3"_s);
+    WAIT_FOR(find(u"promotionFormPage"_s));
+    // A first name in English makes the map of both languages.
+    ASSERT_EQ(promotions->currentLanguage(), u"en"_s);
+    promotions->setText(u"name"_s, u"fr"_s, u"Printemps"_s);
+    EXPECT_TRUE(promotions->promotion().name.isEmpty());
+    EXPECT_EQ(promotions->promotion().label.value(u"en").toText(), QString());
+    EXPECT_EQ(promotions->promotion().label.value(u"fr").toText(), u"Printemps"_s);
+
+    const QString picture = path() + u"/banner.png"_s;
+    QImage(8, 8, QImage::Format_RGB32).save(picture);
+    // As the file picker would have handed it over.
+    LocalFiles::noteOwn(picture);
+    server.on("POST", u"/api/fileupload"_s, FakeReply::json("{\"id\":5,\"url\":\"https://cdn.example/b.png\"}"));
+    ASSERT_TRUE(click(u"promotionBannerEdit"_s));
+    WAIT_FOR(openPopup(u"promotionBannerSheet"_s));
+    WAIT_FOR(find(u"promotionBannerPicture_fr"_s));
+    EXPECT_FALSE(find(u"promotionBannerRemove_en"_s));
+    promotions->uploadBanner(u"en"_s, { picture });
+    WAIT_EQ(promotions->promotion().photoUrl, u"https://cdn.example/b.png"_s);
+    const std::optional<FakeRequest> sent = lastTo(u"/api/fileupload"_s);
+    ASSERT_TRUE(sent);
+    EXPECT_TRUE(sent->body.contains("/photos/promotions/")) << sent->body.left(400).toStdString();
+    promotions->uploadBanner(u"fr"_s, { picture });
+    WAIT_EQ(promotions->photoOf(u"fr"_s), u"https://cdn.example/b.png"_s);
+    ASSERT_TRUE(click(u"promotionBannerRemove_en"_s));
+    WAIT_EQ(promotions->promotion().photoUrl, QString());
+    // The entry stays, empty, so "Remove" is still offered; French keeps its own.
+    EXPECT_TRUE(find(u"promotionBannerRemove_en"_s));
+    EXPECT_EQ(promotions->photoOf(u"fr"_s), u"https://cdn.example/b.png"_s);
+    QMetaObject::invokeMethod(dialog(u"promotionBannerSheet"_s), "close");
+    WAIT_FOR(!popupShown(u"promotionBannerSheet"_s));
+
+    // A typed reduction keeps its sign off and its decimals while it is typed.
+    QQuickItem *reduction = find(u"promotionReduction"_s);
+    ASSERT_NE(reduction, nullptr);
+    reduction->forceActiveFocus();
+    reduction->setProperty("text", QString());
+    for (const char key : std::string("-12.5"))
+        QTest::keyClick(window, key);
+    WAIT_EQ(promotions->promotion().reduction, 12.5);
+    EXPECT_EQ(find(u"promotionReduction"_s)->property("text").toString(), u"-12.5"_s);
+    ASSERT_TRUE(click(u"promotionReductionAmount"_s));
+    WAIT_EQ(promotions->promotion().reductionType, u"amount"_s);
+    EXPECT_TRUE(find(u"promotionReductionAmount"_s)->property("highlighted").toBool());
+    EXPECT_EQ(promotions->promotion().reduction, 12.5);
+
+    ASSERT_TRUE(click(u"promotionStatus"_s));
+    WAIT_EQ(promotions->promotion().status, 1);
+    ASSERT_TRUE(click(u"promotionStatus"_s));
+    WAIT_EQ(promotions->promotion().status, 0);
+}
+
+// The search suggestions' flash-sale strip asks its own page of current
+// promotions once, and draws each with its picture and, for a percentage,
+// its reduction badge.
+TEST_F(ExpenseProgramTest, theFlashSaleStripAsksItsOwnPageAndBadgesPercentages)
+{
+    server.reset();
+    server.on("GET", u"/api/promotions"_s,
+        FakeReply::json("{\"data\":[{\"id\":4,\"name\":\"Flash\",\"shop_id\":3,\"is_flash\":true,\"reduction\":10,"
+                        "\"reduction_type\":\"percentage\",\"photo_url\":\"\",\"start_date\":\"2024-03-07T09:00:00\","
+                        "\"end_date\":\"2099-03-09T09:00:00\"},{\"id\":5,\"name\":\"Cash off\",\"shop_id\":3,"
+                        "\"reduction\":500,\"reduction_type\":\"amount\",\"end_date\":\"2099-03-09T09:00:00\"}]}"));
+    startUp->router()->offAll(u"/sells/search"_s);
+    WAIT_FOR(find(u"flashSale_5"_s));
+    const QList<FakeRequest> asked = server.requests();
+    const auto strip = std::find_if(asked.cbegin(), asked.cend(),
+        [](const FakeRequest &r) { return r.path == u"/api/promotions" && r.queryValue(u"simple"_s) == u"1"; });
+    ASSERT_NE(strip, asked.cend());
+    for (const auto &[key, value] : { std::pair { u"per_page"_s, u"10"_s }, { u"current"_s, u"1"_s },
+             { u"active"_s, u"1"_s }, { u"has_children"_s, u"1"_s }, { u"shop_id"_s, u"0"_s },
+             { u"order_by"_s, u"id"_s } })
+        EXPECT_EQ(strip->queryValue(key), value) << key.toStdString();
+    EXPECT_FALSE(strip->query.hasQueryItem(u"shop"_s));
+    ASSERT_TRUE(find(u"flashSaleBadge_4"_s));
+    EXPECT_EQ(find(u"flashSaleBadge_4"_s)->property("text").toString(), u"- 10.0%"_s);
+    EXPECT_FALSE(find(u"flashSaleBadge_5"_s));
+    EXPECT_TRUE(find(u"flashSalePicture_4"_s));
+    ASSERT_TRUE(click(u"flashSalePicture_4"_s));
+    WAIT_EQ(startUp->router()->location(), u"/promotions/4"_s);
+}
+
+// The shop page's Promotions tab says how many run, or that none does once
+// the server has said so.
+TEST_F(ExpenseProgramTest, theShopsPromotionsTabShowsTheTotalOrThatNoneRuns)
+{
+    window->resize(1440, 900);
+    server.on("GET", u"/api/v1/shops/3"_s,
+        FakeReply::json("{\"id\":3,\"title\":\"Boutique\",\"currency_code\":\"XAF\",\"user_id\":5,\"status\":1}"));
+    for (const auto &[total, reply] : { std::pair { 1, QByteArray("{\"data\":[{\"id\":7,\"name\":\"Summer\",\"shop_id\":3,"
+                                                                 "\"status\":1}],\"meta\":{\"current_page\":1,\"to\":0,"
+                                                                 "\"total\":1,\"per_page\":5}}") },
+             { 0, QByteArray("{\"data\":[],\"meta\":{\"current_page\":1,\"to\":0,\"total\":0,\"per_page\":5}}") } }) {
+        SCOPED_TRACE(total);
+        server.handle("GET", u"/api/promotions"_s, [reply](const FakeRequest &r) {
+            return r.queryValue(u"active"_s) == u"1" && !r.query.hasQueryItem(u"simple"_s) ? FakeReply::json(reply)
+                                                                                          : FakeReply::json("{\"data\":[]}");
+        });
+        startUp->router()->offAll(u"/shops/3"_s);
+        WAIT_FOR(find(u"businessTabs"_s));
+        const QStringList tabs = find(u"businessTabs"_s)->property("tabs").toStringList();
+        ASSERT_TRUE(tabs.contains(u"Promotions"_s)) << tabs.join(u", "_s).toStdString();
+        find(u"tabBar"_s)->setProperty("currentIndex", tabs.indexOf(u"Promotions"_s));
+        WAIT_FOR(find(u"promotionsPublic"_s));
+        if (total > 0) {
+            WAIT_FOR(find(u"promotionsPublicTotal"_s));
+            EXPECT_EQ(find(u"promotionsPublicTotal"_s)->property("text").toString(), u"Total: 1"_s);
+            EXPECT_FALSE(find(u"promotionsPublicEmpty"_s));
+        } else {
+            WAIT_FOR(find(u"promotionsPublicEmpty"_s));
+            EXPECT_FALSE(find(u"promotionsPublicTotal"_s));
+        }
+        EXPECT_TRUE(find(u"promotionsPublicScan"_s));
+    }
+    // A date chosen in the sheet turns the date filter on; its chip's cross
+    // turns it off again, each time asking page one afresh.
+    // The tab's page slides in from the side: its controls are pressed in place.
+    QMetaObject::invokeMethod(find(u"promotionsPublicFilter"_s), "clicked");
+    WAIT_FOR(popupEntered(find(u"promotionsPublicStart"_s)));
+    QObject *running = dialog(u"publicPromotions"_s);
+    ASSERT_NE(running, nullptr);
+    QMetaObject::invokeMethod(find(u"promotionsPublicStart"_s), "changed", Q_ARG(QDateTime, QDateTime(QDate(2026, 12, 1), QTime(0, 0))));
+    WAIT_FOR(running->property("filterByDate").toBool());
+    ASSERT_TRUE(click(u"promotionsPublicFilterApplyTop"_s) || click(u"promotionsPublicFilterApply"_s));
+    WAIT_FOR(lastTo(u"/api/promotions"_s)->query.hasQueryItem(u"date_start"_s));
+    EXPECT_EQ(lastTo(u"/api/promotions"_s)->queryValue(u"date_start"_s), u"2026-12-01 00:00:00.000"_s);
+    WAIT_FOR(find(u"promotionsPublicDateChip"_s));
+    EXPECT_TRUE(find(u"promotionsPublicDateChip"_s)->property("text").toString().contains(u" - "_s));
+    QMetaObject::invokeMethod(find(u"promotionsPublicDateChip"_s), "clicked");
+    WAIT_FOR(!find(u"promotionsPublicDateChip"_s));
+    WAIT_FOR(!lastTo(u"/api/promotions"_s)->query.hasQueryItem(u"date_start"_s));
+}
+
+// The form's category picker pages the shop's categories from the server,
+// and "Create Category" makes one without leaving the form.
+TEST_F(ExpenseProgramTest, theExpenseFormPicksAServerCategoryAndCreatesOne)
+{
+    server.on("GET", u"/api/expense_categories"_s,
+        FakeReply::json("{\"data\":[{\"id\":41,\"name\":\"Rent\",\"description\":\"The shop's rent\",\"shop_id\":3}],"
+                        "\"meta\":{\"to\":1,\"current_page\":1,\"per_page\":20,\"total\":1,\"last_page\":1}}"));
+    expenses->newExpense();
+    startUp->router()->offAll(u"/businesses/3/edit_expense/0?&shop_id=3"_s);
+    WAIT_FOR(find(u"expenseFormPage"_s));
+    ASSERT_TRUE(click(u"expenseFormCategory"_s));
+    WAIT_FOR(find(u"expenseFormCategory_41"_s));
+    const QList<FakeRequest> asked = server.requests();
+    const auto picker = std::find_if(asked.cbegin(), asked.cend(), [](const FakeRequest &r) {
+        return r.path == u"/api/expense_categories" && r.query.hasQueryItem(u"available"_s);
+    });
+    ASSERT_NE(picker, asked.cend());
+    for (const auto &[key, value] : { std::pair { u"shop"_s, u"3"_s }, { u"shop_id"_s, u"3"_s },
+             { u"with_count"_s, u"1"_s }, { u"available"_s, u"1"_s } })
+        EXPECT_EQ(picker->queryValue(key), value) << key.toStdString();
+    // The page joined the hub's categories; a tap chooses it and closes the sheet.
+    const QList<ExpenseCategory> held = DataController::instance()->expenseCategoryList().records();
+    EXPECT_TRUE(std::any_of(held.cbegin(), held.cend(), [](const ExpenseCategory &c) { return c.id == 41; }));
+    ASSERT_TRUE(click(u"expenseFormCategory_41"_s));
+    WAIT_EQ(expenses->expense().categoryId, 41);
+    WAIT_FOR(!popupShown(u"expenseCategorySheet"_s));
+
+    server.on("POST", u"/api/expense_categories"_s,
+        FakeReply::json("{\"id\":42,\"name\":\"Fuel\",\"shop_id\":3,\"label\":{\"en\":\"Fuel\",\"fr\":\"\"}}"));
+    ASSERT_TRUE(click(u"expenseFormCreateCategory"_s));
+    WAIT_FOR(find(u"categoryForm"_s));
+    // Nameless, it is refused before anything is sent.
+    ASSERT_TRUE(click(u"categoryFormSave"_s));
+    WAIT_EQ(lastMessage(), u"Please provide a name in at least one language"_s);
+    EXPECT_FALSE(lastTo(u"/api/expense_categories"_s).has_value() && lastTo(u"/api/expense_categories"_s)->method == "POST");
+    QQuickItem *name = find(u"categoryFormName_en"_s);
+    ASSERT_NE(name, nullptr);
+    name->forceActiveFocus();
+    for (const char key : std::string("Fuel"))
+        QTest::keyClick(window, key);
+    ASSERT_TRUE(click(u"categoryFormSave"_s));
+    WAIT_FOR(!find(u"categoryForm"_s));
+    const QList<ExpenseCategory> after = DataController::instance()->expenseCategoryList().records();
+    EXPECT_TRUE(std::any_of(after.cbegin(), after.cend(), [](const ExpenseCategory &c) { return c.id == 42; }));
+    EXPECT_TRUE(find(u"expenseFormPage"_s));
+}
+
+// Each picker of the expense and promotion filter sheets pages its records
+// from the server; a row tapped becomes the filter the list then asks for.
+TEST_F(ExpenseProgramTest, theFilterSheetsPickersPageTheServerAndNarrowTheListsQuery)
+{
+    server.on("GET", u"/api/expenses"_s, FakeReply::json("{\"data\":[],\"meta\":{\"to\":0,\"current_page\":1,\"per_page\":20}}"));
+    server.on("GET", u"/api/administrators"_s,
+        FakeReply::json(R"({"data":[{"id":7,"user_id":70,"shop_id":3,"user":{"id":70,"name":"Ama"}}],)"
+                        R"("meta":{"to":0,"page":1,"per_page":20,"current_page":1,"total":1}})"));
+    server.on("GET", u"/api/expense_categories"_s,
+        FakeReply::json(R"({"data":[{"id":41,"name":"Rent","shop_id":3}],"meta":{"to":0,"current_page":1,"per_page":20,"total":1}})"));
+    server.on("GET", u"/api/warehouses"_s,
+        FakeReply::json(R"({"data":[{"id":5,"name":"Akwa","code":"AK","shop_id":3}],"meta":{"to":0,"current_page":1,"per_page":20,"total":1}})"));
+    const struct
+    {
+        QString route, button, tile, choice, path, key, sent;
+        WorkflowController *controller;
+    } cases[] = {
+        { u"/businesses/3/expenses?&shop_id=3"_s, u"expensesFilterButton"_s, u"expenseStaff_creators"_s,
+            u"expenseStaffChoice_creators_"_s, u"/api/administrators"_s, u"creators"_s, u"[70]"_s, expenses },
+        { u"/businesses/3/expenses?&shop_id=3"_s, u"expensesFilterButton"_s, u"expenseStaff_validators"_s,
+            u"expenseStaffChoice_validators_"_s, u"/api/administrators"_s, u"validators"_s, u"[70]"_s, expenses },
+        { u"/businesses/3/expenses?&shop_id=3"_s, u"expensesFilterButton"_s, u"expenseStaff_rejectors"_s,
+            u"expenseStaffChoice_rejectors_"_s, u"/api/administrators"_s, u"rejectors"_s, u"[70]"_s, expenses },
+        { u"/businesses/3/expenses?&shop_id=3"_s, u"expensesFilterButton"_s, u"expenseFilterCategories"_s,
+            u"expenseCategoryChoice_41"_s, u"/api/expense_categories"_s, u"categories"_s, u"[41]"_s, expenses },
+        { u"/businesses/3/promotions?&shop_id=3"_s, u"promotionsFilterButton"_s, u"promotionFilterBranches"_s,
+            u"promotionBranchChoice_5"_s, u"/api/warehouses"_s, u"warehouses"_s, u"[5]"_s, promotions },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.tile.toStdString());
+        startUp->router()->offAll(c.route);
+        WAIT_FOR(find(c.button));
+        ASSERT_TRUE(click(c.button));
+        WAIT_FOR(popupEntered(find(c.tile)));
+        ASSERT_TRUE(click(c.tile));
+        // A staff picker numbers its rows; the others name the record.
+        const auto row = [this, &c] {
+            if (!c.choice.endsWith(u'_'))
+                return find(c.choice) ? c.choice : QString();
+            for (int i = 0; find(c.choice + QString::number(i)); ++i)
+                if (find(c.choice + QString::number(i))->property("text").toString() == u"Ama"_s)
+                    return c.choice + QString::number(i);
+            return QString();
+        };
+        WAIT_FOR(!row().isEmpty() && popupEntered(find(row())));
+        const std::optional<FakeRequest> asked = lastTo(c.path);
+        ASSERT_TRUE(asked);
+        EXPECT_EQ(asked->queryValue(u"shop_id"_s), u"3"_s);
+        EXPECT_EQ(asked->queryValue(u"available"_s), u"1"_s);
+        ASSERT_TRUE(click(row()));
+        WAIT_EQ(c.controller->chosen(c.key).size(), 1);
+        const QString sent = c.controller == expenses
+            ? expenses->list().listQuery(expenses->list().pagination, 3).value(c.key)
+            : promotions->list().listQuery(promotions->list().pagination, 3).value(c.key);
+        EXPECT_EQ(sent, c.sent);
+        if (c.controller == expenses && c.key == u"categories") {
+            // The expense list shows its chips only while the date filter is on.
+            QMetaObject::invokeMethod(dialog(u"expenseCategoryFilterPicker"_s), "close");
+            QObject *sheet = dialog(u"expenseFilterSheet"_s);
+            ASSERT_NE(sheet, nullptr);
+            QMetaObject::invokeMethod(sheet, "close");
+            WAIT_FOR(!find(u"expenseFilterCategories"_s));
+            EXPECT_FALSE(find(u"expenseChip_categories_41"_s));
+            expenses->setFilterByDate(true);
+            WAIT_FOR(find(u"expenseChip_categories_41"_s));
+            expenses->setFilterByDate(false);
+        }
+        c.controller->removeChip(c.key, double(c.controller->chosen(c.key).value(0).value<FilterChoice>().id));
+        EXPECT_TRUE(c.controller->chosen(c.key).isEmpty());
+    }
 }
 
 } // namespace

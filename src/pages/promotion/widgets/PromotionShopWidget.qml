@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Quorvel.Controllers
+import Quorvel.Core
 import Quorvel.Records
 import Quorvel.Widgets
 
@@ -24,8 +25,8 @@ ExpandableCard {
     signal deleteAsked(promotion record)
 
     title: card.record.name
-    subtitle: Qt.formatDateTime(card.record.dateStart(), Locale.ShortFormat) + " - "
-              + Qt.formatDateTime(card.record.dateEnd(), Locale.ShortFormat)
+    subtitle: Helpers.formatDateToLocale(card.record.dateStart(), LanguageService.language) + " - "
+              + Helpers.formatDateToLocale(card.record.dateEnd(), LanguageService.language)
     status: PromotionController.statusOf(card.record) > 0 ? qsTr("Validated") : qsTr("Created")
     statusColor: PromotionController.statusOf(card.record) > 0 ? "#4CAF50" : "#FF5722"
     amount: "-" + card.record.reduction + (card.record.reductionType === "percentage" ? "%" : "")

@@ -1,0 +1,65 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Quorvel.Controllers
+import Quorvel.Core
+import Quorvel.Records
+import Quorvel.Widgets
+
+// The sheet's content is made by the sheet's loader, which on this Qt
+// cannot make components bound to the file; unbound, the linter cannot
+// follow the file's ids into it.
+// qmllint disable unqualified
+
+// The promotion's banner of each language: the picture, uploaded as soon
+// as it is chosen, and "Remove" once the language has an entry.
+BottomSheet {
+    id: sheet
+    objectName: "promotionBannerSheet"
+
+    required property var languages
+
+    initialChildSize: 0.9
+    content: Component {
+        ColumnLayout {
+            spacing: 12
+            Repeater {
+                model: sheet.languages
+                delegate: ColumnLayout {
+                    id: banner
+                    required property language modelData
+                    readonly property string code: banner.modelData.code
+                    Layout.fillWidth: true
+                    Layout.margins: 12
+                    spacing: 6
+                    ProfileWidget {
+                        objectName: "promotionBannerPicture_" + banner.code
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 200
+                        circular: false
+                        imageHeight: 200
+                        editable: true
+                        imageUrl: PromotionController.revision >= 0 ? PromotionController.photoOf(banner.code) : ""
+                        onChanged: files => PromotionController.uploadBanner(banner.code, files || [])
+                    }
+                    RowLayout {
+                        Layout.fillWidth: true
+                        Label {
+                            Layout.fillWidth: true
+                            text: Translator.fillText(qsTr("@title Banner"), { title: banner.modelData.title })
+                        }
+                        Button {
+                            objectName: "promotionBannerRemove_" + banner.code
+                            visible: PromotionController.revision >= 0 ? PromotionController.hasPhoto(banner.code) : false
+                            flat: true
+                            text: qsTr("Remove")
+                            Material.foreground: Material.Red
+                            onClicked: PromotionController.removePhoto(banner.code)
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
