@@ -5,11 +5,16 @@
 // clearing steps remove only what the server no longer has, beside the same
 // pull after every row of the shop was removed first.
 //
+// QUORVEL_BENCH_AT_SCALE makes the shop ten times as large (100,000 orders,
+// 200,000 stocks, 50,000 customers), and then the bench also runs itself
+// twice more, once over that shop and once over a tenth of it, each making
+// one pull and telling the pull's peak resident memory.
 // QUORVEL_BENCH_SCALE divides the shop's sizes (1 by default: 10,000 orders,
 // 20,000 stocks, 5,000 customers). Process CPU time: the pages are written on
 // a worker and the fake server answers on the main thread.
 
 #include "common/RatioBench.h"
+#include "common/Scale.h"
 #include "controllers/DataImport.h"
 #include "core/json/JsonDoc.h"
 #include "database/objectbox/ObjectBox.h"
@@ -32,8 +37,16 @@
 #include <QNetworkAccessManager>
 #include <QTemporaryDir>
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <memory>
 #include <optional>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -53,8 +66,7 @@ public:
 
 int scaled(int count)
 {
-    const int by = qEnvironmentVariableIntValue("QUORVEL_BENCH_SCALE");
-    return by > 1 ? std::max(1, count / by) : count;
+    return qEnvironmentVariableIsSet("QUORVEL_BENCH_AT_SCALE") ? benchscale::atScale(count) : benchscale::scaled(count);
 }
 
 QJsonObject orderRow(int i)
@@ -306,6 +318,74 @@ void ClearThenWrite(benchmark::State &state)
     pullOverTheShop(state, true);
 }
 
+// A field of /proc/self/status, in kB (0 when there is none).
+qint64 statusKb(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray key = QByteArray(field) + ':';
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').value(0).toLongLong();
+    return 0;
+}
+
+// One pull over a fresh store, its anonymous resident memory sampled every
+// millisecond: the peak above what the process held before the pull (the
+// shop's replies made, the store open). The store's mapped file is left out:
+// its pages are the file's, held by the system's cache, and grow with what
+// is stored whatever the import does. Prints
+// "import peak: <peak above the start> kB anonymous, <start> kB at the start, <VmHWM> kB high-water mark".
+int importPeak()
+{
+    World &w = world();
+    shop();
+    w.freshStore();
+    w.serve();
+    const qint64 start = statusKb("RssAnon");
+    std::atomic<bool> done { false };
+    std::atomic<qint64> peak { start };
+    std::thread sampler([&] {
+        while (!done.load()) {
+            const qint64 now = statusKb("RssAnon");
+            if (now > peak.load())
+                peak.store(now);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    w.import();
+    done.store(true);
+    sampler.join();
+    if (!w.holdsTheShop()) {
+        std::fprintf(stderr, "the store does not hold the shop's rows\n");
+        return 1;
+    }
+    std::printf("import peak: %lld kB anonymous, %lld kB at the start, %lld kB high-water mark\n",
+        static_cast<long long>(peak.load() - start), static_cast<long long>(start),
+        static_cast<long long>(statusKb("VmHWM")));
+    return 0;
+}
+
+// The peak of one pull in a process of its own, the shop's sizes divided by
+// `by` beyond what this run divides them by.
+qint64 peakOfAPull(int by)
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const int scale = std::max(1, qEnvironmentVariableIntValue("QUORVEL_BENCH_SCALE"));
+    env.insert(QStringLiteral("QUORVEL_BENCH_SCALE"), QString::number(scale * by));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--import-peak") });
+    if (!child.waitForFinished(-1) || child.exitCode() != 0)
+        return 0;
+    const QByteArray out = child.readAllStandardOutput();
+    std::printf("%s", out.constData());
+    const int at = out.indexOf("import peak: ");
+    return at < 0 ? 0 : out.mid(at + 13).split(' ').value(0).toLongLong();
+}
+
 } // namespace
 
 BENCHMARK(PullFloor)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(3);
@@ -315,7 +395,21 @@ BENCHMARK(Clearing)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Ite
 
 int main(int argc, char **argv)
 {
-    return ratiobench::run(argc, argv, "The import against its floor (process CPU time):",
+    if (argc == 2 && qstrcmp(argv[1], "--import-peak") == 0) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        qInstallMessageHandler(ratiobench::quiet);
+        return importPeak();
+    }
+    std::printf("the shop: %d orders, %d stocks, %d customers\n", scaled(10000), scaled(20000), scaled(5000));
+    const int ran = ratiobench::run(argc, argv, "The import against its floor (process CPU time):",
         { { "pull of the shop", "Pull", "PullFloor", 2 },
             { "non-destructive clearing", "Clearing", "ClearThenWrite", 1.2 } });
+    if (ran != 0 || !qEnvironmentVariableIsSet("QUORVEL_BENCH_AT_SCALE"))
+        return ran;
+    QCoreApplication app(argc, argv);
+    const qint64 whole = peakOfAPull(1), tenth = peakOfAPull(10);
+    std::printf("peak resident memory of the pull / of a tenth of it: %.2f x (%lld kB and %lld kB above the start)\n",
+        tenth > 0 ? double(whole) / double(tenth) : 0.0, static_cast<long long>(whole), static_cast<long long>(tenth));
+    return 0;
 }
