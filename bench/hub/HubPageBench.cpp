@@ -1,10 +1,14 @@
 // The order list in the "Offline" data mode: the data hub's first page (the
 // store's page, each order rebuilt from its entity on a worker and merged
 // into the hub's list) and its count, beside the store service's own query
-// of the same page and the same count, over 100,000 stored orders of 20
-// shops, latest first, 15 rows. Prints the ratio.
+// of the same page and the same count, and beside the same query written by
+// hand on LMDB with a shop index, over 100,000 stored orders of 20 shops
+// (1,000,000 with QUORVEL_BENCH_AT_SCALE), latest first, 15 rows. Prints the
+// ratios.
 
+#include "../store/HandWrittenOrders.h"
 #include "../store/RatioReporter.h"
+#include "common/Scale.h"
 #include "controllers/DataController.h"
 #include "database/objectbox/ObjectBox.h"
 
@@ -21,7 +25,7 @@
 
 namespace {
 
-constexpr int orderCount = 100'000;
+const int orderCount = benchscale::atScale(100'000);
 constexpr int shopCount = 20;
 constexpr qint64 queriedShop = 7;
 constexpr qint64 firstDay = 1'700'000'000'000;
@@ -83,14 +87,16 @@ struct DataSet
     QTemporaryDir dir;
     std::shared_ptr<objectbox::ObjectBox> service;
     std::unique_ptr<DataController> hub;
+    std::unique_ptr<handwritten::HandWritten> raw;
 
     DataSet()
     {
         objectstore::StoreOptions options;
         options.durability = objectstore::StoreOptions::Durability::NoSync;
-        options.initialMapSize = std::size_t(1) << 30;
+        options.initialMapSize = std::size_t(1) << (orderCount > 200'000 ? 33 : 30);
         service = settle(objectbox::ObjectBox::create(dir.filePath(QStringLiteral("quorvel.db")), options));
         std::vector<objectbox::SaleOrder> orders = makeOrders();
+        raw = std::make_unique<handwritten::HandWritten>(dir.filePath(QStringLiteral("raw")), orders);
         service->orderBox.putMany(orders);
         hub = std::make_unique<DataController>(DataController::Dependencies { .objects = service });
         // Both sides answer the same.
@@ -103,6 +109,7 @@ struct DataSet
         bool same = next && next->to == 2 && hub->orders().size() == qsizetype(page.size()) && counted == count;
         for (std::size_t i = 0; same && i < page.size(); ++i)
             same = hub->orders().at(qsizetype(i)).reference == page[i].reference;
+        same = same && raw->page(filter, rows) == page && raw->count(filter) == count;
         if (!same || page.size() != std::size_t(rows)) {
             std::fprintf(stderr, "the hub and the store disagree\n");
             std::abort();
@@ -133,6 +140,18 @@ void FirstPageAndCount_store(benchmark::State &state)
     for (auto _ : state) {
         auto page = settle(data().service->getOrdersPaginated(filter, 1, rows, QStringLiteral("updated_at")));
         const std::int64_t total = settle(data().service->getOrdersCount(filter));
+        benchmark::DoNotOptimize(page.data());
+        benchmark::DoNotOptimize(total);
+    }
+}
+
+void FirstPageAndCount_raw(benchmark::State &state)
+{
+    objectbox::OrderFilter filter;
+    filter.shopId = queriedShop;
+    for (auto _ : state) {
+        auto page = data().raw->page(filter, rows);
+        const std::int64_t total = data().raw->count(filter);
         benchmark::DoNotOptimize(page.data());
         benchmark::DoNotOptimize(total);
     }
@@ -176,6 +195,7 @@ BENCHMARK(Count_hub)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Count_store)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FirstPageAndCount_hub)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FirstPageAndCount_store)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FirstPageAndCount_raw)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
@@ -191,6 +211,9 @@ int main(int argc, char **argv)
     std::printf("  %.2f (goal: at most 1.3)\n", reporter.ratio("FirstPageAndCount_hub", "FirstPageAndCount_store"));
     std::printf("  page alone %.2f, count alone %.2f\n", reporter.ratio("Page_hub", "Page_store"),
         reporter.ratio("Count_hub", "Count_store"));
+    std::printf("order list, first page of %lld and count over %d stored orders, hub / by hand on LMDB:\n",
+        static_cast<long long>(rows), orderCount);
+    std::printf("  %.2f\n", reporter.ratio("FirstPageAndCount_hub", "FirstPageAndCount_raw"));
     benchmark::Shutdown();
     return 0;
 }

@@ -5,11 +5,17 @@
 // clearing steps remove only what the server no longer has, beside the same
 // pull after every row of the shop was removed first.
 //
+// QUORVEL_BENCH_AT_SCALE makes the shop ten times as large (100,000 orders,
+// 200,000 stocks, 50,000 customers), and then the bench also runs itself
+// twice more, once over that shop and once over a tenth of it, each making
+// one pull from this process's server and telling the pull's peak resident
+// memory.
 // QUORVEL_BENCH_SCALE divides the shop's sizes (1 by default: 10,000 orders,
 // 20,000 stocks, 5,000 customers). Process CPU time: the pages are written on
 // a worker and the fake server answers on the main thread.
 
 #include "common/RatioBench.h"
+#include "common/Scale.h"
 #include "controllers/DataImport.h"
 #include "core/json/JsonDoc.h"
 #include "database/objectbox/ObjectBox.h"
@@ -32,8 +38,17 @@
 #include <QNetworkAccessManager>
 #include <QTemporaryDir>
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <map>
 #include <memory>
 #include <optional>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -53,8 +68,7 @@ public:
 
 int scaled(int count)
 {
-    const int by = qEnvironmentVariableIntValue("QUORVEL_BENCH_SCALE");
-    return by > 1 ? std::max(1, count / by) : count;
+    return qEnvironmentVariableIsSet("QUORVEL_BENCH_AT_SCALE") ? benchscale::atScale(count) : benchscale::scaled(count);
 }
 
 QJsonObject orderRow(int i)
@@ -96,18 +110,31 @@ QList<QByteArray> pagesOf(int count, int perPage, QJsonObject (*row)(int))
     return pages;
 }
 
-// The shop's replies, made once: the import asks 30 orders, 25 stocks and
-// 50 customers a page.
+// The shop's replies, made once for each size: the import asks 30 orders,
+// 25 stocks and 50 customers a page. `by` divides the shop's sizes.
+int sizeOf(int count, int by)
+{
+    return std::max(1, scaled(count) / by);
+}
 struct Shop
 {
-    QList<QByteArray> orders = pagesOf(scaled(10000), 30, orderRow);
-    QList<QByteArray> stocks = pagesOf(scaled(20000), 25, stockRow);
-    QList<QByteArray> customers = pagesOf(scaled(5000), 50, customerRow);
+    explicit Shop(int by)
+        : orders(pagesOf(sizeOf(10000, by), 30, orderRow))
+        , stocks(pagesOf(sizeOf(20000, by), 25, stockRow))
+        , customers(pagesOf(sizeOf(5000, by), 50, customerRow))
+    {
+    }
+    QList<QByteArray> orders;
+    QList<QByteArray> stocks;
+    QList<QByteArray> customers;
 };
-const Shop &shop()
+const Shop &shop(int by = 1)
 {
-    static const Shop s;
-    return s;
+    static std::map<int, Shop> made;
+    auto found = made.find(by);
+    if (found == made.end())
+        found = made.emplace(by, Shop(by)).first;
+    return found->second;
 }
 
 // The paths of the steps with nothing to pull, after "/api".
@@ -130,22 +157,27 @@ public:
         e.store = kv.get();
         e.secrets = &secrets;
         e.signIn = &signIn;
-        e.baseUrl = server.url(u"/api"_s);
+        // A pull whose memory is measured asks the server of the process that started it.
+        e.baseUrl = qEnvironmentVariableIsSet("QUORVEL_BENCH_SERVER")
+            ? QUrl(qEnvironmentVariable("QUORVEL_BENCH_SERVER"))
+            : apiUrl();
         e.allowPlainHttp = true; // the fake server speaks plain http on loopback
         BaseService::setEnvironment(e);
     }
 
+    QUrl apiUrl() const { return server.url(u"/api"_s); }
+
     // The script again, and no requests remembered from the last run.
-    void serve()
+    void serve(int by = 1)
     {
         server.reset();
         server.on("GET", u"/api/v1/shops/3"_s, FakeReply::json(R"({"id":3,"title":"Boutique","currency_code":"XAF"})"));
         server.on("GET", u"/api/categories"_s, FakeReply::json(R"({"data":[],"per_page":50,"current_page":1,"to":null,"total":0})"));
         for (const QString &path : emptySteps)
             server.on("GET", u"/api"_s + path, FakeReply::json(R"({"data":[]})"));
-        paged(u"/api/orders"_s, shop().orders);
-        paged(u"/api/shop/stocks"_s, shop().stocks);
-        paged(u"/api/customers"_s, shop().customers);
+        paged(u"/api/orders"_s, shop(by).orders);
+        paged(u"/api/shop/stocks"_s, shop(by).stocks);
+        paged(u"/api/customers"_s, shop(by).customers);
     }
 
     // A fresh, empty store.
@@ -306,6 +338,95 @@ void ClearThenWrite(benchmark::State &state)
     pullOverTheShop(state, true);
 }
 
+// A field of /proc/self/status, in kB (0 when there is none).
+qint64 statusKb(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray key = QByteArray(field) + ':';
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').value(0).toLongLong();
+    return 0;
+}
+
+// One pull over a fresh store, from the server of the process that started
+// this one, its anonymous resident memory sampled every millisecond: the
+// peak above what the process held before the pull (the store open). The
+// server's replies and its record of the requests stay in the other process.
+// The store's mapped file is left out:
+// its pages are the file's, held by the system's cache, and grow with what
+// is stored whatever the import does. Prints
+// "import peak: <peak above the start> kB anonymous, <start> kB at the start, <VmHWM> kB high-water mark".
+int importPeak()
+{
+    World &w = world();
+    w.freshStore();
+    const qint64 start = statusKb("RssAnon");
+    std::atomic<bool> done { false };
+    std::atomic<qint64> peak { start };
+    std::thread sampler([&] {
+        while (!done.load()) {
+            const qint64 now = statusKb("RssAnon");
+            if (now > peak.load())
+                peak.store(now);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    w.import();
+    done.store(true);
+    sampler.join();
+    if (!w.holdsTheShop()) {
+        std::fprintf(stderr, "the store does not hold the shop's rows\n");
+        return 1;
+    }
+    std::printf("import peak: %lld kB anonymous, %lld kB at the start, %lld kB high-water mark\n",
+        static_cast<long long>(peak.load() - start), static_cast<long long>(start),
+        static_cast<long long>(statusKb("VmHWM")));
+    return 0;
+}
+
+// The peak of one pull in a process of its own, served from this one, the
+// shop's sizes divided by `by` beyond what this run divides them by.
+qint64 peakOfAPull(int by)
+{
+    World &w = world();
+    w.serve(by);
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const int scale = std::max(1, qEnvironmentVariableIntValue("QUORVEL_BENCH_SCALE"));
+    env.insert(QStringLiteral("QUORVEL_BENCH_SCALE"), QString::number(scale * by));
+    env.insert(QStringLiteral("QUORVEL_BENCH_SERVER"), w.apiUrl().toString());
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QEventLoop loop;
+    QObject::connect(&child, &QProcess::finished, &loop, &QEventLoop::quit);
+    child.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--import-peak") });
+    if (!child.waitForStarted())
+        return 0;
+    loop.exec(); // the server answers the child on this thread
+    if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        return 0;
+    const QByteArray out = child.readAllStandardOutput();
+    std::printf("%s", out.constData());
+    const int at = out.indexOf("import peak: ");
+    return at < 0 ? 0 : out.mid(at + 13).split(' ').value(0).toLongLong();
+}
+
+qint64 g_wholePeak = 0, g_tenthPeak = 0;
+
+// Both peaks, once, while the application that runs the server lives.
+void PeakOfAPull(benchmark::State &state)
+{
+    for (auto _ : state) {
+        g_wholePeak = peakOfAPull(1);
+        g_tenthPeak = peakOfAPull(10);
+        if (g_wholePeak <= 0 || g_tenthPeak <= 0)
+            state.SkipWithError("a pull measured for its memory did not finish");
+    }
+}
+
 } // namespace
 
 BENCHMARK(PullFloor)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(3);
@@ -315,7 +436,21 @@ BENCHMARK(Clearing)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Ite
 
 int main(int argc, char **argv)
 {
-    return ratiobench::run(argc, argv, "The import against its floor (process CPU time):",
+    if (argc == 2 && qstrcmp(argv[1], "--import-peak") == 0) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        qInstallMessageHandler(ratiobench::quiet);
+        return importPeak();
+    }
+    std::printf("the shop: %d orders, %d stocks, %d customers\n", scaled(10000), scaled(20000), scaled(5000));
+    if (qEnvironmentVariableIsSet("QUORVEL_BENCH_AT_SCALE"))
+        benchmark::RegisterBenchmark("PeakOfAPull", PeakOfAPull)->Iterations(1)->Unit(benchmark::kMillisecond);
+    const int ran = ratiobench::run(argc, argv, "The import against its floor (process CPU time):",
         { { "pull of the shop", "Pull", "PullFloor", 2 },
             { "non-destructive clearing", "Clearing", "ClearThenWrite", 1.2 } });
+    if (ran == 0 && g_wholePeak > 0 && g_tenthPeak > 0)
+        std::printf("peak resident memory of the pull / of a tenth of it: %.2f x (%lld kB and %lld kB above the start)\n",
+            double(g_wholePeak) / double(g_tenthPeak), static_cast<long long>(g_wholePeak),
+            static_cast<long long>(g_tenthPeak));
+    return ran;
 }

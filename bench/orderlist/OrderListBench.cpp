@@ -1,5 +1,6 @@
-// Scrolling the phone order list over 10,000 orders offscreen: the orders
-// page as the route opens it, beside a list of 10,000 one-line text rows,
+// Scrolling the phone order list over 10,000 orders (100,000 with
+// QUORVEL_BENCH_AT_SCALE) offscreen: the orders
+// page as the route opens it, beside as many one-line text rows,
 // side by side in one run. A frame's cost is the time from a scroll step to
 // the rendered frame (polish, sync and render of the software scene graph);
 // the run reports the 95th percentile of each and their ratio.
@@ -9,6 +10,7 @@
 #include "models/Customer.h"
 #include "models/Order.h"
 #include "models/Shop.h"
+#include "common/Scale.h"
 #include "orderlist/ScrollScene.h"
 
 #include <QElapsedTimer>
@@ -30,7 +32,7 @@
 
 namespace {
 
-constexpr int kOrders = 10000;
+const int kOrders = benchscale::atScale(10000);
 
 QList<Order> shopOrders()
 {

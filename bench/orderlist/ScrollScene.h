@@ -82,8 +82,10 @@ inline Scene load(const QUrl &url, const QVariantMap &properties, const QString 
     return s;
 }
 
-// The cost of each of `kSteps` frames, scrolling down from the top.
-inline std::vector<double> scroll(Scene &scene)
+// The cost of each of `kSteps` frames, scrolling down from the top. Never
+// inlined, so that a profiler can count this part alone
+// (valgrind --tool=callgrind --toggle-collect='scrollscene::scroll*').
+[[gnu::noinline]] inline std::vector<double> scroll(Scene &scene)
 {
     std::vector<double> costs;
     costs.reserve(kSteps);

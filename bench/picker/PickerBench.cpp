@@ -2,12 +2,15 @@
 // over the same records in one run: a keystroke (the local match and the
 // shown list rebuilt), and a page of 100 new rows merged in (each compared
 // with every record held, then the shown list rebuilt). The ratios are
-// printed at the end; the goal is 2 or less.
+// printed at the end; the goal is 2 or less. Then a listing picker over
+// 100,000 listings, its keystroke beside the plain loop.
 #include "models/Customer.h"
 #include "widgets/paging/PagingModel.h"
 #include "widgets/paging/PagingRecords.h"
 
+#include "common/Listings.h"
 #include "common/RatioBench.h"
+#include "common/Scale.h"
 
 #include <string>
 
@@ -136,8 +139,49 @@ void PageLoop(benchmark::State &state)
     }
 }
 
+// A listing picker over 100,000 listings (fewer with QUORVEL_BENCH_SCALE):
+// a keystroke, beside the plain loop over the same listings.
+constexpr int kScaleListings = 100000;
+
+const QList<Sell> &scaleListings()
+{
+    static const QList<Sell> list = benchlistings::rows(1, benchscale::scaled(kScaleListings));
+    return list;
+}
+
+void KeystrokeListingPicker(benchmark::State &state)
+{
+    PagingModel model;
+    model.setKind(QStringLiteral("sell"));
+    QVariantList values;
+    values.reserve(scaleListings().size());
+    for (const Sell &s : scaleListings())
+        values.append(QVariant::fromValue(s));
+    model.setItems(values);
+    const QStringList &typed = benchlistings::typed();
+    int k = 0;
+    for (auto _ : state) {
+        model.search(typed.at(k++ % typed.size()));
+        benchmark::DoNotOptimize(model.count());
+    }
+}
+
+void KeystrokeListingLoop(benchmark::State &state)
+{
+    const QList<Sell> records = scaleListings();
+    const QStringList &typed = benchlistings::typed();
+    QList<Sell> shown;
+    int k = 0;
+    for (auto _ : state) {
+        benchlistings::plainShown(records, typed.at(k++ % typed.size()), shown);
+        benchmark::DoNotOptimize(shown.size());
+    }
+}
+
 BENCHMARK(KeystrokePicker)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(KeystrokeLoop)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(KeystrokeListingPicker)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(KeystrokeListingLoop)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(PagePicker)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(PageLoop)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
@@ -145,7 +189,10 @@ BENCHMARK(PageLoop)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 int main(int argc, char **argv)
 {
+    const std::string listingKeystroke =
+        "keystroke over " + std::to_string(benchscale::scaled(kScaleListings)) + " listings: listing picker:";
     return ratiobench::run(argc, argv, "ratios of CPU times, " + std::to_string(kHeld) + " records held",
         { { "keystroke: match and shown list:", "KeystrokePicker", "KeystrokeLoop" },
-            { "page of 100 merged, shown list:", "PagePicker", "PageLoop" } });
+            { "page of 100 merged, shown list:", "PagePicker", "PageLoop" },
+            { listingKeystroke.c_str(), "KeystrokeListingPicker", "KeystrokeListingLoop" } });
 }

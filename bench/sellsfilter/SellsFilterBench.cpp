@@ -1,92 +1,80 @@
-// The listings page holding 10,000 listings, side by side with a plain loop
+// The listings page holding 10,000 listings (and, for the keystroke, 100,000), side by side with a plain loop
 // over the same rows in one run: one keystroke (the display filter, and the
 // shown rows made again), and a page of 100 new listings merged in by id
 // (then the shown rows made again); the plain loop copies the rows that hold
 // the text out. The ratios are printed at the end; the
 // goal is 2 or less.
 #include "core/json/Json.h"
-#include "models/Product.h"
 #include "pages/sell/SellsPageModel.h"
 
+#include "common/Listings.h"
 #include "common/RatioBench.h"
+#include "common/Scale.h"
 
+#include <map>
 #include <string>
 
 namespace {
 
+using namespace benchlistings;
+
 constexpr int kHeld = 10000;
 constexpr int kPage = 100;
 
-Sell listing(int id)
+constexpr int kScaleHeld = 100000;
+
+// The listings held, 1 to `count`, made once for each count.
+const QList<Sell> &held(int count = kHeld)
 {
-    static const QStringList names { QStringLiteral("Chocolate cake"), QStringLiteral("Rye bread"), QStringLiteral("Green tea"),
-        QStringLiteral("Leather shoe"), QStringLiteral("Cotton shirt"), QStringLiteral("Ceramic cup") };
-    Sell s;
-    s.id = id;
-    s.type = QStringLiteral("product");
-    s.typeId = id;
-    s.shopId = 5;
-    s.price = 100 + id % 900;
-    Product p;
-    p.id = id;
-    p.title = names.at(id % names.size()) + QStringLiteral(" ") + QString::number(id);
-    p.description = QStringLiteral("Fresh from the shop, number ") + QString::number(id);
-    p.sku = QStringLiteral("SKU-") + QString::number(id);
-    s.product = p;
-    return s;
+    static std::map<int, QList<Sell>> made;
+    auto found = made.find(count);
+    if (found == made.end())
+        found = made.emplace(count, rows(1, count)).first;
+    return found->second;
 }
 
-QList<Sell> rows(int from, int count)
-{
-    QList<Sell> out;
-    out.reserve(count);
-    for (int i = from; i < from + count; ++i)
-        out.append(listing(i));
-    return out;
-}
-
-const QList<Sell> &held()
-{
-    static const QList<Sell> list = rows(1, kHeld);
-    return list;
-}
-
-// What a person types, one keystroke at a time.
-const QStringList kTyped { QStringLiteral("c"), QStringLiteral("ch"), QStringLiteral("cho"), QStringLiteral("choc"),
-    QStringLiteral("t"), QStringLiteral("te"), QStringLiteral("tea") };
-
-// The plain loop: every row's title and description read and lower-cased,
-// the rows holding the text copied out.
-void plainShown(const QList<Sell> &records, const QString &typed, QList<Sell> &shown)
-{
-    shown.clear();
-    const QString term = typed.toLower();
-    for (const Sell &s : records)
-        if (s.getTitle().toLower().contains(term) || s.getDescription().toLower().contains(term))
-            shown.append(s);
-}
-
-void KeystrokePage(benchmark::State &state)
+void keystrokePage(benchmark::State &state, int count)
 {
     SellsPageModel model;
-    model.handleSearchResult(held(), std::nullopt, Json(), false);
+    model.handleSearchResult(held(count), std::nullopt, Json(), false);
     int k = 0;
     for (auto _ : state) {
         // The page's keystroke: the term, then the shown rows made again.
-        model.setTerm(kTyped.at(k++ % kTyped.size()));
+        model.setTerm(typed().at(k++ % typed().size()));
         benchmark::DoNotOptimize(model.rowsModel()->count());
     }
 }
 
-void KeystrokeLoop(benchmark::State &state)
+void keystrokeLoop(benchmark::State &state, int count)
 {
-    const QList<Sell> records = held();
+    const QList<Sell> records = held(count);
     QList<Sell> shown;
     int k = 0;
     for (auto _ : state) {
-        plainShown(records, kTyped.at(k++ % kTyped.size()), shown);
+        plainShown(records, typed().at(k++ % typed().size()), shown);
         benchmark::DoNotOptimize(shown.size());
     }
+}
+
+void KeystrokePage(benchmark::State &state)
+{
+    keystrokePage(state, kHeld);
+}
+
+void KeystrokeLoop(benchmark::State &state)
+{
+    keystrokeLoop(state, kHeld);
+}
+
+// The same keystroke at ten times the listings (fewer with QUORVEL_BENCH_SCALE).
+void KeystrokeScalePage(benchmark::State &state)
+{
+    keystrokePage(state, benchscale::scaled(kScaleHeld));
+}
+
+void KeystrokeScaleLoop(benchmark::State &state)
+{
+    keystrokeLoop(state, benchscale::scaled(kScaleHeld));
 }
 
 void PageMergedPage(benchmark::State &state)
@@ -123,6 +111,8 @@ void PageMergedLoop(benchmark::State &state)
 
 BENCHMARK(KeystrokePage)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(KeystrokeLoop)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(KeystrokeScalePage)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(KeystrokeScaleLoop)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(PageMergedPage)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(PageMergedLoop)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
@@ -130,7 +120,10 @@ BENCHMARK(PageMergedLoop)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 int main(int argc, char **argv)
 {
+    const std::string keystrokeAtScale =
+        "keystroke over " + std::to_string(benchscale::scaled(kScaleHeld)) + " listings: filterSells:";
     return ratiobench::run(argc, argv, "ratios of CPU times, " + std::to_string(kHeld) + " listings held",
         { { "keystroke: filterSells:", "KeystrokePage", "KeystrokeLoop" },
-            { "page of 100 merged, shown rows:", "PageMergedPage", "PageMergedLoop" } });
+            { "page of 100 merged, shown rows:", "PageMergedPage", "PageMergedLoop" },
+            { keystrokeAtScale.c_str(), "KeystrokeScalePage", "KeystrokeScaleLoop" } });
 }

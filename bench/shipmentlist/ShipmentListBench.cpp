@@ -1,5 +1,6 @@
 // Scrolling the returns list and the phone deliveries list over 10,000
-// records of the data hub, each beside a list of 10,000 one-line text rows,
+// records of the data hub (100,000 with QUORVEL_BENCH_AT_SCALE), each beside
+// as many one-line text rows,
 // and typing a search word over them beside a plain loop, side by side in
 // one run. A frame's cost is the time from a scroll step to the rendered
 // frame; a keystroke's cost is the selection of what the list shows, and
@@ -15,6 +16,7 @@
 #include "models/Receiver.h"
 #include "models/Return.h"
 #include "models/Shop.h"
+#include "common/Scale.h"
 #include "orderlist/ScrollScene.h"
 
 #include <QElapsedTimer>
@@ -35,7 +37,7 @@
 
 namespace {
 
-constexpr int kRecords = 10000;
+const int kRecords = benchscale::atScale(10000);
 // QUORVEL_BENCH_KEYSTROKES=1 prints each keystroke's time as it is taken.
 const bool kEachKeystroke = qEnvironmentVariableIsSet("QUORVEL_BENCH_KEYSTROKES");
 const int kRounds = qEnvironmentVariableIsSet("QUORVEL_BENCH_ROUNDS") ? qEnvironmentVariableIntValue("QUORVEL_BENCH_ROUNDS") : 5;

@@ -3,12 +3,16 @@
 // window with one text, each in a fresh process, in turn in one run; with
 // each process's memory at that frame (all resident, and its own). A second
 // case starts the program again after a run that found a 5 MB shop list
-// stored for the user.
+// stored for the user. With QUORVEL_BENCH_AT_SCALE the shop has 100,000
+// cached products and its object store 1,000,000 orders of two lines each
+// (QUORVEL_BENCH_SCALE divides both).
 //
 //   quorvel_startup_bench                          the runs and their ratios
 //   quorvel_startup_bench --fill products|shops D  one case's data folder, in D
 //   quorvel_startup_bench --child program D        one start of the program on D, to its first frame
 #include "app/StartUp.h"
+#include "common/Scale.h"
+#include "database/objectbox/ObjectBox.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
 
@@ -96,11 +100,54 @@ QByteArray productList(int count, int shopId)
     return out;
 }
 
+// The shop's stored orders, as the program keeps them in "quorvel.db":
+// `count` orders of shop 12 over a year, each with two lines.
+void fillOrders(const QString &folder, int count)
+{
+    objectstore::StoreOptions options;
+    options.durability = objectstore::StoreOptions::Durability::NoSync;
+    options.initialMapSize = std::size_t(1) << 33;
+    const auto service = QCoro::waitFor(
+        objectbox::ObjectBox::create(QDir(folder).filePath(QStringLiteral("quorvel.db")), options));
+    const QDateTime start(QDate(2026, 1, 1), QTime(8, 0), Qt::UTC);
+    constexpr int batch = 20000;
+    for (int from = 0; from < count; from += batch) {
+        std::vector<objectbox::SaleOrder> orders;
+        for (int i = from; i < std::min(count, from + batch); ++i) {
+            objectbox::SaleOrder o;
+            o.reference = QStringLiteral("O12-%1").arg(i, 7, 10, QLatin1Char('0'));
+            o.uid = i + 1;
+            o.shopId = 12;
+            o.status = i % 6;
+            o.createdAt = start.addSecs(qint64(i) * 31);
+            o.total = 1500 + (i % 41) * 250;
+            o.orderTotal = o.total;
+            o.customerName = QStringLiteral("Client %1").arg(i % 5000);
+            o.indexes = (o.reference + QLatin1Char(' ') + o.customerName).toLower();
+            orders.push_back(std::move(o));
+        }
+        service->orderBox.putMany(orders);
+        std::vector<objectbox::OrderProduct> lines;
+        for (const objectbox::SaleOrder &o : orders)
+            for (int l = 0; l < 2; ++l) {
+                objectbox::OrderProduct line;
+                line.orderId = o.id;
+                line.reference = o.reference;
+                line.shopId = 12;
+                line.quantity = 2;
+                line.price = 2100;
+                line.totalPrice = 4200;
+                lines.push_back(std::move(line));
+            }
+        service->orderProductBox.putMany(lines);
+    }
+}
+
 void fillContainers(const QString &folder)
 {
     KvStore store(folder);
     KvContainer *products = store.open(QStringLiteral("products"));
-    const QByteArray list = productList(10000, 12);
+    const QByteArray list = productList(benchscale::atScale(10000), 12);
     products->write(QStringLiteral("products"), list);
     products->write(QStringLiteral("myProducts"), list);
     products->write(QStringLiteral("popular_products"), productList(200, 12));
@@ -301,6 +348,11 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     g_dataFolder = dir.path();
     fillContainers(g_dataFolder);
+    if (qEnvironmentVariableIsSet("QUORVEL_BENCH_AT_SCALE")) {
+        fillOrders(g_dataFolder, benchscale::atScale(100'000));
+        std::printf("the program's data: %d cached products, %d stored orders of two lines each\n",
+            benchscale::atScale(10000), benchscale::atScale(100'000));
+    }
     QTemporaryDir shopsDir;
     g_shopsFolder = shopsDir.path();
     fillShops(g_shopsFolder);

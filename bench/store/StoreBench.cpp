@@ -11,6 +11,8 @@
 #include "platform/objectstore/Entity.h"
 #include "platform/objectstore/Store.h"
 
+#include "common/Scale.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -34,7 +36,10 @@
 
 namespace {
 
-constexpr int recordCount = 100'000;
+// 1,000,000 with QUORVEL_BENCH_AT_SCALE (bench/run runs it both ways).
+const int recordCount = benchscale::atScale(100'000);
+// Room for the records, their indexes and LMDB's half-filled pages.
+const std::size_t mapSize = std::size_t(1) << (recordCount > 200'000 ? 33 : 30);
 constexpr int shops = 20;
 
 struct Order
@@ -152,7 +157,7 @@ std::shared_ptr<objectstore::Store> openOurs(
 {
     objectstore::StoreOptions options;
     options.durability = durability;
-    options.initialMapSize = std::size_t(1) << 30;
+    options.initialMapSize = mapSize;
     return objectstore::Store::open(dir, orderModel(shopIndexed), options);
 }
 
@@ -182,7 +187,7 @@ struct Raw
         QDir().mkpath(dir);
         ok(mdb_env_create(&env));
         ok(mdb_env_set_maxdbs(env, 3));
-        ok(mdb_env_set_mapsize(env, std::size_t(1) << 30));
+        ok(mdb_env_set_mapsize(env, mapSize));
         ok(mdb_env_open(env, QFile::encodeName(dir).constData(), MDB_NOTLS | flags, 0644));
         MDB_txn *txn;
         ok(mdb_txn_begin(env, nullptr, 0, &txn));
@@ -842,7 +847,7 @@ std::shared_ptr<objectstore::Store> openRealModel(const QString &dir)
 {
     objectstore::StoreOptions options;
     options.durability = objectstore::StoreOptions::Durability::NoSync;
-    options.initialMapSize = std::size_t(1) << 30;
+    options.initialMapSize = mapSize;
     return objectstore::Store::open(dir, objectbox::getObjectBoxModel(), options);
 }
 

@@ -859,12 +859,14 @@ template<class E> QCoro::Task<> DataImport::clearUnreceived(int step, QSet<std::
         std::uint64_t removed = 0;
         store->inOneTransaction([&] {
             removed = 0;
-            const std::vector<E> stored = store->box<E>().query(K::ofShop(shopId)).find();
             std::vector<std::int64_t> gone;
             QStringList goneKeys;
-            for (const E &row : stored) {
+            // The shop's rows one at a time: a large shop is never held whole.
+            objectstore::Box<E> &rows = store->box<E>();
+            rows.raw().find(rows.query(K::ofShop(shopId)).spec(), [&](std::int64_t, const objectstore::RecordView &v) {
+                const E row = objectstore::readRecord<E>(v);
                 if (!row.id || received.contains(*row.id))
-                    continue;
+                    return;
                 const QString key = K::key(row);
                 const bool waits = K::marked(row) || marks.contains(key);
                 // A row this run delivered and not changed since goes too:
@@ -875,7 +877,7 @@ template<class E> QCoro::Task<> DataImport::clearUnreceived(int step, QSet<std::
                     gone.push_back(*row.id);
                     goneKeys.append(key);
                 }
-            }
+            });
             if (!gone.empty()) {
                 constexpr auto id = objectstore::queryProperty<&E::id>();
                 removed = store->box<E>().query(id.oneOf(std::span<const std::int64_t>(gone))).remove();

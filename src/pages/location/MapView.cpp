@@ -60,6 +60,17 @@ QNetworkAccessManager *network()
     return own;
 }
 
+// A decoded tile in the form the scene graph draws fastest. A tile without
+// transparency stays opaque, so that the software renderer leaves out what
+// lies under it (the background) instead of painting every pixel twice.
+QImage forScreen(const QImage &decoded)
+{
+    if (decoded.isNull())
+        return decoded;
+    return decoded.convertToFormat(
+        decoded.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+}
+
 QImage pinImage()
 {
     QImage image(28, 40, QImage::Format_ARGB32_Premultiplied);
@@ -264,7 +275,7 @@ QCoro::Task<> MapView::fetchTile(VisibleTile tile)
     const int z = tile.z, x = tile.x, y = tile.y;
     auto fromDisk = onWorker([cache, z, x, y] {
         const QByteArray bytes = cache ? cache->read(z, x, y) : QByteArray();
-        return bytes.isEmpty() ? QImage() : QImage::fromData(bytes).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        return bytes.isEmpty() ? QImage() : forScreen(QImage::fromData(bytes));
     });
     QImage image = co_await fromDisk;
     if (!self)
@@ -290,7 +301,7 @@ QCoro::Task<> MapView::fetchTile(VisibleTile tile)
                     return decoded;
                 if (cache)
                     cache->write(z, x, y, bytes);
-                return decoded.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+                return forScreen(decoded);
             });
             image = co_await decoding;
         }

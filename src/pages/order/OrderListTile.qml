@@ -13,7 +13,8 @@ import Quorvel.Widgets
 // the customer's picture (the branch code over it), the amount due and the
 // payment logos, the reference, date and title, and the status chip.
 // Unfolded, or in any view but "orders", it is the full order card with its
-// panels and actions, made only for that row.
+// panels and actions, made only for that row. A loader with nothing to show
+// is hidden, so that it adds no node the scene graph moves at every frame.
 Item {
     id: tile
 
@@ -74,6 +75,7 @@ Item {
             Loader {
                 anchors.fill: parent
                 active: tile.photo.length > 0
+                visible: active
                 sourceComponent: ImageWidgetNoEvent {
                     url: tile.photo
                     shape: ImageWidgetNoEvent.Circle
@@ -82,6 +84,7 @@ Item {
         }
         Loader {
             active: tile.branchCode.length > 0
+            visible: active
             anchors.horizontalCenter: avatar.horizontalCenter
             anchors.bottom: avatar.bottom
             sourceComponent: Rectangle {
@@ -114,6 +117,7 @@ Item {
             x: titleText.x + titleText.width + 4
             y: 13
             active: tile.logos.length > 0
+            visible: active
             sourceComponent: Row {
                 spacing: 2
                 Repeater {
@@ -170,6 +174,7 @@ Item {
         y: 4
         width: parent.width
         active: tile.full
+        visible: active
         sourceComponent: OrderShopWidget {
             width: card.width
             order: tile.listModel.orderOf(tile.key, tile.listModel.cardsRevision)

@@ -365,14 +365,24 @@ bool isValidUtf8(std::string_view bytes)
 
 QString decodeText(std::string_view utf8)
 {
-    for (char ch : utf8) {
-        if (static_cast<unsigned char>(ch) >= 0x80) {
-            if (!isValidUtf8(utf8))
-                throw RecordDecodeError("stored text is not valid UTF-8");
-            return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-        }
+    // The ASCII part is looked at eight bytes at a time; only what follows
+    // the first other byte needs checking.
+    const char *p = utf8.data();
+    const std::size_t n = utf8.size();
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p + i, 8);
+        if (word & 0x8080808080808080ull)
+            break;
     }
-    return QString::fromLatin1(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    while (i < n && static_cast<unsigned char>(p[i]) < 0x80)
+        ++i;
+    if (i == n)
+        return QString::fromLatin1(p, static_cast<qsizetype>(n));
+    if (!isValidUtf8(utf8.substr(i)))
+        throw RecordDecodeError("stored text is not valid UTF-8");
+    return QString::fromUtf8(p, static_cast<qsizetype>(n));
 }
 
 } // namespace objectstore

@@ -1441,6 +1441,20 @@ std::vector<std::int64_t> candidatesOf(MDB_txn *txn, const Plan &plan)
     std::vector<std::int64_t> ids;
     ids.reserve(plan.entries);
     for (const auto &part : plan.parts) {
+        if (!part.duplicates && !part.range) {
+            // A unique key names at most one id: read without a cursor of its own.
+            for (const std::string &point : part.points) {
+                MDB_val k { point.size(), const_cast<char *>(point.data()) }, v;
+                const int rc = mdb_get(txn, part.dbi, &k, &v);
+                if (rc == MDB_NOTFOUND)
+                    continue;
+                check(rc, "reading an index");
+                if (v.mv_size != 8)
+                    throw StoreError("store: a damaged index entry");
+                ids.push_back(static_cast<std::int64_t>(bigEndian64(static_cast<const std::uint8_t *>(v.mv_data))));
+            }
+            continue;
+        }
         IndexReader reader(txn, part);
         reader.collect(ids);
     }
@@ -1456,6 +1470,13 @@ template<typename F>
 void visitIds(
     StoreCore &core, MDB_txn *txn, std::uint32_t entity, const std::vector<std::int64_t> &ids, F &&visit)
 {
+    // A few records are read by key alone: a cursor costs more than it saves.
+    if (ids.size() <= 2) {
+        for (std::int64_t id : ids)
+            if (const std::optional<MDB_val> v = getRecord(core, txn, entity, id); v && !visit(id, *v))
+                return;
+        return;
+    }
     MDB_cursor *cursor = nullptr;
     check(mdb_cursor_open(txn, core.objects, &cursor), "opening a cursor");
     std::unique_ptr<MDB_cursor, void (*)(MDB_cursor *)> guard(cursor, mdb_cursor_close);

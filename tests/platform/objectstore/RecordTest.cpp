@@ -166,6 +166,17 @@ TEST(Record, TextsAreCheckedAsUtf8)
         { "\xED\xA0\x80", false }, // surrogate
         { "\xF4\x90\x80\x80", false }, // past U+10FFFF
         { "\x80", false },
+        // Long ASCII runs before the first other byte, which may fall at,
+        // within or past a word of eight bytes.
+        { "12345678", true },
+        { "1234567890abcdefg", true },
+        { "12345678\xC3\xA9", true },
+        { "1234567\xC3\xA9 rue", true },
+        { "1234567890abcdef\xC3\xA9", true },
+        { "12345678\xC3", false },
+        { "1234567890a\xC0\xAF", false },
+        { "1234567890abcdef\xED\xA0\x80", false },
+        { "12345678\xC3\xA9 caf\xC3", false }, // bad after a good one
     };
     for (const auto &c : cases) {
         RecordBuilder b;
