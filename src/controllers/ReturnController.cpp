@@ -2,6 +2,7 @@
 
 #include "controllers/SettingController.h"
 
+#include "controllers/workflow/FilterPickers.h"
 #include "controllers/workflow/ListControllerImpl.h"
 #include "controllers/workflow/StoreFilters.h"
 #include "controllers/workflow/WorkflowBinding.h"
@@ -93,6 +94,17 @@ KindTraits<Return> ReturnController::traits()
         r.status = status;
         return r.getStatusText();
     };
+    t.statusColor = [](qint64 status) {
+        Return r;
+        r.status = status;
+        return r.getStatusColor();
+    };
+    {
+        using namespace filterpickers;
+        t.pickers = { filterpickers::status(), branch(), customer(), creator(), validator(), stock() };
+    }
+    t.dateChip = true;
+    t.keptOnReset = { QStringLiteral("warehouses") };
     t.key = [](const Return &r) { return r.id ? QString::number(*r.id) : QString(); };
     t.serverId = [](const Return &r) { return r.id; };
     t.shopOf = [](const Return &r) { return r.shopId; };

@@ -586,15 +586,15 @@ TEST_F(ShipmentProgramTest, theFilterSheetsStaffPickersFilterByTheMembersUser)
     startUp->router()->offAll(u"/businesses/3/returns?&shop_id=3"_s);
     WAIT_FOR(find(u"returnsFilterButton"_s));
     ASSERT_TRUE(click(u"returnsFilterButton"_s));
-    WAIT_FOR(popupEntered(find(u"returnStaff_creators"_s)));
-    EXPECT_NE(find(u"returnStaff_validators"_s), nullptr);
-    EXPECT_EQ(find(u"returnStaffTitle_creators"_s)->property("text").toString(), u"Select a creator"_s);
-    ASSERT_TRUE(click(u"returnStaff_creators"_s));
+    WAIT_FOR(popupEntered(find(u"returnPicker_creators"_s)));
+    EXPECT_NE(find(u"returnPicker_validators"_s), nullptr);
+    EXPECT_EQ(find(u"returnPickerTitle_creators"_s)->property("text").toString(), u"Select a creator"_s);
+    ASSERT_TRUE(click(u"returnPicker_creators"_s));
     // The staff at hand first, then the server's page.
     const auto amasRow = [this] {
-        for (int i = 0; find(u"returnStaffChoice_creators_"_s + QString::number(i)); ++i)
-            if (find(u"returnStaffChoice_creators_"_s + QString::number(i))->property("text").toString() == u"Ama"_s)
-                return u"returnStaffChoice_creators_"_s + QString::number(i);
+        for (int i = 0; find(u"returnPickerChoice_creators_"_s + QString::number(i)); ++i)
+            if (find(u"returnPickerChoice_creators_"_s + QString::number(i))->property("text").toString() == u"Ama"_s)
+                return u"returnPickerChoice_creators_"_s + QString::number(i);
         return QString();
     };
     WAIT_FOR(!amasRow().isEmpty() && popupEntered(find(amasRow())));
@@ -604,7 +604,7 @@ TEST_F(ShipmentProgramTest, theFilterSheetsStaffPickersFilterByTheMembersUser)
     EXPECT_EQ(asked->queryValue(u"available"_s), u"1"_s);
     ASSERT_TRUE(click(amasRow()));
     WAIT_EQ(ReturnController::instance()->chosen(u"creators"_s).size(), 1);
-    WAIT_EQ(find(u"returnStaffTitle_creators"_s)->property("text").toString(), u"Ama"_s);
+    WAIT_EQ(find(u"returnPickerTitle_creators"_s)->property("text").toString(), u"Ama"_s);
     EXPECT_TRUE(std::any_of(DataController::instance()->administrators().cbegin(),
         DataController::instance()->administrators().cend(), [](const Administrator &a) { return a.id == 7; }))
         << "the page joins the hub";
@@ -616,9 +616,9 @@ TEST_F(ShipmentProgramTest, theFilterSheetsStaffPickersFilterByTheMembersUser)
     startUp->router()->offAll(u"/businesses/3/deliveries?&shop_id=3"_s);
     WAIT_FOR(find(u"deliveriesFilterButton"_s));
     ASSERT_TRUE(click(u"deliveriesFilterButton"_s));
-    WAIT_FOR(popupEntered(find(u"deliveryStaff_creators"_s)));
-    EXPECT_NE(find(u"deliveryStaff_processors"_s), nullptr);
-    EXPECT_NE(find(u"deliveryStaff_delivery_agents"_s), nullptr);
+    WAIT_FOR(popupEntered(find(u"deliveryPicker_creators"_s)));
+    EXPECT_NE(find(u"deliveryPicker_processors"_s), nullptr);
+    EXPECT_NE(find(u"deliveryPicker_delivery_agents"_s), nullptr);
 }
 
 // Offline, the return form's order picker pages the shop's stored orders,
