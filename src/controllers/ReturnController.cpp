@@ -89,13 +89,17 @@ KindTraits<Return> ReturnController::traits()
     t.searchTexts = &returnTexts;
     t.searchTextCount = 1;
     t.selector = &returnSelection;
+    // A status's own text and colour: those of a saved return (one never
+    // sent reads "Not saved" whatever its status).
     t.statusLabel = [](qint64 status) {
         Return r;
+        r.id = 1;
         r.status = status;
         return r.getStatusText();
     };
     t.statusColor = [](qint64 status) {
         Return r;
+        r.id = 1;
         r.status = status;
         return r.getStatusColor();
     };

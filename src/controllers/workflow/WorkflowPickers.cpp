@@ -5,6 +5,7 @@
 #include "controllers/workflow/WorkflowController.h"
 
 #include "controllers/DataController.h"
+#include "controllers/SettingController.h"
 #include "core/RecordRows.h"
 #include "core/format/Format.h"
 #include "core/i18n/Translator.h"
@@ -30,10 +31,14 @@ template<class R> std::optional<R> recordOf(const QVariant &value)
 {
     if (value.metaType() == QMetaType::fromType<R>())
         return value.value<R>();
-    if (value.metaType() != QMetaType::fromType<QVariantMap>())
+    // A view's JSON map, whatever form the engine hands it in.
+    const QVariantMap map = value.metaType() == QMetaType::fromType<QVariantMap>() ? value.toMap()
+        : value.canConvert<QVariantMap>()                                         ? value.value<QVariantMap>()
+                                                                                   : QVariantMap {};
+    if (map.isEmpty())
         return std::nullopt;
     try {
-        const JsonDoc doc = JsonDoc::parse(Json::fromVariant(value).dump());
+        const JsonDoc doc = JsonDoc::parse(Json::fromVariant(map).dump());
         return R::fromJson(doc.root());
     } catch (const std::exception &) {
         return std::nullopt;
@@ -56,6 +61,14 @@ template<class R> void keepRows(DataController *hub, const QVariantList &rows)
     for (const QVariant &row : rows)
         if (const std::optional<R> record = recordOf<R>(row))
             hub->add(*record, false);
+}
+
+// A status row's number: the settings' table rows, or a map of "id".
+qint64 statusOf(const QVariant &row)
+{
+    if (row.metaType() == QMetaType::fromType<ReferenceRow>())
+        return row.value<ReferenceRow>().id;
+    return row.toMap().value(u"id"_s).toLongLong();
 }
 
 QString priceIn(const Shop *shop, double amount)
@@ -162,9 +175,14 @@ void WorkflowController::keepPicked(const QString &key, const QVariantList &rows
 std::optional<FilterChoice> WorkflowController::choiceOf(const QString &kind, const QVariant &row) const
 {
     if (kind == u"warehouse") {
-        const auto w = recordOf<Warehouse>(row);
+        auto w = recordOf<Warehouse>(row);
         if (!w)
             return std::nullopt;
+        // The views' branch maps carry no phone: the hub's copy has it.
+        if (DataController *hub = frame().uses().data; hub && w->phone.isEmpty())
+            for (const Warehouse &held : hub->warehouses())
+                if (held.id == w->id)
+                    w->phone = held.phone;
         return FilterChoice { .id = w->id.value_or(0), .sent = w->id.value_or(0), .label = w->code, .detail = w->phone };
     }
     if (kind == u"customer") {
@@ -227,7 +245,7 @@ void WorkflowController::pick(const QString &key, const QVariant &row)
     if (!p)
         return;
     if (QLatin1StringView(p->kind) == "status"_L1) {
-        frame().toggleStatus(row.toMap().value(u"id"_s).toLongLong());
+        frame().toggleStatus(statusOf(row));
         return;
     }
     const std::optional<FilterChoice> choice = choiceOf(QString::fromLatin1(p->kind), row);
@@ -250,7 +268,7 @@ bool WorkflowController::picked(const QString &key, const QVariant &row) const
     if (!p)
         return false;
     if (QLatin1StringView(p->kind) == "status"_L1)
-        return frame().statuses.contains(row.toMap().value(u"id"_s).toLongLong());
+        return frame().statuses.contains(statusOf(row));
     const std::optional<FilterChoice> choice = choiceOf(QString::fromLatin1(p->kind), row);
     if (!choice)
         return false;

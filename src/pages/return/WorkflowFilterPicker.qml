@@ -87,10 +87,20 @@ ColumnLayout {
         modal: true
         ColumnLayout {
             anchors.fill: parent
-            Label {
-                text: String(pick.picker.tab).length > 0 ? String(pick.picker.tab) : String(pick.picker.title)
-                font.bold: true
-                font.pixelSize: 18
+            RowLayout {
+                Layout.fillWidth: true
+                Label {
+                    Layout.fillWidth: true
+                    text: String(pick.picker.tab).length > 0 ? String(pick.picker.tab) : String(pick.picker.title)
+                    font.bold: true
+                    font.pixelSize: 18
+                    elide: Text.ElideRight
+                }
+                ToolButton {
+                    objectName: pick.namePrefix + "PickerClose_" + pick.key
+                    text: "\u2715"
+                    onClicked: sheet.close()
+                }
             }
             Loader {
                 objectName: pick.namePrefix + "PickerList_" + pick.key
