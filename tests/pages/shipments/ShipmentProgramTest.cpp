@@ -702,6 +702,55 @@ TEST_F(ShipmentProgramTest, theReturnsSheetPicksAStockAStatusAndABranchAndResetK
     EXPECT_FALSE(again.query.hasQueryItem(u"stocks"_s));
 }
 
+// The deliveries' cities card shows each city with its count; a tap
+// chooses it for the list (no chip: the card shows it), "See All" pages the
+// cities under the filters. The wide sheet has its own pickers.
+TEST_F(ShipmentProgramTest, theDeliveryCitiesCardChoosesAPlaceAndSeeAllPagesTheCities)
+{
+    server.on("GET", u"/api/deliveries"_s,
+        FakeReply::json("{\"data\":[],\"meta\":{\"to\":0,\"page\":1,\"per_page\":20,\"current_page\":1,\"total\":0}}"));
+    const QByteArray cities = R"({"data":[{"id":14,"name":"Akwa","code":"AK","deliveries_count":12}],)"
+                              R"("meta":{"to":0,"page":1,"per_page":500,"current_page":1,"total":1}})";
+    server.on("GET", u"/api/cities"_s, FakeReply::json(cities));
+    server.on("GET", u"/api/quarters"_s,
+        FakeReply::json("{\"data\":[],\"meta\":{\"to\":0,\"page\":1,\"per_page\":500,\"current_page\":1,\"total\":0}}"));
+    startUp->router()->offAll(u"/businesses/3/deliveries?&shop_id=3"_s);
+    WAIT_FOR(find(u"deliveriesCities_chip_14"_s));
+    EXPECT_EQ(find(u"deliveriesCities_chip_14"_s)->property("text").toString(), u"Akwa(12)"_s);
+    EXPECT_EQ(find(u"deliveriesQuarters"_s), nullptr) << "no quarters, no card";
+    const qsizetype before = server.requestsTo("GET", u"/api/deliveries"_s).size();
+    ASSERT_TRUE(click(u"deliveriesCities_chip_14"_s));
+    WAIT_FOR(server.requestsTo("GET", u"/api/deliveries"_s).size() > before);
+    EXPECT_EQ(server.requestsTo("GET", u"/api/deliveries"_s).last().queryValue(u"cities"_s), u"[14]"_s);
+    EXPECT_EQ(find(u"deliveryChip_cities_14"_s), nullptr);
+
+    ASSERT_TRUE(click(u"deliveriesCitiesSeeAll"_s));
+    WAIT_FOR(popupEntered(find(u"deliveriesCitiesChoice_0"_s)));
+    const FakeRequest asked = server.requestsTo("GET", u"/api/cities"_s).last();
+    EXPECT_EQ(asked.queryValue(u"with_deliveries_count"_s), u"1"_s);
+    EXPECT_EQ(asked.queryValue(u"per_page"_s), u"500"_s);
+    EXPECT_EQ(asked.queryValue(u"cities"_s), u"[14]"_s) << "the list's filters";
+    EXPECT_TRUE(find(u"deliveriesCitiesChoice_0"_s)->property("highlighted").toBool());
+    ASSERT_TRUE(click(u"deliveriesCitiesChoice_0"_s));
+    WAIT_FOR(!find(u"deliveriesCitiesChoice_0"_s)->property("highlighted").toBool());
+    EXPECT_TRUE(DeliveryController::instance()->chosen(u"cities"_s).isEmpty());
+}
+
+TEST_F(ShipmentProgramTest, theWideDeliveriesSheetHasItsOwnPickers)
+{
+    server.on("GET", u"/api/deliveries"_s,
+        FakeReply::json("{\"data\":[],\"meta\":{\"to\":0,\"page\":1,\"per_page\":20,\"current_page\":1,\"total\":0}}"));
+    window->resize(1440, 900);
+    startUp->router()->offAll(u"/businesses/3/deliveries?&shop_id=3"_s);
+    WAIT_FOR(find(u"deliveriesDesktopFilterButton"_s));
+    ASSERT_TRUE(click(u"deliveriesDesktopFilterButton"_s));
+    WAIT_FOR(popupEntered(find(u"deliveryPicker_shippers"_s)));
+    EXPECT_NE(find(u"deliveryPicker_validators"_s), nullptr);
+    EXPECT_EQ(find(u"deliveryPicker_delivery_agents"_s), nullptr);
+    EXPECT_EQ(find(u"deliveryPickerTitle_stocks"_s)->property("text").toString(), u"Select a product"_s);
+    EXPECT_EQ(find(u"deliveryPickerTitle_warehouses"_s)->property("text").toString(), u"Branches"_s);
+}
+
 // Offline, the return form's order picker pages the shop's stored orders,
 // those the hub does not hold among them, and asks the server for none.
 TEST_F(ShipmentProgramTest, offlineTheOrderPickerPagesTheStoredOrders)

@@ -29,6 +29,12 @@ Pane {
 
     visible: card.places.length > 0
     padding: 8
+    // A layout that hides the card (the window widened) takes its picker
+    // with it.
+    onVisibleChanged: {
+        if (!card.visible)
+            picker.close()
+    }
     Material.elevation: 1
 
     ColumnLayout {
