@@ -422,14 +422,22 @@ QString ReturnController::cardTitle(const Return &record) const
     return parts.isEmpty() ? tr_(QStringLiteral("Return")) : tr_(QStringLiteral("Ref: #")) + parts.join(u' ');
 }
 
-QString ReturnController::reasonText(int reasonId) const
+namespace {
+QString labelOrId(const QList<ReferenceRow> &table, int id, bool orId)
 {
-    return SettingController::labelOf(SettingController::returnReasons(), reasonId);
+    const QString label = SettingController::labelOf(table, id);
+    return label.isEmpty() && orId && id != 0 ? QString::number(id) : label;
+}
+} // namespace
+
+QString ReturnController::reasonText(int reasonId, bool orId) const
+{
+    return labelOrId(SettingController::returnReasons(), reasonId, orId);
 }
 
-QString ReturnController::actionText(int actionId) const
+QString ReturnController::actionText(int actionId, bool orId) const
 {
-    return SettingController::labelOf(SettingController::returnActions(), actionId);
+    return labelOrId(SettingController::returnActions(), actionId, orId);
 }
 
 QVariantList ReturnController::linesOf(const Return &record) const

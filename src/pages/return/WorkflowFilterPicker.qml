@@ -46,8 +46,9 @@ ColumnLayout {
         onClicked: sheet.open()
         contentItem: RowLayout {
             spacing: 12
+            // The first choice's picture; nothing chosen, none.
             ImageWidgetNoEvent {
-                visible: pick.pictured
+                visible: pick.pictured && String(pick.tile.image || "").length > 0
                 Layout.preferredWidth: 40
                 Layout.preferredHeight: 40
                 url: String(pick.tile.image || "")

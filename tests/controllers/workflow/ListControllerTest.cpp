@@ -9,6 +9,7 @@
 #include "controllers/PromotionController.h"
 #include "controllers/PurchaseController.h"
 #include "controllers/ReturnController.h"
+#include "controllers/SettingController.h"
 #include "controllers/ShopController.h"
 #include "core/format/Format.h"
 #include "core/messages/MessageService.h"
@@ -1519,4 +1520,21 @@ TEST_F(ExpenseListTest, dateRangesPickTheirGroupingAtTheEdgesAndTheDashboardAsks
     EXPECT_EQ(query.value(u"date_end"_s), u"2024-03-06 09:07:02.000"_s);
     // Without a period, a grouping of no period sends no dates.
     EXPECT_FALSE(list().statisticsQuery(u"creator"_s, 3).contains(u"date_start"_s));
+}
+
+TEST_F(ReturnListTest, theCardNamesAnUnknownReasonOrActionByItsIdTheFormNot)
+{
+    const QString known = SettingController::labelOf(SettingController::returnReasons(), 1);
+    ASSERT_FALSE(known.isEmpty());
+    const struct
+    {
+        int id;
+        bool orId;
+        QString reason;
+    } cases[] = { { 1, false, known }, { 1, true, known }, { 999, false, QString() }, { 999, true, u"999"_s },
+        { 0, true, QString() } };
+    for (const auto &c : cases) {
+        EXPECT_EQ(controller->reasonText(c.id, c.orId), c.reason) << c.id << c.orId;
+        EXPECT_EQ(controller->actionText(999, c.orId), c.orId ? u"999"_s : QString());
+    }
 }
