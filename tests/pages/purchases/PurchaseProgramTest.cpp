@@ -8,6 +8,7 @@
 #include "controllers/DataController.h"
 #include "controllers/DeliveryController.h"
 #include "controllers/PurchaseController.h"
+#include "controllers/workflow/PagedTableModel.h"
 #include "controllers/ReturnController.h"
 #include "controllers/ShopController.h"
 #include "core/format/Format.h"
@@ -922,4 +923,27 @@ TEST_F(PurchaseProgramTest, theFilterSheetsProductPickerChoosesAVariantThatReset
     WAIT_FOR(!server.requestsTo("GET", u"/api/purchases"_s).isEmpty());
     EXPECT_EQ(server.requestsTo("GET", u"/api/purchases"_s).last().queryValue(u"purchase_items"_s),
         u"[\"variant:32\"]"_s);
+}
+
+// The wide table sorts by the keys the server orders purchases by.
+TEST_F(PurchaseProgramTest, theWideTableSortsByTheServersDateKeys)
+{
+    startUp->router()->offAll(u"/businesses/3/purchases?&shop_id=3"_s);
+    QObject *model = nullptr;
+    WAIT_FOR((model = window->findChild<QObject *>(u"purchasesTableModel"_s)) != nullptr);
+    auto *table = model->property("table").value<PagedTableModel *>();
+    ASSERT_NE(table, nullptr);
+    for (const QString &key : { u"created_at"_s, u"delivery_at"_s }) {
+        int column = -1;
+        for (int c = 0; c < table->columnCount(); ++c)
+            if (table->columnKey(c) == key)
+                column = c;
+        ASSERT_GE(column, 0) << key.toStdString();
+        EXPECT_TRUE(table->columnSortable(column));
+        table->cycleSort(column);
+        WAIT_FOR(!server.requestsTo("GET", u"/api/purchases"_s).isEmpty()
+            && server.requestsTo("GET", u"/api/purchases"_s).last().queryValue(u"order_by"_s) == key);
+        const FakeRequest asked = server.requestsTo("GET", u"/api/purchases"_s).last();
+        EXPECT_EQ(asked.queryValue(u"direction"_s), u"ASC"_s);
+    }
 }
