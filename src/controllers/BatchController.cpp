@@ -3,6 +3,7 @@
 #include "controllers/ProcurementFilters.h"
 #include "controllers/data/HubPages.h"
 #include "controllers/ImportOutbox.h"
+#include "controllers/workflow/FilterPickers.h"
 #include "controllers/workflow/ListControllerImpl.h"
 #include "controllers/workflow/WorkflowBinding.h"
 #include "core/messages/Detached.h"
@@ -86,6 +87,13 @@ KindTraits<Batch> BatchController::traits()
     t.searchTextCount = 1;
     t.selector = &batchSelection;
     t.statusLabel = &Batch::getStatusTextByStatus;
+    t.statusColor = &Batch::getStatusColorByStatus;
+    {
+        using namespace filterpickers;
+        t.pickers = { filterpickers::status(), branch(), supplier(true), creator(), validator(), stock() };
+    }
+    t.dateChip = true;
+    t.keptOnReset = { u"warehouses"_s };
     t.key = [](const Batch &b) { return b.reference; };
     t.serverId = [](const Batch &b) { return b.id; };
     t.shopOf = [](const Batch &b) { return b.shopId; };

@@ -4,7 +4,9 @@
 
 #include "controllers/ImportOutbox.h"
 #include "controllers/workflow/DateText.h"
+#include "controllers/workflow/FilterPickers.h"
 #include "controllers/workflow/ListControllerImpl.h"
+#include "controllers/workflow/PlaceRows.h"
 #include "controllers/workflow/StoreFilters.h"
 #include "controllers/workflow/WorkflowBinding.h"
 #include "core/RecordRows.h"
@@ -151,7 +153,7 @@ template<class Place> QVariantList placeChoices(const QList<Place> &places)
     for (const Place &p : places) {
         const qint64 id = p.id.value_or(0);
         out.append(QVariant::fromValue(FilterChoice {
-            .id = id, .sent = id, .label = p.name + u" ("_s + QString::number(p.deliveriesCount) + u')' }));
+            .id = id, .sent = id, .label = p.name, .item = p.code, .detail = QString::number(p.deliveriesCount) }));
     }
     return out;
 }
@@ -181,6 +183,24 @@ KindTraits<Delivery> DeliveryController::traits()
     t.searchTextCount = 4;
     t.selector = &deliverySelection;
     t.statusLabel = &Delivery::getStatusTextByStatus;
+    t.statusColor = &Delivery::getStatusColorByStatus;
+    {
+        using namespace filterpickers;
+        t.pickers = { filterpickers::status(), namedBranch("Branch", "shop,shop_id,available=1"),
+            receiver("shop_id,shop"), paymentMethod(), creator(),
+            staff("processors", "Select a processor", "Tap here to select a processors"),
+            staff("delivery_agents", "Select a delivery agent", "Tap here to select a delivery agent"), stock() };
+        t.widePickers = { filterpickers::status(), paymentMethod(), namedBranch("Branches", "shop,shop_id"),
+            receiver("shop,available=1"), creator(), validator(),
+            staff("processors", "Select a processor", "Tap here to select a processor"),
+            staff("shippers", "Select a shipper", "Tap here to select a shipper"),
+            stock("Select a product", "Tap here to select a product", "shop,per_page=50") };
+    }
+    // The phone's "Reset" keeps the delivery agents, payment methods,
+    // branches and places chosen; the wide one keeps every list.
+    t.dateChip = true;
+    t.keptOnReset = { u"delivery_agents"_s, u"payment_methods"_s, u"warehouses"_s, u"cities"_s, u"quarters"_s };
+    t.chipless = { u"cities"_s, u"quarters"_s };
     t.key = [](const Delivery &d) { return d.reference; };
     t.serverId = [](const Delivery &d) { return d.id; };
     t.shopOf = [](const Delivery &d) { return d.shopId; };
@@ -285,9 +305,12 @@ void DeliveryController::dropServedDeliveries(int shopId)
         hub->deliveryList().removeIf([shopId](const Delivery &d) { return d.shopId == shopId && d.id && *d.id > 0; });
 }
 
-void DeliveryController::resetFilters(int shopId)
+void DeliveryController::resetFilters(int shopId, bool wide)
 {
-    m_list->resetFilters();
+    if (wide)
+        m_list->resetFiltersKeeping(m_list->chosen.keys() << u"statuses"_s);
+    else
+        m_list->resetFilters();
     dropServedDeliveries(shopId);
     refresh(shopId);
 }
@@ -368,6 +391,66 @@ QCoro::Task<> DeliveryController::getQuarters(qint64 shopId)
         co_return;
     m_quarters = placeChoices(*quarters);
     Q_EMIT placesChanged();
+}
+
+QVariantMap DeliveryController::placesQuery(int shopId) const
+{
+    QueryMap query = m_list->filterQuery();
+    query.set(u"shop"_s, shopId > 0 ? qint64(shopId) : m_list->current().shopId);
+    query.set(u"with_deliveries_count"_s, u"1"_s);
+    query.set(u"per_page"_s, u"500"_s);
+    return query.toJson().toVariant().toMap();
+}
+
+void DeliveryController::keepPlaces(const QString &kind, const QVariantList &rows)
+{
+    QVariantList &held = kind == u"quarters" ? m_quarters : m_cities;
+    const auto add = [&held](const auto &place) {
+        const QVariantList one = placeChoices(QList { place });
+        const qint64 id = place.id.value_or(0);
+        for (QVariant &row : held)
+            if (row.value<FilterChoice>().id == id) {
+                row = one.first();
+                return;
+            }
+        held.append(one.first());
+    };
+    if (kind == u"quarters") {
+        takeRecordRows<Quarter>(rows, add);
+        takeRecordRows<QuarterRow>(rows, [&add](const QuarterRow &row) { add(row.record); });
+    } else
+        takeRecordRows<City>(rows, add);
+    Q_EMIT placesChanged();
+}
+
+void DeliveryController::togglePlace(const QString &kind, const QVariant &place)
+{
+    if (place.metaType() == QMetaType::fromType<City>()) {
+        const City city = place.value<City>();
+        toggleFilter(kind, double(city.id.value_or(0)), double(city.id.value_or(0)), city.name);
+    } else if (place.metaType() == QMetaType::fromType<QuarterRow>() || place.metaType() == QMetaType::fromType<Quarter>()) {
+        const Quarter quarter = place.metaType() == QMetaType::fromType<Quarter>() ? place.value<Quarter>()
+                                                                                     : place.value<QuarterRow>().record;
+        toggleFilter(kind, double(quarter.id.value_or(0)), double(quarter.id.value_or(0)), quarter.name);
+    } else {
+        const FilterChoice choice = place.value<FilterChoice>();
+        toggleFilter(kind, double(choice.id), double(choice.id), choice.label);
+    }
+}
+
+bool DeliveryController::placeChosen(const QString &kind, const QVariant &place) const
+{
+    qint64 id = 0;
+    if (place.metaType() == QMetaType::fromType<City>())
+        id = place.value<City>().id.value_or(0);
+    else if (place.metaType() == QMetaType::fromType<Quarter>())
+        id = place.value<Quarter>().id.value_or(0);
+    else if (place.metaType() == QMetaType::fromType<QuarterRow>())
+        id = place.value<QuarterRow>().record.id.value_or(0);
+    else
+        id = place.value<FilterChoice>().id;
+    const QList<FilterChoice> held = m_list->chosen.value(kind);
+    return std::any_of(held.cbegin(), held.cend(), [id](const FilterChoice &c) { return c.id == id; });
 }
 
 void DeliveryController::open(const QString &reference, bool refresh)

@@ -86,7 +86,8 @@ public:
     void refresh(int shopId) override;
     // Clears the filters; the hub keeps only the deliveries the server
     // holds (a delivery kept here to be sent again stays).
-    Q_INVOKABLE void resetFilters(int shopId);
+    // The wide layout's reset keeps every chosen list.
+    Q_INVOKABLE void resetFilters(int shopId, bool wide = false);
     // A dashboard card's status tab: the list starts again on it, or with
     // no status when it was the chosen one; "Today" (-10) also turns the
     // date range of today on (off again with the card). The other filters
@@ -101,6 +102,15 @@ public:
     }
     // The shop's cities and quarters under the filters, with their counts.
     Q_INVOKABLE void loadPlaces(int shopId);
+    // The query of the "See All" place pickers: the list's filters, the
+    // shop, the counts, 500 a page.
+    Q_INVOKABLE QVariantMap placesQuery(int shopId) const;
+    // The places a picker paged in join the cards' (`kind`: "cities" or
+    // "quarters"); a place (a record or a card's row) chosen or given up,
+    // and whether it is chosen.
+    Q_INVOKABLE void keepPlaces(const QString &kind, const QVariantList &rows);
+    Q_INVOKABLE void togglePlace(const QString &kind, const QVariant &place);
+    Q_INVOKABLE bool placeChosen(const QString &kind, const QVariant &place) const;
     QCoro::Task<> getCities(qint64 shopId);
     QCoro::Task<> getQuarters(qint64 shopId);
 

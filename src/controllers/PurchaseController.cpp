@@ -4,6 +4,7 @@
 #include "controllers/ProcurementFilters.h"
 #include "controllers/data/HubPages.h"
 #include "controllers/ImportOutbox.h"
+#include "controllers/workflow/FilterPickers.h"
 #include "controllers/workflow/ListControllerImpl.h"
 #include "controllers/workflow/WorkflowBinding.h"
 #include "core/messages/Detached.h"
@@ -138,6 +139,13 @@ KindTraits<Purchase> PurchaseController::traits()
     t.searchTextCount = 2;
     t.selector = &purchaseSelection;
     t.statusLabel = &Purchase::getStatusTextByStatus;
+    t.statusColor = &Purchase::getStatusColorByStatus;
+    {
+        using namespace filterpickers;
+        t.pickers = { filterpickers::status(), supplier(false), creator(), validator(), product() };
+    }
+    t.dateChip = true;
+    t.keptOnReset = { u"sells"_s, u"warehouses"_s };
     // Pages are opened by reference: a saved purchase's numeric id matches
     // no reference, so opening it by id asks the server.
     t.key = [](const Purchase &p) { return p.reference; };
@@ -240,10 +248,31 @@ void PurchaseController::toggleSell(const Sell &sell)
             .item = sell.type + u':' + QString::number(sell.typeId) });
 }
 
-bool PurchaseController::sellFiltered(const Sell &sell) const
+void PurchaseController::toggleVariant(const Sell &sell, const Variant &variant)
 {
+    const QString item = u"variant:"_s + QString::number(variant.id);
+    // A variant is an offer the server does not hold: it has no id to send,
+    // and is kept under its variant's, below every offer's own.
+    for (const FilterChoice &held : m_list->chosen.value(u"sells"_s))
+        if (held.item == item) {
+            m_list->toggle(u"sells"_s, held);
+            return;
+        }
+    const QString title = sell.getTitle() + u" - "_s + variant.getName();
+    m_list->toggle(u"sells"_s,
+        FilterChoice { .id = -variant.id,
+            .sent = 0,
+            .label = title,
+            .item = item,
+            .detail = formatPrice(variant.currencyCode, variant.price),
+            .image = sell.getPhoto() });
+}
+
+bool PurchaseController::variantFiltered(const Variant &variant) const
+{
+    const QString item = u"variant:"_s + QString::number(variant.id);
     for (const FilterChoice &c : m_list->chosen.value(u"sells"_s))
-        if (c.id == sell.id)
+        if (c.item == item)
             return true;
     return false;
 }

@@ -71,7 +71,10 @@ public:
     void refresh(int shopId) override;
     // The offer in the product filter, or out again.
     Q_INVOKABLE void toggleSell(const Sell &sell);
-    Q_INVOKABLE bool sellFiltered(const Sell &sell) const;
+    // A variant the product picker unfolds under its product offer (see
+    // variantsOf), chosen or given up as an offer of its own.
+    Q_INVOKABLE void toggleVariant(const Sell &sell, const Variant &variant);
+    Q_INVOKABLE bool variantFiltered(const Variant &variant) const;
     QCoro::Task<bool> searchShopPurchasesFromServer(qint64 shopId) { return m_list->searchFromServer(shopId); }
     QList<Purchase> getPurchases(qint64 shopId) const { return m_list->select(shopId); }
 

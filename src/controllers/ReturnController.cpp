@@ -2,6 +2,7 @@
 
 #include "controllers/SettingController.h"
 
+#include "controllers/workflow/FilterPickers.h"
 #include "controllers/workflow/ListControllerImpl.h"
 #include "controllers/workflow/StoreFilters.h"
 #include "controllers/workflow/WorkflowBinding.h"
@@ -88,11 +89,26 @@ KindTraits<Return> ReturnController::traits()
     t.searchTexts = &returnTexts;
     t.searchTextCount = 1;
     t.selector = &returnSelection;
+    // A status's own text and colour: those of a saved return (one never
+    // sent reads "Not saved" whatever its status).
     t.statusLabel = [](qint64 status) {
         Return r;
+        r.id = 1;
         r.status = status;
         return r.getStatusText();
     };
+    t.statusColor = [](qint64 status) {
+        Return r;
+        r.id = 1;
+        r.status = status;
+        return r.getStatusColor();
+    };
+    {
+        using namespace filterpickers;
+        t.pickers = { filterpickers::status(), branch(), customer(), creator(), validator(), stock() };
+    }
+    t.dateChip = true;
+    t.keptOnReset = { QStringLiteral("warehouses") };
     t.key = [](const Return &r) { return r.id ? QString::number(*r.id) : QString(); };
     t.serverId = [](const Return &r) { return r.id; };
     t.shopOf = [](const Return &r) { return r.shopId; };
@@ -406,14 +422,22 @@ QString ReturnController::cardTitle(const Return &record) const
     return parts.isEmpty() ? tr_(QStringLiteral("Return")) : tr_(QStringLiteral("Ref: #")) + parts.join(u' ');
 }
 
-QString ReturnController::reasonText(int reasonId) const
+namespace {
+QString labelOrId(const QList<ReferenceRow> &table, int id, bool orId)
 {
-    return SettingController::labelOf(SettingController::returnReasons(), reasonId);
+    const QString label = SettingController::labelOf(table, id);
+    return label.isEmpty() && orId && id != 0 ? QString::number(id) : label;
+}
+} // namespace
+
+QString ReturnController::reasonText(int reasonId, bool orId) const
+{
+    return labelOrId(SettingController::returnReasons(), reasonId, orId);
 }
 
-QString ReturnController::actionText(int actionId) const
+QString ReturnController::actionText(int actionId, bool orId) const
 {
-    return SettingController::labelOf(SettingController::returnActions(), actionId);
+    return labelOrId(SettingController::returnActions(), actionId, orId);
 }
 
 QVariantList ReturnController::linesOf(const Return &record) const

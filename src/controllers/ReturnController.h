@@ -119,9 +119,10 @@ public:
     // return's id, each when the return has it; "Return" with neither.
     Q_INVOKABLE QString cardTitle(const Return &record) const;
     // The labels of the reason and the action of that id in the settings'
-    // tables; an empty text for an id they do not hold.
-    Q_INVOKABLE QString reasonText(int reasonId) const;
-    Q_INVOKABLE QString actionText(int actionId) const;
+    // tables; for an id they do not hold an empty text, or with `orId` (the
+    // card) the id itself.
+    Q_INVOKABLE QString reasonText(int reasonId, bool orId = false) const;
+    Q_INVOKABLE QString actionText(int actionId, bool orId = false) const;
     Q_INVOKABLE QVariantList linesOf(const Return &record) const;
     Q_INVOKABLE QString createdText(const Return &record) const;
     Q_INVOKABLE int shopIdOf(const Return &record) const { return int(record.shopId); }

@@ -7,5 +7,5 @@ target_sources(quorvel_controllers PRIVATE
   workflow/PagedTableModel.h workflow/PagedTableModel.cpp
   workflow/KindTraits.h workflow/SearchTexts.h workflow/SearchTexts.cpp workflow/ListController.h workflow/ListControllerImpl.h
   workflow/WorkflowBinding.h workflow/PlaceRows.h
-  workflow/WorkflowController.h workflow/WorkflowController.cpp
+  workflow/WorkflowController.h workflow/WorkflowController.cpp workflow/WorkflowPickers.cpp workflow/FilterPickers.h
   workflow/WorkflowTableModel.h workflow/WorkflowTableModel.cpp workflow/StoreFilters.h)

@@ -31,8 +31,10 @@ struct City
     Q_PROPERTY(QString code MEMBER code)
     Q_PROPERTY(QString countryCode MEMBER countryCode)
     Q_PROPERTY(int cityId READ cityId)
+    Q_PROPERTY(double deliveriesCount READ deliveriesCountValue)
 
 public:
+    double deliveriesCountValue() const { return double(deliveriesCount); }
     int cityId() const { return int(id.value_or(0)); }
     std::optional<qint64> id;
     QString code;

@@ -35,6 +35,8 @@ struct FilterChoice
     Q_GADGET
     Q_PROPERTY(double id READ idValue)
     Q_PROPERTY(QString label MEMBER label)
+    Q_PROPERTY(QString detail MEMBER detail)
+    Q_PROPERTY(QString image MEMBER image)
 
 public:
     qint64 id = 0;
@@ -43,6 +45,10 @@ public:
     // What else the value stands for where a kind needs it (an offer's
     // "type:type_id").
     QString item = {};
+    // What the filter tile shows under the first choice (a phone, a role,
+    // a price) and its picture.
+    QString detail = {};
+    QString image = {};
     double idValue() const { return double(id); }
     bool operator==(const FilterChoice &) const = default;
 };
@@ -98,6 +104,37 @@ struct FilterKey
     const char *group = "";
     const char *chip = "";
     const char *picker = "";
+};
+
+// One picker of a list's filter sheet: the filter key it fills, the kind of
+// record its list shows ("status", "warehouse", "customer", "stock",
+// "administrator", "receiver", "supplier", "payment_method", "sell"), its
+// tile's title and hint while nothing is chosen, and where its rows come
+// from: the server path with the keys its query adds to the picker's paging
+// ("shop" and "shop_id" take the page's shop, "key=value" a value of its
+// own), whether offline it reads the local store, and whether it scans.
+struct FilterPicker
+{
+    enum class Tile {
+        // The first choice's name over its detail.
+        First,
+        // Every choice's name joined, over the first one's detail.
+        Joined,
+        // `chosenTitle` over every choice's name joined.
+        Listed,
+    };
+    const char *key = "";
+    const char *kind = "";
+    const char *title = "";
+    const char *hint = "";
+    const char *path = "";
+    const char *query = "";
+    bool stored = false;
+    bool scan = false;
+    Tile tile = Tile::First;
+    const char *chosenTitle = "";
+    // The one tab the list sits under ("Branches"); none.
+    const char *tab = "";
 };
 
 // What a list's selection and its queries read of the controller at the
@@ -187,6 +224,20 @@ template<class R> struct KindTraits
     bool startsFromSelection = false;
     // A status number's name (its chip).
     std::function<QString(qint64)> statusLabel = {};
+    // The pickers of the filter sheet, in its order, and of the wide
+    // layout's sheet where it differs (none: the same).
+    QList<FilterPicker> pickers = {};
+    QList<FilterPicker> widePickers = {};
+    // The filters "Reset" keeps (the chosen branches…), and those of the
+    // wide layout's "Reset" where it keeps more; the status tab and the
+    // date switch always go, the statuses unless "statuses" is named.
+    QStringList keptOnReset = {};
+    // The filters shown elsewhere than in the chip row (the places a
+    // delivery card highlights).
+    QStringList chipless = {};
+    // The date range, while it is on, is a chip of its own (after the
+    // statuses').
+    bool dateChip = false;
 
     // ---- Records ------------------------------------------------------------
     // The key pages are opened by (a return's id, a delivery's reference).

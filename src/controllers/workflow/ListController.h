@@ -119,8 +119,13 @@ public:
         qint64 id = 0;
         // Empty: the chips' own colour.
         QString color = {};
+        QString image = {};
     };
     virtual QList<Chip> chips() const = 0;
+    // The filter sheet's pickers (those of the wide layout with `wide`).
+    virtual QList<FilterPicker> pickers(bool wide) const = 0;
+    // A status number's name.
+    virtual QString statusText(qint64 status) const = 0;
     virtual void removeChip(const QString &key, qint64 id) = 0;
 
     // The record kept under the kind's key becomes the current one.
@@ -181,10 +186,20 @@ public:
     // selection read them.
     ListFilters snapshot() const;
     void resetFilters() override;
+    // The same, keeping the filters of `kept`.
+    void resetFiltersKeeping(const QStringList &kept);
     void resetPaging() override;
     void toggle(const QString &key, const FilterChoice &choice) override;
     void toggleStatus(qint64 status) override;
     QList<Chip> chips() const override;
+    QList<FilterPicker> pickers(bool wide) const override
+    {
+        return wide && !m_traits.widePickers.isEmpty() ? m_traits.widePickers : m_traits.pickers;
+    }
+    QString statusText(qint64 status) const override
+    {
+        return m_traits.statusLabel ? m_traits.statusLabel(status) : QString::number(status);
+    }
     void removeChip(const QString &key, qint64 id) override;
 
     // ---- Start ---------------------------------------------------------------------

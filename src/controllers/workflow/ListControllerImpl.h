@@ -20,6 +20,7 @@
 #include "models/Shop.h"
 #include "platform/kvstore/KvContainer.h"
 #include "providers/Provider.h"
+#include "services/LanguageService.h"
 #include "services/RecordForms.h"
 
 #include <QLocale>
@@ -195,8 +196,14 @@ template<class R> void ListController<R>::resetPaging()
 
 template<class R> void ListController<R>::resetFilters()
 {
-    chosen.clear();
-    statuses.clear();
+    resetFiltersKeeping(m_traits.keptOnReset);
+}
+
+template<class R> void ListController<R>::resetFiltersKeeping(const QStringList &kept)
+{
+    chosen.removeIf([&kept](const auto &entry) { return !kept.contains(entry.key()); });
+    if (!kept.contains(u"statuses"))
+        statuses.clear();
     search.clear();
     statusTab = noStatus;
     filterByDate = false;
@@ -245,18 +252,29 @@ template<class R> QList<typename ListController<R>::Chip> ListController<R>::chi
         out.append({ QStringLiteral("status"),
             m_traits.statusLabel ? m_traits.statusLabel(statusTab) : QString::number(statusTab), statusTab,
             m_traits.statusColor ? m_traits.statusColor(statusTab) : QString() });
+    // The chosen statuses in their colours, then the date range, then the
+    // other filters in the kind's order.
+    for (qint64 status : statuses)
+        out.append({ QStringLiteral("statuses"),
+            m_traits.statusLabel ? m_traits.statusLabel(status) : QString::number(status), status,
+            m_traits.statusColor ? m_traits.statusColor(status) : QString() });
+    if (m_traits.dateChip && filterByDate) {
+        LanguageService *languages = LanguageService::instance();
+        const QString language = languages ? languages->loadLanguageFromBox() : QStringLiteral("en");
+        out.append({ QStringLiteral("date"),
+            formatDateToLocale(dateStart, language, false) + QStringLiteral(" - ")
+                + formatDateToLocale(dateEnd, language, false),
+            0 });
+    }
     for (const FilterKey &key : m_traits.filters) {
         const QString name = QString::fromLatin1(key.key);
+        if (name == u"statuses" || m_traits.chipless.contains(name))
+            continue;
         const QString prefix = QLatin1String(key.chip).isEmpty()
             ? QString()
             : tr_(QString::fromLatin1(key.chip)) + QStringLiteral("-");
-        if (name == u"statuses") {
-            for (qint64 status : statuses)
-                out.append({ name, m_traits.statusLabel ? m_traits.statusLabel(status) : QString::number(status), status });
-            continue;
-        }
         for (const FilterChoice &c : chosen.value(name))
-            out.append({ name, prefix + c.label, c.id });
+            out.append({ name, prefix + c.label, c.id, QString(), c.image });
     }
     return out;
 }
@@ -265,7 +283,12 @@ template<class R> void ListController<R>::removeChip(const QString &key, qint64 
 {
     if (key == u"status")
         statusTab = noStatus;
-    else if (key == u"statuses")
+    else if (key == u"date") {
+        // The dates stay, for the next one chosen; "Today" goes with them.
+        filterByDate = false;
+        if (statusTab == -10)
+            statusTab = noStatus;
+    } else if (key == u"statuses")
         statuses.removeAll(id);
     else {
         QList<FilterChoice> &list = chosen[key];

@@ -112,7 +112,7 @@ QVariantList WorkflowController::chips() const
 {
     QVariantList out;
     for (const ListFrame::Chip &c : frame().chips()) {
-        FilterChip chip { .kind = c.key, .index = double(c.id), .label = c.text };
+        FilterChip chip { .kind = c.key, .index = double(c.id), .label = c.text, .image = c.image };
         if (!c.color.isEmpty())
             chip.color = c.color;
         out.append(QVariant::fromValue(chip));
@@ -236,25 +236,6 @@ QVariantList WorkflowController::shopStaff(int shopId) const
             if (member.shopId == shopId)
                 out.append(QVariant::fromValue(member));
     return out;
-}
-
-void WorkflowController::keepStaff(const QVariantList &rows)
-{
-    DataController *hub = frame().uses().data;
-    if (!hub)
-        return;
-    takeRecordRows<Administrator>(rows, [hub](const Administrator &member) { hub->addAdministrator(member); });
-}
-
-void WorkflowController::toggleStaff(const QString &key, const Administrator &member)
-{
-    frame().toggle(key, FilterChoice { .id = member.id, .sent = member.userId, .label = member.getTitle() });
-}
-
-bool WorkflowController::staffChosen(const QString &key, const Administrator &member) const
-{
-    const QList<FilterChoice> chosen = frame().chosen.value(key);
-    return std::any_of(chosen.cbegin(), chosen.cend(), [&member](const FilterChoice &c) { return c.id == member.id; });
 }
 
 QVariantList WorkflowController::chosenBranchIds() const

@@ -9,8 +9,10 @@
 #include <QObject>
 #include <QString>
 #include <QVariantList>
+#include <QVariantMap>
 
 #include <functional>
+#include <optional>
 
 struct ShopFetchQuery;
 
@@ -89,14 +91,24 @@ public:
     // The ids of the branches chosen on the stock pages, which the forms'
     // pickers read the store for offline.
     Q_INVOKABLE QVariantList chosenBranchIds() const;
-    // The filter sheets' staff pickers: the hub's staff of the shop they
-    // start from, a server page of staff joining the hub, and a member
-    // chosen or dropped under a staff filter (`key`: "creators",
-    // "validators", …), which the list asks for by the member's user id.
+    // The hub's staff of the shop, which the staff pickers start from.
     Q_INVOKABLE QVariantList shopStaff(int shopId) const;
-    Q_INVOKABLE void keepStaff(const QVariantList &rows);
-    Q_INVOKABLE void toggleStaff(const QString &key, const Administrator &member);
-    Q_INVOKABLE bool staffChosen(const QString &key, const Administrator &member) const;
+
+    // ---- The filter sheet's pickers ----------------------------------------------
+    // The pickers of the sheet (of the wide layout's with `wide`), in order:
+    // maps of "key", "kind", "title", "hint", "path", "query" (with the
+    // shop's id), "stored", "scan" and "tab".
+    Q_INVOKABLE QVariantList pickers(int shopId, bool wide = false) const;
+    // The rows a picker starts with: the hub's records of the shop.
+    Q_INVOKABLE QVariantList pickerRows(const QString &key, int shopId) const;
+    // A server page of a picker joins the hub.
+    Q_INVOKABLE void keepPicked(const QString &key, const QVariantList &rows);
+    // A row chosen or given up under the filter `key`; whether it is chosen.
+    Q_INVOKABLE void pick(const QString &key, const QVariant &row);
+    Q_INVOKABLE bool picked(const QString &key, const QVariant &row) const;
+    // The picker's tile: "title", "subtitle" and "image" of what is chosen,
+    // else its title and hint.
+    Q_INVOKABLE QVariantMap pickerTile(const QString &key, bool wide = false) const;
 
     // ---- Charts ------------------------------------------------------------------
     Q_INVOKABLE QVariantList tabs() const;
@@ -130,6 +142,11 @@ protected:
     }
 
 private:
+    std::optional<FilterPicker> pickerOf(const QString &key) const;
+    // The value `row` of the picker `kind` stands for in a filter; none
+    // when the row is not of that kind.
+    std::optional<FilterChoice> choiceOf(const QString &kind, const QVariant &row) const;
+
     ListFrame *m_frame = nullptr;
     std::function<void()> m_recordChanged;
     int m_openState = 0;

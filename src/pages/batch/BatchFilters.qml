@@ -8,16 +8,19 @@ import Quorvel.Widgets
 // it.
 // qmllint disable unqualified
 
-// The supplies filter sheet: the date range and the statuses. The choices
-// go straight into the supplies controller; "Show Result" and "Reset"
-// reload the list (applied).
+// The supplies filter sheet: the two dates, then the status, branch,
+// supplier, creator, validator and stock pickers. The choices go straight
+// into the supplies controller; "Show Result" and "Reset" (which keeps the
+// chosen branches) reload the list (applied).
 FilterSheet {
     id: filters
+
+    property int shopId: 0
 
     signal applied()
 
     namePrefix: "batch"
-    initialChildSize: 0.7
+    initialChildSize: 0.9
     onResetClicked: {
         BatchController.resetFilters()
         filters.applied()
@@ -27,5 +30,6 @@ FilterSheet {
         namePrefix: "batch"
         controller: BatchController
         statusTable: SettingController.supplyStatuses
+        shopId: filters.shopId
     }
 }

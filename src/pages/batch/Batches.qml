@@ -239,6 +239,7 @@ Page {
 
     BatchFilters {
         id: filterSheet
+        shopId: page.shopId
         onApplied: page.reload()
     }
     ExportSheet {

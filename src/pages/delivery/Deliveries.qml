@@ -32,6 +32,9 @@ Page {
 
     function reload() {
         DeliveryController.start(page.shopId)
+        // The place cards follow the filters too.
+        if (DataController.mode !== 2)
+            DeliveryController.loadPlaces(page.shopId)
     }
     // The shop's counters the cards show, then the list again.
     function reloadWithFigures() {
@@ -178,6 +181,26 @@ Page {
                     shopId: page.shopId
                     source: DeliveryController
                 }
+                DeliveryPlacesCard {
+                    objectName: "deliveriesCities"
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 12
+                    Layout.rightMargin: 12
+                    Layout.preferredHeight: 86
+                    kind: "cities"
+                    shopId: page.shopId
+                    onToggled: page.reload()
+                }
+                DeliveryPlacesCard {
+                    objectName: "deliveriesQuarters"
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 12
+                    Layout.rightMargin: 12
+                    Layout.preferredHeight: 86
+                    kind: "quarters"
+                    shopId: page.shopId
+                    onToggled: page.reload()
+                }
                 ChipRow {
                     Layout.fillWidth: true
                     Layout.leftMargin: 12
@@ -251,6 +274,7 @@ Page {
     DeliveryFilters {
         id: filterSheet
         shopId: page.shopId
+        wide: page.wide
         onApplied: page.reload()
     }
     ExportSheet {

@@ -144,6 +144,22 @@ Item {
                             Layout.fillWidth: true
                             onTapped: value => DeliveryController.showTab(value, desktop.shopId)
                         }
+                        DeliveryPlacesCard {
+                            objectName: "deliveriesDesktopCities"
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: 86
+                            kind: "cities"
+                            shopId: desktop.shopId
+                            onToggled: desktop.reload()
+                        }
+                        DeliveryPlacesCard {
+                            objectName: "deliveriesDesktopQuarters"
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: 86
+                            kind: "quarters"
+                            shopId: desktop.shopId
+                            onToggled: desktop.reload()
+                        }
                         ChipRow {
                             Layout.fillWidth: true
                             namePrefix: "deliveryDesktopChip"

@@ -1,8 +1,5 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
 import Quorvel.Controllers
-import Quorvel.Records
 import Quorvel.Returns
 import Quorvel.Widgets
 
@@ -11,46 +8,29 @@ import Quorvel.Widgets
 // it.
 // qmllint disable unqualified
 
-// The purchases filter sheet: the date range, the statuses and the
-// products. The choices go straight into the purchases controller; "Show
-// Result" and "Reset" reload the list (applied).
+// The purchases filter sheet: the two dates, then the status, supplier,
+// creator, validator and product pickers (a product offer unfolds its
+// variants). The choices go straight into the purchases controller; "Show
+// Result" and "Reset" (which keeps the chosen products and branches)
+// reload the list (applied).
 FilterSheet {
     id: filters
+
+    property int shopId: 0
 
     signal applied()
 
     namePrefix: "purchase"
-    initialChildSize: 0.7
+    initialChildSize: 0.9
     onResetClicked: {
         PurchaseController.resetFilters()
         filters.applied()
     }
     onApplyClicked: filters.applied()
-    body: ColumnLayout {
-        spacing: 8
-        WorkflowFilterChoices {
-            Layout.fillWidth: true
-            namePrefix: "purchase"
-            controller: PurchaseController
-            statusTable: SettingController.purchaseStatuses
-        }
-        Label {
-            Layout.leftMargin: 12
-            text: qsTr("Products")
-            font.bold: true
-        }
-        Repeater {
-            model: PurchaseController.heldOffers()
-            delegate: CheckBox {
-                id: product
-                required property sell modelData
-                required property int index
-                objectName: "purchaseFilterProduct_" + product.index
-                Layout.leftMargin: 12
-                text: product.modelData.getTitle()
-                checked: PurchaseController.sellFiltered(product.modelData)
-                onToggled: PurchaseController.toggleSell(product.modelData)
-            }
-        }
+    body: WorkflowFilterChoices {
+        namePrefix: "purchase"
+        controller: PurchaseController
+        statusTable: SettingController.purchaseStatuses
+        shopId: filters.shopId
     }
 }

@@ -31,10 +31,11 @@ QList<PagedTableModel::Column> PurchaseTableModel::columns()
         PagedTableModel::selectionColumn(),
         column("act", "Products", false, 110),
         column("supplier", "Supplier", true, 220),
+        column("total_amount", "Total", true, 180),
         column("status", "Status", true, 150),
-        column("purchase_date", "Purchase Date", true, 180),
-        column("delivery_date", "Delivery Date", true, 180),
-        column("total_amount", "Total", true, 150),
+        // Sorted by the keys the server orders by.
+        column("created_at", "Date", true, 180),
+        column("delivery_at", "Delivery Date", true, 180),
         column("warehouse", "Branch", true, 150),
     };
 }

@@ -25,8 +25,8 @@ struct PurchaseTableRow
     Q_PROPERTY(OrderTableCell act MEMBER act)
     Q_PROPERTY(OrderTableCell supplier MEMBER supplier)
     Q_PROPERTY(OrderTableCell status MEMBER status)
-    Q_PROPERTY(QString purchase_date MEMBER purchaseDate)
-    Q_PROPERTY(QString delivery_date MEMBER deliveryDate)
+    Q_PROPERTY(QString created_at MEMBER purchaseDate)
+    Q_PROPERTY(QString delivery_at MEMBER deliveryDate)
     Q_PROPERTY(QString total_amount MEMBER total)
     Q_PROPERTY(QString warehouse MEMBER warehouse)
 

@@ -251,6 +251,7 @@ Page {
 
     PurchaseFilters {
         id: filterSheet
+        shopId: page.shopId
         onApplied: page.reload()
     }
     ExportSheet {

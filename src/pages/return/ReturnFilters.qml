@@ -7,9 +7,10 @@ import Quorvel.Widgets
 // it.
 // qmllint disable unqualified
 
-// The returns filter sheet: the date range, the statuses, the creator and
-// the validator. The choices go straight into the returns controller; "Show
-// Result" and "Reset" reload the list (applied).
+// The returns filter sheet: the two dates, then the status, branch,
+// customer, creator, validator and stock pickers. The choices go straight
+// into the returns controller; "Show Result" and "Reset" (which keeps the
+// chosen branches) reload the list (applied).
 FilterSheet {
     id: filters
 
@@ -18,7 +19,7 @@ FilterSheet {
     signal applied()
 
     namePrefix: "return"
-    initialChildSize: 0.7
+    initialChildSize: 0.9
     onResetClicked: {
         ReturnController.resetFilters()
         filters.applied()
@@ -29,9 +30,5 @@ FilterSheet {
         controller: ReturnController
         statusTable: SettingController.returnStatuses
         shopId: filters.shopId
-        staffFilters: [
-            { "key": "creators", "title": qsTr("Select a creator"), "hint": qsTr("Tap here to select a creator") },
-            { "key": "validators", "title": qsTr("Select a validator"), "hint": qsTr("Tap here to select a validator") }
-        ]
     }
 }

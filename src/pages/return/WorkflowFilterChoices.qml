@@ -1,95 +1,82 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Quorvel.Widgets
 
-// The status boxes are made by a view, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids into them.
+// The pickers are made by a view, which on this Qt cannot make components
+// bound to the file; unbound, the linter cannot follow the file's ids into
+// them.
 // qmllint disable unqualified
 
-// The choices the returns and deliveries filter sheets share: the date
-// range, shown once "Filter by date" is on, and the statuses. Each choice
+// What every workflow list's filter sheet holds: the two date fields, then
+// the list's pickers in its order (its controller's `pickers`). A date
+// chosen turns the date range on, the other date as it was; each choice
 // goes straight into the list's controller. Object names start with
-// namePrefix: "<prefix>FilterByDate", "<prefix>FilterStart",
-// "<prefix>FilterEnd", "<prefix>Status_<id>".
+// namePrefix: "<prefix>FilterStart", "<prefix>FilterEnd", and the pickers'
+// own (WorkflowFilterPicker).
 ColumnLayout {
     id: choices
 
     required property string namePrefix
-    // The list's controller: filterByDate, dateStart, dateEnd, statuses and
-    // toggleStatus(id).
+    // The list's controller: dateStart, dateEnd, filterByDate, pickers and
+    // what the pickers use.
     required property var controller
-    // The status table: rows of id and label.
+    // The status table: rows of id, label and colour.
     required property var statusTable
-    // The staff filters the sheet offers, in order: rows of the filter's
-    // key, and the tile's title and hint with nothing chosen.
-    property var staffFilters: []
-    // The shop whose staff the staff pickers offer.
+    // The shop whose records the pickers offer.
     property int shopId: 0
+    // The wide layout's pickers.
+    property bool wide: false
+
+    // Days from 1 January of the year 18,250 days back, up to today.
+    readonly property date firstDay: new Date(new Date(Date.now() - 18250 * 86400000).getFullYear(), 0, 1)
 
     spacing: 8
 
-    Switch {
-        objectName: choices.namePrefix + "FilterByDate"
-        Layout.leftMargin: 12
-        text: qsTr("Filter by date")
-        checked: choices.controller.filterByDate
-        onToggled: choices.controller.filterByDate = checked
-    }
     RowLayout {
-        visible: choices.controller.filterByDate
         Layout.fillWidth: true
         Layout.leftMargin: 12
         Layout.rightMargin: 12
+        spacing: 10
         DateFieldWidget {
             objectName: choices.namePrefix + "FilterStart"
             Layout.fillWidth: true
-            label: qsTr("Start date")
+            name: "dateOfCreation"
+            label: qsTr("Date start")
             date: choices.controller.dateStart
-            onChanged: value => choices.controller.dateStart = value
+            firstDate: choices.firstDay
+            lastDate: new Date()
+            onChanged: value => {
+                choices.controller.dateStart = value
+                choices.controller.filterByDate = true
+            }
         }
         DateFieldWidget {
             objectName: choices.namePrefix + "FilterEnd"
             Layout.fillWidth: true
-            label: qsTr("End date")
+            name: "dateOfCreation"
+            label: qsTr("Date end")
             date: choices.controller.dateEnd
-            onChanged: value => choices.controller.dateEnd = value
-        }
-    }
-    Label {
-        Layout.leftMargin: 12
-        text: qsTr("Statuses")
-        font.bold: true
-    }
-    Flow {
-        Layout.fillWidth: true
-        Layout.leftMargin: 12
-        Layout.rightMargin: 12
-        spacing: 6
-        Repeater {
-            model: choices.statusTable
-            delegate: CheckBox {
-                id: tile
-                required property var modelData
-                objectName: choices.namePrefix + "Status_" + tile.modelData.id
-                text: String(tile.modelData.label)
-                checked: choices.controller.statuses.indexOf(Number(tile.modelData.id)) >= 0
-                onToggled: choices.controller.toggleStatus(Number(tile.modelData.id))
+            firstDate: choices.firstDay
+            lastDate: new Date()
+            onChanged: value => {
+                choices.controller.dateEnd = value
+                choices.controller.filterByDate = true
             }
         }
     }
     Repeater {
-        model: choices.staffFilters
-        delegate: WorkflowStaffPicker {
+        model: choices.controller.pickers(choices.shopId, choices.wide)
+        delegate: WorkflowFilterPicker {
             required property var modelData
             Layout.fillWidth: true
+            Layout.leftMargin: 12
+            Layout.rightMargin: 12
             namePrefix: choices.namePrefix
             controller: choices.controller
+            picker: modelData
             shopId: choices.shopId
-            key: modelData.key
-            emptyTitle: modelData.title
-            emptyHint: modelData.hint
+            wide: choices.wide
+            statusTable: choices.statusTable
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "controllers/PromotionController.h"
 #include "controllers/PurchaseController.h"
 #include "controllers/ReturnController.h"
+#include "controllers/SettingController.h"
 #include "controllers/ShopController.h"
 #include "core/format/Format.h"
 #include "core/messages/MessageService.h"
@@ -18,6 +19,12 @@
 #include "models/PurchaseProduct.h"
 #include "models/ReturnProduct.h"
 #include "models/Supplier.h"
+#include "models/Administrator.h"
+#include "models/Stock.h"
+#include "models/Sell.h"
+#include "models/Receiver.h"
+#include "models/PaymentMethod.h"
+#include "models/Customer.h"
 #include "services/ApiTestSupport.h"
 #include "support/Settles.h"
 
@@ -1030,6 +1037,165 @@ TYPED_TEST(WorkflowListTest, exportsCarryTheFiltersOnTheServiceHost)
     EXPECT_TRUE(figures.contains(u"group_by=day&date_start=2024-03-06+00%3A00%3A00.000"_s)) << figures.toStdString();
 }
 
+// ---- The filter sheets' pickers: returns, deliveries, purchases, supplies -----------
+
+// The pickers each kind's sheet offers, in order (the wide layout's after
+// "|"), and the filters its "Reset" keeps.
+template<class C> struct PickerPlan
+{
+    static inline const QStringList sheet = {};
+    static inline const QStringList kept = {};
+};
+template<> struct PickerPlan<ReturnController>
+{
+    static inline const QStringList sheet
+        = { u"statuses"_s, u"warehouses"_s, u"customers"_s, u"creators"_s, u"validators"_s, u"stocks"_s };
+    static inline const QStringList kept = { u"warehouses"_s };
+};
+template<> struct PickerPlan<DeliveryController>
+{
+    static inline const QStringList sheet = { u"statuses"_s, u"warehouses"_s, u"receivers"_s, u"payment_methods"_s,
+        u"creators"_s, u"processors"_s, u"delivery_agents"_s, u"stocks"_s, u"|"_s, u"statuses"_s,
+        u"payment_methods"_s, u"warehouses"_s, u"receivers"_s, u"creators"_s, u"validators"_s, u"processors"_s,
+        u"shippers"_s, u"stocks"_s };
+    static inline const QStringList kept = { u"warehouses"_s, u"payment_methods"_s, u"delivery_agents"_s };
+};
+template<> struct PickerPlan<PurchaseController>
+{
+    static inline const QStringList sheet
+        = { u"statuses"_s, u"suppliers"_s, u"creators"_s, u"validators"_s, u"sells"_s };
+    static inline const QStringList kept = { u"warehouses"_s, u"sells"_s };
+};
+template<> struct PickerPlan<BatchController>
+{
+    static inline const QStringList sheet
+        = { u"statuses"_s, u"warehouses"_s, u"suppliers"_s, u"creators"_s, u"validators"_s, u"stocks"_s };
+    static inline const QStringList kept = { u"warehouses"_s };
+};
+
+// A row of the picker `kind` as its list hands it over, of id `id`.
+QVariant pickerRow(const QString &kind, qint64 id)
+{
+    if (kind == u"status")
+        return QVariantMap { { u"id"_s, double(id) }, { u"label"_s, u"S"_s }, { u"color"_s, u"red"_s } };
+    if (kind == u"warehouse") // as JSON maps
+        return QVariantMap { { u"id"_s, double(id) }, { u"code"_s, u"B%1"_s.arg(id) }, { u"name"_s, u"Branch"_s } };
+    if (kind == u"customer") {
+        Customer c;
+        c.id = id;
+        c.name = u"Customer %1"_s.arg(id);
+        return QVariant::fromValue(c);
+    }
+    if (kind == u"stock") {
+        Stock st;
+        st.id = id;
+        return QVariant::fromValue(st);
+    }
+    if (kind == u"administrator") {
+        Administrator a;
+        a.id = id;
+        a.userId = id * 10;
+        return QVariant::fromValue(a);
+    }
+    if (kind == u"receiver") {
+        Receiver r;
+        r.id = id;
+        r.name = u"Receiver %1"_s.arg(id);
+        return QVariant::fromValue(r);
+    }
+    if (kind == u"supplier") {
+        Supplier sp;
+        sp.id = id;
+        sp.name = u"Supplier %1"_s.arg(id);
+        return QVariant::fromValue(sp);
+    }
+    if (kind == u"payment_method") {
+        PaymentMethod m;
+        m.code = u"CASH"_s;
+        return QVariant::fromValue(m);
+    }
+    Sell sell;
+    sell.id = id;
+    sell.type = u"product"_s;
+    sell.typeId = id + 100;
+    return QVariant::fromValue(sell);
+}
+
+TYPED_TEST(WorkflowListTest, eachPickerChoosesWhatTheListSendsAndASecondTapGivesItUp)
+{
+    using C = TypeParam;
+    QStringList offered;
+    for (const bool wide : { false, true }) {
+        if (wide && this->list().traits().widePickers.isEmpty())
+            break;
+        if (wide)
+            offered.append(u"|"_s);
+        for (const QVariant &entry : this->controller->pickers(3, wide)) {
+            const QVariantMap picker = entry.toMap();
+            const QString key = picker.value(u"key"_s).toString();
+            const QString kind = picker.value(u"kind"_s).toString();
+            offered.append(key);
+            SCOPED_TRACE(key.toStdString());
+            // A server list names the shop in its query.
+            if (!picker.value(u"path"_s).toString().isEmpty()) {
+                EXPECT_EQ(picker.value(u"query"_s).toMap().value(u"shop"_s), u"3"_s);
+            }
+            const QString untouched = this->controller->pickerTile(key, wide).value(u"title"_s).toString();
+            const QVariant row = pickerRow(kind, 5);
+            this->controller->pick(key, row);
+            EXPECT_TRUE(this->controller->picked(key, row));
+            EXPECT_TRUE(this->controller->pickerTile(key, wide).value(u"chosen"_s).toBool());
+            const QString sent = this->list().listQuery(this->list().pagination, 3).value(key);
+            // Payment methods go by code, staff by their user.
+            const QString expected = kind == u"payment_method" ? u"[\"CASH\"]"_s
+                : kind == u"administrator"                      ? u"[50]"_s
+                                                                : u"[5]"_s;
+            EXPECT_EQ(sent, expected);
+            this->controller->pick(key, row);
+            EXPECT_FALSE(this->controller->picked(key, row));
+            EXPECT_EQ(this->controller->pickerTile(key, wide).value(u"title"_s).toString(), untouched);
+        }
+    }
+    EXPECT_EQ(offered, PickerPlan<C>::sheet);
+}
+
+TYPED_TEST(WorkflowListTest, resetKeepsWhatTheKindKeepsAndTheChipsLeadWithStatusesAndDates)
+{
+    using C = TypeParam;
+    if (PickerPlan<C>::sheet.isEmpty())
+        return;
+    for (const FilterKey &key : this->list().traits().filters)
+        if (QLatin1StringView(key.key) != "statuses"_L1)
+            this->list().toggle(QString::fromLatin1(key.key), this->plain(4));
+    this->list().statuses = { 0 };
+    this->list().filterByDate = true;
+    this->list().dateStart = QDateTime(QDate(2024, 3, 1), QTime(0, 0));
+    const QList<ListFrame::Chip> chips = this->list().chips();
+    ASSERT_GE(chips.size(), 2);
+    ASSERT_TRUE(this->list().traits().dateChip);
+    EXPECT_EQ(chips.at(0).key, u"statuses"_s);
+    EXPECT_EQ(chips.at(0).color, this->list().traits().statusColor(0));
+    EXPECT_FALSE(chips.at(0).color.isEmpty());
+    EXPECT_EQ(chips.at(1).key, u"date"_s);
+    // The date chip turns the range off and keeps both dates.
+    this->list().removeChip(u"date"_s, 0);
+    EXPECT_FALSE(this->list().filterByDate);
+    EXPECT_EQ(this->list().dateStart, QDateTime(QDate(2024, 3, 1), QTime(0, 0)));
+
+    this->list().filterByDate = true;
+    this->list().resetFilters();
+    QStringList left = this->list().chosen.keys();
+    left.removeAll(u"cities"_s); // the delivery places, shown on their cards
+    left.removeAll(u"quarters"_s);
+    std::sort(left.begin(), left.end());
+    QStringList kept = PickerPlan<C>::kept;
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(left, kept);
+    EXPECT_TRUE(this->list().statuses.isEmpty());
+    EXPECT_FALSE(this->list().filterByDate);
+    EXPECT_EQ(this->list().statusTab, ListFrame::noStatus);
+}
+
 // ---- What only one kind does -------------------------------------------------------
 
 using DeliveryListTest = WorkflowListTest<DeliveryController>;
@@ -1388,4 +1554,21 @@ TEST_F(ExpenseListTest, dateRangesPickTheirGroupingAtTheEdgesAndTheDashboardAsks
     EXPECT_EQ(query.value(u"date_end"_s), u"2024-03-06 09:07:02.000"_s);
     // Without a period, a grouping of no period sends no dates.
     EXPECT_FALSE(list().statisticsQuery(u"creator"_s, 3).contains(u"date_start"_s));
+}
+
+TEST_F(ReturnListTest, theCardNamesAnUnknownReasonOrActionByItsIdTheFormNot)
+{
+    const QString known = SettingController::labelOf(SettingController::returnReasons(), 1);
+    ASSERT_FALSE(known.isEmpty());
+    const struct
+    {
+        int id;
+        bool orId;
+        QString reason;
+    } cases[] = { { 1, false, known }, { 1, true, known }, { 999, false, QString() }, { 999, true, u"999"_s },
+        { 0, true, QString() } };
+    for (const auto &c : cases) {
+        EXPECT_EQ(controller->reasonText(c.id, c.orId), c.reason) << c.id << c.orId;
+        EXPECT_EQ(controller->actionText(999, c.orId), c.orId ? u"999"_s : QString());
+    }
 }

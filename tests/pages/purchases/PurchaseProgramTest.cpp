@@ -8,6 +8,7 @@
 #include "controllers/DataController.h"
 #include "controllers/DeliveryController.h"
 #include "controllers/PurchaseController.h"
+#include "controllers/workflow/PagedTableModel.h"
 #include "controllers/ReturnController.h"
 #include "controllers/ShopController.h"
 #include "core/format/Format.h"
@@ -880,3 +881,69 @@ TEST_F(PurchaseProgramTest, thePagesTotalsFollowTheDeliveryAddress)
 }
 
 } // namespace
+
+// The product picker pages the shop's own offers without services and
+// unfolds a product's variants; a variant chosen is an offer of its own,
+// sent as its item, and "Reset" keeps it.
+TEST_F(PurchaseProgramTest, theFilterSheetsProductPickerChoosesAVariantThatResetKeeps)
+{
+    for (const Sell &offer : offers())
+        DataController::instance()->addSell(offer);
+    server.on("GET", u"/api/sells"_s,
+        FakeReply::json("{\"data\":[],\"meta\":{\"to\":0,\"page\":1,\"per_page\":50,\"current_page\":1,\"total\":0}}"));
+    startUp->router()->offAll(u"/businesses/3/purchases?&shop_id=3"_s);
+    WAIT_FOR(find(u"purchasesDesktopFilterButton"_s));
+    ASSERT_TRUE(click(u"purchasesDesktopFilterButton"_s));
+    WAIT_FOR(popupEntered(find(u"purchasePicker_sells"_s)));
+    for (const char *key : { "statuses", "suppliers", "creators", "validators", "sells" })
+        EXPECT_NE(find(u"purchasePicker_"_s + QLatin1StringView(key)), nullptr) << key;
+    ASSERT_TRUE(click(u"purchasePicker_sells"_s));
+    WAIT_FOR(popupEntered(find(u"purchasePickerVariant_1_1"_s)));
+    const QList<FakeRequest> asked = server.requestsTo("GET", u"/api/sells"_s);
+    ASSERT_FALSE(asked.isEmpty());
+    EXPECT_EQ(asked.last().queryValue(u"my"_s), u"true"_s);
+    EXPECT_EQ(asked.last().queryValue(u"no_service"_s), u"true"_s);
+    EXPECT_EQ(asked.last().queryValue(u"per_page"_s), u"50"_s);
+    EXPECT_EQ(find(u"purchasePickerVariant_1_1"_s)->property("text").toString(), u"L"_s);
+    ASSERT_TRUE(click(u"purchasePickerVariant_1_1"_s));
+    WAIT_FOR(find(u"purchasePickerVariant_1_1"_s)->property("highlighted").toBool());
+    EXPECT_EQ(purchases->list().listQuery(purchases->list().pagination, 3).value(u"purchase_items"_s),
+        u"[\"variant:32\"]"_s);
+    // A second tap gives it up, a third chooses it again.
+    ASSERT_TRUE(click(u"purchasePickerVariant_1_1"_s));
+    WAIT_FOR(!find(u"purchasePickerVariant_1_1"_s)->property("highlighted").toBool());
+    ASSERT_TRUE(click(u"purchasePickerVariant_1_1"_s));
+    WAIT_FOR(find(u"purchasePickerVariant_1_1"_s)->property("highlighted").toBool());
+    ASSERT_TRUE(click(u"purchasePickerClose_sells"_s));
+    WAIT_FOR(!find(u"purchasePickerVariant_1_1"_s));
+    WAIT_EQ(find(u"purchasePickerTitle_sells"_s)->property("text").toString(), u"Shirt - L"_s);
+
+    ASSERT_TRUE(click(u"purchaseFilterReset"_s));
+    WAIT_FOR(!popupShown(u"purchaseFilterSheet"_s));
+    WAIT_FOR(!server.requestsTo("GET", u"/api/purchases"_s).isEmpty());
+    EXPECT_EQ(server.requestsTo("GET", u"/api/purchases"_s).last().queryValue(u"purchase_items"_s),
+        u"[\"variant:32\"]"_s);
+}
+
+// The wide table sorts by the keys the server orders purchases by.
+TEST_F(PurchaseProgramTest, theWideTableSortsByTheServersDateKeys)
+{
+    startUp->router()->offAll(u"/businesses/3/purchases?&shop_id=3"_s);
+    QObject *model = nullptr;
+    WAIT_FOR((model = window->findChild<QObject *>(u"purchasesTableModel"_s)) != nullptr);
+    auto *table = model->property("table").value<PagedTableModel *>();
+    ASSERT_NE(table, nullptr);
+    for (const QString &key : { u"created_at"_s, u"delivery_at"_s }) {
+        int column = -1;
+        for (int c = 0; c < table->columnCount(); ++c)
+            if (table->columnKey(c) == key)
+                column = c;
+        ASSERT_GE(column, 0) << key.toStdString();
+        EXPECT_TRUE(table->columnSortable(column));
+        table->cycleSort(column);
+        WAIT_FOR(!server.requestsTo("GET", u"/api/purchases"_s).isEmpty()
+            && server.requestsTo("GET", u"/api/purchases"_s).last().queryValue(u"order_by"_s) == key);
+        const FakeRequest asked = server.requestsTo("GET", u"/api/purchases"_s).last();
+        EXPECT_EQ(asked.queryValue(u"direction"_s), u"ASC"_s);
+    }
+}

@@ -586,15 +586,15 @@ TEST_F(ShipmentProgramTest, theFilterSheetsStaffPickersFilterByTheMembersUser)
     startUp->router()->offAll(u"/businesses/3/returns?&shop_id=3"_s);
     WAIT_FOR(find(u"returnsFilterButton"_s));
     ASSERT_TRUE(click(u"returnsFilterButton"_s));
-    WAIT_FOR(popupEntered(find(u"returnStaff_creators"_s)));
-    EXPECT_NE(find(u"returnStaff_validators"_s), nullptr);
-    EXPECT_EQ(find(u"returnStaffTitle_creators"_s)->property("text").toString(), u"Select a creator"_s);
-    ASSERT_TRUE(click(u"returnStaff_creators"_s));
+    WAIT_FOR(popupEntered(find(u"returnPicker_creators"_s)));
+    EXPECT_NE(find(u"returnPicker_validators"_s), nullptr);
+    EXPECT_EQ(find(u"returnPickerTitle_creators"_s)->property("text").toString(), u"Select a creator"_s);
+    ASSERT_TRUE(click(u"returnPicker_creators"_s));
     // The staff at hand first, then the server's page.
     const auto amasRow = [this] {
-        for (int i = 0; find(u"returnStaffChoice_creators_"_s + QString::number(i)); ++i)
-            if (find(u"returnStaffChoice_creators_"_s + QString::number(i))->property("text").toString() == u"Ama"_s)
-                return u"returnStaffChoice_creators_"_s + QString::number(i);
+        for (int i = 0; find(u"returnPickerChoice_creators_"_s + QString::number(i)); ++i)
+            if (find(u"returnPickerChoice_creators_"_s + QString::number(i))->property("text").toString() == u"Ama"_s)
+                return u"returnPickerChoice_creators_"_s + QString::number(i);
         return QString();
     };
     WAIT_FOR(!amasRow().isEmpty() && popupEntered(find(amasRow())));
@@ -604,7 +604,7 @@ TEST_F(ShipmentProgramTest, theFilterSheetsStaffPickersFilterByTheMembersUser)
     EXPECT_EQ(asked->queryValue(u"available"_s), u"1"_s);
     ASSERT_TRUE(click(amasRow()));
     WAIT_EQ(ReturnController::instance()->chosen(u"creators"_s).size(), 1);
-    WAIT_EQ(find(u"returnStaffTitle_creators"_s)->property("text").toString(), u"Ama"_s);
+    WAIT_EQ(find(u"returnPickerTitle_creators"_s)->property("text").toString(), u"Ama"_s);
     EXPECT_TRUE(std::any_of(DataController::instance()->administrators().cbegin(),
         DataController::instance()->administrators().cend(), [](const Administrator &a) { return a.id == 7; }))
         << "the page joins the hub";
@@ -616,9 +616,139 @@ TEST_F(ShipmentProgramTest, theFilterSheetsStaffPickersFilterByTheMembersUser)
     startUp->router()->offAll(u"/businesses/3/deliveries?&shop_id=3"_s);
     WAIT_FOR(find(u"deliveriesFilterButton"_s));
     ASSERT_TRUE(click(u"deliveriesFilterButton"_s));
-    WAIT_FOR(popupEntered(find(u"deliveryStaff_creators"_s)));
-    EXPECT_NE(find(u"deliveryStaff_processors"_s), nullptr);
-    EXPECT_NE(find(u"deliveryStaff_delivery_agents"_s), nullptr);
+    WAIT_FOR(popupEntered(find(u"deliveryPicker_creators"_s)));
+    EXPECT_NE(find(u"deliveryPicker_processors"_s), nullptr);
+    EXPECT_NE(find(u"deliveryPicker_delivery_agents"_s), nullptr);
+}
+
+// The returns sheet's stock picker pages the shop's stocks; what it chooses
+// names its tile and its chip and goes with the next page of returns; a
+// rejected status reads "Canceled" in red; "Reset" keeps only the branches.
+TEST_F(ShipmentProgramTest, theReturnsSheetPicksAStockAStatusAndABranchAndResetKeepsTheBranch)
+{
+    server.on("GET", u"/api/returns"_s, FakeReply::json("{\"data\":[],\"meta\":{\"to\":0}}"));
+    server.on("GET", u"/api/shop/stocks"_s,
+        FakeReply::json(R"({"data":[{"id":81,"shop_id":3,"stockable_type":"product","stockable_id":9,"stockable":{"id":9,"title":"Green tea","price":500}}],)"
+                        R"("meta":{"to":0,"page":1,"per_page":50,"current_page":1,"total":1}})"));
+    server.on("GET", u"/api/warehouses"_s,
+        FakeReply::json(R"({"data":[{"id":5,"shop_id":3,"code":"AKW","name":"Akwa"}],)"
+                        R"("meta":{"to":0,"page":1,"per_page":20,"current_page":1,"total":1}})"));
+    startUp->router()->offAll(u"/businesses/3/returns?&shop_id=3"_s);
+    WAIT_FOR(find(u"returnsFilterButton"_s));
+    ASSERT_TRUE(click(u"returnsFilterButton"_s));
+    WAIT_FOR(popupEntered(find(u"returnPicker_stocks"_s)));
+    // The open picker closed as a person closes it, the sheet staying.
+    const auto closePicker = [this](const QString &key) {
+        ASSERT_TRUE(click(u"returnPickerClose_"_s + key));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !find(u"returnPickerChoice_"_s + key + u"_0"_s); }));
+        ASSERT_TRUE(popupEntered(find(u"returnPicker_stocks"_s))) << "the sheet stays";
+    };
+    // The six pickers, in the sheet's order.
+    for (const char *key : { "statuses", "warehouses", "customers", "creators", "validators", "stocks" })
+        EXPECT_NE(find(u"returnPicker_"_s + QLatin1StringView(key)), nullptr) << key;
+    EXPECT_EQ(find(u"returnPickerTitle_stocks"_s)->property("text").toString(), u"Select a stock"_s);
+    ASSERT_TRUE(click(u"returnPicker_stocks"_s));
+    WAIT_FOR(popupEntered(find(u"returnPickerChoice_stocks_0"_s)));
+    const std::optional<FakeRequest> asked = lastTo(u"/api/shop/stocks"_s);
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->queryValue(u"shop"_s), u"3"_s);
+    EXPECT_EQ(asked->queryValue(u"per_page"_s), u"50"_s);
+    ASSERT_TRUE(click(u"returnPickerChoice_stocks_0"_s));
+    WAIT_EQ(find(u"returnPickerTitle_stocks"_s)->property("text").toString(), u"Green tea"_s);
+    const QList<Stock> &held = DataController::instance()->list<Stock>().records();
+    EXPECT_TRUE(std::any_of(held.cbegin(), held.cend(), [](const Stock &s) { return s.id == 81; }))
+        << "the page joins the hub";
+    closePicker(u"stocks"_s);
+    ASSERT_TRUE(click(u"returnPicker_statuses"_s));
+    WAIT_FOR(popupEntered(find(u"returnPickerChoice_statuses_0"_s)));
+    QString rejected;
+    for (int i = 0; find(u"returnPickerChoice_statuses_"_s + QString::number(i)); ++i)
+        if (find(u"returnPickerChoice_statuses_"_s + QString::number(i))->property("text").toString() == u"Rejected"_s)
+            rejected = u"returnPickerChoice_statuses_"_s + QString::number(i);
+    ASSERT_FALSE(rejected.isEmpty());
+    ASSERT_TRUE(click(rejected)); // -1
+    WAIT_EQ(find(u"returnPickerSubtitle_statuses"_s)->property("text").toString(), u"Canceled"_s);
+    closePicker(u"statuses"_s);
+
+    ASSERT_TRUE(click(u"returnPicker_warehouses"_s));
+    WAIT_FOR(popupEntered(find(u"returnPickerChoice_warehouses_0"_s)));
+    ASSERT_TRUE(click(u"returnPickerChoice_warehouses_0"_s));
+    WAIT_EQ(find(u"returnPickerTitle_warehouses"_s)->property("text").toString(), u"AKW"_s);
+    closePicker(u"warehouses"_s);
+
+    const int before = server.requestCount();
+    ASSERT_TRUE(click(u"returnFilterApply"_s));
+    WAIT_FOR(server.requestCount() > before && lastTo(u"/api/returns"_s));
+    const FakeRequest listed = *lastTo(u"/api/returns"_s);
+    EXPECT_EQ(listed.queryValue(u"stocks"_s), u"[81]"_s);
+    EXPECT_EQ(listed.queryValue(u"warehouses"_s), u"[5]"_s);
+    EXPECT_EQ(listed.queryValue(u"statuses"_s), u"[-1]"_s);
+    WAIT_FOR(find(u"returnChip_stocks_81"_s));
+    QQuickItem *rejectedChip = find(u"returnChip_statuses_-1"_s);
+    ASSERT_NE(rejectedChip, nullptr);
+    Return cancelled;
+    cancelled.status = -1;
+    EXPECT_EQ(rejectedChip->property("color").value<QColor>(), QColor(cancelled.getStatusColor()));
+
+    WAIT_FOR(!popupShown(u"returnFilterSheet"_s));
+    ASSERT_TRUE(click(u"returnsFilterButton"_s));
+    WAIT_FOR(popupEntered(find(u"returnFilterReset"_s)));
+    ASSERT_TRUE(click(u"returnFilterReset"_s));
+    WAIT_FOR(!find(u"returnChip_stocks_81"_s));
+    EXPECT_NE(find(u"returnChip_warehouses_5"_s), nullptr);
+    EXPECT_EQ(find(u"returnChip_statuses_-1"_s), nullptr);
+    const FakeRequest again = *lastTo(u"/api/returns"_s);
+    EXPECT_EQ(again.queryValue(u"warehouses"_s), u"[5]"_s);
+    EXPECT_FALSE(again.query.hasQueryItem(u"stocks"_s));
+}
+
+// The deliveries' cities card shows each city with its count; a tap
+// chooses it for the list (no chip: the card shows it), "See All" pages the
+// cities under the filters. The wide sheet has its own pickers.
+TEST_F(ShipmentProgramTest, theDeliveryCitiesCardChoosesAPlaceAndSeeAllPagesTheCities)
+{
+    server.on("GET", u"/api/deliveries"_s,
+        FakeReply::json("{\"data\":[],\"meta\":{\"to\":0,\"page\":1,\"per_page\":20,\"current_page\":1,\"total\":0}}"));
+    const QByteArray cities = R"({"data":[{"id":14,"name":"Akwa","code":"AK","deliveries_count":12}],)"
+                              R"("meta":{"to":0,"page":1,"per_page":500,"current_page":1,"total":1}})";
+    server.on("GET", u"/api/cities"_s, FakeReply::json(cities));
+    server.on("GET", u"/api/quarters"_s,
+        FakeReply::json("{\"data\":[],\"meta\":{\"to\":0,\"page\":1,\"per_page\":500,\"current_page\":1,\"total\":0}}"));
+    startUp->router()->offAll(u"/businesses/3/deliveries?&shop_id=3"_s);
+    WAIT_FOR(find(u"deliveriesCities_chip_14"_s));
+    EXPECT_EQ(find(u"deliveriesCities_chip_14"_s)->property("text").toString(), u"Akwa(12)"_s);
+    EXPECT_EQ(find(u"deliveriesQuarters"_s), nullptr) << "no quarters, no card";
+    const qsizetype before = server.requestsTo("GET", u"/api/deliveries"_s).size();
+    ASSERT_TRUE(click(u"deliveriesCities_chip_14"_s));
+    WAIT_FOR(server.requestsTo("GET", u"/api/deliveries"_s).size() > before);
+    EXPECT_EQ(server.requestsTo("GET", u"/api/deliveries"_s).last().queryValue(u"cities"_s), u"[14]"_s);
+    EXPECT_EQ(find(u"deliveryChip_cities_14"_s), nullptr);
+
+    ASSERT_TRUE(click(u"deliveriesCitiesSeeAll"_s));
+    WAIT_FOR(popupEntered(find(u"deliveriesCitiesChoice_0"_s)));
+    const FakeRequest asked = server.requestsTo("GET", u"/api/cities"_s).last();
+    EXPECT_EQ(asked.queryValue(u"with_deliveries_count"_s), u"1"_s);
+    EXPECT_EQ(asked.queryValue(u"per_page"_s), u"500"_s);
+    EXPECT_EQ(asked.queryValue(u"cities"_s), u"[14]"_s) << "the list's filters";
+    EXPECT_TRUE(find(u"deliveriesCitiesChoice_0"_s)->property("highlighted").toBool());
+    ASSERT_TRUE(click(u"deliveriesCitiesChoice_0"_s));
+    WAIT_FOR(!find(u"deliveriesCitiesChoice_0"_s)->property("highlighted").toBool());
+    EXPECT_TRUE(DeliveryController::instance()->chosen(u"cities"_s).isEmpty());
+}
+
+TEST_F(ShipmentProgramTest, theWideDeliveriesSheetHasItsOwnPickers)
+{
+    server.on("GET", u"/api/deliveries"_s,
+        FakeReply::json("{\"data\":[],\"meta\":{\"to\":0,\"page\":1,\"per_page\":20,\"current_page\":1,\"total\":0}}"));
+    window->resize(1440, 900);
+    startUp->router()->offAll(u"/businesses/3/deliveries?&shop_id=3"_s);
+    WAIT_FOR(find(u"deliveriesDesktopFilterButton"_s));
+    ASSERT_TRUE(click(u"deliveriesDesktopFilterButton"_s));
+    WAIT_FOR(popupEntered(find(u"deliveryPicker_shippers"_s)));
+    EXPECT_NE(find(u"deliveryPicker_validators"_s), nullptr);
+    EXPECT_EQ(find(u"deliveryPicker_delivery_agents"_s), nullptr);
+    EXPECT_EQ(find(u"deliveryPickerTitle_stocks"_s)->property("text").toString(), u"Select a product"_s);
+    EXPECT_EQ(find(u"deliveryPickerTitle_warehouses"_s)->property("text").toString(), u"Branches"_s);
 }
 
 // Offline, the return form's order picker pages the shop's stored orders,

@@ -36,8 +36,8 @@ ExpandableCard {
             spacing: 6
             Label {
                 Layout.fillWidth: true
-                text: qsTr("Reason") + ": " + ReturnController.reasonText(card.record.reasonId)
-                      + "   " + qsTr("Action") + ": " + ReturnController.actionText(card.record.actionId)
+                text: qsTr("Reason") + ": " + ReturnController.reasonText(card.record.reasonId, true)
+                      + "   " + qsTr("Action") + ": " + ReturnController.actionText(card.record.actionId, true)
                 wrapMode: Text.Wrap
             }
             Repeater {
