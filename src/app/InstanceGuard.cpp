@@ -1,4 +1,5 @@
 #include "app/InstanceGuard.h"
+#include "platform/Log.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -14,7 +15,6 @@
 #include <sys/socket.h>
 #include <sys/types.h>
 #include <unistd.h>
-#include "platform/Log.h"
 #endif
 
 namespace {

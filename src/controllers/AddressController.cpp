@@ -4,12 +4,12 @@
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonError.h"
 #include "core/json/StoredJson.h"
+#include "platform/Log.h"
 #include "platform/kvstore/KvContainer.h"
 
 #include <QDebug>
 
 #include <algorithm>
-#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 

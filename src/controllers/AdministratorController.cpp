@@ -18,12 +18,12 @@
 #include "models/Friend.h"
 #include "models/User.h"
 #include "models/Warehouse.h"
+#include "platform/Log.h"
 #include "platform/NextSignal.h"
 #include "platform/kvstore/KvContainer.h"
 #include "providers/AdministratorProvider.h"
 
 #include <QtDebug>
-#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 

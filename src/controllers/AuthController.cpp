@@ -15,11 +15,12 @@
 #include "services/LanguageService.h"
 
 #include "core/Upsert.h"
+#include "core/Worker.h"
 #include "core/json/Json.h"
 #include "core/json/JsonError.h"
-#include "core/Worker.h"
 #include "core/messages/Detached.h"
 #include "models/Product.h"
+#include "platform/Log.h"
 #include "platform/cloud/CredentialStore.h"
 #include "platform/cloud/SignInProvider.h"
 #include "services/BaseService.h"
@@ -29,7 +30,6 @@
 
 #include <algorithm>
 #include <limits>
-#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 using namespace authsession;

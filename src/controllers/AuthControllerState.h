@@ -18,6 +18,7 @@
 #include "models/User.h"
 #include "models/Will.h"
 #include "models/Wish.h"
+#include "platform/Log.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
 
@@ -29,7 +30,6 @@
 
 #include <limits>
 #include <optional>
-#include "platform/Log.h"
 
 class CredentialStore;
 

@@ -10,6 +10,7 @@
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
+#include "platform/Log.h"
 #include "platform/NextSignal.h"
 #include "platform/cloud/AccountPicker.h"
 #include "platform/cloud/Analytics.h"
@@ -19,7 +20,6 @@
 #include "services/BaseService.h"
 
 #include <QDebug>
-#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 using namespace authsession;

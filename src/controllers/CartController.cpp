@@ -2,13 +2,13 @@
 
 #include "core/json/JsonDoc.h"
 #include "core/messages/Detached.h"
+#include "platform/Log.h"
 #include "platform/kvstore/KvContainer.h"
 #include "services/BaseService.h"
 
 #include <QDebug>
 
 #include <exception>
-#include "platform/Log.h"
 
 CartController::CartController(KvContainer *container, QObject *parent)
     : QObject(parent)

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/Log.h"
 #include "services/ApiResult.h"
 
 #include <QCoro/QCoroTask>
 #include <QtDebug>
 
 #include <exception>
-#include "platform/Log.h"
 
 // The reply of a request whose sending failed on this side (a reply that
 // cannot be read, a provider that threw) as no reply at all, with a console

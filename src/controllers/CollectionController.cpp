@@ -23,6 +23,7 @@
 #include "models/Wish.h"
 #include "models/support/RecordContext.h"
 #include "models/support/StoreKeys.h"
+#include "platform/Log.h"
 #include "platform/NextSignal.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/objectstore/Store.h"
@@ -35,7 +36,6 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QTimer>
-#include "platform/Log.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "core/json/StoredJson.h"
 #include "core/messages/Detached.h"
+#include "platform/Log.h"
 #include "platform/device/AddressBook.h"
 #include "platform/kvstore/KvContainer.h"
 #include "providers/UserProvider.h"
@@ -10,7 +11,6 @@
 #include <QUrl>
 
 #include <algorithm>
-#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 

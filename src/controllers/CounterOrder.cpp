@@ -12,6 +12,7 @@
 #include "core/messages/Navigation.h"
 #include "database/objectbox/ObjectBox.h"
 #include "models/Shop.h"
+#include "platform/Log.h"
 #include "platform/kvstore/KvContainer.h"
 #include "providers/OrderProvider.h"
 #include "services/BaseService.h"
@@ -22,7 +23,6 @@
 #include <QCoro/QCoroTimer>
 
 #include <exception>
-#include "platform/Log.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include "models/Address.h"
 #include "models/City.h"
 #include "models/Relay.h"
+#include "platform/Log.h"
 
 #include <QtDebug>
 
 #include <algorithm>
-#include "platform/Log.h"
 
 namespace {
 

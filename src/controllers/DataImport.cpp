@@ -21,6 +21,7 @@
 #include "models/Shop.h"
 #include "models/ShopType.h"
 #include "models/Supplier.h"
+#include "platform/Log.h"
 #include "platform/kvstore/KvContainer.h"
 #include "providers/EndpointTable.h"
 #include "providers/Provider.h"
@@ -31,7 +32,6 @@
 #include <algorithm>
 #include <type_traits>
 #include <vector>
-#include "platform/Log.h"
 
 using namespace dataimport;
 

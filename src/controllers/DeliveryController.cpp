@@ -25,6 +25,7 @@
 #include "models/User.h"
 #include "models/Variant.h"
 #include "models/support/HeldTimes.h"
+#include "platform/Log.h"
 #include "providers/DeliveryProvider.h"
 #include "providers/EndpointTable.h"
 #include "services/RecordForms.h"
@@ -33,7 +34,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 

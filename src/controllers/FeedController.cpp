@@ -12,6 +12,7 @@
 #include "database/objectbox/Feed.h"
 #include "models/PromotionProduct.h"
 #include "models/Variant.h"
+#include "platform/Log.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/objectstore/Store.h"
 #include "providers/FeedProvider.h"
@@ -25,7 +26,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include "platform/Log.h"
 
 namespace feed_keys {
 

@@ -3,6 +3,7 @@
 #include "controllers/ProductController.h"
 #include "controllers/SellController.h"
 #include "core/messages/Detached.h"
+#include "platform/Log.h"
 #include "platform/kvstore/KvContainer.h"
 #include "providers/ProductProvider.h"
 #include "providers/SellProvider.h"
@@ -10,7 +11,6 @@
 
 #include <QDebug>
 #include <QPointer>
-#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 

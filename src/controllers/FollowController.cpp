@@ -1,10 +1,10 @@
 #include "controllers/FollowController.h"
 
 #include "core/json/StoredJson.h"
+#include "platform/Log.h"
 #include "platform/kvstore/KvContainer.h"
 
 #include <QDebug>
-#include "platform/Log.h"
 
 namespace follow_keys {
 

@@ -9,6 +9,7 @@
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
+#include "platform/Log.h"
 #include "providers/GroupProvider.h"
 
 #include <QDebug>
@@ -16,7 +17,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include "platform/Log.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "core/json/JsonDoc.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
+#include "platform/Log.h"
 #include "platform/kvstore/KvContainer.h"
 #include "providers/CartProvider.h"
 #include "services/BaseService.h"
@@ -13,7 +14,6 @@
 #include <QPointer>
 
 #include <exception>
-#include "platform/Log.h"
 
 GroupController::GroupController(Dependencies uses, QObject *parent)
     : QObject(parent)

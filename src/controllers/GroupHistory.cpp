@@ -10,6 +10,7 @@
 #include "models/Collection.h"
 #include "models/Product.h"
 #include "models/Shop.h"
+#include "platform/Log.h"
 #include "platform/NextSignal.h"
 #include "platform/kvstore/KvContainer.h"
 #include "providers/GroupProvider.h"
@@ -19,7 +20,6 @@
 #include <QPointer>
 
 #include <algorithm>
-#include "platform/Log.h"
 
 void GroupController::checkPayment(const Group &group, int attempt)
 {

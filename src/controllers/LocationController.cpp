@@ -4,12 +4,12 @@
 #include "core/json/JsonError.h"
 #include "core/json/StoredJson.h"
 #include "core/messages/Detached.h"
+#include "platform/Log.h"
 #include "platform/kvstore/KvContainer.h"
 #include "providers/LocationProvider.h"
 
 #include <QDebug>
 #include <QPointer>
-#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 

@@ -6,10 +6,11 @@
 #include "core/i18n/Translator.h"
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonIn.h"
-#include "core/json/StoredJson.h"
 #include "core/json/JsonOut.h"
+#include "core/json/StoredJson.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
+#include "platform/Log.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
 #include "platform/notify/LocalNotifier.h"
@@ -23,7 +24,6 @@
 #include <QRegularExpression>
 
 #include <algorithm>
-#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 

@@ -8,11 +8,11 @@
 #include "core/i18n/Translator.h"
 #include "models/Pagination.h"
 #include "models/Shop.h"
+#include "platform/Log.h"
 #include "providers/OrderProvider.h"
 
 #include <QLocale>
 #include <QtDebug>
-#include "platform/Log.h"
 
 OrderStatistics::OrderStatistics(OrderDependencies uses, const OrderLists &lists)
     : m_uses(std::move(uses))

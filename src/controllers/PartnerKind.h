@@ -16,9 +16,10 @@
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "models/Address.h"
-#include "models/Shop.h"
 #include "models/Guest.h"
+#include "models/Shop.h"
 #include "models/User.h"
+#include "platform/Log.h"
 #include "platform/media/LocalFiles.h"
 #include "providers/UploadProvider.h"
 #include "services/RecordForms.h"
@@ -34,7 +35,6 @@
 #include <memory>
 #include <optional>
 #include <utility>
-#include "platform/Log.h"
 
 namespace partner {
 

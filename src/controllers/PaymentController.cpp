@@ -5,6 +5,7 @@
 #include "core/json/JsonDoc.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
+#include "platform/Log.h"
 #include "platform/kvstore/KvContainer.h"
 #include "providers/PaymentProvider.h"
 #include "services/BaseService.h"
@@ -14,7 +15,6 @@
 
 #include <cmath>
 #include <exception>
-#include "platform/Log.h"
 
 namespace {
 
@@ -304,7 +304,7 @@ QCoro::Task<> PaymentController::getPaymentsFromServer()
             // An amount below nothing, or not a number, was never paid or
             // credited: such a row is not shown as one.
             if (!std::isfinite(payment.amount) || payment.amount < 0) {
-                qWarning().noquote() << QStringLiteral("payments: payment %1 with the amount %2 left out of the history")
+                qCWarning(lcControllers).noquote() << QStringLiteral("payments: payment %1 with the amount %2 left out of the history")
                                             .arg(payment.id)
                                             .arg(payment.amount);
                 continue;

@@ -4,6 +4,7 @@
 #include "core/json/Json.h"
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonError.h"
+#include "platform/Log.h"
 
 #include <QVariant>
 #include <QVariantList>
@@ -21,7 +22,7 @@ template<class T> std::optional<T> recordOfRow(const QVariant &row)
         const JsonDoc doc = JsonDoc::parse(Json::fromVariant(row).dump());
         return T::fromJson(doc.root());
     } catch (const JsonError &e) {
-        qWarning().noquote() << QStringLiteral("a picked row does not read:") << e.what();
+        qCWarning(lcControllers).noquote() << QStringLiteral("a picked row does not read:") << e.what();
         return std::nullopt;
     }
 }

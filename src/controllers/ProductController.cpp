@@ -22,9 +22,10 @@
 #include "models/Category.h"
 #include "models/Friend.h"
 #include "models/Photo.h"
-#include "models/Shop.h"
 #include "models/Sell.h"
+#include "models/Shop.h"
 #include "models/support/StoreKeys.h"
+#include "platform/Log.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/media/LocalFiles.h"
 #include "platform/objectstore/Store.h"
@@ -39,7 +40,6 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QUrl>
-#include "platform/Log.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include "models/Photo.h"
 #include "models/Product.h"
 #include "models/Variant.h"
-#include "providers/UploadProvider.h"
+#include "platform/Log.h"
 #include "providers/EndpointTable.h"
 #include "providers/Provider.h"
-#include "platform/Log.h"
+#include "providers/UploadProvider.h"
 
 using namespace Qt::StringLiterals;
 
@@ -297,7 +297,7 @@ QCoro::Task<> PromotionController::uploadBannerNow(QString language, QString pat
     if (!self || !photo)
         co_return;
     const QString url = photo->url.value_or(QString());
-    qInfo().noquote() << u"promotions: banner uploaded:"_s << url;
+    qCDebug(lcControllers).noquote() << u"promotions: banner uploaded:"_s << url;
     self->setPhoto(language, url);
 }
 

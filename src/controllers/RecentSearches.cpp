@@ -1,10 +1,10 @@
 #include "controllers/RecentSearches.h"
 
 #include "core/json/StoredJson.h"
+#include "platform/Log.h"
 #include "platform/kvstore/KvContainer.h"
 
 #include <QDebug>
-#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 

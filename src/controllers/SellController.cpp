@@ -7,6 +7,7 @@
 #include "core/json/StoredJson.h"
 #include "core/messages/Detached.h"
 #include "models/Shop.h"
+#include "platform/Log.h"
 #include "platform/NextSignal.h"
 #include "platform/kvstore/KvContainer.h"
 #include "providers/HomeProvider.h"
@@ -14,7 +15,6 @@
 
 #include <QDebug>
 #include <QPointer>
-#include "platform/Log.h"
 
 namespace {
 

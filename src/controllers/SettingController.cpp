@@ -7,6 +7,7 @@
 #include "core/messages/Detached.h"
 #include "models/Order.h"
 #include "models/support/StatusColours.h"
+#include "platform/Log.h"
 #include "platform/kvstore/KvContainer.h"
 #include "providers/HomeProvider.h"
 
@@ -15,7 +16,6 @@
 #include <QVariantMap>
 
 #include <algorithm>
-#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 

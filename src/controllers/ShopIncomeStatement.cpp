@@ -14,13 +14,13 @@
 #include "core/json/JsonError.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
+#include "platform/Log.h"
 #include "providers/EndpointTable.h"
 #include "providers/Provider.h"
 
 #include <QLocale>
 #include <QPointer>
 #include <QtDebug>
-#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 

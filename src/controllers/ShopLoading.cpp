@@ -7,13 +7,13 @@
 #include "core/messages/Detached.h"
 #include "models/Photo.h"
 #include "models/User.h"
+#include "platform/Log.h"
 #include "platform/objectstore/Store.h"
 #include "providers/ShopProvider.h"
 
 #include <QDebug>
 #include <QHash>
 #include <QPointer>
-#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 

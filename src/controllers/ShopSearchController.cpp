@@ -3,6 +3,7 @@
 #include "controllers/ShopController.h"
 #include "core/json/StoredJson.h"
 #include "core/messages/Detached.h"
+#include "platform/Log.h"
 #include "platform/cloud/RemoteConfig.h"
 #include "platform/kvstore/KvContainer.h"
 #include "providers/ShopProvider.h"
@@ -10,7 +11,6 @@
 #include <QDebug>
 
 #include <cmath>
-#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 

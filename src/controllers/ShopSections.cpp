@@ -7,12 +7,12 @@
 #include "core/json/StoredJson.h"
 #include "core/messages/Detached.h"
 #include "core/messages/Navigation.h"
+#include "platform/Log.h"
 #include "platform/kvstore/KvContainer.h"
 #include "providers/ShopProvider.h"
 
 #include <QDebug>
 #include <QPointer>
-#include "platform/Log.h"
 
 namespace {
 

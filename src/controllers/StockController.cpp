@@ -14,6 +14,7 @@
 #include "core/messages/MessageService.h"
 #include "database/objectbox/Stock.h"
 #include "models/support/StoreKeys.h"
+#include "platform/Log.h"
 #include "providers/StockProvider.h"
 
 #include <QLoggingCategory>
@@ -21,7 +22,6 @@
 #include <QtDebug>
 
 #include <algorithm>
-#include "platform/Log.h"
 
 StockController::StockController(Dependencies uses, QObject *parent)
     : QObject(parent)

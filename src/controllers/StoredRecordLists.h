@@ -3,6 +3,7 @@
 #include "core/json/Json.h"
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonIn.h"
+#include "platform/Log.h"
 #include "platform/kvstore/KvContainer.h"
 
 #include <QByteArray>
@@ -12,7 +13,6 @@
 
 #include <exception>
 #include <optional>
-#include "platform/Log.h"
 
 // The lists of records a controller keeps in its key-value container: a JSON
 // array of each record's JSON form under one key.

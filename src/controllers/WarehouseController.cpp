@@ -14,14 +14,14 @@
 #include "core/messages/MessageService.h"
 #include "database/objectbox/LocalKey.h"
 #include "database/objectbox/StaffStore.h"
-#include "platform/kvstore/KvContainer.h"
 #include "models/Photo.h"
+#include "platform/Log.h"
+#include "platform/kvstore/KvContainer.h"
 #include "providers/UploadProvider.h"
 #include "providers/WarehouseProvider.h"
 #include "services/ApiForm.h"
 
 #include <QtDebug>
-#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 

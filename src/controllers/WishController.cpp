@@ -10,12 +10,12 @@
 #include "models/Product.h"
 #include "models/Shop.h"
 #include "models/User.h"
+#include "platform/Log.h"
 #include "platform/kvstore/KvContainer.h"
 #include "providers/WishProvider.h"
 
 #include <QDebug>
 #include <QPointer>
-#include "platform/Log.h"
 
 namespace wish_keys {
 

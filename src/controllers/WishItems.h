@@ -24,11 +24,11 @@ void changeFirstHolding(RecordListModel<T> &list, const QString &type, qint64 ty
 #include "core/Worker.h"
 #include "core/json/StoredJson.h"
 #include "core/messages/Detached.h"
+#include "platform/Log.h"
 #include "platform/kvstore/KvContainer.h"
 
 #include <QDebug>
 #include <QPointer>
-#include "platform/Log.h"
 
 // Writes `rows` under `key` of `box`, encoded on a worker; not awaited.
 template<class T> void storeRowsOnWorker(KvContainer *box, const QString &key, QList<T> rows)

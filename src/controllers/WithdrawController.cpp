@@ -5,11 +5,11 @@
 #include "core/json/StoredJson.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
+#include "platform/Log.h"
 #include "platform/kvstore/KvContainer.h"
 #include "providers/WithdrawProvider.h"
 
 #include <QDebug>
-#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 

@@ -6,6 +6,7 @@
 #include "widgets/PhotosManager.h"
 
 #include "core/messages/Detached.h"
+#include "platform/Log.h"
 
 #include <QBuffer>
 #include <QDebug>
@@ -22,7 +23,6 @@
 #include <cstdlib>
 
 #include <jpeglib.h>
-#include "platform/Log.h"
 
 namespace {
 

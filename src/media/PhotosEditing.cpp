@@ -1,6 +1,7 @@
 #include "media/PhotosEditing.h"
 
 #include "core/messages/Detached.h"
+#include "platform/Log.h"
 #include "widgets/ImageTools.h"
 #include "widgets/PhotoImages.h"
 #include "widgets/PhotosManager.h"
@@ -8,7 +9,6 @@
 #include <QDebug>
 #include <QPointer>
 #include <QUrl>
-#include "platform/Log.h"
 
 PhotosEditing::PhotosEditing(QObject *parent)
     : QObject(parent)

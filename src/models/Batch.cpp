@@ -10,13 +10,12 @@
 #include "models/Collection.h"
 #include "models/Product.h"
 #include "models/Purchase.h"
-#include "models/Variant.h"
 #include "models/PurchaseProduct.h"
 #include "models/Shop.h"
 #include "models/Supplier.h"
 #include "models/User.h"
+#include "models/Variant.h"
 #include "models/Warehouse.h"
-#include "models/support/StoredUsers.h"
 #include "models/support/Fields.h"
 #include "models/support/HeldTimes.h"
 #include "models/support/RecordContext.h"
@@ -24,10 +23,11 @@
 #include "models/support/StatusColours.h"
 #include "models/support/StoreFields.h"
 #include "models/support/StoreLinks.h"
+#include "models/support/StoredUsers.h"
 #include "models/support/Translate.h"
+#include "platform/Log.h"
 
 #include <QDebug>
-#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 using namespace record;

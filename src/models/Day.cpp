@@ -4,11 +4,11 @@
 #include "models/Product.h"
 #include "models/support/Fields.h"
 #include "models/support/Translate.h"
+#include "platform/Log.h"
 
 #include <QDebug>
 
 #include <array>
-#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 using namespace record;

@@ -6,12 +6,12 @@
 #include "models/support/Fields.h"
 #include "models/support/StoreFields.h"
 #include "models/support/StoreLinks.h"
+#include "platform/Log.h"
 
 #include <QDebug>
 #include <QVariant>
 
 #include <algorithm>
-#include "platform/Log.h"
 
 using namespace record;
 

@@ -2,8 +2,8 @@
 
 #include "database/objectbox/Address.h"
 #include "database/objectbox/Batch.h"
-#include "database/objectbox/PlacesStore.h"
 #include "database/objectbox/Photo.h"
+#include "database/objectbox/PlacesStore.h"
 #include "database/objectbox/Purchase.h"
 #include "database/objectbox/PurchaseProduct.h"
 #include "database/objectbox/Relay.h"
@@ -23,7 +23,6 @@
 #include "models/User.h"
 #include "models/Variant.h"
 #include "models/Warehouse.h"
-#include "models/support/StoredUsers.h"
 #include "models/support/Fields.h"
 #include "models/support/HeldTimes.h"
 #include "models/support/RecordContext.h"
@@ -31,12 +30,13 @@
 #include "models/support/StatusColours.h"
 #include "models/support/StoreFields.h"
 #include "models/support/StoreLinks.h"
+#include "models/support/StoredUsers.h"
 #include "models/support/Translate.h"
+#include "platform/Log.h"
 
 #include <QDebug>
 
 #include <chrono>
-#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 using namespace record;

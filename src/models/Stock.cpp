@@ -19,12 +19,12 @@
 #include "models/support/StoreKeys.h"
 #include "models/support/StoreLinks.h"
 #include "models/support/StoredItem.h"
+#include "platform/Log.h"
 
 #include <QDebug>
 
 #include <algorithm>
 #include <exception>
-#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 using namespace record;

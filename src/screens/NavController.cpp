@@ -7,6 +7,7 @@
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
+#include "platform/Log.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/media/LinkPreview.h"
 
@@ -14,7 +15,6 @@
 #include <QQmlEngine>
 #include <QUrl>
 #include <QtDebug>
-#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 

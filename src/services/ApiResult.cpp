@@ -3,9 +3,9 @@
 #include "core/i18n/Translator.h"
 #include "core/json/JsonDoc.h"
 #include "core/messages/LogText.h"
+#include "platform/Log.h"
 
 #include <QDebug>
-#include "platform/Log.h"
 
 ApiRefusal ApiRefusal::of(const ApiReply &reply)
 {

@@ -1,10 +1,10 @@
 #include "services/IdbService.h"
+#include "platform/Log.h"
 
 #include <QDir>
 #include <QtConcurrent>
 #include <QtDebug>
 #include <sqlite3.h>
-#include "platform/Log.h"
 
 const QStringList &IdbService::storeNames()
 {

@@ -3,13 +3,13 @@
 #include "core/i18n/Translator.h"
 #include "core/messages/LogText.h"
 #include "core/messages/MessageService.h"
+#include "platform/Log.h"
 #include "platform/cloud/RemoteConfig.h"
 #include "platform/cloud/ShortLinks.h"
 
 #include <QDesktopServices>
 #include <QUrlQuery>
 #include <QtDebug>
-#include "platform/Log.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "utils/Permissions.h"
 
 #include "models/support/RecordContext.h"
+#include "platform/Log.h"
 
 #include <QtDebug>
-#include "platform/Log.h"
 
 bool can(const QString &action, const QString &resource)
 {

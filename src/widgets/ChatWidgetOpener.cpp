@@ -1,7 +1,7 @@
 #include "widgets/ChatWidgetOpener.h"
+#include "platform/Log.h"
 
 #include <QDebug>
-#include "platform/Log.h"
 
 namespace {
 ChatWidgetOpener::Hook &hook()

@@ -2,12 +2,12 @@
 
 #include "core/messages/Detached.h"
 #include "core/messages/LogText.h"
+#include "platform/Log.h"
 #include "platform/media/FileHandoff.h"
 #include "services/BaseService.h"
 
 #include <QDebug>
 #include <QPointer>
-#include "platform/Log.h"
 
 DownloadFile::DownloadFile(QObject *parent)
     : QObject(parent)

@@ -1,6 +1,7 @@
 #include "widgets/ImageTools.h"
 
 #include "core/messages/MessageService.h"
+#include "platform/Log.h"
 #include "platform/media/LocalFiles.h"
 
 #include <QBuffer>
@@ -15,7 +16,6 @@
 #include <algorithm>
 
 #include <QCoro/QCoroFuture>
-#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,7 @@
 #include "widgets/LinkPreviewer.h"
 
 #include "core/messages/Detached.h"
+#include "platform/Log.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
 #include "services/BaseService.h"
@@ -12,7 +13,6 @@
 #include <QUrl>
 
 #include <algorithm>
-#include "platform/Log.h"
 
 namespace {
 const QString linksContainer = QStringLiteral("links");

@@ -6,6 +6,7 @@
 #include "core/json/JsonDoc.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
+#include "platform/Log.h"
 #include "platform/device/Geolocation.h"
 #include "platform/geo/PlacePicker.h"
 #include "utils/maps/NominatimGeocoding.h"
@@ -15,7 +16,6 @@
 #include <QPointer>
 
 #include <exception>
-#include "platform/Log.h"
 
 namespace {
 QString coordinateText(double value)

@@ -3,8 +3,9 @@
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
-#include "platform/cloud/RemoteConfig.h"
 #include "models/PhotoValues.h"
+#include "platform/Log.h"
+#include "platform/cloud/RemoteConfig.h"
 #include "platform/media/LocalFiles.h"
 #include "platform/media/VideoCompressor.h"
 #include "providers/UploadProvider.h"
@@ -18,7 +19,6 @@
 #include <QUrl>
 
 #include <chrono>
-#include "platform/Log.h"
 
 namespace {
 PhotosManager::Services defaultPhotoServices()

@@ -1,4 +1,5 @@
 #include "widgets/QrCodeEncoder.h"
+#include "platform/Log.h"
 
 #define ZX_USE_UTF8 1
 #include <ZXing/BitMatrix.h>
@@ -7,7 +8,6 @@
 #include <QDebug>
 
 #include <exception>
-#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 

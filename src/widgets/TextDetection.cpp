@@ -3,6 +3,7 @@
 #include "core/format/Format.h"
 #include "core/messages/Detached.h"
 #include "models/Tag.h"
+#include "platform/Log.h"
 #include "providers/HomeProvider.h"
 
 #include <QDebug>
@@ -10,7 +11,6 @@
 #include <QRegularExpression>
 #include <QSyntaxHighlighter>
 #include <QTextDocument>
-#include "platform/Log.h"
 
 namespace {
 

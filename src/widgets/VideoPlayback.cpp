@@ -2,12 +2,12 @@
 
 #include "core/json/Json.h"
 #include "core/messages/Detached.h"
+#include "platform/Log.h"
 #include "platform/media/FileCache.h"
 #include "providers/ViewProvider.h"
 
 #include <QDebug>
 #include <QUrl>
-#include "platform/Log.h"
 
 namespace {
 QCoro::Task<> postVideoView(qint64 id)

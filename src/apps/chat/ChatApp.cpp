@@ -4,12 +4,12 @@
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
+#include "platform/Log.h"
 #include "providers/UserProvider.h"
 #include "providers/ViewProvider.h"
 #include "widgets/ChatWidgetOpener.h"
 
 #include <QDebug>
-#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 

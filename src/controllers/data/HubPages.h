@@ -9,13 +9,13 @@
 #include "controllers/data/HubWork.h"
 #include "controllers/data/ShopOf.h"
 #include "database/objectbox/OrderPage.h"
+#include "platform/Log.h"
 
 #include <QPointer>
 #include <QtDebug>
 
 #include <type_traits>
 #include <vector>
-#include "platform/Log.h"
 
 namespace hub {
 

@@ -2,9 +2,9 @@
 // which entry is the same record; only the first matching entry is replaced.
 
 #include "controllers/DataController.h"
+#include "platform/Log.h"
 
 #include <QtDebug>
-#include "platform/Log.h"
 
 template<class T> void DataController::add(const T &record, bool start)
 {

@@ -4,9 +4,10 @@
 #include "controllers/data/HubWork.h"
 #include "controllers/data/PullLimits.h"
 #include "controllers/data/StoreRecords.h"
+#include "core/i18n/Translator.h"
 #include "database/objectbox/Administrator.h"
 #include "database/objectbox/StaffStore.h"
-#include "core/i18n/Translator.h"
+#include "platform/Log.h"
 #include "providers/AdministratorProvider.h"
 #include "providers/CustomerProvider.h"
 #include "providers/ExpenseProvider.h"
@@ -20,7 +21,6 @@
 
 #include <functional>
 #include <utility>
-#include "platform/Log.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "models/Ordinal.h"
 #include "models/Photo.h"
 #include "models/Shop.h"
+#include "platform/Log.h"
 #include "platform/kvstore/KvContainer.h"
 #include "providers/Provider.h"
 #include "services/LanguageService.h"
@@ -25,7 +26,6 @@
 
 #include <QLocale>
 #include <QtDebug>
-#include "platform/Log.h"
 
 namespace workflowlist {
 inline const QString kUnknownError = QStringLiteral("An unknown error occurred. Please try again.");

@@ -9,6 +9,7 @@
 #include "core/messages/Detached.h"
 #include "core/messages/Navigation.h"
 #include "models/Photo.h"
+#include "platform/Log.h"
 #include "platform/NextSignal.h"
 
 #include <QDateTime>
@@ -20,7 +21,6 @@
 #include <functional>
 #include <optional>
 #include <tuple>
-#include "platform/Log.h"
 
 namespace workflow {
 

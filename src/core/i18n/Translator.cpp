@@ -1,4 +1,5 @@
 #include "core/i18n/Translator.h"
+#include "platform/Log.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -8,7 +9,6 @@
 #include <QWriteLocker>
 
 #include <algorithm>
-#include "platform/Log.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonInternal.h"
 #include "core/json/JsonTape.h"
+#include "platform/Log.h"
 
 #include <QDebug>
 
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include "platform/Log.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "core/json/StoredJson.h"
 
+#include "platform/Log.h"
 #include "platform/kvstore/KvContainer.h"
 
 #include <QDebug>
-#include "platform/Log.h"
 
 QByteArray storedBytes(const KvContainer *box, const QString &key)
 {

@@ -2,12 +2,12 @@
 
 #include "core/i18n/Translator.h"
 #include "core/messages/MessageService.h"
+#include "platform/Log.h"
 
 #include <QCoro/QCoroTask>
 #include <QDebug>
 
 #include <exception>
-#include "platform/Log.h"
 
 namespace {
 

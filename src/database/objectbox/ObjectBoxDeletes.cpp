@@ -2,11 +2,11 @@
 // removed on a pool thread.
 
 #include "database/objectbox/ObjectBox.h"
+#include "platform/Log.h"
 
 #include <QDebug>
 
 #include <exception>
-#include "platform/Log.h"
 
 namespace objectbox {
 

@@ -1,9 +1,9 @@
 #include "models/support/LangMap.h"
 
 #include "core/json/JsonError.h"
+#include "platform/Log.h"
 
 #include <QDebug>
-#include "platform/Log.h"
 
 Json twoLanguageMap(const Json &value)
 {

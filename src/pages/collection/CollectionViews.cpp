@@ -9,6 +9,7 @@
 #include "core/messages/MessageService.h"
 #include "models/Pagination.h"
 #include "models/Wish.h"
+#include "platform/Log.h"
 #include "providers/ProductProvider.h"
 #include "providers/SellProvider.h"
 #include "providers/ViewProvider.h"
@@ -21,7 +22,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include "platform/Log.h"
 
 QVariantList CollectionViews::shopProducts(double shopId)
 {

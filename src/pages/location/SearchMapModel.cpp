@@ -4,6 +4,7 @@
 #include "core/messages/Navigation.h"
 #include "pages/location/MapPlacePicker.h"
 #include "pages/location/MapView.h"
+#include "platform/Log.h"
 #include "platform/device/Geolocation.h"
 #include "utils/maps/NominatimGeocoding.h"
 
@@ -12,7 +13,6 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
-#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 

@@ -17,13 +17,13 @@
 #include "models/Warehouse.h"
 #include "pages/order/OrderMarketing.h"
 #include "pages/order/OrderRows.h"
-#include "widgets/paging/StorePageSource.h"
+#include "platform/Log.h"
 #include "platform/media/SoundPlayer.h"
 #include "providers/HomeProvider.h"
+#include "widgets/paging/StorePageSource.h"
 
 #include <QDebug>
 #include <QPointer>
-#include "platform/Log.h"
 
 namespace {
 

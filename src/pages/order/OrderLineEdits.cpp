@@ -5,12 +5,12 @@
 #include "models/OrderProduct.h"
 #include "models/Product.h"
 #include "models/Variant.h"
-#include "widgets/tiles/HomeSections.h"
 #include "models/Warehouse.h"
+#include "platform/Log.h"
+#include "widgets/tiles/HomeSections.h"
 
 #include <QDebug>
 #include <QVariantMap>
-#include "platform/Log.h"
 
 namespace {
 

@@ -4,13 +4,14 @@
 #include "controllers/OrderController.h"
 #include "controllers/SettingController.h"
 #include "controllers/ShopController.h"
+#include "controllers/StockController.h"
 #include "core/format/Format.h"
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
 #include "models/Shop.h"
-#include "pages/order/widgets/OrderCardModel.h"
-#include "controllers/StockController.h"
 #include "models/Warehouse.h"
+#include "pages/order/widgets/OrderCardModel.h"
+#include "platform/Log.h"
 #include "providers/EndpointTable.h"
 #include "providers/Provider.h"
 #include "services/LanguageService.h"
@@ -20,7 +21,6 @@
 
 #include <algorithm>
 #include <memory>
-#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 

@@ -11,9 +11,9 @@
 #include "models/Promotion.h"
 #include "models/Shop.h"
 #include "models/Source.h"
+#include "platform/Log.h"
 
 #include <QDebug>
-#include "platform/Log.h"
 
 namespace {
 

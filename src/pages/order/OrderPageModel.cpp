@@ -4,12 +4,12 @@
 #include "controllers/OrderController.h"
 #include "core/messages/Detached.h"
 #include "models/Address.h"
+#include "platform/Log.h"
 #include "providers/ViewProvider.h"
 
 #include <QDebug>
 
 #include <exception>
-#include "platform/Log.h"
 
 OrderPageModel::OrderPageModel(QObject *parent)
     : QObject(parent)

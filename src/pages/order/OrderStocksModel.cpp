@@ -3,10 +3,11 @@
 #include "controllers/DataController.h"
 #include "controllers/OrderController.h"
 #include "controllers/StockController.h"
-#include "pages/order/OrderFormModel.h"
 #include "models/Collection.h"
 #include "models/Product.h"
 #include "models/Variant.h"
+#include "pages/order/OrderFormModel.h"
+#include "platform/Log.h"
 #include "widgets/paging/PagingFilter.h"
 #include "widgets/paging/StorePageSource.h"
 #include "widgets/tiles/HomeSections.h"
@@ -16,7 +17,6 @@
 #include <QJsonDocument>
 
 #include <exception>
-#include "platform/Log.h"
 
 namespace {
 

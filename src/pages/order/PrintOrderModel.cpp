@@ -5,6 +5,7 @@
 #include "core/messages/MessageService.h"
 #include "pages/printing/BluetoothPrompt.h"
 #include "pages/printing/PrinterSettings.h"
+#include "platform/Log.h"
 #include "platform/print/PrintError.h"
 #include "services/LanguageService.h"
 #include "services/printing/PrintJobs.h"
@@ -14,7 +15,6 @@
 #include <QDebug>
 
 #include <algorithm>
-#include "platform/Log.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include "core/messages/Detached.h"
 #include "models/Shop.h"
 #include "pages/printing/PrinterSettings.h"
+#include "platform/Log.h"
 
 #include <QDebug>
 #include <QLocale>
 
 #include <QCoroTask>
-#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,6 +2,7 @@
 
 #include "core/i18n/Translator.h"
 #include "core/messages/MessageService.h"
+#include "platform/Log.h"
 
 #include <QDebug>
 #include <QFile>
@@ -10,7 +11,6 @@
 #include <QPdfDocument>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,6 +2,7 @@
 
 #include "controllers/SettingController.h"
 #include "core/json/JsonDoc.h"
+#include "platform/Log.h"
 #include "platform/kvstore/KvContainer.h"
 #include "providers/HomeProvider.h"
 
@@ -9,7 +10,6 @@
 #include <QPointer>
 
 #include <QCoroTask>
-#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 

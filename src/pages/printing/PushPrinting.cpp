@@ -10,6 +10,7 @@
 #include "models/Stock.h"
 #include "pages/printing/BluetoothPrompt.h"
 #include "pages/printing/PrinterSettings.h"
+#include "platform/Log.h"
 #include "services/printing/PrintJobs.h"
 #include "services/printing/Printer.h"
 
@@ -17,7 +18,6 @@
 #include <QPointer>
 
 #include <QCoroTask>
-#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 

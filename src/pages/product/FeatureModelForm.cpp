@@ -5,6 +5,7 @@
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/Feature.h"
+#include "platform/Log.h"
 #include "platform/objectstore/Store.h"
 #include "providers/HomeProvider.h"
 #include "widgets/PickerChoice.h"
@@ -13,7 +14,6 @@
 #include <QPointer>
 
 #include <exception>
-#include "platform/Log.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "core/json/JsonText.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
+#include "platform/Log.h"
 #include "platform/cloud/RemoteConfig.h"
 #include "platform/media/LocalFiles.h"
 #include "providers/HomeProvider.h"
@@ -18,7 +19,6 @@
 #include <QPointer>
 
 #include <algorithm>
-#include "platform/Log.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include "core/json/JsonIn.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
+#include "platform/Log.h"
 #include "platform/kvstore/KvContainer.h"
 #include "providers/ProductProvider.h"
 
 #include <QDebug>
 #include <QPointer>
-#include "platform/Log.h"
 
 namespace {
 

@@ -6,19 +6,19 @@
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
+#include "models/support/Reduction.h"
 #include "pages/product/VariantAttributeForm.h"
+#include "platform/Log.h"
 #include "platform/media/LocalFiles.h"
 #include "providers/ProductProvider.h"
 #include "providers/UploadProvider.h"
 #include "services/LanguageService.h"
 #include "widgets/PickerChoice.h"
-#include "models/support/Reduction.h"
 
 #include <QDebug>
 #include <QFileInfo>
 #include <QPointer>
 #include <QUrl>
-#include "platform/Log.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "core/json/Json.h"
 #include "core/messages/Detached.h"
+#include "platform/Log.h"
 #include "providers/Provider.h"
 
 #include <QDebug>
@@ -66,7 +67,7 @@ QCoro::Task<> FlashSales::fetch()
         // this shop's to show.
         if (m_shopId > 0)
             m_rows.removeIf([this](const Promotion &p) { return p.shopId != m_shopId && p.shopId != 0; });
-        qInfo().noquote() << u"promotion loaded"_s << m_rows.size();
+        qCDebug(lcPages).noquote() << u"promotion loaded"_s << m_rows.size();
     }
     Q_EMIT changed();
 }

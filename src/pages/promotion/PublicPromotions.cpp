@@ -4,10 +4,10 @@
 #include "core/Upsert.h"
 #include "core/json/Json.h"
 #include "core/messages/Detached.h"
+#include "platform/Log.h"
 #include "providers/Provider.h"
 
 #include <QDebug>
-#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 

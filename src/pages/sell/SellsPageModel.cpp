@@ -5,13 +5,13 @@
 #include "controllers/ShopController.h"
 #include "core/json/Json.h"
 #include "core/messages/Detached.h"
+#include "platform/Log.h"
 #include "providers/HomeProvider.h"
 #include "providers/PromotionProvider.h"
 #include "providers/SellProvider.h"
 
 #include <QDebug>
 #include <QPointer>
-#include "platform/Log.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include "controllers/ShopController.h"
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
+#include "platform/Log.h"
 
 #include <QDebug>
-#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 

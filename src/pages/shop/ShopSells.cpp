@@ -3,11 +3,11 @@
 #include "controllers/SellController.h"
 #include "core/messages/Detached.h"
 #include "models/Pagination.h"
+#include "platform/Log.h"
 #include "providers/SellProvider.h"
 
 #include <QDebug>
 #include <QPointer>
-#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 

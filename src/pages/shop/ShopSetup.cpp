@@ -17,6 +17,7 @@
 #include "models/Shop.h"
 #include "models/ShopType.h"
 #include "models/Source.h"
+#include "platform/Log.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
 #include "providers/ExpenseProvider.h"
@@ -30,7 +31,6 @@
 #include <functional>
 #include <optional>
 #include <type_traits>
-#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 

@@ -16,17 +16,17 @@
 #include "models/ShopType.h"
 #include "pages/shop/ShopEdits.h"
 #include "pages/shop/ShopPlace.h"
+#include "platform/Log.h"
 #include "providers/HomeProvider.h"
 #include "providers/UploadProvider.h"
-#include "services/RecordForms.h"
 #include "services/LanguageService.h"
+#include "services/RecordForms.h"
 #include "widgets/PhotoImages.h"
 
 #include <QDebug>
 #include <QUrl>
 
 #include <utility>
-#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 

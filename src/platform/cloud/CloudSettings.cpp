@@ -1,4 +1,5 @@
 #include "platform/cloud/CloudSettings.h"
+#include "platform/Log.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,7 +7,6 @@
 #include <QJsonObject>
 #include <QStandardPaths>
 #include <QtDebug>
-#include "platform/Log.h"
 
 namespace {
 

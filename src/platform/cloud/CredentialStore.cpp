@@ -1,4 +1,5 @@
 #include "platform/cloud/CredentialStore.h"
+#include "platform/Log.h"
 
 #include <QCoreApplication>
 #include <QCoro/QCoroFuture>
@@ -8,7 +9,6 @@
 #include <QPromise>
 #include <QThread>
 #include <qt6keychain/keychain.h>
-#include "platform/Log.h"
 
 void CredentialStore::write(const QString &key, const QByteArray &value)
 {

@@ -1,5 +1,6 @@
 #include "platform/cloud/RemoteConfig.h"
 
+#include "platform/Log.h"
 #include "platform/cloud/CloudSettings.h"
 
 #include <QCoro/QCoroNetworkReply>
@@ -11,7 +12,6 @@
 #include <QSaveFile>
 #include <QtDebug>
 #include <stdexcept>
-#include "platform/Log.h"
 
 namespace {
 

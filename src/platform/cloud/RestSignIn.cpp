@@ -1,5 +1,6 @@
 #include "platform/cloud/RestSignIn.h"
 
+#include "platform/Log.h"
 #include "platform/cloud/CredentialStore.h"
 
 #include <QCoro/QCoroNetworkReply>
@@ -10,7 +11,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QUrlQuery>
-#include "platform/Log.h"
 
 namespace {
 

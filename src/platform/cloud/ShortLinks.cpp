@@ -1,4 +1,5 @@
 #include "platform/cloud/ShortLinks.h"
+#include "platform/Log.h"
 
 #include <QCoro/QCoroNetworkReply>
 #include <QNetworkAccessManager>
@@ -7,7 +8,6 @@
 #include <QUrlQuery>
 #include <QtDebug>
 #include <nlohmann/json.hpp>
-#include "platform/Log.h"
 
 namespace {
 std::string utf8(const QString &s)

@@ -1,4 +1,5 @@
 #include "platform/device/Geolocation.h"
+#include "platform/Log.h"
 
 #include <QCoro/QCoroFuture>
 #include <QFuture>
@@ -9,7 +10,6 @@
 #include <QPromise>
 
 #include <memory>
-#include "platform/Log.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "platform/kvstore/KvContainer.h"
 
+#include "platform/Log.h"
 #include "platform/kvstore/KvJson.h"
 #include "platform/kvstore/KvStore.h"
 #include "platform/kvstore/SafeFile.h"
@@ -11,7 +12,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include "platform/Log.h"
 
 KvContainer::KvContainer(KvStore *store, const QString &name, const QString &path)
     : m_store(store)

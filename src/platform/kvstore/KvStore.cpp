@@ -1,5 +1,6 @@
 #include "platform/kvstore/KvStore.h"
 
+#include "platform/Log.h"
 #include "platform/kvstore/KvContainer.h"
 
 #include <QDeadlineTimer>
@@ -18,7 +19,6 @@
 #include <mutex>
 #include <set>
 #include <thread>
-#include "platform/Log.h"
 
 // The one thread that saves containers. A container waits in the queue at
 // most once: changes made while it waits are picked up when its turn comes,

@@ -1,4 +1,5 @@
 #include "platform/media/FileCache.h"
+#include "platform/Log.h"
 
 #include <QCoro/QCoroNetworkReply>
 #include <QCryptographicHash>
@@ -11,7 +12,6 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include "platform/Log.h"
 
 namespace {
 

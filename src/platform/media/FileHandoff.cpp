@@ -1,10 +1,10 @@
 #include "platform/media/FileHandoff.h"
+#include "platform/Log.h"
 
 #include <QDebug>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QUrl>
-#include "platform/Log.h"
 
 bool DesktopFileHandoff::open(const QString &path)
 {

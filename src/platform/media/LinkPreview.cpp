@@ -1,5 +1,6 @@
 #include "platform/media/LinkPreview.h"
 
+#include "platform/Log.h"
 #include "platform/media/PublicAddress.h"
 
 #include <QCoro/QCoroFuture>
@@ -17,7 +18,6 @@
 
 #include <array>
 #include <utility>
-#include "platform/Log.h"
 
 namespace {
 

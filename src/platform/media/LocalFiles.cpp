@@ -1,4 +1,5 @@
 #include "platform/media/LocalFiles.h"
+#include "platform/Log.h"
 
 #include <QDebug>
 #include <QDir>
@@ -9,7 +10,6 @@
 #include <QSaveFile>
 #include <QSet>
 #include <QUuid>
-#include "platform/Log.h"
 
 namespace {
 

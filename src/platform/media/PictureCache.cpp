@@ -1,4 +1,5 @@
 #include "platform/media/PictureCache.h"
+#include "platform/Log.h"
 
 #include <QAbstractNetworkCache>
 #include <QDebug>
@@ -12,7 +13,6 @@
 #include <QTimer>
 
 #include <memory>
-#include "platform/Log.h"
 
 namespace {
 

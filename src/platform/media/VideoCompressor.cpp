@@ -1,4 +1,5 @@
 #include "platform/media/VideoCompressor.h"
+#include "platform/Log.h"
 
 #include <QCoro/QCoroProcess>
 #include <QDateTime>
@@ -8,7 +9,6 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUuid>
-#include "platform/Log.h"
 
 namespace {
 

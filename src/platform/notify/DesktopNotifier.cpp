@@ -1,4 +1,5 @@
 #include "platform/notify/DesktopNotifier.h"
+#include "platform/Log.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -7,7 +8,6 @@
 #include <QDBusPendingReply>
 #include <QDebug>
 #include <QPointer>
-#include "platform/Log.h"
 
 namespace {
 const QString service = QStringLiteral("org.freedesktop.Notifications");

@@ -1,5 +1,6 @@
 #include "platform/objectstore/Store.h"
 
+#include "platform/Log.h"
 #include "platform/objectstore/QueryEval.h"
 
 #include <QCoro/QCoroFuture>
@@ -20,7 +21,6 @@
 #include <shared_mutex>
 #include <unordered_map>
 #include <variant>
-#include "platform/Log.h"
 
 namespace objectstore {
 

@@ -1,4 +1,5 @@
 #include "platform/print/Bluetooth.h"
+#include "platform/Log.h"
 
 #include <QBluetoothAddress>
 #include <QBluetoothDeviceDiscoveryAgent>
@@ -9,7 +10,6 @@
 #include <QDebug>
 
 #include <QCoroTask>
-#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 

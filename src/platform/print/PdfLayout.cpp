@@ -1,4 +1,5 @@
 #include "platform/print/PdfLayout.h"
+#include "platform/Log.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -16,7 +17,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 

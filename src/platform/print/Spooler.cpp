@@ -1,11 +1,11 @@
 #include "platform/print/Spooler.h"
+#include "platform/Log.h"
 
 #include <QDebug>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <QCoroFuture>
 #include <QCoroTask>
-#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 

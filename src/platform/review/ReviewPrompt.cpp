@@ -1,7 +1,7 @@
 #include "platform/review/ReviewPrompt.h"
+#include "platform/Log.h"
 
 #include <QDebug>
-#include "platform/Log.h"
 
 void RecordingReviewPrompt::requestReview()
 {

@@ -7,13 +7,13 @@
 #include "core/messages/Navigation.h"
 #include "models/Account.h"
 #include "models/Shop.h"
+#include "platform/Log.h"
 #include "screens/NavController.h"
 
 #include <QDebug>
 #include <QPointer>
 
 #include <algorithm>
-#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 

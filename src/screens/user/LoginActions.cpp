@@ -11,6 +11,7 @@
 #include "models/Account.h"
 #include "models/Token.h"
 #include "models/User.h"
+#include "platform/Log.h"
 #include "providers/UserProvider.h"
 
 #include <QJsonDocument>
@@ -19,7 +20,6 @@
 
 #include <exception>
 #include <utility>
-#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 

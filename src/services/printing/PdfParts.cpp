@@ -4,6 +4,7 @@
 #include "core/i18n/Translator.h"
 #include "core/messages/MessageService.h"
 #include "models/Stock.h"
+#include "platform/Log.h"
 #include "services/printing/PageFormats.h"
 #include "services/printing/PdfPreview.h"
 #include "services/printing/Printer.h"
@@ -17,7 +18,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 using namespace pdf;

@@ -6,6 +6,7 @@
 #include "models/Stock.h"
 #include "models/Trackable.h"
 #include "models/User.h"
+#include "platform/Log.h"
 #include "services/printing/DeliverySlip.h"
 #include "services/printing/Invoice.h"
 #include "services/printing/Printer.h"
@@ -13,7 +14,6 @@
 #include <QDebug>
 
 #include <QCoroTask>
-#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 

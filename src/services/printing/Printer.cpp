@@ -2,12 +2,12 @@
 
 #include "core/json/JsonDoc.h"
 #include "models/support/Fields.h"
+#include "platform/Log.h"
 #include "platform/kvstore/KvContainer.h"
 
 #include <QDebug>
 
 #include <QCoroTask>
-#include "platform/Log.h"
 
 using namespace record;
 using namespace Qt::StringLiterals;

@@ -1,12 +1,12 @@
 #include "services/printing/SendByMode.h"
 
 #include "core/i18n/Translator.h"
+#include "platform/Log.h"
 #include "platform/print/Bluetooth.h"
 
 #include <QDebug>
 
 #include <QCoroTask>
-#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 

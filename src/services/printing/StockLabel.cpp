@@ -1,12 +1,12 @@
 #include "services/printing/StockLabel.h"
 
+#include "platform/Log.h"
 #include "platform/print/EscPos.h"
 #include "services/printing/PageFormats.h"
 #include "services/printing/PdfParts.h"
 
 #include <QCoroTask>
 #include <QDateTime>
-#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 using namespace pdf;

@@ -3,6 +3,7 @@
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonError.h"
 #include "core/json/JsonIn.h"
+#include "platform/Log.h"
 #include "platform/kvstore/KvContainer.h"
 
 #include <QCoro/QCoroNetworkReply>
@@ -15,7 +16,6 @@
 
 #include <memory>
 #include <stdexcept>
-#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 using nominatim::Coordinate;

@@ -8,7 +8,6 @@
 #include "models/Campaign.h"
 #include "models/Category.h"
 #include "models/City.h"
-#include "models/Zone.h"
 #include "models/Collection.h"
 #include "models/Country.h"
 #include "models/Customer.h"
@@ -28,12 +27,13 @@
 #include "models/User.h"
 #include "models/Warehouse.h"
 #include "models/Wish.h"
+#include "models/Zone.h"
+#include "platform/Log.h"
 #include "providers/HomeProvider.h"
 #include "widgets/paging/PagingFilter.h"
 
 #include <functional>
 #include <initializer_list>
-#include "platform/Log.h"
 
 namespace {
 

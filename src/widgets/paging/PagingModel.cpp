@@ -2,12 +2,12 @@
 
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
+#include "platform/Log.h"
 #include "widgets/paging/PagingFilter.h"
 #include "widgets/paging/PagingRecords.h"
 
 #include <QDebug>
 #include <QMetaMethod>
-#include "platform/Log.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "controllers/data/OfflinePages.h"
 #include "core/RecordRows.h"
+#include "platform/Log.h"
 
 #include <QDebug>
-#include "platform/Log.h"
 
 namespace {
 

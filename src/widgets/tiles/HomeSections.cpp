@@ -9,6 +9,7 @@
 #include "models/Shop.h"
 #include "models/Variant.h"
 #include "models/Wish.h"
+#include "platform/Log.h"
 #include "providers/SellProvider.h"
 #include "providers/ViewProvider.h"
 #include "utils/RecordRoutes.h"
@@ -19,7 +20,6 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickWindow>
-#include "platform/Log.h"
 
 namespace {
 

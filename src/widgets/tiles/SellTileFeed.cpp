@@ -1,9 +1,9 @@
 #include "widgets/tiles/SellTileFeed.h"
 
+#include "platform/Log.h"
 #include "widgets/tiles/TileRules.h"
 
 #include <QDebug>
-#include "platform/Log.h"
 
 void SellTileFeed::setSell(const Sell &sell)
 {

@@ -2,6 +2,7 @@
 
 #include "core/format/Format.h"
 #include "core/messages/Detached.h"
+#include "platform/Log.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -10,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 

@@ -5,6 +5,7 @@
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
+#include "platform/Log.h"
 #include "platform/cloud/RemoteConfig.h"
 #include "platform/media/AudioRecorder.h"
 #include "platform/media/LocalFiles.h"
@@ -16,7 +17,6 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
-#include "platform/Log.h"
 
 #include <algorithm>
 

@@ -10,6 +10,7 @@
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
+#include "platform/Log.h"
 #include "platform/NextSignal.h"
 #include "platform/kvstore/KvContainer.h"
 
@@ -18,7 +19,6 @@
 
 #include <algorithm>
 #include <vector>
-#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 

@@ -3,13 +3,13 @@
 #include "apps/chat/controllers/ChatController.h"
 #include "apps/chat/providers/ChatProvider.h"
 #include "core/messages/Detached.h"
+#include "platform/Log.h"
 #include "providers/UploadProvider.h"
 
 #include <QDateTime>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
-#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 

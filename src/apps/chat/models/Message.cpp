@@ -6,12 +6,12 @@
 #include "core/json/JsonIn.h"
 #include "core/json/JsonOut.h"
 #include "models/support/Fields.h"
+#include "platform/Log.h"
 
 #include <QDebug>
 #include <QLocale>
 
 #include <atomic>
-#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 namespace rec = record;

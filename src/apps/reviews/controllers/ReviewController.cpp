@@ -3,12 +3,12 @@
 #include "apps/reviews/providers/ReviewProvider.h"
 #include "core/messages/Detached.h"
 #include "core/messages/Navigation.h"
+#include "platform/Log.h"
 
 #include <QPointer>
 #include <QtDebug>
 
 #include <algorithm>
-#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 

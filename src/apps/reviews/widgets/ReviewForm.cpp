@@ -5,6 +5,7 @@
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "models/Photo.h"
+#include "platform/Log.h"
 #include "platform/cloud/RemoteConfig.h"
 #include "platform/media/LocalFiles.h"
 #include "platform/media/MediaPicker.h"
@@ -15,7 +16,6 @@
 #include <QFileInfo>
 
 #include <QtDebug>
-#include "platform/Log.h"
 
 using namespace Qt::StringLiterals;
 

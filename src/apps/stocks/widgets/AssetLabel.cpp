@@ -4,6 +4,7 @@
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "pages/printing/PrinterSettings.h"
+#include "platform/Log.h"
 #include "platform/print/PrintError.h"
 #include "providers/StockProvider.h"
 #include "services/printing/PrintJobs.h"
@@ -11,7 +12,6 @@
 #include "services/printing/SendByMode.h"
 
 #include <QtDebug>
-#include "platform/Log.h"
 
 AssetLabel::AssetLabel(QObject *parent)
     : QObject(parent)

@@ -5,13 +5,13 @@
 #include "controllers/workflow/QueryMap.h"
 #include "core/json/JsonDate.h"
 #include "core/messages/Detached.h"
+#include "platform/Log.h"
 #include "providers/StockProvider.h"
 
 #include <QPointer>
 #include <QtDebug>
 
 #include <algorithm>
-#include "platform/Log.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
+#include "platform/Log.h"
 #include "providers/StockProvider.h"
 
 #include <QtDebug>
-#include "platform/Log.h"
 
 StockForm::StockForm(QObject *parent)
     : QObject(parent)

@@ -2,9 +2,9 @@
 
 #include "controllers/StockController.h"
 #include "core/messages/Detached.h"
+#include "platform/Log.h"
 
 #include <QtDebug>
-#include "platform/Log.h"
 
 StockTable::StockTable(QObject *parent)
     : QObject(parent)
