@@ -18,6 +18,7 @@
 #include "support/ProgramOptions.h"
 #include "support/ShopStaff.h"
 #include "support/TempDir.h"
+#include "support/WindowHands.h"
 #include "support/Waits.h"
 #include "utils/Router.h"
 #include "core/format/Format.h"
@@ -27,6 +28,8 @@
 #include "widgets/tiles/HomeSections.h"
 #include "pages/collection/CollectionViews.h"
 #include "platform/media/LocalFiles.h"
+#include "platform/kvstore/KvContainer.h"
+#include "platform/kvstore/KvStore.h"
 #include "database/objectbox/ObjectBox.h"
 #include "screens/user/LoginActions.h"
 
@@ -220,11 +223,16 @@ TEST_F(CollectionPagesTest, ANewWishListIsRefusedWithoutTitleThenSavedAndOpenedA
     EXPECT_EQ(count("POST", u"/api/v1/collections"_s), 0);
 
     server.on("POST", u"/api/v1/collections"_s, FakeReply::json(R"({"id":41,"title":"Birthday","user_id":12})"));
-    QQuickItem *title = find(u"collectionTitle"_s);
-    ASSERT_NE(title, nullptr);
-    collections->editTitle(u"Birthday"_s);
-    settle();
-    EXPECT_EQ(title->property("text").toString(), u"Birthday"_s);
+    // A wish list has one title field, which fills every language's name.
+    EXPECT_EQ(find(u"collectionTitle"_s), nullptr);
+    ASSERT_TRUE(press(u"collectionTitleHint"_s));
+    const WindowHands hands { window };
+    WAIT_FOR(find(u"input_title"_s) != nullptr);
+    EXPECT_EQ(find(u"input_title_fr"_s), nullptr);
+    ASSERT_TRUE(hands.typeInto(u"input_title"_s, u"Birthday"_s, false));
+    WAIT_EQ(hands.textOf(u"collectionTitle"_s), u"Birthday"_s);
+    EXPECT_EQ(collections->titleIn(u"en"_s), u"Birthday"_s);
+    EXPECT_EQ(collections->titleIn(u"fr"_s), u"Birthday"_s);
     ASSERT_TRUE(tap(u"saveCollectionButton"_s));
     WAIT_EQ(router()->location(), u"/collections/41?"_s);
     WAIT_FOR(bars().contains(u"Collection saved successfully."_s));
@@ -479,7 +487,7 @@ TEST_F(CollectionPagesTest, ABundlesReplyListingLandsInTheHubOnceAndBuyersSeeIts
     router()->to(u"/collections/0?&shopId=5"_s);
     ASSERT_TRUE(QTest::qWaitFor([&] { return find(u"collectionPage"_s) != nullptr; }, 5000));
     collections->editTitle(u"Box"_s);
-    collections->editPrice(1250);
+    collections->editPrices(1250, 0, 0, 0, u"amount"_s, u"amount"_s);
     ASSERT_TRUE(tap(u"saveCollectionButton"_s));
     WAIT_FOR(bars().contains(u"Collection saved successfully."_s));
     WAIT_EQ(router()->location(), u"/collections/77?shopId=5"_s);
@@ -499,6 +507,76 @@ TEST_F(CollectionPagesTest, ABundlesReplyListingLandsInTheHubOnceAndBuyersSeeIts
     QQuickItem *price = nullptr;
     WAIT_FOR((price = find(u"collectionPriceShown"_s)) != nullptr);
     EXPECT_EQ(price->property("text").toString(), formatPrice(u"XAF"_s, 1250));
+}
+
+// A shop's new bundle through its form: a title per language, the title
+// being the current language's; the price calculator, with the revenue as
+// it is charged (no rounding); another of the person's shops taken before
+// the first save; then what the server receives.
+TEST_F(CollectionPagesTest, ABundlesFormKeepsATitlePerLanguageItsPriceAsChargedAndTakesAnotherShop)
+{
+    startUp->store()->container(u"language"_s)->write(u"language"_s, "\"fr\"");
+    Shop cakes;
+    cakes.id = 5;
+    cakes.title = u"Cakes"_s;
+    cakes.currencyCode = u"XAF"_s;
+    Shop teas = cakes;
+    teas.id = 6;
+    teas.title = u"Teas"_s;
+    AuthController::instance()->setShops({ cakes, teas });
+    // Tall enough for the shop section to show below the photos.
+    window->setHeight(1600);
+    settle();
+    server.on("GET", u"/api/v1/shops/5"_s, FakeReply::json(R"({"id":5,"title":"Cakes","currency_code":"XAF"})"));
+    router()->to(u"/collections/0?&shopId=5"_s);
+    WAIT_FOR(collections->collectionHasShop());
+    const WindowHands hands { window };
+    EXPECT_EQ(find(u"collectionStock"_s), nullptr) << "an unsaved bundle has no stock yet";
+
+    ASSERT_TRUE(press(u"collectionTitleHint"_s));
+    WAIT_FOR(find(u"input_title_fr"_s) != nullptr);
+    EXPECT_EQ(find(u"input_title"_s), nullptr);
+    ASSERT_TRUE(hands.typeInto(u"input_title_fr"_s, u"Bonjour"_s, false));
+    WAIT_EQ(collections->collection().title, u"Bonjour"_s);
+    ASSERT_TRUE(hands.typeInto(u"input_title_en"_s, u"Hello"_s, false));
+    WAIT_EQ(collections->titleIn(u"en"_s), u"Hello"_s);
+    EXPECT_EQ(collections->collection().title, u"Bonjour"_s);
+    EXPECT_EQ(collections->titleIn(u"fr"_s), u"Bonjour"_s);
+    QTest::keyClick(window, Qt::Key_Escape);
+    WAIT_FOR(find(u"input_title_fr"_s) == nullptr);
+
+    ASSERT_TRUE(press(u"collectionPriceHint"_s));
+    WAIT_FOR(find(u"priceField"_s) != nullptr);
+    ASSERT_TRUE(hands.typeInto(u"priceField"_s, u"1250"_s, false));
+    ASSERT_TRUE(hands.tap(u"reductionPercent"_s));
+    ASSERT_TRUE(hands.typeInto(u"reductionField"_s, u"10"_s, false));
+    WAIT_EQ(collections->collection().price, 1250.0);
+    WAIT_EQ(hands.textOf(u"collectionRevenue"_s), formatPrice(u"XAF"_s, 1125));
+    QTest::keyClick(window, Qt::Key_Escape);
+    WAIT_FOR(find(u"priceField"_s) == nullptr);
+    EXPECT_EQ(hands.textOf(u"collectionPriceShown"_s), formatPrice(u"XAF"_s, 1125));
+    EXPECT_EQ(hands.textOf(u"collectionFullPriceShown"_s), formatPrice(u"XAF"_s, 1250));
+
+    ASSERT_TRUE(press(u"collectionShopButton"_s));
+    WAIT_FOR(find(u"collectionShopChoice_1"_s) != nullptr);
+    ASSERT_TRUE(press(u"collectionShopChoice_1"_s));
+    WAIT_EQ(collections->collectionShopId(), 6.0);
+    WAIT_FOR(find(u"collectionShopChoice_1"_s) == nullptr);
+
+    server.on("POST", u"/api/v1/collections"_s,
+        FakeReply::json(R"({"id":300,"type":"collection","type_id":77,"shop_id":6,)"
+                        R"("sellable":{"id":77,"title":"Bonjour","shop_id":6,"price":1250,"currency_code":"XAF"}})"));
+    ASSERT_TRUE(tap(u"saveCollectionButton"_s));
+    WAIT_EQ(count("POST", u"/api/v1/collections"_s), 1);
+    const FakeRequest sent = requestTo("POST", u"/api/v1/collections"_s);
+    QStringList wrong;
+    for (const auto &[name, holds] : { std::pair { "shop_id", "6" }, std::pair { "price", "1250" },
+             std::pair { "title", "Bonjour" }, std::pair { "name", "Hello" }, std::pair { "name", "Bonjour" } }) {
+        const FakePart *part = sent.part(name);
+        if (!part || !part->data.contains(holds))
+            wrong << QString::fromLatin1(name) + u"="_s + (part ? QString::fromUtf8(part->data) : u"(none)"_s);
+    }
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u' ').toStdString();
 }
 
 TEST_F(CollectionPagesTest, ACollectionSharesItsLinkInTheUsersLanguage)
@@ -779,8 +857,13 @@ TEST_F(CollectionPagesTest, TheWishListsPickerOffersOnlyThePersonsOwnProducts)
     collections->addCollection(wishList(41, 12, u"Birthday"_s));
     router()->to(u"/collections/41"_s);
     ASSERT_TRUE(tap(u"collectionPickerButton"_s));
-    WAIT_EQ(count("GET", u"/api/v3/products"_s), 1);
-    const FakeRequest asked = requestTo("GET", u"/api/v3/products"_s);
+    // The market tab searches every product; the own tab asks for the
+    // person's.
+    WAIT_EQ(count("GET", u"/api/v3/products"_s), 2);
+    FakeRequest asked;
+    for (const FakeRequest &r : server.requests())
+        if (r.path == u"/api/v3/products"_s && !r.queryValue(u"my"_s).isEmpty())
+            asked = r;
     EXPECT_EQ(asked.queryValue(u"my"_s), u"true"_s);
     EXPECT_EQ(asked.queryValue(u"me"_s), u"true"_s);
 
@@ -979,7 +1062,11 @@ TEST_F(CollectionPagesTest, ABuyerOfAPricedBundleCanBuyItAndReachItsShop)
     EXPECT_EQ(find(u"collectionContact"_s)->property("shop").value<Shop>().id, 3);
     EXPECT_TRUE(find(u"collectionContact"_s)->property("message").toString().contains(u"Party box"_s));
     WAIT_FOR(find(u"collectionShopSection"_s) != nullptr);
-    EXPECT_EQ(find(u"collectionShopTitle"_s)->property("text").toString(), u"Cakes of Akwa"_s);
+    ASSERT_NE(find(u"collectionShopHead"_s), nullptr);
+    EXPECT_EQ(find(u"collectionShopHead"_s)->property("shop").value<Shop>().title, u"Cakes of Akwa"_s);
+    // A buyer has no shop picker and no price editor.
+    EXPECT_EQ(find(u"collectionShopButton"_s), nullptr);
+    EXPECT_EQ(find(u"collectionPriceHint"_s), nullptr);
     EXPECT_EQ(find(u"collectionEditBar"_s), nullptr);
 
     QQuickItem *buy = nullptr;
