@@ -7,6 +7,7 @@
 #include "controllers/CollectionController.h"
 #include "controllers/DataController.h"
 #include "controllers/ProductController.h"
+#include "controllers/SellController.h"
 #include "core/messages/MessageService.h"
 #include "models/Sell.h"
 #include "models/Shop.h"
@@ -677,6 +678,72 @@ TEST_F(CollectionPagesTest, OnAPhoneTheCollectionsPageShowsEachCollectionAsItsTi
 // "Copy this collection" on a card asks first: "Cancel" sends nothing;
 // "Confirm" sends the collection as a new one naming the original, and the
 // server's copy joins the person's collections.
+// The wide listing: a category chip filters it from page 1 two seconds
+// later, "Filter" chooses several at once, and the display style switches
+// between a grid and one card a row.
+TEST_F(CollectionPagesTest, TheWideListingFiltersByCategoryChipsAndTheFilterDialog)
+{
+    server.on("GET", u"/api/types"_s,
+        FakeReply::json(R"({"data":[{"id":3,"name":"Shoes","sells_count":12},{"id":4,"name":"Cakes","sells_count":2}],)"
+                        R"("meta":{"to":0,"current_page":1,"per_page":500}})"));
+    server.on("GET", u"/api/v1/types"_s,
+        FakeReply::json(R"({"data":[{"id":3,"name":"Shoes","sells_count":12},{"id":4,"name":"Cakes","sells_count":2}],)"
+                        R"("meta":{"to":0,"current_page":1,"per_page":500}})"));
+    server.on("GET", u"/api/v1/collections"_s,
+        FakeReply::json(R"({"data":[{"id":7,"title":"Picnic","user_id":3}],"meta":{"to":1,"current_page":1,"per_page":20,"total":1}})"));
+    window->setWidth(1440);
+    window->setHeight(900);
+    settle();
+    router()->to(u"/collections"_s);
+    WAIT_FOR(find(u"categoryChip_3"_s) != nullptr);
+    EXPECT_EQ(find(u"categoryPlaceholders"_s), nullptr) << "the placeholders and the chips never show together";
+    const WindowHands hands { window };
+    WAIT_EQ(hands.textOf(u"collectionsTotal"_s), u"Total: 1"_s);
+    const qsizetype before = count("GET", u"/api/v1/collections"_s);
+
+    ASSERT_TRUE(press(u"categoryChip_3"_s));
+    WAIT_FOR(find(u"categoryChip_3"_s)->property("selected").toBool());
+    EXPECT_EQ(count("GET", u"/api/v1/collections"_s), before) << "the reload waits for the taps to stop";
+    WAIT_EQ(count("GET", u"/api/v1/collections"_s), before + 1);
+    FakeRequest asked = requestTo("GET", u"/api/v1/collections"_s);
+    EXPECT_EQ(asked.queryValue(u"categories"_s), u"[3]"_s);
+    EXPECT_EQ(asked.queryValue(u"page"_s), u"1"_s);
+
+    // The dialog's choice replaces the chips'.
+    ASSERT_TRUE(press(u"horizontalListAction"_s));
+    QObject *dialog = nullptr;
+    WAIT_FOR((dialog = findObject(u"collectionsCategoryDialog"_s)) && dialog->property("opened").toBool());
+    ASSERT_TRUE(tap(u"categoryFilterReset"_s));
+    QQuickItem *cakes = nullptr;
+    (void)QTest::qWaitFor([&] {
+        // The rows hang from the list's content by their visual parent only.
+        auto *entries = dialog->property("contentItem").value<QQuickItem *>();
+        QList<QQuickItem *> walk { entries };
+        while (!walk.isEmpty()) {
+            QQuickItem *at = walk.takeLast();
+            if (at->objectName() == u"categoryFilterEntry"_s && at->property("text").toString().startsWith(u"Cakes"_s))
+                cakes = at;
+            walk << at->childItems();
+        }
+        return cakes != nullptr;
+    }, 3000);
+    ASSERT_NE(cakes, nullptr);
+    EXPECT_EQ(cakes->property("text").toString(), u"Cakes(2)"_s);
+    QMetaObject::invokeMethod(cakes, "clicked");
+    ASSERT_TRUE(tap(u"categoryFilterApply"_s));
+    WAIT_EQ(count("GET", u"/api/v1/collections"_s), before + 2);
+    asked = requestTo("GET", u"/api/v1/collections"_s);
+    EXPECT_EQ(asked.queryValue(u"categories"_s), u"[4]"_s);
+    WAIT_FOR(!find(u"categoryChip_3"_s)->property("selected").toBool());
+
+    WAIT_FOR(!dialog->property("visible").toBool());
+    ASSERT_TRUE(press(u"collectionsListStyle"_s));
+    EXPECT_FALSE(SellController::instance()->gridView());
+    WAIT_EQ(find(u"collectionsGrid"_s)->property("columns").toInt(), 1);
+    ASSERT_TRUE(press(u"collectionsGridStyle"_s));
+    WAIT_FOR(find(u"collectionsGrid"_s)->property("columns").toInt() > 1);
+}
+
 TEST_F(CollectionPagesTest, ACardsCopyIsConfirmedThenSentAndTheCopyListed)
 {
     server.on("GET", u"/api/v1/collections"_s,
@@ -926,6 +993,79 @@ TEST_F(CollectionPagesTest, ABundlesPickerJoinsTheShopsListedProductsWithTheServ
             wrong << QString::fromLatin1(key) + u"="_s + asked.queryValue(QString::fromLatin1(key));
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u' ').toStdString();
     WAIT_EQ(shownTextsUnder(find(u"pickerList"_s), u"pickerProduct"_s), (QStringList { u"Bread"_s, u"Offer"_s }));
+}
+
+// A bundle's picker opens a product with variants on one line per variant:
+// each line puts the product in with that variant, and takes it out again.
+TEST_F(CollectionPagesTest, ABundlesPickerTakesAProductWithTheChosenVariant)
+{
+    server.on("GET", u"/api/v3/products"_s,
+        FakeReply::json(R"({"data":[{"id":21,"title":"Cake","price":500,"variants":[{"id":4,"name":"Small"},)"
+                        R"({"id":5,"name":"Large"}]}],"meta":{"current_page":1,"to":0,"per_page":20}})"));
+    server.on("POST", u"/api/collections/7/21"_s, FakeReply::json("{}"));
+    server.on("DELETE", u"/api/collections/7/21/5"_s, FakeReply::json("{}"));
+    collections->addCollection(shopBundle(7, 5, u"Box"_s));
+    router()->to(u"/collections/7?&shopId=5"_s);
+    WAIT_EQ(collections->collection().id, 7);
+    QObject *picker = findObject(u"collectionProductPicker"_s);
+    ASSERT_NE(picker, nullptr);
+    QMetaObject::invokeMethod(picker, "open");
+    WAIT_FOR(find(u"pickerProduct"_s) != nullptr);
+    EXPECT_EQ(find(u"pickerVariant_0_1"_s), nullptr) << "the variants show once the line opens";
+    ASSERT_TRUE(press(u"pickerProduct"_s));
+    WAIT_FOR(find(u"pickerVariant_0_1"_s) != nullptr);
+    EXPECT_EQ(count("POST", u"/api/collections/7/21"_s), 0) << "opening the line adds nothing";
+
+    ASSERT_TRUE(press(u"pickerVariant_0_1"_s));
+    WAIT_EQ(count("POST", u"/api/collections/7/21"_s), 1);
+    EXPECT_TRUE(requestTo("POST", u"/api/collections/7/21"_s).body.contains("\"variant_id\":5"))
+        << requestTo("POST", u"/api/collections/7/21"_s).body.toStdString();
+    EXPECT_TRUE(collections->holdsProduct(21, 5));
+    EXPECT_FALSE(collections->holdsProduct(21, 4));
+    WAIT_FOR(find(u"pickerVariant_0_1"_s)->property("highlighted").toBool());
+    EXPECT_FALSE(find(u"pickerVariant_0_0"_s)->property("highlighted").toBool());
+
+    ASSERT_TRUE(press(u"pickerVariant_0_1"_s));
+    WAIT_EQ(count("DELETE", u"/api/collections/7/21/5"_s), 1);
+    EXPECT_FALSE(collections->holdsProduct(21, 5));
+}
+
+// A wish list's Market tab searches every product on the server for what
+// is typed, and pages on at the end of the list.
+TEST_F(CollectionPagesTest, TheMarketTabSearchesTheServerAndPagesOn)
+{
+    server.handle("GET", u"/api/v3/products"_s, [](const FakeRequest &r) {
+        const QString page = r.queryValue(u"page"_s);
+        const QString id = page == u"2"_s ? u"62"_s : u"61"_s;
+        return FakeReply::json(u"{\"data\":[{\"id\":%1,\"title\":\"Cake %1\",\"price\":500}],"
+                                 "\"meta\":{\"current_page\":%2,\"to\":%3,\"per_page\":1}}"_s
+                                   .arg(id, page.isEmpty() ? u"1"_s : page, page == u"2"_s ? u"0"_s : u"1"_s)
+                                   .toUtf8());
+    });
+    collections->addCollection(wishList(41, 12, u"Birthday"_s));
+    router()->to(u"/collections/41"_s);
+    ASSERT_TRUE(tap(u"collectionPickerButton"_s));
+    const WindowHands hands { window };
+    WAIT_FOR(find(u"pickerSearch"_s) != nullptr);
+    ASSERT_TRUE(hands.typeInto(u"pickerSearch"_s, u"cake"_s, true));
+    FakeRequest searched;
+    WAIT_FOR([&] {
+        for (const FakeRequest &r : server.requests())
+            if (r.path == u"/api/v3/products"_s && r.queryValue(u"term"_s) == u"cake"_s)
+                searched = r;
+        return !searched.path.isEmpty();
+    }());
+    EXPECT_NE(searched.queryValue(u"my"_s), u"true"_s) << "the market is everybody's products";
+    WAIT_EQ(shownTextsUnder(find(u"pickerList"_s), u"pickerProduct"_s), (QStringList { u"Cake 61"_s }));
+
+    QQuickItem *list = find(u"pickerList"_s);
+    ASSERT_NE(list, nullptr);
+    QMetaObject::invokeMethod(list, "movementEnded");
+    WAIT_EQ(shownTextsUnder(find(u"pickerList"_s), u"pickerProduct"_s), (QStringList { u"Cake 61"_s, u"Cake 62"_s }));
+    const qsizetype asked = count("GET", u"/api/v3/products"_s);
+    QMetaObject::invokeMethod(find(u"pickerList"_s), "movementEnded");
+    settle();
+    EXPECT_EQ(count("GET", u"/api/v3/products"_s), asked) << "no page after the last";
 }
 
 // A product offered to one of the person's collections: a pick puts their
