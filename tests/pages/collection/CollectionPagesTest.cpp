@@ -7,6 +7,11 @@
 #include "controllers/CollectionController.h"
 #include "controllers/DataController.h"
 #include "controllers/ProductController.h"
+#include "controllers/CartController.h"
+#include "controllers/WishController.h"
+#include "controllers/ShopController.h"
+#include "models/Cart.h"
+#include "models/CartProduct.h"
 #include "controllers/SellController.h"
 #include "core/messages/MessageService.h"
 #include "models/Sell.h"
@@ -1286,3 +1291,95 @@ TEST_F(CollectionPagesTest, ACardsMenuOffersItsSixEntriesToItsStaffAndItsReviewL
 }
 
 } // namespace
+
+// The quick views of a tap on a record: a product's names how many of the
+// collection's buyers are getting it once the carts say it is there; a wish
+// given stays current through later taps without one; a wish opens its page
+// with its product current; a shop outside a grid and a person open sheets
+// whose buttons lead to their pages.
+TEST_F(CollectionPagesTest, QuickViewsMakeTheirRecordsCurrentAndLeadToTheirPages)
+{
+    router()->to(u"/collections"_s);
+    QQuickItem *anchor = nullptr;
+    WAIT_FOR((anchor = find(u"collectionsPage"_s)) != nullptr);
+    ListingClicks *clicks = window->findChild<ListingClicks *>();
+    ListingClicks own;
+    if (!clicks)
+        clicks = &own;
+
+    Product cake;
+    cake.id = 21;
+    cake.title = u"Cake"_s;
+    CartProduct line;
+    line.productId = 21;
+    Cart cart;
+    cart.products = QList<CartProduct> { line };
+    CartController::instance()->setCarts({ cart });
+    Collection box = shopBundle(7, 5, u"Box"_s);
+    box.cartProducts = { line, line, line };
+    Wish wished;
+    wished.id = 9;
+    wished.type = u"product"_s;
+    wished.typeId = 21;
+    wished.product = cake;
+    clicks->productClick(anchor, cake, box, QVariant::fromValue(wished));
+    QQuickItem *text = nullptr;
+    WAIT_FOR((text = find(u"productGettingText"_s)) != nullptr);
+    EXPECT_EQ(text->property("text").toString(), u"3 people are getting this."_s);
+    EXPECT_EQ(WishController::instance()->wish().id, 9);
+    QObject *view = findObject(u"productQuickView"_s);
+    ASSERT_NE(view, nullptr);
+    QMetaObject::invokeMethod(view, "close");
+    WAIT_FOR(findObject(u"productQuickView"_s) == nullptr);
+
+    // Without a collection, one person: the buyer. The wish stays current.
+    clicks->productClick(anchor, cake, Collection {});
+    WAIT_FOR((text = find(u"productGettingText"_s)) != nullptr);
+    EXPECT_EQ(text->property("text").toString(), u"1 person is getting this."_s);
+    EXPECT_EQ(WishController::instance()->wish().id, 9) << "a tap without a wish keeps the current one";
+    QMetaObject::invokeMethod(findObject(u"productQuickView"_s), "close");
+    WAIT_FOR(findObject(u"productQuickView"_s) == nullptr);
+
+    Product bread;
+    bread.id = 22;
+    bread.title = u"Bread"_s;
+    Wish other = wished;
+    other.id = 10;
+    other.typeId = 22;
+    other.product = bread;
+    clicks->wishClick(other);
+    WAIT_EQ(router()->location(), u"/wishes/10"_s);
+    EXPECT_EQ(WishController::instance()->wish().id, 10);
+    EXPECT_EQ(ProductController::instance()->product().id, 22);
+
+    router()->to(u"/collections"_s);
+    WAIT_FOR((anchor = find(u"collectionsPage"_s)) != nullptr);
+    Shop shop;
+    shop.id = 5;
+    shop.title = u"Cakes of Akwa"_s;
+    clicks->shopClick(anchor, shop, false);
+    QObject *sheet = nullptr;
+    WAIT_FOR((sheet = findObject(u"shopQuickView"_s)) != nullptr && sheet->property("opened").toBool());
+    EXPECT_EQ(sheet->property("title").toString(), u"Cakes of Akwa"_s);
+    EXPECT_EQ(ShopController::instance()->currentShop().id, 5);
+    QMetaObject::invokeMethod(sheet, "viewClicked");
+    WAIT_EQ(router()->location(), u"/shops/5"_s);
+    QMetaObject::invokeMethod(sheet, "close");
+
+    router()->to(u"/collections"_s);
+    WAIT_FOR((anchor = find(u"collectionsPage"_s)) != nullptr);
+    const User ama(30, u"Ama"_s);
+    clicks->userClick(anchor, ama, false);
+    WAIT_FOR((sheet = findObject(u"userQuickView"_s)) != nullptr && sheet->property("opened").toBool());
+    EXPECT_EQ(sheet->property("title").toString(), u"Ama"_s);
+    QMetaObject::invokeMethod(sheet, "viewClicked");
+    WAIT_EQ(router()->location(), u"/profile/30"_s);
+    QMetaObject::invokeMethod(sheet, "close");
+    WAIT_FOR(findObject(u"userQuickView"_s) == nullptr);
+
+    router()->to(u"/collections"_s);
+    WAIT_FOR((anchor = find(u"collectionsPage"_s)) != nullptr);
+    clicks->userClick(anchor, ama, true);
+    WAIT_FOR((sheet = findObject(u"userCollectionsDialog"_s)) != nullptr && sheet->property("opened").toBool());
+    EXPECT_EQ(sheet->property("user").value<User>().id, 30);
+}
