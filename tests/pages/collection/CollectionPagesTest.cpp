@@ -1193,6 +1193,8 @@ TEST_F(CollectionPagesTest, ABuyerOfAPricedBundleCanBuyItAndReachItsShop)
 {
     const auto bundle = [](int id, int price) {
         return u"{\"id\":%2,\"title\":\"Party box\",\"shop_id\":3,\"user_id\":99,\"price\":%1,\"currency_code\":\"XAF\","
+                 "\"order_products_count\":4,\"promotable\":{\"id\":1,\"reduction\":0,\"quantity\":10,\"quantity_left\":0},"
+                 "\"products\":[{\"id\":21,\"title\":\"Cake\",\"price\":500},{\"id\":22,\"title\":\"Green tea\",\"price\":300}],"
                  "\"shop\":{\"id\":3,\"title\":\"Cakes of Akwa\",\"currency_code\":\"XAF\",\"phone\":\"677000000\"}}"_s
             .arg(price)
             .arg(id)
@@ -1221,7 +1223,23 @@ TEST_F(CollectionPagesTest, ABuyerOfAPricedBundleCanBuyItAndReachItsShop)
     WAIT_FOR((sheet = buy->property("sheet").value<QObject *>()) != nullptr && sheet->property("visible").toBool());
     EXPECT_EQ(sheet->property("collection").value<Collection>().id, 9);
     EXPECT_EQ(sheet->property("shop").value<Shop>().id, 3);
-    QMetaObject::invokeMethod(sheet, "close");
+    // Its header names the bundle and leads to its page; the flash sale is
+    // sold out; the bundle's products have their own tab.
+    WAIT_EQ(sheet->property("title").toString(), u"Party box"_s);
+    EXPECT_EQ(sheet->property("viewTitle").toString(), u"View"_s);
+    EXPECT_EQ(sheet->property("itemRoute").toString(), u"/collections/9?&shopId=3"_s);
+    const WindowHands hands { window };
+    WAIT_EQ(hands.textOf(u"flashSaleLine"_s), u"0 available for flash sales"_s);
+    EXPECT_EQ(find(u"flashSaleLine"_s)->property("color").value<QColor>(), QColor(u"red"_s));
+    ASSERT_NE(find(u"collectionProductsTab"_s), nullptr);
+    find(u"addToCartTabs"_s)->setProperty("currentIndex", 3);
+    WAIT_FOR(find(u"collectionProductsGrid"_s) != nullptr
+        && find(u"collectionProductsGrid"_s)->property("visibleItems").toList().size() == 2);
+    EXPECT_EQ(find(u"variantHeader"_s), nullptr) << "a bundle has no variants";
+    QMetaObject::invokeMethod(sheet, "viewClicked");
+    WAIT_FOR(!sheet->property("visible").toBool());
+    WAIT_EQ(router()->location(), u"/collections/9?&shopId=3"_s);
+    EXPECT_EQ(hands.textOf(u"collectionOrders"_s), u"4 orders"_s);
 
     // Priced 0: nothing to buy.
     router()->offAll(u"/collections/10?&shopId=3"_s);
