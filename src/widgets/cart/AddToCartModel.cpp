@@ -15,7 +15,9 @@ AddToCartModel::AddToCartModel(QObject *parent)
 void AddToCartModel::setProductValue(const QVariant &value)
 {
     m_product.reset();
-    if (value.metaType() == QMetaType::fromType<Product>())
+    // A blank product (no id) beside a collection is no product: the
+    // buttons of a bundle hand one, and its price of 0 must not be charged.
+    if (value.metaType() == QMetaType::fromType<Product>() && value.value<Product>().id > 0)
         m_product = value.value<Product>();
     Q_EMIT inputsChanged();
 }
@@ -209,8 +211,20 @@ void AddToCartModel::setPrice()
         if (m_chosenShop && shop.id == m_chosenShop->id)
             found = &shop;
     m_chosenShop = *found;
-    m_unitPrice = found->getPriceWithReduction();
-    m_stock = found->stock;
+    if (found->getPriceWithReduction() > 0) {
+        m_unitPrice = found->getPriceWithReduction();
+        m_stock = found->stock;
+    } else {
+        // A shop record without its listing of the item (the bundle's own
+        // shop handed by its page): it sells at the item's price, which the
+        // basket line then takes from it, instead of at 0.
+        m_unitPrice = m_product ? m_product->getPriceWithReduction()
+                                : (m_collection ? m_collection->getPriceWithReduction() : 0);
+        m_stock = m_product ? m_product->stock : (m_collection ? m_collection->stock : 0);
+        m_chosenShop->price = m_unitPrice;
+        m_chosenShop->reduction = 0;
+        m_chosenShop->stock = m_stock;
+    }
     if (m_stock > 0 && m_stock < m_quantity)
         m_quantity = m_stock;
 }

@@ -77,9 +77,7 @@ public:
     int flashQuantity() const;
     int flashLeft() const;
     QVariantList collectionProducts() const;
-    // A host may hand a blank product beside a collection: the item is then
-    // the collection.
-    bool shownProduct() const { return m_product && (m_product->id > 0 || !m_collection); }
+    bool shownProduct() const { return m_product.has_value(); }
     bool isCollection() const { return !shownProduct() && m_collection; }
 
     // Computes the state from the inputs and the basket.

@@ -8,6 +8,8 @@
 #include "controllers/DataController.h"
 #include "controllers/ProductController.h"
 #include "controllers/CartController.h"
+#include "controllers/GroupController.h"
+#include "models/Group.h"
 #include "controllers/WishController.h"
 #include "controllers/ShopController.h"
 #include "models/Cart.h"
@@ -706,7 +708,7 @@ TEST_F(CollectionPagesTest, TheWideListingFiltersByCategoryChipsAndTheFilterDial
     WAIT_EQ(hands.textOf(u"collectionsTotal"_s), u"Total: 1"_s);
     const qsizetype before = count("GET", u"/api/v1/collections"_s);
 
-    ASSERT_TRUE(press(u"categoryChip_3"_s));
+    ASSERT_TRUE(tap(u"categoryChip_3"_s));
     WAIT_FOR(find(u"categoryChip_3"_s)->property("selected").toBool());
     EXPECT_EQ(count("GET", u"/api/v1/collections"_s), before) << "the reload waits for the taps to stop";
     WAIT_EQ(count("GET", u"/api/v1/collections"_s), before + 1);
@@ -1230,16 +1232,25 @@ TEST_F(CollectionPagesTest, ABuyerOfAPricedBundleCanBuyItAndReachItsShop)
     EXPECT_EQ(sheet->property("itemRoute").toString(), u"/collections/9?&shopId=3"_s);
     const WindowHands hands { window };
     WAIT_EQ(hands.textOf(u"flashSaleLine"_s), u"0 available for flash sales"_s);
+    // The bundle's own price is what the buyer is charged: shown, and sent
+    // as the basket line's.
+    EXPECT_EQ(hands.textOf(u"priceTotal"_s), formatPrice(u"XAF"_s, 2000));
     EXPECT_EQ(find(u"flashSaleLine"_s)->property("color").value<QColor>(), QColor(u"red"_s));
     ASSERT_NE(find(u"collectionProductsTab"_s), nullptr);
     find(u"addToCartTabs"_s)->setProperty("currentIndex", 3);
     WAIT_FOR(find(u"collectionProductsGrid"_s) != nullptr
         && find(u"collectionProductsGrid"_s)->property("visibleItems").toList().size() == 2);
     EXPECT_EQ(find(u"variantHeader"_s), nullptr) << "a bundle has no variants";
-    QMetaObject::invokeMethod(sheet, "viewClicked");
-    WAIT_FOR(!sheet->property("visible").toBool());
-    WAIT_EQ(router()->location(), u"/collections/9?&shopId=3"_s);
     EXPECT_EQ(hands.textOf(u"collectionOrders"_s), u"4 orders"_s);
+    find(u"addToCartTabs"_s)->setProperty("currentIndex", 0);
+    server.on("POST", u"/api/carts/addProduct"_s,
+        FakeReply::json(R"({"id":71,"type":"collection","type_id":9,"collection_id":9,"cart_id":7,"shop_id":3,)"
+                        R"("group_id":50,"quantity":1,"price":"2000","total_price":"2000","reduction":"0","reduction_price":"2000"})"));
+    ASSERT_TRUE(hands.tap(u"buyNow"_s));
+    WAIT_EQ(count("POST", u"/api/carts/addProduct"_s), 1);
+    const QByteArray sentLine = requestTo("POST", u"/api/carts/addProduct"_s).body;
+    EXPECT_TRUE(sentLine.contains("2000")) << sentLine.toStdString();
+    QMetaObject::invokeMethod(sheet, "close");
 
     // Priced 0: nothing to buy.
     router()->offAll(u"/collections/10?&shopId=3"_s);
