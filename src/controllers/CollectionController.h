@@ -69,6 +69,8 @@ class CollectionController : public QObject, public Singleton<CollectionControll
     Q_PROPERTY(Pagination pagination READ pagination WRITE setPagination NOTIFY changed)
     Q_PROPERTY(Pagination myPagination READ myPagination WRITE setMyPagination NOTIFY changed)
     Q_PROPERTY(QList<Category> categories READ categories WRITE setCategories NOTIFY changed)
+    // Changes with every change of the category filter, not only of its size.
+    Q_PROPERTY(int categoryRevision READ categoryRevision NOTIFY changed)
     // The current collection's categories and their names joined by ", ".
     Q_PROPERTY(QList<Category> collectionCategories READ collectionCategories NOTIFY collectionChanged)
     Q_PROPERTY(QString collectionCategoryNames READ collectionCategoryNames NOTIFY collectionChanged)
@@ -156,6 +158,7 @@ public:
     void setMyPagination(const Pagination &pagination);
     const QList<Category> &categories() const { return m_categories; }
     void setCategories(const QList<Category> &categories);
+    int categoryRevision() const;
     // A fresh paging record, with "my" as given.
     Q_INVOKABLE static Pagination freshPagination(bool my = false);
 

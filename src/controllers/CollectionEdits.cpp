@@ -132,3 +132,11 @@ void CollectionController::chooseShop(const Shop &shop)
         m_collection.currencyCode = shop.currencyCode;
     notifyCollection();
 }
+
+int CollectionController::categoryRevision() const
+{
+    quint32 revision = quint32(m_categories.size());
+    for (const Category &c : m_categories)
+        revision = revision * 31u + quint32(c.id.value_or(0));
+    return int(revision & 0x3fffffff);
+}

@@ -49,9 +49,7 @@ ColumnLayout {
         categories: SellController.categories
         loading: SellController.loadingCategories
         withCounts: true
-        // Changes with every change of the choice, not only of its size.
-        revision: CollectionController.categories.reduce((n, c) => (n * 31 + TileRules.categoryId(c)) % 1000003,
-            CollectionController.categories.length)
+        revision: CollectionController.categoryRevision
         chosen: category => CollectionController.hasCategory(TileRules.categoryId(category))
         onToggled: category => {
             CollectionController.toggleCategory(category)

@@ -16,7 +16,7 @@ BottomSheet {
     id: quickView
     objectName: "shopQuickView"
 
-    readonly property double shopId: ShopController.currentShop.id
+    readonly property double shopId: DisplayRules.idOf(ShopController.currentShop)
 
     title: ShopController.currentShop.title
     viewTitle: qsTr("View Shop")

@@ -20,7 +20,7 @@ BottomSheet {
     viewTitle: qsTr("View profile")
     initialChildSize: 0.9
     hasViewAction: true
-    onViewClicked: Router.to("/profile/" + quickView.user.id)
+    onViewClicked: Router.to("/profile/" + quickView.user.idValue)
     onClosed: destroy()
 
     content: Component {

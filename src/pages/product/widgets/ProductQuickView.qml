@@ -30,7 +30,7 @@ BottomSheet {
         interval: 0
         running: quickView.visible && !quickView.cartAnswered
         onTriggered: {
-            quickView.inCart = CartController.isInCart(details.product.id)
+            quickView.inCart = CartController.isInCart(details.productId)
             quickView.cartAnswered = true
         }
     }
