@@ -716,6 +716,13 @@ QCoro::Task<bool> StartUp::run()
             return RecordRoutes::collectionShareLink(host, id, language);
         };
         collectionUses.language = [language] { return language ? language->loadLanguageFromBox() : QString(); };
+        collectionUses.languageCodes = [settings = QPointer<SettingController>(referenceData)] {
+            QStringList codes;
+            if (settings)
+                for (const Language &l : settings->languages())
+                    codes.append(l.code);
+            return codes;
+        };
         collectionUses.buildLink = sharedLink;
         collectionUses.sellCollectionChanged = [market = QPointer<SellController>(m_controllers.sells.get())](
                                                    const Collection &collection) {

@@ -1013,12 +1013,7 @@ QCoro::Task<bool> CollectionController::saveOld(Collection collection)
 
 QCoro::Task<bool> CollectionController::renameCollection(QString title)
 {
-    m_collection.title = title;
-    Json name = Json::object();
-    name.set(u"en", Json(title));
-    name.set(u"fr", Json(title));
-    m_collection.name = name;
-    notifyCollection();
+    editTitle(title);
     const Collection sent = m_collection;
     QPointer<CollectionController> self(this);
     auto saving = saveNew(sent);
@@ -1366,24 +1361,6 @@ bool CollectionController::canEdit(const Collection &collection) const
     // A shop's collection: one of the user's shops, and the right to edit
     // collections there. The server still decides.
     return context.ownsShop(*collection.shopId) && context.can(QStringLiteral("edit"), QStringLiteral("Collection"));
-}
-
-void CollectionController::editTitle(const QString &title)
-{
-    m_collection.title = title;
-    notifyCollection();
-}
-
-void CollectionController::editDescription(const QString &description)
-{
-    m_collection.description = description;
-    notifyCollection();
-}
-
-void CollectionController::editPrice(double price)
-{
-    m_collection.price = price;
-    notifyCollection();
 }
 
 void CollectionController::editPhotos(const QVariantList &photos)

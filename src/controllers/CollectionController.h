@@ -73,6 +73,14 @@ class CollectionController : public QObject, public Singleton<CollectionControll
     Q_PROPERTY(Pagination pagination READ pagination WRITE setPagination NOTIFY changed)
     Q_PROPERTY(Pagination myPagination READ myPagination WRITE setMyPagination NOTIFY changed)
     Q_PROPERTY(QList<Category> categories READ categories WRITE setCategories NOTIFY changed)
+    // Changes with every change of the category filter, not only of its size.
+    Q_PROPERTY(int categoryRevision READ categoryRevision NOTIFY changed)
+    // The current collection's categories and their names joined by ", ".
+    Q_PROPERTY(QList<Category> collectionCategories READ collectionCategories NOTIFY collectionChanged)
+    Q_PROPERTY(QString collectionCategoryNames READ collectionCategoryNames NOTIFY collectionChanged)
+    // Counts the views read as numbers.
+    Q_PROPERTY(int collectionOrders READ collectionOrders NOTIFY collectionChanged)
+    Q_PROPERTY(int collectionStock READ collectionStock NOTIFY collectionChanged)
 
 public:
     struct Dependencies
@@ -92,6 +100,8 @@ public:
         std::function<QString(qint64 collectionId, QString language)> shareLink = {};
         // The language code of the language setting ("en" when none).
         std::function<QString()> language = {};
+        // The codes of the language list; none: English and French.
+        std::function<QStringList()> languageCodes = {};
         // The dynamic-link builder (see ProductController).
         std::function<QCoro::Task<QString>(QString description, QString image, QString title, QString link, bool shortLink)>
             buildLink = {};
@@ -125,6 +135,10 @@ public:
     bool collectionPublished() const { return m_collection.status == CollectionStatus::Published; }
     bool collectionHasShop() const { return bool(m_collection.shop); }
     Shop collectionShop() const;
+    const QList<Category> &collectionCategories() const { return m_collection.categories; }
+    QString collectionCategoryNames() const;
+    int collectionOrders() const { return int(m_collection.orderProductsCount); }
+    int collectionStock() const { return int(m_collection.stock); }
     QList<Product> collectionProducts() const;
     QVariantList collectionPhotos() const;
     // The products of collectionProducts whose title holds `term`, in any case.
@@ -148,6 +162,7 @@ public:
     void setMyPagination(const Pagination &pagination);
     const QList<Category> &categories() const { return m_categories; }
     void setCategories(const QList<Category> &categories);
+    int categoryRevision() const;
     // A fresh paging record, with "my" as given.
     Q_INVOKABLE static Pagination freshPagination(bool my = false);
 
@@ -258,10 +273,28 @@ public:
     Q_INVOKABLE void share(const Collection &collection, bool shortLink = false);
     Q_INVOKABLE bool canEdit(const Collection &collection) const;
 
-    // The collection's editors change the current collection in place.
+    // The collection's editors change the current collection in place
+    // (CollectionEdits.cpp). A wish list has one title and one description,
+    // written into every language's entry; a shop's collection one per
+    // language, the title and description being the current language's.
     Q_INVOKABLE void editTitle(const QString &title);
+    Q_INVOKABLE void editTitleIn(const QString &code, const QString &title);
     Q_INVOKABLE void editDescription(const QString &description);
-    Q_INVOKABLE void editPrice(double price);
+    Q_INVOKABLE void editDescriptionIn(const QString &code, const QString &description);
+    // The current collection's entry of `name` / `info` for a language.
+    Q_INVOKABLE QString titleIn(const QString &code) const;
+    Q_INVOKABLE QString descriptionIn(const QString &code) const;
+    // The price calculator's six values, all at once.
+    Q_INVOKABLE void editPrices(double price, double costPrice, double profit, double reduction,
+        const QString &profitType, const QString &reductionType);
+    // A category in or out of the current collection (by id).
+    Q_INVOKABLE void toggleCollectionCategory(const Category &category);
+    Q_INVOKABLE bool collectionHasCategory(qint64 categoryId) const;
+    // An unsaved collection moves to one of the user's shops; a saved one
+    // keeps its shop.
+    Q_INVOKABLE void chooseShop(const Shop &shop);
+    // The language codes the editors write (the language list's).
+    QStringList languageCodes() const;
     // The photo manager's list (of `photo` values); sent by the next save.
     Q_INVOKABLE void editPhotos(const QVariantList &photos);
     Q_INVOKABLE void notifyCollection();
@@ -297,6 +330,8 @@ Q_SIGNALS:
 
 private:
     MessageService *messages() const;
+    // `map`'s entry for `code` becomes `text`; `shown` the current language's.
+    void editInLanguage(Json &map, QString &shown, const QString &code, const QString &text);
     void tellSaved(const Collection &saved);
     void takeWish(const Wish &wish);
     void keepUnsaved(const Collection &collection);

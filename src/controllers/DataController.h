@@ -305,6 +305,12 @@ public:
 
     void notifyListeners();
 
+    // The categories a shop's records are offered: those of the held list
+    // under one of the shop's types, common to all shops or the shop's own.
+    QList<Category> categoriesOfShop(const Shop &shop, qint64 shopId);
+    // A picker's loaded rows (`category` values) kept in the held list.
+    void keepCategories(const QVariantList &categories);
+
     ShopController *shopController() const { return shops(); }
     AuthController *authController() const { return auth(); }
 

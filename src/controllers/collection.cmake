@@ -1,3 +1,3 @@
 # Collections: lists, loading, saving, filling, sharing.
-target_sources(quorvel_controllers PRIVATE CollectionController.h CollectionController.cpp
+target_sources(quorvel_controllers PRIVATE CollectionController.h CollectionController.cpp CollectionEdits.cpp
   StoredRecordLists.h)

@@ -24,6 +24,9 @@ Item {
     property color linkColor: "#FF4081"
 
     property bool expanded: false
+    // Whether a tap on a hashtag, mention or link follows it: an editor's
+    // tap on its own text does not.
+    property bool linksLive: true
     readonly property bool longer: text.length > trimLength
     // How much of a long text the folded form keeps: `trimLength` characters,
     // fewer when that many would push "read more" past the last line.
@@ -66,7 +69,7 @@ Item {
             expanded = true
         else if (link === "less")
             expanded = false
-        else if (link.startsWith("item:"))
+        else if (link.startsWith("item:") && description.linksLive)
             model.open(decodeURIComponent(link.slice(5)))
     }
 

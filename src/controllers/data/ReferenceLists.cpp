@@ -3,8 +3,11 @@
 #include "controllers/DataController.h"
 #include "controllers/data/HubPages.h"
 #include "database/objectbox/StaffStore.h"
+#include "models/Shop.h"
+#include "models/ShopType.h"
 
 #include <QPointer>
+#include <QSet>
 
 QCoro::Task<> DataController::loadWarehouses(qint64 shopId)
 {
@@ -83,4 +86,24 @@ QCoro::Task<> DataController::loadExpenseCategories(qint64 shopId)
 QCoro::Task<> DataController::loadProductCategories(qint64 shopId)
 {
     return hub::loadShared<Category>(this, shopId);
+}
+
+QList<Category> DataController::categoriesOfShop(const Shop &shop, qint64 shopId)
+{
+    QSet<qint64> traded;
+    for (const ShopType &type : shop.types)
+        if (type.id)
+            traded.insert(*type.id);
+    QList<Category> out;
+    for (const Category &c : productCategoryList().records())
+        if (c.id && traded.contains(*c.id) && (!c.shopId || *c.shopId == shopId))
+            out.append(c);
+    return out;
+}
+
+void DataController::keepCategories(const QVariantList &categories)
+{
+    for (const QVariant &v : categories)
+        if (v.canConvert<Category>())
+            addProductCategory(v.value<Category>());
 }

@@ -46,38 +46,84 @@ void BundleProducts::load(double shopId)
     const CollectionController *collections = CollectionController::instance();
     const Collection bundle = collections ? collections->collection() : Collection {};
     const qint64 bundleShop = bundle.shopId.value_or(bundle.shop ? bundle.shop->id : 0);
-    startDetached(fetch(qint64(shopId), bundleShop), QStringLiteral("Loading a bundle's products"));
+    QList<Product> local;
+    for (const QVariant &row : CollectionViews::shopProducts(shopId))
+        local.append(row.value<Product>());
+    m_term.clear();
+    m_shop = bundleShop;
+    restart(local);
+    if (bundleShop <= 0) {
+        // Without a shop the server has nothing of the bundle's to give.
+        m_page.to = 0;
+        Q_EMIT rowsChanged();
+        return;
+    }
+    startDetached(fetch(), QStringLiteral("Loading a bundle's products"));
 }
 
-QCoro::Task<> BundleProducts::fetch(qint64 listedShop, qint64 shopId)
+void BundleProducts::search(const QVariantList &local, const QString &term)
+{
+    QList<Product> held;
+    for (const QVariant &row : local)
+        if (row.canConvert<Product>())
+            held.append(row.value<Product>());
+    m_shop = 0;
+    m_term = term.trimmed();
+    restart(held);
+    startDetached(fetch(), QStringLiteral("Searching the market's products"));
+}
+
+void BundleProducts::more()
+{
+    if (m_loading || m_page.to == 0)
+        return;
+    startDetached(fetch(), QStringLiteral("Loading more products"));
+}
+
+void BundleProducts::restart(QList<Product> local)
+{
+    ++m_asked;
+    m_rows = std::move(local);
+    m_page = Pagination();
+    m_loading = false;
+    Q_EMIT rowsChanged();
+}
+
+QCoro::Task<> BundleProducts::fetch()
 {
     const int asked = ++m_asked;
-    m_rows.clear();
-    for (const QVariant &row : CollectionViews::shopProducts(double(listedShop)))
-        m_rows.append(row.value<Product>());
+    m_loading = true;
     Q_EMIT rowsChanged();
-    if (shopId <= 0)
-        co_return;
     QPointer<BundleProducts> self(this);
-    Json query = Pagination().toJson();
-    query.set(u"shop", Json(QString::number(shopId)));
-    query.set(u"my", Json(QStringLiteral("1")));
-    query.set(u"me", Json(QStringLiteral("1")));
+    Json query = m_page.toJson();
+    if (!m_term.isEmpty())
+        query.set(u"term", Json(m_term));
+    if (m_shop > 0) {
+        query.set(u"shop", Json(QString::number(m_shop)));
+        query.set(u"my", Json(QStringLiteral("1")));
+        query.set(u"me", Json(QStringLiteral("1")));
+    }
     auto request = ProductProvider::instance().getProducts(std::move(query));
     const ApiResult<Page<Product>> reply = co_await request;
-    if (!self || asked != self->m_asked || !reply.ok())
+    if (!self || asked != self->m_asked)
         co_return;
-    bool added = false;
+    self->m_loading = false;
+    if (!reply.ok()) {
+        Q_EMIT self->rowsChanged();
+        co_return;
+    }
+    // A reply without paging is the last page.
+    if (reply->meta)
+        self->m_page = *reply->meta;
+    else
+        self->m_page.to = 0;
     for (const Product &product : reply->data) {
         const bool listed = std::any_of(self->m_rows.cbegin(), self->m_rows.cend(),
             [&product](const Product &row) { return row.id == product.id; });
-        if (!listed) {
+        if (!listed)
             self->m_rows.append(product);
-            added = true;
-        }
     }
-    if (added)
-        Q_EMIT self->rowsChanged();
+    Q_EMIT self->rowsChanged();
 }
 
 Shop CollectionViews::shopOf(const Collection &collection)
@@ -213,4 +259,45 @@ void SuggestedCollections::handleSearchResult(const QList<Sell> &rows)
             m_suggestions.append(row);
     }
     Q_EMIT cellsChanged();
+}
+
+QVariantList CollectionViews::shopCategories(const Collection &collection)
+{
+    QVariantList out;
+    DataController *hub = DataController::instance();
+    if (!collection.shop || !hub)
+        return out;
+    for (const Category &c : hub->categoriesOfShop(*collection.shop, collection.shopId.value_or(0)))
+        out.append(QVariant::fromValue(c));
+    return out;
+}
+
+void CollectionViews::keepCategories(const QVariantList &categories)
+{
+    if (DataController *hub = DataController::instance())
+        hub->keepCategories(categories);
+}
+
+QVariantList CollectionViews::userShops()
+{
+    QVariantList out;
+    if (const AuthController *session = AuthController::instance())
+        for (const Shop &shop : session->shops())
+            out.append(QVariant::fromValue(shop));
+    return out;
+}
+
+QVariantList CollectionViews::variantsOf(const Product &product)
+{
+    QVariantList out;
+    for (const Variant &v : product.variants)
+        out.append(QVariant::fromValue(v));
+    return out;
+}
+
+bool CollectionViews::holdsVariant(const Product &product, double variantId)
+{
+    const CollectionController *collections = CollectionController::instance();
+    return collections && collections->collectionHasShop() && variantId > 0
+        && collections->holdsProduct(product.id, qint64(variantId));
 }

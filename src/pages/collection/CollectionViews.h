@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/Collection.h"
+#include "models/Pagination.h"
 #include "models/Photo.h"
 #include "models/Product.h"
 #include "models/Sell.h"
@@ -45,35 +46,65 @@ public:
     // The collection's shop (a blank one when it has none), for a product
     // started from the collection.
     Q_INVOKABLE static Shop shopOf(const Collection &collection);
+    // The collection form's category choices: those of its shop's types
+    // (none without a shop record), as `category` values; and the server's
+    // rows, kept in the hub's list.
+    Q_INVOKABLE static QVariantList shopCategories(const Collection &collection);
+    Q_INVOKABLE static void keepCategories(const QVariantList &categories);
+    // A product's variants, as `variant` values, for the picker's lines.
+    Q_INVOKABLE static QVariantList variantsOf(const Product &product);
+    // Whether the current bundle holds the product with that variant (a
+    // wish list holds no variants).
+    Q_INVOKABLE static bool holdsVariant(const Product &product, double variantId);
+    // The signed-in user's shops, as `shop` values, for the shop picker.
+    Q_INVOKABLE static QVariantList userShops();
     // The reduction label: the whole percentage and "%"; "" without one.
     Q_INVOKABLE static QString reductionLabel(const Product &product);
 };
 
-// The rows of a bundle's picker: the products of the page's shop's listings
-// that the data hub holds, joined, once `load` is answered, by the products
-// the server lists for the bundle's shop (its first page), those whose id
-// is not yet there appended in the server's order.
+// The rows of a collection's picker tab. A bundle's: the products of the
+// page's shop's listings that the data hub holds, joined, once `load` is
+// answered, by the products the server lists for the bundle's shop. The
+// market's (`search`): the products the listing feed offers, joined by the
+// server's search of all products for the typed text. Either pages on with
+// `more` while the server says there is more; a row whose id is already
+// there is not added again.
 class BundleProducts : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY rowsChanged)
+    Q_PROPERTY(bool hasMore READ hasMore NOTIFY rowsChanged)
 
 public:
     using QObject::QObject;
 
     QVariantList rows() const;
-    // The hub's rows of `listedShop`, then GET "/v3/products" with the
-    // paging record (20 a page, highest id first), "shop" = `shopId`,
+    bool loading() const { return m_loading; }
+    bool hasMore() const { return m_page.to != 0; }
+    // The hub's rows of `shopId`, then GET "/v3/products" with the paging
+    // record (20 a page, highest id first), "shop" = the bundle's shop,
     // "my" = "1" and "me" = "1".
-    QCoro::Task<> fetch(qint64 listedShop, qint64 shopId);
     Q_INVOKABLE void load(double shopId);
+    // `local` (`product` values), then GET "/v3/products" for `term`.
+    Q_INVOKABLE void search(const QVariantList &local, const QString &term);
+    // The next page of the last load or search.
+    Q_INVOKABLE void more();
 
 Q_SIGNALS:
     void rowsChanged();
 
 private:
+    void restart(QList<Product> local);
+    QCoro::Task<> fetch();
+
     QList<Product> m_rows;
+    // The shop the server is asked about (0: the whole market) and the text.
+    qint64 m_shop = 0;
+    QString m_term;
+    Pagination m_page;
+    bool m_loading = false;
     // Which load is current: the answer of an earlier one is dropped.
     int m_asked = 0;
 };

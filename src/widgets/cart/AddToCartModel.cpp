@@ -1,5 +1,7 @@
 #include "widgets/cart/AddToCartModel.h"
 
+#include "models/PromotionProduct.h"
+
 #include "controllers/GroupController.h"
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
@@ -13,7 +15,9 @@ AddToCartModel::AddToCartModel(QObject *parent)
 void AddToCartModel::setProductValue(const QVariant &value)
 {
     m_product.reset();
-    if (value.metaType() == QMetaType::fromType<Product>())
+    // A blank product (no id) beside a collection is no product: the
+    // buttons of a bundle hand one, and its price of 0 must not be charged.
+    if (value.metaType() == QMetaType::fromType<Product>() && value.value<Product>().id > 0)
         m_product = value.value<Product>();
     Q_EMIT inputsChanged();
 }
@@ -59,9 +63,60 @@ QString AddToCartModel::description() const
 
 QString AddToCartModel::title() const
 {
-    if (m_product)
+    if (shownProduct())
         return m_product->title;
     return m_collection ? m_collection->title : QString();
+}
+
+QString AddToCartModel::photo() const
+{
+    if (shownProduct())
+        return m_product->getPhotoUrl();
+    if (m_collection)
+        return m_collection->getPhotoUrl();
+    return {};
+}
+
+QString AddToCartModel::pageRoute() const
+{
+    if (shownProduct())
+        return QStringLiteral("/products/") + QString::number(m_product->id);
+    if (m_collection)
+        return QStringLiteral("/collections/") + QString::number(m_collection->id.value_or(0)) + QStringLiteral("?")
+            + (m_collection->shopId ? QStringLiteral("&shopId=") + QString::number(*m_collection->shopId) : QString());
+    return {};
+}
+
+const PromotionProduct *AddToCartModel::flashItem() const
+{
+    if (m_chosenVariant && m_chosenVariant->promotionProduct)
+        return &*m_chosenVariant->promotionProduct;
+    if (shownProduct())
+        return m_product->promotionProduct ? &*m_product->promotionProduct : nullptr;
+    if (m_collection && m_collection->promotionProduct)
+        return &*m_collection->promotionProduct;
+    return nullptr;
+}
+
+int AddToCartModel::flashQuantity() const
+{
+    const PromotionProduct *item = flashItem();
+    return item ? int(item->quantity) : 0;
+}
+
+int AddToCartModel::flashLeft() const
+{
+    const PromotionProduct *item = flashItem();
+    return item ? int(item->quantityLeft) : 0;
+}
+
+QVariantList AddToCartModel::collectionProducts() const
+{
+    QVariantList out;
+    if (isCollection())
+        for (const Product &p : m_collection->products)
+            out.append(QVariant::fromValue(p));
+    return out;
 }
 
 QString AddToCartModel::sellingDescription() const
@@ -156,8 +211,20 @@ void AddToCartModel::setPrice()
         if (m_chosenShop && shop.id == m_chosenShop->id)
             found = &shop;
     m_chosenShop = *found;
-    m_unitPrice = found->getPriceWithReduction();
-    m_stock = found->stock;
+    if (found->getPriceWithReduction() > 0) {
+        m_unitPrice = found->getPriceWithReduction();
+        m_stock = found->stock;
+    } else {
+        // A shop record without its listing of the item (the bundle's own
+        // shop handed by its page): it sells at the item's price, which the
+        // basket line then takes from it, instead of at 0.
+        m_unitPrice = m_product ? m_product->getPriceWithReduction()
+                                : (m_collection ? m_collection->getPriceWithReduction() : 0);
+        m_stock = m_product ? m_product->stock : (m_collection ? m_collection->stock : 0);
+        m_chosenShop->price = m_unitPrice;
+        m_chosenShop->reduction = 0;
+        m_chosenShop->stock = m_stock;
+    }
     if (m_stock > 0 && m_stock < m_quantity)
         m_quantity = m_stock;
 }
@@ -230,4 +297,22 @@ void AddToCartModel::removeFromCart()
     groups->removeLine(*m_line);
     m_line.reset();
     Q_EMIT stateChanged();
+}
+
+void AddToCartModel::shopTapId(int shopId)
+{
+    for (qsizetype i = 0; i < m_vendors.size(); ++i)
+        if (m_vendors.at(i).id == shopId) {
+            shopTap(int(i));
+            return;
+        }
+}
+
+void AddToCartModel::variantTapId(int variantId)
+{
+    for (qsizetype i = 0; i < m_variants.size(); ++i)
+        if (m_variants.at(i).id == variantId) {
+            variantTap(int(i));
+            return;
+        }
 }

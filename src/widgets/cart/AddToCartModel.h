@@ -27,6 +27,7 @@ class AddToCartModel : public QObject
     Q_PROPERTY(QVariantList vendors READ vendors NOTIFY stateChanged)
     Q_PROPERTY(QVariantList variants READ variants NOTIFY stateChanged)
     Q_PROPERTY(int chosenShopId READ chosenShopId NOTIFY stateChanged)
+    Q_PROPERTY(Shop chosenShop READ chosenShop NOTIFY stateChanged)
     Q_PROPERTY(int chosenVariantId READ chosenVariantId NOTIFY stateChanged)
     Q_PROPERTY(double unitPrice READ unitPrice NOTIFY stateChanged)
     Q_PROPERTY(int stock READ stock NOTIFY stateChanged)
@@ -36,6 +37,16 @@ class AddToCartModel : public QObject
     Q_PROPERTY(QString description READ description NOTIFY stateChanged)
     Q_PROPERTY(QString title READ title NOTIFY stateChanged)
     Q_PROPERTY(QString sellingDescription READ sellingDescription NOTIFY stateChanged)
+    // The sheet's header: the item's picture and the route of its page.
+    Q_PROPERTY(QString photo READ photo NOTIFY stateChanged)
+    Q_PROPERTY(QString pageRoute READ pageRoute NOTIFY stateChanged)
+    // The flash-sale quota of the chosen variant, else of the item: its
+    // size (0: no flash sale) and what is left of it.
+    Q_PROPERTY(int flashQuantity READ flashQuantity NOTIFY stateChanged)
+    Q_PROPERTY(int flashLeft READ flashLeft NOTIFY stateChanged)
+    // A collection's products, as `product` values, for its "Products" tab.
+    Q_PROPERTY(QVariantList collectionProducts READ collectionProducts NOTIFY stateChanged)
+    Q_PROPERTY(bool isCollection READ isCollection NOTIFY stateChanged)
 
 public:
     explicit AddToCartModel(QObject *parent = nullptr);
@@ -50,6 +61,7 @@ public:
     QVariantList vendors() const;
     QVariantList variants() const;
     int chosenShopId() const { return m_chosenShop ? int(m_chosenShop->id) : 0; }
+    Shop chosenShop() const { return m_chosenShop.value_or(Shop()); }
     int chosenVariantId() const { return m_chosenVariant ? int(m_chosenVariant->id) : 0; }
     double unitPrice() const { return m_unitPrice; }
     int stock() const { return int(m_stock); }
@@ -60,11 +72,21 @@ public:
     QString description() const;
     QString title() const;
     QString sellingDescription() const;
+    QString photo() const;
+    QString pageRoute() const;
+    int flashQuantity() const;
+    int flashLeft() const;
+    QVariantList collectionProducts() const;
+    bool shownProduct() const { return m_product.has_value(); }
+    bool isCollection() const { return !shownProduct() && m_collection; }
 
     // Computes the state from the inputs and the basket.
     Q_INVOKABLE void initState();
     Q_INVOKABLE void shopTap(int index);
     Q_INVOKABLE void variantTap(int index);
+    // The filter sheets' taps, by the id of the shop or variant.
+    Q_INVOKABLE void shopTapId(int shopId);
+    Q_INVOKABLE void variantTapId(int variantId);
     // False, with the reason shown, when no vendor shop is chosen.
     Q_INVOKABLE bool buyNow();
     Q_INVOKABLE void removeFromCart();
@@ -77,6 +99,7 @@ private:
     void setPrice();
     void setPriceVariant();
     void findLine();
+    const PromotionProduct *flashItem() const;
 
     std::optional<Product> m_product;
     std::optional<Collection> m_collection;

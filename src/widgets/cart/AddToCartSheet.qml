@@ -22,6 +22,12 @@ BottomSheet {
     // talks about.
     property int addedShopId: 0
 
+    function takeHeader(model) {
+        sheet.itemTitle = model.title
+        sheet.itemPhoto = model.photo
+        sheet.itemRoute = model.pageRoute
+    }
+
     // The conversation about the added line's cart, counted under the basket.
     function negotiateDeliveryFee() {
         for (let i = 0; i < GroupController.carts.length; ++i) {
@@ -34,21 +40,35 @@ BottomSheet {
         console.warn("no cart of shop", sheet.addedShopId, "to negotiate about")
     }
 
+    // The item's header until a line is added: its picture, its name and
+    // "View", which opens its page.
+    property string itemTitle: ""
+    property string itemPhoto: ""
+    property string itemRoute: ""
+
     initialChildSize: added ? 0.9 : 0.7
     minChildSize: 0.6
-    viewTitle: added ? qsTr("Shopping List") : ""
-    hasViewAction: added
-    onViewClicked: Shell.to("/cart")
+    property string addedTitle: ""
+    property string addedImage: ""
+    title: added ? sheet.addedTitle : sheet.itemTitle
+    image: added ? sheet.addedImage : sheet.itemPhoto
+    viewTitle: added ? qsTr("Shopping List") : qsTr("View")
+    hasViewAction: added || sheet.itemRoute !== ""
+    onViewClicked: {
+        const route = sheet.added ? "/cart" : sheet.itemRoute
+        sheet.close()
+        Shell.to(route)
+    }
     onClosed: sheet.added = false
 
     Connections {
         target: GroupController
         enabled: sheet.opened
         function onLineAdded(line, title, subtitle, image) {
-            sheet.title = title
+            sheet.addedTitle = title
             sheet.addedSubtitle = subtitle
             sheet.addedShopId = line.shopId
-            sheet.image = image
+            sheet.addedImage = image
             sheet.added = true
             sheet.fraction = sheet.openFraction
         }
@@ -70,6 +90,11 @@ BottomSheet {
                 collection: sheet.collection
                 shop: sheet.shop
                 onLineRemoved: sheet.close()
+                Component.onCompleted: sheet.takeHeader(buyPanel.model)
+                Connections {
+                    target: buyPanel.model
+                    function onStateChanged() { sheet.takeHeader(buyPanel.model) }
+                }
             }
         }
     }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Quorvel.Records
+import Quorvel.Core
 import Quorvel.Widgets
 
 // qmllint disable unqualified
@@ -36,10 +37,17 @@ ColumnLayout {
 
     TabBar {
         id: tabs
+        objectName: "addToCartTabs"
         Layout.fillWidth: true
         TabButton { text: qsTr("Buy") }
         TabButton { text: qsTr("Description") }
         TabButton { text: qsTr("Vendor") }
+        TabButton {
+            objectName: "collectionProductsTab"
+            visible: cartModel.isCollection
+            width: visible ? implicitWidth : 0
+            text: "Products"
+        }
     }
 
     StackLayout {
@@ -48,10 +56,21 @@ ColumnLayout {
 
         ColumnLayout {
             spacing: 8
-            Label {
+            RowLayout {
                 visible: cartModel.vendors.length > 1
-                text: qsTr("Buying from")
-                font.weight: Font.Medium
+                Layout.fillWidth: true
+                Label {
+                    Layout.fillWidth: true
+                    text: qsTr("Buying from")
+                    font.weight: Font.Medium
+                }
+                BottomWidget {
+                    id: vendorFilter
+                    objectName: "vendorFilter"
+                    initialSize: 0.9
+                    sheet: vendorSheet
+                    Label { text: "Filter"; color: "#2196f3" }
+                }
             }
             ListView {
                 objectName: "vendorStrip"
@@ -75,6 +94,28 @@ ColumnLayout {
                     text: vendor.record.title + "\n" + Helpers.formatPrice(vendor.record.currencyCode, vendor.record.getPriceWithReduction())
                     onClicked: cartModel.shopTap(vendor.index)
                 }
+            }
+            RowLayout {
+                visible: cartModel.variants.length > 0
+                Layout.fillWidth: true
+                Label {
+                    objectName: "variantHeader"
+                    Layout.fillWidth: true
+                    text: "Variant"
+                    font.weight: Font.Medium
+                }
+                BottomWidget {
+                    id: variantFilter
+                    objectName: "variantFilter"
+                    initialSize: 0.9
+                    sheet: variantSheet
+                    Label { text: "Filter"; color: "#2196f3" }
+                }
+            }
+            Label {
+                visible: cartModel.variants.length > 0
+                text: qsTr("Tap on a variant to select it")
+                opacity: 0.7
             }
             ListView {
                 objectName: "variantStrip"
@@ -117,6 +158,12 @@ ColumnLayout {
                     text: Helpers.formatPrice(cartModel.currency, cartModel.quantity * cartModel.unitPrice)
                 }
             }
+            Label {
+                objectName: "flashSaleLine"
+                visible: cartModel.flashQuantity > 0
+                text: Translator.fillText(qsTr("@count available for flash sales"), { count: cartModel.flashLeft })
+                color: cartModel.flashLeft < 1 ? "red" : "green"
+            }
             RowLayout {
                 Layout.fillWidth: true
                 spacing: 8
@@ -151,9 +198,120 @@ ColumnLayout {
             wrapMode: Text.Wrap
             text: cartModel.description === "" ? " " : cartModel.description
         }
-        Label {
-            wrapMode: Text.Wrap
-            text: cartModel.sellingDescription === "" ? " " : cartModel.sellingDescription
+        ColumnLayout {
+            spacing: 8
+            ShopHead {
+                objectName: "vendorHead"
+                visible: cartModel.chosenShopId > 0
+                shop: cartModel.chosenShop
+            }
+            Label {
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+                text: cartModel.sellingDescription === "" ? " " : cartModel.sellingDescription
+            }
+        }
+        // A collection's products, searched by title.
+        FilterGridsWidget {
+            objectName: "collectionProductsGrid"
+            items: cartModel.collectionProducts
+            crossAxisCount: 2
+            searchLabel: qsTr("Search...")
+            filter: (record, term) => record.title.toLowerCase().indexOf(term.toLowerCase()) >= 0
+            listHeight: panel.Window.height > 0 ? panel.Window.height : 800
+            itemBuilder: Component {
+                Column {
+                    property var modelData
+                    property int index
+                    property bool selected
+                    objectName: "collectionProductCell_" + index
+                    width: 150
+                    spacing: 4
+                    ImageWidget { width: 150; height: 110; url: modelData.getPhotoUrl() }
+                    Label { width: 150; text: modelData.title; elide: Text.ElideRight }
+                    Label {
+                        text: Helpers.formatPrice(cartModel.currency, modelData.getPriceWithReduction())
+                        font.bold: true
+                    }
+                }
+            }
+        }
+    }
+
+    // The vendors and the variants, searched by name or by an exact price.
+    function matchesPrice(price, term) {
+        return /^[0-9]+$/.test(term) && Number(term) === price
+    }
+    Component {
+        id: vendorSheet
+        FilterListViewWidget {
+            objectName: "vendorFilterList"
+            items: cartModel.vendors
+            listHeight: (panel.Window.height > 0 ? panel.Window.height : 800) * 0.8
+            searchLabel: qsTr("Search for shops...")
+            filter: (record, term) => record.title.toLowerCase().indexOf(term.toLowerCase()) >= 0
+                || panel.matchesPrice(record.getPriceWithReduction(), term)
+            itemBuilder: Component {
+                ItemDelegate {
+                    required property var modelData
+                    required property int index
+                    objectName: "vendorRow_" + index
+                    width: parent ? parent.width : 300
+                    highlighted: Number(modelData.id) === cartModel.chosenShopId
+                    contentItem: RowLayout {
+                        spacing: 12
+                        ImageWidget { Layout.preferredWidth: 40; Layout.preferredHeight: 40; url: modelData.image }
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            Label { text: modelData.title }
+                            Label {
+                                visible: modelData.stock < 6
+                                text: qsTr("@quantity in stock").replace("@quantity", modelData.stock)
+                                color: modelData.stock <= 0 ? "red" : "green"
+                            }
+                        }
+                        Label { text: Helpers.formatPrice(modelData.currencyCode, modelData.getPriceWithReduction()) }
+                    }
+                    onClicked: {
+                        vendorFilter.close()
+                        cartModel.shopTapId(Number(modelData.id))
+                    }
+                }
+            }
+        }
+    }
+    Component {
+        id: variantSheet
+        FilterListViewWidget {
+            objectName: "variantFilterList"
+            items: cartModel.variants
+            listHeight: (panel.Window.height > 0 ? panel.Window.height : 800) * 0.8
+            searchLabel: qsTr("Search for variants...")
+            filter: (record, term) => record.getName().toLowerCase().indexOf(term.toLowerCase()) >= 0
+                || panel.matchesPrice(record.getPriceWithReduction(), term)
+            itemBuilder: Component {
+                ItemDelegate {
+                    required property var modelData
+                    required property int index
+                    objectName: "variantRow_" + index
+                    width: parent ? parent.width : 300
+                    highlighted: Number(modelData.id) === cartModel.chosenVariantId
+                    contentItem: RowLayout {
+                        spacing: 12
+                        Label { Layout.fillWidth: true; text: modelData.getName() }
+                        Label {
+                            visible: modelData.stock < 6
+                            text: qsTr("@quantity in stock").replace("@quantity", modelData.stock)
+                            color: modelData.stock <= 0 ? "red" : "green"
+                        }
+                        Label { text: Helpers.formatPrice(cartModel.currency, modelData.getPriceWithReduction()) }
+                    }
+                    onClicked: {
+                        variantFilter.close()
+                        cartModel.variantTapId(Number(modelData.id))
+                    }
+                }
+            }
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include "controllers/CollectionController.h"
 #include "controllers/ProductController.h"
+#include "controllers/UserController.h"
 #include "controllers/WishController.h"
 #include "core/messages/Detached.h"
 #include "core/messages/Navigation.h"
@@ -133,10 +134,12 @@ namespace {
 
 // The wish an item is opened for becomes the current wish (none: the empty
 // wish), so the item's page reads the right one.
+// The given wish becomes current; without one the current wish stays.
 void makeWishCurrent(const QVariant &wish)
 {
-    if (WishController *wishes = WishController::instance())
-        wishes->setWish(wish.canConvert<Wish>() ? wish.value<Wish>() : Wish());
+    WishController *wishes = WishController::instance();
+    if (wishes && wish.isValid() && !wish.isNull() && wish.canConvert<Wish>())
+        wishes->setWish(wish.value<Wish>());
 }
 
 } // namespace
@@ -152,8 +155,10 @@ void ListingClicks::productClick(
         products->setProduct(record);
     }
     Q_EMIT productOpened(record, collectionId);
+    // How many lines of the collection's carts are this product.
+    const double getting = double(inCollection.productTotalInCart(record));
     openOverWindow(anchor, QStringLiteral("qrc:/Quorvel/Products/widgets/ProductQuickView.qml"),
-        { { QStringLiteral("collectionId"), collectionId } });
+        { { QStringLiteral("collectionId"), collectionId }, { QStringLiteral("gettingCount"), getting } });
 }
 
 void ListingClicks::stockClick(QQuickItem *anchor, const Stock &stock)
@@ -281,7 +286,45 @@ void ListingClicks::shopClick(QQuickItem *anchor, const Shop &record, bool grid)
             { { QStringLiteral("shop"), QVariant::fromValue(record) } });
         return;
     }
+    const QString sheet = QStringLiteral("qrc:/Quorvel/Shops/ShopQuickView.qml");
+    if (!grid && anchor && qmlEngine(anchor) && PageFiles::exists(QUrl(sheet))) {
+        openOverWindow(anchor, sheet, {});
+        return;
+    }
     Navigation::to(QStringLiteral("/shops/") + QString::number(record.id));
+}
+
+void ListingClicks::userClick(QQuickItem *anchor, const User &record, bool grid)
+{
+    if (UserController *users = UserController::instance())
+        users->addUser(record);
+    // Both views belong to the user pages, which build on these tiles.
+    const QString view = grid ? QStringLiteral("qrc:/Quorvel/User/UserCollectionsDialog.qml")
+                              : QStringLiteral("qrc:/Quorvel/User/UserQuickView.qml");
+    if (anchor && qmlEngine(anchor) && PageFiles::exists(QUrl(view))) {
+        openOverWindow(anchor, view, { { QStringLiteral("user"), QVariant::fromValue(record) } });
+        return;
+    }
+    Navigation::to(QStringLiteral("/profile/") + QString::number(record.id));
+}
+
+void ListingClicks::wishClick(const Wish &wish)
+{
+    if (wish.type == u"product") {
+        if (wish.product) {
+            if (ProductController *products = ProductController::instance()) {
+                products->addProduct(*wish.product);
+                products->setProduct(*wish.product);
+            }
+        }
+    } else if (wish.collection) {
+        if (CollectionController *collections = CollectionController::instance()) {
+            collections->addCollection(*wish.collection);
+            collections->setCollection(*wish.collection);
+        }
+    }
+    if (WishController *wishes = WishController::instance())
+        wishes->openWish(wish);
 }
 
 void ListingClicks::categoryClick(const Category &record, QQuickItem *anchor, const QVariantList &known)

@@ -4,6 +4,8 @@
 #include "controllers/ShopController.h"
 #include "models/Pagination.h"
 #include "models/Stock.h"
+#include "models/User.h"
+#include "models/Wish.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -114,6 +116,13 @@ public:
     // `anchor`, else (or without an anchor, or without the shop pages) its
     // page "/shops/<id>".
     Q_INVOKABLE void shopClick(QQuickItem *anchor, const Shop &record, bool grid);
+    // The user kept in the user cache; `grid` opens their wish lists over
+    // the window of `anchor`, else their details card in a sheet whose
+    // "View profile" opens "/profile/<id>".
+    Q_INVOKABLE void userClick(QQuickItem *anchor, const User &record, bool grid);
+    // The wish made current (and kept in the wishes), with its product or,
+    // for other kinds, its collection; then its page "/wishes/<id>".
+    Q_INVOKABLE void wishClick(const Wish &wish);
     // Records the view, then opens the category's listings over the window
     // of `anchor`, starting with the listings already known; without an
     // anchor only the view is recorded.

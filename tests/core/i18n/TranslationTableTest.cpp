@@ -64,7 +64,7 @@ TEST_F(TranslationTable, HoldsBothTablesWhole)
     // customer, supplier, branch, staff, profile, map and search pages' own,
     // the data import's, the shop settings' and the timeline's own, and the
     // start's word on settings set aside.
-    EXPECT_EQ(translator.table(u"fr_FR"_s).size(), 2087);
+    EXPECT_EQ(translator.table(u"fr_FR"_s).size(), 2091);
 }
 
 TEST_F(TranslationTable, EveryKeyHasAFrenchText)

@@ -7,6 +7,14 @@
 #include "controllers/CollectionController.h"
 #include "controllers/DataController.h"
 #include "controllers/ProductController.h"
+#include "controllers/CartController.h"
+#include "controllers/GroupController.h"
+#include "models/Group.h"
+#include "controllers/WishController.h"
+#include "controllers/ShopController.h"
+#include "models/Cart.h"
+#include "models/CartProduct.h"
+#include "controllers/SellController.h"
 #include "core/messages/MessageService.h"
 #include "models/Sell.h"
 #include "models/Shop.h"
@@ -18,6 +26,7 @@
 #include "support/ProgramOptions.h"
 #include "support/ShopStaff.h"
 #include "support/TempDir.h"
+#include "support/WindowHands.h"
 #include "support/Waits.h"
 #include "utils/Router.h"
 #include "core/format/Format.h"
@@ -27,6 +36,8 @@
 #include "widgets/tiles/HomeSections.h"
 #include "pages/collection/CollectionViews.h"
 #include "platform/media/LocalFiles.h"
+#include "platform/kvstore/KvContainer.h"
+#include "platform/kvstore/KvStore.h"
 #include "database/objectbox/ObjectBox.h"
 #include "screens/user/LoginActions.h"
 
@@ -220,11 +231,16 @@ TEST_F(CollectionPagesTest, ANewWishListIsRefusedWithoutTitleThenSavedAndOpenedA
     EXPECT_EQ(count("POST", u"/api/v1/collections"_s), 0);
 
     server.on("POST", u"/api/v1/collections"_s, FakeReply::json(R"({"id":41,"title":"Birthday","user_id":12})"));
-    QQuickItem *title = find(u"collectionTitle"_s);
-    ASSERT_NE(title, nullptr);
-    collections->editTitle(u"Birthday"_s);
-    settle();
-    EXPECT_EQ(title->property("text").toString(), u"Birthday"_s);
+    // A wish list has one title field, which fills every language's name.
+    EXPECT_EQ(find(u"collectionTitle"_s), nullptr);
+    ASSERT_TRUE(press(u"collectionTitleHint"_s));
+    const WindowHands hands { window };
+    WAIT_FOR(find(u"input_title"_s) != nullptr);
+    EXPECT_EQ(find(u"input_title_fr"_s), nullptr);
+    ASSERT_TRUE(hands.typeInto(u"input_title"_s, u"Birthday"_s, false));
+    WAIT_EQ(hands.textOf(u"collectionTitle"_s), u"Birthday"_s);
+    EXPECT_EQ(collections->titleIn(u"en"_s), u"Birthday"_s);
+    EXPECT_EQ(collections->titleIn(u"fr"_s), u"Birthday"_s);
     ASSERT_TRUE(tap(u"saveCollectionButton"_s));
     WAIT_EQ(router()->location(), u"/collections/41?"_s);
     WAIT_FOR(bars().contains(u"Collection saved successfully."_s));
@@ -479,7 +495,7 @@ TEST_F(CollectionPagesTest, ABundlesReplyListingLandsInTheHubOnceAndBuyersSeeIts
     router()->to(u"/collections/0?&shopId=5"_s);
     ASSERT_TRUE(QTest::qWaitFor([&] { return find(u"collectionPage"_s) != nullptr; }, 5000));
     collections->editTitle(u"Box"_s);
-    collections->editPrice(1250);
+    collections->editPrices(1250, 0, 0, 0, u"amount"_s, u"amount"_s);
     ASSERT_TRUE(tap(u"saveCollectionButton"_s));
     WAIT_FOR(bars().contains(u"Collection saved successfully."_s));
     WAIT_EQ(router()->location(), u"/collections/77?shopId=5"_s);
@@ -499,6 +515,76 @@ TEST_F(CollectionPagesTest, ABundlesReplyListingLandsInTheHubOnceAndBuyersSeeIts
     QQuickItem *price = nullptr;
     WAIT_FOR((price = find(u"collectionPriceShown"_s)) != nullptr);
     EXPECT_EQ(price->property("text").toString(), formatPrice(u"XAF"_s, 1250));
+}
+
+// A shop's new bundle through its form: a title per language, the title
+// being the current language's; the price calculator, with the revenue as
+// it is charged (no rounding); another of the person's shops taken before
+// the first save; then what the server receives.
+TEST_F(CollectionPagesTest, ABundlesFormKeepsATitlePerLanguageItsPriceAsChargedAndTakesAnotherShop)
+{
+    startUp->store()->container(u"language"_s)->write(u"language"_s, "\"fr\"");
+    Shop cakes;
+    cakes.id = 5;
+    cakes.title = u"Cakes"_s;
+    cakes.currencyCode = u"XAF"_s;
+    Shop teas = cakes;
+    teas.id = 6;
+    teas.title = u"Teas"_s;
+    AuthController::instance()->setShops({ cakes, teas });
+    // Tall enough for the shop section to show below the photos.
+    window->setHeight(1600);
+    settle();
+    server.on("GET", u"/api/v1/shops/5"_s, FakeReply::json(R"({"id":5,"title":"Cakes","currency_code":"XAF"})"));
+    router()->to(u"/collections/0?&shopId=5"_s);
+    WAIT_FOR(collections->collectionHasShop());
+    const WindowHands hands { window };
+    EXPECT_EQ(find(u"collectionStock"_s), nullptr) << "an unsaved bundle has no stock yet";
+
+    ASSERT_TRUE(press(u"collectionTitleHint"_s));
+    WAIT_FOR(find(u"input_title_fr"_s) != nullptr);
+    EXPECT_EQ(find(u"input_title"_s), nullptr);
+    ASSERT_TRUE(hands.typeInto(u"input_title_fr"_s, u"Bonjour"_s, false));
+    WAIT_EQ(collections->collection().title, u"Bonjour"_s);
+    ASSERT_TRUE(hands.typeInto(u"input_title_en"_s, u"Hello"_s, false));
+    WAIT_EQ(collections->titleIn(u"en"_s), u"Hello"_s);
+    EXPECT_EQ(collections->collection().title, u"Bonjour"_s);
+    EXPECT_EQ(collections->titleIn(u"fr"_s), u"Bonjour"_s);
+    QTest::keyClick(window, Qt::Key_Escape);
+    WAIT_FOR(find(u"input_title_fr"_s) == nullptr);
+
+    ASSERT_TRUE(press(u"collectionPriceHint"_s));
+    WAIT_FOR(find(u"priceField"_s) != nullptr);
+    ASSERT_TRUE(hands.typeInto(u"priceField"_s, u"1250"_s, false));
+    ASSERT_TRUE(hands.tap(u"reductionPercent"_s));
+    ASSERT_TRUE(hands.typeInto(u"reductionField"_s, u"10"_s, false));
+    WAIT_EQ(collections->collection().price, 1250.0);
+    WAIT_EQ(hands.textOf(u"collectionRevenue"_s), formatPrice(u"XAF"_s, 1125));
+    QTest::keyClick(window, Qt::Key_Escape);
+    WAIT_FOR(find(u"priceField"_s) == nullptr);
+    EXPECT_EQ(hands.textOf(u"collectionPriceShown"_s), formatPrice(u"XAF"_s, 1125));
+    EXPECT_EQ(hands.textOf(u"collectionFullPriceShown"_s), formatPrice(u"XAF"_s, 1250));
+
+    ASSERT_TRUE(press(u"collectionShopButton"_s));
+    WAIT_FOR(find(u"collectionShopChoice_1"_s) != nullptr);
+    ASSERT_TRUE(press(u"collectionShopChoice_1"_s));
+    WAIT_EQ(collections->collectionShopId(), 6.0);
+    WAIT_FOR(find(u"collectionShopChoice_1"_s) == nullptr);
+
+    server.on("POST", u"/api/v1/collections"_s,
+        FakeReply::json(R"({"id":300,"type":"collection","type_id":77,"shop_id":6,)"
+                        R"("sellable":{"id":77,"title":"Bonjour","shop_id":6,"price":1250,"currency_code":"XAF"}})"));
+    ASSERT_TRUE(tap(u"saveCollectionButton"_s));
+    WAIT_EQ(count("POST", u"/api/v1/collections"_s), 1);
+    const FakeRequest sent = requestTo("POST", u"/api/v1/collections"_s);
+    QStringList wrong;
+    for (const auto &[name, holds] : { std::pair { "shop_id", "6" }, std::pair { "price", "1250" },
+             std::pair { "title", "Bonjour" }, std::pair { "name", "Hello" }, std::pair { "name", "Bonjour" } }) {
+        const FakePart *part = sent.part(name);
+        if (!part || !part->data.contains(holds))
+            wrong << QString::fromLatin1(name) + u"="_s + (part ? QString::fromUtf8(part->data) : u"(none)"_s);
+    }
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u' ').toStdString();
 }
 
 TEST_F(CollectionPagesTest, ACollectionSharesItsLinkInTheUsersLanguage)
@@ -599,6 +685,72 @@ TEST_F(CollectionPagesTest, OnAPhoneTheCollectionsPageShowsEachCollectionAsItsTi
 // "Copy this collection" on a card asks first: "Cancel" sends nothing;
 // "Confirm" sends the collection as a new one naming the original, and the
 // server's copy joins the person's collections.
+// The wide listing: a category chip filters it from page 1 two seconds
+// later, "Filter" chooses several at once, and the display style switches
+// between a grid and one card a row.
+TEST_F(CollectionPagesTest, TheWideListingFiltersByCategoryChipsAndTheFilterDialog)
+{
+    server.on("GET", u"/api/types"_s,
+        FakeReply::json(R"({"data":[{"id":3,"name":"Shoes","sells_count":12},{"id":4,"name":"Cakes","sells_count":2}],)"
+                        R"("meta":{"to":0,"current_page":1,"per_page":500}})"));
+    server.on("GET", u"/api/v1/types"_s,
+        FakeReply::json(R"({"data":[{"id":3,"name":"Shoes","sells_count":12},{"id":4,"name":"Cakes","sells_count":2}],)"
+                        R"("meta":{"to":0,"current_page":1,"per_page":500}})"));
+    server.on("GET", u"/api/v1/collections"_s,
+        FakeReply::json(R"({"data":[{"id":7,"title":"Picnic","user_id":3}],"meta":{"to":1,"current_page":1,"per_page":20,"total":1}})"));
+    window->setWidth(1440);
+    window->setHeight(900);
+    settle();
+    router()->to(u"/collections"_s);
+    WAIT_FOR(find(u"categoryChip_3"_s) != nullptr);
+    EXPECT_EQ(find(u"categoryPlaceholders"_s), nullptr) << "the placeholders and the chips never show together";
+    const WindowHands hands { window };
+    WAIT_EQ(hands.textOf(u"collectionsTotal"_s), u"Total: 1"_s);
+    const qsizetype before = count("GET", u"/api/v1/collections"_s);
+
+    ASSERT_TRUE(tap(u"categoryChip_3"_s));
+    WAIT_FOR(find(u"categoryChip_3"_s)->property("selected").toBool());
+    EXPECT_EQ(count("GET", u"/api/v1/collections"_s), before) << "the reload waits for the taps to stop";
+    WAIT_EQ(count("GET", u"/api/v1/collections"_s), before + 1);
+    FakeRequest asked = requestTo("GET", u"/api/v1/collections"_s);
+    EXPECT_EQ(asked.queryValue(u"categories"_s), u"[3]"_s);
+    EXPECT_EQ(asked.queryValue(u"page"_s), u"1"_s);
+
+    // The dialog's choice replaces the chips'.
+    ASSERT_TRUE(press(u"horizontalListAction"_s));
+    QObject *dialog = nullptr;
+    WAIT_FOR((dialog = findObject(u"collectionsCategoryDialog"_s)) && dialog->property("opened").toBool());
+    ASSERT_TRUE(tap(u"categoryFilterReset"_s));
+    QQuickItem *cakes = nullptr;
+    (void)QTest::qWaitFor([&] {
+        // The rows hang from the list's content by their visual parent only.
+        auto *entries = dialog->property("contentItem").value<QQuickItem *>();
+        QList<QQuickItem *> walk { entries };
+        while (!walk.isEmpty()) {
+            QQuickItem *at = walk.takeLast();
+            if (at->objectName() == u"categoryFilterEntry"_s && at->property("text").toString().startsWith(u"Cakes"_s))
+                cakes = at;
+            walk << at->childItems();
+        }
+        return cakes != nullptr;
+    }, 3000);
+    ASSERT_NE(cakes, nullptr);
+    EXPECT_EQ(cakes->property("text").toString(), u"Cakes(2)"_s);
+    QMetaObject::invokeMethod(cakes, "clicked");
+    ASSERT_TRUE(tap(u"categoryFilterApply"_s));
+    WAIT_EQ(count("GET", u"/api/v1/collections"_s), before + 2);
+    asked = requestTo("GET", u"/api/v1/collections"_s);
+    EXPECT_EQ(asked.queryValue(u"categories"_s), u"[4]"_s);
+    WAIT_FOR(!find(u"categoryChip_3"_s)->property("selected").toBool());
+
+    WAIT_FOR(!dialog->property("visible").toBool());
+    ASSERT_TRUE(press(u"collectionsListStyle"_s));
+    EXPECT_FALSE(SellController::instance()->gridView());
+    WAIT_EQ(find(u"collectionsGrid"_s)->property("columns").toInt(), 1);
+    ASSERT_TRUE(press(u"collectionsGridStyle"_s));
+    WAIT_FOR(find(u"collectionsGrid"_s)->property("columns").toInt() > 1);
+}
+
 TEST_F(CollectionPagesTest, ACardsCopyIsConfirmedThenSentAndTheCopyListed)
 {
     server.on("GET", u"/api/v1/collections"_s,
@@ -779,8 +931,13 @@ TEST_F(CollectionPagesTest, TheWishListsPickerOffersOnlyThePersonsOwnProducts)
     collections->addCollection(wishList(41, 12, u"Birthday"_s));
     router()->to(u"/collections/41"_s);
     ASSERT_TRUE(tap(u"collectionPickerButton"_s));
-    WAIT_EQ(count("GET", u"/api/v3/products"_s), 1);
-    const FakeRequest asked = requestTo("GET", u"/api/v3/products"_s);
+    // The market tab searches every product; the own tab asks for the
+    // person's.
+    WAIT_EQ(count("GET", u"/api/v3/products"_s), 2);
+    FakeRequest asked;
+    for (const FakeRequest &r : server.requests())
+        if (r.path == u"/api/v3/products"_s && !r.queryValue(u"my"_s).isEmpty())
+            asked = r;
     EXPECT_EQ(asked.queryValue(u"my"_s), u"true"_s);
     EXPECT_EQ(asked.queryValue(u"me"_s), u"true"_s);
 
@@ -843,6 +1000,79 @@ TEST_F(CollectionPagesTest, ABundlesPickerJoinsTheShopsListedProductsWithTheServ
             wrong << QString::fromLatin1(key) + u"="_s + asked.queryValue(QString::fromLatin1(key));
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u' ').toStdString();
     WAIT_EQ(shownTextsUnder(find(u"pickerList"_s), u"pickerProduct"_s), (QStringList { u"Bread"_s, u"Offer"_s }));
+}
+
+// A bundle's picker opens a product with variants on one line per variant:
+// each line puts the product in with that variant, and takes it out again.
+TEST_F(CollectionPagesTest, ABundlesPickerTakesAProductWithTheChosenVariant)
+{
+    server.on("GET", u"/api/v3/products"_s,
+        FakeReply::json(R"({"data":[{"id":21,"title":"Cake","price":500,"variants":[{"id":4,"name":"Small"},)"
+                        R"({"id":5,"name":"Large"}]}],"meta":{"current_page":1,"to":0,"per_page":20}})"));
+    server.on("POST", u"/api/collections/7/21"_s, FakeReply::json("{}"));
+    server.on("DELETE", u"/api/collections/7/21/5"_s, FakeReply::json("{}"));
+    collections->addCollection(shopBundle(7, 5, u"Box"_s));
+    router()->to(u"/collections/7?&shopId=5"_s);
+    WAIT_EQ(collections->collection().id, 7);
+    QObject *picker = findObject(u"collectionProductPicker"_s);
+    ASSERT_NE(picker, nullptr);
+    QMetaObject::invokeMethod(picker, "open");
+    WAIT_FOR(find(u"pickerProduct"_s) != nullptr);
+    EXPECT_EQ(find(u"pickerVariant_0_1"_s), nullptr) << "the variants show once the line opens";
+    ASSERT_TRUE(press(u"pickerProduct"_s));
+    WAIT_FOR(find(u"pickerVariant_0_1"_s) != nullptr);
+    EXPECT_EQ(count("POST", u"/api/collections/7/21"_s), 0) << "opening the line adds nothing";
+
+    ASSERT_TRUE(press(u"pickerVariant_0_1"_s));
+    WAIT_EQ(count("POST", u"/api/collections/7/21"_s), 1);
+    EXPECT_TRUE(requestTo("POST", u"/api/collections/7/21"_s).body.contains("\"variant_id\":5"))
+        << requestTo("POST", u"/api/collections/7/21"_s).body.toStdString();
+    EXPECT_TRUE(collections->holdsProduct(21, 5));
+    EXPECT_FALSE(collections->holdsProduct(21, 4));
+    WAIT_FOR(find(u"pickerVariant_0_1"_s)->property("highlighted").toBool());
+    EXPECT_FALSE(find(u"pickerVariant_0_0"_s)->property("highlighted").toBool());
+
+    ASSERT_TRUE(press(u"pickerVariant_0_1"_s));
+    WAIT_EQ(count("DELETE", u"/api/collections/7/21/5"_s), 1);
+    EXPECT_FALSE(collections->holdsProduct(21, 5));
+}
+
+// A wish list's Market tab searches every product on the server for what
+// is typed, and pages on at the end of the list.
+TEST_F(CollectionPagesTest, TheMarketTabSearchesTheServerAndPagesOn)
+{
+    server.handle("GET", u"/api/v3/products"_s, [](const FakeRequest &r) {
+        const QString page = r.queryValue(u"page"_s);
+        const QString id = page == u"2"_s ? u"62"_s : u"61"_s;
+        return FakeReply::json(u"{\"data\":[{\"id\":%1,\"title\":\"Cake %1\",\"price\":500}],"
+                                 "\"meta\":{\"current_page\":%2,\"to\":%3,\"per_page\":1}}"_s
+                                   .arg(id, page.isEmpty() ? u"1"_s : page, page == u"2"_s ? u"0"_s : u"1"_s)
+                                   .toUtf8());
+    });
+    collections->addCollection(wishList(41, 12, u"Birthday"_s));
+    router()->to(u"/collections/41"_s);
+    ASSERT_TRUE(tap(u"collectionPickerButton"_s));
+    const WindowHands hands { window };
+    WAIT_FOR(find(u"pickerSearch"_s) != nullptr);
+    ASSERT_TRUE(hands.typeInto(u"pickerSearch"_s, u"cake"_s, true));
+    FakeRequest searched;
+    WAIT_FOR([&] {
+        for (const FakeRequest &r : server.requests())
+            if (r.path == u"/api/v3/products"_s && r.queryValue(u"term"_s) == u"cake"_s)
+                searched = r;
+        return !searched.path.isEmpty();
+    }());
+    EXPECT_NE(searched.queryValue(u"my"_s), u"true"_s) << "the market is everybody's products";
+    WAIT_EQ(shownTextsUnder(find(u"pickerList"_s), u"pickerProduct"_s), (QStringList { u"Cake 61"_s }));
+
+    QQuickItem *list = find(u"pickerList"_s);
+    ASSERT_NE(list, nullptr);
+    QMetaObject::invokeMethod(list, "movementEnded");
+    WAIT_EQ(shownTextsUnder(find(u"pickerList"_s), u"pickerProduct"_s), (QStringList { u"Cake 61"_s, u"Cake 62"_s }));
+    const qsizetype asked = count("GET", u"/api/v3/products"_s);
+    QMetaObject::invokeMethod(find(u"pickerList"_s), "movementEnded");
+    settle();
+    EXPECT_EQ(count("GET", u"/api/v3/products"_s), asked) << "no page after the last";
 }
 
 // A product offered to one of the person's collections: a pick puts their
@@ -965,6 +1195,8 @@ TEST_F(CollectionPagesTest, ABuyerOfAPricedBundleCanBuyItAndReachItsShop)
 {
     const auto bundle = [](int id, int price) {
         return u"{\"id\":%2,\"title\":\"Party box\",\"shop_id\":3,\"user_id\":99,\"price\":%1,\"currency_code\":\"XAF\","
+                 "\"order_products_count\":4,\"promotable\":{\"id\":1,\"reduction\":0,\"quantity\":10,\"quantity_left\":0},"
+                 "\"products\":[{\"id\":21,\"title\":\"Cake\",\"price\":500},{\"id\":22,\"title\":\"Green tea\",\"price\":300}],"
                  "\"shop\":{\"id\":3,\"title\":\"Cakes of Akwa\",\"currency_code\":\"XAF\",\"phone\":\"677000000\"}}"_s
             .arg(price)
             .arg(id)
@@ -979,7 +1211,11 @@ TEST_F(CollectionPagesTest, ABuyerOfAPricedBundleCanBuyItAndReachItsShop)
     EXPECT_EQ(find(u"collectionContact"_s)->property("shop").value<Shop>().id, 3);
     EXPECT_TRUE(find(u"collectionContact"_s)->property("message").toString().contains(u"Party box"_s));
     WAIT_FOR(find(u"collectionShopSection"_s) != nullptr);
-    EXPECT_EQ(find(u"collectionShopTitle"_s)->property("text").toString(), u"Cakes of Akwa"_s);
+    ASSERT_NE(find(u"collectionShopHead"_s), nullptr);
+    EXPECT_EQ(find(u"collectionShopHead"_s)->property("shop").value<Shop>().title, u"Cakes of Akwa"_s);
+    // A buyer has no shop picker and no price editor.
+    EXPECT_EQ(find(u"collectionShopButton"_s), nullptr);
+    EXPECT_EQ(find(u"collectionPriceHint"_s), nullptr);
     EXPECT_EQ(find(u"collectionEditBar"_s), nullptr);
 
     QQuickItem *buy = nullptr;
@@ -989,6 +1225,31 @@ TEST_F(CollectionPagesTest, ABuyerOfAPricedBundleCanBuyItAndReachItsShop)
     WAIT_FOR((sheet = buy->property("sheet").value<QObject *>()) != nullptr && sheet->property("visible").toBool());
     EXPECT_EQ(sheet->property("collection").value<Collection>().id, 9);
     EXPECT_EQ(sheet->property("shop").value<Shop>().id, 3);
+    // Its header names the bundle and leads to its page; the flash sale is
+    // sold out; the bundle's products have their own tab.
+    WAIT_EQ(sheet->property("title").toString(), u"Party box"_s);
+    EXPECT_EQ(sheet->property("viewTitle").toString(), u"View"_s);
+    EXPECT_EQ(sheet->property("itemRoute").toString(), u"/collections/9?&shopId=3"_s);
+    const WindowHands hands { window };
+    WAIT_EQ(hands.textOf(u"flashSaleLine"_s), u"0 available for flash sales"_s);
+    // The bundle's own price is what the buyer is charged: shown, and sent
+    // as the basket line's.
+    EXPECT_EQ(hands.textOf(u"priceTotal"_s), formatPrice(u"XAF"_s, 2000));
+    EXPECT_EQ(find(u"flashSaleLine"_s)->property("color").value<QColor>(), QColor(u"red"_s));
+    ASSERT_NE(find(u"collectionProductsTab"_s), nullptr);
+    find(u"addToCartTabs"_s)->setProperty("currentIndex", 3);
+    WAIT_FOR(find(u"collectionProductsGrid"_s) != nullptr
+        && find(u"collectionProductsGrid"_s)->property("visibleItems").toList().size() == 2);
+    EXPECT_EQ(find(u"variantHeader"_s), nullptr) << "a bundle has no variants";
+    EXPECT_EQ(hands.textOf(u"collectionOrders"_s), u"4 orders"_s);
+    find(u"addToCartTabs"_s)->setProperty("currentIndex", 0);
+    server.on("POST", u"/api/carts/addProduct"_s,
+        FakeReply::json(R"({"id":71,"type":"collection","type_id":9,"collection_id":9,"cart_id":7,"shop_id":3,)"
+                        R"("group_id":50,"quantity":1,"price":"2000","total_price":"2000","reduction":"0","reduction_price":"2000"})"));
+    ASSERT_TRUE(hands.tap(u"buyNow"_s));
+    WAIT_EQ(count("POST", u"/api/carts/addProduct"_s), 1);
+    const QByteArray sentLine = requestTo("POST", u"/api/carts/addProduct"_s).body;
+    EXPECT_TRUE(sentLine.contains("2000")) << sentLine.toStdString();
     QMetaObject::invokeMethod(sheet, "close");
 
     // Priced 0: nothing to buy.
@@ -1059,3 +1320,95 @@ TEST_F(CollectionPagesTest, ACardsMenuOffersItsSixEntriesToItsStaffAndItsReviewL
 }
 
 } // namespace
+
+// The quick views of a tap on a record: a product's names how many of the
+// collection's buyers are getting it once the carts say it is there; a wish
+// given stays current through later taps without one; a wish opens its page
+// with its product current; a shop outside a grid and a person open sheets
+// whose buttons lead to their pages.
+TEST_F(CollectionPagesTest, QuickViewsMakeTheirRecordsCurrentAndLeadToTheirPages)
+{
+    router()->to(u"/collections"_s);
+    QQuickItem *anchor = nullptr;
+    WAIT_FOR((anchor = find(u"collectionsPage"_s)) != nullptr);
+    ListingClicks *clicks = window->findChild<ListingClicks *>();
+    ListingClicks own;
+    if (!clicks)
+        clicks = &own;
+
+    Product cake;
+    cake.id = 21;
+    cake.title = u"Cake"_s;
+    CartProduct line;
+    line.productId = 21;
+    Cart cart;
+    cart.products = QList<CartProduct> { line };
+    CartController::instance()->setCarts({ cart });
+    Collection box = shopBundle(7, 5, u"Box"_s);
+    box.cartProducts = { line, line, line };
+    Wish wished;
+    wished.id = 9;
+    wished.type = u"product"_s;
+    wished.typeId = 21;
+    wished.product = cake;
+    clicks->productClick(anchor, cake, box, QVariant::fromValue(wished));
+    QQuickItem *text = nullptr;
+    WAIT_FOR((text = find(u"productGettingText"_s)) != nullptr);
+    EXPECT_EQ(text->property("text").toString(), u"3 people are getting this."_s);
+    EXPECT_EQ(WishController::instance()->wish().id, 9);
+    QObject *view = findObject(u"productQuickView"_s);
+    ASSERT_NE(view, nullptr);
+    QMetaObject::invokeMethod(view, "close");
+    WAIT_FOR(findObject(u"productQuickView"_s) == nullptr);
+
+    // Without a collection, one person: the buyer. The wish stays current.
+    clicks->productClick(anchor, cake, Collection {});
+    WAIT_FOR((text = find(u"productGettingText"_s)) != nullptr);
+    EXPECT_EQ(text->property("text").toString(), u"1 person is getting this."_s);
+    EXPECT_EQ(WishController::instance()->wish().id, 9) << "a tap without a wish keeps the current one";
+    QMetaObject::invokeMethod(findObject(u"productQuickView"_s), "close");
+    WAIT_FOR(findObject(u"productQuickView"_s) == nullptr);
+
+    Product bread;
+    bread.id = 22;
+    bread.title = u"Bread"_s;
+    Wish other = wished;
+    other.id = 10;
+    other.typeId = 22;
+    other.product = bread;
+    clicks->wishClick(other);
+    WAIT_EQ(router()->location(), u"/wishes/10"_s);
+    EXPECT_EQ(WishController::instance()->wish().id, 10);
+    EXPECT_EQ(ProductController::instance()->product().id, 22);
+
+    router()->to(u"/collections"_s);
+    WAIT_FOR((anchor = find(u"collectionsPage"_s)) != nullptr);
+    Shop shop;
+    shop.id = 5;
+    shop.title = u"Cakes of Akwa"_s;
+    clicks->shopClick(anchor, shop, false);
+    QObject *sheet = nullptr;
+    WAIT_FOR((sheet = findObject(u"shopQuickView"_s)) != nullptr && sheet->property("opened").toBool());
+    EXPECT_EQ(sheet->property("title").toString(), u"Cakes of Akwa"_s);
+    EXPECT_EQ(ShopController::instance()->currentShop().id, 5);
+    QMetaObject::invokeMethod(sheet, "viewClicked");
+    WAIT_EQ(router()->location(), u"/shops/5"_s);
+    QMetaObject::invokeMethod(sheet, "close");
+
+    router()->to(u"/collections"_s);
+    WAIT_FOR((anchor = find(u"collectionsPage"_s)) != nullptr);
+    const User ama(30, u"Ama"_s);
+    clicks->userClick(anchor, ama, false);
+    WAIT_FOR((sheet = findObject(u"userQuickView"_s)) != nullptr && sheet->property("opened").toBool());
+    EXPECT_EQ(sheet->property("title").toString(), u"Ama"_s);
+    QMetaObject::invokeMethod(sheet, "viewClicked");
+    WAIT_EQ(router()->location(), u"/profile/30"_s);
+    QMetaObject::invokeMethod(sheet, "close");
+    WAIT_FOR(findObject(u"userQuickView"_s) == nullptr);
+
+    router()->to(u"/collections"_s);
+    WAIT_FOR((anchor = find(u"collectionsPage"_s)) != nullptr);
+    clicks->userClick(anchor, ama, true);
+    WAIT_FOR((sheet = findObject(u"userCollectionsDialog"_s)) != nullptr && sheet->property("opened").toBool());
+    EXPECT_EQ(sheet->property("user").value<User>().id, 30);
+}

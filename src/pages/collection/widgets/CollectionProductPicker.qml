@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Quorvel.Collections
 import Quorvel.Controllers
@@ -35,34 +36,126 @@ Popup {
     readonly property int tab: Math.max(0, Math.min(tabs.currentIndex, picker.tabLabels.length - 1))
     readonly property var rows: CollectionController.collectionHasShop
         ? bundleProducts.rows
-        : (picker.tab === 0 ? SellController.marketProducts : ProductController.ownProducts)
+        : (picker.tab === 0 ? market.rows : ProductController.ownProducts)
+    // The collection the eye buttons open their product in; none when the
+    // page was opened by a route.
+    property collection opener
 
     onOpened: {
         if (CollectionController.collectionHasShop)
             bundleProducts.load(picker.shopId)
-        else
+        else {
+            market.search(SellController.marketProducts, "")
             ProductController.loadOwnProducts()
+        }
     }
 
     BundleProducts {
         id: bundleProducts
     }
+    BundleProducts {
+        id: market
+    }
+    // The source the shown tab pages on, if it pages.
+    readonly property BundleProducts paged: CollectionController.collectionHasShop
+        ? bundleProducts
+        : (picker.tab === 0 ? market : null)
 
-    // One product of a tab.
+    // The product's picture, or an image mark when it has none.
+    component LinePicture: Item {
+        id: pictured
+        property string url: ""
+        property int side: 40
+        implicitWidth: side
+        implicitHeight: side
+        ImageWidget {
+            anchors.fill: parent
+            visible: pictured.url !== ""
+            url: pictured.url
+            borderRadius: 5
+            readAtBoxSize: true
+        }
+        Label {
+            anchors.centerIn: parent
+            visible: pictured.url === ""
+            text: "🖼"
+            font.pixelSize: pictured.side * 0.8
+        }
+    }
+
+    // One product of a tab; with variants, it opens on one line per variant,
+    // each going into the bundle on its own.
     component PickerLine: ColumnLayout {
         id: line
         property product item
+        property int row: 0
+        readonly property var variants: CollectionViews.variantsOf(line.item)
         readonly property bool shown: picker.term === "" || line.item.title.toLowerCase().indexOf(picker.term) >= 0
+        property bool expanded: false
         visible: line.shown
         height: line.shown ? implicitHeight : 0
         spacing: 0
         ItemDelegate {
+            id: productLine
             objectName: "pickerProduct"
             Layout.fillWidth: true
             text: line.item.title
-            highlighted: CollectionController.collectionProducts.length >= 0
+            highlighted: line.variants.length === 0 && CollectionController.collectionProducts.length >= 0
                 && CollectionController.holds(line.item)
-            onClicked: CollectionController.toggleProduct(line.item)
+            contentItem: RowLayout {
+                spacing: 12
+                LinePicture { url: line.item.getPhotoUrl(); side: 40 }
+                Label {
+                    Layout.fillWidth: true
+                    text: line.item.title
+                    elide: Text.ElideRight
+                    color: productLine.highlighted ? Material.color(Material.Blue) : Material.foreground
+                }
+                Label {
+                    visible: line.variants.length > 0
+                    text: line.expanded ? "▴" : "▾"
+                }
+                ToolButton {
+                    objectName: "pickerProductView_" + line.row
+                    text: "👁"
+                    onClicked: ListingClicks.productClick(line, line.item, picker.opener)
+                }
+            }
+            onClicked: {
+                if (line.variants.length > 0)
+                    line.expanded = !line.expanded
+                else
+                    CollectionController.toggleProduct(line.item)
+            }
+        }
+        Repeater {
+            model: line.expanded ? line.variants : []
+            ItemDelegate {
+                id: variantLine
+                required property var modelData
+                required property int index
+                objectName: "pickerVariant_" + line.row + "_" + index
+                Layout.fillWidth: true
+                leftPadding: 32
+                highlighted: CollectionController.collectionProducts.length >= 0
+                    && CollectionViews.holdsVariant(line.item, variantLine.modelData.id)
+                contentItem: RowLayout {
+                    spacing: 12
+                    LinePicture { url: line.item.getPhotoUrl(); side: 30 }
+                    Label {
+                        Layout.fillWidth: true
+                        text: variantLine.modelData.getName()
+                        elide: Text.ElideRight
+                        color: variantLine.highlighted ? Material.color(Material.Blue) : Material.foreground
+                    }
+                    ToolButton {
+                        objectName: "pickerVariantView_" + line.row + "_" + variantLine.index
+                        text: "👁"
+                        onClicked: ListingClicks.productClick(variantLine, line.item, picker.opener)
+                    }
+                }
+                onClicked: CollectionController.toggleProduct(line.item, variantLine.modelData.id)
+            }
         }
     }
 
@@ -94,6 +187,11 @@ Popup {
             Layout.fillWidth: true
             placeholderText: qsTr("Search...")
             onTextChanged: picker.term = text.toLowerCase()
+            // The market is searched on the server for what was typed.
+            onAccepted: {
+                if (!CollectionController.collectionHasShop && picker.tab === 0)
+                    market.search(SellController.marketProducts, text)
+            }
         }
         ListView {
             objectName: "pickerList"
@@ -103,8 +201,20 @@ Popup {
             model: picker.rows
             delegate: PickerLine {
                 required property product modelData
+                required property int index
                 width: ListView.view.width
                 item: modelData
+                row: index
+            }
+            onMovementEnded: {
+                if (atYEnd && picker.paged)
+                    picker.paged.more()
+            }
+            footer: BusyIndicator {
+                objectName: "pickerLoading"
+                width: ListView.view ? ListView.view.width : 0
+                height: running ? 48 : 0
+                running: picker.paged !== null && picker.paged.loading
             }
         }
     }

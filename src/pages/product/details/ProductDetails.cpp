@@ -217,25 +217,15 @@ QVariantList ProductDetails::firstCategories() const
     DataController *hub = DataController::instance();
     if (!p.shop || !hub)
         return out;
-    const qint64 shop = p.shopId.value_or(0);
-    QSet<qint64> traded;
-    for (const ShopType &type : p.shop->types)
-        if (type.id)
-            traded.insert(*type.id);
-    for (const Category &c : hub->productCategoryList().records())
-        if (c.id && traded.contains(*c.id) && (!c.shopId || *c.shopId == shop))
-            out.append(QVariant::fromValue(c));
+    for (const Category &c : hub->categoriesOfShop(*p.shop, p.shopId.value_or(0)))
+        out.append(QVariant::fromValue(c));
     return out;
 }
 
 void ProductDetails::keepLoadedCategories(const QVariantList &categories)
 {
-    DataController *hub = DataController::instance();
-    if (!hub)
-        return;
-    for (const QVariant &v : categories)
-        if (v.canConvert<Category>())
-            hub->addProductCategory(v.value<Category>());
+    if (DataController *hub = DataController::instance())
+        hub->keepCategories(categories);
 }
 
 QVariantList ProductDetails::features() const
