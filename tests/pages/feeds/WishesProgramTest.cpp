@@ -19,6 +19,7 @@
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonIn.h"
 #include "pages/sell/ListingClock.h"
+#include "screens/NavController.h"
 #include "widgets/tiles/NewProductEntry.h"
 
 #include <QRegularExpression>
@@ -626,6 +627,42 @@ TEST_F(WishesProgramTest, APortraitTabletsMarketTabShowsTheFeed)
     window->resize(1000, 800);
     WAIT_FOR(find(u"marketWide"_s) != nullptr);
     EXPECT_EQ(find(u"homeScreen"_s), nullptr);
+}
+
+// The phone landing: its rows under the suggested wish lists, the pill and
+// the rows clear of the home bar's centre button, whether the bar shows or
+// not, and the add-from-photo entries there.
+TEST_F(WishesProgramTest, ThePhoneLandingKeepsItsRowsAndPillClearOfTheListsAndTheBar)
+{
+    server.on("GET", u"/api/v1/wishes"_s, FakeReply::json(pageOf({}, 1, 0)));
+    start();
+    signIn();
+    router()->offAll(u"/"_s);
+    WAIT_FOR(find(u"tab1"_s) != nullptr);
+    tap(u"tab1"_s);
+    WAIT_FOR(find(u"timelineLanding"_s) != nullptr && find(u"landingYourWishes"_s) != nullptr);
+    settle();
+    const auto box = [this](const char *name) {
+        QQuickItem *item = find(QString::fromLatin1(name));
+        return item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
+    };
+    ASSERT_NE(find(u"timelineFromPhoto"_s), nullptr) << "the bar's add-from-photo";
+    ASSERT_NE(find(u"landingFromPhoto"_s), nullptr) << "the first row's add-from-photo";
+    QQuickItem *suggested = find(u"landingSuggested"_s);
+    ASSERT_NE(suggested, nullptr);
+    EXPECT_TRUE(suggested->clip());
+    EXPECT_LE(box("landingSuggested").bottom(), box("landingNewProduct").top());
+    EXPECT_LE(box("landingNewProduct").bottom(), box("landingLink").top());
+    for (const bool barShown : { true, false }) {
+        SCOPED_TRACE(barShown);
+        if (!barShown) {
+            NavController::instance()->toggleVisibility();
+            WAIT_FOR(window->findChild<QQuickItem *>(u"bottomBar"_s)->height() == 0);
+        }
+        settle();
+        WAIT_FOR(box("landingYourWishes").bottom() <= box("centreButton").top());
+        EXPECT_LE(box("landingLink").bottom(), box("landingYourWishes").top());
+    }
 }
 
 } // namespace
