@@ -1083,4 +1083,62 @@ TEST_F(FeedsProgramTest, SignedOutThePhoneTimelinesSearchAsksToLogIn)
     }
 }
 
+// The interests page: its own request for the top categories with their
+// listings, twenty a page; each category once, in the server's order; each
+// chip a follow toggle of type "type" under the category's name; "View All
+// Categories" records its view and opens the categories dialog in place.
+TEST_F(FeedsProgramTest, TheInterestsPageChipsFollowCategoriesAndItsButtonOpensTheirDialog)
+{
+    const QByteArray shoes = "{\"id\":1,\"name\":\"Shoes\"}";
+    const QByteArray bags = "{\"id\":2,\"name\":\"Bags\"}";
+    server.on("GET", u"/api/types"_s, FakeReply::json(pageOf({ shoes, bags, shoes }, 1, 0)));
+    server.on("POST", u"/api/follows"_s, FakeReply::json("{\"data\":{\"id\":9,\"type\":\"type\",\"type_id\":2}}"));
+    ASSERT_NO_FATAL_FAILURE(openFeed({ feedRow(1, "shop") }));
+    signIn();
+    QMetaObject::invokeMethod(find(u"feedPager"_s), "positionViewAtIndex", Q_ARG(int, 1), Q_ARG(int, 1));
+    settle();
+    WAIT_FOR(find(u"buildCategories"_s) != nullptr);
+    const auto interestLoads = [this] {
+        QList<FakeRequest> out;
+        for (const FakeRequest &r : server.requestsTo("GET", u"/api/types"_s))
+            if (r.query.hasQueryItem(u"with_sells"_s))
+                out << r;
+        return out;
+    };
+    WAIT_FOR(!interestLoads().isEmpty());
+    const FakeRequest asked = interestLoads().constFirst();
+    EXPECT_EQ(asked.queryValue(u"with_sells"_s), u"1"_s);
+    EXPECT_EQ(asked.queryValue(u"with_counts"_s), u"1"_s);
+    EXPECT_EQ(asked.queryValue(u"section"_s), u"top"_s);
+    EXPECT_EQ(asked.queryValue(u"per_page"_s), u"20"_s);
+    const auto chips = [this] {
+        QStringList out;
+        for (QQuickItem *chip : shownItemsUnder(find(u"buildCategories"_s), u"interestChip"_s))
+            out << chip->property("text").toString();
+        return out;
+    };
+    WAIT_EQ(chips(), (QStringList { u"Shoes"_s, u"Bags"_s }));
+
+    // Once the column has settled into place.
+    WAIT_FOR(find(u"buildCategories"_s)->property("settle").toDouble() == 1.0);
+    settle();
+    QQuickItem *bagsChip = shownItemsUnder(find(u"buildCategories"_s), u"interestChip"_s).at(1);
+    QTest::mouseClick(window, Qt::LeftButton, {},
+        bagsChip->mapToScene(QPointF(bagsChip->width() / 2, bagsChip->height() / 2)).toPoint());
+    WAIT_FOR(server.requestsTo("POST", u"/api/follows"_s).size() == 1 || router()->location() != u"/market"_s);
+    ASSERT_EQ(server.requestsTo("POST", u"/api/follows"_s).size(), 1) << router()->location().toStdString();
+    const QByteArray followed = server.requestsTo("POST", u"/api/follows"_s).constFirst().body;
+    EXPECT_TRUE(followed.contains("\"type\":\"type\"")) << followed.toStdString();
+    EXPECT_TRUE(followed.contains("2")) << followed.toStdString();
+    WAIT_FOR(bagsChip->property("following").toBool());
+    EXPECT_EQ(bagsChip->property("text").toString(), u"Bags"_s) << "the same label in both states";
+
+    const qsizetype views = server.requestsTo("POST", u"/api/views"_s).size();
+    ASSERT_NO_FATAL_FAILURE(tap(u"viewAllCategories"_s));
+    WAIT_FOR(find(u"interestsCategoriesGrid"_s) != nullptr);
+    WAIT_EQ(server.requestsTo("POST", u"/api/views"_s).size(), views + 1);
+    EXPECT_TRUE(server.requestsTo("POST", u"/api/views"_s).constLast().body.contains("top_categories_widget"));
+    EXPECT_TRUE(router()->location().startsWith(u"/market"_s)) << "the dialog opens over the feed";
+}
+
 } // namespace
