@@ -1141,4 +1141,25 @@ TEST_F(FeedsProgramTest, TheInterestsPageChipsFollowCategoriesAndItsButtonOpensT
     EXPECT_TRUE(router()->location().startsWith(u"/market"_s)) << "the dialog opens over the feed";
 }
 
+// A person's card lists their wishes under the panel: a product wish as its
+// product's tile, a collection wish as its collection's (200 by 200), a
+// wish that carries neither as nothing.
+TEST_F(FeedsProgramTest, APersonsCardListsTheirProductAndCollectionWishes)
+{
+    const QByteArray person = "{\"id\":1,\"type\":\"user\",\"type_id\":101,\"feedable\":{\"id\":101,\"name\":\"Ama\","
+                              "\"wishes\":["
+                              "{\"id\":1,\"type\":\"product\",\"type_id\":7,\"wishable\":{\"id\":7,\"title\":\"Shoe\",\"price\":1000}},"
+                              "{\"id\":2,\"type\":\"collection\",\"type_id\":8,\"wishable\":{\"id\":8,\"name\":{\"en\":\"Wedding\"}}},"
+                              "{\"id\":3,\"type\":\"product\",\"type_id\":9}]}}";
+    ASSERT_NO_FATAL_FAILURE(openFeed({ person }));
+    WAIT_FOR(find(u"userWishes"_s) != nullptr);
+    QQuickItem *list = find(u"userWishes"_s);
+    EXPECT_EQ(list->property("count").toInt(), 3);
+    WAIT_EQ(int(shownItemsUnder(list, u"userWishProduct"_s).size()), 1);
+    const QList<QQuickItem *> collections = shownItemsUnder(list, u"userWishCollection"_s);
+    ASSERT_EQ(collections.size(), 1);
+    EXPECT_EQ(collections.at(0)->width(), 200);
+    EXPECT_EQ(collections.at(0)->height(), 200);
+}
+
 } // namespace
