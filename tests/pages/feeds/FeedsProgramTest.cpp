@@ -4,6 +4,7 @@
 #include "ProgramFixture.h"
 
 #include "controllers/FeedController.h"
+#include "core/format/Format.h"
 #include "core/json/Json.h"
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonIn.h"
@@ -1160,6 +1161,64 @@ TEST_F(FeedsProgramTest, APersonsCardListsTheirProductAndCollectionWishes)
     ASSERT_EQ(collections.size(), 1);
     EXPECT_EQ(collections.at(0)->width(), 200);
     EXPECT_EQ(collections.at(0)->height(), 200);
+}
+
+// The feed's rows (the "list-tile" style) carry what a listing's row does:
+// the price after the reduction with the full one struck through, the
+// stock, the review summary, the paid-on-delivery mark and "Buy", whose
+// press opens the add-to-cart sheet for the feed's product.
+TEST_F(FeedsProgramTest, AFeedRowCarriesItsStockReviewsAndBuyButton)
+{
+    const QByteArray row = "{\"id\":1,\"type\":\"product\",\"type_id\":101,\"price\":2000,\"reduction\":10,"
+                           "\"reduction_type\":\"percentage\",\"currency_code\":\"XAF\",\"feedable\":{\"id\":101,"
+                           "\"title\":\"Shoe\",\"price\":2000,\"stock\":12,\"rating\":4.5,\"cod\":1,\"shop_id\":5,"
+                           "\"currency_code\":\"XAF\",\"shop\":{\"id\":5,\"title\":\"Akwa\",\"currency_code\":\"XAF\"}}}";
+    server.on("GET", u"/api/v1/feeds"_s, FakeReply::json(pageOf({ row }, 1, 0)));
+    start(390, 844);
+    feed()->chooseStyle(u"list-tile"_s);
+    router()->to(u"/feeds/search?term=shoe"_s);
+    WAIT_FOR(find(u"feedListTile"_s) != nullptr);
+    waitIdle();
+    QQuickItem *tile = find(u"feedListTile"_s);
+    const auto under = [tile](const char *name) { return shownItemUnder(tile, QString::fromLatin1(name)); };
+    WAIT_FOR(under("sellListPrice") != nullptr);
+    EXPECT_EQ(under("sellListPrice")->property("text").toString(), formatPrice(u"XAF"_s, 1800));
+    ASSERT_NE(under("sellListOriginalPrice"), nullptr);
+    EXPECT_EQ(under("sellListOriginalPrice")->property("text").toString(), formatPrice(u"XAF"_s, 2000));
+    EXPECT_NE(under("stockWidget"), nullptr);
+    EXPECT_NE(under("sellListReview"), nullptr);
+    EXPECT_NE(under("sellListCashOnDelivery"), nullptr);
+    ASSERT_NE(under("sellListBuy"), nullptr);
+    QQuickItem *buy = under("sellListBuy");
+    ASSERT_NO_FATAL_FAILURE(tap(u"sellListBuy"_s));
+    const auto sheet = [buy] { return buy->property("sheet").value<QObject *>(); };
+    WAIT_FOR(sheet() != nullptr && sheet()->property("opened").toBool());
+    EXPECT_EQ(sheet()->objectName(), u"addToCartSheet"_s);
+    EXPECT_EQ(sheet()->property("product").value<Product>().id, 101);
+    EXPECT_TRUE(router()->location().startsWith(u"/feeds/search"_s)) << "Buy opens no page";
+}
+
+// A listing's feed that the grid shows as a feed tile (a listing of neither
+// a product nor a collection) carries the listing's sell and wish buttons
+// over its picture and the wish icon under its title; other feeds do not.
+TEST_F(FeedsProgramTest, AListingsGridTileCarriesItsSellAndWishButtons)
+{
+    const QByteArray listing = "{\"id\":1,\"type\":\"sell\",\"type_id\":301,\"price\":1500,\"feedable\":{\"id\":301,"
+                               "\"type\":\"variant\",\"type_id\":77,\"price\":1500,\"shop_id\":5}}";
+    server.on("GET", u"/api/v1/feeds"_s, FakeReply::json(pageOf({ listing, feedRow(2, "shop") }, 1, 0)));
+    start(390, 844);
+    router()->to(u"/feeds/search?term=bag"_s);
+    WAIT_FOR(find(u"feedResultsGrid"_s) != nullptr);
+    waitIdle();
+    WAIT_EQ(int(shownItemsUnder(window->contentItem(), u"feedGridTile"_s).size()), 2);
+    int withButtons = 0;
+    for (QQuickItem *tile : shownItemsUnder(window->contentItem(), u"feedGridTile"_s)) {
+        const bool buttons = shownItemUnder(tile, u"feedSell"_s) != nullptr;
+        EXPECT_EQ(shownItemUnder(tile, u"feedWish"_s) != nullptr, buttons);
+        EXPECT_EQ(shownItemUnder(tile, u"feedWishIcon"_s) != nullptr, buttons);
+        withButtons += buttons ? 1 : 0;
+    }
+    EXPECT_EQ(withButtons, 1);
 }
 
 } // namespace
