@@ -1168,6 +1168,61 @@ TEST_F(BusinessHomeTest, TheReferenceListsAreAskedOnceAndFollowTheLanguage)
         EXPECT_EQ(asked(path), 1) << path.toStdString();
 }
 
+// The shop page's Dashboard tab has its own cards, by right, at every width,
+// with the staff header for staff who may not edit the staff, the data row
+// ("Import data", Online/Offline) and, on desktops, the order and the
+// purchase statistics beside it. A card opens its list of the shop.
+TEST_F(BusinessHomeTest, TheShopPagesDashboardTabShowsItsOwnCardsAndDataRowAtEveryWidth)
+{
+    const QStringList tabCards { u"yearIncome"_s, u"branches"_s, u"todayOrders"_s, u"returns"_s, u"expenses"_s,
+        u"purchases"_s, u"customers"_s, u"suppliers"_s, u"supplies"_s, u"promotions"_s };
+    const struct
+    {
+        const char *who;
+        QStringList roles, permissions, cards;
+        bool staffHeader, purchases;
+    } rows[] = {
+        { "shop_admin", { u"shop_admin"_s }, {}, tabCards, false, true },
+        { "view Order", {}, { u"view-Order"_s }, { u"todayOrders"_s, u"returns"_s, u"promotions"_s }, true, false },
+    };
+    for (const auto &row : rows) {
+        for (const int width : { 390, 820, 1440 }) {
+            SCOPED_TRACE(std::string(row.who) + " at " + std::to_string(width));
+            ASSERT_NO_FATAL_FAILURE(start(width));
+            ASSERT_NO_FATAL_FAILURE(signInLocally(row.roles, row.permissions));
+            router()->offAll(u"/shops/2"_s);
+            WAIT_FOR(shown(u"businessDashboard"_s));
+            settle();
+            QQuickItem *board = find(u"businessDashboard"_s);
+            QStringList cards;
+            for (const QString &card : tabCards)
+                if (shownItemUnder(board, u"card_"_s + card))
+                    cards << card;
+            EXPECT_EQ(cards, row.cards);
+            // The header needs the member's user, which a local sign-in lacks.
+            const bool header = shownItemUnder(board, u"staffHeader"_s) != nullptr;
+            EXPECT_EQ(header, row.staffHeader && shops()->currentAdministrator().user.has_value());
+            EXPECT_NE(shownItemUnder(board, u"importData"_s), nullptr);
+            EXPECT_NE(shownItemUnder(board, u"modeToggle"_s), nullptr);
+            EXPECT_NE(shownItemUnder(board, u"shopStockCards"_s), nullptr);
+            EXPECT_EQ(shown(u"businessOrdersPanel"_s), width >= 1200);
+            EXPECT_EQ(shown(u"businessPurchasesPanel"_s), width >= 1200 && row.purchases);
+            if (width == 820) {
+                // The toggle chooses the data hub's mode.
+                ASSERT_TRUE(tap(u"modeOffline"_s));
+                WAIT_EQ(startUp->registry().find<DataController>()->mode(), 2);
+                ASSERT_TRUE(tap(u"modeOnline"_s));
+                WAIT_EQ(startUp->registry().find<DataController>()->mode(), 1);
+                const QString first = row.cards.constFirst();
+                ASSERT_TRUE(tap(u"card_"_s + first));
+                const QString list = first == u"yearIncome" ? u"reports"_s : u"orders"_s;
+                WAIT_EQ(router()->location(), u"/businesses/2/"_s + list + u"?&shop_id=2"_s);
+            }
+            ASSERT_NO_FATAL_FAILURE(signOutAndForget());
+        }
+    }
+}
+
 } // namespace
 
 // "Import data" on the dashboard runs the import in the running program; the
