@@ -54,6 +54,15 @@ Page {
         && (page.widthClass === "desktop" || (page.widthClass === "tablet" && page.screenWidth > page.screenHeight))
     readonly property bool titleShown: page.full && page.promotionId <= 0
         && (page.isMain || (!page.isChild && !SellController.swipeView) || (!page.isChild && page.routeShopId !== ""))
+    // The shop's stock cards, for those who run the current shop.
+    readonly property bool dashboardShown: page.promotionId <= 0 && page.full && listings.term === ""
+        && TileRules.shopId(ShopController.currentShop) >= 1 && ShopController.currentShop.canEdit()
+    // The shop's popular offers, as a strip: of the page's shop, else the
+    // current one; none without a shop, nor offline, where the page asks
+    // the server nothing.
+    readonly property shop popularShop: page.hasShop ? page.shop : ShopController.currentShop
+    readonly property bool popularShown: page.full && listings.term === "" && TileRules.shopId(page.popularShop) >= 1
+        && DataController.mode !== 2
     readonly property bool previewsShown: page.promotionId <= 0 && !listings.loadingPromotions
         && listings.promotions.length > 0 && listings.term === "" && page.full
     readonly property var orders: [
@@ -365,6 +374,26 @@ Page {
         }
     }
     Component {
+        id: dashboardCards
+        Loader {
+            objectName: "sellsDashboardCards"
+            source: "qrc:/Quorvel/Stocks/widgets/ShopStockDashboardCards.qml"
+        }
+    }
+    // The shop's popular offers, from the shops feature, which builds on
+    // this one: named by its file.
+    Component {
+        id: popularBlock
+        Loader {
+            objectName: "sellsPopular"
+            Component.onCompleted: setSource("qrc:/Quorvel/Shops/widgets/PopularSellsWidget.qml", {
+                "shop": page.popularShop,
+                "type": page.fixedType !== "" ? page.fixedType : listings.type,
+                "grid": false
+            })
+        }
+    }
+    Component {
         id: categoryHeader
         Column {
             objectName: "sellsCategoryHeader"
@@ -476,6 +505,8 @@ Page {
                     Material.elevation: 2
                     ColumnLayout {
                         anchors.fill: parent
+                        Loader { Layout.fillWidth: true; sourceComponent: dashboardCards; active: page.dashboardShown }
+                        Loader { Layout.fillWidth: true; sourceComponent: popularBlock; active: page.popularShown }
                         Loader { Layout.fillWidth: true; sourceComponent: paginationTools }
                         Item {
                             Layout.fillWidth: true
@@ -536,6 +567,8 @@ Page {
             Loader { Layout.fillWidth: true; Layout.margins: 8; sourceComponent: categoryHeader; active: listings.hasCategory }
             Loader { Layout.fillWidth: true; Layout.leftMargin: 8; sourceComponent: filterChips }
             Loader { Layout.fillWidth: true; sourceComponent: promotionPreviews; active: page.previewsShown }
+            Loader { Layout.fillWidth: true; Layout.margins: 8; sourceComponent: dashboardCards; active: page.dashboardShown && !page.isChild }
+            Loader { Layout.fillWidth: true; sourceComponent: popularBlock; active: page.popularShown }
             Loader { Layout.fillWidth: true; sourceComponent: categoriesTools }
             Loader { Layout.fillWidth: true; Layout.leftMargin: 8; sourceComponent: paginationTools }
             Item {

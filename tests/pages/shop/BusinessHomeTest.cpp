@@ -1223,6 +1223,60 @@ TEST_F(BusinessHomeTest, TheShopPagesDashboardTabShowsItsOwnCardsAndDataRowAtEve
     }
 }
 
+// The shop's listings page, for those who run the shop: its stock cards, and
+// the strip of its popular offers, asked for that shop alone, with six
+// placeholder tiles while the page comes; "See all" opens the popular
+// listing search of the shop. A shop without popular offers shows no strip.
+TEST_F(BusinessHomeTest, TheShopsListingsPageShowsItsStockCardsAndPopularStrip)
+{
+    for (const bool empty : { false, true }) {
+        for (const int width : { 390, 1440 }) {
+            SCOPED_TRACE(std::string(empty ? "no offers" : "offers") + " at " + std::to_string(width));
+            const QByteArray offers = empty ? QByteArray(R"({"data":[],"meta":{"current_page":1,"to":0,"per_page":20}})")
+                                            : QByteArray(R"({"data":[{"id":8,"type":"product","type_id":8,"shop_id":2,"price":1200,
+                "sellable":{"id":8,"title":"Tart","price":1200,"shop_id":2}}],"meta":{"current_page":1,"to":0,"per_page":20}})");
+            server->handle("GET", u"/api/v1/sells"_s, [offers](const FakeRequest &r) {
+                if (r.queryValue(u"section"_s) == u"popular")
+                    return FakeReply::json(offers).delayed(400);
+                return FakeReply::json(R"({"data":[],"meta":{"current_page":1,"to":0,"per_page":20}})");
+            });
+            ASSERT_NO_FATAL_FAILURE(start(width));
+            ASSERT_NO_FATAL_FAILURE(signInLocally({ u"shop_admin"_s }, {}));
+            router()->offAll(u"/businesses/2/products?shop_id=2"_s);
+            WAIT_FOR(shown(u"sellsPage"_s));
+            WAIT_FOR(shown(u"shopStockCards"_s));
+            WAIT_FOR(shown(u"popularPlaceholders"_s));
+            EXPECT_EQ(shownItemUnder(find(u"popularPlaceholders"_s), u"horizontalListStrip"_s)->property("count").toInt(), 6);
+            FakeRequest asked;
+            WAIT_FOR(([&] {
+                for (const FakeRequest &r : server->requestsTo("GET", u"/api/v1/sells"_s))
+                    if (r.queryValue(u"section"_s) == u"popular" && r.query.hasQueryItem(u"shop"_s))
+                        asked = r;
+                return !asked.path.isEmpty();
+            })());
+            EXPECT_EQ(asked.queryValue(u"shop"_s), u"2"_s);
+            EXPECT_EQ(asked.queryValue(u"shop_id"_s), u"2"_s);
+            EXPECT_EQ(asked.queryValue(u"per_page"_s), u"20"_s);
+            WAIT_FOR(!shown(u"popularPlaceholders"_s));
+            if (empty) {
+                EXPECT_FALSE(shown(u"popularStrip"_s));
+                // Nothing at all: the block takes no room.
+                WAIT_FOR(!shown(u"popularSells"_s));
+            } else {
+                WAIT_FOR(shown(u"popularStrip"_s));
+                QQuickItem *strip = find(u"popularStrip"_s);
+                QQuickItem *seeAll = nullptr;
+                for (QQuickItem *button : shownItemsUnder(strip, u"horizontalListAction"_s))
+                    seeAll = button;
+                ASSERT_NE(seeAll, nullptr);
+                ASSERT_TRUE(QMetaObject::invokeMethod(seeAll, "clicked"));
+                WAIT_FOR(router()->location().startsWith(u"/sells/search?section=popular&shopId=2"_s));
+            }
+            ASSERT_NO_FATAL_FAILURE(signOutAndForget());
+        }
+    }
+}
+
 } // namespace
 
 // "Import data" on the dashboard runs the import in the running program; the
