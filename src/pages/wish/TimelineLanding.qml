@@ -34,7 +34,8 @@ Item {
         id: row
         property string iconName: ""
         property string text: ""
-        default property alias trailing: tail.data
+        // What stands at the row's end, when anything does.
+        property Component trailing: null
         signal clicked()
         width: parent ? parent.width : 0
         implicitHeight: line.implicitHeight + 10
@@ -58,19 +59,18 @@ Item {
             }
             Label {
                 anchors.verticalCenter: parent.verticalCenter
-                width: line.width - 46 - (tail.shown ? tail.width + 16 : 0)
+                width: line.width - 46 - (tail.shown ? tail.implicitWidth + 16 : 0)
                 text: row.text
                 color: "white"
                 font.pixelSize: 16
                 font.weight: Font.Medium
                 wrapMode: Text.Wrap
             }
-            Item {
+            Loader {
                 id: tail
-                readonly property bool shown: visibleChildren.length > 0
+                readonly property bool shown: tail.item !== null
                 anchors.verticalCenter: parent.verticalCenter
-                width: shown ? childrenRect.width : 0
-                height: shown ? childrenRect.height : 0
+                sourceComponent: row.trailing
             }
         }
     }
@@ -127,11 +127,16 @@ Item {
                 iconName: "list"
                 text: qsTr("Add a new product to your wishlist")
                 onClicked: landing.act(() => Shell.to("/products/0"))
-                NewProductFromImageWidget {
-                    objectName: "landingFromPhoto"
-                    visible: Shell.signedIn
-                    iconSize: 30
-                    color: "white"
+                // Signed in only: signed out, the row's tap leads to the
+                // onboarding.
+                trailing: Shell.signedIn ? fromPhoto : null
+                Component {
+                    id: fromPhoto
+                    NewProductFromImageWidget {
+                        objectName: "landingFromPhoto"
+                        iconSize: 30
+                        color: "white"
+                    }
                 }
             }
             LandingRow {
