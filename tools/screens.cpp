@@ -58,11 +58,33 @@ struct Size
     QSize size;
 };
 
-constexpr Size sizes[] = {
+constexpr Size defaultSizes[] = {
     { "phone", { 390, 844 } },
     { "tablet", { 820, 1180 } },
     { "desktop", { 1440, 900 } },
 };
+
+// The sizes to render: the three above, or those QUORVEL_SCREEN_SIZES names
+// ("tablet-landscape=1024x768,phone=390x844"), for a window class in another
+// orientation.
+QList<Size> screenSizes()
+{
+    static QList<QByteArray> names;
+    QList<Size> out;
+    const QByteArray asked = qgetenv("QUORVEL_SCREEN_SIZES");
+    for (const QByteArray &entry : asked.split(',')) {
+        const qsizetype eq = entry.indexOf('=');
+        const QList<QByteArray> wh = entry.mid(eq + 1).split('x');
+        if (eq <= 0 || wh.size() != 2 || wh[0].toInt() <= 0 || wh[1].toInt() <= 0)
+            continue;
+        names.append(entry.left(eq));
+        out.append(Size { names.constLast().constData(), QSize(wh[0].toInt(), wh[1].toInt()) });
+    }
+    if (out.isEmpty())
+        out = QList<Size>(std::begin(defaultSizes), std::end(defaultSizes));
+    return out;
+}
+const QList<Size> sizes = screenSizes();
 
 void fail(const QString &message)
 {

@@ -531,6 +531,27 @@ Sell FeedController::sellOf(const Feed &feed)
     return feed.sell ? *feed.sell : Sell();
 }
 
+Sell FeedController::feedAsSell(const Feed &feed)
+{
+    Sell s;
+    s.id = feed.id;
+    s.type = feed.type;
+    s.typeId = feed.typeId;
+    s.shopId = feed.shopId;
+    s.stock = feed.stock;
+    s.price = feed.price;
+    s.reduction = feed.reduction;
+    s.reductionType = feed.reductionType;
+    s.currencyCode = !feed.currencyCode.isEmpty() ? feed.currencyCode : feed.shop ? feed.shop->currencyCode : QString();
+    s.description = feed.description;
+    s.product = feed.product;
+    s.variant = feed.variant;
+    s.collection = feed.collection;
+    s.promotion = feed.promotion;
+    s.shop = feed.shop;
+    return s;
+}
+
 Product FeedController::productOf(const Feed &feed)
 {
     return feed.product ? *feed.product : Product();

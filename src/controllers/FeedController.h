@@ -210,6 +210,13 @@ public:
     // What a feed refers to, for the views: the record (an empty one when
     // the feed carries none).
     Q_INVOKABLE static Sell sellOf(const Feed &feed);
+    // A listing's feed that carries its listing.
+    Q_INVOKABLE static bool hasListing(const Feed &feed) { return feed.type == u"sell" && feed.sell; }
+    // A product or collection feed as the listing its list row shows: its
+    // records, its price and reduction, its currency (else its shop's).
+    Q_INVOKABLE static Sell feedAsSell(const Feed &feed);
+    // The feed's promotion has an end date: its tile counts down to it.
+    Q_INVOKABLE static bool countsDown(const Feed &feed) { return feed.promotion && !feed.promotion->endDate.isNull(); }
     Q_INVOKABLE static Product productOf(const Feed &feed);
     Q_INVOKABLE static Collection collectionOf(const Feed &feed);
     Q_INVOKABLE static Shop shopOf(const Feed &feed);

@@ -31,6 +31,10 @@ Page {
     // Over the market and wishes the bar floats, translucent, over the page.
     readonly property bool floatingBar: tabIndex === 0 || tabIndex === 1
     readonly property real barHeight: 58.5
+    // The height the bar and the centre button take at the foot of a page
+    // the bar floats over (the button sits higher while the bar is hidden).
+    readonly property real footClearance: Math.max(barVisible ? barHeight : 0,
+                                                   centre.anchors.bottomMargin + centre.height)
 
     // Which page the profile tab shows: "guest", "business" or "profile".
     readonly property string profileKind: !Shell.signedIn ? "guest" : Shell.shopAccount ? "business" : "profile"
@@ -84,9 +88,17 @@ Page {
             Component {
                 id: timelineNarrow
                 PageSlot {
+                    id: narrowTimeline
                     url: "qrc:/Quorvel/Wishes/TimelineMobile.qml"
                     title: qsTr("Wishes")
                     icon: "heart"
+                    // Its landing keeps its pill and rows clear of the bar.
+                    Binding {
+                        target: narrowTimeline.page
+                        property: "footClearance"
+                        value: home.footClearance
+                        when: narrowTimeline.page !== null
+                    }
                 }
             }
         }

@@ -59,7 +59,7 @@ QList<RouteEntry> buildTable()
         R("/gift_finder", "SearchGiftPage", "Wishes/SearchGiftPage.qml", F),
         R("/wishes/:wishId", "WishPage", "Wishes/WishPage.qml", F),
         R("/wishes", "WishListsPage", "Wishes/WishListsPage.qml", C),
-        R("/timeline", "HomePage", "Pages/HomePage.qml", C),
+        R("/timeline", "TimelineRoute", "Pages/TimelineRoute.qml", F),
         R("/profile", "ProfilePage", "Profile/ProfilePage.qml", F),
         R("/profile/:userId", "UserPage", "Profile/UserPage.qml", F),
         R("/profileforminfo", "ProfileFormInfo", "Profile/ProfileFormInfo.qml", F),

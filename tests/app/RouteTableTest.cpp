@@ -58,7 +58,7 @@ const Row kRows[] = {
     { "/gift_finder", "SearchGiftPage", {}, R },
     { "/wishes/5?shopId=3", "WishPage", P({ { "wishId", "5" }, { "shopId", "3" } }), R },
     { "/wishes", "WishListsPage", {}, RouteFrame::RouteCentred },
-    { "/timeline", "HomePage", {}, RouteFrame::RouteCentred },
+    { "/timeline", "TimelineRoute", {}, RouteFrame::Route },
     { "/profile", "ProfilePage", {}, R },
     { "/profile/44", "UserPage", P({ { "userId", "44" } }), R },
     { "/profileforminfo", "ProfileFormInfo", {}, R },

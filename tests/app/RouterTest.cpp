@@ -70,7 +70,7 @@ TEST(Router, StackOperationsReportTheirMode)
     router->offAll(QStringLiteral("/market?section=new"));
     router->to(QStringLiteral("/businesses/12/orders?status=2"));
     router->to(QStringLiteral("/groups/5"));
-    router->off(QStringLiteral("/timeline"));
+    router->off(QStringLiteral("/wishes"));
     EXPECT_EQ(router->depth(), 3);
     EXPECT_EQ(router->frame(), u"centred");
     router->back();

@@ -306,13 +306,15 @@ TEST_F(HomeSectionsTest, SimilarProductsAskOnceWithTheCategories)
     EXPECT_EQ(server.requestCount(), 1);
 }
 
-// The badge's sheet lists the similar products in a grid searched by title;
-// a tile's tap closes the sheet and puts its product's page in place of the
+// The badge's sheet lists the similar products in a grid searched by title,
+// each tile with its shop's picture in the corner when it has a shop; a
+// tile's tap closes the sheet and puts its product's page in place of the
 // page that showed the badge.
 TEST_F(HomeSectionsTest, TheSimilarProductsSheetSearchesItsGridAndATileOpensItsProduct)
 {
     server.on("GET", u"/api/v3/products"_s,
-        FakeReply::json(page({ R"({"id": 5, "title": "Pagne", "price": 100})", R"({"id": 6, "title": "Boubou", "price": 200})" })));
+        FakeReply::json(page({ R"({"id": 5, "title": "Pagne", "price": 100, "shop_id": 3, "shop": {"id": 3, "title": "Akwa", "image": "file:///nowhere/akwa.png"}})",
+            R"({"id": 6, "title": "Boubou", "price": 200})" })));
     Product p;
     p.id = 42;
     Category a;
@@ -333,6 +335,13 @@ TEST_F(HomeSectionsTest, TheSimilarProductsSheetSearchesItsGridAndATileOpensItsP
     QObject *grid = nullptr;
     WAIT_FOR((grid = h.find(u"filterGridsWidget"_s)) != nullptr);
     WAIT_EQ(grid->property("visibleItems").toList().size(), 2);
+    WAIT_FOR(h.item(u"similarTile_0"_s) != nullptr && h.item(u"similarTile_1"_s) != nullptr);
+    const auto cornerOf = [&h](const QString &tile) {
+        return h.item(tile)->findChild<QQuickItem *>(u"similarTileShop"_s);
+    };
+    ASSERT_NE(cornerOf(u"similarTile_0"_s), nullptr) << "a product of a shop shows the shop";
+    EXPECT_EQ(cornerOf(u"similarTile_0"_s)->property("url").toString(), u"file:///nowhere/akwa.png"_s);
+    EXPECT_EQ(cornerOf(u"similarTile_1"_s), nullptr) << "without a shop the corner stays empty";
     ASSERT_TRUE(h.type(u"filterGridSearch"_s, u"pag"_s));
     WAIT_EQ(grid->property("visibleItems").toList().size(), 1);
     WAIT_FOR(h.item(u"similarTile_0"_s) != nullptr);

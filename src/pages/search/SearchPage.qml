@@ -7,8 +7,8 @@ import Quorvel.Widgets
 // linter cannot follow the file's ids into them.
 // qmllint disable unqualified
 
-// The market: the feed on windows narrower than 600, else the wide market
-// page. A link that names a search ("/market?search=…") opens the feed
+// The market: the feed on windows narrower than 600 and on tablet widths in
+// portrait (a square window is portrait), else the wide market page. A link that names a search ("/market?search=…") opens the feed
 // search on it with its results at once; one that names a listing section
 // ("/market?section=popular") opens the listing search of that section.
 Page {
@@ -17,7 +17,7 @@ Page {
 
     property var params: ({})
     readonly property var routeParams: Object.keys(market.params).length > 0 ? market.params : Router.params()
-    readonly property bool narrow: Window.width < 600
+    readonly property bool narrow: Window.width < 600 || (Window.width < 1200 && Window.width <= Window.height)
     readonly property string section: String(market.routeParams["section"] || "")
 
     // Once the page is made.

@@ -54,6 +54,18 @@ Page {
         && (page.widthClass === "desktop" || (page.widthClass === "tablet" && page.screenWidth > page.screenHeight))
     readonly property bool titleShown: page.full && page.promotionId <= 0
         && (page.isMain || (!page.isChild && !SellController.swipeView) || (!page.isChild && page.routeShopId !== ""))
+    // The page's promotion has not started yet: its listings wait.
+    property bool notStarted: false
+    readonly property bool promotionHeaderShown: page.promotionId > 0 && page.promotion.photoUrl !== "" && page.full
+    // The shop's stock cards, for those who run the current shop.
+    readonly property bool dashboardShown: page.promotionId <= 0 && page.full && listings.term === ""
+        && TileRules.shopId(ShopController.currentShop) >= 1 && ShopController.currentShop.canEdit()
+    // The shop's popular offers, as a strip: of the page's shop, else the
+    // current one; none without a shop, nor offline, where the page asks
+    // the server nothing.
+    readonly property shop popularShop: page.hasShop ? page.shop : ShopController.currentShop
+    readonly property bool popularShown: page.full && listings.term === "" && TileRules.shopId(page.popularShop) >= 1
+        && DataController.mode !== 2
     readonly property bool previewsShown: page.promotionId <= 0 && !listings.loadingPromotions
         && listings.promotions.length > 0 && listings.term === "" && page.full
     readonly property var orders: [
@@ -75,6 +87,10 @@ Page {
             Router.offAll("/")
         else
             Router.back()
+    }
+    // Whether the page's promotion starts later than now.
+    function loadPromotionDate() {
+        page.notStarted = page.promotionId > 0 && page.promotion.dateStart() > new Date()
     }
     function reload() {
         listings.loadData(true)
@@ -122,7 +138,10 @@ Page {
     Timer {
         interval: 0
         running: true
-        onTriggered: listings.start()
+        onTriggered: {
+            page.loadPromotionDate()
+            listings.start()
+        }
     }
     // Each chip tap reloads 2 seconds later, on its own.
     DelayedCall {
@@ -365,6 +384,91 @@ Page {
         }
     }
     Component {
+        id: promotionHeader
+        Column {
+            objectName: "sellsPromotionHeader"
+            spacing: 8
+            ImageWidget {
+                width: parent.width
+                height: 180
+                url: page.promotion.photoUrl
+                borderRadius: 8
+                errorWidget: Component { NotFoundWidget {} }
+            }
+            Label {
+                width: parent.width
+                text: page.promotion.name
+                font.pixelSize: 20
+                font.bold: true
+                wrapMode: Text.Wrap
+            }
+            Label {
+                width: parent.width
+                text: page.promotion.description
+                wrapMode: Text.Wrap
+            }
+            Pane {
+                objectName: "sellsPromotionNotStarted"
+                visible: page.notStarted
+                width: parent.width
+                background: Rectangle {
+                    radius: 8
+                    color: "#e3f2fd"
+                }
+                Column {
+                    width: parent.width
+                    spacing: 8
+                    Label {
+                        width: parent.width
+                        wrapMode: Text.Wrap
+                        text: qsTr("This promotion hasn't started yet. Please check back in the duration below.")
+                    }
+                    Button {
+                        objectName: "sellsPromotionReload"
+                        text: qsTr("Reload")
+                        onClicked: page.loadPromotionDate()
+                    }
+                }
+            }
+            CountdownWidget {
+                objectName: "sellsPromotionCountdown"
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: TileRules.promotionEnds(page.promotion)
+                promotion: page.promotion
+            }
+            Button {
+                objectName: "sellsPromotionShare"
+                text: qsTr("Share")
+                onClicked: promotionShare.show(PromotionController.shareLink(page.promotion, true),
+                    PromotionController.shareText(page.promotion))
+            }
+        }
+    }
+    SharePopup {
+        id: promotionShare
+        objectName: "sellsPromotionSharePopup"
+    }
+    Component {
+        id: dashboardCards
+        Loader {
+            objectName: "sellsDashboardCards"
+            source: "qrc:/Quorvel/Stocks/widgets/ShopStockDashboardCards.qml"
+        }
+    }
+    // The shop's popular offers, from the shops feature, which builds on
+    // this one: named by its file.
+    Component {
+        id: popularBlock
+        Loader {
+            objectName: "sellsPopular"
+            Component.onCompleted: setSource("qrc:/Quorvel/Shops/widgets/PopularSellsWidget.qml", {
+                "shop": page.popularShop,
+                "type": page.fixedType !== "" ? page.fixedType : listings.type,
+                "grid": false
+            })
+        }
+    }
+    Component {
         id: categoryHeader
         Column {
             objectName: "sellsCategoryHeader"
@@ -476,12 +580,15 @@ Page {
                     Material.elevation: 2
                     ColumnLayout {
                         anchors.fill: parent
+                        Loader { Layout.fillWidth: true; sourceComponent: promotionHeader; active: page.promotionHeaderShown }
+                        Loader { Layout.fillWidth: true; sourceComponent: dashboardCards; active: page.dashboardShown }
+                        Loader { Layout.fillWidth: true; sourceComponent: popularBlock; active: page.popularShown }
                         Loader { Layout.fillWidth: true; sourceComponent: paginationTools }
                         Item {
                             Layout.fillWidth: true
                             Layout.fillHeight: true
-                            Loader { anchors.fill: parent; sourceComponent: listingView }
-                            Loader { anchors.centerIn: parent; sourceComponent: notFound }
+                            Loader { anchors.fill: parent; sourceComponent: listingView; active: !page.notStarted }
+                            Loader { anchors.centerIn: parent; sourceComponent: notFound; active: !page.notStarted }
                         }
                     }
                 }
@@ -533,16 +640,19 @@ Page {
         id: scrollBody
         ColumnLayout {
             spacing: 4
+            Loader { Layout.fillWidth: true; Layout.margins: 8; sourceComponent: promotionHeader; active: page.promotionHeaderShown }
             Loader { Layout.fillWidth: true; Layout.margins: 8; sourceComponent: categoryHeader; active: listings.hasCategory }
             Loader { Layout.fillWidth: true; Layout.leftMargin: 8; sourceComponent: filterChips }
             Loader { Layout.fillWidth: true; sourceComponent: promotionPreviews; active: page.previewsShown }
+            Loader { Layout.fillWidth: true; Layout.margins: 8; sourceComponent: dashboardCards; active: page.dashboardShown && !page.isChild }
+            Loader { Layout.fillWidth: true; sourceComponent: popularBlock; active: page.popularShown }
             Loader { Layout.fillWidth: true; sourceComponent: categoriesTools }
             Loader { Layout.fillWidth: true; Layout.leftMargin: 8; sourceComponent: paginationTools }
             Item {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                Loader { anchors.fill: parent; sourceComponent: listingView }
-                Loader { anchors.centerIn: parent; sourceComponent: notFound }
+                Loader { anchors.fill: parent; sourceComponent: listingView; active: !page.notStarted }
+                Loader { anchors.centerIn: parent; sourceComponent: notFound; active: !page.notStarted }
             }
         }
     }

@@ -126,31 +126,47 @@ ColumnLayout {
 
     Component {
         id: dashboardTab
-        // On desktops the order statistics stand beside the column, for
-        // those who may view orders.
+        // On desktops the order statistics and, below them, the purchase
+        // statistics stand beside the column, each for those who may view
+        // what it counts.
         Flickable {
             id: dashboardView
             objectName: "businessDashboardTab"
             readonly property bool desktop: (dashboardView.Window.window ? dashboardView.Window.window.width
                                                                          : dashboardView.width) >= 1200
             readonly property real half: (dashboardView.width - 12) / 2
-            contentHeight: Math.max(dashboardColumn.implicitHeight, ordersBeside.visible ? ordersBeside.height : 0)
+            contentHeight: Math.max(dashboardColumn.implicitHeight + 24, beside.visible ? beside.implicitHeight : 0)
             clip: true
-            PhoneDashboard {
+            BusinessDashboard {
                 id: dashboardColumn
-                width: dashboardView.desktop ? dashboardView.half : dashboardView.width
-                shop: details.current
+                x: 12
+                y: 12
+                width: (dashboardView.desktop ? dashboardView.half : dashboardView.width) - 24
             }
-            StatisticsPanel {
-                id: ordersBeside
-                objectName: "businessOrdersPanel"
-                visible: dashboardView.desktop && board.showOrderPanels
+            Column {
+                id: beside
+                visible: dashboardView.desktop && (board.showOrderPanels || board.showPurchasesPanel)
                 x: dashboardView.half + 12
                 width: dashboardView.half
-                height: 360
-                title: qsTr("Orders")
-                periods: board.orderPeriods
-                fetchOf: function(groupBy, dateType) { return board.chartFetch(groupBy, dateType) }
+                spacing: 12
+                StatisticsPanel {
+                    objectName: "businessOrdersPanel"
+                    visible: board.showOrderPanels
+                    width: parent.width
+                    height: 360
+                    title: qsTr("Orders")
+                    periods: board.orderPeriods
+                    fetchOf: function(groupBy, dateType) { return board.chartFetch(groupBy, dateType) }
+                }
+                StatisticsPanel {
+                    objectName: "businessPurchasesPanel"
+                    visible: board.showPurchasesPanel
+                    width: parent.width
+                    height: 360
+                    title: qsTr("Purchases")
+                    periods: board.purchasePeriods
+                    fetchOf: function(groupBy, dateType) { return board.purchaseChart(groupBy, dateType) }
+                }
             }
         }
     }

@@ -30,51 +30,9 @@ ColumnLayout {
         id: verifyDialog
     }
 
-    RowLayout {
-        objectName: "staffHeader"
-        visible: board.showStaffHeader
+    StaffHeader {
+        shopBoard: board
         Layout.fillWidth: true
-        spacing: 10
-        Rectangle {
-            width: 40
-            height: 40
-            radius: 8
-            color: "#e0e0e0"
-            clip: true
-            Image {
-                anchors.fill: parent
-                source: board.staffAvatar
-                visible: board.staffAvatar.length > 0
-                fillMode: Image.PreserveAspectCrop
-                sourceSize.width: 40
-                sourceSize.height: 40
-            }
-        }
-        ColumnLayout {
-            Layout.fillWidth: true
-            spacing: 0
-            Label {
-                text: board.staffName || " "
-                font.weight: Font.Medium
-            }
-            Label {
-                Layout.fillWidth: true
-                text: board.staffRoles || " "
-                font.pixelSize: 12
-                font.weight: Font.Light
-                elide: Text.ElideRight
-            }
-        }
-        Label {
-            visible: board.staffBranch.length > 0
-            text: board.staffBranch || " "
-            color: "white"
-            padding: 6
-            background: Rectangle {
-                radius: 12
-                color: "#1e88e5"
-            }
-        }
     }
 
     Pane {
@@ -148,20 +106,9 @@ ColumnLayout {
         }
     }
 
-    Button {
-        objectName: "importData"
+    DataModeRow {
+        shopBoard: board
         Layout.alignment: Qt.AlignHCenter
-        Layout.topMargin: 10
-        visible: board.shopId > 0
-        text: qsTr("Import data")
-        onClicked: Router.to("/businesses/" + board.shopId + "/import")
-    }
-    ModeToggle {
-        objectName: "modeToggle"
-        Layout.alignment: Qt.AlignHCenter
-        Layout.topMargin: 10
-        mode: board.mode
-        onChosen: function(mode) { board.mode = mode }
     }
     Item {
         Layout.preferredHeight: 250

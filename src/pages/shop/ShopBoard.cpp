@@ -174,6 +174,64 @@ const QList<QList<QString>> narrowRows = {
     { u"visits"_s, u"promotions"_s },
 };
 
+// The business page's dashboard tab: rows of cards, each with its right,
+// its list and whether the order list's filters are emptied before it
+// opens. The stock cards stand between the third and the fourth row.
+struct TabCard
+{
+    const char16_t *key;
+    const char *caption;
+    const char16_t *icon;
+    Right right;
+    const char16_t *list;
+    bool clearsOrderFilters;
+    bool money;
+};
+const QList<QList<TabCard>> tabCardRows = {
+    { { u"yearIncome", "Year Income", u"◔", { u"edit", u"Warehouse" }, u"reports", false, true },
+        { u"branches", "Branches", u"🏬", { u"edit", u"Warehouse" }, u"warehouses", true, false } },
+    { { u"todayOrders", "Today Orders", u"📊", { u"view", u"Order" }, u"orders", true, true },
+        { u"returns", "Returns", u"↩", { u"view", u"Order" }, u"returns", false, true } },
+    { { u"expenses", "Today Expenses", u"🧾", { u"edit", u"Expense" }, u"expenses", false, true },
+        { u"purchases", "Today Purchases", u"📋", { u"edit", u"Purchase" }, u"purchases", false, true } },
+    { { u"customers", "Customers", u"👥", { u"edit", u"Customer" }, u"customers", false, false },
+        { u"suppliers", "Suppliers", u"🚚", { u"edit", u"Customer" }, u"suppliers", false, false } },
+    { { u"supplies", "Supplies", u"📦", { u"edit", u"Batch" }, u"batches", false, true },
+        { u"promotions", "Promotions", u"📣", none, u"promotions", false, false } },
+};
+
+const TabCard *tabCardOf(const QString &key)
+{
+    for (const QList<TabCard> &row : tabCardRows)
+        for (const TabCard &c : row)
+            if (key == QString::fromUtf16(c.key))
+                return &c;
+    return nullptr;
+}
+
+double tabFigure(const Shop &shop, const QString &key)
+{
+    if (key == u"yearIncome")
+        return shop.yearSales;
+    if (key == u"branches")
+        return double(shop.warehousesCount);
+    if (key == u"todayOrders")
+        return shop.todaySales;
+    if (key == u"returns")
+        return shop.todayReturns;
+    if (key == u"expenses")
+        return shop.todayExpenses;
+    if (key == u"purchases")
+        return shop.todayPurchases;
+    if (key == u"customers")
+        return double(shop.customersCount);
+    if (key == u"suppliers")
+        return double(shop.suppliersCount);
+    if (key == u"supplies")
+        return shop.todayBatches;
+    return double(shop.promotionsCount);
+}
+
 const Card *cardOf(const QString &key)
 {
     for (const Card &c : cards)
@@ -417,6 +475,45 @@ QVariantList ShopBoard::phoneRows() const
             rows.append(QVariant(row));
     }
     return rows;
+}
+
+QVariantList ShopBoard::tabRows() const
+{
+    const ShopController *s = shops();
+    const Shop shop = s ? s->currentShop() : Shop();
+    QVariantList rows;
+    for (const QList<TabCard> &cardsOfRow : tabCardRows) {
+        QVariantList row;
+        for (const TabCard &c : cardsOfRow) {
+            if (!holds(c.right))
+                continue;
+            const QString key = QString::fromUtf16(c.key);
+            const double figure = tabFigure(shop, key);
+            row.append(QVariant::fromValue(ShopCard { key, translated(c.caption), QString::fromUtf16(c.icon),
+                c.money ? formatPrice(shop.currencyCode, figure) : QString::number(qint64(figure)) }));
+        }
+        rows.append(QVariant(row));
+    }
+    return rows;
+}
+
+void ShopBoard::openTabCard(const QString &key)
+{
+    const TabCard *c = tabCardOf(key);
+    if (!c || !holds(c->right))
+        return;
+    if (OrderController *orders = OrderController::instance(); orders && c->clearsOrderFilters) {
+        orders->customers.clear();
+        orders->stocks.clear();
+        orders->statuses().clear();
+        orders->validators.clear();
+        orders->creators.clear();
+        orders->shippers.clear();
+        orders->processors.clear();
+        Q_EMIT orders->filtersChanged();
+    }
+    const QString id = QString::number(shopId());
+    Navigation::to(u"/businesses/"_s + id + u'/' + QString::fromUtf16(c->list) + u"?&shop_id="_s + id);
 }
 
 QVariantList ShopBoard::stripCards() const

@@ -83,6 +83,8 @@ class ShopBoard : public QObject
     // The narrow column's rows of cards; each row a list of ShopCard values.
     // Rows without a card are left out.
     Q_PROPERTY(QVariantList phoneRows READ phoneRows NOTIFY changed)
+    // The business page's dashboard tab: its own rows of cards, by right.
+    Q_PROPERTY(QVariantList tabRows READ tabRows NOTIFY changed)
     // The strip's cards, one row.
     Q_PROPERTY(QVariantList stripCards READ stripCards NOTIFY changed)
     Q_PROPERTY(bool showVerification READ showVerification NOTIFY changed)
@@ -132,6 +134,7 @@ public:
 
     QVariantList menu() const;
     QVariantList phoneRows() const;
+    QVariantList tabRows() const;
     QVariantList stripCards() const;
     bool showVerification() const;
     bool showNoProduct() const;
@@ -182,6 +185,9 @@ public:
     // may not see opens nothing.
     Q_INVOKABLE void openEntry(const QString &key, int windowWidth);
     Q_INVOKABLE void openCard(const QString &key, bool narrow);
+    // A card of the dashboard tab: its list, the order filters emptied
+    // first for the order and branch lists.
+    Q_INVOKABLE void openTabCard(const QString &key);
     // The new counter order of the menu's add button.
     Q_INVOKABLE void newOrder();
     // The signed-in user's shops asked again from the server; on a failure

@@ -5,6 +5,7 @@ import Quorvel.Collections
 import Quorvel.Controllers
 import Quorvel.Feeds
 import Quorvel.Sells
+import Quorvel.Tiles
 import Quorvel.Widgets
 
 // The first page of the phone timeline: the picture of the day over a dark
@@ -25,6 +26,53 @@ Item {
             return
         }
         run()
+    }
+
+    // One way to add a wish: an icon, its text and, at its end, what else
+    // the row holds, in a 20 % white box.
+    component LandingRow: Rectangle {
+        id: row
+        property string iconName: ""
+        property string text: ""
+        // What stands at the row's end, when anything does.
+        property Component trailing: null
+        signal clicked()
+        width: parent ? parent.width : 0
+        implicitHeight: line.implicitHeight + 10
+        radius: 20
+        color: Qt.rgba(1, 1, 1, 0.2)
+        MouseArea {
+            anchors.fill: parent
+            onClicked: row.clicked()
+        }
+        Row {
+            id: line
+            x: 16
+            y: 5
+            width: row.width - 32
+            spacing: 16
+            Icon {
+                anchors.verticalCenter: parent.verticalCenter
+                name: row.iconName
+                size: 30
+                color: "white"
+            }
+            Label {
+                anchors.verticalCenter: parent.verticalCenter
+                width: line.width - 46 - (tail.shown ? tail.implicitWidth + 16 : 0)
+                text: row.text
+                color: "white"
+                font.pixelSize: 16
+                font.weight: Font.Medium
+                wrapMode: Text.Wrap
+            }
+            Loader {
+                id: tail
+                readonly property bool shown: tail.item !== null
+                anchors.verticalCenter: parent.verticalCenter
+                sourceComponent: row.trailing
+            }
+        }
     }
 
     DelayedCall {
@@ -48,38 +96,54 @@ Item {
         cache: true
     }
 
+    // Room the home screen's bar and centre button take at the foot of the
+    // page; the pill and the column keep above it.
+    property real footClearance: 0
+
     Column {
         anchors.fill: parent
         anchors.leftMargin: 40
         anchors.rightMargin: 40
         anchors.topMargin: 4
-        anchors.bottomMargin: 65
+        anchors.bottomMargin: 65 + landing.footClearance
         spacing: 20
+        // Its cells scroll inside the free height; clipped, none draws over
+        // the rows under it.
         SuggestedCollectionsWidget {
+            objectName: "landingSuggested"
             width: parent.width
             height: Math.max(0, parent.height - actions.height - 20)
+            clip: true
         }
         Column {
             id: actions
             width: parent.width
             spacing: 20
-            Button {
-                objectName: "landingNewProduct"
-                width: parent.width
-                flat: true
-                text: qsTr("Add a new product to your wishlist")
-                Material.foreground: "white"
-                onClicked: landing.act(() => Shell.to("/products/0"))
-                background: Rectangle { radius: 20; color: Qt.rgba(1, 1, 1, 0.2) }
+            Behavior on height {
+                NumberAnimation { duration: 1000 }
             }
-            Button {
+            LandingRow {
+                objectName: "landingNewProduct"
+                iconName: "list"
+                text: qsTr("Add a new product to your wishlist")
+                onClicked: landing.act(() => Shell.to("/products/0"))
+                // Signed in only: signed out, the row's tap leads to the
+                // onboarding.
+                trailing: Shell.signedIn ? fromPhoto : null
+                Component {
+                    id: fromPhoto
+                    NewProductFromImageWidget {
+                        objectName: "landingFromPhoto"
+                        iconSize: 30
+                        color: "white"
+                    }
+                }
+            }
+            LandingRow {
                 objectName: "landingLink"
-                width: parent.width
-                flat: true
+                iconName: "globe"
                 text: qsTr("Import a product from a link")
-                Material.foreground: "white"
                 onClicked: landing.act(() => ProductController.createProductFromLink())
-                background: Rectangle { radius: 20; color: Qt.rgba(1, 1, 1, 0.2) }
             }
         }
     }
@@ -88,9 +152,13 @@ Item {
         objectName: "landingYourWishes"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 10
+        anchors.bottomMargin: 10 + landing.footClearance
         flat: true
         text: qsTr("Your wishes")
+        font.pixelSize: 16
+        font.weight: Font.Medium
+        leftPadding: 20
+        rightPadding: 20
         Material.foreground: "white"
         onClicked: landing.act(() => Shell.to("/wishes"))
         background: Rectangle { radius: 20; color: Qt.rgba(1, 1, 1, 0.2) }
@@ -99,6 +167,7 @@ Item {
     SwipeHint {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
+        anchors.bottomMargin: landing.footClearance
         visible: !WishController.wishSwiped
         color: "white"
     }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Quorvel.Controllers
+import Quorvel.Tiles
 import Quorvel.Widgets
 
 // The components of this file are made by loaders and views; unbound, the
@@ -16,6 +17,8 @@ Page {
     objectName: "timelineMobile"
 
     property var params: ({})
+    // Room the home screen's bar and centre button take at the foot.
+    property real footClearance: 0
 
     background: Rectangle {
         color: "black"
@@ -35,7 +38,9 @@ Page {
         anchors.fill: parent
         adSlot: "timeline"
         firstPage: Component {
-            TimelineLanding {}
+            TimelineLanding {
+                footClearance: page.footClearance
+            }
         }
     }
 
@@ -69,6 +74,24 @@ Page {
                     else
                         loginDialog.open()
                 }
+            }
+            // Signed out, the plain icon asks the person to log in.
+            NewProductFromImageWidget {
+                objectName: "timelineFromPhoto"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: Shell.signedIn
+                iconSize: 30
+                color: "white"
+            }
+            ToolButton {
+                objectName: "timelineFromPhotoSignedOut"
+                visible: !Shell.signedIn
+                contentItem: Icon {
+                    name: "camera"
+                    size: 30
+                    color: "white"
+                }
+                onClicked: loginDialog.open()
             }
             ToolButton {
                 objectName: "timelineGift"

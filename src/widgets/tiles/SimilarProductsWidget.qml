@@ -80,6 +80,7 @@ Item {
                 items: badge.forCollection ? similar.collections : similar.products
                 itemBuilder: Component {
                     TileWidget {
+                        id: similarTile
                         property var modelData
                         property int index
                         property bool selected
@@ -88,6 +89,27 @@ Item {
                         imageUrl: badge.forCollection ? modelData.photo : modelData.getPhotoUrl()
                         caption: modelData.title
                         boxFit: Image.PreserveAspectFit
+                        // The item's shop, when it has one, in the corner.
+                        readonly property shop itemShop: badge.forCollection ? TileRules.collectionShop(modelData)
+                                                                             : TileRules.productShop(modelData)
+                        topLeft: TileRules.shopId(itemShop) > 0 ? shopPicture : null
+                        Component {
+                            id: shopPicture
+                            ImageWidgetNoEvent {
+                                objectName: "similarTileShop"
+                                width: 40
+                                height: 40
+                                borderRadius: 5
+                                url: similarTile.itemShop.image
+                                errorWidget: Component {
+                                    Icon {
+                                        name: "image"
+                                        size: 40
+                                        color: "grey"
+                                    }
+                                }
+                            }
+                        }
                         onTapped: {
                             sheet.close()
                             if (badge.forCollection)

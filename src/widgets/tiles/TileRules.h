@@ -201,6 +201,8 @@ public:
     Q_INVOKABLE static double productShopId(const Product &product) { return double(product.shopId.value_or(0)); }
     Q_INVOKABLE static int variantsCount(const Product &product) { return int(product.variants.size()); }
     Q_INVOKABLE static bool hasPromotionEnd(const Product &product);
+    // The promotion names an end date.
+    Q_INVOKABLE static bool promotionEnds(const Promotion &promotion) { return !promotion.endDate.isNull(); }
     // Whole numbers as the views read them (the linter knows no 64-bit integers).
     Q_INVOKABLE static double productId(const Product &p) { return double(p.id); }
     Q_INVOKABLE static double productStock(const Product &p) { return double(p.stock); }

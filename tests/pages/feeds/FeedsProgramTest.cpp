@@ -4,6 +4,7 @@
 #include "ProgramFixture.h"
 
 #include "controllers/FeedController.h"
+#include "core/format/Format.h"
 #include "core/json/Json.h"
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonIn.h"
@@ -1081,6 +1082,143 @@ TEST_F(FeedsProgramTest, SignedOutThePhoneTimelinesSearchAsksToLogIn)
         else
             WAIT_EQ(router()->location(), answer.location);
     }
+}
+
+// The interests page: its own request for the top categories with their
+// listings, twenty a page; each category once, in the server's order; each
+// chip a follow toggle of type "type" under the category's name; "View All
+// Categories" records its view and opens the categories dialog in place.
+TEST_F(FeedsProgramTest, TheInterestsPageChipsFollowCategoriesAndItsButtonOpensTheirDialog)
+{
+    const QByteArray shoes = "{\"id\":1,\"name\":\"Shoes\"}";
+    const QByteArray bags = "{\"id\":2,\"name\":\"Bags\"}";
+    server.on("GET", u"/api/types"_s, FakeReply::json(pageOf({ shoes, bags, shoes }, 1, 0)));
+    server.on("POST", u"/api/follows"_s, FakeReply::json("{\"data\":{\"id\":9,\"type\":\"type\",\"type_id\":2}}"));
+    ASSERT_NO_FATAL_FAILURE(openFeed({ feedRow(1, "shop") }));
+    signIn();
+    QMetaObject::invokeMethod(find(u"feedPager"_s), "positionViewAtIndex", Q_ARG(int, 1), Q_ARG(int, 1));
+    settle();
+    WAIT_FOR(find(u"buildCategories"_s) != nullptr);
+    const auto interestLoads = [this] {
+        QList<FakeRequest> out;
+        for (const FakeRequest &r : server.requestsTo("GET", u"/api/types"_s))
+            if (r.query.hasQueryItem(u"with_sells"_s))
+                out << r;
+        return out;
+    };
+    WAIT_FOR(!interestLoads().isEmpty());
+    const FakeRequest asked = interestLoads().constFirst();
+    EXPECT_EQ(asked.queryValue(u"with_sells"_s), u"1"_s);
+    EXPECT_EQ(asked.queryValue(u"with_counts"_s), u"1"_s);
+    EXPECT_EQ(asked.queryValue(u"section"_s), u"top"_s);
+    EXPECT_EQ(asked.queryValue(u"per_page"_s), u"20"_s);
+    const auto chips = [this] {
+        QStringList out;
+        for (QQuickItem *chip : shownItemsUnder(find(u"buildCategories"_s), u"interestChip"_s))
+            out << chip->property("text").toString();
+        return out;
+    };
+    WAIT_EQ(chips(), (QStringList { u"Shoes"_s, u"Bags"_s }));
+
+    // Once the column has settled into place.
+    WAIT_FOR(find(u"buildCategories"_s)->property("settle").toDouble() == 1.0);
+    settle();
+    QQuickItem *bagsChip = shownItemsUnder(find(u"buildCategories"_s), u"interestChip"_s).at(1);
+    QTest::mouseClick(window, Qt::LeftButton, {},
+        bagsChip->mapToScene(QPointF(bagsChip->width() / 2, bagsChip->height() / 2)).toPoint());
+    WAIT_FOR(server.requestsTo("POST", u"/api/follows"_s).size() == 1 || router()->location() != u"/market"_s);
+    ASSERT_EQ(server.requestsTo("POST", u"/api/follows"_s).size(), 1) << router()->location().toStdString();
+    const QByteArray followed = server.requestsTo("POST", u"/api/follows"_s).constFirst().body;
+    EXPECT_TRUE(followed.contains("\"type\":\"type\"")) << followed.toStdString();
+    EXPECT_TRUE(followed.contains("2")) << followed.toStdString();
+    WAIT_FOR(bagsChip->property("following").toBool());
+    EXPECT_EQ(bagsChip->property("text").toString(), u"Bags"_s) << "the same label in both states";
+
+    const qsizetype views = server.requestsTo("POST", u"/api/views"_s).size();
+    ASSERT_NO_FATAL_FAILURE(tap(u"viewAllCategories"_s));
+    WAIT_FOR(find(u"interestsCategoriesGrid"_s) != nullptr);
+    WAIT_EQ(server.requestsTo("POST", u"/api/views"_s).size(), views + 1);
+    EXPECT_TRUE(server.requestsTo("POST", u"/api/views"_s).constLast().body.contains("top_categories_widget"));
+    EXPECT_TRUE(router()->location().startsWith(u"/market"_s)) << "the dialog opens over the feed";
+}
+
+// A person's card lists their wishes under the panel: a product wish as its
+// product's tile, a collection wish as its collection's (200 by 200), a
+// wish that carries neither as nothing.
+TEST_F(FeedsProgramTest, APersonsCardListsTheirProductAndCollectionWishes)
+{
+    const QByteArray person = "{\"id\":1,\"type\":\"user\",\"type_id\":101,\"feedable\":{\"id\":101,\"name\":\"Ama\","
+                              "\"wishes\":["
+                              "{\"id\":1,\"type\":\"product\",\"type_id\":7,\"wishable\":{\"id\":7,\"title\":\"Shoe\",\"price\":1000}},"
+                              "{\"id\":2,\"type\":\"collection\",\"type_id\":8,\"wishable\":{\"id\":8,\"name\":{\"en\":\"Wedding\"}}},"
+                              "{\"id\":3,\"type\":\"product\",\"type_id\":9}]}}";
+    ASSERT_NO_FATAL_FAILURE(openFeed({ person }));
+    WAIT_FOR(find(u"userWishes"_s) != nullptr);
+    QQuickItem *list = find(u"userWishes"_s);
+    EXPECT_EQ(list->property("count").toInt(), 3);
+    WAIT_EQ(int(shownItemsUnder(list, u"userWishProduct"_s).size()), 1);
+    const QList<QQuickItem *> collections = shownItemsUnder(list, u"userWishCollection"_s);
+    ASSERT_EQ(collections.size(), 1);
+    EXPECT_EQ(collections.at(0)->width(), 200);
+    EXPECT_EQ(collections.at(0)->height(), 200);
+}
+
+// The feed's rows (the "list-tile" style) carry what a listing's row does:
+// the price after the reduction with the full one struck through, the
+// stock, the review summary, the paid-on-delivery mark and "Buy", whose
+// press opens the add-to-cart sheet for the feed's product.
+TEST_F(FeedsProgramTest, AFeedRowCarriesItsStockReviewsAndBuyButton)
+{
+    const QByteArray row = "{\"id\":1,\"type\":\"product\",\"type_id\":101,\"price\":2000,\"reduction\":10,"
+                           "\"reduction_type\":\"percentage\",\"currency_code\":\"XAF\",\"feedable\":{\"id\":101,"
+                           "\"title\":\"Shoe\",\"price\":2000,\"stock\":12,\"rating\":4.5,\"cod\":1,\"shop_id\":5,"
+                           "\"currency_code\":\"XAF\",\"shop\":{\"id\":5,\"title\":\"Akwa\",\"currency_code\":\"XAF\"}}}";
+    server.on("GET", u"/api/v1/feeds"_s, FakeReply::json(pageOf({ row }, 1, 0)));
+    start(390, 844);
+    feed()->chooseStyle(u"list-tile"_s);
+    router()->to(u"/feeds/search?term=shoe"_s);
+    WAIT_FOR(find(u"feedListTile"_s) != nullptr);
+    waitIdle();
+    QQuickItem *tile = find(u"feedListTile"_s);
+    const auto under = [tile](const char *name) { return shownItemUnder(tile, QString::fromLatin1(name)); };
+    WAIT_FOR(under("sellListPrice") != nullptr);
+    EXPECT_EQ(under("sellListPrice")->property("text").toString(), formatPrice(u"XAF"_s, 1800));
+    ASSERT_NE(under("sellListOriginalPrice"), nullptr);
+    EXPECT_EQ(under("sellListOriginalPrice")->property("text").toString(), formatPrice(u"XAF"_s, 2000));
+    EXPECT_NE(under("stockWidget"), nullptr);
+    EXPECT_NE(under("sellListReview"), nullptr);
+    EXPECT_NE(under("sellListCashOnDelivery"), nullptr);
+    ASSERT_NE(under("sellListBuy"), nullptr);
+    QQuickItem *buy = under("sellListBuy");
+    ASSERT_NO_FATAL_FAILURE(tap(u"sellListBuy"_s));
+    const auto sheet = [buy] { return buy->property("sheet").value<QObject *>(); };
+    WAIT_FOR(sheet() != nullptr && sheet()->property("opened").toBool());
+    EXPECT_EQ(sheet()->objectName(), u"addToCartSheet"_s);
+    EXPECT_EQ(sheet()->property("product").value<Product>().id, 101);
+    EXPECT_TRUE(router()->location().startsWith(u"/feeds/search"_s)) << "Buy opens no page";
+}
+
+// A listing's feed that the grid shows as a feed tile (a listing of neither
+// a product nor a collection) carries the listing's sell and wish buttons
+// over its picture and the wish icon under its title; other feeds do not.
+TEST_F(FeedsProgramTest, AListingsGridTileCarriesItsSellAndWishButtons)
+{
+    const QByteArray listing = "{\"id\":1,\"type\":\"sell\",\"type_id\":301,\"price\":1500,\"feedable\":{\"id\":301,"
+                               "\"type\":\"variant\",\"type_id\":77,\"price\":1500,\"shop_id\":5}}";
+    server.on("GET", u"/api/v1/feeds"_s, FakeReply::json(pageOf({ listing, feedRow(2, "shop") }, 1, 0)));
+    start(390, 844);
+    router()->to(u"/feeds/search?term=bag"_s);
+    WAIT_FOR(find(u"feedResultsGrid"_s) != nullptr);
+    waitIdle();
+    WAIT_EQ(int(shownItemsUnder(window->contentItem(), u"feedGridTile"_s).size()), 2);
+    int withButtons = 0;
+    for (QQuickItem *tile : shownItemsUnder(window->contentItem(), u"feedGridTile"_s)) {
+        const bool buttons = shownItemUnder(tile, u"feedSell"_s) != nullptr;
+        EXPECT_EQ(shownItemUnder(tile, u"feedWish"_s) != nullptr, buttons);
+        EXPECT_EQ(shownItemUnder(tile, u"feedWishIcon"_s) != nullptr, buttons);
+        withButtons += buttons ? 1 : 0;
+    }
+    EXPECT_EQ(withButtons, 1);
 }
 
 } // namespace

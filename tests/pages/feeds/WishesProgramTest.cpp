@@ -19,6 +19,7 @@
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonIn.h"
 #include "pages/sell/ListingClock.h"
+#include "screens/NavController.h"
 #include "widgets/tiles/NewProductEntry.h"
 
 #include <QRegularExpression>
@@ -125,7 +126,8 @@ TEST_F(WishesProgramTest, TheHomeBarFoldsOverTheListWithoutMovingTheListsLayout)
     for (int i = 1; i <= 6; ++i)
         rows.append(wishRow(i));
     server.on("GET", u"/api/v1/wishes"_s, FakeReply::json(pageOf(rows, 1, 0)));
-    start(1440, 900);
+    // The wishes home is the page of "/timeline" up to portrait tablets.
+    start(800, 1000);
     signIn();
     router()->to(u"/timeline"_s);
     WAIT_FOR(find(u"homeFeed"_s) != nullptr && find(u"homeFeed"_s)->property("count").toInt() == 6);
@@ -571,6 +573,96 @@ TEST_F(WishesProgramTest, TheNewProductEntriesOpenTheFormOverAProductOfTheirOwn)
     EXPECT_EQ(pictured.unsavedPhotos.at(1).path, u"C:\\pics\\b.jpg"_s);
     ASSERT_TRUE(pictured.photos.has_value());
     EXPECT_EQ(pictured.photos->size(), 2);
+}
+
+// Which timeline a window shows, and the way in to the wide one: wide windows
+// never show the tabbed home screen, so the frame's side menu "Wishes" leads
+// to the wide timeline there; phones and portrait tablets keep the wishes
+// home on "/timeline" and the phone timeline in the home screen's tab.
+TEST_F(WishesProgramTest, EachWindowReachesItsTimelineFromALiveControl)
+{
+    server.on("GET", u"/api/v1/wishes"_s, FakeReply::json(pageOf({}, 1, 0)));
+    struct Case
+    {
+        int width, height;
+        bool wide;
+    };
+    for (const Case c : { Case { 1440, 900, true }, Case { 1024, 768, true }, Case { 800, 1000, false },
+             Case { 390, 844, false } }) {
+        SCOPED_TRACE(c.width);
+        start(c.width, c.height);
+        signIn();
+        if (c.wide) {
+            router()->offAll(u"/"_s);
+            WAIT_FOR(find(u"rowWishes"_s) != nullptr);
+            tap(u"rowWishes"_s);
+            WAIT_EQ(router()->location(), u"/timeline"_s);
+            WAIT_FOR(find(u"timelinePage"_s) != nullptr);
+            EXPECT_EQ(find(u"homePage"_s), nullptr);
+            // Its first page is the timeline home.
+            WAIT_FOR(find(u"timelineHomePage"_s) != nullptr);
+        } else {
+            router()->offAll(u"/timeline"_s);
+            WAIT_FOR(find(u"homePage"_s) != nullptr);
+            EXPECT_EQ(find(u"timelinePage"_s), nullptr);
+            router()->offAll(u"/"_s);
+            WAIT_FOR(find(u"tab1"_s) != nullptr);
+            tap(u"tab1"_s);
+            WAIT_FOR(find(u"timelineMobile"_s) != nullptr);
+        }
+        startUp.reset();
+    }
+}
+
+// The market tab follows the window: the feed on a portrait tablet, the
+// wide market page on a landscape one (which the root screen shows itself).
+TEST_F(WishesProgramTest, APortraitTabletsMarketTabShowsTheFeed)
+{
+    start(800, 1000);
+    signIn();
+    router()->offAll(u"/"_s);
+    WAIT_FOR(find(u"homeScreen"_s) != nullptr);
+    WAIT_FOR(find(u"marketFeed"_s) != nullptr);
+    EXPECT_EQ(find(u"marketWide"_s), nullptr);
+    window->resize(1000, 800);
+    WAIT_FOR(find(u"marketWide"_s) != nullptr);
+    EXPECT_EQ(find(u"homeScreen"_s), nullptr);
+}
+
+// The phone landing: its rows under the suggested wish lists, the pill and
+// the rows clear of the home bar's centre button, whether the bar shows or
+// not, and the add-from-photo entries there.
+TEST_F(WishesProgramTest, ThePhoneLandingKeepsItsRowsAndPillClearOfTheListsAndTheBar)
+{
+    server.on("GET", u"/api/v1/wishes"_s, FakeReply::json(pageOf({}, 1, 0)));
+    start();
+    signIn();
+    router()->offAll(u"/"_s);
+    WAIT_FOR(find(u"tab1"_s) != nullptr);
+    tap(u"tab1"_s);
+    WAIT_FOR(find(u"timelineLanding"_s) != nullptr && find(u"landingYourWishes"_s) != nullptr);
+    settle();
+    const auto box = [this](const char *name) {
+        QQuickItem *item = find(QString::fromLatin1(name));
+        return item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
+    };
+    ASSERT_NE(find(u"timelineFromPhoto"_s), nullptr) << "the bar's add-from-photo";
+    ASSERT_NE(find(u"landingFromPhoto"_s), nullptr) << "the first row's add-from-photo";
+    QQuickItem *suggested = find(u"landingSuggested"_s);
+    ASSERT_NE(suggested, nullptr);
+    EXPECT_TRUE(suggested->clip());
+    EXPECT_LE(box("landingSuggested").bottom(), box("landingNewProduct").top());
+    EXPECT_LE(box("landingNewProduct").bottom(), box("landingLink").top());
+    for (const bool barShown : { true, false }) {
+        SCOPED_TRACE(barShown);
+        if (!barShown) {
+            NavController::instance()->toggleVisibility();
+            WAIT_FOR(window->findChild<QQuickItem *>(u"bottomBar"_s)->height() == 0);
+        }
+        settle();
+        WAIT_FOR(box("landingYourWishes").bottom() <= box("centreButton").top());
+        EXPECT_LE(box("landingLink").bottom(), box("landingYourWishes").top());
+    }
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "core/json/Json.h"
 #include "models/Administrator.h"
 #include "models/Collection.h"
+#include "models/Promotion.h"
 #include "models/Token.h"
 #include "models/Variant.h"
 #include "models/User.h"
@@ -711,6 +712,52 @@ TEST_F(SellsProgramTest, RefreshingOwnListingsKeepsTheHubsUnsavedListings)
     WAIT_EQ(gets(u"/api/v1/sells"_s).size(), 2);
     WAIT_FOR(!model->loading());
     EXPECT_TRUE(std::any_of(model->sells().cbegin(), model->sells().cend(), [](const Sell &s) { return s.unsaved == 1; }));
+}
+
+// A promotion's listings page opens with the promotion's header: its
+// picture, name, countdown and "Share". One that starts later says so and
+// holds its listings back; once its start has passed, "Reload" takes the
+// notice away and shows the listings already loaded, without a new request.
+TEST_F(SellsProgramTest, APromotionNotStartedHoldsItsListingsUntilReloadFindsItStarted)
+{
+    server.on("GET", u"/api/v1/sells"_s, FakeReply::json(page({ sellRow(3, "Shoe", 400) }, 1, 1, 1)));
+    start();
+    Promotion promotion;
+    promotion.id = 9;
+    promotion.shopId = 5;
+    promotion.name = u"Summer"_s;
+    promotion.photoUrl = u"file:///nowhere/summer.jpg"_s;
+    const QDateTime starts = QDateTime::currentDateTime().addSecs(2);
+    promotion.startDate = Json(starts.toString(u"yyyy-MM-dd HH:mm:ss"_s));
+    promotion.endDate = Json(starts.addDays(3).toString(u"yyyy-MM-dd HH:mm:ss"_s));
+    QQmlComponent component(startUp->engine(), QUrl(u"qrc:/Quorvel/Sells/SellsPage.qml"_s));
+    std::unique_ptr<QObject> made(component.createWithInitialProperties(
+        { { u"promotionId"_s, 9 }, { u"promotion"_s, QVariant::fromValue(promotion) }, { u"full"_s, true } }));
+    ASSERT_NE(made, nullptr) << component.errorString().toStdString();
+    auto *sellsPage = qobject_cast<QQuickItem *>(made.get());
+    sellsPage->setParentItem(window->contentItem());
+    sellsPage->setSize(window->size());
+    sellsPage->setZ(100);
+    WAIT_FOR(find(u"sellsPromotionHeader"_s) != nullptr);
+    WAIT_FOR(find(u"sellsPromotionNotStarted"_s) != nullptr);
+    EXPECT_NE(find(u"sellsPromotionCountdown"_s), nullptr);
+    EXPECT_NE(find(u"sellsPromotionShare"_s), nullptr);
+    WAIT_EQ(gets(u"/api/v1/sells"_s).size(), 1);
+    EXPECT_EQ(shownItemUnder(sellsPage, u"sellsListing"_s), nullptr) << "the listings wait for the start";
+    // Still ahead: the notice stays.
+    ASSERT_TRUE(QMetaObject::invokeMethod(find(u"sellsPromotionReload"_s), "clicked"));
+    settle();
+    EXPECT_NE(find(u"sellsPromotionNotStarted"_s), nullptr);
+    QTest::qWait(int(std::max<qint64>(0, QDateTime::currentDateTime().msecsTo(starts))) + 100);
+    ASSERT_TRUE(QMetaObject::invokeMethod(find(u"sellsPromotionReload"_s), "clicked"));
+    WAIT_FOR(find(u"sellsPromotionNotStarted"_s) == nullptr);
+    WAIT_FOR(shownItemUnder(sellsPage, u"sellsListing"_s) != nullptr);
+    EXPECT_EQ(gets(u"/api/v1/sells"_s).size(), 1) << "no new request";
+    // "Share" opens the share page on the promotion's link with its shop.
+    ASSERT_TRUE(QMetaObject::invokeMethod(find(u"sellsPromotionShare"_s), "clicked"));
+    QObject *share = sellsPage->findChild<QObject *>(u"sellsPromotionSharePopup"_s);
+    ASSERT_NE(share, nullptr);
+    WAIT_FOR(share->property("link").toString().contains(u"/promotions/9?&shop_id=5"_s));
 }
 
 } // namespace

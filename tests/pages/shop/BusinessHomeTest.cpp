@@ -1168,6 +1168,115 @@ TEST_F(BusinessHomeTest, TheReferenceListsAreAskedOnceAndFollowTheLanguage)
         EXPECT_EQ(asked(path), 1) << path.toStdString();
 }
 
+// The shop page's Dashboard tab has its own cards, by right, at every width,
+// with the staff header for staff who may not edit the staff, the data row
+// ("Import data", Online/Offline) and, on desktops, the order and the
+// purchase statistics beside it. A card opens its list of the shop.
+TEST_F(BusinessHomeTest, TheShopPagesDashboardTabShowsItsOwnCardsAndDataRowAtEveryWidth)
+{
+    const QStringList tabCards { u"yearIncome"_s, u"branches"_s, u"todayOrders"_s, u"returns"_s, u"expenses"_s,
+        u"purchases"_s, u"customers"_s, u"suppliers"_s, u"supplies"_s, u"promotions"_s };
+    const struct
+    {
+        const char *who;
+        QStringList roles, permissions, cards;
+        bool staffHeader, purchases;
+    } rows[] = {
+        { "shop_admin", { u"shop_admin"_s }, {}, tabCards, false, true },
+        { "view Order", {}, { u"view-Order"_s }, { u"todayOrders"_s, u"returns"_s, u"promotions"_s }, true, false },
+    };
+    for (const auto &row : rows) {
+        for (const int width : { 390, 820, 1440 }) {
+            SCOPED_TRACE(std::string(row.who) + " at " + std::to_string(width));
+            ASSERT_NO_FATAL_FAILURE(start(width));
+            ASSERT_NO_FATAL_FAILURE(signInLocally(row.roles, row.permissions));
+            router()->offAll(u"/shops/2"_s);
+            WAIT_FOR(shown(u"businessDashboard"_s));
+            settle();
+            QQuickItem *board = find(u"businessDashboard"_s);
+            QStringList cards;
+            for (const QString &card : tabCards)
+                if (shownItemUnder(board, u"card_"_s + card))
+                    cards << card;
+            EXPECT_EQ(cards, row.cards);
+            // The header needs the member's user, which a local sign-in lacks.
+            const bool header = shownItemUnder(board, u"staffHeader"_s) != nullptr;
+            EXPECT_EQ(header, row.staffHeader && shops()->currentAdministrator().user.has_value());
+            EXPECT_NE(shownItemUnder(board, u"importData"_s), nullptr);
+            EXPECT_NE(shownItemUnder(board, u"modeToggle"_s), nullptr);
+            EXPECT_NE(shownItemUnder(board, u"shopStockCards"_s), nullptr);
+            EXPECT_EQ(shown(u"businessOrdersPanel"_s), width >= 1200);
+            EXPECT_EQ(shown(u"businessPurchasesPanel"_s), width >= 1200 && row.purchases);
+            if (width == 820) {
+                // The toggle chooses the data hub's mode.
+                ASSERT_TRUE(tap(u"modeOffline"_s));
+                WAIT_EQ(startUp->registry().find<DataController>()->mode(), 2);
+                ASSERT_TRUE(tap(u"modeOnline"_s));
+                WAIT_EQ(startUp->registry().find<DataController>()->mode(), 1);
+                const QString first = row.cards.constFirst();
+                ASSERT_TRUE(tap(u"card_"_s + first));
+                const QString list = first == u"yearIncome" ? u"reports"_s : u"orders"_s;
+                WAIT_EQ(router()->location(), u"/businesses/2/"_s + list + u"?&shop_id=2"_s);
+            }
+            ASSERT_NO_FATAL_FAILURE(signOutAndForget());
+        }
+    }
+}
+
+// The shop's listings page, for those who run the shop: its stock cards, and
+// the strip of its popular offers, asked for that shop alone, with six
+// placeholder tiles while the page comes; "See all" opens the popular
+// listing search of the shop. A shop without popular offers shows no strip.
+TEST_F(BusinessHomeTest, TheShopsListingsPageShowsItsStockCardsAndPopularStrip)
+{
+    for (const bool empty : { false, true }) {
+        for (const int width : { 390, 1440 }) {
+            SCOPED_TRACE(std::string(empty ? "no offers" : "offers") + " at " + std::to_string(width));
+            const QByteArray offers = empty ? QByteArray(R"({"data":[],"meta":{"current_page":1,"to":0,"per_page":20}})")
+                                            : QByteArray(R"({"data":[{"id":8,"type":"product","type_id":8,"shop_id":2,"price":1200,
+                "sellable":{"id":8,"title":"Tart","price":1200,"shop_id":2}}],"meta":{"current_page":1,"to":0,"per_page":20}})");
+            server->handle("GET", u"/api/v1/sells"_s, [offers](const FakeRequest &r) {
+                if (r.queryValue(u"section"_s) == u"popular")
+                    return FakeReply::json(offers).delayed(400);
+                return FakeReply::json(R"({"data":[],"meta":{"current_page":1,"to":0,"per_page":20}})");
+            });
+            ASSERT_NO_FATAL_FAILURE(start(width));
+            ASSERT_NO_FATAL_FAILURE(signInLocally({ u"shop_admin"_s }, {}));
+            router()->offAll(u"/businesses/2/products?shop_id=2"_s);
+            WAIT_FOR(shown(u"sellsPage"_s));
+            WAIT_FOR(shown(u"shopStockCards"_s));
+            WAIT_FOR(shown(u"popularPlaceholders"_s));
+            EXPECT_EQ(shownItemUnder(find(u"popularPlaceholders"_s), u"horizontalListStrip"_s)->property("count").toInt(), 6);
+            FakeRequest asked;
+            WAIT_FOR(([&] {
+                for (const FakeRequest &r : server->requestsTo("GET", u"/api/v1/sells"_s))
+                    if (r.queryValue(u"section"_s) == u"popular" && r.query.hasQueryItem(u"shop"_s))
+                        asked = r;
+                return !asked.path.isEmpty();
+            })());
+            EXPECT_EQ(asked.queryValue(u"shop"_s), u"2"_s);
+            EXPECT_EQ(asked.queryValue(u"shop_id"_s), u"2"_s);
+            EXPECT_EQ(asked.queryValue(u"per_page"_s), u"20"_s);
+            WAIT_FOR(!shown(u"popularPlaceholders"_s));
+            if (empty) {
+                EXPECT_FALSE(shown(u"popularStrip"_s));
+                // Nothing at all: the block takes no room.
+                WAIT_FOR(!shown(u"popularSells"_s));
+            } else {
+                WAIT_FOR(shown(u"popularStrip"_s));
+                QQuickItem *strip = find(u"popularStrip"_s);
+                QQuickItem *seeAll = nullptr;
+                for (QQuickItem *button : shownItemsUnder(strip, u"horizontalListAction"_s))
+                    seeAll = button;
+                ASSERT_NE(seeAll, nullptr);
+                ASSERT_TRUE(QMetaObject::invokeMethod(seeAll, "clicked"));
+                WAIT_FOR(router()->location().startsWith(u"/sells/search?section=popular&shopId=2"_s));
+            }
+            ASSERT_NO_FATAL_FAILURE(signOutAndForget());
+        }
+    }
+}
+
 } // namespace
 
 // "Import data" on the dashboard runs the import in the running program; the

@@ -1,13 +1,19 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import Quorvel.Feeds
 import Quorvel.Records
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The interests page: the top categories to follow. The categories known
-// show at once; the load after the first frame adds the server's; the
-// column settles into place meanwhile, so a failed load leaves it in place.
+// The dialog's content is made by the dialog's loader, which on this Qt
+// cannot make components bound to the file; unbound, the linter cannot
+// follow the file's ids into it.
+// qmllint disable unqualified
+
+// The interests page: the top categories to follow, each chip a follow
+// toggle. The categories known show at once; the load after the first frame
+// adds the server's; the column settles into place meanwhile, so a failed
+// load leaves it in place.
 Item {
     id: page
     objectName: "buildCategories"
@@ -20,10 +26,11 @@ Item {
         interval: 0
         running: true
         onTriggered: {
-            SellController.loadTopCategories()
+            page.interests.start()
             arrive.start()
         }
     }
+    readonly property InterestCategories interests: InterestCategories {}
     NumberAnimation {
         id: arrive
         target: page
@@ -74,10 +81,16 @@ Item {
                 width: parent.width
                 spacing: 5
                 Repeater {
-                    model: SellController.topCategories
-                    delegate: ChipLabel {
+                    model: page.interests
+                    // The category's name in both states: only the colours
+                    // tell whether it is followed.
+                    delegate: FollowWidget {
+                        // The role "record" fills the toggle's own record.
                         required property string name
-                        text: name
+                        objectName: "interestChip"
+                        type: "type"
+                        activeLabel: name
+                        inactiveLabel: name
                     }
                 }
             }
@@ -91,7 +104,38 @@ Item {
         text: qsTr("View All Categories")
         onClicked: {
             ViewRecords.post("top_categories_widget")
-            Shell.to("/categories")
+            allCategories.open()
+        }
+    }
+
+    // Every top category, paged on from the server, from those the page
+    // holds; made while it shows.
+    DialogWidget {
+        id: allCategories
+        objectName: "interestsCategoriesDialog"
+        content: Component {
+            Loader {
+                width: allCategories.width
+                height: allCategories.height
+                active: allCategories.visible
+                sourceComponent: CustomGridsWidget {
+                    objectName: "interestsCategoriesGrid"
+                    title: qsTr("Categories")
+                    kind: "category"
+                    items: page.interests.values
+                    searchPath: "/types"
+                    query: page.interests.dialogQuery
+                    crossAxisCount: 2
+                    aspectRatio: 0.85
+                    itemBuilder: Component {
+                        CategoryGrid {
+                            property int index
+                            property category record
+                            category: record
+                        }
+                    }
+                }
+            }
         }
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Quorvel.Collections
 import Quorvel.Controllers
 import Quorvel.Records
 import Quorvel.Tiles
@@ -41,17 +42,32 @@ FeedCardFrame {
             // The panel clips only what runs past it downwards.
             clip: count > 0
             model: FeedController.userWishes(card.user)
+            // A product wish as its product's tile, a collection wish as its
+            // collection's; a wish without its record takes no room.
             delegate: Item {
                 id: cell
                 required property var modelData
                 readonly property wish record: modelData
-                width: record.type === "product" && TileRules.wishHasProduct(record) ? 120 : 0
+                readonly property string shows: record.type === "product" && TileRules.wishHasProduct(record) ? "product"
+                                                : record.type === "collection" && TileRules.wishHasCollection(record) ? "collection"
+                                                : ""
+                width: shows === "product" ? 120 : shows === "collection" ? 200 : 0
                 height: 223
                 ProductTileWidget {
-                    visible: parent.width > 0
+                    objectName: "userWishProduct"
+                    visible: cell.shows === "product"
                     width: 120
                     small: true
                     product: TileRules.wishProduct(cell.record)
+                    wish: cell.record
+                    hasWish: true
+                }
+                CollectionGrid {
+                    objectName: "userWishCollection"
+                    visible: cell.shows === "collection"
+                    width: 200
+                    height: 200
+                    collection: TileRules.wishCollection(cell.record)
                     wish: cell.record
                     hasWish: true
                 }

@@ -2,10 +2,18 @@ import QtQuick
 import QtQuick.Controls
 import Quorvel.Controllers
 import Quorvel.Records
+import Quorvel.Tiles
 import Quorvel.Widgets
 
+// The listing's buttons are made by loaders, which on this Qt cannot make
+// components bound to the file; unbound, the linter cannot follow the
+// file's ids into them.
+// qmllint disable unqualified
+
 // One feed item as a flat card: its picture with the reduction and the
-// price over it, then its title. A tap opens the item's page.
+// price over it and, for a listing, its sell and wish buttons; then its
+// title, the promotion's countdown and, for a listing, its wish icon. A tap
+// elsewhere opens the item's page.
 Item {
     id: tile
     objectName: "feedGridTile"
@@ -14,6 +22,13 @@ Item {
     // The item's own price after its reduction, as it is charged.
     readonly property real price: FeedController.feedPrice(tile.feed)
     readonly property real reduction: FeedController.feedReduction(tile.feed)
+    // A listing's feed: its listing, and the record it sells.
+    readonly property sell listing: FeedController.sellOf(tile.feed)
+    readonly property bool hasListing: FeedController.hasListing(tile.feed)
+    readonly property var wished: !tile.hasListing ? null
+                                  : tile.listing.type === "product" ? TileRules.sellProduct(tile.listing)
+                                  : TileRules.sellCollection(tile.listing)
+    readonly property bool countdown: FeedController.countsDown(tile.feed)
 
     implicitHeight: column.implicitHeight + 8
 
@@ -59,6 +74,30 @@ Item {
                     originalPrice: tile.feed.price
                 }
             }
+            // The listing's own buttons, made only for a listing.
+            Loader {
+                objectName: "feedListingButtons"
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.margins: 12
+                active: tile.hasListing
+                sourceComponent: Column {
+                    spacing: 4
+                    SellWidget {
+                        objectName: "feedSell"
+                        product: TileRules.sellProduct(tile.listing)
+                        collection: TileRules.sellCollection(tile.listing)
+                        mode: "icon"
+                        padding: 4
+                    }
+                    WishWidget {
+                        objectName: "feedWish"
+                        mode: "side_icon"
+                        type: tile.listing.type
+                        record: tile.wished
+                    }
+                }
+            }
         }
         Label {
             x: 8
@@ -68,6 +107,34 @@ Item {
             maximumLineCount: 2
             wrapMode: Text.Wrap
             elide: Text.ElideRight
+        }
+        Loader {
+            objectName: "feedCountdown"
+            x: 8
+            active: tile.countdown
+            visible: active
+            sourceComponent: CountdownWidget {
+                promotion: FeedController.promotionOf(tile.feed)
+                decoration: CountdownDecoration {
+                    color: "#FF4081"
+                    radius: 8
+                    textColor: "white"
+                    fontWeight: Font.Normal
+                    padding: 4
+                }
+            }
+        }
+        Loader {
+            objectName: "feedWishRow"
+            x: 4
+            active: tile.hasListing
+            visible: active
+            sourceComponent: WishWidget {
+                objectName: "feedWishIcon"
+                mode: "icon"
+                type: tile.listing.type
+                record: tile.wished
+            }
         }
     }
 }

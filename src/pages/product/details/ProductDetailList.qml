@@ -158,15 +158,17 @@ ColumnLayout {
     Repeater {
         model: list.attributesShown ? list.details.attributeLines : []
         delegate: DetailRow {
+            id: attributeRow
             required property var modelData
-            objectName: "attributeRow_" + modelData.index
+            readonly property productAttributeLine line: modelData
+            objectName: "attributeRow_" + attributeRow.line.index
             Layout.fillWidth: true
             iconName: "category"
-            label: String(modelData.name)
-            value: String(modelData.text)
+            label: attributeRow.line.name
+            value: attributeRow.line.text
             mark: "edit"
-            onTapped: list.editAttribute(Number(modelData.index))
-            onMarkTapped: list.editAttribute(Number(modelData.index))
+            onTapped: list.editAttribute(attributeRow.line.index)
+            onMarkTapped: list.editAttribute(attributeRow.line.index)
         }
     }
     DetailRow {

@@ -24,6 +24,24 @@ public:
 };
 Q_DECLARE_METATYPE(ProductFeatureLine)
 
+// A priced attribute value of the product: its place in the product's
+// list (what its editor opens), its name and what the row reads ("Red -
+// 1,500 FCFA", or the price alone).
+struct ProductAttributeLine
+{
+    Q_GADGET
+    Q_PROPERTY(int index MEMBER index)
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QString text MEMBER text)
+
+public:
+    bool operator==(const ProductAttributeLine &) const = default;
+    int index = 0;
+    QString name = {};
+    QString text = {};
+};
+Q_DECLARE_METATYPE(ProductAttributeLine)
+
 struct ProductTileLink
 {
     Q_GADGET
@@ -78,6 +96,7 @@ public:
 Q_DECLARE_METATYPE(TextLanguage)
 
 FOREIGN_QML_VALUE(ProductFeatureLine, productFeatureLine, "Rows come from the product details.")
+FOREIGN_QML_VALUE(ProductAttributeLine, productAttributeLine, "Rows come from the product details.")
 FOREIGN_QML_VALUE(ProductTileLink, productTileLink, "Rows come from the product details.")
 FOREIGN_QML_VALUE(ProductSlide, productSlide, "Rows come from the product details.")
 FOREIGN_QML_VALUE(TextLanguage, textLanguage, "Rows come from the product details.")

@@ -196,8 +196,9 @@ QVariantList ProductDetails::attributeLines() const
         const QString value = a.value ? a.value->name : QString();
         const QString price = formatPrice(a.currencyCode.isEmpty() ? p.currencyCode : a.currencyCode,
             calculateNumber(a.getPriceWithReduction()));
-        out.append(QVariantMap { { QStringLiteral("index"), int(i) }, { QStringLiteral("name"), a.name },
-            { QStringLiteral("text"), value.isEmpty() ? price : value + QStringLiteral(" - ") + price } });
+        out.append(QVariant::fromValue(ProductAttributeLine { .index = int(i),
+            .name = a.name,
+            .text = value.isEmpty() ? price : value + QStringLiteral(" - ") + price }));
     }
     return out;
 }

@@ -55,6 +55,7 @@ class ProductDetails : public QObject
     Q_PROPERTY(QString variantsText READ variantsText NOTIFY changed)
     // The product's priced attribute values, one line each: maps of "index",
     // "name" (the attribute's) and "text" (its value and price).
+    // One ProductAttributeLine per priced attribute value.
     Q_PROPERTY(QVariantList attributeLines READ attributeLines NOTIFY changed)
     // The product's categories as `category` values, for the category tiles.
     Q_PROPERTY(QVariantList categories READ categories NOTIFY changed)

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/RecordListModel.h"
+#include "models/Category.h"
+#include "models/Pagination.h"
+
+#include <QCoro/QCoroTask>
+#include <QQmlEngine>
+
+// The interests page's categories: the market's top categories known when
+// the page is made, then the server's top categories with their listings,
+// twenty a page, each added once in the server's order. `loaded` follows
+// an answer the page took; a refusal or no answer leaves the list as it was.
+class InterestCategories : public RecordListModel<Category>
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Pagination pagination READ pagination NOTIFY loaded FINAL)
+    // The query of the categories dialog, the same as the page's but its
+    // paging, which the dialog keeps itself.
+    Q_PROPERTY(QVariantMap dialogQuery READ dialogQuery CONSTANT FINAL)
+
+public:
+    explicit InterestCategories(QObject *parent = nullptr);
+
+    Pagination pagination() const { return m_pagination; }
+
+    // Asks for the page once; later calls do nothing.
+    Q_INVOKABLE void start();
+    static QVariantMap dialogQuery();
+
+    QCoro::Task<bool> load();
+
+Q_SIGNALS:
+    void loaded();
+
+private:
+    Pagination m_pagination;
+    bool m_started = false;
+};
