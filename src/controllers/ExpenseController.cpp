@@ -2,6 +2,7 @@
 
 #include "controllers/ImportOutbox.h"
 #include "controllers/PickedRows.h"
+#include "controllers/workflow/FilterPickers.h"
 #include "controllers/workflow/ListControllerImpl.h"
 #include "controllers/workflow/StoreFilters.h"
 #include "controllers/workflow/WorkflowBinding.h"
@@ -79,6 +80,13 @@ KindTraits<Expense> ExpenseController::traits()
     // A fresh start shows only the rows the filters keep while the first page comes.
     t.startsFromSelection = true;
     t.filters = kExpenseFilters;
+    {
+        using namespace filterpickers;
+        // The categories have a tile of their own on the sheet (paged from
+        // "/expense_categories").
+        t.pickers = { filterpickers::status(), creator(), validator(),
+            staff("rejectors", "Select a invalidator", "Tap here to select a invalidator") };
+    }
     t.searchTexts = &expenseTexts;
     t.searchTextCount = 3;
     t.selector = &expenseSelection;

@@ -3,6 +3,7 @@
 #include "controllers/AuthController.h"
 #include "controllers/PickedRows.h"
 #include "controllers/data/StoreRecords.h"
+#include "controllers/workflow/FilterPickers.h"
 #include "controllers/workflow/ListControllerImpl.h"
 #include "controllers/workflow/StoreFilters.h"
 #include "controllers/workflow/WorkflowBinding.h"
@@ -107,6 +108,8 @@ KindTraits<Promotion> PromotionController::traits()
     t.exportPath = u"/promotions"_s;
     t.figuresExportPath = u"/promotionproducts"_s;
     t.filters = kPromotionFilters;
+    // The branches have a tile of their own on the sheet.
+    t.pickers = { filterpickers::status() };
     t.searchTexts = &promotionTexts;
     t.searchTextCount = 2;
     t.selector = &promotionSelection;

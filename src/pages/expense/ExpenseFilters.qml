@@ -35,11 +35,6 @@ FilterSheet {
             controller: ExpenseController
             statusTable: SettingController.expenseStatuses
             shopId: filters.shopId
-            staffFilters: [
-                { "key": "creators", "title": qsTr("Select a creator"), "hint": qsTr("Tap here to select a creator") },
-                { "key": "validators", "title": qsTr("Select a validator"), "hint": qsTr("Tap here to select a validator") },
-                { "key": "rejectors", "title": qsTr("Select a invalidator"), "hint": qsTr("Tap here to select a invalidator") }
-            ]
         }
         // The categories, paged from the server: a tap chooses one or
         // drops it again.

@@ -1037,7 +1037,7 @@ TYPED_TEST(WorkflowListTest, exportsCarryTheFiltersOnTheServiceHost)
     EXPECT_TRUE(figures.contains(u"group_by=day&date_start=2024-03-06+00%3A00%3A00.000"_s)) << figures.toStdString();
 }
 
-// ---- The filter sheets' pickers: returns, deliveries, purchases, supplies -----------
+// ---- The filter sheets' pickers --------------------------------------------------------
 
 // The pickers each kind's sheet offers, in order (the wide layout's after
 // "|"), and the filters its "Reset" keeps.
@@ -1071,6 +1071,17 @@ template<> struct PickerPlan<BatchController>
     static inline const QStringList sheet
         = { u"statuses"_s, u"warehouses"_s, u"suppliers"_s, u"creators"_s, u"validators"_s, u"stocks"_s };
     static inline const QStringList kept = { u"warehouses"_s };
+};
+
+template<> struct PickerPlan<ExpenseController>
+{
+    static inline const QStringList sheet = { u"statuses"_s, u"creators"_s, u"validators"_s, u"rejectors"_s };
+    static inline const QStringList kept = {};
+};
+template<> struct PickerPlan<PromotionController>
+{
+    static inline const QStringList sheet = { u"statuses"_s };
+    static inline const QStringList kept = {};
 };
 
 // A row of the picker `kind` as its list hands it over, of id `id`.
@@ -1162,7 +1173,9 @@ TYPED_TEST(WorkflowListTest, eachPickerChoosesWhatTheListSendsAndASecondTapGives
 TYPED_TEST(WorkflowListTest, resetKeepsWhatTheKindKeepsAndTheChipsLeadWithStatusesAndDates)
 {
     using C = TypeParam;
-    if (PickerPlan<C>::sheet.isEmpty())
+    // The kinds whose chips lead with coloured statuses and a date chip
+    // (expenses show theirs only while the date filter is on: their page's test).
+    if (PickerPlan<C>::sheet.isEmpty() || !this->list().traits().dateChip)
         return;
     for (const FilterKey &key : this->list().traits().filters)
         if (QLatin1StringView(key.key) != "statuses"_L1)
@@ -1172,7 +1185,6 @@ TYPED_TEST(WorkflowListTest, resetKeepsWhatTheKindKeepsAndTheChipsLeadWithStatus
     this->list().dateStart = QDateTime(QDate(2024, 3, 1), QTime(0, 0));
     const QList<ListFrame::Chip> chips = this->list().chips();
     ASSERT_GE(chips.size(), 2);
-    ASSERT_TRUE(this->list().traits().dateChip);
     EXPECT_EQ(chips.at(0).key, u"statuses"_s);
     EXPECT_EQ(chips.at(0).color, this->list().traits().statusColor(0));
     EXPECT_FALSE(chips.at(0).color.isEmpty());

@@ -858,12 +858,12 @@ TEST_F(ExpenseProgramTest, theFilterSheetsPickersPageTheServerAndNarrowTheListsQ
         QString route, button, tile, choice, path, key, sent;
         WorkflowController *controller;
     } cases[] = {
-        { u"/businesses/3/expenses?&shop_id=3"_s, u"expensesFilterButton"_s, u"expenseStaff_creators"_s,
-            u"expenseStaffChoice_creators_"_s, u"/api/administrators"_s, u"creators"_s, u"[70]"_s, expenses },
-        { u"/businesses/3/expenses?&shop_id=3"_s, u"expensesFilterButton"_s, u"expenseStaff_validators"_s,
-            u"expenseStaffChoice_validators_"_s, u"/api/administrators"_s, u"validators"_s, u"[70]"_s, expenses },
-        { u"/businesses/3/expenses?&shop_id=3"_s, u"expensesFilterButton"_s, u"expenseStaff_rejectors"_s,
-            u"expenseStaffChoice_rejectors_"_s, u"/api/administrators"_s, u"rejectors"_s, u"[70]"_s, expenses },
+        { u"/businesses/3/expenses?&shop_id=3"_s, u"expensesFilterButton"_s, u"expensePicker_creators"_s,
+            u"expensePickerChoice_creators_"_s, u"/api/administrators"_s, u"creators"_s, u"[70]"_s, expenses },
+        { u"/businesses/3/expenses?&shop_id=3"_s, u"expensesFilterButton"_s, u"expensePicker_validators"_s,
+            u"expensePickerChoice_validators_"_s, u"/api/administrators"_s, u"validators"_s, u"[70]"_s, expenses },
+        { u"/businesses/3/expenses?&shop_id=3"_s, u"expensesFilterButton"_s, u"expensePicker_rejectors"_s,
+            u"expensePickerChoice_rejectors_"_s, u"/api/administrators"_s, u"rejectors"_s, u"[70]"_s, expenses },
         { u"/businesses/3/expenses?&shop_id=3"_s, u"expensesFilterButton"_s, u"expenseFilterCategories"_s,
             u"expenseCategoryChoice_41"_s, u"/api/expense_categories"_s, u"categories"_s, u"[41]"_s, expenses },
         { u"/businesses/3/promotions?&shop_id=3"_s, u"promotionsFilterButton"_s, u"promotionFilterBranches"_s,
