@@ -697,9 +697,10 @@ TEST_F(ShipmentProgramTest, theReturnsSheetPicksAStockAStatusAndABranchAndResetK
     WAIT_FOR(!find(u"returnChip_stocks_81"_s));
     EXPECT_NE(find(u"returnChip_warehouses_5"_s), nullptr);
     EXPECT_EQ(find(u"returnChip_statuses_-1"_s), nullptr);
-    const FakeRequest again = *lastTo(u"/api/returns"_s);
-    EXPECT_EQ(again.queryValue(u"warehouses"_s), u"[5]"_s);
-    EXPECT_FALSE(again.query.hasQueryItem(u"stocks"_s));
+    // The list asks again once the reset is through: without the stocks,
+    // with the branch it keeps.
+    WAIT_FOR(!lastTo(u"/api/returns"_s)->query.hasQueryItem(u"stocks"_s));
+    EXPECT_EQ(lastTo(u"/api/returns"_s)->queryValue(u"warehouses"_s), u"[5]"_s);
 }
 
 // The deliveries' cities card shows each city with its count; a tap
