@@ -11,6 +11,9 @@
 #include "models/Service.h"
 #include "models/Wish.h"
 #include "models/support/RecordContext.h"
+#include "platform/Log.h"
+
+#include <algorithm>
 
 User::User() = default;
 User::User(qint64 id, const QString &name)
@@ -27,10 +30,24 @@ bool User::operator==(const User &) const = default;
 
 namespace {
 
-// The money figures: numbers or numeric texts, missing read as 0.
+// The money figures: numbers or numeric texts, missing read as 0 (a text
+// that is no number, "nan" among them, is refused by the reader).
 struct Money
 {
     double operator()(const JsonIn &in, JsonIn::Key k) const { return in.decimal(k); }
+};
+// The wallet's credit: what the buyer may spend, never below nothing. A
+// server that says otherwise is not believed: nothing is shown as credited
+// and nothing is paid from it.
+struct Credit
+{
+    double operator()(const JsonIn &in, JsonIn::Key k) const
+    {
+        const double amount = Money {}(in, k);
+        if (amount < 0)
+            qCWarning(lcModels).noquote() << QStringLiteral("A credit below nothing (%1) was read as none.").arg(amount);
+        return std::max(amount, 0.0);
+    }
 };
 // An unrated user starts at the top of the scale.
 struct Rating
@@ -99,7 +116,7 @@ constexpr auto userFields = FieldList {
     field<&User::rating>(u"rating", Rating {}, RF).store<&UserEntity::rating>(),
     field<&User::totalReferrals>(u"total_referrals", rd::Whole {}, RF).store<&UserEntity::totalReferrals>(),
     field<&User::parcelsCount>(u"parcels_count", rd::Whole {}, RF).store<&UserEntity::parcelsCount>(),
-    field<&User::credit>(u"credit", Money {}, RF).writes(wr::Number {}).store<&UserEntity::credit>(),
+    field<&User::credit>(u"credit", Credit {}, RF).writes(wr::Number {}).store<&UserEntity::credit>(),
     field<&User::cityId>(u"city_id", IdOrZero {}, RF).store<&UserEntity::cityId>(),
     field<&User::city>(u"city", rd::Nested<City> {}, RF),
     field<&User::country>(u"country", rd::Nested<Country> {}, RF),

@@ -87,6 +87,28 @@ TEST(UserTest, MoneyFiguresAndRating)
     EXPECT_EQ(throughCache(u), u);
 }
 
+// A wallet the server says is below nothing holds nothing to show or spend;
+// a balance may be below nothing; a figure that is no number is refused.
+TEST(UserTest, ACreditBelowNothingReadsAsNone)
+{
+    const struct
+    {
+        const char *json;
+        double credit, balance;
+    } cases[] = {
+        { R"({"credit": "2500", "balance": "-300"})", 2500, -300 },
+        { R"({"credit": "-6000", "balance": 10})", 0, 10 },
+        { R"({"credit": -0.5})", 0, 0 },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.json);
+        const User u = readText<User>(c.json);
+        EXPECT_EQ(u.credit, c.credit);
+        EXPECT_EQ(u.balance, c.balance);
+    }
+    EXPECT_ANY_THROW(readText<User>(R"({"credit": "nan"})"));
+}
+
 TEST(UserTest, ListsComeAsArraysOrAsJsonTexts)
 {
     struct Case

@@ -679,9 +679,6 @@ TEST_P(BuyerRoadProgramTest, placingRefusedOrPaidOnDelivery)
     EXPECT_EQ(count(pollPath()), 0);
 }
 
-// The basket's rules on the cart page: refusals put it back with the
-// server's message, removing lines empties it cart by cart; a wallet
-
 // Totals and amounts the server sends below nothing: a checkout whose fees
 // make its total negative is never put to the buyer to confirm, nor placed;
 // a history row of a negative amount is not shown as paid.
@@ -725,6 +722,9 @@ TEST_P(BuyerRoadProgramTest, anAmountBelowNothingIsNeverConfirmedPlacedOrShownPa
     ASSERT_EQ(PaymentController::instance()->payments().size(), 1);
     EXPECT_EQ(PaymentController::instance()->payments().first().id, 22);
 }
+
+// The basket's rules on the cart page: refusals put it back with the
+// server's message, removing lines empties it cart by cart; a wallet
 // top-up that is pending is checked until it is paid.
 TEST_P(BuyerRoadProgramTest, basketRulesAndATopUp)
 {
