@@ -1,8 +1,13 @@
-pragma ComponentBehavior: Bound
 import QtQuick
+import Quorvel.Controllers
 import Quorvel.Records
 import Quorvel.Tiles
 import Quorvel.Widgets
+
+// The cards' headers and the collection card are made by loaders, which on
+// this Qt cannot make components bound to the file; unbound, the linter
+// cannot follow the file's ids into them.
+// qmllint disable unqualified
 
 // Wishes as full cards headed by their user, built as they scroll into
 // view, with a banner slot before the rows 0, 5, 10…; an "ad" wish is its
@@ -40,6 +45,28 @@ ListView {
                 hasWish: true
                 imageHeight: 300
                 showDescription: true
+                header: Component {
+                    UserHead { user: WishController.wisherOf(entry.record) }
+                }
+            }
+        }
+        ContainerWidget {
+            visible: entry.record.type === "collection"
+            width: parent.width
+            bottomPadding: entry.index === wishes.count - 1 ? 73 : 10
+            Loader {
+                width: parent.width
+                active: entry.record.type === "collection"
+                sourceComponent: CollectionWidget {
+                    width: entry.width
+                    collection: TileRules.wishCollection(entry.record)
+                    wish: entry.record
+                    hasWish: true
+                    header: Component {
+                        UserHead { user: WishController.wisherOf(entry.record) }
+                    }
+                    onProductsChanged: updated => wishes.changed(updated)
+                }
             }
         }
     }

@@ -256,6 +256,26 @@ TEST_F(WishesProgramTest, TheWishListsPageListsOwnWishesAndPagesOn)
     EXPECT_EQ(wishLoads(true).at(1).queryValue(u"page"_s), u"2"_s);
 }
 
+// Each wish is a full card headed by the person who wished it, a wished
+// collection as well as a wished product.
+TEST_F(WishesProgramTest, EachWishIsACardHeadedByItsWisherCollectionsToo)
+{
+    const auto withUser = [](QByteArray row) {
+        return row.replace("\"user_id\":30,", "\"user_id\":30,\"user\":{\"id\":30,\"name\":\"Ama\"},");
+    };
+    server.on("GET", u"/api/v1/wishes"_s,
+        FakeReply::json(pageOf({ withUser(wishRow(1)), withUser(wishRow(2, "collection", 0, "Party box")) }, 1, 0)));
+    start();
+    signIn();
+    router()->to(u"/wishes"_s);
+    WAIT_EQ(wishes()->myWishes().size(), 2);
+    QQuickItem *list = find(u"myWishesList"_s);
+    ASSERT_NE(list, nullptr);
+    WAIT_EQ(shownItemsUnder(list, u"collectionCard"_s).size(), 1);
+    EXPECT_EQ(shownItemsUnder(list, u"productTile"_s).size(), 1);
+    WAIT_EQ(shownItemsUnder(list, u"userHead"_s).size(), 2);
+}
+
 // The wish-list tools over the user's own wishes, on the wish-list page and
 // the home page: without wishes (once they have loaded) the two explanatory
 // cards, whose buttons send a guest to the onboarding; with wishes, for a
