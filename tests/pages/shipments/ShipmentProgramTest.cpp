@@ -1449,3 +1449,30 @@ TEST_F(ShipmentProgramTest, theShipmentTablesFollowTheLanguage)
 }
 
 } // namespace
+
+// A shop owner turns the tablet and widens the window with the deliveries
+// open, then again with their filter sheet open: the page swaps its phone list
+// and wide table, and the sheet its pickers, back and forth and lives.
+TEST_F(ShipmentProgramTest, theDeliveriesListSurvivesTheWindowWidenedAndNarrowed)
+{
+    server.on("GET", u"/api/deliveries"_s, FakeReply::json("{\"data\":[],\"meta\":{\"to\":0}}"));
+    startUp->router()->offAll(u"/businesses/3/deliveries?&shop_id=3"_s);
+    WAIT_FOR(find(u"deliveriesAdd"_s));
+    for (const int w : { 820, 1440, 390, 1440 }) {
+        window->resize(w, 900);
+        QTest::qWait(300);
+    }
+    WAIT_FOR(find(u"deliveriesDesktopFilterButton"_s));
+    window->resize(390, 844);
+    WAIT_FOR(find(u"deliveriesSearch"_s) && find(u"deliveriesSearch"_s)->isVisible());
+
+    ASSERT_TRUE(click(u"deliveriesFilterButton"_s));
+    WAIT_FOR(popupEntered(find(u"deliveryPicker_delivery_agents"_s)));
+    for (const int w : { 1440, 390, 1440 }) {
+        window->resize(w, 900);
+        QTest::qWait(300);
+    }
+    WAIT_FOR(find(u"deliveryPicker_shippers"_s) && !find(u"deliveryPicker_delivery_agents"_s));
+    window->resize(390, 844);
+    WAIT_FOR(find(u"deliveryPicker_delivery_agents"_s) && !find(u"deliveryPicker_shippers"_s));
+}
