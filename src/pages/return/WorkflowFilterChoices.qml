@@ -64,19 +64,29 @@ ColumnLayout {
             }
         }
     }
-    Repeater {
-        model: choices.controller.pickers(choices.shopId, choices.wide)
-        delegate: WorkflowFilterPicker {
-            required property var modelData
-            Layout.fillWidth: true
-            Layout.leftMargin: 12
-            Layout.rightMargin: 12
-            namePrefix: choices.namePrefix
-            controller: choices.controller
-            picker: modelData
-            shopId: choices.shopId
-            wide: choices.wide
-            statusTable: choices.statusTable
+    // The pickers sit in a Column, not in this layout: the sheet is made
+    // while closed, and when the window is widened or narrowed the pickers
+    // are swapped (wide); a Qt 6.4 layout there keeps the swapped-out ones
+    // in its arrangement and places them, deleted, at the next resize.
+    Column {
+        id: pickers
+        Layout.fillWidth: true
+        visible: shownPickers.count > 0
+        spacing: choices.spacing
+        Repeater {
+            id: shownPickers
+            model: choices.controller.pickers(choices.shopId, choices.wide)
+            delegate: WorkflowFilterPicker {
+                required property var modelData
+                x: 12
+                width: pickers.width - 24
+                namePrefix: choices.namePrefix
+                controller: choices.controller
+                picker: modelData
+                shopId: choices.shopId
+                wide: choices.wide
+                statusTable: choices.statusTable
+            }
         }
     }
 }

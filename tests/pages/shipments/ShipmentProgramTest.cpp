@@ -1449,3 +1449,66 @@ TEST_F(ShipmentProgramTest, theShipmentTablesFollowTheLanguage)
 }
 
 } // namespace
+
+// A shop owner turns the tablet and widens the window with another list open
+// (the deliveries have their own test): each list that swaps its phone list
+// and wide table by width swaps them back and forth and lives, ending on the
+// table when wide and the list when narrow.
+TEST_F(ShipmentProgramTest, everyListSwitchingByWidthSurvivesTheWindowWidenedAndNarrowed)
+{
+    struct Row {
+        QString route;
+        QString wide;
+        QString narrow;
+    };
+    const QList<Row> rows {
+        { u"/businesses/3/purchases?&shop_id=3"_s, u"purchasesDesktop"_s, u"purchasesSearch"_s },
+        { u"/businesses/3/batches?&shop_id=3"_s, u"batchesDesktop"_s, u"batchesSearch"_s },
+        { u"/businesses/3/promotions?&shop_id=3"_s, u"promotionsDesktop"_s, u"promotionsSearch"_s },
+        { u"/businesses/3/stocks?&shop_id=3"_s, u"stocksDesktop"_s, u"stocksSearch"_s },
+    };
+    const auto shown = [this](const QString &name) {
+        QQuickItem *item = find(name);
+        return item != nullptr && item->isVisible();
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.route.toStdString());
+        window->resize(390, 844);
+        startUp->router()->offAll(row.route);
+        WAIT_FOR(shown(row.narrow));
+        for (const int w : { 820, 1440, 390, 1440 }) {
+            window->resize(w, 900);
+            QTest::qWait(300);
+        }
+        WAIT_FOR(shown(row.wide));
+        window->resize(390, 844);
+        WAIT_FOR(shown(row.narrow) && !shown(row.wide));
+    }
+}
+
+// A shop owner turns the tablet and widens the window with the deliveries
+// open, then again with their filter sheet open: the page swaps its phone list
+// and wide table, and the sheet its pickers, back and forth and lives.
+TEST_F(ShipmentProgramTest, theDeliveriesListSurvivesTheWindowWidenedAndNarrowed)
+{
+    server.on("GET", u"/api/deliveries"_s, FakeReply::json("{\"data\":[],\"meta\":{\"to\":0}}"));
+    startUp->router()->offAll(u"/businesses/3/deliveries?&shop_id=3"_s);
+    WAIT_FOR(find(u"deliveriesAdd"_s));
+    for (const int w : { 820, 1440, 390, 1440 }) {
+        window->resize(w, 900);
+        QTest::qWait(300);
+    }
+    WAIT_FOR(find(u"deliveriesDesktopFilterButton"_s));
+    window->resize(390, 844);
+    WAIT_FOR(find(u"deliveriesSearch"_s) && find(u"deliveriesSearch"_s)->isVisible());
+
+    ASSERT_TRUE(click(u"deliveriesFilterButton"_s));
+    WAIT_FOR(popupEntered(find(u"deliveryPicker_delivery_agents"_s)));
+    for (const int w : { 1440, 390, 1440 }) {
+        window->resize(w, 900);
+        QTest::qWait(300);
+    }
+    WAIT_FOR(find(u"deliveryPicker_shippers"_s) && !find(u"deliveryPicker_delivery_agents"_s));
+    window->resize(390, 844);
+    WAIT_FOR(find(u"deliveryPicker_delivery_agents"_s) && !find(u"deliveryPicker_shippers"_s));
+}
