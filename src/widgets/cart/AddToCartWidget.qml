@@ -300,12 +300,21 @@ ColumnLayout {
                         }
                     }
                 }
+                // Made at each opening, for the vendor then current, and
+                // dropped at the close: a panel whose sheet is never opened
+                // builds none.
                 Loader {
+                    id: businessPage
                     objectName: "vendorBusinessPage"
                     width: parent.width
-                    active: vendorInfo.visible
-                    Component.onCompleted: setSource("qrc:/Quorvel/Shops/BusinessDetailsPage.qml",
-                        { "bottomSheet": true, "width": vendorInfo.width, "pageHeight": vendorInfo.height })
+                    Connections {
+                        target: vendorInfo
+                        function onAboutToShow() {
+                            businessPage.setSource("qrc:/Quorvel/Shops/BusinessDetailsPage.qml",
+                                { "bottomSheet": true, "width": vendorInfo.width, "pageHeight": vendorInfo.height })
+                        }
+                        function onClosed() { businessPage.source = "" }
+                    }
                 }
             }
         }
