@@ -1614,6 +1614,33 @@ TEST_P(BuyerRoadProgramTest, aCartLineOpensForEditingAndIsChargedAsShown)
     EXPECT_DOUBLE_EQ(storedLine().value(u"price").toVariant().toDouble(), 2000);
 }
 
+// A line edited from the shopping list's cart summary: its "Buy now"
+// closes the shopping list under it too, and the edited sheet shows the
+// basket anew.
+TEST_P(BuyerRoadProgramTest, aLineEditedInTheShoppingListClosesTheList)
+{
+    if (!signedIn())
+        GTEST_SKIP() << "the same sheets for a guest";
+    const QString add = path(u"/carts/addProduct"_s, u"/carts/no/addProduct"_s);
+    server.on("POST", add, FakeReply::json(savedLine(70, 11, 7, 3)));
+    start();
+    QObject *list = openSheet(11, 3);
+    WAIT_FOR(find(u"buyNow"_s) && popupEntered(find(u"buyNow"_s)));
+    ASSERT_TRUE(click(find(u"buyNow"_s)));
+    WAIT_FOR(find(u"sheetPlaceOrder"_s) && find(u"cartExpand"_s));
+    ASSERT_TRUE(click(find(u"cartExpand"_s)));
+    WAIT_FOR(find(u"cartLineEdit"_s));
+    ASSERT_TRUE(click(find(u"cartLineEdit"_s)));
+    WAIT_FOR(find(u"buyNow"_s) && popupEntered(find(u"buyNow"_s)));
+    ASSERT_TRUE(click(find(u"buyNow"_s)));
+    WAIT_EQ(count(add), 2);
+    WAIT_FOR(!list->property("visible").toBool());
+    // One sheet left: the edited one, showing the basket.
+    WAIT_FOR(find(u"sheetPlaceOrder"_s));
+    EXPECT_TRUE(lastTo(add).body.contains("\"id\":70,")) << lastTo(add).body.toStdString();
+    delete list;
+}
+
 INSTANTIATE_TEST_SUITE_P(SignedInAndGuest, BuyerRoadProgramTest, testing::Bool(),
     [](const testing::TestParamInfo<bool> &info) { return info.param ? "signedIn" : "guest"; });
 
