@@ -315,14 +315,19 @@ void AddToCartModel::takeLine()
     for (const Shop &shop : std::as_const(m_vendors))
         if (shop.id == m_line->shopId)
             lineShop = shop;
+    // The stock of the line's variant as the shop lists it, else of the
+    // shop's listing; a variant known by its id alone keeps the item's.
+    qint64 stock = 0;
     if (m_chosenVariant) {
-        m_stock = m_chosenVariant->stock;
+        stock = m_chosenVariant->stock;
         for (const Variant &variant : std::as_const(m_variants))
             if (variant.id == m_chosenVariant->id)
-                m_stock = variant.stock;
-    } else if (lineShop && lineShop->stock > 0) {
-        m_stock = lineShop->stock;
+                stock = variant.stock;
+    } else if (lineShop) {
+        stock = lineShop->stock;
     }
+    if (stock > 0)
+        m_stock = stock;
     if (!lineShop && m_chosenShop && m_chosenShop->id == m_line->shopId)
         lineShop = m_chosenShop;
     if (!lineShop)
