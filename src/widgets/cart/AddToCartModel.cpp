@@ -2,10 +2,43 @@
 
 #include "models/PromotionProduct.h"
 
+#include "models/Cart.h"
+#include "models/Group.h"
+
 #include "controllers/GroupController.h"
+#include "controllers/ShopController.h"
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQuickWindow>
+
+void BuySheets::editLine(QQuickItem *anchor, const QVariant &line, QObject *hostSheet)
+{
+    QQmlEngine *engine = anchor ? qmlEngine(anchor) : nullptr;
+    QQuickItem *parent = anchor && anchor->window() ? anchor->window()->contentItem() : anchor;
+    if (!engine || !parent)
+        return;
+    QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/Quorvel/Widgets/cart/AddToCartSheet.qml")));
+    // Making an object of a component that failed to load crashes this Qt.
+    if (!component.isReady()) {
+        qWarning().noquote() << component.errorString();
+        return;
+    }
+    QObject *sheet = component.createWithInitialProperties(
+        { { QStringLiteral("parent"), QVariant::fromValue(parent) }, { QStringLiteral("cartLine"), line },
+            { QStringLiteral("hostSheet"), QVariant::fromValue(hostSheet) } },
+        engine->rootContext());
+    if (!sheet) {
+        qWarning().noquote() << component.errorString();
+        return;
+    }
+    sheet->setParent(parent);
+    QObject::connect(sheet, SIGNAL(closed()), sheet, SLOT(deleteLater()));
+    QMetaObject::invokeMethod(sheet, "open");
+}
 
 AddToCartModel::AddToCartModel(QObject *parent)
     : QObject(parent)
@@ -15,6 +48,7 @@ AddToCartModel::AddToCartModel(QObject *parent)
 void AddToCartModel::setProductValue(const QVariant &value)
 {
     m_product.reset();
+    m_itemFromLine = false;
     // A blank product (no id) beside a collection is no product: the
     // buttons of a bundle hand one, and its price of 0 must not be charged.
     if (value.metaType() == QMetaType::fromType<Product>() && value.value<Product>().id > 0)
@@ -25,6 +59,7 @@ void AddToCartModel::setProductValue(const QVariant &value)
 void AddToCartModel::setCollectionValue(const QVariant &value)
 {
     m_collection.reset();
+    m_itemFromLine = false;
     if (value.metaType() == QMetaType::fromType<Collection>() && value.value<Collection>().id.value_or(0) > 0)
         m_collection = value.value<Collection>();
     Q_EMIT inputsChanged();
@@ -33,9 +68,49 @@ void AddToCartModel::setCollectionValue(const QVariant &value)
 void AddToCartModel::setShopValue(const QVariant &value)
 {
     m_shop.reset();
+    m_shopFromLine = false;
     if (value.metaType() == QMetaType::fromType<Shop>() && value.value<Shop>().id > 0)
         m_shop = value.value<Shop>();
     Q_EMIT inputsChanged();
+}
+
+void AddToCartModel::setCartLineValue(const QVariant &value)
+{
+    // What the last line named goes with it.
+    if (m_itemFromLine) {
+        m_product.reset();
+        m_collection.reset();
+    }
+    if (m_shopFromLine)
+        m_shop.reset();
+    m_itemFromLine = m_shopFromLine = false;
+    m_cartLine.reset();
+    if (value.metaType() == QMetaType::fromType<CartProduct>())
+        m_cartLine = value.value<CartProduct>();
+    Q_EMIT inputsChanged();
+}
+
+bool AddToCartModel::countdown() const
+{
+    const Promotion held = promotion();
+    return !held.endDate.isNull();
+}
+
+Promotion AddToCartModel::promotion() const
+{
+    if (shownProduct())
+        return m_product->promotion ? *m_product->promotion : Promotion();
+    if (m_collection && m_collection->promotion)
+        return *m_collection->promotion;
+    return {};
+}
+
+void AddToCartModel::showVendor(int index)
+{
+    if (index < 0 || index >= m_vendors.size())
+        return;
+    if (ShopController *shops = ShopController::instance())
+        shops->setCurrentShop(m_vendors.at(index));
 }
 
 QVariantList AddToCartModel::vendors() const
@@ -145,6 +220,26 @@ void AddToCartModel::findLine()
 
 void AddToCartModel::initState()
 {
+    // A line handed alone names its item and its shop itself.
+    if (m_cartLine && !m_product && !m_collection) {
+        const GroupController *groups = GroupController::instance();
+        m_itemFromLine = true;
+        if (m_cartLine->type != u"collection" && m_cartLine->productId > 0) {
+            m_product = m_cartLine->product ? Product(*m_cartLine->product) : Product();
+            m_product->id = m_cartLine->productId;
+            if (m_product->title.isEmpty() && groups)
+                m_product->title = groups->lineTitle(*m_cartLine);
+        } else if (m_cartLine->collectionId > 0) {
+            m_collection = m_cartLine->collection ? Collection(*m_cartLine->collection) : Collection();
+            m_collection->id = m_cartLine->collectionId;
+            if (m_collection->title.isEmpty() && groups)
+                m_collection->title = groups->lineTitle(*m_cartLine);
+        }
+    }
+    if (m_cartLine && !m_shop) {
+        m_shop = shopOfLine(*m_cartLine);
+        m_shopFromLine = true;
+    }
     m_chosenShop = m_shop;
     m_chosenVariant.reset();
     m_variants.clear();
@@ -165,9 +260,20 @@ void AddToCartModel::initState()
     }
     if (m_vendors.isEmpty() && m_shop)
         m_vendors = { *m_shop };
-    // The basket's line of the item: of the last variant that has one, else
-    // of the item itself.
-    if (!m_variants.isEmpty()) {
+    // The basket's line of the item: the one handed over (of its variant),
+    // else of the last variant that has one, else of the item itself.
+    if (m_cartLine) {
+        if (m_cartLine->variantId > 0 || m_cartLine->variant) {
+            const qint64 variantId = m_cartLine->variant ? m_cartLine->variant->id : m_cartLine->variantId;
+            for (const Variant &variant : std::as_const(m_variants))
+                if (variant.id == variantId)
+                    m_chosenVariant = variant;
+            if (!m_chosenVariant) {
+                m_chosenVariant = m_cartLine->variant ? Variant(*m_cartLine->variant) : Variant();
+                m_chosenVariant->id = variantId;
+            }
+        }
+    } else if (!m_variants.isEmpty()) {
         for (const Variant &variant : std::as_const(m_variants)) {
             if (variant.id <= 0)
                 continue;
@@ -182,11 +288,7 @@ void AddToCartModel::initState()
     }
     findLine();
     if (m_line) {
-        m_quantity = m_line->quantity;
-        m_unitPrice = m_line->price;
-        for (const Shop &shop : std::as_const(m_vendors))
-            if (shop.id == m_line->shopId)
-                m_chosenShop = shop;
+        takeLine();
     } else if (m_chosenVariant) {
         setPriceVariant();
     } else if (m_chosenShop) {
@@ -200,6 +302,62 @@ void AddToCartModel::initState()
             m_chosenShop = *m_collection->shop;
     }
     Q_EMIT stateChanged();
+}
+
+// The panel edits the basket's line: its quantity at its own unit price
+// (the line's `price`; its `reduction_price` is the reduction it got, not
+// what one unit costs), from its own shop alone, which the line keeps.
+void AddToCartModel::takeLine()
+{
+    m_quantity = m_line->quantity;
+    m_unitPrice = m_line->price;
+    std::optional<Shop> lineShop;
+    for (const Shop &shop : std::as_const(m_vendors))
+        if (shop.id == m_line->shopId)
+            lineShop = shop;
+    // The stock of the line's variant as the shop lists it, else of the
+    // shop's listing; a variant known by its id alone keeps the item's.
+    qint64 stock = 0;
+    if (m_chosenVariant) {
+        stock = m_chosenVariant->stock;
+        for (const Variant &variant : std::as_const(m_variants))
+            if (variant.id == m_chosenVariant->id)
+                stock = variant.stock;
+    } else if (lineShop) {
+        stock = lineShop->stock;
+    }
+    if (stock > 0)
+        m_stock = stock;
+    if (!lineShop && m_chosenShop && m_chosenShop->id == m_line->shopId)
+        lineShop = m_chosenShop;
+    if (!lineShop)
+        lineShop = shopOfLine(*m_line);
+    if (m_currency.isEmpty())
+        m_currency = lineShop->currencyCode;
+    lineShop->price = m_unitPrice;
+    lineShop->reduction = 0;
+    lineShop->stock = m_stock;
+    m_chosenShop = lineShop;
+    m_vendors = { *lineShop };
+}
+
+// The line's shop as the basket knows it: the shop of its cart, else a
+// record of the line's shop id in the cart's currency.
+Shop AddToCartModel::shopOfLine(const CartProduct &line)
+{
+    Shop shop;
+    shop.id = line.shopId;
+    if (line.shop && line.shop->id == line.shopId)
+        shop = *line.shop;
+    if (const GroupController *groups = GroupController::instance())
+        for (const Cart &cart : groups->cartGroup().carts)
+            if (cart.shopId == line.shopId) {
+                if (cart.shop && cart.shop->id == line.shopId && shop.title.isEmpty())
+                    shop = *cart.shop;
+                if (shop.currencyCode.isEmpty())
+                    shop.currencyCode = cart.currencyCode;
+            }
+    return shop;
 }
 
 void AddToCartModel::setPrice()

@@ -3,11 +3,13 @@
 #include "models/CartProduct.h"
 #include "models/Collection.h"
 #include "models/Product.h"
+#include "models/Promotion.h"
 #include "models/Shop.h"
 #include "models/Variant.h"
 
 #include <QObject>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QVariant>
 #include <QVariantList>
 
@@ -24,6 +26,8 @@ class AddToCartModel : public QObject
     Q_PROPERTY(QVariant product READ productValue WRITE setProductValue NOTIFY inputsChanged)
     Q_PROPERTY(QVariant collection READ collectionValue WRITE setCollectionValue NOTIFY inputsChanged)
     Q_PROPERTY(QVariant shop READ shopValue WRITE setShopValue NOTIFY inputsChanged)
+    // A basket line to edit, handed by the line's tap; none from a buy control.
+    Q_PROPERTY(QVariant cartLine READ cartLineValue WRITE setCartLineValue NOTIFY inputsChanged)
     Q_PROPERTY(QVariantList vendors READ vendors NOTIFY stateChanged)
     Q_PROPERTY(QVariantList variants READ variants NOTIFY stateChanged)
     Q_PROPERTY(int chosenShopId READ chosenShopId NOTIFY stateChanged)
@@ -47,6 +51,9 @@ class AddToCartModel : public QObject
     // A collection's products, as `product` values, for its "Products" tab.
     Q_PROPERTY(QVariantList collectionProducts READ collectionProducts NOTIFY stateChanged)
     Q_PROPERTY(bool isCollection READ isCollection NOTIFY stateChanged)
+    // The item's promotion when it runs to an end: the header's countdown.
+    Q_PROPERTY(bool countdown READ countdown NOTIFY stateChanged)
+    Q_PROPERTY(Promotion promotion READ promotion NOTIFY stateChanged)
 
 public:
     explicit AddToCartModel(QObject *parent = nullptr);
@@ -57,6 +64,8 @@ public:
     void setProductValue(const QVariant &value);
     void setCollectionValue(const QVariant &value);
     void setShopValue(const QVariant &value);
+    QVariant cartLineValue() const { return m_cartLine ? QVariant::fromValue(*m_cartLine) : QVariant(); }
+    void setCartLineValue(const QVariant &value);
 
     QVariantList vendors() const;
     QVariantList variants() const;
@@ -79,6 +88,8 @@ public:
     QVariantList collectionProducts() const;
     bool shownProduct() const { return m_product.has_value(); }
     bool isCollection() const { return !shownProduct() && m_collection; }
+    bool countdown() const;
+    Promotion promotion() const;
 
     // Computes the state from the inputs and the basket.
     Q_INVOKABLE void initState();
@@ -90,6 +101,9 @@ public:
     // False, with the reason shown, when no vendor shop is chosen.
     Q_INVOKABLE bool buyNow();
     Q_INVOKABLE void removeFromCart();
+    // The vendor shop at `index` becomes the shop controller's current one,
+    // whose business page its information sheet shows.
+    Q_INVOKABLE void showVendor(int index);
 
 Q_SIGNALS:
     void inputsChanged();
@@ -99,11 +113,17 @@ private:
     void setPrice();
     void setPriceVariant();
     void findLine();
+    void takeLine();
+    static Shop shopOfLine(const CartProduct &line);
     const PromotionProduct *flashItem() const;
 
     std::optional<Product> m_product;
     std::optional<Collection> m_collection;
     std::optional<Shop> m_shop;
+    std::optional<CartProduct> m_cartLine;
+    // The item and the shop taken from the line handed over, not given.
+    bool m_itemFromLine = false;
+    bool m_shopFromLine = false;
     QList<Shop> m_vendors;
     QList<Variant> m_variants;
     std::optional<Shop> m_chosenShop;
@@ -113,4 +133,23 @@ private:
     double m_unitPrice = 0;
     qint64 m_stock = 0;
     qint64 m_quantity = 1;
+};
+
+// Opens the buy sheet over the window of `anchor` to edit a basket line.
+// The sheet is made in the engine's root context, not the tapped block's:
+// the blocks are made anew as the basket changes, and a sheet made in a
+// block's context would stop answering once that block is gone. It is
+// deleted once closed.
+class BuySheets : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    // `hostSheet`: the sheet the line sits in (closed too once the line is
+    // changed or removed), or null.
+    Q_INVOKABLE static void editLine(QQuickItem *anchor, const QVariant &line, QObject *hostSheet);
 };

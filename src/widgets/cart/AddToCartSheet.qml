@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Quorvel.Controllers
+import Quorvel.Records
 import Quorvel.Widgets
 
 // qmllint disable unqualified
@@ -16,6 +17,11 @@ BottomSheet {
     property var product: null
     property var collection: null
     property var shop: null
+    // The basket line being edited (a tap on a cart line), else null.
+    property var cartLine: null
+    // The sheet the tapped line sits in, which "Buy now" and a removal
+    // close as well; null on a page.
+    property var hostSheet: null
     property bool added: false
     property string addedSubtitle: ""
     // The shop of the line just added, whose cart "Negotiate Delivery Fee"
@@ -26,6 +32,13 @@ BottomSheet {
         sheet.itemTitle = model.title
         sheet.itemPhoto = model.photo
         sheet.itemRoute = model.pageRoute
+        sheet.itemPromotion = model.promotion
+        sheet.itemCountdown = model.countdown
+    }
+
+    function leaveHost() {
+        if (sheet.hostSheet)
+            sheet.hostSheet.close()
     }
 
     // The conversation about the added line's cart, counted under the basket.
@@ -45,12 +58,16 @@ BottomSheet {
     property string itemTitle: ""
     property string itemPhoto: ""
     property string itemRoute: ""
+    property promotion itemPromotion
+    property bool itemCountdown: false
 
     initialChildSize: added ? 0.9 : 0.7
     minChildSize: 0.6
     property string addedTitle: ""
     property string addedImage: ""
     title: added ? sheet.addedTitle : sheet.itemTitle
+    // Under the name, a promotion's time left, as the item's tiles show it.
+    subTitle: !sheet.added && sheet.itemCountdown ? countdownBadge : null
     image: added ? sheet.addedImage : sheet.itemPhoto
     viewTitle: added ? qsTr("Shopping List") : qsTr("View")
     hasViewAction: added || sheet.itemRoute !== ""
@@ -60,6 +77,33 @@ BottomSheet {
         Shell.to(route)
     }
     onClosed: sheet.added = false
+
+    // A page opened from the sheet (the countdown's promotion, a vendor's
+    // shop) shows above it only once the sheet is gone.
+    Connections {
+        target: Shell
+        enabled: sheet.opened
+        function onNavigationRequested() { sheet.close() }
+    }
+
+    Component {
+        id: countdownBadge
+        Item {
+            implicitHeight: countdown.implicitHeight + 4
+            CountdownWidget {
+                id: countdown
+                objectName: "sheetCountdown"
+                y: 4
+                promotion: sheet.itemPromotion
+                decoration: CountdownDecoration {
+                    color: "#E91E63"
+                    radius: 8
+                    textColor: "white"
+                    padding: 4
+                }
+            }
+        }
+    }
 
     Connections {
         target: GroupController
@@ -89,7 +133,12 @@ BottomSheet {
                 product: sheet.product
                 collection: sheet.collection
                 shop: sheet.shop
-                onLineRemoved: sheet.close()
+                cartLine: sheet.cartLine
+                onBought: sheet.leaveHost()
+                onLineRemoved: {
+                    sheet.close()
+                    sheet.leaveHost()
+                }
                 Component.onCompleted: sheet.takeHeader(buyPanel.model)
                 Connections {
                     target: buyPanel.model
@@ -150,6 +199,7 @@ BottomSheet {
                         cartIndex: index
                         record: modelData
                         expanded: false
+                        hostSheet: sheet
                     }
                 }
             }

@@ -18,10 +18,13 @@ ColumnLayout {
     property var product: null
     property var collection: null
     property var shop: null
+    property var cartLine: null
     readonly property alias model: cartModel
 
     // The line left the basket after its confirmation: the sheet goes.
     signal lineRemoved()
+    // "Buy now" sent the line.
+    signal bought()
 
     spacing: 8
 
@@ -30,6 +33,7 @@ ColumnLayout {
         product: panel.product
         collection: panel.collection
         shop: panel.shop
+        cartLine: panel.cartLine
         Component.onCompleted: initState()
         // The sheet is made once and given each item as its button is pressed.
         onInputsChanged: initState()
@@ -93,6 +97,17 @@ ColumnLayout {
                     highlighted: Number(vendor.modelData.id) === cartModel.chosenShopId
                     text: vendor.record.title + "\n" + Helpers.formatPrice(vendor.record.currencyCode, vendor.record.getPriceWithReduction())
                     onClicked: cartModel.shopTap(vendor.index)
+                    // The shop's head and business page, in a sheet.
+                    ToolButton {
+                        objectName: "vendorInfo"
+                        anchors.top: parent.top
+                        anchors.right: parent.right
+                        width: 28
+                        height: 28
+                        padding: 2
+                        contentItem: Icon { name: "infoOutline"; size: 16; color: Themes.primary }
+                        onClicked: panel.openVendorInfo(vendor.index)
+                    }
                 }
             }
             RowLayout {
@@ -183,7 +198,10 @@ ColumnLayout {
                     highlighted: true
                     text: qsTr("Buy now")
                     icon.source: DrawnImages.icon("cart", "white")
-                    onClicked: cartModel.buyNow()
+                    onClicked: {
+                        if (cartModel.buyNow())
+                            panel.bought()
+                    }
                 }
                 ToolButton {
                     objectName: "removeFromCart"
@@ -232,6 +250,70 @@ ColumnLayout {
                     Label {
                         text: Helpers.formatPrice(cartModel.currency, modelData.getPriceWithReduction())
                         font.bold: true
+                    }
+                }
+            }
+        }
+    }
+
+    // A vendor's information: its head with "View", which leaves for the
+    // shop's page, and its business page in sheet form.
+    function openVendorInfo(index: int) {
+        cartModel.showVendor(index)
+        vendorInfo.vendor = cartModel.vendors[index]
+        vendorInfo.open()
+    }
+    BottomSheet {
+        id: vendorInfo
+        objectName: "vendorInfoSheet"
+        property shop vendor
+        showTop: false
+        initialChildSize: 0.5
+        Connections {
+            target: Shell
+            enabled: vendorInfo.opened
+            function onNavigationRequested() { vendorInfo.close() }
+        }
+        content: Component {
+            Column {
+                width: vendorInfo.width
+                RowLayout {
+                    x: 16
+                    width: parent.width - 32
+                    spacing: 12
+                    ShopHead {
+                        shop: vendorInfo.vendor
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        text: vendorInfo.vendor.title
+                        font.bold: true
+                        elide: Text.ElideRight
+                    }
+                    Button {
+                        objectName: "vendorInfoView"
+                        flat: true
+                        text: qsTr("View")
+                        onClicked: {
+                            vendorInfo.close()
+                            Shell.to("/shops/" + DisplayRules.idOf(vendorInfo.vendor))
+                        }
+                    }
+                }
+                // Made at each opening, for the vendor then current, and
+                // dropped at the close: a panel whose sheet is never opened
+                // builds none.
+                Loader {
+                    id: businessPage
+                    objectName: "vendorBusinessPage"
+                    width: parent.width
+                    Connections {
+                        target: vendorInfo
+                        function onAboutToShow() {
+                            businessPage.setSource("qrc:/Quorvel/Shops/BusinessDetailsPage.qml",
+                                { "bottomSheet": true, "width": vendorInfo.width, "pageHeight": vendorInfo.height })
+                        }
+                        function onClosed() { businessPage.source = "" }
                     }
                 }
             }

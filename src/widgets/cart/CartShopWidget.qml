@@ -10,7 +10,8 @@ import Quorvel.Widgets
 // One shop's cart of the basket: the shop, its lines (each removable), the
 // amount due, the discounts agreed for the cart, the promo codes of the shop
 // and, with `actions`, the row "Negotiate With Shop" / "Clear". Folded, only
-// the shop and the amount show.
+// the shop and the amount show. A tap on a line opens it for editing in
+// the buy sheet.
 Pane {
     id: block
     objectName: "cartShopWidget"
@@ -19,6 +20,8 @@ Pane {
     required property cart record
     property bool expanded: true
     property bool actions: true
+    // The sheet this block sits in, closed too once a line is edited.
+    property var hostSheet: null
     readonly property string currency: record.currencyCode
     readonly property var lines: GroupController.cartLines(cartIndex)
 
@@ -56,11 +59,22 @@ Pane {
         }
         Repeater {
             model: block.expanded ? block.lines : []
-            delegate: RowLayout {
-                id: row
+            delegate: Item {
+                id: entry
                 required property var modelData
-                readonly property cartProduct line: modelData
                 Layout.fillWidth: true
+                implicitHeight: row.implicitHeight
+                MouseArea {
+                    objectName: "cartLineEdit"
+                    anchors.fill: parent
+                    // The buy sheet over the window, editing this line.
+                    onClicked: BuySheets.editLine(entry, entry.modelData, block.hostSheet)
+                }
+            RowLayout {
+                id: row
+                readonly property var modelData: entry.modelData
+                readonly property cartProduct line: modelData
+                width: entry.width
                 spacing: 8
                 ImageWidget {
                     Layout.preferredWidth: 36
@@ -85,6 +99,7 @@ Pane {
                         elide: Text.ElideRight
                     }
                     Label {
+                        objectName: "linePrice"
                         text: row.modelData.quantity + " x " + Helpers.formatPrice(block.currency, row.line.price)
                         opacity: 0.7
                         font.pixelSize: 12
@@ -109,7 +124,16 @@ Pane {
                         font.pixelSize: 12
                     }
                 }
-                Label { text: Helpers.formatPrice(block.currency, row.line.totalPrice) }
+                Label {
+                    objectName: "lineTotal"
+                    text: Helpers.formatPrice(block.currency, row.line.totalPrice)
+                    font.weight: Font.Bold
+                }
+                Label {
+                    text: "\u203A"
+                    font.pixelSize: 20
+                    opacity: 0.6
+                }
                 ToolButton {
                     objectName: "removeLine"
                     text: "\u2715"
@@ -118,6 +142,7 @@ Pane {
                         removeConfirm.open()
                     }
                 }
+            }
             }
         }
         // Built while the block is open only: opening it again asks for

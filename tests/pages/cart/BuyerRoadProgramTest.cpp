@@ -11,6 +11,7 @@
 #include "controllers/FollowController.h"
 #include "controllers/GroupController.h"
 #include "controllers/PaymentController.h"
+#include "controllers/ShopController.h"
 #include "controllers/LocationController.h"
 #include "controllers/WishController.h"
 #include "core/format/Format.h"
@@ -20,6 +21,7 @@
 #include "models/Group.h"
 #include "models/Follow.h"
 #include "models/Product.h"
+#include "models/Promotion.h"
 #include "models/Shop.h"
 #include "models/Token.h"
 #include "models/User.h"
@@ -1470,6 +1472,173 @@ TEST_P(BuyerRoadProgramTest, cartLinesShowTheirVariantPartsAndPaymentOnDelivery)
         parts << part->property("text").toString();
     EXPECT_EQ(parts, (QStringList { u"2 Candle"_s, u"2 Card"_s }));
     EXPECT_EQ(shownCount(blockOf(0), u"lineCashOnDelivery"_s), 1);
+}
+
+// The buy sheet's header counts down a running promotion of the item, as
+// its tiles do; a tap leaves the sheet for the promotion's page. An item
+// without a promotion has no countdown.
+TEST_P(BuyerRoadProgramTest, theSheetHeaderCountsDownTheItemsPromotion)
+{
+    if (!signedIn())
+        GTEST_SKIP() << "the same header for a guest";
+    server.on("GET", u"/api/promotions/31"_s, FakeReply::json(R"({"id":31,"name":"Weekend"})"));
+    start();
+    QObject *sheet = openSheet(11, 3);
+    WAIT_FOR(find(u"buyNow"_s) && popupEntered(find(u"buyNow"_s)));
+    EXPECT_EQ(find(u"sheetCountdown"_s), nullptr);
+
+    Product promoted = sheet->property("product").value<Product>();
+    Promotion promotion;
+    promotion.id = 31;
+    promotion.startDate = Json(QDateTime::currentDateTime().addDays(-1).toString(u"yyyy-MM-dd HH:mm:ss"_s));
+    promotion.endDate
+        = Json(QDateTime::currentDateTime().addDays(2).addSecs(3 * 3600).toString(u"yyyy-MM-dd HH:mm:ss"_s));
+    promoted.promotion = promotion;
+    sheet->setProperty("product", QVariant::fromValue(promoted));
+    WAIT_FOR(find(u"sheetCountdown"_s));
+    // Two days and some hours left.
+    EXPECT_TRUE(find(u"sheetCountdown"_s)->property("text").toString().startsWith(u"02:0"_s))
+        << find(u"sheetCountdown"_s)->property("text").toString().toStdString();
+    ASSERT_TRUE(click(find(u"sheetCountdown"_s)));
+    WAIT_EQ(startUp->router()->location().toStdString(), "/promotions/31");
+    WAIT_FOR(!sheet->property("visible").toBool());
+    delete sheet;
+}
+
+// A vendor card's information icon opens the shop's head and business page
+// in a sheet; "View" leaves both sheets for the shop's page.
+TEST_P(BuyerRoadProgramTest, aVendorCardsInformationLeadsToTheShop)
+{
+    if (!signedIn())
+        GTEST_SKIP() << "the same cards for a guest";
+    start();
+    QObject *sheet = openSheet(11, 3);
+    Product product = sheet->property("product").value<Product>();
+    Shop first = sheet->property("shop").value<Shop>();
+    Shop second = first;
+    second.id = 4;
+    second.title = u"Shop 4"_s;
+    second.price = 1800;
+    product.shops = QList<Shop> { first, second };
+    sheet->setProperty("product", QVariant::fromValue(product));
+    WAIT_FOR(find(u"buyNow"_s) && popupEntered(find(u"buyNow"_s)));
+    QList<QQuickItem *> infos;
+    WAIT_FOR((infos = shownItems(find(u"vendorStrip"_s), u"vendorInfo"_s)).size() == 2);
+    // The second card's information, not the card's own tap.
+    QQuickItem *secondInfo = nullptr;
+    for (QQuickItem *info : infos)
+        if (info->parentItem()->property("record").value<Shop>().id == 4)
+            secondInfo = info;
+    ASSERT_NE(secondInfo, nullptr);
+    ASSERT_TRUE(click(secondInfo));
+    WAIT_FOR(find(u"vendorInfoView"_s) && popupEntered(find(u"vendorInfoView"_s)));
+    EXPECT_EQ(ShopController::instance()->currentShop().id, 4);
+    WAIT_FOR(find(u"businessDetailsPage"_s));
+    ASSERT_TRUE(click(find(u"vendorInfoView"_s)));
+    WAIT_EQ(startUp->router()->location().toStdString(), "/shops/4");
+    WAIT_FOR(!sheet->property("visible").toBool() && !find(u"vendorInfoView"_s));
+    delete sheet;
+}
+
+// A tap on a cart line opens it in the buy sheet: its variant chosen, its
+// quantity and unit price; the new quantity goes to the server as the same
+// line (its id, price and shop), and the page, the server and the store
+// agree on the line's and the cart's totals.
+TEST_P(BuyerRoadProgramTest, aCartLineOpensForEditingAndIsChargedAsShown)
+{
+    const QString add = path(u"/carts/addProduct"_s, u"/carts/no/addProduct"_s);
+    server.on("POST", add, FakeReply::json(savedLine(70, 11, 7, 3, 21)));
+    server.on("POST", add,
+        FakeReply::json(R"({"id":70,"type":"product","type_id":11,"product_id":11,"variant_id":21,"cart_id":7,)"
+                        R"("shop_id":3,"group_id":50,"quantity":3,"price":"2000","total_price":"6000",)"
+                        R"("total_without_reduction_price":"0","reduction":"0","reduction_price":"0"})"));
+    start();
+    QObject *sheet = openSheet(11, 3, { 21, 22 });
+    WAIT_FOR(find(u"buyNow"_s) && popupEntered(find(u"buyNow"_s)));
+    ASSERT_TRUE(click(find(u"buyNow"_s)));
+    WAIT_EQ(count(add), 1);
+    WAIT_FOR(find(u"sheetPlaceOrder"_s));
+    QMetaObject::invokeMethod(sheet, "close");
+    WAIT_FOR(quiet() && !find(u"sheetPlaceOrder"_s));
+    delete sheet;
+
+    startUp->router()->to(u"/cart"_s);
+    WAIT_FOR(find(u"cartsPage"_s));
+    WAIT_FOR(shownItemUnder(blockOf(0), u"cartLineEdit"_s));
+    ASSERT_TRUE(click(shownItemUnder(blockOf(0), u"cartLineEdit"_s)));
+    WAIT_FOR(find(u"buyNow"_s) && popupEntered(find(u"buyNow"_s)));
+    QObject *panel = find(u"addToCartWidget"_s);
+    ASSERT_NE(panel, nullptr);
+    QObject *model = panel->property("model").value<QObject *>();
+    EXPECT_EQ(model->property("chosenVariantId").toInt(), 21);
+    EXPECT_TRUE(model->property("hasLine").toBool());
+    EXPECT_EQ(find(u"priceLine"_s)->property("text").toString(), u"1 x "_s + formatPrice(u"XAF"_s, 2000));
+    // The line keeps its shop: no other vendor to choose.
+    EXPECT_EQ(find(u"vendorStrip"_s), nullptr);
+    EXPECT_NE(find(u"removeFromCart"_s), nullptr);
+    for (int more = 1; more < 3; ++more)
+        ASSERT_TRUE(click(shownItemUnder(find(u"quantityStepper"_s), u"stepperPlus"_s)));
+    WAIT_EQ(find(u"priceTotal"_s)->property("text").toString(), formatPrice(u"XAF"_s, 6000));
+    ASSERT_TRUE(click(find(u"buyNow"_s)));
+    WAIT_EQ(count(add), 2);
+    const Json sent = Json::parse(lastTo(add).body);
+    EXPECT_DOUBLE_EQ(sent.value(u"id").toVariant().toDouble(), 70);
+    EXPECT_EQ(sent.value(u"quantity"), Json(3));
+    EXPECT_EQ(sent.value(u"variant_id"), Json(21));
+    EXPECT_EQ(sent.value(u"shop_id"), Json(3));
+    EXPECT_EQ(sent.value(u"cart_id"), Json(7));
+    EXPECT_DOUBLE_EQ(sent.value(u"price").toVariant().toDouble(), 2000);
+    EXPECT_DOUBLE_EQ(sent.value(u"total_price").toVariant().toDouble(), 6000);
+    WAIT_FOR(find(u"sheetPlaceOrder"_s));
+    QMetaObject::invokeMethod(openedPopup(u"addToCartSheet"_s), "close");
+    WAIT_FOR(quiet() && !find(u"sheetPlaceOrder"_s));
+    // Closed, the sheet made for the line goes.
+    WAIT_FOR(window->findChildren<QObject *>(u"addToCartSheet"_s).isEmpty());
+
+    ASSERT_EQ(groups->cartGroup().carts.size(), 1);
+    ASSERT_EQ(groups->cartGroup().carts.at(0).products->size(), 1);
+    WAIT_EQ(shownItemUnder(blockOf(0), u"linePrice"_s)->property("text").toString(),
+        u"3 x "_s + formatPrice(u"XAF"_s, 2000));
+    EXPECT_EQ(shownItemUnder(blockOf(0), u"lineTotal"_s)->property("text").toString(), formatPrice(u"XAF"_s, 6000));
+    EXPECT_EQ(shownItemUnder(blockOf(0), u"cartAmount"_s)->property("text").toString(), formatPrice(u"XAF"_s, 6000));
+    EXPECT_EQ(groups->cartsQuantity(), 3);
+    KvContainer *stored = startUp->store()->container(u"groups"_s);
+    const auto storedLine = [stored] {
+        // Its lists are kept as JSON texts.
+        const Json group = Json::parse(stored->read(u"group"_s));
+        const Json cart = Json::parse(group.value(u"carts").toText().toUtf8()).at(0);
+        return Json::parse(cart.value(u"products").toText().toUtf8()).at(0);
+    };
+    WAIT_EQ(storedLine().value(u"quantity").toVariant().toInt(), 3);
+    EXPECT_DOUBLE_EQ(storedLine().value(u"total_price").toVariant().toDouble(), 6000);
+    EXPECT_DOUBLE_EQ(storedLine().value(u"price").toVariant().toDouble(), 2000);
+}
+
+// A line edited from the shopping list's cart summary: its "Buy now"
+// closes the shopping list under it too, and the edited sheet shows the
+// basket anew.
+TEST_P(BuyerRoadProgramTest, aLineEditedInTheShoppingListClosesTheList)
+{
+    if (!signedIn())
+        GTEST_SKIP() << "the same sheets for a guest";
+    const QString add = path(u"/carts/addProduct"_s, u"/carts/no/addProduct"_s);
+    server.on("POST", add, FakeReply::json(savedLine(70, 11, 7, 3)));
+    start();
+    QObject *list = openSheet(11, 3);
+    WAIT_FOR(find(u"buyNow"_s) && popupEntered(find(u"buyNow"_s)));
+    ASSERT_TRUE(click(find(u"buyNow"_s)));
+    WAIT_FOR(find(u"sheetPlaceOrder"_s) && find(u"cartExpand"_s));
+    ASSERT_TRUE(click(find(u"cartExpand"_s)));
+    WAIT_FOR(find(u"cartLineEdit"_s));
+    ASSERT_TRUE(click(find(u"cartLineEdit"_s)));
+    WAIT_FOR(find(u"buyNow"_s) && popupEntered(find(u"buyNow"_s)));
+    ASSERT_TRUE(click(find(u"buyNow"_s)));
+    WAIT_EQ(count(add), 2);
+    WAIT_FOR(!list->property("visible").toBool());
+    // One sheet left: the edited one, showing the basket.
+    WAIT_FOR(find(u"sheetPlaceOrder"_s));
+    EXPECT_TRUE(lastTo(add).body.contains("\"id\":70,")) << lastTo(add).body.toStdString();
+    delete list;
 }
 
 INSTANTIATE_TEST_SUITE_P(SignedInAndGuest, BuyerRoadProgramTest, testing::Bool(),

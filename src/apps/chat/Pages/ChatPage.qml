@@ -315,6 +315,7 @@ Page {
                     cartIndex: parent.basketIndex
                     record: ChatController.chat.cartValue
                     expanded: true
+                    hostSheet: cartSheet
                 }
                 Item { width: 1; height: 70 }
             }
