@@ -249,6 +249,19 @@ RecordFormPage {
                                                    : qsTr("Tap here to select an action to take")
             onActivated: index => ReturnController.setReturnAction(Number(SettingController.returnActions[index].id))
         }
+        // Open at every status: a return is often written up days later.
+        DateFieldWidget {
+            objectName: "returnFormCreated"
+            Layout.fillWidth: true
+            Layout.leftMargin: 12
+            Layout.rightMargin: 12
+            label: qsTr("Date created")
+            withTime: false
+            date: ReturnController.createdAtDate(page.current)
+            firstDate: new Date(new Date(Date.now() - 18250 * 86400000).getFullYear(), 0, 1)
+            lastDate: new Date()
+            onChanged: value => ReturnController.setCreatedDate(value)
+        }
         TextArea {
             objectName: "returnFormDescription"
             Layout.fillWidth: true
@@ -260,6 +273,27 @@ RecordFormPage {
             onTextChanged: {
                 if (text !== page.current.description)
                     ReturnController.setDescription(text)
+            }
+        }
+
+        // Unfolded at first for a return the server holds without photos.
+        ExpandableCard {
+            objectName: "returnFormPhotosSection"
+            Layout.fillWidth: true
+            Layout.leftMargin: 12
+            Layout.rightMargin: 12
+            title: qsTr("Return Receipts or Images")
+            subtitle: qsTr("Tap here to add images of return receipts or images")
+            unfolded: page.editing && ReturnController.photosOf(page.current).length === 0
+            details: Component {
+                PhotosManagerWidget {
+                    objectName: "returnFormPhotos"
+                    photos: ReturnController.photosOf(page.current)
+                    height: 180
+                    withVideos: true
+                    canEdit: ReturnController.photosEditable(page.current)
+                    onChanged: photos => ReturnController.setPhotos(photos)
+                }
             }
         }
     }
