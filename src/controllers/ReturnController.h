@@ -147,6 +147,7 @@ public:
     Q_INVOKABLE QVariantList linesOf(const Return &record) const;
     Q_INVOKABLE QString createdText(const Return &record) const;
     Q_INVOKABLE int shopIdOf(const Return &record) const { return int(record.shopId); }
+    Q_INVOKABLE Order orderOf(const Return &record) const { return record.order ? *record.order : Order {}; }
     Q_INVOKABLE double orderIdOf(const Return &record) const { return double(record.orderId); }
     Q_INVOKABLE int statusOf(const Return &record) const { return int(record.status); }
     // "<quantity> x <unit price>" of a returned line, in the shop's currency.

@@ -40,7 +40,6 @@ RecordFormPage {
         const sku = line.getSku().toLowerCase()
         return words.some(w => title.indexOf(w) >= 0 || sku.indexOf(w) >= 0)
     }
-    readonly property string currency: ShopController.currentShop.currencyCode
 
     function leave() {
         ReturnController.closeForm(false)
@@ -74,7 +73,7 @@ RecordFormPage {
     barShown: ReturnController.can("create")
     saveShown: ReturnController.orderReference(page.current).length > 0 && ReturnController.statusOf(page.current) < ReturnStatus.Delivered
     summaryRows: [
-        { name: "Total", label: qsTr("Total"), value: Helpers.formatPrice(page.currency, page.current.totalAmount) }
+        { name: "Total", label: qsTr("Total"), value: ReturnController.totalText(page.current) }
     ]
 
     actions: [
@@ -119,6 +118,22 @@ RecordFormPage {
             visible: !page.editable
             Layout.leftMargin: 12
             text: qsTr("Ref: #") + ReturnController.orderReference(page.current)
+        }
+
+        // The order's own card, made from the orders' module, which reaches
+        // the returns the other way round.
+        Loader {
+            objectName: "returnFormOrderCard"
+            Layout.fillWidth: true
+            Layout.leftMargin: 8
+            Layout.rightMargin: 8
+            active: ReturnController.orderReference(page.current).length > 0
+            visible: active
+            source: "qrc:/Quorvel/Orders/widgets/OrderShopWidget.qml"
+            onLoaded: {
+                item.view = "orders"
+                item.order = Qt.binding(() => ReturnController.orderOf(page.current))
+            }
         }
 
         RowLayout {

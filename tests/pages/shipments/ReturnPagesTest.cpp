@@ -163,7 +163,7 @@ TEST_F(ReturnPagesTest, aPullOnTheReturnPageFetchesItAgain)
     EXPECT_EQ(int(server.requests().size()), before);
 }
 
-// The form's receipts: editable up to processing, read-only after; the
+// The form's order card and total; its receipts: editable up to processing, read-only after; the
 // controller takes new photos only while editable, but a new order of the
 // same photos always. "Date created" stores the day chosen.
 TEST_F(ReturnPagesTest, theReturnFormsReceiptsAndDateFollowTheStatus)
@@ -187,6 +187,10 @@ TEST_F(ReturnPagesTest, theReturnFormsReceiptsAndDateFollowTheStatus)
         WAIT_FOR(find(u"returnFormPhotos"_s));
         EXPECT_EQ(find(u"returnFormPhotos"_s)->property("canEdit").toBool(), status <= 2) << status;
         EXPECT_TRUE(find(u"returnFormCreated"_s)) << status;
+        // The order's card, and the total in the return shop's currency.
+        ASSERT_TRUE(find(u"returnFormOrderCard"_s)) << status;
+        EXPECT_TRUE(shownItemUnder(find(u"returnFormOrderCard"_s), u"orderShopWidget"_s)) << status;
+        EXPECT_EQ(textOf(u"returnFormTotal"_s), formatPrice(u"XAF"_s, 400)) << status;
 
         const QVariantList reordered { QVariant::fromValue(b), QVariant::fromValue(a) };
         QMetaObject::invokeMethod(find(u"returnFormPhotos"_s), "changed", Q_ARG(QVariant, QVariant(reordered)));
