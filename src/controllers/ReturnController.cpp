@@ -10,12 +10,17 @@
 #include "core/messages/Navigation.h"
 #include "models/Customer.h"
 #include "models/OrderProduct.h"
+#include "models/Photo.h"
 #include "models/ReturnProduct.h"
 #include "models/Stock.h"
+#include "models/User.h"
+#include "platform/Log.h"
 #include "providers/EndpointTable.h"
 #include "services/RecordForms.h"
 
 template class ListController<Return>;
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -391,6 +396,65 @@ void ReturnController::setDescription(const QString &text)
     Q_EMIT orderReturnChanged();
 }
 
+void ReturnController::reload(const QString &key)
+{
+    if (m_list->reloading() || m_list->current().id.value_or(0) <= 0 || key.isEmpty())
+        return;
+    m_list->setReloading(true);
+    auto reloading = [](QPointer<ReturnController> self, ListController<Return> *list, QString key) -> QCoro::Task<> {
+        // The reply joins the hub's list in place of the one it had.
+        auto getting = list->getOne(std::move(key), true);
+        co_await getting;
+        if (!self)
+            co_return;
+        list->setReloading(false);
+        Q_EMIT self->orderReturnChanged();
+    };
+    startDetached(reloading(QPointer<ReturnController>(this), m_list.get(), key), QStringLiteral("returns: reloading one"));
+}
+
+void ReturnController::setCreatedDate(const QDateTime &at)
+{
+    if (!at.isValid())
+        return;
+    m_list->editCurrent().createdAt = HeldDate(MicroDateTime(at));
+    Q_EMIT orderReturnChanged();
+}
+
+QVariantList ReturnController::photosOf(const Return &record) const
+{
+    return workflow::photosOf(record);
+}
+
+bool ReturnController::photosEditable(const Return &record) const
+{
+    return record.status <= ReturnStatus::Processed && can(QStringLiteral("process"));
+}
+
+namespace {
+// The addresses of a list of photos, sorted: two lists with the same ones
+// are the same photos in another order.
+QStringList photoKeys(const QList<Photo> &photos)
+{
+    QStringList keys;
+    for (const Photo &photo : photos)
+        keys.append(QString::number(photo.idOrZero()) + u'|' + photo.urlText() + u'|' + photo.nameText());
+    keys.sort();
+    return keys;
+}
+} // namespace
+
+void ReturnController::setPhotos(const QVariantList &photos)
+{
+    Return next = m_list->current();
+    workflow::setPhotos(next, photos);
+    if (!photosEditable(m_list->current())
+        && photoKeys(next.photos.value_or(QList<Photo> {})) != photoKeys(m_list->current().photos.value_or(QList<Photo> {})))
+        return;
+    m_list->editCurrent().photos = next.photos;
+    Q_EMIT orderReturnChanged();
+}
+
 QCoro::Task<std::optional<Return>> ReturnController::openFormAndWait(QPointer<ReturnController> returns, QString route)
 {
     return workflow::openFormAndWait<ReturnController, Return>(std::move(returns), std::move(route));
@@ -400,6 +464,76 @@ void ReturnController::closeForm(bool withReturn)
 {
     const Return record = withReturn ? m_list->current() : Return {};
     Q_EMIT formClosed(withReturn, record);
+}
+
+bool ReturnController::canEdit(const Return &record) const
+{
+    return (!record.id || record.status < ReturnStatus::Validated) && can(QStringLiteral("update"));
+}
+
+void ReturnController::edit(const Return &record)
+{
+    if (!canEdit(record))
+        return;
+    m_list->setCurrent(record);
+    const QString shop = QString::number(record.shopId);
+    QString route = u"/businesses/"_s + shop + u"/edit_return/"_s + keyOf(record) + u"?&shop_id="_s + shop;
+    if (record.status >= ReturnStatus::Validated)
+        route += u"&refresh=1"_s;
+    auto editing = [](QPointer<ReturnController> self, QString route) -> QCoro::Task<> {
+        auto opening = openFormAndWait(self, route);
+        const std::optional<Return> back = co_await opening;
+        if (!self || !back)
+            co_return;
+        const ListController<Return> &list = *self->m_list;
+        if (list.uses().data)
+            list.uses().data->add(*back);
+        if (list.uses().objects && list.traits().store) {
+            try {
+                list.traits().store(*list.uses().objects, *back);
+            } catch (const std::exception &e) {
+                qCWarning(lcControllers).noquote() << u"returns: storing failed:"_s << e.what();
+            }
+        }
+        Q_EMIT self->orderReturnChanged();
+    };
+    startDetached(editing(QPointer<ReturnController>(this), route), u"returns: editing a return"_s);
+}
+
+QString ReturnController::totalText(const Return &record) const
+{
+    return formatPrice(record.shop ? record.shop->currencyCode : QString(), record.totalAmount);
+}
+
+QVariantList ReturnController::staffRows(const Return &record) const
+{
+    QVariantList out;
+    const auto person = [&out](const QString &label, const Nullable<User> &user) {
+        if (!user)
+            return;
+        out.append(QVariantMap { { u"label"_s, label },
+            { u"name"_s, user->firstname.isEmpty() ? u"-"_s : user->firstname },
+            { u"userId"_s, double(user->id) } });
+    };
+    person(tr("Cashier"), record.creator);
+    person(tr("Validator"), record.validator);
+    person(tr("Processor"), record.processor);
+    person(tr("Shipper"), record.shipper);
+    return out;
+}
+
+void ReturnController::openPerson(double userId) const
+{
+    if (userId > 0)
+        Navigation::to(u"/profile/"_s + QString::number(qint64(userId)));
+}
+
+QStringList ReturnController::photoUrls(const Return &record) const
+{
+    QStringList out;
+    for (const Photo &photo : record.photos.value_or(QList<Photo> {}))
+        out.append(photo.urlText());
+    return out;
 }
 
 QString ReturnController::customerName(const Return &record) const

@@ -74,6 +74,9 @@ public:
     // ---- One return ------------------------------------------------------------------
     // Makes the return of `key` current for its page (openState).
     Q_INVOKABLE void open(const QString &key, bool refresh);
+    // The shown return fetched again from the server (a pull on its page);
+    // nothing while one is on its way, or for a return the server lacks.
+    Q_INVOKABLE void reload(const QString &key);
     // A fresh return of the current shop becomes current.
     Q_INVOKABLE void newReturn();
     Q_INVOKABLE void save();
@@ -105,10 +108,28 @@ public:
     Q_INVOKABLE void setReason(int reasonId);
     Q_INVOKABLE void setReturnAction(int actionId);
     Q_INVOKABLE void setDescription(const QString &text);
+    // The date the return is recorded under; now when it holds none that parses.
+    Q_INVOKABLE QDateTime createdAtDate(const Return &record) const { return record.createdDate().dateTime; }
+    Q_INVOKABLE void setCreatedDate(const QDateTime &at);
+    // The receipts and pictures of the return, as the photo manager reads them.
+    Q_INVOKABLE QVariantList photosOf(const Return &record) const;
+    // Whether the photos may still be changed: up to processing, with the right.
+    Q_INVOKABLE bool photosEditable(const Return &record) const;
+    // The manager's list becomes the return's photos. Without the right to
+    // change them, only a new order of the same photos is taken.
+    Q_INVOKABLE void setPhotos(const QVariantList &photos);
     // The lines of the order `record` is taken against.
     Q_INVOKABLE QVariantList orderLinesOf(const Return &record) const;
 
     // ---- What the cards and pages show of a return -----------------------------------
+    // The return's total in its shop's currency.
+    Q_INVOKABLE QString totalText(const Return &record) const;
+    // The staff who moved the return on: label, first name ("-" without),
+    // and the person's id.
+    Q_INVOKABLE QVariantList staffRows(const Return &record) const;
+    Q_INVOKABLE void openPerson(double userId) const;
+    // The photos' addresses ("" for one without), for the viewer.
+    Q_INVOKABLE QStringList photoUrls(const Return &record) const;
     Q_INVOKABLE QString keyOf(const Return &record) const { return m_list->traits().key(record); }
     // The amount of `record` in the shop's currency: its own, or for one
     // never sent that has none, its lines' (the offline total sums these).
@@ -126,6 +147,8 @@ public:
     Q_INVOKABLE QVariantList linesOf(const Return &record) const;
     Q_INVOKABLE QString createdText(const Return &record) const;
     Q_INVOKABLE int shopIdOf(const Return &record) const { return int(record.shopId); }
+    Q_INVOKABLE Order orderOf(const Return &record) const { return record.order ? *record.order : Order {}; }
+    Q_INVOKABLE double orderIdOf(const Return &record) const { return double(record.orderId); }
     Q_INVOKABLE int statusOf(const Return &record) const { return int(record.status); }
     // "<quantity> x <unit price>" of a returned line, in the shop's currency.
     Q_INVOKABLE QString lineText(const ReturnProduct &line) const;
@@ -143,6 +166,10 @@ public:
     // The form closed; `withReturn` when it handed `record` back.
     static QCoro::Task<std::optional<Return>> openFormAndWait(QPointer<ReturnController> returns, QString route);
     Q_INVOKABLE void closeForm(bool withReturn);
+    // The return's form, on `record`; fetched again there once validated.
+    // What the form hands back joins the hub's list and the store.
+    Q_INVOKABLE void edit(const Return &record);
+    Q_INVOKABLE bool canEdit(const Return &record) const;
 
 Q_SIGNALS:
     void orderReturnChanged();

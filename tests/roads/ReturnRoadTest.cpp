@@ -83,9 +83,9 @@ TEST_F(ReturnRoad, aLineHandedOverComesBackAndItsStockWithIt)
 
     // Validated from its page: the goods are back in the branch.
     startUp->router()->to(u"/businesses/1/returns/%1"_s.arg(returnId));
-    WAIT_FOR(find(u"returnStep"_s) != nullptr);
-    EXPECT_EQ(textOf(u"returnStep"_s), u"Validate"_s);
-    ASSERT_TRUE(tap(u"returnStep"_s));
+    WAIT_FOR(find(u"returnPageStep"_s) != nullptr);
+    EXPECT_EQ(textOf(u"returnPageStep"_s), u"Validate"_s);
+    ASSERT_TRUE(tap(u"returnPageStep"_s));
     WAIT_FOR(find(u"workflowConfirmOk"_s) != nullptr && popupEntered(find(u"workflowConfirmOk"_s)));
     ASSERT_TRUE(tap(u"workflowConfirmOk"_s));
     WAIT_EQ(returns->orderReturn().status, 1);

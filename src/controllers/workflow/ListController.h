@@ -94,6 +94,8 @@ public:
     bool localFetching() const { return m_localFetching; }
     bool loading() const { return m_loading; }
     bool reloading() const { return m_reloading; }
+    // On while a shown record is fetched again (a pull on its page).
+    void setReloading(bool on) { setFlag(m_reloading, on); }
     // How many records the list counts: the local store's in the offline
     // mode, else the server's.
     qint64 shownTotal() const;

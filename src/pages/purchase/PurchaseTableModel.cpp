@@ -1,11 +1,13 @@
 #include "pages/purchase/PurchaseTableModel.h"
 
+#include "controllers/BatchController.h"
 #include "controllers/PurchaseController.h"
 #include "controllers/workflow/TablePageRows.h"
 #include "core/format/Format.h"
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
 #include "core/messages/Navigation.h"
+#include "models/Batch.h"
 #include "models/Supplier.h"
 #include "models/Warehouse.h"
 
@@ -33,6 +35,7 @@ QList<PagedTableModel::Column> PurchaseTableModel::columns()
         column("supplier", "Supplier", true, 220),
         column("total_amount", "Total", true, 180),
         column("status", "Status", true, 150),
+        column("supplies", "Supplies", false, 150),
         // Sorted by the keys the server orders by.
         column("created_at", "Date", true, 180),
         column("delivery_at", "Delivery Date", true, 180),
@@ -64,6 +67,8 @@ PurchaseTableRow PurchaseTableModel::rowOf(const Purchase &purchase, const QStri
         .photo = purchase.getPhoto(),
         .hasCustomer = bool(purchase.supplier) };
     row.status = { .text = purchase.getStatusText(), .color = purchase.getStatusColor() };
+    const qsizetype supplies = purchase.batches ? purchase.batches->size() : 0;
+    row.supplies = { .text = u"("_s + QString::number(supplies) + u")"_s, .count = int(supplies) };
     row.purchaseDate = purchaseTableDate(purchase.purchaseDate, purchase.createdDate(), language);
     row.deliveryDate = purchaseTableDate(purchase.deliveryDate, purchase.deliveryAtDate(), language);
     row.total = formatPrice(QString(), purchase.totalAmount);
@@ -93,6 +98,8 @@ QVariantList PurchaseTableModel::rowActions(int row) const
     entry(u"view"_s, tr_(u"View Purchase"_s), u"\U0001F441"_s);
     if (m_controller->canEdit(purchase))
         entry(u"edit"_s, tr_(u"Edit Purchase"_s), u"\u270E"_s);
+    if (canAddSupply(purchase))
+        entry(u"newSupply"_s, tr_(u"New Supply"_s), u"\U0001F69A"_s);
     if (m_controller->canCancel(purchase))
         entry(u"cancel"_s, tr_(u"Cancel"_s), QString(), tr_(u"Are you sure to cancel the purchase?"_s), true);
     if (purchase.id)
@@ -109,6 +116,9 @@ void PurchaseTableModel::runAction(int row, const QString &action)
         m_controller->action(purchase);
     } else if (action == u"cancel") {
         m_controller->cancel(purchase);
+    } else if (action == u"newSupply") {
+        if (canAddSupply(purchase))
+            BatchController::instance()->newSupplyFrom(purchase);
     } else if (action == u"view") {
         m_controller->setPurchase(purchase);
         Navigation::to(m_controller->pageRoute(purchase));
@@ -138,5 +148,35 @@ QVariantList PurchaseTableModel::rowLines(int row) const
     const Purchase purchase = rowPurchase(row);
     for (const PurchaseProduct &line : purchase.products.value_or(QList<PurchaseProduct> {}))
         out.append(QVariant::fromValue(line));
+    return out;
+}
+
+bool PurchaseTableModel::canAddSupply(const Purchase &purchase) const
+{
+    const BatchController *batches = BatchController::instance();
+    return batches && batches->can(u"create"_s) && purchase.status == 1;
+}
+
+QVariantList PurchaseTableModel::supplyActions(int row) const
+{
+    QVariantList out;
+    if (row < 0 || row >= m_table.rowCount() || !canAddSupply(rowPurchase(row)))
+        return out;
+    out.append(QVariant::fromValue(OrderRowAction { .action = u"newSupply"_s, .text = tr_(u"New Supply"_s), .icon = u"\U0001F69A"_s }));
+    return out;
+}
+
+QVariantList PurchaseTableModel::rowSupplies(int row) const
+{
+    QVariantList out;
+    const Purchase purchase = rowPurchase(row);
+    for (Batch supply : purchase.batches.value_or(QList<Batch> {})) {
+        Purchase carried = purchase;
+        // The purchase a supply carries needs not its supplies again.
+        carried.batches.reset();
+        supply.purchase = carried;
+        supply.purchaseId = purchase.id.value_or(0);
+        out.append(QVariant::fromValue(supply));
+    }
     return out;
 }

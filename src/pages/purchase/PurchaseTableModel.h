@@ -25,6 +25,7 @@ struct PurchaseTableRow
     Q_PROPERTY(OrderTableCell act MEMBER act)
     Q_PROPERTY(OrderTableCell supplier MEMBER supplier)
     Q_PROPERTY(OrderTableCell status MEMBER status)
+    Q_PROPERTY(OrderTableCell supplies MEMBER supplies)
     Q_PROPERTY(QString created_at MEMBER purchaseDate)
     Q_PROPERTY(QString delivery_at MEMBER deliveryDate)
     Q_PROPERTY(QString total_amount MEMBER total)
@@ -35,6 +36,7 @@ public:
     OrderTableCell act = {};
     OrderTableCell supplier = {};
     OrderTableCell status = {};
+    OrderTableCell supplies = {};
     QString purchaseDate = {};
     QString deliveryDate = {};
     QString total = {};
@@ -60,18 +62,25 @@ public:
     PagedTable<PurchaseTableRow> *table() { return &m_table; }
 
     // What the row menu offers for a row (OrderRowAction values), in menu
-    // order: "next", "view", "edit", "cancel", "share".
+    // order: "next", "view", "edit", "newSupply", "cancel", "share".
     Q_INVOKABLE QVariantList rowActions(int row) const;
     // Runs "next" or "cancel" (the user agreed), "view" or "edit".
     Q_INVOKABLE void runAction(int row, const QString &action);
     Q_INVOKABLE Purchase rowPurchase(int row) const;
     Q_INVOKABLE QString rowShareLink(int row) const;
     Q_INVOKABLE QVariantList rowLines(int row) const;
+    // The supplies column's menu: "newSupply" where a supply may be taken in.
+    Q_INVOKABLE QVariantList supplyActions(int row) const;
+    // The supplies received against the row's purchase, each carrying it.
+    Q_INVOKABLE QVariantList rowSupplies(int row) const;
 
     static PurchaseTableRow rowOf(const Purchase &purchase, const QString &language);
     static QList<PagedTableModel::Column> columns();
 
 private:
+    // A supply may be received against a validated purchase, with the right.
+    bool canAddSupply(const Purchase &purchase) const;
+
     QPointer<PurchaseController> m_controller;
     PagedTable<PurchaseTableRow> m_table;
 };

@@ -44,6 +44,18 @@ Item {
             purchases.runAction(row, action)
         }
     }
+    function showSupplies(row: int) {
+        suppliesSheet.supplies = purchases.rowSupplies(row)
+        suppliesSheet.open()
+    }
+    function askSupply(kind: string, record: batch) {
+        supplyConfirm.kind = kind
+        supplyConfirm.record = record
+        supplyConfirm.question = kind === "step" ? BatchController.stepQuestion(record)
+                                                 : qsTr("Are you sure to cancel the supply?")
+        supplyConfirm.actionText = kind === "step" ? BatchController.stepText(record) : qsTr("Confirm")
+        supplyConfirm.open()
+    }
     function showLines(row: int) {
         linesSheet.record = purchases.rowPurchase(row)
         linesSheet.lines = purchases.rowLines(row)
@@ -194,6 +206,7 @@ Item {
                 cellDelegates: ({
                     "act": actCell,
                     "supplier": supplierCell,
+                    "supplies": suppliesCell,
                     "status": statusCell
                 })
             }
@@ -205,6 +218,18 @@ Item {
         MenuCountCell {
             onMenuAsked: row => rowMenu.openFor(row, purchases.rowActions(row))
             onCountTapped: row => desktop.showLines(row)
+        }
+    }
+    // The supplies received against the purchase, and a new one while it
+    // is validated and the member may take supplies in.
+    Component {
+        id: suppliesCell
+        MenuCountCell {
+            menuName: "suppliesMenuButton_"
+            countName: "rowSupplies_"
+            menuShown: purchases.supplyActions(row).length > 0
+            onMenuAsked: row => rowMenu.openFor(row, purchases.supplyActions(row))
+            onCountTapped: row => desktop.showSupplies(row)
         }
     }
     Component {
@@ -269,6 +294,58 @@ Item {
                     }
                 }
             }
+        }
+    }
+
+    BottomSheet {
+        id: suppliesSheet
+        objectName: "purchaseSuppliesSheet"
+        property var supplies: []
+        showTop: false
+        initialChildSize: 0.7
+        content: Component {
+            ColumnLayout {
+                spacing: 4
+                Repeater {
+                    model: suppliesSheet.supplies
+                    // The supply card is of the supplies' module, which
+                    // itself reads this one's: made from its file.
+                    delegate: Loader {
+                        id: supplyCard
+                        required property batch modelData
+                        required property int index
+                        objectName: "purchaseSupplyCard_" + supplyCard.index
+                        Layout.fillWidth: true
+                        Layout.leftMargin: 8
+                        Layout.rightMargin: 8
+                        Component.onCompleted: setSource("qrc:/Quorvel/Supplies/widgets/BatchShopWidget.qml",
+                                                         { "record": supplyCard.modelData, "showItems": false })
+                        Connections {
+                            target: supplyCard.item
+                            ignoreUnknownSignals: true
+                            function onStepAsked(r) {
+                                desktop.askSupply("step", r)
+                            }
+                            function onCancelAsked(r) {
+                                desktop.askSupply("cancel", r)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    WorkflowConfirm {
+        id: supplyConfirm
+        objectName: "purchaseSupplyConfirm"
+        property string kind: ""
+        property batch record
+        onConfirmed: {
+            if (supplyConfirm.kind === "step")
+                BatchController.action(supplyConfirm.record)
+            else
+                BatchController.cancel(supplyConfirm.record)
         }
     }
 }

@@ -40,7 +40,6 @@ RecordFormPage {
         const sku = line.getSku().toLowerCase()
         return words.some(w => title.indexOf(w) >= 0 || sku.indexOf(w) >= 0)
     }
-    readonly property string currency: ShopController.currentShop.currencyCode
 
     function leave() {
         ReturnController.closeForm(false)
@@ -74,7 +73,7 @@ RecordFormPage {
     barShown: ReturnController.can("create")
     saveShown: ReturnController.orderReference(page.current).length > 0 && ReturnController.statusOf(page.current) < ReturnStatus.Delivered
     summaryRows: [
-        { name: "Total", label: qsTr("Total"), value: Helpers.formatPrice(page.currency, page.current.totalAmount) }
+        { name: "Total", label: qsTr("Total"), value: ReturnController.totalText(page.current) }
     ]
 
     actions: [
@@ -119,6 +118,22 @@ RecordFormPage {
             visible: !page.editable
             Layout.leftMargin: 12
             text: qsTr("Ref: #") + ReturnController.orderReference(page.current)
+        }
+
+        // The order's own card, made from the orders' module, which reaches
+        // the returns the other way round.
+        Loader {
+            objectName: "returnFormOrderCard"
+            Layout.fillWidth: true
+            Layout.leftMargin: 8
+            Layout.rightMargin: 8
+            active: ReturnController.orderReference(page.current).length > 0
+            visible: active
+            source: "qrc:/Quorvel/Orders/widgets/OrderShopWidget.qml"
+            onLoaded: {
+                item.view = "orders"
+                item.order = Qt.binding(() => ReturnController.orderOf(page.current))
+            }
         }
 
         RowLayout {
@@ -249,6 +264,19 @@ RecordFormPage {
                                                    : qsTr("Tap here to select an action to take")
             onActivated: index => ReturnController.setReturnAction(Number(SettingController.returnActions[index].id))
         }
+        // Open at every status: a return is often written up days later.
+        DateFieldWidget {
+            objectName: "returnFormCreated"
+            Layout.fillWidth: true
+            Layout.leftMargin: 12
+            Layout.rightMargin: 12
+            label: qsTr("Date created")
+            withTime: false
+            date: ReturnController.createdAtDate(page.current)
+            firstDate: new Date(new Date(Date.now() - 18250 * 86400000).getFullYear(), 0, 1)
+            lastDate: new Date()
+            onChanged: value => ReturnController.setCreatedDate(value)
+        }
         TextArea {
             objectName: "returnFormDescription"
             Layout.fillWidth: true
@@ -260,6 +288,27 @@ RecordFormPage {
             onTextChanged: {
                 if (text !== page.current.description)
                     ReturnController.setDescription(text)
+            }
+        }
+
+        // Unfolded at first for a return the server holds without photos.
+        ExpandableCard {
+            objectName: "returnFormPhotosSection"
+            Layout.fillWidth: true
+            Layout.leftMargin: 12
+            Layout.rightMargin: 12
+            title: qsTr("Return Receipts or Images")
+            subtitle: qsTr("Tap here to add images of return receipts or images")
+            unfolded: page.editing && ReturnController.photosOf(page.current).length === 0
+            details: Component {
+                PhotosManagerWidget {
+                    objectName: "returnFormPhotos"
+                    photos: ReturnController.photosOf(page.current)
+                    height: 180
+                    withVideos: true
+                    canEdit: ReturnController.photosEditable(page.current)
+                    onChanged: photos => ReturnController.setPhotos(photos)
+                }
             }
         }
     }

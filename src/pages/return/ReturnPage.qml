@@ -40,17 +40,12 @@ RecordDetailsPage {
     missingTitle: qsTr("Return not found")
     missingMessage: qsTr("The orderReturn you are trying see could not load. Please try again.")
     onBackClicked: Shell.back()
+    // Pulled down: the return is fetched again from the server.
+    pullable: true
+    reloading: ReturnController.reloading
+    onPulled: ReturnController.reload(page.returnId)
 
     actions: [
-        Button {
-            objectName: "returnPageEdit"
-            visible: ReturnController.openState === 1 && ReturnController.canCancel(ReturnController.orderReturn)
-            flat: true
-            text: qsTr("Edit")
-            onClicked: Router.to("/businesses/" + ReturnController.shopIdOf(ReturnController.orderReturn) + "/edit_return/"
-                                 + ReturnController.keyOf(ReturnController.orderReturn) + "?&shop_id="
-                                 + ReturnController.shopIdOf(ReturnController.orderReturn))
-        },
         Button {
             objectName: "returnPageShare"
             visible: ReturnController.openState === 1
@@ -76,17 +71,88 @@ RecordDetailsPage {
             record: ReturnController.orderReturn
             unfolded: true
             showLinks: false
-            onStepAsked: r => page.ask("step", r)
-            onCancelAsked: r => page.ask("cancel", r)
+            onItsPage: true
+            isAdmin: ReturnController.orderReturn.isAdmin()
         }
-        Button {
-            objectName: "returnPageOrder"
+        // Open at first for a return the server holds without receipts; the
+        // photos are only looked at here (a new order stays in memory).
+        ExpandableCard {
+            objectName: "returnPagePhotosSection"
+            Layout.fillWidth: true
             Layout.leftMargin: 8
-            visible: ReturnController.orderReference(ReturnController.orderReturn).length > 0
-            flat: true
-            text: qsTr("View Order")
-            onClicked: Router.to("/businesses/" + ReturnController.shopIdOf(ReturnController.orderReturn) + "/orders/"
-                                 + ReturnController.orderReference(ReturnController.orderReturn))
+            Layout.rightMargin: 8
+            title: qsTr("Return Receipts")
+            subtitle: qsTr("Tap here to add images of orderReturn receipts")
+            unfolded: Number(ReturnController.keyOf(ReturnController.orderReturn) || "0") !== 0
+                      && ReturnController.photosOf(ReturnController.orderReturn).length === 0
+            details: Component {
+                PhotosManagerWidget {
+                    objectName: "returnPagePhotos"
+                    photos: ReturnController.photosOf(ReturnController.orderReturn)
+                    tileWidth: 180
+                    tileHeight: 180
+                    height: 180
+                    withVideos: false
+                    canEdit: false
+                    onChanged: photos => ReturnController.setPhotos(photos)
+                }
+            }
+        }
+        // Room to scroll the last of it clear of the total panel.
+        Item {
+            implicitHeight: 250
+        }
+    }
+
+    // The total, and the cancel and the next step while they apply; none
+    // of it once validated.
+    footer: Pane {
+        id: totalPanel
+        objectName: "returnPageTotalPanel"
+        readonly property int status: ReturnController.statusOf(ReturnController.orderReturn)
+        visible: ReturnController.openState === 1 && totalPanel.status !== ReturnStatus.Validated
+        Material.elevation: 8
+        padding: 12
+        ColumnLayout {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            spacing: 0
+            RowLayout {
+                Layout.fillWidth: true
+                HeadingSmall {
+                    Layout.fillWidth: true
+                    text: qsTr("Total")
+                }
+                HeadingSmall {
+                    objectName: "returnPageTotal"
+                    text: ReturnController.totalText(ReturnController.orderReturn)
+                }
+            }
+            Item {
+                implicitHeight: 12
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 4
+                Item {
+                    Layout.fillWidth: true
+                }
+                Button {
+                    objectName: "returnPageCancel"
+                    visible: totalPanel.status < ReturnStatus.Validated && ReturnController.can("update")
+                    flat: true
+                    text: qsTr("Cancel")
+                    Material.foreground: Material.Red
+                    onClicked: page.ask("cancel", ReturnController.orderReturn)
+                }
+                Button {
+                    objectName: "returnPageStep"
+                    visible: totalPanel.status === ReturnStatus.Created && ReturnController.canStep(ReturnController.orderReturn)
+                    highlighted: true
+                    text: ReturnController.orderReturn.getActionText()
+                    onClicked: page.ask("step", ReturnController.orderReturn)
+                }
+            }
         }
     }
 

@@ -8,6 +8,12 @@ import Quorvel.Widgets
 TableCell {
     id: act
 
+    // The names of the button and the text, told apart where a row has
+    // two such cells; a menu that would offer nothing is not shown.
+    property string menuName: "rowMenuButton_"
+    property string countName: "rowProducts_"
+    property bool menuShown: true
+
     signal menuAsked(int row)
     signal countTapped(int row)
 
@@ -16,14 +22,15 @@ TableCell {
         anchors.leftMargin: 2
         spacing: 0
         ToolButton {
-            objectName: "rowMenuButton_" + act.row
+            objectName: act.menuName + act.row
+            visible: act.menuShown
             implicitWidth: 36
             text: "\u22EE"
             font.pixelSize: 18
             onClicked: act.menuAsked(act.row)
         }
         Label {
-            objectName: "rowProducts_" + act.row
+            objectName: act.countName + act.row
             Layout.fillWidth: true
             text: act.display
             color: Themes.primary

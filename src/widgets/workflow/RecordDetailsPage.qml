@@ -30,12 +30,17 @@ Page {
     // Kept free at the body's sides on narrow windows.
     property int bodyGap: 0
     property Component body: null
+    // Pulling the body down past its top asks for the record again
+    // (pulled()); `reloading` shows a small mark at the top meanwhile.
+    property bool pullable: false
+    property bool reloading: false
     // The title bar's buttons after the title, then those of a frame made
     // on this one.
     property alias actions: actionRow.data
     property alias lastActions: lastRow.data
 
     signal backClicked()
+    signal pulled()
 
     header: ToolBar {
         Material.background: Themes.look(Material.theme === Material.Dark).background
@@ -91,6 +96,10 @@ Page {
         contentWidth: width
         contentHeight: bodySlot.implicitHeight + frame.bodySpace
         clip: true
+        onDragEnded: {
+            if (frame.pullable && scroller.contentY < -80)
+                frame.pulled()
+        }
         ScrollBar.vertical: ScrollBar {}
 
         Loader {
@@ -100,6 +109,16 @@ Page {
             active: frame.openState === 1
             sourceComponent: frame.body
         }
+    }
+
+    BusyIndicator {
+        objectName: frame.backName + "Reloading"
+        anchors.top: parent.top
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 40
+        height: 40
+        visible: frame.reloading
+        running: frame.reloading
     }
 
     LoadingWidget {

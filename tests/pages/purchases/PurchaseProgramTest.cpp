@@ -947,3 +947,56 @@ TEST_F(PurchaseProgramTest, theWideTableSortsByTheServersDateKeys)
         EXPECT_EQ(asked.queryValue(u"direction"_s), u"ASC"_s);
     }
 }
+
+// The wide table's "Supplies": the count opens the purchase's supplies,
+// each carrying its purchase; a validated purchase offers "New Supply" in
+// that column's menu and in the row menu, which opens the supply form on it.
+TEST_F(PurchaseProgramTest, theWideTablesSuppliesColumnListsAndStartsSupplies)
+{
+    const QByteArray validated = "{\"id\":70,\"reference\":\"P3-70\",\"status\":1,\"shop_id\":3,\"supplier_id\":8,"
+                                 "\"supplier\":{\"id\":8,\"name\":\"Grain Co\"},\"total_amount\":2500,"
+                                 "\"batches\":[" + batchJson(u"B3-1"_s, 1) + "]}";
+    server.on("GET", u"/api/purchases"_s,
+        FakeReply::json("{\"data\":[" + validated + "," + purchaseJson(u"P3-71"_s, 0, 71)
+            + "],\"meta\":{\"to\":2,\"page\":1,\"per_page\":20,\"current_page\":1,\"total\":2}}"));
+    window->resize(1440, 900);
+    startUp->router()->offAll(u"/businesses/3/purchases?&shop_id=3"_s);
+    WAIT_FOR(find(u"rowSupplies_0"_s) && find(u"rowSupplies_1"_s));
+    EXPECT_EQ(find(u"rowSupplies_0"_s)->property("text").toString(), u"(1)"_s);
+    EXPECT_EQ(find(u"rowSupplies_1"_s)->property("text").toString(), u"(0)"_s);
+    // A purchase still to validate takes no supply: no menu to open.
+    EXPECT_EQ(find(u"suppliesMenuButton_1"_s), nullptr);
+    WAIT_FOR(click(u"rowMenuButton_1"_s)
+        && QTest::qWaitFor([this] { return find(u"rowAction_share"_s) != nullptr; }, 1000));
+    EXPECT_EQ(find(u"rowAction_newSupply"_s), nullptr);
+    QTest::keyClick(window, Qt::Key_Escape);
+    WAIT_FOR(!find(u"rowAction_share"_s));
+
+    // The supplies sheet: one card per supply, which knows its purchase.
+    ASSERT_TRUE(click(u"rowSupplies_0"_s));
+    WAIT_FOR(find(u"purchaseSupplyCard_0"_s));
+    QObject *card = find(u"purchaseSupplyCard_0"_s)->property("item").value<QObject *>();
+    ASSERT_NE(card, nullptr);
+    const Batch shown = card->property("record").value<Batch>();
+    EXPECT_EQ(shown.reference, u"B3-1"_s);
+    ASSERT_TRUE(shown.purchase);
+    EXPECT_EQ(shown.purchase->reference, u"P3-70"_s);
+    QObject *sheet = window->findChild<QObject *>(u"purchaseSuppliesSheet"_s);
+    ASSERT_NE(sheet, nullptr);
+    QMetaObject::invokeMethod(sheet, "close");
+    WAIT_FOR(!find(u"purchaseSupplyCard_0"_s));
+
+    // "New Supply" from the column's menu and from the row menu alike.
+    for (const QString &button : { u"suppliesMenuButton_0"_s, u"rowMenuButton_0"_s }) {
+        startUp->router()->offAll(u"/businesses/3/purchases?&shop_id=3"_s);
+        WAIT_FOR(find(button));
+        WAIT_FOR(click(button)
+            && QTest::qWaitFor([this] { return find(u"rowAction_newSupply"_s) != nullptr; }, 1000));
+        ASSERT_TRUE(click(u"rowAction_newSupply"_s));
+        WAIT_FOR(find(u"batchFormPage"_s));
+        BatchController *batches = BatchController::instance();
+        EXPECT_EQ(batches->batch().purchaseId, 70) << button.toStdString();
+        EXPECT_EQ(batches->batch().supplierId, 8) << button.toStdString();
+        EXPECT_TRUE(batches->batch().reference.startsWith(u"B3-"_s)) << button.toStdString();
+    }
+}

@@ -193,14 +193,14 @@ TEST_F(ShipmentProgramTest, aReturnIsWrittenAgainstAnOrderSavedAndValidatedFromI
     EXPECT_EQ(DataController::instance()->returnList().records().first().id, 50);
 
     startUp->router()->offAll(u"/businesses/3/returns/50"_s);
-    WAIT_FOR(find(u"returnStep"_s));
-    EXPECT_EQ(find(u"returnStep"_s)->property("text").toString(), u"Validate"_s);
-    ASSERT_TRUE(click(u"returnStep"_s));
+    WAIT_FOR(find(u"returnPageStep"_s));
+    EXPECT_EQ(find(u"returnPageStep"_s)->property("text").toString(), u"Validate"_s);
+    ASSERT_TRUE(click(u"returnPageStep"_s));
     confirm(u"workflowConfirmOk"_s);
     WAIT_EQ(returns->orderReturn().status, 1);
     EXPECT_EQ(lastTo(u"/api/return/action/validate/50"_s)->body, "{}");
     // A validated return offers no step labelled "-".
-    WAIT_FOR(!find(u"returnStep"_s));
+    WAIT_FOR(!find(u"returnPageStep"_s));
 }
 
 // "Add item" lists the order's lines, found by a word of their title or

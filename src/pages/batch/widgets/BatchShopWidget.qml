@@ -24,6 +24,8 @@ ExpandableCard {
     required property batch record
     property bool expanded: false
     property bool showLinks: true
+    // The supply's lines; left out where the card is one of a purchase's.
+    property bool showItems: true
 
     signal cancelAsked(batch record)
     signal stepAsked(batch record)
@@ -39,12 +41,12 @@ ExpandableCard {
         ColumnLayout {
             spacing: 6
             Label {
-                visible: BatchController.linesOf(card.record).length > 0
+                visible: card.showItems && BatchController.linesOf(card.record).length > 0
                 text: qsTr("Items")
                 font.bold: true
             }
             Repeater {
-                model: BatchController.linesOf(card.record)
+                model: card.showItems ? BatchController.linesOf(card.record) : []
                 delegate: ColumnLayout {
                     id: line
                     required property batchProduct modelData

@@ -218,7 +218,8 @@ ColumnLayout {
                             required property var modelData
                             Layout.fillWidth: true
                             Component.onCompleted: setSource("qrc:/Quorvel/Deliveries/widgets/DeliveryShopWidget.qml",
-                                                             { "record": modelData })
+                                                             { "record": modelData, "showItems": false,
+                                                               "showTitle": false, "confirmsItself": true })
                         }
                     }
                 }
