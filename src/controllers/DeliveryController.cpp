@@ -458,6 +458,37 @@ void DeliveryController::open(const QString &reference, bool refresh)
     workflow::openRecord(*this, *m_list, reference, refresh);
 }
 
+QString DeliveryController::totalText(const Delivery &record) const
+{
+    return formatPrice(record.shop ? record.shop->currencyCode : QString(), record.totalAmount);
+}
+
+void DeliveryController::pull(const QString &reference)
+{
+    const Delivery &held = m_list->current();
+    if (m_pulling || !held.id || *held.id <= 0)
+        return;
+    m_pulling = true;
+    Q_EMIT flagsChanged();
+    auto pulling = [](QPointer<DeliveryController> self, ListController<Delivery> *list,
+                       QString reference) -> QCoro::Task<> {
+        auto getting = list->getOne(reference, true);
+        const std::optional<Delivery> found = co_await getting;
+        if (!self)
+            co_return;
+        self->m_pulling = false;
+        Q_EMIT self->flagsChanged();
+        DataController *hub = list->uses().data;
+        if (found && hub) {
+            hub->addDelivery(*found);
+            auto writing = hub->writeDeliveriesToDB();
+            co_await writing;
+        }
+    };
+    startDetached(pulling(QPointer<DeliveryController>(this), m_list.get(), reference.isEmpty() ? held.reference : reference),
+        u"deliveries: pulled again"_s);
+}
+
 void DeliveryController::newDelivery()
 {
     const Delivery &held = m_list->current();

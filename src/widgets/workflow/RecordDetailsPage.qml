@@ -36,6 +36,8 @@ Page {
     property alias lastActions: lastRow.data
 
     signal backClicked()
+    // The body pulled down past its top: the page asks for its record again.
+    signal pulled()
 
     header: ToolBar {
         Material.background: Themes.look(Material.theme === Material.Dark).background
@@ -91,6 +93,11 @@ Page {
         contentWidth: width
         contentHeight: bodySlot.implicitHeight + frame.bodySpace
         clip: true
+        boundsBehavior: Flickable.DragOverBounds
+        onDragEnded: {
+            if (scroller.contentY < -80)
+                frame.pulled()
+        }
         ScrollBar.vertical: ScrollBar {}
 
         Loader {

@@ -1421,6 +1421,82 @@ TEST_F(ShipmentProgramTest, cancelIsOfferedByTheStatusOnTheCardTheTableAndThePag
     EXPECT_NE(find(u"rowAction_cancel"_s), nullptr);
 }
 
+// The delivery's page: its receipts unfolded while it has none, the bottom
+// panel's total in the shop's currency with the cancel and the next step by
+// status, and a pull that fetches it again into the page, the hub and the store.
+TEST_F(ShipmentProgramTest, theDeliveryPageShowsItsReceiptsTotalAndPullsItAgain)
+{
+    DeliveryController *deliveries = DeliveryController::instance();
+    const auto json = [](qint64 status, int total, const QByteArray &photos) {
+        return u"{\"id\":60,\"reference\":\"D3T%1\",\"status\":%1,\"shop_id\":3,\"total_amount\":%2,"
+                "\"shop\":{\"id\":3,\"currency_code\":\"XAF\"}%3}"_s.arg(status).arg(total).arg(QString::fromUtf8(photos))
+            .toUtf8();
+    };
+    struct Case
+    {
+        qint64 status;
+        bool panel;
+        bool cancel;
+        bool step;
+    };
+    const QList<Case> cases { { -1, true, true, false }, { 0, true, true, true }, { 1, true, true, false },
+        { 2, false, false, false }, { 3, true, false, false } };
+    for (const Case &c : cases) {
+        const QString reference = u"D3T%1"_s.arg(c.status);
+        server.on("GET", u"/api/deliveries/"_s + reference, FakeReply::json(json(c.status, 12500, {})));
+        startUp->router()->offAll(u"/businesses/3/deliveries/"_s + reference + u"?refresh=1"_s);
+        WAIT_EQ(deliveries->delivery().reference, reference);
+        WAIT_FOR(find(u"deliveryPageCard"_s));
+        ASSERT_TRUE(nextFrame(window));
+        EXPECT_EQ(find(u"deliveryPagePanel"_s) != nullptr, c.panel) << c.status;
+        EXPECT_EQ(find(u"deliveryPageCancel"_s) != nullptr, c.cancel) << c.status;
+        EXPECT_EQ(find(u"deliveryPageStep"_s) != nullptr, c.step) << c.status;
+        if (c.panel) {
+            EXPECT_EQ(find(u"deliveryPageTotal"_s)->property("text").toString(), formatPrice(u"XAF"_s, 12500));
+        }
+        // No receipts yet: the section is open on its (empty) photos.
+        EXPECT_NE(find(u"deliveryPagePhotos"_s), nullptr) << c.status;
+    }
+    EXPECT_EQ(find(u"deliveryPageStep"_s), nullptr);
+
+    // With receipts the section starts folded.
+    QByteArray served = json(0, 12500, ",\"photos\":[{\"id\":1,\"url\":\"" + server.url(u"/r.jpg"_s).toEncoded() + "\"}]");
+    server.handle("GET", u"/api/deliveries/D3T0"_s, [&served](const FakeRequest &) { return FakeReply::json(served); });
+    startUp->router()->offAll(u"/businesses/3/deliveries/D3T0?refresh"_s);
+    WAIT_FOR(find(u"deliveryPageStep"_s));
+    EXPECT_EQ(find(u"deliveryPagePhotos"_s), nullptr);
+    EXPECT_EQ(find(u"deliveryPageStep"_s)->property("text").toString(), u"Process"_s);
+
+    // The pull: the server's newer figures reach the page, the hub and the store.
+    served = json(0, 14000, {});
+    const qsizetype asked = server.requestsTo("GET", u"/api/deliveries/D3T0"_s).size();
+    QObject *page = find(u"deliveryPage"_s);
+    ASSERT_NE(page, nullptr);
+    QMetaObject::invokeMethod(page, "pulled");
+    WAIT_EQ(find(u"deliveryPageTotal"_s)->property("text").toString(), formatPrice(u"XAF"_s, 14000));
+    EXPECT_EQ(server.requestsTo("GET", u"/api/deliveries/D3T0"_s).size(), asked + 1);
+    WAIT_FOR(!deliveries->refreshing());
+    const QList<Delivery> &held = DataController::instance()->deliveryList().records();
+    EXPECT_TRUE(std::any_of(held.cbegin(), held.cend(),
+        [](const Delivery &d) { return d.reference == u"D3T0"_s && d.totalAmount == 14000; }));
+    WAIT_FOR(startUp->objectBox()->getDelivery(u"D3T0"_s).has_value()
+        && startUp->objectBox()->getDelivery(u"D3T0"_s)->totalAmount == 14000);
+
+    // A delivery the server never got is not pulled.
+    Delivery local;
+    local.reference = u"D3L1"_s;
+    local.shopId = 3;
+    DataController::instance()->addDelivery(local);
+    startUp->router()->offAll(u"/businesses/3/deliveries/D3L1"_s);
+    WAIT_EQ(deliveries->delivery().reference, u"D3L1"_s);
+    WAIT_FOR(find(u"deliveryPage"_s));
+    const qsizetype before = server.requestCount();
+    QMetaObject::invokeMethod(find(u"deliveryPage"_s), "pulled");
+    EXPECT_FALSE(deliveries->refreshing());
+    QTest::qWait(200);
+    EXPECT_EQ(server.requestCount(), before);
+}
+
 TEST_F(ShipmentProgramTest, theShipmentTablesFollowTheLanguage)
 {
     SettingController *settings = SettingController::instance();
