@@ -123,7 +123,6 @@ RecordDetailsPage {
                     tileHeight: 180
                     canEdit: false
                     withVideos: false
-                    onChanged: photos => DeliveryController.setPhotos(photos)
                 }
             }
         }

@@ -1497,6 +1497,86 @@ TEST_F(ShipmentProgramTest, theDeliveryPageShowsItsReceiptsTotalAndPullsItAgain)
     EXPECT_EQ(server.requestCount(), before);
 }
 
+// The delivery's card on its page: the payment logos, the payments with
+// "Add payment" while something is left to pay, the "Info" figures and
+// staff, the "Details" sheet, and the edit and print icons of the shop.
+TEST_F(ShipmentProgramTest, theDeliveryCardShowsItsPaymentsInfoAndIcons)
+{
+    DeliveryController *deliveries = DeliveryController::instance();
+    // The shop is among the signed-in user's own: the card's staff view.
+    AuthController::instance()->setShops({ ShopController::instance()->currentShop() });
+    const auto json = [](const QString &reference, int total, const QByteArray &payments) {
+        return u"{\"id\":61,\"reference\":\"%1\",\"status\":0,\"shop_id\":3,\"total_amount\":%2,\"transport\":500,"
+                "\"currency_code\":\"XAF\",\"advanced\":1,\"payment_method\":\"ORANGEMONEY\",\"description\":\"Gate B\","
+                "\"creator\":{\"id\":7,\"firstname\":\"Ama\"},\"payments\":[%3]}"_s
+            .arg(reference).arg(total).arg(QString::fromUtf8(payments))
+            .toUtf8();
+    };
+    const QByteArray orange = "{\"id\":1,\"operator\":\"ORANGEMONEY\",\"amount\":9000,\"status\":2}";
+    const QByteArray mtn = "{\"id\":2,\"operator\":\"MTNMOMO\",\"amount\":1000,\"status\":1}";
+    struct Case
+    {
+        QString reference;
+        int total;
+        QByteArray payments;
+        int logos;
+        int rows;
+        bool addPayment;
+    };
+    // One payment: its logo alone; two: the method's, then both.
+    const QList<Case> cases { { u"D3K1"_s, 10000, orange, 1, 1, true }, { u"D3K2"_s, 10000, orange + "," + mtn, 3, 2, true },
+        { u"D3K3"_s, 9000, orange, 1, 1, false } };
+    for (const Case &c : cases) {
+        server.on("GET", u"/api/deliveries/"_s + c.reference, FakeReply::json(json(c.reference, c.total, c.payments)));
+        startUp->router()->offAll(u"/businesses/3/deliveries/"_s + c.reference + u"?refresh=1"_s);
+        WAIT_EQ(deliveries->delivery().reference, c.reference);
+        WAIT_FOR(find(u"deliveryPayments"_s));
+        ASSERT_TRUE(nextFrame(window));
+        QQuickItem *card = find(u"deliveryPageCard"_s);
+        EXPECT_EQ(shownItemUnder(card, u"deliveryLogos"_s)->childItems().size() - 1, c.logos) << c.reference.toStdString();
+        EXPECT_EQ(shownItemsUnder(card, u"deliveryPaymentRow"_s).size(), c.rows) << c.reference.toStdString();
+        EXPECT_EQ(find(u"deliveryAddPayment"_s) != nullptr, c.addPayment) << c.reference.toStdString();
+        EXPECT_NE(find(u"deliveryEdit"_s), nullptr);
+        EXPECT_NE(find(u"deliveryPrint"_s), nullptr);
+    }
+    EXPECT_EQ(find(u"deliveryPaymentsHead"_s)->property("visible").toBool(), true);
+
+    // The info panel starts folded on the page; unfolded it shows the fee,
+    // the total and the cashier.
+    ASSERT_TRUE(click(u"deliveryInfoHead"_s));
+    WAIT_FOR(find(u"deliveryInfo_Delivery fee"_s));
+    EXPECT_EQ(shownItemUnder(find(u"deliveryInfo_Delivery fee"_s), u"value"_s)->property("text").toString(),
+        formatPrice(u"XAF"_s, 500));
+    EXPECT_EQ(shownItemUnder(find(u"deliveryInfo_Delivery total"_s), u"value"_s)->property("text").toString(),
+        formatPrice(u"XAF"_s, 9000));
+    EXPECT_EQ(shownItemUnder(find(u"deliveryInfo_Cashier"_s), u"value"_s)->property("text").toString(), u"Ama"_s);
+    EXPECT_EQ(find(u"deliveryInfo_Cash returned"_s), nullptr);
+    ASSERT_TRUE(click(u"deliveryDetailsLink"_s));
+    WAIT_FOR(popupShown(u"deliveryDetailsSheet"_s));
+
+    // Money given back: the negated total.
+    server.on("GET", u"/api/deliveries/D3K4"_s, FakeReply::json(json(u"D3K4"_s, -1500, {})));
+    startUp->router()->offAll(u"/businesses/3/deliveries/D3K4?refresh=1"_s);
+    WAIT_EQ(deliveries->delivery().reference, u"D3K4"_s);
+    WAIT_FOR(find(u"deliveryInfoHead"_s));
+    ASSERT_TRUE(click(u"deliveryInfoHead"_s));
+    WAIT_FOR(find(u"deliveryInfo_Cash returned"_s));
+    EXPECT_EQ(shownItemUnder(find(u"deliveryInfo_Cash returned"_s), u"value"_s)->property("text").toString(),
+        formatPrice(u"XAF"_s, 1500));
+
+    // Someone who is not of the shop: no staff links, icons or payments to add.
+    AuthController::instance()->setShops({});
+    startUp->router()->offAll(u"/businesses/3/deliveries/D3K1"_s);
+    WAIT_EQ(deliveries->delivery().reference, u"D3K1"_s);
+    WAIT_FOR(find(u"deliveryInfoHead"_s));
+    ASSERT_TRUE(click(u"deliveryInfoHead"_s));
+    WAIT_FOR(find(u"deliveryInfo_Delivery total"_s));
+    EXPECT_EQ(find(u"deliveryDetailsLink"_s), nullptr);
+    EXPECT_EQ(find(u"deliveryEdit"_s), nullptr);
+    EXPECT_EQ(find(u"deliveryPrint"_s), nullptr);
+    EXPECT_EQ(find(u"deliveryAddPayment"_s), nullptr);
+}
+
 TEST_F(ShipmentProgramTest, theShipmentTablesFollowTheLanguage)
 {
     SettingController *settings = SettingController::instance();

@@ -31,14 +31,6 @@
 
 namespace {
 
-QString cardLanguage()
-{
-    const Translator *t = Translator::instance();
-    const QString locale = t ? t->localeName() : QString();
-    const QString language = locale.section(QLatin1Char('_'), 0, 0);
-    return language.isEmpty() ? QStringLiteral("en") : language;
-}
-
 QString cardLinePicture(const OrderProduct &line)
 {
     if (line.stock) {
@@ -198,7 +190,7 @@ QString OrderCardModel::subtitleOf(const Order &order)
     QStringList parts;
     if (!order.reference.isEmpty()) {
         const QDateTime created = order.createdDate().dateTime;
-        parts.append(u'#' + order.reference + u' ' + formatDateToShortLocale(created, cardLanguage()));
+        parts.append(u'#' + order.reference + u' ' + formatDateToShortLocale(created, OrderCardModel::cardLanguage()));
     }
     const QString title = order.getTitle();
     if (!title.isEmpty())
@@ -290,16 +282,29 @@ QVariantList OrderCardModel::returnRecords() const
     return out;
 }
 
-QVariantList OrderCardModel::payments() const
+QString OrderCardModel::cardLanguage()
+{
+    const Translator *t = Translator::instance();
+    const QString locale = t ? t->localeName() : QString();
+    const QString language = locale.section(QLatin1Char('_'), 0, 0);
+    return language.isEmpty() ? QStringLiteral("en") : language;
+}
+
+QVariantList OrderCardModel::paymentLinesOf(const QList<Payment> &payments, const QString &currencyCode)
 {
     QVariantList out;
     const QString language = cardLanguage();
-    for (const Payment &p : m_order.payments)
+    for (const Payment &p : payments)
         out.append(QVariant::fromValue(OrderPaymentLine { .logo = logoOf(p.operator_),
-            .amount = price(p.amount),
+            .amount = formatPrice(currencyCode, p.amount),
             .date = formatDateToLocale(p.createdDate().dateTime, language),
             .paid = p.isPaid() }));
     return out;
+}
+
+QVariantList OrderCardModel::payments() const
+{
+    return paymentLinesOf(m_order.payments, m_order.currencyCode);
 }
 
 bool OrderCardModel::showAddPayment() const
@@ -451,7 +456,7 @@ QString OrderCardModel::summaryMessage() const
             { QStringLiteral("name"), name },
             { QStringLiteral("shop"), shop },
             { QStringLiteral("ref"), o.reference },
-            { QStringLiteral("date"), formatDateToShortLocale(o.createdDate().dateTime, cardLanguage()) },
+            { QStringLiteral("date"), formatDateToShortLocale(o.createdDate().dateTime, OrderCardModel::cardLanguage()) },
             { QStringLiteral("total"), price(o.orderTotal) },
             { QStringLiteral("status"), o.getStatusText() },
             { QStringLiteral("message"), o.getStatusDescription() },
