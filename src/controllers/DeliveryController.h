@@ -261,10 +261,21 @@ public:
     Q_INVOKABLE QVariantList orderLinesOf(const Delivery &record) const;
 
     // ---- Charts and exports ------------------------------------------------------------
-    QCoro::Task<std::optional<QList<Ordinal>>> searchDeliveryProductsStatisticsFromServer(QString group, qint64 shopId)
+    QCoro::Task<std::optional<QList<Ordinal>>> searchDeliveryProductsStatisticsFromServer(QString group, qint64 shopId,
+        QString dateType = {})
     {
-        return m_list->points(std::move(group), shopId);
+        return statisticsPoints(QPointer<DeliveryController>(const_cast<DeliveryController *>(this)), std::move(group),
+            shopId, std::move(dateType));
     }
+    // The statistics tabs: the list's, with the places counted from the
+    // shop's cities and quarters in place of a server chart.
+    Q_INVOKABLE QVariantList tabs() const;
+    Q_INVOKABLE ChartFetch chart(const QString &group, int shopId, const QString &dateType = {}) const;
+    // The list's statistics query without the places and payment methods,
+    // which the statistics do not filter by.
+    QueryMap statisticsQuery(const QString &group, qint64 shopId, const QString &dateType = {}) const;
+    // The points of a places chart ("places:cities:chosen", "places:quarters:all"…).
+    QList<Ordinal> placePoints(const QString &group) const;
     Q_INVOKABLE QString getDeliveriesUrl(int shopId) const { return m_list->listExportUrl(shopId); }
     Q_INVOKABLE QString getDeliveriesProductsUrl(int shopId) const { return m_list->figuresExportUrl(shopId); }
 
@@ -288,6 +299,8 @@ private:
     // The shop's deliveries the server holds leave the hub, to come back
     // with the next page.
     void dropServedDeliveries(int shopId);
+    static QCoro::Task<std::optional<QList<Ordinal>>> statisticsPoints(QPointer<DeliveryController> self, QString group,
+        qint64 shopId, QString dateType);
 
     std::unique_ptr<ListController<Delivery>> m_list;
     CardListModel<Delivery> m_deliveries;

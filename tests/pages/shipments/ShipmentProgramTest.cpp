@@ -2,6 +2,7 @@
 // controllers, hub and store, its router and window, over the fake server.
 
 #include "app/StartUp.h"
+#include "apps/charts/widgets/ChartModel.h"
 #include "controllers/AuthController.h"
 #include "controllers/ContactController.h"
 #include "controllers/DataController.h"
@@ -1575,6 +1576,66 @@ TEST_F(ShipmentProgramTest, theDeliveryCardShowsItsPaymentsInfoAndIcons)
     EXPECT_EQ(find(u"deliveryEdit"_s), nullptr);
     EXPECT_EQ(find(u"deliveryPrint"_s), nullptr);
     EXPECT_EQ(find(u"deliveryAddPayment"_s), nullptr);
+}
+
+// The delivery statistics: the shop's cities counted without a request, the
+// chosen cities as their own chart, and a server chart asked without the
+// places it does not filter by.
+TEST_F(ShipmentProgramTest, theDeliveryStatisticsCountThePlacesAndSendOnlyTheirFilters)
+{
+    server.on("GET", u"/api/deliveries"_s,
+        FakeReply::json("{\"data\":[],\"meta\":{\"to\":0,\"page\":1,\"per_page\":20,\"current_page\":1,\"total\":0}}"));
+    const QByteArray cities = R"({"data":[{"id":14,"name":"Akwa","code":"AK","deliveries_count":12},)"
+                              R"({"id":15,"name":"Bali","code":"BA","deliveries_count":3},)"
+                              R"({"id":16,"name":"Deido","code":"DE","deliveries_count":0}],)"
+                              R"("meta":{"to":0,"page":1,"per_page":500,"current_page":1,"total":3}})";
+    server.on("GET", u"/api/cities"_s, FakeReply::json(cities));
+    server.on("GET", u"/api/quarters"_s,
+        FakeReply::json(R"({"data":[{"id":5,"name":"Ndokoti","code":"ND","deliveries_count":2}],)"
+                        R"("meta":{"to":0,"page":1,"per_page":500,"current_page":1,"total":1}})"));
+    server.on("GET", u"/api/delivery_statistics"_s, FakeReply::json(R"([{"label":"2","title":"2","count":"4"}])"));
+    startUp->router()->offAll(u"/businesses/3/deliveries?&shop_id=3"_s);
+    WAIT_FOR(find(u"deliveriesCities_chip_15"_s));
+    // The list page builds its statistics when it opens: opened again, it
+    // has the places.
+    startUp->router()->offAll(u"/businesses/3/deliveries?&shop_id=3"_s);
+    WAIT_FOR(find(u"deliveriesCities_chip_15"_s));
+    QQuickItem *bar = find(u"workflowStatisticsTabs"_s);
+    ASSERT_NE(bar, nullptr);
+    // The four periods, then the cities; one quarter gives no chart.
+    WAIT_EQ(bar->property("count").toInt(), 5);
+    const qsizetype asked = server.requestsTo("GET", u"/api/delivery_statistics"_s).size();
+    const auto shownLabels = [this] {
+        QStringList out;
+        QQuickItem *chart = find(u"workflowChart"_s);
+        if (!chart)
+            return out;
+        QObject *model = chart->property("model").value<QObject *>();
+        for (const QVariant &b : model->property("bars").toList())
+            out.append(b.value<ChartBar>().formattedLabel);
+        return out;
+    };
+    bar->setProperty("currentIndex", 4);
+    WAIT_EQ(shownLabels(), (QStringList { u"Akwa - 12"_s, u"Bali - 3"_s }));
+    EXPECT_EQ(server.requestsTo("GET", u"/api/delivery_statistics"_s).size(), asked);
+
+    // Two cities chosen: their own chart first; no chart of every city.
+    ASSERT_TRUE(click(u"deliveriesCities_chip_14"_s));
+    ASSERT_TRUE(click(u"deliveriesCities_chip_15"_s));
+    WAIT_EQ(DeliveryController::instance()->chosen(u"cities"_s).size(), 2);
+    startUp->router()->offAll(u"/businesses/3/deliveries?&shop_id=3"_s);
+    WAIT_FOR(find(u"deliveriesCities_chip_15"_s));
+    bar = find(u"workflowStatisticsTabs"_s);
+    WAIT_EQ(bar->property("count").toInt(), 5);
+    bar->setProperty("currentIndex", 0);
+    WAIT_EQ(shownLabels(), (QStringList { u"Akwa - 12"_s, u"Bali - 3"_s }));
+    bar->setProperty("currentIndex", 2);
+    WAIT_FOR(server.requestsTo("GET", u"/api/delivery_statistics"_s).size() > asked);
+    const FakeRequest sent = server.requestsTo("GET", u"/api/delivery_statistics"_s).last();
+    EXPECT_EQ(sent.queryValue(u"group_by"_s), u"day_of_week"_s);
+    EXPECT_EQ(sent.queryValue(u"statuses"_s), u"[]"_s);
+    EXPECT_EQ(sent.queryValue(u"shop_id"_s), u"3"_s);
+    EXPECT_FALSE(sent.query.hasQueryItem(u"cities"_s)) << sent.query.toString().toStdString();
 }
 
 TEST_F(ShipmentProgramTest, theShipmentTablesFollowTheLanguage)
