@@ -2,7 +2,6 @@
 
 #include "controllers/DataController.h"
 #include "controllers/DeliveryController.h"
-#include "controllers/OrderController.h"
 #include "core/format/Format.h"
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
@@ -11,7 +10,6 @@
 #include "models/Stock.h"
 #include "models/User.h"
 #include "pages/order/OrderRows.h"
-#include "pages/order/widgets/OrderCardModel.h"
 #include "utils/Permissions.h"
 #include "utils/RecordRoutes.h"
 
@@ -57,7 +55,7 @@ QStringList DeliveryCardModel::logos() const
 
 QVariantList DeliveryCardModel::payments() const
 {
-    return OrderCardModel::paymentLinesOf(m_record.payments, m_record.currencyCode);
+    return paymentLinesOf(m_record.payments, m_record.currencyCode);
 }
 
 QString DeliveryCardModel::paidText() const

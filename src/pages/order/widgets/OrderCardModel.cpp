@@ -190,7 +190,7 @@ QString OrderCardModel::subtitleOf(const Order &order)
     QStringList parts;
     if (!order.reference.isEmpty()) {
         const QDateTime created = order.createdDate().dateTime;
-        parts.append(u'#' + order.reference + u' ' + formatDateToShortLocale(created, OrderCardModel::cardLanguage()));
+        parts.append(u'#' + order.reference + u' ' + formatDateToShortLocale(created, cardLanguage()));
     }
     const QString title = order.getTitle();
     if (!title.isEmpty())
@@ -282,7 +282,7 @@ QVariantList OrderCardModel::returnRecords() const
     return out;
 }
 
-QString OrderCardModel::cardLanguage()
+QString cardLanguage()
 {
     const Translator *t = Translator::instance();
     const QString locale = t ? t->localeName() : QString();
@@ -290,12 +290,12 @@ QString OrderCardModel::cardLanguage()
     return language.isEmpty() ? QStringLiteral("en") : language;
 }
 
-QVariantList OrderCardModel::paymentLinesOf(const QList<Payment> &payments, const QString &currencyCode)
+QVariantList paymentLinesOf(const QList<Payment> &payments, const QString &currencyCode)
 {
     QVariantList out;
     const QString language = cardLanguage();
     for (const Payment &p : payments)
-        out.append(QVariant::fromValue(OrderPaymentLine { .logo = logoOf(p.operator_),
+        out.append(QVariant::fromValue(OrderPaymentLine { .logo = paymentLogoOf(p.operator_),
             .amount = formatPrice(currencyCode, p.amount),
             .date = formatDateToLocale(p.createdDate().dateTime, language),
             .paid = p.isPaid() }));
@@ -456,7 +456,7 @@ QString OrderCardModel::summaryMessage() const
             { QStringLiteral("name"), name },
             { QStringLiteral("shop"), shop },
             { QStringLiteral("ref"), o.reference },
-            { QStringLiteral("date"), formatDateToShortLocale(o.createdDate().dateTime, OrderCardModel::cardLanguage()) },
+            { QStringLiteral("date"), formatDateToShortLocale(o.createdDate().dateTime, cardLanguage()) },
             { QStringLiteral("total"), price(o.orderTotal) },
             { QStringLiteral("status"), o.getStatusText() },
             { QStringLiteral("message"), o.getStatusDescription() },

@@ -114,10 +114,6 @@ public:
 
     // The picture of a payment method or operator code.
     Q_INVOKABLE static QString logoOf(const QString &code);
-    // The language cards write dates in ("en" when none is set), and one
-    // OrderPaymentLine per payment, amounts in `currencyCode`.
-    static QString cardLanguage();
-    static QVariantList paymentLinesOf(const QList<Payment> &payments, const QString &currencyCode);
     // The header row's logos and subtitle, for lists that draw the row
     // without a card model.
     static QStringList logosOf(const Order &order);
