@@ -458,6 +458,167 @@ void DeliveryController::open(const QString &reference, bool refresh)
     workflow::openRecord(*this, *m_list, reference, refresh);
 }
 
+namespace {
+
+const QString kPlaces = u"places:"_s;
+
+// A chart of the shop's cities or quarters, of the chosen ones only or of
+// all of them.
+ChartTab placesTab(const QString &title, const QString &kind, bool chosenOnly)
+{
+    const QString text = tr_(title);
+    return { text, text, kPlaces + kind + (chosenOnly ? u":chosen"_s : u":all"_s), QString() };
+}
+
+} // namespace
+
+QVariantList DeliveryController::tabs() const
+{
+    const QList<ChartTab> listed = m_list->tabs();
+    const qsizetype periods = m_list->filterByDate ? 1 : 4;
+    const qsizetype dimensions = std::max<qsizetype>(0, listed.size() - periods);
+    QList<ChartTab> out;
+    bool cities = false;
+    bool quarters = false;
+    for (qsizetype i = 0; i < dimensions; ++i) {
+        const QString &group = listed.at(i).groupBy;
+        if (group == u"city")
+            cities = true;
+        else if (group == u"quarter")
+            quarters = true;
+        else if (group != u"payment_method")
+            out.append(listed.at(i));
+    }
+    // The chosen places come last among the dimensions, counted here.
+    if (cities)
+        out.append(placesTab(u"Cities"_s, u"cities"_s, true));
+    if (quarters)
+        out.append(placesTab(u"Quarters"_s, u"quarters"_s, true));
+    out.append(listed.mid(dimensions));
+    if (!m_list->filterByDate) {
+        if (m_cities.size() > 1 && m_list->chosen.value(u"cities"_s).size() < 2)
+            out.append(placesTab(u"Cities"_s, u"cities"_s, false));
+        if (m_quarters.size() > 1 && m_list->chosen.value(u"quarters"_s).size() < 2)
+            out.append(placesTab(u"Quarters"_s, u"quarters"_s, false));
+    }
+    QVariantList shown;
+    for (const ChartTab &tab : std::as_const(out))
+        shown.append(QVariant::fromValue(tab));
+    return shown;
+}
+
+QList<Ordinal> DeliveryController::placePoints(const QString &group) const
+{
+    const QStringList parts = group.mid(kPlaces.size()).split(u':');
+    const QString kind = parts.value(0);
+    const bool chosenOnly = parts.value(1) == u"chosen";
+    const QVariantList &places = kind == u"quarters" ? m_quarters : m_cities;
+    const QList<FilterChoice> chosen = m_list->chosen.value(kind);
+    QList<Ordinal> points;
+    for (const QVariant &entry : places) {
+        const FilterChoice place = entry.value<FilterChoice>();
+        const qint64 count = place.detail.toLongLong();
+        if (count <= 0)
+            continue;
+        if (chosenOnly
+            && std::none_of(chosen.cbegin(), chosen.cend(), [&place](const FilterChoice &c) { return c.id == place.id; }))
+            continue;
+        Ordinal point;
+        point.label = place.item;
+        point.title = place.label;
+        point.total = double(count);
+        point.count = count;
+        point.formattedLabel = place.label + u" - "_s + QString::number(count);
+        points.append(point);
+    }
+    return points;
+}
+
+QueryMap DeliveryController::statisticsQuery(const QString &group, qint64 shopId, const QString &dateType) const
+{
+    static const QStringList kNotSent { u"cities"_s, u"quarters"_s, u"payment_methods"_s };
+    QueryMap out;
+    const QueryMap all = m_list->statisticsQuery(group, shopId, dateType);
+    for (const auto &item : all.items())
+        if (!kNotSent.contains(item.first))
+            out.set(item.first, item.second);
+    return out;
+}
+
+ChartFetch DeliveryController::chart(const QString &group, int shopId, const QString &dateType) const
+{
+    ChartFetch fetch;
+    if (group.startsWith(kPlaces)) {
+        const QList<Ordinal> points = placePoints(group);
+        fetch.key = group;
+        for (const Ordinal &p : points)
+            fetch.key += u'|' + p.formattedLabel;
+        fetch.run = [points]() -> QCoro::Task<std::optional<QList<Ordinal>>> {
+            std::optional<QList<Ordinal>> out = points;
+            co_return out;
+        };
+        return fetch;
+    }
+    // A window that ends now is the same ask a moment later: its end is no
+    // part of the key, else every rebuild would load the chart again.
+    QueryMap asked = statisticsQuery(group, shopId, dateType);
+    if (!m_list->filterByDate && asked.contains(u"date_end"_s))
+        asked.set(u"date_end"_s, QString());
+    fetch.key = QString::fromUtf8(asked.toJson().dump());
+    QPointer<DeliveryController> self(const_cast<DeliveryController *>(this));
+    fetch.run = [self, group, shopId, dateType]() { return statisticsPoints(self, group, shopId, dateType); };
+    return fetch;
+}
+
+QCoro::Task<std::optional<QList<Ordinal>>> DeliveryController::statisticsPoints(QPointer<DeliveryController> self,
+    QString group, qint64 shopId, QString dateType)
+{
+    if (!self)
+        co_return std::nullopt;
+    const Json payload = self->statisticsQuery(group, shopId, dateType).toJson();
+    try {
+        auto sending = Provider::send(endpoints::delivery::getDeliveryProducts, { .payload = payload });
+        ApiReply reply = co_await sending;
+        if (!reply.ok())
+            co_return std::nullopt;
+        co_return Ordinal::countsOf(reply.json(), group, &Ordinal::getDeliveryLabel);
+    } catch (const std::exception &e) {
+        qCWarning(lcControllers).noquote() << u"deliveries: statistics failed:"_s << e.what();
+        co_return std::nullopt;
+    }
+}
+
+QString DeliveryController::totalText(const Delivery &record) const
+{
+    return formatPrice(record.shop ? record.shop->currencyCode : QString(), record.totalAmount);
+}
+
+void DeliveryController::pull(const QString &reference)
+{
+    const Delivery &held = m_list->current();
+    if (m_pulling || !held.id || *held.id <= 0)
+        return;
+    m_pulling = true;
+    Q_EMIT flagsChanged();
+    auto pulling = [](QPointer<DeliveryController> self, ListController<Delivery> *list,
+                       QString reference) -> QCoro::Task<> {
+        auto getting = list->getOne(reference, true);
+        const std::optional<Delivery> found = co_await getting;
+        if (!self)
+            co_return;
+        self->m_pulling = false;
+        Q_EMIT self->flagsChanged();
+        DataController *hub = list->uses().data;
+        if (found && hub) {
+            hub->addDelivery(*found);
+            auto writing = hub->writeDeliveriesToDB();
+            co_await writing;
+        }
+    };
+    startDetached(pulling(QPointer<DeliveryController>(this), m_list.get(), reference.isEmpty() ? held.reference : reference),
+        u"deliveries: pulled again"_s);
+}
+
 void DeliveryController::newDelivery()
 {
     const Delivery &held = m_list->current();

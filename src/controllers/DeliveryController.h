@@ -74,7 +74,7 @@ public:
     bool busy() const { return m_list->loading(); }
     bool loading() const { return m_list->fetching(); }
     bool loadingLocal() const { return m_list->localFetching(); }
-    bool refreshing() const { return m_list->reloading(); }
+    bool refreshing() const { return m_pulling || m_list->reloading(); }
     double total() const { return m_list->total(); }
     QString productSearch() const { return m_productSearch; }
     void setProductSearch(const QString &text);
@@ -116,6 +116,10 @@ public:
 
     // ---- One delivery ----------------------------------------------------------------
     Q_INVOKABLE void open(const QString &reference, bool refresh);
+    // The page's pull: the delivery of `reference` asked of the server
+    // again, kept in the hub and the store. Nothing while a pull runs or
+    // for a delivery the server never got.
+    Q_INVOKABLE void pull(const QString &reference);
     // A fresh delivery of the current shop with a reference free here
     // becomes current (the home's "New Delivery" and the list's "Add").
     Q_INVOKABLE void newDelivery();
@@ -224,6 +228,9 @@ public:
     // The amount of `record` in the shop's currency: its own, or for one
     // never sent that has none, its lines' (the offline total sums these).
     Q_INVOKABLE QString amountText(const Delivery &record) const { return m_list->amountText(record); }
+    // What the receiver is charged, in the currency of the delivery's shop
+    // (none without a shop).
+    Q_INVOKABLE QString totalText(const Delivery &record) const;
     Q_INVOKABLE QString receiverPhone(const Delivery &record) const;
     // The receiver record's own phone, which the receiver card edits; the
     // phone to call may differ.
@@ -254,10 +261,21 @@ public:
     Q_INVOKABLE QVariantList orderLinesOf(const Delivery &record) const;
 
     // ---- Charts and exports ------------------------------------------------------------
-    QCoro::Task<std::optional<QList<Ordinal>>> searchDeliveryProductsStatisticsFromServer(QString group, qint64 shopId)
+    QCoro::Task<std::optional<QList<Ordinal>>> searchDeliveryProductsStatisticsFromServer(QString group, qint64 shopId,
+        QString dateType = {})
     {
-        return m_list->points(std::move(group), shopId);
+        return statisticsPoints(QPointer<DeliveryController>(const_cast<DeliveryController *>(this)), std::move(group),
+            shopId, std::move(dateType));
     }
+    // The statistics tabs: the list's, with the places counted from the
+    // shop's cities and quarters in place of a server chart.
+    Q_INVOKABLE QVariantList tabs() const;
+    Q_INVOKABLE ChartFetch chart(const QString &group, int shopId, const QString &dateType = {}) const;
+    // The list's statistics query without the places and payment methods,
+    // which the statistics do not filter by.
+    QueryMap statisticsQuery(const QString &group, qint64 shopId, const QString &dateType = {}) const;
+    // The points of a places chart ("places:cities:chosen", "places:quarters:all"…).
+    QList<Ordinal> placePoints(const QString &group) const;
     Q_INVOKABLE QString getDeliveriesUrl(int shopId) const { return m_list->listExportUrl(shopId); }
     Q_INVOKABLE QString getDeliveriesProductsUrl(int shopId) const { return m_list->figuresExportUrl(shopId); }
 
@@ -281,12 +299,15 @@ private:
     // The shop's deliveries the server holds leave the hub, to come back
     // with the next page.
     void dropServedDeliveries(int shopId);
+    static QCoro::Task<std::optional<QList<Ordinal>>> statisticsPoints(QPointer<DeliveryController> self, QString group,
+        qint64 shopId, QString dateType);
 
     std::unique_ptr<ListController<Delivery>> m_list;
     CardListModel<Delivery> m_deliveries;
     QString m_productSearch;
     QVariantList m_cities;
     QVariantList m_quarters;
+    bool m_pulling = false;
 };
 
 // The current receiver; nothing sets it yet, so a list of one receiver's

@@ -28,7 +28,7 @@ RecordDetailsPage {
         confirmDialog.record = record
         confirmDialog.question = kind === "step" ? record.getActionTextDescription()
                                                  : qsTr("Are you sure to cancel the delivery?")
-        confirmDialog.actionText = kind === "step" ? record.getActionText() : qsTr("Cancel")
+        confirmDialog.actionText = kind === "step" ? record.getActionText() : qsTr("Confirm")
         confirmDialog.open()
     }
 
@@ -41,6 +41,8 @@ RecordDetailsPage {
     missingTitle: qsTr("Delivery not found")
     missingMessage: qsTr("The delivery you are trying see could not load. Please try again.")
     onBackClicked: Shell.back()
+    pullable: true
+    onPulled: DeliveryController.pull(page.deliveryId)
 
     actions: [
         Button {
@@ -102,6 +104,109 @@ RecordDetailsPage {
             text: qsTr("View Order")
             onClicked: Router.to("/businesses/" + DeliveryController.shopIdOf(DeliveryController.delivery) + "/orders/"
                                  + DeliveryController.orderReference(DeliveryController.delivery))
+        }
+        // The receipts are shown here, never changed; a new order of the
+        // thumbnails stays with the delivery in memory.
+        ExpandableCard {
+            objectName: "deliveryPageReceipts"
+            Layout.fillWidth: true
+            Layout.leftMargin: 8
+            Layout.rightMargin: 8
+            title: qsTr("Delivery Receipts")
+            subtitle: qsTr("Tap here to add images of delivery receipts")
+            unfolded: DeliveryController.serverIdOf(DeliveryController.delivery) !== 0
+                      && DeliveryController.photosOf(DeliveryController.delivery).length === 0
+            details: Component {
+                PhotosManagerWidget {
+                    objectName: "deliveryPagePhotos"
+                    photos: DeliveryController.photosOf(DeliveryController.delivery)
+                    tileWidth: 180
+                    tileHeight: 180
+                    canEdit: false
+                    withVideos: false
+                }
+            }
+        }
+        // Room for the bottom panel over the last content.
+        Item {
+            implicitHeight: 250
+        }
+    }
+
+    // While the delivery is asked for again after a pull.
+    Item {
+        objectName: "deliveryPageRefreshing"
+        visible: DeliveryController.refreshing
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: 50
+        BusyIndicator {
+            anchors.centerIn: parent
+            width: 40
+            height: 40
+            running: parent.visible
+        }
+    }
+
+    // What the receiver is charged, the cancel and the next step; none once
+    // the parcel is on its way.
+    Pane {
+        objectName: "deliveryPagePanel"
+        visible: DeliveryController.openState === 1
+                 && DeliveryController.statusOf(DeliveryController.delivery) !== DeliveryStatus.Shipped
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        padding: 12
+        Material.elevation: 6
+        ColumnLayout {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            spacing: 12
+            RowLayout {
+                Layout.fillWidth: true
+                Label {
+                    Layout.fillWidth: true
+                    text: qsTr("Total")
+                    font.bold: true
+                    font.pixelSize: 16
+                }
+                Label {
+                    objectName: "deliveryPageTotal"
+                    text: DeliveryController.totalText(DeliveryController.delivery)
+                    font.bold: true
+                    font.pixelSize: 16
+                }
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 4
+                Button {
+                    objectName: "deliveryPageCancel"
+                    visible: DeliveryController.statusOf(DeliveryController.delivery) < DeliveryStatus.Shipped
+                    text: qsTr("Cancel")
+                    flat: true
+                    Material.foreground: Material.Red
+                    background: Rectangle {
+                        implicitHeight: 40
+                        radius: 4
+                        color: "transparent"
+                        border.color: Material.color(Material.Red)
+                    }
+                    onClicked: page.ask("cancel", DeliveryController.delivery)
+                }
+                Button {
+                    objectName: "deliveryPageStep"
+                    visible: DeliveryController.statusOf(DeliveryController.delivery) === DeliveryStatus.Pending
+                    highlighted: true
+                    text: DeliveryController.delivery.getActionText()
+                    onClicked: page.ask("step", DeliveryController.delivery)
+                }
+                Item {
+                    Layout.fillWidth: true
+                }
+            }
         }
     }
 

@@ -96,6 +96,7 @@ Page {
         contentWidth: width
         contentHeight: bodySlot.implicitHeight + frame.bodySpace
         clip: true
+        boundsBehavior: frame.pullable ? Flickable.DragOverBounds : Flickable.DragAndOvershootBounds
         onDragEnded: {
             if (frame.pullable && scroller.contentY < -80)
                 frame.pulled()

@@ -2,6 +2,7 @@
 // controllers, hub and store, its router and window, over the fake server.
 
 #include "app/StartUp.h"
+#include "apps/charts/widgets/ChartModel.h"
 #include "controllers/AuthController.h"
 #include "controllers/ContactController.h"
 #include "controllers/DataController.h"
@@ -1419,6 +1420,222 @@ TEST_F(ShipmentProgramTest, cancelIsOfferedByTheStatusOnTheCardTheTableAndThePag
     WAIT_FOR(click(u"rowMenuButton_0"_s)
         && QTest::qWaitFor([this] { return find(u"rowAction_share"_s) != nullptr; }, 1000));
     EXPECT_NE(find(u"rowAction_cancel"_s), nullptr);
+}
+
+// The delivery's page: its receipts unfolded while it has none, the bottom
+// panel's total in the shop's currency with the cancel and the next step by
+// status, and a pull that fetches it again into the page, the hub and the store.
+TEST_F(ShipmentProgramTest, theDeliveryPageShowsItsReceiptsTotalAndPullsItAgain)
+{
+    DeliveryController *deliveries = DeliveryController::instance();
+    const auto json = [](qint64 status, int total, const QByteArray &photos) {
+        return u"{\"id\":60,\"reference\":\"D3T%1\",\"status\":%1,\"shop_id\":3,\"total_amount\":%2,"
+                "\"shop\":{\"id\":3,\"currency_code\":\"XAF\"}%3}"_s.arg(status).arg(total).arg(QString::fromUtf8(photos))
+            .toUtf8();
+    };
+    struct Case
+    {
+        qint64 status;
+        bool panel;
+        bool cancel;
+        bool step;
+    };
+    const QList<Case> cases { { -1, true, true, false }, { 0, true, true, true }, { 1, true, true, false },
+        { 2, false, false, false }, { 3, true, false, false } };
+    for (const Case &c : cases) {
+        const QString reference = u"D3T%1"_s.arg(c.status);
+        server.on("GET", u"/api/deliveries/"_s + reference, FakeReply::json(json(c.status, 12500, {})));
+        startUp->router()->offAll(u"/businesses/3/deliveries/"_s + reference + u"?refresh=1"_s);
+        WAIT_EQ(deliveries->delivery().reference, reference);
+        WAIT_FOR(find(u"deliveryPageCard"_s));
+        ASSERT_TRUE(nextFrame(window));
+        EXPECT_EQ(find(u"deliveryPagePanel"_s) != nullptr, c.panel) << c.status;
+        EXPECT_EQ(find(u"deliveryPageCancel"_s) != nullptr, c.cancel) << c.status;
+        EXPECT_EQ(find(u"deliveryPageStep"_s) != nullptr, c.step) << c.status;
+        if (c.panel) {
+            EXPECT_EQ(find(u"deliveryPageTotal"_s)->property("text").toString(), formatPrice(u"XAF"_s, 12500));
+        }
+        // No receipts yet: the section is open on its (empty) photos.
+        EXPECT_NE(find(u"deliveryPagePhotos"_s), nullptr) << c.status;
+    }
+    EXPECT_EQ(find(u"deliveryPageStep"_s), nullptr);
+
+    // With receipts the section starts folded.
+    QByteArray served = json(0, 12500, ",\"photos\":[{\"id\":1,\"url\":\"" + server.url(u"/r.jpg"_s).toEncoded() + "\"}]");
+    server.handle("GET", u"/api/deliveries/D3T0"_s, [&served](const FakeRequest &) { return FakeReply::json(served); });
+    startUp->router()->offAll(u"/businesses/3/deliveries/D3T0?refresh"_s);
+    WAIT_FOR(find(u"deliveryPageStep"_s));
+    EXPECT_EQ(find(u"deliveryPagePhotos"_s), nullptr);
+    EXPECT_EQ(find(u"deliveryPageStep"_s)->property("text").toString(), u"Process"_s);
+
+    // The pull: the server's newer figures reach the page, the hub and the store.
+    served = json(0, 14000, {});
+    const qsizetype asked = server.requestsTo("GET", u"/api/deliveries/D3T0"_s).size();
+    QObject *page = find(u"deliveryPage"_s);
+    ASSERT_NE(page, nullptr);
+    QMetaObject::invokeMethod(page, "pulled");
+    WAIT_EQ(find(u"deliveryPageTotal"_s)->property("text").toString(), formatPrice(u"XAF"_s, 14000));
+    EXPECT_EQ(server.requestsTo("GET", u"/api/deliveries/D3T0"_s).size(), asked + 1);
+    WAIT_FOR(!deliveries->refreshing());
+    const QList<Delivery> &held = DataController::instance()->deliveryList().records();
+    EXPECT_TRUE(std::any_of(held.cbegin(), held.cend(),
+        [](const Delivery &d) { return d.reference == u"D3T0"_s && d.totalAmount == 14000; }));
+    WAIT_FOR(startUp->objectBox()->getDelivery(u"D3T0"_s).has_value()
+        && startUp->objectBox()->getDelivery(u"D3T0"_s)->totalAmount == 14000);
+
+    // A delivery the server never got is not pulled.
+    Delivery local;
+    local.reference = u"D3L1"_s;
+    local.shopId = 3;
+    DataController::instance()->addDelivery(local);
+    startUp->router()->offAll(u"/businesses/3/deliveries/D3L1"_s);
+    WAIT_EQ(deliveries->delivery().reference, u"D3L1"_s);
+    WAIT_FOR(find(u"deliveryPage"_s));
+    const qsizetype before = server.requestCount();
+    QMetaObject::invokeMethod(find(u"deliveryPage"_s), "pulled");
+    EXPECT_FALSE(deliveries->refreshing());
+    QTest::qWait(200);
+    EXPECT_EQ(server.requestCount(), before);
+}
+
+// The delivery's card on its page: the payment logos, the payments with
+// "Add payment" while something is left to pay, the "Info" figures and
+// staff, the "Details" sheet, and the edit and print icons of the shop.
+TEST_F(ShipmentProgramTest, theDeliveryCardShowsItsPaymentsInfoAndIcons)
+{
+    DeliveryController *deliveries = DeliveryController::instance();
+    // The shop is among the signed-in user's own: the card's staff view.
+    AuthController::instance()->setShops({ ShopController::instance()->currentShop() });
+    const auto json = [](const QString &reference, int total, const QByteArray &payments) {
+        return u"{\"id\":61,\"reference\":\"%1\",\"status\":0,\"shop_id\":3,\"total_amount\":%2,\"transport\":500,"
+                "\"currency_code\":\"XAF\",\"advanced\":1,\"payment_method\":\"ORANGEMONEY\",\"description\":\"Gate B\","
+                "\"creator\":{\"id\":7,\"firstname\":\"Ama\"},\"payments\":[%3]}"_s
+            .arg(reference).arg(total).arg(QString::fromUtf8(payments))
+            .toUtf8();
+    };
+    const QByteArray orange = "{\"id\":1,\"operator\":\"ORANGEMONEY\",\"amount\":9000,\"status\":2}";
+    const QByteArray mtn = "{\"id\":2,\"operator\":\"MTNMOMO\",\"amount\":1000,\"status\":1}";
+    struct Case
+    {
+        QString reference;
+        int total;
+        QByteArray payments;
+        int logos;
+        int rows;
+        bool addPayment;
+    };
+    // One payment: its logo alone; two: the method's, then both.
+    const QList<Case> cases { { u"D3K1"_s, 10000, orange, 1, 1, true }, { u"D3K2"_s, 10000, orange + "," + mtn, 3, 2, true },
+        { u"D3K3"_s, 9000, orange, 1, 1, false } };
+    for (const Case &c : cases) {
+        server.on("GET", u"/api/deliveries/"_s + c.reference, FakeReply::json(json(c.reference, c.total, c.payments)));
+        startUp->router()->offAll(u"/businesses/3/deliveries/"_s + c.reference + u"?refresh=1"_s);
+        WAIT_EQ(deliveries->delivery().reference, c.reference);
+        WAIT_FOR(find(u"deliveryPayments"_s));
+        ASSERT_TRUE(nextFrame(window));
+        QQuickItem *card = find(u"deliveryPageCard"_s);
+        EXPECT_EQ(shownItemUnder(card, u"deliveryLogos"_s)->childItems().size() - 1, c.logos) << c.reference.toStdString();
+        EXPECT_EQ(shownItemsUnder(card, u"deliveryPaymentRow"_s).size(), c.rows) << c.reference.toStdString();
+        EXPECT_EQ(find(u"deliveryAddPayment"_s) != nullptr, c.addPayment) << c.reference.toStdString();
+        EXPECT_NE(find(u"deliveryEdit"_s), nullptr);
+        EXPECT_NE(find(u"deliveryPrint"_s), nullptr);
+    }
+    EXPECT_EQ(find(u"deliveryPaymentsHead"_s)->property("visible").toBool(), true);
+
+    // The info panel starts folded on the page; unfolded it shows the fee,
+    // the total and the cashier.
+    ASSERT_TRUE(click(u"deliveryInfoHead"_s));
+    WAIT_FOR(find(u"deliveryInfo_Delivery fee"_s));
+    EXPECT_EQ(shownItemUnder(find(u"deliveryInfo_Delivery fee"_s), u"value"_s)->property("text").toString(),
+        formatPrice(u"XAF"_s, 500));
+    EXPECT_EQ(shownItemUnder(find(u"deliveryInfo_Delivery total"_s), u"value"_s)->property("text").toString(),
+        formatPrice(u"XAF"_s, 9000));
+    EXPECT_EQ(shownItemUnder(find(u"deliveryInfo_Cashier"_s), u"value"_s)->property("text").toString(), u"Ama"_s);
+    EXPECT_EQ(find(u"deliveryInfo_Cash returned"_s), nullptr);
+    ASSERT_TRUE(click(u"deliveryDetailsLink"_s));
+    WAIT_FOR(popupShown(u"deliveryDetailsSheet"_s));
+
+    // Money given back: the negated total.
+    server.on("GET", u"/api/deliveries/D3K4"_s, FakeReply::json(json(u"D3K4"_s, -1500, {})));
+    startUp->router()->offAll(u"/businesses/3/deliveries/D3K4?refresh=1"_s);
+    WAIT_EQ(deliveries->delivery().reference, u"D3K4"_s);
+    WAIT_FOR(find(u"deliveryInfoHead"_s));
+    ASSERT_TRUE(click(u"deliveryInfoHead"_s));
+    WAIT_FOR(find(u"deliveryInfo_Cash returned"_s));
+    EXPECT_EQ(shownItemUnder(find(u"deliveryInfo_Cash returned"_s), u"value"_s)->property("text").toString(),
+        formatPrice(u"XAF"_s, 1500));
+
+    // Someone who is not of the shop: no staff links, icons or payments to add.
+    AuthController::instance()->setShops({});
+    startUp->router()->offAll(u"/businesses/3/deliveries/D3K1"_s);
+    WAIT_EQ(deliveries->delivery().reference, u"D3K1"_s);
+    WAIT_FOR(find(u"deliveryInfoHead"_s));
+    ASSERT_TRUE(click(u"deliveryInfoHead"_s));
+    WAIT_FOR(find(u"deliveryInfo_Delivery total"_s));
+    EXPECT_EQ(find(u"deliveryDetailsLink"_s), nullptr);
+    EXPECT_EQ(find(u"deliveryEdit"_s), nullptr);
+    EXPECT_EQ(find(u"deliveryPrint"_s), nullptr);
+    EXPECT_EQ(find(u"deliveryAddPayment"_s), nullptr);
+}
+
+// The delivery statistics: the shop's cities counted without a request, the
+// chosen cities as their own chart, and a server chart asked without the
+// places it does not filter by.
+TEST_F(ShipmentProgramTest, theDeliveryStatisticsCountThePlacesAndSendOnlyTheirFilters)
+{
+    server.on("GET", u"/api/deliveries"_s,
+        FakeReply::json("{\"data\":[],\"meta\":{\"to\":0,\"page\":1,\"per_page\":20,\"current_page\":1,\"total\":0}}"));
+    const QByteArray cities = R"({"data":[{"id":14,"name":"Akwa","code":"AK","deliveries_count":12},)"
+                              R"({"id":15,"name":"Bali","code":"BA","deliveries_count":3},)"
+                              R"({"id":16,"name":"Deido","code":"DE","deliveries_count":0}],)"
+                              R"("meta":{"to":0,"page":1,"per_page":500,"current_page":1,"total":3}})";
+    server.on("GET", u"/api/cities"_s, FakeReply::json(cities));
+    server.on("GET", u"/api/quarters"_s,
+        FakeReply::json(R"({"data":[{"id":5,"name":"Ndokoti","code":"ND","deliveries_count":2}],)"
+                        R"("meta":{"to":0,"page":1,"per_page":500,"current_page":1,"total":1}})"));
+    server.on("GET", u"/api/delivery_statistics"_s, FakeReply::json(R"([{"label":"2","title":"2","count":"4"}])"));
+    startUp->router()->offAll(u"/businesses/3/deliveries?&shop_id=3"_s);
+    WAIT_FOR(find(u"deliveriesCities_chip_15"_s));
+    // The list page builds its statistics when it opens: opened again, it
+    // has the places.
+    startUp->router()->offAll(u"/businesses/3/deliveries?&shop_id=3"_s);
+    WAIT_FOR(find(u"deliveriesCities_chip_15"_s));
+    QQuickItem *bar = find(u"workflowStatisticsTabs"_s);
+    ASSERT_NE(bar, nullptr);
+    // The four periods, then the cities; one quarter gives no chart.
+    WAIT_EQ(bar->property("count").toInt(), 5);
+    const qsizetype asked = server.requestsTo("GET", u"/api/delivery_statistics"_s).size();
+    const auto shownLabels = [this] {
+        QStringList out;
+        QQuickItem *chart = find(u"workflowChart"_s);
+        if (!chart)
+            return out;
+        QObject *model = chart->property("model").value<QObject *>();
+        for (const QVariant &b : model->property("bars").toList())
+            out.append(b.value<ChartBar>().formattedLabel);
+        return out;
+    };
+    bar->setProperty("currentIndex", 4);
+    WAIT_EQ(shownLabels(), (QStringList { u"Akwa - 12"_s, u"Bali - 3"_s }));
+    EXPECT_EQ(server.requestsTo("GET", u"/api/delivery_statistics"_s).size(), asked);
+
+    // Two cities chosen: their own chart first; no chart of every city.
+    ASSERT_TRUE(click(u"deliveriesCities_chip_14"_s));
+    ASSERT_TRUE(click(u"deliveriesCities_chip_15"_s));
+    WAIT_EQ(DeliveryController::instance()->chosen(u"cities"_s).size(), 2);
+    startUp->router()->offAll(u"/businesses/3/deliveries?&shop_id=3"_s);
+    WAIT_FOR(find(u"deliveriesCities_chip_15"_s));
+    bar = find(u"workflowStatisticsTabs"_s);
+    WAIT_EQ(bar->property("count").toInt(), 5);
+    bar->setProperty("currentIndex", 0);
+    WAIT_EQ(shownLabels(), (QStringList { u"Akwa - 12"_s, u"Bali - 3"_s }));
+    bar->setProperty("currentIndex", 2);
+    WAIT_FOR(server.requestsTo("GET", u"/api/delivery_statistics"_s).size() > asked);
+    const FakeRequest sent = server.requestsTo("GET", u"/api/delivery_statistics"_s).last();
+    EXPECT_EQ(sent.queryValue(u"group_by"_s), u"day_of_week"_s);
+    EXPECT_EQ(sent.queryValue(u"statuses"_s), u"[]"_s);
+    EXPECT_EQ(sent.queryValue(u"shop_id"_s), u"3"_s);
+    EXPECT_FALSE(sent.query.hasQueryItem(u"cities"_s)) << sent.query.toString().toStdString();
 }
 
 TEST_F(ShipmentProgramTest, theShipmentTablesFollowTheLanguage)

@@ -3,6 +3,8 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Quorvel.Controllers
+import Quorvel.Core
+import Quorvel.Deliveries
 import Quorvel.Orders
 import Quorvel.Records
 import Quorvel.Tiles
@@ -25,9 +27,17 @@ ExpandableCard {
     property bool showLinks: true
     // Shown on the delivery's own page, whose cancel rule is its own.
     property bool onItsPage: false
+    // Its own page shows a stranger the shop's view of it, without the
+    // staff's links.
+    readonly property bool fullView: !card.onItsPage || card.record.isAdmin()
 
     signal cancelAsked(delivery record)
     signal stepAsked(delivery record)
+
+    DeliveryCardModel {
+        id: cardModel
+        record: card.record
+    }
 
     title: "#" + card.record.reference
     subtitle: DeliveryController.receiverName(card.record)
@@ -69,6 +79,114 @@ ExpandableCard {
                 text: qsTr("Date created") + ": " + DeliveryController.createdText(card.record)
                 color: "grey"
             }
+            // How it is paid: the method, then the first payments' operators.
+            Row {
+                objectName: "deliveryLogos"
+                visible: cardModel.logos.length > 0
+                spacing: 4
+                Repeater {
+                    model: cardModel.logos
+                    delegate: Image {
+                        required property string modelData
+                        source: modelData
+                        sourceSize.width: 20
+                        sourceSize.height: 20
+                        width: 20
+                        height: 20
+                    }
+                }
+            }
+            OrderCardPanel {
+                objectName: "deliveryPayments"
+                visible: card.record.advanced
+                Layout.fillWidth: true
+                title: Translator.fillText(qsTr("@count payments"), { count: cardModel.payments.length })
+                trailing: cardModel.paidText
+                open: card.unfolded
+                Repeater {
+                    model: cardModel.payments
+                    delegate: RowLayout {
+                        id: payment
+                        objectName: "deliveryPaymentRow"
+                        required property var modelData
+                        Layout.fillWidth: true
+                        spacing: 10
+                        Image {
+                            source: payment.modelData.logo
+                            sourceSize.width: 40
+                            sourceSize.height: 40
+                            Layout.preferredWidth: 40
+                            Layout.preferredHeight: 40
+                        }
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            spacing: 0
+                            Label {
+                                text: payment.modelData.amount
+                                font.bold: true
+                            }
+                            Label {
+                                text: payment.modelData.date
+                                color: "grey"
+                                font.pixelSize: 12
+                            }
+                        }
+                        Label {
+                            visible: payment.modelData.paid
+                            text: "\u2714"
+                            color: Material.color(Material.Green)
+                            font.pixelSize: 18
+                        }
+                    }
+                }
+                Button {
+                    objectName: "deliveryAddPayment"
+                    visible: cardModel.showAddPayment
+                    text: qsTr("Add payment")
+                    onClicked: paymentDialog.open()
+                }
+            }
+            OrderCardPanel {
+                objectName: "deliveryInfo"
+                Layout.fillWidth: true
+                title: qsTr("Info")
+                open: !card.unfolded
+                Repeater {
+                    model: cardModel.infoRows
+                    delegate: ItemDelegate {
+                        id: infoRow
+                        required property var modelData
+                        objectName: "deliveryInfo_" + modelData.label
+                        Layout.fillWidth: true
+                        topPadding: 4
+                        bottomPadding: 4
+                        enabled: modelData.key === "user"
+                        onClicked: cardModel.openUser(modelData.userId)
+                        contentItem: RowLayout {
+                            Label {
+                                Layout.fillWidth: true
+                                text: infoRow.modelData.label
+                            }
+                            Label {
+                                objectName: "value"
+                                text: infoRow.modelData.value
+                                font.bold: true
+                            }
+                        }
+                    }
+                }
+                ItemDelegate {
+                    objectName: "deliveryDetailsLink"
+                    visible: card.fullView
+                    onClicked: detailsSheet.open()
+                    contentItem: Label {
+                        text: qsTr("Details") + "  \u203A"
+                        color: Themes.primary
+                        font.bold: true
+                        font.pixelSize: 16
+                    }
+                }
+            }
             Flow {
                 Layout.fillWidth: true
                 spacing: 6
@@ -100,12 +218,83 @@ ExpandableCard {
                     text: qsTr("Share")
                     onClicked: sharePopup.show(DeliveryController.shareLink(card.record), "")
                 }
+                ToolButton {
+                    objectName: "deliveryEdit"
+                    visible: cardModel.showEdit
+                    contentItem: Icon {
+                        name: "edit"
+                        color: Material.foreground
+                    }
+                    onClicked: cardModel.edit()
+                }
+                PrintDelivery {
+                    objectName: "deliveryPrint"
+                    visible: cardModel.showPrint
+                    delivery: card.record
+                }
                 ConfirmReceptionWidget {
                     visible: DeliveryController.showsReception(card.record)
                     reference: card.record.reference
                     byBuyer: DeliveryController.isReceiver(card.record)
                     onConfirmed: comment => DeliveryController.received(Number(DeliveryController.serverIdOf(card.record)), comment)
                 }
+            }
+        }
+    }
+
+    BottomSheet {
+        id: detailsSheet
+        objectName: "deliveryDetailsSheet"
+        title: qsTr("Details")
+        content: Component {
+            ColumnLayout {
+                spacing: 8
+                Label {
+                    text: qsTr("Delivery address")
+                    font.bold: true
+                }
+                Label {
+                    Layout.fillWidth: true
+                    text: card.record.getAddress()
+                    wrapMode: Text.Wrap
+                }
+                Label {
+                    text: qsTr("Description")
+                    font.bold: true
+                }
+                Label {
+                    Layout.fillWidth: true
+                    text: DeliveryController.descriptionOf(card.record)
+                    wrapMode: Text.Wrap
+                }
+            }
+        }
+    }
+
+    Dialog {
+        id: paymentDialog
+        objectName: "deliveryPaymentDialog"
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: Math.min(parent ? parent.width - 24 : 400, 480)
+        modal: true
+        title: qsTr("Add payment")
+        padding: 0
+
+        // Made each time it opens: the form takes its values from the
+        // delivery once.
+        contentItem: Loader {
+            active: paymentDialog.visible
+            sourceComponent: PaymentForm {
+                implicitHeight: 420
+                model: PaymentFormModel {
+                    Component.onCompleted: setDelivery(card.record)
+                    onDeliverySaved: function(saved) {
+                        paymentDialog.close()
+                        cardModel.paymentSaved(saved)
+                    }
+                }
+                onClosed: paymentDialog.close()
             }
         }
     }

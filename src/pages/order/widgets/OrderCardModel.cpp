@@ -31,14 +31,6 @@
 
 namespace {
 
-QString cardLanguage()
-{
-    const Translator *t = Translator::instance();
-    const QString locale = t ? t->localeName() : QString();
-    const QString language = locale.section(QLatin1Char('_'), 0, 0);
-    return language.isEmpty() ? QStringLiteral("en") : language;
-}
-
 QString cardLinePicture(const OrderProduct &line)
 {
     if (line.stock) {
@@ -290,16 +282,29 @@ QVariantList OrderCardModel::returnRecords() const
     return out;
 }
 
-QVariantList OrderCardModel::payments() const
+QString cardLanguage()
+{
+    const Translator *t = Translator::instance();
+    const QString locale = t ? t->localeName() : QString();
+    const QString language = locale.section(QLatin1Char('_'), 0, 0);
+    return language.isEmpty() ? QStringLiteral("en") : language;
+}
+
+QVariantList paymentLinesOf(const QList<Payment> &payments, const QString &currencyCode)
 {
     QVariantList out;
     const QString language = cardLanguage();
-    for (const Payment &p : m_order.payments)
-        out.append(QVariant::fromValue(OrderPaymentLine { .logo = logoOf(p.operator_),
-            .amount = price(p.amount),
+    for (const Payment &p : payments)
+        out.append(QVariant::fromValue(OrderPaymentLine { .logo = paymentLogoOf(p.operator_),
+            .amount = formatPrice(currencyCode, p.amount),
             .date = formatDateToLocale(p.createdDate().dateTime, language),
             .paid = p.isPaid() }));
     return out;
+}
+
+QVariantList OrderCardModel::payments() const
+{
+    return paymentLinesOf(m_order.payments, m_order.currencyCode);
 }
 
 bool OrderCardModel::showAddPayment() const
