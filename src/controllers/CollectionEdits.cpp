@@ -4,6 +4,7 @@
 #include "controllers/CollectionController.h"
 
 #include "core/json/Json.h"
+#include "models/Photo.h"
 
 namespace {
 
@@ -139,4 +140,15 @@ int CollectionController::categoryRevision() const
     for (const Category &c : m_categories)
         revision = revision * 31u + quint32(c.id.value_or(0));
     return int(revision & 0x3fffffff);
+}
+
+void CollectionController::editPhotos(const QVariantList &photos)
+{
+    QList<Photo> taken;
+    taken.reserve(photos.size());
+    for (const QVariant &value : photos)
+        if (value.canConvert<Photo>())
+            taken.append(value.value<Photo>());
+    m_collection.photos = taken;
+    notifyCollection();
 }

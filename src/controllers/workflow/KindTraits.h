@@ -169,34 +169,16 @@ struct ListFilters
     SearchWords searchWords() const { return SearchWords(search.toLower()); }
 };
 
-// Every way a workflow kind differs from another: its paths, keys, merge
-// and reference rules, filters, messages, page sizes and rights. The list
-// frame (ListController) holds no rule of a kind of its own; a quirk of a
-// kind is a value here.
-template<class R> struct KindTraits
+// The part of a kind's traits that reads no record of it: what the list
+// frame's compiled work (filters, chips, queries, charts, exports, paging)
+// needs. KindTraits<R> holds the rest.
+struct KindRules
 {
-    // The resource the rights name ("create", "update" … of it).
-    QString resource = {};
-    // What console lines call one record and the list.
-    QString one = {};
-    QString many = {};
-
     // ---- The server ---------------------------------------------------------
-    const Endpoint *list = nullptr;
-    const Endpoint *get = nullptr;
     const Endpoint *statistics = nullptr;
-    const Endpoint *save = nullptr;
-    const Endpoint *action = nullptr;
-    // The cancel path; the record's id follows it.
-    QString cancelPath = {};
-    // The key of the list reply's "extra" holding the list's amount.
-    QString totalKey = {};
     // The export paths (after "/api") of the list and of its figures.
     QString exportPath = {};
     QString figuresExportPath = {};
-    // The container and key of the record kept at start.
-    QString container = {};
-    QString containerKey = {};
     // Page sizes of the server and of the local store.
     qint64 serverPageSize = 20;
     qint64 localPageSize = 15;
@@ -208,6 +190,68 @@ template<class R> struct KindTraits
     // Keys the list query adds from the filters of that moment, after the
     // filters' own.
     std::function<void(QueryMap &, const ListFilters &)> moreKeys = {};
+    // A status number's name (its chip).
+    std::function<QString(qint64)> statusLabel = {};
+    // The filters "Reset" keeps (the chosen branches…), and those of the
+    // wide layout's "Reset" where it keeps more; the status tab and the
+    // date switch always go, the statuses unless "statuses" is named.
+    QStringList keptOnReset = {};
+    // The filters shown elsewhere than in the chip row (the places a
+    // delivery card highlights).
+    QStringList chipless = {};
+    // The date range, while it is on, is a chip of its own (after the
+    // statuses').
+    bool dateChip = false;
+
+    // ---- Statistics -----------------------------------------------------------
+    // The label of a chart point of `group`.
+    std::function<QString(const QString &group, const JsonIn &value)> pointLabel = {};
+    // A point counts the records of its row ("count", rows counting none
+    // dropped) rather than summing their amounts.
+    bool countsPoints = false;
+    // "Today Returns", "This Week Returns"…, the four period charts.
+    QStringList periodTitles = {};
+
+    // ---- One status -------------------------------------------------------------
+    // The list is narrowed by one status at a time (the status tab, noStatus
+    // for all), sent as "status" and shown as a chip of its own, in place of
+    // the chosen statuses sent as "statuses".
+    bool singleStatus = false;
+    // A status number's colour (its chip).
+    std::function<QString(qint64)> statusColor = {};
+
+    // ---- Saving -------------------------------------------------------------
+    // The deletion by id; unset, a record cannot be deleted.
+    const Endpoint *remove = nullptr;
+    QString actionNotSent = {};
+};
+
+// Every way a workflow kind differs from another: its paths, keys, merge
+// and reference rules, filters, messages, page sizes and rights (those that
+// read no record in KindRules). The list frame (ListController) holds no
+// rule of a kind of its own; a quirk of a kind is a value here.
+template<class R> struct KindTraits : KindRules
+{
+    // The resource the rights name ("create", "update" … of it).
+    QString resource = {};
+    // What console lines call one record and the list.
+    QString one = {};
+    QString many = {};
+
+    // ---- The server ---------------------------------------------------------
+    const Endpoint *list = nullptr;
+    const Endpoint *get = nullptr;
+    const Endpoint *save = nullptr;
+    const Endpoint *action = nullptr;
+    // The cancel path; the record's id follows it.
+    QString cancelPath = {};
+    // The key of the list reply's "extra" holding the list's amount.
+    QString totalKey = {};
+    // The container and key of the record kept at start.
+    QString container = {};
+    QString containerKey = {};
+
+    // ---- Filters, in the order the queries send them -----------------------
     // The lowered texts a record is searched by, worked out once as the
     // record joins the hub's list; always `searchTextCount` of them.
     std::function<QStringList(const R &)> searchTexts = {};
@@ -222,22 +266,10 @@ template<class R> struct KindTraits
     // filters no longer keep, so only matching rows show while the first
     // page comes.
     bool startsFromSelection = false;
-    // A status number's name (its chip).
-    std::function<QString(qint64)> statusLabel = {};
     // The pickers of the filter sheet, in its order, and of the wide
     // layout's sheet where it differs (none: the same).
     QList<FilterPicker> pickers = {};
     QList<FilterPicker> widePickers = {};
-    // The filters "Reset" keeps (the chosen branches…), and those of the
-    // wide layout's "Reset" where it keeps more; the status tab and the
-    // date switch always go, the statuses unless "statuses" is named.
-    QStringList keptOnReset = {};
-    // The filters shown elsewhere than in the chip row (the places a
-    // delivery card highlights).
-    QStringList chipless = {};
-    // The date range, while it is on, is a chip of its own (after the
-    // statuses').
-    bool dateChip = false;
 
     // ---- Records ------------------------------------------------------------
     // The key pages are opened by (a return's id, a delivery's reference).
@@ -278,22 +310,7 @@ template<class R> struct KindTraits
     // does not send the kind.
     QString outboxKind = {};
 
-    // ---- Statistics -----------------------------------------------------------
-    // The label of a chart point of `group`.
-    std::function<QString(const QString &group, const JsonIn &value)> pointLabel = {};
-    // A point counts the records of its row ("count", rows counting none
-    // dropped) rather than summing their amounts.
-    bool countsPoints = false;
-    // "Today Returns", "This Week Returns"…, the four period charts.
-    QStringList periodTitles = {};
-
     // ---- One status -------------------------------------------------------------
-    // The list is narrowed by one status at a time (the status tab, noStatus
-    // for all), sent as "status" and shown as a chip of its own, in place of
-    // the chosen statuses sent as "statuses".
-    bool singleStatus = false;
-    // A status number's colour (its chip).
-    std::function<QString(qint64)> statusColor = {};
     // The shop's counters this kind shows as tiles (FigureCard values).
     std::function<QList<FigureCard>(const Shop &)> counters = {};
 
@@ -306,8 +323,6 @@ template<class R> struct KindTraits
     // ---- Saving -------------------------------------------------------------
     // The JSON body a save posts; unset, the multipart `form`.
     std::function<Json(const R &)> body = {};
-    // The deletion by id; unset, a record cannot be deleted.
-    const Endpoint *remove = nullptr;
     // The success message; empty, a save says nothing when it succeeds.
     QString placed = {};
     // What the server saved is kept in the store too.
@@ -326,7 +341,6 @@ template<class R> struct KindTraits
     // the hub's list, at its top.
     bool holdsRefused = false;
     QString unsentHeld = {};
-    QString actionNotSent = {};
 
     // ---- Links --------------------------------------------------------------
     // "/businesses/<shop>/<shareKind>/<key>".

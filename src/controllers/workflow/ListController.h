@@ -107,12 +107,17 @@ public:
     // the amounts of the records the list last showed.
     virtual double total() const = 0;
 
+    // The current filters, search and branch rule, as the queries and the
+    // selection read them.
+    ListFilters snapshot() const;
     // Clears every filter, the search and the status tab, and starts both
     // paging records again (the server's `perPage` and "updated_at" first).
-    virtual void resetFilters() = 0;
-    virtual void resetPaging() = 0;
-    virtual void toggle(const QString &key, const FilterChoice &choice) = 0;
-    virtual void toggleStatus(qint64 status) = 0;
+    void resetFilters();
+    // The same, keeping the filters of `kept`.
+    void resetFiltersKeeping(const QStringList &kept);
+    void resetPaging();
+    void toggle(const QString &key, const FilterChoice &choice);
+    void toggleStatus(qint64 status);
     // The values of the filter chips, in filter order.
     struct Chip
     {
@@ -123,12 +128,12 @@ public:
         QString color = {};
         QString image = {};
     };
-    virtual QList<Chip> chips() const = 0;
+    QList<Chip> chips() const;
     // The filter sheet's pickers (those of the wide layout with `wide`).
     virtual QList<FilterPicker> pickers(bool wide) const = 0;
     // A status number's name.
     virtual QString statusText(qint64 status) const = 0;
-    virtual void removeChip(const QString &key, qint64 id) = 0;
+    void removeChip(const QString &key, qint64 id);
 
     // The record kept under the kind's key becomes the current one.
     virtual void restore() = 0;
@@ -142,21 +147,40 @@ public:
     virtual bool startsFromSelection() const = 0;
     virtual void dropUnselected(qint64 shopId) = 0;
 
-    virtual QList<ChartTab> tabs() const = 0;
+    // The filter keys, in the kind's order; "statuses" always.
+    QueryMap filterQuery() const;
+    QueryMap listQuery(const Pagination &paging, qint64 shopId) const;
+
+    // Deletes the record of `id` on the server under the loader; true when
+    // the server took it. The hub's list is left to the callers' reload.
+    QCoro::Task<bool> remove(qint64 id);
+
+    QList<ChartTab> tabs() const;
+    QueryMap statisticsQuery(const QString &group, qint64 shopId, const QString &dateType = {}) const;
     // Without a date range, the window is that of `dateType`, else of `group`.
-    virtual ChartFetch chart(const QString &group, qint64 shopId, const QString &dateType = {}) const = 0;
-    virtual QString listExportUrl(qint64 shopId) const = 0;
-    virtual QString figuresExportUrl(qint64 shopId) const = 0;
+    ChartFetch chart(const QString &group, qint64 shopId, const QString &dateType = {}) const;
+    QCoro::Task<std::optional<QList<Ordinal>>> points(QString group, qint64 shopId, QString dateType = {}) const;
+    QString listExportUrl(qint64 shopId) const;
+    QString figuresExportUrl(qint64 shopId) const;
 
 protected:
+    // The kind's rules that read no record (its KindTraits).
+    virtual const KindRules &rules() const = 0;
     void tell(Change change) const;
     void setFlag(bool &flag, bool on);
+    // A step or a cancel the server did not take: its message, else why.
+    void tellRefused(const ApiRefusal &refusal) const;
+    QString currency() const;
+    MessageService *messages() const;
 
     ListDependencies m_uses;
     bool m_fetching = false;
     bool m_localFetching = false;
     bool m_loading = false;
     bool m_reloading = false;
+    // Outlives the coroutines that check it: a reply arriving after the
+    // owner went changes nothing.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 // The state and the server work of one kind's workflow list, the same for
@@ -184,16 +208,6 @@ public:
     QString many() const override { return m_traits.many; }
     double total() const override;
 
-    // The current filters, search and branch rule, as the queries and the
-    // selection read them.
-    ListFilters snapshot() const;
-    void resetFilters() override;
-    // The same, keeping the filters of `kept`.
-    void resetFiltersKeeping(const QStringList &kept);
-    void resetPaging() override;
-    void toggle(const QString &key, const FilterChoice &choice) override;
-    void toggleStatus(qint64 status) override;
-    QList<Chip> chips() const override;
     QList<FilterPicker> pickers(bool wide) const override
     {
         return wide && !m_traits.widePickers.isEmpty() ? m_traits.widePickers : m_traits.pickers;
@@ -202,15 +216,11 @@ public:
     {
         return m_traits.statusLabel ? m_traits.statusLabel(status) : QString::number(status);
     }
-    void removeChip(const QString &key, qint64 id) override;
 
     // ---- Start ---------------------------------------------------------------------
     void restore() override;
 
     // ---- The list --------------------------------------------------------------
-    // The filter keys, in the kind's order; "statuses" always.
-    QueryMap filterQuery() const;
-    QueryMap listQuery(const Pagination &paging, qint64 shopId) const;
     QCoro::Task<bool> searchFromServer(qint64 shopId) override;
     QCoro::Task<> loadLocal(qint64 shopId) override;
     bool startsFromSelection() const override { return m_traits.startsFromSelection; }
@@ -264,19 +274,9 @@ public:
     // Posts the record's next step, or the action at `path` when one is
     // given (a status a person chose); the reply takes the record's place.
     QCoro::Task<> action(R record, bool refresh, QString path = {});
-    // Deletes the record of `id` on the server under the loader; true when
-    // the server took it. The hub's list is left to the callers' reload.
-    QCoro::Task<bool> remove(qint64 id);
     QCoro::Task<> cancel(R record);
 
-    // ---- Charts and exports -----------------------------------------------------------
-    QList<ChartTab> tabs() const override;
-    QueryMap statisticsQuery(const QString &group, qint64 shopId, const QString &dateType = {}) const;
-    ChartFetch chart(const QString &group, qint64 shopId, const QString &dateType = {}) const override;
-    QCoro::Task<std::optional<QList<Ordinal>>> points(QString group, qint64 shopId, QString dateType = {}) const;
-    QString listExportUrl(qint64 shopId) const override;
-    QString figuresExportUrl(qint64 shopId) const override;
-
+    // ---- Links ------------------------------------------------------------------------
     // "https://<web host>/businesses/<shop>/<kind>/<key>" (+ the shop query).
     QString shareLink(const R &record, bool withQuery) const;
 
@@ -285,14 +285,13 @@ public:
     // one. Public for the kinds whose controllers save by themselves.
     void settle(const R &sent, const R *placed);
 
+protected:
+    const KindRules &rules() const override { return m_traits; }
+
 private:
-    // A step or a cancel the server did not take: its message, else why.
-    void tellRefused(const ApiRefusal &refusal) const;
     void merge(const R &record, bool atFront);
     void keep(const R &record);
     bool sameRecord(const R &a, const R &b) const;
-    QString currency() const;
-    MessageService *messages() const;
     // Keeps m_texts row for row with the hub's list as records arrive,
     // change and go.
     void followHub();
@@ -320,7 +319,4 @@ private:
         quint64 hubChanges = 0;
     };
     std::optional<Shown> m_shown;
-    // Outlives the coroutines that check it: a reply arriving after the
-    // owner went changes nothing.
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

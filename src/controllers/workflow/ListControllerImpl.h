@@ -1,7 +1,8 @@
 #pragma once
 
 // The definitions of ListController, included by the one .cpp of each kind
-// that instantiates it.
+// that instantiates it: what reads the kind's records. What reads none is
+// ListFrame's, compiled once in ListFrame.cpp.
 
 #include "controllers/DataController.h"
 #include "controllers/ImportOutbox.h"
@@ -28,30 +29,9 @@
 #include <QtDebug>
 
 namespace workflowlist {
-inline const QString kUnknownError = QStringLiteral("An unknown error occurred. Please try again.");
-inline const QByteArray kInsufficient = QByteArrayLiteral("INSUFFICIENT_FUNDS");
-
-inline bool insufficientFunds(const ApiRefusal &refusal)
-{
-    return refusal.status && *refusal.status >= 200 && *refusal.status <= 299
-        && refusal.bytes.trimmed() == kInsufficient;
-}
-
-inline QString idArray(const QList<FilterChoice> &choices, bool texts)
-{
-    Json out = Json::array();
-    for (const FilterChoice &c : choices)
-        out.append(texts ? Json(c.label) : Json(c.sent));
-    return QString::fromUtf8(out.dump());
-}
-
-inline QString numberArray(const QList<qint64> &values)
-{
-    Json out = Json::array();
-    for (qint64 v : values)
-        out.append(Json(v));
-    return QString::fromUtf8(out.dump());
-}
+extern const QString kUnknownError;
+// A refusal that says the shop cannot pay for the save.
+bool insufficientFunds(const ApiRefusal &refusal);
 
 // The sum of the amounts of a record's lines; 0 without lines.
 template<class Line> double linesTotal(const std::optional<QList<Line>> &lines)
@@ -77,12 +57,6 @@ template<class R> ApiForm resendForm(const R &record)
     ApiForm form = ApiForm::fromJson(sent.toServerJson());
     addNewPhotos(form, record.photos);
     return form;
-}
-
-// Payment methods travel as their codes, kept as the choice's label.
-inline bool sendsTexts(const FilterKey &key)
-{
-    return QLatin1String(key.picker) == QLatin1String("payment_method");
 }
 } // namespace workflowlist
 
@@ -154,152 +128,6 @@ template<class R> void ListController<R>::setCurrent(const R &record)
     tell(Change::Record);
 }
 
-template<class R> MessageService *ListController<R>::messages() const
-{
-    return m_uses.messages ? m_uses.messages : MessageService::instance();
-}
-
-template<class R> QString ListController<R>::currency() const
-{
-    return m_uses.shops ? m_uses.shops->currentShop().currencyCode : QString();
-}
-
-template<class R> ListFilters ListController<R>::snapshot() const
-{
-    ListFilters f;
-    f.search = search;
-    f.statuses = statuses;
-    f.chosen = chosen;
-    f.filterByDate = filterByDate;
-    f.dateStart = dateStart;
-    f.dateEnd = dateEnd;
-    f.statusTab = statusTab;
-    f.allBranches = m_uses.isShopAdmin ? m_uses.isShopAdmin() : true;
-    f.ownBranch = m_uses.shops ? m_uses.shops->currentAdministrator().warehouseId : 0;
-    if (m_uses.chosenBranches)
-        f.chosenBranches = m_uses.chosenBranches();
-    return f;
-}
-
-template<class R> void ListController<R>::resetPaging()
-{
-    pagination = Pagination();
-    pagination.perPage = m_traits.serverPageSize;
-    pagination.orderBy = QStringLiteral("updated_at");
-    pagination.term = search;
-    localPagination = Pagination();
-    localPagination.perPage = m_traits.localPageSize;
-    localPagination.orderBy = QStringLiteral("updated_at");
-    localPagination.term = search;
-    tell(Change::Paging);
-}
-
-template<class R> void ListController<R>::resetFilters()
-{
-    resetFiltersKeeping(m_traits.keptOnReset);
-}
-
-template<class R> void ListController<R>::resetFiltersKeeping(const QStringList &kept)
-{
-    chosen.removeIf([&kept](const auto &entry) { return !kept.contains(entry.key()); });
-    if (!kept.contains(u"statuses"))
-        statuses.clear();
-    search.clear();
-    statusTab = noStatus;
-    filterByDate = false;
-    filterByStatus = false;
-    // A reset also ends a page request that never came back.
-    setFlag(m_fetching, false);
-    resetPaging();
-    tell(Change::Filters);
-}
-
-template<class R> void ListController<R>::toggle(const QString &key, const FilterChoice &choice)
-{
-    QList<FilterChoice> &list = chosen[key];
-    const qsizetype at = list.indexOf(choice);
-    if (at >= 0)
-        list.removeAt(at);
-    else {
-        bool removed = false;
-        for (qsizetype i = 0; i < list.size(); ++i)
-            if (list.at(i).id == choice.id && list.at(i).label == choice.label) {
-                list.removeAt(i);
-                removed = true;
-                break;
-            }
-        if (!removed)
-            list.append(choice);
-    }
-    if (list.isEmpty())
-        chosen.remove(key);
-    tell(Change::Filters);
-}
-
-template<class R> void ListController<R>::toggleStatus(qint64 status)
-{
-    if (statuses.contains(status))
-        statuses.removeAll(status);
-    else
-        statuses.append(status);
-    tell(Change::Filters);
-}
-
-template<class R> QList<typename ListController<R>::Chip> ListController<R>::chips() const
-{
-    QList<Chip> out;
-    if (m_traits.singleStatus && statusTab >= -1)
-        out.append({ QStringLiteral("status"),
-            m_traits.statusLabel ? m_traits.statusLabel(statusTab) : QString::number(statusTab), statusTab,
-            m_traits.statusColor ? m_traits.statusColor(statusTab) : QString() });
-    // The chosen statuses in their colours, then the date range, then the
-    // other filters in the kind's order.
-    for (qint64 status : statuses)
-        out.append({ QStringLiteral("statuses"),
-            m_traits.statusLabel ? m_traits.statusLabel(status) : QString::number(status), status,
-            m_traits.statusColor ? m_traits.statusColor(status) : QString() });
-    if (m_traits.dateChip && filterByDate) {
-        LanguageService *languages = LanguageService::instance();
-        const QString language = languages ? languages->loadLanguageFromBox() : QStringLiteral("en");
-        out.append({ QStringLiteral("date"),
-            formatDateToLocale(dateStart, language, false) + QStringLiteral(" - ")
-                + formatDateToLocale(dateEnd, language, false),
-            0 });
-    }
-    for (const FilterKey &key : m_traits.filters) {
-        const QString name = QString::fromLatin1(key.key);
-        if (name == u"statuses" || m_traits.chipless.contains(name))
-            continue;
-        const QString prefix = QLatin1String(key.chip).isEmpty()
-            ? QString()
-            : tr_(QString::fromLatin1(key.chip)) + QStringLiteral("-");
-        for (const FilterChoice &c : chosen.value(name))
-            out.append({ name, prefix + c.label, c.id, QString(), c.image });
-    }
-    return out;
-}
-
-template<class R> void ListController<R>::removeChip(const QString &key, qint64 id)
-{
-    if (key == u"status")
-        statusTab = noStatus;
-    else if (key == u"date") {
-        // The dates stay, for the next one chosen; "Today" goes with them.
-        filterByDate = false;
-        if (statusTab == -10)
-            statusTab = noStatus;
-    } else if (key == u"statuses")
-        statuses.removeAll(id);
-    else {
-        QList<FilterChoice> &list = chosen[key];
-        list.removeIf([id](const FilterChoice &c) { return c.id == id; });
-        if (list.isEmpty())
-            chosen.remove(key);
-    }
-    resetPaging();
-    tell(Change::Filters);
-}
-
 template<class R> void ListController<R>::restore()
 {
     if (!m_uses.container || m_traits.containerKey.isEmpty())
@@ -314,49 +142,6 @@ template<class R> void ListController<R>::restore()
     } catch (const std::exception &e) {
         qCWarning(lcControllers).noquote() << m_traits.many + QStringLiteral(": stored record unreadable:") << e.what();
     }
-}
-
-template<class R> QueryMap ListController<R>::filterQuery() const
-{
-    QueryMap query;
-    if (filterByDate) {
-        query.set(QStringLiteral("date_start"), DateText::of(dateStart));
-        query.set(QStringLiteral("date_end"), DateText::of(dateEnd));
-    }
-    for (const FilterKey &key : m_traits.filters) {
-        const QString name = QString::fromLatin1(key.key);
-        if (name == u"statuses") {
-            if (!statuses.isEmpty())
-                query.set(name, workflowlist::numberArray(statuses));
-            continue;
-        }
-        const QList<FilterChoice> list = chosen.value(name);
-        if (!list.isEmpty())
-            query.set(name, workflowlist::idArray(list, workflowlist::sendsTexts(key)));
-    }
-    if (m_traits.singleStatus) {
-        if (statusTab != noStatus)
-            query.set(QStringLiteral("status"), statusTab);
-    } else if (statuses.isEmpty())
-        query.set(QStringLiteral("statuses"), QStringLiteral("[]"));
-    if (m_traits.statusTabKeys)
-        m_traits.statusTabKeys(query, statusTab);
-    if (m_traits.moreKeys)
-        m_traits.moreKeys(query, snapshot());
-    return query;
-}
-
-template<class R> QueryMap ListController<R>::listQuery(const Pagination &paging, qint64 shopId) const
-{
-    QueryMap query;
-    query.setAll(paging.toJson());
-    query.set(QStringLiteral("api"), QStringLiteral("true"));
-    query.set(QStringLiteral("shop"), shopId);
-    query.set(QStringLiteral("shop_id"), shopId);
-    const QueryMap filters = filterQuery();
-    for (const auto &item : filters.items())
-        query.set(item.first, item.second);
-    return query;
 }
 
 template<class R> QCoro::Task<bool> ListController<R>::searchFromServer(qint64 shopId)
@@ -830,18 +615,6 @@ template<class R> QCoro::Task<> ListController<R>::action(R record, bool refresh
     tell(Change::List);
 }
 
-template<class R> QCoro::Task<bool> ListController<R>::remove(qint64 id)
-{
-    if (!m_traits.remove)
-        co_return false;
-    const std::shared_ptr<bool> alive = m_alive;
-    LoaderHandle loader = messages()->showLoader(true);
-    auto deleting = Provider::send(*m_traits.remove, { .ids = { QString::number(id) } });
-    const ApiReply reply = co_await deleting;
-    loader.close();
-    co_return *alive && reply.ok();
-}
-
 template<class R> QCoro::Task<> ListController<R>::cancel(R record)
 {
     const std::optional<qint64> id = m_traits.serverId(record);
@@ -882,136 +655,6 @@ template<class R> QCoro::Task<> ListController<R>::cancel(R record)
     }
     tell(Change::Record);
     tell(Change::List);
-}
-
-template<class R> void ListController<R>::tellRefused(const ApiRefusal &refusal) const
-{
-    MessageService *bar = messages();
-    if (refusal.message)
-        bar->showError(*refusal.message);
-    else if (refusal.offline())
-        // Nothing is queued: the step was not taken and the person says so.
-        bar->showError(tr_(m_traits.actionNotSent));
-    else
-        bar->showError(tr_(workflowlist::kUnknownError));
-}
-
-template<class R> QList<ChartTab> ListController<R>::tabs() const
-{
-    QList<ChartTab> charts;
-    for (const FilterKey &key : m_traits.filters) {
-        const QString name = QString::fromLatin1(key.key);
-        const qsizetype size = name == u"statuses" ? statuses.size() : chosen.value(name).size();
-        if (size < 2 || QLatin1String(key.group).isEmpty())
-            continue;
-        const QString title = tr_(QString::fromLatin1(key.title));
-        charts.append({ title, title, QString::fromLatin1(key.group), QString() });
-    }
-    if (filterByDate) {
-        charts.append(dateRangeChart(dateStart, dateEnd));
-        return charts;
-    }
-    const char *const periods[][2]
-        = { { "Today", "hour" }, { "Week", "day_of_week" }, { "Month", "day_of_month" }, { "Year", "month" } };
-    for (int i = 0; i < 4; ++i)
-        charts.append({ tr_(QString::fromLatin1(periods[i][0])), tr_(m_traits.periodTitles.value(i)),
-            QString::fromLatin1(periods[i][1]), QString() });
-    return charts;
-}
-
-template<class R>
-QueryMap ListController<R>::statisticsQuery(const QString &group, qint64 shopId, const QString &dateType) const
-{
-    QueryMap query;
-    query.setAll(Pagination().toJson());
-    for (const FilterKey &key : m_traits.filters) {
-        const QString name = QString::fromLatin1(key.key);
-        if (name == u"statuses") {
-            if (!statuses.isEmpty())
-                query.set(name, workflowlist::numberArray(statuses));
-        } else if (!chosen.value(name).isEmpty()) {
-            query.set(name, workflowlist::idArray(chosen.value(name), workflowlist::sendsTexts(key)));
-        }
-    }
-    query.set(QStringLiteral("shop"), shopId);
-    query.set(QStringLiteral("shop_id"), shopId);
-    query.set(QStringLiteral("group_by"), group);
-    if (filterByDate) {
-        query.set(QStringLiteral("date_start"), DateText::of(dateStart));
-        query.set(QStringLiteral("date_end"), DateText::of(dateEnd));
-    } else {
-        const QDateTime at = m_uses.currentTime();
-        const QDateTime start = DateText::windowStart(dateType.isEmpty() ? group : dateType, at);
-        if (start.isValid()) {
-            query.set(QStringLiteral("date_start"), DateText::of(start));
-            query.set(QStringLiteral("date_end"), DateText::of(at));
-        }
-    }
-    if (m_traits.singleStatus) {
-        if (statusTab != noStatus)
-            query.set(QStringLiteral("status"), statusTab);
-    } else if (statuses.isEmpty())
-        query.set(QStringLiteral("statuses"), QStringLiteral("[]"));
-    return query;
-}
-
-template<class R>
-QCoro::Task<std::optional<QList<Ordinal>>> ListController<R>::points(QString group, qint64 shopId, QString dateType) const
-{
-    const Json payload = statisticsQuery(group, shopId, dateType).toJson();
-    const QString code = currency();
-    const auto label = m_traits.pointLabel ? m_traits.pointLabel : Ordinal::LabelOf(&Ordinal::getLabel);
-    const bool counts = m_traits.countsPoints;
-    try {
-        auto sending = Provider::send(*m_traits.statistics, { .payload = payload });
-        ApiReply reply = co_await sending;
-        if (!reply.ok())
-            co_return std::nullopt;
-        co_return counts ? Ordinal::countsOf(reply.json(), group, label)
-                         : Ordinal::pointsOf(reply.json(), group, code, label);
-    } catch (const std::exception &e) {
-        qCWarning(lcControllers).noquote() << QStringLiteral("statistics failed:") << e.what();
-        co_return std::nullopt;
-    }
-}
-
-template<class R> ChartFetch ListController<R>::chart(const QString &group, qint64 shopId, const QString &dateType) const
-{
-    ChartFetch fetch;
-    // A window that ends now is the same ask a moment later: its end, the
-    // clock's second, is no part of the key (else every rebuild of a chart
-    // would load it again).
-    QueryMap asked = statisticsQuery(group, shopId, dateType);
-    if (!filterByDate && asked.contains(QStringLiteral("date_end")))
-        asked.set(QStringLiteral("date_end"), QString());
-    fetch.key = QString::fromUtf8(asked.toJson().dump());
-    const std::shared_ptr<bool> alive = m_alive;
-    fetch.run = [this, alive, group, shopId, dateType]() -> QCoro::Task<std::optional<QList<Ordinal>>> {
-        if (!*alive)
-            co_return std::nullopt;
-        auto loading = points(group, shopId, dateType);
-        std::optional<QList<Ordinal>> result = co_await loading;
-        co_return result;
-    };
-    return fetch;
-}
-
-template<class R> QString ListController<R>::listExportUrl(qint64 shopId) const
-{
-    QueryMap query = listQuery(pagination, shopId);
-    query.set(QStringLiteral("download"), QStringLiteral("1"));
-    return ExportUrl::build(m_uses.serviceBase, QStringLiteral("/api") + m_traits.exportPath, query);
-}
-
-template<class R> QString ListController<R>::figuresExportUrl(qint64 shopId) const
-{
-    QueryMap query;
-    query.setAll(Pagination().toJson());
-    const QueryMap figures = statisticsQuery(QStringLiteral("day"), shopId);
-    for (const auto &item : figures.items())
-        query.set(item.first, item.second);
-    query.set(QStringLiteral("download"), QStringLiteral("1"));
-    return ExportUrl::build(m_uses.serviceBase, QStringLiteral("/api") + m_traits.figuresExportPath, query);
 }
 
 template<class R> QString ListController<R>::shareLink(const R &record, bool withQuery) const

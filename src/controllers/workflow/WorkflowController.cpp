@@ -9,34 +9,6 @@
 
 #include <algorithm>
 
-ListFrame::ListFrame(ListDependencies uses)
-    : m_uses(std::move(uses))
-{
-    dateStart = m_uses.currentTime();
-    dateEnd = dateStart;
-}
-
-ListFrame::~ListFrame() = default;
-
-qint64 ListFrame::shownTotal() const
-{
-    return m_uses.data && m_uses.data->isOffline() ? localPagination.total : pagination.total;
-}
-
-void ListFrame::tell(Change change) const
-{
-    if (changed)
-        changed(change);
-}
-
-void ListFrame::setFlag(bool &flag, bool on)
-{
-    if (flag == on)
-        return;
-    flag = on;
-    tell(Change::Flags);
-}
-
 WorkflowController::WorkflowController(QObject *parent)
     : QObject(parent)
 {
