@@ -10,6 +10,7 @@
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
+#include "platform/Log.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -24,7 +25,7 @@ void BuySheets::editLine(QQuickItem *anchor, const QVariant &line, QObject *host
     QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/Quorvel/Widgets/cart/AddToCartSheet.qml")));
     // Making an object of a component that failed to load crashes this Qt.
     if (!component.isReady()) {
-        qWarning().noquote() << component.errorString();
+        qCWarning(lcViews).noquote() << component.errorString();
         return;
     }
     QObject *sheet = component.createWithInitialProperties(
@@ -32,7 +33,7 @@ void BuySheets::editLine(QQuickItem *anchor, const QVariant &line, QObject *host
             { QStringLiteral("hostSheet"), QVariant::fromValue(hostSheet) } },
         engine->rootContext());
     if (!sheet) {
-        qWarning().noquote() << component.errorString();
+        qCWarning(lcViews).noquote() << component.errorString();
         return;
     }
     sheet->setParent(parent);

@@ -63,9 +63,9 @@ TEST_F(TranslationTable, HoldsBothTablesWhole)
     // the shop, return, delivery, collection, listing, wish, stock, chat,
     // customer, supplier, branch, staff, profile, map and search pages' own,
     // the data import's, the shop settings' and the timeline's own, and the
-    // start's word on settings set aside, the chat's, the promotions' and the
-    // collections' own.
-    EXPECT_EQ(translator.table(u"fr_FR"_s).size(), 2096);
+    // start's word on settings set aside, the chat's, the promotions', the
+    // collections' and the delivery and return receipts' own.
+    EXPECT_EQ(translator.table(u"fr_FR"_s).size(), 2101);
 }
 
 TEST_F(TranslationTable, EveryKeyHasAFrenchText)
