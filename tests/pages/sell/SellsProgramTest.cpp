@@ -748,7 +748,8 @@ TEST_F(SellsProgramTest, APromotionNotStartedHoldsItsListingsUntilReloadFindsItS
     ASSERT_TRUE(QMetaObject::invokeMethod(find(u"sellsPromotionReload"_s), "clicked"));
     settle();
     EXPECT_NE(find(u"sellsPromotionNotStarted"_s), nullptr);
-    QTest::qWait(int(std::max<qint64>(0, QDateTime::currentDateTime().msecsTo(starts))) + 100);
+    // Once the promotion's start has passed.
+    WAIT_FOR(QDateTime::currentDateTime() > starts);
     ASSERT_TRUE(QMetaObject::invokeMethod(find(u"sellsPromotionReload"_s), "clicked"));
     WAIT_FOR(find(u"sellsPromotionNotStarted"_s) == nullptr);
     WAIT_FOR(shownItemUnder(sellsPage, u"sellsListing"_s) != nullptr);
