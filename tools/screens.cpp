@@ -17,7 +17,6 @@
 // The pages of the widget gallery render with its records and pictures:
 //   quorvel_screens --out DIR tests/widgets/gallery/*Section.qml
 
-#include "utils/Router.h"
 #include "app/StartUp.h"
 #include "core/i18n/Translator.h"
 #include "scene/Scene.h"
@@ -26,29 +25,29 @@
 #include "support/Frames.h"
 #include "support/InFlight.h"
 #include "support/ProgramOptions.h"
+#include "utils/Router.h"
 #include "widgets/gallery/GalleryFixtures.h"
 
 #include <QCommandLineParser>
 #include <QCoro/QCoroTask>
-#include <QQmlApplicationEngine>
-#include <QTemporaryDir>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
 #include <memory>
-
 
 namespace {
 
@@ -119,10 +118,11 @@ struct FrameCount
 FrameCount countFrames(QQuickWindow *window)
 {
     FrameCount count;
-    count.connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [swapped = count.swapped, window] {
-        ++*swapped;
-        window->requestUpdate();
-    });
+    count.connection
+        = QObject::connect(window, &QQuickWindow::frameSwapped, window, [swapped = count.swapped, window] {
+              ++*swapped;
+              window->requestUpdate();
+          });
     window->requestUpdate();
     return count;
 }
@@ -226,8 +226,8 @@ bool waitUntilStill(QQuickWindow *window, const FakeServer *server, int settleMs
             continue;
         counted = swapped;
         const qsizetype now = server ? server->requestCount() : 0;
-        const bool quiet = (!stack || !stack->property("busy").toBool()) && (!network || nothingInFlight(*network))
-            && now == asked;
+        const bool quiet = (!stack || !stack->property("busy").toBool())
+            && (!network || nothingInFlight(*network)) && now == asked;
         asked = now;
         still = quiet ? still + 1 : 0;
     }
@@ -237,7 +237,8 @@ bool waitUntilStill(QQuickWindow *window, const FakeServer *server, int settleMs
 
 // Opens each route at each size on the started program and grabs the window
 // once the page is still.
-bool grabRoutes(StartUp &startUp, const QList<SceneShot> &shots, const FakeServer *server, const QDir &out, int settleMs)
+bool grabRoutes(
+    StartUp &startUp, const QList<SceneShot> &shots, const FakeServer *server, const QDir &out, int settleMs)
 {
     auto *window = startUp.engine() && !startUp.engine()->rootObjects().isEmpty()
         ? qobject_cast<QQuickWindow *>(startUp.engine()->rootObjects().constFirst())
@@ -403,9 +404,11 @@ int main(int argc, char *argv[])
         QStringLiteral("Milliseconds to let each size settle (default 400)."), QStringLiteral("MS"),
         QStringLiteral("400"));
     const QCommandLineOption sceneOption(QStringLiteral("scene"),
-        QStringLiteral("A scene file: the fake server's replies and the signed-in person."), QStringLiteral("FILE"));
+        QStringLiteral("A scene file: the fake server's replies and the signed-in person."),
+        QStringLiteral("FILE"));
     const QCommandLineOption signInOption(QStringLiteral("sign-in"),
-        QStringLiteral("Sign in with USER:PASSWORD before the routes are opened."), QStringLiteral("USER:PASSWORD"));
+        QStringLiteral("Sign in with USER:PASSWORD before the routes are opened."),
+        QStringLiteral("USER:PASSWORD"));
     parser.addOption(outOption);
     parser.addOption(settleOption);
     parser.addOption(sceneOption);
@@ -494,10 +497,11 @@ int main(int argc, char *argv[])
         // Each through the program's start-up: the home screen is what
         // "/splashscreen" shows on a phone, and on its own it has no
         // controllers to read.
-        components = { QStringLiteral("/splashscreen"), QStringLiteral("/onboarding"), QStringLiteral("/login"),
-            QStringLiteral("/market") };
+        components = { QStringLiteral("/splashscreen"), QStringLiteral("/onboarding"),
+            QStringLiteral("/login"), QStringLiteral("/market") };
     for (const QString &c : std::as_const(components)) {
-        if (!c.startsWith(u'/') && !c.startsWith(QStringLiteral("qrc:")) && !c.endsWith(QStringLiteral(".qml"))) {
+        if (!c.startsWith(u'/') && !c.startsWith(QStringLiteral("qrc:"))
+            && !c.endsWith(QStringLiteral(".qml"))) {
             fail(QStringLiteral("%1: give a route (\"/login\") or a qrc:/Quorvel/...qml component").arg(c));
             return 2;
         }

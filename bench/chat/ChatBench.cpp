@@ -67,7 +67,9 @@ BENCHMARK(BM_MergePage);
 void BM_SortChats(benchmark::State &state)
 {
     const QDateTime start(QDate(2024, 3, 1), QTime(10, 0));
-    auto dated = [&start](qint64 secs) { return Json(start.addSecs(secs).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))); };
+    auto dated = [&start](qint64 secs) {
+        return Json(start.addSecs(secs).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    };
     QList<Chat> made;
     for (int i = 0; i < kChats; ++i) {
         Chat c;

@@ -15,8 +15,9 @@ namespace benchlistings {
 
 inline Sell listing(int id)
 {
-    static const QStringList names { QStringLiteral("Chocolate cake"), QStringLiteral("Rye bread"), QStringLiteral("Green tea"),
-        QStringLiteral("Leather shoe"), QStringLiteral("Cotton shirt"), QStringLiteral("Ceramic cup") };
+    static const QStringList names { QStringLiteral("Chocolate cake"), QStringLiteral("Rye bread"),
+        QStringLiteral("Green tea"), QStringLiteral("Leather shoe"), QStringLiteral("Cotton shirt"),
+        QStringLiteral("Ceramic cup") };
     Sell s;
     s.id = id;
     s.type = QStringLiteral("product");
@@ -44,8 +45,8 @@ inline QList<Sell> rows(int from, int count)
 // What a person types, one keystroke at a time.
 inline const QStringList &typed()
 {
-    static const QStringList words { QStringLiteral("c"), QStringLiteral("ch"), QStringLiteral("cho"), QStringLiteral("choc"),
-        QStringLiteral("t"), QStringLiteral("te"), QStringLiteral("tea") };
+    static const QStringList words { QStringLiteral("c"), QStringLiteral("ch"), QStringLiteral("cho"),
+        QStringLiteral("choc"), QStringLiteral("t"), QStringLiteral("te"), QStringLiteral("tea") };
     return words;
 }
 

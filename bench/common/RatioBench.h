@@ -50,7 +50,8 @@ public:
         for (const Ratio &r : m_ratios) {
             const double measured = m_times[r.measured], loop = m_times[r.loop];
             if (measured > 0 && loop > 0)
-                std::printf("%-40s %5.2f x the plain loop (goal %g or less)\n", r.what, measured / loop, r.goal);
+                std::printf(
+                    "%-40s %5.2f x the plain loop (goal %g or less)\n", r.what, measured / loop, r.goal);
         }
     }
 
@@ -77,7 +78,7 @@ template<class T> void mergeById(QList<T> &records, const QList<T> &incoming)
 }
 
 // What the code under test writes to the console goes nowhere.
-inline void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
+inline void quiet(QtMsgType, const QMessageLogContext &, const QString &) { }
 
 // Runs the benchmarks registered, offscreen, then prints the ratios.
 inline int run(int argc, char **argv, const std::string &heading, std::vector<Ratio> ratios)

@@ -15,21 +15,21 @@
 
 #include "common/FrameCost.h"
 
+#include <QColor>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QColor>
 #include <QImage>
-#include <QTemporaryDir>
-#include <QUrl>
 #include <QQmlComponent>
 #include <QQmlDebuggingEnabler>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QThread>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QUrl>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -46,7 +46,9 @@
 namespace {
 
 constexpr int kFeeds = 1000;
-const int kSteps = qEnvironmentVariableIsSet("QUORVEL_BENCH_STEPS") ? qEnvironmentVariableIntValue("QUORVEL_BENCH_STEPS") : kFeeds - 1;
+const int kSteps = qEnvironmentVariableIsSet("QUORVEL_BENCH_STEPS")
+    ? qEnvironmentVariableIntValue("QUORVEL_BENCH_STEPS")
+    : kFeeds - 1;
 
 // QUORVEL_BENCH_PICTURES=1: every record has a picture, a 400 x 400 JPEG of
 // one of eight colours written to a folder of the run's own, so the cards
@@ -88,7 +90,8 @@ Photo photoAt(const QString &url)
 QList<Feed> feeds()
 {
     const QStringList pictured = pictures();
-    const auto picture = [&pictured](int i) { return pictured.isEmpty() ? QString() : pictured.at(i % pictured.size()); };
+    const auto picture
+        = [&pictured](int i) { return pictured.isEmpty() ? QString() : pictured.at(i % pictured.size()); };
     Shop shop;
     shop.id = 4;
     shop.title = QStringLiteral("Chez Ama");
@@ -183,7 +186,8 @@ Scene load(const char *file, RecordListModelBase *model)
     const QUrl url = QUrl::fromLocalFile(
         QFileInfo(QStringLiteral(QUORVEL_BENCH_DIR "/") + QString::fromLatin1(file)).absoluteFilePath());
     QQmlComponent component(s.engine.get(), url);
-    QObject *made = component.createWithInitialProperties({ { QStringLiteral("feeds"), QVariant::fromValue(model) } });
+    QObject *made
+        = component.createWithInitialProperties({ { QStringLiteral("feeds"), QVariant::fromValue(model) } });
     if (!made) {
         std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
         std::exit(1);
@@ -227,9 +231,8 @@ int itemsUnder(const QQuickItem *item)
 QString madePage(const Scene &scene, int step)
 {
     const auto pages = scene.pager->property("contentItem").value<QQuickItem *>()->childItems();
-    const auto cards = std::count_if(pages.begin(), pages.end(), [](const QQuickItem *page) {
-        return page->property("record").value<Feed>().id > 0;
-    });
+    const auto cards = std::count_if(pages.begin(), pages.end(),
+        [](const QQuickItem *page) { return page->property("record").value<Feed>().id > 0; });
     for (QQuickItem *page : pages) {
         const Feed feed = page->property("record").value<Feed>();
         if (feed.id == step + 2)
@@ -260,13 +263,21 @@ struct FrameSplit
         if (!on)
             return;
         clock.start();
-        QObject::connect(window, &QQuickWindow::beforeSynchronizing, window, [this] { mark = now(); }, Qt::DirectConnection);
-        QObject::connect(window, &QQuickWindow::afterSynchronizing, window, [this] { sync += now() - mark; }, Qt::DirectConnection);
-        QObject::connect(window, &QQuickWindow::beforeRendering, window, [this] { mark = now(); }, Qt::DirectConnection);
-        QObject::connect(window, &QQuickWindow::afterRendering, window, [this] {
-            render += now() - mark;
-            ++renders;
-        }, Qt::DirectConnection);
+        QObject::connect(
+            window, &QQuickWindow::beforeSynchronizing, window, [this] { mark = now(); },
+            Qt::DirectConnection);
+        QObject::connect(
+            window, &QQuickWindow::afterSynchronizing, window, [this] { sync += now() - mark; },
+            Qt::DirectConnection);
+        QObject::connect(
+            window, &QQuickWindow::beforeRendering, window, [this] { mark = now(); }, Qt::DirectConnection);
+        QObject::connect(
+            window, &QQuickWindow::afterRendering, window,
+            [this] {
+                render += now() - mark;
+                ++renders;
+            },
+            Qt::DirectConnection);
     }
     // Around one step: the previous frame's drawing is complete by then.
     void step(const Scene &scene, int i)
@@ -292,10 +303,11 @@ struct FrameSplit
         syncs.push_back(sync);
         renderTimes.push_back(render);
         for (size_t i = 0; i < made.size(); ++i)
-            std::fprintf(stderr, "%s frame %zu: %.3f ms (making %.3f) sync %.3f render %.3f, made %s\n", file, i + 1,
-                costs[i], making[i], syncs[i], renderTimes[i], qPrintable(made[i]));
-        std::fprintf(stderr, "%s: making p50 %.3f p95 %.3f ms; render p50 %.3f p95 %.3f ms; %d renders in %zu steps\n",
-            file, percentile(making, 0.5), percentile(making, 0.95), percentile(renderTimes, 0.5),
+            std::fprintf(stderr, "%s frame %zu: %.3f ms (making %.3f) sync %.3f render %.3f, made %s\n", file,
+                i + 1, costs[i], making[i], syncs[i], renderTimes[i], qPrintable(made[i]));
+        std::fprintf(stderr,
+            "%s: making p50 %.3f p95 %.3f ms; render p50 %.3f p95 %.3f ms; %d renders in %zu steps\n", file,
+            percentile(making, 0.5), percentile(making, 0.95), percentile(renderTimes, 0.5),
             percentile(renderTimes, 0.95), renders, made.size());
     }
 };
@@ -310,7 +322,8 @@ bool picturesPending(const QQuickItem *item)
     if (item->inherits("QQuickImageBase") && item->property("status").toInt() == loading)
         return true;
     const auto children = item->childItems();
-    return std::any_of(children.begin(), children.end(), [](const QQuickItem *child) { return picturesPending(child); });
+    return std::any_of(
+        children.begin(), children.end(), [](const QQuickItem *child) { return picturesPending(child); });
 }
 
 // Waits until the pictures of the page the last step shows are read. Each
@@ -344,7 +357,8 @@ void runSwipe(benchmark::State &state, const char *file, std::vector<double> &ou
         FrameSplit split;
         split.attach(scene.window.get());
         const std::vector<double> costs = frameCosts(
-            *scene.window, kSteps, [&](int i) { split.step(scene, i); }, [&](int) { waitForShownPictures(scene); });
+            *scene.window, kSteps, [&](int i) { split.step(scene, i); },
+            [&](int) { waitForShownPictures(scene); });
         split.report(file, costs);
         keepCosts(state, costs, out);
     }
@@ -371,10 +385,16 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     QQuickStyle::setStyle(QStringLiteral("Material"));
     benchmark::Initialize(&argc, argv);
-    benchmark::RegisterBenchmark("FeedPager/floor_p95_ms", [](benchmark::State &s) { runSwipe(s, "FloorPager.qml", g_floor); })
-        ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("FeedPager/real_p95_ms", [](benchmark::State &s) { runSwipe(s, "RealPager.qml", g_real); })
-        ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(
+        "FeedPager/floor_p95_ms", [](benchmark::State &s) { runSwipe(s, "FloorPager.qml", g_floor); })
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(
+        "FeedPager/real_p95_ms", [](benchmark::State &s) { runSwipe(s, "RealPager.qml", g_real); })
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
     // QUORVEL_BENCH_BOUNDS=1: four bounds for the real cards, in the same
     // run: the floor page over the record cards' full-page gradient, the real
     // cards each kept on the record it was made for (never handed another),
@@ -382,14 +402,26 @@ int main(int argc, char **argv)
     // it (the lean cards).
     const bool bounds = qEnvironmentVariableIsSet("QUORVEL_BENCH_BOUNDS");
     if (bounds) {
-        benchmark::RegisterBenchmark("FeedPager/gradient_floor_p95_ms", [](benchmark::State &s) { runSwipe(s, "GradientPager.qml", g_gradient); })
-            ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("FeedPager/lean_card_p95_ms", [](benchmark::State &s) { runSwipe(s, "LeanPager.qml", g_lean); })
-            ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("FeedPager/lean_shop_card_p95_ms", [](benchmark::State &s) { runSwipe(s, "LeanShopPager.qml", g_leanShop); })
-            ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("FeedPager/cards_kept_on_first_record_p95_ms", [](benchmark::State &s) { runSwipe(s, "OncePager.qml", g_once); })
-            ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("FeedPager/gradient_floor_p95_ms",
+            [](benchmark::State &s) { runSwipe(s, "GradientPager.qml", g_gradient); })
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(
+            "FeedPager/lean_card_p95_ms", [](benchmark::State &s) { runSwipe(s, "LeanPager.qml", g_lean); })
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("FeedPager/lean_shop_card_p95_ms",
+            [](benchmark::State &s) { runSwipe(s, "LeanShopPager.qml", g_leanShop); })
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("FeedPager/cards_kept_on_first_record_p95_ms",
+            [](benchmark::State &s) { runSwipe(s, "OncePager.qml", g_once); })
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
@@ -398,10 +430,12 @@ int main(int argc, char **argv)
         const double floor = percentile(g_floor, 0.95);
         std::printf("frame cost p95: real %.3f ms, floor %.3f ms, ratio %.2f (goal <= 2.00)\n", real, floor,
             floor > 0 ? real / floor : 0.0);
-        std::printf("frame cost p50: real %.3f ms, floor %.3f ms\n", percentile(g_real, 0.5), percentile(g_floor, 0.5));
+        std::printf("frame cost p50: real %.3f ms, floor %.3f ms\n", percentile(g_real, 0.5),
+            percentile(g_floor, 0.5));
         if (!g_gradient.empty() && !g_once.empty() && !g_lean.empty() && !g_leanShop.empty() && floor > 0) {
             const auto bound = [floor](const char *name, const std::vector<double> &costs) {
-                std::printf("bound p95: %s %.3f ms (ratio %.2f)\n", name, percentile(costs, 0.95), percentile(costs, 0.95) / floor);
+                std::printf("bound p95: %s %.3f ms (ratio %.2f)\n", name, percentile(costs, 0.95),
+                    percentile(costs, 0.95) / floor);
             };
             bound("floor page over the gradient", g_gradient);
             bound("cards kept on their first record", g_once);

@@ -106,7 +106,8 @@ struct DataSet
         filter.shopId = queriedShop;
         const auto page = settle(service->getOrdersPaginated(filter, 1, rows, QStringLiteral("updated_at")));
         const auto count = settle(service->getOrdersCount(filter));
-        bool same = next && next->to == 2 && hub->orders().size() == qsizetype(page.size()) && counted == count;
+        bool same
+            = next && next->to == 2 && hub->orders().size() == qsizetype(page.size()) && counted == count;
         for (std::size_t i = 0; same && i < page.size(); ++i)
             same = hub->orders().at(qsizetype(i)).reference == page[i].reference;
         same = same && raw->page(filter, rows) == page && raw->count(filter) == count;
@@ -208,7 +209,8 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\norder list, first page of %lld and count over %d stored orders, hub / store query:\n",
         static_cast<long long>(rows), orderCount);
-    std::printf("  %.2f (goal: at most 1.3)\n", reporter.ratio("FirstPageAndCount_hub", "FirstPageAndCount_store"));
+    std::printf(
+        "  %.2f (goal: at most 1.3)\n", reporter.ratio("FirstPageAndCount_hub", "FirstPageAndCount_store"));
     std::printf("  page alone %.2f, count alone %.2f\n", reporter.ratio("Page_hub", "Page_store"),
         reporter.ratio("Count_hub", "Count_store"));
     std::printf("order list, first page of %lld and count over %d stored orders, hub / by hand on LMDB:\n",

@@ -68,7 +68,8 @@ public:
 
 int scaled(int count)
 {
-    return qEnvironmentVariableIsSet("QUORVEL_BENCH_AT_SCALE") ? benchscale::atScale(count) : benchscale::scaled(count);
+    return qEnvironmentVariableIsSet("QUORVEL_BENCH_AT_SCALE") ? benchscale::atScale(count)
+                                                               : benchscale::scaled(count);
 }
 
 QJsonObject orderRow(int i)
@@ -77,19 +78,23 @@ QJsonObject orderRow(int i)
     for (int l = 0; l < 2; ++l)
         lines.append(QJsonObject { { u"id"_s, i * 2 + l + 1 }, { u"product_name"_s, u"Tea %1"_s.arg(l) },
             { u"quantity"_s, 2 }, { u"price"_s, 2100 }, { u"total_price"_s, 4200 },
-            { u"total_without_reduction_price"_s, 4200 }, { u"reduction"_s, 0 }, { u"reduction_price"_s, 0 } });
+            { u"total_without_reduction_price"_s, 4200 }, { u"reduction"_s, 0 },
+            { u"reduction_price"_s, 0 } });
     return { { u"id"_s, 100000 + i }, { u"reference"_s, u"R%1"_s.arg(i) }, { u"shop_id"_s, shopId },
-        { u"total"_s, 8400 }, { u"currency_code"_s, u"XAF"_s }, { u"created_at"_s, created }, { u"products"_s, lines } };
+        { u"total"_s, 8400 }, { u"currency_code"_s, u"XAF"_s }, { u"created_at"_s, created },
+        { u"products"_s, lines } };
 }
 QJsonObject stockRow(int i)
 {
     return { { u"id"_s, 200000 + i }, { u"shop_id"_s, shopId }, { u"stockable_type"_s, u"product"_s },
-        { u"stockable_id"_s, i + 1 }, { u"level"_s, i % 40 }, { u"sku"_s, u"SKU-%1"_s.arg(i) }, { u"created_at"_s, created } };
+        { u"stockable_id"_s, i + 1 }, { u"level"_s, i % 40 }, { u"sku"_s, u"SKU-%1"_s.arg(i) },
+        { u"created_at"_s, created } };
 }
 QJsonObject customerRow(int i)
 {
     return { { u"id"_s, 300000 + i }, { u"shop_id"_s, shopId }, { u"name"_s, u"Customer %1"_s.arg(i) },
-        { u"phone"_s, u"+2376%1"_s.arg(10000000 + i) }, { u"created_at"_s, created }, { u"updated_at"_s, created } };
+        { u"phone"_s, u"+2376%1"_s.arg(10000000 + i) }, { u"created_at"_s, created },
+        { u"updated_at"_s, created } };
 }
 
 // The pages a sound service answers for `count` rows, `perPage` a page,
@@ -103,9 +108,11 @@ QList<QByteArray> pagesOf(int count, int perPage, QJsonObject (*row)(int))
         QJsonArray data;
         for (int i = from; i < std::min(count, from + perPage); ++i)
             data.append(row(i));
-        const QJsonObject meta { { u"current_page"_s, page }, { u"per_page"_s, perPage }, { u"total"_s, count },
-            { u"last_page"_s, last }, { u"to"_s, data.isEmpty() ? QJsonValue() : QJsonValue(from + data.size()) } };
-        pages.append(QJsonDocument(QJsonObject { { u"data"_s, data }, { u"meta"_s, meta } }).toJson(QJsonDocument::Compact));
+        const QJsonObject meta { { u"current_page"_s, page }, { u"per_page"_s, perPage },
+            { u"total"_s, count }, { u"last_page"_s, last },
+            { u"to"_s, data.isEmpty() ? QJsonValue() : QJsonValue(from + data.size()) } };
+        pages.append(QJsonDocument(QJsonObject { { u"data"_s, data }, { u"meta"_s, meta } })
+                         .toJson(QJsonDocument::Compact));
     }
     return pages;
 }
@@ -171,8 +178,10 @@ public:
     void serve(int by = 1)
     {
         server.reset();
-        server.on("GET", u"/api/v1/shops/3"_s, FakeReply::json(R"({"id":3,"title":"Boutique","currency_code":"XAF"})"));
-        server.on("GET", u"/api/categories"_s, FakeReply::json(R"({"data":[],"per_page":50,"current_page":1,"to":null,"total":0})"));
+        server.on("GET", u"/api/v1/shops/3"_s,
+            FakeReply::json(R"({"id":3,"title":"Boutique","currency_code":"XAF"})"));
+        server.on("GET", u"/api/categories"_s,
+            FakeReply::json(R"({"data":[],"per_page":50,"current_page":1,"to":null,"total":0})"));
         for (const QString &path : emptySteps)
             server.on("GET", u"/api"_s + path, FakeReply::json(R"({"data":[]})"));
         paged(u"/api/orders"_s, shop(by).orders);
@@ -185,7 +194,8 @@ public:
     {
         objects.reset();
         stores = std::make_unique<QTemporaryDir>();
-        objects = QCoro::waitFor(objectbox::ObjectBox::create(QDir(stores->path()).filePath(u"quorvel.db"_s)));
+        objects
+            = QCoro::waitFor(objectbox::ObjectBox::create(QDir(stores->path()).filePath(u"quorvel.db"_s)));
     }
 
     // The program's own import of the shop, run to its end.
@@ -204,9 +214,11 @@ public:
     void addGone()
     {
         for (int i = 0; i < 50; ++i) {
-            Order order = Order::fromJson(JsonDoc::parse(QJsonDocument(orderRow(900000 + i)).toJson()).root());
+            Order order
+                = Order::fromJson(JsonDoc::parse(QJsonDocument(orderRow(900000 + i)).toJson()).root());
             order.toObjectBox(*objects->store);
-            Stock::fromJson(JsonDoc::parse(QJsonDocument(stockRow(900000 + i)).toJson()).root()).toObjectBox(*objects->store);
+            Stock::fromJson(JsonDoc::parse(QJsonDocument(stockRow(900000 + i)).toJson()).root())
+                .toObjectBox(*objects->store);
         }
     }
     // Every row of the shop came in, and none that is gone stayed.
@@ -214,19 +226,23 @@ public:
     {
         objectstore::Store &store = *objects->store;
         return store.box<objectbox::SaleOrder>().query(objectbox::SaleOrder_::shopId.equals(shopId)).count()
-                == std::uint64_t(scaled(10000))
+            == std::uint64_t(scaled(10000))
             && store.box<objectbox::Stock>().query(objectbox::Stock_::shopId.equals(shopId)).count()
-                == std::uint64_t(scaled(20000))
+            == std::uint64_t(scaled(20000))
             && store.box<objectbox::Customer>().query(objectbox::Customer_::shopId.equals(shopId)).count()
-                == std::uint64_t(scaled(5000))
+            == std::uint64_t(scaled(5000))
             && store.box<objectbox::OrderProduct>().count() == 2 * std::uint64_t(scaled(10000));
     }
     void removeShopRows()
     {
-        objects->store->box<objectbox::SaleOrder>().query(objectbox::SaleOrder_::shopId.equals(shopId)).remove();
+        objects->store->box<objectbox::SaleOrder>()
+            .query(objectbox::SaleOrder_::shopId.equals(shopId))
+            .remove();
         objects->store->box<objectbox::OrderProduct>().removeAll();
         objects->store->box<objectbox::Stock>().query(objectbox::Stock_::shopId.equals(shopId)).remove();
-        objects->store->box<objectbox::Customer>().query(objectbox::Customer_::shopId.equals(shopId)).remove();
+        objects->store->box<objectbox::Customer>()
+            .query(objectbox::Customer_::shopId.equals(shopId))
+            .remove();
     }
 
     std::shared_ptr<objectbox::ObjectBox> objects;
@@ -444,12 +460,15 @@ int main(int argc, char **argv)
     }
     std::printf("the shop: %d orders, %d stocks, %d customers\n", scaled(10000), scaled(20000), scaled(5000));
     if (qEnvironmentVariableIsSet("QUORVEL_BENCH_AT_SCALE"))
-        benchmark::RegisterBenchmark("PeakOfAPull", PeakOfAPull)->Iterations(1)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("PeakOfAPull", PeakOfAPull)
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
     const int ran = ratiobench::run(argc, argv, "The import against its floor (process CPU time):",
         { { "pull of the shop", "Pull", "PullFloor", 2 },
             { "non-destructive clearing", "Clearing", "ClearThenWrite", 1.2 } });
     if (ran == 0 && g_wholePeak > 0 && g_tenthPeak > 0)
-        std::printf("peak resident memory of the pull / of a tenth of it: %.2f x (%lld kB and %lld kB above the start)\n",
+        std::printf("peak resident memory of the pull / of a tenth of it: %.2f x (%lld kB and %lld kB above "
+                    "the start)\n",
             double(g_wholePeak) / double(g_tenthPeak), static_cast<long long>(g_wholePeak),
             static_cast<long long>(g_tenthPeak));
     return ran;

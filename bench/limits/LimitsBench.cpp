@@ -228,7 +228,8 @@ public:
         const auto against = [&](const char *what, const char *whole, const char *decode, const char *ui) {
             const double w = time(whole), d = time(decode), u = time(ui);
             if (w > 0 && d > 0)
-                std::printf("%-36s %8.2f x the decode, UI thread %6.3f of a 100 ms frame\n", what, w / d, u / 0.1);
+                std::printf(
+                    "%-36s %8.2f x the decode, UI thread %6.3f of a 100 ms frame\n", what, w / d, u / 0.1);
         };
         against("200,000-line import shown / decode:", "ImportShown", "ImportDecode", "ImportShownUiPart");
         against("60,000 templates stored / decode:", "TemplatesMergedAndStored", "TemplatesDecode",

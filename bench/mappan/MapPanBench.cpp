@@ -27,7 +27,9 @@
 
 namespace {
 
-const int kSteps = qEnvironmentVariableIsSet("QUORVEL_BENCH_STEPS") ? qEnvironmentVariableIntValue("QUORVEL_BENCH_STEPS") : 150;
+const int kSteps = qEnvironmentVariableIsSet("QUORVEL_BENCH_STEPS")
+    ? qEnvironmentVariableIntValue("QUORVEL_BENCH_STEPS")
+    : 150;
 constexpr int kWidth = 390;
 constexpr int kHeight = 844;
 constexpr double kLat = 4.0511;
@@ -103,7 +105,8 @@ void runMap(benchmark::State &state)
         map->moveTo(kLat, kLon);
         settle(map);
         scene.window->grabWindow();
-        const std::vector<double> costs = frameCosts(*scene.window, kSteps, [map](int) { map->panBy(-3, -2); });
+        const std::vector<double> costs
+            = frameCosts(*scene.window, kSteps, [map](int) { map->panBy(-3, -2); });
         std::printf("tiles drawn %d, given up %d\n", map->loadedTiles(), map->failedTiles());
         keepCosts(state, costs, g_map);
     }
@@ -153,21 +156,31 @@ int main(int argc, char **argv)
     QImage floor(kWidth + 3 * kSteps, kHeight + 2 * kSteps, QImage::Format_RGB32);
     floor.fill(QColor(0xE8, 0xE4, 0xDC));
     floor.save(folder.filePath(QStringLiteral("floor.png")));
-    MapView::setDefaults({ .tileTemplate = QStringLiteral("http://127.0.0.1:1/{z}/{x}/{y}.png"), .cacheFolder = tiles,
-        .cacheBytes = 0, .network = nullptr, .allowPlainHttp = false, .maxRequests = 4 });
+    MapView::setDefaults({ .tileTemplate = QStringLiteral("http://127.0.0.1:1/{z}/{x}/{y}.png"),
+        .cacheFolder = tiles,
+        .cacheBytes = 0,
+        .network = nullptr,
+        .allowPlainHttp = false,
+        .maxRequests = 4 });
     QQmlEngine engine;
 
     benchmark::Initialize(&argc, argv);
-    benchmark::RegisterBenchmark("MapPan/floor_p95_ms", [&engine](benchmark::State &s) { runFloor(s, &engine); })
-        ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(
+        "MapPan/floor_p95_ms", [&engine](benchmark::State &s) { runFloor(s, &engine); })
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("MapPan/map_p95_ms", [](benchmark::State &s) { runMap(s); })
-        ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (!g_map.empty() && !g_floor.empty()) {
         const double map = percentile(g_map, 0.95);
         const double flat = percentile(g_floor, 0.95);
-        std::printf("frame cost p95: map over cached tiles %.3f ms, one picture %.3f ms, ratio %.2f (goal <= 2.00)\n",
+        std::printf(
+            "frame cost p95: map over cached tiles %.3f ms, one picture %.3f ms, ratio %.2f (goal <= 2.00)\n",
             map, flat, flat > 0 ? map / flat : 0.0);
     }
     return 0;

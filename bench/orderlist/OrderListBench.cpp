@@ -4,13 +4,13 @@
 // side by side in one run. A frame's cost is the time from a scroll step to
 // the rendered frame (polish, sync and render of the software scene graph);
 // the run reports the 95th percentile of each and their ratio.
+#include "common/Scale.h"
 #include "controllers/DataController.h"
 #include "controllers/OrderController.h"
 #include "controllers/ShopController.h"
 #include "models/Customer.h"
 #include "models/Order.h"
 #include "models/Shop.h"
-#include "common/Scale.h"
 #include "orderlist/ScrollScene.h"
 
 #include <QElapsedTimer>
@@ -28,7 +28,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
 
 namespace {
 
@@ -93,12 +92,14 @@ void runOrders(benchmark::State &state)
 
 void runPlain(benchmark::State &state)
 {
-    scrollPlainRows(state, QStringLiteral(QUORVEL_BENCH_DIR "/PlainList.qml"), QStringLiteral("Order"), kOrders, g_plain);
+    scrollPlainRows(
+        state, QStringLiteral(QUORVEL_BENCH_DIR "/PlainList.qml"), QStringLiteral("Order"), kOrders, g_plain);
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    return sideBySide(argc, argv, "OrderList", "orders", "order list", runOrders, runPlain, g_orders, g_plain);
+    return sideBySide(
+        argc, argv, "OrderList", "orders", "order list", runOrders, runPlain, g_orders, g_plain);
 }

@@ -28,7 +28,9 @@
 
 namespace scrollscene {
 
-const int kSteps = qEnvironmentVariableIsSet("QUORVEL_BENCH_STEPS") ? qEnvironmentVariableIntValue("QUORVEL_BENCH_STEPS") : 200;
+const int kSteps = qEnvironmentVariableIsSet("QUORVEL_BENCH_STEPS")
+    ? qEnvironmentVariableIntValue("QUORVEL_BENCH_STEPS")
+    : 200;
 constexpr double kStep = 211; // pixels per frame, not a multiple of a row
 
 struct Scene
@@ -111,8 +113,8 @@ inline double p95(std::vector<double> v)
 
 // The page at `url` made with `properties`, its list `listName` scrolled
 // once an iteration; every frame's cost joins `into`.
-inline void scrollPage(benchmark::State &state, const QUrl &url, const QVariantMap &properties, const QString &listName,
-    std::vector<double> &into)
+inline void scrollPage(benchmark::State &state, const QUrl &url, const QVariantMap &properties,
+    const QString &listName, std::vector<double> &into)
 {
     for (auto _ : state) {
         Scene scene = load(url, properties, listName);
@@ -135,8 +137,9 @@ inline void scrollPlainRows(benchmark::State &state, const QString &plainList, c
     QStringListModel model(rows);
     const QUrl url = QUrl::fromLocalFile(QFileInfo(plainList).absoluteFilePath());
     for (auto _ : state) {
-        Scene scene = load(url, { { QStringLiteral("rows"), QVariant::fromValue(static_cast<QObject *>(&model)) } },
-            QStringLiteral("plainList"));
+        Scene scene
+            = load(url, { { QStringLiteral("rows"), QVariant::fromValue(static_cast<QObject *>(&model)) } },
+                QStringLiteral("plainList"));
         const std::vector<double> costs = scroll(scene);
         into.insert(into.end(), costs.begin(), costs.end());
         state.SetIterationTime(p95(costs) / 1000.0);
@@ -147,29 +150,35 @@ inline void scrollPlainRows(benchmark::State &state, const QString &plainList, c
 // so that both meet the same machine load (QUORVEL_BENCH_ROUNDS, 5 unless
 // told), then the line "frame cost p95: <what> …, plain rows …, ratio …".
 // `name` heads the benchmarks' names, `key` names the page's.
-inline int sideBySide(int argc, char **argv, const std::string &name, const std::string &key, const char *what,
-    void (*page)(benchmark::State &), void (*plain)(benchmark::State &), const std::vector<double> &pageCosts,
-    const std::vector<double> &plainCosts)
+inline int sideBySide(int argc, char **argv, const std::string &name, const std::string &key,
+    const char *what, void (*page)(benchmark::State &), void (*plain)(benchmark::State &),
+    const std::vector<double> &pageCosts, const std::vector<double> &plainCosts)
 {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QGuiApplication app(argc, argv);
     QQuickStyle::setStyle(QStringLiteral("Material"));
     benchmark::Initialize(&argc, argv);
-    const int rounds = qEnvironmentVariableIsSet("QUORVEL_BENCH_ROUNDS") ? qEnvironmentVariableIntValue("QUORVEL_BENCH_ROUNDS") : 5;
+    const int rounds = qEnvironmentVariableIsSet("QUORVEL_BENCH_ROUNDS")
+        ? qEnvironmentVariableIntValue("QUORVEL_BENCH_ROUNDS")
+        : 5;
     for (int round = 1; round <= rounds; ++round) {
         const std::string suffix = "/round" + std::to_string(round);
         benchmark::RegisterBenchmark((name + "/plain_p95_ms" + suffix).c_str(), plain)
-            ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark((name + "/" + key + "_p95_ms" + suffix).c_str(), page)
-            ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (!pageCosts.empty() && !plainCosts.empty()) {
         const double shown = p95(pageCosts);
         const double floor = p95(plainCosts);
-        std::printf("frame cost p95: %s %.3f ms, plain rows %.3f ms, ratio %.2f (goal <= 2.00)\n", what, shown, floor,
-            floor > 0 ? shown / floor : 0.0);
+        std::printf("frame cost p95: %s %.3f ms, plain rows %.3f ms, ratio %.2f (goal <= 2.00)\n", what,
+            shown, floor, floor > 0 ? shown / floor : 0.0);
     }
     return 0;
 }

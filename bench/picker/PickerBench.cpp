@@ -23,7 +23,8 @@ const QList<Customer> &held()
 {
     static const QList<Customer> list = [] {
         QList<Customer> out;
-        const QStringList first { QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Chantal"), QStringLiteral("Didier"), QStringLiteral("Esther"), QStringLiteral("Fabrice") };
+        const QStringList first { QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Chantal"),
+            QStringLiteral("Didier"), QStringLiteral("Esther"), QStringLiteral("Fabrice") };
         for (int i = 1; i <= kHeld; ++i) {
             Customer c;
             c.id = i;
@@ -59,7 +60,8 @@ QList<Customer> newPage()
     return out;
 }
 
-const QStringList kTyped { QStringLiteral("a"), QStringLiteral("an"), QStringLiteral("ann"), QStringLiteral("ann c"), QStringLiteral("67000") };
+const QStringList kTyped { QStringLiteral("a"), QStringLiteral("an"), QStringLiteral("ann"),
+    QStringLiteral("ann c"), QStringLiteral("67000") };
 
 // The customer's match, written out as a caller would.
 bool plainMatch(const Customer &c, const QStringList &words)
@@ -189,8 +191,8 @@ BENCHMARK(PageLoop)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 int main(int argc, char **argv)
 {
-    const std::string listingKeystroke =
-        "keystroke over " + std::to_string(benchscale::scaled(kScaleListings)) + " listings: listing picker:";
+    const std::string listingKeystroke = "keystroke over "
+        + std::to_string(benchscale::scaled(kScaleListings)) + " listings: listing picker:";
     return ratiobench::run(argc, argv, "ratios of CPU times, " + std::to_string(kHeld) + " records held",
         { { "keystroke: match and shown list:", "KeystrokePicker", "KeystrokeLoop" },
             { "page of 100 merged, shown list:", "PagePicker", "PageLoop" },

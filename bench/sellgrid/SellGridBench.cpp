@@ -17,12 +17,12 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQmlDebuggingEnabler>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
-#include <QPointer>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <benchmark/benchmark.h>
@@ -35,11 +35,12 @@
 #include <utility>
 #include <vector>
 
-
 namespace {
 
 constexpr int kListings = 10000;
-const int kSteps = qEnvironmentVariableIsSet("QUORVEL_BENCH_STEPS") ? qEnvironmentVariableIntValue("QUORVEL_BENCH_STEPS") : 200;
+const int kSteps = qEnvironmentVariableIsSet("QUORVEL_BENCH_STEPS")
+    ? qEnvironmentVariableIntValue("QUORVEL_BENCH_STEPS")
+    : 200;
 constexpr double kStep = 211; // pixels per frame, not a multiple of a cell
 
 QList<Sell> listings()
@@ -54,7 +55,8 @@ QList<Sell> listings()
     // QUORVEL_BENCH_PHOTO=<picture file>: every product shows that picture,
     // to see what drawing photos costs (the measure itself has none).
     const QString photo = qEnvironmentVariableIsSet("QUORVEL_BENCH_PHOTO")
-        ? QUrl::fromLocalFile(QFileInfo(qEnvironmentVariable("QUORVEL_BENCH_PHOTO")).absoluteFilePath()).toString()
+        ? QUrl::fromLocalFile(QFileInfo(qEnvironmentVariable("QUORVEL_BENCH_PHOTO")).absoluteFilePath())
+              .toString()
         : QString();
     QList<Sell> out;
     out.reserve(kListings);
@@ -118,7 +120,8 @@ Scene load(const char *file, RecordListModelBase *model)
     const QUrl url = QUrl::fromLocalFile(
         QFileInfo(QStringLiteral(QUORVEL_BENCH_DIR "/") + QString::fromLatin1(file)).absoluteFilePath());
     QQmlComponent component(s.engine.get(), url);
-    QObject *made = component.createWithInitialProperties({ { QStringLiteral("sells"), QVariant::fromValue(model) } });
+    QObject *made
+        = component.createWithInitialProperties({ { QStringLiteral("sells"), QVariant::fromValue(model) } });
     if (!made) {
         std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
         std::exit(1);
@@ -173,7 +176,8 @@ double objectsPerCell(const Scene &scene)
             if (!cell->isVisible())
                 continue;
             ++cells;
-            if (qEnvironmentVariableIsSet("QUORVEL_BENCH_DUMP") && (cells <= 2 || !kindsDumped.count(cell->metaObject()))) {
+            if (qEnvironmentVariableIsSet("QUORVEL_BENCH_DUMP")
+                && (cells <= 2 || !kindsDumped.count(cell->metaObject()))) {
                 kindsDumped.insert(cell->metaObject());
                 // What one cell is made of, by class and name, to see where its objects go.
                 std::set<QObject *> one;
@@ -184,8 +188,8 @@ double objectsPerCell(const Scene &scene)
                 for (QObject *o : one) {
                     auto *item = qobject_cast<QQuickItem *>(o);
                     const bool follows = item && item->flags().testFlag(QQuickItem::ItemObservesViewport);
-                    ++kinds[QString::fromLatin1(o->metaObject()->className()) + QLatin1Char(' ') + o->objectName()
-                        + (follows ? QStringLiteral(" (follows the view)") : QString())];
+                    ++kinds[QString::fromLatin1(o->metaObject()->className()) + QLatin1Char(' ')
+                        + o->objectName() + (follows ? QStringLiteral(" (follows the view)") : QString())];
                 }
                 std::fprintf(stderr, "cell of %zu objects\n", one.size());
                 for (const auto &[kind, n] : kinds)
@@ -261,7 +265,8 @@ struct Split
     }
     static void onMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
     {
-        if (type == QtDebugMsg && qstrcmp(context.category, "qt.scenegraph.softwarecontext.pixmapRenderer") == 0) {
+        if (type == QtDebugMsg
+            && qstrcmp(context.category, "qt.scenegraph.softwarecontext.pixmapRenderer") == 0) {
             if (text.startsWith(QLatin1String("pixmapRender")))
                 ++layerDraws;
             return;
@@ -277,13 +282,22 @@ struct Split
         previous = QLoggingCategory::installFilter(&Split::countLayers);
         qInstallMessageHandler(&Split::onMessage);
         connections = {
-            QObject::connect(window, &QQuickWindow::beforeSynchronizing, window, [this] { mark = clock.nsecsElapsed(); }, Qt::DirectConnection),
-            QObject::connect(window, &QQuickWindow::afterSynchronizing, window, [this] { sync += double(clock.nsecsElapsed() - mark) / 1e6; }, Qt::DirectConnection),
-            QObject::connect(window, &QQuickWindow::beforeRendering, window, [this] { mark = clock.nsecsElapsed(); }, Qt::DirectConnection),
-            QObject::connect(window, &QQuickWindow::afterRendering, window, [this] {
-                render += double(clock.nsecsElapsed() - mark) / 1e6;
-                ++renders;
-            }, Qt::DirectConnection),
+            QObject::connect(
+                window, &QQuickWindow::beforeSynchronizing, window, [this] { mark = clock.nsecsElapsed(); },
+                Qt::DirectConnection),
+            QObject::connect(
+                window, &QQuickWindow::afterSynchronizing, window,
+                [this] { sync += double(clock.nsecsElapsed() - mark) / 1e6; }, Qt::DirectConnection),
+            QObject::connect(
+                window, &QQuickWindow::beforeRendering, window, [this] { mark = clock.nsecsElapsed(); },
+                Qt::DirectConnection),
+            QObject::connect(
+                window, &QQuickWindow::afterRendering, window,
+                [this] {
+                    render += double(clock.nsecsElapsed() - mark) / 1e6;
+                    ++renders;
+                },
+                Qt::DirectConnection),
         };
     }
     void begin()
@@ -310,9 +324,19 @@ struct Split
         double renderSum = 0;
         for (int n : renderCounts)
             renderSum += n;
-        std::fprintf(stderr, "%s: sync p50 %.3f ms, render p50 %.3f ms (%.1f renders a step), layers drawn %.1f a step (p50 %.0f)\n",
-            file, percentile(syncs, 0.5), percentile(renderings, 0.5), renderSum / double(renderCounts.size()),
-            [&] { double t = 0; for (double l : layers) t += l; return t / double(layers.size()); }(), percentile(layers, 0.5));
+        std::fprintf(
+            stderr,
+            "%s: sync p50 %.3f ms, render p50 %.3f ms (%.1f renders a step), layers drawn %.1f a step (p50 "
+            "%.0f)\n",
+            file, percentile(syncs, 0.5), percentile(renderings, 0.5),
+            renderSum / double(renderCounts.size()),
+            [&] {
+                double t = 0;
+                for (double l : layers)
+                    t += l;
+                return t / double(layers.size());
+            }(),
+            percentile(layers, 0.5));
         QLoggingCategory::installFilter(previous);
         qInstallMessageHandler(nullptr);
     }
@@ -341,10 +365,13 @@ std::vector<double> scroll(Scene &scene, Reuse &reuse, Split &split)
         const int madeBefore = reuse.made, reusedBefore = reuse.reused;
         reuse.look(scene);
         if (qEnvironmentVariableIsSet("QUORVEL_BENCH_FRAMES"))
-            std::fprintf(stderr, "frame %d: %.3f ms (moving %.3f), made %d reused %d%s\n", i, costs.back(), double(moved) / 1e6,
-                reuse.made - madeBefore, reuse.reused - reusedBefore,
+            std::fprintf(stderr, "frame %d: %.3f ms (moving %.3f), made %d reused %d%s\n", i, costs.back(),
+                double(moved) / 1e6, reuse.made - madeBefore, reuse.reused - reusedBefore,
                 split.on ? qPrintable(QStringLiteral("; sync %1 render %2 (%3 renders), %4 layers drawn")
-                                          .arg(split.sync, 0, 'f', 3).arg(split.render, 0, 'f', 3).arg(split.renders).arg(Split::layerDraws))
+                                          .arg(split.sync, 0, 'f', 3)
+                                          .arg(split.render, 0, 'f', 3)
+                                          .arg(split.renders)
+                                          .arg(Split::layerDraws))
                          : "");
     }
     return costs;
@@ -368,7 +395,8 @@ double g_floorObjects = 0;
 double g_realReuse = 0;
 double g_floorReuse = 0;
 
-void runScroll(benchmark::State &state, const char *file, std::vector<double> &out, double &objects, double &reused)
+void runScroll(
+    benchmark::State &state, const char *file, std::vector<double> &out, double &objects, double &reused)
 {
     RecordListModel<Sell> model([](const Sell &s) { return s.id; });
     model.assign(listings());
@@ -380,10 +408,12 @@ void runScroll(benchmark::State &state, const char *file, std::vector<double> &o
         split.report(file, costs);
         // The last frame, to see by eye that reused cells show their new listings.
         if (const QByteArray shot = qgetenv("QUORVEL_BENCH_SHOT"); !shot.isEmpty())
-            scene.window->grabWindow().save(QString::fromLocal8Bit(shot) + QLatin1Char('-') + QString::fromLatin1(file) + QStringLiteral(".png"));
+            scene.window->grabWindow().save(QString::fromLocal8Bit(shot) + QLatin1Char('-')
+                + QString::fromLatin1(file) + QStringLiteral(".png"));
         objects = objectsPerCell(scene);
         reused = reuse.rate();
-        std::fprintf(stderr, "%s: %d cells made, %d reused over %d frames\n", file, reuse.made, reuse.reused, kSteps);
+        std::fprintf(
+            stderr, "%s: %d cells made, %d reused over %d frames\n", file, reuse.made, reuse.reused, kSteps);
         // Where a frame's cost goes: before drawing (the lists move, cells
         // are made or rebound) and drawing (polish, sync, render).
         std::vector<double> drawing;
@@ -411,10 +441,16 @@ int main(int argc, char **argv)
     QQuickStyle::setStyle(QStringLiteral("Material"));
     benchmark::Initialize(&argc, argv);
     // Alternated in one run, so both meet the same machine load.
-    benchmark::RegisterBenchmark("SellGrid/floor_p95_ms", [](benchmark::State &s) { runScroll(s, "FloorGrid.qml", g_floor, g_floorObjects, g_floorReuse); })
-        ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("SellGrid/real_p95_ms", [](benchmark::State &s) { runScroll(s, "RealGrid.qml", g_real, g_realObjects, g_realReuse); })
-        ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("SellGrid/floor_p95_ms",
+        [](benchmark::State &s) { runScroll(s, "FloorGrid.qml", g_floor, g_floorObjects, g_floorReuse); })
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("SellGrid/real_p95_ms",
+        [](benchmark::State &s) { runScroll(s, "RealGrid.qml", g_real, g_realObjects, g_realReuse); })
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (!g_real.empty() && !g_floor.empty()) {
@@ -427,7 +463,8 @@ int main(int argc, char **argv)
             g_floorReuse * 100);
         // The quiet frames (few cells made) show what drawing the shown cells costs.
         std::printf("frame cost p10: real %.3f ms, floor %.3f ms; p50: real %.3f ms, floor %.3f ms\n",
-            percentile(g_real, 0.10), percentile(g_floor, 0.10), percentile(g_real, 0.50), percentile(g_floor, 0.50));
+            percentile(g_real, 0.10), percentile(g_floor, 0.10), percentile(g_real, 0.50),
+            percentile(g_floor, 0.50));
     }
     return 0;
 }

@@ -120,8 +120,8 @@ BENCHMARK(PageMergedLoop)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 int main(int argc, char **argv)
 {
-    const std::string keystrokeAtScale =
-        "keystroke over " + std::to_string(benchscale::scaled(kScaleHeld)) + " listings: filterSells:";
+    const std::string keystrokeAtScale
+        = "keystroke over " + std::to_string(benchscale::scaled(kScaleHeld)) + " listings: filterSells:";
     return ratiobench::run(argc, argv, "ratios of CPU times, " + std::to_string(kHeld) + " listings held",
         { { "keystroke: filterSells:", "KeystrokePage", "KeystrokeLoop" },
             { "page of 100 merged, shown rows:", "PageMergedPage", "PageMergedLoop" },

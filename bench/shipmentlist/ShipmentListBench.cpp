@@ -6,6 +6,7 @@
 // frame; a keystroke's cost is the selection of what the list shows, and
 // apart from it the page's refresh (the selection and the list models made
 // the rows). The run reports the 95th percentile of each and their ratios.
+#include "common/Scale.h"
 #include "controllers/DataController.h"
 #include "controllers/DeliveryController.h"
 #include "controllers/ReturnController.h"
@@ -16,7 +17,6 @@
 #include "models/Receiver.h"
 #include "models/Return.h"
 #include "models/Shop.h"
-#include "common/Scale.h"
 #include "orderlist/ScrollScene.h"
 
 #include <QElapsedTimer>
@@ -40,10 +40,13 @@ namespace {
 const int kRecords = benchscale::atScale(10000);
 // QUORVEL_BENCH_KEYSTROKES=1 prints each keystroke's time as it is taken.
 const bool kEachKeystroke = qEnvironmentVariableIsSet("QUORVEL_BENCH_KEYSTROKES");
-const int kRounds = qEnvironmentVariableIsSet("QUORVEL_BENCH_ROUNDS") ? qEnvironmentVariableIntValue("QUORVEL_BENCH_ROUNDS") : 5;
+const int kRounds = qEnvironmentVariableIsSet("QUORVEL_BENCH_ROUNDS")
+    ? qEnvironmentVariableIntValue("QUORVEL_BENCH_ROUNDS")
+    : 5;
 // The words typed, one keystroke each.
-const QStringList kTyped { QStringLiteral("c"), QStringLiteral("cl"), QStringLiteral("cli"), QStringLiteral("clie"),
-    QStringLiteral("clien"), QStringLiteral("client"), QStringLiteral("client 9"), QStringLiteral("client 99") };
+const QStringList kTyped { QStringLiteral("c"), QStringLiteral("cl"), QStringLiteral("cli"),
+    QStringLiteral("clie"), QStringLiteral("clien"), QStringLiteral("client"), QStringLiteral("client 9"),
+    QStringLiteral("client 99") };
 
 QList<Return> shopReturns()
 {
@@ -138,7 +141,8 @@ void scrollPage(benchmark::State &state, const char *url, const char *list, std:
 {
     for (auto _ : state) {
         Scene scene = load(QUrl(QString::fromLatin1(url)),
-            { { QStringLiteral("params"), QVariantMap { { QStringLiteral("shop_id"), QStringLiteral("3") } } } },
+            { { QStringLiteral("params"),
+                QVariantMap { { QStringLiteral("shop_id"), QStringLiteral("3") } } } },
             QString::fromLatin1(list));
         const std::vector<double> costs = scroll(scene);
         into.insert(into.end(), costs.begin(), costs.end());
@@ -158,8 +162,8 @@ void runDeliveries(benchmark::State &state)
 
 void runPlain(benchmark::State &state)
 {
-    scrollPlainRows(state, QStringLiteral(QUORVEL_BENCH_DIR "/../orderlist/PlainList.qml"), QStringLiteral("Return"),
-        kRecords, g_plain);
+    scrollPlainRows(state, QStringLiteral(QUORVEL_BENCH_DIR "/../orderlist/PlainList.qml"),
+        QStringLiteral("Return"), kRecords, g_plain);
 }
 
 // The typed words go once a keystroke run ends: the controllers keep their
@@ -257,11 +261,17 @@ int main(int argc, char **argv)
     for (int round = 1; round <= kRounds; ++round) {
         const std::string suffix = "/round" + std::to_string(round);
         benchmark::RegisterBenchmark(("ShipmentList/plain_p95_ms" + suffix).c_str(), runPlain)
-            ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("ShipmentList/returns_p95_ms" + suffix).c_str(), runReturns)
-            ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("ShipmentList/deliveries_p95_ms" + suffix).c_str(), runDeliveries)
-            ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("ShipmentList/loop" + suffix).c_str(), runLoop)->Iterations(1);
         benchmark::RegisterBenchmark(("ShipmentList/select" + suffix).c_str(), runSelect)->Iterations(1);
         benchmark::RegisterBenchmark(("ShipmentList/refresh" + suffix).c_str(), runRefresh)->Iterations(1);
@@ -269,13 +279,15 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     std::printf("frame cost p95: returns %.3f ms, plain rows %.3f ms, ratio %.2f (goal <= 2.00)\n",
-        g_returns.empty() ? 0.0 : p95(g_returns), g_plain.empty() ? 0.0 : p95(g_plain), ratio(g_returns, g_plain));
+        g_returns.empty() ? 0.0 : p95(g_returns), g_plain.empty() ? 0.0 : p95(g_plain),
+        ratio(g_returns, g_plain));
     std::printf("frame cost p95: deliveries %.3f ms, plain rows %.3f ms, ratio %.2f (goal <= 2.00)\n",
         g_deliveries.empty() ? 0.0 : p95(g_deliveries), g_plain.empty() ? 0.0 : p95(g_plain),
         ratio(g_deliveries, g_plain));
     std::printf("keystroke p95: selection %.3f ms, plain loop %.3f ms, ratio %.2f (goal <= 1.50)\n",
         g_select.empty() ? 0.0 : p95(g_select), g_loop.empty() ? 0.0 : p95(g_loop), ratio(g_select, g_loop));
     std::printf("keystroke p95: page refresh %.3f ms, plain loop %.3f ms, ratio %.2f\n",
-        g_refresh.empty() ? 0.0 : p95(g_refresh), g_loop.empty() ? 0.0 : p95(g_loop), ratio(g_refresh, g_loop));
+        g_refresh.empty() ? 0.0 : p95(g_refresh), g_loop.empty() ? 0.0 : p95(g_loop),
+        ratio(g_refresh, g_loop));
     return 0;
 }

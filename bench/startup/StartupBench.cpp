@@ -17,8 +17,8 @@
 #include "platform/kvstore/KvStore.h"
 
 #include <QCoro/QCoroTask>
-#include <QElapsedTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -36,7 +36,6 @@
 #include <map>
 #include <string>
 #include <vector>
-
 
 namespace {
 
@@ -164,8 +163,9 @@ QByteArray shopList(int count)
     for (int i = 1; i <= count; ++i) {
         if (i > 1)
             out += ',';
-        out += QStringLiteral(R"({"id":%1,"title":"Shop %1","slug":"shop-%1","shops":[{"id":%2,"title":"Sub",)"
-                              R"("shops":[{"id":%3,"title":"Deep"}]}]})")
+        out += QStringLiteral(
+            R"({"id":%1,"title":"Shop %1","slug":"shop-%1","shops":[{"id":%2,"title":"Sub",)"
+            R"("shops":[{"id":%3,"title":"Deep"}]}]})")
                    .arg(i)
                    .arg(i + 1000000)
                    .arg(i + 2000000)
@@ -219,9 +219,8 @@ int child(int argc, char **argv, bool program)
         options.settings = CloudSettings {};
         StartUp startUp(options);
         // The split: when each step ended, in ms since the process began.
-        QObject::connect(&startUp, &StartUp::stepDone, &app, [](const QString &name) {
-            std::printf("STEP %s %.1f\n", qPrintable(name), sinceStart());
-        });
+        QObject::connect(&startUp, &StartUp::stepDone, &app,
+            [](const QString &name) { std::printf("STEP %s %.1f\n", qPrintable(name), sinceStart()); });
         QObject::connect(&startUp, &StartUp::firstFrame, &app, [done] {
             std::printf("STEP firstFrame %.1f\n", sinceStart());
             done();
@@ -367,11 +366,13 @@ int main(int argc, char **argv)
             program, floor, program / floor);
     const double withShops = median(g_programShops);
     if (floor > 0 && withShops > 0)
-        std::printf("start-up after a 5 MB stored shop list: program %.1f ms, bare window %.1f ms, ratio %.2fx "
-                    "(goal <= 2x)\n",
+        std::printf(
+            "start-up after a 5 MB stored shop list: program %.1f ms, bare window %.1f ms, ratio %.2fx "
+            "(goal <= 2x)\n",
             withShops, floor, withShops / floor);
     if (g_storedUserBytes > 0)
-        std::printf("user.json after the first run with the 5 MB shop list: %.1f KB\n", g_storedUserBytes / 1024.0);
+        std::printf(
+            "user.json after the first run with the 5 MB shop list: %.1f KB\n", g_storedUserBytes / 1024.0);
     const double floorRss = median(g_floorMemory.resident);
     const double programRss = median(g_programMemory.resident);
     if (floorRss > 0)
@@ -381,7 +382,8 @@ int main(int argc, char **argv)
     const double floorAnon = median(g_floorMemory.anonymous);
     const double programAnon = median(g_programMemory.anonymous);
     if (floorAnon > 0)
-        std::printf("  of which the process's own: program %.1f MB, bare window %.1f MB\n", programAnon, floorAnon);
+        std::printf(
+            "  of which the process's own: program %.1f MB, bare window %.1f MB\n", programAnon, floorAnon);
     const auto spread = [](const char *what, std::vector<double> v) {
         std::sort(v.begin(), v.end());
         std::printf("  %-34s", what);

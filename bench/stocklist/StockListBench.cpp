@@ -76,12 +76,14 @@ void runStocks(benchmark::State &state)
 
 void runPlain(benchmark::State &state)
 {
-    scrollPlainRows(state, QStringLiteral(QUORVEL_BENCH_DIR "/PlainList.qml"), QStringLiteral("Stock"), kStocks, g_plain);
+    scrollPlainRows(
+        state, QStringLiteral(QUORVEL_BENCH_DIR "/PlainList.qml"), QStringLiteral("Stock"), kStocks, g_plain);
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    return sideBySide(argc, argv, "StockList", "stocks", "stock list", runStocks, runPlain, g_stocks, g_plain);
+    return sideBySide(
+        argc, argv, "StockList", "stocks", "stock list", runStocks, runPlain, g_stocks, g_plain);
 }

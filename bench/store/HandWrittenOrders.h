@@ -91,8 +91,10 @@ struct HandWritten
     // filter has them.
     template<typename F> void matches(MDB_txn *txn, const objectbox::OrderFilter &filter, F &&f) const
     {
-        const qint64 low = filter.startDate ? filter.startDate->toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
-        const qint64 high = filter.endDate ? filter.endDate->toMSecsSinceEpoch() : std::numeric_limits<qint64>::max();
+        const qint64 low
+            = filter.startDate ? filter.startDate->toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
+        const qint64 high
+            = filter.endDate ? filter.endDate->toMSecsSinceEpoch() : std::numeric_limits<qint64>::max();
         const auto statusOk = [&](std::int64_t status) {
             return filter.statuses.isEmpty() || filter.statuses.contains(status);
         };
@@ -133,7 +135,9 @@ struct HandWritten
         });
         const std::size_t n = std::min(hits.size(), pageSize);
         std::partial_sort(hits.begin(), hits.begin() + static_cast<std::ptrdiff_t>(n), hits.end(),
-            [](const Hit &a, const Hit &b) { return a.created != b.created ? a.created > b.created : a.id < b.id; });
+            [](const Hit &a, const Hit &b) {
+                return a.created != b.created ? a.created > b.created : a.id < b.id;
+            });
         std::vector<SaleOrder> out;
         out.reserve(n);
         for (std::size_t i = 0; i < n; ++i) {

@@ -107,7 +107,8 @@ struct DataSet
         raw = std::make_unique<handwritten::HandWritten>(dir.filePath(QStringLiteral("raw")), orders);
         // Both sides answer the same.
         const auto filter = defaultFilter();
-        const auto ours = settleTask(service->getOrdersPaginated(filter, 1, pageSize, QStringLiteral("updated_at")));
+        const auto ours
+            = settleTask(service->getOrdersPaginated(filter, 1, pageSize, QStringLiteral("updated_at")));
         const auto theirs = raw->page(filter, pageSize);
         const auto count = settleTask(service->getOrdersCount(filter));
         if (ours != theirs || count != raw->count(filter) || ours.size() != std::size_t(pageSize)) {
@@ -128,7 +129,8 @@ void OrderPage_ours(benchmark::State &state)
 {
     const auto filter = defaultFilter();
     for (auto _ : state) {
-        auto rows = settleTask(data().service->getOrdersPaginated(filter, 1, pageSize, QStringLiteral("updated_at")));
+        auto rows = settleTask(
+            data().service->getOrdersPaginated(filter, 1, pageSize, QStringLiteral("updated_at")));
         benchmark::DoNotOptimize(rows.data());
     }
 }

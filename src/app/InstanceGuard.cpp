@@ -48,7 +48,8 @@ QString InstanceGuard::socketName(const QString &folder)
 {
     const QFileInfo info(folder);
     const QString path = info.exists() ? info.canonicalFilePath() : QDir::cleanPath(info.absoluteFilePath());
-    const QByteArray digest = QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha256).toHex().left(24);
+    const QByteArray digest
+        = QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha256).toHex().left(24);
     const QString name = QStringLiteral("quorvel-") + QString::fromLatin1(digest);
 #ifdef Q_OS_UNIX
     // The user's own runtime folder where the system gives one: nobody else
@@ -95,7 +96,7 @@ void InstanceGuard::listen()
     QLocalServer::removeServer(name);
     if (!m_server->listen(name)) {
         qCWarning(lcApp).noquote() << QStringLiteral("A second start cannot bring this window forward: %1")
-                                    .arg(m_server->errorString());
+                                          .arg(m_server->errorString());
         m_server.reset();
         return;
     }
@@ -107,7 +108,8 @@ void InstanceGuard::accept()
     while (QLocalSocket *socket = m_server->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         if (!samePeerUser(*socket)) {
-            qCWarning(lcApp).noquote() << QStringLiteral("A connection to the program's socket from another user is refused.");
+            qCWarning(lcApp).noquote()
+                << QStringLiteral("A connection to the program's socket from another user is refused.");
             socket->abort();
             socket->deleteLater();
             continue;

@@ -110,9 +110,11 @@ namespace {
 
 // The link a share page shows: the long link, or the short-link service's
 // when one is asked for and configured.
-QCoro::Task<QString> sharedLink(QString description, QString image, QString title, QString link, bool shortLink)
+QCoro::Task<QString> sharedLink(
+    QString description, QString image, QString title, QString link, bool shortLink)
 {
-    return buildDynamicLinks(std::move(description), std::move(image), std::move(title), std::move(link), shortLink);
+    return buildDynamicLinks(
+        std::move(description), std::move(image), std::move(title), std::move(link), shortLink);
 }
 
 // A record sent again through its controller for the data import: true
@@ -286,13 +288,15 @@ bool StartUp::lockDataFolder()
         return true;
     }
     if (m_instance->unwritable())
-        qCWarning(lcApp).noquote() << QStringLiteral("The data folder %1 cannot be written (is the disk full?): "
-                                               "this start ends.")
-                                    .arg(m_folder);
+        qCWarning(lcApp).noquote() << QStringLiteral(
+            "The data folder %1 cannot be written (is the disk full?): "
+            "this start ends.")
+                                          .arg(m_folder);
     else
-        qCWarning(lcApp).noquote() << QStringLiteral("Quorvel is already running on this data folder (process %1): "
-                                               "its window is brought forward and this start ends.")
-                                    .arg(m_instance->runningPid());
+        qCWarning(lcApp).noquote() << QStringLiteral(
+            "Quorvel is already running on this data folder (process %1): "
+            "its window is brought forward and this start ends.")
+                                          .arg(m_instance->runningPid());
     m_instance.reset();
     return false;
 }
@@ -329,8 +333,8 @@ QCoro::Task<bool> StartUp::run()
     // The session's tokens are read from the system's credential service on
     // its own thread while the steps below run; the session waits for them.
     if (m_options.osCredentialStore) {
-        auto keychain
-            = std::make_unique<KeychainCredentialStore>(QStringLiteral("Quorvel"), m_options.credentialService);
+        auto keychain = std::make_unique<KeychainCredentialStore>(
+            QStringLiteral("Quorvel"), m_options.credentialService);
         m_secretsLoading.emplace(keychain->load(
             { QStringLiteral("token"), QStringLiteral("guest_token"), QStringLiteral("sign_in") }));
         m_secrets = std::move(keychain);
@@ -362,15 +366,17 @@ QCoro::Task<bool> StartUp::run()
         QString storeFolder = m_options.objectStoreFolder;
         if (storeFolder.isEmpty() && !m_options.dataFolder.isEmpty())
             storeFolder = QDir(m_options.dataFolder).filePath(QStringLiteral("quorvel.db"));
-        QCoro::Task<std::shared_ptr<objectbox::ObjectBox>> opening = objectbox::ObjectBox::create(storeFolder);
+        QCoro::Task<std::shared_ptr<objectbox::ObjectBox>> opening
+            = objectbox::ObjectBox::create(storeFolder);
         std::shared_ptr<objectbox::ObjectBox> service = co_await std::move(opening);
         if (!self)
             co_return false;
         m_objectBox = std::move(service);
         m_objectStore = m_objectBox->store;
         if (!m_objectStore->damagedFile().isEmpty())
-            MessageService::instance()->showError(tr_(
-                QStringLiteral("The saved shop data was damaged. It has been kept aside and the program starts without it.")));
+            MessageService::instance()->showError(
+                tr_(QStringLiteral("The saved shop data was damaged. It has been kept aside and the program "
+                                   "starts without it.")));
     } catch (const std::exception &e) {
         qCWarning(lcApp).noquote() << "start-up: the object store cannot be opened:" << e.what();
         co_return false;
@@ -400,15 +406,15 @@ QCoro::Task<bool> StartUp::run()
     m_store = std::make_unique<KvStore>(m_folder);
     m_store->setBeforeLoad(m_options.beforeContainerLoad);
     // Said once for each run of failed saves, not for every retry.
-    connect(m_store.get(), &KvStore::saveFailed, this, [] {
-        MessageService::instance()->showError(tr_(QStringLiteral("Settings could not be saved.")));
-    });
+    connect(m_store.get(), &KvStore::saveFailed, this,
+        [] { MessageService::instance()->showError(tr_(QStringLiteral("Settings could not be saved."))); });
     // Once however many containers were set aside: one message, not a pile.
     connect(m_store.get(), &KvStore::setAside, this, [this] {
         if (std::exchange(m_toldSetAside, true))
             return;
-        MessageService::instance()->showError(tr_(
-            QStringLiteral("Some saved settings were damaged. They have been kept aside and the program starts without them.")));
+        MessageService::instance()->showError(
+            tr_(QStringLiteral("Some saved settings were damaged. They have been kept aside and the program "
+                               "starts without them.")));
     });
     if (!m_store->openAllInBackground(containerNames())) {
         qCWarning(lcApp) << "start-up: a key-value container cannot be opened";
@@ -449,9 +455,8 @@ QCoro::Task<bool> StartUp::run()
     // The identity service's REST sign-in where one is configured; without
     // it sessions come from the password sign-in alone.
     if (!m_settings.signInUrl.isEmpty() && !m_settings.firebaseWebApiKey.isEmpty())
-        m_signIn = std::make_unique<RestSignInProvider>(
-            m_network.get(), m_settings.signInUrl, m_settings.firebaseWebApiKey, m_secrets.get(),
-            m_settings.signInRefreshUrl);
+        m_signIn = std::make_unique<RestSignInProvider>(m_network.get(), m_settings.signInUrl,
+            m_settings.firebaseWebApiKey, m_secrets.get(), m_settings.signInRefreshUrl);
     else
         m_signIn = std::make_unique<NoSignInProvider>();
     SignInProvider::setInstance(m_signIn.get());
@@ -479,7 +484,8 @@ QCoro::Task<bool> StartUp::run()
     ShopController *shops = m_controllers.shops.get();
     // The reference lists; the printer settings keep their templates in its
     // printer list.
-    auto settingController = std::make_unique<SettingController>(m_store->container(QStringLiteral("printers")));
+    auto settingController
+        = std::make_unique<SettingController>(m_store->container(QStringLiteral("printers")));
     settingController->setSettingsContainer(m_store->container(QStringLiteral("settings")));
     SettingController *referenceData = settingController.get();
     connect(Translator::instance(), &Translator::languageChanged, referenceData,
@@ -493,8 +499,8 @@ QCoro::Task<bool> StartUp::run()
     m_printerSettings = std::make_unique<PrinterSettings>(
         m_store->container(QStringLiteral("printer")), settingController.get());
     PrinterSettings::setInstance(m_printerSettings.get());
-    m_pushPrinting = std::make_unique<PushPrinting>(
-        m_printerSettings.get(), [this] { return m_language ? m_language->loadLanguageFromBox() : QStringLiteral("en"); });
+    m_pushPrinting = std::make_unique<PushPrinting>(m_printerSettings.get(),
+        [this] { return m_language ? m_language->loadLanguageFromBox() : QStringLiteral("en"); });
     NotificationController::Dependencies notifications;
     notifications.printing = m_pushPrinting.get();
     notifications.store = m_store.get();
@@ -527,10 +533,11 @@ QCoro::Task<bool> StartUp::run()
     AuthController *session = m_controllers.auth.get();
     m_notificationSession->auth = session;
     m_notificationSession->shops = shops;
-    m_controllers.data = std::make_unique<DataController>(DataController::Dependencies { .objects = m_objectBox,
-        .shops = shops,
-        .auth = session,
-        .config = m_store->container(Containers::config) });
+    m_controllers.data
+        = std::make_unique<DataController>(DataController::Dependencies { .objects = m_objectBox,
+            .shops = shops,
+            .auth = session,
+            .config = m_store->container(Containers::config) });
     DataController *hub = m_controllers.data.get();
     shops->setDataController(hub);
     installImageMatching(hub);
@@ -574,8 +581,10 @@ QCoro::Task<bool> StartUp::run()
         contactUses.book = m_addressBook.get();
         QPointer<AuthController> reader(session);
         contactUses.isLogged = [reader] { return reader && reader->isLogged(); };
-        contactUses.match = [](QStringList numbers) { return ContactController::matchOnServer(std::move(numbers)); };
-        contactUses.container = [containers = m_store.get()] { return containers->open(QStringLiteral("contacts")); };
+        contactUses.match
+            = [](QStringList numbers) { return ContactController::matchOnServer(std::move(numbers)); };
+        contactUses.container
+            = [containers = m_store.get()] { return containers->open(QStringLiteral("contacts")); };
         m_controllers.contacts = std::make_unique<ContactController>(std::move(contactUses));
     }
     {
@@ -592,7 +601,8 @@ QCoro::Task<bool> StartUp::run()
         };
         visits.fetchStaff = [hub](qint64 shopId) {
             if (hub)
-                startDetached(hub->getAdministratorsFromServer(shopId), QStringLiteral("Fetching the shop's staff"));
+                startDetached(
+                    hub->getAdministratorsFromServer(shopId), QStringLiteral("Fetching the shop's staff"));
         };
         visits.refreshShop = [currentShop] {
             if (!currentShop)
@@ -652,7 +662,8 @@ QCoro::Task<bool> StartUp::run()
     }
     // The stock's branch filter, which the order form and its stock grid read.
     // The listing search, over the market's category choice.
-    m_registry->putEager(std::make_unique<FilterController>(m_store->open(QStringLiteral("filter")), m_controllers.sells.get()));
+    m_registry->putEager(std::make_unique<FilterController>(
+        m_store->open(QStringLiteral("filter")), m_controllers.sells.get()));
     m_registry->putEager(std::make_unique<StockController>(
         StockController::Dependencies { .data = hub, .shops = shops, .serviceBase = m_settings.apiBase() }));
     {
@@ -665,21 +676,23 @@ QCoro::Task<bool> StartUp::run()
         catalogue.messages = MessageService::instance();
         catalogue.webHost = m_settings.webHost;
         catalogue.beforeRestore = m_options.beforeRestore;
-        catalogue.productSaved = [market = QPointer<SellController>(m_controllers.sells.get())](const Product &saved) {
-            if (market)
-                market->productChanged(saved);
-        };
+        catalogue.productSaved
+            = [market = QPointer<SellController>(m_controllers.sells.get())](const Product &saved) {
+                  if (market)
+                      market->productChanged(saved);
+              };
         QPointer<LanguageService> language(m_language.get());
         catalogue.language = [language] { return language ? language->loadLanguageFromBox() : QString(); };
         catalogue.buildLink = sharedLink;
         Registry *collectionRegistry = m_registry.get();
-        catalogue.addToCollection = [collectionRegistry](const Collection &collection, const Product &product) {
-            if (CollectionController *collections = collectionRegistry->find<CollectionController>())
-                collections->addProductToCollection(collection, product);
-        };
+        catalogue.addToCollection
+            = [collectionRegistry](const Collection &collection, const Product &product) {
+                  if (CollectionController *collections = collectionRegistry->find<CollectionController>())
+                      collections->addProductToCollection(collection, product);
+              };
         catalogue.newCollection = [collectionRegistry] {
-            return CollectionController::openFormAndWait(collectionRegistry->find<CollectionController>(),
-                QStringLiteral("/collection?"));
+            return CollectionController::openFormAndWait(
+                collectionRegistry->find<CollectionController>(), QStringLiteral("/collection?"));
         };
         // The home tabs, and links to products of other sites as drafts.
         NavController::Dependencies navUses;
@@ -687,7 +700,8 @@ QCoro::Task<bool> StartUp::run()
         navUses.feed = m_registry->find<FeedController>();
         navUses.wishes = wishes;
         navUses.messages = MessageService::instance();
-        navUses.user = [session = QPointer<AuthController>(session)] { return session ? session->user() : User(); };
+        navUses.user
+            = [session = QPointer<AuthController>(session)] { return session ? session->user() : User(); };
         navUses.setProduct = [collectionRegistry](const Product &draft) {
             collectionRegistry->find<ProductController>()->setProduct(draft);
         };
@@ -715,7 +729,8 @@ QCoro::Task<bool> StartUp::run()
         collectionUses.shareLink = [host = m_settings.webHost](qint64 id, const QString &language) {
             return RecordRoutes::collectionShareLink(host, id, language);
         };
-        collectionUses.language = [language] { return language ? language->loadLanguageFromBox() : QString(); };
+        collectionUses.language
+            = [language] { return language ? language->loadLanguageFromBox() : QString(); };
         collectionUses.languageCodes = [settings = QPointer<SettingController>(referenceData)] {
             QStringList codes;
             if (settings)
@@ -724,19 +739,21 @@ QCoro::Task<bool> StartUp::run()
             return codes;
         };
         collectionUses.buildLink = sharedLink;
-        collectionUses.sellCollectionChanged = [market = QPointer<SellController>(m_controllers.sells.get())](
-                                                   const Collection &collection) {
-            if (market)
-                market->collectionChanged(collection);
-        };
-        collectionUses.wishCollectionChanged = [wishes = QPointer<WishController>(wishes)](const Collection &collection) {
-            if (wishes)
-                wishes->collectionChanged(collection);
-        };
-        collectionUses.willCollectionChanged = [wills = QPointer<WillController>(wills)](const Collection &collection) {
-            if (wills)
-                wills->collectionChanged(collection);
-        };
+        collectionUses.sellCollectionChanged
+            = [market = QPointer<SellController>(m_controllers.sells.get())](const Collection &collection) {
+                  if (market)
+                      market->collectionChanged(collection);
+              };
+        collectionUses.wishCollectionChanged
+            = [wishes = QPointer<WishController>(wishes)](const Collection &collection) {
+                  if (wishes)
+                      wishes->collectionChanged(collection);
+              };
+        collectionUses.willCollectionChanged
+            = [wills = QPointer<WillController>(wills)](const Collection &collection) {
+                  if (wills)
+                      wills->collectionChanged(collection);
+              };
         collectionUses.addMyWish = [wishes = QPointer<WishController>(wishes)](const Wish &wish) {
             if (wishes)
                 wishes->addMyWish(wish);
@@ -744,7 +761,8 @@ QCoro::Task<bool> StartUp::run()
         CollectionController *collectionList
             = m_registry->putEager(std::make_unique<CollectionController>(std::move(collectionUses)));
         // A deleted collection's wishes leave the user's own.
-        connect(collectionList, &CollectionController::collectionDeleted, wishes, &WishController::forgetCollection);
+        connect(collectionList, &CollectionController::collectionDeleted, wishes,
+            &WishController::forgetCollection);
         // The orders: the counter's current order and the shop's order lists.
         OrderController::Dependencies orders;
         orders.data = hub;
@@ -762,7 +780,8 @@ QCoro::Task<bool> StartUp::run()
         orders.serviceBase = m_settings.apiBase();
         orders.webHost = m_settings.webHost;
         QPointer<RemoteConfig> config(m_remoteConfig.get());
-        orders.countTrackables = [config] { return config && config->getBool(QStringLiteral("count_trackables")); };
+        orders.countTrackables
+            = [config] { return config && config->getBool(QStringLiteral("count_trackables")); };
         orders.beforeRestore = m_options.beforeRestore;
         // The order form hands its order back to whoever opened it.
         Registry *formRegistry = m_registry.get();
@@ -794,12 +813,14 @@ QCoro::Task<bool> StartUp::run()
             return uses;
         };
         m_registry->putEager(std::make_unique<ReturnController>(workflowUses(QStringLiteral("returns"))));
-        m_registry->putEager(std::make_unique<DeliveryController>(workflowUses(QStringLiteral("deliveries"))));
+        m_registry->putEager(
+            std::make_unique<DeliveryController>(workflowUses(QStringLiteral("deliveries"))));
         m_registry->putEager(std::make_unique<ReceiverController>());
         // The expenses and the promotions.
         m_registry->putEager(std::make_unique<ExpenseController>(workflowUses(QStringLiteral("expenses"))));
         {
-            auto promotions = std::make_unique<PromotionController>(workflowUses(QStringLiteral("promotions")));
+            auto promotions
+                = std::make_unique<PromotionController>(workflowUses(QStringLiteral("promotions")));
             LanguageService *language = m_language.get();
             // A stored language the promotion's texts are not kept in (a
             // device language) falls back to English, so that what is typed
@@ -819,28 +840,28 @@ QCoro::Task<bool> StartUp::run()
         m_registry->putEager(std::make_unique<PurchaseController>(workflowUses(QStringLiteral("purchases"))));
         m_registry->putEager(std::make_unique<BatchController>(workflowUses(QStringLiteral("batches"))));
         // The shop's branches and staff.
-        const auto allows = [](const QString &action, const QString &resource) { return can(action, resource); };
-        m_registry->putEager(std::make_unique<WarehouseController>(
-            WarehouseController::Dependencies { .data = hub,
+        const auto allows
+            = [](const QString &action, const QString &resource) { return can(action, resource); };
+        m_registry->putEager(
+            std::make_unique<WarehouseController>(WarehouseController::Dependencies { .data = hub,
                 .shops = shops,
                 .container = m_store->container(QStringLiteral("warehouses")),
                 .messages = MessageService::instance(),
                 .can = allows,
                 .location = m_store->container(QStringLiteral("location")),
                 .outbox = m_store->container(QStringLiteral("outbox")) }));
-        m_registry->putEager(std::make_unique<AdministratorController>(
-            AdministratorController::Dependencies { .data = hub,
+        m_registry->putEager(
+            std::make_unique<AdministratorController>(AdministratorController::Dependencies { .data = hub,
                 .shops = shops,
                 .container = m_store->container(QStringLiteral("admin")),
                 .messages = MessageService::instance(),
                 .can = allows,
-                .showOrdersOf =
-                    [r = m_registry.get()](const Administrator &member) {
-                        if (OrderController *orders = r->find<OrderController>()) {
-                            orders->creators = { member };
-                            Q_EMIT orders->filtersChanged();
-                        }
-                    } }));
+                .showOrdersOf = [r = m_registry.get()](const Administrator &member) {
+                    if (OrderController *orders = r->find<OrderController>()) {
+                        orders->creators = { member };
+                        Q_EMIT orders->filtersChanged();
+                    }
+                } }));
         // The shop's customers and suppliers.
         m_registry->putEager(std::make_unique<CustomerController>(workflowUses(QStringLiteral("customers"))));
         m_registry->putEager(std::make_unique<SupplierController>(workflowUses(QStringLiteral("suppliers"))));
@@ -852,18 +873,22 @@ QCoro::Task<bool> StartUp::run()
         DataImport::Dependencies importing;
         importing.store = m_objectBox->store;
         importing.outbox = m_store->container(QStringLiteral("outbox"));
-        importing.sendOrder = [r](Order o) { return resendThrough(r->find<OrderController>(), std::move(o)); };
+        importing.sendOrder
+            = [r](Order o) { return resendThrough(r->find<OrderController>(), std::move(o)); };
         importing.sendDelivery
             = [r](Delivery d) { return resendThrough(r->find<DeliveryController>(), std::move(d)); };
         importing.sendPurchase
             = [r](Purchase p) { return resendThrough(r->find<PurchaseController>(), std::move(p)); };
-        importing.sendExpense = [r](Expense e) { return resendThrough(r->find<ExpenseController>(), std::move(e)); };
+        importing.sendExpense
+            = [r](Expense e) { return resendThrough(r->find<ExpenseController>(), std::move(e)); };
         importing.sendProduct
             = [r](Product p) { return resendThrough(r->find<ProductController>(), std::move(p)); };
         importing.sendCollection
             = [r](Collection c) { return resendThrough(r->find<CollectionController>(), std::move(c)); };
-        importing.sendSupply = [r](Batch b) { return resendThrough(r->find<BatchController>(), std::move(b)); };
-        importing.sendStock = [r](Stock s) { return resendThrough(r->find<StockController>(), std::move(s)); };
+        importing.sendSupply
+            = [r](Batch b) { return resendThrough(r->find<BatchController>(), std::move(b)); };
+        importing.sendStock
+            = [r](Stock s) { return resendThrough(r->find<StockController>(), std::move(s)); };
         importing.sendCustomer
             = [r](Customer c) { return resendThrough(r->find<CustomerController>(), std::move(c)); };
         importing.sendBranch
@@ -931,7 +956,8 @@ QCoro::Task<bool> StartUp::run()
         QPointer<Analytics> analytics(m_analytics.get());
         buying.logEvent = [analytics](QString name, QVariantMap parameters) {
             if (analytics)
-                startDetached(analytics->logEvent(std::move(name), std::move(parameters)), QStringLiteral("Analytics event"));
+                startDetached(analytics->logEvent(std::move(name), std::move(parameters)),
+                    QStringLiteral("Analytics event"));
         };
         GroupController *basket = m_registry->putEager(std::make_unique<GroupController>(buying));
         m_registry->putEager(std::make_unique<CartController>(buying.carts));
@@ -947,7 +973,8 @@ QCoro::Task<bool> StartUp::run()
         ChatController::Dependencies chat;
         chat.box = m_store->container(QStringLiteral("chats"));
         QPointer<LanguageService> language(m_language.get());
-        chat.language = [language] { return language ? language->loadLanguageFromBox() : QStringLiteral("en"); };
+        chat.language
+            = [language] { return language ? language->loadLanguageFromBox() : QStringLiteral("en"); };
         ChatController *chats = m_registry->putEager(std::make_unique<ChatController>(std::move(chat)));
         connect(session, &AuthController::signedOut, chats, &ChatController::forget);
         connect(session, &AuthController::sessionCleared, chats, &ChatController::forget);
@@ -956,7 +983,8 @@ QCoro::Task<bool> StartUp::run()
     {
         // The saved addresses, and the places the forms offer: "country"
         // opens when the countries are first read.
-        m_registry->putEager(std::make_unique<AddressController>(m_store->container(QStringLiteral("address"))));
+        m_registry->putEager(
+            std::make_unique<AddressController>(m_store->container(QStringLiteral("address"))));
         LocationController::Dependencies places;
         places.location = m_store->container(QStringLiteral("location"));
         places.country = [containers] { return containers->open(QStringLiteral("country")); };
@@ -964,7 +992,8 @@ QCoro::Task<bool> StartUp::run()
         // The map picker and its geocoder, which opens its container and
         // registers when a map or a location field first needs it.
         NominatimSettings geocoding;
-        geocoding.container = [containers] { return containers->open(QStringLiteral("nominatim_geocoding")); };
+        geocoding.container
+            = [containers] { return containers->open(QStringLiteral("nominatim_geocoding")); };
         geocoding.network = m_network.get();
         geocoding.server = m_settings.geocoderUrl;
         geocoding.allowPlainHttp = m_settings.allowPlainHttp;
@@ -1008,9 +1037,9 @@ QCoro::Task<bool> StartUp::run()
     }
 
     // 11. The first route: the stored one, else "/".
-    const QString stored
-        = storedString(m_store->container(Containers::routes), ContainerKeys::current);
-    qCDebug(lcApp).noquote() << QStringLiteral("route go ") + (stored.isEmpty() ? QStringLiteral("null") : logText(stored));
+    const QString stored = storedString(m_store->container(Containers::routes), ContainerKeys::current);
+    qCDebug(lcApp).noquote() << QStringLiteral("route go ")
+            + (stored.isEmpty() ? QStringLiteral("null") : logText(stored));
     m_initialRoute = stored.isEmpty() ? QStringLiteral("/") : stored;
     step(QStringLiteral("initialRoute"));
 
@@ -1140,14 +1169,14 @@ QString StartUp::picturesFolder() const
 void StartUp::installImageMatching(DataController *hub)
 {
     if (m_settings.imageMatching == u"device") {
-        m_imageMatching = std::make_unique<LocalImageMatching>(LocalImageMatching::Dependencies { .hub = hub,
-            .cachedPicture = [folder = picturesFolder()](const QString &url) {
+        m_imageMatching = std::make_unique<LocalImageMatching>(LocalImageMatching::Dependencies {
+            .hub = hub, .cachedPicture = [folder = picturesFolder()](const QString &url) {
                 return PictureCache::cachedCopy(folder, QUrl(url));
             } });
     } else {
         if (m_settings.imageMatching != u"service")
             qCWarning(lcApp).noquote() << "start-up: unknown image_matching" << m_settings.imageMatching
-                                 << "- the service recognises photos";
+                                       << "- the service recognises photos";
         m_imageMatching = std::make_unique<ServiceImageMatching>();
     }
     ImageMatching::setInstance(m_imageMatching.get());
@@ -1180,7 +1209,8 @@ bool StartUp::loadWindow()
     PictureLimits pictureLimits;
     if (m_settings.maxPictureBytes > 0)
         pictureLimits.maxBytes = m_settings.maxPictureBytes;
-    m_pictures = std::make_unique<PictureCache>(picturesFolder(), PictureCache::kDefaultMaxBytes, pictureLimits);
+    m_pictures
+        = std::make_unique<PictureCache>(picturesFolder(), PictureCache::kDefaultMaxBytes, pictureLimits);
     m_pictures->install(*m_engine);
     connect(translator, &Translator::languageChanged, m_engine.get(), &QQmlEngine::retranslate);
     m_engine->load(QUrl(m_options.mainQml));

@@ -10,7 +10,6 @@
 #include <sys/stat.h>
 #endif
 
-
 int main(int argc, char *argv[])
 {
 #ifdef Q_OS_UNIX

@@ -30,7 +30,8 @@ AddressController::AddressController(KvContainer *box, QObject *parent)
         try {
             m_address = readJson<Address>(current->dump());
         } catch (const JsonError &e) {
-            qCDebug(lcControllers).noquote() << u"The current address could not be read:"_s << QString::fromUtf8(e.what());
+            qCDebug(lcControllers).noquote()
+                << u"The current address could not be read:"_s << QString::fromUtf8(e.what());
         }
     }
 }
@@ -62,7 +63,8 @@ QVariantList AddressController::addressValues() const
 void AddressController::addAddress(const Address &address)
 {
     auto matches = [&address](const Address &saved) {
-        return (saved.adrAddress && saved.adrAddress == address.adrAddress) || (saved.id && saved.id == address.id);
+        return (saved.adrAddress && saved.adrAddress == address.adrAddress)
+            || (saved.id && saved.id == address.id);
     };
     const auto found = std::find_if(m_addresses.begin(), m_addresses.end(), matches);
     if (found != m_addresses.end())

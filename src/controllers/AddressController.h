@@ -37,7 +37,10 @@ public:
     // What a list of saved addresses shows of one: its name and its line
     // ("" when it has none).
     Q_INVOKABLE QString placeName(const Address &place) const { return place.name.value_or(QString()); }
-    Q_INVOKABLE QString placeLine(const Address &place) const { return place.formattedAddress.value_or(QString()); }
+    Q_INVOKABLE QString placeLine(const Address &place) const
+    {
+        return place.formattedAddress.value_or(QString());
+    }
 
     // The empty current address: its texts "", the rest unset.
     static Address emptyAddress();

@@ -88,8 +88,8 @@ Pagination AdministratorController::freshPaging(qint64 shopId)
 void AdministratorController::onInit()
 {
     bool keptPassword = false;
-    if (std::optional<QList<Administrator>> kept
-        = storedList<Administrator>(m_uses.container, administratorcontroller::kMirrorKey, BadEntry::SkipsEntry)) {
+    if (std::optional<QList<Administrator>> kept = storedList<Administrator>(
+            m_uses.container, administratorcontroller::kMirrorKey, BadEntry::SkipsEntry)) {
         for (Administrator &member : *kept) {
             keptPassword = keptPassword || !member.password.isEmpty();
             member.password.clear();
@@ -231,7 +231,8 @@ QCoro::Task<> AdministratorController::getAdministratorsFromServer(qint64 shopId
         const qint64 asked = m_pagination.page;
         Json query = m_pagination.toJson();
         query.set(u"shop_id", Json(QString::number(shopId)));
-        auto asking = caughtReply(AdministratorProvider::instance().getAdministrators(std::move(query)), "staff list:");
+        auto asking = caughtReply(
+            AdministratorProvider::instance().getAdministrators(std::move(query)), "staff list:");
         const ApiResult<Page<Administrator>> reply = co_await asking;
         if (!self)
             co_return;
@@ -258,8 +259,9 @@ QCoro::Task<> AdministratorController::getAdministratorsFromServer(qint64 shopId
         more = pulls::morePagesAfter(reply->meta, asked, reply->data.size());
         whole = all && fresh && !more;
         if (all && more && ++pages >= pulls::mostPages) {
-            qCWarning(lcControllers).noquote() << QStringLiteral("Pulling the staff list stopped after %1 pages: the server announces more")
-                                        .arg(pulls::mostPages);
+            qCWarning(lcControllers).noquote()
+                << QStringLiteral("Pulling the staff list stopped after %1 pages: the server announces more")
+                       .arg(pulls::mostPages);
             break;
         }
     } while (all && more);
@@ -374,7 +376,8 @@ QCoro::Task<std::optional<Administrator>> AdministratorController::getAdministra
             throw JsonFormatError(u"shopId"_s, u"no shop"_s);
         QPointer<AdministratorController> self(this);
         setBusy(true);
-        auto asking = caughtReply(AdministratorProvider::instance().getAdministrator(*id, *shop), "staff member:");
+        auto asking
+            = caughtReply(AdministratorProvider::instance().getAdministrator(*id, *shop), "staff member:");
         const ApiResult<Administrator> reply = co_await asking;
         if (!self)
             co_return std::nullopt;
@@ -406,9 +409,9 @@ void AdministratorController::open(const QString &administratorId, const QString
                       bool refresh) -> QCoro::Task<> {
         bool failed = false;
         try {
-            QCoro::Task<std::optional<Administrator>> finding = self->getAdministrator(
-                id.isEmpty() ? std::nullopt : std::optional(id), shop.isEmpty() ? std::nullopt : std::optional(shop),
-                refresh);
+            QCoro::Task<std::optional<Administrator>> finding
+                = self->getAdministrator(id.isEmpty() ? std::nullopt : std::optional(id),
+                    shop.isEmpty() ? std::nullopt : std::optional(shop), refresh);
             co_await std::move(finding);
         } catch (const std::exception &e) {
             qCWarning(lcControllers).noquote() << "Error loading shop" << e.what();
@@ -595,7 +598,8 @@ QCoro::Task<bool> AdministratorController::remove()
     QPointer<AdministratorController> self(this);
     const Administrator gone = m_administrator;
     setBusy(true);
-    auto asking = caughtReply(AdministratorProvider::instance().deleteAdministrator(gone.userId, gone.shopId), "staff removal:");
+    auto asking = caughtReply(
+        AdministratorProvider::instance().deleteAdministrator(gone.userId, gone.shopId), "staff removal:");
     const ApiResult<Done> reply = co_await asking;
     if (!self)
         co_return false;

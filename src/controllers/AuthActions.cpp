@@ -143,9 +143,9 @@ QCoro::Task<> postLensoraRequest(MessageService *messages)
 
 } // namespace
 
-QCoro::Task<std::optional<std::variant<Wish, SessionRefusal>>> AuthController::addToWishList(QString collection,
-    QString description, std::optional<qint64> objectId, QString status, QString type, qint64 ownableId,
-    QString ownableType, qint64 variantId)
+QCoro::Task<std::optional<std::variant<Wish, SessionRefusal>>> AuthController::addToWishList(
+    QString collection, QString description, std::optional<qint64> objectId, QString status, QString type,
+    qint64 ownableId, QString ownableType, qint64 variantId)
 {
     if (type.isEmpty() || !objectId)
         co_return std::nullopt;

@@ -101,8 +101,8 @@ QList<Shop> sessionShops(QList<Shop> shops)
 {
     if (shops.size() > AuthController::maxShops) {
         qCWarning(lcControllers).noquote() << QStringLiteral("The session keeps the first %1 of %2 shops")
-                                    .arg(AuthController::maxShops)
-                                    .arg(shops.size());
+                                                  .arg(AuthController::maxShops)
+                                                  .arg(shops.size());
         shops.resize(AuthController::maxShops);
     }
     for (Shop &shop : shops)
@@ -216,9 +216,7 @@ ShopController *AuthController::shopController() const
     return d->deps.shopController ? d->deps.shopController : ShopController::instance();
 }
 
-AuthController::~AuthController()
-{
-}
+AuthController::~AuthController() { }
 
 // ---------------------------------------------------------------- restore
 
@@ -303,7 +301,8 @@ QList<qint64> storedTermsUsers(const KvContainer *box)
             if (stored.at(i).isInteger() && stored.at(i).toWhole() > 0)
                 users.append(stored.at(i).toWhole());
     } catch (const JsonError &) {
-        qCWarning(lcControllers).noquote() << "session: the stored photo-search terms are unreadable; asking again";
+        qCWarning(lcControllers).noquote()
+            << "session: the stored photo-search terms are unreadable; asking again";
     }
     return users;
 }
@@ -320,7 +319,8 @@ void AuthController::restore()
         try {
             d->token = readJson<Token>(s->read(kSecretToken));
         } catch (const JsonError &) {
-            qCWarning(lcControllers).noquote() << u"The stored session token cannot be read; it is dropped."_s;
+            qCWarning(lcControllers).noquote()
+                << u"The stored session token cannot be read; it is dropped."_s;
             s->remove(kSecretToken);
         }
     }
@@ -363,7 +363,8 @@ namespace {
 // an entry that cannot be read is left out. None when nothing is kept or the
 // text is no list (the next change writes it anew).
 template<class T>
-std::optional<QList<T>> storedRecords(const QString &key, const QByteArray &stored, qsizetype limit, bool *cut)
+std::optional<QList<T>> storedRecords(
+    const QString &key, const QByteArray &stored, qsizetype limit, bool *cut)
 {
     if (stored.isNull())
         return std::nullopt;
@@ -434,7 +435,8 @@ QCoro::Task<> AuthController::restoreLists()
             hold();
         Restored r;
         bool unused = false;
-        r.wishes = storedRecords<Wish>(ContainerKeys::wishes, wishesText, std::numeric_limits<qsizetype>::max(), &unused);
+        r.wishes = storedRecords<Wish>(
+            ContainerKeys::wishes, wishesText, std::numeric_limits<qsizetype>::max(), &unused);
         // A list stored before it was bounded: only its head is read.
         r.shops = storedRecords<Shop>(ContainerKeys::shops, shopsText, limit, &r.shopsCut);
         if (r.shops)
@@ -472,7 +474,8 @@ QCoro::Task<> AuthController::restoreLists()
             upsertById(wishes, added);
         d->wishes = std::move(wishes);
         if (!d->wishesAdded.isEmpty())
-            startDetached(storeOnWorker(this, &d->generation, jsonArrayOf(d->wishes), kUser, ContainerKeys::wishes),
+            startDetached(
+                storeOnWorker(this, &d->generation, jsonArrayOf(d->wishes), kUser, ContainerKeys::wishes),
                 u"Storing the wishes"_s);
     }
     d->shopsReplaced = false;
@@ -532,7 +535,8 @@ void AuthController::setUser(const User &user)
     if (lensoraTerms() != termsBefore)
         Q_EMIT engagementChanged();
     if (d->watchUser) {
-        startDetached(storeOnWorker(this, &d->generation, user.toJson(), KvStore::defaultName(), ContainerKeys::user),
+        startDetached(
+            storeOnWorker(this, &d->generation, user.toJson(), KvStore::defaultName(), ContainerKeys::user),
             u"Storing the user"_s);
     }
 }
@@ -596,14 +600,16 @@ void AuthController::setAccount(const Account &account)
 {
     d->account = account;
     if (d->watchAccount) {
-        startDetached(storeOnWorker(this, &d->generation, storableAccount(account), Containers::account, ContainerKeys::account),
+        startDetached(storeOnWorker(this, &d->generation, storableAccount(account), Containers::account,
+                          ContainerKeys::account),
             u"Storing the account"_s);
     }
 }
 
 QCoro::Task<> AuthController::storeAccount()
 {
-    co_await storeOnWorker(this, &d->generation, storableAccount(d->account), Containers::account, ContainerKeys::account);
+    co_await storeOnWorker(
+        this, &d->generation, storableAccount(d->account), Containers::account, ContainerKeys::account);
 }
 
 const QList<Account> &AuthController::accounts() const
@@ -651,7 +657,8 @@ void AuthController::addWish(const Wish &wish)
     }
     upsertById(d->wishes, wish);
     if (d->watchWishes) {
-        startDetached(storeOnWorker(this, &d->generation, jsonArrayOf(d->wishes), kUser, ContainerKeys::wishes),
+        startDetached(
+            storeOnWorker(this, &d->generation, jsonArrayOf(d->wishes), kUser, ContainerKeys::wishes),
             u"Storing the wishes"_s);
     }
     notifyListeners();
@@ -940,7 +947,8 @@ QCoro::Task<> AuthController::createAccounts()
     if (d->account.type == u"user")
         setAccount(userAccount(d->user));
     notifyListeners();
-    co_await storeOnWorker(self, &d->generation, storableAccounts(d->accounts), kAccount, ContainerKeys::accounts);
+    co_await storeOnWorker(
+        self, &d->generation, storableAccounts(d->accounts), kAccount, ContainerKeys::accounts);
 }
 
 QList<Shop> AuthController::getMyShops() const

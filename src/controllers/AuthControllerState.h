@@ -129,11 +129,11 @@ template<class T> std::optional<T> storedRecord(KvContainer *box, const QString 
     try {
         return readJson<T>(box->read(key));
     } catch (const JsonError &e) {
-        qCWarning(lcControllers).noquote() << QStringLiteral("The stored \"%1\" cannot be read:").arg(key) << e.what();
+        qCWarning(lcControllers).noquote()
+            << QStringLiteral("The stored \"%1\" cannot be read:").arg(key) << e.what();
         return std::nullopt;
     }
 }
-
 
 // Drops the shops nested more than `levels` levels below a shop of the
 // session's own (see AuthController.cpp for why).

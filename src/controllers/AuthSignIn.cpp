@@ -259,7 +259,8 @@ void AuthController::signInWithGoogle()
         if (analytics)
             co_await analytics->logEvent(ok ? u"login_code_verified"_s : u"login_code_verification_failed"_s);
     };
-    startDetached(run(messages(), picker(), signIn(), analytics()), u"Signing in with Google"_s, TellUser::Yes);
+    startDetached(
+        run(messages(), picker(), signIn(), analytics()), u"Signing in with Google"_s, TellUser::Yes);
 }
 
 void AuthController::signInWithFacebook()

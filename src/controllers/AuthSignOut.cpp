@@ -45,7 +45,8 @@ QCoro::Task<bool> AuthController::logout()
         notifications->clear();
 
     if (KvContainer *box = container())
-        for (const QString &key : { ContainerKeys::token, ContainerKeys::user, ContainerKeys::guest, ContainerKeys::guestUser })
+        for (const QString &key :
+            { ContainerKeys::token, ContainerKeys::user, ContainerKeys::guest, ContainerKeys::guestUser })
             box->remove(key);
     const QList<std::pair<QString, QStringList>> stored {
         { Containers::chats, { ContainerKeys::chats, ContainerKeys::messages } },

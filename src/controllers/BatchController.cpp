@@ -1,8 +1,8 @@
 #include "controllers/BatchController.h"
 
+#include "controllers/ImportOutbox.h"
 #include "controllers/ProcurementFilters.h"
 #include "controllers/data/HubPages.h"
-#include "controllers/ImportOutbox.h"
 #include "controllers/workflow/FilterPickers.h"
 #include "controllers/workflow/ListControllerImpl.h"
 #include "controllers/workflow/WorkflowBinding.h"
@@ -35,8 +35,8 @@ QStringList batchTexts(const Batch &b)
 QList<qsizetype> batchSelection(const Selection<Batch> &rows, const ListFilters &f)
 {
     return rows.keep([term = f.search.toLower(), words = f.searchWords(), statuses = f.statuses,
-               branches = f.ids(u"warehouses"_s), allBranches = f.allBranches,
-               ownBranch = f.ownBranch](const Batch &b, const SearchRow &texts) {
+                         branches = f.ids(u"warehouses"_s), allBranches = f.allBranches,
+                         ownBranch = f.ownBranch](const Batch &b, const SearchRow &texts) {
         const SearchText reference = texts[0];
         if (!term.isEmpty() && reference == term)
             return true;
@@ -112,7 +112,8 @@ KindTraits<Batch> BatchController::traits()
         auto deleting = box.deleteBatch(b.reference);
         co_await deleting;
     };
-    t.localCount = [](DataController &hub, qint64 shopId, Pagination paging, ListFilters f) -> QCoro::Task<qint64> {
+    t.localCount
+        = [](DataController &hub, qint64 shopId, Pagination paging, ListFilters f) -> QCoro::Task<qint64> {
         auto counting = hub.loadBatchesCount(shopId, paging, supplyStoreFilter(shopId, paging, f));
         const qint64 count = co_await counting;
         co_return count;
@@ -129,8 +130,8 @@ KindTraits<Batch> BatchController::traits()
     t.reference = [](const Batch &b) { return b.reference; };
     t.outboxKind = QString::fromUtf16(outboxkind::batches);
     t.pointLabel = &Ordinal::getBatchLabel;
-    t.periodTitles = { u"Today Supplies"_s, u"This Week Supplies"_s, u"This Month Supplies"_s,
-        u"This Year Supplies"_s };
+    t.periodTitles
+        = { u"Today Supplies"_s, u"This Week Supplies"_s, u"This Month Supplies"_s, u"This Year Supplies"_s };
     t.placed = u"Batch placed"_s;
     // A supply without a reply is kept here to be sent again, and the person
     // is told so.
@@ -169,8 +170,9 @@ void BatchController::changed()
 
 QString BatchController::supplyReference(qint64 shopId, const QDate &day, qint64 count)
 {
-    return u"B"_s + QString::number(shopId) + u'-' + QString::number(day.year()) + u'-' + QString::number(day.month())
-        + u'-' + QString::number(day.day()) + u'-' + QString::number(count + 1);
+    return u"B"_s + QString::number(shopId) + u'-' + QString::number(day.year()) + u'-'
+        + QString::number(day.month()) + u'-' + QString::number(day.day()) + u'-'
+        + QString::number(count + 1);
 }
 
 void BatchController::refresh(int shopId)
@@ -195,8 +197,8 @@ void BatchController::prepareNew()
     }
     const QDate today = m_list->uses().currentTime().date();
     const qint64 listed = m_list->select(shopId).size();
-    fresh.reference
-        = m_list->freeReference([shopId, today](qint64 n) { return supplyReference(shopId, today, n); }, listed);
+    fresh.reference = m_list->freeReference(
+        [shopId, today](qint64 n) { return supplyReference(shopId, today, n); }, listed);
     fresh.createdAt = Json(DateText::of(m_list->uses().currentTime()));
     fresh.products = QList<BatchProduct> {};
     setBatch(fresh);
@@ -208,7 +210,8 @@ void BatchController::newSupplyFrom(const Purchase &purchase)
     choosePurchase(purchase);
     const QString shop = QString::number(batch().shopId);
     const QString route = u"/businesses/"_s + shop + u"/new_batch?&shop_id="_s + shop;
-    auto receiving = [](QPointer<BatchController> self, QString route, QString purchaseReference) -> QCoro::Task<> {
+    auto receiving
+        = [](QPointer<BatchController> self, QString route, QString purchaseReference) -> QCoro::Task<> {
         auto opening = openFormAndWait(self, route);
         const std::optional<Batch> saved = co_await opening;
         if (!self || !saved || !saved->id)
@@ -500,7 +503,8 @@ void BatchController::loadBranches(int shopId)
 
 QString BatchController::branchName(const BatchProduct &line) const
 {
-    return line.warehouse && !line.warehouse->name.isEmpty() ? line.warehouse->name : tr_(u"Tap to select a branch"_s);
+    return line.warehouse && !line.warehouse->name.isEmpty() ? line.warehouse->name
+                                                             : tr_(u"Tap to select a branch"_s);
 }
 
 QString BatchController::expiryText(const BatchProduct &line) const
@@ -565,7 +569,8 @@ QString BatchController::staffName(const Batch &record, const QString &role) con
     return workflow::staffName(record, role);
 }
 
-QCoro::Task<std::optional<Batch>> BatchController::openFormAndWait(QPointer<BatchController> batches, QString route)
+QCoro::Task<std::optional<Batch>> BatchController::openFormAndWait(
+    QPointer<BatchController> batches, QString route)
 {
     return workflow::openFormAndWait<BatchController, Batch>(std::move(batches), std::move(route));
 }

@@ -153,7 +153,8 @@ public:
     Q_INVOKABLE QString getBatchesUrl(int shopId) const { return m_list->listExportUrl(shopId); }
     Q_INVOKABLE QString getBatchesProductsUrl(int shopId) const { return m_list->figuresExportUrl(shopId); }
 
-    static QCoro::Task<std::optional<Batch>> openFormAndWait(QPointer<BatchController> batches, QString route);
+    static QCoro::Task<std::optional<Batch>> openFormAndWait(
+        QPointer<BatchController> batches, QString route);
     Q_INVOKABLE void closeForm(bool withBatch);
 
 Q_SIGNALS:

@@ -23,7 +23,8 @@ void CartController::onInit()
             const QByteArray list = m_container->read(QStringLiteral("carts"));
             if (!list.isEmpty()) {
                 const JsonDoc doc = JsonDoc::parse(list);
-                doc.root().forEach([this](const JsonIn &element) { m_carts.append(Cart::fromJson(element)); });
+                doc.root().forEach(
+                    [this](const JsonIn &element) { m_carts.append(Cart::fromJson(element)); });
             }
             const QByteArray current = m_container->read(QStringLiteral("cart"));
             if (!current.isEmpty()) {
@@ -32,19 +33,22 @@ void CartController::onInit()
                     m_cart = Cart::fromJson(doc.root());
             }
         } catch (const std::exception &e) {
-            qCWarning(lcControllers).noquote() << QStringLiteral("carts: stored carts unreadable:") << e.what();
+            qCWarning(lcControllers).noquote()
+                << QStringLiteral("carts: stored carts unreadable:") << e.what();
         }
     }
     connect(this, &CartController::cartsChanged, this, [this] {
         Json list = Json::array();
         for (const Cart &cart : std::as_const(m_carts))
             list.append(cart.toJson());
-        startDetached(BaseService::storeWithIsolate(std::move(list), QStringLiteral("carts"), QStringLiteral("carts")),
+        startDetached(
+            BaseService::storeWithIsolate(std::move(list), QStringLiteral("carts"), QStringLiteral("carts")),
             QStringLiteral("carts: writing the carts"));
     });
     connect(this, &CartController::cartChanged, this, [this] {
         m_cart.calCulate();
-        startDetached(BaseService::storeWithIsolate(m_cart.toJson(), QStringLiteral("carts"), QStringLiteral("cart")),
+        startDetached(
+            BaseService::storeWithIsolate(m_cart.toJson(), QStringLiteral("carts"), QStringLiteral("cart")),
             QStringLiteral("carts: writing the cart"));
     });
 }

@@ -66,7 +66,8 @@ CollectionController::CollectionController(Dependencies uses, QObject *parent)
 {
     connect(this, &CollectionController::collectionsChanged, this,
         [this] { m_collectionsModel.assign(m_collections); });
-    connect(this, &CollectionController::myCollectionsChanged, this, [this] { m_myModel.assign(m_myCollections); });
+    connect(this, &CollectionController::myCollectionsChanged, this,
+        [this] { m_myModel.assign(m_myCollections); });
     if (m_deps.products)
         connect(m_deps.products, &ProductController::saved, this, [this](const Product &product, bool) {
             if (product.id <= 0 || !product.uid)
@@ -114,7 +115,8 @@ bool CollectionController::sameCollection(const Collection &a, const Collection 
     return a.uid.value_or(QString()) == b.uid.value_or(QString());
 }
 
-QString CollectionController::newCollectionUid(qint64 userId, std::optional<qint64> shopId, qint64 epochMicros)
+QString CollectionController::newCollectionUid(
+    qint64 userId, std::optional<qint64> shopId, qint64 epochMicros)
 {
     QString uid = QStringLiteral("C-") + QString::number(userId);
     if (shopId)
@@ -166,7 +168,8 @@ QCoro::Task<> CollectionController::restoreLists()
         std::optional<QList<Collection>> collections, fresh;
     };
     auto decode = [listed = box->read(kCollectionsKey), fresh = box->read(kNewCollectionsKey)] {
-        return Restored { decodedRecordList<Collection>(kCollectionsKey, listed), decodedRecordList<Collection>(kNewCollectionsKey, fresh) };
+        return Restored { decodedRecordList<Collection>(kCollectionsKey, listed),
+            decodedRecordList<Collection>(kNewCollectionsKey, fresh) };
     };
     QCoro::Task<Restored> decoding = onWorker(std::move(decode));
     Restored restored = co_await std::move(decoding);
@@ -263,7 +266,8 @@ QCoro::Task<> CollectionController::getCollectionsFromServer(QString section)
         co_return;
     m_loading = false;
     if (!reply.ok()) {
-        qCWarning(lcControllers).noquote() << QStringLiteral("collections not loaded:") << reply.errorMessage(kCollectionUnknownError);
+        qCWarning(lcControllers).noquote()
+            << QStringLiteral("collections not loaded:") << reply.errorMessage(kCollectionUnknownError);
         Q_EMIT changed();
         co_return;
     }
@@ -297,13 +301,15 @@ QCoro::Task<> CollectionController::getMyCollectionsFromServer()
     query.set(u"me", Json(QStringLiteral("true")));
     query.set(u"api", Json(QStringLiteral("true")));
     QPointer<CollectionController> self(this);
-    auto request = CollectionProvider::instance().getCollections(std::move(query), QStringLiteral("/my/collections"));
+    auto request
+        = CollectionProvider::instance().getCollections(std::move(query), QStringLiteral("/my/collections"));
     ApiResult<Page<Collection>> reply = co_await request;
     if (!self)
         co_return;
     m_loadingMine = false;
     if (!reply.ok()) {
-        qCWarning(lcControllers).noquote() << QStringLiteral("own collections not loaded:") << reply.errorMessage(kCollectionUnknownError);
+        qCWarning(lcControllers).noquote()
+            << QStringLiteral("own collections not loaded:") << reply.errorMessage(kCollectionUnknownError);
         Q_EMIT changed();
         co_return;
     }
@@ -414,8 +420,9 @@ void CollectionController::moreCollections(const QString &term, const QString &s
     loadCollections(section);
 }
 
-QCoro::Task<std::optional<Collection>> CollectionController::getCollection(std::optional<QString> collectionId,
-    std::optional<QString> shopId, std::optional<Collection> col, std::optional<QString> ref, bool refresh)
+QCoro::Task<std::optional<Collection>> CollectionController::getCollection(
+    std::optional<QString> collectionId, std::optional<QString> shopId, std::optional<Collection> col,
+    std::optional<QString> ref, bool refresh)
 {
     // Whatever was asked before is no longer the one to show.
     ++m_openTurn;
@@ -437,8 +444,9 @@ QCoro::Task<std::optional<Collection>> CollectionController::getCollection(std::
     if (shopId && m_deps.shops) {
         // The shop goes to the collection it was fetched for, whichever is
         // current when it arrives.
-        auto fetchShop = [](QPointer<CollectionController> controller, ShopController *shops, QString shopText,
-                             std::optional<qint64> wantedId, std::optional<QString> wantedUid) -> QCoro::Task<> {
+        auto fetchShop
+            = [](QPointer<CollectionController> controller, ShopController *shops, QString shopText,
+                  std::optional<qint64> wantedId, std::optional<QString> wantedUid) -> QCoro::Task<> {
             auto fetching = shops->getShop(shopText);
             std::optional<Shop> fetched = co_await fetching;
             if (!controller || !fetched)
@@ -463,12 +471,13 @@ QCoro::Task<std::optional<Collection>> CollectionController::getCollection(std::
             }
         };
         if (id && *id >= 1) {
-            startDetached(fetchShop(self, m_deps.shops, *shopId, id, std::nullopt), QStringLiteral("Fetching a shop"));
+            startDetached(
+                fetchShop(self, m_deps.shops, *shopId, id, std::nullopt), QStringLiteral("Fetching a shop"));
         } else {
             // An unsaved collection is known by its uid, made or found below.
             QTimer::singleShot(0, this, [this, fetchShop, shopText = *shopId] {
-                startDetached(fetchShop(QPointer<CollectionController>(this), m_deps.shops, shopText, std::nullopt,
-                                  m_collection.uid),
+                startDetached(fetchShop(QPointer<CollectionController>(this), m_deps.shops, shopText,
+                                  std::nullopt, m_collection.uid),
                     QStringLiteral("Fetching a shop"));
             });
         }
@@ -483,7 +492,8 @@ QCoro::Task<std::optional<Collection>> CollectionController::getCollection(std::
         }
         const RecordContext &context = RecordContext::current();
         Collection fresh;
-        fresh.uid = newCollectionUid(context.signedInUserId(), shop, QDateTime::currentMSecsSinceEpoch() * 1000);
+        fresh.uid
+            = newCollectionUid(context.signedInUserId(), shop, QDateTime::currentMSecsSinceEpoch() * 1000);
         fresh.shopId = shop;
         if (shop) {
             for (const Shop &s : context.signedInUserShops())
@@ -525,7 +535,8 @@ QCoro::Task<std::optional<Collection>> CollectionController::getCollection(std::
         co_return std::nullopt;
     m_loadingCollection = false;
     if (!reply.ok()) {
-        qCWarning(lcControllers).noquote() << QStringLiteral("collection %1 not loaded:").arg(*id) << reply.errorMessage(kCollectionUnknownError);
+        qCWarning(lcControllers).noquote() << QStringLiteral("collection %1 not loaded:").arg(*id)
+                                           << reply.errorMessage(kCollectionUnknownError);
         if (m_openState == Opening)
             m_openState = NotFound;
         Q_EMIT changed();
@@ -542,7 +553,8 @@ QCoro::Task<std::optional<Collection>> CollectionController::getCollection(std::
     co_return std::optional<Collection>(m_collection);
 }
 
-void CollectionController::open(const QString &collectionId, const QString &shopId, const QString &uid, bool refresh)
+void CollectionController::open(
+    const QString &collectionId, const QString &shopId, const QString &uid, bool refresh)
 {
     startDetached(getCollection(collectionId.isEmpty() ? std::nullopt : std::optional<QString>(collectionId),
                       shopId.isEmpty() ? std::nullopt : std::optional<QString>(shopId), std::nullopt,
@@ -557,7 +569,8 @@ void CollectionController::viewCollection()
     Json body = Json::object();
     body.set(u"type", Json(QStringLiteral("collection")));
     body.set(u"id", Json(QString::number(idOf(m_collection))));
-    startDetached(ViewProvider::instance().postView(std::move(body)), QStringLiteral("Recording a collection view"));
+    startDetached(
+        ViewProvider::instance().postView(std::move(body)), QStringLiteral("Recording a collection view"));
 }
 
 void CollectionController::addCollection(const Collection &collection)
@@ -600,7 +613,8 @@ void CollectionController::toggleSelected(const Collection &collection)
 
 bool CollectionController::isSelected(qint64 id) const
 {
-    return std::any_of(m_selected.cbegin(), m_selected.cend(), [id](const Collection &c) { return idOf(c) == id; });
+    return std::any_of(
+        m_selected.cbegin(), m_selected.cend(), [id](const Collection &c) { return idOf(c) == id; });
 }
 
 QCoro::Task<QList<Collection>> CollectionController::selectCollections(QList<Collection> initial)
@@ -618,8 +632,10 @@ void CollectionController::chooseProductCollections()
 {
     if (!m_deps.products)
         return;
-    const auto run = [](QPointer<CollectionController> self, QPointer<ProductController> products) -> QCoro::Task<> {
-        auto choosing = self->selectCollections(products->product().collections.value_or(QList<Collection>()));
+    const auto run
+        = [](QPointer<CollectionController> self, QPointer<ProductController> products) -> QCoro::Task<> {
+        auto choosing
+            = self->selectCollections(products->product().collections.value_or(QList<Collection>()));
         const QList<Collection> chosen = co_await choosing;
         if (!products)
             co_return;

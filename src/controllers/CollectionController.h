@@ -47,8 +47,8 @@ class CollectionController : public QObject, public Singleton<CollectionControll
     Q_PROPERTY(RecordListModelBase *collections READ collectionsModel CONSTANT)
     Q_PROPERTY(RecordListModelBase *myCollections READ myCollectionsModel CONSTANT)
     Q_PROPERTY(Collection collection READ collection WRITE setCollection NOTIFY collectionChanged)
-    Q_PROPERTY(QList<Collection> selectedCollections READ selectedCollections WRITE setSelectedCollections NOTIFY
-            changed)
+    Q_PROPERTY(QList<Collection> selectedCollections READ selectedCollections WRITE setSelectedCollections
+            NOTIFY changed)
     // What the pages read of the current collection.
     Q_PROPERTY(double collectionId READ collectionId NOTIFY collectionChanged)
     Q_PROPERTY(double collectionShopId READ collectionShopId NOTIFY collectionChanged)
@@ -103,7 +103,8 @@ public:
         // The codes of the language list; none: English and French.
         std::function<QStringList()> languageCodes = {};
         // The dynamic-link builder (see ProductController).
-        std::function<QCoro::Task<QString>(QString description, QString image, QString title, QString link, bool shortLink)>
+        std::function<QCoro::Task<QString>(
+            QString description, QString image, QString title, QString link, bool shortLink)>
             buildLink = {};
         // Told of a saved or filled collection: the wish, will and listing
         // controllers put it where they hold it.
@@ -221,8 +222,8 @@ public:
     Q_INVOKABLE void saveCollection();
     // Opens the collection form of `route` and waits for it: the collection
     // it saved, or none when it was left without saving.
-    static QCoro::Task<std::optional<Collection>> openFormAndWait(QPointer<CollectionController> collections,
-        QString route);
+    static QCoro::Task<std::optional<Collection>> openFormAndWait(
+        QPointer<CollectionController> collections, QString route);
     // The product of uid `uid`, once its form saved it, goes into
     // `collection`: by toggleProduct while it is the current collection,
     // else by addProductToCollection. For entries on views that go before
@@ -302,7 +303,10 @@ public:
     // The picker's choice (MyCollectionsPage).
     Q_INVOKABLE void toggleSelected(const Collection &collection);
     bool isSelected(qint64 id) const;
-    Q_INVOKABLE bool chosen(const Collection &collection) const { return isSelected(collection.id.value_or(0)); }
+    Q_INVOKABLE bool chosen(const Collection &collection) const
+    {
+        return isSelected(collection.id.value_or(0));
+    }
     // Opens the picker on `initial` and gives the choice once it is left.
     QCoro::Task<QList<Collection>> selectCollections(QList<Collection> initial);
     // The product details' "Select": the choice becomes the current
@@ -337,8 +341,8 @@ private:
     void keepUnsaved(const Collection &collection);
     // With `asSent`, the store and the hub take the reply only while the
     // stored listing is as it was sent.
-    void mergeListing(
-        const Sell &offer, const Collection &sent, bool byUid, const RowAsSent<objectbox::Sell> *asSent = nullptr);
+    void mergeListing(const Sell &offer, const Collection &sent, bool byUid,
+        const RowAsSent<objectbox::Sell> *asSent = nullptr);
     void writeList(const QString &key, const QList<Collection> &list) const;
     QCoro::Task<> restoreLists();
     QCoro::Task<> sendToggle(Collection before, Product product, qint64 variantId, bool adding);

@@ -90,7 +90,8 @@ template<class Entry, class Make> bool flipEntry(QList<Entry> &entries, qsizetyp
 // takes out the entry it added, or returns the one it removed to its former
 // place; later taps on other products stay.
 template<class Entry, class RowOf>
-void undoTap(Collection &now, const Collection &before, QList<Entry> Collection::*entries, RowOf rowOf, bool adding)
+void undoTap(
+    Collection &now, const Collection &before, QList<Entry> Collection::*entries, RowOf rowOf, bool adding)
 {
     QList<Entry> &list = now.*entries;
     const qsizetype row = rowOf(now);
@@ -119,7 +120,8 @@ ApiForm CollectionController::collectionForm(const Collection &collection, bool 
 {
     ApiForm form;
     for (const auto &[name, value] : formFieldsOf(collection.toServerJson()))
-        if (name != QStringLiteral("products") && name != QStringLiteral("categories") && name != QStringLiteral("shop"))
+        if (name != QStringLiteral("products") && name != QStringLiteral("categories")
+            && name != QStringLiteral("shop"))
             form.field(name, value);
     form.field(QStringLiteral("api"), QStringLiteral("true"));
     Json types = Json::array();
@@ -155,7 +157,8 @@ void addImageParts(ApiForm &form, const std::optional<QList<Photo>> &photos)
             continue;
         ApiForm::File part;
         part.name = QStringLiteral("images[]");
-        part.fileName = QFileInfo(photo.name.value_or(photo.path.value_or(QStringLiteral("photo")))).fileName();
+        part.fileName
+            = QFileInfo(photo.name.value_or(photo.path.value_or(QStringLiteral("photo")))).fileName();
         part.data = std::move(*content);
         form.file(std::move(part));
     }
@@ -195,7 +198,8 @@ void CollectionController::mergeListing(
         return;
     HubList<Sell> &offers = m_deps.hub->sellList();
     const qsizetype row = offers.indexWhere([&](const Sell &s) {
-        return (offer.id > 0 && s.id == offer.id) || (byUid && sent.uid && !sent.uid->isEmpty() && s.uid == *sent.uid)
+        return (offer.id > 0 && s.id == offer.id)
+            || (byUid && sent.uid && !sent.uid->isEmpty() && s.uid == *sent.uid)
             || offerOfCollection(s, sent);
     });
     if (row >= 0)
@@ -276,7 +280,8 @@ QCoro::Task<bool> CollectionController::save()
     std::optional<ApiResult<Sell>> offerReply;
     std::optional<ApiResult<Collection>> collectionReply;
     if (asOffer) {
-        auto request = Provider::fetch<Sell>(endpoints::collection::postCollection, { .form = std::move(form) });
+        auto request
+            = Provider::fetch<Sell>(endpoints::collection::postCollection, { .form = std::move(form) });
         offerReply = co_await request;
     } else {
         auto request = CollectionProvider::instance().postCollection(std::move(form));
@@ -358,8 +363,8 @@ void CollectionController::saveCollection()
     startDetached(run(QPointer<CollectionController>(this)), QStringLiteral("Saving a collection"));
 }
 
-QCoro::Task<std::optional<Collection>> CollectionController::openFormAndWait(QPointer<CollectionController> collections,
-    QString route)
+QCoro::Task<std::optional<Collection>> CollectionController::openFormAndWait(
+    QPointer<CollectionController> collections, QString route)
 {
     if (!collections)
         co_return std::nullopt;
@@ -395,7 +400,8 @@ QCoro::Task<std::optional<Collection>> CollectionController::saveNew(Collection 
     LoaderHandle sending = messages()->showLoader(true);
     std::optional<Collection> saved;
     if (asOffer) {
-        auto request = Provider::fetch<Sell>(endpoints::collection::postCollection, { .form = std::move(form) });
+        auto request
+            = Provider::fetch<Sell>(endpoints::collection::postCollection, { .form = std::move(form) });
         ApiResult<Sell> reply = co_await request;
         sending.close();
         if (!self)
@@ -407,7 +413,8 @@ QCoro::Task<std::optional<Collection>> CollectionController::saveNew(Collection 
         saved = reply->collection ? *reply->collection : collection;
         mergeListing(reply.value(), collection, true);
     } else {
-        auto request = Provider::fetch<Wish>(endpoints::collection::postCollection, { .form = std::move(form) });
+        auto request
+            = Provider::fetch<Wish>(endpoints::collection::postCollection, { .form = std::move(form) });
         ApiResult<Wish> reply = co_await request;
         sending.close();
         if (!self)
@@ -436,12 +443,14 @@ QCoro::Task<bool> CollectionController::saveOld(Collection collection)
         QString listingKey = collection.uid.value_or(QString());
         if (m_deps.hub) {
             const HubList<Sell> &offers = m_deps.hub->sellList();
-            const qsizetype row = offers.indexWhere([&](const Sell &s) { return offerOfCollection(s, collection); });
+            const qsizetype row
+                = offers.indexWhere([&](const Sell &s) { return offerOfCollection(s, collection); });
             if (row >= 0)
                 listingKey = storeKeyOf(offers.at(row).id, offers.at(row).uid);
         }
         const RowAsSent<objectbox::Sell> asSent(m_deps.hub ? m_deps.hub->store() : nullptr, listingKey);
-        auto request = Provider::fetch<Sell>(endpoints::collection::postCollection, { .form = std::move(form) });
+        auto request
+            = Provider::fetch<Sell>(endpoints::collection::postCollection, { .form = std::move(form) });
         ApiResult<Sell> reply = co_await request;
         if (!self)
             co_return false;
@@ -524,7 +533,8 @@ void CollectionController::addProductToCollection(Collection collection, Product
         }
     if (m_deps.products)
         m_deps.products->addProduct(product);
-    const auto send = [](QPointer<CollectionController> self, qint64 collectionId, qint64 productId) -> QCoro::Task<> {
+    const auto send
+        = [](QPointer<CollectionController> self, qint64 collectionId, qint64 productId) -> QCoro::Task<> {
         LoaderHandle sending = self->messages()->showLoader(true);
         auto request = CollectionProvider::instance().addProductToCollection(collectionId, productId);
         ApiResult<Collection> reply = co_await request;
@@ -584,10 +594,12 @@ void CollectionController::toggleProduct(const Product &product, qint64 variantI
     notifyCollection();
     // Every list that shows the collection shows the change.
     tellSaved(m_collection);
-    startDetached(sendToggle(before, product, variantId, adding), QStringLiteral("Changing a collection's products"));
+    startDetached(
+        sendToggle(before, product, variantId, adding), QStringLiteral("Changing a collection's products"));
 }
 
-QCoro::Task<> CollectionController::sendToggle(Collection before, Product product, qint64 variantId, bool adding)
+QCoro::Task<> CollectionController::sendToggle(
+    Collection before, Product product, qint64 variantId, bool adding)
 {
     QPointer<CollectionController> self(this);
     const qint64 collectionId = idOf(before);
@@ -597,9 +609,9 @@ QCoro::Task<> CollectionController::sendToggle(Collection before, Product produc
     if (!before.shop) {
         if (!m_deps.session)
             co_return;
-        auto request = m_deps.session->addToWishList(QString::number(collectionId), product.description, product.id,
-            adding ? QStringLiteral("true") : QStringLiteral("false"), QStringLiteral("product"), collectionId,
-            QStringLiteral("collection"), adding ? 0 : variantId);
+        auto request = m_deps.session->addToWishList(QString::number(collectionId), product.description,
+            product.id, adding ? QStringLiteral("true") : QStringLiteral("false"), QStringLiteral("product"),
+            collectionId, QStringLiteral("collection"), adding ? 0 : variantId);
         auto reply = co_await request;
         if (!self)
             co_return;
@@ -612,7 +624,8 @@ QCoro::Task<> CollectionController::sendToggle(Collection before, Product produc
     } else if (adding) {
         Json body = Json::object();
         body.set(u"variant_id", variantId > 0 ? Json(variantId) : Json(nullptr));
-        auto request = CollectionProvider::instance().addProductToCollection(collectionId, product.id, std::move(body));
+        auto request = CollectionProvider::instance().addProductToCollection(
+            collectionId, product.id, std::move(body));
         ApiResult<Collection> reply = co_await request;
         if (!self)
             co_return;
@@ -621,8 +634,8 @@ QCoro::Task<> CollectionController::sendToggle(Collection before, Product produc
             refused = reply.errorMessage(kCollectionUnknownError);
         }
     } else {
-        auto request = CollectionProvider::instance().deleteProductFromCollection(collectionId, product.id,
-            variantId > 0 ? std::optional<qint64>(variantId) : std::nullopt);
+        auto request = CollectionProvider::instance().deleteProductFromCollection(
+            collectionId, product.id, variantId > 0 ? std::optional<qint64>(variantId) : std::nullopt);
         ApiResult<Done> reply = co_await request;
         if (!self)
             co_return;
@@ -647,10 +660,12 @@ QCoro::Task<> CollectionController::sendToggle(Collection before, Product produc
         co_return;
     // Put back what this tap changed, leaving later taps on other products alone.
     if (!before.shop)
-        undoTap(m_collection, before, &Collection::wishes,
+        undoTap(
+            m_collection, before, &Collection::wishes,
             [&](const Collection &c) { return wishRow(c, product.id); }, adding);
     else
-        undoTap(m_collection, before, &Collection::products,
+        undoTap(
+            m_collection, before, &Collection::products,
             [&](const Collection &c) { return productRow(c, product.id, variantId); }, adding);
     notifyCollection();
     tellSaved(m_collection);
@@ -682,7 +697,8 @@ QCoro::Task<bool> CollectionController::updateStatus(Collection collection)
     if (message && !message->isEmpty())
         messages()->showError(*message);
     else
-        qCWarning(lcControllers).noquote() << QStringLiteral("collection status not changed:") << reply.errorMessage(kCollectionUnknownError);
+        qCWarning(lcControllers).noquote() << QStringLiteral("collection status not changed:")
+                                           << reply.errorMessage(kCollectionUnknownError);
     co_return false;
 }
 
@@ -690,7 +706,7 @@ void CollectionController::togglePublished()
 {
     Collection changedOne = m_collection;
     changedOne.status = changedOne.status == CollectionStatus::Published ? CollectionStatus::Inactive
-                                                                          : CollectionStatus::Published;
+                                                                         : CollectionStatus::Published;
     startDetached(updateStatus(changedOne), QStringLiteral("Publishing a collection"));
 }
 
@@ -702,7 +718,8 @@ QCoro::Task<bool> CollectionController::deleteCollection(qint64 id)
     if (!self)
         co_return false;
     if (!reply.ok()) {
-        qCWarning(lcControllers).noquote() << QStringLiteral("collection %1 not deleted:").arg(id) << reply.errorMessage(kCollectionUnknownError);
+        qCWarning(lcControllers).noquote() << QStringLiteral("collection %1 not deleted:").arg(id)
+                                           << reply.errorMessage(kCollectionUnknownError);
         co_return false;
     }
     Q_EMIT changed();
@@ -750,6 +767,6 @@ bool CollectionController::canEdit(const Collection &collection) const
         return false;
     // A shop's collection: one of the user's shops, and the right to edit
     // collections there. The server still decides.
-    return context.ownsShop(*collection.shopId) && context.can(QStringLiteral("edit"), QStringLiteral("Collection"));
+    return context.ownsShop(*collection.shopId)
+        && context.can(QStringLiteral("edit"), QStringLiteral("Collection"));
 }
-

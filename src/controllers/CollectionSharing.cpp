@@ -32,7 +32,8 @@ QCoro::Task<> CollectionController::copyCollection(Collection collection)
     if (!self)
         co_return;
     if (!reply.ok()) {
-        qCWarning(lcControllers).noquote() << QStringLiteral("collection not copied:") << reply.errorMessage(kCollectionUnknownError);
+        qCWarning(lcControllers).noquote()
+            << QStringLiteral("collection not copied:") << reply.errorMessage(kCollectionUnknownError);
         messages()->showError(tr_(QStringLiteral("Couldn't save.")));
         co_return;
     }
@@ -80,4 +81,3 @@ void CollectionController::share(const Collection &collection, bool shortLink)
 {
     startDetached(shareCollection(collection, shortLink), QStringLiteral("Sharing a collection"));
 }
-

@@ -33,9 +33,8 @@ QString cleanNumber(const QString &number)
 ContactController::ContactController(Dependencies uses, QObject *parent)
     : QObject(parent)
     , m_uses(std::move(uses))
-    , m_friends(std::make_unique<RecordListModel<Friend, QString>>([](const Friend &f) {
-        return f.phone.isEmpty() ? u"#"_s + QString::number(f.id) : f.phone;
-    }))
+    , m_friends(std::make_unique<RecordListModel<Friend, QString>>(
+          [](const Friend &f) { return f.phone.isEmpty() ? u"#"_s + QString::number(f.id) : f.phone; }))
     , m_matched(std::make_unique<RecordListModel<Friend>>([](const Friend &f) { return f.id; }))
     , m_selected(std::make_unique<RecordListModel<Friend>>([](const Friend &f) { return f.id; }))
 {
@@ -272,7 +271,8 @@ void ContactController::updateContacts(const QList<Friend> &answers)
         // Unmatched entries all have ids 0, and an answer may lack a number:
         // nothing matches on an empty value.
         auto held = std::find_if(m_contacts.begin(), m_contacts.end(), [&answer](const Friend &f) {
-            return (answer.id > 0 && f.id == answer.id) || (answer.friendId > 0 && f.friendId == answer.friendId);
+            return (answer.id > 0 && f.id == answer.id)
+                || (answer.friendId > 0 && f.friendId == answer.friendId);
         });
         if (held == m_contacts.end())
             held = std::find_if(m_contacts.begin(), m_contacts.end(), [&answer](const Friend &f) {

@@ -17,10 +17,10 @@
 #include "providers/OrderProvider.h"
 #include "services/BaseService.h"
 
+#include <QCoro/QCoroTimer>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QTimer>
-#include <QCoro/QCoroTimer>
 
 #include <exception>
 
@@ -87,7 +87,8 @@ void CounterOrder::onInit()
             if (doc.root().isObject())
                 setOrder(Order::fromJson(doc.root()));
         } catch (const std::exception &e) {
-            qCWarning(lcControllers).noquote() << QStringLiteral("orders: stored order unreadable:") << e.what();
+            qCWarning(lcControllers).noquote()
+                << QStringLiteral("orders: stored order unreadable:") << e.what();
         }
     }
 }
@@ -108,7 +109,8 @@ QCoro::Task<> CounterOrder::restoreGroupOrders(QByteArray stored)
             root.forEach([&list](const JsonIn &element) { list.append(Order::fromJson(element)); });
             return list;
         } catch (const std::exception &e) {
-            qCWarning(lcControllers).noquote() << QStringLiteral("orders: stored group orders unreadable:") << e.what();
+            qCWarning(lcControllers).noquote()
+                << QStringLiteral("orders: stored group orders unreadable:") << e.what();
             return std::nullopt;
         }
     };
@@ -143,7 +145,8 @@ void CounterOrder::watchGroupOrders()
     Json list = Json::array();
     for (const Order &order : std::as_const(m_groupOrders))
         list.append(order.toJson());
-    startDetached(BaseService::storeWithIsolate(std::move(list), QStringLiteral("orders"), QStringLiteral("groupOrders")),
+    startDetached(BaseService::storeWithIsolate(
+                      std::move(list), QStringLiteral("orders"), QStringLiteral("groupOrders")),
         QStringLiteral("orders: writing the group orders"));
 }
 
@@ -184,8 +187,8 @@ void CounterOrder::store(Order &order)
     try {
         order.toObjectBox(*m_uses.objects->store);
     } catch (const std::exception &e) {
-        qCWarning(lcControllers).noquote() << QStringLiteral("orders: storing") << order.reference << QStringLiteral("failed:")
-                             << e.what();
+        qCWarning(lcControllers).noquote()
+            << QStringLiteral("orders: storing") << order.reference << QStringLiteral("failed:") << e.what();
     }
 }
 
@@ -204,7 +207,8 @@ bool CounterOrder::referenceTaken(const QString &reference) const
             if (m_uses.objects->getOrder(reference))
                 return true;
         } catch (const std::exception &e) {
-            qCWarning(lcControllers).noquote() << QStringLiteral("orders: reference lookup failed:") << e.what();
+            qCWarning(lcControllers).noquote()
+                << QStringLiteral("orders: reference lookup failed:") << e.what();
         }
     }
     return false;
@@ -245,7 +249,8 @@ QCoro::Task<std::optional<Order>> CounterOrder::newOrder()
     setOrder(next);
     Q_EMIT changed();
     const QString shopId = QString::number(next.shopId);
-    const QString route = QStringLiteral("/businesses/") + shopId + QStringLiteral("/new_order?&shop_id=") + shopId;
+    const QString route
+        = QStringLiteral("/businesses/") + shopId + QStringLiteral("/new_order?&shop_id=") + shopId;
     auto opening = openFormRoute(route);
     std::optional<Order> result = co_await opening;
     co_return result;
@@ -268,7 +273,8 @@ std::optional<QString> CounterOrder::applyTrackableCounts(Order &order)
         return std::nullopt;
     QList<OrderProduct> lines = *order.products;
     for (OrderProduct &line : lines) {
-        const bool stockHasAssets = line.stock && line.stock->trackables && !line.stock->trackables->isEmpty();
+        const bool stockHasAssets
+            = line.stock && line.stock->trackables && !line.stock->trackables->isEmpty();
         const qsizetype own = line.trackables ? line.trackables->size() : 0;
         if (stockHasAssets && own == 0)
             return line.getTitle();
@@ -288,7 +294,7 @@ void CounterOrder::save()
     // order twice: the server gives each post a number of its own.
     if (m_saving) {
         qCWarning(lcControllers).noquote() << QStringLiteral("orders: a save of") << m_order.reference
-                             << QStringLiteral("is under way; not posted again");
+                                           << QStringLiteral("is under way; not posted again");
         return;
     }
     startDetached(saveNow(), QStringLiteral("orders: saving the order"));
@@ -341,8 +347,8 @@ QCoro::Task<> CounterOrder::saveNow()
             messages->showError(result.errorMessage());
         }
     } catch (const std::exception &e) {
-        qCWarning(lcControllers).noquote() << QStringLiteral("orders: saving") << sent.reference << QStringLiteral("failed:")
-                             << e.what();
+        qCWarning(lcControllers).noquote()
+            << QStringLiteral("orders: saving") << sent.reference << QStringLiteral("failed:") << e.what();
         if (!self)
             co_return;
         setProcessing(false);
@@ -386,8 +392,8 @@ QCoro::Task<bool> CounterOrder::saveOld(Order order)
         store(placed);
         co_return true;
     } catch (const std::exception &e) {
-        qCWarning(lcControllers).noquote() << QStringLiteral("orders: resending") << order.reference << QStringLiteral("failed:")
-                             << e.what();
+        qCWarning(lcControllers).noquote() << QStringLiteral("orders: resending") << order.reference
+                                           << QStringLiteral("failed:") << e.what();
     }
     co_return false;
 }
@@ -556,11 +562,13 @@ QCoro::Task<> CounterOrder::receivedNow(qint64 id, QString comment)
     try {
         setOrder(Order::fromJson(root));
     } catch (const std::exception &e) {
-        qCWarning(lcControllers).noquote() << QStringLiteral("orders: reception reply unreadable:") << e.what();
+        qCWarning(lcControllers).noquote()
+            << QStringLiteral("orders: reception reply unreadable:") << e.what();
         messages->showError(tr_(kCounterUnknownError));
         co_return;
     }
-    messages->showSuccess(tr_(QStringLiteral("Reception confirmation saved successfully. Thanks for trusting us.")));
+    messages->showSuccess(
+        tr_(QStringLiteral("Reception confirmation saved successfully. Thanks for trusting us.")));
     auto again = getOrder(QString::number(id), true);
     co_await again;
 }
@@ -621,13 +629,15 @@ QCoro::Task<> CounterOrder::actionNow(Order order, bool refreshOrder)
 QString CounterOrder::shareLink(const Order &order) const
 {
     const QString shop = QString::number(order.shopId);
-    return QStringLiteral("https://%1/businesses/%2/orders/%3?&shop_id=%2").arg(m_uses.webHost, shop, order.reference);
+    return QStringLiteral("https://%1/businesses/%2/orders/%3?&shop_id=%2")
+        .arg(m_uses.webHost, shop, order.reference);
 }
 
 QString CounterOrder::viewLink(const Order &order) const
 {
     const QString key = order.id ? QString::number(*order.id) : order.reference;
-    return QStringLiteral("https://%1/businesses/%2/orders/%3").arg(m_uses.webHost, QString::number(order.shopId), key);
+    return QStringLiteral("https://%1/businesses/%2/orders/%3")
+        .arg(m_uses.webHost, QString::number(order.shopId), key);
 }
 
 void CounterOrder::edit(const Order &order)
@@ -666,7 +676,8 @@ void CounterOrder::cancel(const Order &order)
 void CounterOrder::forgetLocalOrder(const Order &order)
 {
     if (m_uses.objects) {
-        startDetached(m_uses.objects->deleteOrder(order.reference), QStringLiteral("orders: deleting a local order"));
+        startDetached(
+            m_uses.objects->deleteOrder(order.reference), QStringLiteral("orders: deleting a local order"));
         for (const OrderProduct &line : order.products.value_or(QList<OrderProduct> {})) {
             const auto held = m_uses.objects->getOrderProduct(
                 order.reference, line.type, line.typeId, line.stockId, line.warehouseId.value_or(0));
@@ -675,7 +686,8 @@ void CounterOrder::forgetLocalOrder(const Order &order)
         }
     }
     if (m_uses.data)
-        m_uses.data->orderList().removeIf([&order](const Order &held) { return held.reference == order.reference; });
+        m_uses.data->orderList().removeIf(
+            [&order](const Order &held) { return held.reference == order.reference; });
     Q_EMIT changed();
 }
 

@@ -117,14 +117,14 @@ public:
     QString shareLink(const Order &order) const;
     QString viewLink(const Order &order) const;
 
-
     // ---- The order form's edits -------------------------------------------------
     // The views edited the current order in place: every view rebuilds.
     void edited();
     // Codes are compared without regard to case.
     static bool sameCode(const QString &a, const QString &b);
     // An unsold asset of this code, the only kind a code may name.
-    static std::optional<Trackable> assetOfCode(const std::optional<QList<Trackable>> &assets, const QString &code);
+    static std::optional<Trackable> assetOfCode(
+        const std::optional<QList<Trackable>> &assets, const QString &code);
     // The line a code already names and may not add to: a free line by its
     // code or name, a stock line without assets, or one holding the asset.
     std::optional<OrderProduct> lineOfCode(const QString &code) const;

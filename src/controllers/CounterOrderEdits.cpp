@@ -30,7 +30,8 @@ bool CounterOrder::sameCode(const QString &a, const QString &b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-std::optional<Trackable> CounterOrder::assetOfCode(const std::optional<QList<Trackable>> &assets, const QString &code)
+std::optional<Trackable> CounterOrder::assetOfCode(
+    const std::optional<QList<Trackable>> &assets, const QString &code)
 {
     if (!assets)
         return std::nullopt;
@@ -53,8 +54,10 @@ std::optional<OrderProduct> CounterOrder::lineOfCode(const QString &code) const
     if (!m_order.products)
         return std::nullopt;
     for (const OrderProduct &line : *m_order.products) {
-        const bool freeMatch = !line.stock && (sameCode(line.productSku, code) || sameCode(line.productName, code));
-        const bool stockMatch = line.stock && (sameCode(line.stock->code, code) || sameCode(line.stock->sku, code));
+        const bool freeMatch
+            = !line.stock && (sameCode(line.productSku, code) || sameCode(line.productName, code));
+        const bool stockMatch
+            = line.stock && (sameCode(line.stock->code, code) || sameCode(line.stock->sku, code));
         const bool assetMatch = assetOfCode(line.trackables, code).has_value();
         if (!freeMatch && !stockMatch && !assetMatch)
             continue;
@@ -138,7 +141,8 @@ bool CounterOrder::removeLine(int index)
         return false;
     const OrderProduct given = *at;
     m_order.products->removeIf([&given](const OrderProduct &line) {
-        return (line.stockId > 0 && line.stockId == given.stockId) || (!line.uid.isEmpty() && line.uid == given.uid);
+        return (line.stockId > 0 && line.stockId == given.stockId)
+            || (!line.uid.isEmpty() && line.uid == given.uid);
     });
     m_order.calculateTotal();
     edited();
@@ -472,7 +476,8 @@ void CounterOrder::pickSavedAddress(const Address &place)
 void CounterOrder::keepCities(const QList<City> &cities)
 {
     for (const City &city : cities) {
-        auto held = std::find_if(m_cities.begin(), m_cities.end(), [&city](const City &c) { return c.id == city.id; });
+        auto held = std::find_if(
+            m_cities.begin(), m_cities.end(), [&city](const City &c) { return c.id == city.id; });
         if (held != m_cities.end())
             *held = city;
         else
@@ -513,7 +518,8 @@ QString CounterOrder::saveRefusal(bool hasBranches)
         // Every line follows its assets or none does, and the totals the
         // confirmation shows are those of the lines as they will be sent.
         if (const std::optional<QString> missing = applyTrackableCounts(m_order))
-            return tr_(QStringLiteral("Please add assets for @name"), { { QStringLiteral("name"), missing->trimmed() } });
+            return tr_(QStringLiteral("Please add assets for @name"),
+                { { QStringLiteral("name"), missing->trimmed() } });
         edited();
     }
     if (hasBranches) {

@@ -3,8 +3,8 @@
 #include "controllers/ImportOutbox.h"
 #include "controllers/OrderController.h"
 #include "controllers/workflow/ListControllerImpl.h"
-#include "core/messages/Navigation.h"
 #include "core/i18n/Translator.h"
+#include "core/messages/Navigation.h"
 #include "database/objectbox/LocalKey.h"
 #include "database/objectbox/ObjectBox.h"
 #include "models/Customer.h"
@@ -48,7 +48,8 @@ KindTraits<Customer> CustomerController::traits()
     t.localCount = [](DataController &hub, qint64 shopId, Pagination paging, ListFilters f) {
         return hub.loadCustomersCount(shopId, paging, partner::storeFilter(shopId, paging, f));
     };
-    t.periodTitles = { u"Today Customers"_s, u"This Week Customers"_s, u"This Month Customers"_s, u"This Year Customers"_s };
+    t.periodTitles = { u"Today Customers"_s, u"This Week Customers"_s, u"This Month Customers"_s,
+        u"This Year Customers"_s };
     t.placed = u"Customer saved successfully."_s;
     // A customer saved without a reply is kept here, to be sent again.
     t.keepsUnsent = true;
@@ -56,10 +57,15 @@ KindTraits<Customer> CustomerController::traits()
     t.actionNotSent = u"An unknown error occurred. Please try again."_s;
     t.counters = [](const Shop &shop) {
         return QList<FigureCard> {
-            { .name = u"customersCount"_s, .caption = tr_(u"Customers"_s), .text = QString::number(shop.customersCount) },
-            { .name = u"prospectsCount"_s, .caption = tr_(u"Prospects"_s), .text = QString::number(shop.prospectsCount) },
+            { .name = u"customersCount"_s,
+                .caption = tr_(u"Customers"_s),
+                .text = QString::number(shop.customersCount) },
+            { .name = u"prospectsCount"_s,
+                .caption = tr_(u"Prospects"_s),
+                .text = QString::number(shop.prospectsCount) },
             { .name = u"leadsCount"_s, .caption = tr_(u"Leads"_s), .text = QString::number(shop.leadsCount) },
-            { .name = u"suspendedCount"_s, .caption = tr_(u"Suspended"_s),
+            { .name = u"suspendedCount"_s,
+                .caption = tr_(u"Suspended"_s),
                 .text = QString::number(shop.suspendedCustomersCount) },
         };
     };

@@ -60,7 +60,8 @@ public:
     QCoro::Task<bool> saveOld(Customer customer) { return list().saveOld(std::move(customer)); }
     QList<Customer> getCustomers() const { return list().select(0); }
     Q_INVOKABLE QString getCustomersUrl(int shopId) const { return list().listExportUrl(shopId); }
-    QCoro::Task<std::optional<QList<Ordinal>>> searchCustomerProductsStatisticsFromServer(QString group, qint64 shopId)
+    QCoro::Task<std::optional<QList<Ordinal>>> searchCustomerProductsStatisticsFromServer(
+        QString group, qint64 shopId)
     {
         return list().points(std::move(group), shopId);
     }

@@ -5,9 +5,9 @@
 #include "controllers/ShopController.h"
 #include "controllers/data/HubWork.h"
 #include "controllers/data/StoreRecords.h"
+#include "database/objectbox/Shop.h"
 #include "database/objectbox/StaffStore.h"
 #include "models/Shop.h"
-#include "database/objectbox/Shop.h"
 #include "platform/kvstore/KvContainer.h"
 
 #include <QPointer>
@@ -27,7 +27,8 @@ DataController::DataController(Dependencies uses, QObject *parent)
     , m_auth(uses.auth)
     , m_config(uses.config)
 {
-    connect(&m_administrators, &RecordListModelBase::valuesChanged, this, &DataController::administratorsChanged);
+    connect(
+        &m_administrators, &RecordListModelBase::valuesChanged, this, &DataController::administratorsChanged);
 }
 
 DataController::DataController(
@@ -36,9 +37,7 @@ DataController::DataController(
 {
 }
 
-DataController::~DataController()
-{
-}
+DataController::~DataController() { }
 
 void DataController::onInit()
 {
@@ -99,7 +98,8 @@ QCoro::Task<> DataController::loadHistories()
 
 void DataController::addHistory(const History &movement)
 {
-    const qsizetype at = m_histories.indexWhere([&movement](const History &h) { return h.id == movement.id; });
+    const qsizetype at
+        = m_histories.indexWhere([&movement](const History &h) { return h.id == movement.id; });
     if (at >= 0)
         m_histories.replaceAt(at, movement);
     else
@@ -152,8 +152,8 @@ std::chrono::milliseconds DataController::localSignInDelay(int failures)
     // guessing a member's password at the counter takes hours, not seconds.
     if (failures < 2)
         return std::chrono::milliseconds(0);
-    return std::min<std::chrono::milliseconds>(std::chrono::seconds(1) * (qint64(1) << std::min(failures - 2, 5)),
-        std::chrono::seconds(30));
+    return std::min<std::chrono::milliseconds>(
+        std::chrono::seconds(1) * (qint64(1) << std::min(failures - 2, 5)), std::chrono::seconds(30));
 }
 
 QCoro::Task<std::optional<Administrator>> DataController::loginUsingLocal(QString username, QString password)
@@ -184,7 +184,8 @@ QCoro::Task<std::optional<Administrator>> DataController::loginUsingLocal(QStrin
         if (f.named)
             f.member = objectbox::getAdministratorUsingUserAndPassword(*store, username, password);
         if (f.member) {
-            if (const std::optional<objectbox::Shop> entity = objectbox::getShop(*store, QString::number(f.member->shopId)))
+            if (const std::optional<objectbox::Shop> entity
+                = objectbox::getShop(*store, QString::number(f.member->shopId)))
                 f.shop = Shop::fromObjectBox(*store, *entity);
         }
         return f;
@@ -215,8 +216,11 @@ QCoro::Task<std::optional<Administrator>> DataController::loginUsingLocal(QStrin
     co_return member;
 }
 
-#define QUORVEL_HUB_WRITE(T, one, many, One, Many)                                                          \
-    QCoro::Task<> DataController::write##Many##ToDB() { return hub::storeEach(m_store, m_##many.records()); }
+#define QUORVEL_HUB_WRITE(T, one, many, One, Many)                                                           \
+    QCoro::Task<> DataController::write##Many##ToDB()                                                        \
+    {                                                                                                        \
+        return hub::storeEach(m_store, m_##many.records());                                                  \
+    }
 QUORVEL_HUB_KINDS(QUORVEL_HUB_WRITE)
 #undef QUORVEL_HUB_WRITE
 

@@ -25,16 +25,32 @@ class Store;
 }
 
 // What the kind table (controllers/data/HubKinds.h) makes of each kind.
-#define QUORVEL_HUB_PROPERTY(T, one, many, One, Many) Q_PROPERTY(RecordListModelBase *many READ many##Model CONSTANT)
-#define QUORVEL_HUB_OPERATIONS(T, one, many, One, Many)                                                     \
-    HubList<T> &one##List() { return m_##many; }                                                             \
-    RecordListModelBase *many##Model() { return &m_##many; }                                                 \
-    void add##One(const T &record) { add(record, false); }                                                   \
-    void add##One(const T &record, bool start) { add(record, start); }                                       \
+#define QUORVEL_HUB_PROPERTY(T, one, many, One, Many)                                                        \
+    Q_PROPERTY(RecordListModelBase *many READ many##Model CONSTANT)
+#define QUORVEL_HUB_OPERATIONS(T, one, many, One, Many)                                                      \
+    HubList<T> &one##List()                                                                                  \
+    {                                                                                                        \
+        return m_##many;                                                                                     \
+    }                                                                                                        \
+    RecordListModelBase *many##Model()                                                                       \
+    {                                                                                                        \
+        return &m_##many;                                                                                    \
+    }                                                                                                        \
+    void add##One(const T &record)                                                                           \
+    {                                                                                                        \
+        add(record, false);                                                                                  \
+    }                                                                                                        \
+    void add##One(const T &record, bool start)                                                               \
+    {                                                                                                        \
+        add(record, start);                                                                                  \
+    }                                                                                                        \
     QCoro::Task<> write##Many##ToDB();
 #define QUORVEL_HUB_MEMBER(T, one, many, One, Many) HubList<T> m_##many { &hub::Kind<T>::display, this };
-#define QUORVEL_HUB_LIST(T, one, many, One, Many)                                                           \
-    template<> inline HubList<T> &DataController::list<T>() { return m_##many; }
+#define QUORVEL_HUB_LIST(T, one, many, One, Many)                                                            \
+    template<> inline HubList<T> &DataController::list<T>()                                                  \
+    {                                                                                                        \
+        return m_##many;                                                                                     \
+    }
 
 // The data hub: the in-memory lists of the current shop's records that the
 // business pages share, the data mode, and the ways records come into the
@@ -124,7 +140,10 @@ public:
     int failedLocalSignIns() const { return m_failedLocalSignIns; }
     static std::chrono::milliseconds localSignInDelay(int failures);
     // The wait before a local sign-in (a timer; tests set their own).
-    void setSignInWait(std::function<QCoro::Task<>(std::chrono::milliseconds)> wait) { m_signInWait = std::move(wait); }
+    void setSignInWait(std::function<QCoro::Task<>(std::chrono::milliseconds)> wait)
+    {
+        m_signInWait = std::move(wait);
+    }
 
     // ---- Paged lists from the store -----------------------------------------
     // Each drops other shops' records from its list, reads page `to` (from 1)
@@ -140,7 +159,8 @@ public:
         qint64 shopId, std::optional<Pagination> pagination = {}, objectbox::ReturnFilter filters = {});
     QCoro::Task<std::optional<Pagination>> loadDeliveries(
         qint64 shopId, std::optional<Pagination> pagination = {}, objectbox::DeliveryFilter filters = {});
-    QCoro::Task<Pagination> loadExpenses(qint64 shopId, Pagination pagination, objectbox::ExpenseFilter filters);
+    QCoro::Task<Pagination> loadExpenses(
+        qint64 shopId, Pagination pagination, objectbox::ExpenseFilter filters);
     QCoro::Task<std::optional<Pagination>> loadCustomers(
         qint64 shopId, std::optional<Pagination> pagination = {}, objectbox::ContactFilter filters = {});
     QCoro::Task<std::optional<Pagination>> loadSuppliers(
@@ -153,12 +173,13 @@ public:
         qint64 shopId, std::optional<Pagination> pagination = {}, objectbox::SupplyFilter filters = {});
     // Stock levels restart their list when `to` is 1; without a paging
     // record the list is not refreshed.
-    QCoro::Task<std::optional<Pagination>> loadStocks(qint64 shopId, std::optional<Pagination> pagination = {},
-        std::optional<QDateTime> startDate = {}, std::optional<QDateTime> endDate = {}, QString state = {});
+    QCoro::Task<std::optional<Pagination>> loadStocks(qint64 shopId,
+        std::optional<Pagination> pagination = {}, std::optional<QDateTime> startDate = {},
+        std::optional<QDateTime> endDate = {}, QString state = {});
     // Tracked assets always take a paging record.
     QCoro::Task<Pagination> loadTrackables(qint64 shopId, std::optional<QDateTime> startDate,
-        std::optional<QDateTime> endDate, Pagination pagination, QList<qint64> statuses, QList<qint64> warehouses,
-        QList<qint64> stocks = {});
+        std::optional<QDateTime> endDate, Pagination pagination, QList<qint64> statuses,
+        QList<qint64> warehouses, QList<qint64> stocks = {});
     // Page 1 of 15 listings, no term, no filter; never advances anything.
     QCoro::Task<> loadSells(qint64 shopId);
 
@@ -166,21 +187,30 @@ public:
     // The number of the shop's stored records that match the paging record's
     // term and the filters, exactly what the loader of the same filters pages
     // through. Nothing changes.
-    QCoro::Task<qint64> loadOrdersCount(qint64 shopId, Pagination pagination, objectbox::OrderFilter filters = {});
-    QCoro::Task<qint64> loadReturnsCount(qint64 shopId, Pagination pagination, objectbox::ReturnFilter filters = {});
+    QCoro::Task<qint64> loadOrdersCount(
+        qint64 shopId, Pagination pagination, objectbox::OrderFilter filters = {});
+    QCoro::Task<qint64> loadReturnsCount(
+        qint64 shopId, Pagination pagination, objectbox::ReturnFilter filters = {});
     QCoro::Task<qint64> loadDeliveriesCount(
         qint64 shopId, Pagination pagination, objectbox::DeliveryFilter filters = {});
-    QCoro::Task<qint64> loadExpensesCount(qint64 shopId, Pagination pagination, objectbox::ExpenseFilter filters = {});
-    QCoro::Task<qint64> loadCustomersCount(qint64 shopId, Pagination pagination, objectbox::ContactFilter filters = {});
-    QCoro::Task<qint64> loadSuppliersCount(qint64 shopId, Pagination pagination, objectbox::ContactFilter filters = {});
-    QCoro::Task<qint64> loadReceiversCount(qint64 shopId, Pagination pagination, QList<qint64> warehouses = {});
+    QCoro::Task<qint64> loadExpensesCount(
+        qint64 shopId, Pagination pagination, objectbox::ExpenseFilter filters = {});
+    QCoro::Task<qint64> loadCustomersCount(
+        qint64 shopId, Pagination pagination, objectbox::ContactFilter filters = {});
+    QCoro::Task<qint64> loadSuppliersCount(
+        qint64 shopId, Pagination pagination, objectbox::ContactFilter filters = {});
+    QCoro::Task<qint64> loadReceiversCount(
+        qint64 shopId, Pagination pagination, QList<qint64> warehouses = {});
     QCoro::Task<qint64> loadPromotionsCount(
         qint64 shopId, Pagination pagination, objectbox::PromotionFilter filters = {});
-    QCoro::Task<qint64> loadSellsCount(qint64 shopId, Pagination pagination, objectbox::SellFilter filters = {});
-    QCoro::Task<qint64> loadPurchasesCount(qint64 shopId, Pagination pagination, objectbox::SupplyFilter filters);
-    QCoro::Task<qint64> loadBatchesCount(qint64 shopId, Pagination pagination, objectbox::SupplyFilter filters);
-    QCoro::Task<qint64> loadStocksCount(qint64 shopId, Pagination pagination, std::optional<QDateTime> startDate = {},
-        std::optional<QDateTime> endDate = {}, QString state = {});
+    QCoro::Task<qint64> loadSellsCount(
+        qint64 shopId, Pagination pagination, objectbox::SellFilter filters = {});
+    QCoro::Task<qint64> loadPurchasesCount(
+        qint64 shopId, Pagination pagination, objectbox::SupplyFilter filters);
+    QCoro::Task<qint64> loadBatchesCount(
+        qint64 shopId, Pagination pagination, objectbox::SupplyFilter filters);
+    QCoro::Task<qint64> loadStocksCount(qint64 shopId, Pagination pagination,
+        std::optional<QDateTime> startDate = {}, std::optional<QDateTime> endDate = {}, QString state = {});
     // Counts the assets of every branch and stock: only the dates and the
     // statuses narrow it.
     QCoro::Task<qint64> loadTrackablesCount(qint64 shopId, std::optional<QDateTime> startDate,
@@ -195,13 +225,17 @@ public:
     // also merged into the hub's list of its kind. No other shop's rows are
     // dropped.
     QCoro::Task<QList<Order>> findOrders(qint64 shopId, Pagination pagination, QList<qint64> warehouses = {});
-    QCoro::Task<QList<Customer>> findCustomers(qint64 shopId, Pagination pagination, QList<qint64> warehouses = {});
-    QCoro::Task<QList<Supplier>> findSuppliers(qint64 shopId, Pagination pagination, QList<qint64> warehouses = {});
-    QCoro::Task<QList<Receiver>> findReceivers(qint64 shopId, Pagination pagination, QList<qint64> warehouses = {});
+    QCoro::Task<QList<Customer>> findCustomers(
+        qint64 shopId, Pagination pagination, QList<qint64> warehouses = {});
+    QCoro::Task<QList<Supplier>> findSuppliers(
+        qint64 shopId, Pagination pagination, QList<qint64> warehouses = {});
+    QCoro::Task<QList<Receiver>> findReceivers(
+        qint64 shopId, Pagination pagination, QList<qint64> warehouses = {});
     QCoro::Task<QList<Promotion>> findPromotions(qint64 shopId, Pagination pagination);
     // Every level state, no dates.
     QCoro::Task<QList<Stock>> findStocks(qint64 shopId, Pagination pagination);
-    QCoro::Task<QList<Sell>> findSells(qint64 shopId, Pagination pagination, objectbox::SellFilter filters = {});
+    QCoro::Task<QList<Sell>> findSells(
+        qint64 shopId, Pagination pagination, objectbox::SellFilter filters = {});
     QCoro::Task<QList<Medium>> findMediums(qint64 shopId, Pagination pagination);
     QCoro::Task<QList<Source>> findSources(qint64 shopId, Pagination pagination);
     QCoro::Task<QList<Campaign>> findCampaigns(qint64 shopId, Pagination pagination);
@@ -237,7 +271,8 @@ public:
     // (every branch when empty), merged and handed back in the reply's
     // order; an empty list when the server refuses. `loadingStocks` is true
     // while the server is asked.
-    QCoro::Task<QList<Stock>> getStocksFromServer(qint64 shopId, QString term, QList<Warehouse> branches = {});
+    QCoro::Task<QList<Stock>> getStocksFromServer(
+        qint64 shopId, QString term, QList<Warehouse> branches = {});
     bool loadingStocks() const { return m_loadingStocks; }
 
     // ---- Stock movements ------------------------------------------------------

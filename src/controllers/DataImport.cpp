@@ -143,7 +143,8 @@ void importDropLines(objectstore::Store &store, const QStringList &references)
     // one by one by id: a removal by condition inside a batch would scan
     // every stored line.
     auto &box = store.box<objectbox::OrderProduct>();
-    for (const objectbox::OrderProduct &line : box.query(objectbox::OrderProduct_::reference.oneOf(references)).find())
+    for (const objectbox::OrderProduct &line :
+        box.query(objectbox::OrderProduct_::reference.oneOf(references)).find())
         box.remove(*line.id);
 }
 
@@ -154,7 +155,8 @@ void importDropLines(objectstore::Store &store, const QStringList &references)
 void importDropKeptOffered(objectstore::Store &store, std::int64_t shopId)
 {
     QSet<QString> offered;
-    for (const objectbox::Sell &row : store.box<objectbox::Sell>().query(objectbox::Sell_::shopId.equals(shopId)).find())
+    for (const objectbox::Sell &row :
+        store.box<objectbox::Sell>().query(objectbox::Sell_::shopId.equals(shopId)).find())
         if (row.typeId < 1)
             offered.insert(row.uid);
     const auto dropKept = [&](auto &box, const auto &rows) {
@@ -417,8 +419,8 @@ QCoro::Task<> DataImport::saveData()
 {
     const std::shared_ptr<bool> alive = m_alive;
     // Customers and branches first, as the records that follow may name them.
-    for (const int step :
-        { Customers, Branches, Orders, Deliveries, Purchases, Expenses, Stocks, Products, Supplies, Promotions }) {
+    for (const int step : { Customers, Branches, Orders, Deliveries, Purchases, Expenses, Stocks, Products,
+             Supplies, Promotions }) {
         co_await pushKind(step);
         if (!*alive)
             co_return;
@@ -469,7 +471,8 @@ QCoro::Task<> DataImport::pushKind(int step)
         row.sent += tally.sent;
         row.refused += tally.refused;
         if (row.refused > 0)
-            row.message = tr_("@count not sent, kept for the next import", { { QStringLiteral("count"), row.refused } });
+            row.message = tr_(
+                "@count not sent, kept for the next import", { { QStringLiteral("count"), row.refused } });
     });
 }
 
@@ -554,7 +557,8 @@ QCoro::Task<DataImport::Tally> DataImport::pushEach(int step, std::function<QCor
                 }
             }
         } catch (const std::exception &e) {
-            qCWarning(lcImport).noquote() << QStringLiteral("import: sending") << kind << QStringLiteral("failed:") << e.what();
+            qCWarning(lcImport).noquote()
+                << QStringLiteral("import: sending") << kind << QStringLiteral("failed:") << e.what();
             if (!*alive)
                 co_return tally;
         }
@@ -675,8 +679,9 @@ QCoro::Task<> DataImport::pullStep(int step)
     } catch (const std::exception &e) {
         // A reply or a stored record that does not read: the step ends, says
         // so, and the run goes on with the next.
-        qCWarning(lcImport).noquote() << QStringLiteral("import: step") << QString::fromLatin1(kImportSteps[step].title)
-                             << QStringLiteral("failed:") << e.what();
+        qCWarning(lcImport).noquote()
+            << QStringLiteral("import: step") << QString::fromLatin1(kImportSteps[step].title)
+            << QStringLiteral("failed:") << e.what();
         m_rows.update(step, [](ImportModel &row) {
             row.message = tr_(QStringLiteral("An unknown error occurred. Please try again."));
         });
@@ -740,7 +745,8 @@ template<class R, class E> QCoro::Task<> DataImport::pullPages(int step, bool cl
         // The reply is decoded on the worker that writes it: one hop a page,
         // the records read and written while they are still warm.
         using Reply = std::conditional_t<std::is_same_v<R, Category>, FlatPage<R>, Page<R>>;
-        const Endpoint &endpoint = std::is_same_v<R, Sell> ? endpoints::sell::getSells : endpoints::home::getData;
+        const Endpoint &endpoint
+            = std::is_same_v<R, Sell> ? endpoints::sell::getSells : endpoints::home::getData;
         Provider::Request request { .payload = query };
         if constexpr (!std::is_same_v<R, Sell>)
             request.path = QString::fromLatin1(kImportSteps[step].path);
@@ -863,21 +869,22 @@ template<class E> QCoro::Task<> DataImport::clearUnreceived(int step, QSet<std::
             QStringList goneKeys;
             // The shop's rows one at a time: a large shop is never held whole.
             objectstore::Box<E> &rows = store->box<E>();
-            rows.raw().find(rows.query(K::ofShop(shopId)).spec(), [&](std::int64_t, const objectstore::RecordView &v) {
-                const E row = objectstore::readRecord<E>(v);
-                if (!row.id || received.contains(*row.id))
-                    return;
-                const QString key = K::key(row);
-                const bool waits = K::marked(row) || marks.contains(key);
-                // A row this run delivered and not changed since goes too:
-                // the server's copy came under the server's key. So does a
-                // row whose mark went with an earlier run's delivery, when
-                // that run's pull failed or the program stopped before it.
-                if (!waits && (K::known(row) || delivered.contains(key) || K::staysMarked)) {
-                    gone.push_back(*row.id);
-                    goneKeys.append(key);
-                }
-            });
+            rows.raw().find(
+                rows.query(K::ofShop(shopId)).spec(), [&](std::int64_t, const objectstore::RecordView &v) {
+                    const E row = objectstore::readRecord<E>(v);
+                    if (!row.id || received.contains(*row.id))
+                        return;
+                    const QString key = K::key(row);
+                    const bool waits = K::marked(row) || marks.contains(key);
+                    // A row this run delivered and not changed since goes too:
+                    // the server's copy came under the server's key. So does a
+                    // row whose mark went with an earlier run's delivery, when
+                    // that run's pull failed or the program stopped before it.
+                    if (!waits && (K::known(row) || delivered.contains(key) || K::staysMarked)) {
+                        gone.push_back(*row.id);
+                        goneKeys.append(key);
+                    }
+                });
             if (!gone.empty()) {
                 constexpr auto id = objectstore::queryProperty<&E::id>();
                 removed = store->box<E>().query(id.oneOf(std::span<const std::int64_t>(gone))).remove();
@@ -892,5 +899,6 @@ template<class E> QCoro::Task<> DataImport::clearUnreceived(int step, QSet<std::
     });
     const std::uint64_t removed = co_await std::move(clearing);
     if (removed > 0)
-        qCDebug(lcImport).noquote() << QStringLiteral("import: %1 %2 no longer on the server removed").arg(removed).arg(kind);
+        qCDebug(lcImport).noquote()
+            << QStringLiteral("import: %1 %2 no longer on the server removed").arg(removed).arg(kind);
 }

@@ -106,9 +106,27 @@ class DataImport : public QObject, public Singleton<DataImport>
 public:
     // The twenty steps, in order.
     enum Step {
-        ShopStep, Attributes, Features, Categories, ShopCategories, Countries, Cities, Customers, Suppliers,
-        Products, Stocks, Orders, Purchases, Supplies, ExpenseCategories, Expenses, Administrators, Branches,
-        Promotions, Deliveries, StepCount
+        ShopStep,
+        Attributes,
+        Features,
+        Categories,
+        ShopCategories,
+        Countries,
+        Cities,
+        Customers,
+        Suppliers,
+        Products,
+        Stocks,
+        Orders,
+        Purchases,
+        Supplies,
+        ExpenseCategories,
+        Expenses,
+        Administrators,
+        Branches,
+        Promotions,
+        Deliveries,
+        StepCount
     };
 
     // Each kind's re-send: true once the server took the record (a 2xx) and
@@ -177,7 +195,8 @@ private:
     };
     QCoro::Task<> pushKind(int step);
     QCoro::Task<> pullStep(int step);
-    template<class R, class E> QCoro::Task<Tally> pushEach(int step, std::function<QCoro::Task<bool>(R)> send);
+    template<class R, class E>
+    QCoro::Task<Tally> pushEach(int step, std::function<QCoro::Task<bool>(R)> send);
     template<class R, class E> QCoro::Task<> pullPages(int step, bool clears);
     QCoro::Task<> pullShop();
     template<class E> QCoro::Task<> clearUnreceived(int step, QSet<std::int64_t> received);

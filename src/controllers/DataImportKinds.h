@@ -60,8 +60,14 @@ template<> struct Kind<objectbox::SaleOrder> : NoMarker
 {
     using Record = Order;
     static constexpr const char16_t *name = outboxkind::orders;
-    static objectstore::Condition ofShop(std::int64_t shop) { return objectbox::SaleOrder_::shopId.equals(shop); }
-    static objectstore::Condition withKeys(const QStringList &keys) { return objectbox::SaleOrder_::reference.oneOf(keys); }
+    static objectstore::Condition ofShop(std::int64_t shop)
+    {
+        return objectbox::SaleOrder_::shopId.equals(shop);
+    }
+    static objectstore::Condition withKeys(const QStringList &keys)
+    {
+        return objectbox::SaleOrder_::reference.oneOf(keys);
+    }
     static QString key(const objectbox::SaleOrder &e) { return e.reference; }
     static bool marked(const objectbox::SaleOrder &e) { return e.uid <= 0; }
     static bool known(const objectbox::SaleOrder &e) { return e.uid > 0; }
@@ -75,8 +81,14 @@ template<> struct Kind<objectbox::Delivery> : NoMarker
 {
     using Record = Delivery;
     static constexpr const char16_t *name = outboxkind::deliveries;
-    static objectstore::Condition ofShop(std::int64_t shop) { return objectbox::Delivery_::shopId.equals(shop); }
-    static objectstore::Condition withKeys(const QStringList &keys) { return objectbox::Delivery_::reference.oneOf(keys); }
+    static objectstore::Condition ofShop(std::int64_t shop)
+    {
+        return objectbox::Delivery_::shopId.equals(shop);
+    }
+    static objectstore::Condition withKeys(const QStringList &keys)
+    {
+        return objectbox::Delivery_::reference.oneOf(keys);
+    }
     static QString key(const objectbox::Delivery &e) { return e.reference; }
     static bool marked(const objectbox::Delivery &e) { return e.status == 0 && noId(e.localId); }
     static bool known(const objectbox::Delivery &e) { return !noId(e.localId); }
@@ -87,8 +99,14 @@ template<> struct Kind<objectbox::Purchase> : NoMarker
 {
     using Record = Purchase;
     static constexpr const char16_t *name = outboxkind::purchases;
-    static objectstore::Condition ofShop(std::int64_t shop) { return objectbox::Purchase_::shopId.equals(shop); }
-    static objectstore::Condition withKeys(const QStringList &keys) { return objectbox::Purchase_::reference.oneOf(keys); }
+    static objectstore::Condition ofShop(std::int64_t shop)
+    {
+        return objectbox::Purchase_::shopId.equals(shop);
+    }
+    static objectstore::Condition withKeys(const QStringList &keys)
+    {
+        return objectbox::Purchase_::reference.oneOf(keys);
+    }
     static QString key(const objectbox::Purchase &e) { return e.reference; }
     static bool marked(const objectbox::Purchase &e) { return noId(e.uid); }
     static bool known(const objectbox::Purchase &e) { return !noId(e.uid); }
@@ -99,8 +117,14 @@ template<> struct Kind<objectbox::Expense> : NoMarker
 {
     using Record = Expense;
     static constexpr const char16_t *name = outboxkind::expenses;
-    static objectstore::Condition ofShop(std::int64_t shop) { return objectbox::Expense_::shopId.equals(shop); }
-    static objectstore::Condition withKeys(const QStringList &keys) { return objectbox::Expense_::reference_number.oneOf(keys); }
+    static objectstore::Condition ofShop(std::int64_t shop)
+    {
+        return objectbox::Expense_::shopId.equals(shop);
+    }
+    static objectstore::Condition withKeys(const QStringList &keys)
+    {
+        return objectbox::Expense_::reference_number.oneOf(keys);
+    }
     static QString key(const objectbox::Expense &e) { return e.reference_number; }
     static bool marked(const objectbox::Expense &e) { return noId(e.uid); }
     static bool known(const objectbox::Expense &e) { return !noId(e.uid); }
@@ -115,7 +139,10 @@ template<> struct Kind<objectbox::Stock>
     static constexpr bool staysMarked = true;
     static constexpr const char16_t *name = outboxkind::stocks;
     static objectstore::Condition ofShop(std::int64_t shop) { return objectbox::Stock_::shopId.equals(shop); }
-    static objectstore::Condition withKeys(const QStringList &keys) { return objectbox::Stock_::uid.oneOf(keys); }
+    static objectstore::Condition withKeys(const QStringList &keys)
+    {
+        return objectbox::Stock_::uid.oneOf(keys);
+    }
     static QString key(const objectbox::Stock &e) { return e.uid; }
     static bool marked(const objectbox::Stock &e) { return e.unsaved == 1; }
     static bool known(const objectbox::Stock &e) { return idOfOwnKey(e.uid) > 0; }
@@ -130,7 +157,10 @@ template<> struct Kind<objectbox::Sell>
     static constexpr bool staysMarked = true;
     static constexpr const char16_t *name = outboxkind::sells;
     static objectstore::Condition ofShop(std::int64_t shop) { return objectbox::Sell_::shopId.equals(shop); }
-    static objectstore::Condition withKeys(const QStringList &keys) { return objectbox::Sell_::uid.oneOf(keys); }
+    static objectstore::Condition withKeys(const QStringList &keys)
+    {
+        return objectbox::Sell_::uid.oneOf(keys);
+    }
     static QString key(const objectbox::Sell &e) { return e.uid; }
     static bool marked(const objectbox::Sell &e) { return e.unsaved == 1; }
     static bool known(const objectbox::Sell &e) { return idOfOwnKey(e.uid) > 0; }
@@ -142,7 +172,10 @@ template<> struct Kind<objectbox::Batch> : NoMarker
     using Record = Batch;
     static constexpr const char16_t *name = outboxkind::batches;
     static objectstore::Condition ofShop(std::int64_t shop) { return objectbox::Batch_::shopId.equals(shop); }
-    static objectstore::Condition withKeys(const QStringList &keys) { return objectbox::Batch_::reference.oneOf(keys); }
+    static objectstore::Condition withKeys(const QStringList &keys)
+    {
+        return objectbox::Batch_::reference.oneOf(keys);
+    }
     static QString key(const objectbox::Batch &e) { return e.reference; }
     static bool marked(const objectbox::Batch &e) { return e.userId == 0; }
     static bool known(const objectbox::Batch &e) { return !noId(e.serverId); }
@@ -175,8 +208,14 @@ template<> struct Kind<objectbox::Warehouse> : NoMarker
 {
     using Record = Warehouse;
     static constexpr const char16_t *name = outboxkind::warehouses;
-    static objectstore::Condition ofShop(std::int64_t shop) { return objectbox::Warehouse_::shopId.equals(shop); }
-    static objectstore::Condition withKeys(const QStringList &keys) { return objectbox::Warehouse_::uid.oneOf(keys); }
+    static objectstore::Condition ofShop(std::int64_t shop)
+    {
+        return objectbox::Warehouse_::shopId.equals(shop);
+    }
+    static objectstore::Condition withKeys(const QStringList &keys)
+    {
+        return objectbox::Warehouse_::uid.oneOf(keys);
+    }
     static QString key(const objectbox::Warehouse &e) { return e.uid.value_or(QString()); }
     // A branch saved here keeps a key of its own until the server takes it.
     static bool marked(const objectbox::Warehouse &e) { return e.uid && !known(e); }
@@ -188,8 +227,14 @@ template<> struct Kind<objectbox::Promotion> : NoMarker
 {
     using Record = Promotion;
     static constexpr const char16_t *name = outboxkind::promotions;
-    static objectstore::Condition ofShop(std::int64_t shop) { return objectbox::Promotion_::shopId.equals(shop); }
-    static objectstore::Condition withKeys(const QStringList &keys) { return objectbox::Promotion_::uid.oneOf(keys); }
+    static objectstore::Condition ofShop(std::int64_t shop)
+    {
+        return objectbox::Promotion_::shopId.equals(shop);
+    }
+    static objectstore::Condition withKeys(const QStringList &keys)
+    {
+        return objectbox::Promotion_::uid.oneOf(keys);
+    }
     static QString key(const objectbox::Promotion &e) { return e.uid; }
     // So does a promotion.
     static bool marked(const objectbox::Promotion &e) { return !known(e); }
@@ -204,8 +249,14 @@ template<> struct Kind<objectbox::Customer> : NoMarker
 {
     using Record = Customer;
     static constexpr const char16_t *name = outboxkind::customers;
-    static objectstore::Condition ofShop(std::int64_t shop) { return objectbox::Customer_::shopId.equals(shop); }
-    static objectstore::Condition withKeys(const QStringList &keys) { return objectbox::Customer_::uid.oneOf(keys); }
+    static objectstore::Condition ofShop(std::int64_t shop)
+    {
+        return objectbox::Customer_::shopId.equals(shop);
+    }
+    static objectstore::Condition withKeys(const QStringList &keys)
+    {
+        return objectbox::Customer_::uid.oneOf(keys);
+    }
     static QString key(const objectbox::Customer &e) { return e.uid; }
     static bool marked(const objectbox::Customer &e) { return !known(e); }
     static bool known(const objectbox::Customer &e) { return idOfOwnKey(e.uid) > 0; }

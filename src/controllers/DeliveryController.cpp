@@ -105,7 +105,10 @@ QList<qsizetype> deliverySelection(const Selection<Delivery> &rows, const ListFi
         bool allBranches = true;
         qint64 ownBranch = 0;
     };
-    Rule rule { .term = f.search.toLower(), .words = f.searchWords(), .tab = f.statusTab, .allBranches = f.allBranches,
+    Rule rule { .term = f.search.toLower(),
+        .words = f.searchWords(),
+        .tab = f.statusTab,
+        .allBranches = f.allBranches,
         .ownBranch = f.ownBranch };
     if (!f.statuses.isEmpty())
         rule.ids.append({ f.statuses, &Delivery::status });
@@ -152,8 +155,11 @@ template<class Place> QVariantList placeChoices(const QList<Place> &places)
     QVariantList out;
     for (const Place &p : places) {
         const qint64 id = p.id.value_or(0);
-        out.append(QVariant::fromValue(FilterChoice {
-            .id = id, .sent = id, .label = p.name, .item = p.code, .detail = QString::number(p.deliveriesCount) }));
+        out.append(QVariant::fromValue(FilterChoice { .id = id,
+            .sent = id,
+            .label = p.name,
+            .item = p.code,
+            .detail = QString::number(p.deliveriesCount) }));
     }
     return out;
 }
@@ -189,7 +195,8 @@ KindTraits<Delivery> DeliveryController::traits()
         t.pickers = { filterpickers::status(), namedBranch("Branch", "shop,shop_id,available=1"),
             receiver("shop_id,shop"), paymentMethod(), creator(),
             staff("processors", "Select a processor", "Tap here to select a processors"),
-            staff("delivery_agents", "Select a delivery agent", "Tap here to select a delivery agent"), stock() };
+            staff("delivery_agents", "Select a delivery agent", "Tap here to select a delivery agent"),
+            stock() };
         t.widePickers = { filterpickers::status(), paymentMethod(), namedBranch("Branches", "shop,shop_id"),
             receiver("shop,available=1"), creator(), validator(),
             staff("processors", "Select a processor", "Tap here to select a processor"),
@@ -199,7 +206,8 @@ KindTraits<Delivery> DeliveryController::traits()
     // The phone's "Reset" keeps the delivery agents, payment methods,
     // branches and places chosen; the wide one keeps every list.
     t.dateChip = true;
-    t.keptOnReset = { u"delivery_agents"_s, u"payment_methods"_s, u"warehouses"_s, u"cities"_s, u"quarters"_s };
+    t.keptOnReset
+        = { u"delivery_agents"_s, u"payment_methods"_s, u"warehouses"_s, u"cities"_s, u"quarters"_s };
     t.chipless = { u"cities"_s, u"quarters"_s };
     t.key = [](const Delivery &d) { return d.reference; };
     t.serverId = [](const Delivery &d) { return d.id; };
@@ -225,7 +233,8 @@ KindTraits<Delivery> DeliveryController::traits()
         std::optional<Pagination> next = co_await loading;
         co_return next;
     };
-    t.localCount = [](DataController &hub, qint64 shopId, Pagination paging, ListFilters f) -> QCoro::Task<qint64> {
+    t.localCount
+        = [](DataController &hub, qint64 shopId, Pagination paging, ListFilters f) -> QCoro::Task<qint64> {
         auto counting = hub.loadDeliveriesCount(shopId, paging, deliveryStoreFilter(shopId, paging, f));
         const qint64 count = co_await counting;
         co_return count;
@@ -302,7 +311,8 @@ void DeliveryController::dropServedDeliveries(int shopId)
 {
     // Only what the server holds goes: a delivery never sent is kept.
     if (DataController *hub = m_list->uses().data)
-        hub->deliveryList().removeIf([shopId](const Delivery &d) { return d.shopId == shopId && d.id && *d.id > 0; });
+        hub->deliveryList().removeIf(
+            [shopId](const Delivery &d) { return d.shopId == shopId && d.id && *d.id > 0; });
 }
 
 void DeliveryController::resetFilters(int shopId, bool wide)
@@ -332,7 +342,8 @@ void DeliveryController::showTab(int tab, int shopId)
         list.dateEnd = now;
         list.filterByDate = was != today;
         list.statusTab = was == today ? ListFrame::noStatus : today;
-    } else if (std::find(std::begin(statusCards), std::end(statusCards), qint64(tab)) != std::end(statusCards)) {
+    } else if (std::find(std::begin(statusCards), std::end(statusCards), qint64(tab))
+        != std::end(statusCards)) {
         list.statusTab = was == tab ? ListFrame::noStatus : tab;
     }
     dropServedDeliveries(shopId);
@@ -353,8 +364,7 @@ void DeliveryController::loadPlaces(int shopId)
 }
 
 namespace {
-template<class Place>
-QCoro::Task<std::optional<QList<Place>>> placesOf(const Endpoint &row, QueryMap query)
+template<class Place> QCoro::Task<std::optional<QList<Place>>> placesOf(const Endpoint &row, QueryMap query)
 {
     query.set(u"per_page"_s, u"500"_s);
     query.set(u"with_deliveries_count"_s, u"1"_s);
@@ -428,9 +438,11 @@ void DeliveryController::togglePlace(const QString &kind, const QVariant &place)
     if (place.metaType() == QMetaType::fromType<City>()) {
         const City city = place.value<City>();
         toggleFilter(kind, double(city.id.value_or(0)), double(city.id.value_or(0)), city.name);
-    } else if (place.metaType() == QMetaType::fromType<QuarterRow>() || place.metaType() == QMetaType::fromType<Quarter>()) {
-        const Quarter quarter = place.metaType() == QMetaType::fromType<Quarter>() ? place.value<Quarter>()
-                                                                                     : place.value<QuarterRow>().record;
+    } else if (place.metaType() == QMetaType::fromType<QuarterRow>()
+        || place.metaType() == QMetaType::fromType<Quarter>()) {
+        const Quarter quarter = place.metaType() == QMetaType::fromType<Quarter>()
+            ? place.value<Quarter>()
+            : place.value<QuarterRow>().record;
         toggleFilter(kind, double(quarter.id.value_or(0)), double(quarter.id.value_or(0)), quarter.name);
     } else {
         const FilterChoice choice = place.value<FilterChoice>();
@@ -520,8 +532,9 @@ QList<Ordinal> DeliveryController::placePoints(const QString &group) const
         const qint64 count = place.detail.toLongLong();
         if (count <= 0)
             continue;
-        if (chosenOnly
-            && std::none_of(chosen.cbegin(), chosen.cend(), [&place](const FilterChoice &c) { return c.id == place.id; }))
+        if (chosenOnly && std::none_of(chosen.cbegin(), chosen.cend(), [&place](const FilterChoice &c) {
+                return c.id == place.id;
+            }))
             continue;
         Ordinal point;
         point.label = place.item;
@@ -534,7 +547,8 @@ QList<Ordinal> DeliveryController::placePoints(const QString &group) const
     return points;
 }
 
-QueryMap DeliveryController::statisticsQuery(const QString &group, qint64 shopId, const QString &dateType) const
+QueryMap DeliveryController::statisticsQuery(
+    const QString &group, qint64 shopId, const QString &dateType) const
 {
     static const QStringList kNotSent { u"cities"_s, u"quarters"_s, u"payment_methods"_s };
     QueryMap out;
@@ -570,8 +584,8 @@ ChartFetch DeliveryController::chart(const QString &group, int shopId, const QSt
     return fetch;
 }
 
-QCoro::Task<std::optional<QList<Ordinal>>> DeliveryController::statisticsPoints(QPointer<DeliveryController> self,
-    QString group, qint64 shopId, QString dateType)
+QCoro::Task<std::optional<QList<Ordinal>>> DeliveryController::statisticsPoints(
+    QPointer<DeliveryController> self, QString group, qint64 shopId, QString dateType)
 {
     if (!self)
         co_return std::nullopt;
@@ -615,7 +629,8 @@ void DeliveryController::pull(const QString &reference)
             co_await writing;
         }
     };
-    startDetached(pulling(QPointer<DeliveryController>(this), m_list.get(), reference.isEmpty() ? held.reference : reference),
+    startDetached(pulling(QPointer<DeliveryController>(this), m_list.get(),
+                      reference.isEmpty() ? held.reference : reference),
         u"deliveries: pulled again"_s);
 }
 
@@ -1189,7 +1204,8 @@ QVariantList DeliveryController::orderLinesOf(const Delivery &record) const
 
 bool DeliveryController::lineChosen(const Delivery &record, int orderLine) const
 {
-    if (!record.order || !record.order->products || orderLine < 0 || orderLine >= record.order->products->size())
+    if (!record.order || !record.order->products || orderLine < 0
+        || orderLine >= record.order->products->size())
         return false;
     const qint64 id = record.order->products->at(orderLine).id;
     for (const DeliveryProduct &line : record.products.value_or(QList<DeliveryProduct> {}))
@@ -1292,7 +1308,8 @@ Delivery DeliveryController::deliveryOf(const Order &order, const Shop &shop, co
 
     Delivery delivery;
     delivery.reference = u"D%1%2%3%4%5"_s.arg(QString::number(order.shopId), QString::number(today.year()),
-        QString::number(today.month()), QString::number(today.day()), QString::number(order.deliveries.size() + 1));
+        QString::number(today.month()), QString::number(today.day()),
+        QString::number(order.deliveries.size() + 1));
     delivery.receiver = receiver;
     delivery.receiverId = 0;
     delivery.order = order;

@@ -2,8 +2,8 @@
 
 #include "controllers/workflow/CardListModel.h"
 #include "controllers/workflow/ListController.h"
-#include "controllers/workflow/WorkflowController.h"
 #include "controllers/workflow/PlaceRows.h"
+#include "controllers/workflow/WorkflowController.h"
 #include "core/RecordListModel.h"
 #include "models/Country.h"
 #include "models/Delivery.h"
@@ -94,7 +94,10 @@ public:
     // stay.
     Q_INVOKABLE void showTab(int tab, int shopId);
     QueryMap getQuery() const { return m_list->filterQuery(); }
-    QCoro::Task<bool> searchShopDeliveriesFromServer(qint64 shopId) { return m_list->searchFromServer(shopId); }
+    QCoro::Task<bool> searchShopDeliveriesFromServer(qint64 shopId)
+    {
+        return m_list->searchFromServer(shopId);
+    }
     QList<Delivery> getDeliveries(qint64 shopId) const { return m_list->select(shopId); }
     QCoro::Task<std::optional<Delivery>> getDelivery(QString reference, bool force = false)
     {
@@ -176,7 +179,10 @@ public:
     // A picker row's figures: the receiver's id, its deliveries count, and
     // its deliveries' sum in its shop's currency.
     Q_INVOKABLE double idOf(const Receiver &receiver) const { return double(receiver.id); }
-    Q_INVOKABLE int deliveriesCountOf(const Receiver &receiver) const { return int(receiver.deliveriesCount); }
+    Q_INVOKABLE int deliveriesCountOf(const Receiver &receiver) const
+    {
+        return int(receiver.deliveriesCount);
+    }
     Q_INVOKABLE QString deliveriesSumOf(const Receiver &receiver) const;
     Q_INVOKABLE void setReceiverName(const QString &name);
     Q_INVOKABLE void setReceiverPhone(const QString &phone);
@@ -203,7 +209,10 @@ public:
     Q_INVOKABLE QVariantList savedAddresses(const Delivery &record) const;
     Q_INVOKABLE void pickSavedAddress(int index);
     Q_INVOKABLE QString placeName(const Address &place) const { return place.name.value_or(QString()); }
-    Q_INVOKABLE QString placeLine(const Address &place) const { return place.formattedAddress.value_or(QString()); }
+    Q_INVOKABLE QString placeLine(const Address &place) const
+    {
+        return place.formattedAddress.value_or(QString());
+    }
     // Whether the delivery holds a located place with a name (else the
     // location field locates the device).
     Q_INVOKABLE bool hasNamedAddress(const Delivery &record) const;
@@ -261,11 +270,11 @@ public:
     Q_INVOKABLE QVariantList orderLinesOf(const Delivery &record) const;
 
     // ---- Charts and exports ------------------------------------------------------------
-    QCoro::Task<std::optional<QList<Ordinal>>> searchDeliveryProductsStatisticsFromServer(QString group, qint64 shopId,
-        QString dateType = {})
+    QCoro::Task<std::optional<QList<Ordinal>>> searchDeliveryProductsStatisticsFromServer(
+        QString group, qint64 shopId, QString dateType = {})
     {
-        return statisticsPoints(QPointer<DeliveryController>(const_cast<DeliveryController *>(this)), std::move(group),
-            shopId, std::move(dateType));
+        return statisticsPoints(QPointer<DeliveryController>(const_cast<DeliveryController *>(this)),
+            std::move(group), shopId, std::move(dateType));
     }
     // The statistics tabs: the list's, with the places counted from the
     // shop's cities and quarters in place of a server chart.
@@ -277,9 +286,13 @@ public:
     // The points of a places chart ("places:cities:chosen", "places:quarters:all"…).
     QList<Ordinal> placePoints(const QString &group) const;
     Q_INVOKABLE QString getDeliveriesUrl(int shopId) const { return m_list->listExportUrl(shopId); }
-    Q_INVOKABLE QString getDeliveriesProductsUrl(int shopId) const { return m_list->figuresExportUrl(shopId); }
+    Q_INVOKABLE QString getDeliveriesProductsUrl(int shopId) const
+    {
+        return m_list->figuresExportUrl(shopId);
+    }
 
-    static QCoro::Task<std::optional<Delivery>> openFormAndWait(QPointer<DeliveryController> deliveries, QString route);
+    static QCoro::Task<std::optional<Delivery>> openFormAndWait(
+        QPointer<DeliveryController> deliveries, QString route);
     Q_INVOKABLE void closeForm(bool withDelivery);
 
 Q_SIGNALS:
@@ -299,8 +312,8 @@ private:
     // The shop's deliveries the server holds leave the hub, to come back
     // with the next page.
     void dropServedDeliveries(int shopId);
-    static QCoro::Task<std::optional<QList<Ordinal>>> statisticsPoints(QPointer<DeliveryController> self, QString group,
-        qint64 shopId, QString dateType);
+    static QCoro::Task<std::optional<QList<Ordinal>>> statisticsPoints(
+        QPointer<DeliveryController> self, QString group, qint64 shopId, QString dateType);
 
     std::unique_ptr<ListController<Delivery>> m_list;
     CardListModel<Delivery> m_deliveries;

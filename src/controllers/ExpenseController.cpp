@@ -42,12 +42,13 @@ QList<qsizetype> expenseSelection(const Selection<Expense> &rows, const ListFilt
 {
     return rows.keep([term = f.search.toLower(), statuses = f.statuses, categories = f.ids(u"categories"_s)](
                          const Expense &e, const SearchRow &texts) {
-        if (!term.isEmpty() && !texts[0].contains(term) && !texts[1].contains(term) && !texts[2].contains(term))
+        if (!term.isEmpty() && !texts[0].contains(term) && !texts[1].contains(term)
+            && !texts[2].contains(term))
             return false;
         if (!statuses.isEmpty() && !statuses.contains(e.status))
             return false;
         return categories.isEmpty() || categories.contains(e.categoryId);
-     });
+    });
 }
 
 objectbox::ExpenseFilter expenseStoreFilter(qint64 shopId, const Pagination &paging, const ListFilters &f)
@@ -101,7 +102,8 @@ KindTraits<Expense> ExpenseController::traits()
     t.form = [](const Expense &e) { return recordForm(e.toServerJson(), e.photos); };
     t.store = [](objectbox::ObjectBox &box, const Expense &e) { e.toObjectBox(*box.store); };
     t.forget = [](objectbox::ObjectBox &box, Expense e) -> QCoro::Task<> {
-        if (const std::optional<objectbox::Expense> stored = box.getExpense(e.reference_number); stored && stored->id)
+        if (const std::optional<objectbox::Expense> stored = box.getExpense(e.reference_number);
+            stored && stored->id)
             box.expenseBox.remove(*stored->id);
         co_return;
     };
@@ -111,7 +113,8 @@ KindTraits<Expense> ExpenseController::traits()
         const Pagination next = co_await loading;
         co_return next;
     };
-    t.localCount = [](DataController &hub, qint64 shopId, Pagination paging, ListFilters f) -> QCoro::Task<qint64> {
+    t.localCount
+        = [](DataController &hub, qint64 shopId, Pagination paging, ListFilters f) -> QCoro::Task<qint64> {
         auto counting = hub.loadExpensesCount(shopId, paging, expenseStoreFilter(shopId, paging, f));
         const qint64 count = co_await counting;
         co_return count;
@@ -122,8 +125,8 @@ KindTraits<Expense> ExpenseController::traits()
     t.reference = [](const Expense &e) { return e.reference_number; };
     t.outboxKind = QString::fromUtf16(outboxkind::expenses);
     t.pointLabel = &Ordinal::getExpenseLabel;
-    t.periodTitles = { u"Today Expenses"_s, u"This Week Expenses"_s, u"This Month Expenses"_s,
-        u"This Year Expenses"_s };
+    t.periodTitles
+        = { u"Today Expenses"_s, u"This Week Expenses"_s, u"This Month Expenses"_s, u"This Year Expenses"_s };
     t.placed = u"Expense placed"_s;
     t.keepsUnsent = true;
     t.holdsRefused = true;
@@ -194,8 +197,8 @@ void ExpenseController::refreshCategories(int shopId)
 
 void ExpenseController::keepCategories(const QVariantList &rows)
 {
-    keepRows<ExpenseCategory>(
-        m_list->uses().data, rows, [](DataController &hub, const ExpenseCategory &c) { hub.addExpenseCategory(c); });
+    keepRows<ExpenseCategory>(m_list->uses().data, rows,
+        [](DataController &hub, const ExpenseCategory &c) { hub.addExpenseCategory(c); });
     ++m_categoriesRevision;
     Q_EMIT categoriesChanged();
 }
@@ -287,7 +290,8 @@ QString ExpenseController::confirmText() const
 
 QString ExpenseController::nextReference(qint64 shopId, qint64 count) const
 {
-    const QString stem = u"E"_s + QString::number(shopId) + m_list->uses().currentTime().toString(u"yyyyMMddHH"_s) + u'-';
+    const QString stem
+        = u"E"_s + QString::number(shopId) + m_list->uses().currentTime().toString(u"yyyyMMddHH"_s) + u'-';
     return m_list->freeReference(stem, count);
 }
 
@@ -384,8 +388,8 @@ bool ExpenseController::categoryChosen(double id) const
 QVariantList ExpenseController::tabsDashboard() const
 {
     QVariantList out;
-    const char *const periods[][2]
-        = { { "Today", "hour" }, { "Week", "day_of_week" }, { "Month", "day_of_month" }, { "Year", "month" } };
+    const char *const periods[][2] = { { "Today", "hour" }, { "Week", "day_of_week" },
+        { "Month", "day_of_month" }, { "Year", "month" } };
     for (const auto &period : periods) {
         const QString name = tr_(QString::fromLatin1(period[0]));
         const QString group = QString::fromLatin1(period[1]);
@@ -393,9 +397,10 @@ QVariantList ExpenseController::tabsDashboard() const
         p.title = name;
         p.groupBy = group;
         p.charts = {
-            QVariant::fromValue(ChartTab { tr_(u"Expenses"_s), tr_(name + u" Expenses"_s), group, QString() }),
-            QVariant::fromValue(ChartTab {
-                tr_(u"Categories"_s), tr_(name + u" Top Expense Categories"_s), u"expense_category"_s, group }),
+            QVariant::fromValue(
+                ChartTab { tr_(u"Expenses"_s), tr_(name + u" Expenses"_s), group, QString() }),
+            QVariant::fromValue(ChartTab { tr_(u"Categories"_s), tr_(name + u" Top Expense Categories"_s),
+                u"expense_category"_s, group }),
         };
         out.append(QVariant::fromValue(p));
     }
@@ -406,9 +411,9 @@ QVariantList ExpenseController::figureCards() const
 {
     const ShopController *shops = m_list->uses().shops;
     const Shop shop = shops ? shops->currentShop() : Shop {};
-    const std::pair<const char *, double> figures[] = { { "Today Expenses", shop.todayExpenses },
-        { "This Week Expenses", shop.weekExpenses }, { "This Month Exp.", shop.monthExpenses },
-        { "This Year Exp.", shop.yearExpenses } };
+    const std::pair<const char *, double> figures[]
+        = { { "Today Expenses", shop.todayExpenses }, { "This Week Expenses", shop.weekExpenses },
+              { "This Month Exp.", shop.monthExpenses }, { "This Year Exp.", shop.yearExpenses } };
     QVariantList out;
     for (const auto &[caption, value] : figures)
         out.append(QVariant::fromValue(FigureCard {

@@ -117,7 +117,10 @@ public:
     Q_INVOKABLE double idOf(const Expense &record) const { return double(record.id.value_or(0)); }
     Q_INVOKABLE int shopIdOf(const Expense &record) const { return int(record.shopId); }
     Q_INVOKABLE double categoryIdOfExpense(const Expense &record) const { return double(record.categoryId); }
-    Q_INVOKABLE double categoryIdOf(const ExpenseCategory &category) const { return double(category.id.value_or(0)); }
+    Q_INVOKABLE double categoryIdOf(const ExpenseCategory &category) const
+    {
+        return double(category.id.value_or(0));
+    }
     // Whether the list's category filter holds the category of `id`.
     Q_INVOKABLE bool categoryChosen(double id) const;
 

@@ -79,8 +79,8 @@ FeedController::FeedController(Dependencies uses, QObject *parent)
 
 FeedController::~FeedController() = default;
 
-Pagination FeedController::freshPagination(const QString &term, qint64 perPage, const QString &orderBy,
-    const QString &direction)
+Pagination FeedController::freshPagination(
+    const QString &term, qint64 perPage, const QString &orderBy, const QString &direction)
 {
     Pagination p;
     p.page = 1;
@@ -350,7 +350,8 @@ QCoro::Task<bool> FeedController::searchTypeFromServer()
     m_loadingTypes = true;
     Q_EMIT changed();
     auto load = [](QPointer<FeedController> self, Json query) -> QCoro::Task<> {
-        auto loading = HomeProvider::instance().getData<Page<Category>>(QStringLiteral("/types"), std::move(query));
+        auto loading
+            = HomeProvider::instance().getData<Page<Category>>(QStringLiteral("/types"), std::move(query));
         const ApiResult<Page<Category>> reply = co_await loading;
         if (!self)
             co_return;
@@ -371,7 +372,8 @@ QCoro::Task<bool> FeedController::searchTypeFromServer()
     };
     Json query = m_typesPagination.toJson();
     query.set(u"with_counts", Json(QStringLiteral("1")));
-    startDetached(load(QPointer<FeedController>(this), std::move(query)), QStringLiteral("Loading the feed's categories"));
+    startDetached(load(QPointer<FeedController>(this), std::move(query)),
+        QStringLiteral("Loading the feed's categories"));
     co_return true;
 }
 
@@ -407,7 +409,8 @@ void FeedController::changeTabIndex(int index)
         Json view = Json::object();
         view.set(u"type_id", Json(QString::number(shown.typeId)));
         view.set(u"type", Json(shown.type));
-        startDetached(ViewProvider::instance().postView(std::move(view)), QStringLiteral("Recording a feed view"));
+        startDetached(
+            ViewProvider::instance().postView(std::move(view)), QStringLiteral("Recording a feed view"));
     }
 }
 
@@ -542,7 +545,9 @@ Sell FeedController::feedAsSell(const Feed &feed)
     s.price = feed.price;
     s.reduction = feed.reduction;
     s.reductionType = feed.reductionType;
-    s.currencyCode = !feed.currencyCode.isEmpty() ? feed.currencyCode : feed.shop ? feed.shop->currencyCode : QString();
+    s.currencyCode = !feed.currencyCode.isEmpty() ? feed.currencyCode
+        : feed.shop                               ? feed.shop->currencyCode
+                                                  : QString();
     s.description = feed.description;
     s.product = feed.product;
     s.variant = feed.variant;
@@ -616,7 +621,8 @@ void FeedController::openFeed(const Feed &feed)
 namespace feed_keys {
 
 // A product as a listing tile of a card.
-Sell productTile(const Product &product, qint64 shopId, const QString &currency, const std::optional<Shop> &shop)
+Sell productTile(
+    const Product &product, qint64 shopId, const QString &currency, const std::optional<Shop> &shop)
 {
     Sell tile;
     tile.type = QStringLiteral("product");

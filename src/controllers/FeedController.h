@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controllers/RecentSearches.h"
 #include "core/RecordListModel.h"
 #include "models/Category.h"
 #include "models/Collection.h"
@@ -13,7 +14,6 @@
 #include "models/Shop.h"
 #include "models/User.h"
 #include "models/Wish.h"
-#include "controllers/RecentSearches.h"
 #include "platform/Singleton.h"
 #include "services/ApiResult.h"
 
@@ -45,7 +45,8 @@ class FeedController : public QObject, public Singleton<FeedController>
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
     Q_PROPERTY(Search search READ search WRITE setSearch NOTIFY changed)
     Q_PROPERTY(Photo photo READ photo WRITE setPhoto NOTIFY changed)
-    Q_PROPERTY(QList<Category> selectedCategories READ selectedCategories WRITE setSelectedCategories NOTIFY changed)
+    Q_PROPERTY(
+        QList<Category> selectedCategories READ selectedCategories WRITE setSelectedCategories NOTIFY changed)
     Q_PROPERTY(QList<Category> categories READ categories NOTIFY changed)
     Q_PROPERTY(QList<Category> topCategories READ topCategories WRITE setTopCategories NOTIFY changed)
     Q_PROPERTY(bool isLoadingTypes READ isLoadingTypes NOTIFY changed)
@@ -137,7 +138,8 @@ public:
 
     // The first record of a new feed: page 1, 10 a page, newest first.
     Q_INVOKABLE static Pagination freshPagination(const QString &term = {}, qint64 perPage = 10,
-        const QString &orderBy = QStringLiteral("created_at"), const QString &direction = QStringLiteral("DESC"));
+        const QString &orderBy = QStringLiteral("created_at"),
+        const QString &direction = QStringLiteral("DESC"));
     // The interests page shows while the user follows nobody.
     Q_INVOKABLE static bool followsNobody(const User &user) { return user.followingsCount < 1; }
     // An empty photo: a search by text.
@@ -216,7 +218,10 @@ public:
     // records, its price and reduction, its currency (else its shop's).
     Q_INVOKABLE static Sell feedAsSell(const Feed &feed);
     // The feed's promotion has an end date: its tile counts down to it.
-    Q_INVOKABLE static bool countsDown(const Feed &feed) { return feed.promotion && !feed.promotion->endDate.isNull(); }
+    Q_INVOKABLE static bool countsDown(const Feed &feed)
+    {
+        return feed.promotion && !feed.promotion->endDate.isNull();
+    }
     Q_INVOKABLE static Product productOf(const Feed &feed);
     Q_INVOKABLE static Collection collectionOf(const Feed &feed);
     Q_INVOKABLE static Shop shopOf(const Feed &feed);
@@ -231,9 +236,15 @@ public:
     Q_INVOKABLE static QList<Sell> promotionStrip(const Promotion &promotion);
     Q_INVOKABLE static QList<Wish> userWishes(const User &user);
     // Whether the record carries a list at all (its strip shows, maybe empty).
-    Q_INVOKABLE static bool categoryHasProducts(const Category &category) { return !category.products.isEmpty(); }
+    Q_INVOKABLE static bool categoryHasProducts(const Category &category)
+    {
+        return !category.products.isEmpty();
+    }
     Q_INVOKABLE static bool shopHasProducts(const Shop &shop) { return !shop.products.isEmpty(); }
-    Q_INVOKABLE static bool promotionHasItems(const Promotion &promotion) { return !promotion.items.isEmpty(); }
+    Q_INVOKABLE static bool promotionHasItems(const Promotion &promotion)
+    {
+        return !promotion.items.isEmpty();
+    }
     // The page of what a feed refers to.
     Q_INVOKABLE static QString routeOf(const Feed &feed);
     Q_INVOKABLE void openFeed(const Feed &feed);

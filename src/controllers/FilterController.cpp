@@ -50,7 +50,8 @@ bool sentMy(const Json &query)
 
 } // namespace
 
-FilterController::FilterController(KvContainer *filter, SellController *market, ProductController *products, QObject *parent)
+FilterController::FilterController(
+    KvContainer *filter, SellController *market, ProductController *products, QObject *parent)
     : QObject(parent)
     , m_box(filter)
     , m_market(market)

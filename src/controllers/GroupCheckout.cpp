@@ -37,7 +37,8 @@ void upsertOrder(QList<Order> &orders, const Order &order)
 
 bool sameLine(const OrderProduct &a, const OrderProduct &b)
 {
-    return (a.productId > 0 && a.type == u"product" && a.productId == b.productId && a.variantId == b.variantId)
+    return (a.productId > 0 && a.type == u"product" && a.productId == b.productId
+               && a.variantId == b.variantId)
         || (a.collectionId > 0 && a.type == u"collection" && a.collectionId == b.collectionId);
 }
 
@@ -121,7 +122,8 @@ Order GroupController::createOrder(const Cart &cart)
     Group &group = editCartGroup();
     const qint64 cartId = cart.id.value_or(0);
     const QList<Address> saved = m_uses.savedAddresses ? m_uses.savedAddresses() : QList<Address> {};
-    const std::optional<Address> last = saved.isEmpty() ? std::nullopt : std::optional<Address>(saved.constLast());
+    const std::optional<Address> last
+        = saved.isEmpty() ? std::nullopt : std::optional<Address>(saved.constLast());
     qsizetype at = -1;
     for (qsizetype i = 0; i < group.orders.size(); ++i)
         if (group.orders.at(i).cartId == cartId) {
@@ -164,8 +166,9 @@ Order GroupController::createOrder(const Cart &cart)
         order.address = existing.address;
     else if (last && last->formattedAddress)
         order.address = *last->formattedAddress;
-    order.paymentPhone = !existing.paymentPhone.isEmpty() ? existing.paymentPhone
-                                                          : cartsupport::setNumber(m_uses.currentUser().phone);
+    order.paymentPhone = !existing.paymentPhone.isEmpty()
+        ? existing.paymentPhone
+        : cartsupport::setNumber(m_uses.currentUser().phone);
     order.paymentMethod = existing.paymentMethod;
     order.description = existing.description;
     order.deliveryAddress = existing.deliveryAddress;
@@ -249,7 +252,8 @@ QCoro::Task<> GroupController::getTransportNow()
     if (m_transportRuns == 0)
         Q_EMIT transportSettled();
     if (!reply.ok()) {
-        qCWarning(lcControllers).noquote() << QStringLiteral("groups: transport refused:") << reply.bodyText().left(200);
+        qCWarning(lcControllers).noquote()
+            << QStringLiteral("groups: transport refused:") << reply.bodyText().left(200);
         co_return;
     }
     const JsonIn root = reply.json();
@@ -287,8 +291,10 @@ QCoro::Task<> GroupController::getTransportNow()
         refreshCheckoutGroup();
         Q_EMIT changed();
     } else if (root.contains(u"error")) {
-        const QString message = root.member(u"message").isString() ? root.member(u"message").textForm() : QString();
-        messages()->showError(message.isEmpty() ? tr_(QStringLiteral("Error calculating transportation fee")) : message);
+        const QString message
+            = root.member(u"message").isString() ? root.member(u"message").textForm() : QString();
+        messages()->showError(
+            message.isEmpty() ? tr_(QStringLiteral("Error calculating transportation fee")) : message);
     }
 }
 
@@ -394,10 +400,12 @@ QString GroupController::confirmText(const QString &amount) const
 {
     const Group &group = checkoutGroup();
     if (group.paymentType == u"COD" || group.paymentMethod == u"CASH")
-        return tr_(QStringLiteral("Do you want to proceed with your order of @amount, which you will be required to pay during reception?"),
+        return tr_(QStringLiteral("Do you want to proceed with your order of @amount, which you will be "
+                                  "required to pay during reception?"),
             { { QStringLiteral("amount"), amount } });
     if (group.paymentMethod == u"QUORMONEY")
-        return tr_(QStringLiteral("Do you want to proceed with the payment of @amount from your credit account?"),
+        return tr_(
+            QStringLiteral("Do you want to proceed with the payment of @amount from your credit account?"),
             { { QStringLiteral("amount"), amount } });
     return cartsupport::mobileMoneyRequest(amount, group.paymentPhone);
 }
@@ -472,8 +480,9 @@ QCoro::Task<> GroupController::saveNow()
     } else if (placed->status == 1 && placed->paymentId > 0) {
         // Only a payment that is pending is asked for.
         checkPayment(*placed, 0);
-        messages()->showSuccess(tr_(QStringLiteral("Please confirm the payment request on your phone with number @number"),
-            { { QStringLiteral("number"), placed->paymentPhone } }));
+        messages()->showSuccess(
+            tr_(QStringLiteral("Please confirm the payment request on your phone with number @number"),
+                { { QStringLiteral("number"), placed->paymentPhone } }));
     } else {
         messages()->showError(tr_(QStringLiteral("Payment unsuccessful")));
     }

@@ -38,7 +38,8 @@ void GroupController::onInit()
                 doc.root().forEach([&list](const JsonIn &element) { list.append(Group::fromJson(element)); });
                 m_groups = std::move(list);
             } catch (const std::exception &e) {
-                qCWarning(lcControllers).noquote() << QStringLiteral("groups: stored history unreadable:") << e.what();
+                qCWarning(lcControllers).noquote()
+                    << QStringLiteral("groups: stored history unreadable:") << e.what();
             }
         }
         const QByteArray basket = m_uses.groups->read(QStringLiteral("group"));
@@ -48,7 +49,8 @@ void GroupController::onInit()
                 if (doc.root().isObject())
                     m_cartGroup = std::make_shared<Group>(Group::fromJson(doc.root()));
             } catch (const std::exception &e) {
-                qCWarning(lcControllers).noquote() << QStringLiteral("groups: stored basket unreadable:") << e.what();
+                qCWarning(lcControllers).noquote()
+                    << QStringLiteral("groups: stored basket unreadable:") << e.what();
             }
         }
     }
@@ -63,7 +65,8 @@ MessageService *GroupController::messages() const
 
 void GroupController::storeCartGroup()
 {
-    startDetached(BaseService::storeWithIsolate(cartGroup().toJson(), QStringLiteral("groups"), QStringLiteral("group")),
+    startDetached(BaseService::storeWithIsolate(
+                      cartGroup().toJson(), QStringLiteral("groups"), QStringLiteral("group")),
         QStringLiteral("groups: writing the basket"));
 }
 
@@ -72,7 +75,8 @@ void GroupController::storeGroups()
     Json list = Json::array();
     for (const Group &group : std::as_const(m_groups))
         list.append(group.toJson());
-    startDetached(BaseService::storeWithIsolate(std::move(list), QStringLiteral("groups"), QStringLiteral("groups")),
+    startDetached(
+        BaseService::storeWithIsolate(std::move(list), QStringLiteral("groups"), QStringLiteral("groups")),
         QStringLiteral("groups: writing the history"));
 }
 
@@ -176,7 +180,8 @@ qsizetype cartWithId(const Group &group, qint64 cartId)
 
 } // namespace
 
-std::optional<CartProduct> GroupController::getCartProduct(qint64 productId, qint64 collectionId, qint64 variantId) const
+std::optional<CartProduct> GroupController::getCartProduct(
+    qint64 productId, qint64 collectionId, qint64 variantId) const
 {
     const LinePlace at = findLine(cartGroup(), productId, collectionId, variantId);
     if (at.cart < 0)
@@ -257,7 +262,8 @@ QCoro::Task<bool> GroupController::addProductToCart(std::optional<Collection> co
     LoaderHandle loader = messages()->showLoader(true);
     Json body = line.toServerJson();
     body.set(u"version", Json(1));
-    auto sending = Provider::send(CartProvider::addProductRow(m_uses.signedIn()), { .payload = std::move(body) });
+    auto sending
+        = Provider::send(CartProvider::addProductRow(m_uses.signedIn()), { .payload = std::move(body) });
     ApiReply reply = co_await sending;
     loader.close();
     if (!self)
@@ -267,15 +273,17 @@ QCoro::Task<bool> GroupController::addProductToCart(std::optional<Collection> co
         try {
             saved = CartProduct::fromJson(reply.json());
         } catch (const std::exception &e) {
-            qCWarning(lcControllers).noquote() << QStringLiteral("groups: saved line unreadable:") << e.what();
+            qCWarning(lcControllers).noquote()
+                << QStringLiteral("groups: saved line unreadable:") << e.what();
         }
     }
     if (!saved) {
         if (const auto message = reply.serverMessage())
             messages()->showError(*message);
         else
-            messages()->showError(tr_(reply.offline() ? QStringLiteral("Sorry you can't place an order offline")
-                                                      : QStringLiteral("Error placing order")));
+            messages()->showError(
+                tr_(reply.offline() ? QStringLiteral("Sorry you can't place an order offline")
+                                    : QStringLiteral("Error placing order")));
         co_return false;
     }
     // A saved line that names its item without the item keeps the one the
@@ -339,8 +347,10 @@ QCoro::Task<bool> GroupController::addProductToCart(std::optional<Collection> co
     QString subtitle;
     if (variant)
         subtitle = variant->getName() + QLatin1Char('\n');
-    subtitle += tr_(QStringLiteral("Quantity: @quantity"), { { QStringLiteral("quantity"), saved->quantity } });
-    Q_EMIT lineAdded(*saved, product ? product->title : QString(), subtitle, product ? product->getPhotoUrl() : QString());
+    subtitle
+        += tr_(QStringLiteral("Quantity: @quantity"), { { QStringLiteral("quantity"), saved->quantity } });
+    Q_EMIT lineAdded(
+        *saved, product ? product->title : QString(), subtitle, product ? product->getPhotoUrl() : QString());
     if (m_uses.searchCities)
         m_uses.searchCities();
     co_return true;
@@ -359,7 +369,8 @@ QCoro::Task<bool> GroupController::removeProductFromCart(CartProduct line)
 {
     QPointer<GroupController> self(this);
     LoaderHandle loader = messages()->showLoader(true);
-    auto sending = Provider::send(endpoints::cart::deleteProductFromCart, { .ids = { QString::number(line.id) } });
+    auto sending
+        = Provider::send(endpoints::cart::deleteProductFromCart, { .ids = { QString::number(line.id) } });
     ApiReply reply = co_await sending;
     loader.close();
     if (!self || !reply.ok())
@@ -478,7 +489,8 @@ QCoro::Task<> GroupController::applyCodeNow(Code code, Cart cart)
     const bool refused = !reply.ok() || !root.isObject() || root.contains(u"error");
     if (refused) {
         if (reply.ok())
-            qCWarning(lcControllers).noquote() << QStringLiteral("groups: code refused:") << reply.bodyText().left(200);
+            qCWarning(lcControllers).noquote()
+                << QStringLiteral("groups: code refused:") << reply.bodyText().left(200);
         Group &group = editCartGroup();
         const qsizetype at = cartWithId(group, cartId);
         if (at >= 0) {
@@ -511,8 +523,8 @@ QCoro::Task<> GroupController::applyCodeNow(Code code, Cart cart)
 
 // ---- For views ------------------------------------------------------------------------
 
-void GroupController::addToCart(const QVariant &collection, const QVariant &product, int quantity, const Shop &shop,
-    const QVariant &variant)
+void GroupController::addToCart(const QVariant &collection, const QVariant &product, int quantity,
+    const Shop &shop, const QVariant &variant)
 {
     std::optional<Collection> c;
     if (collection.canConvert<Collection>() && collection.metaType() == QMetaType::fromType<Collection>())

@@ -104,7 +104,8 @@ public:
     QCoro::Task<> applyCodeNow(Code code, Cart cart);
     int cartsQuantity() const;
     double groupsCartTotal() const;
-    std::optional<CartProduct> getCartProduct(qint64 productId, qint64 collectionId, qint64 variantId = 0) const;
+    std::optional<CartProduct> getCartProduct(
+        qint64 productId, qint64 collectionId, qint64 variantId = 0) const;
     bool isInGroup(qint64 productId) const;
 
     // The same for views (records that may be absent come as null).
@@ -218,7 +219,8 @@ Q_SIGNALS:
     void transportSettled();
     void citiesChanged();
     // A line was saved: the shopping-list sheet opens for it.
-    void lineAdded(const CartProduct &line, const QString &title, const QString &subtitle, const QString &image);
+    void lineAdded(
+        const CartProduct &line, const QString &title, const QString &subtitle, const QString &image);
 
 private:
     void storeCartGroup();

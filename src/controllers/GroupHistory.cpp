@@ -66,10 +66,12 @@ QCoro::Task<> GroupController::checkPaymentNow(Group group, int attempt)
     }
     // Taken only for the group and payment asked about: a "paid" for another
     // group must not tell this buyer the order went through.
-    if (!payable.id || payable.id != group.id || (payable.paymentId > 0 && payable.paymentId != group.paymentId)) {
-        qCWarning(lcControllers).noquote() << QStringLiteral("groups: a payment reply about group %1 refused for group %2")
-                                    .arg(payable.id.value_or(0))
-                                    .arg(group.id.value_or(0));
+    if (!payable.id || payable.id != group.id
+        || (payable.paymentId > 0 && payable.paymentId != group.paymentId)) {
+        qCWarning(lcControllers).noquote()
+            << QStringLiteral("groups: a payment reply about group %1 refused for group %2")
+                   .arg(payable.id.value_or(0))
+                   .arg(group.id.value_or(0));
         messages()->showError(tr_(cartsupport::kUnknownError));
         co_return;
     }
@@ -114,7 +116,8 @@ QCoro::Task<std::optional<Group>> GroupController::getGroup(QString groupId, boo
             }
     }
     setLoading(true);
-    auto sending = Provider::send(GroupProvider::groupRow(m_uses.signedIn()), { .ids = { QString::number(id) } });
+    auto sending
+        = Provider::send(GroupProvider::groupRow(m_uses.signedIn()), { .ids = { QString::number(id) } });
     ApiReply reply = co_await sending;
     if (!self)
         co_return std::nullopt;
@@ -140,7 +143,8 @@ QCoro::Task<> GroupController::loadGroup(QString groupId)
             setCartGroup(group);
             co_return;
         }
-    auto sending = Provider::send(GroupProvider::groupRow(m_uses.signedIn()), { .ids = { QString::number(id) } });
+    auto sending
+        = Provider::send(GroupProvider::groupRow(m_uses.signedIn()), { .ids = { QString::number(id) } });
     ApiReply reply = co_await sending;
     if (!self || !reply.ok())
         co_return;
@@ -163,23 +167,27 @@ QCoro::Task<bool> GroupController::searchGroupsFromServer()
     Json query = pagination.toJson();
     query.set(u"api", Json(QStringLiteral("true")));
     query.set(u"me", Json(QStringLiteral("true")));
-    auto sending = Provider::send(GroupProvider::historyRow(m_uses.signedIn()), { .payload = std::move(query) });
+    auto sending
+        = Provider::send(GroupProvider::historyRow(m_uses.signedIn()), { .payload = std::move(query) });
     ApiReply reply = co_await sending;
     if (!self)
         co_return false;
     setLoading(false);
     const JsonIn root = reply.json();
     if (!reply.ok() || !root.isObject()) {
-        qCWarning(lcControllers).noquote() << "The order history could not be loaded:" << reply.bodyText().left(200);
+        qCWarning(lcControllers).noquote()
+            << "The order history could not be loaded:" << reply.bodyText().left(200);
         co_return false;
     }
     try {
         if (const std::optional<JsonIn> meta = root.object(u"meta"))
             pagination = Pagination::fromJson(*meta);
         QList<Group> page;
-        root.member(u"data").forEach([&page](const JsonIn &element) { page.append(Group::fromJson(element)); });
+        root.member(u"data").forEach(
+            [&page](const JsonIn &element) { page.append(Group::fromJson(element)); });
         for (const Group &group : std::as_const(page)) {
-            auto held = std::find_if(m_groups.begin(), m_groups.end(), [&group](const Group &g) { return g.id == group.id; });
+            auto held = std::find_if(
+                m_groups.begin(), m_groups.end(), [&group](const Group &g) { return g.id == group.id; });
             if (held != m_groups.end())
                 *held = group;
             else
@@ -243,7 +251,8 @@ void GroupController::openCheckout(const QString &groupId)
 void GroupController::refreshCheckout()
 {
     const qint64 status = checkoutGroup().status;
-    const bool reload = (!m_loading && (status >= 1 || status == -2)) || (m_loading && (status >= 2 || status == -2));
+    const bool reload
+        = (!m_loading && (status >= 1 || status == -2)) || (m_loading && (status >= 2 || status == -2));
     if (!reload)
         return;
     auto again = [](QPointer<GroupController> self, QString id) -> QCoro::Task<> {
@@ -256,7 +265,8 @@ void GroupController::refreshCheckout()
         if (found)
             self->addGroup(*found);
     };
-    startDetached(again(QPointer<GroupController>(this), m_checkoutId), QStringLiteral("groups: refreshing the checkout"));
+    startDetached(again(QPointer<GroupController>(this), m_checkoutId),
+        QStringLiteral("groups: refreshing the checkout"));
 }
 
 void GroupController::reloadCartGroup(const QString &groupId)
@@ -345,15 +355,17 @@ void GroupController::loadCities(const QString &term)
         Json query = Pagination().toJson();
         query.set(u"term", Json(term));
         const Group &group = self->checkoutGroup();
-        query.set(u"country_code", Json(group.deliveryAddress ? group.deliveryAddress->countryCode : QString()));
+        query.set(
+            u"country_code", Json(group.deliveryAddress ? group.deliveryAddress->countryCode : QString()));
         auto sending = Provider::send(endpoints::location::getCities, { .payload = std::move(query) });
         ApiReply reply = co_await sending;
         if (!self || !reply.ok() || !reply.json().isObject())
             co_return;
         QVariantList cities;
         try {
-            reply.json().member(u"data").forEach(
-                [&cities](const JsonIn &element) { cities.append(QVariant::fromValue(City::fromJson(element))); });
+            reply.json().member(u"data").forEach([&cities](const JsonIn &element) {
+                cities.append(QVariant::fromValue(City::fromJson(element)));
+            });
         } catch (const std::exception &e) {
             qCWarning(lcControllers).noquote() << QStringLiteral("groups: cities unreadable:") << e.what();
         }

@@ -46,17 +46,18 @@ bool ImportOutbox::contains(const QString &kind, const QString &key) const
 {
     if (key.isEmpty())
         return false;
-    return m_container ? m_container->hasData(importOutboxKey(kind, key)) : m_memory.contains(importOutboxKey(kind, key));
+    return m_container ? m_container->hasData(importOutboxKey(kind, key))
+                       : m_memory.contains(importOutboxKey(kind, key));
 }
 
 QStringList ImportOutbox::keys(const QString &kind) const
 {
     const QString prefix = kind + u'/';
     QStringList out;
-    const QStringList all = m_container ? m_container->keys() : QStringList(m_memory.cbegin(), m_memory.cend());
+    const QStringList all
+        = m_container ? m_container->keys() : QStringList(m_memory.cbegin(), m_memory.cend());
     for (const QString &k : all)
         if (k.startsWith(prefix))
             out.append(k.mid(prefix.size()));
     return out;
 }
-

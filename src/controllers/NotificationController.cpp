@@ -92,16 +92,15 @@ NotificationController::NotificationController(Dependencies dependencies, QObjec
           [](const Notification &n) { return n.id.value_or(QString()); }))
 {
     // The page's list follows the held one, whatever changed it.
-    connect(this, &NotificationController::notificationsChanged, this, [this] { m_list->assign(m_notifications); });
+    connect(this, &NotificationController::notificationsChanged, this,
+        [this] { m_list->assign(m_notifications); });
     connect(this, &NotificationController::loadingChanged, this, [this] { m_list->setLoading(m_loading); });
     if (m_deps.notifier)
         connect(
             m_deps.notifier, &LocalNotifier::tapped, this, &NotificationController::onDidReceiveNotification);
 }
 
-NotificationController::~NotificationController()
-{
-}
+NotificationController::~NotificationController() { }
 
 Pagination NotificationController::initialPagination()
 {
@@ -276,7 +275,8 @@ QCoro::Task<> NotificationController::handleMessage(PushMessage message)
         break;
     case Followup::Chat:
         if (!m_deps.loadLatestChatMessages) {
-            qCDebug(lcControllers).noquote() << u"A chat message arrived but no chat list is open to take it"_s;
+            qCDebug(lcControllers).noquote()
+                << u"A chat message arrived but no chat list is open to take it"_s;
             break;
         }
         co_await m_deps.loadLatestChatMessages(QList<qint64>(1, next.value.toWhole()));
@@ -453,7 +453,8 @@ QCoro::Task<bool> NotificationController::openNotification(QString id)
         co_return false;
     if (!reply.ok()) {
         restoreRead({ { id, wasRead } });
-        qCDebug(lcControllers).noquote() << u"a notification could not be marked read:"_s << reply.errorMessage();
+        qCDebug(lcControllers).noquote()
+            << u"a notification could not be marked read:"_s << reply.errorMessage();
         co_return false;
     }
     co_return true;
@@ -486,7 +487,8 @@ QCoro::Task<> NotificationController::initPrint(PrintKind kind, Json objectId)
     }
     NotificationSession *session = m_deps.session;
     if (!session || !session->isLogged() || session->servedShopId() <= 0) {
-        qCDebug(lcControllers).noquote() << u"A print request was ignored: no shop is signed in on this machine"_s;
+        qCDebug(lcControllers).noquote()
+            << u"A print request was ignored: no shop is signed in on this machine"_s;
         co_return;
     }
     messages()->showSuccess(tr_(isOrder ? u"Loading order for printing"_s : u"Loading stock for printing"_s));
@@ -513,7 +515,8 @@ QCoro::Task<> NotificationController::initPrint(PrintKind kind, Json objectId)
     }
     RemotePrintTarget *printing = m_deps.printing;
     if (!printing) {
-        qCDebug(lcControllers).noquote() << u"A print request arrived but printing is not set up on this machine"_s;
+        qCDebug(lcControllers).noquote()
+            << u"A print request arrived but printing is not set up on this machine"_s;
         co_return;
     }
     if (isOrder)

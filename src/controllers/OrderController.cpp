@@ -14,7 +14,8 @@ OrderController::OrderController(Dependencies uses, QObject *parent)
     connect(&m_counter, &CounterOrder::orderChanged, this, &OrderController::orderChanged);
     connect(&m_counter, &CounterOrder::changed, this, &OrderController::changed);
     connect(&m_counter, &CounterOrder::processingChanged, this, &OrderController::processingChanged);
-    connect(&m_counter, &CounterOrder::checkingPaymentChanged, this, &OrderController::checkingPaymentChanged);
+    connect(
+        &m_counter, &CounterOrder::checkingPaymentChanged, this, &OrderController::checkingPaymentChanged);
     connect(&m_counter, &CounterOrder::itemNameChanged, this, &OrderController::itemNameChanged);
     connect(&m_counter, &CounterOrder::groupOrdersChanged, this, &OrderController::groupOrdersChanged);
     connect(&m_lists, &OrderLists::changed, this, &OrderController::changed);
@@ -34,7 +35,8 @@ void OrderController::setSearchText(const QString &text)
     Q_EMIT searchTextChanged();
 }
 
-QCoro::Task<std::optional<Order>> OrderController::openFormAndWait(QPointer<OrderController> orders, QString route)
+QCoro::Task<std::optional<Order>> OrderController::openFormAndWait(
+    QPointer<OrderController> orders, QString route)
 {
     Navigation::to(route);
     if (!orders)

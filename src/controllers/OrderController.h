@@ -126,7 +126,10 @@ public:
 
     // ---- The current order ----------------------------------------------------
     QCoro::Task<std::optional<Order>> newOrder() { return m_counter.newOrder(); }
-    QCoro::Task<std::optional<Order>> openFormRoute(QString route) { return m_counter.openFormRoute(std::move(route)); }
+    QCoro::Task<std::optional<Order>> openFormRoute(QString route)
+    {
+        return m_counter.openFormRoute(std::move(route));
+    }
     // The program's way to open the form: navigates to the route and waits
     // until a form closes (formClosed); the order it handed back, if any.
     static QCoro::Task<std::optional<Order>> openFormAndWait(QPointer<OrderController> orders, QString route);
@@ -143,10 +146,19 @@ public:
     void addOrder(const Order &order) { m_counter.addOrder(order); }
     void addShopOrder(const Order &order) { m_counter.addShopOrder(order); }
     void checkPayment(const Order &order, int attempt) { m_counter.checkPayment(order, attempt); }
-    QCoro::Task<> checkPaymentNow(Order order, int attempt) { return m_counter.checkPaymentNow(std::move(order), attempt); }
+    QCoro::Task<> checkPaymentNow(Order order, int attempt)
+    {
+        return m_counter.checkPaymentNow(std::move(order), attempt);
+    }
     Q_INVOKABLE void received(qint64 id, const QString &comment) { m_counter.received(id, comment); }
-    QCoro::Task<> receivedNow(qint64 id, QString comment) { return m_counter.receivedNow(id, std::move(comment)); }
-    static std::optional<QString> applyTrackableCounts(Order &order) { return CounterOrder::applyTrackableCounts(order); }
+    QCoro::Task<> receivedNow(qint64 id, QString comment)
+    {
+        return m_counter.receivedNow(id, std::move(comment));
+    }
+    static std::optional<QString> applyTrackableCounts(Order &order)
+    {
+        return CounterOrder::applyTrackableCounts(order);
+    }
     bool countTrackables() const { return m_counter.countTrackables(); }
     DataController *data() const { return m_data; }
 
@@ -163,17 +175,32 @@ public:
     QCoro::Task<> editNow(Order order) { return m_counter.editNow(std::move(order)); }
 
     // ---- The shop's order lists ---------------------------------------------------
-    QCoro::Task<bool> searchShopOrdersFromServer(qint64 shopId) { return m_lists.searchShopOrdersFromServer(shopId); }
-    QList<Order> getOrders(std::optional<qint64> shopId = std::nullopt) const { return m_lists.getOrders(shopId); }
+    QCoro::Task<bool> searchShopOrdersFromServer(qint64 shopId)
+    {
+        return m_lists.searchShopOrdersFromServer(shopId);
+    }
+    QList<Order> getOrders(std::optional<qint64> shopId = std::nullopt) const
+    {
+        return m_lists.getOrders(shopId);
+    }
     bool isShopAdmin() const { return m_lists.isShopAdmin(); }
     QString getOrdersUrl(qint64 shopId) const { return m_lists.getOrdersUrl(shopId); }
     QString getOrdersProductsUrl(qint64 shopId) const { return m_lists.getOrdersProductsUrl(shopId); }
     QCoro::Task<QVariantMap> loadData(Pagination paging) { return m_lists.loadData(std::move(paging)); }
-    QCoro::Task<QVariantMap> loadLocalData(Pagination paging) { return m_lists.loadLocalData(std::move(paging)); }
+    QCoro::Task<QVariantMap> loadLocalData(Pagination paging)
+    {
+        return m_lists.loadLocalData(std::move(paging));
+    }
     QCoro::Task<bool> searchOrdersFromServer() { return m_lists.searchOrdersFromServer(); }
     void forgetMyOrders() { m_lists.forgetMine(); }
-    void addFilterKeys(QueryMap &query, StatusesAt emptyStatuses) const { m_lists.addFilterKeys(query, emptyStatuses); }
-    QueryMap listQuery(const Pagination &paging, qint64 shopId) const { return m_lists.listQuery(paging, shopId); }
+    void addFilterKeys(QueryMap &query, StatusesAt emptyStatuses) const
+    {
+        m_lists.addFilterKeys(query, emptyStatuses);
+    }
+    QueryMap listQuery(const Pagination &paging, qint64 shopId) const
+    {
+        return m_lists.listQuery(paging, shopId);
+    }
 
     // ---- Statistics -------------------------------------------------------------
     QList<Chart> tabs(bool dashboard = false) const { return m_statistics.tabs(dashboard); }
@@ -182,7 +209,8 @@ public:
     QCoro::Task<std::optional<QList<Ordinal>>> searchOrderProductsStatisticsFromServer(
         QString groupBy, qint64 shopId, QString dateType = QStringLiteral("day"))
     {
-        return m_statistics.searchOrderProductsStatisticsFromServer(std::move(groupBy), shopId, std::move(dateType));
+        return m_statistics.searchOrderProductsStatisticsFromServer(
+            std::move(groupBy), shopId, std::move(dateType));
     }
     QueryMap statisticsQuery(const QString &groupBy, qint64 shopId, const QString &dateType) const
     {

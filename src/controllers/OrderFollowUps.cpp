@@ -11,7 +11,8 @@ namespace OrderFollowUps {
 namespace {
 
 template<class T>
-QCoro::Task<std::optional<T>> openFollowUpForm(std::function<QCoro::Task<std::optional<T>>(QString)> open, QString route)
+QCoro::Task<std::optional<T>> openFollowUpForm(
+    std::function<QCoro::Task<std::optional<T>>(QString)> open, QString route)
 {
     if (!open) {
         Navigation::to(route);
@@ -54,7 +55,8 @@ Uses programUses()
     uses.deliveries = DeliveryController::instance();
     // Both forms hand back what they saved.
     QPointer<ReturnController> returns = uses.returns;
-    uses.returnForm = [returns](QString route) { return ReturnController::openFormAndWait(returns, std::move(route)); };
+    uses.returnForm
+        = [returns](QString route) { return ReturnController::openFormAndWait(returns, std::move(route)); };
     QPointer<DeliveryController> deliveries = uses.deliveries;
     uses.deliveryForm = [deliveries](QString route) {
         return DeliveryController::openFormAndWait(deliveries, std::move(route));

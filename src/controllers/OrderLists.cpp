@@ -194,8 +194,8 @@ QList<Order> OrderLists::getOrders(std::optional<qint64> shopId) const
             out.append(a.userId);
         return out;
     };
-    const QList<qint64> creatorIds = users(creators), shipperIds = users(shippers), validatorIds = users(validators),
-                        processorIds = users(processors);
+    const QList<qint64> creatorIds = users(creators), shipperIds = users(shippers),
+                        validatorIds = users(validators), processorIds = users(processors);
     QList<qint64> branchIds;
     for (const Warehouse &w : warehouses)
         branchIds.append(w.id.value_or(0));

@@ -54,14 +54,14 @@ QList<OrderStatistics::Chart> OrderStatistics::tabs(bool dashboard) const
         }
     }
     if (dashboard || !m_lists.filterByDate) {
-        charts.append({ tr_(QStringLiteral("Today")), tr_(QStringLiteral("Today Orders")), QStringLiteral("hour"),
-            QStringLiteral("hour") });
+        charts.append({ tr_(QStringLiteral("Today")), tr_(QStringLiteral("Today Orders")),
+            QStringLiteral("hour"), QStringLiteral("hour") });
         charts.append({ tr_(QStringLiteral("Week")), tr_(QStringLiteral("This Week Orders")),
             QStringLiteral("day_of_week"), QStringLiteral("day_of_week") });
         charts.append({ tr_(QStringLiteral("Month")), tr_(QStringLiteral("This Month Orders")),
             QStringLiteral("day_of_month"), QStringLiteral("day_of_month") });
-        charts.append({ tr_(QStringLiteral("Year")), tr_(QStringLiteral("This Year Orders")), QStringLiteral("month"),
-            QStringLiteral("month") });
+        charts.append({ tr_(QStringLiteral("Year")), tr_(QStringLiteral("This Year Orders")),
+            QStringLiteral("month"), QStringLiteral("month") });
         return charts;
     }
     charts.append(dateRangeChart(m_lists.dateStart, m_lists.dateEnd));
@@ -75,10 +75,10 @@ const char *const kPeriods[][2]
 
 QList<QPair<QString, QList<OrderStatistics::Chart>>> OrderStatistics::branchTabs() const
 {
-    const char *const dimensions[][3] = { { "Branch", " Top Branch", "warehouse" },
-        { "Promotion", " Top Promotion", "promotion" }, { "Customer", " Top Customer", "customer" },
-        { "Source", " Top Source", "source" }, { "Network", " Top Network", "network" },
-        { "Campaign", " Top Campaign", "campaign" } };
+    const char *const dimensions[][3]
+        = { { "Branch", " Top Branch", "warehouse" }, { "Promotion", " Top Promotion", "promotion" },
+              { "Customer", " Top Customer", "customer" }, { "Source", " Top Source", "source" },
+              { "Network", " Top Network", "network" }, { "Campaign", " Top Campaign", "campaign" } };
     QList<QPair<QString, QList<Chart>>> out;
     for (const auto &period : kPeriods) {
         const QString label = tr_(QString::fromLatin1(period[0]));
@@ -101,7 +101,8 @@ QList<OrderStatistics::Chart> OrderStatistics::productTabs() const
     return out;
 }
 
-QueryMap OrderStatistics::statisticsQuery(const QString &groupBy, qint64 shopId, const QString &dateType) const
+QueryMap OrderStatistics::statisticsQuery(
+    const QString &groupBy, qint64 shopId, const QString &dateType) const
 {
     QueryMap query;
     query.setAll(Pagination().toJson());

@@ -33,7 +33,8 @@ void PartnerController::showResult(int shopId)
 {
     frame().resetPaging();
     frame().pagination.term.clear();
-    startDetached(frame().searchFromServer(shopId), frame().many() + QStringLiteral(": showing the filters' result"));
+    startDetached(
+        frame().searchFromServer(shopId), frame().many() + QStringLiteral(": showing the filters' result"));
 }
 
 void PartnerController::resetAndShow(int shopId)

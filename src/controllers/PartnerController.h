@@ -121,7 +121,10 @@ public:
     Q_INVOKABLE virtual double currentId() const = 0;
     // A place's name and its full address.
     Q_INVOKABLE QString placeName(const Address &place) const { return place.name.value_or(QString()); }
-    Q_INVOKABLE QString placeLine(const Address &place) const { return place.formattedAddress.value_or(QString()); }
+    Q_INVOKABLE QString placeLine(const Address &place) const
+    {
+        return place.formattedAddress.value_or(QString());
+    }
 
 Q_SIGNALS:
     // The current record changed.

@@ -48,10 +48,10 @@ template<class R> QStringList searchTexts(const R &record)
 // holds every word of it, letter case aside; no text keeps every record.
 template<class R> QList<qsizetype> selection(const Selection<R> &rows, const ListFilters &filters)
 {
-    return rows.keep([term = filters.search.toLower(), words = filters.searchWords()](
-                         const R &, const SearchRow &texts) {
-        return term.isEmpty() || texts[1] == term || words.allIn(texts[0]);
-    });
+    return rows.keep(
+        [term = filters.search.toLower(), words = filters.searchWords()](const R &, const SearchRow &texts) {
+            return term.isEmpty() || texts[1] == term || words.allIn(texts[0]);
+        });
 }
 
 // The text fields of a kind, by the key its form and its table name them.
@@ -59,7 +59,8 @@ template<class R> using TextFields = QList<std::pair<const char16_t *, QString R
 
 // `key`'s field of `record` takes `text` as typed; false for a key the kind
 // has no text field of.
-template<class R> bool setText(R &record, const TextFields<R> &fields, const QString &key, const QString &text)
+template<class R>
+bool setText(R &record, const TextFields<R> &fields, const QString &key, const QString &text)
 {
     for (const auto &[name, field] : fields)
         if (key == QStringView(name)) {
@@ -140,7 +141,8 @@ void open(WorkflowController &owner, ListController<R> &list, const QString &idT
         = routeNumber(shopText, current.id >= 1 ? std::optional<qint64>(current.id) : std::nullopt);
     const std::optional<qint64> id = routeNumber(idText, 0);
     if (!shopId || !id) {
-        qCWarning(lcControllers).noquote() << QStringLiteral("Error loading ") + list.traits().one << idText << shopText;
+        qCWarning(lcControllers).noquote()
+            << QStringLiteral("Error loading ") + list.traits().one << idText << shopText;
         owner.setOpenState(2);
         return;
     }
@@ -155,13 +157,15 @@ void open(WorkflowController &owner, ListController<R> &list, const QString &idT
     }
     const bool held = list.current().id == *id;
     owner.setOpenState(held ? 1 : 0);
-    auto opening = [](QPointer<WorkflowController> self, ListController<R> *list, QString key, bool held) -> QCoro::Task<> {
+    auto opening = [](QPointer<WorkflowController> self, ListController<R> *list, QString key,
+                       bool held) -> QCoro::Task<> {
         auto getting = list->getOne(key, true);
         const std::optional<R> found = co_await getting;
         if (!self)
             co_return;
         if (!found)
-            qCWarning(lcControllers).noquote() << QStringLiteral("Error loading ") + list->traits().one << key;
+            qCWarning(lcControllers).noquote()
+                << QStringLiteral("Error loading ") + list->traits().one << key;
         self->setOpenState(found || held ? 1 : 2);
     };
     startDetached(opening(QPointer<WorkflowController>(&owner), &list, QString::number(*id), held),
@@ -206,7 +210,6 @@ template<class R> void fillTraits(KindTraits<R> &t)
     t.unlink = &unlink<R>;
 }
 
-
 // The operations of the partner controller over one kind's list, the same
 // for customers and suppliers. `Kind` gives its traits, its text fields
 // (`textFields()`), its upload folder and its empty-name message.
@@ -243,7 +246,10 @@ public:
             m_rows.assign(*rows);
     }
 
-    void open(const QString &id, const QString &shopId) override { partner::open(*this, *m_list, id, shopId); }
+    void open(const QString &id, const QString &shopId) override
+    {
+        partner::open(*this, *m_list, id, shopId);
+    }
 
     void newRecord() override
     {
@@ -277,7 +283,8 @@ public:
             self->start(int(placed->shopId));
             Q_EMIT self->saved();
         };
-        startDetached(saving(QPointer<PartnerOf>(this), m_list.get(), silent), m_list->traits().many + QStringLiteral(": saving"));
+        startDetached(saving(QPointer<PartnerOf>(this), m_list.get(), silent),
+            m_list->traits().many + QStringLiteral(": saving"));
     }
 
     void remove(double id) override
@@ -292,7 +299,8 @@ public:
             if (self)
                 Q_EMIT self->removed(done);
         };
-        startDetached(removing(QPointer<PartnerOf>(this), m_list.get(), qint64(id)), m_list->traits().many + QStringLiteral(": deleting"));
+        startDetached(removing(QPointer<PartnerOf>(this), m_list.get(), qint64(id)),
+            m_list->traits().many + QStringLiteral(": deleting"));
     }
 
     // The status action at `path` (the verb's path and the id) on `record`.
@@ -302,14 +310,16 @@ public:
             Q_EMIT actionDone();
             return;
         }
-        auto acting = [](QPointer<PartnerOf> self, ListController<R> *list, R record, QString path) -> QCoro::Task<> {
+        auto acting
+            = [](QPointer<PartnerOf> self, ListController<R> *list, R record, QString path) -> QCoro::Task<> {
             const bool isCurrent = list->current().id == record.id;
             auto posting = list->action(record, isCurrent, path);
             co_await posting;
             if (self)
                 Q_EMIT self->actionDone();
         };
-        startDetached(acting(QPointer<PartnerOf>(this), m_list.get(), record, path + QString::number(record.id)),
+        startDetached(
+            acting(QPointer<PartnerOf>(this), m_list.get(), record, path + QString::number(record.id)),
             m_list->traits().many + QStringLiteral(": a status action"));
     }
 
@@ -376,13 +386,14 @@ public:
         if (!photo.bytes)
             return;
         auto sending = [](QPointer<PartnerOf> self, Photo held) -> QCoro::Task<> {
-            auto upload = UploadProvider::instance().heldImageUpload(held, Kind::uploadFolder(), held.description);
+            auto upload
+                = UploadProvider::instance().heldImageUpload(held, Kind::uploadFolder(), held.description);
             const std::optional<Photo> stored = co_await upload;
             if (self && stored)
                 self->setPhoto(*stored);
         };
-        startDetached(sending(QPointer<PartnerOf>(this), photo),
-            m_list->traits().many + QStringLiteral(": a picture"));
+        startDetached(
+            sending(QPointer<PartnerOf>(this), photo), m_list->traits().many + QStringLiteral(": a picture"));
     }
     void linkContact(const Friend &contact) override
     {

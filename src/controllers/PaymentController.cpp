@@ -50,10 +50,11 @@ std::optional<Payment> answerFor(const ApiReply &reply, qint64 id)
     if (!read)
         return std::nullopt;
     if ((id > 0 && read->id != id) || (id <= 0 && read->id <= 0) || !atLeastMinimum(read->amount)) {
-        qCWarning(lcControllers).noquote() << QStringLiteral("payments: a reply about payment %1 (amount %2) refused for payment %3")
-                                    .arg(read->id)
-                                    .arg(read->amount)
-                                    .arg(id);
+        qCWarning(lcControllers).noquote()
+            << QStringLiteral("payments: a reply about payment %1 (amount %2) refused for payment %3")
+                   .arg(read->id)
+                   .arg(read->amount)
+                   .arg(id);
         return std::nullopt;
     }
     return read;
@@ -82,21 +83,25 @@ void PaymentController::onInit()
             const QByteArray list = m_uses.payments->read(QStringLiteral("payments"));
             if (!list.isEmpty()) {
                 const JsonDoc doc = JsonDoc::parse(list);
-                doc.root().forEach([this](const JsonIn &element) { m_payments.append(Payment::fromJson(element)); });
+                doc.root().forEach(
+                    [this](const JsonIn &element) { m_payments.append(Payment::fromJson(element)); });
             }
         } catch (const std::exception &e) {
-            qCWarning(lcControllers).noquote() << QStringLiteral("payments: stored payments unreadable:") << e.what();
+            qCWarning(lcControllers).noquote()
+                << QStringLiteral("payments: stored payments unreadable:") << e.what();
         }
     }
     connect(this, &PaymentController::paymentChanged, this, [this] {
-        startDetached(BaseService::storeWithIsolate(m_payment.toJson(), QStringLiteral("payments"), QStringLiteral("payment")),
+        startDetached(BaseService::storeWithIsolate(
+                          m_payment.toJson(), QStringLiteral("payments"), QStringLiteral("payment")),
             QStringLiteral("payments: writing the payment"));
     });
     connect(this, &PaymentController::paymentsChanged, this, [this] {
         Json list = Json::array();
         for (const Payment &payment : std::as_const(m_payments))
             list.append(payment.toJson());
-        startDetached(BaseService::storeWithIsolate(std::move(list), QStringLiteral("payments"), QStringLiteral("payments")),
+        startDetached(BaseService::storeWithIsolate(
+                          std::move(list), QStringLiteral("payments"), QStringLiteral("payments")),
             QStringLiteral("payments: writing the payments"));
     });
 }
@@ -164,7 +169,8 @@ QCoro::Task<std::optional<Payment>> PaymentController::getPayment(QString paymen
                 co_return held;
             }
     setFlag(m_loadingPayment, true);
-    auto sending = Provider::send(PaymentProvider::paymentRow(m_uses.signedIn()), { .ids = { QString::number(id) } });
+    auto sending
+        = Provider::send(PaymentProvider::paymentRow(m_uses.signedIn()), { .ids = { QString::number(id) } });
     ApiReply reply = co_await sending;
     if (!self)
         co_return std::nullopt;
@@ -224,8 +230,9 @@ QCoro::Task<> PaymentController::saveNow()
         // Only a pending payment is asked for again.
         setPayment(*sent);
         checkPayment(*sent, 0);
-        messages()->showSuccess(tr_(QStringLiteral("Please confirm the payment request on your phone with number @number"),
-            { { QStringLiteral("number"), sent->phone } }));
+        messages()->showSuccess(
+            tr_(QStringLiteral("Please confirm the payment request on your phone with number @number"),
+                { { QStringLiteral("number"), sent->phone } }));
     } else {
         messages()->showError(tr_(QStringLiteral("Payment unsuccessful.")));
     }
@@ -247,8 +254,8 @@ QCoro::Task<> PaymentController::checkPaymentNow(Payment payment, int attempt)
     co_await waiting;
     if (!self)
         co_return;
-    auto sending
-        = Provider::send(PaymentProvider::paymentRow(m_uses.signedIn()), { .ids = { QString::number(payment.id) } });
+    auto sending = Provider::send(
+        PaymentProvider::paymentRow(m_uses.signedIn()), { .ids = { QString::number(payment.id) } });
     ApiReply reply = co_await sending;
     if (!self)
         co_return;
@@ -287,7 +294,8 @@ QCoro::Task<> PaymentController::getPaymentsFromServer()
     if (m_loadingHistory)
         co_return;
     setFlag(m_loadingHistory, true);
-    auto sending = Provider::send(PaymentProvider::historyRow(m_uses.signedIn()), { .payload = pagination.toJson() });
+    auto sending
+        = Provider::send(PaymentProvider::historyRow(m_uses.signedIn()), { .payload = pagination.toJson() });
     ApiReply reply = co_await sending;
     if (!self)
         co_return;
@@ -297,16 +305,18 @@ QCoro::Task<> PaymentController::getPaymentsFromServer()
         co_return;
     try {
         QList<Payment> page;
-        root.member(u"data").forEach([&page](const JsonIn &element) { page.append(Payment::fromJson(element)); });
+        root.member(u"data").forEach(
+            [&page](const JsonIn &element) { page.append(Payment::fromJson(element)); });
         if (const std::optional<JsonIn> meta = root.object(u"meta"))
             pagination = pagination.following(Pagination::fromJson(*meta));
         for (const Payment &payment : std::as_const(page)) {
             // An amount below nothing, or not a number, was never paid or
             // credited: such a row is not shown as one.
             if (!std::isfinite(payment.amount) || payment.amount < 0) {
-                qCWarning(lcControllers).noquote() << QStringLiteral("payments: payment %1 with the amount %2 left out of the history")
-                                            .arg(payment.id)
-                                            .arg(payment.amount);
+                qCWarning(lcControllers).noquote()
+                    << QStringLiteral("payments: payment %1 with the amount %2 left out of the history")
+                           .arg(payment.id)
+                           .arg(payment.amount);
                 continue;
             }
             addPayment(payment);
@@ -329,7 +339,8 @@ void PaymentController::openPayment(const QString &paymentId)
         self->m_pageState = found ? PageReady : PageMissing;
         Q_EMIT self->pageStateChanged();
     };
-    startDetached(open(QPointer<PaymentController>(this), paymentId), QStringLiteral("payments: opening a payment"));
+    startDetached(
+        open(QPointer<PaymentController>(this), paymentId), QStringLiteral("payments: opening a payment"));
 }
 
 void PaymentController::refreshPayment(const QString &paymentId)
@@ -344,7 +355,8 @@ void PaymentController::refreshPayment(const QString &paymentId)
         self->setFlag(self->m_loadingPayment, false);
         Q_EMIT self->changed();
     };
-    startDetached(again(QPointer<PaymentController>(this), paymentId), QStringLiteral("payments: refreshing a payment"));
+    startDetached(again(QPointer<PaymentController>(this), paymentId),
+        QStringLiteral("payments: refreshing a payment"));
 }
 
 void PaymentController::setOperator(const QString &code)
@@ -384,7 +396,8 @@ QString PaymentController::payError() const
 QString PaymentController::confirmText(const QString &amount) const
 {
     if (m_payment.operator_ == u"QUORMONEY")
-        return tr_(QStringLiteral("Do you want to proceed with the payment of @amount from your credit account?"),
+        return tr_(
+            QStringLiteral("Do you want to proceed with the payment of @amount from your credit account?"),
             { { QStringLiteral("amount"), amount } });
     return cartsupport::mobileMoneyRequest(amount, m_payment.phone);
 }

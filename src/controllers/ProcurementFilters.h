@@ -17,7 +17,8 @@ inline QList<FilterKey> supplyFilterKeys(bool products)
 // The local store's filter of the shop's purchases and supplies: the
 // paging's term, the date range when it is on, the creators' and
 // validators' own staff ids, the suppliers, branches and statuses.
-inline objectbox::SupplyFilter supplyStoreFilter(qint64 shopId, const Pagination &paging, const ListFilters &f)
+inline objectbox::SupplyFilter supplyStoreFilter(
+    qint64 shopId, const Pagination &paging, const ListFilters &f)
 {
     auto filter = storeFilterOf<objectbox::SupplyFilter>(shopId, paging, f);
     filter.creators = f.ids(QStringLiteral("creators"));

@@ -114,7 +114,8 @@ ProductController::ProductController(Dependencies uses, QObject *parent)
     , m_popularModel(productRowKey)
 {
     connect(this, &ProductController::productsChanged, this, [this] { m_productsModel.assign(m_products); });
-    connect(this, &ProductController::myProductsChanged, this, [this] { m_myProductsModel.assign(m_myProducts); });
+    connect(this, &ProductController::myProductsChanged, this,
+        [this] { m_myProductsModel.assign(m_myProducts); });
     connect(this, &ProductController::myProductsChanged, this, &ProductController::ownProductsChanged);
     if (AuthController *session = m_deps.shops ? m_deps.shops->authController() : nullptr)
         connect(session, &AuthController::sessionChanged, this, &ProductController::ownProductsChanged);
@@ -187,7 +188,8 @@ QCoro::Task<> ProductController::restoreLists()
         if (hold)
             hold();
         return Restored { decodedRecordList<Product>(kProducts, stored.products),
-            decodedRecordList<Product>(kMyProducts, stored.mine), decodedRecordList<Product>(kPopular, stored.popular) };
+            decodedRecordList<Product>(kMyProducts, stored.mine),
+            decodedRecordList<Product>(kPopular, stored.popular) };
     };
     QCoro::Task<Restored> decoding = onWorker(std::move(decode));
     Restored restored = co_await std::move(decoding);
@@ -291,7 +293,8 @@ Product ProductController::newProduct(QString uid) const
     const AuthController *session = m_deps.shops ? m_deps.shops->authController() : nullptr;
     const qint64 userId = session ? session->user().id : 0;
     Product fresh;
-    fresh.uid = uid.isEmpty() ? newProductUid(userId, shop.id, QDateTime::currentMSecsSinceEpoch() * 1000) : uid;
+    fresh.uid
+        = uid.isEmpty() ? newProductUid(userId, shop.id, QDateTime::currentMSecsSinceEpoch() * 1000) : uid;
     fresh.collections = QList<Collection>();
     // Without a current shop the product is the user's own: no vendor, no
     // shop id (a shop of id 0 would be sent as a vendor).
@@ -362,7 +365,8 @@ void ProductController::viewProduct()
     Json body = Json::object();
     body.set(u"type", Json(QStringLiteral("product")));
     body.set(u"id", Json(QString::number(m_product.id)));
-    startDetached(ViewProvider::instance().postView(std::move(body)), QStringLiteral("Recording a product view"));
+    startDetached(
+        ViewProvider::instance().postView(std::move(body)), QStringLiteral("Recording a product view"));
 }
 
 void ProductController::addProduct(const Product &product)
@@ -463,8 +467,8 @@ QString ProductController::languageCode() const
 
 QString ProductController::shareLink(const Product &product) const
 {
-    return QStringLiteral("https://") + m_deps.webHost + QStringLiteral("/products/") + QString::number(product.id)
-        + QStringLiteral("?&l=") + languageCode();
+    return QStringLiteral("https://") + m_deps.webHost + QStringLiteral("/products/")
+        + QString::number(product.id) + QStringLiteral("?&l=") + languageCode();
 }
 
 QString ProductController::socialTitle(const Product &product)
@@ -480,7 +484,8 @@ QCoro::Task<QString> ProductController::shareProduct(Product product, bool short
     const QString longLink = shareLink(product);
     QString link = longLink;
     if (m_deps.buildLink) {
-        auto building = m_deps.buildLink(product.description, product.getPhotoUrl(), socialTitle(product), longLink, shortLink);
+        auto building = m_deps.buildLink(
+            product.description, product.getPhotoUrl(), socialTitle(product), longLink, shortLink);
         link = co_await building;
     }
     if (self)
@@ -591,7 +596,8 @@ void ProductController::keepOffline(const Product &given)
             continue;
         const QString name = photo.name.value_or(photo.path.value_or(QString()));
         const qsizetype dot = name.lastIndexOf(u'.');
-        const std::optional<QString> kept = LocalFiles::keep(*photo.bytes, dot >= 0 ? name.mid(dot) : QString());
+        const std::optional<QString> kept
+            = LocalFiles::keep(*photo.bytes, dot >= 0 ? name.mid(dot) : QString());
         if (!kept)
             continue;
         if (product.photos)
@@ -675,8 +681,8 @@ QCoro::Task<bool> ProductController::save()
             messages()->showError(tr_(QStringLiteral("Connection error. Product saved locally")));
             keepOffline(sent);
         } else {
-            messages()->showError(
-                asOffer ? offerReply->errorMessage(kUnknownError) : productReply->errorMessage(kUnknownError));
+            messages()->showError(asOffer ? offerReply->errorMessage(kUnknownError)
+                                          : productReply->errorMessage(kUnknownError));
         }
         co_return false;
     }
@@ -777,7 +783,8 @@ QCoro::Task<bool> ProductController::saveOld(Product product)
     // A product without a shop comes back as a product: nothing here reads it.
     const bool refused = !reply.ok() && (withSell || !reply.refusal().unreadable);
     if (refused) {
-        qCWarning(lcControllers).noquote() << QStringLiteral("saving a kept product failed:") << reply.errorMessage(kUnknownError);
+        qCWarning(lcControllers).noquote()
+            << QStringLiteral("saving a kept product failed:") << reply.errorMessage(kUnknownError);
         co_return false;
     }
     if (reply.ok() && reply.value().product && m_deps.productSaved)
@@ -787,7 +794,8 @@ QCoro::Task<bool> ProductController::saveOld(Product product)
         HubList<Sell> &offers = m_deps.hub->sellList();
         const QString uid = product.uid.value_or(QString());
         const qsizetype row = offers.indexWhere([&](const Sell &s) {
-            return (offer.id > 0 && s.id == offer.id) || (!uid.isEmpty() && s.uid == uid) || offerOfProduct(s, product);
+            return (offer.id > 0 && s.id == offer.id) || (!uid.isEmpty() && s.uid == uid)
+                || offerOfProduct(s, product);
         });
         if (row >= 0)
             offers.replaceAt(row, offer);
@@ -822,7 +830,8 @@ QCoro::Task<QList<Product>> ProductController::searchProductsFromServer(QString 
     m_loading = false;
     Q_EMIT changed();
     if (!reply.ok()) {
-        qCWarning(lcControllers).noquote() << QStringLiteral("error searching products") << reply.refusal().bodyExcerpt();
+        qCWarning(lcControllers).noquote()
+            << QStringLiteral("error searching products") << reply.refusal().bodyExcerpt();
         co_return QList<Product>();
     }
     if (reply->meta)
@@ -864,8 +873,9 @@ QCoro::Task<> ProductController::copyProduct(Product product, std::optional<Coll
     if (!self)
         co_return;
     if (!reply.ok()) {
-        qCWarning(lcControllers).noquote() << QStringLiteral("error saving product") << reply.refusal().bodyExcerpt()
-                             << reply.refusal().status.value_or(0);
+        qCWarning(lcControllers).noquote()
+            << QStringLiteral("error saving product") << reply.refusal().bodyExcerpt()
+            << reply.refusal().status.value_or(0);
         messages()->showError(tr_(QStringLiteral("Couldn't save.")));
         co_return;
     }
@@ -878,7 +888,8 @@ QCoro::Task<> ProductController::copyProduct(Product product, std::optional<Coll
 
 void ProductController::copy(const Product &product, bool intoCollection)
 {
-    startDetached(copyProduct(product, intoCollection ? m_collection : std::nullopt), QStringLiteral("Copying a product"));
+    startDetached(copyProduct(product, intoCollection ? m_collection : std::nullopt),
+        QStringLiteral("Copying a product"));
 }
 
 namespace {
@@ -891,11 +902,12 @@ QCoro::Task<> copyThenAskForReview(QPointer<ProductController> controller, Produ
     if (prompt.isAvailable())
         prompt.requestReview();
 }
-}
+} // namespace
 
 void ProductController::copyToMyProducts(const Product &product)
 {
-    startDetached(copyThenAskForReview(QPointer<ProductController>(this), product), QStringLiteral("Copying a product"));
+    startDetached(copyThenAskForReview(QPointer<ProductController>(this), product),
+        QStringLiteral("Copying a product"));
 }
 
 void ProductController::putInCollection(const Collection &collection, const Product &product)
@@ -942,7 +954,7 @@ QCoro::Task<bool> ProductController::deleteProduct(qint64 id)
         co_return false;
     if (!reply.ok()) {
         qCWarning(lcControllers).noquote() << QStringLiteral("error deleting product ") + QString::number(id)
-                             << reply.refusal().bodyExcerpt();
+                                           << reply.refusal().bodyExcerpt();
         messages()->showError(reply.errorMessage(kUnknownError));
         co_return false;
     }
@@ -958,7 +970,10 @@ QCoro::Task<bool> ProductController::deleteProduct(qint64 id)
         hub->sellList().removeIf(listingOf);
         startDetached(hub->getSellsFromServer(shopId), QStringLiteral("Refreshing the shop's listings"));
         if (hub->store())
-            hub->store()->box<objectbox::Product>().query(objectbox::Product_::uid.equals(QString::number(id))).remove();
+            hub->store()
+                ->box<objectbox::Product>()
+                .query(objectbox::Product_::uid.equals(QString::number(id)))
+                .remove();
         // Every stored listing of the product goes, not only the first.
         if (hub->objects())
             for (const QString &uid : std::as_const(storedListings)) {
@@ -992,7 +1007,8 @@ QCoro::Task<bool> ProductController::updateStatus(Product product)
         co_return false;
     if (reply.ok())
         co_return true;
-    qCWarning(lcControllers).noquote() << QStringLiteral("The product status could not be changed: ") + reply.refusal().bodyExcerpt();
+    qCWarning(lcControllers).noquote()
+        << QStringLiteral("The product status could not be changed: ") + reply.refusal().bodyExcerpt();
     // Flip back: the record shows the status the server keeps.
     if (previousCurrent && m_product.id == product.id)
         setProduct(*previousCurrent);
@@ -1085,7 +1101,8 @@ void ProductController::open(const QString &productId, bool refresh, const QStri
     if (wholeFromText(productId) == 0) {
         // Routes write a missing uid as "null".
         const QString wanted = uid == u"null" ? QString() : uid;
-        const bool same = m_product.id == 0 && (wanted.isEmpty() || m_product.uid.value_or(QString()) == wanted);
+        const bool same
+            = m_product.id == 0 && (wanted.isEmpty() || m_product.uid.value_or(QString()) == wanted);
         if (!same)
             setProduct(newProduct(wanted));
         return;
@@ -1098,9 +1115,11 @@ void ProductController::searchNext(const QString &section, const QString &shopId
 {
     if (m_loading)
         return;
-    const std::optional<qint64> shop = shopId.trimmed().isEmpty() ? std::optional<qint64>(0) : wholeFromText(shopId);
+    const std::optional<qint64> shop
+        = shopId.trimmed().isEmpty() ? std::optional<qint64>(0) : wholeFromText(shopId);
     if (!shop) {
-        qCWarning(lcControllers).noquote() << QStringLiteral("no product list for the shop \"%1\"").arg(shopId);
+        qCWarning(lcControllers).noquote()
+            << QStringLiteral("no product list for the shop \"%1\"").arg(shopId);
         return;
     }
     startDetached(searchProductsFromServer(section, *shop), QStringLiteral("Loading products"));

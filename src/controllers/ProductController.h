@@ -76,7 +76,8 @@ public:
         std::function<QString()> language = {};
         // The dynamic-link builder: the long link, or a short one when asked
         // (the long one when that fails). None: the long link.
-        std::function<QCoro::Task<QString>(QString description, QString image, QString title, QString link, bool shortLink)>
+        std::function<QCoro::Task<QString>(
+            QString description, QString image, QString title, QString link, bool shortLink)>
             buildLink = {};
         // Hands a pasted web link to the navigation controller's preview.
         std::function<void(const QString &link)> loadFromUrl = {};
@@ -137,8 +138,8 @@ public:
     // it has the id; else the cached entry; else (or with `refresh`) the
     // server's. None when the server gives none. Throws InvalidProductId,
     // before any request, for an id that is not decimal text.
-    QCoro::Task<std::optional<Product>> getProduct(
-        std::optional<QString> productId, std::optional<Product> newProduct = std::nullopt, bool refresh = false);
+    QCoro::Task<std::optional<Product>> getProduct(std::optional<QString> productId,
+        std::optional<Product> newProduct = std::nullopt, bool refresh = false);
     // The product page's load: as getProduct, with a refused load (or an id
     // that is no number) telling `loadError` instead of failing.
     // An id of 0 is a new product: the current one when it is unsaved and

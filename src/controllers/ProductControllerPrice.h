@@ -65,8 +65,8 @@ public:
 Q_SIGNALS:
     void redrawn();
     // The owner's callback: (price, cost price, profit, reduction, profit type, reduction type).
-    void valuesChanged(double price, double costPrice, double profit, double reduction, const QString &profitType,
-        const QString &reductionType);
+    void valuesChanged(double price, double costPrice, double profit, double reduction,
+        const QString &profitType, const QString &reductionType);
 
 private:
     void calculateProfit();

@@ -26,7 +26,8 @@ template class ListController<Promotion>;
 
 namespace {
 
-const QList<FilterKey> kPromotionFilters = branchFilterKeys({ "customers", "Customers", "customer", "", "customer" });
+const QList<FilterKey> kPromotionFilters
+    = branchFilterKeys({ "customers", "Customers", "customer", "", "customer" });
 
 // The whole text equals the name or the description, or each word (split at
 // every single space) is in one of them.
@@ -49,7 +50,7 @@ QList<qsizetype> promotionSelection(const Selection<Promotion> &rows, const List
             if (!name.contains(word) && !description.contains(word))
                 return false;
         return statuses.isEmpty() || statuses.contains(p.status);
-     });
+    });
 }
 
 objectbox::PromotionFilter promotionStoreFilter(qint64 shopId, const Pagination &paging, const ListFilters &f)
@@ -128,7 +129,8 @@ KindTraits<Promotion> PromotionController::traits()
         std::optional<Pagination> next = co_await loading;
         co_return next;
     };
-    t.localCount = [](DataController &hub, qint64 shopId, Pagination paging, ListFilters f) -> QCoro::Task<qint64> {
+    t.localCount
+        = [](DataController &hub, qint64 shopId, Pagination paging, ListFilters f) -> QCoro::Task<qint64> {
         auto counting = hub.loadPromotionsCount(shopId, paging, promotionStoreFilter(shopId, paging, f));
         const qint64 count = co_await counting;
         co_return count;
@@ -197,7 +199,8 @@ QCoro::Task<> PromotionController::checkFlashSales()
     for (const char *key : { "flash", "with_future", "simple", "current", "active", "has_children" })
         query.set(QString::fromLatin1(key), Json(u"1"_s));
     const std::shared_ptr<bool> alive = m_alive;
-    auto fetching = Provider::fetch<Page<Promotion>>(endpoints::promotion::getPromotions, { .payload = query });
+    auto fetching
+        = Provider::fetch<Page<Promotion>>(endpoints::promotion::getPromotions, { .payload = query });
     const ApiResult<Page<Promotion>> result = co_await fetching;
     if (!*alive)
         co_return;
@@ -353,7 +356,8 @@ QVariantList PromotionController::heldBranches() const
 
 void PromotionController::keepBranches(const QVariantList &rows)
 {
-    keepRows<Warehouse>(m_list->uses().data, rows, [](DataController &hub, const Warehouse &w) { hub.addWarehouse(w); });
+    keepRows<Warehouse>(
+        m_list->uses().data, rows, [](DataController &hub, const Warehouse &w) { hub.addWarehouse(w); });
 }
 
 QVariantList PromotionController::variantsOf(const Sell &sell) const
@@ -419,12 +423,14 @@ void PromotionController::editItem(
 
 void PromotionController::setItemReduction(const QString &type, double typeId, double reduction)
 {
-    editItem(type, qint64(typeId), [reduction](PromotionProduct &item) { item.reduction = std::max(0.0, reduction); });
+    editItem(type, qint64(typeId),
+        [reduction](PromotionProduct &item) { item.reduction = std::max(0.0, reduction); });
 }
 
 void PromotionController::setItemQuantity(const QString &type, double typeId, int quantity)
 {
-    editItem(type, qint64(typeId), [quantity](PromotionProduct &item) { item.quantity = std::max(0, quantity); });
+    editItem(
+        type, qint64(typeId), [quantity](PromotionProduct &item) { item.quantity = std::max(0, quantity); });
 }
 
 QVariantList PromotionController::shownItems() const
@@ -562,7 +568,8 @@ void PromotionController::forgetKept(const QString &uid)
     try {
         Promotion::forgetStored(*objects->store, uid);
     } catch (const std::exception &e) {
-        qCWarning(lcControllers).noquote() << u"promotions: forgetting a kept promotion failed:"_s << e.what();
+        qCWarning(lcControllers).noquote()
+            << u"promotions: forgetting a kept promotion failed:"_s << e.what();
     }
 }
 
@@ -589,8 +596,8 @@ QCoro::Task<std::optional<Promotion>> PromotionController::saveNow()
     setBusy(true);
     std::optional<Promotion> placed;
     try {
-        auto posting
-            = Provider::fetch<Promotion>(endpoints::promotion::postPromotion, { .payload = sent.toServerJson() });
+        auto posting = Provider::fetch<Promotion>(
+            endpoints::promotion::postPromotion, { .payload = sent.toServerJson() });
         const ApiResult<Promotion> result = co_await posting;
         if (!*alive)
             co_return std::nullopt;
@@ -655,7 +662,8 @@ QCoro::Task<bool> PromotionController::deletePromotion(qint64 id)
     const std::shared_ptr<bool> alive = m_alive;
     MessageService *bar = m_list->uses().messages ? m_list->uses().messages : MessageService::instance();
     LoaderHandle loader = bar->showLoader(true);
-    auto deleting = Provider::fetch<Done>(endpoints::promotion::deletePromotion, { .ids = { QString::number(id) } });
+    auto deleting
+        = Provider::fetch<Done>(endpoints::promotion::deletePromotion, { .ids = { QString::number(id) } });
     const ApiResult<Done> result = co_await deleting;
     loader.close();
     if (!*alive)

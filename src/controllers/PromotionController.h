@@ -9,9 +9,9 @@
 
 #include <QDateTime>
 #include <QHash>
-#include <QSet>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 #include <QVariantList>
 
@@ -75,7 +75,10 @@ public:
     // ---- The list ----------------------------------------------------------------
     void refresh(int shopId) override;
 
-    QCoro::Task<bool> searchShopPromotionsFromServer(qint64 shopId) { return m_list->searchFromServer(shopId); }
+    QCoro::Task<bool> searchShopPromotionsFromServer(qint64 shopId)
+    {
+        return m_list->searchFromServer(shopId);
+    }
     QList<Promotion> getPromotions(std::optional<qint64> shopId) const;
 
     // ---- One promotion ---------------------------------------------------------------
@@ -156,7 +159,10 @@ public:
 
     // ---- Exports and links -------------------------------------------------------------
     Q_INVOKABLE QString getPromotionsUrl(int shopId) const { return m_list->listExportUrl(shopId); }
-    Q_INVOKABLE QString getPromotionsProductsUrl(int shopId) const { return m_list->figuresExportUrl(shopId); }
+    Q_INVOKABLE QString getPromotionsProductsUrl(int shopId) const
+    {
+        return m_list->figuresExportUrl(shopId);
+    }
     Q_INVOKABLE QString shareLink(const Promotion &record, bool withShop) const;
     Q_INVOKABLE QString shareText(const Promotion &record) const;
     // The phase of `record` at the clock's moment: "upcoming", "running" or "ended".

@@ -1,9 +1,9 @@
 #include "controllers/PurchaseController.h"
 
 #include "controllers/AuthController.h"
+#include "controllers/ImportOutbox.h"
 #include "controllers/ProcurementFilters.h"
 #include "controllers/data/HubPages.h"
-#include "controllers/ImportOutbox.h"
 #include "controllers/workflow/FilterPickers.h"
 #include "controllers/workflow/ListControllerImpl.h"
 #include "controllers/workflow/WorkflowBinding.h"
@@ -69,24 +69,25 @@ bool purchaseHasItem(const Purchase &p, const QStringList &items)
 // past the filters.
 QList<qsizetype> purchaseSelection(const Selection<Purchase> &rows, const ListFilters &f)
 {
-    return rows.keep([term = f.search.toLower(), words = f.searchWords(), statuses = f.statuses, items = purchaseChosenItems(f),
-               branches = f.ids(u"warehouses"_s), tab = f.statusTab, allBranches = f.allBranches,
-               ownBranch = f.ownBranch](const Purchase &p, const SearchRow &texts) {
-        const SearchText title = texts[0];
-        if (!term.isEmpty() && (title == term || texts[1] == term))
-            return true;
-        if (!words.allIn(title))
-            return false;
-        if (!items.isEmpty() && !purchaseHasItem(p, items))
-            return false;
-        if (!statuses.isEmpty() && !statuses.contains(p.status))
-            return false;
-        if (tab != ListController<Purchase>::noStatus && tab != 0 && p.status != tab)
-            return false;
-        if (!branches.isEmpty() && !branches.contains(p.warehouseId))
-            return false;
-        return allBranches || p.warehouseId == ownBranch;
-    });
+    return rows.keep(
+        [term = f.search.toLower(), words = f.searchWords(), statuses = f.statuses,
+            items = purchaseChosenItems(f), branches = f.ids(u"warehouses"_s), tab = f.statusTab,
+            allBranches = f.allBranches, ownBranch = f.ownBranch](const Purchase &p, const SearchRow &texts) {
+            const SearchText title = texts[0];
+            if (!term.isEmpty() && (title == term || texts[1] == term))
+                return true;
+            if (!words.allIn(title))
+                return false;
+            if (!items.isEmpty() && !purchaseHasItem(p, items))
+                return false;
+            if (!statuses.isEmpty() && !statuses.contains(p.status))
+                return false;
+            if (tab != ListController<Purchase>::noStatus && tab != 0 && p.status != tab)
+                return false;
+            if (!branches.isEmpty() && !branches.contains(p.warehouseId))
+                return false;
+            return allBranches || p.warehouseId == ownBranch;
+        });
 }
 
 // "P", then the year, month, day, hour, minute and second of `at`.
@@ -167,7 +168,8 @@ KindTraits<Purchase> PurchaseController::traits()
         auto deleting = box.deletePurchase(p.reference);
         co_await deleting;
     };
-    t.localCount = [](DataController &hub, qint64 shopId, Pagination paging, ListFilters f) -> QCoro::Task<qint64> {
+    t.localCount
+        = [](DataController &hub, qint64 shopId, Pagination paging, ListFilters f) -> QCoro::Task<qint64> {
         auto counting = hub.loadPurchasesCount(shopId, paging, supplyStoreFilter(shopId, paging, f));
         const qint64 count = co_await counting;
         co_return count;
@@ -317,7 +319,8 @@ void PurchaseController::newPurchase()
 
 QString PurchaseController::shopReference(qint64 shopId, qint64 epochMillis, qint64 count)
 {
-    return u"P"_s + QString::number(shopId) + u'-' + QString::number(epochMillis) + u'-' + QString::number(count);
+    return u"P"_s + QString::number(shopId) + u'-' + QString::number(epochMillis) + u'-'
+        + QString::number(count);
 }
 
 void PurchaseController::prepareNew()
@@ -375,7 +378,8 @@ bool PurchaseController::showsReception(const Purchase &record) const
     if (me == 0)
         return false;
     const bool receiver = record.receiver && record.receiverId != 0 && record.receiverId == me;
-    const bool supplier = record.supplier && record.supplier->type == u"user" && record.supplier->typeId == me;
+    const bool supplier
+        = record.supplier && record.supplier->type == u"user" && record.supplier->typeId == me;
     return isOwnUser(record) || receiver || supplier;
 }
 
@@ -737,8 +741,8 @@ QString PurchaseController::supplierName(const Purchase &record) const
     return record.supplier ? record.supplier->name : QString();
 }
 
-QCoro::Task<std::optional<Purchase>> PurchaseController::openFormAndWait(QPointer<PurchaseController> purchases,
-    QString route)
+QCoro::Task<std::optional<Purchase>> PurchaseController::openFormAndWait(
+    QPointer<PurchaseController> purchases, QString route)
 {
     return workflow::openFormAndWait<PurchaseController, Purchase>(std::move(purchases), std::move(route));
 }

@@ -75,7 +75,10 @@ public:
     // variantsOf), chosen or given up as an offer of its own.
     Q_INVOKABLE void toggleVariant(const Sell &sell, const Variant &variant);
     Q_INVOKABLE bool variantFiltered(const Variant &variant) const;
-    QCoro::Task<bool> searchShopPurchasesFromServer(qint64 shopId) { return m_list->searchFromServer(shopId); }
+    QCoro::Task<bool> searchShopPurchasesFromServer(qint64 shopId)
+    {
+        return m_list->searchFromServer(shopId);
+    }
     QList<Purchase> getPurchases(qint64 shopId) const { return m_list->select(shopId); }
 
     // ---- One purchase --------------------------------------------------------------------
@@ -199,7 +202,8 @@ public:
     Q_INVOKABLE QString getPurchasesProductsUrl(int shopId) const { return m_list->figuresExportUrl(shopId); }
 
     // The form closed; `withPurchase` when it handed the purchase back.
-    static QCoro::Task<std::optional<Purchase>> openFormAndWait(QPointer<PurchaseController> purchases, QString route);
+    static QCoro::Task<std::optional<Purchase>> openFormAndWait(
+        QPointer<PurchaseController> purchases, QString route);
     Q_INVOKABLE void closeForm(bool withPurchase);
 
 Q_SIGNALS:

@@ -24,7 +24,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QList<FilterKey> kReturnFilters = branchFilterKeys({ "customers", "Customers", "customer", "", "customer" });
+const QList<FilterKey> kReturnFilters
+    = branchFilterKeys({ "customers", "Customers", "customer", "", "customer" });
 
 // A return is searched by its title.
 QStringList returnTexts(const Return &r)
@@ -37,8 +38,8 @@ QStringList returnTexts(const Return &r)
 QList<qsizetype> returnSelection(const Selection<Return> &rows, const ListFilters &f)
 {
     return rows.keep([term = f.search.toLower(), words = f.searchWords(), statuses = f.statuses,
-               branches = f.ids(QStringLiteral("warehouses")), allBranches = f.allBranches,
-               ownBranch = f.ownBranch](const Return &r, const SearchRow &texts) {
+                         branches = f.ids(QStringLiteral("warehouses")), allBranches = f.allBranches,
+                         ownBranch = f.ownBranch](const Return &r, const SearchRow &texts) {
         const SearchText title = texts[0];
         const bool typed = title == term;
         if (!typed && !words.allIn(title))
@@ -130,7 +131,9 @@ KindTraits<Return> ReturnController::traits()
         // return (one it holds is left as it is, the fuller record).
         if (r.order && r.order->id.value_or(0) > 0) {
             constexpr auto orderUid = objectstore::queryProperty<&objectbox::SaleOrder::uid>();
-            if (!box.store->box<objectbox::SaleOrder>().query(orderUid.equals(std::int64_t(*r.order->id))).findFirst()) {
+            if (!box.store->box<objectbox::SaleOrder>()
+                     .query(orderUid.equals(std::int64_t(*r.order->id)))
+                     .findFirst()) {
                 Order order = *r.order;
                 order.toObjectBox(*box.store);
             }
@@ -154,7 +157,8 @@ KindTraits<Return> ReturnController::traits()
         std::optional<Pagination> next = co_await loading;
         co_return next;
     };
-    t.localCount = [](DataController &hub, qint64 shopId, Pagination paging, ListFilters f) -> QCoro::Task<qint64> {
+    t.localCount
+        = [](DataController &hub, qint64 shopId, Pagination paging, ListFilters f) -> QCoro::Task<qint64> {
         auto counting = hub.loadReturnsCount(shopId, paging, returnStoreFilter(shopId, paging, f));
         const qint64 count = co_await counting;
         co_return count;
@@ -165,7 +169,8 @@ KindTraits<Return> ReturnController::traits()
         QStringLiteral("This Month Returns"), QStringLiteral("This Year Returns") };
     t.placed = QStringLiteral("Return placed");
     t.keepsUnsent = false;
-    t.unsentHeld = QStringLiteral("No internet access. The return was not sent; it stays here until you save it again.");
+    t.unsentHeld = QStringLiteral(
+        "No internet access. The return was not sent; it stays here until you save it again.");
     t.actionNotSent = QStringLiteral("No internet access. The return was not changed.");
     t.shareKind = QStringLiteral("returns");
     t.chatType = QStringLiteral("orderReturn");
@@ -401,7 +406,8 @@ void ReturnController::reload(const QString &key)
     if (m_list->reloading() || m_list->current().id.value_or(0) <= 0 || key.isEmpty())
         return;
     m_list->setReloading(true);
-    auto reloading = [](QPointer<ReturnController> self, ListController<Return> *list, QString key) -> QCoro::Task<> {
+    auto reloading
+        = [](QPointer<ReturnController> self, ListController<Return> *list, QString key) -> QCoro::Task<> {
         // The reply joins the hub's list in place of the one it had.
         auto getting = list->getOne(std::move(key), true);
         co_await getting;
@@ -410,7 +416,8 @@ void ReturnController::reload(const QString &key)
         list->setReloading(false);
         Q_EMIT self->orderReturnChanged();
     };
-    startDetached(reloading(QPointer<ReturnController>(this), m_list.get(), key), QStringLiteral("returns: reloading one"));
+    startDetached(reloading(QPointer<ReturnController>(this), m_list.get(), key),
+        QStringLiteral("returns: reloading one"));
 }
 
 void ReturnController::setCreatedDate(const QDateTime &at)
@@ -449,13 +456,15 @@ void ReturnController::setPhotos(const QVariantList &photos)
     Return next = m_list->current();
     workflow::setPhotos(next, photos);
     if (!photosEditable(m_list->current())
-        && photoKeys(next.photos.value_or(QList<Photo> {})) != photoKeys(m_list->current().photos.value_or(QList<Photo> {})))
+        && photoKeys(next.photos.value_or(QList<Photo> {}))
+            != photoKeys(m_list->current().photos.value_or(QList<Photo> {})))
         return;
     m_list->editCurrent().photos = next.photos;
     Q_EMIT orderReturnChanged();
 }
 
-QCoro::Task<std::optional<Return>> ReturnController::openFormAndWait(QPointer<ReturnController> returns, QString route)
+QCoro::Task<std::optional<Return>> ReturnController::openFormAndWait(
+    QPointer<ReturnController> returns, QString route)
 {
     return workflow::openFormAndWait<ReturnController, Return>(std::move(returns), std::move(route));
 }

@@ -5,8 +5,8 @@
 #include "controllers/workflow/WorkflowController.h"
 #include "core/RecordListModel.h"
 #include "models/Order.h"
-#include "models/Return.h"
 #include "models/Ordinal.h"
+#include "models/Return.h"
 #include "models/Shop.h"
 #include "platform/Singleton.h"
 
@@ -156,7 +156,8 @@ public:
     Q_INVOKABLE int orderedQuantity(const Return &record, int orderLine) const;
 
     // ---- Charts and exports ------------------------------------------------------------
-    QCoro::Task<std::optional<QList<Ordinal>>> searchReturnProductsStatisticsFromServer(QString group, qint64 shopId)
+    QCoro::Task<std::optional<QList<Ordinal>>> searchReturnProductsStatisticsFromServer(
+        QString group, qint64 shopId)
     {
         return m_list->points(std::move(group), shopId);
     }
@@ -164,7 +165,8 @@ public:
     Q_INVOKABLE QString getReturnsProductsUrl(int shopId) const { return m_list->figuresExportUrl(shopId); }
 
     // The form closed; `withReturn` when it handed `record` back.
-    static QCoro::Task<std::optional<Return>> openFormAndWait(QPointer<ReturnController> returns, QString route);
+    static QCoro::Task<std::optional<Return>> openFormAndWait(
+        QPointer<ReturnController> returns, QString route);
     Q_INVOKABLE void closeForm(bool withReturn);
     // The return's form, on `record`; fetched again there once validated.
     // What the form hands back joins the hub's list and the store.

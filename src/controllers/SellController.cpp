@@ -44,9 +44,18 @@ enum StoredSellValue : unsigned {
 const QStringList kStyles { QStringLiteral("grid"), QStringLiteral("list"), QStringLiteral("list-tile"),
     QStringLiteral("swipe") };
 
-qint64 sellKey(const Sell &s) { return s.id; }
-qint64 collectionKey(const Collection &c) { return c.id.value_or(0); }
-qint64 categoryKey(const Category &c) { return c.id.value_or(0); }
+qint64 sellKey(const Sell &s)
+{
+    return s.id;
+}
+qint64 collectionKey(const Collection &c)
+{
+    return c.id.value_or(0);
+}
+qint64 categoryKey(const Category &c)
+{
+    return c.id.value_or(0);
+}
 
 // A first page of 20 (9 and 7 for the top lists), newest first.
 Pagination firstPage(qint64 perPage)
@@ -206,9 +215,8 @@ void SellController::appendPopular(QList<Sell> sells)
     fillCurrency(sells);
     QList<Sell> added;
     for (const Sell &s : sells)
-        if (!m_popular.rowOf(s.id) && std::none_of(added.cbegin(), added.cend(), [&](const Sell &a) {
-                return a.id == s.id;
-            }))
+        if (!m_popular.rowOf(s.id)
+            && std::none_of(added.cbegin(), added.cend(), [&](const Sell &a) { return a.id == s.id; }))
             added.append(s);
     m_popular.append(added);
     keep(kPopularSells, m_popular.records());
@@ -272,7 +280,8 @@ QCoro::Task<bool> SellController::getPromotionsFromServer()
     m_promotionLoading = false;
     Q_EMIT changed();
     if (!reply.ok()) {
-        qCWarning(lcControllers).noquote() << "The promotions could not be loaded:" << reply.refusal().bodyExcerpt();
+        qCWarning(lcControllers).noquote()
+            << "The promotions could not be loaded:" << reply.refusal().bodyExcerpt();
         co_return false;
     }
     QList<Sell> rows = reply->data;
@@ -294,7 +303,8 @@ QCoro::Task<bool> SellController::searchTopCategoriesFromServer()
     if (!self)
         co_return false;
     if (!reply.ok()) {
-        qCWarning(lcControllers).noquote() << "The top categories could not be loaded:" << reply.refusal().bodyExcerpt();
+        qCWarning(lcControllers).noquote()
+            << "The top categories could not be loaded:" << reply.refusal().bodyExcerpt();
         co_return false;
     }
     if (reply->meta)
@@ -318,7 +328,8 @@ QCoro::Task<bool> SellController::searchTopCollectionsFromServer()
     if (!self)
         co_return false;
     if (!reply.ok()) {
-        qCWarning(lcControllers).noquote() << "The top collections could not be loaded:" << reply.refusal().bodyExcerpt();
+        qCWarning(lcControllers).noquote()
+            << "The top collections could not be loaded:" << reply.refusal().bodyExcerpt();
         co_return false;
     }
     if (reply->meta)
@@ -397,20 +408,20 @@ QCoro::Task<> SellController::restore()
         std::optional<bool> grid, swipe;
         std::optional<QString> style;
     };
-    auto decode = [sells = m_box->read(kSellsKey), slides = m_box->read(kSlidesKey), gift = m_box->read(kGiftKey),
-                      grid = m_box->read(kGridKey), swipe = m_box->read(kSwipeKey),
-                      style = m_box->read(kStyleKey)] {
-        Restored r;
-        r.sells = decodedList<Sell>(sells, "error loading sells");
-        if (r.sells)
-            fillCurrency(*r.sells);
-        r.slides = decodedList<Slide>(slides, "error loading slides");
-        r.gift = decodedGift(gift);
-        r.grid = decodedBool(grid);
-        r.swipe = decodedBool(swipe);
-        r.style = decodedText(style);
-        return r;
-    };
+    auto decode
+        = [sells = m_box->read(kSellsKey), slides = m_box->read(kSlidesKey), gift = m_box->read(kGiftKey),
+              grid = m_box->read(kGridKey), swipe = m_box->read(kSwipeKey), style = m_box->read(kStyleKey)] {
+              Restored r;
+              r.sells = decodedList<Sell>(sells, "error loading sells");
+              if (r.sells)
+                  fillCurrency(*r.sells);
+              r.slides = decodedList<Slide>(slides, "error loading slides");
+              r.gift = decodedGift(gift);
+              r.grid = decodedBool(grid);
+              r.swipe = decodedBool(swipe);
+              r.style = decodedText(style);
+              return r;
+          };
     QCoro::Task<Restored> decoding = onWorker(std::move(decode));
     Restored restored = co_await std::move(decoding);
     if (!self)
@@ -706,7 +717,8 @@ QCoro::Task<> SellController::fetchTypes(bool reload)
     Json query = m_categoriesPagination.toJson();
     query.set(u"with_counts", Json(QStringLiteral("1")));
     QPointer<SellController> self(this);
-    auto loading = HomeProvider::instance().getData<Page<Category>>(QStringLiteral("/types"), std::move(query));
+    auto loading
+        = HomeProvider::instance().getData<Page<Category>>(QStringLiteral("/types"), std::move(query));
     const ApiResult<Page<Category>> reply = co_await loading;
     if (!self)
         co_return;
@@ -777,8 +789,10 @@ QVariantList displayStyleButtons(const QStringList &styles, const QString &curre
         const QString style = QString::fromLatin1(b.style);
         if (!styles.contains(style))
             continue;
-        out.append(QVariant::fromValue(DisplayStyle {
-            .style = style, .icon = QString::fromLatin1(b.icon), .size = b.size, .current = style == current }));
+        out.append(QVariant::fromValue(DisplayStyle { .style = style,
+            .icon = QString::fromLatin1(b.icon),
+            .size = b.size,
+            .current = style == current }));
     }
     return out;
 }

@@ -72,9 +72,11 @@ class SellController : public QObject, public Singleton<SellController>
     // The products of the feed's product listings, for the pickers.
     Q_PROPERTY(QVariantList marketProducts READ marketProductChoices NOTIFY changed)
     Q_PROPERTY(bool loadingSells READ loadingSells NOTIFY changed)
-    Q_PROPERTY(QList<Category> selectedCategories READ selectedCategories WRITE setSelectedCategories NOTIFY changed)
+    Q_PROPERTY(
+        QList<Category> selectedCategories READ selectedCategories WRITE setSelectedCategories NOTIFY changed)
     Q_PROPERTY(QList<Category> categories READ categories NOTIFY changed)
-    Q_PROPERTY(Pagination categoriesPagination READ categoriesPagination WRITE setCategoriesPagination NOTIFY changed)
+    Q_PROPERTY(Pagination categoriesPagination READ categoriesPagination WRITE setCategoriesPagination NOTIFY
+            changed)
     Q_PROPERTY(bool loadingCategories READ loadingCategories NOTIFY changed)
     Q_PROPERTY(QString categoryFilter READ categoryFilter WRITE setCategoryFilter NOTIFY changed)
     Q_PROPERTY(bool gridView READ gridView WRITE setGridView NOTIFY changed)

@@ -110,7 +110,7 @@ SettingController::~SettingController()
 namespace {
 const QString kProfitType = QStringLiteral("profit_type");
 const QString kReductionType = QStringLiteral("reduction_type");
-}
+} // namespace
 
 void SettingController::setSettingsContainer(KvContainer *settings)
 {
@@ -126,7 +126,8 @@ void SettingController::setSettingsContainer(KvContainer *settings)
             if (doc.root().isString() && !doc.root().textForm().isEmpty())
                 type = doc.root().textForm();
         } catch (const std::exception &error) {
-            qCWarning(lcControllers).noquote() << QStringLiteral("stored %1 not read:").arg(key) << error.what();
+            qCWarning(lcControllers).noquote()
+                << QStringLiteral("stored %1 not read:").arg(key) << error.what();
         }
     };
     restore(kProfitType, m_profitType);
@@ -174,7 +175,8 @@ QCoro::Task<> SettingController::searchPaymentMethodsFromServer()
     QPointer<SettingController> self(this);
     Json query = m_paymentMethodsPaging.toJson();
     query.set(u"with_counts", Json(1));
-    auto request = HomeProvider::instance().getData<Page<PaymentMethod>>(u"/payment-methods"_s, std::move(query));
+    auto request
+        = HomeProvider::instance().getData<Page<PaymentMethod>>(u"/payment-methods"_s, std::move(query));
     const ApiResult<Page<PaymentMethod>> reply = co_await request;
     if (!self)
         co_return;
@@ -267,7 +269,8 @@ PrinterTemplatePage PrinterTemplatePage::fromJson(const JsonIn &root)
     return page;
 }
 
-template<class RecordOf> void SettingController::mergePrinters(const QStringList &codes, const RecordOf &recordOf)
+template<class RecordOf>
+void SettingController::mergePrinters(const QStringList &codes, const RecordOf &recordOf)
 {
     // As putPrinter() for each and then the bound, without copying rows that
     // the bound drops: a held code takes its printer where it stands, a new
@@ -300,7 +303,8 @@ void SettingController::addPrinters(const QList<Printer> &printers)
     BatchCodes batch;
     for (qsizetype i = 0; i < printers.size(); ++i)
         batch.add(printers.at(i).code, i);
-    mergePrinters(batch.codes, [&](qsizetype i) -> const Printer & { return printers.at(batch.lastRow.at(i)); });
+    mergePrinters(
+        batch.codes, [&](qsizetype i) -> const Printer & { return printers.at(batch.lastRow.at(i)); });
 }
 
 bool SettingController::addPrinters(const PrinterTemplatePage &page)
@@ -309,8 +313,9 @@ bool SettingController::addPrinters(const PrinterTemplatePage &page)
     // bound nor the list is past the bound it was read for.
     const qsizetype first = page.codes.size() - page.newest.size();
     if (first > 0 && (maxPrinters > page.bound || m_printers.size() > page.bound)) {
-        qCWarning(lcControllers).noquote() << u"settings: a page of templates read for a bound of"_s << page.bound
-                             << u"is left out of a list bounded at"_s << maxPrinters;
+        qCWarning(lcControllers).noquote()
+            << u"settings: a page of templates read for a bound of"_s << page.bound
+            << u"is left out of a list bounded at"_s << maxPrinters;
         return false;
     }
     mergePrinters(page.codes, [&](qsizetype i) -> const Printer & { return page.newest.at(i - first); });
@@ -338,7 +343,8 @@ void SettingController::restorePrinters()
     } catch (const JsonError &error) {
         m_printers.clear();
         m_printerRows.clear();
-        qCWarning(lcControllers).noquote() << u"settings: the stored printers cannot be read:"_s << error.what();
+        qCWarning(lcControllers).noquote()
+            << u"settings: the stored printers cannot be read:"_s << error.what();
         return;
     }
     if (listed > maxPrinters)
@@ -355,8 +361,10 @@ void SettingController::keepPrinters()
         m_printersWritten = ticket;
         return;
     }
-    auto keeping = [](QPointer<SettingController> self, QList<Printer> printers, quint64 ticket) -> QCoro::Task<> {
-        QCoro::Task<QByteArray> encoding = onWorker([printers = std::move(printers)] { return printersText(printers); });
+    auto keeping
+        = [](QPointer<SettingController> self, QList<Printer> printers, quint64 ticket) -> QCoro::Task<> {
+        QCoro::Task<QByteArray> encoding
+            = onWorker([printers = std::move(printers)] { return printersText(printers); });
         const QByteArray text = co_await std::move(encoding);
         // Only the newest write lands; a controller gone has written its list.
         if (self && self->m_printersWrite == ticket) {
@@ -364,5 +372,6 @@ void SettingController::keepPrinters()
             self->m_printersWritten = ticket;
         }
     };
-    startDetached(keeping(QPointer<SettingController>(this), m_printers, ticket), u"settings: keeping the printers"_s);
+    startDetached(
+        keeping(QPointer<SettingController>(this), m_printers, ticket), u"settings: keeping the printers"_s);
 }

@@ -286,8 +286,8 @@ Q_SIGNALS:
 
 private:
     template<class T>
-    bool fetchList(ReferenceList<T> SettingController::*list, const QString &path, const QString &key, Json extra,
-        bool replace);
+    bool fetchList(ReferenceList<T> SettingController::*list, const QString &path, const QString &key,
+        Json extra, bool replace);
     template<class T> void keepList(const QString &key, const QList<T> &rows);
     DataController *data() const;
     AuthController *auth() const;

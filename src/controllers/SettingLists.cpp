@@ -44,7 +44,8 @@ template<class T> void mergeSettingRows(QList<T> &into, const QList<T> &rows)
 {
     for (const T &row : rows) {
         const QString key = settingRowKey(row);
-        auto at = std::find_if(into.begin(), into.end(), [&](const T &held) { return settingRowKey(held) == key; });
+        auto at = std::find_if(
+            into.begin(), into.end(), [&](const T &held) { return settingRowKey(held) == key; });
         if (at != into.end() && !key.isEmpty())
             *at = row;
         else
@@ -57,7 +58,10 @@ struct ShopTypeRow
 {
     ShopType type;
     Category category;
-    static ShopTypeRow fromJson(const JsonIn &in) { return { ShopType::fromJson(in), Category::fromJson(in) }; }
+    static ShopTypeRow fromJson(const JsonIn &in)
+    {
+        return { ShopType::fromJson(in), Category::fromJson(in) };
+    }
 };
 
 const QString kTypesKey = u"types"_s;
@@ -133,8 +137,8 @@ void SettingController::restoreLists()
 }
 
 template<class T>
-bool SettingController::fetchList(
-    ReferenceList<T> SettingController::*member, const QString &path, const QString &key, Json extra, bool replace)
+bool SettingController::fetchList(ReferenceList<T> SettingController::*member, const QString &path,
+    const QString &key, Json extra, bool replace)
 {
     ReferenceList<T> &list = this->*member;
     // The built-in languages are no reason not to ask for the server's.
@@ -194,8 +198,8 @@ bool SettingController::searchLanguagesFromServer()
 
 bool SettingController::searchRolesFromServer()
 {
-    return fetchList(&SettingController::m_roles, QString::fromLatin1(endpoints::home::getRoles.path), u"roles"_s,
-        withCounts(), true);
+    return fetchList(&SettingController::m_roles, QString::fromLatin1(endpoints::home::getRoles.path),
+        u"roles"_s, withCounts(), true);
 }
 
 void SettingController::refreshRoles()
@@ -218,12 +222,14 @@ bool SettingController::searchAttributesFromServer()
     // Only the attributes of no shop.
     Json extra = Json::object();
     extra.set(u"shop_id", Json(u"null"_s));
-    return fetchList(&SettingController::m_attributes, u"/attributes"_s, u"attributes"_s, std::move(extra), false);
+    return fetchList(
+        &SettingController::m_attributes, u"/attributes"_s, u"attributes"_s, std::move(extra), false);
 }
 
 bool SettingController::searchTransportersFromServer()
 {
-    return fetchList(&SettingController::m_transporters, u"/transporters"_s, u"transporters"_s, withCounts(), false);
+    return fetchList(
+        &SettingController::m_transporters, u"/transporters"_s, u"transporters"_s, withCounts(), false);
 }
 
 bool SettingController::searchOccasionsFromServer()
@@ -360,8 +366,9 @@ void SettingController::setProfitType(const QString &type)
 
 QVariantList SettingController::purchaseStatuses() const
 {
-    return { tableEntry(-1, "Canceled", statusColour::red()), tableEntry(0, "Created", statusColour::orange()),
-        tableEntry(1, "Validated", u"#FFB2FF59"_s), tableEntry(2, "Delivered", statusColour::green()) };
+    return { tableEntry(-1, "Canceled", statusColour::red()),
+        tableEntry(0, "Created", statusColour::orange()), tableEntry(1, "Validated", u"#FFB2FF59"_s),
+        tableEntry(2, "Delivered", statusColour::green()) };
 }
 
 // The expenses and supplies share the returns' statuses.

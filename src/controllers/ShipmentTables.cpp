@@ -33,7 +33,8 @@ QList<ReferenceRow> SettingController::returnStatuses()
 QList<ReferenceRow> SettingController::deliveryStatuses()
 {
     return { row(-1, "Cancelled", u"#FFF44336"_s), row(0, "Pending", u"#FFFFC107"_s),
-        row(1, "Processed", u"#FFCDDC39"_s), row(2, "Shipped", u"#FF8BC34A"_s), row(3, "Delivered", u"#FF4CAF50"_s) };
+        row(1, "Processed", u"#FFCDDC39"_s), row(2, "Shipped", u"#FF8BC34A"_s),
+        row(3, "Delivered", u"#FF4CAF50"_s) };
 }
 
 QList<ReferenceRow> SettingController::returnReasons()

@@ -200,7 +200,8 @@ void ShopController::viewShop()
 void ShopController::keepBusinessRoute(double shopId)
 {
     if (m_routesBox && shopId >= 1)
-        m_routesBox->write(ContainerKeys::current, Json(u"/businesses/"_s + QString::number(qint64(shopId))).dump());
+        m_routesBox->write(
+            ContainerKeys::current, Json(u"/businesses/"_s + QString::number(qint64(shopId))).dump());
 }
 
 void ShopController::forgetBusiness()

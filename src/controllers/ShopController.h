@@ -4,9 +4,9 @@
 #include "models/Administrator.h"
 #include "models/ExpenseCategory.h"
 #include "models/IncomeStatement.h"
-#include "models/Warehouse.h"
 #include "models/Pagination.h"
 #include "models/Shop.h"
+#include "models/Warehouse.h"
 #include "platform/Singleton.h"
 
 #include <QCoro/QCoroTask>

@@ -89,7 +89,8 @@ QVariantList ShopController::incomeWarehouseRows() const
 
 void ShopController::keepIncomeCategoryRows(const QVariantList &rows)
 {
-    keepRows<ExpenseCategory>(data(), rows, [](DataController &hub, const ExpenseCategory &c) { hub.addExpenseCategory(c); });
+    keepRows<ExpenseCategory>(
+        data(), rows, [](DataController &hub, const ExpenseCategory &c) { hub.addExpenseCategory(c); });
     Q_EMIT incomeStatementChanged();
 }
 
@@ -224,8 +225,8 @@ QCoro::Task<std::optional<IncomeStatement>> ShopController::getShopIncomeStateme
     QPointer<ShopController> self(this);
     std::optional<IncomeStatement> out;
     try {
-        auto fetching = Provider::fetch<IncomeStatement>(
-            endpoints::shop::getShopIncomeStatement, { .ids = { QString::number(id) }, .payload = query.toJson() });
+        auto fetching = Provider::fetch<IncomeStatement>(endpoints::shop::getShopIncomeStatement,
+            { .ids = { QString::number(id) }, .payload = query.toJson() });
         const ApiResult<IncomeStatement> result = co_await fetching;
         if (!self)
             co_return std::nullopt;

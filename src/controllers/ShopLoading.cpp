@@ -119,7 +119,8 @@ Shop ShopController::withUnaskedFigures(Shop fetched, const ShopQuery &query) co
         &Shop::upcomingDeliveriesCount, &Shop::completedDeliveriesCount, &Shop::delayedDeliveriesCount,
         &Shop::cancelledDeliveriesCount);
     keepUnasked(fetched, held, query.customer, &Shop::customersCount);
-    keepUnasked(fetched, held, query.supplier, &Shop::suppliersCount, &Shop::expensesCount, &Shop::purchasesCount);
+    keepUnasked(
+        fetched, held, query.supplier, &Shop::suppliersCount, &Shop::expensesCount, &Shop::purchasesCount);
     keepUnasked(fetched, held, query.prospect, &Shop::prospectsCount);
     keepUnasked(fetched, held, query.suspended, &Shop::suspendedCustomersCount);
     keepUnasked(fetched, held, query.suspendedSupplier, &Shop::suspendedSuppliersCount);
@@ -193,7 +194,8 @@ QCoro::Task<std::optional<Shop>> ShopController::getShop(QString shopId, ShopQue
         co_return out;
     m_shopLoading = false;
     if (!reply.ok()) {
-        qCDebug(lcControllers).noquote() << u"shops: shop"_s << id << u"not loaded:"_s << reply.errorMessage();
+        qCDebug(lcControllers).noquote()
+            << u"shops: shop"_s << id << u"not loaded:"_s << reply.errorMessage();
         notifyListeners();
         co_return out;
     }
@@ -201,7 +203,9 @@ QCoro::Task<std::optional<Shop>> ShopController::getShop(QString shopId, ShopQue
         // The shop was saved while this reply was on its way: the reply holds
         // the shop as it stood before, and the saved one stays.
         auth = authController();
-        const Shop *saved = id == m_currentShop.id ? &m_currentShop : auth ? shopOfId(auth->shops(), id) : nullptr;
+        const Shop *saved = id == m_currentShop.id ? &m_currentShop
+            : auth                                 ? shopOfId(auth->shops(), id)
+                                                   : nullptr;
         if (saved && !overtaken(turn, id))
             out = adopt(*saved);
         else

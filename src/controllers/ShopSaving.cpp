@@ -133,7 +133,8 @@ QCoro::Task<std::optional<Shop>> ShopController::postShopForm(ApiForm form, Shop
     QPointer<ShopController> self(this);
     LoaderHandle loader = messages->showLoader(true);
     const ShopProvider &provider = ShopProvider::instance();
-    auto posting = kind == ShopForm::Save ? provider.postShop(std::move(form)) : provider.postGetShopInfo(std::move(form));
+    auto posting = kind == ShopForm::Save ? provider.postShop(std::move(form))
+                                          : provider.postGetShopInfo(std::move(form));
     const ApiResult<Shop> reply = co_await posting;
     loader.close();
     if (!self)
@@ -176,7 +177,8 @@ void ShopController::setUsernameDraft(const QString &draft)
 
 bool ShopController::canSaveUserName() const
 {
-    return m_usernameDraft.size() >= 3 && m_usernameDraft.size() <= 29 && m_usernameDraft != m_currentShop.slug;
+    return m_usernameDraft.size() >= 3 && m_usernameDraft.size() <= 29
+        && m_usernameDraft != m_currentShop.slug;
 }
 
 QCoro::Task<bool> ShopController::postUserName()

@@ -83,7 +83,8 @@ void ShopSearchController::startOver(const QString &query)
     Q_EMIT changed();
 }
 
-QCoro::Task<> ShopSearchController::searchShopsFromServer(QString kind, double latitude, double longitude, double distance)
+QCoro::Task<> ShopSearchController::searchShopsFromServer(
+    QString kind, double latitude, double longitude, double distance)
 {
     if (m_paging.to == 0 || m_loading)
         co_return;

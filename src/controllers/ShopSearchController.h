@@ -43,7 +43,8 @@ public:
     // `box` keeps the history (none: in memory only); `shops` is the
     // current-shop controller whose known shops the results join (none: its
     // instance()).
-    explicit ShopSearchController(KvContainer *box = nullptr, ShopController *shops = nullptr, QObject *parent = nullptr);
+    explicit ShopSearchController(
+        KvContainer *box = nullptr, ShopController *shops = nullptr, QObject *parent = nullptr);
     ~ShopSearchController() override;
 
     RecordListModel<Shop> *shopsModel() const { return m_results.get(); }

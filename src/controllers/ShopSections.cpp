@@ -59,7 +59,8 @@ void ShopController::restoreShops(KvContainer *shops)
             if (doc.root().isObject())
                 m_supportShop = Shop::fromJson(doc.root());
         } catch (const JsonError &e) {
-            qCWarning(lcControllers).noquote() << "shops: the stored service shop cannot be read:" << e.what();
+            qCWarning(lcControllers).noquote()
+                << "shops: the stored service shop cannot be read:" << e.what();
         }
     }
 }

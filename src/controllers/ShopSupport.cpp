@@ -65,7 +65,8 @@ void ShopController::contactClick(const QString &type, double shopId)
     Json view = Json::object();
     view.set(u"type", Json(type));
     view.set(u"id", Json(QString::number(id)));
-    startDetached(ViewProvider::instance().postView(std::move(view)), QStringLiteral("Recording a contact click"));
+    startDetached(
+        ViewProvider::instance().postView(std::move(view)), QStringLiteral("Recording a contact click"));
 }
 
 QCoro::Task<bool> ShopController::verify(QString referer)
@@ -110,7 +111,8 @@ QCoro::Task<bool> ShopController::verify(QString referer)
 
 void ShopController::submitVerification(const QString &referer)
 {
-    startDetached(verify(referer.toUpper()), QStringLiteral("Submitting the shop for verification"), TellUser::Yes);
+    startDetached(
+        verify(referer.toUpper()), QStringLiteral("Submitting the shop for verification"), TellUser::Yes);
 }
 
 // ---------------------------------------------------------------- sharing
@@ -118,8 +120,9 @@ void ShopController::submitVerification(const QString &referer)
 QString ShopController::shareLink(const Shop &shop) const
 {
     const QString language = m_sharing.language ? m_sharing.language() : QString();
-    return QStringLiteral("https://") + m_sharing.webHost + QStringLiteral("/shops/") + QString::number(shop.id)
-        + QStringLiteral("?&l=") + (language.isEmpty() ? QStringLiteral("en") : language);
+    return QStringLiteral("https://") + m_sharing.webHost + QStringLiteral("/shops/")
+        + QString::number(shop.id) + QStringLiteral("?&l=")
+        + (language.isEmpty() ? QStringLiteral("en") : language);
 }
 
 QCoro::Task<QString> ShopController::shareShop(Shop shop)
@@ -128,7 +131,8 @@ QCoro::Task<QString> ShopController::shareShop(Shop shop)
     const QString longLink = shareLink(shop);
     QString link = longLink;
     if (m_sharing.buildLink) {
-        const QString title = tr_(QStringLiteral("@title on Quorvel"), { { QStringLiteral("title"), shop.title } });
+        const QString title
+            = tr_(QStringLiteral("@title on Quorvel"), { { QStringLiteral("title"), shop.title } });
         // The long link is shared as it stands: no short one is asked for.
         auto building = m_sharing.buildLink(shop.description, shop.getPhotoUrl(), title, longLink, false);
         link = co_await building;

@@ -256,11 +256,12 @@ bool containsFolded(const QString &text, const QString &part)
     return text.contains(part, Qt::CaseInsensitive);
 }
 
-
 // The rows of a page reply, none when it failed (logged); `paging` becomes
 // the record read from its "meta" ("to" 0 without one) for the shop, with
 // the term and order of the old one when `keep` is set.
-template<class T> std::optional<QList<T>> pageRows(const ApiResult<Page<T>> &reply, Pagination &paging, qint64 shopId, bool keep)
+template<class T>
+std::optional<QList<T>> pageRows(
+    const ApiResult<Page<T>> &reply, Pagination &paging, qint64 shopId, bool keep)
 {
     if (!reply) {
         qCDebug(lcControllers).noquote() << "error getting" << reply.refusal().statusText;
@@ -290,7 +291,8 @@ QCoro::Task<std::optional<Pagination>> someOf(QCoro::Task<Pagination> reading)
 }
 
 // A date filter's range for the store's reads: none while it is off.
-std::pair<std::optional<QDateTime>, std::optional<QDateTime>> dateRange(bool on, const QDateTime &start, const QDateTime &end)
+std::pair<std::optional<QDateTime>, std::optional<QDateTime>> dateRange(
+    bool on, const QDateTime &start, const QDateTime &end)
 {
     if (!on)
         return {};
@@ -538,7 +540,8 @@ void StockController::reload(double shopId)
     load(shopId);
 }
 
-QCoro::Task<StockController::StockPage> StockController::fetchData(Pagination paging, QString type, QString typeId)
+QCoro::Task<StockController::StockPage> StockController::fetchData(
+    Pagination paging, QString type, QString typeId)
 {
     QPointer<StockController> self(this);
     DataController *hub = data();
@@ -591,8 +594,9 @@ void StockController::addStock(const Stock &stock)
 {
     if (DataController *hub = data()) {
         HubList<Stock> &list = hub->stockList();
-        const qsizetype at
-            = stock.id > 0 ? list.indexWhere([&stock](const Stock &held) { return held.id == stock.id; }) : -1;
+        const qsizetype at = stock.id > 0
+            ? list.indexWhere([&stock](const Stock &held) { return held.id == stock.id; })
+            : -1;
         if (at >= 0)
             list.replaceAt(at, stock);
         else
@@ -630,7 +634,8 @@ bool StockController::forgetShopStocks(double shopId)
     return true;
 }
 
-QCoro::Task<ApiResult<Stock>> StockController::sendStock(Stock stock, std::optional<qint64> transferTo, QList<qint64> assetIds)
+QCoro::Task<ApiResult<Stock>> StockController::sendStock(
+    Stock stock, std::optional<qint64> transferTo, QList<qint64> assetIds)
 {
     Json body = stock.toServerJson();
     if (transferTo) {
@@ -704,7 +709,8 @@ QList<Trackable> StockController::getAssets() const
             || containsFolded(asset.identifier, whole) || containsFolded(title, whole);
         if (!pass)
             pass = std::all_of(words.cbegin(), words.cend(), [&](const QString &w) {
-                return containsFolded(title, w) || containsFolded(asset.code, w) || containsFolded(asset.identifier, w);
+                return containsFolded(title, w) || containsFolded(asset.code, w)
+                    || containsFolded(asset.identifier, w);
             });
         if (pass)
             out.append(asset);
@@ -730,7 +736,8 @@ QueryMap StockController::assetQuery(qint64 shopId, qint64 stockId) const
     return query;
 }
 
-StockController::PagedList<Trackable> StockController::assetPages(qint64 shopId, qint64 stockId, qint64 localShopId)
+StockController::PagedList<Trackable> StockController::assetPages(
+    qint64 shopId, qint64 stockId, qint64 localShopId)
 {
     PagedList<Trackable> list;
     list.paging = &StockController::m_assetPaging;
@@ -765,8 +772,10 @@ StockController::PagedList<Trackable> StockController::assetPages(qint64 shopId,
     };
     list.read = [this, localShopId](const Pagination &paging) {
         const auto [start, end] = dateRange(m_assetFilterByDate, m_assetDateStart, m_assetDateEnd);
-        const QList<qint64> stocks = m_filterStock.id != 0 ? QList<qint64> { m_filterStock.id } : QList<qint64> {};
-        return someOf(data()->loadTrackables(localShopId, start, end, paging, m_assetStatuses, chosenBranchIds(), stocks));
+        const QList<qint64> stocks
+            = m_filterStock.id != 0 ? QList<qint64> { m_filterStock.id } : QList<qint64> {};
+        return someOf(data()->loadTrackables(
+            localShopId, start, end, paging, m_assetStatuses, chosenBranchIds(), stocks));
     };
     return list;
 }
@@ -784,7 +793,8 @@ QCoro::Task<> StockController::loadAssets(qint64 shopId, qint64 stockId, qint64 
 
 void StockController::reloadAssets(double shopId, double stockId, double localShopId)
 {
-    startDetached(loadAssets(qint64(shopId), qint64(stockId), qint64(localShopId)), QStringLiteral("Loading assets"));
+    startDetached(
+        loadAssets(qint64(shopId), qint64(stockId), qint64(localShopId)), QStringLiteral("Loading assets"));
 }
 
 QCoro::Task<> StockController::getAssetsFromServer(qint64 shopId, qint64 stockId)
@@ -814,7 +824,8 @@ void StockController::fillPicker(QList<Stock> StockController::*picker, qint64 s
 {
     (this->*picker).clear();
     Q_EMIT updated();
-    auto filling = [](QPointer<StockController> self, QList<Stock> StockController::*picker, qint64 shop) -> QCoro::Task<> {
+    auto filling = [](QPointer<StockController> self, QList<Stock> StockController::*picker,
+                       qint64 shop) -> QCoro::Task<> {
         auto asking = self->availableStocks(shop);
         const QList<Stock> rows = co_await asking;
         if (!self)
@@ -822,7 +833,8 @@ void StockController::fillPicker(QList<Stock> StockController::*picker, qint64 s
         (self.data()->*picker) = rows;
         Q_EMIT self->updated();
     };
-    startDetached(filling(QPointer<StockController>(this), picker, shopId), QStringLiteral("Loading the stocks to pick"));
+    startDetached(filling(QPointer<StockController>(this), picker, shopId),
+        QStringLiteral("Loading the stocks to pick"));
 }
 
 void StockController::loadAssetStocks(double shopId)
@@ -1010,7 +1022,8 @@ QCoro::Task<bool> StockController::deleteTrackable(Trackable asset)
 {
     QPointer<StockController> self(this);
     if (asset.id.value_or(0) > 0) {
-        auto deleting = StockProvider::instance().deleteTrackableFromStock(*asset.id, asset.stockId.value_or(0));
+        auto deleting
+            = StockProvider::instance().deleteTrackableFromStock(*asset.id, asset.stockId.value_or(0));
         ApiResult<Done> reply = co_await deleting;
         if (!self)
             co_return false;

@@ -171,8 +171,8 @@ public:
     // a table "shop", then "shop_id", the date range while it applies, the
     // chosen branches as "warehouses", and for a table "type" and "type_id"
     // when given.
-    QueryMap stockQuery(const Pagination &paging, qint64 shopId, bool table = false,
-        const QString &type = {}, const QString &typeId = {}) const;
+    QueryMap stockQuery(const Pagination &paging, qint64 shopId, bool table = false, const QString &type = {},
+        const QString &typeId = {}) const;
     // The next page of the shop's stocks into the hub, newest change first;
     // nothing while a page is asked or once the last one came.
     QCoro::Task<> getStocksFromServer(qint64 shopId);
@@ -200,8 +200,8 @@ public:
     // back: the server's stock on success, put into the hub and the store;
     // without a reply the stock is marked unsaved and kept in both; a
     // refusal changes nothing (its levels would be stale on a later resend).
-    QCoro::Task<ApiResult<Stock>> sendStock(Stock stock, std::optional<qint64> transferTo = {},
-        QList<qint64> assetIds = {});
+    QCoro::Task<ApiResult<Stock>> sendStock(
+        Stock stock, std::optional<qint64> transferTo = {}, QList<qint64> assetIds = {});
     // A stock kept on this machine sent again, in its full form, by the data
     // import: kept as sendStock keeps it; true once the server took it.
     QCoro::Task<bool> saveOld(Stock stock);

@@ -19,7 +19,8 @@
 
 // The stored list as the container holds it; none when it holds nothing
 // there or the text no longer reads (the next change writes it anew).
-template<class Record> std::optional<QList<Record>> decodedRecordList(const QString &key, const QByteArray &stored)
+template<class Record>
+std::optional<QList<Record>> decodedRecordList(const QString &key, const QByteArray &stored)
 {
     if (stored.isNull())
         return std::nullopt;

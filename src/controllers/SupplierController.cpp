@@ -2,8 +2,8 @@
 
 #include "controllers/PurchaseController.h"
 #include "controllers/workflow/ListControllerImpl.h"
-#include "core/messages/Navigation.h"
 #include "core/i18n/Translator.h"
+#include "core/messages/Navigation.h"
 #include "models/Shop.h"
 #include "models/Supplier.h"
 #include "providers/EndpointTable.h"
@@ -36,7 +36,8 @@ KindTraits<Supplier> SupplierController::traits()
     t.localCount = [](DataController &hub, qint64 shopId, Pagination paging, ListFilters f) {
         return hub.loadSuppliersCount(shopId, paging, partner::storeFilter(shopId, paging, f));
     };
-    t.periodTitles = { u"Today Suppliers"_s, u"This Week Suppliers"_s, u"This Month Suppliers"_s, u"This Year Suppliers"_s };
+    t.periodTitles = { u"Today Suppliers"_s, u"This Week Suppliers"_s, u"This Month Suppliers"_s,
+        u"This Year Suppliers"_s };
     // A saved supplier is not announced; one the server never got is
     // neither kept nor listed, and the person is told.
     t.holdsUnsent = false;
@@ -44,8 +45,11 @@ KindTraits<Supplier> SupplierController::traits()
     t.actionNotSent = t.unsentHeld;
     t.counters = [](const Shop &shop) {
         return QList<FigureCard> {
-            { .name = u"suppliersCount"_s, .caption = tr_(u"Active"_s), .text = QString::number(shop.suppliersCount) },
-            { .name = u"suspendedSuppliersCount"_s, .caption = tr_(u"Inactive"_s),
+            { .name = u"suppliersCount"_s,
+                .caption = tr_(u"Active"_s),
+                .text = QString::number(shop.suppliersCount) },
+            { .name = u"suspendedSuppliersCount"_s,
+                .caption = tr_(u"Inactive"_s),
                 .text = QString::number(shop.suspendedSuppliersCount) },
         };
     };

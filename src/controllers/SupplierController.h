@@ -1,8 +1,8 @@
 #pragma once
 
 #include "controllers/PartnerKind.h"
-#include "models/Supplier.h"
 #include "models/Ordinal.h"
+#include "models/Supplier.h"
 #include "platform/Singleton.h"
 
 #include <QCoro/QCoroTask>
@@ -60,7 +60,8 @@ public:
     QCoro::Task<bool> searchSuppliersFromServer(qint64 shopId) { return list().searchFromServer(shopId); }
     QList<Supplier> getSuppliers() const { return list().select(0); }
     Q_INVOKABLE QString getSuppliersUrl(int shopId) const { return list().listExportUrl(shopId); }
-    QCoro::Task<std::optional<QList<Ordinal>>> searchSupplierProductsStatisticsFromServer(QString group, qint64 shopId)
+    QCoro::Task<std::optional<QList<Ordinal>>> searchSupplierProductsStatisticsFromServer(
+        QString group, qint64 shopId)
     {
         return list().points(std::move(group), shopId);
     }

@@ -51,14 +51,13 @@ UserController::UserController(AuthController *auth, QObject *parent)
     connect(this, &UserController::usersChanged, this, [this] { m_usersModel.assign(m_users); });
 }
 
-UserController::~UserController()
-{
-}
+UserController::~UserController() { }
 
 void UserController::onInit()
 {
     // An unreadable list leaves the users as they are; it is written anew on the next change.
-    if (std::optional<QList<User>> restored = storedList<User>(usersContainer(), kUsers, BadEntry::DropsList)) {
+    if (std::optional<QList<User>> restored
+        = storedList<User>(usersContainer(), kUsers, BadEntry::DropsList)) {
         m_users = std::move(*restored);
         m_usersModel.assign(m_users);
     }

@@ -340,12 +340,13 @@ ChartFetch ViewController::statisticsFetch(
     return fetch;
 }
 
-QVariantList ViewController::tabsContents(const QString &periodName, const QString &groupBy, qint64 shopId) const
+QVariantList ViewController::tabsContents(
+    const QString &periodName, const QString &groupBy, qint64 shopId) const
 {
     Q_UNUSED(shopId)
     const auto chart = [&](const char *suffix, const QString &by, const QString &dateType) {
-        return QVariant::fromValue(
-            ChartTab { .title = periodName + QString::fromLatin1(suffix), .groupBy = by, .dateType = dateType });
+        return QVariant::fromValue(ChartTab {
+            .title = periodName + QString::fromLatin1(suffix), .groupBy = by, .dateType = dateType });
     };
     return {
         chart(" Shop Views", groupBy, QString()),
@@ -360,8 +361,10 @@ QVariantList ViewController::tabsDashboard(qint64 shopId) const
     const QString shop = QString::number(shopId);
     const auto period = [&](const char *name, const QString &groupBy, const QString &innerKey) {
         const QString title = tr_(name);
-        return QVariant::fromValue(ChartPeriod {
-            .title = title, .groupBy = groupBy, .innerKey = innerKey, .charts = tabsContents(title, groupBy, shopId) });
+        return QVariant::fromValue(ChartPeriod { .title = title,
+            .groupBy = groupBy,
+            .innerKey = innerKey,
+            .charts = tabsContents(title, groupBy, shopId) });
     };
     return {
         period("Today", u"hour"_s, u"hour"_s + shop),

@@ -154,7 +154,8 @@ public:
     QVariantList tabsContents(const QString &periodName, const QString &groupBy, qint64 shopId) const;
 
     // The date range of a period at `now` (none for a period without one).
-    static std::optional<std::pair<QDateTime, QDateTime>> periodRange(const QString &period, const QDateTime &now);
+    static std::optional<std::pair<QDateTime, QDateTime>> periodRange(
+        const QString &period, const QDateTime &now);
 
 Q_SIGNALS:
     void changed();

@@ -49,7 +49,6 @@ ApiForm formOf(const Warehouse &branch, bool api)
 
 } // namespace warehousecontroller
 
-
 WarehouseController::WarehouseController(Dependencies uses, QObject *parent)
     : QObject(parent)
     , m_uses(std::move(uses))
@@ -163,8 +162,8 @@ QCoro::Task<bool> WarehouseController::searchShopWarehousesFromServer(qint64 sho
         co_return true;
     QPointer<WarehouseController> self(this);
     setLoading(true);
-    auto asking = caughtReply(WarehouseProvider::instance().getWarehouses<Warehouse>(listQuery(shopId).toJson()),
-        "branch list:");
+    auto asking = caughtReply(
+        WarehouseProvider::instance().getWarehouses<Warehouse>(listQuery(shopId).toJson()), "branch list:");
     const ApiResult<Page<Warehouse>> reply = co_await asking;
     if (!self)
         co_return true;
@@ -174,8 +173,7 @@ QCoro::Task<bool> WarehouseController::searchShopWarehousesFromServer(qint64 sho
         co_return true;
     }
     m_warehousesTotal = 0;
-    if (reply->extra.isObject() && reply->extra.contains(u"warehouses_total"_s))
-    {
+    if (reply->extra.isObject() && reply->extra.contains(u"warehouses_total"_s)) {
         const Json kept = reply->extra.value(u"warehouses_total"_s);
         m_warehousesTotal = kept.isNumber() ? kept.toDouble() : kept.toText().toDouble();
     }
@@ -189,7 +187,8 @@ QCoro::Task<bool> WarehouseController::searchShopWarehousesFromServer(qint64 sho
     co_return true;
 }
 
-void WarehouseController::openList(double shopId, const QString &status, const QString &start, const QString &end)
+void WarehouseController::openList(
+    double shopId, const QString &status, const QString &start, const QString &end)
 {
     const qint64 shop = qint64(shopId);
     if (!status.isEmpty())
@@ -250,7 +249,8 @@ void WarehouseController::refresh(double shopId)
 
 // ---- One branch -----------------------------------------------------------------
 
-QCoro::Task<std::optional<Warehouse>> WarehouseController::getWarehouse(std::optional<QString> id, bool refresh)
+QCoro::Task<std::optional<Warehouse>> WarehouseController::getWarehouse(
+    std::optional<QString> id, bool refresh)
 {
     if (!id || id->trimmed() == u"0"_s) {
         const Warehouse current = m_warehouse;
@@ -405,7 +405,8 @@ void WarehouseController::setPosition(double latitude, double longitude)
 QVariantList WarehouseController::cities() const
 {
     QVariantList out;
-    if (const std::optional<QList<City>> kept = storedList<City>(m_uses.location, u"cities"_s, BadEntry::SkipsEntry))
+    if (const std::optional<QList<City>> kept
+        = storedList<City>(m_uses.location, u"cities"_s, BadEntry::SkipsEntry))
         for (const City &city : *kept)
             out.append(QVariant::fromValue(city));
     return out;
@@ -416,7 +417,8 @@ void WarehouseController::uploadThumbnail(const QString &path)
     if (path.isEmpty())
         return;
     auto upload = [](QPointer<WarehouseController> self, QString path) -> QCoro::Task<> {
-        QCoro::Task<std::optional<Photo>> sending = UploadProvider::instance().imageUpload(path, u"/warehouses/"_s);
+        QCoro::Task<std::optional<Photo>> sending
+            = UploadProvider::instance().imageUpload(path, u"/warehouses/"_s);
         const std::optional<Photo> photo = co_await std::move(sending);
         if (self && photo)
             self->setThumbnail(photo->urlText());
@@ -488,7 +490,9 @@ QCoro::Task<bool> WarehouseController::save()
         m_warehouse.localKey = objectbox::newLocalKey();
     const Warehouse sent = m_warehouse;
     setBusy(true);
-    auto asking = caughtReply(WarehouseProvider::instance().postWarehouse<Warehouse>(warehousecontroller::formOf(sent, true)), "branch save:");
+    auto asking = caughtReply(
+        WarehouseProvider::instance().postWarehouse<Warehouse>(warehousecontroller::formOf(sent, true)),
+        "branch save:");
     const ApiResult<Warehouse> reply = co_await asking;
     if (!self)
         co_return false;
@@ -574,7 +578,9 @@ QCoro::Task<> WarehouseController::saveAll()
 QCoro::Task<bool> WarehouseController::saveOld(Warehouse branch)
 {
     QPointer<WarehouseController> self(this);
-    auto asking = caughtReply(WarehouseProvider::instance().postWarehouse<Warehouse>(warehousecontroller::formOf(branch, false)), "branch resend:");
+    auto asking = caughtReply(
+        WarehouseProvider::instance().postWarehouse<Warehouse>(warehousecontroller::formOf(branch, false)),
+        "branch resend:");
     const ApiResult<Warehouse> reply = co_await asking;
     if (!self)
         co_return false;

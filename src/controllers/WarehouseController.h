@@ -97,7 +97,8 @@ public:
     QCoro::Task<bool> searchShopWarehousesFromServer(qint64 shopId);
     // The list page's first frame: its route values, the stored branches,
     // the branches kept here sent again, and the first page.
-    Q_INVOKABLE void openList(double shopId, const QString &status, const QString &dateStart, const QString &dateEnd);
+    Q_INVOKABLE void openList(
+        double shopId, const QString &status, const QString &dateStart, const QString &dateEnd);
     // The first page again: 20 a page, newest change first, the search.
     Q_INVOKABLE void loadData(double shopId);
     Q_INVOKABLE void loadMore(double shopId);

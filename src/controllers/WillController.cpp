@@ -11,7 +11,6 @@
 #include <QDebug>
 #include <QPointer>
 
-
 namespace will_keys {
 
 const QString kWills = QStringLiteral("wills");

@@ -132,7 +132,8 @@ QCoro::Task<> WishController::getWishesFromServer()
     Json extra = Json::object();
     extra.set(u"home", Json(QStringLiteral("home")));
     extra.set(u"api", Json(QStringLiteral("true")));
-    co_await loadPage(&WishController::m_pagination, &WishController::m_loadingWishes, std::move(extra), m_wishes, kWishes);
+    co_await loadPage(
+        &WishController::m_pagination, &WishController::m_loadingWishes, std::move(extra), m_wishes, kWishes);
 }
 
 QCoro::Task<> WishController::getUserWishesFromServer(qint64 userId)
@@ -142,8 +143,8 @@ QCoro::Task<> WishController::getUserWishesFromServer(qint64 userId)
     extra.set(u"home", Json(QStringLiteral("home")));
     extra.set(u"api", Json(QStringLiteral("true")));
     extra.set(u"user", Json(QString::number(userId)));
-    co_await loadPage(&WishController::m_userPagination, &WishController::m_loadingUserWishes, std::move(extra),
-        m_wishes, QString());
+    co_await loadPage(&WishController::m_userPagination, &WishController::m_loadingUserWishes,
+        std::move(extra), m_wishes, QString());
 }
 
 QCoro::Task<> WishController::getMyWishesFromServer(std::optional<Shop> shop)
@@ -337,7 +338,8 @@ QCoro::Task<QString> WishController::shareWishNow(Wish wish)
     QPointer<WishController> self(this);
     QString link = shareLink(wish);
     if (m_deps.buildLink) {
-        auto building = m_deps.buildLink(wish.getDescription(), wish.getPhoto(), wish.getTitle(), link, false);
+        auto building
+            = m_deps.buildLink(wish.getDescription(), wish.getPhoto(), wish.getTitle(), link, false);
         link = co_await building;
     }
     if (self)

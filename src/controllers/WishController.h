@@ -55,7 +55,8 @@ public:
         // The language code of the language setting ("en" when none).
         std::function<QString()> language = {};
         // The dynamic-link builder (see ProductController).
-        std::function<QCoro::Task<QString>(QString description, QString image, QString title, QString link, bool shortLink)>
+        std::function<QCoro::Task<QString>(
+            QString description, QString image, QString title, QString link, bool shortLink)>
             buildLink = {};
     };
 

@@ -9,7 +9,8 @@
 // The first record of `list` (a wish or a will) holding the item of that kind
 // and id, changed by `change` where it stands; later matches stay as they are.
 template<class T>
-void changeFirstHolding(RecordListModel<T> &list, const QString &type, qint64 typeId, const std::function<void(T &)> &change)
+void changeFirstHolding(
+    RecordListModel<T> &list, const QString &type, qint64 typeId, const std::function<void(T &)> &change)
 {
     for (const T &record : list.records()) {
         if (record.type == type && record.typeId == typeId) {

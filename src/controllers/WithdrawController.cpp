@@ -34,7 +34,8 @@ Pagination WithdrawController::freshPagination()
 
 void WithdrawController::onInit()
 {
-    if (std::optional<QList<Withdraw>> kept = storedList<Withdraw>(m_uses.box, withdraws::kKey, BadEntry::SkipsEntry))
+    if (std::optional<QList<Withdraw>> kept
+        = storedList<Withdraw>(m_uses.box, withdraws::kKey, BadEntry::SkipsEntry))
         m_list->assign(*kept);
     connect(m_list.get(), &RecordListModelBase::valuesChanged, this, &WithdrawController::store);
 }

@@ -3,9 +3,9 @@
 #include <QAbstractListModel>
 #include <QByteArray>
 #include <QHash>
-#include <QSet>
 #include <QList>
 #include <QMetaProperty>
+#include <QSet>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>

@@ -216,7 +216,8 @@ QImage ImageEditing::blurred(const QImage &image, double strength)
                     sum[0] += qRed(p), sum[1] += qGreen(p), sum[2] += qBlue(p), sum[3] += qAlpha(p);
                     ++n;
                 }
-                reinterpret_cast<QRgb *>(to.scanLine(y))[x] = qRgba(sum[0] / n, sum[1] / n, sum[2] / n, sum[3] / n);
+                reinterpret_cast<QRgb *>(to.scanLine(y))[x]
+                    = qRgba(sum[0] / n, sum[1] / n, sum[2] / n, sum[3] / n);
             }
         }
     }
@@ -360,7 +361,8 @@ void ImageEditing::paintStroke(const QVariantList &points, const QColor &color, 
     QPainterPath path;
     for (qsizetype i = 0; i < points.size(); ++i) {
         const QVariantMap p = points.at(i).toMap();
-        const QPointF point = at(next, p.value(QStringLiteral("x")).toDouble(), p.value(QStringLiteral("y")).toDouble());
+        const QPointF point
+            = at(next, p.value(QStringLiteral("x")).toDouble(), p.value(QStringLiteral("y")).toDouble());
         if (i == 0)
             path.moveTo(point);
         else

@@ -116,4 +116,3 @@ private:
     QList<QImage> m_redo;
     bool m_loading = false;
 };
-

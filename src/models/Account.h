@@ -45,7 +45,6 @@ public:
     // The account's picture address, or the empty text.
     Q_INVOKABLE QString getPhoto() const;
 
-
 private:
     Json accountableJson() const;
 };

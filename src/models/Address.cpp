@@ -40,10 +40,12 @@ using AddressEntity = objectbox::Address;
 constexpr auto addressFields = FieldList {
     field<&Address::id>(u"id", rd::WholeOpt {}),
     field<&Address::placeId>(u"place_id", rd::TextOpt {}).store<&AddressEntity::placeId>(),
-    field<&Address::formattedAddress>(u"formatted_address", rd::TextOpt {}).store<&AddressEntity::formattedAddress>(),
+    field<&Address::formattedAddress>(u"formatted_address", rd::TextOpt {})
+        .store<&AddressEntity::formattedAddress>(),
     field<&Address::adrAddress>(u"adr_address", rd::TextOpt {}).store<&AddressEntity::adrAddress>(),
     field<&Address::name>(u"name", rd::TextOpt {}).store<&AddressEntity::name>(),
-    field<&Address::formattedPhoneNumber>(u"formatted_phone_number", rd::TextOpt {}).store<&AddressEntity::formattedPhoneNumber>(),
+    field<&Address::formattedPhoneNumber>(u"formatted_phone_number", rd::TextOpt {})
+        .store<&AddressEntity::formattedPhoneNumber>(),
     field<&Address::internationalPhoneNumber>(u"international_phone_number", rd::TextOpt {})
         .store<&AddressEntity::internationalPhoneNumber>(),
     field<&Address::cityName>(u"city_name", rd::Text {}).store<&AddressEntity::cityName>(),
@@ -57,8 +59,12 @@ constexpr auto addressFields = FieldList {
     field<&Address::administrative_area_level_2>(u"administrative_area_level_2", rd::Text {})
         .store<&AddressEntity::administrative_area_level_2>(),
     field<&Address::url>(u"url", rd::TextOpt {}).store<&AddressEntity::url>(),
-    field<&Address::longitude>(u"longitude", CoordinateText {}).writes(wr::DecimalOrNullText {}).store<&AddressEntity::longitude>(),
-    field<&Address::latitude>(u"latitude", CoordinateText {}).writes(wr::DecimalOrNullText {}).store<&AddressEntity::latitude>(),
+    field<&Address::longitude>(u"longitude", CoordinateText {})
+        .writes(wr::DecimalOrNullText {})
+        .store<&AddressEntity::longitude>(),
+    field<&Address::latitude>(u"latitude", CoordinateText {})
+        .writes(wr::DecimalOrNullText {})
+        .store<&AddressEntity::latitude>(),
     field<&Address::userId>(u"user_id", UserIdText {}),
 };
 

@@ -93,5 +93,4 @@ public:
 
     // What the permission checks read of this member.
     AdministratorGrant grant() const;
-
 };

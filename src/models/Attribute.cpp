@@ -1,18 +1,18 @@
 #include "models/Attribute.h"
 
-#include "models/Photo.h"
-#include "models/Product.h"
-#include "models/Shop.h"
-#include "models/Variant.h"
 #include "database/objectbox/Attribute.h"
 #include "database/objectbox/AttributeValue.h"
 #include "database/objectbox/Photo.h"
 #include "database/objectbox/ProductAttributeValue.h"
+#include "models/Photo.h"
+#include "models/Product.h"
+#include "models/Shop.h"
+#include "models/Variant.h"
 #include "models/support/Fields.h"
+#include "models/support/Reduction.h"
 #include "models/support/StoreFields.h"
 #include "models/support/StoreKeys.h"
 #include "models/support/StoreLinks.h"
-#include "models/support/Reduction.h"
 
 using namespace record;
 
@@ -33,12 +33,15 @@ constexpr auto attributeFields = FieldList {
     field<&Attribute::price>(u"price", rd::Decimal {}).store<&AttributeEntity::price>().writes(wr::Number {}),
     field<&Attribute::costPrice>(u"cost_price", rd::Decimal {}).store<&AttributeEntity::costPrice>(),
     // No original price of its own: both forms send 0.
-    field<&Attribute::originalPrice>(u"original_price", rd::Decimal {}, Full | Server).writes(wr::ZeroDecimal {}),
+    field<&Attribute::originalPrice>(u"original_price", rd::Decimal {}, Full | Server)
+        .writes(wr::ZeroDecimal {}),
     field<&Attribute::reduction>(u"reduction", rd::Decimal {}).store<&AttributeEntity::reduction>(),
-    field<&Attribute::reductionType>(u"reduction_type", rd::TextFormOrNull {}).store<&AttributeEntity::reductionType>(),
+    field<&Attribute::reductionType>(u"reduction_type", rd::TextFormOrNull {})
+        .store<&AttributeEntity::reductionType>(),
     field<&Attribute::quantity>(u"quantity", rd::Whole {}).store<&AttributeEntity::quantity>(),
     field<&Attribute::productId>(u"product_id", rd::Whole {}).store<&AttributeEntity::productId>(),
-    field<&Attribute::productAttributeId>(u"product_attribute_id", rd::Whole {}).store<&AttributeEntity::productAttributeId>(),
+    field<&Attribute::productAttributeId>(u"product_attribute_id", rd::Whole {})
+        .store<&AttributeEntity::productAttributeId>(),
     field<&Attribute::variantId>(u"variant_id", rd::Whole {}).store<&AttributeEntity::variantId>(),
     field<&Attribute::shopId>(u"shop_id", rd::Whole {}).store<&AttributeEntity::shopId>(),
     field<&Attribute::valueId>(u"value_id", rd::Whole {}).store<&AttributeEntity::valueId>(),
@@ -92,7 +95,8 @@ std::optional<objectbox::ProductAttributeValue> attributeLink(
 {
     using L = objectbox::ProductAttributeValue_;
     return store.box<objectbox::ProductAttributeValue>()
-        .query(L::attributeId.equals(attributeId) && L::productId.equals(productId) && L::variantId.equals(variantId))
+        .query(L::attributeId.equals(attributeId) && L::productId.equals(productId)
+            && L::variantId.equals(variantId))
         .findFirst();
 }
 
@@ -119,7 +123,8 @@ objectbox::Attribute Attribute::toObjectBox(objectstore::Store &store) const
         value->toObjectBox(store);
     if (productId > 0 && valueId > 0) {
         objectbox::ProductAttributeValue link;
-        const std::optional<objectbox::ProductAttributeValue> found = attributeLink(store, id, productId, variantId);
+        const std::optional<objectbox::ProductAttributeValue> found
+            = attributeLink(store, id, productId, variantId);
         if (found) {
             link.id = found->id;
             link.uid = found->uid;
@@ -129,7 +134,10 @@ objectbox::Attribute Attribute::toObjectBox(objectstore::Store &store) const
         if (productAttributeId > 0)
             link.uid = QString::number(productAttributeId);
         else if (!found)
-            link.uid = QStringLiteral("local:attribute:%1:product:%2:variant:%3").arg(id).arg(productId).arg(variantId);
+            link.uid = QStringLiteral("local:attribute:%1:product:%2:variant:%3")
+                           .arg(id)
+                           .arg(productId)
+                           .arg(variantId);
         link.productId = productId;
         link.variantId = variantId;
         link.valueId = valueId;

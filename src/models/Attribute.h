@@ -90,9 +90,9 @@ public:
     // replaces the row found for the attribute, product and variant.
     objectbox::Attribute toObjectBox(objectstore::Store &store) const;
     // With a product id `pid` above 0, the product's link row gives the chosen value and picture.
-    static Attribute fromObjectBox(objectstore::Store &store, const objectbox::Attribute &entity, qint64 pid = 0);
+    static Attribute fromObjectBox(
+        objectstore::Store &store, const objectbox::Attribute &entity, qint64 pid = 0);
     Json toServerJson() const;
 
     Q_INVOKABLE double getPriceWithReduction() const;
-
 };

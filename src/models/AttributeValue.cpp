@@ -15,7 +15,8 @@ constexpr auto attributeValueFields = FieldList {
     field<&AttributeValue::id>(u"id", rd::Whole { 1 }),
     field<&AttributeValue::name>(u"name", rd::AnyText {}).store<&AttributeValueEntity::name>(),
     field<&AttributeValue::value>(u"value", rd::AnyText {}).store<&AttributeValueEntity::value>(),
-    field<&AttributeValue::attributeId>(u"attribute_id", rd::Whole {}).store<&AttributeValueEntity::attributeId>(),
+    field<&AttributeValue::attributeId>(u"attribute_id", rd::Whole {})
+        .store<&AttributeValueEntity::attributeId>(),
     field<&AttributeValue::shopId>(u"shop_id", rd::WholeOpt {}).store<&AttributeValueEntity::shopId>(),
     field<&AttributeValue::label>(u"label", rd::LangMap { u"name" }),
 };

@@ -102,8 +102,7 @@ Json Batch::toServerJson() const
 
 QString Batch::getIndexes() const
 {
-    QStringList parts { reference,
-        purchase ? purchase->reference : u"null"_s,
+    QStringList parts { reference, purchase ? purchase->reference : u"null"_s,
         nameOr<User>(validator, [](const User &u) { return u.name; }),
         nameOr<User>(creator, [](const User &u) { return u.name; }),
         nameOr<Supplier>(supplier, [](const Supplier &s) { return s.name; }),
@@ -156,7 +155,8 @@ Batch Batch::fromObjectBox(objectstore::Store &store, const objectbox::Batch &en
 {
     Batch b;
     constexpr auto ref = objectstore::queryProperty<&objectbox::BatchProduct::reference>();
-    b.products = readEach<BatchProduct>(store.box<objectbox::BatchProduct>().query(ref.equals(entity.reference)).find(),
+    b.products = readEach<BatchProduct>(
+        store.box<objectbox::BatchProduct>().query(ref.equals(entity.reference)).find(),
         [&](const objectbox::BatchProduct &line) { return BatchProduct::fromObjectBox(store, line); });
     b.photos = readEach<Photo>(storedByIds<objectbox::Photo>(store, entity.photos),
         [](const objectbox::Photo &photo) { return Photo::fromObjectBox(photo); });

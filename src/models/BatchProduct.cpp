@@ -36,21 +36,26 @@ using BatchProductEntity = objectbox::BatchProduct;
 // sit elsewhere are declared again for it alone.
 constexpr auto supplyLineFields = FieldList {
     field<&BatchProduct::id>(u"id", rd::WholeRequired {}),
-    field<&BatchProduct::totalAmount>(u"total_amount", rd::DecimalRequired {}).store<&BatchProductEntity::totalAmount>(),
+    field<&BatchProduct::totalAmount>(u"total_amount", rd::DecimalRequired {})
+        .store<&BatchProductEntity::totalAmount>(),
     field<&BatchProduct::status>(u"status", rd::Whole {}).store<&BatchProductEntity::status>(),
     field<&BatchProduct::quantity>(u"quantity", rd::Whole {}).store<&BatchProductEntity::quantity>(),
-    field<&BatchProduct::quantityLeft>(u"quantity_left", rd::Whole {}).store<&BatchProductEntity::quantityLeft>(),
+    field<&BatchProduct::quantityLeft>(u"quantity_left", rd::Whole {})
+        .store<&BatchProductEntity::quantityLeft>(),
     field<&BatchProduct::purchaseId>(u"purchase_id", rd::Whole {}).store<&BatchProductEntity::purchaseId>(),
     field<&BatchProduct::batchId>(u"batch_id", rd::Whole {}).store<&BatchProductEntity::batchId>(),
-    field<&BatchProduct::warehouseId>(u"warehouse_id", rd::Whole {}, Read | Server).store<&BatchProductEntity::warehouseId>(),
+    field<&BatchProduct::warehouseId>(u"warehouse_id", rd::Whole {}, Read | Server)
+        .store<&BatchProductEntity::warehouseId>(),
     field<&BatchProduct::userId>(u"user_id", rd::Whole {}, RF).store<&BatchProductEntity::userId>(),
-    field<&BatchProduct::currencyCode>(u"currency_code", rd::Text {}, RF).store<&BatchProductEntity::currencyCode>(),
+    field<&BatchProduct::currencyCode>(u"currency_code", rd::Text {}, RF)
+        .store<&BatchProductEntity::currencyCode>(),
     field<&BatchProduct::type>(u"type", rd::Text {}).store<&BatchProductEntity::type>(),
     field<&BatchProduct::typeId>(u"type_id", rd::Whole {}).store<&BatchProductEntity::typeId>(),
     field<&BatchProduct::userId>(u"user_id", rd::Whole {}, Server),
     field<&BatchProduct::shopId>(u"shop_id", rd::Whole {}, RF).store<&BatchProductEntity::shopId>(),
     field<&BatchProduct::stockId>(u"stock_id", rd::Whole {}).store<&BatchProductEntity::stockId>(),
-    field<&BatchProduct::purchaseItemId>(u"purchase_item_id", rd::Whole {}).store<&BatchProductEntity::purchaseItemId>(),
+    field<&BatchProduct::purchaseItemId>(u"purchase_item_id", rd::Whole {})
+        .store<&BatchProductEntity::purchaseItemId>(),
     field<&BatchProduct::shop>(u"shop", rd::Nested<Shop> {}, RF),
     field<&BatchProduct::warehouse>(u"warehouse", rd::Nested<Warehouse> {}, Read),
     field<&BatchProduct::stock>(u"stock", rd::Nested<Stock> {}, RF),
@@ -111,7 +116,8 @@ objectbox::BatchProduct BatchProduct::toObjectBox(objectstore::Store &store, con
     return e;
 }
 
-BatchProduct BatchProduct::fromObjectBox(objectstore::Store &store, const objectbox::BatchProduct &entity, bool withStock)
+BatchProduct BatchProduct::fromObjectBox(
+    objectstore::Store &store, const objectbox::BatchProduct &entity, bool withStock)
 {
     BatchProduct line;
     line.id = entity.uid.toLongLong();
@@ -135,13 +141,16 @@ QString BatchProduct::getTitle() const
         return orNumbered(product ? product->title : QString(), u"#P-", typeId);
     if (type == u"variant") {
         const QString productTitle = variant && variant->product ? variant->product->title : QString();
-        return orNumbered(productTitle, u"#P-", typeId) + orNumbered(variant ? variant->getName() : QString(), u"#V-", typeId);
+        return orNumbered(productTitle, u"#P-", typeId)
+            + orNumbered(variant ? variant->getName() : QString(), u"#V-", typeId);
     }
     if (type == u"collection")
         return orNumbered(collection ? collection->title : QString(), u"#C-", typeId);
     if (type == u"product_attribute") {
-        const QString productTitle = productAttribute && productAttribute->product ? productAttribute->product->title : QString();
-        return productTitle + u' ' + orNumbered(productAttribute ? productAttribute->name : QString(), u"#PA-", typeId);
+        const QString productTitle
+            = productAttribute && productAttribute->product ? productAttribute->product->title : QString();
+        return productTitle + u' '
+            + orNumbered(productAttribute ? productAttribute->name : QString(), u"#PA-", typeId);
     }
     return u'#' + type + u'-' + QString::number(typeId);
 }
@@ -155,7 +164,8 @@ QString BatchProduct::getPhoto() const
     if (type == u"collection")
         return collection ? collection->getPhotoUrl() : QString();
     if (type == u"product_attribute")
-        return productAttribute && productAttribute->photo ? productAttribute->photo->url.value_or(QString()) : QString();
+        return productAttribute && productAttribute->photo ? productAttribute->photo->url.value_or(QString())
+                                                           : QString();
     return u'#' + type + u'-' + QString::number(typeId);
 }
 

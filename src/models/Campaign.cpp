@@ -10,7 +10,8 @@ RECORD_VALUE_MEMBERS_DEFAULT(Campaign);
 
 namespace {
 using CampaignEntity = objectbox::Campaign;
-constexpr auto channel = channelFields<Campaign, &Campaign::title, &CampaignEntity::title, CampaignEntity>(u"title");
+constexpr auto channel
+    = channelFields<Campaign, &Campaign::title, &CampaignEntity::title, CampaignEntity>(u"title");
 // "path" and "url" are read but neither written nor stored.
 constexpr auto campaignFields = joinFields(channel,
     FieldList { field<&Campaign::path>(u"path", rd::AnyText {}).readOnly(),

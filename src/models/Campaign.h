@@ -57,5 +57,4 @@ public:
     // is not stored with the record yet.
     objectbox::Campaign toObjectBox(objectstore::Store &store) const;
     static Campaign fromObjectBox(objectstore::Store &store, const objectbox::Campaign &entity);
-
 };

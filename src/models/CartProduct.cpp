@@ -29,10 +29,12 @@ constexpr auto cartLineFields = FieldList {
     field<&CartProduct::guestId>(u"guest_id", rd::Whole {}, Read | Full),
     field<&CartProduct::buy>(u"buy", rd::BoolOrFalse {}, Read | Full),
     field<&CartProduct::reductionType>(u"reduction_type", rd::Text {}, Read | Full),
-    field<&CartProduct::totalWithoutReductionPrice>(u"total_without_reduction_price", rd::DecimalRequired {}, Read | Full)
+    field<&CartProduct::totalWithoutReductionPrice>(
+        u"total_without_reduction_price", rd::DecimalRequired {}, Read | Full)
         .writes(wr::Number {}),
     field<&CartProduct::reduction>(u"reduction", rd::DecimalRequired {}, Read | Full).writes(wr::Number {}),
-    field<&CartProduct::reductionPrice>(u"reduction_price", rd::DecimalRequired {}, Read | Full).writes(wr::Number {}),
+    field<&CartProduct::reductionPrice>(u"reduction_price", rd::DecimalRequired {}, Read | Full)
+        .writes(wr::Number {}),
     field<&CartProduct::product>(u"product", rd::Nested<Product> {}, Read | Full),
     field<&CartProduct::variant>(u"variant", rd::Nested<Variant> {}, Read | Full),
     field<&CartProduct::collection>(u"collection", rd::Nested<Collection> {}, Read | Full),

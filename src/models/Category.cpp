@@ -1,7 +1,7 @@
 #include "models/Category.h"
 
-#include "models/Product.h"
 #include "database/objectbox/Category.h"
+#include "models/Product.h"
 #include "models/support/Fields.h"
 #include "models/support/StoreFields.h"
 #include "models/support/StoreKeys.h"
@@ -21,7 +21,8 @@ constexpr auto categoryFields = FieldList {
     field<&Category::parentId>(u"parent_id", rd::WholeOpt {}).store<&CategoryEntity::parentId>(),
     field<&Category::name>(u"name", rd::TextFormOrNull {}).store<&CategoryEntity::name>(),
     field<&Category::photo>(u"photo", rd::TextFormOrNull {}).store<&CategoryEntity::photo>(),
-    field<&Category::description>(u"description", rd::TextFormOrNull {}).store<&CategoryEntity::description>(),
+    field<&Category::description>(u"description", rd::TextFormOrNull {})
+        .store<&CategoryEntity::description>(),
     field<&Category::status>(u"status", rd::Whole {}).store<&CategoryEntity::status>(),
     field<&Category::sellsCount>(u"sells_count", rd::Whole {}).store<&CategoryEntity::sellsCount>(),
     field<&Category::childrenCount>(u"children_count", rd::Whole {}).store<&CategoryEntity::childrenCount>(),

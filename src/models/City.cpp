@@ -5,8 +5,8 @@
 #include "models/support/Fields.h"
 #include "models/support/SalesStoreHelpers.h"
 #include "models/support/StoreFields.h"
-#include "models/support/StoreRebuild.h"
 #include "models/support/StoreKeys.h"
+#include "models/support/StoreRebuild.h"
 
 using namespace record;
 
@@ -81,7 +81,8 @@ City City::rebuild(objectstore::Store &store, const objectbox::City &entity, boo
     c.relays = rebuiltFrom<Relay>(objectbox::getRelays(store, storeKeysOf(entity.relays)));
     // A country rebuilding its cities does not rebuild itself again under each of them.
     if (withCountry) {
-        if (const std::optional<objectbox::Country> country = objectbox::getCountryFromCode(store, entity.countryCode))
+        if (const std::optional<objectbox::Country> country
+            = objectbox::getCountryFromCode(store, entity.countryCode))
             c.country = Country::fromObjectBox(store, *country);
     }
     return c;

@@ -28,7 +28,8 @@ Code Code::fromJson(const JsonIn &in)
 {
     // The reduction type is required: a code without one names no reduction at all.
     if (!in.has(u"reduction_type"))
-        throw JsonTypeError(keyPathOf(in, u"reduction_type"), QStringLiteral("expected a text, found nothing"));
+        throw JsonTypeError(
+            keyPathOf(in, u"reduction_type"), QStringLiteral("expected a text, found nothing"));
     Code c;
     readFields(c, in, codeFields);
     return c;

@@ -1,27 +1,27 @@
-#include "models/Stock.h"
 #include "models/Collection.h"
+#include "models/Stock.h"
 
 #include "core/json/JsonIn.h"
 #include "core/json/JsonOut.h"
+#include "database/objectbox/Category.h"
+#include "database/objectbox/Collection.h"
+#include "database/objectbox/Photo.h"
+#include "database/objectbox/Product.h"
+#include "database/objectbox/StaffStore.h"
 #include "models/Product.h"
 #include "models/Promotion.h"
 #include "models/PromotionProduct.h"
 #include "models/Shop.h"
 #include "models/User.h"
 #include "models/Wish.h"
-#include "database/objectbox/Category.h"
-#include "database/objectbox/Collection.h"
-#include "database/objectbox/Photo.h"
-#include "database/objectbox/Product.h"
-#include "database/objectbox/StaffStore.h"
-#include "models/support/StoredUsers.h"
 #include "models/support/Fields.h"
-#include "models/support/StoreFields.h"
-#include "models/support/StoreKeys.h"
-#include "models/support/StoreLinks.h"
 #include "models/support/RecordContext.h"
 #include "models/support/RecordForms.h"
 #include "models/support/Reduction.h"
+#include "models/support/StoreFields.h"
+#include "models/support/StoreKeys.h"
+#include "models/support/StoreLinks.h"
+#include "models/support/StoredUsers.h"
 #include "models/support/Translate.h"
 
 using namespace record;
@@ -73,7 +73,8 @@ constexpr auto collectionFields = FieldList {
     field<&Collection::title>(u"title", rd::Text {}).store<&CollectionEntity::title>(),
     field<&Collection::sku>(u"sku", rd::Text {}).store<&CollectionEntity::sku>(),
     field<&Collection::description>(u"description", rd::Text {}).store<&CollectionEntity::description>(),
-    field<&Collection::currencyCode>(u"currency_code", rd::Text {}, Read | Full).store<&CollectionEntity::currencyCode>(),
+    field<&Collection::currencyCode>(u"currency_code", rd::Text {}, Read | Full)
+        .store<&CollectionEntity::currencyCode>(),
     field<&Collection::name>(u"name", rd::LangMap { u"title" }),
     field<&Collection::info>(u"info", rd::LangMap { u"description", LangMapRule::AnyValueFallsBack }),
     field<&Collection::photo>(u"photo", rd::Text {}, Full | Server),
@@ -84,24 +85,32 @@ constexpr auto collectionFields = FieldList {
     field<&Collection::user>(u"user", rd::Nested<User> {}, Read | Full),
     field<&Collection::price>(u"price", rd::Decimal {}).store<&CollectionEntity::price>(),
     field<&Collection::costPrice>(u"cost_price", rd::Decimal {}).store<&CollectionEntity::costPrice>(),
-    field<&Collection::originalPrice>(u"original_price", rd::Decimal {}).store<&CollectionEntity::originalPrice>(),
+    field<&Collection::originalPrice>(u"original_price", rd::Decimal {})
+        .store<&CollectionEntity::originalPrice>(),
     field<&Collection::reduction>(u"reduction", rd::Decimal {}).store<&CollectionEntity::reduction>(),
-    field<&Collection::reductionType>(u"reduction_type", rd::TextFormOrNull {}).store<&CollectionEntity::reductionType>(),
+    field<&Collection::reductionType>(u"reduction_type", rd::TextFormOrNull {})
+        .store<&CollectionEntity::reductionType>(),
     field<&Collection::wishesCount>(u"wishes_count", rd::Whole {}).store<&CollectionEntity::wishesCount>(),
-    field<&Collection::productsCount>(u"products_count", rd::Whole {}).store<&CollectionEntity::productsCount>(),
+    field<&Collection::productsCount>(u"products_count", rd::Whole {})
+        .store<&CollectionEntity::productsCount>(),
     field<&Collection::rating>(u"rating", rd::Decimal {}).store<&CollectionEntity::rating>(),
     field<&Collection::reviewsCount>(u"reviews_count", rd::Whole {}).store<&CollectionEntity::reviewsCount>(),
     field<&Collection::viewsCount>(u"views_count", rd::Whole {}).store<&CollectionEntity::viewsCount>(),
-    field<&Collection::orderProductsCount>(u"order_products_count", rd::Whole {}).store<&CollectionEntity::orderProductsCount>(),
+    field<&Collection::orderProductsCount>(u"order_products_count", rd::Whole {})
+        .store<&CollectionEntity::orderProductsCount>(),
     field<&Collection::stock>(u"stock", rd::Whole { 1 }).store<&CollectionEntity::stock>(),
     field<&Collection::wish>(u"wish", rd::Whole {}).store<&CollectionEntity::wish>(),
-    field<&Collection::home>(u"home", rd::BoolOrFalse {}).store<&CollectionEntity::home>().writes(AlwaysFalse {}),
+    field<&Collection::home>(u"home", rd::BoolOrFalse {})
+        .store<&CollectionEntity::home>()
+        .writes(AlwaysFalse {}),
     field<&Collection::canBuy>(u"can_buy", rd::BoolOrFalse {}).store<&CollectionEntity::canBuy>(),
     field<&Collection::products>(u"products", rd::List<Product> {}, Full),
     field<&Collection::wishes>(u"items", rd::List<Wish> { ListRule::NullTextFails }, Read | Full),
     field<&Collection::categories>(u"categories", rd::List<Category> {}, Read | Full),
-    field<&Collection::suggestedProducts>(u"suggested_products", rd::List<Product> { ListRule::NullTextFails }, Read | Full),
-    field<&Collection::cartProducts>(u"cart_products", rd::List<CartProduct> { ListRule::NullTextFails }, Read | Full),
+    field<&Collection::suggestedProducts>(
+        u"suggested_products", rd::List<Product> { ListRule::NullTextFails }, Read | Full),
+    field<&Collection::cartProducts>(
+        u"cart_products", rd::List<CartProduct> { ListRule::NullTextFails }, Read | Full),
     field<&Collection::shops>(u"shops", rd::List<Shop> {}, Read | Full),
     field<&Collection::photos>(u"photos", rd::List<Photo> {}),
     field<&Collection::stocks>(u"stocks", rd::List<Stock> {}, Read | Full),
@@ -279,7 +288,8 @@ Collection readStoredCollection(objectstore::Store &store, const objectbox::Coll
     c.uid = e.uid;
     fromStore(e, c, collectionFields);
     c.photos = readEach<Photo>(storedByIds<objectbox::Photo>(store, e.photos), &Photo::fromObjectBox);
-    c.categories = readEach<Category>(storedByIds<objectbox::Category>(store, e.categories), &Category::fromObjectBox);
+    c.categories
+        = readEach<Category>(storedByIds<objectbox::Category>(store, e.categories), &Category::fromObjectBox);
     c.stocks = Stock::listFromObjectBox(store, e.stocks);
     c.name = langMapFromStore(u"name", e.name, c.title);
     c.info = langMapFromStore(u"info", e.info, c.description);
@@ -320,9 +330,11 @@ Collection Collection::fromObjectBox(objectstore::Store &store, const objectbox:
     Collection c = readStoredCollection(store, e);
     const qint64 collectionId = idOfOwnKey(e.uid);
     c.id = collectionId;
-    const auto readProduct = [&](const objectbox::Product &p) { return Product::fromObjectBox(store, p, collectionId); };
+    const auto readProduct
+        = [&](const objectbox::Product &p) { return Product::fromObjectBox(store, p, collectionId); };
     c.products = readEach<Product>(storedByIds<objectbox::Product>(store, e.products), readProduct);
-    c.suggestedProducts = readEach<Product>(storedByIds<objectbox::Product>(store, e.suggestedProducts), readProduct);
+    c.suggestedProducts
+        = readEach<Product>(storedByIds<objectbox::Product>(store, e.suggestedProducts), readProduct);
     if (c.photos->isEmpty() && !c.products.isEmpty())
         c.photos->append(photoOfUrl(c.products.first().getPhotoUrl()));
     c.photo = storedPicture(c.photos);

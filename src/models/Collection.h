@@ -144,5 +144,4 @@ public:
     // cache is kept in `shop`.
     Shop getShop();
     Q_INVOKABLE QString getStatusText() const;
-
 };

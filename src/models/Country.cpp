@@ -36,7 +36,9 @@ constexpr auto countryFields = FieldList {
     field<&Country::zones>(u"zones", rd::List<Zone> { countryLists }),
     field<&Country::relays>(u"relays", rd::List<Relay> { countryLists }),
     field<&Country::cities>(u"cities", rd::List<City> { countryLists }),
-    field<&Country::timezones>(u"timezones", rd::TextList { countryLists }).writes(TimezonesText {}).store<&CountryEntity::timezones>(),
+    field<&Country::timezones>(u"timezones", rd::TextList { countryLists })
+        .writes(TimezonesText {})
+        .store<&CountryEntity::timezones>(),
 };
 
 } // namespace

@@ -10,8 +10,8 @@
 #include "models/support/HeldTimes.h"
 #include "models/support/LinkedAccount.h"
 #include "models/support/PartyStore.h"
-#include "models/support/StoreFields.h"
 #include "models/support/StatusColours.h"
+#include "models/support/StoreFields.h"
 #include "models/support/StoreKeys.h"
 #include "models/support/Translate.h"
 
@@ -39,9 +39,12 @@ constexpr auto customerFields = FieldList {
     field<&Customer::cityId>(u"city_id", rd::Whole {}).store<&CustomerEntity::cityId>(),
     field<&Customer::quarterId>(u"quarter_id", rd::Whole {}).store<&CustomerEntity::quarterId>(),
     field<&Customer::photoId>(u"photo_id", rd::Whole {}).store<&CustomerEntity::photoId>(),
-    field<&Customer::warehouseId>(u"warehouse_id", rd::Whole {}, Read | Server).store<&CustomerEntity::warehouseId>(),
-    field<&Customer::ordersCount>(u"orders_count", rd::Whole {}, Read | Full).store<&CustomerEntity::ordersCount>(),
-    field<&Customer::ordersSum>(u"orders_sum", rd::DecimalStat {}, Read | Full).store<&CustomerEntity::ordersSum>(),
+    field<&Customer::warehouseId>(u"warehouse_id", rd::Whole {}, Read | Server)
+        .store<&CustomerEntity::warehouseId>(),
+    field<&Customer::ordersCount>(u"orders_count", rd::Whole {}, Read | Full)
+        .store<&CustomerEntity::ordersCount>(),
+    field<&Customer::ordersSum>(u"orders_sum", rd::DecimalStat {}, Read | Full)
+        .store<&CustomerEntity::ordersSum>(),
     field<&Customer::user>(u"user", rd::Nested<User> {}, Full),
     field<&Customer::guest>(u"guest", rd::Nested<Guest> {}, Full),
     field<&Customer::shop>(u"shop", rd::Nested<Shop> {}, Read | Full),

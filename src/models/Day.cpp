@@ -20,7 +20,10 @@ namespace {
 // A list of products as an array or as the JSON text of one; the text "null" is no list.
 struct DayProducts
 {
-    QList<Product> operator()(const JsonIn &in, Key k) const { return in.list<Product>(k, ListRule::NullTextFails); }
+    QList<Product> operator()(const JsonIn &in, Key k) const
+    {
+        return in.list<Product>(k, ListRule::NullTextFails);
+    }
 };
 // An array of whole numbers, or the JSON text of one; missing gives none.
 struct MealIds

@@ -25,7 +25,6 @@
 #include "models/support/StoredUsers.h"
 #include "models/support/Translate.h"
 
-
 #include <algorithm>
 #include <chrono>
 
@@ -35,9 +34,6 @@ using namespace record;
 RECORD_VALUE_MEMBERS_DEFAULT(Delivery);
 
 namespace {
-
-
-
 
 // The lines in the flat form: one JSON text of their server forms.
 struct LineServerForm
@@ -84,7 +80,8 @@ constexpr auto deliveryFields = FieldList {
     field<&Delivery::receiverId>(u"receiver_id", rd::Whole {}, RF).store<&DeliveryEntity::receiverId>(),
     field<&Delivery::warehouseId>(u"warehouse_id", rd::Whole {}, RF).store<&DeliveryEntity::warehouseId>(),
     field<&Delivery::products>(u"products", rd::ListOrEmpty<DeliveryProduct> {}, RF),
-    field<&Delivery::products>(u"products", rd::ListOrEmpty<DeliveryProduct> {}, Server).writes(LineServerForms {}),
+    field<&Delivery::products>(u"products", rd::ListOrEmpty<DeliveryProduct> {}, Server)
+        .writes(LineServerForms {}),
     field<&Delivery::photos>(u"photos", rd::ListOrEmpty<Photo> {}),
     field<&Delivery::total>(u"total", rd::Decimal {}).store<&DeliveryEntity::total>(),
     field<&Delivery::totalAmount>(u"total_amount", rd::Decimal {}).store<&DeliveryEntity::totalAmount>(),
@@ -95,7 +92,8 @@ constexpr auto deliveryFields = FieldList {
     field<&Delivery::deliveredDate>(u"delivered_date", rd::Raw {}, RF),
     field<&Delivery::deliveredDate>(u"delivered_date", rd::Raw {}, Server).writes(wr::HeldTimeText {}),
     field<&Delivery::expectedDeliveryDate>(u"expected_delivery_date", rd::Raw {}, RF),
-    field<&Delivery::expectedDeliveryDate>(u"expected_delivery_date", rd::Raw {}, Server).writes(wr::HeldTimeText {}),
+    field<&Delivery::expectedDeliveryDate>(u"expected_delivery_date", rd::Raw {}, Server)
+        .writes(wr::HeldTimeText {}),
     field<&Delivery::shopId>(u"shop_id", rd::Whole {}).store<&DeliveryEntity::shopId>(),
     field<&Delivery::shop>(u"shop", rd::Nested<Shop> {}, RF),
     field<&Delivery::order>(u"order", rd::Nested<Order> {}, RF),
@@ -111,22 +109,31 @@ constexpr auto deliveryFields = FieldList {
     field<&Delivery::validatorId>(u"validator_id", rd::Whole {}, Read).store<&DeliveryEntity::validatorId>(),
     field<&Delivery::processorId>(u"processor_id", rd::Whole {}, Read).store<&DeliveryEntity::processorId>(),
     field<&Delivery::shipperId>(u"shipper_id", rd::Whole {}, Read).store<&DeliveryEntity::shipperId>(),
-    field<&Delivery::deliveryAgentId>(u"delivery_agent_id", rd::Whole {}, Read).store<&DeliveryEntity::deliveryAgentId>(),
+    field<&Delivery::deliveryAgentId>(u"delivery_agent_id", rd::Whole {}, Read)
+        .store<&DeliveryEntity::deliveryAgentId>(),
     field<&Delivery::orderId>(u"order_id", rd::Whole {}, RS).store<&DeliveryEntity::orderId>(),
     field<&Delivery::cartId>(u"cart_id", rd::Whole {}, Full | Server),
     field<&Delivery::groupId>(u"group_id", rd::Whole {}).store<&DeliveryEntity::groupId>(),
-    field<&Delivery::customAddress>(u"custom_address", rd::BoolOrFalse {}).store<&DeliveryEntity::customAddress>(),
-    field<&Delivery::advanced>(u"advanced", rd::FlagEq1 {}, RS).writes(wr::Boolean {}).store<&DeliveryEntity::advanced>(),
+    field<&Delivery::customAddress>(u"custom_address", rd::BoolOrFalse {})
+        .store<&DeliveryEntity::customAddress>(),
+    field<&Delivery::advanced>(u"advanced", rd::FlagEq1 {}, RS)
+        .writes(wr::Boolean {})
+        .store<&DeliveryEntity::advanced>(),
     field<&Delivery::paymentCompleted>(u"payment_completed", rd::FlagEq1 {}, RS).writes(wr::Boolean {}),
     field<&Delivery::relayId>(u"relay_id", rd::Whole {}).store<&DeliveryEntity::relayId>(),
     field<&Delivery::deliveryType>(u"delivery_type", rd::Text {}).store<&DeliveryEntity::deliveryType>(),
     field<&Delivery::points>(u"points", rd::ListOrEmpty<Point> {}),
     field<&Delivery::distance>(u"distance", rd::Decimal {}).store<&DeliveryEntity::distance>(),
-    field<&Delivery::transport_per_km_fee>(u"transport_per_km_fee", rd::Decimal {}).store<&DeliveryEntity::transport_per_km_fee>(),
+    field<&Delivery::transport_per_km_fee>(u"transport_per_km_fee", rd::Decimal {})
+        .store<&DeliveryEntity::transport_per_km_fee>(),
     field<&Delivery::transport>(u"transport", rd::Decimal {}).store<&DeliveryEntity::transport>(),
     field<&Delivery::relayFee>(u"relay_fee", rd::Decimal {}).store<&DeliveryEntity::relayFee>(),
-    field<&Delivery::latitude>(u"latitude", rd::CoordOpt {}).writes(wr::NumberOrNull {}).store<&DeliveryEntity::latitude>(),
-    field<&Delivery::longitude>(u"longitude", rd::CoordOpt {}).writes(wr::NumberOrNull {}).store<&DeliveryEntity::longitude>(),
+    field<&Delivery::latitude>(u"latitude", rd::CoordOpt {})
+        .writes(wr::NumberOrNull {})
+        .store<&DeliveryEntity::latitude>(),
+    field<&Delivery::longitude>(u"longitude", rd::CoordOpt {})
+        .writes(wr::NumberOrNull {})
+        .store<&DeliveryEntity::longitude>(),
     field<&Delivery::quarterId>(u"quarter_id", rd::Whole {}).store<&DeliveryEntity::quarterId>(),
     field<&Delivery::streetId>(u"street_id", rd::Whole {}),
     field<&Delivery::address>(u"address", rd::Text {}).store<&DeliveryEntity::address>(),
@@ -197,7 +204,8 @@ objectbox::Delivery Delivery::toObjectBox(objectstore::Store &store) const
         for (const Photo &photo : *photos)
             photo.toObjectBox(store);
     }
-    storeLinesExactly<objectbox::DeliveryProduct>(store, e.reference, products.value_or(QList<DeliveryProduct>()),
+    storeLinesExactly<objectbox::DeliveryProduct>(store, e.reference,
+        products.value_or(QList<DeliveryProduct>()),
         [&](const DeliveryProduct &line) { return line.toObjectBox(store, e.reference); });
     if (receiver)
         receiver->toObjectBox(store);
@@ -226,7 +234,8 @@ Delivery Delivery::fromObjectBox(objectstore::Store &store, const objectbox::Del
     d.deliveredDate = heldTimeOf(entity.deliveredDate);
     d.expectedDeliveryDate = heldTimeOf(entity.expectedDeliveryDate);
     if (entity.deliveryAddressId >= 1) {
-        if (const std::optional<objectbox::Address> e = objectbox::getAddress(store, QString::number(entity.deliveryAddressId)))
+        if (const std::optional<objectbox::Address> e
+            = objectbox::getAddress(store, QString::number(entity.deliveryAddressId)))
             d.deliveryAddress = Address::fromObjectBox(*e);
     }
     QList<DeliveryProduct> lines;
@@ -238,13 +247,15 @@ Delivery Delivery::fromObjectBox(objectstore::Store &store, const objectbox::Del
     d.payments = rebuiltFrom<Payment>(objectbox::getPayments(store, storeKeysOf(entity.payments)));
     d.warehouse = storedWarehouseOf(store, d.warehouseId);
     d.shop = storedShopOf(store, d.shopId);
-    if (const std::optional<objectbox::Receiver> e = objectbox::getReceiver(store, QString::number(d.receiverId)))
+    if (const std::optional<objectbox::Receiver> e
+        = objectbox::getReceiver(store, QString::number(d.receiverId)))
         d.receiver = Receiver::fromObjectBox(store, *e);
     if (const std::optional<objectbox::Country> e = objectbox::getCountry(store, d.countryId))
         d.country = Country::fromObjectBox(store, *e);
     if (const std::optional<objectbox::City> e = objectbox::getCity(store, QString::number(d.cityId)))
         d.city = City::fromObjectBox(store, *e);
-    if (const std::optional<objectbox::Quarter> e = objectbox::getQuarter(store, QString::number(d.quarterId)))
+    if (const std::optional<objectbox::Quarter> e
+        = objectbox::getQuarter(store, QString::number(d.quarterId)))
         d.quarter = Quarter::fromObjectBox(*e);
     if (const std::optional<objectbox::Relay> e = objectbox::getRelay(store, QString::number(d.relayId)))
         d.relay = Relay::fromObjectBox(*e);
@@ -315,8 +326,9 @@ void Delivery::newOrderProduct()
 {
     if (!products)
         products = QList<DeliveryProduct>();
-    const qint64 micros
-        = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    const qint64 micros = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::system_clock::now().time_since_epoch())
+                              .count();
     DeliveryProduct line;
     line.uid = reference + u'-' + QString::number(products->size()) + u'-' + QString::number(micros);
     line.quantity = 1;

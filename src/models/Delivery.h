@@ -10,8 +10,8 @@
 #include "models/Quarter.h"
 #include "models/Receiver.h"
 #include "models/Relay.h"
-#include "models/support/RecordValue.h"
 #include "models/Warehouse.h"
+#include "models/support/RecordValue.h"
 
 #include <QDateTime>
 #include <QList>
@@ -147,9 +147,9 @@ public:
     Json toServerJson() const;
 
     // Writes the delivery under its reference (replacing the one stored there), then its lines,
-    // receiver, branch, route points, payments and delivery address. The lines stored under the reference become
-    // exactly the delivery's lines. A delivery without a reference gets a key of its own. Fails
-    // with a JsonFormatError, before anything is written, when a date does not parse.
+    // receiver, branch, route points, payments and delivery address. The lines stored under the reference
+    // become exactly the delivery's lines. A delivery without a reference gets a key of its own. Fails with a
+    // JsonFormatError, before anything is written, when a date does not parse.
     objectbox::Delivery toObjectBox(objectstore::Store &store) const;
     static Delivery fromObjectBox(objectstore::Store &store, const objectbox::Delivery &entity);
     // The search text: reference, its order's reference, validator, creator, receiver name and phone,

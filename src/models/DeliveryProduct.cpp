@@ -2,6 +2,7 @@
 
 #include "database/objectbox/DeliveryProduct.h"
 #include "database/objectbox/PlacesStore.h"
+#include "database/objectbox/Stock.h"
 #include "models/Attribute.h"
 #include "models/Collection.h"
 #include "models/OrderProduct.h"
@@ -13,10 +14,9 @@
 #include "models/support/HeldTimes.h"
 #include "models/support/SalesStoreHelpers.h"
 #include "models/support/StoreFields.h"
+#include "models/support/StoreKeys.h"
 #include "models/support/StoreLinks.h"
 #include "models/support/StoredItem.h"
-#include "database/objectbox/Stock.h"
-#include "models/support/StoreKeys.h"
 
 using namespace record;
 
@@ -24,38 +24,49 @@ RECORD_VALUE_MEMBERS_DEFAULT(DeliveryProduct);
 
 namespace {
 
-
 using DeliveryProductEntity = objectbox::DeliveryProduct;
 constexpr auto head = FieldList {
     field<&DeliveryProduct::id>(u"id", rd::WholeRequired {}),
-    field<&DeliveryProduct::unitPrice>(u"unit_price", rd::Decimal {}).store<&DeliveryProductEntity::unitPrice>(),
-    field<&DeliveryProduct::totalAmount>(u"total_amount", rd::Decimal {}).store<&DeliveryProductEntity::totalAmount>(),
+    field<&DeliveryProduct::unitPrice>(u"unit_price", rd::Decimal {})
+        .store<&DeliveryProductEntity::unitPrice>(),
+    field<&DeliveryProduct::totalAmount>(u"total_amount", rd::Decimal {})
+        .store<&DeliveryProductEntity::totalAmount>(),
     field<&DeliveryProduct::status>(u"status", rd::Whole {}).store<&DeliveryProductEntity::status>(),
     field<&DeliveryProduct::quantity>(u"quantity", rd::Whole {}).store<&DeliveryProductEntity::quantity>(),
-    field<&DeliveryProduct::quantityLeft>(u"quantity_left", rd::Whole {}).store<&DeliveryProductEntity::quantityLeft>(),
+    field<&DeliveryProduct::quantityLeft>(u"quantity_left", rd::Whole {})
+        .store<&DeliveryProductEntity::quantityLeft>(),
     field<&DeliveryProduct::orderId>(u"order_id", rd::Whole {}).store<&DeliveryProductEntity::orderId>(),
-    field<&DeliveryProduct::deliveryId>(u"delivery_id", rd::Whole {}).store<&DeliveryProductEntity::deliveryId>(),
-    field<&DeliveryProduct::userId>(u"user_id", rd::Whole {}, Read | Full).store<&DeliveryProductEntity::userId>(),
-    field<&DeliveryProduct::warehouseId>(u"warehouse_id", rd::Whole {}, Read | Server).store<&DeliveryProductEntity::warehouseId>(),
-    field<&DeliveryProduct::currencyCode>(u"currency_code", rd::Text {}, Read | Full).store<&DeliveryProductEntity::currencyCode>(),
+    field<&DeliveryProduct::deliveryId>(u"delivery_id", rd::Whole {})
+        .store<&DeliveryProductEntity::deliveryId>(),
+    field<&DeliveryProduct::userId>(u"user_id", rd::Whole {}, Read | Full)
+        .store<&DeliveryProductEntity::userId>(),
+    field<&DeliveryProduct::warehouseId>(u"warehouse_id", rd::Whole {}, Read | Server)
+        .store<&DeliveryProductEntity::warehouseId>(),
+    field<&DeliveryProduct::currencyCode>(u"currency_code", rd::Text {}, Read | Full)
+        .store<&DeliveryProductEntity::currencyCode>(),
     field<&DeliveryProduct::type>(u"type", rd::Text {}).store<&DeliveryProductEntity::type>(),
     field<&DeliveryProduct::typeId>(u"type_id", rd::Whole {}).store<&DeliveryProductEntity::typeId>(),
     field<&DeliveryProduct::userId>(u"user_id", rd::Whole {}, Server),
-    field<&DeliveryProduct::shopId>(u"shop_id", rd::Whole {}, Read | Full).store<&DeliveryProductEntity::shopId>(),
+    field<&DeliveryProduct::shopId>(u"shop_id", rd::Whole {}, Read | Full)
+        .store<&DeliveryProductEntity::shopId>(),
     field<&DeliveryProduct::stockId>(u"stock_id", rd::Whole {}).store<&DeliveryProductEntity::stockId>(),
-    field<&DeliveryProduct::orderProductId>(u"order_product_id", rd::Whole {}).store<&DeliveryProductEntity::orderProductId>(),
+    field<&DeliveryProduct::orderProductId>(u"order_product_id", rd::Whole {})
+        .store<&DeliveryProductEntity::orderProductId>(),
     field<&DeliveryProduct::shop>(u"shop", rd::Nested<Shop> {}, Read | Full),
     field<&DeliveryProduct::stock>(u"stock", rd::Nested<Stock> {}, Read | Full),
     field<&DeliveryProduct::orderItem>(u"order_item", rd::Nested<OrderProduct> {}, Read | Full),
     field<&DeliveryProduct::warehouse>(u"warehouse", rd::Nested<Warehouse> {}, Read),
     field<&DeliveryProduct::expirationDate>(u"expiration_date", rd::Raw {}, Read | Full),
-    field<&DeliveryProduct::expirationDate>(u"expiration_date", rd::Raw {}, Server).writes(wr::HeldTimeText {}),
+    field<&DeliveryProduct::expirationDate>(u"expiration_date", rd::Raw {}, Server)
+        .writes(wr::HeldTimeText {}),
 };
 // After "deliverable" in the full form.
 constexpr auto tail = FieldList {
     field<&DeliveryProduct::shopId>(u"shop_id", rd::Whole {}, Server),
-    field<&DeliveryProduct::productName>(u"product_name", rd::Text {}).store<&DeliveryProductEntity::productName>(),
-    field<&DeliveryProduct::productSku>(u"product_sku", rd::Text {}).store<&DeliveryProductEntity::productSku>(),
+    field<&DeliveryProduct::productName>(u"product_name", rd::Text {})
+        .store<&DeliveryProductEntity::productName>(),
+    field<&DeliveryProduct::productSku>(u"product_sku", rd::Text {})
+        .store<&DeliveryProductEntity::productSku>(),
 };
 
 Json deliverableOf(const DeliveryProduct &line)
@@ -115,7 +126,8 @@ Json DeliveryProduct::toServerJson() const
     return out.take();
 }
 
-objectbox::DeliveryProduct DeliveryProduct::toObjectBox(objectstore::Store &store, const QString &reference) const
+objectbox::DeliveryProduct DeliveryProduct::toObjectBox(
+    objectstore::Store &store, const QString &reference) const
 {
     objectbox::DeliveryProduct e;
     e.expirationDate = storedTimeOf(expirationDate, u"expiration_date");
@@ -144,7 +156,8 @@ objectbox::DeliveryProduct DeliveryProduct::toObjectBox(objectstore::Store &stor
     return e;
 }
 
-DeliveryProduct DeliveryProduct::fromObjectBox(objectstore::Store &store, const objectbox::DeliveryProduct &entity)
+DeliveryProduct DeliveryProduct::fromObjectBox(
+    objectstore::Store &store, const objectbox::DeliveryProduct &entity)
 {
     DeliveryProduct line;
     line.id = idOfStoreKey(entity.uid);
@@ -159,7 +172,8 @@ DeliveryProduct DeliveryProduct::fromObjectBox(objectstore::Store &store, const 
     // The order line it ships, under the reference of its order (known here by its server id).
     if (line.orderId && *line.orderId >= 1) {
         if (const auto order = storedOrderOfServerId(store, *line.orderId))
-            line.orderItem = storedOrderLineOfItem(store, order->reference, line.stockId, line.type, line.typeId);
+            line.orderItem
+                = storedOrderLineOfItem(store, order->reference, line.stockId, line.type, line.typeId);
     }
     return line;
 }

@@ -11,12 +11,16 @@ namespace {
 using DiscountEntity = objectbox::Discount;
 constexpr auto discountFields = FieldList {
     field<&Discount::id>(u"id", rd::Whole { 1 }, Read | Full),
-    field<&Discount::currencyCode>(u"currency_code", rd::AnyText {}, Read | Full).store<&DiscountEntity::currencyCode>(),
+    field<&Discount::currencyCode>(u"currency_code", rd::AnyText {}, Read | Full)
+        .store<&DiscountEntity::currencyCode>(),
     field<&Discount::status>(u"status", rd::Whole {}, Read | Full).store<&DiscountEntity::status>(),
     field<&Discount::price>(u"price", rd::Decimal {}, Read | Full).store<&DiscountEntity::price>(),
-    field<&Discount::originalPrice>(u"original_price", rd::Decimal {}, Read | Full).store<&DiscountEntity::originalPrice>(),
-    field<&Discount::reduction>(u"reduction", rd::Decimal {}, Read | Full).store<&DiscountEntity::reduction>(),
-    field<&Discount::reductionType>(u"reduction_type", rd::AnyText {}, Read | Full).store<&DiscountEntity::reductionType>(),
+    field<&Discount::originalPrice>(u"original_price", rd::Decimal {}, Read | Full)
+        .store<&DiscountEntity::originalPrice>(),
+    field<&Discount::reduction>(u"reduction", rd::Decimal {}, Read | Full)
+        .store<&DiscountEntity::reduction>(),
+    field<&Discount::reductionType>(u"reduction_type", rd::AnyText {}, Read | Full)
+        .store<&DiscountEntity::reductionType>(),
     field<&Discount::type>(u"type", rd::AnyText {}, Read | Full).store<&DiscountEntity::type>(),
     field<&Discount::comment>(u"comment", rd::AnyText {}, Read | Full).store<&DiscountEntity::comment>(),
     field<&Discount::typeId>(u"type_id", rd::Whole {}, Read | Full).store<&DiscountEntity::typeId>(),
@@ -52,6 +56,7 @@ Discount Discount::fromObjectBox(const objectbox::Discount &entity)
     bool ok = false;
     d.id = entity.uid.toLongLong(&ok);
     if (!ok)
-        throw JsonFormatError(QStringLiteral("uid"), QStringLiteral("the stored key is not a whole number: ") + entity.uid);
+        throw JsonFormatError(
+            QStringLiteral("uid"), QStringLiteral("the stored key is not a whole number: ") + entity.uid);
     return d;
 }

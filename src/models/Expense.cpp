@@ -2,20 +2,20 @@
 
 #include "database/objectbox/Expense.h"
 #include "database/objectbox/ExpenseCategory.h"
+#include "database/objectbox/LocalKey.h"
 #include "database/objectbox/Photo.h"
 #include "database/objectbox/Supplier.h"
 #include "database/objectbox/User.h"
-#include "database/objectbox/LocalKey.h"
 #include "models/Photo.h"
 #include "models/Shop.h"
 #include "models/User.h"
-#include "models/support/StoredUsers.h"
 #include "models/support/Fields.h"
 #include "models/support/HeldTimes.h"
 #include "models/support/SalesStoreHelpers.h"
 #include "models/support/StatusColours.h"
 #include "models/support/StoreFields.h"
 #include "models/support/StoreLinks.h"
+#include "models/support/StoredUsers.h"
 #include "models/support/Translate.h"
 
 using namespace Qt::StringLiterals;
@@ -24,7 +24,6 @@ using namespace record;
 RECORD_VALUE_MEMBERS_DEFAULT(Expense);
 
 namespace {
-
 
 using X = Expense;
 using E = objectbox::Expense;
@@ -103,8 +102,8 @@ objectbox::Expense Expense::toObjectBox(objectstore::Store &store) const
     e.warehouseId = 0;
     // The people are kept by id and found again by it: the full JSON form
     // carries them without their ids, which they give.
-    for (const auto &[person, id] : { std::pair { &creator, &e.creatorId }, std::pair { &validator, &e.validatorId },
-             std::pair { &rejector, &e.rejectorId } })
+    for (const auto &[person, id] : { std::pair { &creator, &e.creatorId },
+             std::pair { &validator, &e.validatorId }, std::pair { &rejector, &e.rejectorId } })
         if (*person && (*person)->id > 0 && *id == 0)
             *id = (*person)->id;
     store.box<objectbox::Expense>().put(e);

@@ -18,9 +18,11 @@ constexpr auto expenseCategoryFields = FieldList {
     field<&ExpenseCategory::shopId>(u"shop_id", rd::WholeOpt {}).store<&ExpenseCategoryEntity::shopId>(),
     field<&ExpenseCategory::name>(u"name", rd::TextFormOrNull {}).store<&ExpenseCategoryEntity::name>(),
     field<&ExpenseCategory::photo>(u"photo", rd::TextFormOrNull {}).store<&ExpenseCategoryEntity::photo>(),
-    field<&ExpenseCategory::description>(u"description", rd::TextFormOrNull {}).store<&ExpenseCategoryEntity::description>(),
+    field<&ExpenseCategory::description>(u"description", rd::TextFormOrNull {})
+        .store<&ExpenseCategoryEntity::description>(),
     field<&ExpenseCategory::status>(u"status", rd::Whole {}).store<&ExpenseCategoryEntity::status>(),
-    field<&ExpenseCategory::expensesCount>(u"expenses_count", rd::Whole {}).store<&ExpenseCategoryEntity::expensesCount>(),
+    field<&ExpenseCategory::expensesCount>(u"expenses_count", rd::Whole {})
+        .store<&ExpenseCategoryEntity::expensesCount>(),
     field<&ExpenseCategory::label>(u"label", rd::LangMap { u"name" }),
     field<&ExpenseCategory::info>(u"info", rd::LangMap { u"description" }),
 };

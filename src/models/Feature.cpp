@@ -1,12 +1,12 @@
 #include "models/Feature.h"
 
-#include "models/Photo.h"
-#include "models/Shop.h"
 #include "database/objectbox/Feature.h"
 #include "database/objectbox/FeatureValue.h"
 #include "database/objectbox/Photo.h"
 #include "database/objectbox/ProductFeatureValue.h"
 #include "database/objectbox/StaffStore.h"
+#include "models/Photo.h"
+#include "models/Shop.h"
 #include "models/support/Fields.h"
 #include "models/support/StoreFields.h"
 #include "models/support/StoreKeys.h"
@@ -93,8 +93,8 @@ objectbox::Feature Feature::toObjectBox(objectstore::Store &store) const
     return e;
 }
 
-Feature Feature::fromObjectBox(
-    objectstore::Store &store, const objectbox::Feature &e, qint64 featureableId, const QString &featureableType)
+Feature Feature::fromObjectBox(objectstore::Store &store, const objectbox::Feature &e, qint64 featureableId,
+    const QString &featureableType)
 {
     Feature f;
     f.id = idOfStoreKey(e.uid);
@@ -110,8 +110,8 @@ Feature Feature::fromObjectBox(
         f.shop = Shop::fromObjectBoxSimple(store, *shop);
     if (featureableId <= 0)
         return f;
-    const auto link
-        = storedByKey<objectbox::ProductFeatureValue>(store, featureLinkKey(f.id, featureableType, featureableId));
+    const auto link = storedByKey<objectbox::ProductFeatureValue>(
+        store, featureLinkKey(f.id, featureableType, featureableId));
     if (!link)
         return f;
     if (const auto stored = storedById<objectbox::Photo>(store, link->fileId))

@@ -65,5 +65,4 @@ public:
     // value and picture.
     static Feature fromObjectBox(objectstore::Store &store, const objectbox::Feature &entity,
         qint64 featureableId = 0, const QString &featureableType = QString());
-
 };

@@ -62,7 +62,8 @@ template<class T> Nullable<T> feedableAs(const JsonIn &in)
 }
 
 // A stored record of kind R keyed by `key`, rebuilt by `read`; none when not stored.
-template<class R, class Ent, class Read> Nullable<R> storedFeedable(objectstore::Store &store, const QString &key, Read &&read)
+template<class R, class Ent, class Read>
+Nullable<R> storedFeedable(objectstore::Store &store, const QString &key, Read &&read)
 {
     if (const std::optional<Ent> e = storedByKey<Ent>(store, key))
         return Nullable<R>(read(*e));
@@ -139,7 +140,8 @@ Json Feed::toJson() const
 objectbox::Feed Feed::toObjectBox(objectstore::Store &store) const
 {
     FeedEntity e;
-    if (const std::optional<FeedEntity> found = storedByKey<FeedEntity>(store, uid.isEmpty() ? QString::number(id) : uid))
+    if (const std::optional<FeedEntity> found
+        = storedByKey<FeedEntity>(store, uid.isEmpty() ? QString::number(id) : uid))
         e.id = found->id;
     e.uid = id != 0 ? QString::number(id) : uid;
     toStore(*this, e, feedHeadFields);
@@ -190,16 +192,19 @@ Feed Feed::fromObjectBox(objectstore::Store &store, const objectbox::Feed &entit
     else if (f.type == u"sell")
         f.sell = storedFeedable<Sell, objectbox::Sell>(store, key, withStore(&Sell::fromObjectBox));
     else if (f.type == u"promotion")
-        f.promotion = storedFeedable<Promotion, objectbox::Promotion>(store, key, withStore(&Promotion::fromObjectBox));
+        f.promotion = storedFeedable<Promotion, objectbox::Promotion>(
+            store, key, withStore(&Promotion::fromObjectBox));
     else if (f.type == u"category")
         f.category = storedFeedable<Category, objectbox::Category>(store, key, &Category::fromObjectBox);
     else if (f.type == u"variant")
-        f.variant = storedFeedable<Variant, objectbox::Variant>(store, key, withStore(&Variant::fromObjectBox));
+        f.variant
+            = storedFeedable<Variant, objectbox::Variant>(store, key, withStore(&Variant::fromObjectBox));
     else if (f.type == u"product")
         f.product = storedFeedable<Product, objectbox::Product>(
             store, key, [&store](const objectbox::Product &e) { return Product::fromObjectBox(store, e); });
     else if (f.type == u"collection")
-        f.collection = storedFeedable<Collection, objectbox::Collection>(store, key, withStore(&Collection::fromObjectBox));
+        f.collection = storedFeedable<Collection, objectbox::Collection>(
+            store, key, withStore(&Collection::fromObjectBox));
     return f;
 }
 

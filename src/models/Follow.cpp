@@ -1,10 +1,10 @@
 #include "models/Follow.h"
 
+#include "models/Ad.h"
 #include "models/Collection.h"
 #include "models/Product.h"
 #include "models/Shop.h"
 #include "models/User.h"
-#include "models/Ad.h"
 #include "models/support/Fields.h"
 #include "models/support/SocialJson.h"
 

@@ -61,7 +61,6 @@ public:
     Q_INVOKABLE QString getTitle() const;
     Q_INVOKABLE QString getPhoto() const;
 
-
 private:
     Json followableJson() const;
 };

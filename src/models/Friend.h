@@ -60,5 +60,4 @@ public:
     // The person as a user of the service, from what the book holds: the
     // name, picture and phone under the user id `friendId`.
     User asUser() const;
-
 };

@@ -14,7 +14,6 @@ RECORD_VALUE_MEMBERS_DEFAULT(Group);
 
 namespace {
 
-
 constexpr auto groupFields = FieldList {
     field<&Group::id>(u"id", rd::WholeOpt {}, RF),
     field<&Group::reference>(u"reference", rd::Text {}, RF),
@@ -148,7 +147,8 @@ bool Group::canCOD() const
         return false;
     if (deliveryType == u"site")
         return true;
-    return std::all_of(orders.cbegin(), orders.cend(), [this](const Order &order) { return order.canCOD(cityId); });
+    return std::all_of(
+        orders.cbegin(), orders.cend(), [this](const Order &order) { return order.canCOD(cityId); });
 }
 
 QList<PaymentMethod> Group::getPaymentMethods()

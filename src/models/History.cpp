@@ -8,7 +8,6 @@ using namespace record;
 
 namespace {
 
-
 // A shop id read from its text form; absent stays absent.
 struct ParsedIdOpt
 {
@@ -28,7 +27,10 @@ struct StockOrEmpty
         Nullable<Stock> read = in.nested<Stock>(k);
         return read ? read : Nullable<Stock>(Stock {});
     }
-    static void write(JsonOut &out, Key k, const Nullable<Stock> &v) { out.json(k, v ? v->toJson() : Stock {}.toJson()); }
+    static void write(JsonOut &out, Key k, const Nullable<Stock> &v)
+    {
+        out.json(k, v ? v->toJson() : Stock {}.toJson());
+    }
 };
 
 constexpr auto movementFields = FieldList {

@@ -10,7 +10,8 @@ RECORD_VALUE_MEMBERS_DEFAULT(Medium);
 
 namespace {
 using MediumEntity = objectbox::Medium;
-constexpr auto mediumFields = channelFields<Medium, &Medium::name, &MediumEntity::name, MediumEntity>(u"name");
+constexpr auto mediumFields
+    = channelFields<Medium, &Medium::name, &MediumEntity::name, MediumEntity>(u"name");
 } // namespace
 
 Medium Medium::fromJson(const JsonIn &in)

@@ -13,7 +13,7 @@ class JsonIn;
 namespace objectbox {
 template<std::uint32_t EntityId> struct OrderChannel;
 using Medium = OrderChannel<47>;
-}
+} // namespace objectbox
 namespace objectstore {
 class Store;
 }
@@ -53,5 +53,4 @@ public:
     // is not stored with the record yet.
     objectbox::Medium toObjectBox(objectstore::Store &store) const;
     static Medium fromObjectBox(objectstore::Store &store, const objectbox::Medium &entity);
-
 };

@@ -3,11 +3,11 @@
 #include "core/Numbers.h"
 #include "database/objectbox/Campaign.h"
 #include "database/objectbox/Delivery.h"
-#include "database/objectbox/Ride.h"
 #include "database/objectbox/LocalKey.h"
 #include "database/objectbox/Medium.h"
-#include "database/objectbox/Promotion.h"
 #include "database/objectbox/PlacesStore.h"
+#include "database/objectbox/Promotion.h"
+#include "database/objectbox/Ride.h"
 #include "database/objectbox/SaleOrder.h"
 #include "database/objectbox/SalesStore.h"
 #include "database/objectbox/Source.h"
@@ -24,13 +24,13 @@
 #include "models/Relay.h"
 #include "models/Return.h"
 #include "models/ReturnProduct.h"
+#include "models/Ride.h"
 #include "models/Shop.h"
 #include "models/Source.h"
 #include "models/User.h"
 #include "models/Variant.h"
 #include "models/support/Fields.h"
 #include "models/support/RecordContext.h"
-#include "models/Ride.h"
 #include "models/support/SalesStoreHelpers.h"
 #include "models/support/StoreFields.h"
 #include "models/support/StoreLinks.h"
@@ -67,12 +67,14 @@ constexpr auto orderFields = joinFields(
     FieldList {
         field<&Order::id>(u"id", rd::WholeOpt {}, RF),
         field<&Order::reference>(u"reference", rd::Text {}, RF),
-        field<&Order::currencyCode>(u"currency_code", rd::Text {}, RF).store<&SaleOrderEntity::currencyCode>(),
+        field<&Order::currencyCode>(u"currency_code", rd::Text {}, RF)
+            .store<&SaleOrderEntity::currencyCode>(),
         field<&Order::cartId>(u"cart_id", rd::Whole {}, RF).store<&SaleOrderEntity::cartId>(),
         field<&Order::groupId>(u"group_id", rd::Whole {}, RF).store<&SaleOrderEntity::groupId>(),
         field<&Order::customAddress>(u"custom_address", rd::BoolOrFalse {}, RF).writes(BooleanOrNull {}),
         field<&Order::advanced>(u"advanced", rd::FlagEq1 {}, RF).store<&SaleOrderEntity::advanced>(),
-        field<&Order::paymentCompleted>(u"payment_completed", rd::FlagEq1 {}, RF).store<&SaleOrderEntity::paymentCompleted>(),
+        field<&Order::paymentCompleted>(u"payment_completed", rd::FlagEq1 {}, RF)
+            .store<&SaleOrderEntity::paymentCompleted>(),
         field<&Order::status>(u"status", rd::Whole {}, RF).store<&SaleOrderEntity::status>(),
         field<&Order::userId>(u"user_id", rd::Whole {}, RF).store<&SaleOrderEntity::userId>(),
         field<&Order::receiverId>(u"receiver_id", rd::Whole {}, RF).store<&SaleOrderEntity::receiverId>(),
@@ -80,8 +82,10 @@ constexpr auto orderFields = joinFields(
         field<&Order::customerId>(u"customer_id", rd::Whole {}, RF).store<&SaleOrderEntity::customerId>(),
         field<&Order::relayId>(u"relay_id", rd::Whole {}, RF).store<&SaleOrderEntity::relayId>(),
         field<&Order::warehouseId>(u"warehouse_id", rd::Whole {}, RF).store<&SaleOrderEntity::warehouseId>(),
-        field<&Order::deliveryType>(u"delivery_type", rd::Text {}, RF).store<&SaleOrderEntity::deliveryType>(),
-        field<&Order::deliverySpeed>(u"delivery_speed", rd::Text {}, RF).store<&SaleOrderEntity::deliverySpeed>(),
+        field<&Order::deliveryType>(u"delivery_type", rd::Text {}, RF)
+            .store<&SaleOrderEntity::deliveryType>(),
+        field<&Order::deliverySpeed>(u"delivery_speed", rd::Text {}, RF)
+            .store<&SaleOrderEntity::deliverySpeed>(),
         field<&Order::products>(u"products", rd::List<OrderProduct> {}, RF),
         field<&Order::points>(u"points", rd::List<Point> {}, RF),
         field<&Order::discounts>(u"discounts", rd::List<Discount> {}, RF),
@@ -90,30 +94,43 @@ constexpr auto orderFields = joinFields(
         field<&Order::returnProducts>(u"return_products", rd::List<ReturnProduct> {}, Full),
         field<&Order::total>(u"total", rd::Decimal {}, RF).store<&SaleOrderEntity::total>(),
         field<&Order::distance>(u"distance", rd::Decimal {}, RF).store<&SaleOrderEntity::distance>(),
-        field<&Order::transport_per_km_fee>(u"transport_per_km_fee", rd::Decimal {}, RF).store<&SaleOrderEntity::transport_per_km_fee>(),
+        field<&Order::transport_per_km_fee>(u"transport_per_km_fee", rd::Decimal {}, RF)
+            .store<&SaleOrderEntity::transport_per_km_fee>(),
         field<&Order::transport>(u"transport", rd::Decimal {}, RF).store<&SaleOrderEntity::transport>(),
         field<&Order::expressFee>(u"express_fee", rd::Decimal {}, RF).store<&SaleOrderEntity::expressFee>(),
         field<&Order::premiumFee>(u"premium_fee", rd::Decimal {}, RF).store<&SaleOrderEntity::premiumFee>(),
         field<&Order::normalFee>(u"normal_fee", rd::Decimal {}, RF).store<&SaleOrderEntity::normalFee>(),
         field<&Order::relayFee>(u"relay_fee", rd::Decimal {}, RF).store<&SaleOrderEntity::relayFee>(),
         field<&Order::orderTotal>(u"order_total", rd::Decimal {}, RF).store<&SaleOrderEntity::orderTotal>(),
-        field<&Order::reductionType>(u"reduction_type", rd::Text {}, RF).store<&SaleOrderEntity::reductionType>(),
+        field<&Order::reductionType>(u"reduction_type", rd::Text {}, RF)
+            .store<&SaleOrderEntity::reductionType>(),
         field<&Order::totalWithoutReductionPrice>(u"total_without_reduction_price", rd::Decimal {}, RF)
             .store<&SaleOrderEntity::totalWithoutReductionPrice>(),
         field<&Order::reduction>(u"reduction", rd::Decimal {}, RF).store<&SaleOrderEntity::reduction>(),
-        field<&Order::reductionPrice>(u"reduction_price", rd::Decimal {}, RF).store<&SaleOrderEntity::reductionPrice>(),
-        field<&Order::cashReceived>(u"cash_received", rd::Decimal {}, RF).store<&SaleOrderEntity::cashReceived>(),
-        field<&Order::cashReturned>(u"cash_returned", rd::Decimal {}, RF).store<&SaleOrderEntity::cashReturned>(),
-        field<&Order::latitude>(u"latitude", rd::CoordOpt {}, RF).writes(wr::NumberOrNull {}).store<&SaleOrderEntity::latitude>(),
-        field<&Order::longitude>(u"longitude", rd::CoordOpt {}, RF).writes(wr::NumberOrNull {}).store<&SaleOrderEntity::longitude>(),
+        field<&Order::reductionPrice>(u"reduction_price", rd::Decimal {}, RF)
+            .store<&SaleOrderEntity::reductionPrice>(),
+        field<&Order::cashReceived>(u"cash_received", rd::Decimal {}, RF)
+            .store<&SaleOrderEntity::cashReceived>(),
+        field<&Order::cashReturned>(u"cash_returned", rd::Decimal {}, RF)
+            .store<&SaleOrderEntity::cashReturned>(),
+        field<&Order::latitude>(u"latitude", rd::CoordOpt {}, RF)
+            .writes(wr::NumberOrNull {})
+            .store<&SaleOrderEntity::latitude>(),
+        field<&Order::longitude>(u"longitude", rd::CoordOpt {}, RF)
+            .writes(wr::NumberOrNull {})
+            .store<&SaleOrderEntity::longitude>(),
         field<&Order::quarterId>(u"quarter_id", rd::Whole {}, RF).store<&SaleOrderEntity::quarterId>(),
         field<&Order::streetId>(u"street_id", rd::Whole {}, RF),
         field<&Order::address>(u"address", rd::Text {}, RF).store<&SaleOrderEntity::address>(),
         field<&Order::description>(u"description", rd::Text {}, RF).store<&SaleOrderEntity::description>(),
-        field<&Order::paymentMethod>(u"payment_method", rd::Text {}, RF).store<&SaleOrderEntity::paymentMethod>(),
-        field<&Order::paymentPhone>(u"payment_phone", rd::Text {}, RF).store<&SaleOrderEntity::paymentPhone>(),
-        field<&Order::contactPhone>(u"contact_phone", rd::TextOpt {}, RF).store<&SaleOrderEntity::contactPhone>(),
-        field<&Order::customerName>(u"customer_name", rd::Text {}, RF).store<&SaleOrderEntity::customerName>(),
+        field<&Order::paymentMethod>(u"payment_method", rd::Text {}, RF)
+            .store<&SaleOrderEntity::paymentMethod>(),
+        field<&Order::paymentPhone>(u"payment_phone", rd::Text {}, RF)
+            .store<&SaleOrderEntity::paymentPhone>(),
+        field<&Order::contactPhone>(u"contact_phone", rd::TextOpt {}, RF)
+            .store<&SaleOrderEntity::contactPhone>(),
+        field<&Order::customerName>(u"customer_name", rd::Text {}, RF)
+            .store<&SaleOrderEntity::customerName>(),
         field<&Order::createdAt>(u"created_at", CreatedAt {}, RF),
         field<&Order::deliveryAddress>(u"delivery_address", rd::Nested<Address> {}, RF),
         field<&Order::shopId>(u"shop_id", rd::Whole {}, RF).store<&SaleOrderEntity::shopId>(),
@@ -141,8 +158,10 @@ constexpr auto orderFields = joinFields(
         // Filled by the server only: read, never sent back.
         field<&Order::payments>(u"payments", rd::List<Payment> {}, Read),
         field<&Order::creatorId>(u"creator_id", rd::Whole {}, Read).store<&SaleOrderEntity::creatorId>(),
-        field<&Order::validatorId>(u"validator_id", rd::Whole {}, Read).store<&SaleOrderEntity::validatorId>(),
-        field<&Order::processorId>(u"processor_id", rd::Whole {}, Read).store<&SaleOrderEntity::processorId>(),
+        field<&Order::validatorId>(u"validator_id", rd::Whole {}, Read)
+            .store<&SaleOrderEntity::validatorId>(),
+        field<&Order::processorId>(u"processor_id", rd::Whole {}, Read)
+            .store<&SaleOrderEntity::processorId>(),
         field<&Order::shipperId>(u"shipper_id", rd::Whole {}, Read).store<&SaleOrderEntity::shipperId>(),
     },
     FieldList {
@@ -206,7 +225,8 @@ QString orderLineText(const OrderProduct &line)
 {
     const QString collectionTitle = line.collection ? line.collection->title : QString();
     const QString productTitle = line.product ? line.product->title : QString();
-    const QString variantProduct = line.variant && line.variant->product ? line.variant->product->title : QString();
+    const QString variantProduct
+        = line.variant && line.variant->product ? line.variant->product->title : QString();
     const QString variantName = line.variant ? line.variant->getName() : QString();
     return collectionTitle + u' ' + productTitle + u' ' + variantProduct + u' ' + variantName;
 }
@@ -245,8 +265,8 @@ QString Order::getIndexes() const
             texts.append(orderLineText(line));
         lines = texts.join(u' ');
     }
-    return head + u' ' + decimalText(total) + u' ' + decimalText(orderTotal) + u' ' + description + u' ' + address
-        + u' ' + (id ? QString::number(*id) : QStringLiteral("null")) + u' ' + lines;
+    return head + u' ' + decimalText(total) + u' ' + decimalText(orderTotal) + u' ' + description + u' '
+        + address + u' ' + (id ? QString::number(*id) : QStringLiteral("null")) + u' ' + lines;
 }
 
 objectbox::SaleOrder Order::toObjectBox(objectstore::Store &store)
@@ -364,12 +384,15 @@ Order Order::fromObjectBox(objectstore::Store &store, const objectbox::SaleOrder
     // come back in the order's own order.
     if (nested == NestedDeliveries::Restore && !e.deliveries.isEmpty()) {
         const std::vector<std::int64_t> ids(e.deliveries.cbegin(), e.deliveries.cend());
-        std::vector<objectbox::Delivery> found = store.box<objectbox::Delivery>()
-                                                     .query(objectbox::Delivery_::localId.oneOf(std::span<const std::int64_t>(ids)))
-                                                     .find();
+        std::vector<objectbox::Delivery> found
+            = store.box<objectbox::Delivery>()
+                  .query(objectbox::Delivery_::localId.oneOf(std::span<const std::int64_t>(ids)))
+                  .find();
         for (const qint64 deliveryId : e.deliveries) {
-            const auto stored = std::find_if(found.cbegin(), found.cend(),
-                [deliveryId](const objectbox::Delivery &candidate) { return candidate.localId == deliveryId; });
+            const auto stored = std::find_if(
+                found.cbegin(), found.cend(), [deliveryId](const objectbox::Delivery &candidate) {
+                    return candidate.localId == deliveryId;
+                });
             if (stored != found.cend())
                 o.deliveries.append(Delivery::fromObjectBox(store, *stored));
         }
@@ -380,7 +403,8 @@ Order Order::fromObjectBox(objectstore::Store &store, const objectbox::SaleOrder
     }
 
     if (e.deliveryAddressId >= 1) {
-        if (const std::optional<objectbox::Address> found = objectbox::getAddress(store, QString::number(e.deliveryAddressId)))
+        if (const std::optional<objectbox::Address> found
+            = objectbox::getAddress(store, QString::number(e.deliveryAddressId)))
             o.deliveryAddress = Address::fromObjectBox(*found);
     }
     o.warehouse = storedWarehouseOf(store, e.warehouseId);
@@ -390,11 +414,13 @@ Order Order::fromObjectBox(objectstore::Store &store, const objectbox::SaleOrder
     o.source = storedChannelOf<Source, objectbox::Source>(store, e.sourceId);
     o.campaign = storedChannelOf<Campaign, objectbox::Campaign>(store, e.campaignId);
     o.shop = storedShopOf(store, e.shopId);
-    if (const std::optional<objectbox::Customer> found = objectbox::getCustomer(store, QString::number(e.customerId)))
+    if (const std::optional<objectbox::Customer> found
+        = objectbox::getCustomer(store, QString::number(e.customerId)))
         o.customer = Customer::fromObjectBox(store, *found);
     if (const std::optional<objectbox::City> found = objectbox::getCity(store, QString::number(e.cityId)))
         o.city = City::fromObjectBox(store, *found);
-    if (const std::optional<objectbox::Quarter> found = objectbox::getQuarter(store, QString::number(e.quarterId)))
+    if (const std::optional<objectbox::Quarter> found
+        = objectbox::getQuarter(store, QString::number(e.quarterId)))
         o.quarter = Quarter::fromObjectBox(*found);
     if (const std::optional<objectbox::Relay> found = objectbox::getRelay(store, QString::number(e.relayId)))
         o.relay = Relay::fromObjectBox(*found);

@@ -3,14 +3,13 @@
 #include "core/Nullable.h"
 #include "core/json/Json.h"
 #include "core/json/JsonDate.h"
+#include "models/Delivery.h"
 #include "models/Discount.h"
 #include "models/OrderProduct.h"
 #include "models/Payment.h"
-#include "models/Delivery.h"
+#include "models/Warehouse.h"
 #include "models/support/HeldDate.h"
 #include "models/support/RecordValue.h"
-#include "models/Warehouse.h"
-
 
 #include <QList>
 #include <QObject>

@@ -3,17 +3,17 @@
 
 #include "database/objectbox/Campaign.h"
 #include "database/objectbox/Collection.h"
-#include "database/objectbox/Product.h"
-#include "database/objectbox/Promotion.h"
-#include "database/objectbox/Sell.h"
-#include "database/objectbox/Stock.h"
-#include "database/objectbox/Variant.h"
 #include "database/objectbox/Medium.h"
 #include "database/objectbox/OrderProduct.h"
+#include "database/objectbox/Product.h"
+#include "database/objectbox/Promotion.h"
 #include "database/objectbox/SalesStore.h"
+#include "database/objectbox/Sell.h"
 #include "database/objectbox/Source.h"
 #include "database/objectbox/StaffStore.h"
+#include "database/objectbox/Stock.h"
 #include "database/objectbox/Trackable.h"
+#include "database/objectbox/Variant.h"
 #include "database/objectbox/Warehouse.h"
 #include "models/Campaign.h"
 #include "models/Collection.h"
@@ -61,25 +61,36 @@ using OrderProductEntity = objectbox::OrderProduct;
 constexpr auto orderLineFields = FieldList {
     field<&OrderProduct::id>(u"id", rd::WholeRequired {}, Read | Full),
     field<&OrderProduct::uid>(u"uid", rd::Text {}, Read | Full).store<&OrderProductEntity::uid>(),
-    field<&OrderProduct::price>(u"price", rd::DecimalRequired {}, Read | Full).store<&OrderProductEntity::price>(),
-    field<&OrderProduct::totalPrice>(u"total_price", rd::DecimalRequired {}, Read | Full).store<&OrderProductEntity::totalPrice>(),
+    field<&OrderProduct::price>(u"price", rd::DecimalRequired {}, Read | Full)
+        .store<&OrderProductEntity::price>(),
+    field<&OrderProduct::totalPrice>(u"total_price", rd::DecimalRequired {}, Read | Full)
+        .store<&OrderProductEntity::totalPrice>(),
     field<&OrderProduct::status>(u"status", rd::Whole {}, Read | Full).store<&OrderProductEntity::status>(),
-    field<&OrderProduct::quantity>(u"quantity", rd::Whole {}, Read | Full).store<&OrderProductEntity::quantity>(),
+    field<&OrderProduct::quantity>(u"quantity", rd::Whole {}, Read | Full)
+        .store<&OrderProductEntity::quantity>(),
     field<&OrderProduct::deliveryProductsCount>(u"delivery_products_count", rd::Whole {}, Read | Full)
         .store<&OrderProductEntity::deliveryProductsCount>(),
     field<&OrderProduct::day>(u"day", rd::Whole {}, Read | Full).store<&OrderProductEntity::day>(),
-    field<&OrderProduct::productId>(u"product_id", rd::Whole {}, Read | Full).store<&OrderProductEntity::productId>(),
-    field<&OrderProduct::variantId>(u"variant_id", rd::Whole {}, Read | Full).store<&OrderProductEntity::variantId>(),
-    field<&OrderProduct::cartProductId>(u"cart_product_id", rd::Whole {}, Read | Full).store<&OrderProductEntity::cartProductId>(),
-    field<&OrderProduct::orderId>(u"order_id", rd::Whole {}, Read | Full).store<&OrderProductEntity::orderId>(),
+    field<&OrderProduct::productId>(u"product_id", rd::Whole {}, Read | Full)
+        .store<&OrderProductEntity::productId>(),
+    field<&OrderProduct::variantId>(u"variant_id", rd::Whole {}, Read | Full)
+        .store<&OrderProductEntity::variantId>(),
+    field<&OrderProduct::cartProductId>(u"cart_product_id", rd::Whole {}, Read | Full)
+        .store<&OrderProductEntity::cartProductId>(),
+    field<&OrderProduct::orderId>(u"order_id", rd::Whole {}, Read | Full)
+        .store<&OrderProductEntity::orderId>(),
     field<&OrderProduct::cartId>(u"cart_id", rd::Whole {}, Read | Full).store<&OrderProductEntity::cartId>(),
     field<&OrderProduct::userId>(u"user_id", rd::Whole {}, Read | Full).store<&OrderProductEntity::userId>(),
     field<&OrderProduct::warehouseId>(u"warehouse_id", rd::Whole {}, Read | Full),
-    field<&OrderProduct::totalWithoutReductionPrice>(u"total_without_reduction_price", rd::DecimalRequired {}, Read | Full)
+    field<&OrderProduct::totalWithoutReductionPrice>(
+        u"total_without_reduction_price", rd::DecimalRequired {}, Read | Full)
         .writes(wr::Number {})
         .store<&OrderProductEntity::totalWithoutReductionPrice>(),
-    field<&OrderProduct::reductionType>(u"reduction_type", rd::Text {}, Read | Full).store<&OrderProductEntity::reductionType>(),
-    field<&OrderProduct::reduction>(u"reduction", rd::DecimalRequired {}, Read | Full).writes(wr::Number {}).store<&OrderProductEntity::reduction>(),
+    field<&OrderProduct::reductionType>(u"reduction_type", rd::Text {}, Read | Full)
+        .store<&OrderProductEntity::reductionType>(),
+    field<&OrderProduct::reduction>(u"reduction", rd::DecimalRequired {}, Read | Full)
+        .writes(wr::Number {})
+        .store<&OrderProductEntity::reduction>(),
     field<&OrderProduct::reductionPrice>(u"reduction_price", rd::DecimalRequired {}, Read | Full)
         .writes(wr::Number {})
         .store<&OrderProductEntity::reductionPrice>(),
@@ -87,37 +98,48 @@ constexpr auto orderLineFields = FieldList {
     field<&OrderProduct::variant>(u"variant", rd::Nested<Variant> {}, Read | Full),
     field<&OrderProduct::type>(u"type", rd::Text {}, Read | Full).store<&OrderProductEntity::type>(),
     field<&OrderProduct::typeId>(u"type_id", rd::Whole {}, Read | Full).store<&OrderProductEntity::typeId>(),
-    field<&OrderProduct::collectionId>(u"collection_id", rd::Whole {}, Read | Full).store<&OrderProductEntity::collectionId>(),
-    field<&OrderProduct::groupId>(u"group_id", rd::Whole {}, Read | Full).store<&OrderProductEntity::groupId>(),
+    field<&OrderProduct::collectionId>(u"collection_id", rd::Whole {}, Read | Full)
+        .store<&OrderProductEntity::collectionId>(),
+    field<&OrderProduct::groupId>(u"group_id", rd::Whole {}, Read | Full)
+        .store<&OrderProductEntity::groupId>(),
     field<&OrderProduct::buy>(u"buy", rd::BoolOrFalse {}, Read | Full).store<&OrderProductEntity::buy>(),
     field<&OrderProduct::collection>(u"collection", rd::Nested<Collection> {}, Read | Full),
     field<&OrderProduct::shopId>(u"shop_id", rd::Whole {}, Read | Full).store<&OrderProductEntity::shopId>(),
-    field<&OrderProduct::stockId>(u"stock_id", rd::Whole {}, Read | Full).store<&OrderProductEntity::stockId>(),
+    field<&OrderProduct::stockId>(u"stock_id", rd::Whole {}, Read | Full)
+        .store<&OrderProductEntity::stockId>(),
     field<&OrderProduct::warehouse>(u"warehouse", rd::Nested<Warehouse> {}, Read | Full),
     field<&OrderProduct::stock>(u"stock", rd::Nested<Stock> {}, Read | Full),
     field<&OrderProduct::shop>(u"shop", rd::Nested<Shop> {}, Read | Full),
-    field<&OrderProduct::promotionId>(u"promotion_id", rd::Whole {}, Read | Full).store<&OrderProductEntity::promotionId>(),
+    field<&OrderProduct::promotionId>(u"promotion_id", rd::Whole {}, Read | Full)
+        .store<&OrderProductEntity::promotionId>(),
     field<&OrderProduct::promotion>(u"promotion", rd::Nested<Promotion> {}, Read | Full),
-    field<&OrderProduct::mediumId>(u"medium_id", rd::Whole {}, Read | Full).store<&OrderProductEntity::mediumId>(),
+    field<&OrderProduct::mediumId>(u"medium_id", rd::Whole {}, Read | Full)
+        .store<&OrderProductEntity::mediumId>(),
     field<&OrderProduct::medium>(u"medium", rd::Nested<Medium> {}, Read | Full),
-    field<&OrderProduct::sourceId>(u"source_id", rd::Whole {}, Read | Full).store<&OrderProductEntity::sourceId>(),
+    field<&OrderProduct::sourceId>(u"source_id", rd::Whole {}, Read | Full)
+        .store<&OrderProductEntity::sourceId>(),
     field<&OrderProduct::source>(u"source", rd::Nested<Source> {}, Read | Full),
-    field<&OrderProduct::campaignId>(u"campaign_id", rd::Whole {}, Read | Full).store<&OrderProductEntity::campaignId>(),
+    field<&OrderProduct::campaignId>(u"campaign_id", rd::Whole {}, Read | Full)
+        .store<&OrderProductEntity::campaignId>(),
     field<&OrderProduct::campaign>(u"campaign", rd::Nested<Campaign> {}, Read | Full),
     field<&OrderProduct::sellId>(u"sell_id", rd::Whole {}, Read).store<&OrderProductEntity::sellId>(),
     field<&OrderProduct::sell>(u"sell", rd::Nested<Sell> {}, Read),
     field<&OrderProduct::products>(u"products", rd::List<Product> {}, Read),
     field<&OrderProduct::trackables>(u"trackables", rd::List<Trackable> {}, Read),
     field<&OrderProduct::photo>(u"photo", rd::Nested<Photo> {}, Read),
-    field<&OrderProduct::productName>(u"product_name", rd::Text {}, Read).store<&OrderProductEntity::productName>(),
-    field<&OrderProduct::productSku>(u"product_sku", rd::Text {}, Read).store<&OrderProductEntity::productSku>(),
-    field<&OrderProduct::stockLevel>(u"stock_level", rd::Whole { 1 }, Read).store<&OrderProductEntity::stockLevel>(),
+    field<&OrderProduct::productName>(u"product_name", rd::Text {}, Read)
+        .store<&OrderProductEntity::productName>(),
+    field<&OrderProduct::productSku>(u"product_sku", rd::Text {}, Read)
+        .store<&OrderProductEntity::productSku>(),
+    field<&OrderProduct::stockLevel>(u"stock_level", rd::Whole { 1 }, Read)
+        .store<&OrderProductEntity::stockLevel>(),
 };
 
 constexpr ItemKind<OrderProduct, Product> productItem { u"product", &OrderProduct::product };
 constexpr ItemKind<OrderProduct, Collection> collectionItem { u"collection", &OrderProduct::collection };
 // The records an order line reads under "buyable"; its full form keeps a product or a collection.
-constexpr auto orderItemKinds = std::tuple { productItem, collectionItem, ItemKind<OrderProduct, Variant> { u"variant", &OrderProduct::variant } };
+constexpr auto orderItemKinds = std::tuple { productItem, collectionItem,
+    ItemKind<OrderProduct, Variant> { u"variant", &OrderProduct::variant } };
 constexpr auto keptItemKinds = std::tuple { productItem, collectionItem };
 
 } // namespace
@@ -265,7 +287,8 @@ OrderProduct OrderProduct::fromObjectBox(objectstore::Store &store, const object
     // A variant line has its variant above and no product.
     if (line.type != u"variant") {
         Nullable<Variant> byVariantId;
-        readStoredItem(store, line.type, line.typeId, line.product, line.collection, byVariantId, ItemReader::Simple);
+        readStoredItem(
+            store, line.type, line.typeId, line.product, line.collection, byVariantId, ItemReader::Simple);
     }
     return line;
 }

@@ -17,8 +17,8 @@
 #include "models/User.h"
 #include "models/Variant.h"
 #include "models/support/RecordContext.h"
-#include "models/support/StatusColours.h"
 #include "models/support/SalesTotals.h"
+#include "models/support/StatusColours.h"
 
 #include <QDateTime>
 
@@ -254,14 +254,16 @@ bool Order::canCOD(qint64 forCityId) const
     for (const OrderProduct &line : *products) {
         if (line.type == u"collection") {
             if (!line.collection)
-                throw JsonTypeError(QStringLiteral("collection"), QStringLiteral("a collection line without its collection"));
+                throw JsonTypeError(
+                    QStringLiteral("collection"), QStringLiteral("a collection line without its collection"));
             for (const Product &product : line.collection->products) {
                 if (!productMayBePaidOnDelivery(product, product.quantity, forCityId))
                     return false;
             }
         } else if (line.type == u"product") {
             if (!line.product)
-                throw JsonTypeError(QStringLiteral("product"), QStringLiteral("a product line without its product"));
+                throw JsonTypeError(
+                    QStringLiteral("product"), QStringLiteral("a product line without its product"));
             if (!productMayBePaidOnDelivery(*line.product, line.quantity, forCityId))
                 return false;
         }

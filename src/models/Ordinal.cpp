@@ -74,14 +74,15 @@ Json Ordinal::toJson() const
 
 const QMap<int, QString> &Ordinal::dayNames()
 {
-    static const QMap<int, QString> table = translatedTable({ "Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun" });
+    static const QMap<int, QString> table
+        = translatedTable({ "Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun" });
     return table;
 }
 
 const QMap<int, QString> &Ordinal::longDayNames()
 {
-    static const QMap<int, QString> table = translatedTable(
-        { "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday" });
+    static const QMap<int, QString> table
+        = translatedTable({ "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday" });
     return table;
 }
 
@@ -148,7 +149,8 @@ QString Ordinal::getExpenseLabel(const QString &groupBy, const JsonIn &value)
     return labelOf(groupBy, value, &Expense::getStatusTextByStatus);
 }
 
-QList<Ordinal> Ordinal::pointsOf(const JsonIn &rows, const QString &groupBy, const QString &currencyCode, const LabelOf &label)
+QList<Ordinal> Ordinal::pointsOf(
+    const JsonIn &rows, const QString &groupBy, const QString &currencyCode, const LabelOf &label)
 {
     QList<Ordinal> points;
     for (qsizetype i = 0; i < rows.size(); ++i) {

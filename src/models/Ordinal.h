@@ -67,11 +67,12 @@ public:
     // text from `label` (getLabel or a kind's variant), its title and its
     // total in `currencyCode`. Throws a JsonError as the labels do.
     using LabelOf = std::function<QString(const QString &groupBy, const JsonIn &value)>;
-    static QList<Ordinal> pointsOf(
-        const JsonIn &rows, const QString &groupBy, const QString &currencyCode, const LabelOf &label = &getLabel);
+    static QList<Ordinal> pointsOf(const JsonIn &rows, const QString &groupBy, const QString &currencyCode,
+        const LabelOf &label = &getLabel);
     // The same rows counted: each row whose "count" (a number or its text)
     // is above 0, its count as its total, titled with the count.
-    static QList<Ordinal> countsOf(const JsonIn &rows, const QString &groupBy, const LabelOf &label = &getLabel);
+    static QList<Ordinal> countsOf(
+        const JsonIn &rows, const QString &groupBy, const LabelOf &label = &getLabel);
 
     bool operator==(const Ordinal &) const = default;
 };

@@ -15,7 +15,10 @@ namespace {
 // A date-time as text, "null" for none.
 struct PaymentDate
 {
-    static void write(JsonOut &out, Key k, const std::optional<MicroDateTime> &v) { out.dateTimeOrNullText(k, v); }
+    static void write(JsonOut &out, Key k, const std::optional<MicroDateTime> &v)
+    {
+        out.dateTimeOrNullText(k, v);
+    }
 };
 
 using PaymentEntity = objectbox::Payment;
@@ -24,11 +27,13 @@ constexpr auto paymentFields = FieldList {
     field<&Payment::phone>(u"phone", rd::AnyText {}, Read | Full).store<&PaymentEntity::phone>(),
     field<&Payment::source>(u"source", rd::Text {}, Read | Full).store<&PaymentEntity::source>(),
     field<&Payment::operator_>(u"operator", rd::Text {}, Read | Full).store<&PaymentEntity::operator_>(),
-    field<&Payment::currencyCode>(u"currency_code", rd::Text {}, Read | Full).store<&PaymentEntity::currencyCode>(),
+    field<&Payment::currencyCode>(u"currency_code", rd::Text {}, Read | Full)
+        .store<&PaymentEntity::currencyCode>(),
     field<&Payment::amount>(u"amount", rd::Decimal {}, Read | Full).store<&PaymentEntity::amount>(),
     field<&Payment::tax>(u"tax", rd::Decimal {}, Read | Full).store<&PaymentEntity::tax>(),
     field<&Payment::payableId>(u"payable_id", rd::Whole {}, Read | Full).store<&PaymentEntity::payableId>(),
-    field<&Payment::payableType>(u"payable_type", rd::Text {}, Read | Full).store<&PaymentEntity::payableType>(),
+    field<&Payment::payableType>(u"payable_type", rd::Text {}, Read | Full)
+        .store<&PaymentEntity::payableType>(),
     field<&Payment::status>(u"status", rd::Whole {}, Read | Full).store<&PaymentEntity::status>(),
 };
 

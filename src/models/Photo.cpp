@@ -130,7 +130,8 @@ QList<Photo> photoListOf(const QVariantList &values)
     out.reserve(values.size());
     for (const QVariant &value : values) {
         if (value.metaType() != QMetaType::fromType<Photo>()) {
-            qCWarning(lcModels).noquote() << QStringLiteral("photos: not a photo record:") << value.metaType().name();
+            qCWarning(lcModels).noquote()
+                << QStringLiteral("photos: not a photo record:") << value.metaType().name();
             continue;
         }
         out.append(value.value<Photo>());

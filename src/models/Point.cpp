@@ -13,8 +13,12 @@ using PointEntity = objectbox::Point;
 constexpr auto pointFields = FieldList {
     field<&Point::id>(u"id", rd::Whole {}),
     field<&Point::pid>(u"pid", rd::Text {}).store<&PointEntity::pid>(),
-    field<&Point::latitude>(u"latitude", rd::Decimal {}).writes(wr::Number {}).store<&PointEntity::latitude>(),
-    field<&Point::longitude>(u"longitude", rd::Decimal {}).writes(wr::Number {}).store<&PointEntity::longitude>(),
+    field<&Point::latitude>(u"latitude", rd::Decimal {})
+        .writes(wr::Number {})
+        .store<&PointEntity::latitude>(),
+    field<&Point::longitude>(u"longitude", rd::Decimal {})
+        .writes(wr::Number {})
+        .store<&PointEntity::longitude>(),
     field<&Point::pointableId>(u"pointable_id", rd::Whole {}).store<&PointEntity::pointableId>(),
     field<&Point::pointableType>(u"pointable_type", rd::Text {}).store<&PointEntity::pointableType>(),
 };

@@ -2,22 +2,9 @@
 
 #include "core/json/JsonIn.h"
 #include "core/json/JsonOut.h"
-#include "models/Collection.h"
-#include "models/Feature.h"
-#include "models/Friend.h"
-#include "models/ProductVendor.h"
-#include "models/Promotion.h"
-#include "models/PromotionProduct.h"
-#include "models/Shop.h"
-#include "models/User.h"
-#include "models/City.h"
-#include "models/Stock.h"
-#include "database/objectbox/City.h"
-#include "models/support/StoredUsers.h"
-#include "models/support/Commission.h"
-#include "models/support/RecordContext.h"
 #include "database/objectbox/Attribute.h"
 #include "database/objectbox/Category.h"
+#include "database/objectbox/City.h"
 #include "database/objectbox/Collection.h"
 #include "database/objectbox/Feature.h"
 #include "database/objectbox/Photo.h"
@@ -25,11 +12,24 @@
 #include "database/objectbox/ProductCollectionVariant.h"
 #include "database/objectbox/StaffStore.h"
 #include "database/objectbox/Variant.h"
+#include "models/City.h"
+#include "models/Collection.h"
+#include "models/Feature.h"
+#include "models/Friend.h"
+#include "models/ProductVendor.h"
+#include "models/Promotion.h"
+#include "models/PromotionProduct.h"
+#include "models/Shop.h"
+#include "models/Stock.h"
+#include "models/User.h"
+#include "models/support/Commission.h"
 #include "models/support/Fields.h"
+#include "models/support/RecordContext.h"
+#include "models/support/Reduction.h"
 #include "models/support/StoreFields.h"
 #include "models/support/StoreKeys.h"
 #include "models/support/StoreLinks.h"
-#include "models/support/Reduction.h"
+#include "models/support/StoredUsers.h"
 
 #include <QSet>
 #include <algorithm>
@@ -53,7 +53,8 @@ constexpr auto productFields = FieldList {
     field<&Product::uid>(u"uid", rd::TextOpt {}),
     field<&Product::sku>(u"sku", rd::Text {}).store<&ProductEntity::sku>(),
     field<&Product::quantity>(u"quantity", rd::Whole { 1 }).store<&ProductEntity::quantity>(),
-    field<&Product::collectionPrice>(u"collection_price", rd::Decimal {}).store<&ProductEntity::collectionPrice>(),
+    field<&Product::collectionPrice>(u"collection_price", rd::Decimal {})
+        .store<&ProductEntity::collectionPrice>(),
     field<&Product::currencyCode>(u"currency_code", rd::Text {}).store<&ProductEntity::currencyCode>(),
     field<&Product::title>(u"title", rd::Text {}).store<&ProductEntity::title>(),
     field<&Product::name>(u"name", rd::LangMap { u"title" }),
@@ -68,13 +69,16 @@ constexpr auto productFields = FieldList {
     field<&Product::costPrice>(u"cost_price", rd::Decimal {}).store<&ProductEntity::costPrice>(),
     field<&Product::originalPrice>(u"original_price", rd::Decimal {}).store<&ProductEntity::originalPrice>(),
     field<&Product::reduction>(u"reduction", rd::Decimal {}).store<&ProductEntity::reduction>(),
-    field<&Product::reductionType>(u"reduction_type", rd::TextFormOrNull {}).store<&ProductEntity::reductionType>(),
-    field<&Product::orderProductsCount>(u"order_products_count", rd::Whole {}).store<&ProductEntity::orderProductsCount>(),
+    field<&Product::reductionType>(u"reduction_type", rd::TextFormOrNull {})
+        .store<&ProductEntity::reductionType>(),
+    field<&Product::orderProductsCount>(u"order_products_count", rd::Whole {})
+        .store<&ProductEntity::orderProductsCount>(),
     field<&Product::wishesCount>(u"wishes_count", rd::Whole {}, Server),
     field<&Product::rating>(u"rating", rd::Decimal {}).store<&ProductEntity::rating>(),
     field<&Product::reviewsCount>(u"reviews_count", rd::Whole {}).store<&ProductEntity::reviewsCount>(),
     field<&Product::viewsCount>(u"views_count", rd::Whole {}).store<&ProductEntity::viewsCount>(),
-    field<&Product::wishesCount>(u"wishes_count", rd::Whole {}, Read | Full).store<&ProductEntity::wishesCount>(),
+    field<&Product::wishesCount>(u"wishes_count", rd::Whole {}, Read | Full)
+        .store<&ProductEntity::wishesCount>(),
     field<&Product::wish>(u"wish", rd::Whole {}).store<&ProductEntity::wish>(),
     field<&Product::link>(u"link", rd::Text {}).store<&ProductEntity::link>(),
     field<&Product::isService>(u"is_service", rd::FlagNot0 {}).store<&ProductEntity::isService>(),
@@ -94,7 +98,9 @@ constexpr auto productFields = FieldList {
     field<&Product::unsavedPhotos>(u"unsaved_photos", productList<Photo>, Full),
     field<&Product::documents>(u"documents", productList<Photo>),
     field<&Product::features>(u"features", productList<Feature>, Server).writes(wr::ServerForms {}),
-    field<&Product::attributes>(u"attributes", productList<Attribute>).only(Read | Server).writes(wr::ServerForms {}),
+    field<&Product::attributes>(u"attributes", productList<Attribute>)
+        .only(Read | Server)
+        .writes(wr::ServerForms {}),
     field<&Product::variants>(u"variants", productList<Variant>, Server).writes(wr::ServerForms {}),
     field<&Product::collections>(u"collections", productList<Collection>, Full),
     field<&Product::vendors>(u"vendors", productList<ProductVendor>, Read | Full),
@@ -104,7 +110,8 @@ constexpr auto productFields = FieldList {
     field<&Product::features>(u"features", productList<Feature>, Read | Full),
     field<&Product::stocks>(u"stocks", productList<Stock>, Read | Full),
     field<&Product::status>(u"status", rd::Whole {}).store<&ProductEntity::status>(),
-    field<&Product::hasVariants>(u"has_variants", rd::Whole {}, Full | Server).store<&ProductEntity::hasVariants>(),
+    field<&Product::hasVariants>(u"has_variants", rd::Whole {}, Full | Server)
+        .store<&ProductEntity::hasVariants>(),
     field<&Product::userId>(u"user_id", rd::Whole {}).store<&ProductEntity::userId>(),
     field<&Product::shopId>(u"shop_id", rd::WholeOpt {}).store<&ProductEntity::shopId>(),
     field<&Product::shop>(u"shop", rd::Nested<Shop> {}, Read | Full),
@@ -335,7 +342,8 @@ std::optional<objectbox::ProductCollectionVariant> collectionLink(
     objectstore::Store &store, qint64 collectionId, qint64 productId, const QString &productKey)
 {
     if (productId == 0)
-        return storedByKey<objectbox::ProductCollectionVariant>(store, collectionLinkKey(collectionId, productKey));
+        return storedByKey<objectbox::ProductCollectionVariant>(
+            store, collectionLinkKey(collectionId, productKey));
     using L = objectbox::ProductCollectionVariant_;
     return store.box<objectbox::ProductCollectionVariant>()
         .query(L::collectionId.equals(collectionId) && L::productId.equals(productId))
@@ -369,7 +377,8 @@ objectbox::Product Product::toObjectBox(objectstore::Store &store, bool allowNew
     e.cityId = cities.isEmpty() ? 0 : idValue(cities.first().id);
     if (category && category->id)
         e.categoryId = *category->id;
-    else if (const auto first = std::find_if(categories.begin(), categories.end(), [](const Category &c) { return c.id.has_value(); });
+    else if (const auto first = std::find_if(
+                 categories.begin(), categories.end(), [](const Category &c) { return c.id.has_value(); });
              first != categories.end())
         e.categoryId = *first->id;
     else
@@ -465,14 +474,17 @@ Product Product::fromObjectBox(objectstore::Store &store, const objectbox::Produ
             &Photo::fromObjectBox);
     }
     p.documents = readEach<Photo>(storedByIds<objectbox::Photo>(store, e.documents), &Photo::fromObjectBox);
-    p.categories = readEach<Category>(storedByIds<objectbox::Category>(store, e.categories), &Category::fromObjectBox);
+    p.categories
+        = readEach<Category>(storedByIds<objectbox::Category>(store, e.categories), &Category::fromObjectBox);
     p.cities = readEach<City>(storedByIds<objectbox::City>(store, e.cities),
         [&](const objectbox::City &c) { return City::fromObjectBox(store, c); });
     if (p.id != 0) {
         p.attributes = readEach<Attribute>(storedByIds<objectbox::Attribute>(store, e.attributes),
             [&](const objectbox::Attribute &a) { return Attribute::fromObjectBox(store, a, p.id); });
-        p.features = readEach<Feature>(storedByIds<objectbox::Feature>(store, e.features),
-            [&](const objectbox::Feature &f) { return Feature::fromObjectBox(store, f, p.id, QStringLiteral("product")); });
+        p.features = readEach<Feature>(
+            storedByIds<objectbox::Feature>(store, e.features), [&](const objectbox::Feature &f) {
+                return Feature::fromObjectBox(store, f, p.id, QStringLiteral("product"));
+            });
     } else {
         p.attributes = readEach<Attribute>(storedByIds<objectbox::Attribute>(store, e.attributes),
             [&](const objectbox::Attribute &a) { return Attribute::fromObjectBox(store, a); });

@@ -153,10 +153,12 @@ public:
     // With `allowNew` false a product already stored is left as it is; with a `collectionId`
     // above 0 the collection's link row (chosen variant, quantity) is written too. Then the
     // photos, attributes, features, variants and categories are stored, in that order.
-    objectbox::Product toObjectBox(objectstore::Store &store, bool allowNew = true, qint64 collectionId = 0) const;
+    objectbox::Product toObjectBox(
+        objectstore::Store &store, bool allowNew = true, qint64 collectionId = 0) const;
     // With a `collectionId` above 0 the collection's link row gives the quantity and the chosen
     // variant. A product stored under a key of its own reads back with id 0 and no variants.
-    static Product fromObjectBox(objectstore::Store &store, const objectbox::Product &entity, qint64 collectionId = 0);
+    static Product fromObjectBox(
+        objectstore::Store &store, const objectbox::Product &entity, qint64 collectionId = 0);
     // Fewer related records: collections, shops, photos and variants (their simple reader).
     static Product fromObjectBoxSimple(objectstore::Store &store, const objectbox::Product &entity);
 

@@ -16,7 +16,8 @@ constexpr auto productAttributeValueFields = FieldList {
     field<&ProductAttributeValue::price>(u"price", rd::Decimal {}).writes(wr::Number {}),
     field<&ProductAttributeValue::costPrice>(u"cost_price", rd::Decimal {}),
     // No original price of its own: always 0.
-    field<&ProductAttributeValue::originalPrice>(u"original_price", rd::Decimal {}, Full).writes(wr::ZeroDecimal {}),
+    field<&ProductAttributeValue::originalPrice>(u"original_price", rd::Decimal {}, Full)
+        .writes(wr::ZeroDecimal {}),
     field<&ProductAttributeValue::reduction>(u"reduction", rd::Decimal {}),
     field<&ProductAttributeValue::reductionType>(u"reduction_type", rd::TextFormOrNull {}),
     field<&ProductAttributeValue::currencyCode>(u"currency_code", rd::Text {}),

@@ -40,5 +40,4 @@ struct ProductAttributeValue
 
     static ProductAttributeValue fromJson(const JsonIn &in);
     Json toJson() const;
-
 };

@@ -1,10 +1,10 @@
 #include "models/Promotion.h"
 
-#include "models/Shop.h"
 #include "database/objectbox/LocalKey.h"
 #include "database/objectbox/Promotion.h"
 #include "database/objectbox/PromotionItem.h"
 #include "database/objectbox/StaffStore.h"
+#include "models/Shop.h"
 #include "models/support/Fields.h"
 #include "models/support/StoreFields.h"
 #include "models/support/StoreKeys.h"
@@ -109,7 +109,8 @@ constexpr auto promotionFields = FieldList {
     field<&Promotion::photo>(u"photo", rd::LangMap { u"photo" }, Server),
     field<&Promotion::items>(u"items", rd::List<PromotionProduct> {}, Server).writes(wr::ServerForms {}),
     field<&Promotion::name>(u"name", rd::AnyText {}, Read | Full).store<&PromotionEntity::name>(),
-    field<&Promotion::description>(u"description", rd::AnyText {}, Read | Full).store<&PromotionEntity::description>(),
+    field<&Promotion::description>(u"description", rd::AnyText {}, Read | Full)
+        .store<&PromotionEntity::description>(),
     field<&Promotion::photoUrl>(u"photo_url", rd::AnyText {}, Read | Full),
     field<&Promotion::startDate>(u"start_date", rd::Raw {}, Read),
     field<&Promotion::endDate>(u"end_date", rd::Raw {}, Read),
@@ -119,12 +120,21 @@ constexpr auto promotionFields = FieldList {
     field<&Promotion::shopId>(u"shop_id", rd::Whole {}, Read | Full).store<&PromotionEntity::shopId>(),
     field<&Promotion::status>(u"status", rd::Whole {}, Read | Full).store<&PromotionEntity::status>(),
     field<&Promotion::followed>(u"followed", rd::Whole {}, Read | Full).store<&PromotionEntity::followed>(),
-    field<&Promotion::followsCount>(u"follows_count", rd::Whole {}, Read | Full).store<&PromotionEntity::followsCount>(),
-    field<&Promotion::viewsCount>(u"views_count", rd::Whole {}, Read | Full).store<&PromotionEntity::viewsCount>(),
-    field<&Promotion::isFlash>(u"is_flash", rd::FlagEq1 {}, Read | Full).writes(wr::Boolean {}).store<&PromotionEntity::isFlash>(),
-    field<&Promotion::onlyFollowers>(u"only_followers", rd::FlagEq1 {}, Read | Full).writes(wr::Boolean {}).store<&PromotionEntity::onlyFollowers>(),
-    field<&Promotion::onlyCustomers>(u"only_customers", rd::FlagEq1 {}, Read | Full).writes(wr::Boolean {}).store<&PromotionEntity::onlyCustomers>(),
-    field<&Promotion::reductionType>(u"reduction_type", rd::Text { u"percentage" }, Read).store<&PromotionEntity::reductionType>(),
+    field<&Promotion::followsCount>(u"follows_count", rd::Whole {}, Read | Full)
+        .store<&PromotionEntity::followsCount>(),
+    field<&Promotion::viewsCount>(u"views_count", rd::Whole {}, Read | Full)
+        .store<&PromotionEntity::viewsCount>(),
+    field<&Promotion::isFlash>(u"is_flash", rd::FlagEq1 {}, Read | Full)
+        .writes(wr::Boolean {})
+        .store<&PromotionEntity::isFlash>(),
+    field<&Promotion::onlyFollowers>(u"only_followers", rd::FlagEq1 {}, Read | Full)
+        .writes(wr::Boolean {})
+        .store<&PromotionEntity::onlyFollowers>(),
+    field<&Promotion::onlyCustomers>(u"only_customers", rd::FlagEq1 {}, Read | Full)
+        .writes(wr::Boolean {})
+        .store<&PromotionEntity::onlyCustomers>(),
+    field<&Promotion::reductionType>(u"reduction_type", rd::Text { u"percentage" }, Read)
+        .store<&PromotionEntity::reductionType>(),
     field<&Promotion::reduction>(u"reduction", rd::Decimal {}, Read).store<&PromotionEntity::reduction>(),
     field<&Promotion::shop>(u"shop", rd::Nested<Shop> {}, Read | Full),
     field<&Promotion::label>(u"label", rd::LangMap { u"name" }, Read | Full),
@@ -226,7 +236,8 @@ std::vector<ItemEntity> itemsOfLocalKey(objectstore::Store &store, const QString
     using objectbox::PromotionItem_;
     auto &box = store.box<ItemEntity>();
     std::vector<ItemEntity> own
-        = box.query(PromotionItem_::promotionId.equals(0) && PromotionItem_::uid.contains(itemKeyPrefix(key))).find();
+        = box.query(PromotionItem_::promotionId.equals(0) && PromotionItem_::uid.contains(itemKeyPrefix(key)))
+              .find();
     if (!own.empty())
         return own;
     // Items stored before their keys named their promotion: promotion id 0 and a bare local key.
@@ -252,9 +263,7 @@ objectbox::Promotion Promotion::toObjectBox(objectstore::Store &store) const
             item.toObjectBox(store);
     } else {
         // The items now held replace those kept before: one taken out of the form goes.
-        store.box<ItemEntity>()
-            .query(objectbox::PromotionItem_::uid.contains(itemKeyPrefix(e.uid)))
-            .remove();
+        store.box<ItemEntity>().query(objectbox::PromotionItem_::uid.contains(itemKeyPrefix(e.uid))).remove();
         for (PromotionProduct item : items) {
             item.promotionId = 0;
             item.toObjectBox(store, itemKeyPrefix(e.uid) + item.type + u'/' + QString::number(item.typeId));

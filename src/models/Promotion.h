@@ -101,5 +101,4 @@ public:
     // replaces it in place (newPro false) or removes it (newPro true: choosing
     // a record a second time in the form takes it out).
     void addPromotionItem(const PromotionProduct &item, bool newPro = false);
-
 };

@@ -1,12 +1,12 @@
 #include "models/PromotionProduct.h"
 
+#include "database/objectbox/PromotionItem.h"
 #include "models/Category.h"
 #include "models/Collection.h"
 #include "models/Photo.h"
 #include "models/Product.h"
 #include "models/Shop.h"
 #include "models/Variant.h"
-#include "database/objectbox/PromotionItem.h"
 #include "models/support/Fields.h"
 #include "models/support/StoreFields.h"
 #include "models/support/StoreKeys.h"
@@ -33,10 +33,14 @@ using PromotionItemEntity = objectbox::PromotionItem;
 // Read in this order; "promotion_id" and "shop_id" close both written forms.
 constexpr auto promotionProductFields = FieldList {
     field<&PromotionProduct::id>(u"id", rd::Whole {}),
-    field<&PromotionProduct::promotionId>(u"promotion_id", rd::Whole {}, Read).store<&PromotionItemEntity::promotionId>(),
+    field<&PromotionProduct::promotionId>(u"promotion_id", rd::Whole {}, Read)
+        .store<&PromotionItemEntity::promotionId>(),
     field<&PromotionProduct::shopId>(u"shop_id", rd::WholeOpt {}, Read).store<&PromotionItemEntity::shopId>(),
-    field<&PromotionProduct::reductionType>(u"reduction_type", rd::Text {}).store<&PromotionItemEntity::reductionType>(),
-    field<&PromotionProduct::reduction>(u"reduction", rd::DecimalRequired {}).store<&PromotionItemEntity::reduction>().writes(wr::Number {}),
+    field<&PromotionProduct::reductionType>(u"reduction_type", rd::Text {})
+        .store<&PromotionItemEntity::reductionType>(),
+    field<&PromotionProduct::reduction>(u"reduction", rd::DecimalRequired {})
+        .store<&PromotionItemEntity::reduction>()
+        .writes(wr::Number {}),
     field<&PromotionProduct::type>(u"type", rd::Text { u"product" }).store<&PromotionItemEntity::type>(),
     field<&PromotionProduct::typeId>(u"type_id", rd::Whole {}).store<&PromotionItemEntity::typeId>(),
     field<&PromotionProduct::quantity>(u"quantity", rd::Whole {}).store<&PromotionItemEntity::quantity>(),

@@ -71,5 +71,4 @@ public:
     Q_INVOKABLE QString getTitle() const;
     Q_INVOKABLE QString getPhoto() const;
     Q_INVOKABLE double getPrice() const;
-
 };

@@ -63,7 +63,8 @@ constexpr auto purchaseFields = FieldList {
     field<&Purchase::cartId>(u"cart_id", rd::Whole {}).store<&PurchaseEntity::cartId>(),
     field<&Purchase::supplierId>(u"supplier_id", rd::Whole {}, Server),
     field<&Purchase::groupId>(u"group_id", rd::Whole {}).store<&PurchaseEntity::groupId>(),
-    field<&Purchase::customAddress>(u"custom_address", rd::BoolOrFalse {}).store<&PurchaseEntity::customAddress>(),
+    field<&Purchase::customAddress>(u"custom_address", rd::BoolOrFalse {})
+        .store<&PurchaseEntity::customAddress>(),
     field<&Purchase::status>(u"status", rd::Whole {}).store<&PurchaseEntity::status>(),
     field<&Purchase::userId>(u"user_id", rd::Whole {}).store<&PurchaseEntity::userId>(),
     field<&Purchase::receiverId>(u"receiver_id", rd::Whole {}).store<&PurchaseEntity::receiverId>(),
@@ -73,12 +74,14 @@ constexpr auto purchaseFields = FieldList {
     field<&Purchase::relayId>(u"relay_id", rd::Whole {}).store<&PurchaseEntity::relayId>(),
     field<&Purchase::deliveryType>(u"delivery_type", rd::Text {}).store<&PurchaseEntity::deliveryType>(),
     field<&Purchase::products>(u"products", rd::ListOrEmpty<PurchaseProduct> {}, RF),
-    field<&Purchase::products>(u"products", rd::ListOrEmpty<PurchaseProduct> {}, Server).writes(wr::ServerForms {}),
+    field<&Purchase::products>(u"products", rd::ListOrEmpty<PurchaseProduct> {}, Server)
+        .writes(wr::ServerForms {}),
     field<&Purchase::photos>(u"photos", rd::ListOrEmpty<Photo> {}),
     field<&Purchase::batches>(u"batches", rd::ListOrEmpty<Batch> {}, RF),
     field<&Purchase::total>(u"total", rd::Decimal {}).store<&PurchaseEntity::total>(),
     field<&Purchase::distance>(u"distance", rd::Decimal {}).store<&PurchaseEntity::distance>(),
-    field<&Purchase::transport_per_km_fee>(u"transport_per_km_fee", rd::Decimal {}).store<&PurchaseEntity::transport_per_km_fee>(),
+    field<&Purchase::transport_per_km_fee>(u"transport_per_km_fee", rd::Decimal {})
+        .store<&PurchaseEntity::transport_per_km_fee>(),
     field<&Purchase::transport>(u"transport", rd::Decimal {}).store<&PurchaseEntity::transport>(),
     field<&Purchase::relayFee>(u"relay_fee", rd::Decimal {}).store<&PurchaseEntity::relayFee>(),
     field<&Purchase::totalAmount>(u"total_amount", rd::Decimal {}).store<&PurchaseEntity::totalAmount>(),
@@ -86,9 +89,14 @@ constexpr auto purchaseFields = FieldList {
     field<&Purchase::totalWithoutReductionPrice>(u"total_without_reduction_price", rd::Decimal {})
         .store<&PurchaseEntity::totalWithoutReductionPrice>(),
     field<&Purchase::reduction>(u"reduction", rd::Decimal {}).store<&PurchaseEntity::reduction>(),
-    field<&Purchase::reductionPrice>(u"reduction_price", rd::Decimal {}).store<&PurchaseEntity::reductionPrice>(),
-    field<&Purchase::latitude>(u"latitude", rd::CoordOpt {}).writes(wr::NumberOrNull {}).store<&PurchaseEntity::latitude>(),
-    field<&Purchase::longitude>(u"longitude", rd::CoordOpt {}).writes(wr::NumberOrNull {}).store<&PurchaseEntity::longitude>(),
+    field<&Purchase::reductionPrice>(u"reduction_price", rd::Decimal {})
+        .store<&PurchaseEntity::reductionPrice>(),
+    field<&Purchase::latitude>(u"latitude", rd::CoordOpt {})
+        .writes(wr::NumberOrNull {})
+        .store<&PurchaseEntity::latitude>(),
+    field<&Purchase::longitude>(u"longitude", rd::CoordOpt {})
+        .writes(wr::NumberOrNull {})
+        .store<&PurchaseEntity::longitude>(),
     field<&Purchase::quarterId>(u"quarter_id", rd::Whole {}).store<&PurchaseEntity::quarterId>(),
     field<&Purchase::streetId>(u"street_id", rd::Whole {}).store<&PurchaseEntity::streetId>(),
     field<&Purchase::address>(u"address", rd::Text {}).store<&PurchaseEntity::address>(),
@@ -139,8 +147,8 @@ bool sameItem(const PurchaseProduct &a, const PurchaseProduct &b)
 }
 
 // The first of the user's name, the contact phone and the payment phone that is there.
-QString firstPresent(const Nullable<User> &user, const std::optional<QString> &contact, const QString &payment,
-    QString (*part)(const User &))
+QString firstPresent(const Nullable<User> &user, const std::optional<QString> &contact,
+    const QString &payment, QString (*part)(const User &))
 {
     if (user)
         return part(*user);
@@ -429,7 +437,8 @@ bool Purchase::isAdmin() const
 
 void Purchase::addVariant(const Variant &variant, const Product &product)
 {
-    if (takeOut(*this, [&](const PurchaseProduct &l) { return l.type == u"variant" && l.typeId == variant.id; }))
+    if (takeOut(
+            *this, [&](const PurchaseProduct &l) { return l.type == u"variant" && l.typeId == variant.id; }))
         return;
     PurchaseProduct line(1, variant.price, variant.price);
     line.variant = variant;
@@ -458,7 +467,8 @@ void Purchase::addSell(const Sell &sell)
 void Purchase::addSellProduct(const PurchaseProduct &line)
 {
     if (products) {
-        auto same = std::find_if(products->begin(), products->end(), [&](const PurchaseProduct &held) { return sameItem(held, line); });
+        auto same = std::find_if(products->begin(), products->end(),
+            [&](const PurchaseProduct &held) { return sameItem(held, line); });
         if (same != products->end())
             *same = line;
         else
@@ -470,7 +480,8 @@ void Purchase::addSellProduct(const PurchaseProduct &line)
 void Purchase::removeItem(const PurchaseProduct &line)
 {
     if (products) {
-        auto same = std::find_if(products->begin(), products->end(), [&](const PurchaseProduct &held) { return sameItem(held, line); });
+        auto same = std::find_if(products->begin(), products->end(),
+            [&](const PurchaseProduct &held) { return sameItem(held, line); });
         if (same != products->end())
             products->erase(same);
     }

@@ -38,15 +38,22 @@ using PurchaseProductEntity = objectbox::PurchaseProduct;
 // In the full form's order; "purchaseable" is read last and written by hand.
 constexpr auto purchaseLineFields = FieldList {
     field<&PurchaseProduct::id>(u"id", rd::WholeRequired {}),
-    field<&PurchaseProduct::unitPrice>(u"unit_price", rd::DecimalRequired {}).store<&PurchaseProductEntity::unitPrice>(),
-    field<&PurchaseProduct::totalAmount>(u"total_amount", rd::DecimalRequired {}).store<&PurchaseProductEntity::totalAmount>(),
+    field<&PurchaseProduct::unitPrice>(u"unit_price", rd::DecimalRequired {})
+        .store<&PurchaseProductEntity::unitPrice>(),
+    field<&PurchaseProduct::totalAmount>(u"total_amount", rd::DecimalRequired {})
+        .store<&PurchaseProductEntity::totalAmount>(),
     field<&PurchaseProduct::status>(u"status", rd::Whole {}).store<&PurchaseProductEntity::status>(),
     field<&PurchaseProduct::quantity>(u"quantity", rd::Whole {}).store<&PurchaseProductEntity::quantity>(),
-    field<&PurchaseProduct::batchItemsCount>(u"batch_items_count", rd::Whole {}, RF).store<&PurchaseProductEntity::batchItemsCount>(),
-    field<&PurchaseProduct::purchaseId>(u"purchase_id", rd::Whole {}).store<&PurchaseProductEntity::purchaseId>(),
+    field<&PurchaseProduct::batchItemsCount>(u"batch_items_count", rd::Whole {}, RF)
+        .store<&PurchaseProductEntity::batchItemsCount>(),
+    field<&PurchaseProduct::purchaseId>(u"purchase_id", rd::Whole {})
+        .store<&PurchaseProductEntity::purchaseId>(),
     field<&PurchaseProduct::userId>(u"user_id", rd::Whole {}).store<&PurchaseProductEntity::userId>(),
-    field<&PurchaseProduct::discountType>(u"discount_type", rd::Text {}, RF).store<&PurchaseProductEntity::discountType>(),
-    field<&PurchaseProduct::discount>(u"discount", rd::Decimal {}, Full).writes(wr::Number {}).store<&PurchaseProductEntity::discount>(),
+    field<&PurchaseProduct::discountType>(u"discount_type", rd::Text {}, RF)
+        .store<&PurchaseProductEntity::discountType>(),
+    field<&PurchaseProduct::discount>(u"discount", rd::Decimal {}, Full)
+        .writes(wr::Number {})
+        .store<&PurchaseProductEntity::discount>(),
     field<&PurchaseProduct::sellId>(u"sell_id", rd::Whole {}, Server),
     field<&PurchaseProduct::typeId>(u"type_id", rd::Whole {}, Server),
     field<&PurchaseProduct::type>(u"type", rd::Text {}).store<&PurchaseProductEntity::type>(),
@@ -55,19 +62,23 @@ constexpr auto purchaseLineFields = FieldList {
     field<&PurchaseProduct::sellId>(u"sell_id", rd::Whole {}, RF).store<&PurchaseProductEntity::sellId>(),
     field<&PurchaseProduct::warehouseId>(u"warehouse_id", rd::Whole {}, Full | Server),
     field<&PurchaseProduct::discountType>(u"discount_type", rd::Text {}, Server),
-    field<&PurchaseProduct::totalWithoutReductionPrice>(u"total_without_discount_unit_price", rd::Decimal {}, Server)
+    field<&PurchaseProduct::totalWithoutReductionPrice>(
+        u"total_without_discount_unit_price", rd::Decimal {}, Server)
         .writes(wr::Number {})
         .store<&PurchaseProductEntity::totalWithoutReductionPrice>(),
     field<&PurchaseProduct::discount>(u"discount", rd::Decimal {}, Server).writes(wr::Number {}),
     field<&PurchaseProduct::shopId>(u"shop_id", rd::Whole {}, Server),
     field<&PurchaseProduct::shop>(u"shop", rd::Nested<Shop> {}, RF),
     field<&PurchaseProduct::sell>(u"sell", rd::Nested<Sell> {}, RF),
-    field<&PurchaseProduct::discountPrice>(u"discount_price", rd::Decimal {}, 0).store<&PurchaseProductEntity::discountPrice>(),
+    field<&PurchaseProduct::discountPrice>(u"discount_price", rd::Decimal {}, 0)
+        .store<&PurchaseProductEntity::discountPrice>(),
 };
 // Written after "purchaseable" in the full form, and last in the server form.
 constexpr auto purchaseLineNames = FieldList {
-    field<&PurchaseProduct::productName>(u"product_name", rd::Text {}).store<&PurchaseProductEntity::productName>(),
-    field<&PurchaseProduct::productSku>(u"product_sku", rd::Text {}).store<&PurchaseProductEntity::productSku>(),
+    field<&PurchaseProduct::productName>(u"product_name", rd::Text {})
+        .store<&PurchaseProductEntity::productName>(),
+    field<&PurchaseProduct::productSku>(u"product_sku", rd::Text {})
+        .store<&PurchaseProductEntity::productSku>(),
 };
 
 // The records a purchase line holds under "purchaseable".
@@ -75,7 +86,8 @@ constexpr auto purchaseItemKinds = std::tuple {
     ItemKind<PurchaseProduct, Product> { u"product", &PurchaseProduct::product },
     ItemKind<PurchaseProduct, Collection> { u"collection", &PurchaseProduct::collection },
     ItemKind<PurchaseProduct, Variant> { u"variant", &PurchaseProduct::variant },
-    ItemKind<PurchaseProduct, ProductAttributeValue> { u"product_attribute", &PurchaseProduct::productAttributeValue },
+    ItemKind<PurchaseProduct, ProductAttributeValue> {
+        u"product_attribute", &PurchaseProduct::productAttributeValue },
 };
 
 template<class T> qint64 idOfItem(const Nullable<T> &item)
@@ -118,7 +130,8 @@ Json PurchaseProduct::toServerJson() const
     return out.take();
 }
 
-objectbox::PurchaseProduct PurchaseProduct::toObjectBox(objectstore::Store &store, const QString &reference) const
+objectbox::PurchaseProduct PurchaseProduct::toObjectBox(
+    objectstore::Store &store, const QString &reference) const
 {
     PurchaseProductEntity e;
     toStore(*this, e, purchaseLineFields);
@@ -136,7 +149,9 @@ objectbox::PurchaseProduct PurchaseProduct::toObjectBox(objectstore::Store &stor
         e.uid = storeKeyOf(id, uid);
         constexpr auto ref = objectstore::queryProperty<&PurchaseProductEntity::reference>();
         constexpr auto key = objectstore::queryProperty<&PurchaseProductEntity::uid>();
-        stored = store.box<PurchaseProductEntity>().query(ref.equals(reference) && key.equals(e.uid)).findFirst();
+        stored = store.box<PurchaseProductEntity>()
+                     .query(ref.equals(reference) && key.equals(e.uid))
+                     .findFirst();
     } else {
         e.uid = QString::number(id);
         stored = storedLineOfItem<PurchaseProductEntity>(store, reference, type, typeId);
@@ -149,7 +164,8 @@ objectbox::PurchaseProduct PurchaseProduct::toObjectBox(objectstore::Store &stor
     return e;
 }
 
-PurchaseProduct PurchaseProduct::fromObjectBox(objectstore::Store &store, const objectbox::PurchaseProduct &entity)
+PurchaseProduct PurchaseProduct::fromObjectBox(
+    objectstore::Store &store, const objectbox::PurchaseProduct &entity)
 {
     PurchaseProduct line;
     fromStore(entity, line, purchaseLineFields);

@@ -39,12 +39,18 @@ constexpr auto receiverFields = FieldList {
     field<&Receiver::cityId>(u"city_id", rd::Whole {}).store<&ReceiverEntity::cityId>(),
     field<&Receiver::quarterId>(u"quarter_id", rd::Whole {}).store<&ReceiverEntity::quarterId>(),
     field<&Receiver::photoId>(u"photo_id", rd::Whole {}).store<&ReceiverEntity::photoId>(),
-    field<&Receiver::warehouseId>(u"warehouse_id", rd::Whole {}, Read | Server).store<&ReceiverEntity::warehouseId>(),
-    field<&Receiver::ordersCount>(u"orders_count", rd::Whole {}, Read | Full).store<&ReceiverEntity::ordersCount>(),
-    field<&Receiver::ordersSum>(u"orders_sum", rd::DecimalStat {}, Read | Full).store<&ReceiverEntity::ordersSum>(),
-    field<&Receiver::deliveriesCount>(u"deliveries_count", rd::Whole {}, Read | Full).store<&ReceiverEntity::deliveriesCount>(),
-    field<&Receiver::deliveriesSum>(u"deliveries_sum", rd::DecimalStat {}, Read | Full).store<&ReceiverEntity::deliveriesSum>(),
-    field<&Receiver::expensesSum>(u"expenses_sum", rd::DecimalStat {}, Read | Full).store<&ReceiverEntity::expensesSum>(),
+    field<&Receiver::warehouseId>(u"warehouse_id", rd::Whole {}, Read | Server)
+        .store<&ReceiverEntity::warehouseId>(),
+    field<&Receiver::ordersCount>(u"orders_count", rd::Whole {}, Read | Full)
+        .store<&ReceiverEntity::ordersCount>(),
+    field<&Receiver::ordersSum>(u"orders_sum", rd::DecimalStat {}, Read | Full)
+        .store<&ReceiverEntity::ordersSum>(),
+    field<&Receiver::deliveriesCount>(u"deliveries_count", rd::Whole {}, Read | Full)
+        .store<&ReceiverEntity::deliveriesCount>(),
+    field<&Receiver::deliveriesSum>(u"deliveries_sum", rd::DecimalStat {}, Read | Full)
+        .store<&ReceiverEntity::deliveriesSum>(),
+    field<&Receiver::expensesSum>(u"expenses_sum", rd::DecimalStat {}, Read | Full)
+        .store<&ReceiverEntity::expensesSum>(),
     field<&Receiver::user>(u"user", rd::Nested<User> {}, Full),
     field<&Receiver::guest>(u"guest", rd::Nested<Guest> {}, Full),
     field<&Receiver::shop>(u"shop", rd::Nested<Shop> {}, Read | Full),

@@ -6,8 +6,8 @@
 #include "models/City.h"
 #include "models/Country.h"
 #include "models/Quarter.h"
-#include "models/support/RecordValue.h"
 #include "models/Warehouse.h"
+#include "models/support/RecordValue.h"
 
 #include <QList>
 #include <QObject>

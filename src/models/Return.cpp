@@ -6,24 +6,24 @@
 #include "database/objectbox/ReturnProduct.h"
 #include "database/objectbox/SaleOrder.h"
 #include "database/objectbox/SalesStore.h"
+#include "models/Attribute.h"
+#include "models/Campaign.h"
 #include "models/Collection.h"
 #include "models/Customer.h"
-#include "models/Product.h"
-#include "models/Variant.h"
-#include "models/Promotion.h"
 #include "models/Medium.h"
-#include "models/Source.h"
-#include "models/Campaign.h"
-#include "models/Sell.h"
-#include "models/Attribute.h"
 #include "models/Order.h"
 #include "models/OrderProduct.h"
+#include "models/Product.h"
+#include "models/Promotion.h"
+#include "models/Sell.h"
 #include "models/Shop.h"
+#include "models/Source.h"
 #include "models/User.h"
+#include "models/Variant.h"
 #include "models/support/Fields.h"
 #include "models/support/RecordContext.h"
-#include "models/support/StatusColours.h"
 #include "models/support/SalesStoreHelpers.h"
+#include "models/support/StatusColours.h"
 #include "models/support/StoreFields.h"
 #include "models/support/StoreKeys.h"
 #include "models/support/StoreLinks.h"
@@ -65,7 +65,8 @@ constexpr auto returnFields = joinFields(
         field<&Return::total>(u"total", rd::Decimal {}, RF).store<&ReturnEntity::total>(),
         field<&Return::totalAmount>(u"total_amount", rd::Decimal {}, RF).store<&ReturnEntity::totalAmount>(),
         field<&Return::description>(u"description", rd::Text {}, RF).store<&ReturnEntity::description>(),
-        field<&Return::paymentMethod>(u"payment_method", rd::Text {}, RF).store<&ReturnEntity::paymentMethod>(),
+        field<&Return::paymentMethod>(u"payment_method", rd::Text {}, RF)
+            .store<&ReturnEntity::paymentMethod>(),
         field<&Return::reasonId>(u"reason_id", rd::Whole {}, RF).store<&ReturnEntity::reasonId>(),
         field<&Return::actionId>(u"action_id", rd::Whole {}, RF).store<&ReturnEntity::actionId>(),
         field<&Return::createdAt>(u"created_at", ReturnCreatedAt {}, RF),
@@ -191,7 +192,8 @@ objectbox::Return Return::toObjectBox(objectstore::Store &store) const
         // or as it listed them when last stored) that it no longer holds go.
         const auto ours = [&](const objectbox::ReturnProduct &line) {
             const qint64 lineId = idOfStoreKey(line.uid);
-            return (id && line.returnId.value_or(0) == *id) || (before && lineId != 0 && before->products.contains(lineId));
+            return (id && line.returnId.value_or(0) == *id)
+                || (before && lineId != 0 && before->products.contains(lineId));
         };
         removeLinesNotKept<objectbox::ReturnProduct>(store, reference.value_or(QString()), kept, ours);
     }
@@ -219,7 +221,8 @@ Return Return::rebuild(objectstore::Store &store, const objectbox::Return &e, bo
         r.createdAt = HeldDate(MicroDateTime(e.createdAt->toLocalTime()));
     r.shop = storedShopOf(store, e.shopId);
     r.warehouse = storedWarehouseOf(store, e.warehouseId);
-    if (const std::optional<objectbox::Customer> found = objectbox::getCustomer(store, QString::number(e.customerId)))
+    if (const std::optional<objectbox::Customer> found
+        = objectbox::getCustomer(store, QString::number(e.customerId)))
         r.customer = Customer::fromObjectBox(store, *found);
     // The lines are stored under the order's reference: found through the stored order, they are
     // those of this return (by its id, or by the line ids it keeps).
@@ -229,7 +232,8 @@ Return Return::rebuild(objectstore::Store &store, const objectbox::Return &e, bo
         const std::optional<objectbox::SaleOrder> stored
             = store.box<objectbox::SaleOrder>().query(orderUid.equals(std::int64_t(e.orderId))).findFirst();
         if (stored) {
-            for (const objectbox::ReturnProduct &line : objectbox::getReturnProducts(store, stored->reference)) {
+            for (const objectbox::ReturnProduct &line :
+                objectbox::getReturnProducts(store, stored->reference)) {
                 const bool ours = (r.id && line.returnId.value_or(0) == *r.id)
                     || e.products.contains(idOfStoreKey(line.uid));
                 if (ours)

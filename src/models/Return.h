@@ -5,10 +5,9 @@
 #include "core/json/JsonDate.h"
 #include "models/Photo.h"
 #include "models/ReturnProduct.h"
+#include "models/Warehouse.h"
 #include "models/support/HeldDate.h"
 #include "models/support/RecordValue.h"
-#include "models/Warehouse.h"
-
 
 #include <QList>
 #include <QObject>

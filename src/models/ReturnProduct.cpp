@@ -2,6 +2,7 @@
 
 #include "database/objectbox/ReturnProduct.h"
 #include "database/objectbox/SalesStore.h"
+#include "database/objectbox/Stock.h"
 #include "models/Attribute.h"
 #include "models/Collection.h"
 #include "models/OrderProduct.h"
@@ -12,10 +13,9 @@
 #include "models/support/Fields.h"
 #include "models/support/SalesStoreHelpers.h"
 #include "models/support/StoreFields.h"
+#include "models/support/StoreKeys.h"
 #include "models/support/StoreLinks.h"
 #include "models/support/StoredItem.h"
-#include "database/objectbox/Stock.h"
-#include "models/support/StoreKeys.h"
 
 using namespace record;
 
@@ -27,24 +27,36 @@ using ReturnProductEntity = objectbox::ReturnProduct;
 // In the full form's order; "returnable" is read last and written by hand.
 constexpr auto returnLineFields = FieldList {
     field<&ReturnProduct::id>(u"id", rd::WholeRequired {}, Read | Full),
-    field<&ReturnProduct::totalAmount>(u"total_amount", rd::DecimalRequired {}, Read | Full).store<&ReturnProductEntity::totalAmount>(),
+    field<&ReturnProduct::totalAmount>(u"total_amount", rd::DecimalRequired {}, Read | Full)
+        .store<&ReturnProductEntity::totalAmount>(),
     field<&ReturnProduct::status>(u"status", rd::Whole {}, Read | Full).store<&ReturnProductEntity::status>(),
-    field<&ReturnProduct::quantity>(u"quantity", rd::Whole {}, Read | Full).store<&ReturnProductEntity::quantity>(),
-    field<&ReturnProduct::quantityLeft>(u"quantity_left", rd::Whole {}, Read | Full).store<&ReturnProductEntity::quantityLeft>(),
-    field<&ReturnProduct::orderId>(u"order_id", rd::Whole {}, Read | Full).store<&ReturnProductEntity::orderId>(),
-    field<&ReturnProduct::returnId>(u"return_id", rd::Whole {}, Read | Full).store<&ReturnProductEntity::returnId>(),
-    field<&ReturnProduct::userId>(u"user_id", rd::Whole {}, Read | Full).store<&ReturnProductEntity::userId>(),
-    field<&ReturnProduct::currencyCode>(u"currency_code", rd::Text {}, Read | Full).store<&ReturnProductEntity::currencyCode>(),
+    field<&ReturnProduct::quantity>(u"quantity", rd::Whole {}, Read | Full)
+        .store<&ReturnProductEntity::quantity>(),
+    field<&ReturnProduct::quantityLeft>(u"quantity_left", rd::Whole {}, Read | Full)
+        .store<&ReturnProductEntity::quantityLeft>(),
+    field<&ReturnProduct::orderId>(u"order_id", rd::Whole {}, Read | Full)
+        .store<&ReturnProductEntity::orderId>(),
+    field<&ReturnProduct::returnId>(u"return_id", rd::Whole {}, Read | Full)
+        .store<&ReturnProductEntity::returnId>(),
+    field<&ReturnProduct::userId>(u"user_id", rd::Whole {}, Read | Full)
+        .store<&ReturnProductEntity::userId>(),
+    field<&ReturnProduct::currencyCode>(u"currency_code", rd::Text {}, Read | Full)
+        .store<&ReturnProductEntity::currencyCode>(),
     field<&ReturnProduct::type>(u"type", rd::Text {}, Read | Full).store<&ReturnProductEntity::type>(),
-    field<&ReturnProduct::typeId>(u"type_id", rd::Whole {}, Read | Full).store<&ReturnProductEntity::typeId>(),
-    field<&ReturnProduct::shopId>(u"shop_id", rd::Whole {}, Read | Full).store<&ReturnProductEntity::shopId>(),
-    field<&ReturnProduct::stockId>(u"stock_id", rd::Whole {}, Read | Full).store<&ReturnProductEntity::stockId>(),
-    field<&ReturnProduct::orderItemId>(u"order_item_id", rd::Whole {}, Read | Full).store<&ReturnProductEntity::orderItemId>(),
+    field<&ReturnProduct::typeId>(u"type_id", rd::Whole {}, Read | Full)
+        .store<&ReturnProductEntity::typeId>(),
+    field<&ReturnProduct::shopId>(u"shop_id", rd::Whole {}, Read | Full)
+        .store<&ReturnProductEntity::shopId>(),
+    field<&ReturnProduct::stockId>(u"stock_id", rd::Whole {}, Read | Full)
+        .store<&ReturnProductEntity::stockId>(),
+    field<&ReturnProduct::orderItemId>(u"order_item_id", rd::Whole {}, Read | Full)
+        .store<&ReturnProductEntity::orderItemId>(),
     field<&ReturnProduct::shop>(u"shop", rd::Nested<Shop> {}, Read | Full),
     field<&ReturnProduct::stock>(u"stock", rd::Nested<Stock> {}, Read | Full),
     field<&ReturnProduct::orderItem>(u"order_item", rd::Nested<OrderProduct> {}, Read | Full),
     field<&ReturnProduct::expirationDate>(u"expiration_date", rd::Raw {}, Read | Full),
-    field<&ReturnProduct::warehouseId>(u"warehouse_id", rd::Whole {}, Read).store<&ReturnProductEntity::warehouseId>(),
+    field<&ReturnProduct::warehouseId>(u"warehouse_id", rd::Whole {}, Read)
+        .store<&ReturnProductEntity::warehouseId>(),
     field<&ReturnProduct::warehouse>(u"warehouse", rd::Nested<Warehouse> {}, Read),
 };
 
@@ -106,7 +118,8 @@ Json ReturnProduct::toServerJson() const
         .whole(u"user_id", userId)
         .whole(u"stock_id", stockId)
         .whole(u"order_item_id", orderItemId)
-        .text(u"expiration_date", expirationDate.isString() ? expirationDate.toText() : QStringLiteral("null"))
+        .text(
+            u"expiration_date", expirationDate.isString() ? expirationDate.toText() : QStringLiteral("null"))
         .whole(u"shop_id", shopId)
         .take();
 }
@@ -120,7 +133,8 @@ objectbox::ReturnProduct ReturnProduct::toObjectBox(
     e.uid = QString::number(id);
     e.reference = key;
     e.condition = QString();
-    if (const std::optional<ReturnProductEntity> stored = objectbox::getReturnProduct(store, key, type, typeId))
+    if (const std::optional<ReturnProductEntity> stored
+        = objectbox::getReturnProduct(store, key, type, typeId))
         e.id = stored->id;
     store.box<ReturnProductEntity>().put(e);
     if (warehouse)
@@ -137,10 +151,12 @@ ReturnProduct ReturnProduct::fromObjectBox(objectstore::Store &store, const obje
     line.warehouse = storedWarehouseOf(store, line.warehouseId);
     if (const auto s = storedByPositiveId<objectbox::Stock>(store, line.stockId))
         line.stock = Stock::fromObjectBox(store, *s);
-    readStoredItem(store, line.type, line.typeId, line.product, line.collection, line.variant, ItemReader::Simple);
+    readStoredItem(
+        store, line.type, line.typeId, line.product, line.collection, line.variant, ItemReader::Simple);
     // The order line it comes from: stored lines keep no server id, so it is found under the
     // order's reference by its stock item, else by its item.
-    line.orderItem = storedOrderLineOfItem(store, entity.reference.value_or(QString()), line.stockId, line.type, line.typeId);
+    line.orderItem = storedOrderLineOfItem(
+        store, entity.reference.value_or(QString()), line.stockId, line.type, line.typeId);
     return line;
 }
 
@@ -153,14 +169,17 @@ QString ReturnProduct::getTitle() const
         const QString productTitle = variant && variant->product && !variant->product->title.isEmpty()
             ? variant->product->title
             : QStringLiteral("#P-") + typeIdText;
-        const QString name = variant && !variant->name.isEmpty() ? variant->name : QStringLiteral("#V-") + typeIdText;
+        const QString name
+            = variant && !variant->name.isEmpty() ? variant->name : QStringLiteral("#V-") + typeIdText;
         return productTitle + QStringLiteral(" - ") + name;
     }
     if (type == u"collection")
-        return collection && !collection->title.isEmpty() ? collection->title : QStringLiteral("#C-") + typeIdText;
+        return collection && !collection->title.isEmpty() ? collection->title
+                                                          : QStringLiteral("#C-") + typeIdText;
     if (type == u"product_attribute") {
         const QString productTitle = attribute && attribute->product ? attribute->product->title : QString();
-        const QString name = attribute && !attribute->name.isEmpty() ? attribute->name : QStringLiteral("#PA-") + typeIdText;
+        const QString name
+            = attribute && !attribute->name.isEmpty() ? attribute->name : QStringLiteral("#PA-") + typeIdText;
         return productTitle + u' ' + name;
     }
     return u'#' + type + u'-' + typeIdText;

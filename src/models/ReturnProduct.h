@@ -78,7 +78,8 @@ public:
     Json toServerJson() const;
 
     // Stored under the order's reference and the line's item; the branch is stored with it.
-    objectbox::ReturnProduct toObjectBox(objectstore::Store &store, const std::optional<QString> &reference) const;
+    objectbox::ReturnProduct toObjectBox(
+        objectstore::Store &store, const std::optional<QString> &reference) const;
     static ReturnProduct fromObjectBox(objectstore::Store &store, const objectbox::ReturnProduct &entity);
 
     Q_INVOKABLE QString getTitle() const;

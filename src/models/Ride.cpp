@@ -59,7 +59,8 @@ constexpr auto rideFields = FieldList {
     field<&Ride::zoneCode>(u"zone_code", rd::Text {}).store<&RideEntity::zoneCode>(),
     field<&Ride::pickupLocation>(u"pickup_location", rd::Text {}).store<&RideEntity::pickupLocation>(),
     field<&Ride::dropLocation>(u"drop_location", rd::Text {}).store<&RideEntity::dropLocation>(),
-    field<&Ride::dropLocationDescription>(u"drop_location_description", rd::Text {}).store<&RideEntity::dropLocationDescription>(),
+    field<&Ride::dropLocationDescription>(u"drop_location_description", rd::Text {})
+        .store<&RideEntity::dropLocationDescription>(),
     field<&Ride::pickupLocationDescription>(u"pickup_location_description", rd::Text {})
         .store<&RideEntity::pickupLocationDescription>(),
     field<&Ride::pickupLatitude>(u"pickup_latitude", rd::Decimal {}).store<&RideEntity::pickupLatitude>(),
@@ -84,7 +85,8 @@ constexpr auto rideFields = FieldList {
     field<&Ride::points>(u"points", rd::List<Point> {}),
     field<&Ride::distance>(u"distance", rd::Decimal {}).store<&RideEntity::distance>(),
     field<&Ride::weight>(u"weight", rd::Decimal {}).store<&RideEntity::weight>(),
-    field<&Ride::transport_per_km_fee>(u"transport_per_km_fee", rd::Decimal {}).store<&RideEntity::transport_per_km_fee>(),
+    field<&Ride::transport_per_km_fee>(u"transport_per_km_fee", rd::Decimal {})
+        .store<&RideEntity::transport_per_km_fee>(),
     field<&Ride::transport>(u"transport", rd::Decimal {}).store<&RideEntity::transport>(),
     field<&Ride::cityId>(u"city_id", rd::Whole {}).store<&RideEntity::cityId>(),
     field<&Ride::city>(u"city", rd::Nested<City> {}),
@@ -113,7 +115,8 @@ Nullable<City> storedCity(objectstore::Store &store, const std::optional<qint64>
 
 Nullable<Quarter> storedQuarter(objectstore::Store &store, const std::optional<qint64> &id)
 {
-    if (const std::optional<objectbox::Quarter> e = objectbox::getQuarter(store, QString::number(id.value_or(0))))
+    if (const std::optional<objectbox::Quarter> e
+        = objectbox::getQuarter(store, QString::number(id.value_or(0))))
         return Quarter::fromObjectBox(*e);
     return {};
 }

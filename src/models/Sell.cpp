@@ -1,6 +1,11 @@
 #include "models/Sell.h"
 
 #include "core/Numbers.h"
+#include "database/objectbox/Collection.h"
+#include "database/objectbox/Product.h"
+#include "database/objectbox/Sell.h"
+#include "database/objectbox/StaffStore.h"
+#include "database/objectbox/Variant.h"
 #include "models/Category.h"
 #include "models/Collection.h"
 #include "models/Photo.h"
@@ -9,17 +14,12 @@
 #include "models/Shop.h"
 #include "models/User.h"
 #include "models/Variant.h"
-#include "database/objectbox/Collection.h"
-#include "database/objectbox/Product.h"
-#include "database/objectbox/Sell.h"
-#include "database/objectbox/StaffStore.h"
-#include "database/objectbox/Variant.h"
 #include "models/support/Fields.h"
+#include "models/support/Reduction.h"
 #include "models/support/StoreFields.h"
 #include "models/support/StoreKeys.h"
 #include "models/support/StoreLinks.h"
 #include "models/support/StoredUsers.h"
-#include "models/support/Reduction.h"
 
 using namespace Qt::StringLiterals;
 using namespace record;
@@ -43,7 +43,8 @@ constexpr auto tailFields = FieldList {
     field<&Sell::stock>(u"stock", rd::Whole {}, Read | Full).store<&SellEntity::stock>(),
     field<&Sell::unsaved>(u"unsaved", rd::Whole {}, Read | Full).store<&SellEntity::unsaved>(),
     field<&Sell::description>(u"description", rd::Text {}, Read | Full).store<&SellEntity::description>(),
-    field<&Sell::reductionType>(u"reduction_type", rd::Text {}, Read | Full).store<&SellEntity::reductionType>(),
+    field<&Sell::reductionType>(u"reduction_type", rd::Text {}, Read | Full)
+        .store<&SellEntity::reductionType>(),
     field<&Sell::price>(u"price", rd::Decimal {}, Read | Full).store<&SellEntity::price>(),
     field<&Sell::costPrice>(u"cost_price", rd::Decimal {}, Read | Full).store<&SellEntity::costPrice>(),
     field<&Sell::reduction>(u"reduction", rd::Decimal {}, Read | Full).store<&SellEntity::reduction>(),

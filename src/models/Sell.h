@@ -102,5 +102,4 @@ public:
     Q_INVOKABLE double getReductionPercentage() const;
     // The search text kept with the stored listing.
     Q_INVOKABLE QString getIndexes() const;
-
 };

@@ -11,21 +11,20 @@
 #include "models/Address.h"
 #include "models/Category.h"
 #include "models/City.h"
-#include "models/Country.h"
-#include "models/Quarter.h"
-#include "models/Zone.h"
 #include "models/Collection.h"
+#include "models/Country.h"
 #include "models/Photo.h"
 #include "models/Product.h"
+#include "models/Quarter.h"
 #include "models/ShopType.h"
+#include "models/Zone.h"
 #include "models/support/Fields.h"
 #include "models/support/RecordContext.h"
+#include "models/support/Reduction.h"
 #include "models/support/StoreFields.h"
 #include "models/support/StoreKeys.h"
 #include "models/support/StoreLinks.h"
-#include "models/support/Reduction.h"
 #include "models/support/Translate.h"
-
 
 using namespace Qt::StringLiterals;
 using namespace record;
@@ -88,13 +87,17 @@ using ShopEntity = objectbox::Shop;
 // The full form's key order, with the reduced form's keys that go elsewhere declared again for it.
 constexpr auto shopFields = FieldList {
     field<&Shop::id>(u"id", rd::WholeRequired {}, Read | Full | Reduced),
-    field<&Shop::currencyCode>(u"currency_code", rd::Text {}, Read | Full | Reduced).store<&ShopEntity::currencyCode>(),
+    field<&Shop::currencyCode>(u"currency_code", rd::Text {}, Read | Full | Reduced)
+        .store<&ShopEntity::currencyCode>(),
     field<&Shop::slug>(u"slug", rd::Text {}, Read | Full | Reduced).store<&ShopEntity::slug>(),
     field<&Shop::title>(u"title", rd::Text {}, Read | Full | Reduced).store<&ShopEntity::title>(),
-    field<&Shop::description>(u"description", rd::Text {}, Read | Full | Reduced).store<&ShopEntity::description>(),
+    field<&Shop::description>(u"description", rd::Text {}, Read | Full | Reduced)
+        .store<&ShopEntity::description>(),
     field<&Shop::link>(u"link", rd::Text {}, Read | Full | Reduced).store<&ShopEntity::link>(),
-    field<&Shop::youtubeLink>(u"youtube_link", rd::Text {}, Read | Full | Reduced).store<&ShopEntity::youtubeLink>(),
-    field<&Shop::youtubeChannel>(u"youtube_channel", rd::Text {}, Read | Full | Reduced).store<&ShopEntity::youtubeChannel>(),
+    field<&Shop::youtubeLink>(u"youtube_link", rd::Text {}, Read | Full | Reduced)
+        .store<&ShopEntity::youtubeLink>(),
+    field<&Shop::youtubeChannel>(u"youtube_channel", rd::Text {}, Read | Full | Reduced)
+        .store<&ShopEntity::youtubeChannel>(),
     field<&Shop::phone>(u"phone", rd::Text {}, Read | Full | Reduced).store<&ShopEntity::phone>(),
     field<&Shop::whatsapp>(u"whatsapp", rd::Text {}, Read | Full | Reduced).store<&ShopEntity::whatsapp>(),
     field<&Shop::facebook>(u"facebook", rd::Text {}, Read | Full | Reduced).store<&ShopEntity::facebook>(),
@@ -118,108 +121,182 @@ constexpr auto shopFields = FieldList {
     field<&Shop::stock>(u"stock", rd::Whole { 1 }, Read | Full | Reduced).store<&ShopEntity::stock>(),
     field<&Shop::stockIn>(u"stock_in", rd::Whole {}, Read | Full).store<&ShopEntity::stockIn>(),
     field<&Shop::stockOut>(u"stock_out", rd::Whole {}, Read | Full).store<&ShopEntity::stockOut>(),
-    field<&Shop::minDelivery>(u"min_delivery", rd::WholeParsed { 1 }, Read | Full | Reduced).store<&ShopEntity::minDelivery>(),
-    field<&Shop::maxDelivery>(u"max_delivery", rd::WholeParsed { 14 }, Read | Full | Reduced).store<&ShopEntity::maxDelivery>(),
+    field<&Shop::minDelivery>(u"min_delivery", rd::WholeParsed { 1 }, Read | Full | Reduced)
+        .store<&ShopEntity::minDelivery>(),
+    field<&Shop::maxDelivery>(u"max_delivery", rd::WholeParsed { 14 }, Read | Full | Reduced)
+        .store<&ShopEntity::maxDelivery>(),
     field<&Shop::followed>(u"followed", rd::Whole {}, Read | Full | Reduced).store<&ShopEntity::followed>(),
-    field<&Shop::followsCount>(u"follows_count", rd::Whole {}, Read | Full | Reduced).store<&ShopEntity::followsCount>(),
-    field<&Shop::collectionsCount>(u"collections_count", rd::Whole {}, Read | Full | Reduced).store<&ShopEntity::collectionsCount>(),
-    field<&Shop::productsCount>(u"products_count", rd::Whole {}, Read | Full | Reduced).store<&ShopEntity::productsCount>(),
-    field<&Shop::orderProductsCount>(u"order_products_count", rd::WholeParsed {}, Read | Full | Reduced).store<&ShopEntity::orderProductsCount>(),
-    field<&Shop::todayViews>(u"today_views", rd::DecimalStat {}, Read | Full).store<&ShopEntity::todayViews>(),
+    field<&Shop::followsCount>(u"follows_count", rd::Whole {}, Read | Full | Reduced)
+        .store<&ShopEntity::followsCount>(),
+    field<&Shop::collectionsCount>(u"collections_count", rd::Whole {}, Read | Full | Reduced)
+        .store<&ShopEntity::collectionsCount>(),
+    field<&Shop::productsCount>(u"products_count", rd::Whole {}, Read | Full | Reduced)
+        .store<&ShopEntity::productsCount>(),
+    field<&Shop::orderProductsCount>(u"order_products_count", rd::WholeParsed {}, Read | Full | Reduced)
+        .store<&ShopEntity::orderProductsCount>(),
+    field<&Shop::todayViews>(u"today_views", rd::DecimalStat {}, Read | Full)
+        .store<&ShopEntity::todayViews>(),
     field<&Shop::weekViews>(u"week_views", rd::DecimalStat {}, Read | Full).store<&ShopEntity::weekViews>(),
-    field<&Shop::monthViews>(u"month_views", rd::DecimalStat {}, Read | Full).store<&ShopEntity::monthViews>(),
+    field<&Shop::monthViews>(u"month_views", rd::DecimalStat {}, Read | Full)
+        .store<&ShopEntity::monthViews>(),
     field<&Shop::yearViews>(u"year_views", rd::DecimalStat {}, Read | Full).store<&ShopEntity::yearViews>(),
-    field<&Shop::todaySales>(u"today_sales", rd::DecimalStat {}, Read | Full).store<&ShopEntity::todaySales>(),
+    field<&Shop::todaySales>(u"today_sales", rd::DecimalStat {}, Read | Full)
+        .store<&ShopEntity::todaySales>(),
     field<&Shop::weekSales>(u"week_sales", rd::DecimalStat {}, Read | Full).store<&ShopEntity::weekSales>(),
-    field<&Shop::monthSales>(u"month_sales", rd::DecimalStat {}, Read | Full).store<&ShopEntity::monthSales>(),
+    field<&Shop::monthSales>(u"month_sales", rd::DecimalStat {}, Read | Full)
+        .store<&ShopEntity::monthSales>(),
     field<&Shop::yearSales>(u"year_sales", rd::DecimalStat {}, Read | Full).store<&ShopEntity::yearSales>(),
-    field<&Shop::todayPurchases>(u"today_purchases", rd::DecimalStat {}, Read | Full).store<&ShopEntity::todayPurchases>(),
-    field<&Shop::weekPurchases>(u"week_purchases", rd::DecimalStat {}, Read | Full).store<&ShopEntity::weekPurchases>(),
-    field<&Shop::monthPurchases>(u"month_purchases", rd::DecimalStat {}, Read | Full).store<&ShopEntity::monthPurchases>(),
-    field<&Shop::yearPurchases>(u"year_purchases", rd::DecimalStat {}, Read | Full).store<&ShopEntity::yearPurchases>(),
-    field<&Shop::todayExpenses>(u"today_expenses", rd::DecimalStat {}, Read | Full).store<&ShopEntity::todayExpenses>(),
-    field<&Shop::weekExpenses>(u"week_expenses", rd::DecimalStat {}, Read | Full).store<&ShopEntity::weekExpenses>(),
-    field<&Shop::monthExpenses>(u"month_expenses", rd::DecimalStat {}, Read | Full).store<&ShopEntity::monthExpenses>(),
-    field<&Shop::yearExpenses>(u"year_expenses", rd::DecimalStat {}, Read | Full).store<&ShopEntity::yearExpenses>(),
-    field<&Shop::todayBatches>(u"today_batches", rd::DecimalStat {}, Read | Full).store<&ShopEntity::todayBatches>(),
-    field<&Shop::weekBatches>(u"week_batches", rd::DecimalStat {}, Read | Full).store<&ShopEntity::weekBatches>(),
-    field<&Shop::monthBatches>(u"month_batches", rd::DecimalStat {}, Read | Full).store<&ShopEntity::monthBatches>(),
-    field<&Shop::yearBatches>(u"year_batches", rd::DecimalStat {}, Read | Full).store<&ShopEntity::yearBatches>(),
-    field<&Shop::todayReturns>(u"today_returns", rd::DecimalStat {}, Read | Full).store<&ShopEntity::todayReturns>(),
-    field<&Shop::weekReturns>(u"week_returns", rd::DecimalStat {}, Read | Full).store<&ShopEntity::weekReturns>(),
-    field<&Shop::monthReturns>(u"month_returns", rd::DecimalStat {}, Read | Full).store<&ShopEntity::monthReturns>(),
-    field<&Shop::yearReturns>(u"year_returns", rd::DecimalStat {}, Read | Full).store<&ShopEntity::yearReturns>(),
+    field<&Shop::todayPurchases>(u"today_purchases", rd::DecimalStat {}, Read | Full)
+        .store<&ShopEntity::todayPurchases>(),
+    field<&Shop::weekPurchases>(u"week_purchases", rd::DecimalStat {}, Read | Full)
+        .store<&ShopEntity::weekPurchases>(),
+    field<&Shop::monthPurchases>(u"month_purchases", rd::DecimalStat {}, Read | Full)
+        .store<&ShopEntity::monthPurchases>(),
+    field<&Shop::yearPurchases>(u"year_purchases", rd::DecimalStat {}, Read | Full)
+        .store<&ShopEntity::yearPurchases>(),
+    field<&Shop::todayExpenses>(u"today_expenses", rd::DecimalStat {}, Read | Full)
+        .store<&ShopEntity::todayExpenses>(),
+    field<&Shop::weekExpenses>(u"week_expenses", rd::DecimalStat {}, Read | Full)
+        .store<&ShopEntity::weekExpenses>(),
+    field<&Shop::monthExpenses>(u"month_expenses", rd::DecimalStat {}, Read | Full)
+        .store<&ShopEntity::monthExpenses>(),
+    field<&Shop::yearExpenses>(u"year_expenses", rd::DecimalStat {}, Read | Full)
+        .store<&ShopEntity::yearExpenses>(),
+    field<&Shop::todayBatches>(u"today_batches", rd::DecimalStat {}, Read | Full)
+        .store<&ShopEntity::todayBatches>(),
+    field<&Shop::weekBatches>(u"week_batches", rd::DecimalStat {}, Read | Full)
+        .store<&ShopEntity::weekBatches>(),
+    field<&Shop::monthBatches>(u"month_batches", rd::DecimalStat {}, Read | Full)
+        .store<&ShopEntity::monthBatches>(),
+    field<&Shop::yearBatches>(u"year_batches", rd::DecimalStat {}, Read | Full)
+        .store<&ShopEntity::yearBatches>(),
+    field<&Shop::todayReturns>(u"today_returns", rd::DecimalStat {}, Read | Full)
+        .store<&ShopEntity::todayReturns>(),
+    field<&Shop::weekReturns>(u"week_returns", rd::DecimalStat {}, Read | Full)
+        .store<&ShopEntity::weekReturns>(),
+    field<&Shop::monthReturns>(u"month_returns", rd::DecimalStat {}, Read | Full)
+        .store<&ShopEntity::monthReturns>(),
+    field<&Shop::yearReturns>(u"year_returns", rd::DecimalStat {}, Read | Full)
+        .store<&ShopEntity::yearReturns>(),
     field<&Shop::isNew>(u"is_new", rd::BoolOrFalse {}, Read | Full | Reduced).store<&ShopEntity::isNew>(),
-    field<&Shop::canContact>(u"can_contact", rd::BoolOrFalse {}, Read | Full).store<&ShopEntity::canContact>(),
-    field<&Shop::autoValidate>(u"auto_validate", rd::FlagNot0 {}, Read | Full).store<&ShopEntity::autoValidate>(),
+    field<&Shop::canContact>(u"can_contact", rd::BoolOrFalse {}, Read | Full)
+        .store<&ShopEntity::canContact>(),
+    field<&Shop::autoValidate>(u"auto_validate", rd::FlagNot0 {}, Read | Full)
+        .store<&ShopEntity::autoValidate>(),
     field<&Shop::showProfit>(u"show_profit", rd::FlagNot0 {}, Read | Full).store<&ShopEntity::showProfit>(),
     field<&Shop::address>(u"address", rd::Text {}, Read | Full | Reduced).store<&ShopEntity::address>(),
-    field<&Shop::longitude>(u"longitude", rd::CoordOpt {}, Read | Full | Reduced).writes(wr::DecimalOrNullText {}).store<&ShopEntity::longitude>(),
-    field<&Shop::latitude>(u"latitude", rd::CoordOpt {}, Read | Full | Reduced).writes(wr::DecimalOrNullText {}).store<&ShopEntity::latitude>(),
+    field<&Shop::longitude>(u"longitude", rd::CoordOpt {}, Read | Full | Reduced)
+        .writes(wr::DecimalOrNullText {})
+        .store<&ShopEntity::longitude>(),
+    field<&Shop::latitude>(u"latitude", rd::CoordOpt {}, Read | Full | Reduced)
+        .writes(wr::DecimalOrNullText {})
+        .store<&ShopEntity::latitude>(),
     // A number in the full form, a text in the reduced one.
-    field<&Shop::rating>(u"rating", rd::Decimal {}, Read | Full).writes(wr::Number {}).store<&ShopEntity::rating>(),
+    field<&Shop::rating>(u"rating", rd::Decimal {}, Read | Full)
+        .writes(wr::Number {})
+        .store<&ShopEntity::rating>(),
     field<&Shop::rating>(u"rating", rd::Decimal {}, Reduced),
-    field<&Shop::reviewsCount>(u"reviews_count", rd::Whole {}, Read | Full | Reduced).store<&ShopEntity::reviewsCount>(),
+    field<&Shop::reviewsCount>(u"reviews_count", rd::Whole {}, Read | Full | Reduced)
+        .store<&ShopEntity::reviewsCount>(),
     field<&Shop::showProfit>(u"show_profit", rd::FlagNot0 {}, Reduced),
     field<&Shop::autoValidate>(u"auto_validate", rd::FlagNot0 {}, Reduced),
     field<&Shop::receiptHeader>(u"receipt_header", rd::Nested<Photo> {}, Read | Full),
     field<&Shop::receiptFooter>(u"receipt_footer", rd::Nested<Photo> {}, Read | Full),
-    field<&Shop::receiptFooterId>(u"receipt_footer_id", rd::WholeOpt {}, Read | Full).store<&ShopEntity::receiptFooterId>(),
-    field<&Shop::receiptHeaderId>(u"receipt_header_id", rd::WholeOpt {}, Read | Full).store<&ShopEntity::receiptHeaderId>(),
+    field<&Shop::receiptFooterId>(u"receipt_footer_id", rd::WholeOpt {}, Read | Full)
+        .store<&ShopEntity::receiptFooterId>(),
+    field<&Shop::receiptHeaderId>(u"receipt_header_id", rd::WholeOpt {}, Read | Full)
+        .store<&ShopEntity::receiptHeaderId>(),
     field<&Shop::cityId>(u"city_id", rd::Whole {}, Read | Full | Reduced).store<&ShopEntity::cityId>(),
     field<&Shop::city>(u"city", rd::Nested<City> {}, Read | Full),
-    field<&Shop::countryId>(u"country_id", rd::Whole {}, Read | Full | Reduced).store<&ShopEntity::countryId>(),
+    field<&Shop::countryId>(u"country_id", rd::Whole {}, Read | Full | Reduced)
+        .store<&ShopEntity::countryId>(),
     field<&Shop::country>(u"country", rd::Nested<Country> {}, Read | Full),
-    field<&Shop::quarterId>(u"quarter_id", rd::Whole {}, Read | Full | Reduced).store<&ShopEntity::quarterId>(),
+    field<&Shop::quarterId>(u"quarter_id", rd::Whole {}, Read | Full | Reduced)
+        .store<&ShopEntity::quarterId>(),
     field<&Shop::quarter>(u"quarter", rd::Nested<Quarter> {}, Read | Full),
     field<&Shop::zoneId>(u"zone_id", rd::Whole {}, Read | Full | Reduced).store<&ShopEntity::zoneId>(),
     field<&Shop::zone>(u"zone", rd::Nested<Zone> {}, Read | Full),
     field<&Shop::shopId>(u"shop_id", rd::Whole {}, Read | Full | Reduced).store<&ShopEntity::shopId>(),
     field<&Shop::shop>(u"shop", rd::Nested<Shop> {}, Read | Full),
-    field<&Shop::locationId>(u"location_id", rd::Whole {}, Read | Full | Reduced).store<&ShopEntity::locationId>(),
+    field<&Shop::locationId>(u"location_id", rd::Whole {}, Read | Full | Reduced)
+        .store<&ShopEntity::locationId>(),
     field<&Shop::location>(u"location", rd::Nested<Address> {}, Read | Full | Reduced),
     field<&Shop::price>(u"price", rd::Decimal {}, Read | Full | Reduced).store<&ShopEntity::price>(),
     field<&Shop::costPrice>(u"cost_price", rd::Decimal {}, Read | Full).store<&ShopEntity::costPrice>(),
     field<&Shop::stocksSum>(u"stocks_sum", rd::DecimalStat {}, Read | Full).store<&ShopEntity::stocksSum>(),
     field<&Shop::reduction>(u"reduction", rd::Decimal {}, Read | Full).store<&ShopEntity::reduction>(),
-    field<&Shop::reductionType>(u"reduction_type", rd::Text {}, Read | Full).store<&ShopEntity::reductionType>(),
-    field<&Shop::sellingDescription>(u"selling_description", rd::Text {}, Read | Full | Reduced).store<&ShopEntity::sellingDescription>(),
+    field<&Shop::reductionType>(u"reduction_type", rd::Text {}, Read | Full)
+        .store<&ShopEntity::reductionType>(),
+    field<&Shop::sellingDescription>(u"selling_description", rd::Text {}, Read | Full | Reduced)
+        .store<&ShopEntity::sellingDescription>(),
     field<&Shop::sellId>(u"sell_id", rd::Whole {}, Read | Full | Reduced).store<&ShopEntity::sellId>(),
     field<&Shop::photos>(u"photos", NullableList<Photo> {}, Reduced),
     field<&Shop::documents>(u"documents", NullableList<Photo> {}, Reduced),
     field<&Shop::phonesCount>(u"phones_count", rd::Whole {}, Read | Full).store<&ShopEntity::phonesCount>(),
-    field<&Shop::whatsappsCount>(u"whatsapps_count", rd::Whole {}, Read | Full).store<&ShopEntity::whatsappsCount>(),
-    field<&Shop::facebooksCount>(u"facebooks_count", rd::Whole {}, Read | Full).store<&ShopEntity::facebooksCount>(),
-    field<&Shop::instagramsCount>(u"instagrams_count", rd::Whole {}, Read | Full).store<&ShopEntity::instagramsCount>(),
+    field<&Shop::whatsappsCount>(u"whatsapps_count", rd::Whole {}, Read | Full)
+        .store<&ShopEntity::whatsappsCount>(),
+    field<&Shop::facebooksCount>(u"facebooks_count", rd::Whole {}, Read | Full)
+        .store<&ShopEntity::facebooksCount>(),
+    field<&Shop::instagramsCount>(u"instagrams_count", rd::Whole {}, Read | Full)
+        .store<&ShopEntity::instagramsCount>(),
     field<&Shop::emailsCount>(u"emails_count", rd::Whole {}, Read | Full).store<&ShopEntity::emailsCount>(),
     field<&Shop::viewsCount>(u"views_count", rd::Whole {}, Read | Full).store<&ShopEntity::viewsCount>(),
-    field<&Shop::promotionsCount>(u"promotions_count", rd::Whole {}, Read | Full).store<&ShopEntity::promotionsCount>(),
-    field<&Shop::warehousesCount>(u"warehouses_count", rd::Whole {}, Read | Full).store<&ShopEntity::warehousesCount>(),
-    field<&Shop::customersCount>(u"customers_count", rd::Whole {}, Read | Full).store<&ShopEntity::customersCount>(),
-    field<&Shop::purchasesCount>(u"purchases_count", rd::Whole {}, Read | Full).store<&ShopEntity::purchasesCount>(),
-    field<&Shop::expensesCount>(u"expenses_count", rd::Whole {}, Read | Full).store<&ShopEntity::expensesCount>(),
-    field<&Shop::suppliersCount>(u"suppliers_count", rd::Whole {}, Read | Full).store<&ShopEntity::suppliersCount>(),
-    field<&Shop::prospectsCount>(u"prospects_count", rd::Whole {}, Read | Full).store<&ShopEntity::prospectsCount>(),
+    field<&Shop::promotionsCount>(u"promotions_count", rd::Whole {}, Read | Full)
+        .store<&ShopEntity::promotionsCount>(),
+    field<&Shop::warehousesCount>(u"warehouses_count", rd::Whole {}, Read | Full)
+        .store<&ShopEntity::warehousesCount>(),
+    field<&Shop::customersCount>(u"customers_count", rd::Whole {}, Read | Full)
+        .store<&ShopEntity::customersCount>(),
+    field<&Shop::purchasesCount>(u"purchases_count", rd::Whole {}, Read | Full)
+        .store<&ShopEntity::purchasesCount>(),
+    field<&Shop::expensesCount>(u"expenses_count", rd::Whole {}, Read | Full)
+        .store<&ShopEntity::expensesCount>(),
+    field<&Shop::suppliersCount>(u"suppliers_count", rd::Whole {}, Read | Full)
+        .store<&ShopEntity::suppliersCount>(),
+    field<&Shop::prospectsCount>(u"prospects_count", rd::Whole {}, Read | Full)
+        .store<&ShopEntity::prospectsCount>(),
     field<&Shop::leadsCount>(u"leads_count", rd::Whole {}, Read | Full).store<&ShopEntity::leadsCount>(),
-    field<&Shop::suspendedCustomersCount>(u"suspended_customers_count", rd::Whole {}, Read | Full).store<&ShopEntity::suspendedCustomersCount>(),
-    field<&Shop::suspendedSuppliersCount>(u"suspended_suppliers_count", rd::Whole {}, Read | Full).store<&ShopEntity::suspendedSuppliersCount>(),
-    field<&Shop::week_summary_day>(u"week_summary_day", rd::Whole { 7 }, Read | Full | Reduced).store<&ShopEntity::week_summary_day>(),
-    field<&Shop::month_summary_day>(u"month_summary_day", rd::Whole { 1 }, Read | Full | Reduced).store<&ShopEntity::month_summary_day>(),
-    field<&Shop::nb_working_days>(u"nb_working_days", rd::Whole { 6 }, Read | Full | Reduced).store<&ShopEntity::nb_working_days>(),
+    field<&Shop::suspendedCustomersCount>(u"suspended_customers_count", rd::Whole {}, Read | Full)
+        .store<&ShopEntity::suspendedCustomersCount>(),
+    field<&Shop::suspendedSuppliersCount>(u"suspended_suppliers_count", rd::Whole {}, Read | Full)
+        .store<&ShopEntity::suspendedSuppliersCount>(),
+    field<&Shop::week_summary_day>(u"week_summary_day", rd::Whole { 7 }, Read | Full | Reduced)
+        .store<&ShopEntity::week_summary_day>(),
+    field<&Shop::month_summary_day>(u"month_summary_day", rd::Whole { 1 }, Read | Full | Reduced)
+        .store<&ShopEntity::month_summary_day>(),
+    field<&Shop::nb_working_days>(u"nb_working_days", rd::Whole { 6 }, Read | Full | Reduced)
+        .store<&ShopEntity::nb_working_days>(),
     field<&Shop::timezone>(u"timezone", rd::Text {}, Read | Full | Reduced).store<&ShopEntity::timezone>(),
-    field<&Shop::month_summary_time>(u"month_summary_time", rd::Text {}, Read | Full | Reduced).store<&ShopEntity::month_summary_time>(),
-    field<&Shop::week_summary_time>(u"week_summary_time", rd::Text {}, Read | Full | Reduced).store<&ShopEntity::week_summary_time>(),
-    field<&Shop::daily_summary_time>(u"daily_summary_time", rd::Text {}, Read | Full | Reduced).store<&ShopEntity::daily_summary_time>(),
+    field<&Shop::month_summary_time>(u"month_summary_time", rd::Text {}, Read | Full | Reduced)
+        .store<&ShopEntity::month_summary_time>(),
+    field<&Shop::week_summary_time>(u"week_summary_time", rd::Text {}, Read | Full | Reduced)
+        .store<&ShopEntity::week_summary_time>(),
+    field<&Shop::daily_summary_time>(u"daily_summary_time", rd::Text {}, Read | Full | Reduced)
+        .store<&ShopEntity::daily_summary_time>(),
     field<&Shop::label>(u"label", rd::LangMap { u"title" }, Read | Full | Reduced),
     field<&Shop::about>(u"about", rd::LangMap { u"description" }, Read | Full | Reduced),
     // The server sends one pending count for both counters.
-    field<&Shop::pendingShippingsCount>(u"pending_deliveries_count", rd::Whole {}).readOnly().store<&ShopEntity::pendingShippingsCount>(),
-    field<&Shop::pendingDeliveriesCount>(u"pending_deliveries_count", rd::Whole {}).readOnly().store<&ShopEntity::pendingDeliveriesCount>(),
-    field<&Shop::todayDeliveriesCount>(u"today_deliveries_count", rd::Whole {}).readOnly().store<&ShopEntity::todayDeliveriesCount>(),
-    field<&Shop::upcomingDeliveriesCount>(u"upcoming_deliveries_count", rd::Whole {}).readOnly().store<&ShopEntity::upcomingDeliveriesCount>(),
-    field<&Shop::completedDeliveriesCount>(u"completed_deliveries_count", rd::Whole {}).readOnly().store<&ShopEntity::completedDeliveriesCount>(),
-    field<&Shop::delayedDeliveriesCount>(u"delayed_deliveries_count", rd::Whole {}).readOnly().store<&ShopEntity::delayedDeliveriesCount>(),
-    field<&Shop::cancelledDeliveriesCount>(u"cancelled_deliveries_count", rd::Whole {}).readOnly().store<&ShopEntity::cancelledDeliveriesCount>(),
+    field<&Shop::pendingShippingsCount>(u"pending_deliveries_count", rd::Whole {})
+        .readOnly()
+        .store<&ShopEntity::pendingShippingsCount>(),
+    field<&Shop::pendingDeliveriesCount>(u"pending_deliveries_count", rd::Whole {})
+        .readOnly()
+        .store<&ShopEntity::pendingDeliveriesCount>(),
+    field<&Shop::todayDeliveriesCount>(u"today_deliveries_count", rd::Whole {})
+        .readOnly()
+        .store<&ShopEntity::todayDeliveriesCount>(),
+    field<&Shop::upcomingDeliveriesCount>(u"upcoming_deliveries_count", rd::Whole {})
+        .readOnly()
+        .store<&ShopEntity::upcomingDeliveriesCount>(),
+    field<&Shop::completedDeliveriesCount>(u"completed_deliveries_count", rd::Whole {})
+        .readOnly()
+        .store<&ShopEntity::completedDeliveriesCount>(),
+    field<&Shop::delayedDeliveriesCount>(u"delayed_deliveries_count", rd::Whole {})
+        .readOnly()
+        .store<&ShopEntity::delayedDeliveriesCount>(),
+    field<&Shop::cancelledDeliveriesCount>(u"cancelled_deliveries_count", rd::Whole {})
+        .readOnly()
+        .store<&ShopEntity::cancelledDeliveriesCount>(),
 };
 
 } // namespace
@@ -381,13 +458,15 @@ Shop Shop::fromObjectBoxValues(const objectbox::Shop &e)
     return s;
 }
 
-Shop Shop::readStored(objectstore::Store &store, const objectbox::Shop &e, bool withSubShops, QSet<QString> &seen)
+Shop Shop::readStored(
+    objectstore::Store &store, const objectbox::Shop &e, bool withSubShops, QSet<QString> &seen)
 {
     seen.insert(e.uid);
     Shop s = fromObjectBoxValues(e);
     s.photos = readEach<Photo>(storedByIds<objectbox::Photo>(store, e.photos), &Photo::fromObjectBox);
     s.documents = readEach<Photo>(storedByIds<objectbox::Photo>(store, e.documents), &Photo::fromObjectBox);
-    s.categories = readEach<Category>(storedByIds<objectbox::Category>(store, e.categories), &Category::fromObjectBox);
+    s.categories
+        = readEach<Category>(storedByIds<objectbox::Category>(store, e.categories), &Category::fromObjectBox);
     s.types = readEach<ShopType>(storedByIds<objectbox::ShopType>(store, e.types), &ShopType::fromObjectBox);
     if (const auto header = storedById<objectbox::Photo>(store, s.receiptHeaderId))
         s.receiptHeader = Photo::fromObjectBox(*header);
@@ -419,7 +498,8 @@ Shop Shop::readStored(objectstore::Store &store, const objectbox::Shop &e, bool 
         }
     }
     // A parent chain that comes back to a shop already read ends there.
-    if (const std::optional<objectbox::Shop> parent = storedShop(store, s.shopId); parent && !seen.contains(parent->uid))
+    if (const std::optional<objectbox::Shop> parent = storedShop(store, s.shopId);
+        parent && !seen.contains(parent->uid))
         s.shop = readStored(store, *parent, false, seen);
     return s;
 }

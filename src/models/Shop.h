@@ -5,9 +5,9 @@
 #include "models/Address.h"
 #include "models/City.h"
 #include "models/Country.h"
+#include "models/Day.h"
 #include "models/Quarter.h"
 #include "models/Zone.h"
-#include "models/Day.h"
 #include "models/support/RecordValue.h"
 
 #include <QList>
@@ -298,9 +298,8 @@ public:
     Q_INVOKABLE double getPriceWithReduction() const;
     Q_INVOKABLE double getReductionPercentage() const;
 
-
 private:
     objectbox::Shop writeStored(objectstore::Store &store, QSet<QString> &written) const;
-    static Shop readStored(objectstore::Store &store, const objectbox::Shop &entity, bool withSubShops,
-        QSet<QString> &seen);
+    static Shop readStored(
+        objectstore::Store &store, const objectbox::Shop &entity, bool withSubShops, QSet<QString> &seen);
 };

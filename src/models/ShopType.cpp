@@ -20,7 +20,8 @@ constexpr auto shopTypeFields = FieldList {
     field<&ShopType::name>(u"name", rd::TextFormOrNull {}).store<&ShopTypeEntity::name>(),
     field<&ShopType::code>(u"code", rd::TextFormOrNull {}, Read),
     field<&ShopType::photo>(u"photo", rd::TextFormOrNull {}).store<&ShopTypeEntity::photo>(),
-    field<&ShopType::description>(u"description", rd::TextFormOrNull {}).store<&ShopTypeEntity::description>(),
+    field<&ShopType::description>(u"description", rd::TextFormOrNull {})
+        .store<&ShopTypeEntity::description>(),
     field<&ShopType::status>(u"status", rd::Whole {}).store<&ShopTypeEntity::status>(),
     field<&ShopType::sellsCount>(u"sells_count", rd::Whole {}).store<&ShopTypeEntity::sellsCount>(),
     field<&ShopType::childrenCount>(u"children_count", rd::Whole {}).store<&ShopTypeEntity::childrenCount>(),

@@ -10,7 +10,8 @@ RECORD_VALUE_MEMBERS_DEFAULT(Source);
 
 namespace {
 using SourceEntity = objectbox::Source;
-constexpr auto sourceFields = channelFields<Source, &Source::name, &SourceEntity::name, SourceEntity>(u"name");
+constexpr auto sourceFields
+    = channelFields<Source, &Source::name, &SourceEntity::name, SourceEntity>(u"name");
 } // namespace
 
 Source Source::fromJson(const JsonIn &in)

@@ -13,7 +13,7 @@ class JsonIn;
 namespace objectbox {
 template<std::uint32_t EntityId> struct OrderChannel;
 using Source = OrderChannel<48>;
-}
+} // namespace objectbox
 namespace objectstore {
 class Store;
 }
@@ -52,5 +52,4 @@ public:
     // is not stored with the record yet.
     objectbox::Source toObjectBox(objectstore::Store &store) const;
     static Source fromObjectBox(objectstore::Store &store, const objectbox::Source &entity);
-
 };

@@ -72,8 +72,10 @@ constexpr auto stockEnd = FieldList {
     field<&Stock::updatedAt>(u"updated_at", rd::Raw {}, RF),
     field<&Stock::stockValue>(u"stock_value", rd::DecimalStat {}, RF).store<&StockEntity::stockValue>(),
     field<&Stock::unitCost>(u"unit_cost", rd::DecimalStat {}, RF).store<&StockEntity::unitCost>(),
-    field<&Stock::fifoUnitCost>(u"fifo_unit_cost", rd::DecimalStat {}, RF).store<&StockEntity::fifoUnitCost>(),
-    field<&Stock::lifoUnitCost>(u"lifo_unit_cost", rd::DecimalStat {}, RF).store<&StockEntity::lifoUnitCost>(),
+    field<&Stock::fifoUnitCost>(u"fifo_unit_cost", rd::DecimalStat {}, RF)
+        .store<&StockEntity::fifoUnitCost>(),
+    field<&Stock::lifoUnitCost>(u"lifo_unit_cost", rd::DecimalStat {}, RF)
+        .store<&StockEntity::lifoUnitCost>(),
     field<&Stock::wacUnitCost>(u"wac_unit_cost", rd::DecimalStat {}, RF).store<&StockEntity::wacUnitCost>(),
     field<&Stock::sales>(u"sales", rd::DecimalStat {}, RF).store<&StockEntity::sales>(),
     field<&Stock::batchItems>(u"batch_items", rd::ListOrEmpty<BatchProduct> {}, RF),

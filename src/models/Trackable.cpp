@@ -31,7 +31,8 @@ constexpr auto assetFields = FieldList {
     field<&Trackable::description>(u"description", rd::Text {}, RF).store<&TrackableEntity::description>(),
     field<&Trackable::identifier>(u"identifier", rd::Text {}, RF).store<&TrackableEntity::identifier>(),
     field<&Trackable::stockId>(u"stock_id", rd::WholeOpt {}, RF).store<&TrackableEntity::stockId>(),
-    field<&Trackable::warehouseId>(u"warehouse_id", rd::WholeOpt {}, RF).store<&TrackableEntity::warehouseId>(),
+    field<&Trackable::warehouseId>(u"warehouse_id", rd::WholeOpt {}, RF)
+        .store<&TrackableEntity::warehouseId>(),
     field<&Trackable::shopId>(u"shop_id", rd::WholeOpt {}, RF).store<&TrackableEntity::shopId>(),
     field<&Trackable::createdAt>(u"created_at", rd::Raw {}, RF),
     field<&Trackable::updatedAt>(u"updated_at", rd::Raw {}, RF),
@@ -95,7 +96,8 @@ void Trackable::deleteFromObjectBox(objectstore::Store &store) const
     if (!id)
         return;
     constexpr auto key = objectstore::queryProperty<&TrackableEntity::uid>();
-    startDetached(store.box<TrackableEntity>().query(key.equals(QString::number(*id))).removeAsync(), u"Removing a stored asset"_s);
+    startDetached(store.box<TrackableEntity>().query(key.equals(QString::number(*id))).removeAsync(),
+        u"Removing a stored asset"_s);
 }
 
 QString Trackable::getStatusTextByStatus(qint64 status)

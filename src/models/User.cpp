@@ -5,12 +5,12 @@
 #include "database/objectbox/PlacesStore.h"
 #include "database/objectbox/Quarter.h"
 #include "database/objectbox/User.h"
-#include "models/support/Fields.h"
-#include "models/support/StoreFields.h"
-#include "models/support/StoreLinks.h"
 #include "models/Service.h"
 #include "models/Wish.h"
+#include "models/support/Fields.h"
 #include "models/support/RecordContext.h"
+#include "models/support/StoreFields.h"
+#include "models/support/StoreLinks.h"
 #include "platform/Log.h"
 
 #include <algorithm>
@@ -45,7 +45,8 @@ struct Credit
     {
         const double amount = Money {}(in, k);
         if (amount < 0)
-            qCWarning(lcModels).noquote() << QStringLiteral("A credit below nothing (%1) was read as none.").arg(amount);
+            qCWarning(lcModels).noquote()
+                << QStringLiteral("A credit below nothing (%1) was read as none.").arg(amount);
         return std::max(amount, 0.0);
     }
 };
@@ -93,7 +94,8 @@ constexpr auto userFields = FieldList {
     field<&User::gender>(u"gender", rd::Text {}, RF).store<&UserEntity::gender>(),
     field<&User::status>(u"status", rd::Whole {}, RF).store<&UserEntity::status>(),
     field<&User::followsCount>(u"follows_count", rd::Whole {}, RF).store<&UserEntity::followsCount>(),
-    field<&User::followingsCount>(u"followings_count", rd::Whole {}, RF).store<&UserEntity::followingsCount>(),
+    field<&User::followingsCount>(u"followings_count", rd::Whole {}, RF)
+        .store<&UserEntity::followingsCount>(),
     field<&User::viewsCount>(u"views_count", rd::Whole {}, RF).store<&UserEntity::viewsCount>(),
     field<&User::followed>(u"followed", rd::Whole {}, RF).store<&UserEntity::followed>(),
     field<&User::promoCode>(u"promo_code", rd::Text {}, RF).store<&UserEntity::promoCode>(),
@@ -110,7 +112,8 @@ constexpr auto userFields = FieldList {
     field<&User::referralBalance>(u"referral_balance", Money {}, RF).store<&UserEntity::referralBalance>(),
     field<&User::referralRevenue>(u"referral_revenue", Money {}, RF).store<&UserEntity::referralRevenue>(),
     field<&User::salesBalance>(u"sales_balance", Money {}, RF).store<&UserEntity::salesBalance>(),
-    field<&User::totalPurchasesValue>(u"total_purchases_value", Money {}, RF).store<&UserEntity::totalPurchasesValue>(),
+    field<&User::totalPurchasesValue>(u"total_purchases_value", Money {}, RF)
+        .store<&UserEntity::totalPurchasesValue>(),
     field<&User::balance>(u"balance", Money {}, RF).store<&UserEntity::balance>(),
     field<&User::revenue>(u"revenue", Money {}, RF).store<&UserEntity::revenue>(),
     field<&User::rating>(u"rating", Rating {}, RF).store<&UserEntity::rating>(),
@@ -123,7 +126,9 @@ constexpr auto userFields = FieldList {
     field<&User::quarterId>(u"quarter_id", IdOrZero {}, RF).store<&UserEntity::quarterId>(),
     field<&User::quarter>(u"quarter", rd::Nested<Quarter> {}, RF),
     field<&User::services>(u"services", rd::List<Service> {}, RF),
-    field<&User::permissions>(u"permissions", rd::TextList {}, RF).writes(PermissionsArray {}).store<&UserEntity::permissions>(),
+    field<&User::permissions>(u"permissions", rd::TextList {}, RF)
+        .writes(PermissionsArray {})
+        .store<&UserEntity::permissions>(),
     field<&User::wishes>(u"wishes", rd::List<Wish> {}, Read),
 };
 

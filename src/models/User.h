@@ -153,5 +153,4 @@ public:
     double idValue() const { return double(id); }
 
     bool operator==(const User &) const;
-
 };

@@ -1,6 +1,12 @@
-#include "models/Stock.h"
 #include "models/Variant.h"
+#include "models/Stock.h"
 
+#include "database/objectbox/Attribute.h"
+#include "database/objectbox/Feature.h"
+#include "database/objectbox/Photo.h"
+#include "database/objectbox/Product.h"
+#include "database/objectbox/StaffStore.h"
+#include "database/objectbox/Variant.h"
 #include "models/Attribute.h"
 #include "models/Collection.h"
 #include "models/Feature.h"
@@ -9,17 +15,11 @@
 #include "models/PromotionProduct.h"
 #include "models/Shop.h"
 #include "models/support/Commission.h"
-#include "database/objectbox/Attribute.h"
-#include "database/objectbox/Feature.h"
-#include "database/objectbox/Photo.h"
-#include "database/objectbox/Product.h"
-#include "database/objectbox/StaffStore.h"
-#include "database/objectbox/Variant.h"
 #include "models/support/Fields.h"
+#include "models/support/Reduction.h"
 #include "models/support/StoreFields.h"
 #include "models/support/StoreKeys.h"
 #include "models/support/StoreLinks.h"
-#include "models/support/Reduction.h"
 
 using namespace record;
 
@@ -34,17 +34,21 @@ constexpr auto variantFields = FieldList {
     field<&Variant::uid>(u"uid", rd::Text {}, Read | Full),
     field<&Variant::currencyCode>(u"currency_code", rd::Text {}, Server),
     field<&Variant::sku>(u"sku", rd::Text {}).store<&VariantEntity::sku>(),
-    field<&Variant::currencyCode>(u"currency_code", rd::Text {}, Read | Full).store<&VariantEntity::currencyCode>(),
+    field<&Variant::currencyCode>(u"currency_code", rd::Text {}, Read | Full)
+        .store<&VariantEntity::currencyCode>(),
     field<&Variant::name>(u"name", rd::AnyText {}).store<&VariantEntity::name>(),
     field<&Variant::description>(u"description", rd::AnyText {}).store<&VariantEntity::description>(),
     field<&Variant::price>(u"price", rd::Decimal {}, Server).writes(wr::Number {}),
     field<&Variant::stock>(u"stock", rd::Whole {}).store<&VariantEntity::stock>(),
-    field<&Variant::price>(u"price", rd::Decimal {}, Read | Full).store<&VariantEntity::price>().writes(wr::Number {}),
+    field<&Variant::price>(u"price", rd::Decimal {}, Read | Full)
+        .store<&VariantEntity::price>()
+        .writes(wr::Number {}),
     field<&Variant::costPrice>(u"cost_price", rd::Decimal {}).store<&VariantEntity::costPrice>(),
     // No original price of its own: both forms send 0.
     field<&Variant::costPrice>(u"original_price", rd::Decimal {}, Full | Server).writes(wr::ZeroDecimal {}),
     field<&Variant::reduction>(u"reduction", rd::Decimal {}).store<&VariantEntity::reduction>(),
-    field<&Variant::reductionType>(u"reduction_type", rd::TextFormOrNull {}).store<&VariantEntity::reductionType>(),
+    field<&Variant::reductionType>(u"reduction_type", rd::TextFormOrNull {})
+        .store<&VariantEntity::reductionType>(),
     field<&Variant::productId>(u"product_id", rd::Whole {}).store<&VariantEntity::productId>(),
     field<&Variant::shopId>(u"shop_id", rd::Whole {}).store<&VariantEntity::shopId>(),
     field<&Variant::fileId>(u"file_id", rd::Whole {}).store<&VariantEntity::fileId>(),

@@ -97,5 +97,4 @@ public:
     Q_INVOKABLE double getReductionPercentage() const;
     Q_INVOKABLE double getCommission() const;
     Q_INVOKABLE double getProfit() const;
-
 };

@@ -33,14 +33,21 @@ constexpr auto warehouseFields = FieldList {
     field<&Warehouse::name>(u"name", rd::Text {}, Read | Full).store<&WarehouseEntity::name>(),
     field<&Warehouse::shopId>(u"shop_id", rd::WholeOpt {}, Read | Full).store<&WarehouseEntity::shopId>(),
     field<&Warehouse::address>(u"address", rd::Text {}, Read | Full).store<&WarehouseEntity::address>(),
-    field<&Warehouse::thumbnail>(u"thumbnail", PresentText {}, Read | Full).store<&WarehouseEntity::thumbnail>(),
-    field<&Warehouse::latitude>(u"latitude", BranchNumber {}, Read | Full).writes(wr::NumberOrNull {}).store<&WarehouseEntity::latitude>(),
-    field<&Warehouse::longitude>(u"longitude", BranchNumber {}, Read | Full).writes(wr::NumberOrNull {}).store<&WarehouseEntity::longitude>(),
+    field<&Warehouse::thumbnail>(u"thumbnail", PresentText {}, Read | Full)
+        .store<&WarehouseEntity::thumbnail>(),
+    field<&Warehouse::latitude>(u"latitude", BranchNumber {}, Read | Full)
+        .writes(wr::NumberOrNull {})
+        .store<&WarehouseEntity::latitude>(),
+    field<&Warehouse::longitude>(u"longitude", BranchNumber {}, Read | Full)
+        .writes(wr::NumberOrNull {})
+        .store<&WarehouseEntity::longitude>(),
     field<&Warehouse::ordersSum>(u"orders_sum", BranchFigure {}, Read).store<&WarehouseEntity::ordersSum>(),
     field<&Warehouse::stocksSum>(u"stocks_sum", BranchFigure {}, Read).store<&WarehouseEntity::stocksSum>(),
-    field<&Warehouse::todaySales>(u"today_sales", BranchFigure {}, Read).store<&WarehouseEntity::todaySales>(),
+    field<&Warehouse::todaySales>(u"today_sales", BranchFigure {}, Read)
+        .store<&WarehouseEntity::todaySales>(),
     field<&Warehouse::weekSales>(u"week_sales", BranchFigure {}, Read).store<&WarehouseEntity::weekSales>(),
-    field<&Warehouse::monthSales>(u"month_sales", BranchFigure {}, Read).store<&WarehouseEntity::monthSales>(),
+    field<&Warehouse::monthSales>(u"month_sales", BranchFigure {}, Read)
+        .store<&WarehouseEntity::monthSales>(),
     field<&Warehouse::yearSales>(u"year_sales", BranchFigure {}, Read).store<&WarehouseEntity::yearSales>(),
 };
 

@@ -46,5 +46,4 @@ public:
 
     static Will fromJson(const JsonIn &in);
     Json toJson() const;
-
 };

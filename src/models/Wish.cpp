@@ -1,9 +1,9 @@
 #include "models/Wish.h"
 
+#include "models/Ad.h"
 #include "models/Collection.h"
 #include "models/Product.h"
 #include "models/User.h"
-#include "models/Ad.h"
 #include "models/support/Fields.h"
 #include "models/support/SocialJson.h"
 

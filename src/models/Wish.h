@@ -58,5 +58,4 @@ public:
     Q_INVOKABLE QString getPhoto() const;
     Q_INVOKABLE QString getDescription() const;
     Q_INVOKABLE double getRating() const;
-
 };

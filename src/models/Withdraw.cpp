@@ -33,7 +33,8 @@ Withdraw Withdraw::fromJson(const JsonIn &in)
     readFields(w, in, withdrawFields);
     // A withdrawal always has a date; without one the reply is no withdrawal.
     if (!in.has(u"created_at"))
-        throw JsonFormatError(keyPathOf(in, u"created_at"), QStringLiteral("expected a date text, found nothing"));
+        throw JsonFormatError(
+            keyPathOf(in, u"created_at"), QStringLiteral("expected a date text, found nothing"));
     w.createdAt = in.dateTimeRequired(u"created_at");
     return w;
 }

@@ -72,8 +72,8 @@ template<class... Fs> FieldList(Fs...) -> FieldList<Fs...>;
 namespace fieldlist {
 
 template<class... As, class... Bs, std::size_t... I, std::size_t... J>
-constexpr FieldList<As..., Bs...> joinAt(const FieldList<As...> &a, const FieldList<Bs...> &b, std::index_sequence<I...>,
-    std::index_sequence<J...>)
+constexpr FieldList<As..., Bs...> joinAt(const FieldList<As...> &a, const FieldList<Bs...> &b,
+    std::index_sequence<I...>, std::index_sequence<J...>)
 {
     return FieldList<As..., Bs...>(a.template at<I>()..., b.template at<J>()...);
 }
@@ -90,5 +90,6 @@ template<class... As, class... Bs, class... Rest>
 constexpr auto joinFields(const FieldList<As...> &a, const FieldList<Bs...> &b, const Rest &...rest)
 {
     return joinFields(
-        fieldlist::joinAt(a, b, std::index_sequence_for<As...> {}, std::index_sequence_for<Bs...> {}), rest...);
+        fieldlist::joinAt(a, b, std::index_sequence_for<As...> {}, std::index_sequence_for<Bs...> {}),
+        rest...);
 }

@@ -35,21 +35,25 @@
 namespace next_signal_detail {
 
 template<typename Signal> struct SignalOf;
-template<typename T, typename... Args> struct SignalOf<void (T::*)(Args...)> {
+template<typename T, typename... Args> struct SignalOf<void (T::*)(Args...)>
+{
     using Values = std::tuple<std::remove_cvref_t<Args>...>;
 };
 
-template<typename Values> struct ResultOf {
+template<typename Values> struct ResultOf
+{
     using type = Values;
 };
-template<typename Value> struct ResultOf<std::tuple<Value>> {
+template<typename Value> struct ResultOf<std::tuple<Value>>
+{
     using type = Value;
 };
 
 // What the emitter's queued calls leave for the coroutine. Shared by the
 // copies a coroutine's promise may make of an awaiter; the last of them to go
 // stops the listening.
-template<typename Result> struct Heard {
+template<typename Result> struct Heard
+{
     Heard() = default;
     Heard(const Heard &) = delete;
     Heard &operator=(const Heard &) = delete;
@@ -60,7 +64,8 @@ template<typename Result> struct Heard {
     QMetaObject::Connection connection;
 };
 
-template<typename Result> struct Awaiter {
+template<typename Result> struct Awaiter
+{
     std::shared_ptr<Heard<Result>> heard;
 
     bool await_ready() const noexcept { return !heard->results.empty(); }
@@ -96,7 +101,8 @@ std::shared_ptr<Heard<Result>> listen(T *object, Signal signal, std::tuple<Args.
 }
 
 // What `signal` of `object` says from now on.
-template<typename T, typename Signal> std::shared_ptr<Heard<ResultOfSignal<Signal>>> listen(T *object, Signal signal)
+template<typename T, typename Signal>
+std::shared_ptr<Heard<ResultOfSignal<Signal>>> listen(T *object, Signal signal)
 {
     return listen<ResultOfSignal<Signal>>(object, signal, typename SignalOf<Signal>::Values {});
 }

@@ -36,7 +36,10 @@ public:
     }
 
     // A line into the basket: "/carts/addProduct" signed in, "/carts/no/addProduct" for a guest.
-    static const Endpoint &addProductRow(bool signedIn) { return signedIn ? endpoints::cart::addProduct : endpoints::cart::addGuestProduct; }
+    static const Endpoint &addProductRow(bool signedIn)
+    {
+        return signedIn ? endpoints::cart::addProduct : endpoints::cart::addGuestProduct;
+    }
     template<class Line> QCoro::Task<ApiResult<Line>> addProduct(Json body, bool signedIn) const
     {
         return fetch<Line>(addProductRow(signedIn), { .payload = std::move(body) });

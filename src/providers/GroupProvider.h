@@ -22,9 +22,18 @@ public:
     }
 
     // Each buyer request has a signed-in row and a guest row.
-    static const Endpoint &placeRow(bool signedIn) { return signedIn ? endpoints::group::postGroup : endpoints::group::postGuestGroup; }
-    static const Endpoint &historyRow(bool signedIn) { return signedIn ? endpoints::group::getGroups : endpoints::group::getGuestGroups; }
-    static const Endpoint &groupRow(bool signedIn) { return signedIn ? endpoints::group::getGroupById : endpoints::group::getGuestGroup; }
+    static const Endpoint &placeRow(bool signedIn)
+    {
+        return signedIn ? endpoints::group::postGroup : endpoints::group::postGuestGroup;
+    }
+    static const Endpoint &historyRow(bool signedIn)
+    {
+        return signedIn ? endpoints::group::getGroups : endpoints::group::getGuestGroups;
+    }
+    static const Endpoint &groupRow(bool signedIn)
+    {
+        return signedIn ? endpoints::group::getGroupById : endpoints::group::getGuestGroup;
+    }
 
     template<class Group> QCoro::Task<ApiResult<Group>> placeGroup(Json body, bool signedIn) const
     {

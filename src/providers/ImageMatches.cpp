@@ -14,7 +14,10 @@ ApiForm formOf(const MatchQuery &query)
     ApiForm form;
     form.fields = query.fields;
     for (const MatchPicture &p : query.pictures)
-        form.file({ .name = p.field, .fileName = p.fileName, .contentType = "application/octet-stream", .data = p.bytes });
+        form.file({ .name = p.field,
+            .fileName = p.fileName,
+            .contentType = "application/octet-stream",
+            .data = p.bytes });
     return form;
 }
 

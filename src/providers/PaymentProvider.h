@@ -29,15 +29,22 @@ public:
     }
 
     // One payment and the history: "/payments…" signed in, "/payment…" for a guest.
-    static const Endpoint &paymentRow(bool signedIn) { return signedIn ? endpoints::payment::getPayment : endpoints::payment::getGuestPayment; }
-    static const Endpoint &historyRow(bool signedIn) { return signedIn ? endpoints::payment::getPayments : endpoints::payment::getGuestPayments; }
+    static const Endpoint &paymentRow(bool signedIn)
+    {
+        return signedIn ? endpoints::payment::getPayment : endpoints::payment::getGuestPayment;
+    }
+    static const Endpoint &historyRow(bool signedIn)
+    {
+        return signedIn ? endpoints::payment::getPayments : endpoints::payment::getGuestPayments;
+    }
 
     template<class Payment> QCoro::Task<ApiResult<Payment>> getPaymentAs(qint64 id, bool signedIn) const
     {
         return fetch<Payment>(paymentRow(signedIn), { .ids = { Provider::id(id) } });
     }
 
-    template<class Payment> QCoro::Task<ApiResult<Page<Payment>>> getPaymentHistory(Json query, bool signedIn) const
+    template<class Payment>
+    QCoro::Task<ApiResult<Page<Payment>>> getPaymentHistory(Json query, bool signedIn) const
     {
         return fetch<Page<Payment>>(historyRow(signedIn), { .payload = std::move(query) });
     }

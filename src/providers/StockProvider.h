@@ -23,7 +23,8 @@ public:
     // branch name.
     QCoro::Task<ApiResult<Stock>> getStock(qint64 id, Json query) const
     {
-        return fetch<Stock>(endpoints::stock::getStock, { .ids = { Provider::id(id) }, .payload = std::move(query) });
+        return fetch<Stock>(
+            endpoints::stock::getStock, { .ids = { Provider::id(id) }, .payload = std::move(query) });
     }
 
     QCoro::Task<ApiResult<Stock>> postStock(Json body) const

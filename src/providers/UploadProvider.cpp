@@ -5,6 +5,7 @@
 #include "core/messages/MessageService.h"
 #include "platform/media/LocalFiles.h"
 
+#include "providers/ProviderLog.h"
 #include <QCoro/QCoroNetworkReply>
 #include <QDateTime>
 #include <QDebug>
@@ -13,7 +14,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include "providers/ProviderLog.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ QCoro::Task<Photo> UploadProvider::upload(QString path, QString folder, Progress
         source.fileName = QString::number(QDateTime::currentMSecsSinceEpoch() * 1000) + extensionOf(path);
         if (!LocalFiles::mayRead(path)) {
             qCWarning(lcProviders).noquote() << QStringLiteral("The upload failed:")
-                                 << QStringLiteral("the file was neither picked nor made here");
+                                             << QStringLiteral("the file was neither picked nor made here");
             co_return Photo {};
         }
     }
@@ -105,7 +105,7 @@ QCoro::Task<Photo> UploadProvider::uploadBytes(QString path, Progress onProgress
     Source source { path, std::nullopt, QFileInfo(path).size(), bareName(name) };
     if (!LocalFiles::mayRead(path)) {
         qCWarning(lcProviders).noquote() << QStringLiteral("The upload failed:")
-                             << QStringLiteral("the file was neither picked nor made here");
+                                         << QStringLiteral("the file was neither picked nor made here");
         co_return Photo {};
     }
     if (const auto message = refusal(source.size)) {
@@ -130,8 +130,8 @@ QCoro::Task<Photo> UploadProvider::sendChunks(Source source, QList<QPair<QByteAr
     const QByteArray bearer = QByteArrayLiteral("Bearer ") + BaseService::capture().accessToken.toUtf8();
     const qint64 size = source.size;
     if (size <= 0 || !network) {
-        qCWarning(lcProviders).noquote() << QStringLiteral("The upload failed:")
-                             << QStringLiteral("nothing to send");
+        qCWarning(lcProviders).noquote()
+            << QStringLiteral("The upload failed:") << QStringLiteral("nothing to send");
         co_return Photo {};
     }
     QFile disk(source.path);
@@ -144,7 +144,8 @@ QCoro::Task<Photo> UploadProvider::sendChunks(Source source, QList<QPair<QByteAr
     QByteArray last;
     for (qint64 i = 0; i < chunks; ++i) {
         if (cancel && cancel->cancelled()) {
-            qCWarning(lcProviders).noquote() << QStringLiteral("The upload failed:") << QStringLiteral("cancelled");
+            qCWarning(lcProviders).noquote()
+                << QStringLiteral("The upload failed:") << QStringLiteral("cancelled");
             co_return Photo {};
         }
         const qint64 start = i * chunkSize;
@@ -180,7 +181,7 @@ QCoro::Task<Photo> UploadProvider::sendChunks(Source source, QList<QPair<QByteAr
         const int code = status.value_or(0);
         if (code < 200 || code > 299 || (cancel && cancel->cancelled())) {
             qCWarning(lcProviders).noquote() << QStringLiteral("The upload failed:")
-                                 << (status ? QString::number(code) : reply.statusText);
+                                             << (status ? QString::number(code) : reply.statusText);
             co_return Photo {};
         }
     }
@@ -190,7 +191,7 @@ QCoro::Task<Photo> UploadProvider::sendChunks(Source source, QList<QPair<QByteAr
     if (const auto photo = photoOf(last))
         co_return *photo;
     qCWarning(lcProviders).noquote() << QStringLiteral("The upload failed:")
-                         << QStringLiteral("the reply is no record");
+                                     << QStringLiteral("the reply is no record");
     co_return Photo {};
 }
 
@@ -231,7 +232,8 @@ QCoro::Task<std::optional<Photo>> UploadProvider::imageUpload(
             co_return photo;
         co_return std::nullopt;
     }
-    qCWarning(lcProviders).noquote() << ApiRefusal::of(reply).bodyExcerpt() << QStringLiteral("image not sent");
+    qCWarning(lcProviders).noquote() << ApiRefusal::of(reply).bodyExcerpt()
+                                     << QStringLiteral("image not sent");
     MessageService::instance()->showError(tr_("image not sent uploaded"));
     co_return std::nullopt;
 }
@@ -243,7 +245,8 @@ QCoro::Task<std::optional<Photo>> UploadProvider::heldImageUpload(
         co_return std::nullopt;
     const QString name = photo.name.value_or(QString());
     const qsizetype dot = name.lastIndexOf(u'.');
-    const std::optional<QString> kept = LocalFiles::keep(*photo.bytes, dot >= 0 ? name.mid(dot) : QStringLiteral(".jpg"));
+    const std::optional<QString> kept
+        = LocalFiles::keep(*photo.bytes, dot >= 0 ? name.mid(dot) : QStringLiteral(".jpg"));
     if (!kept)
         co_return std::nullopt;
     auto sending = imageUpload(*kept, folder, description, fileableId, fileableType, type);

@@ -1,7 +1,7 @@
 #include "providers/UserProvider.h"
 
-#include <QDebug>
 #include "providers/ProviderLog.h"
+#include <QDebug>
 
 using namespace Qt::StringLiterals;
 
@@ -21,7 +21,8 @@ SignIn SignIn::fromJson(const JsonIn &in)
             try {
                 list.append(Shop::fromJson(shops.at(i)));
             } catch (const JsonError &e) {
-                qCWarning(lcProviders).noquote() << u"A shop of the sign-in reply cannot be read:"_s << e.what();
+                qCWarning(lcProviders).noquote()
+                    << u"A shop of the sign-in reply cannot be read:"_s << e.what();
             }
         }
         out.shops = list;

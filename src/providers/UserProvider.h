@@ -120,7 +120,10 @@ public:
     }
 
     // The signed-in user's account goes; the server unlinks what it keeps.
-    QCoro::Task<ApiResult<Done>> deleteAccount() const { return fetch<Done>(endpoints::user::deleteAccount, {}); }
+    QCoro::Task<ApiResult<Done>> deleteAccount() const
+    {
+        return fetch<Done>(endpoints::user::deleteAccount, {});
+    }
 
 private:
     friend class Provider;

@@ -79,7 +79,8 @@ QVariantList HomeActions::entries() const
         const QString model = QString::fromUtf16(e.model);
         if (!allowed(QStringLiteral("create"), model))
             continue;
-        out.append(QVariant::fromValue(HomeAction { .key = QString::fromUtf16(e.key), .model = model, .scan = e.scan }));
+        out.append(QVariant::fromValue(
+            HomeAction { .key = QString::fromUtf16(e.key), .model = model, .scan = e.scan }));
     }
     return out;
 }
@@ -89,8 +90,8 @@ QString HomeActions::routeFor(const QString &key, int shopId, int userId) const
     const QString s = num(shopId);
     if (key == u"New Product")
         return u"/products/0?&uid="_s
-            + QString::fromUtf8(QUrl::toPercentEncoding(
-                ProductController::newProductUid(userId, shopId, QDateTime::currentMSecsSinceEpoch() * 1000)));
+            + QString::fromUtf8(QUrl::toPercentEncoding(ProductController::newProductUid(
+                userId, shopId, QDateTime::currentMSecsSinceEpoch() * 1000)));
     if (key == u"New Collection")
         return u"/collections/0?&shopId="_s + s;
     for (const Entry &e : entryTable) {

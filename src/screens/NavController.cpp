@@ -138,7 +138,8 @@ void NavController::barItemChangedIndex(int index)
 
 void NavController::changeTabIndex(int index)
 {
-    qCDebug(lcScreens).noquote() << u"previous "_s + QString::number(m_tabIndex) + u" new "_s + QString::number(index);
+    qCDebug(lcScreens).noquote() << u"previous "_s + QString::number(m_tabIndex) + u" new "_s
+            + QString::number(index);
     select(index);
     if (index == 2)
         setBadgeCount(0);

@@ -33,7 +33,8 @@ QString ApiRefusal::errorMessage(const QString &fallbackKey) const
 
 ApiRefusal unreadableReply(const ApiReply &reply, const QString &endpoint, const QString &why)
 {
-    qCWarning(lcServices).noquote() << QStringLiteral("The reply of %1 cannot be read: %2").arg(logText(endpoint), why);
+    qCWarning(lcServices).noquote()
+        << QStringLiteral("The reply of %1 cannot be read: %2").arg(logText(endpoint), why);
     ApiRefusal out;
     out.status = reply.status;
     out.statusText = why;

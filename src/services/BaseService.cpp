@@ -117,8 +117,9 @@ ReplyHead headOf(QNetworkReply *reply)
     if (status.isValid())
         head.code = status.toInt();
     head.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
-    head.statusText = status.isValid() ? reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString()
-                                       : reply->errorString();
+    head.statusText = status.isValid()
+        ? reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString()
+        : reply->errorString();
     for (const auto &pair : reply->rawHeaderPairs())
         head.headers.append(pair);
     return head;
@@ -129,12 +130,14 @@ std::optional<ApiReply> abandonedReply(const ReplyHead &head, Abandoned abandone
 {
     switch (abandoned) {
     case Abandoned::TooLarge:
-        return refusedReply(head.url, head.code, QStringLiteral("the reply is larger than %1 bytes").arg(limit));
+        return refusedReply(
+            head.url, head.code, QStringLiteral("the reply is larger than %1 bytes").arg(limit));
     case Abandoned::OffHost:
         return refusedReply(head.url, head.code, QStringLiteral("redirected away from the server's host"));
     case Abandoned::TimedOut: {
         // Like no answer at all: the caller treats it as offline.
-        qCWarning(lcServices).noquote() << QStringLiteral("Request to %1 timed out").arg(endpointOf(head.url));
+        qCWarning(lcServices).noquote()
+            << QStringLiteral("Request to %1 timed out").arg(endpointOf(head.url));
         ApiReply out;
         out.statusText = QStringLiteral("Can not connect to server. Reason: timed out");
         return out;
@@ -144,10 +147,12 @@ std::optional<ApiReply> abandonedReply(const ReplyHead &head, Abandoned abandone
         // the record stays waiting and goes again under its client key.
         return refusedReply(head.url, head.code, QStringLiteral("the reply was cut short"));
     case Abandoned::Unanswered: {
-        qCWarning(lcServices).noquote() << QStringLiteral("Request to %1 got no answer before the connection closed; not sent again")
-                                    .arg(endpointOf(head.url));
+        qCWarning(lcServices).noquote()
+            << QStringLiteral("Request to %1 got no answer before the connection closed; not sent again")
+                   .arg(endpointOf(head.url));
         ApiReply out;
-        out.statusText = QStringLiteral("Can not connect to server. Reason: the connection closed before the answer");
+        out.statusText
+            = QStringLiteral("Can not connect to server. Reason: the connection closed before the answer");
         return out;
     }
     case Abandoned::No:
@@ -259,8 +264,7 @@ BaseService::FormBody BaseService::formBody(const ApiForm &form)
     // Written here rather than by QHttpMultiPart: the body must be one the
     // network layer cannot send twice (see SentOnce), and the form is in
     // memory already.
-    const QByteArray boundary
-        = "boundary_.oOo._" + QUuid::createUuid().toRfc4122().toHex();
+    const QByteArray boundary = "boundary_.oOo._" + QUuid::createUuid().toRfc4122().toHex();
     QByteArray out;
     const auto part = [&out, &boundary](const QByteArray &headers, const QByteArray &body) {
         out += "--" + boundary + "\r\n" + headers + "\r\n" + body + "\r\n";
@@ -350,8 +354,8 @@ private:
 
 // Sends `bytes` as the body of `request` under `verb`; the network layer can
 // send it once only.
-QNetworkReply *sendOnceOnly(QNetworkAccessManager *network, const QNetworkRequest &request,
-    const QByteArray &verb, QByteArray bytes)
+QNetworkReply *sendOnceOnly(
+    QNetworkAccessManager *network, const QNetworkRequest &request, const QByteArray &verb, QByteArray bytes)
 {
     auto *body = new SentOnce(std::move(bytes));
     // A POST as Qt's own operation: a 303 then goes on as a GET, as it should.
@@ -496,13 +500,15 @@ QCoro::Task<Received> sendWithBody(QNetworkAccessManager *network, QNetworkReque
 {
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     for (int hop = 0;; ++hop) {
-        QNetworkReply *reply = verb == "GET" ? network->get(request) : sendOnceOnly(network, request, verb, body);
+        QNetworkReply *reply
+            = verb == "GET" ? network->get(request) : sendOnceOnly(network, request, verb, body);
         if (started)
             started(reply);
         QCoro::Task<Received> receiving = receive(reply, server);
         Received got = co_await std::move(receiving);
         const int code = got.head.code.value_or(0);
-        if (got.abandoned != Abandoned::No || !(code == 301 || code == 302 || code == 303 || code == 307 || code == 308))
+        if (got.abandoned != Abandoned::No
+            || !(code == 301 || code == 302 || code == 303 || code == 307 || code == 308))
             co_return got;
         QByteArray location;
         for (const auto &[name, value] : std::as_const(got.head.headers))
@@ -570,8 +576,9 @@ QCoro::Task<ApiReply> sendOnce(Outgoing request, QString bearer)
     if (std::optional<ApiReply> given = abandonedReply(got.head, got.abandoned, e.maxReplyBytes)) {
         out = std::move(*given);
     } else if (got.bytes.size() >= parseOffThreadFrom) {
-        QCoro::Task<ApiReply> parsing = onWorker(
-            [head = got.head, bytes = std::move(got.bytes)]() mutable { return parsedReply(head, std::move(bytes)); });
+        QCoro::Task<ApiReply> parsing = onWorker([head = got.head, bytes = std::move(got.bytes)]() mutable {
+            return parsedReply(head, std::move(bytes));
+        });
         out = co_await std::move(parsing);
     } else {
         out = parsedReply(got.head, std::move(got.bytes));
@@ -723,7 +730,8 @@ QCoro::Task<ApiReply> BaseService::sendForm(
     // caller built.
     const QUrl server = currentBaseUrl();
     if (!sameOrigin(request.url(), server)) {
-        ApiReply refused = refusedReply(request.url(), std::nullopt, QStringLiteral("not the server's address"));
+        ApiReply refused
+            = refusedReply(request.url(), std::nullopt, QStringLiteral("not the server's address"));
         co_return refused;
     }
     setRedirectRule(request);

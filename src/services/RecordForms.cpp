@@ -50,7 +50,8 @@ bool isNewPhoto(const Photo &photo, NewPhotos rule)
     return local || (rule == NewPhotos::LocalOrHeld && photo.bytes);
 }
 
-void addNewPhotos(ApiForm &form, const std::optional<QList<Photo>> &photos, NewPhotos rule, const QString &part)
+void addNewPhotos(
+    ApiForm &form, const std::optional<QList<Photo>> &photos, NewPhotos rule, const QString &part)
 {
     if (!photos)
         return;

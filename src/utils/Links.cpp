@@ -107,7 +107,8 @@ void LinkOpener::openLink(const QString &address, bool notInApp, bool open)
 {
     Q_UNUSED(notInApp)
     qCDebug(lcViews).noquote() << QStringLiteral("url ")
-            + logText(QUrl(address).toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment));
+            + logText(
+                QUrl(address).toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment));
     const Hooks &h = hooks();
     const LinkDecision d = decideLink(address, h.webHost, open);
     switch (d.kind) {

@@ -11,9 +11,7 @@ Router::Router(Guard guard, Availability available, QObject *parent)
 {
 }
 
-Router::~Router()
-{
-}
+Router::~Router() { }
 
 QString Router::guardDestination() const
 {

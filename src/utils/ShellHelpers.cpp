@@ -74,7 +74,8 @@ void ShellHelpers::dismissPopups(QObject *leaving) const
         if (!popup || !popup->property("visible").toBool())
             continue;
         // Without its exit transition the popup closes before this returns.
-        const QMetaProperty exit = popup->metaObject()->property(popup->metaObject()->indexOfProperty("exit"));
+        const QMetaProperty exit
+            = popup->metaObject()->property(popup->metaObject()->indexOfProperty("exit"));
         exit.write(popup, QVariant(exit.metaType()));
         QMetaObject::invokeMethod(popup, "close");
     }

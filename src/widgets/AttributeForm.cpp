@@ -1,8 +1,8 @@
 #include "widgets/AttributeForm.h"
 
+#include "models/support/Reduction.h"
 #include "widgets/AttributeChoices.h"
 #include "widgets/PickerChoice.h"
-#include "models/support/Reduction.h"
 
 #include "core/Upsert.h"
 #include "core/messages/Detached.h"
@@ -15,7 +15,8 @@
 
 namespace {
 
-const choice::MissingTexts attributeFormMissing { "Please select a variant", "Please select a variant value" };
+const choice::MissingTexts attributeFormMissing { "Please select a variant",
+    "Please select a variant value" };
 
 } // namespace
 
@@ -126,8 +127,8 @@ QVariantList AttributeForm::photoRows() const
 {
     QVariantList rows;
     for (const Photo &p : m_photos)
-        rows.append(QVariantMap { { QStringLiteral("id"), p.id.value_or(0) }, { QStringLiteral("name"), p.description },
-            { QStringLiteral("photo"), p.url.value_or(QString()) },
+        rows.append(QVariantMap { { QStringLiteral("id"), p.id.value_or(0) },
+            { QStringLiteral("name"), p.description }, { QStringLiteral("photo"), p.url.value_or(QString()) },
             { QStringLiteral("selected"), p.id.value_or(0) == m_attribute.fileId } });
     return rows;
 }

@@ -29,8 +29,9 @@ void ChatWidgetOpener::open(const QVariant &record, double id, const QString &ty
 void ChatWidgetOpener::openCountedAs(const QVariant &record, double id, const QString &type, double viewId)
 {
     if (!hook()) {
-        qCWarning(lcViews).noquote() << QStringLiteral("chat: no chat to open the conversation about %1 %2 in")
-                                    .arg(type, QString::number(qint64(id)));
+        qCWarning(lcViews).noquote() << QStringLiteral(
+            "chat: no chat to open the conversation about %1 %2 in")
+                                            .arg(type, QString::number(qint64(id)));
         return;
     }
     hook()(record, id, type, viewId);

@@ -29,5 +29,6 @@ public:
     Q_INVOKABLE static void open(const QVariant &record, double id, const QString &type);
     // The same, the view counted under another id (the shopping list's
     // "Negotiate Delivery Fee" counts the basket's and opens its cart's).
-    Q_INVOKABLE static void openCountedAs(const QVariant &record, double id, const QString &type, double viewId);
+    Q_INVOKABLE static void openCountedAs(
+        const QVariant &record, double id, const QString &type, double viewId);
 };

@@ -87,7 +87,8 @@ QString ContactBlockModel::telLink(const QString &number)
 QString ContactBlockModel::mailLink(const QString &address)
 {
     // One address: no second recipient, header or scheme can ride along.
-    static const QRegularExpression mail(QStringLiteral(R"(^[^\s@:?&/\\,;]+@[^\s@:?&/\\,;]+\.[^\s@:?&/\\,;]+$)"));
+    static const QRegularExpression mail(
+        QStringLiteral(R"(^[^\s@:?&/\\,;]+@[^\s@:?&/\\,;]+\.[^\s@:?&/\\,;]+$)"));
     const QString trimmed = address.trimmed();
     if (!mail.match(trimmed).hasMatch())
         return {};

@@ -75,8 +75,9 @@ QString DescriptionModel::markup(const QString &text, int trimLength, bool expan
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();
         out += shown.mid(at, m.capturedStart() - at).toHtmlEscaped();
-        out += linked(m.captured(0), QStringLiteral("item:") + QString::fromLatin1(QUrl::toPercentEncoding(m.captured(0))),
-            linkColor, false);
+        out += linked(m.captured(0),
+            QStringLiteral("item:") + QString::fromLatin1(QUrl::toPercentEncoding(m.captured(0))), linkColor,
+            false);
         at = m.capturedEnd();
     }
     out += shown.mid(at).toHtmlEscaped();
@@ -97,12 +98,14 @@ void DescriptionModel::open(const QString &item)
         return;
     }
     // Hashtags and links search the marketplace for themselves.
-    Navigation::to(QStringLiteral("/market?search=") + QString::fromLatin1(QUrl::toPercentEncoding(item.trimmed())));
+    Navigation::to(
+        QStringLiteral("/market?search=") + QString::fromLatin1(QUrl::toPercentEncoding(item.trimmed())));
 }
 
 QCoro::Task<> DescriptionModel::openMention(QString name)
 {
-    LoaderHandle loader = MessageService::instance() ? MessageService::instance()->showLoader() : LoaderHandle();
+    LoaderHandle loader
+        = MessageService::instance() ? MessageService::instance()->showLoader() : LoaderHandle();
     Json query = Json::object();
     query.set(u"username", Json(name));
     auto request = HomeProvider::instance().getData<FoundAt>(QStringLiteral("/findat"), query);

@@ -54,7 +54,8 @@ RequestHeaders DownloadFile::headersFor(const QUrl &url)
         const QString token = BaseService::capture().accessToken;
         headers.append({ QByteArrayLiteral("Authorization"), QByteArrayLiteral("Bearer ") + token.toUtf8() });
     }
-    headers.append({ QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/x-www-form-urlencoded") });
+    headers.append(
+        { QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/x-www-form-urlencoded") });
     return headers;
 }
 

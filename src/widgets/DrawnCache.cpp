@@ -4,7 +4,8 @@
 
 QString DrawnCache::keyOf(const QString &id, QSize size)
 {
-    return id + QLatin1Char('@') + QString::number(size.width()) + QLatin1Char('x') + QString::number(size.height());
+    return id + QLatin1Char('@') + QString::number(size.width()) + QLatin1Char('x')
+        + QString::number(size.height());
 }
 
 QImage DrawnCache::find(const QString &id, QSize size)

@@ -58,8 +58,8 @@ public:
     // One box of box()'s look at a place of a picture, for gradient() and
     // PageBackdrops.card(): its place and size in whole pixels, rounded as
     // the renderer places an item's picture.
-    Q_INVOKABLE static QString boxAt(double x, double y, double width, double height, const QColor &color,
-        double radius);
+    Q_INVOKABLE static QString boxAt(
+        double x, double y, double width, double height, const QColor &color, double radius);
     Q_INVOKABLE static QString shade();
 
     static constexpr const char *kPlaceholderProvider = "placeholder";

@@ -73,7 +73,8 @@ double height(const QFont &font)
     return std::ceil(metrics.ascent() + metrics.descent());
 }
 
-double paint(QPainter *painter, const QFont &font, const QColor &color, double x, double top, const QString &text)
+double paint(
+    QPainter *painter, const QFont &font, const QColor &color, double x, double top, const QString &text)
 {
     if (text.isEmpty())
         return 0;

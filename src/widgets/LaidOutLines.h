@@ -21,6 +21,7 @@ double width(const QFont &font, const QString &text);
 double height(const QFont &font);
 // Draws `text` with its box's top-left at `x`, `top`; returns the box's
 // width.
-double paint(QPainter *painter, const QFont &font, const QColor &color, double x, double top, const QString &text);
+double paint(
+    QPainter *painter, const QFont &font, const QColor &color, double x, double top, const QString &text);
 
 } // namespace laidout

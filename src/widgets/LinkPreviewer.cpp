@@ -44,7 +44,8 @@ KvContainer *LinkPreviewer::container() const
 
 QStringList LinkPreviewer::findLinks(const QString &text)
 {
-    static const QRegularExpression pattern(QStringLiteral("((https):\\/\\/)[\\w/\\-?=%.]+\\.[\\w/\\-?=%.]+"));
+    static const QRegularExpression pattern(
+        QStringLiteral("((https):\\/\\/)[\\w/\\-?=%.]+\\.[\\w/\\-?=%.]+"));
     QStringList links;
     auto it = pattern.globalMatch(text);
     while (it.hasNext()) {

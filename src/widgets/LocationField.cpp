@@ -52,10 +52,11 @@ LocationField::LocationField(QObject *parent)
         .geocoder = nullptr,
         .places = PlacePicker::instance(),
         .messages = MessageService::instance(),
-        .userId = [] {
-            const AuthController *auth = AuthController::instance();
-            return auth ? auth->userId() : qint64(0);
-        },
+        .userId =
+            [] {
+                const AuthController *auth = AuthController::instance();
+                return auth ? auth->userId() : qint64(0);
+            },
     };
 }
 

@@ -105,8 +105,9 @@ QImage readPicture(QImageReader &reader, QSize target)
     const QSize full = reader.size();
     if (full.isValid() && !full.isEmpty() && target.width() > 0 && target.height() > 0) {
         // Either way round, as the picture may be turned as it is read.
-        const double scale = std::max({ double(target.width()) / full.width(), double(target.height()) / full.height(),
-            double(target.width()) / full.height(), double(target.height()) / full.width() });
+        const double scale
+            = std::max({ double(target.width()) / full.width(), double(target.height()) / full.height(),
+                double(target.width()) / full.height(), double(target.height()) / full.width() });
         if (scale < 0.5)
             reader.setScaledSize(QSize(std::max(1, int(std::ceil(full.width() * scale))),
                 std::max(1, int(std::ceil(full.height() * scale)))));
@@ -268,7 +269,8 @@ public:
         // The access manager and its replies go on their own thread; a
         // download cut off so calls nothing back.
         QObject *context = m_context;
-        QMetaObject::invokeMethod(context, [context] { delete context; }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            context, [context] { delete context; }, Qt::BlockingQueuedConnection);
         m_thread->quit();
         m_thread->wait();
         delete m_thread;
@@ -287,20 +289,23 @@ public:
         QObject *context = m_context;
         QQmlEngine *engine = m_engine;
         QNetworkAccessManager **access = &m_access;
-        QMetaObject::invokeMethod(context, [context, engine, access, url, done = std::move(done)] {
-            if (!*access) {
-                QQmlNetworkAccessManagerFactory *factory = engine->networkAccessManagerFactory();
-                *access = factory ? factory->create(context) : new QNetworkAccessManager(context);
-            }
-            QNetworkReply *reply = (*access)->get(QNetworkRequest(url));
-            QObject::connect(reply, &QNetworkReply::finished, reply, [reply, done] {
-                reply->deleteLater();
-                if (reply->error() != QNetworkReply::NoError)
-                    done({}, QStringLiteral("The picture could not be downloaded"));
-                else
-                    done(reply->readAll(), QString());
-            });
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            context,
+            [context, engine, access, url, done = std::move(done)] {
+                if (!*access) {
+                    QQmlNetworkAccessManagerFactory *factory = engine->networkAccessManagerFactory();
+                    *access = factory ? factory->create(context) : new QNetworkAccessManager(context);
+                }
+                QNetworkReply *reply = (*access)->get(QNetworkRequest(url));
+                QObject::connect(reply, &QNetworkReply::finished, reply, [reply, done] {
+                    reply->deleteLater();
+                    if (reply->error() != QNetworkReply::NoError)
+                        done({}, QStringLiteral("The picture could not be downloaded"));
+                    else
+                        done(reply->readAll(), QString());
+                });
+            },
+            Qt::QueuedConnection);
     }
 
 private:
@@ -374,8 +379,8 @@ private:
         });
     }
 
-    void finishWith(const std::shared_ptr<BackdropJob> &job, const QString &id, const BackdropAsk &ask, QSize size,
-        const QImage &picture)
+    void finishWith(const std::shared_ptr<BackdropJob> &job, const QString &id, const BackdropAsk &ask,
+        QSize size, const QImage &picture)
     {
         if (picture.isNull()) {
             job->finish({}, QStringLiteral("Not a picture"));
@@ -433,5 +438,6 @@ QString PageBackdrops::card(const QString &source, const QString &colors, const 
 
 QString PageBackdrops::tile(const QString &source)
 {
-    return QStringLiteral("image://") + QLatin1String(kProvider) + QStringLiteral("/tile/") + encodedSource(source);
+    return QStringLiteral("image://") + QLatin1String(kProvider) + QStringLiteral("/tile/")
+        + encodedSource(source);
 }

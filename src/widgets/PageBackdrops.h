@@ -38,7 +38,8 @@ class PageBackdrops : public QObject
 public:
     static PageBackdrops *create(QQmlEngine *qml, QJSEngine *js);
 
-    Q_INVOKABLE static QString card(const QString &source, const QString &colors, const QString &boxes = QString());
+    Q_INVOKABLE static QString card(
+        const QString &source, const QString &colors, const QString &boxes = QString());
     Q_INVOKABLE static QString tile(const QString &source);
 
     static constexpr const char *kProvider = "backdrop";

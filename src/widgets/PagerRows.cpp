@@ -34,7 +34,8 @@ void PagerRows::setRecordsShown(bool shown)
         return;
     const int rows = m_records ? m_records->rowCount() : 0;
     if (rows > 0)
-        shown ? beginInsertRows({}, shift(), shift() + rows - 1) : beginRemoveRows({}, shift(), shift() + rows - 1);
+        shown ? beginInsertRows({}, shift(), shift() + rows - 1)
+              : beginRemoveRows({}, shift(), shift() + rows - 1);
     m_recordsShown = shown;
     if (rows > 0)
         shown ? endInsertRows() : endRemoveRows();
@@ -55,28 +56,31 @@ void PagerRows::connectRecords()
                 if (shown())
                     beginInsertRows({}, row(first), row(last));
             }),
-        connect(records, &QAbstractItemModel::rowsInserted, this, [this, shown] {
-            if (shown())
-                endInsertRows();
-        }),
+        connect(records, &QAbstractItemModel::rowsInserted, this,
+            [this, shown] {
+                if (shown())
+                    endInsertRows();
+            }),
         connect(records, &QAbstractItemModel::rowsAboutToBeRemoved, this,
             [this, row, shown](const QModelIndex &, int first, int last) {
                 if (shown())
                     beginRemoveRows({}, row(first), row(last));
             }),
-        connect(records, &QAbstractItemModel::rowsRemoved, this, [this, shown] {
-            if (shown())
-                endRemoveRows();
-        }),
+        connect(records, &QAbstractItemModel::rowsRemoved, this,
+            [this, shown] {
+                if (shown())
+                    endRemoveRows();
+            }),
         connect(records, &QAbstractItemModel::rowsAboutToBeMoved, this,
             [this, row, shown](const QModelIndex &, int first, int last, const QModelIndex &, int to) {
                 if (shown())
                     beginMoveRows({}, row(first), row(last), {}, row(to));
             }),
-        connect(records, &QAbstractItemModel::rowsMoved, this, [this, shown] {
-            if (shown())
-                endMoveRows();
-        }),
+        connect(records, &QAbstractItemModel::rowsMoved, this,
+            [this, shown] {
+                if (shown())
+                    endMoveRows();
+            }),
         connect(records, &QAbstractItemModel::dataChanged, this,
             [this, row, shown](const QModelIndex &from, const QModelIndex &to, const QList<int> &roles) {
                 if (shown())
@@ -88,12 +92,13 @@ void PagerRows::connectRecords()
         // place to be followed.
         connect(records, &QAbstractItemModel::layoutAboutToBeChanged, this, [this] { beginResetModel(); }),
         connect(records, &QAbstractItemModel::layoutChanged, this, [this] { endResetModel(); }),
-        connect(records, &QObject::destroyed, this, [this] {
-            beginResetModel();
-            m_connections.clear();
-            endResetModel();
-            Q_EMIT recordsChanged();
-        }),
+        connect(records, &QObject::destroyed, this,
+            [this] {
+                beginResetModel();
+                m_connections.clear();
+                endResetModel();
+                Q_EMIT recordsChanged();
+            }),
     };
 }
 
@@ -113,7 +118,8 @@ void PagerRows::setTail(const QStringList &tail)
     Q_EMIT tailChanged();
 }
 
-void PagerRows::replacePages(QStringList &kinds, std::vector<QVariant> &pages, int first, const QStringList &next)
+void PagerRows::replacePages(
+    QStringList &kinds, std::vector<QVariant> &pages, int first, const QStringList &next)
 {
     qsizetype same = 0;
     while (same < kinds.size() && same < next.size() && kinds.at(same) == next.at(same))

@@ -34,7 +34,8 @@ class PhotoImageProvider : public QQuickImageProvider
 {
 public:
     PhotoImageProvider()
-        : QQuickImageProvider(QQuickImageProvider::Image, QQmlImageProviderBase::ForceAsynchronousImageLoading)
+        : QQuickImageProvider(
+            QQuickImageProvider::Image, QQmlImageProviderBase::ForceAsynchronousImageLoading)
     {
     }
 

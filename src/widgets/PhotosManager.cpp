@@ -26,15 +26,18 @@ PhotosManager::Services defaultPhotoServices()
     return {
         .picker = MediaPicker::instance(),
         .compressor = &VideoCompressor::instance(),
-        .upload = [](QString path, QString folder, QString fileType, std::optional<qint64> fileId) {
-            return UploadProvider::instance().upload(std::move(path), std::move(folder),
-                &PhotosManager::uploadProgress, std::move(fileType), std::nullopt, fileId);
-        },
+        .upload =
+            [](QString path, QString folder, QString fileType, std::optional<qint64> fileId) {
+                return UploadProvider::instance().upload(std::move(path), std::move(folder),
+                    &PhotosManager::uploadProgress, std::move(fileType), std::nullopt, fileId);
+            },
         .compressImage = [](QString path) { return ImageTools::compressImage(std::move(path)); },
-        .videoQuality = [] {
-            const RemoteConfig *config = RemoteConfig::instance();
-            return config ? config->getString(QStringLiteral("quorvel_video_compression_quality")) : QString();
-        },
+        .videoQuality =
+            [] {
+                const RemoteConfig *config = RemoteConfig::instance();
+                return config ? config->getString(QStringLiteral("quorvel_video_compression_quality"))
+                              : QString();
+            },
     };
 }
 
@@ -171,7 +174,8 @@ QCoro::Task<> PhotosManager::pickVideo(MediaPicker::Source source)
 QCoro::Task<> PhotosManager::onVideo(QList<PickedFile> files)
 {
     QPointer<PhotosManager> self(this);
-    const VideoQuality quality = videoQualityFromText(m_services.videoQuality ? m_services.videoQuality() : QString());
+    const VideoQuality quality
+        = videoQualityFromText(m_services.videoQuality ? m_services.videoQuality() : QString());
     for (const PickedFile &file : files) {
         if (!self)
             co_return;
@@ -195,7 +199,8 @@ QCoro::Task<> PhotosManager::uploadVideo(QString path)
     // closes only the one it opened.
     LoaderHandle loader = MessageService::instance()->showLoader(true);
     auto services = m_services;
-    const Photo video = co_await services.upload(path, QStringLiteral("/products/"), QStringLiteral("video"), std::nullopt);
+    const Photo video
+        = co_await services.upload(path, QStringLiteral("/products/"), QStringLiteral("video"), std::nullopt);
     auto finish = [&] {
         loader.close();
         if (self) {
@@ -213,7 +218,8 @@ QCoro::Task<> PhotosManager::uploadVideo(QString path)
     if (still) {
         const QString stillPath = *still;
         LocalFiles::noteOwn(stillPath); // made here from the uploaded video
-        saved = co_await services.upload(stillPath, QStringLiteral("/products/"), QStringLiteral("video_thumbnail"), video.id);
+        saved = co_await services.upload(
+            stillPath, QStringLiteral("/products/"), QStringLiteral("video_thumbnail"), video.id);
     }
     finish();
     if (!saved.id) {

@@ -3,10 +3,10 @@
 #include "models/Photo.h"
 #include "platform/media/MediaPicker.h"
 
-#include <QObject>
 #include <QByteArray>
 #include <QCoro/QCoroTask>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QVariantList>
 #include <QtQmlIntegration>
@@ -53,7 +53,6 @@ class PhotosManager : public QObject
     Q_PROPERTY(QVariantList photos READ photoValues NOTIFY listChanged)
 
 public:
-
     // What the manager works with; tests hand their doubles.
     struct Services
     {

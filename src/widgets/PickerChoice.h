@@ -76,7 +76,8 @@ QVariantList valueRows(const Record &chosen, const QString &term = {}, const QLi
 // row taken; null when none has that id (nothing changes).
 template<class Record> const Record *chooseDefinition(Record &chosen, const QList<Record> &offered, qint64 id)
 {
-    const auto row = std::find_if(offered.cbegin(), offered.cend(), [id](const Record &r) { return r.id == id; });
+    const auto row
+        = std::find_if(offered.cbegin(), offered.cend(), [id](const Record &r) { return r.id == id; });
     if (row == offered.cend())
         return nullptr;
     chosen.name = row->name;

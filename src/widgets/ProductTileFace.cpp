@@ -253,7 +253,8 @@ void ProductTileFace::laidOutParts()
             m_chatRect = QRectF(0, 0, 44, 40);
             x = m_chatRect.width() + 5;
         }
-        m_viewRect = QRectF(x, 0, laidout::width(m_viewFont, m_viewLabel) + 16, laidout::height(m_viewFont) + 24);
+        m_viewRect
+            = QRectF(x, 0, laidout::width(m_viewFont, m_viewLabel) + 16, laidout::height(m_viewFont) + 24);
         const double h = std::max(m_chatRect.height(), m_viewRect.height());
         m_chatRect.moveTop((h - m_chatRect.height()) / 2);
         m_viewRect.moveTop((h - m_viewRect.height()) / 2);
@@ -263,17 +264,18 @@ void ProductTileFace::laidOutParts()
     if (m_part == Prices) {
         double y = 0;
         if (m_reduced) {
-            m_badge = QRectF(0, y, laidout::width(m_smallFont, m_reductionLabel) + 8, laidout::height(m_smallFont));
+            m_badge = QRectF(
+                0, y, laidout::width(m_smallFont, m_reductionLabel) + 8, laidout::height(m_smallFont));
             y += m_badge.height() + kColumnSpacing;
         }
         if (m_priced) {
             m_shownPrice = formatPrice(u"XAF"_s, m_price);
             if (m_originalPrice > 0 && m_originalPrice != m_price)
                 m_shownOriginal = formatPrice(u"XAF"_s, m_originalPrice);
-            const double textWidth
-                = std::max(laidout::width(m_priceFont, m_shownPrice), laidout::width(m_originalFont, m_shownOriginal));
-            const double textHeight
-                = laidout::height(m_priceFont) + (m_shownOriginal.isEmpty() ? 0 : laidout::height(m_originalFont));
+            const double textWidth = std::max(
+                laidout::width(m_priceFont, m_shownPrice), laidout::width(m_originalFont, m_shownOriginal));
+            const double textHeight = laidout::height(m_priceFont)
+                + (m_shownOriginal.isEmpty() ? 0 : laidout::height(m_originalFont));
             m_tag = QRectF(0, y, textWidth + 2 * kTagPadding, textHeight + 2 * kTagPadding);
         }
         m_implicitSize
@@ -285,7 +287,8 @@ void ProductTileFace::laidOutParts()
     m_titlePainted = m_title.size() <= m_trimLength && DescriptionModel::items(m_title).isEmpty();
     if (m_titlePainted)
         m_titleLines = wrapped(m_titleFont, m_title, inner, 3);
-    const double titleHeight = m_titlePainted ? m_titleLines.size() * laidout::height(m_titleFont) : m_titleItemHeight;
+    const double titleHeight
+        = m_titlePainted ? m_titleLines.size() * laidout::height(m_titleFont) : m_titleItemHeight;
     double top = kBoxPadding;
     m_titleRect = QRectF(kBoxPadding, top, inner, titleHeight);
     top += titleHeight;
@@ -317,17 +320,20 @@ void ProductTileFace::paint(QPainter *painter)
         const double x = m_tag.left() + kTagPadding;
         const double top = m_tag.top() + kTagPadding;
         laidout::paint(painter, m_priceFont, Qt::white, x, top, m_shownPrice);
-        laidout::paint(painter, m_originalFont, Qt::white, x, top + laidout::height(m_priceFont), m_shownOriginal);
+        laidout::paint(
+            painter, m_originalFont, Qt::white, x, top + laidout::height(m_priceFont), m_shownOriginal);
     }
 
     if (!m_viewRect.isEmpty()) {
         if (!m_chatRect.isEmpty()) {
             const QString bubble = u"\u2709"_s;
-            laidout::paint(painter, m_chatFont, Qt::white, m_chatRect.right() - laidout::width(m_chatFont, bubble),
+            laidout::paint(painter, m_chatFont, Qt::white,
+                m_chatRect.right() - laidout::width(m_chatFont, bubble),
                 m_chatRect.top() + (m_chatRect.height() - laidout::height(m_chatFont)) / 2, bubble);
         }
         paintFrame(painter, m_viewRect.adjusted(0, 6, 0, -6), 4.5, Qt::white);
-        laidout::paint(painter, m_viewFont, Qt::white, m_viewRect.left() + 8, m_viewRect.top() + 12, m_viewLabel);
+        laidout::paint(
+            painter, m_viewFont, Qt::white, m_viewRect.left() + 8, m_viewRect.top() + 12, m_viewLabel);
     }
     if (m_box.isEmpty())
         return;
@@ -336,9 +342,11 @@ void ProductTileFace::paint(QPainter *painter)
     // Centred, as the description widget sets a title.
     for (qsizetype i = 0; i < m_titleLines.size(); ++i) {
         const QString &line = m_titleLines.at(i);
-        const double x = m_titleRect.left() + std::max(0.0, (m_titleRect.width() - laidout::width(m_titleFont, line)) / 2);
+        const double x = m_titleRect.left()
+            + std::max(0.0, (m_titleRect.width() - laidout::width(m_titleFont, line)) / 2);
         laidout::paint(painter, m_titleFont, Qt::white, x, m_titleRect.top() + i * lineHeight, line);
     }
     if (!m_categoriesRect.isEmpty())
-        laidout::paint(painter, m_smallFont, Qt::white, m_categoriesRect.left(), m_categoriesRect.top(), m_shownCategories);
+        laidout::paint(painter, m_smallFont, Qt::white, m_categoriesRect.left(), m_categoriesRect.top(),
+            m_shownCategories);
 }

@@ -2,10 +2,10 @@
 
 #include "controllers/qml/ControllerQmlTypes.h"
 #include "core/QmlValueType.h"
-#include "widgets/PhotosManager.h"
-#include "widgets/SlidesModel.h"
 #include "utils/Router.h"
 #include "utils/ShellHelpers.h"
+#include "widgets/PhotosManager.h"
+#include "widgets/SlidesModel.h"
 
 // The router and the views' helper functions as QML singletons: start-up's
 // router, or a fresh one for a view made alone.

@@ -40,7 +40,8 @@ QVariantList SlidesModel::slides() const
 {
     QVariantList out;
     for (const Slide &s : m_slides)
-        out.append(QVariant::fromValue(SlideView { .shown = s.id.has_value(), .url = s.url.value_or(QString()), .to = s.to }));
+        out.append(QVariant::fromValue(
+            SlideView { .shown = s.id.has_value(), .url = s.url.value_or(QString()), .to = s.to }));
     return out;
 }
 

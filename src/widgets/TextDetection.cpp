@@ -18,20 +18,22 @@ namespace {
 // the marks "·", "・" and "ー", full-width digits and Latin letters,
 // hiragana, katakana, common kanji, Korean jamo and syllables, the accented
 // vowels and cedilla of Portuguese and Spanish, Arabic letters and Thai.
-const QString kTagChars = QStringLiteral(
-    "A-Za-z0-9_\u00b7\u30fb\u30fc\uff10-\uff19\uff21-\uff3a\uff41-\uff5a\u3041-\u3096\u30a1-\u30fa\u4e00-\u9faf"
-    "\u1100-\u11ff\u3131-\u318e\uac00-\ud7a3"
-    "\u00e1\u00e0\u00e3\u00e2\u00e9\u00ea\u00ed\u00f3\u00f4\u00f5\u00fa\u00fc\u00e7"
-    "\u00c1\u00c0\u00c3\u00c2\u00c9\u00ca\u00cd\u00d3\u00d4\u00d5\u00da\u00dc\u00c7"
-    "\u0620-\u064a\u066e-\u06d3\u0e01-\u0e5b");
+const QString kTagChars
+    = QStringLiteral("A-Za-z0-9_\u00b7\u30fb\u30fc\uff10-\uff19\uff21-\uff3a\uff41-\uff5a\u3041-\u3096\u30a1-"
+                     "\u30fa\u4e00-\u9faf"
+                     "\u1100-\u11ff\u3131-\u318e\uac00-\ud7a3"
+                     "\u00e1\u00e0\u00e3\u00e2\u00e9\u00ea\u00ed\u00f3\u00f4\u00f5\u00fa\u00fc\u00e7"
+                     "\u00c1\u00c0\u00c3\u00c2\u00c9\u00ca\u00cd\u00d3\u00d4\u00d5\u00da\u00dc\u00c7"
+                     "\u0620-\u064a\u066e-\u06d3\u0e01-\u0e5b");
 const QString kAddressChars = QStringLiteral("A-Za-z0-9\\-@:%._+~#?&/=");
 
 const QRegularExpression &detector()
 {
     // A tag or mention first, so that "@shop.cm" is the mention "@shop".
-    static const QRegularExpression re(QStringLiteral("(?:(?<=\\s)|^)([#@][%1]+)"
-                                                      "|((?:[A-Za-z][A-Za-z0-9+.\\-]*://)?(?:www\\.)?[%2]{1,256}\\.[a-z]{2,6}[%2]*)")
-                                           .arg(kTagChars, kAddressChars),
+    static const QRegularExpression re(
+        QStringLiteral("(?:(?<=\\s)|^)([#@][%1]+)"
+                       "|((?:[A-Za-z][A-Za-z0-9+.\\-]*://)?(?:www\\.)?[%2]{1,256}\\.[a-z]{2,6}[%2]*)")
+            .arg(kTagChars, kAddressChars),
         QRegularExpression::MultilineOption);
     return re;
 }
@@ -272,13 +274,17 @@ bool addById(QVariantList &held, const QVariantList &incoming)
     bool added = false;
     for (const QVariant &r : incoming) {
         const QVariant id = r.metaType().metaObject()
-            ? r.metaType().metaObject()->property(r.metaType().metaObject()->indexOfProperty("id")).readOnGadget(r.constData())
+            ? r.metaType()
+                  .metaObject()
+                  ->property(r.metaType().metaObject()->indexOfProperty("id"))
+                  .readOnGadget(r.constData())
             : r.toMap().value(QStringLiteral("id"));
         bool known = false;
         for (const QVariant &h : std::as_const(held)) {
             const QMetaObject *meta = h.metaType().metaObject();
-            const QVariant hid = meta ? meta->property(meta->indexOfProperty("id")).readOnGadget(h.constData())
-                                      : h.toMap().value(QStringLiteral("id"));
+            const QVariant hid = meta
+                ? meta->property(meta->indexOfProperty("id")).readOnGadget(h.constData())
+                : h.toMap().value(QStringLiteral("id"));
             known = known || hid == id;
         }
         if (!known) {

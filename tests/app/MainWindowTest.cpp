@@ -1,7 +1,6 @@
 // The program's own window, started as the program starts it, driven the
 // way a person drives it: sign out from the home page, sign in as staff of
 // this machine, make the window phone-sized, replace the whole stack.
-#include "utils/Router.h"
 #include "app/StartUp.h"
 #include "controllers/AuthController.h"
 #include "database/objectbox/Administrator.h"
@@ -10,6 +9,7 @@
 #include "models/Administrator.h"
 #include "support/TempDir.h"
 #include "support/Waits.h"
+#include "utils/Router.h"
 
 #include <QCoro/QCoroTask>
 #include <QQmlApplicationEngine>
@@ -18,7 +18,6 @@
 #include <QQuickWindow>
 #include <QTcpServer>
 #include <QTest>
-
 
 using namespace Qt::StringLiterals;
 
@@ -174,7 +173,8 @@ TEST_F(MainWindowTest, SessionDialogsOpenOnRequestOnceTheWindowIsShown)
     ASSERT_TRUE(QCoro::waitFor(startUp.run()));
     QQuickWindow *window = windowOf(startUp);
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->findChild<QObject *>(u"sessionDialogs"_s) != nullptr; }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return window->findChild<QObject *>(u"sessionDialogs"_s) != nullptr; }, 5000));
     AuthController *auth = AuthController::instance();
     ASSERT_NE(auth, nullptr);
     Q_EMIT auth->dialogRequested(u"referrer"_s);

@@ -34,7 +34,8 @@ protected:
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         QDir(home).mkpath(QStringLiteral("run"));
-        QFile::setPermissions(QDir(home).filePath(QStringLiteral("run")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(QDir(home).filePath(QStringLiteral("run")),
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         env.insert(QStringLiteral("HOME"), home);
         env.insert(QStringLiteral("XDG_DATA_HOME"), QDir(home).filePath(QStringLiteral("data")));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), QDir(home).filePath(QStringLiteral("config")));
@@ -67,8 +68,8 @@ TEST_F(ProgramEndsTest, SecondStartOnOneDataFolderEndsWithItsExitCode)
     start(first, path());
     // The first holds the folder once its lock file is there.
     const QString lock = QDir(dataFolder(path())).filePath(QStringLiteral("quorvel.lock"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(lock) || first.state() == QProcess::NotRunning; },
-        kEndsWithinMs));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return QFile::exists(lock) || first.state() == QProcess::NotRunning; }, kEndsWithinMs));
     ASSERT_EQ(first.state(), QProcess::Running) << first.readAll().toStdString();
 
     const qint64 holder = first.processId();
@@ -97,8 +98,8 @@ TEST_F(ProgramEndsTest, StartOnAFullDiskEndsAndSaysSo)
     const QString home = filePath(QStringLiteral("full"));
     ASSERT_TRUE(QDir().mkpath(home));
     if (QProcess::execute(QStringLiteral("mount"),
-            { QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"), QStringLiteral("size=64k,mode=0700"),
-                QStringLiteral("tmpfs"), home })
+            { QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                QStringLiteral("size=64k,mode=0700"), QStringLiteral("tmpfs"), home })
         != 0)
         GTEST_SKIP() << "no small file system can be mounted here";
     struct Unmount

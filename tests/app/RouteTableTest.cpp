@@ -262,8 +262,8 @@ TEST(RouteTable, APageNotInTheProgramYetGivesTheNotFoundPage)
 TEST(RouteTable, LongPathsMatchAsShortOnesDo)
 {
     // Thousands of segments: the longest matching prefix still wins.
-    const RouteMatch deep
-        = RouteTable::match(QStringLiteral("/businesses/12/orders/7/") + QStringLiteral("a/").repeated(10000));
+    const RouteMatch deep = RouteTable::match(
+        QStringLiteral("/businesses/12/orders/7/") + QStringLiteral("a/").repeated(10000));
     EXPECT_EQ(deep.entry.page, u"OrderPage");
     EXPECT_EQ(deep.params, P({ { "shop_id", "12" }, { "orderId", "7" } }));
     EXPECT_EQ(deep.branch.size(), 3);

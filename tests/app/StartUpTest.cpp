@@ -1,19 +1,22 @@
 #include "app/StartUp.h"
 #include "app/InstanceGuard.h"
-#include "database/objectbox/ObjectBox.h"
-#include "utils/Router.h"
-#include "app/bindings/Registry.h"
 #include "app/bindings/HomeBinding.h"
+#include "app/bindings/Registry.h"
 #include "controllers/AuthController.h"
 #include "controllers/ContactController.h"
+#include "controllers/ContainerKeys.h"
 #include "controllers/DataController.h"
 #include "controllers/NotificationController.h"
 #include "controllers/SellController.h"
 #include "controllers/ShopController.h"
 #include "controllers/UserController.h"
-#include "controllers/ContainerKeys.h"
 #include "core/Worker.h"
 #include "core/i18n/Translator.h"
+#include "core/messages/MessageService.h"
+#include "core/messages/Navigation.h"
+#include "database/objectbox/ObjectBox.h"
+#include "models/Token.h"
+#include "models/User.h"
 #include "platform/cloud/RemoteConfig.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
@@ -21,35 +24,31 @@
 #include "services/IdbService.h"
 #include "services/LanguageService.h"
 #include "services/ThemeService.h"
-#include "models/Token.h"
-#include "models/User.h"
 #include "support/FakeServer.h"
-#include "core/messages/MessageService.h"
-#include "core/messages/Navigation.h"
 #include "support/FileSizeLimit.h"
 #include "support/HeldCredentials.h"
-#include "support/Waits.h"
-#include <QFileInfo>
 #include "support/TempDir.h"
+#include "support/Waits.h"
+#include "utils/Router.h"
+#include <QFileInfo>
 
 #include <QCoro/QCoroTask>
-#include <atomic>
-#include <chrono>
-#include <thread>
+#include <QDir>
 #include <QFile>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
-#include <QDir>
-#include <QLocalServer>
-#include <QLocalSocket>
-#include <QWindow>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
 #include <QTimer>
-
+#include <QWindow>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -355,8 +354,8 @@ TEST_F(StartUpTest, TheRunningProgramsSocketRaisesForItsOneWordOnly)
     StartUp first(options());
     ASSERT_TRUE(QCoro::waitFor(first.run()));
     QSignalSpy forward(&first, &StartUp::broughtForward);
-    for (const QByteArray &said : { QByteArray("open /etc/passwd\n"), QByteArray("raise\nraise\n"),
-             QByteArray(1 << 20, 'r') }) {
+    for (const QByteArray &said :
+        { QByteArray("open /etc/passwd\n"), QByteArray("raise\nraise\n"), QByteArray(1 << 20, 'r') }) {
         QLocalSocket peer;
         peer.connectToServer(name);
         ASSERT_TRUE(peer.waitForConnected(2000)) << said.left(20).constData();
@@ -413,7 +412,8 @@ TEST_F(StartUpTest, WhatTheViewsLetGoGoesBeforeTheirEngine)
         QPointer<QQmlEngine> engine(startUp.engine());
         ASSERT_FALSE(engine.isNull());
         auto *item = new QQuickItem;
-        QObject::connect(item, &QObject::destroyed, [&engineLived, engine] { engineLived = !engine.isNull(); });
+        QObject::connect(
+            item, &QObject::destroyed, [&engineLived, engine] { engineLived = !engine.isNull(); });
         letGo = item;
         item->deleteLater();
     }

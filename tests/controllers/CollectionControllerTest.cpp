@@ -27,7 +27,8 @@ namespace {
 
 const QString kCollections = u"/api/v1/collections"_s;
 
-Collection collectionOf(std::optional<qint64> id, const QString &title, std::optional<qint64> shopId = std::nullopt)
+Collection collectionOf(
+    std::optional<qint64> id, const QString &title, std::optional<qint64> shopId = std::nullopt)
 {
     Collection c;
     c.id = id;
@@ -44,7 +45,8 @@ Product productOf(qint64 id, const QString &title)
     return p;
 }
 
-Photo photoOf(std::optional<qint64> id, std::optional<QString> path, std::optional<QByteArray> bytes = std::nullopt)
+Photo photoOf(
+    std::optional<qint64> id, std::optional<QString> path, std::optional<QByteArray> bytes = std::nullopt)
 {
     Photo photo;
     photo.id = id;
@@ -56,8 +58,8 @@ Photo photoOf(std::optional<qint64> id, std::optional<QString> path, std::option
 
 QByteArray page(const QByteArray &rows, int to)
 {
-    return "{\"data\":[" + rows + "],\"meta\":{\"page\":2,\"current_page\":1,\"per_page\":20,\"to\":"
-        + QByteArray::number(to) + "}}";
+    return "{\"data\":[" + rows
+        + "],\"meta\":{\"page\":2,\"current_page\":1,\"per_page\":20,\"to\":" + QByteArray::number(to) + "}}";
 }
 
 QStringList fieldNames(const FakeRequest &r)
@@ -149,8 +151,8 @@ TEST_F(CollectionControllerTest, PagesMergeByIdAreKeptAndComeBackAtTheNextStart)
     Category hats;
     hats.id = 8;
     controller->setCategories({ shoes, hats });
-    server.on("GET", kCollections,
-        FakeReply::json(page(R"({"id":1,"title":"One"},{"id":2,"title":"Two"})", 1)));
+    server.on(
+        "GET", kCollections, FakeReply::json(page(R"({"id":1,"title":"One"},{"id":2,"title":"Two"})", 1)));
     QCoro::waitFor(controller->getCollectionsFromServer());
     const FakeRequest first = server.lastRequest();
     EXPECT_EQ(first.queryValue(u"categories"_s), u"[3,8]"_s);
@@ -163,7 +165,8 @@ TEST_F(CollectionControllerTest, PagesMergeByIdAreKeptAndComeBackAtTheNextStart)
     QCoro::waitFor(controller->getCollectionsFromServer(u"top"_s));
     EXPECT_EQ(server.lastRequest().queryValue(u"section"_s), u"top"_s);
     ASSERT_EQ(controller->collections().size(), 3);
-    EXPECT_EQ(controller->collections().at(1).title, u"Two, again"_s) << "the later row in the earlier row's place";
+    EXPECT_EQ(controller->collections().at(1).title, u"Two, again"_s)
+        << "the later row in the earlier row's place";
     EXPECT_TRUE(controller->collections().at(2).home);
     EXPECT_EQ(controller->collectionsModel()->count(), 3);
     EXPECT_FALSE(controller->loading());
@@ -229,7 +232,8 @@ TEST_F(CollectionControllerTest, GetCollectionAsksTheServerOnlyWhenItMust)
     // Current and whole: no request; refresh: one more.
     ASSERT_TRUE(QCoro::waitFor(controller->getCollection(u"9"_s)));
     EXPECT_EQ(requestsTo(kCollections + u"/9"_s).size(), 1);
-    ASSERT_TRUE(QCoro::waitFor(controller->getCollection(u"9"_s, std::nullopt, std::nullopt, std::nullopt, true)));
+    ASSERT_TRUE(
+        QCoro::waitFor(controller->getCollection(u"9"_s, std::nullopt, std::nullopt, std::nullopt, true)));
     EXPECT_EQ(requestsTo(kCollections + u"/9"_s).size(), 2);
     // Someone else's collection, opened four times: four views.
     WAIT_EQ(requestsTo(u"/api/views"_s).size(), 4);
@@ -249,7 +253,8 @@ TEST_F(CollectionControllerTest, GetCollectionAsksTheServerOnlyWhenItMust)
     controller->addCollection(*fresh);
     auto again = QCoro::waitFor(controller->getCollection(u"0"_s, std::nullopt, std::nullopt, fresh->uid));
     EXPECT_EQ(again->uid, fresh->uid);
-    EXPECT_EQ(controller->collection().uid, fresh->uid) << "the answer is a copy: the current one keeps its values";
+    EXPECT_EQ(controller->collection().uid, fresh->uid)
+        << "the answer is a copy: the current one keeps its values";
     WAIT_FOR(nothingInFlight());
     EXPECT_EQ(requestsTo(u"/api/views"_s).size(), views) << "no view for a new collection";
 
@@ -295,8 +300,7 @@ TEST_F(CollectionControllerTest, SavingRefusesNoTitleAndSendsOnlyPhotosPickedHer
     bundle.photos = QList<Photo> { photoOf(1, u"https://x/1.jpg"_s), photoOf(2, u"https://x/2.jpg"_s),
         photoOf(std::nullopt, picked), photoOf(std::nullopt, foreign) };
     controller->setCollection(bundle);
-    server.on("POST", kCollections,
-        FakeReply::json(R"({"id":70,"type":"collection","type_id":33,"shop_id":5,
+    server.on("POST", kCollections, FakeReply::json(R"({"id":70,"type":"collection","type_id":33,"shop_id":5,
             "sellable":{"id":33,"uid":"C-12-5-1","title":"Bundle","shop_id":5}})"));
     ASSERT_TRUE(QCoro::waitFor(controller->save()));
     const FakeRequest sent = server.lastRequest();
@@ -317,7 +321,8 @@ TEST_F(CollectionControllerTest, SavingRefusesNoTitleAndSendsOnlyPhotosPickedHer
     list.photos = QList<Photo> { photoOf(std::nullopt, picked) };
     server.reset();
     server.on("POST", kCollections,
-        FakeReply::json(R"({"id":400,"type":"collection","type_id":41,"wishable":{"id":41,"title":"Birthday"}})"));
+        FakeReply::json(
+            R"({"id":400,"type":"collection","type_id":41,"wishable":{"id":41,"title":"Birthday"}})"));
     auto savedNew = QCoro::waitFor(controller->saveNew(list));
     EXPECT_EQ(field(server.lastRequest(), "with_wish"), u"true"_s);
     EXPECT_FALSE(fieldNames(server.lastRequest()).contains(u"with_sell"_s));
@@ -346,7 +351,9 @@ TEST_F(CollectionControllerTest, OfflineSavesKeepOneUnsavedListingAndTheWishList
     list.uid = u"C-12-77"_s;
     controller->setCollection(list);
     EXPECT_FALSE(QCoro::waitFor(controller->save()));
-    EXPECT_EQ(objects->store->box<objectbox::Collection>().query(objectbox::Collection_::uid.equals(u"C-12-77"_s)).count(),
+    EXPECT_EQ(objects->store->box<objectbox::Collection>()
+                  .query(objectbox::Collection_::uid.equals(u"C-12-77"_s))
+                  .count(),
         1u)
         << "a wish list saved offline is kept on this machine";
 
@@ -421,7 +428,8 @@ TEST_F(CollectionControllerTest, AWishListToggleRefusedLeavesNoUnsavedWish)
     server.reset();
     server.on("POST", u"/api/wishes"_s, FakeReply::json(R"({"id":90,"type":"product","type_id":21})"));
     controller->toggleProduct(productOf(21, u"Cake"_s));
-    WAIT_FOR(!controller->collection().wishes.isEmpty() && controller->collection().wishes.constFirst().id == 90);
+    WAIT_FOR(
+        !controller->collection().wishes.isEmpty() && controller->collection().wishes.constFirst().id == 90);
 }
 
 // A collection leaves the list only once the server took its deletion; a
@@ -463,7 +471,8 @@ TEST_F(CollectionControllerTest, EditRightsAndSharing)
     EXPECT_TRUE(controller->canEdit(collectionOf(std::nullopt, u"New"_s)));
     EXPECT_TRUE(controller->canEdit(saved));
     EXPECT_FALSE(controller->canEdit(collectionOf(11, u"Theirs"_s)));
-    EXPECT_FALSE(controller->canEdit(shops5)) << "one of the user's shops, but no right to edit collections there";
+    EXPECT_FALSE(controller->canEdit(shops5))
+        << "one of the user's shops, but no right to edit collections there";
     context.signInAsAdmin(12, 5, { u"edit-Collection"_s });
     context.userShops = { five };
     EXPECT_TRUE(controller->canEdit(shops5));
@@ -475,7 +484,8 @@ TEST_F(CollectionControllerTest, EditRightsAndSharing)
     QObject::connect(controller.get(), &CollectionController::shareRequested,
         [&shared](const QString &link, const QString &) { shared = link; });
     language.clear();
-    EXPECT_EQ(QCoro::waitFor(controller->shareCollection(saved)), u"https://quorvel.com/collections/9?&l=en"_s);
+    EXPECT_EQ(
+        QCoro::waitFor(controller->shareCollection(saved)), u"https://quorvel.com/collections/9?&l=en"_s);
     EXPECT_EQ(shared, u"https://quorvel.com/collections/9?&l=en"_s);
 }
 

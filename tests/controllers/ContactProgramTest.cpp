@@ -4,22 +4,21 @@
 #include "app/StartUp.h"
 #include "controllers/AuthController.h"
 #include "controllers/ContactController.h"
+#include "core/json/JsonDoc.h"
 #include "models/Token.h"
 #include "platform/device/AddressBook.h"
-#include "core/json/JsonDoc.h"
 #include "support/FakeServer.h"
-#include "support/ProgramWindow.h"
-#include "utils/Router.h"
 #include "support/ProgramOptions.h"
+#include "support/ProgramWindow.h"
 #include "support/TempDir.h"
 #include "support/Waits.h"
+#include "utils/Router.h"
 
 #include <QCoro/QCoroTask>
 #include <QFile>
 #include <QQuickStyle>
 #include <QUrl>
 #include <gtest/gtest.h>
-
 
 using namespace Qt::StringLiterals;
 
@@ -59,7 +58,8 @@ QString vCardOf(int people)
 {
     QString text;
     for (int i = 0; i < people; ++i)
-        text += u"BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Person %1\r\nTEL;TYPE=CELL:%2\r\nEND:VCARD\r\n"_s.arg(i).arg(numberOf(i));
+        text += u"BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Person %1\r\nTEL;TYPE=CELL:%2\r\nEND:VCARD\r\n"_s.arg(i)
+                    .arg(numberOf(i));
     return text;
 }
 
@@ -72,7 +72,8 @@ TEST_F(ContactProgramTest, theBooksNumbersAreMatchedOnTheServerTwoHundredToARequ
     server.on("POST", kRefresh,
         FakeReply::json(R"([{"id":7,"friend_id":70,"phone":"+237600000001","avatar":"a.png","status":2}])"));
     server.on("POST", kRefresh, FakeReply::error(500));
-    server.on("POST", kRefresh, FakeReply::json(R"([{"id":9,"friend_id":90,"phone":"+237600000449","status":2}])"));
+    server.on(
+        "POST", kRefresh, FakeReply::json(R"([{"id":9,"friend_id":90,"phone":"+237600000449","status":2}])"));
     ASSERT_NO_FATAL_FAILURE(startProgram(390, 844));
     signIn();
     const QString book = path() + u"/contacts.vcf"_s;
@@ -148,8 +149,8 @@ TEST_F(ContactProgramTest, theFriendsAreKeptForTheNextStart)
 {
     {
         ASSERT_NO_FATAL_FAILURE(startProgram(390, 844));
-        ContactController::instance()->updateContacts(
-            { Friend::fromJson(JsonDoc::parse(R"({"id":3,"friend_id":30,"phone":"+1","name":"Ana"})").root()) });
+        ContactController::instance()->updateContacts({ Friend::fromJson(
+            JsonDoc::parse(R"({"id":3,"friend_id":30,"phone":"+1","name":"Ana"})").root()) });
         startUp.reset();
     }
     ASSERT_NO_FATAL_FAILURE(startProgram(390, 844));

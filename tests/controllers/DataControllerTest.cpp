@@ -8,16 +8,16 @@
 #include "controllers/data/PullLimits.h"
 #include "controllers/data/StoreRecords.h"
 #include "database/objectbox/ObjectBox.h"
-#include "models/Photo.h"
+#include "database/objectbox/PasswordHash.h"
+#include "models/Category.h"
 #include "models/City.h"
+#include "models/Photo.h"
 #include "models/Shop.h"
 #include "models/ShopType.h"
-#include "models/Category.h"
-#include "database/objectbox/PasswordHash.h"
 
 #include <QAbstractItemModelTester>
-#include <QTimeZone>
 #include <QSignalSpy>
+#include <QTimeZone>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -115,7 +115,8 @@ TEST_F(DataControllerTest, TheModeStartsOnlineAndAChosenModeIsKeptForTheNextStar
     // The next run reads the same folder afresh.
     KvStore again(path());
     ASSERT_TRUE(again.open(u"config"_s));
-    DataController next(DataController::Dependencies { .objects = objects, .config = again.container(u"config"_s) });
+    DataController next(
+        DataController::Dependencies { .objects = objects, .config = again.container(u"config"_s) });
     next.onInit();
     EXPECT_EQ(next.mode(), DataController::Offline);
 }
@@ -155,7 +156,8 @@ TEST_F(DataControllerTest, OfflineOrderPagesAndTheirCountAgree)
 
     // Reading page 1 again starts the list afresh with exactly that page.
     page = *QCoro::waitFor(data->loadOrders(3, firstPage(5)));
-    EXPECT_EQ(references(data->orders()), (QStringList { u"R-20"_s, u"R-19"_s, u"R-18"_s, u"R-17"_s, u"R-16"_s }));
+    EXPECT_EQ(
+        references(data->orders()), (QStringList { u"R-20"_s, u"R-19"_s, u"R-18"_s, u"R-17"_s, u"R-16"_s }));
 
     // A term narrows the count and the page alike.
     Pagination search = firstPage(15);
@@ -274,7 +276,8 @@ TEST_F(DataControllerTest, EachKindMergesByItsOwnRule)
 
 TEST_F(DataControllerTest, AShopsReferenceListHoldsItsOwnAndTheSharedRowsOnce)
 {
-    for (const auto &[id, shopId] : { std::pair { 1, 3 }, std::pair { 2, 4 }, std::pair { 3, 0 }, std::pair { 4, 4 } }) {
+    for (const auto &[id, shopId] :
+        { std::pair { 1, 3 }, std::pair { 2, 4 }, std::pair { 3, 0 }, std::pair { 4, 4 } }) {
         Campaign c;
         c.id = id;
         c.shopId = shopId;
@@ -375,7 +378,8 @@ TEST_F(DataControllerTest, StaffTheServerSentKeepTheirRolesWhenReadBackFromTheSt
     const QList<Administrator> back = QCoro::waitFor(data->loadAdministrators(3));
     ASSERT_EQ(back.size(), 2);
     for (const Administrator &member : back)
-        EXPECT_EQ(member.getRole(), member.id == 12 ? u"cashier, stock_keeper"_s : u"stock_keeper"_s) << member.id;
+        EXPECT_EQ(member.getRole(), member.id == 12 ? u"cashier, stock_keeper"_s : u"stock_keeper"_s)
+            << member.id;
 }
 
 // Ama, staff member 12 of shop 3, stored with her password "pw".
@@ -651,11 +655,12 @@ protected:
                 body += ',';
             body += QStringLiteral("{\"id\":%1,\"shop_id\":3,\"sku\":\"S%1\"}").arg(firstId + i).toUtf8();
         }
-        body += QStringLiteral("],\"meta\":{\"current_page\":%1,\"last_page\":%2,\"per_page\":100,\"to\":%3}}")
-                    .arg(page)
-                    .arg(last)
-                    .arg(firstId + rows - 1)
-                    .toUtf8();
+        body
+            += QStringLiteral("],\"meta\":{\"current_page\":%1,\"last_page\":%2,\"per_page\":100,\"to\":%3}}")
+                   .arg(page)
+                   .arg(last)
+                   .arg(firstId + rows - 1)
+                   .toUtf8();
         return body;
     }
 
@@ -875,7 +880,8 @@ TEST_F(DataControllerTest, AMergeTellsTheViewsItsKindListensThrough)
     QString failures;
     for (const Case &c : cases)
         if (c.heard.rows != c.expected.rows || c.heard.hub != c.expected.hub)
-            failures += u"%1: rows %2, hub %3; "_s.arg(QLatin1String(c.kind)).arg(c.heard.rows).arg(c.heard.hub);
+            failures
+                += u"%1: rows %2, hub %3; "_s.arg(QLatin1String(c.kind)).arg(c.heard.rows).arg(c.heard.hub);
     EXPECT_TRUE(failures.isEmpty()) << failures.toStdString();
 }
 

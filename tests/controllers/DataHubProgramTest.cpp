@@ -19,8 +19,8 @@
 #include "support/QmlHarness.h"
 #include "support/ShopStaff.h"
 #include "support/TempDir.h"
-#include "utils/Permissions.h"
 #include "support/Waits.h"
+#include "utils/Permissions.h"
 
 #include <QCoro/QCoroTask>
 #include <QFile>
@@ -28,7 +28,6 @@
 #include <QTest>
 #include <QTimeZone>
 #include <gtest/gtest.h>
-
 
 using namespace Qt::StringLiterals;
 

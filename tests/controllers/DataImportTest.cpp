@@ -11,10 +11,10 @@
 #include "models/Collection.h"
 #include "models/Customer.h"
 #include "models/Product.h"
-#include "models/Sell.h"
-#include "models/Stock.h"
 #include "models/Promotion.h"
+#include "models/Sell.h"
 #include "models/Shop.h"
+#include "models/Stock.h"
 #include "models/Warehouse.h"
 #include "services/ApiTestSupport.h"
 #include "support/RecordService.h"
@@ -49,9 +49,9 @@ QT_END_NAMESPACE
 namespace {
 
 // The pull's paths after "/api", in step order ("" for the shop's own).
-const QStringList stepPaths { u"/v1/shops/3"_s, u"/attributes"_s, u"/features"_s, u"/categories"_s, u"/types"_s,
-    u"/countries"_s, u"/cities"_s, u"/customers"_s, u"/suppliers"_s, u"/v1/sells"_s, u"/shop/stocks"_s,
-    u"/orders"_s, u"/purchases"_s, u"/batches"_s, u"/expense_categories"_s, u"/expenses"_s,
+const QStringList stepPaths { u"/v1/shops/3"_s, u"/attributes"_s, u"/features"_s, u"/categories"_s,
+    u"/types"_s, u"/countries"_s, u"/cities"_s, u"/customers"_s, u"/suppliers"_s, u"/v1/sells"_s,
+    u"/shop/stocks"_s, u"/orders"_s, u"/purchases"_s, u"/batches"_s, u"/expense_categories"_s, u"/expenses"_s,
     u"/administrators"_s, u"/warehouses"_s, u"/promotions"_s, u"/deliveries"_s };
 
 Order localOrder(const QString &reference, qint64 shopId = 3)
@@ -108,7 +108,8 @@ protected:
         ASSERT_TRUE(store->openAll({ u"orders"_s, u"outbox"_s }));
         objects = QCoro::waitFor(objectbox::ObjectBox::create(dir().filePath(u"quorvel.db"_s)));
         Navigation::install({});
-        wired = std::make_unique<OrderImport>(objects, store->container(u"orders"_s), store->container(u"outbox"_s));
+        wired = std::make_unique<OrderImport>(
+            objects, store->container(u"orders"_s), store->container(u"outbox"_s));
         data = wired->data.get();
         importer = wired->importer.get();
         importer->open(0); // rows, no run: shop 0 starts nothing
@@ -122,12 +123,14 @@ protected:
     // Every step's list answers one empty page, unless a test says otherwise.
     void serveEmptyLists(const QStringList &scripted = {})
     {
-        server.on("GET", u"/api/v1/shops/3"_s, FakeReply::json(R"({"id":3,"title":"Boutique","currency_code":"XAF"})"));
+        server.on("GET", u"/api/v1/shops/3"_s,
+            FakeReply::json(R"({"id":3,"title":"Boutique","currency_code":"XAF"})"));
         for (const QString &path : stepPaths.mid(1))
             if (!scripted.contains(path))
-                server.on("GET", u"/api"_s + path, FakeReply::json(path == u"/categories"
-                        ? R"({"data":[],"per_page":50,"current_page":1,"to":null,"total":0})"
-                        : R"({"data":[]})"));
+                server.on("GET", u"/api"_s + path,
+                    FakeReply::json(path == u"/categories"
+                            ? R"({"data":[],"per_page":50,"current_page":1,"to":null,"total":0})"
+                            : R"({"data":[]})"));
     }
     void runImport()
     {
@@ -151,7 +154,10 @@ protected:
         return found;
     }
     int requestsTo(const QString &path) const { return int(pulled().count(path)); }
-    std::optional<objectbox::SaleOrder> stored(const QString &reference) const { return objects->getOrder(reference); }
+    std::optional<objectbox::SaleOrder> stored(const QString &reference) const
+    {
+        return objects->getOrder(reference);
+    }
     std::vector<objectbox::SaleOrder> shopOrders(qint64 shopId) const
     {
         return objects->orderBox.query(objectbox::SaleOrder_::shopId.equals(shopId)).find();
@@ -182,7 +188,8 @@ TEST_F(DataImportTest, ARunPullsEveryStepInOrderAndARefusedStepSaysWhy)
     server.on("GET", u"/api/customers"_s, FakeReply::error(500, u"Customers are resting"_s));
     server.on("GET", u"/api/administrators"_s, FakeReply::json(R"({"data":[
         {"id":12,"shop_id":3,"user_id":5,"username":"ama","password":"pw","user_roles_names":["shop_admin"]}]})"));
-    QAbstractItemModelTester tester(importer->rowModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester tester(
+        importer->rowModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
 
     runImport();
 
@@ -202,7 +209,8 @@ TEST_F(DataImportTest, ARunPullsEveryStepInOrderAndARefusedStepSaysWhy)
     for (int i = 0; i < rows.size(); ++i) {
         EXPECT_TRUE(rows.at(i).done) << i;
         EXPECT_FALSE(rows.at(i).loading) << i;
-        EXPECT_EQ(rows.at(i).message, i == DataImport::Customers ? u"Customers are resting"_s : QString()) << i;
+        EXPECT_EQ(rows.at(i).message, i == DataImport::Customers ? u"Customers are resting"_s : QString())
+            << i;
     }
     EXPECT_EQ(rows.at(DataImport::Categories).pulled, 1);
     EXPECT_FALSE(importer->running());
@@ -232,7 +240,8 @@ TEST_F(DataImportTest, AReplyThatIsNoPageOrDoesNotMoveOnEndsItsStepAndWritesNoth
     runImport();
 
     const QList<ImportModel> &rows = importer->steps();
-    for (const int step : { int(DataImport::Attributes), int(DataImport::Features), int(DataImport::Customers) }) {
+    for (const int step :
+        { int(DataImport::Attributes), int(DataImport::Features), int(DataImport::Customers) }) {
         EXPECT_TRUE(rows.at(step).done) << step;
         EXPECT_FALSE(rows.at(step).message.trimmed().isEmpty()) << step;
     }
@@ -248,8 +257,10 @@ TEST_F(DataImportTest, AReplyThatIsNoPageOrDoesNotMoveOnEndsItsStepAndWritesNoth
 TEST_F(DataImportTest, StopLetsTheStepFinishAndASecondStartStartsNothing)
 {
     serveEmptyLists({ u"/orders"_s });
-    server.on("GET", u"/api/orders"_s, FakeReply::json(R"({"data":[],"meta":{"current_page":1,"per_page":30,
-        "to":30,"total":40}})").delayed(200));
+    server.on("GET", u"/api/orders"_s,
+        FakeReply::json(R"({"data":[],"meta":{"current_page":1,"per_page":30,
+        "to":30,"total":40}})")
+            .delayed(200));
     server.on("GET", u"/api/orders"_s, FakeReply::json(R"({"data":[]})"));
     importer->open(3);
     WAIT_FOR(importer->steps().at(DataImport::Orders).loading);
@@ -284,8 +295,8 @@ TEST_F(DataImportTest, AClearingStepRemovesOnlyConfirmedRowsAndOnlyOnceEveryPage
     serveEmptyLists();
     RecordService service(server, u"/api/orders"_s, u"reference"_s);
     for (int i = 0; i < 61; ++i)
-        service.hold(QJsonObject { { u"id"_s, 1000 + i }, { u"reference"_s, u"S%1"_s.arg(i) }, { u"shop_id"_s, 3 },
-            { u"created_at"_s, u"2024-03-05T09:07:02.000Z"_s } });
+        service.hold(QJsonObject { { u"id"_s, 1000 + i }, { u"reference"_s, u"S%1"_s.arg(i) },
+            { u"shop_id"_s, 3 }, { u"created_at"_s, u"2024-03-05T09:07:02.000Z"_s } });
     service.hold(QJsonObject { { u"id"_s, 901 }, { u"reference"_s, u"edited"_s }, { u"shop_id"_s, 3 },
         { u"description"_s, u"the server's"_s }, { u"created_at"_s, u"2024-03-05T09:07:02.000Z"_s } });
     putSettled(u"gone"_s, 900);
@@ -394,7 +405,8 @@ TEST_F(DataImportTest, AfterEveryCutTheNextRunDeliversEachExpenseOnce)
         WAIT_FOR(!importing.busy());
 
         EXPECT_EQ(service.stored(), 2) << name;
-        const std::vector<objectbox::Expense> rows = objects->expenseBox.query(objectbox::Expense_::shopId.equals(3)).find();
+        const std::vector<objectbox::Expense> rows
+            = objects->expenseBox.query(objectbox::Expense_::shopId.equals(3)).find();
         EXPECT_EQ(rows.size(), 2u) << name;
         for (const QString &reference : references) {
             EXPECT_EQ(service.postsAfterAnswer(reference), 0) << name << " " << reference.toStdString();
@@ -488,8 +500,9 @@ TEST_F(DataImportTest, EveryKindIsSentOneAtATimeAndARefusedRecordStaysWaiting)
     importing.open(3);
     WAIT_FOR(!importing.busy());
 
-    EXPECT_EQ(sent, (QStringList { u"O1: Saving order"_s, u"D1: Saving deliveries"_s, u"P1: Saving purchase"_s,
-                        u"E1: Saving expense"_s, u"B1: Saving supply"_s }));
+    EXPECT_EQ(sent,
+        (QStringList { u"O1: Saving order"_s, u"D1: Saving deliveries"_s, u"P1: Saving purchase"_s,
+            u"E1: Saving expense"_s, u"B1: Saving supply"_s }));
     EXPECT_TRUE(importing.saving().isEmpty());
     EXPECT_EQ(importing.steps().at(DataImport::Purchases).message, u"1 not sent, kept for the next import"_s);
     EXPECT_EQ(importing.steps().at(DataImport::Orders).sent, 1);
@@ -589,8 +602,10 @@ TEST_F(DataImportTest, BranchesCustomersAndPromotionsKeptHereAreSentOnce)
     EXPECT_EQ(importing.steps().at(DataImport::Customers).sent, 1);
     EXPECT_EQ(importing.steps().at(DataImport::Branches).sent, 1);
     EXPECT_EQ(importing.steps().at(DataImport::Promotions).sent, 1);
-    EXPECT_FALSE(objects->customerBox.query(objectbox::Customer_::uid.equals(customer.uid)).findFirst().has_value());
-    EXPECT_TRUE(objects->customerBox.query(objectbox::Customer_::uid.equals(u"40"_s)).findFirst().has_value());
+    EXPECT_FALSE(
+        objects->customerBox.query(objectbox::Customer_::uid.equals(customer.uid)).findFirst().has_value());
+    EXPECT_TRUE(
+        objects->customerBox.query(objectbox::Customer_::uid.equals(u"40"_s)).findFirst().has_value());
 
     sent.clear();
     importing.start();
@@ -648,9 +663,10 @@ TEST_F(DataImportTest, AnImportKilledMidwayDeliversEveryOrderOnceWhenRunAgain)
 TEST_F(DataImportTest, AnOrderChangedWhileItsStepRunsIsNotWrittenOverByALaterPage)
 {
     serveEmptyLists({ u"/orders"_s });
-    server.on("GET", u"/api/orders"_s, FakeReply::json(R"({"data":[{"id":80,"reference":"S80","shop_id":3,
+    server.on("GET", u"/api/orders"_s,
+        FakeReply::json(R"({"data":[{"id":80,"reference":"S80","shop_id":3,
         "created_at":"2024-03-05T09:07:02.000Z"}],"meta":{"current_page":1,"per_page":1,"to":1,"total":2}})")
-                                           .delayed(300));
+            .delayed(300));
     server.on("GET", u"/api/orders"_s, FakeReply::json(R"({"data":[{"id":82,"reference":"changed","shop_id":3,
         "description":"the server's","created_at":"2024-03-05T09:07:02.000Z"}],
         "meta":{"current_page":2,"per_page":1,"to":2,"total":2}})"));
@@ -670,9 +686,10 @@ TEST_F(DataImportTest, AnOrderChangedWhileItsStepRunsIsNotWrittenOverByALaterPag
 TEST_F(DataImportTest, OrdersSavedDuringThePullOutliveItsClearing)
 {
     serveEmptyLists({ u"/orders"_s });
-    server.on("GET", u"/api/orders"_s, FakeReply::json(R"({"data":[{"id":80,"reference":"S80","shop_id":3,
+    server.on("GET", u"/api/orders"_s,
+        FakeReply::json(R"({"data":[{"id":80,"reference":"S80","shop_id":3,
         "created_at":"2024-03-05T09:07:02.000Z"}],"meta":{"current_page":1,"per_page":30,"to":1,"total":1}})")
-                                           .delayed(300));
+            .delayed(300));
     server.on("GET", u"/api/orders"_s, FakeReply::json(R"({"data":[]})"));
     putSettled(u"dropped"_s, 81);
     putSettled(u"changed"_s, 82);
@@ -701,7 +718,8 @@ TEST_F(DataImportTest, AnOrderFromTheServerReplacesItsLinesAndAClearedOneLeavesN
         for (int l = 0; l < lines; ++l)
             products.append(QJsonObject { { u"id"_s, id * 10 + l }, { u"product_name"_s, u"Tea %1"_s.arg(l) },
                 { u"quantity"_s, 1 }, { u"price"_s, 100 }, { u"total_price"_s, 100 },
-                { u"total_without_reduction_price"_s, 100 }, { u"reduction"_s, 0 }, { u"reduction_price"_s, 0 } });
+                { u"total_without_reduction_price"_s, 100 }, { u"reduction"_s, 0 },
+                { u"reduction_price"_s, 0 } });
         return QJsonObject { { u"id"_s, id }, { u"reference"_s, reference }, { u"shop_id"_s, 3 },
             { u"created_at"_s, u"2024-03-05T09:07:02.000Z"_s }, { u"products"_s, products } };
     };
@@ -747,7 +765,8 @@ QJsonObject serverStock(qint64 id, qint64 shopId = 3)
 
 // A change to an order the server knows, saved at the counter while the
 // pull brings the orders, its send refused: stored, then marked.
-void saveRefusedEdit(objectbox::ObjectBox &objects, DataImport &importer, const QString &reference, qint64 serverId)
+void saveRefusedEdit(
+    objectbox::ObjectBox &objects, DataImport &importer, const QString &reference, qint64 serverId)
 {
     Order edited = localOrder(reference);
     edited.id = serverId;
@@ -814,7 +833,8 @@ TEST_F(DataImportTest, AStockFlaggedDuringThePullIsNotWrittenOver)
     service.onList = [&](int page) {
         if (page != 1)
             return;
-        objectbox::Stock changed = *objects->stockBox.query(objectbox::Stock_::uid.equals(u"2000"_s)).findFirst();
+        objectbox::Stock changed
+            = *objects->stockBox.query(objectbox::Stock_::uid.equals(u"2000"_s)).findFirst();
         changed.amount = 9;
         changed.unsaved = 1;
         objects->stockBox.put(changed);
@@ -822,7 +842,10 @@ TEST_F(DataImportTest, AStockFlaggedDuringThePullIsNotWrittenOver)
 
     runImport();
     const auto amountOf = [&](const QString &uid) {
-        return objects->stockBox.query(objectbox::Stock_::uid.equals(uid)).findFirst().value_or(objectbox::Stock {}).amount;
+        return objects->stockBox.query(objectbox::Stock_::uid.equals(uid))
+            .findFirst()
+            .value_or(objectbox::Stock {})
+            .amount;
     };
     EXPECT_EQ(amountOf(u"2000"_s), 9) << "the pulled copy was written over the change";
     EXPECT_EQ(amountOf(u"2001"_s), 5);
@@ -837,9 +860,12 @@ TEST_F(DataImportTest, AStockChangedWhileItsSendIsUnderWayKeepsTheChangeForTheNe
     serveEmptyLists({ u"/shop/stocks"_s });
     RecordService service(server, u"/api/shop/stocks"_s, u"id"_s, 100, u"/api/shop/stocks/update"_s);
     service.hold(serverStock(2000));
-    const auto stored = [&] { return *objects->stockBox.query(objectbox::Stock_::uid.equals(u"2000"_s)).findFirst(); };
+    const auto stored
+        = [&] { return *objects->stockBox.query(objectbox::Stock_::uid.equals(u"2000"_s)).findFirst(); };
     const auto changeHere = [&](int amount) {
-        objectbox::Stock row = objects->stockBox.query(objectbox::Stock_::uid.equals(u"2000"_s)).findFirst().value_or(objectbox::Stock {});
+        objectbox::Stock row = objects->stockBox.query(objectbox::Stock_::uid.equals(u"2000"_s))
+                                   .findFirst()
+                                   .value_or(objectbox::Stock {});
         row.uid = u"2000"_s;
         row.shopId = 3;
         row.amount = amount;
@@ -901,7 +927,8 @@ TEST_F(DataImportTest, AListingRenamedWhileItsSendIsUnderWayKeepsTheNameForTheNe
     service.onStored = [&](const QString &key) {
         if (service.changes(key) > 0)
             return false;
-        Sell kept = Sell::fromObjectBox(*objects->store, *objects->sellBox.query(objectbox::Sell_::uid.equals(key)).findFirst());
+        Sell kept = Sell::fromObjectBox(
+            *objects->store, *objects->sellBox.query(objectbox::Sell_::uid.equals(key)).findFirst());
         if (kept.product)
             kept.product->title += u" (renamed meanwhile)"_s;
         if (kept.collection)
@@ -923,12 +950,14 @@ TEST_F(DataImportTest, AListingRenamedWhileItsSendIsUnderWayKeepsTheNameForTheNe
     EXPECT_EQ(service.stored(), 2);
     EXPECT_EQ(service.record(productUid).value(u"title"_s).toString(), u"Soap (renamed meanwhile)"_s);
     EXPECT_EQ(service.record(*bundle.uid).value(u"title"_s).toString(), u"Gift set (renamed meanwhile)"_s);
-    const auto serverKey = [&](const QString &key) { return QString::number(service.record(key).value(u"id"_s).toInteger()); };
+    const auto serverKey
+        = [&](const QString &key) { return QString::number(service.record(key).value(u"id"_s).toInteger()); };
     const auto productsKept = objects->productBox.query(objectbox::Product_::shopId.equals(3)).find();
     ASSERT_EQ(productsKept.size(), 1u);
     EXPECT_EQ(productsKept.front().uid, serverKey(productUid));
     EXPECT_EQ(productsKept.front().title, u"Soap (renamed meanwhile)"_s);
-    const auto collectionsKept = objects->collectionBox.query(objectbox::Collection_::shopId.equals(3)).find();
+    const auto collectionsKept
+        = objects->collectionBox.query(objectbox::Collection_::shopId.equals(3)).find();
     ASSERT_EQ(collectionsKept.size(), 1u);
     EXPECT_EQ(collectionsKept.front().uid, serverKey(*bundle.uid));
     EXPECT_EQ(collectionsKept.front().title, u"Gift set (renamed meanwhile)"_s);
@@ -946,23 +975,29 @@ TEST_F(DataImportTest, ASecondChangeHereBeforeItsPullStepSurvivesAndATakenSendIs
     RecordService stocks(server, u"/api/shop/stocks"_s, u"id"_s);
     stocks.hold(serverStock(2000));
     RecordService listings(server, u"/api/v1/sells"_s, u"id"_s);
-    listings.hold(QJsonObject { { u"id"_s, 80 }, { u"shop_id"_s, 3 }, { u"type"_s, u"product"_s }, { u"type_id"_s, 81 },
-        { u"price"_s, 100 } });
+    listings.hold(QJsonObject { { u"id"_s, 80 }, { u"shop_id"_s, 3 }, { u"type"_s, u"product"_s },
+        { u"type_id"_s, 81 }, { u"price"_s, 100 } });
     Product shoe;
     shoe.id = 81;
     shoe.title = u"Shoe"_s;
     shoe.toObjectBox(*objects->store);
-    const auto stockRow = [&] { return *objects->stockBox.query(objectbox::Stock_::uid.equals(u"2000"_s)).findFirst(); };
-    const auto listingRow = [&] { return *objects->sellBox.query(objectbox::Sell_::uid.equals(u"80"_s)).findFirst(); };
+    const auto stockRow
+        = [&] { return *objects->stockBox.query(objectbox::Stock_::uid.equals(u"2000"_s)).findFirst(); };
+    const auto listingRow
+        = [&] { return *objects->sellBox.query(objectbox::Sell_::uid.equals(u"80"_s)).findFirst(); };
     // A change made here: the amount and the price, marked.
     const auto changeHere = [&](int amount, double price) {
-        objectbox::Stock stock = objects->stockBox.query(objectbox::Stock_::uid.equals(u"2000"_s)).findFirst().value_or(objectbox::Stock {});
+        objectbox::Stock stock = objects->stockBox.query(objectbox::Stock_::uid.equals(u"2000"_s))
+                                     .findFirst()
+                                     .value_or(objectbox::Stock {});
         stock.uid = u"2000"_s;
         stock.shopId = 3;
         stock.amount = amount;
         stock.unsaved = 1;
         objects->stockBox.put(stock);
-        objectbox::Sell listing = objects->sellBox.query(objectbox::Sell_::uid.equals(u"80"_s)).findFirst().value_or(objectbox::Sell {});
+        objectbox::Sell listing = objects->sellBox.query(objectbox::Sell_::uid.equals(u"80"_s))
+                                      .findFirst()
+                                      .value_or(objectbox::Sell {});
         listing.uid = u"80"_s;
         listing.shopId = 3;
         listing.type = u"product"_s;
@@ -1036,7 +1071,8 @@ TEST_F(DataImportTest, ASecondChangeHereBeforeItsPullStepSurvivesAndATakenSendIs
 TEST_F(DataImportTest, OpeningAnotherShopsPageMidRunImportsThatShop)
 {
     serveEmptyLists({ u"/v1/shops/3"_s });
-    server.on("GET", u"/api/v1/shops/3"_s, FakeReply::json(R"({"id":3,"title":"Boutique","currency_code":"XAF"})").delayed(400));
+    server.on("GET", u"/api/v1/shops/3"_s,
+        FakeReply::json(R"({"id":3,"title":"Boutique","currency_code":"XAF"})").delayed(400));
     // Slower than shop 3's, so the first shop's late reply has come (and
     // changed nothing) by the time shop 4's run ends.
     server.on("GET", u"/api/v1/shops/4"_s,
@@ -1103,7 +1139,8 @@ TEST_F(DataImportTest, StocksCutOnTheThirdPageRemoveNothingAndTheNextRunClearsRi
     const auto storedStock = [&](const QString &uid) {
         return objects->stockBox.query(objectbox::Stock_::uid.equals(uid)).findFirst().has_value();
     };
-    const auto shopStocks = [&] { return objects->stockBox.query(objectbox::Stock_::shopId.equals(3)).count(); };
+    const auto shopStocks
+        = [&] { return objects->stockBox.query(objectbox::Stock_::shopId.equals(3)).count(); };
     service.failPage = 3;
 
     runImport();
@@ -1134,8 +1171,8 @@ protected:
     void SetUp() override
     {
         DataImportTest::SetUp();
-        importing = std::make_unique<DataImport>(wired->sends(
-            objects, store->container(u"outbox"_s), { DataImport::Customers, DataImport::Branches, DataImport::Promotions }));
+        importing = std::make_unique<DataImport>(wired->sends(objects, store->container(u"outbox"_s),
+            { DataImport::Customers, DataImport::Branches, DataImport::Promotions }));
         customers = wired->customers.get();
         promotions = wired->promotions.get();
         branches = wired->branches.get();
@@ -1164,7 +1201,8 @@ protected:
             EXPECT_EQ(service->postsAfterAnswer(key), 0) << key.toStdString();
         }
         const auto serverKey = [](const RecordService &s) {
-            return s.stored() == 1 ? QString::number(s.record(s.keys().value(0)).value(u"id"_s).toInteger()) : QString();
+            return s.stored() == 1 ? QString::number(s.record(s.keys().value(0)).value(u"id"_s).toInteger())
+                                   : QString();
         };
         const auto customers = objects->customerBox.query(objectbox::Customer_::shopId.equals(3)).find();
         ASSERT_EQ(customers.size(), 1u);
@@ -1211,10 +1249,13 @@ TEST_F(KeptKindsImportTest, ARecordWhoseReplyWasLostIsHeldOnceAfterTheNextRun)
     promotion.uid = objectbox::newLocalKey();
     promotion.toObjectBox(*objects->store);
     const auto addressesKept = [&] {
-        return objects->store->box<objectbox::Address>().query(objectbox::Address_::uid.contains(customer.localKey)).count();
+        return objects->store->box<objectbox::Address>()
+            .query(objectbox::Address_::uid.contains(customer.localKey))
+            .count();
     };
     ASSERT_EQ(addressesKept(), 1u);
-    const std::vector<std::pair<RecordService *, QString>> kinds { { customerService.get(), customer.localKey },
+    const std::vector<std::pair<RecordService *, QString>> kinds { { customerService.get(),
+                                                                       customer.localKey },
         { branchService.get(), branch.localKey }, { promotionService.get(), promotion.uid } };
     for (const auto &[service, key] : kinds)
         service->cutAfterStoring = true;
@@ -1230,7 +1271,8 @@ TEST_F(KeptKindsImportTest, ARecordWhoseReplyWasLostIsHeldOnceAfterTheNextRun)
         EXPECT_GE(service->posts(), 2) << key.toStdString(); // sent again
     expectHeldOnce(kinds);
     EXPECT_EQ(addressesKept(), 0u) << "the kept customer's addresses stayed behind";
-    EXPECT_TRUE(customerService->record(customer.localKey).value(u"addresses"_s).toString().contains(u"Akwa market"))
+    EXPECT_TRUE(
+        customerService->record(customer.localKey).value(u"addresses"_s).toString().contains(u"Akwa market"))
         << "sent without the addresses kept with it";
 }
 
@@ -1250,8 +1292,10 @@ TEST_F(KeptKindsImportTest, AFirstSaveWhoseReplyWasLostIsHeldOnceAfterTheNextImp
     promotions->newPromotion();
     promotions->setText(u"name"_s, u"en"_s, u"Two for one"_s);
     QCoro::waitFor(promotions->saveNow());
-    WAIT_FOR(customerService->stored() == 1 && branchService->stored() == 1 && promotionService->stored() == 1);
-    WAIT_FOR(objects->customerBox.count() == 1 && objects->warehouseBox.count() == 1 && objects->promotionBox.count() == 1);
+    WAIT_FOR(
+        customerService->stored() == 1 && branchService->stored() == 1 && promotionService->stored() == 1);
+    WAIT_FOR(objects->customerBox.count() == 1 && objects->warehouseBox.count() == 1
+        && objects->promotionBox.count() == 1);
     for (RecordService *service : { customerService.get(), branchService.get(), promotionService.get() })
         service->comeBack();
 
@@ -1270,14 +1314,24 @@ TEST_F(KeptKindsImportTest, ChangesKeptHereOfRecordsTheServerKnowsAreSentAndNeve
 {
     customerService->hold(QJsonObject { { u"id"_s, 40 }, { u"name"_s, u"Ama"_s }, { u"shop_id"_s, 3 } });
     branchService->hold(QJsonObject { { u"id"_s, 50 }, { u"name"_s, u"Akwa"_s }, { u"shop_id"_s, 3 } });
-    promotionService->hold(QJsonObject { { u"id"_s, 60 }, { u"name"_s, u"Two for one"_s }, { u"shop_id"_s, 3 } });
+    promotionService->hold(
+        QJsonObject { { u"id"_s, 60 }, { u"name"_s, u"Two for one"_s }, { u"shop_id"_s, 3 } });
     runImport();
     ASSERT_EQ(objects->customerBox.count(), 1u);
     ASSERT_EQ(objects->warehouseBox.count(), 1u);
     ASSERT_EQ(objects->promotionBox.count(), 1u);
-    const auto storedCustomer = [&] { return Customer::fromObjectBox(*objects->store, *objects->customerBox.query(objectbox::Customer_::uid.equals(u"40"_s)).findFirst()); };
-    const auto storedBranch = [&] { return Warehouse::fromObjectBox(*objects->warehouseBox.query(objectbox::Warehouse_::uid.equals(u"50"_s)).findFirst()); };
-    const auto storedPromotion = [&] { return Promotion::fromObjectBox(*objects->store, *objects->promotionBox.query(objectbox::Promotion_::uid.equals(u"60"_s)).findFirst()); };
+    const auto storedCustomer = [&] {
+        return Customer::fromObjectBox(*objects->store,
+            *objects->customerBox.query(objectbox::Customer_::uid.equals(u"40"_s)).findFirst());
+    };
+    const auto storedBranch = [&] {
+        return Warehouse::fromObjectBox(
+            *objects->warehouseBox.query(objectbox::Warehouse_::uid.equals(u"50"_s)).findFirst());
+    };
+    const auto storedPromotion = [&] {
+        return Promotion::fromObjectBox(*objects->store,
+            *objects->promotionBox.query(objectbox::Promotion_::uid.equals(u"60"_s)).findFirst());
+    };
     ASSERT_EQ(storedCustomer().name, u"Ama"_s);
 
     // Offline: every post is cut before it reaches the service.
@@ -1302,9 +1356,12 @@ TEST_F(KeptKindsImportTest, ChangesKeptHereOfRecordsTheServerKnowsAreSentAndNeve
         service->refuseWith = 500;
     }
     runImport();
-    EXPECT_EQ(storedCustomer().name, u"Ama (changed here)"_s) << "the pull wrote the server's copy over the change";
-    EXPECT_EQ(storedBranch().name, u"Akwa (changed here)"_s) << "the pull wrote the server's copy over the change";
-    EXPECT_EQ(storedPromotion().name, u"Two for one (changed here)"_s) << "the pull wrote the server's copy over the change";
+    EXPECT_EQ(storedCustomer().name, u"Ama (changed here)"_s)
+        << "the pull wrote the server's copy over the change";
+    EXPECT_EQ(storedBranch().name, u"Akwa (changed here)"_s)
+        << "the pull wrote the server's copy over the change";
+    EXPECT_EQ(storedPromotion().name, u"Two for one (changed here)"_s)
+        << "the pull wrote the server's copy over the change";
 
     for (RecordService *service : { customerService.get(), branchService.get(), promotionService.get() })
         service->comeBack();
@@ -1312,7 +1369,8 @@ TEST_F(KeptKindsImportTest, ChangesKeptHereOfRecordsTheServerKnowsAreSentAndNeve
     EXPECT_EQ(customerService->record(u"40"_s).value(u"name"_s).toString(), u"Ama (changed here)"_s);
     EXPECT_EQ(branchService->record(u"50"_s).value(u"name"_s).toString(), u"Akwa (changed here)"_s);
     // A promotion's name goes as its languages' map.
-    EXPECT_TRUE(promotionService->record(u"60"_s).value(u"name"_s).toString().contains(u"Two for one (changed here)"_s));
+    EXPECT_TRUE(promotionService->record(u"60"_s).value(u"name"_s).toString().contains(
+        u"Two for one (changed here)"_s));
     expectHeldOnce({ { customerService.get(), u"40"_s }, { branchService.get(), u"50"_s },
         { promotionService.get(), u"60"_s } });
     EXPECT_EQ(storedCustomer().name, u"Ama (changed here)"_s);

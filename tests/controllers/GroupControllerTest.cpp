@@ -19,17 +19,17 @@ namespace {
 // A saved line of `product` (variant `variant`) in cart `cart` of group 50.
 QByteArray lineJson(qint64 id, qint64 product, qint64 variant, qint64 cart, qint64 shop, qint64 quantity = 1)
 {
-    return u"{\"id\":%1,\"type\":\"product\",\"type_id\":%2,\"product_id\":%2,\"variant_id\":%3,\"cart_id\":%4,"
+    return u"{\"id\":%1,\"type\":\"product\",\"type_id\":%2,\"product_id\":%2,\"variant_id\":%3,\"cart_id\":%"
+           u"4,"
            "\"shop_id\":%5,\"group_id\":50,\"quantity\":%6,\"price\":\"1000\",\"total_price\":\"%7\","
-           "\"total_without_reduction_price\":\"0\",\"reduction\":\"0\",\"reduction_price\":\"0\"}"_s
-        .arg(id)
-        .arg(product)
-        .arg(variant)
-        .arg(cart)
-        .arg(shop)
-        .arg(quantity)
-        .arg(quantity * 1000)
-        .toUtf8();
+           "\"total_without_reduction_price\":\"0\",\"reduction\":\"0\",\"reduction_price\":\"0\"}"_s.arg(id)
+               .arg(product)
+               .arg(variant)
+               .arg(cart)
+               .arg(shop)
+               .arg(quantity)
+               .arg(quantity * 1000)
+               .toUtf8();
 }
 
 CartProduct line(qint64 id, qint64 product, qint64 variant, qint64 cart, qint64 quantity = 1)
@@ -71,7 +71,9 @@ Group basket(QList<Cart> carts)
 FakeReply payable(qint64 status)
 {
     return FakeReply::json(
-        u"{\"payable\":{\"id\":50,\"status\":%1,\"payment_id\":9,\"payment_type\":\"ADVANCED\"}}"_s.arg(status).toUtf8());
+        u"{\"payable\":{\"id\":50,\"status\":%1,\"payment_id\":9,\"payment_type\":\"ADVANCED\"}}"_s
+            .arg(status)
+            .toUtf8());
 }
 
 class GroupControllerTest : public ApiTest
@@ -241,7 +243,8 @@ TEST_F(GroupControllerTest, aRefusedCodeRestoresTheCartsReduction)
     code.reduction = 20;
     code.reductionType = u"percentage"_s;
     server.on("POST", u"/api/cart/code"_s, FakeReply::json(R"({"error":"expired"})"));
-    server.on("POST", u"/api/cart/code"_s, FakeReply::json(R"({"id":7,"reduction":20,"reduction_type":"amount"})"));
+    server.on(
+        "POST", u"/api/cart/code"_s, FakeReply::json(R"({"id":7,"reduction":20,"reduction_type":"amount"})"));
     QCoro::waitFor(groups->applyCodeNow(code, held));
     EXPECT_EQ(Json::parse(server.lastRequest().body), Json::parse(R"({"code":"4","cart":"7"})"));
     EXPECT_EQ(groups->cartGroup().carts.at(0).reduction, 5);
@@ -256,7 +259,8 @@ TEST_F(GroupControllerTest, checkoutSharesTheBasketUntilOneIsReplaced)
 {
     user.phone = u"Unset"_s;
     user.whatsapp = u"677"_s;
-    groups->setCartGroup(basket({ cart(7, 3, { line(70, 11, 0, 7), line(71, 12, 0, 7, 2) }), cart(8, 4, { line(80, 13, 0, 8) }) }));
+    groups->setCartGroup(basket(
+        { cart(7, 3, { line(70, 11, 0, 7), line(71, 12, 0, 7, 2) }), cart(8, 4, { line(80, 13, 0, 8) }) }));
     groups->createOrders();
     EXPECT_TRUE(groups->sharesCheckout());
     EXPECT_EQ(routes.last(), u"/groups/50"_s);
@@ -379,8 +383,10 @@ TEST_F(GroupControllerTest, aPlacedGroupIsPolledOnlyWhenItsPaymentIsPending)
 {
     groups->setCartGroup(basket({ cart(7, 3, { line(70, 11, 0, 7) }) }));
     groups->createOrders();
-    server.on("POST", u"/api/groups"_s, FakeReply::json(R"({"id":50,"status":0,"payment_id":9,"payment_phone":"677"})"));
-    server.on("POST", u"/api/groups"_s, FakeReply::json(R"({"id":51,"status":1,"payment_id":9,"payment_phone":"677"})"));
+    server.on("POST", u"/api/groups"_s,
+        FakeReply::json(R"({"id":50,"status":0,"payment_id":9,"payment_phone":"677"})"));
+    server.on("POST", u"/api/groups"_s,
+        FakeReply::json(R"({"id":51,"status":1,"payment_id":9,"payment_phone":"677"})"));
     QCoro::waitFor(groups->saveNow());
     EXPECT_EQ(lastMessage(), u"Payment unsuccessful"_s);
     EXPECT_FALSE(groups->checking());
@@ -397,7 +403,8 @@ TEST_F(GroupControllerTest, aPollWaitsForATransportCheckRunning)
     checkout.id = 60;
     checkout.cityId = 2;
     checkout.deliveryType = u"home"_s;
-    server.on("POST", u"/api/transport"_s, FakeReply::json(R"({"transport":"500","carts":[]})").delayed(1500));
+    server.on(
+        "POST", u"/api/transport"_s, FakeReply::json(R"({"transport":"500","carts":[]})").delayed(1500));
     server.on("GET", u"/api/payments/9"_s, payable(2));
     groups->getTransport();
     ASSERT_TRUE(settles([&] { return count(u"/api/transport"_s) == 1; }));
@@ -422,7 +429,8 @@ TEST_F(GroupControllerTest, historyPagesReplaceByIdAndSortHighestFirst)
     kept.status = 0;
     groups->addGroup(kept);
     server.on("GET", u"/api/groups"_s,
-        FakeReply::json(R"({"data":[{"id":3,"status":2},{"id":17,"status":4}],"meta":{"to":0,"per_page":20,"current_page":1}})"));
+        FakeReply::json(
+            R"({"data":[{"id":3,"status":2},{"id":17,"status":4}],"meta":{"to":0,"per_page":20,"current_page":1}})"));
     EXPECT_TRUE(QCoro::waitFor(groups->searchGroupsFromServer()));
     EXPECT_EQ(last(u"/api/groups"_s).queryValue(u"me"_s), u"true"_s);
     ASSERT_EQ(groups->groups().size(), 2);
@@ -448,11 +456,13 @@ TEST_F(GroupControllerTest, aTopUpIsSentThenPolledUntilPaid)
     EXPECT_TRUE(payments->setAmountText(u"500"_s));
     EXPECT_TRUE(payments->payError().isEmpty());
 
-    server.on("POST", u"/api/payments"_s, FakeReply::json(R"({"id":12,"status":1,"phone":"677","amount":"500"})"));
+    server.on(
+        "POST", u"/api/payments"_s, FakeReply::json(R"({"id":12,"status":1,"phone":"677","amount":"500"})"));
     server.on("GET", u"/api/payments/12"_s, FakeReply::json(R"({"id":12,"status":1,"amount":"500"})"));
     server.on("GET", u"/api/payments/12"_s, FakeReply::json(R"({"id":12,"status":2,"amount":"500"})"));
     QCoro::waitFor(payments->saveNow());
-    ASSERT_TRUE(settles([&] { return count(u"/api/payments/12"_s) == 2 && nothingInFlight() && !payments->checking(); }));
+    ASSERT_TRUE(settles(
+        [&] { return count(u"/api/payments/12"_s) == 2 && nothingInFlight() && !payments->checking(); }));
     EXPECT_EQ(lastMessage(), u"Account credited successfully placed."_s);
     EXPECT_EQ(payments->payment().status, 2);
     ASSERT_EQ(payments->payments().size(), 1);
@@ -468,8 +478,8 @@ TEST_F(GroupControllerTest, paymentRepliesCountOnlyForTheRecordTheyAnswer)
     pending.id = 51;
     pending.status = 1;
     pending.paymentId = 9;
-    server.on("GET", u"/api/payments/9"_s,
-        FakeReply::json(R"({"payable":{"id":99,"status":2,"payment_id":9}})"));
+    server.on(
+        "GET", u"/api/payments/9"_s, FakeReply::json(R"({"payable":{"id":99,"status":2,"payment_id":9}})"));
     groups->checkPayment(pending, 0);
     ASSERT_TRUE(settles([&] { return server.requestCount() == 1 && idle(); }));
     EXPECT_EQ(lastMessage(), u"An unknown error occurred. Please try again."_s);
@@ -502,7 +512,8 @@ TEST_F(GroupControllerTest, paymentRepliesCountOnlyForTheRecordTheyAnswer)
     const QList<Case> cases {
         { "NaN credited", R"({"id":12,"status":2,"amount":"NaN"})", {} },
         { "negative credited", R"({"id":12,"status":2,"amount":"-6000"})", {} },
-        { "other payment checked", R"({"id":12,"status":1,"amount":"500"})", R"({"id":13,"status":2,"amount":"500"})" },
+        { "other payment checked", R"({"id":12,"status":1,"amount":"500"})",
+            R"({"id":13,"status":2,"amount":"500"})" },
     };
     QString failures;
     for (const Case &c : cases) {
@@ -515,7 +526,8 @@ TEST_F(GroupControllerTest, paymentRepliesCountOnlyForTheRecordTheyAnswer)
         QCoro::waitFor(payments->saveNow());
         if (!settles([&] { return nothingInFlight() && !payments->checking(); }))
             failures += QString::fromLatin1(c.name) + u": never settled\n"_s;
-        if (lastMessage().startsWith(u"Account credited"_s) || payments->payment().status == 2 || userReloads != 0)
+        if (lastMessage().startsWith(u"Account credited"_s) || payments->payment().status == 2
+            || userReloads != 0)
             failures += QString::fromLatin1(c.name) + u": shown as credited\n"_s;
     }
     EXPECT_EQ(failures, QString());

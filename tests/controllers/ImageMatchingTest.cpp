@@ -152,7 +152,8 @@ TEST_F(ImageMatchingTest, TheFinderGetsTheMatchedListingsProductAndBytesThatAreN
         QString name;
         QString category;
     };
-    for (const Case &c : { Case { 22, u"Article 2"_s, u"Shoes"_s }, Case { 44, u"Article 7"_s, u"Lamps"_s } }) {
+    for (const Case &c :
+        { Case { 22, u"Article 2"_s, u"Shoes"_s }, Case { 44, u"Article 7"_s, u"Lamps"_s } }) {
         SCOPED_TRACE(c.scene);
         MatchQuery product = photoQuery(encoded(retaken(scene(c.scene)), "JPG"), u"photo[]"_s);
         const QList<FinderCandidate> found
@@ -206,7 +207,8 @@ TEST(FeedPhotoSearchTest, AWaitingPhotoGoesToTheInstalledMatcherOnceAsAFeedSearc
     ASSERT_EQ(query.pictures.size(), 1);
     EXPECT_EQ(query.pictures.first().field, u"file"_s);
     EXPECT_TRUE(query.pictures.first().fileName.endsWith(u".jpg"_s));
-    EXPECT_FALSE(query.pictures.first().fileName.contains(u"photo"_s)) << "named by the time and the extension";
+    EXPECT_FALSE(query.pictures.first().fileName.contains(u"photo"_s))
+        << "named by the time and the extension";
     EXPECT_EQ(query.pictures.first().bytes, *photo.bytes);
     ASSERT_EQ(feed.feeds().size(), 1);
     EXPECT_EQ(feed.feeds().first().id, 3);

@@ -83,8 +83,8 @@ QUORVEL_TEST_CHILD(import_fault)
         = QCoro::waitFor(objectbox::ObjectBox::create(dir.filePath(u"quorvel.db"_s)));
     World world(objects, kv.container(u"orders"_s), kv.container(u"outbox"_s));
     const Boundary at = args.value(2) == u"send" ? Boundary::Send
-        : args.value(2) == u"step"                ? Boundary::Step
-                                                  : Boundary::Stored;
+        : args.value(2) == u"step"               ? Boundary::Step
+                                                 : Boundary::Stored;
     const int n = args.value(3).toInt();
     int sends = 0;
     bool sending = false;
@@ -95,10 +95,11 @@ QUORVEL_TEST_CHILD(import_fault)
             ::raise(SIGKILL);
         sending = now;
     });
-    QObject::connect(importer->rowModel(), &QAbstractItemModel::dataChanged, importer, [&](const QModelIndex &index) {
-        if (at == Boundary::Step && index.row() == n && importer->steps().at(n).done)
-            ::raise(SIGKILL);
-    });
+    QObject::connect(
+        importer->rowModel(), &QAbstractItemModel::dataChanged, importer, [&](const QModelIndex &index) {
+            if (at == Boundary::Step && index.row() == n && importer->steps().at(n).done)
+                ::raise(SIGKILL);
+        });
     QEventLoop loop;
     QObject::connect(importer, &DataImport::finished, &loop, &QEventLoop::quit);
     importer->open(int(kShop));
@@ -107,9 +108,9 @@ QUORVEL_TEST_CHILD(import_fault)
 }
 
 // The pull's paths after "/api" of the kinds no service here answers for.
-const QStringList kOtherLists { u"/attributes"_s, u"/features"_s, u"/categories"_s, u"/types"_s, u"/countries"_s,
-    u"/cities"_s, u"/suppliers"_s, u"/batches"_s, u"/expense_categories"_s, u"/administrators"_s,
-    u"/deliveries"_s };
+const QStringList kOtherLists { u"/attributes"_s, u"/features"_s, u"/categories"_s, u"/types"_s,
+    u"/countries"_s, u"/cities"_s, u"/suppliers"_s, u"/batches"_s, u"/expense_categories"_s,
+    u"/administrators"_s, u"/deliveries"_s };
 
 // One injection point.
 struct Fault
@@ -129,9 +130,9 @@ std::string nameOf(const Fault &f)
     case Fault::FailPage:
         return "error500OnStep" + std::to_string(f.n);
     case Fault::Kill:
-        return (f.boundary == Boundary::Send   ? "killAfterSend"
-                   : f.boundary == Boundary::Step ? "killAfterStep"
-                                                  : "killOnceStoredBeforeTheAnswer")
+        return (f.boundary == Boundary::Send          ? "killAfterSend"
+                       : f.boundary == Boundary::Step ? "killAfterStep"
+                                                      : "killOnceStoredBeforeTheAnswer")
             + std::to_string(f.n);
     }
     return {};
@@ -170,39 +171,45 @@ protected:
     // had on it before going offline; every other list empty.
     void serve()
     {
-        server.on("GET", u"/api/v1/shops/3"_s, FakeReply::json(R"({"id":3,"title":"Boutique","currency_code":"XAF"})"));
+        server.on("GET", u"/api/v1/shops/3"_s,
+            FakeReply::json(R"({"id":3,"title":"Boutique","currency_code":"XAF"})"));
         for (const QString &path : kOtherLists)
-            server.on("GET", u"/api"_s + path, FakeReply::json(path == u"/categories"
-                    ? R"({"data":[],"per_page":50,"current_page":1,"to":null,"total":0})"
-                    : R"({"data":[]})"));
+            server.on("GET", u"/api"_s + path,
+                FakeReply::json(path == u"/categories"
+                        ? R"({"data":[],"per_page":50,"current_page":1,"to":null,"total":0})"
+                        : R"({"data":[]})"));
         orders = std::make_unique<RecordService>(server, u"/api/orders"_s, u"reference"_s);
         purchases = std::make_unique<RecordService>(server, u"/api/purchases"_s, u"reference"_s);
         expenses = std::make_unique<RecordService>(server, u"/api/expenses"_s, u"reference_number"_s);
         customers = std::make_unique<RecordService>(server, u"/api/customers"_s, u"uid"_s);
         branches = std::make_unique<RecordService>(server, u"/api/warehouses"_s, u"uid"_s);
         promotions = std::make_unique<RecordService>(server, u"/api/promotions"_s, u"uid"_s);
-        stocks = std::make_unique<RecordService>(server, u"/api/shop/stocks"_s, u"id"_s, 100, u"/api/shop/stocks/update"_s);
+        stocks = std::make_unique<RecordService>(
+            server, u"/api/shop/stocks"_s, u"id"_s, 100, u"/api/shop/stocks/update"_s);
         // A product or a collection posted with its shop is stored with the
         // shop's listing of it, which is what the post answers and the
         // listings list.
-        listings = std::make_unique<RecordService>(server, u"/api/v1/sells"_s, u"uid"_s, 300, u"/api/v3/products"_s);
-        listings->alsoTakes(server, u"/api/v1/collections"_s, QJsonObject { { u"listed_as"_s, u"collection"_s } });
+        listings = std::make_unique<RecordService>(
+            server, u"/api/v1/sells"_s, u"uid"_s, 300, u"/api/v3/products"_s);
+        listings->alsoTakes(
+            server, u"/api/v1/collections"_s, QJsonObject { { u"listed_as"_s, u"collection"_s } });
         listings->shows = &ImportWorld::listingOf;
         // A product and a collection of the shop's, listed.
-        listings->hold(QJsonObject { { u"id"_s, kShoe }, { u"title"_s, u"Shoe"_s }, { u"shop_id"_s, kShop },
-            { u"price"_s, 1000 } });
-        listings->hold(QJsonObject { { u"id"_s, kGiftBox }, { u"title"_s, u"Gift box"_s }, { u"shop_id"_s, kShop },
-            { u"price"_s, 2500 }, { u"listed_as"_s, u"collection"_s } });
+        listings->hold(QJsonObject {
+            { u"id"_s, kShoe }, { u"title"_s, u"Shoe"_s }, { u"shop_id"_s, kShop }, { u"price"_s, 1000 } });
+        listings->hold(QJsonObject { { u"id"_s, kGiftBox }, { u"title"_s, u"Gift box"_s },
+            { u"shop_id"_s, kShop }, { u"price"_s, 2500 }, { u"listed_as"_s, u"collection"_s } });
         customers->hold(QJsonObject { { u"id"_s, 40 }, { u"name"_s, u"Ama"_s }, { u"shop_id"_s, kShop } });
         branches->hold(QJsonObject { { u"id"_s, 50 }, { u"name"_s, u"Akwa"_s }, { u"shop_id"_s, kShop } });
-        promotions->hold(QJsonObject { { u"id"_s, 60 }, { u"name"_s, u"Two for one"_s }, { u"shop_id"_s, kShop } });
+        promotions->hold(
+            QJsonObject { { u"id"_s, 60 }, { u"name"_s, u"Two for one"_s }, { u"shop_id"_s, kShop } });
         stocks->hold(QJsonObject { { u"id"_s, 2000 }, { u"shop_id"_s, kShop }, { u"amount"_s, 5 },
             { u"created_at"_s, u"2024-03-05T09:07:02.000Z"_s } });
     }
     std::vector<RecordService *> services() const
     {
-        return { orders.get(), purchases.get(), expenses.get(), customers.get(), branches.get(), promotions.get(),
-            stocks.get(), listings.get() };
+        return { orders.get(), purchases.get(), expenses.get(), customers.get(), branches.get(),
+            promotions.get(), stocks.get(), listings.get() };
     }
 
     // What the shop did offline: new orders with lines, a purchase, an
@@ -310,7 +317,8 @@ protected:
         known.name = u"Ama (changed here)"_s;
         world->customers->list().setCurrent(known);
         world->customers->save(true);
-        WAIT_EQ(objects->customerBox.query(objectbox::Customer_::uid.equals(u"40"_s)).findFirst()->name, known.name);
+        WAIT_EQ(objects->customerBox.query(objectbox::Customer_::uid.equals(u"40"_s)).findFirst()->name,
+            known.name);
         world->branches->setWarehouse(branch);
         world->branches->setName(u"Akwa (changed here)"_s);
         QCoro::waitFor(world->branches->save());
@@ -318,7 +326,8 @@ protected:
         world->promotions->setText(u"name"_s, u"en"_s, u"Two for one (changed here)"_s);
         QCoro::waitFor(world->promotions->saveNow());
         // The purchase's second line taken out, as its form does, and saved.
-        world->purchases->list().setCurrent(Purchase::fromObjectBox(*objects->store, *objects->getPurchase(u"P1"_s)));
+        world->purchases->list().setCurrent(
+            Purchase::fromObjectBox(*objects->store, *objects->getPurchase(u"P1"_s)));
         ASSERT_EQ(world->purchases->lineAt(world->purchases->list().current(), 1).productName, kRemovedLine);
         world->purchases->removeLine(1);
         world->purchases->save();
@@ -336,13 +345,14 @@ protected:
         world->products->editTitle(u"Soap (changed here)"_s);
         EXPECT_FALSE(QCoro::waitFor(world->products->save()));
         // The listed product renamed.
-        world->products->setProduct(Product::fromObjectBox(
-            *objects->store, *objects->productBox.query(objectbox::Product_::uid.equals(QString::number(kShoe))).findFirst()));
+        world->products->setProduct(Product::fromObjectBox(*objects->store,
+            *objects->productBox.query(objectbox::Product_::uid.equals(QString::number(kShoe))).findFirst()));
         world->products->editTitle(u"Shoe (changed here)"_s);
         EXPECT_FALSE(QCoro::waitFor(world->products->save()));
         // A new collection of the shop, saved, then renamed and saved again.
         Collection bundle;
-        bundle.uid = CollectionController::newCollectionUid(0, kShop, QDateTime::currentMSecsSinceEpoch() * 1000);
+        bundle.uid
+            = CollectionController::newCollectionUid(0, kShop, QDateTime::currentMSecsSinceEpoch() * 1000);
         bundle.shopId = kShop;
         bundle.title = u"Gift set"_s;
         bundle.price = 3000;
@@ -354,7 +364,8 @@ protected:
         collectionUid = *bundle.uid;
         // The listed collection renamed.
         Collection listed = Collection::fromObjectBox(*objects->store,
-            *objects->collectionBox.query(objectbox::Collection_::uid.equals(QString::number(kGiftBox))).findFirst());
+            *objects->collectionBox.query(objectbox::Collection_::uid.equals(QString::number(kGiftBox)))
+                 .findFirst());
         listed.title = u"Gift box (changed here)"_s;
         world->collections->setCollection(listed);
         EXPECT_FALSE(QCoro::waitFor(world->collections->save()));
@@ -370,14 +381,16 @@ protected:
     {
         worldKv = std::make_unique<KvStore>(QDir(kvDir).filePath(u"kv"_s));
         ASSERT_TRUE(worldKv->openAll(kContainers));
-        world = std::make_unique<World>(objects, worldKv->container(u"orders"_s), worldKv->container(u"outbox"_s));
+        world = std::make_unique<World>(
+            objects, worldKv->container(u"orders"_s), worldKv->container(u"outbox"_s));
     }
     void runImport()
     {
         world->importer->open(int(kShop));
         // A whole run of every kind, on a loaded machine, may take longer
         // than one wait's usual bound: the bound is the child's.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !world->importer->busy(); }, 60000)) << "the import never ended";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !world->importer->busy(); }, 60000))
+            << "the import never ended";
     }
 
     // The first run, failing where the case says.
@@ -412,8 +425,8 @@ protected:
             const QString boundary = fault.boundary == Boundary::Send ? u"send"_s
                 : fault.boundary == Boundary::Step                    ? u"step"_s
                                                                       : u"stored"_s;
-            startTestChild(
-                child, u"import_fault"_s, { kvDir, server.url(u"/api"_s).toString(), boundary, QString::number(fault.n) });
+            startTestChild(child, u"import_fault"_s,
+                { kvDir, server.url(u"/api"_s).toString(), boundary, QString::number(fault.n) });
             ASSERT_TRUE(child.waitForStarted());
             ASSERT_TRUE(QTest::qWaitFor([&] { return child.state() == QProcess::NotRunning; }, 60000))
                 << child.readAllStandardError().toStdString();
@@ -538,7 +551,8 @@ TEST_P(ImportFaultTest, EveryWaitingRecordEndsOnTheServerOnceWithItsLastValuesAn
     EXPECT_EQ(customers->record(u"40"_s).value(u"name"_s).toString(), u"Ama (changed here)"_s);
     EXPECT_EQ(customers->record(newCustomerKey).value(u"name"_s).toString(), u"Awa"_s);
     EXPECT_EQ(branches->record(u"50"_s).value(u"name"_s).toString(), u"Akwa (changed here)"_s);
-    EXPECT_TRUE(promotions->record(u"60"_s).value(u"name"_s).toString().contains(u"Two for one (changed here)"));
+    EXPECT_TRUE(
+        promotions->record(u"60"_s).value(u"name"_s).toString().contains(u"Two for one (changed here)"));
     EXPECT_EQ(stocks->record(u"2000"_s).value(u"amount"_s).toDouble(), 9);
 
     // In the store: the service's rows under its ids, nothing kept under a
@@ -546,7 +560,8 @@ TEST_P(ImportFaultTest, EveryWaitingRecordEndsOnTheServerOnceWithItsLastValuesAn
     const std::vector<objectbox::SaleOrder> stored = shopOrders();
     ASSERT_EQ(stored.size(), 2u);
     for (const objectbox::SaleOrder &row : stored)
-        EXPECT_EQ(row.uid, orders->record(row.reference).value(u"id"_s).toInteger()) << row.reference.toStdString();
+        EXPECT_EQ(row.uid, orders->record(row.reference).value(u"id"_s).toInteger())
+            << row.reference.toStdString();
     const auto purchase = objects->getPurchase(u"P1"_s);
     ASSERT_TRUE(purchase.has_value());
     EXPECT_EQ(purchase->uid.value_or(0), purchases->record(u"P1"_s).value(u"id"_s).toInteger());
@@ -556,7 +571,8 @@ TEST_P(ImportFaultTest, EveryWaitingRecordEndsOnTheServerOnceWithItsLastValuesAn
     ASSERT_EQ(expensesKept.size(), 1u);
     EXPECT_EQ(expensesKept.front().uid.value_or(0), expenses->record(u"E1"_s).value(u"id"_s).toInteger());
     QStringList customerKeys;
-    for (const objectbox::Customer &row : objects->customerBox.query(objectbox::Customer_::shopId.equals(kShop)).find())
+    for (const objectbox::Customer &row :
+        objects->customerBox.query(objectbox::Customer_::shopId.equals(kShop)).find())
         customerKeys << row.uid;
     customerKeys.sort();
     QStringList expectedCustomers { u"40"_s,
@@ -569,7 +585,8 @@ TEST_P(ImportFaultTest, EveryWaitingRecordEndsOnTheServerOnceWithItsLastValuesAn
     const auto branchesKept = objects->warehouseBox.query(objectbox::Warehouse_::shopId.equals(kShop)).find();
     ASSERT_EQ(branchesKept.size(), 1u);
     EXPECT_EQ(branchesKept.front().name, u"Akwa (changed here)"_s);
-    const auto promotionsKept = objects->promotionBox.query(objectbox::Promotion_::shopId.equals(kShop)).find();
+    const auto promotionsKept
+        = objects->promotionBox.query(objectbox::Promotion_::shopId.equals(kShop)).find();
     ASSERT_EQ(promotionsKept.size(), 1u);
     EXPECT_TRUE(promotionsKept.front().name.contains(u"Two for one (changed here)"));
     const auto stocksKept = objects->stockBox.query(objectbox::Stock_::shopId.equals(kShop)).find();
@@ -591,10 +608,12 @@ TEST_P(ImportFaultTest, EveryWaitingRecordEndsOnTheServerOnceWithItsLastValuesAn
     expectedListings.sort();
     EXPECT_EQ(listingKeys, expectedListings);
     QHash<QString, QString> productsKept;
-    for (const objectbox::Product &row : objects->productBox.query(objectbox::Product_::shopId.equals(kShop)).find())
+    for (const objectbox::Product &row :
+        objects->productBox.query(objectbox::Product_::shopId.equals(kShop)).find())
         productsKept.insert(row.uid, row.title);
-    EXPECT_EQ(productsKept, (QHash<QString, QString> { { QString::number(idOn(productUid)), u"Soap (changed here)"_s },
-                                { shoeKey, u"Shoe (changed here)"_s } }));
+    EXPECT_EQ(productsKept,
+        (QHash<QString, QString> { { QString::number(idOn(productUid)), u"Soap (changed here)"_s },
+            { shoeKey, u"Shoe (changed here)"_s } }));
     QHash<QString, QString> collectionsKept;
     for (const objectbox::Collection &row : objects->collectionBox.getAll())
         if (row.shopId == kShop)
@@ -605,9 +624,11 @@ TEST_P(ImportFaultTest, EveryWaitingRecordEndsOnTheServerOnceWithItsLastValuesAn
 
     // Nothing waits: a further run sends nothing.
     ImportOutbox outbox(worldKv->container(u"outbox"_s));
-    for (const char16_t *kind : { outboxkind::orders, outboxkind::purchases, outboxkind::expenses, outboxkind::customers,
-             outboxkind::warehouses, outboxkind::promotions, outboxkind::stocks, outboxkind::sells })
-        EXPECT_EQ(outbox.keys(QString::fromUtf16(kind)), QStringList {}) << QString::fromUtf16(kind).toStdString();
+    for (const char16_t *kind :
+        { outboxkind::orders, outboxkind::purchases, outboxkind::expenses, outboxkind::customers,
+            outboxkind::warehouses, outboxkind::promotions, outboxkind::stocks, outboxkind::sells })
+        EXPECT_EQ(outbox.keys(QString::fromUtf16(kind)), QStringList {})
+            << QString::fromUtf16(kind).toStdString();
     const auto posts = [this] {
         int sum = 0;
         for (RecordService *service : services())

@@ -51,19 +51,23 @@ struct ImportWorld
     static QJsonObject listingOf(QJsonObject offered)
     {
         const qint64 id = offered.value(QStringLiteral("id")).toInteger();
-        const bool collection = offered.take(QStringLiteral("listed_as")).toString() == QStringLiteral("collection");
+        const bool collection
+            = offered.take(QStringLiteral("listed_as")).toString() == QStringLiteral("collection");
         // The form names the product's shops and groups by their ids; the
         // service answers with the records.
         QJsonArray shops;
         for (const QJsonValue &shop : offered.value(QStringLiteral("shops")).toArray())
             shops.append(QJsonObject { { QStringLiteral("id"), shop.toInteger() } });
         offered.insert(QStringLiteral("shops"), shops);
-        for (const QString &ids : { QStringLiteral("collections"), QStringLiteral("plugs"), QStringLiteral("types") })
+        for (const QString &ids :
+            { QStringLiteral("collections"), QStringLiteral("plugs"), QStringLiteral("types") })
             offered.remove(ids);
         return QJsonObject { { QStringLiteral("id"), id + kListingIds },
             { QStringLiteral("type"), collection ? QStringLiteral("collection") : QStringLiteral("product") },
-            { QStringLiteral("type_id"), id }, { QStringLiteral("shop_id"), offered.value(QStringLiteral("shop_id")) },
-            { QStringLiteral("price"), offered.value(QStringLiteral("price")) }, { QStringLiteral("sellable"), offered } };
+            { QStringLiteral("type_id"), id },
+            { QStringLiteral("shop_id"), offered.value(QStringLiteral("shop_id")) },
+            { QStringLiteral("price"), offered.value(QStringLiteral("price")) },
+            { QStringLiteral("sellable"), offered } };
     }
 
     // The steps whose kinds the import sends; the others stay waiting.
@@ -76,7 +80,8 @@ struct ImportWorld
     ImportWorld(std::shared_ptr<objectbox::ObjectBox> objects, KvContainer *orderBox, KvContainer *outbox,
         const QSet<int> &sent = everyKind(), qint64 shopId = 3)
     {
-        data = std::make_unique<DataController>(DataController::Dependencies { .objects = objects, .shops = &shops });
+        data = std::make_unique<DataController>(
+            DataController::Dependencies { .objects = objects, .shops = &shops });
         Shop shop;
         shop.id = shopId;
         shop.currencyCode = QStringLiteral("XAF");
@@ -134,8 +139,8 @@ struct ImportWorld
 
     // The import's re-sends of the kinds of `sent`, each through its own
     // controller.
-    DataImport::Dependencies sends(
-        const std::shared_ptr<objectbox::ObjectBox> &objects, KvContainer *outbox, const QSet<int> &sent) const
+    DataImport::Dependencies sends(const std::shared_ptr<objectbox::ObjectBox> &objects, KvContainer *outbox,
+        const QSet<int> &sent) const
     {
         DataImport::Dependencies uses;
         uses.store = objects->store;

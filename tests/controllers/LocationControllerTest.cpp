@@ -37,9 +37,11 @@ QStringList cityNames(const LocationController &places)
 
 TEST_F(LocationControllerTest, CitiesComePageByPageAndStayForTheNextRun)
 {
-    server.on("GET", u"/api/cities"_s, FakeReply::json(R"({"data":[{"id":9,"name":"Douala"},{"id":8,"name":"Yaounde"}],
+    server.on("GET", u"/api/cities"_s,
+        FakeReply::json(R"({"data":[{"id":9,"name":"Douala"},{"id":8,"name":"Yaounde"}],
         "meta":{"to":2,"current_page":1,"per_page":20}})"));
-    server.on("GET", u"/api/cities"_s, FakeReply::json(R"({"data":[{"id":8,"name":"Yaoundé"},{"id":7,"name":"Kribi"}],
+    server.on("GET", u"/api/cities"_s,
+        FakeReply::json(R"({"data":[{"id":8,"name":"Yaoundé"},{"id":7,"name":"Kribi"}],
         "meta":{"to":0,"current_page":2,"per_page":20}})"));
     {
         LocationController places(uses());
@@ -55,7 +57,9 @@ TEST_F(LocationControllerTest, CitiesComePageByPageAndStayForTheNextRun)
     }
     // A fresh paging record starts the list again; the stored list is the last load's.
     server.reset();
-    server.on("GET", u"/api/cities"_s, FakeReply::json(R"({"data":[{"id":5,"name":"Limbe"}],"meta":{"to":1,"current_page":1,"per_page":20}})"));
+    server.on("GET", u"/api/cities"_s,
+        FakeReply::json(
+            R"({"data":[{"id":5,"name":"Limbe"}],"meta":{"to":1,"current_page":1,"per_page":20}})"));
     LocationController again(uses());
     EXPECT_EQ(cityNames(again), (QStringList { u"Douala"_s, u"Yaoundé"_s, u"Kribi"_s }));
     again.pagination = Pagination();

@@ -193,8 +193,8 @@ TEST_F(NotificationControllerTest, PushMessagesAreHandledByTheirType)
         R"({"type":"print","object_type":"order","object_id":"3"})", PushMessage::Visible { u"P"_s, {} })));
 
     // chat with a huge text: shown as a preview
-    QCoro::waitFor(controller->handleMessage(
-        push(R"({"type":"chat","chat_id":"43"})", PushMessage::Visible { QString(1 << 20, u'n'), QString(5 << 20, u'b') })));
+    QCoro::waitFor(controller->handleMessage(push(R"({"type":"chat","chat_id":"43"})",
+        PushMessage::Visible { QString(1 << 20, u'n'), QString(5 << 20, u'b') })));
 
     ASSERT_EQ(notifier.shown.size(), 3);
     EXPECT_LE(notifier.shown.at(2).title.size(), shown::kPreviewChars + 1);

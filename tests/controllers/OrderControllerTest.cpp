@@ -1,8 +1,8 @@
 // The orders controller against the fake server, over a fresh store and
 // data hub.
 
-#include "controllers/DataController.h"
 #include "controllers/OrderController.h"
+#include "controllers/DataController.h"
 #include "controllers/ShopController.h"
 #include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
@@ -11,22 +11,20 @@
 #include "models/Shop.h"
 #include "services/ApiTestSupport.h"
 
-#include <QCoro/QCoroTask>
 #include "support/Settles.h"
+#include <QCoro/QCoroTask>
 
 #include <QTest>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
-
-
 namespace {
 
-QByteArray orderJson(qint64 id, const QString &reference, qint64 status = 0, const QString &created = u"2024-03-05T09:00:00"_s)
+QByteArray orderJson(
+    qint64 id, const QString &reference, qint64 status = 0, const QString &created = u"2024-03-05T09:00:00"_s)
 {
-    return u"{\"id\":%1,\"reference\":\"%2\",\"status\":%3,\"shop_id\":3,\"created_at\":\"%4\"}"_s
-        .arg(id)
+    return u"{\"id\":%1,\"reference\":\"%2\",\"status\":%3,\"shop_id\":3,\"created_at\":\"%4\"}"_s.arg(id)
         .arg(reference)
         .arg(status)
         .arg(created)
@@ -36,7 +34,9 @@ QByteArray orderJson(qint64 id, const QString &reference, qint64 status = 0, con
 // A payment reply whose order still awaits payment 9 while `status` is 1.
 FakeReply payable(qint64 status)
 {
-    return FakeReply::json(u"{\"payable\":{\"id\":5,\"reference\":\"G1\",\"status\":%1,\"payment_id\":9}}"_s.arg(status).toUtf8());
+    return FakeReply::json(
+        u"{\"payable\":{\"id\":5,\"reference\":\"G1\",\"status\":%1,\"payment_id\":9}}"_s.arg(status)
+            .toUtf8());
 }
 
 Order lineOrder(const QString &reference)
@@ -61,7 +61,8 @@ protected:
         ApiTest::SetUp();
         ASSERT_TRUE(store->openAll({ u"orders"_s }));
         objects = QCoro::waitFor(objectbox::ObjectBox::create(filePath(u"quorvel.db"_s)));
-        data = std::make_unique<DataController>(DataController::Dependencies { .objects = objects, .shops = &shops });
+        data = std::make_unique<DataController>(
+            DataController::Dependencies { .objects = objects, .shops = &shops });
         Shop shop;
         shop.id = 3;
         shop.currencyCode = u"XAF"_s;
@@ -107,7 +108,10 @@ protected:
         const int n = messages.rowCount();
         return n ? messages.data(messages.index(n - 1), MessageService::MessageRole).toString() : QString();
     }
-    std::optional<objectbox::SaleOrder> stored(const QString &reference) const { return objects->getOrder(reference); }
+    std::optional<objectbox::SaleOrder> stored(const QString &reference) const
+    {
+        return objects->getOrder(reference);
+    }
 
     std::shared_ptr<objectbox::ObjectBox> objects;
     ShopController shops;
@@ -265,8 +269,9 @@ TEST_F(OrderControllerTest, phoneListQuerySendsFiltersInOrderAndOnlyOneRequestAt
 {
     server.on("GET", u"/api/orders"_s,
         FakeReply::json("{\"data\":[" + orderJson(1, u"A"_s, 0, u"2024-03-01T10:00:00"_s) + ","
-                + orderJson(2, u"B"_s, 0, u"2024-03-04T10:00:00"_s)
-                + "],\"meta\":{\"to\":0,\"page\":2,\"per_page\":10,\"current_page\":1,\"last_page\":1,\"total\":2},\"extra\":{\"orders_total\":\"1500.5\"}}")
+            + orderJson(2, u"B"_s, 0, u"2024-03-04T10:00:00"_s)
+            + "],\"meta\":{\"to\":0,\"page\":2,\"per_page\":10,\"current_page\":1,\"last_page\":1,\"total\":"
+              "2},\"extra\":{\"orders_total\":\"1500.5\"}}")
             .delayed(100));
     controller->shopPagination.perPage = 10;
     controller->shopPagination.orderBy = u"updated_at"_s;
@@ -284,7 +289,8 @@ TEST_F(OrderControllerTest, phoneListQuerySendsFiltersInOrderAndOnlyOneRequestAt
     for (const auto &item : request.query.queryItems())
         keys.append(item.first);
     const QStringList tail = keys.mid(keys.indexOf(u"api"_s));
-    EXPECT_EQ(tail, (QStringList { u"api"_s, u"shop"_s, u"creators"_s, u"payment_methods"_s, u"statuses"_s }));
+    EXPECT_EQ(
+        tail, (QStringList { u"api"_s, u"shop"_s, u"creators"_s, u"payment_methods"_s, u"statuses"_s }));
     EXPECT_EQ(request.queryValue(u"per_page"_s), u"10"_s);
     EXPECT_EQ(request.queryValue(u"creators"_s), u"[7]"_s);
     EXPECT_EQ(request.queryValue(u"statuses"_s), u"[]"_s);
@@ -412,7 +418,8 @@ TEST_F(OrderControllerTest, exportAddressesCarryTheFiltersOnTheServiceHost)
     controller->statuses().clear();
     const QString lines = controller->getOrdersProductsUrl(3);
     EXPECT_TRUE(lines.startsWith(u"https://service.example.test/api/orderproducts?"_s));
-    EXPECT_TRUE(lines.contains(u"&group_by=day&date_start=2024-03-05+00%3A00%3A00.000&date_end=2024-03-05+09%3A07%3A02.000&statuses=%5B%5D&download=1"_s))
+    EXPECT_TRUE(lines.contains(
+        u"&group_by=day&date_start=2024-03-05+00%3A00%3A00.000&date_end=2024-03-05+09%3A07%3A02.000&statuses=%5B%5D&download=1"_s))
         << lines.toStdString();
 }
 
@@ -478,8 +485,10 @@ TEST_F(OrderControllerTest, statisticsTabsFollowFiltersAndTheDateSpan)
 TEST_F(OrderControllerTest, statisticsDropEmptyRowsAndReadTextTotals)
 {
     server.on("GET", u"/api/orderproducts"_s,
-        FakeReply::json(R"([{"label":"a","title":"Tea","total":"1200","count":3},{"label":"b","title":"Nil","total":0,"count":0}])"));
-    const auto points = QCoro::waitFor(controller->searchOrderProductsStatisticsFromServer(u"stock"_s, 3, u"day_of_week"_s));
+        FakeReply::json(
+            R"([{"label":"a","title":"Tea","total":"1200","count":3},{"label":"b","title":"Nil","total":0,"count":0}])"));
+    const auto points = QCoro::waitFor(
+        controller->searchOrderProductsStatisticsFromServer(u"stock"_s, 3, u"day_of_week"_s));
     ASSERT_TRUE(points.has_value());
     ASSERT_EQ(points->size(), 1);
     EXPECT_DOUBLE_EQ(points->first().total, 1200);
@@ -491,7 +500,8 @@ TEST_F(OrderControllerTest, statisticsDropEmptyRowsAndReadTextTotals)
 
     server.reset();
     server.on("GET", u"/api/orderproducts"_s, FakeReply::error(500));
-    EXPECT_FALSE(QCoro::waitFor(controller->searchOrderProductsStatisticsFromServer(u"stock"_s, 3)).has_value());
+    EXPECT_FALSE(
+        QCoro::waitFor(controller->searchOrderProductsStatisticsFromServer(u"stock"_s, 3)).has_value());
 }
 
 TEST_F(OrderControllerTest, startRestoresTheStoredCurrentOrder)

@@ -32,7 +32,8 @@ TEST(PriceCalculatorTest, WorkedExamples)
         { "percent, price typed", u"percentage"_s, 1000, Worked::Price, u"1500"_s, 1500, 50, u"50.0"_s },
         { "percent rounds up", u"percentage"_s, 80, Worked::Price, u"125"_s, 125, 56.3, u"56.3"_s },
         { "percent below cost", u"percentage"_s, 3000, Worked::Price, u"1000"_s, 1000, -66.7, u"-66.7"_s },
-        { "percent, profit typed", u"percentage"_s, 1000, Worked::Profit, u"12.5"_s, 1125, 12.5, u"1125.0"_s },
+        { "percent, profit typed", u"percentage"_s, 1000, Worked::Profit, u"12.5"_s, 1125, 12.5,
+            u"1125.0"_s },
         { "percent, one decimal", u"percentage"_s, 333, Worked::Profit, u"10"_s, 366.3, 10, u"366.3"_s },
         { "percent, no cost, price typed", u"percentage"_s, 0, Worked::Price, u"1500"_s, 1500, 7, u"7.0"_s },
         { "percent, no cost, profit typed", u"percentage"_s, 0, Worked::Profit, u"20"_s, 0, 20, u"0.0"_s },
@@ -95,7 +96,9 @@ TEST(PriceCalculatorTest, StartModeSwitchesAndBadText)
     EXPECT_EQ(calc.reduction(), 5);
     EXPECT_EQ(calc.price(), price);
     EXPECT_EQ(told.last().at(5).toString(), u"percentage"_s);
-    EXPECT_EQ(chosen, QStringList({ u"profit_type=percentage"_s, u"profit_type=amount"_s, u"reduction_type=percentage"_s }));
+    EXPECT_EQ(chosen,
+        QStringList(
+            { u"profit_type=percentage"_s, u"profit_type=amount"_s, u"reduction_type=percentage"_s }));
 
     const qsizetype before = told.size();
     for (const QString &bad : { u"abc"_s, u"-"_s, u"12,5"_s, u"1.2.3"_s }) {

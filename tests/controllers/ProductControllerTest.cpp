@@ -47,18 +47,21 @@ Photo editedPhoto(qint64 id, const QByteArray &bytes)
 
 QByteArray productJson(qint64 id, const char *title, double price = 0)
 {
-    return u"{\"id\":%1,\"title\":\"%2\",\"price\":%3}"_s.arg(id).arg(QString::fromLatin1(title)).arg(price).toUtf8();
+    return u"{\"id\":%1,\"title\":\"%2\",\"price\":%3}"_s.arg(id)
+        .arg(QString::fromLatin1(title))
+        .arg(price)
+        .toUtf8();
 }
 
 QByteArray offerJson(qint64 offerId, qint64 productId, qint64 shopId, const char *uid)
 {
     return u"{\"id\":%1,\"type\":\"product\",\"type_id\":%2,\"shop_id\":%3,\"price\":1500,"
            "\"sellable\":{\"id\":%2,\"uid\":\"%4\",\"title\":\"Shoe\",\"shop_id\":%3,\"price\":1500}}"_s
-        .arg(offerId)
-        .arg(productId)
-        .arg(shopId)
-        .arg(QString::fromLatin1(uid))
-        .toUtf8();
+               .arg(offerId)
+               .arg(productId)
+               .arg(shopId)
+               .arg(QString::fromLatin1(uid))
+               .toUtf8();
 }
 
 QStringList textFields(const FakeRequest &r)
@@ -173,7 +176,8 @@ TEST_F(ProductControllerTest, LoadsFromTheCurrentProductTheCacheOrTheServer)
     EXPECT_EQ(controller->product().title, u"Fresh"_s);
     EXPECT_FALSE(controller->productLoading());
     EXPECT_EQ(controller->products().constFirst().title, u"Cached"_s);
-    EXPECT_EQ(objects->store->box<objectbox::Product>().query(objectbox::Product_::uid.equals(u"5"_s)).count(), 1u)
+    EXPECT_EQ(
+        objects->store->box<objectbox::Product>().query(objectbox::Product_::uid.equals(u"5"_s)).count(), 1u)
         << "the loaded product is stored";
 }
 
@@ -285,16 +289,17 @@ TEST_F(ProductControllerTest, SavingAShopProductSendsItsFormAndTakesTheServersLi
     const QStringList fields = textFields(sent.constFirst());
     const QStringList head = { u"id"_s, u"uid"_s, u"sku"_s };
     EXPECT_EQ(fields.mid(0, 3), head);
-    const QStringList tail = { u"api"_s, u"collections"_s, u"plugs"_s, u"types"_s, u"shops"_s, u"with_sell"_s };
+    const QStringList tail
+        = { u"api"_s, u"collections"_s, u"plugs"_s, u"types"_s, u"shops"_s, u"with_sell"_s };
     EXPECT_EQ(fields.mid(fields.size() - tail.size()), tail);
     // The product's own fields come in the server's order; only absent values are left out.
     const QStringList serverOrder = { u"id"_s, u"uid"_s, u"sku"_s, u"quantity"_s, u"collection_price"_s,
         u"currency_code"_s, u"title"_s, u"name"_s, u"info"_s, u"youtube_link"_s, u"description"_s, u"price"_s,
         u"stock"_s, u"cost_price"_s, u"original_price"_s, u"reduction"_s, u"reduction_type"_s,
-        u"order_products_count"_s, u"wishes_count"_s, u"rating"_s, u"reviews_count"_s, u"views_count"_s, u"wish"_s,
-        u"link"_s, u"is_service"_s, u"phone"_s, u"variantId"_s, u"category"_s, u"photos"_s, u"documents"_s,
-        u"features"_s, u"attributes"_s, u"variants"_s, u"status"_s, u"has_variants"_s, u"user_id"_s, u"shop_id"_s,
-        u"user"_s };
+        u"order_products_count"_s, u"wishes_count"_s, u"rating"_s, u"reviews_count"_s, u"views_count"_s,
+        u"wish"_s, u"link"_s, u"is_service"_s, u"phone"_s, u"variantId"_s, u"category"_s, u"photos"_s,
+        u"documents"_s, u"features"_s, u"attributes"_s, u"variants"_s, u"status"_s, u"has_variants"_s,
+        u"user_id"_s, u"shop_id"_s, u"user"_s };
     const QStringList own = fields.mid(0, fields.size() - tail.size());
     QStringList expected;
     for (const QString &name : serverOrder)
@@ -378,7 +383,8 @@ TEST_F(ProductControllerTest, OfflineProductWithoutAShopIsKeptUnderItsUid)
     EXPECT_FALSE(QCoro::waitFor(controller->save()));
     EXPECT_EQ(bars(), QStringList({ u"Connection error. Product saved locally"_s }));
     EXPECT_EQ(
-        objects->store->box<objectbox::Product>().query(objectbox::Product_::uid.equals(u"u-note"_s)).count(), 1u);
+        objects->store->box<objectbox::Product>().query(objectbox::Product_::uid.equals(u"u-note"_s)).count(),
+        1u);
     EXPECT_EQ(hub->sellList().size(), 0);
 }
 
@@ -525,9 +531,10 @@ TEST_F(ProductControllerTest, PastedLinksAndLinksOpenedOutside)
     }
     EXPECT_EQ(previews, QStringList({ u"https://shop.example/item/3"_s, u"/item/3"_s }));
 
-    for (const auto &[link, opens] : std::initializer_list<std::pair<QString, bool>> {
-             { u"https://shop.example/a"_s, true }, { u"http://shop.example"_s, true },
-             { u"file:///etc/passwd"_s, false }, { u"javascript:alert(1)"_s, false }, { u"shop.example"_s, false } })
+    for (const auto &[link, opens] :
+        std::initializer_list<std::pair<QString, bool>> { { u"https://shop.example/a"_s, true },
+            { u"http://shop.example"_s, true }, { u"file:///etc/passwd"_s, false },
+            { u"javascript:alert(1)"_s, false }, { u"shop.example"_s, false } })
         EXPECT_EQ(ProductController::canOpenLink(link), opens) << qPrintable(link);
 }
 
@@ -546,4 +553,3 @@ TEST_F(ProductControllerTest, ARefusedCopyLogsABoundedExcerptOfItsBody)
     EXPECT_LT(lines.constFirst().size(), 1000);
     EXPECT_TRUE(lines.constFirst().contains(u"bytes)"_s)) << "the full size is said";
 }
-

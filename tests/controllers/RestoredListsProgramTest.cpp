@@ -20,7 +20,6 @@
 
 #include <future>
 
-
 using namespace Qt::StringLiterals;
 
 namespace {

@@ -24,11 +24,10 @@ namespace {
 QByteArray shopJson(int id)
 {
     return u"{\"id\":%1,\"title\":\"Shop %1\",\"slug\":\"shop-%1\",\"shops\":[{\"id\":%2,\"title\":\"Sub\","
-           "\"shops\":[{\"id\":%3,\"title\":\"Deep\"}]}]}"_s
-        .arg(id)
-        .arg(id + 1000000)
-        .arg(id + 2000000)
-        .toUtf8();
+           "\"shops\":[{\"id\":%3,\"title\":\"Deep\"}]}]}"_s.arg(id)
+               .arg(id + 1000000)
+               .arg(id + 2000000)
+               .toUtf8();
 }
 
 constexpr qint64 kKeptShopBytes = 8 * 1024;

@@ -54,7 +54,8 @@ protected:
 TEST_F(SettingControllerTest, paymentMethodsAreAskedOnceWhileALoadRunsAndMergeById)
 {
     server.on("GET", u"/api/payment-methods"_s,
-        FakeReply::json(R"({"data":[{"id":1,"code":"CASH"},{"id":2,"code":"MTNMOMO"},{"id":3,"code":"QUORMONEY"}],
+        FakeReply::json(
+            R"({"data":[{"id":1,"code":"CASH"},{"id":2,"code":"MTNMOMO"},{"id":3,"code":"QUORMONEY"}],
             "meta":{"current_page":1,"per_page":20,"to":3}})")
             .delayed(200));
     SettingController settings(box(u"printers"_s));
@@ -137,7 +138,8 @@ TEST_F(SettingControllerTest, sixtyThousandTemplatesAreMergedByCodeAndKeptWithin
     // How many printers are stored; -1 until a list is.
     const auto stored = [this] {
         KvContainer *printers = box(u"printers"_s);
-        return printers->hasData(u"printers"_s) ? Json::parse(printers->read(u"printers"_s)).size() : qsizetype(-1);
+        return printers->hasData(u"printers"_s) ? Json::parse(printers->read(u"printers"_s)).size()
+                                                : qsizetype(-1);
     };
     QList<Printer> page;
     for (int i = 0; i < 60000; ++i)
@@ -180,7 +182,8 @@ TEST_F(SettingControllerTest, aBatchOfTemplatesMergesByCodeThenKeepsTheNewestRow
         { { u"a=1"_s, u"b=1"_s, u"c=1"_s }, { u"b=2"_s }, { u"a=1"_s, u"b=2"_s, u"c=1"_s } },
         { { u"a=1"_s, u"b=1"_s, u"c=1"_s }, { u"d=1"_s, u"a=2"_s }, { u"b=1"_s, u"c=1"_s, u"d=1"_s } },
         { { u"a=1"_s, u"b=1"_s, u"c=1"_s }, { u"c=2"_s, u"d=1"_s }, { u"b=1"_s, u"c=2"_s, u"d=1"_s } },
-        { { u"a=1"_s, u"b=1"_s }, { u"c=1"_s, u"d=1"_s, u"c=2"_s, u"e=1"_s }, { u"c=2"_s, u"d=1"_s, u"e=1"_s } },
+        { { u"a=1"_s, u"b=1"_s }, { u"c=1"_s, u"d=1"_s, u"c=2"_s, u"e=1"_s },
+            { u"c=2"_s, u"d=1"_s, u"e=1"_s } },
         { { u"a=1"_s }, { u"w=1"_s, u"x=1"_s, u"y=1"_s, u"z=1"_s, u"w=2"_s, u"a=2"_s },
             { u"x=1"_s, u"y=1"_s, u"z=1"_s } },
     };

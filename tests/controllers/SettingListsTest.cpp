@@ -46,7 +46,8 @@ protected:
         server.on("GET", u"/api/transporters"_s, FakeReply::json(R"({"data":[{"id":2,"title":"DHL"}]})"));
         server.on("GET", u"/api/shop/roles"_s, FakeReply::json(R"({"data":[{"id":1,"name":"cashier"}]})"));
         server.on("GET", u"/api/types"_s,
-            FakeReply::json(R"({"data":[{"id":9,"code":"food"}],"meta":{"current_page":1,"to":1,"per_page":500}})"));
+            FakeReply::json(
+                R"({"data":[{"id":9,"code":"food"}],"meta":{"current_page":1,"to":1,"per_page":500}})"));
     }
     static QStringList codes(const QList<Language> &languages)
     {
@@ -73,8 +74,8 @@ TEST_F(SettingListsTest, theFirstRunFetchesEachListOnceAndTheNextRunAsksOnlyForT
     // Asked twice while the first is out: one request each.
     first->searchAttributesFromServer();
     first->searchLanguagesFromServer();
-    WAIT_FOR(first->transporters().size() == 1 && first->attributes().size() == 1 && first->shopTypes().size() == 1
-        && first->languages().size() == 3);
+    WAIT_FOR(first->transporters().size() == 1 && first->attributes().size() == 1
+        && first->shopTypes().size() == 1 && first->languages().size() == 3);
     // Signed out: no roles, no profile.
     EXPECT_EQ(count(u"/api/shop/roles"_s), 0);
     EXPECT_EQ(count(u"/api/attributes"_s), 1);

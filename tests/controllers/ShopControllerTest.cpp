@@ -319,13 +319,14 @@ TEST_F(ShopFetchTest, everyFlagAndFilterGoesIntoTheQuery)
         if (r.path == u"/api/v1/shops/3")
             sent = r;
     QStringList wrong;
-    for (const char16_t *key : { u"month", u"year", u"delivery", u"lead", u"customer", u"supplier", u"prospect",
-             u"suspended", u"suspended_supplier", u"count_in_out" })
+    for (const char16_t *key : { u"month", u"year", u"delivery", u"lead", u"customer", u"supplier",
+             u"prospect", u"suspended", u"suspended_supplier", u"count_in_out" })
         if (sent.queryValue(QString::fromUtf16(key)) != u"1")
             wrong << QString::fromUtf16(key);
-    const std::pair<const char16_t *, const char16_t *> texts[] = { { u"purchase_status", u"1" },
-        { u"batch_status", u"2" }, { u"return_status", u"3" }, { u"expense_status", u"4" },
-        { u"supplier_status", u"5" }, { u"customer_status", u"6" }, { u"sell_id", u"9" }, { u"statistics", u"true" } };
+    const std::pair<const char16_t *, const char16_t *> texts[]
+        = { { u"purchase_status", u"1" }, { u"batch_status", u"2" }, { u"return_status", u"3" },
+              { u"expense_status", u"4" }, { u"supplier_status", u"5" }, { u"customer_status", u"6" },
+              { u"sell_id", u"9" }, { u"statistics", u"true" } };
     for (const auto &[key, value] : texts)
         if (sent.queryValue(QString::fromUtf16(key)) != QString::fromUtf16(value))
             wrong << QString::fromUtf16(key);
@@ -353,7 +354,8 @@ TEST_F(ShopFetchTest, unaskedFiguresComeOnlyFromTheSameShop)
         "suppliers_count":7,"expenses_count":7,"prospects_count":7,"pending_shippings_count":7,
         "cancelled_deliveries_count":7,"pending_deliveries_count":7,"suspended_customers_count":7,
         "suspended_suppliers_count":7,"stock_in":7,"stock_out":7,"today_views":7})";
-    ShopController::ShopQuery q = ShopController::dashboardQuery(); // today, year, customer, supplier, prospect
+    ShopController::ShopQuery q
+        = ShopController::dashboardQuery(); // today, year, customer, supplier, prospect
     server.on("GET", u"/api/v1/shops/3"_s, FakeReply::json(QString::fromUtf8(reply).arg(3).toUtf8()));
     shops.setCurrentShop(allFigures(3, 100));
     ASSERT_TRUE(QCoro::waitFor(shops.getShop(u"3"_s, q)));
@@ -411,7 +413,8 @@ TEST_F(ShopFetchTest, aLateShopLeavesTheShopOpenedMeanwhileCurrent)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         server.reset();
-        server.on("GET", u"/api/v1/shops/2"_s, FakeReply::json(R"({"id":2,"title":"Fresh","currency_code":"XAF"})"));
+        server.on("GET", u"/api/v1/shops/2"_s,
+            FakeReply::json(R"({"id":2,"title":"Fresh","currency_code":"XAF"})"));
         shops.setCurrentShop(figures(1, 0));
         // Both begin before anything lands.
         QCoro::Task<std::optional<Shop>> fetching = shops.getShop(u"2"_s, refresh);
@@ -422,9 +425,9 @@ TEST_F(ShopFetchTest, aLateShopLeavesTheShopOpenedMeanwhileCurrent)
         EXPECT_EQ(shops.currentShopId(), c.current);
         EXPECT_EQ(shops.currentShop().title, QString::fromLatin1(c.title));
         EXPECT_FALSE(shops.shopLoading());
-        EXPECT_TRUE(std::any_of(shops.knownShops().cbegin(), shops.knownShops().cend(),
-            [](const Shop &s) { return s.id == 2 && s.title == u"Fresh"; }))
-            << "the shop that came is known all the same";
+        EXPECT_TRUE(std::any_of(shops.knownShops().cbegin(), shops.knownShops().cend(), [](const Shop &s) {
+            return s.id == 2 && s.title == u"Fresh";
+        })) << "the shop that came is known all the same";
 
         // The stored copy, read off the UI thread, mostly comes later still
         // (a read done before the await lands at once, before the change).
@@ -509,7 +512,8 @@ TEST_F(ShopControllerTest, FailedListsAreAskedAgainAndTheServiceShopIsKept)
     // Replies in order: a failure, then the list.
     server.on("GET", u"/api/v1/shops"_s, FakeReply::error(500));
     server.on("GET", u"/api/v1/shops"_s,
-        FakeReply::json(R"({"data":[],"meta":{"to":0,"per_page":20,"current_page":1,"total":0,"last_page":1}})"));
+        FakeReply::json(
+            R"({"data":[],"meta":{"to":0,"per_page":20,"current_page":1,"total":0,"last_page":1}})"));
     EXPECT_TRUE(QCoro::waitFor(shops.getNewShopsFromServer()));
     EXPECT_FALSE(shops.newShopsLoaded());
     EXPECT_TRUE(QCoro::waitFor(shops.getNewShopsFromServer()));

@@ -101,12 +101,21 @@ TEST_F(ShopSavingTest, aShopWithAGapSaysTheFirstOneAndSendsNothing)
         QString message;
     };
     const Case cases[] = {
-        { "no name (and no address)", [](Shop &s) { s.title = u"  "_s; s.address.clear(); },
+        { "no name (and no address)",
+            [](Shop &s) {
+                s.title = u"  "_s;
+                s.address.clear();
+            },
             u"Please provide your business name."_s },
         { "no address", [](Shop &s) { s.address.clear(); }, u"Please provide your business address."_s },
         { "no country", [](Shop &s) { s.country = nullptr; }, u"Please provide your business country."_s },
-        { "no currency", [](Shop &s) { s.currencyCode.clear(); }, u"Please provide your business country."_s },
-        { "a new shop without a phone", [](Shop &s) { s.id = 0; s.phone.clear(); },
+        { "no currency", [](Shop &s) { s.currencyCode.clear(); },
+            u"Please provide your business country."_s },
+        { "a new shop without a phone",
+            [](Shop &s) {
+                s.id = 0;
+                s.phone.clear();
+            },
             u"Please provide your business phone number"_s },
     };
     for (const Case &c : cases) {

@@ -56,7 +56,8 @@ TEST_F(ShopSearchTest, aSearchKeepsItsTextOnceAndSendsItAsTyped)
     EXPECT_EQ(first.queryValue(u"term"_s), u"  shoes ");
     EXPECT_EQ(first.queryValue(u"per_page"_s), u"20");
     for (const char16_t *key : { u"latitude", u"longitude", u"distance", u"type" })
-        EXPECT_TRUE(first.queryValue(QString::fromUtf16(key)).isEmpty()) << QString::fromUtf16(key).toStdString();
+        EXPECT_TRUE(first.queryValue(QString::fromUtf16(key)).isEmpty())
+            << QString::fromUtf16(key).toStdString();
     // The shops found join the known shops, after those already there.
     ASSERT_EQ(shops.knownShops().size(), 2);
     EXPECT_EQ(shops.knownShops().at(0).id, 4);
@@ -66,7 +67,9 @@ TEST_F(ShopSearchTest, aSearchKeepsItsTextOnceAndSendsItAsTyped)
 
 TEST_F(ShopSearchTest, aPositionIsSentWithItsDistanceOnlyWithBothCoordinates)
 {
-    server.on("GET", u"/api/v1/shops"_s, FakeReply::json(R"({"data":[{"id":4,"title":"Akwa"}],"meta":{"to":2,"current_page":1,"per_page":20}})"));
+    server.on("GET", u"/api/v1/shops"_s,
+        FakeReply::json(
+            R"({"data":[{"id":4,"title":"Akwa"}],"meta":{"to":2,"current_page":1,"per_page":20}})"));
     finder().startOver(u"akwa"_s);
     search(4.0511, 9.7679, 1000);
     const FakeRequest near = last(u"/api/v1/shops"_s);
@@ -83,9 +86,13 @@ TEST_F(ShopSearchTest, aPositionIsSentWithItsDistanceOnlyWithBothCoordinates)
 
 TEST_F(ShopSearchTest, aFailedPageKeepsTheResultsAndNoPageIsAskedPastTheLast)
 {
-    server.on("GET", u"/api/v1/shops"_s, FakeReply::json(R"({"data":[{"id":4,"title":"Akwa"}],"meta":{"to":2,"current_page":1,"per_page":20}})"));
+    server.on("GET", u"/api/v1/shops"_s,
+        FakeReply::json(
+            R"({"data":[{"id":4,"title":"Akwa"}],"meta":{"to":2,"current_page":1,"per_page":20}})"));
     server.on("GET", u"/api/v1/shops"_s, FakeReply::error(500));
-    server.on("GET", u"/api/v1/shops"_s, FakeReply::json(R"({"data":[{"id":4,"title":"Akwa Centre"}],"meta":{"to":0,"current_page":1,"per_page":20}})"));
+    server.on("GET", u"/api/v1/shops"_s,
+        FakeReply::json(
+            R"({"data":[{"id":4,"title":"Akwa Centre"}],"meta":{"to":0,"current_page":1,"per_page":20}})"));
     finder().startOver(u"a"_s);
     search();
     search();

@@ -93,10 +93,11 @@ protected:
 
 TEST_F(UploadSourcesProgramTest, aLocalPathNamedByAReplyIsNeverUploadedEvenAfterARestart)
 {
-    const QByteArray named = u"{\"id\":5,\"uid\":\"5\",\"title\":\"Shoe\",\"price\":1500,"
-                             "\"unsaved_photos\":[{\"name\":\"a.jpg\",\"path\":\"%1\"},{\"name\":\"b\",\"path\":\"%2\"}]}"_s
-                                 .arg(secret, data + u"/files/../user.json"_s)
-                                 .toUtf8();
+    const QByteArray named
+        = u"{\"id\":5,\"uid\":\"5\",\"title\":\"Shoe\",\"price\":1500,"
+          "\"unsaved_photos\":[{\"name\":\"a.jpg\",\"path\":\"%1\"},{\"name\":\"b\",\"path\":\"%2\"}]}"_s
+              .arg(secret, data + u"/files/../user.json"_s)
+              .toUtf8();
     server.on("GET", kProducts + u"/5"_s, FakeReply::json(named));
     server.on("POST", u"/api/views"_s, FakeReply::json("{}"));
     server.on("POST", kProducts, FakeReply::json(R"({"id":5,"uid":"5","title":"Shoe","price":1500})"));

@@ -7,8 +7,8 @@
 #include "models/User.h"
 #include "platform/media/LocalFiles.h"
 
-#include <QFile>
 #include <QAbstractItemModelTester>
+#include <QFile>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -109,7 +109,8 @@ TEST_F(UserControllerTest, FailedOrInvalidLookupsChangeNothing)
 
 TEST_F(UserControllerTest, AddUserReplacesTheSameIdInPlace)
 {
-    const QAbstractItemModelTester tester(users.usersModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const QAbstractItemModelTester tester(
+        users.usersModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     users.addUser(userWith(1, QStringLiteral("A")));
     users.addUser(userWith(2, QStringLiteral("B")));
     users.addUser(userWith(1, QStringLiteral("A2")));
@@ -120,7 +121,10 @@ TEST_F(UserControllerTest, AddUserReplacesTheSameIdInPlace)
     EXPECT_EQ(storedUsers().at(0).value(u"name"), Json(QStringLiteral("A2")));
     // The views' list follows, row for row.
     ASSERT_EQ(users.usersModel()->rowCount(), 2);
-    EXPECT_EQ(users.usersModel()->data(users.usersModel()->index(0), RecordListModelBase::RecordRole).value<User>().name,
+    EXPECT_EQ(users.usersModel()
+                  ->data(users.usersModel()->index(0), RecordListModelBase::RecordRole)
+                  .value<User>()
+                  .name,
         QStringLiteral("A2"));
 }
 

@@ -32,9 +32,11 @@ protected:
     {
         return QCoro::waitFor(views.searchViewProductsStatisticsFromServer(groupBy, 7, dateType));
     }
-    void page(const QByteArray &rows, const QByteArray &meta = R"({"to": 20, "total": 40, "current_page": 1, "per_page": 20})")
+    void page(const QByteArray &rows,
+        const QByteArray &meta = R"({"to": 20, "total": 40, "current_page": 1, "per_page": 20})")
     {
-        server.on("GET", u"/api/views"_s, FakeReply::json(R"({"data": )" + rows + R"(, "meta": )" + meta + "}"));
+        server.on(
+            "GET", u"/api/views"_s, FakeReply::json(R"({"data": )" + rows + R"(, "meta": )" + meta + "}"));
     }
     QStringList types() const
     {
@@ -123,7 +125,8 @@ TEST_F(ViewControllerTest, RefusedOrUnreadableStatisticsGiveNoPoints)
     // A count that is no whole number fails the load; the chart shows it
     // as a load without points.
     server.reset();
-    server.on("GET", u"/api/views_statistics"_s, FakeReply::json(R"([{"label": 1, "title": 1, "count": "4"}])"));
+    server.on(
+        "GET", u"/api/views_statistics"_s, FakeReply::json(R"([{"label": 1, "title": 1, "count": "4"}])"));
     ChartModel chart;
     chart.setTitle(u"Today Shop Views"_s);
     chart.setFetch(views.statisticsFetch(u"hour"_s, 7, QString(), views.filterKey()));
@@ -175,7 +178,8 @@ TEST_F(ViewControllerTest, ANewSearchStartsTheListAfreshAndDropsAnEarlierPage)
 {
     page(R"([{"id": 1, "type": "shop"}])");
     server.on("GET", u"/api/views"_s,
-        FakeReply::json(R"({"data": [{"id": 9, "type": "old"}], "meta": {"to": 1, "per_page": 20, "current_page": 2}})")
+        FakeReply::json(
+            R"({"data": [{"id": 9, "type": "old"}], "meta": {"to": 1, "per_page": 20, "current_page": 2}})")
             .delayed(150));
     page(R"([{"id": 5, "type": "product"}])");
     QCoro::waitFor(views.fetchShopViews(7));
@@ -217,8 +221,8 @@ TEST_F(ViewControllerTest, TheRouteSetsTheFilterAndTheShop)
     // With both dates the filter is on; the current shop, when there is
     // one, is the page's shop.
     currentShop = 12;
-    views.openPage({ { u"shop_id"_s, u"4"_s }, { u"status"_s, u"1"_s }, { u"date_start"_s, u"2024-05-01 00:00:00"_s },
-        { u"date_end"_s, u"2024-05-31 00:00:00"_s } });
+    views.openPage({ { u"shop_id"_s, u"4"_s }, { u"status"_s, u"1"_s },
+        { u"date_start"_s, u"2024-05-01 00:00:00"_s }, { u"date_end"_s, u"2024-05-31 00:00:00"_s } });
     ASSERT_TRUE(server.waitForRequests(2));
     const FakeRequest r = server.lastRequest();
     EXPECT_TRUE(views.filterByDate());

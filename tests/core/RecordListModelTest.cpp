@@ -220,9 +220,12 @@ TEST(RecordListModelTest, AssigningByRowKeepsEachPlaceAndChangesOnlyTheTail)
         QList<int> removed;
     };
     const QList<Case> cases {
-        { "other records, as many", { { 4, u"d"_s, 0 }, { 2, u"b"_s, 0 }, { 5, u"e"_s, 0 } }, { 0, 2 }, {}, {} },
-        { "the same records moved up a place", { { 2, u"b"_s, 0 }, { 5, u"e"_s, 0 } }, { 0, 1 }, {}, { 2, 2 } },
-        { "more", { { 2, u"b"_s, 0 }, { 5, u"e"_s, 0 }, { 6, u"f"_s, 0 }, { 7, u"g"_s, 0 } }, {}, { 2, 3 }, {} },
+        { "other records, as many", { { 4, u"d"_s, 0 }, { 2, u"b"_s, 0 }, { 5, u"e"_s, 0 } }, { 0, 2 }, {},
+            {} },
+        { "the same records moved up a place", { { 2, u"b"_s, 0 }, { 5, u"e"_s, 0 } }, { 0, 1 }, {},
+            { 2, 2 } },
+        { "more", { { 2, u"b"_s, 0 }, { 5, u"e"_s, 0 }, { 6, u"f"_s, 0 }, { 7, u"g"_s, 0 } }, {}, { 2, 3 },
+            {} },
         { "none", {}, {}, {}, { 0, 3 } },
         { "into none", { { 8, u"h"_s, 0 } }, {}, { 0, 0 }, {} },
     };
@@ -239,7 +242,8 @@ TEST(RecordListModelTest, AssigningByRowKeepsEachPlaceAndChangesOnlyTheTail)
             changed.append(change.at(0).toModelIndex().row());
         EXPECT_EQ(changed, c.changed) << c.what;
         const auto run = [](const QSignalSpy &spy) {
-            return spy.isEmpty() ? QList<int> {} : QList<int> { spy.first().at(1).toInt(), spy.first().at(2).toInt() };
+            return spy.isEmpty() ? QList<int> {}
+                                 : QList<int> { spy.first().at(1).toInt(), spy.first().at(2).toInt() };
         };
         EXPECT_EQ(run(inserts), c.inserted) << c.what;
         EXPECT_EQ(run(removes), c.removed) << c.what;

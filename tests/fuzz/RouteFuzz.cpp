@@ -2,8 +2,8 @@
 // route or a link the user taps.
 #include "FuzzTarget.h"
 
-#include "utils/RouteTable.h"
 #include "utils/Links.h"
+#include "utils/RouteTable.h"
 
 #include <QString>
 

@@ -129,7 +129,8 @@ TEST(ImageEditingTest, PaintTextAndEmojiLandOnThePicture)
     white.fill(Qt::white);
     ImageEditing editing;
     ASSERT_TRUE(editing.loadBytes(png(white)));
-    editing.paintStroke({ QVariantMap { { u"x"_s, 0.1 }, { u"y"_s, 0.1 } }, QVariantMap { { u"x"_s, 0.9 }, { u"y"_s, 0.1 } } },
+    editing.paintStroke({ QVariantMap { { u"x"_s, 0.1 }, { u"y"_s, 0.1 } },
+                            QVariantMap { { u"x"_s, 0.9 }, { u"y"_s, 0.1 } } },
         Qt::red, 6);
     EXPECT_EQ(editing.image().pixel(60, 12), qRgb(255, 0, 0));
     editing.addEmoji(u"😀"_s, 0.5, 0.6, 48);

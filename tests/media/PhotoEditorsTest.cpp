@@ -57,7 +57,8 @@ protected:
     }
     void openEditor(QmlHarness &h, const Photo &photo)
     {
-        ASSERT_TRUE(h.load(QmlHarness::module(u"Media/ImageEditor.qml"_s), { { u"photo"_s, QVariant::fromValue(photo) } }))
+        ASSERT_TRUE(h.load(
+            QmlHarness::module(u"Media/ImageEditor.qml"_s), { { u"photo"_s, QVariant::fromValue(photo) } }))
             << h.errors().toStdString();
     }
     static Photo stored(qint64 id, const QString &url)
@@ -85,7 +86,8 @@ protected:
         ASSERT_TRUE(h.click(u"photoThumb_"_s + QString::number(current(h))));
         ASSERT_TRUE(QTest::qWaitFor([&] { return h.find(u"removalDialog"_s)->property("opened").toBool(); }));
         ASSERT_TRUE(h.click(u"removeContinue"_s));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !h.find(u"removalDialog"_s)->property("visible").toBool(); }));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return !h.find(u"removalDialog"_s)->property("visible").toBool(); }));
     }
 
     std::unique_ptr<DiskFileCache> cache;
@@ -106,7 +108,8 @@ TEST_F(PhotoEditorsTest, AStoredPhotoIsFetchedWithTheTokenOnlyFromTheServicesHos
 
     // The same server under another host name is another host.
     QmlHarness other;
-    ASSERT_NO_FATAL_FAILURE(openEditor(other, stored(6, u"http://localhost:%1/media/q.png"_s.arg(server.port()))));
+    ASSERT_NO_FATAL_FAILURE(
+        openEditor(other, stored(6, u"http://localhost:%1/media/q.png"_s.arg(server.port()))));
     ASSERT_TRUE(QTest::qWaitFor([&] { return canvasShown(other); }));
     ASSERT_EQ(server.requestCount(), 2);
     EXPECT_TRUE(server.lastRequest().header("Authorization").isNull());
@@ -147,7 +150,8 @@ TEST_F(PhotoEditorsTest, ACaptionAndAnEditComeBackOnTheSameTypedRecord)
             // The picture drawn is the one held, through the engine's provider.
             QQuickItem *canvas = h.item(u"editorCanvas"_s);
             EXPECT_TRUE(canvas->property("source").toString().startsWith(u"image://photo/"_s));
-            EXPECT_TRUE(QTest::qWaitFor([&] { return canvas->property("status").toInt() == 1; }, 2000)) << "Image.Ready";
+            EXPECT_TRUE(QTest::qWaitFor([&] { return canvas->property("status").toInt() == 1; }, 2000))
+                << "Image.Ready";
             EXPECT_EQ(canvas->property("sourceSize").toSize(), QSize(8, 6));
         }
         ASSERT_TRUE(h.item(u"captionControl"_s)->isVisible());
@@ -211,7 +215,8 @@ TEST_F(PhotoEditorsTest, CameraAndGalleryAddPicturesAtTheEndInTheOrderPicked)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(p.bytes, file.readAll());
         // The thumbnail draws the content held, not a copy of it as text.
-        auto *thumb = h.item(u"photoThumb_"_s + QString::number(i))->findChild<QQuickItem *>(u"imageWidgetNoEvent"_s);
+        auto *thumb
+            = h.item(u"photoThumb_"_s + QString::number(i))->findChild<QQuickItem *>(u"imageWidgetNoEvent"_s);
         ASSERT_NE(thumb, nullptr);
         EXPECT_TRUE(thumb->property("url").toString().startsWith(u"image://photo/"_s));
         EXPECT_TRUE(QTest::qWaitFor([&] { return thumb->property("ready").toBool(); }, 2000));
@@ -270,7 +275,8 @@ TEST_F(PhotoEditorsTest, RemovingMovesToTheNeighbourAndTheLastRemovalCloses)
 TEST_F(PhotoEditorsTest, AfterARemovalEachPageEditsTheRecordItShows)
 {
     QVariantList entries;
-    for (const auto &[name, colour] : { std::pair { u"a"_s, QColor(Qt::red) }, std::pair { u"b"_s, QColor(Qt::blue) } }) {
+    for (const auto &[name, colour] :
+        { std::pair { u"a"_s, QColor(Qt::red) }, std::pair { u"b"_s, QColor(Qt::blue) } }) {
         Photo picture;
         picture.name = name;
         picture.description = name;

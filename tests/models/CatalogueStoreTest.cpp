@@ -1,8 +1,10 @@
 #include "ShopTestSupport.h"
 
+#include "SameRecord.h"
 #include "database/objectbox/Attribute.h"
 #include "database/objectbox/AttributeValue.h"
 #include "database/objectbox/Category.h"
+#include "database/objectbox/City.h"
 #include "database/objectbox/Collection.h"
 #include "database/objectbox/Feature.h"
 #include "database/objectbox/FeatureValue.h"
@@ -12,27 +14,25 @@
 #include "database/objectbox/ProductCollectionVariant.h"
 #include "database/objectbox/ProductFeatureValue.h"
 #include "database/objectbox/StaffTestStore.h"
+#include "database/objectbox/Stock.h"
+#include "database/objectbox/User.h"
 #include "database/objectbox/Variant.h"
 #include "models/Attribute.h"
 #include "models/Category.h"
+#include "models/City.h"
 #include "models/Collection.h"
 #include "models/Feature.h"
+#include "models/FeatureValue.h"
 #include "models/Friend.h"
+#include "models/Photo.h"
+#include "models/Product.h"
 #include "models/ProductVendor.h"
 #include "models/Promotion.h"
 #include "models/PromotionProduct.h"
-#include "models/User.h"
-#include "models/Wish.h"
-#include "models/FeatureValue.h"
-#include "models/Photo.h"
-#include "models/Product.h"
-#include "models/Variant.h"
-#include "SameRecord.h"
-#include "database/objectbox/City.h"
-#include "database/objectbox/Stock.h"
-#include "database/objectbox/User.h"
-#include "models/City.h"
 #include "models/Stock.h"
+#include "models/User.h"
+#include "models/Variant.h"
+#include "models/Wish.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -104,11 +104,11 @@ TEST_F(CatalogueStore, ProductFixtureComesBackWithItsValuesAndNestedRecords)
     const Product back = Product::fromObjectBox(*store, only<objectbox::Product>());
     const Json before = p.toJson();
     const Json after = back.toJson();
-    for (const char16_t *key : { u"id", u"sku", u"quantity", u"collection_price", u"currency_code", u"title", u"name",
-             u"info", u"youtube_link", u"description", u"price", u"stock", u"cod", u"max_cod", u"min_cod",
-             u"cost_price", u"original_price", u"reduction", u"reduction_type", u"order_products_count", u"rating",
-             u"reviews_count", u"views_count", u"wishes_count", u"wish", u"link", u"is_service", u"phone", u"status",
-             u"has_variants", u"user_id", u"shop_id" }) {
+    for (const char16_t *key : { u"id", u"sku", u"quantity", u"collection_price", u"currency_code", u"title",
+             u"name", u"info", u"youtube_link", u"description", u"price", u"stock", u"cod", u"max_cod",
+             u"min_cod", u"cost_price", u"original_price", u"reduction", u"reduction_type",
+             u"order_products_count", u"rating", u"reviews_count", u"views_count", u"wishes_count", u"wish",
+             u"link", u"is_service", u"phone", u"status", u"has_variants", u"user_id", u"shop_id" }) {
         EXPECT_EQ(after.value(key), before.value(key)) << QString::fromUtf16(key).toStdString();
     }
     EXPECT_EQ(back.uid, u"5123"_s);
@@ -238,7 +238,8 @@ TEST_F(CatalogueStore, RecordsWithoutServerIdAreAllKeptAndTheirOwnKeyIsKept)
     local.toObjectBox(*store);
     EXPECT_EQ(count<objectbox::Product>(), 3u);
     const std::vector<objectbox::Product> products = all<objectbox::Product>();
-    const auto kept = std::find_if(products.begin(), products.end(), [](const auto &e) { return e.uid == u"local:abc"; });
+    const auto kept
+        = std::find_if(products.begin(), products.end(), [](const auto &e) { return e.uid == u"local:abc"; });
     ASSERT_NE(kept, products.end());
     const Product back = Product::fromObjectBox(*store, *kept);
     EXPECT_EQ(back.id, 0);
@@ -463,10 +464,10 @@ TEST_F(CatalogueStore, CollectionFixtureStoresItsProductsAndReadsThemWithItsChoi
     const Json after = back.toJson();
     // The stored key comes back as the uid.
     EXPECT_EQ(back.uid, u"77"_s);
-    for (const char16_t *key : { u"id", u"title", u"sku", u"description", u"currency_code", u"name",
-             u"info", u"status", u"user_id", u"shop_id", u"price", u"cost_price", u"original_price", u"reduction",
-             u"reduction_type", u"wishes_count", u"products_count", u"rating", u"reviews_count", u"views_count",
-             u"order_products_count", u"stock", u"wish", u"can_buy" }) {
+    for (const char16_t *key : { u"id", u"title", u"sku", u"description", u"currency_code", u"name", u"info",
+             u"status", u"user_id", u"shop_id", u"price", u"cost_price", u"original_price", u"reduction",
+             u"reduction_type", u"wishes_count", u"products_count", u"rating", u"reviews_count",
+             u"views_count", u"order_products_count", u"stock", u"wish", u"can_buy" }) {
         EXPECT_EQ(after.value(key), before.value(key)) << QString::fromUtf16(key).toStdString();
     }
     EXPECT_EQ(back.home, c.home);
@@ -564,7 +565,8 @@ TEST_F(CatalogueStore, DamagedStoredMapsFailNamingTheProperty)
         objectbox::Product product;
         product.uid = u"5"_s;
         product.name = text;
-        EXPECT_EQ(keyOfFailure([&] { Product::fromObjectBoxSimple(*store, product); }), u"name") << text.toStdString();
+        EXPECT_EQ(keyOfFailure([&] { Product::fromObjectBoxSimple(*store, product); }), u"name")
+            << text.toStdString();
         objectbox::Category category;
         category.uid = u"4"_s;
         category.info = text;
@@ -596,13 +598,14 @@ TEST_F(CatalogueStore, ItemsFindTheirStocksAndAProductItsCitiesAndUser)
     const auto own = [&](const auto &record, auto read) {
         return throughItsOwnStore(filePath(u"own-"_s + QString::number(++n)), record, read);
     };
-    const QList<Stock> stocks { own(kept, [](objectstore::Store &s, const objectbox::Stock &e) {
-        return Stock::fromObjectBoxSimple(s, e);
-    }) };
+    const QList<Stock> stocks { own(kept,
+        [](objectstore::Store &s, const objectbox::Stock &e) { return Stock::fromObjectBoxSimple(s, e); }) };
     QList<City> cities;
     for (const City &city : p.cities)
-        cities.append(own(city, [](objectstore::Store &s, const objectbox::City &e) { return City::fromObjectBox(s, e); }));
-    const User user = own(*p.user, [](objectstore::Store &s, const objectbox::User &e) { return User::fromObjectBox(s, e); });
+        cities.append(own(
+            city, [](objectstore::Store &s, const objectbox::City &e) { return City::fromObjectBox(s, e); }));
+    const User user = own(
+        *p.user, [](objectstore::Store &s, const objectbox::User &e) { return User::fromObjectBox(s, e); });
 
     const Product full = Product::fromObjectBox(*store, only<objectbox::Product>());
     ASSERT_EQ(full.stocks.size(), 1);

@@ -108,7 +108,10 @@ public:
     std::optional<qint64> currentAdministratorShopId() const override { return adminShop; }
     QList<AdministratorGrant> administrators() const override { return grants; }
     QList<Shop> cachedShops() const override { return dashboardShops; }
-    qint64 currentStaffWarehouseId() const override { return staffWarehouse ? staffWarehouse->id.value_or(0) : 0; }
+    qint64 currentStaffWarehouseId() const override
+    {
+        return staffWarehouse ? staffWarehouse->id.value_or(0) : 0;
+    }
     Nullable<Warehouse> currentStaffWarehouse() const override { return staffWarehouse; }
 
     // Signs in `user` as an administrator of `shop` holding `permissions`.

@@ -200,7 +200,8 @@ TEST_F(FeedStore, KeysLocalItemsByUidAndReadsReferencesByTypeId)
     // An advertisement is never stored; its item comes back without it.
     Feed ad = readText<Feed>(R"({"id": 42, "type": "ad", "feedable": {"id": 8, "title": "Soldes"}})");
     ad.toObjectBox(*store);
-    const objectbox::Feed adEntity = store->box<objectbox::Feed>().query(objectbox::Feed_::uid.equals(u"42"_s)).findFirst().value();
+    const objectbox::Feed adEntity
+        = store->box<objectbox::Feed>().query(objectbox::Feed_::uid.equals(u"42"_s)).findFirst().value();
     const Feed adBack = Feed::fromObjectBox(*store, adEntity);
     EXPECT_EQ(adBack.id, 42);
     EXPECT_FALSE(adBack.ad);
@@ -318,8 +319,10 @@ TEST(NotificationTest, NewRecordAndReadFlag)
 
     expectOutcomes<Notification>({
         { R"({"to": "/", "title": "t", "body": "b", "content_type": "text", "avatar": "",
-              "notifiable_type": "order"})", Outcome::TypeError, "notifiable_id" },
+              "notifiable_type": "order"})",
+            Outcome::TypeError, "notifiable_id" },
         { R"({"title": "t", "body": "b", "content_type": "text", "avatar": "",
-              "notifiable_type": "order", "notifiable_id": 3})", Outcome::TypeError, "to" },
+              "notifiable_type": "order", "notifiable_id": 3})",
+            Outcome::TypeError, "to" },
     });
 }

@@ -1,10 +1,10 @@
 #include "PeopleTestSupport.h"
 
+#include "models/Ad.h"
 #include "models/Follow.h"
 #include "models/Friend.h"
 #include "models/Shop.h"
 #include "models/User.h"
-#include "models/Ad.h"
 
 namespace {
 

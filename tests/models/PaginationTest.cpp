@@ -111,8 +111,8 @@ TEST(PaginationTest, TheNextPageIsAskedAsThisOneWas)
     asked.perPage = 25;
     asked.my = true;
     asked.shopId = 42;
-    const Pagination reply
-        = readText<Pagination>(R"({"current_page": 1, "to": 25, "per_page": 20, "total": 75, "shop_id": "7"})");
+    const Pagination reply = readText<Pagination>(
+        R"({"current_page": 1, "to": 25, "per_page": 20, "total": 75, "shop_id": "7"})");
     const Pagination next = asked.following(reply);
     EXPECT_EQ(next.page, 2);
     EXPECT_EQ(next.to, 25);

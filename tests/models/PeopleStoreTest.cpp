@@ -3,10 +3,10 @@
 
 #include "database/objectbox/City.h"
 #include "database/objectbox/Guest.h"
-#include "models/Guest.h"
 #include "database/objectbox/User.h"
 #include "models/City.h"
 #include "models/Country.h"
+#include "models/Guest.h"
 #include "models/Quarter.h"
 #include "models/Service.h"
 #include "models/User.h"

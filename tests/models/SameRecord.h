@@ -20,7 +20,8 @@ inline void expectSameJson(const Json &expected, const Json &actual, const QStri
             if (!actual.contains(key))
                 ADD_FAILURE() << where << ": " << key.toStdString() << " is missing";
             else
-                expectSameJson(expected.value(key), actual.value(key), path.isEmpty() ? key : path + u'.' + key);
+                expectSameJson(
+                    expected.value(key), actual.value(key), path.isEmpty() ? key : path + u'.' + key);
         }
         for (const QString &key : actual.keys()) {
             if (!expected.contains(key))
@@ -50,7 +51,8 @@ inline void expectSameJson(const Json &expected, const Json &actual, const QStri
         }
     }
     if (expected != actual)
-        ADD_FAILURE() << where << ": " << actual.dump().toStdString() << ", expected " << expected.dump().toStdString();
+        ADD_FAILURE() << where << ": " << actual.dump().toStdString() << ", expected "
+                      << expected.dump().toStdString();
 }
 
 // Both the full forms, member by member, and the whole values, so that the members a full form

@@ -1,47 +1,45 @@
-#include "ShopTestSupport.h"
 #include "SameRecord.h"
+#include "ShopTestSupport.h"
 
 #include "core/json/JsonError.h"
+#include "database/objectbox/Address.h"
 #include "database/objectbox/Campaign.h"
-#include "database/objectbox/Medium.h"
 #include "database/objectbox/Category.h"
+#include "database/objectbox/City.h"
+#include "database/objectbox/Country.h"
+#include "database/objectbox/Customer.h"
+#include "database/objectbox/Medium.h"
 #include "database/objectbox/Photo.h"
 #include "database/objectbox/Product.h"
 #include "database/objectbox/Promotion.h"
 #include "database/objectbox/PromotionItem.h"
+#include "database/objectbox/Receiver.h"
 #include "database/objectbox/Sell.h"
 #include "database/objectbox/Shop.h"
 #include "database/objectbox/ShopType.h"
-#include "models/Campaign.h"
-#include "models/Medium.h"
+#include "database/objectbox/Source.h"
 #include "database/objectbox/StaffTestStore.h"
+#include "database/objectbox/Supplier.h"
+#include "database/objectbox/User.h"
+#include "models/Address.h"
+#include "models/Campaign.h"
 #include "models/Category.h"
+#include "models/City.h"
 #include "models/Collection.h"
+#include "models/Country.h"
+#include "models/Customer.h"
+#include "models/Medium.h"
 #include "models/Photo.h"
 #include "models/Product.h"
-#include "models/Shop.h"
 #include "models/Promotion.h"
 #include "models/PromotionProduct.h"
-#include "models/Sell.h"
-#include "models/ShopType.h"
-#include "models/Address.h"
-#include "models/City.h"
-#include "models/Country.h"
-#include "database/objectbox/Address.h"
-#include "database/objectbox/City.h"
-#include "database/objectbox/Country.h"
-#include "models/Customer.h"
 #include "models/Receiver.h"
-#include "models/Supplier.h"
-#include "models/Medium.h"
+#include "models/Sell.h"
+#include "models/Shop.h"
+#include "models/ShopType.h"
 #include "models/Source.h"
-#include "models/Campaign.h"
-#include "database/objectbox/Customer.h"
-#include "database/objectbox/Receiver.h"
-#include "database/objectbox/Supplier.h"
-#include "database/objectbox/Source.h"
+#include "models/Supplier.h"
 #include "models/User.h"
-#include "database/objectbox/User.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -353,7 +351,8 @@ TEST_F(ShopStore, PromotionKeepsItsItemsDatesAndStatus)
     EXPECT_EQ(store->box<objectbox::Promotion>().count(), 1u);
     EXPECT_EQ(store->box<objectbox::PromotionItem>().count(), 2u);
 
-    const Promotion back = Promotion::fromObjectBox(*store, store->box<objectbox::Promotion>().getAll().front());
+    const Promotion back
+        = Promotion::fromObjectBox(*store, store->box<objectbox::Promotion>().getAll().front());
     EXPECT_EQ(back.id, 6);
     EXPECT_EQ(back.status, 1);
     EXPECT_EQ(back.dateStart(), promotion.dateStart());
@@ -406,7 +405,9 @@ TEST_F(ShopStore, PromotionsNotYetSentKeepTheirOwnItemsUnderTheirOwnKeys)
     // Forgotten once sent, it goes with its items; the other stays whole.
     Promotion::forgetStored(*store, u"local:summer"_s);
     ASSERT_EQ(store->box<objectbox::Promotion>().count(), 1u);
-    EXPECT_EQ(Promotion::fromObjectBox(*store, store->box<objectbox::Promotion>().getAll().front()).items.size(), 1);
+    EXPECT_EQ(
+        Promotion::fromObjectBox(*store, store->box<objectbox::Promotion>().getAll().front()).items.size(),
+        1);
 
     // An item stored before items named their promotion still reads back.
     store->box<objectbox::PromotionItem>().removeAll();
@@ -415,28 +416,32 @@ TEST_F(ShopStore, PromotionsNotYetSentKeepTheirOwnItemsUnderTheirOwnKeys)
     earlier.type = u"type"_s;
     earlier.typeId = 4;
     store->box<objectbox::PromotionItem>().put(earlier);
-    const Promotion legacy = Promotion::fromObjectBox(*store, store->box<objectbox::Promotion>().getAll().front());
+    const Promotion legacy
+        = Promotion::fromObjectBox(*store, store->box<objectbox::Promotion>().getAll().front());
     ASSERT_EQ(legacy.items.size(), 1);
     EXPECT_EQ(legacy.items.first().typeId, 4);
 }
 
 // Customers, receivers, suppliers, campaigns, networks and sources name their picture by id and
 // carry it: each stores it with itself and finds it again.
-template<class T> void expectPictureComesBack(const QString &folder, const QString &ownFolder, const char *json)
+template<class T>
+void expectPictureComesBack(const QString &folder, const QString &ownFolder, const char *json)
 {
     const std::shared_ptr<objectstore::Store> store = openStaffTestStore(folder);
     const T record = readText<T>(json);
     ASSERT_TRUE(record.photo);
     const T back = T::fromObjectBox(*store, record.toObjectBox(*store));
     ASSERT_TRUE(back.photo) << typeid(T).name();
-    expectSameRecord(throughItsOwnStore(ownFolder, *record.photo,
-                         [](objectstore::Store &, const objectbox::Photo &e) { return Photo::fromObjectBox(e); }),
+    expectSameRecord(
+        throughItsOwnStore(ownFolder, *record.photo,
+            [](objectstore::Store &, const objectbox::Photo &e) { return Photo::fromObjectBox(e); }),
         *back.photo);
 }
 
 TEST_F(ShopStore, PartiesAndChannelsComeBackWithTheirPictures)
 {
-    const char *customer = R"({"id": 31, "name": "Amina", "photo_id": 17, "created_at": "2024-04-01T09:00:00.000000Z",
+    const char *customer
+        = R"({"id": 31, "name": "Amina", "photo_id": 17, "created_at": "2024-04-01T09:00:00.000000Z",
         "photo": {"id": 17, "url": "https://cdn.example/c/17.jpg"}})";
     const char *channel = R"({"id": 8, "name": "WhatsApp", "title": "Soldes", "file_id": 17,
         "photo": {"id": 17, "url": "https://cdn.example/c/17.jpg"}})";
@@ -452,12 +457,14 @@ TEST_F(ShopStore, PartiesAndChannelsComeBackWithTheirPictures)
 
 TEST_F(ShopStore, ListingComesBackWithItsPublisher)
 {
-    const Sell listing = readText<Sell>(R"({"id": 66, "type": "product", "type_id": 0, "price": 1500, "user_id": 88,
+    const Sell listing
+        = readText<Sell>(R"({"id": 66, "type": "product", "type_id": 0, "price": 1500, "user_id": 88,
         "user": {"id": 88, "name": "Ngono Marie"}})");
     ASSERT_TRUE(listing.user);
     const Sell back = Sell::fromObjectBox(*store, listing.toObjectBox(*store));
     ASSERT_TRUE(back.user);
-    expectSameRecord(throughItsOwnStore(filePath(u"own"_s), *listing.user,
-                         [](objectstore::Store &s, const objectbox::User &e) { return User::fromObjectBox(s, e); }),
+    expectSameRecord(
+        throughItsOwnStore(filePath(u"own"_s), *listing.user,
+            [](objectstore::Store &s, const objectbox::User &e) { return User::fromObjectBox(s, e); }),
         *back.user);
 }

@@ -10,7 +10,8 @@ TEST(Ad, EmptyAndFullForms)
     const Ad empty = readText<Ad>("{}");
     EXPECT_FALSE(empty.id || empty.advertisableId || empty.advertisableType);
     EXPECT_TRUE(empty.title.isEmpty() && empty.url.isEmpty());
-    const Ad banner = readText<Ad>(R"({"id": 2, "title": "Soldes", "url": "https://x.test", "advertisable_id": 4,
+    const Ad banner
+        = readText<Ad>(R"({"id": 2, "title": "Soldes", "url": "https://x.test", "advertisable_id": 4,
         "advertisable_type": "shop"})");
     EXPECT_EQ(banner.toJson().keys(),
         keysOf("id,title,description,url,path,photo,thumbnail,type,advertisable_id,advertisable_type"));
@@ -39,7 +40,8 @@ TEST(Day, ReadsItsWeekDayHoursAndMeals)
         { R"({"id": 3, "day": 0, "start": 8, "end": 18})", Outcome::FormatError, "day" },
         { R"({"id": 3, "day": 8, "start": 8, "end": 18})", Outcome::FormatError, "day" },
         { R"({"id": 3, "start": 8, "end": 18})", Outcome::TypeError, "day" },
-        { R"({"id": 3, "day": 1, "start": 8, "end": 18, "products": "null"})", Outcome::TypeError, "products" },
+        { R"({"id": 3, "day": 1, "start": 8, "end": 18, "products": "null"})", Outcome::TypeError,
+            "products" },
         { R"({"id": 3, "day": 1, "start": 8, "end": 18, "meals_ids": 5})", Outcome::TypeError, "meals_ids" },
     });
 }
@@ -50,7 +52,8 @@ TEST(View, CoordinatesMustBeRealNumbersAndTheDateIsShort)
         R"({"id": 1, "type": "shop", "type_id": 42, "latitude": 4.05, "longitude": 9.7, "created_at": "2024-03-05T09:07:00Z"})");
     EXPECT_EQ(visit.latitude, 4.05);
     EXPECT_EQ(visit.formatDate(), u"5/3/2024 9:7");
-    EXPECT_EQ(visit.toJson().keys(), keysOf("id,division_id,city_id,type_id,type,country_id,latitude,longitude,created_at"));
+    EXPECT_EQ(visit.toJson().keys(),
+        keysOf("id,division_id,city_id,type_id,type,country_id,latitude,longitude,created_at"));
     EXPECT_EQ(throughCache(visit), visit);
     EXPECT_EQ(readText<View>("{}").formatDate(), u"");
     EXPECT_EQ(readText<View>(R"({"created_at": "hier"})").formatDate(), u"hier");

@@ -1,11 +1,11 @@
 #include "PeopleTestSupport.h"
 
+#include "models/Ad.h"
 #include "models/Collection.h"
 #include "models/Product.h"
 #include "models/User.h"
 #include "models/Will.h"
 #include "models/Wish.h"
-#include "models/Ad.h"
 
 namespace {
 

@@ -189,8 +189,8 @@ bool inOneForm(const QString &file)
     return QCoro::waitFor(UploadProvider::instance().imageUpload(file, u"/x/"_s)).has_value();
 }
 
-const UploadWay kWays[] = { { "chunks", u"/api/fileuploadchunk"_s, &chunked },
-    { "one form", u"/api/fileupload"_s, &inOneForm } };
+const UploadWay kWays[]
+    = { { "chunks", u"/api/fileuploadchunk"_s, &chunked }, { "one form", u"/api/fileupload"_s, &inOneForm } };
 
 TEST_F(UploadProviderTest, AnUploadRedirectedOffTheServersOriginFailsAndTheTokenStaysHome)
 {
@@ -251,7 +251,8 @@ TEST_F(UploadProviderTest, AnUploadHasTheClientsDeadlineAndReplyLimit)
         server.on("POST", way.path, FakeReply::json(R"({"id":4})", 201).delayed(20000));
         EXPECT_FALSE(way.send(file));
         server.reset();
-        server.on("POST", way.path, FakeReply::json("{\"id\":4,\"x\":\"" + QByteArray(4000, 'x') + "\"}", 201));
+        server.on(
+            "POST", way.path, FakeReply::json("{\"id\":4,\"x\":\"" + QByteArray(4000, 'x') + "\"}", 201));
         ConsoleLines console;
         EXPECT_FALSE(way.send(file));
         EXPECT_EQ(console.matching(u"larger than 2000 bytes"_s).size(), 1);
@@ -259,4 +260,3 @@ TEST_F(UploadProviderTest, AnUploadHasTheClientsDeadlineAndReplyLimit)
 }
 
 } // namespace
-

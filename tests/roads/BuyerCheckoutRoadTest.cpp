@@ -139,7 +139,8 @@ TEST_F(BuyerCheckoutRoad, twoShopsHomeDeliveryMobileMoneyThenTheOwnerValidates)
     for (const QJsonValue &id : orderIds) {
         const std::optional<QJsonObject> order = sandbox->record(u"orders"_s, u"id"_s, id);
         ASSERT_TRUE(order.has_value());
-        EXPECT_GT(SandboxService::decimal((*order)[u"transport"_s]), 0) << "each order carries its delivery fee";
+        EXPECT_GT(SandboxService::decimal((*order)[u"transport"_s]), 0)
+            << "each order carries its delivery fee";
         EXPECT_EQ((*order)[u"status"_s].toInteger(), 2);
         products += SandboxService::decimal((*order)[u"total"_s]);
         fees += SandboxService::decimal((*order)[u"transport"_s]);
@@ -198,7 +199,8 @@ TEST_F(BuyerCheckoutRoad, twoShopsHomeDeliveryMobileMoneyThenTheOwnerValidates)
     OrderController *orders = OrderController::instance();
     WAIT_EQ(orders->order().reference, reference);
     const double due = SandboxService::decimal(ours[u"order_total"_s]);
-    EXPECT_DOUBLE_EQ(due, SandboxService::decimal(ours[u"total"_s]) + SandboxService::decimal(ours[u"transport"_s]));
+    EXPECT_DOUBLE_EQ(
+        due, SandboxService::decimal(ours[u"total"_s]) + SandboxService::decimal(ours[u"transport"_s]));
     WAIT_FOR(find(u"totalRow"_s) != nullptr);
     EXPECT_EQ(find(u"totalRow"_s)->property("amount").toString(), formatPrice(u"XAF"_s, due));
     EXPECT_DOUBLE_EQ(orders->order().transport, SandboxService::decimal(ours[u"transport"_s]));
@@ -210,7 +212,8 @@ TEST_F(BuyerCheckoutRoad, twoShopsHomeDeliveryMobileMoneyThenTheOwnerValidates)
     WAIT_FOR(find(u"nextStepDialogConfirm"_s) != nullptr && popupEntered(find(u"nextStepDialogConfirm"_s)));
     ASSERT_TRUE(tap(u"nextStepDialogConfirm"_s));
     std::optional<QJsonObject> validated;
-    WAIT_FOR((validated = sandbox->record(u"orders"_s, u"reference"_s, reference)) && (*validated)[u"status"_s].toInteger() == 3);
+    WAIT_FOR((validated = sandbox->record(u"orders"_s, u"reference"_s, reference))
+        && (*validated)[u"status"_s].toInteger() == 3);
     EXPECT_EQ(branchLevel(), before - quantity);
     // The step's reply replaced the order in the store, with the same amount.
     WAIT_FOR(startUp->objectBox()->getOrder(reference).has_value());

@@ -181,7 +181,8 @@ TEST_F(CounterSaleRoad, threeLinesForCashAgreeOnTheScreenTheServiceTheStoreAndTh
         const qint64 q = code == u"20000071"_s ? 2 : 1;
         const std::optional<QJsonObject> after = sandbox->record(u"stocks"_s, u"code"_s, code);
         ASSERT_TRUE(after.has_value());
-        EXPECT_EQ((*after)[u"level"_s].toInteger(), stockOf(code)[u"level"_s].toInteger() - q) << qPrintable(code);
+        EXPECT_EQ((*after)[u"level"_s].toInteger(), stockOf(code)[u"level"_s].toInteger() - q)
+            << qPrintable(code);
     }
 
     // The store: the same figures under the same reference.
@@ -199,8 +200,9 @@ TEST_F(CounterSaleRoad, threeLinesForCashAgreeOnTheScreenTheServiceTheStoreAndTh
         const qsizetype at = receipt.indexOf(line.getTitle().trimmed());
         ASSERT_GE(at, 0) << qPrintable(line.getTitle()) << "\n" << qPrintable(receipt.join(u'\n'));
         const QStringList figures = receipt.value(at + 1).simplified().split(u' ');
-        EXPECT_EQ(figures, (QStringList { QString::number(line.quantity), u"x"_s, digits(formatPrice(u"XAF"_s, line.price)),
-                               digits(formatPrice(u"XAF"_s, line.totalPrice)) }));
+        EXPECT_EQ(figures,
+            (QStringList { QString::number(line.quantity), u"x"_s, digits(formatPrice(u"XAF"_s, line.price)),
+                digits(formatPrice(u"XAF"_s, line.totalPrice)) }));
     }
     const auto amountOn = [&](const QString &label) {
         for (const QString &l : receipt)

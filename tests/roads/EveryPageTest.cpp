@@ -58,7 +58,9 @@ QByteArray fixture(const QString &name)
 
 QByteArray page(const QByteArray &row)
 {
-    return "{\"data\":[" + row + "],\"meta\":{\"to\":0,\"current_page\":1,\"per_page\":20,\"last_page\":1,\"total\":1},\"extra\":{}}";
+    return "{\"data\":[" + row
+        + "],\"meta\":{\"to\":0,\"current_page\":1,\"per_page\":20,\"last_page\":1,\"total\":1},\"extra\":{}"
+          "}";
 }
 
 // The warnings QML prints (errors in bindings and scripts, console.warn and
@@ -200,8 +202,9 @@ TEST_P(EveryPage, OpensWithNoQmlWarningAndNoControlPressedIntoNothing)
             dead.append(c.describe() + u"   on "_s + location);
         }
     }
-    std::printf("width %d: %lld routes, %d pages opened (%lld kinds), %d pressable controls, %lld dead\n", width,
-        qlonglong(RouteTable::entries().size()), pages, qlonglong(opened.size()), pressable, qlonglong(dead.size()));
+    std::printf("width %d: %lld routes, %d pages opened (%lld kinds), %d pressable controls, %lld dead\n",
+        width, qlonglong(RouteTable::entries().size()), pages, qlonglong(opened.size()), pressable,
+        qlonglong(dead.size()));
     EXPECT_GT(pages, 10);
     EXPECT_TRUE(printed.isEmpty()) << printed.size() << " QML warnings while pages opened:\n  "
                                    << printed.join(u"\n  "_s).toStdString();
@@ -221,8 +224,7 @@ struct KnownFinding
     const char *site;
     const char *waitsFor;
 };
-const KnownFinding knownFindings[] = {
-};
+const KnownFinding knownFindings[] = {};
 
 bool known(const QString &finding)
 {
@@ -238,7 +240,8 @@ constexpr int shards = 24;
 
 } // namespace
 
-class EveryPageOneLevelIn : public ProgramOverFakeServer, public ::testing::WithParamInterface<std::tuple<int, int>>
+class EveryPageOneLevelIn : public ProgramOverFakeServer,
+                            public ::testing::WithParamInterface<std::tuple<int, int>>
 {
 };
 
@@ -312,8 +315,9 @@ TEST_P(EveryPageOneLevelIn, WhatEachControlOpensHasNoControlPressedIntoNothing)
             (known(w) ? waiting : findings).append(f);
         }
     }
-    std::printf("width %d, shard %d of %d: %d pages, %d controls pressed, %d opened a popup, %d confirms pressed, "
-                "%lld known findings waiting, %lld s (the longest page %s, %lld s)\n",
+    std::printf(
+        "width %d, shard %d of %d: %d pages, %d controls pressed, %d opened a popup, %d confirms pressed, "
+        "%lld known findings waiting, %lld s (the longest page %s, %lld s)\n",
         width, shard + 1, shards, pages, pressed, opened, confirms, qlonglong(waiting.size()),
         qlonglong(took.elapsed() / 1000), qPrintable(slowest), qlonglong(slowestMs / 1000));
     EXPECT_GT(pages, 0);
@@ -324,5 +328,6 @@ TEST_P(EveryPageOneLevelIn, WhatEachControlOpensHasNoControlPressedIntoNothing)
 INSTANTIATE_TEST_SUITE_P(PhoneAndDesktop, EveryPageOneLevelIn,
     ::testing::Combine(::testing::Values(390, 1440), ::testing::Range(0, shards)),
     [](const ::testing::TestParamInfo<std::tuple<int, int>> &info) {
-        return "width" + std::to_string(std::get<0>(info.param)) + "_shard" + std::to_string(std::get<1>(info.param));
+        return "width" + std::to_string(std::get<0>(info.param)) + "_shard"
+            + std::to_string(std::get<1>(info.param));
     });

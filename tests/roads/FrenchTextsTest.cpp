@@ -19,8 +19,7 @@ namespace {
 
 // Shown as they stand in French too: names of brands and codes.
 const QSet<QString> keptAsTheyAre {
-    u"MTN Mobile Money"_s,
-    u"Orange Money"_s,
+    u"MTN Mobile Money"_s, u"Orange Money"_s,
     u"QUORMONEY"_s, // the program's own wallet
 };
 
@@ -43,12 +42,15 @@ const TextTable textTables[] = {
     { "src/models/OrderRules.cpp", R"re(OrderStep \{ "([^"]+)", "([^"]+)")re" },
     { "src/controllers/SettingController.cpp", R"re(statusEntry\([^,]+, "([^"]+)")re" },
     { "src/controllers/OrderStatistics.cpp", R"re(\{ lists\.\w+\.size\(\), "([^"]+)")re" },
-    { "src/controllers/OrderStatistics.cpp", R"re(\{ "(\w+)", "(?:hour|day_of_week|day_of_month|month)" \})re" },
+    { "src/controllers/OrderStatistics.cpp",
+        R"re(\{ "(\w+)", "(?:hour|day_of_week|day_of_month|month)" \})re" },
     { "src/controllers/AuthActions.cpp", R"re(Claim \{ [^,]+, [^,]+, [^,]+, "([^"]+)",\s*"([^"]+)")re" },
     { "src/controllers/AuthActions.cpp", R"re(const char \*const \w+ = "([^"]+)")re" },
     { "src/controllers/ViewController.cpp", R"re(period\("([^"]+)")re" },
-    { "src/controllers/CounterOrder.cpp", R"re(const QString k(?:UnknownError|Offline|ActionNotSent) = QStringLiteral\("([^"]+)"\))re" },
-    { "src/controllers/ProductController.cpp", R"re(const QString kUnknownError = QStringLiteral\("([^"]+)"\))re" },
+    { "src/controllers/CounterOrder.cpp",
+        R"re(const QString k(?:UnknownError|Offline|ActionNotSent) = QStringLiteral\("([^"]+)"\))re" },
+    { "src/controllers/ProductController.cpp",
+        R"re(const QString kUnknownError = QStringLiteral\("([^"]+)"\))re" },
     { "src/core/format/Format.cpp", R"re(return QStringLiteral\("(Sort by[^"]+)"\))re" },
     { "src/services/printing/Invoice.cpp", R"re(amount\(u"([^"]+)"_s)re" },
     { "src/screens/HomeActions.cpp", R"re(\{ u"([^"]+)", u"\w+", (?:true|false))re" },
@@ -142,8 +144,8 @@ TEST(FrenchTexts, EveryTextTheProgramShowsHasItsFrenchText)
             continue;
         gatherLookups(file, gathered);
     }
-    ASSERT_GT(gathered.where.size(), 500) << "the sources were not read from "
-                                          << sourcescan::sourceRoot().toStdString();
+    ASSERT_GT(gathered.where.size(), 500)
+        << "the sources were not read from " << sourcescan::sourceRoot().toStdString();
     QStringList emptyTables;
     for (const TextTable &table : textTables) {
         const QString file = QString::fromLatin1(table.file);
@@ -161,13 +163,14 @@ TEST(FrenchTexts, EveryTextTheProgramShowsHasItsFrenchText)
             emptyTables.append(file + u": "_s + pattern.pattern());
     }
     // A table that moved or changed its shape must be read again here.
-    EXPECT_TRUE(emptyTables.isEmpty()) << "tables of texts no longer found:\n  "
-                                       << emptyTables.join(u"\n  "_s).toStdString();
+    EXPECT_TRUE(emptyTables.isEmpty())
+        << "tables of texts no longer found:\n  " << emptyTables.join(u"\n  "_s).toStdString();
 
     QStringList missing;
     for (auto it = gathered.where.cbegin(); it != gathered.where.cend(); ++it) {
         const QString &key = it.key();
-        if (!showsWords(key) || fr.contains(key) || keptAsTheyAre.contains(key) || englishForEveryone(key, en))
+        if (!showsWords(key) || fr.contains(key) || keptAsTheyAre.contains(key)
+            || englishForEveryone(key, en))
             continue;
         missing.append(u"\""_s + key + u"\"  ("_s + it.value() + u')');
     }
@@ -181,7 +184,8 @@ TEST(FrenchTexts, EveryTextTheProgramShowsHasItsFrenchText)
             unused.append(kept);
     }
     unused.sort();
-    EXPECT_TRUE(unused.isEmpty()) << "kept as they are, yet shown nowhere: " << unused.join(u", "_s).toStdString();
+    EXPECT_TRUE(unused.isEmpty()) << "kept as they are, yet shown nowhere: "
+                                  << unused.join(u", "_s).toStdString();
 }
 
 // The gathering, on a fixture of the ways the code looks texts up.
@@ -204,7 +208,8 @@ TEST(FrenchTexts, GathersTheKeysOfEveryKindOfLookup)
     gatherLookups(qml, gathered);
     QStringList keys = gathered.where.keys();
     keys.sort();
-    EXPECT_EQ(keys, (QStringList { u"Double"_s, u"Joined over lines"_s, u"One"_s, u"Other"_s, u"Plain"_s,
-                        u"Plural"_s, u"Single quoted"_s, u"Singular"_s, u"With @name"_s }));
+    EXPECT_EQ(keys,
+        (QStringList { u"Double"_s, u"Joined over lines"_s, u"One"_s, u"Other"_s, u"Plain"_s, u"Plural"_s,
+            u"Single quoted"_s, u"Singular"_s, u"With @name"_s }));
     EXPECT_EQ(gathered.where.value(u"Joined over lines"_s), u"a.cpp:3"_s);
 }

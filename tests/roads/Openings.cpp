@@ -278,8 +278,8 @@ Walk walk(const Page &page, QSet<QString> &pressedSites)
         for (QQuickItem *item : shownPopups(page.window))
             popupsBefore.append(item);
         const auto changedSince = [&] {
-            bool changed
-                = page.requests() > requests || page.location() != location || fingerprint(page.window) != shown;
+            bool changed = page.requests() > requests || page.location() != location
+                || fingerprint(page.window) != shown;
             for (QQuickItem *item : shownPopups(page.window))
                 changed = changed || !popupsBefore.contains(QPointer<QQuickItem>(item));
             return changed;
@@ -302,13 +302,14 @@ Walk walk(const Page &page, QSet<QString> &pressedSites)
             changed = changedSince();
         }
         if (!reachable && !changed) {
-            result.findings.append(site + u" opens a dialog whose \""_s + confirmText + u"\" ("_s + confirmWhere
-                + u") is covered: a tap on it reaches "_s + (top ? pressables::declaredAt(top) : u"nothing"_s));
+            result.findings.append(site + u" opens a dialog whose \""_s + confirmText + u"\" ("_s
+                + confirmWhere + u") is covered: a tap on it reaches "_s
+                + (top ? pressables::declaredAt(top) : u"nothing"_s));
             continue;
         }
         if (!changed)
-            result.findings.append(site + u" opens a dialog whose \""_s + confirmText + u"\" ("_s + confirmWhere
-                + u") is followed by no request, navigation or change of the page"_s);
+            result.findings.append(site + u" opens a dialog whose \""_s + confirmText + u"\" ("_s
+                + confirmWhere + u") is followed by no request, navigation or change of the page"_s);
     }
     closePopups(page.window);
     return result;

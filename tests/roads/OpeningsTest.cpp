@@ -62,7 +62,8 @@ TEST_F(OpeningsWalk, FindsADeadCardMenuEntryAndAConfirmThatOnlyCloses)
     planted.write(plantedPage);
     planted.close();
     QmlHarness harness;
-    ASSERT_TRUE(harness.load(writeQmlPage(dir(), wrapper), {}, QSize(390, 844))) << harness.errors().toStdString();
+    ASSERT_TRUE(harness.load(writeQmlPage(dir(), wrapper), {}, QSize(390, 844)))
+        << harness.errors().toStdString();
     QQuickWindow *window = harness.window();
     window->show();
 
@@ -86,9 +87,11 @@ TEST_F(OpeningsWalk, FindsADeadCardMenuEntryAndAConfirmThatOnlyCloses)
     EXPECT_EQ(walk.opened, 3);
     EXPECT_EQ(walk.confirms, 2);
     ASSERT_EQ(walk.findings.size(), 2) << walk.findings.join(u"\n"_s).toStdString();
-    EXPECT_TRUE(walk.findings[0].contains(u"More opens"_s) && walk.findings[0].contains(u"MenuItem \"Archive\""_s))
+    EXPECT_TRUE(
+        walk.findings[0].contains(u"More opens"_s) && walk.findings[0].contains(u"MenuItem \"Archive\""_s))
         << walk.findings[0].toStdString();
-    EXPECT_TRUE(walk.findings[1].contains(u"Remove opens a dialog whose \"Confirm\""_s)) << walk.findings[1].toStdString();
+    EXPECT_TRUE(walk.findings[1].contains(u"Remove opens a dialog whose \"Confirm\""_s))
+        << walk.findings[1].toStdString();
 
     // A second walk over the same sites presses nothing again.
     EXPECT_EQ(openings::walk(page, pressed).pressed, 0);

@@ -36,7 +36,6 @@ struct SignalPeek : QObject
     }
 };
 
-
 // Has the object a signal of these names, and (when `heard`) is one of them
 // listened to?
 bool signalOf(const QObject *object, std::initializer_list<const char *> names, bool heard)
@@ -159,8 +158,9 @@ private:
             const bool alive = item->property("action").value<QObject *>()
                 || (item->inherits("QQuickMenuItem")
                         ? menuEntryHeard(item)
-                        : listened(item, { "clicked", "pressed", "released", "pressAndHold", "doubleClicked", "toggled",
-                                             "activated", "canceled" }))
+                        : listened(item,
+                            { "clicked", "pressed", "released", "pressAndHold", "doubleClicked", "toggled",
+                                "activated", "canceled" }))
                 || (item->property("checkable").toBool() && listened(item, { "checkedChanged" }));
             add(item, alive, typeName(item));
             return;
@@ -172,8 +172,9 @@ private:
                 return;
             const QObject *drag = item->property("drag").value<QObject *>();
             const bool alive = (drag && drag->property("target").value<QObject *>())
-                || listened(item, { "clicked", "pressed", "released", "doubleClicked", "pressAndHold",
-                                      "positionChanged", "wheel", "canceled" });
+                || listened(item,
+                    { "clicked", "pressed", "released", "doubleClicked", "pressAndHold", "positionChanged",
+                        "wheel", "canceled" });
             add(item, alive, u"MouseArea"_s);
             return;
         }
@@ -192,7 +193,8 @@ private:
 
     void checkTapHandler(QObject *handler)
     {
-        add(handler, listened(handler, { "tapped", "singleTapped", "doubleTapped", "longPressed" }), u"TapHandler"_s);
+        add(handler, listened(handler, { "tapped", "singleTapped", "doubleTapped", "longPressed" }),
+            u"TapHandler"_s);
     }
 };
 
@@ -214,7 +216,8 @@ QString declaredAt(QObject *object)
     const QMetaObject::Connection c
         = QObject::connect(engine, &QQmlEngine::warnings, engine, [&where](const QList<QQmlError> &errors) {
               if (!errors.isEmpty() && where.isEmpty())
-                  where = sourcePath(errors.first().url().toString()) + u':' + QString::number(errors.first().line());
+                  where = sourcePath(errors.first().url().toString()) + u':'
+                      + QString::number(errors.first().line());
           });
     qmlWarning(object) << "declared here";
     QObject::disconnect(c);
@@ -232,7 +235,8 @@ QString sourcePath(const QString &qmlUrl)
         static const QRegularExpression uri(u"URI\\s+Quorvel((?:\\.\\w+)*)"_s);
         QList<std::pair<QString, QString>> found;
         const QDir root(QDir(sourcescan::sourceRoot()).absolutePath());
-        QDirIterator it(root.filePath(u"src"_s), { u"CMakeLists.txt"_s }, QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator it(
+            root.filePath(u"src"_s), { u"CMakeLists.txt"_s }, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
             QFile file(path);
@@ -246,7 +250,8 @@ QString sourcePath(const QString &qmlUrl)
                 found.append({ prefix, root.relativeFilePath(QFileInfo(path).absolutePath()) + u'/' });
             }
         }
-        std::sort(found.begin(), found.end(), [](const auto &a, const auto &b) { return a.first.size() > b.first.size(); });
+        std::sort(found.begin(), found.end(),
+            [](const auto &a, const auto &b) { return a.first.size() > b.first.size(); });
         return found;
     }();
     for (const auto &[prefix, folder] : modules) {

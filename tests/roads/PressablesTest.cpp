@@ -89,8 +89,7 @@ Column {
         signal tapped()
     }
 }
-)")))
-        << harness.errors().toStdString();
+)"))) << harness.errors().toStdString();
     QObject *later = harness.find(u"later"_s);
     ASSERT_NE(later, nullptr);
     QObject::connect(later, SIGNAL(clicked()), later, SLOT(deleteLater()));

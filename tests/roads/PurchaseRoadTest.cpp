@@ -83,7 +83,8 @@ TEST_F(PurchaseRoad, goodsOrderedFromASupplierAreReceivedIntoTheBranch)
 
     // Validated from its page; then its supply.
     startUp->router()->to(u"/businesses/1/purchases/%1"_s.arg(purchaseId));
-    ASSERT_NO_FATAL_FAILURE(walk(u"purchaseStep"_s, { u"Validate"_s }, [&] { return purchases->purchase().status; }));
+    ASSERT_NO_FATAL_FAILURE(
+        walk(u"purchaseStep"_s, { u"Validate"_s }, [&] { return purchases->purchase().status; }));
     // "New Supply" of the validated purchase: the list's card offers it (the
     // desktop table and the purchase's own page do not), so at phone width
     // the newest purchase's tile is unfolded and its button taken.
@@ -109,7 +110,8 @@ TEST_F(PurchaseRoad, goodsOrderedFromASupplierAreReceivedIntoTheBranch)
     const qint64 branch = batches->batch().warehouseId;
     const auto levelOf = [&] {
         for (const QJsonValue &s : sandbox->records(u"stocks"_s))
-            if (s[u"stockable_id"_s].toInteger() == productId && (branch == 0 || s[u"warehouse_id"_s].toInteger() == branch))
+            if (s[u"stockable_id"_s].toInteger() == productId
+                && (branch == 0 || s[u"warehouse_id"_s].toInteger() == branch))
                 return s[u"level"_s].toInteger();
         return qint64(-1);
     };
@@ -128,8 +130,10 @@ TEST_F(PurchaseRoad, goodsOrderedFromASupplierAreReceivedIntoTheBranch)
     held = sandbox->record(u"purchases"_s, u"id"_s, purchaseId);
     EXPECT_EQ((*held)[u"products"_s].toArray().first()[u"batch_items_count"_s].toInteger(), 10);
     // The store holds the supply at its last step, with its amount.
-    WAIT_FOR(startUp->objectBox()->getBatch(supply).has_value() && startUp->objectBox()->getBatch(supply)->status == 3);
-    EXPECT_DOUBLE_EQ(startUp->objectBox()->getBatch(supply)->totalAmount, SandboxService::decimal((*received)[u"total_amount"_s]));
+    WAIT_FOR(startUp->objectBox()->getBatch(supply).has_value()
+        && startUp->objectBox()->getBatch(supply)->status == 3);
+    EXPECT_DOUBLE_EQ(startUp->objectBox()->getBatch(supply)->totalAmount,
+        SandboxService::decimal((*received)[u"total_amount"_s]));
 }
 
 } // namespace

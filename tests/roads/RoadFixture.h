@@ -99,7 +99,11 @@ protected:
         for (const QString &code : codes) {
             const qsizetype before = orders->order().products.value_or(QList<OrderProduct>()).size();
             typeInto(QStringLiteral("searchField"), code, true);
-            if (!QTest::qWaitFor([&] { return orders->order().products.value_or(QList<OrderProduct>()).size() == before + 1; }, 5000))
+            if (!QTest::qWaitFor(
+                    [&] {
+                        return orders->order().products.value_or(QList<OrderProduct>()).size() == before + 1;
+                    },
+                    5000))
                 return {};
         }
         tap(QStringLiteral("detailsButton"));
@@ -123,7 +127,8 @@ protected:
         QQuickItem *target = find(name);
         if (!target)
             return false;
-        const QPoint centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
+        const QPoint centre
+            = target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
         QTest::mouseMove(window, centre);
         QTest::mouseClick(window, Qt::LeftButton, {}, centre, 20);
         return hands().settle();
@@ -142,7 +147,10 @@ protected:
     QQuickItem *find(const QString &name) const { return hands().find(name); }
     bool tap(const QString &name) const { return hands().tap(name); }
     bool tapWhenShown(const QString &name) const { return hands().tapWhenShown(name); }
-    bool typeInto(const QString &name, const QString &text, bool enter) const { return hands().typeInto(name, text, enter); }
+    bool typeInto(const QString &name, const QString &text, bool enter) const
+    {
+        return hands().typeInto(name, text, enter);
+    }
     QString textOf(const QString &name) const { return hands().textOf(name); }
     void settle() const { ASSERT_TRUE(hands().settle()); }
     static QString lastMessage()

@@ -30,15 +30,30 @@ const FromOutside fromOutside[] = {
     { "/splashscreen", "the start-up screen; the window opens on it by the stored route only" },
     { "/product", "a link of the web host (\"/product?productId=\"), opened as an incoming link" },
     { "/productform", "a link of the web host, opened as an incoming link; the form itself is /products/0" },
-    { "/phoneverification", "no screen opens it: the phone screen verifies the code itself; kept for incoming links" },
-    { "/shopform", "the business home's second name, without a shop; no screen opens it, kept for incoming links" },
-    { "/collectionform/", "the collection page's form name for a new collection, kept for incoming links; the program opens /collection?" },
-    { "/shop/catalog/:shopId", "a shop's catalogue, a link of the web host opened as an incoming link; no screen opens it" },
-    { "/new_expense", "the expense form's second name; every new expense opens /businesses/<id>/edit_expense/0, kept for links" },
-    { "/new_warehouse", "the branch form's second name; every new branch opens /businesses/<id>/edit_warehouse/0, kept for links" },
-    { "/profile", "the home screen's Profile tab and the page frame's left column show it in place; kept for incoming links" },
-    { "/new_customer", "the customer form's second name; every new customer opens /businesses/<id>/edit_customer/0, kept for links" },
-    { "/new_supplier", "the supplier form's second name; every new supplier opens /businesses/<id>/edit_supplier/0, kept for links" },
+    { "/phoneverification",
+        "no screen opens it: the phone screen verifies the code itself; kept for incoming links" },
+    { "/shopform",
+        "the business home's second name, without a shop; no screen opens it, kept for incoming links" },
+    { "/collectionform/",
+        "the collection page's form name for a new collection, kept for incoming links; the program opens "
+        "/collection?" },
+    { "/shop/catalog/:shopId",
+        "a shop's catalogue, a link of the web host opened as an incoming link; no screen opens it" },
+    { "/new_expense",
+        "the expense form's second name; every new expense opens /businesses/<id>/edit_expense/0, kept for "
+        "links" },
+    { "/new_warehouse",
+        "the branch form's second name; every new branch opens /businesses/<id>/edit_warehouse/0, kept for "
+        "links" },
+    { "/profile",
+        "the home screen's Profile tab and the page frame's left column show it in place; kept for incoming "
+        "links" },
+    { "/new_customer",
+        "the customer form's second name; every new customer opens /businesses/<id>/edit_customer/0, kept "
+        "for links" },
+    { "/new_supplier",
+        "the supplier form's second name; every new supplier opens /businesses/<id>/edit_supplier/0, kept "
+        "for links" },
 };
 
 // Known findings: pages whose way in is still to be placed (issue 72, point
@@ -133,7 +148,8 @@ QList<Location> locationsIn(const sourcescan::SourceFile &file)
             continue;
         Location loc { file.path, t[i].line, splitArgs(t[i].text) };
         qsizetype j = i + 1;
-        if (j < t.size() && t[j].text == u")" && i >= 2 && t[i - 1].text == u"(" && wrapsLiteral(t[i - 2].text))
+        if (j < t.size() && t[j].text == u")" && i >= 2 && t[i - 1].text == u"("
+            && wrapsLiteral(t[i - 2].text))
             ++j;
         while (j < t.size() && t[j].text == u"+") {
             if (const auto lit = literalAt(t, j + 1)) {
@@ -167,8 +183,8 @@ QStringList concreteForms(const Location &loc, const QStringList &pathPiecesOfFi
             options = { *loc.pieces[p] };
         } else {
             options = { u"7"_s };
-            const bool atPathEnd = p + 1 == loc.pieces.size()
-                || (loc.pieces[p + 1] && loc.pieces[p + 1]->startsWith(u'?'));
+            const bool atPathEnd
+                = p + 1 == loc.pieces.size() || (loc.pieces[p + 1] && loc.pieces[p + 1]->startsWith(u'?'));
             if (atPathEnd)
                 options += pathPiecesOfFile;
         }
@@ -255,10 +271,11 @@ TEST(RouteReach, EveryPageOfTheRouteTableIsOpenedFromTheProgram)
     ASSERT_GT(locations, 20) << "the sources were not read from " << sourcescan::sourceRoot().toStdString();
     const Reach reach = reachOf(table, reachedFrom);
     EXPECT_GT(reach.pages, 0);
-    EXPECT_TRUE(reach.unreached.isEmpty()) << "pages no screen, menu or link opens:\n  "
-                                           << reach.unreached.join(u"\n  "_s).toStdString();
-    EXPECT_TRUE(reach.listedButReached.isEmpty()) << "listed as reached from outside, yet opened by the program:\n  "
-                                                  << reach.listedButReached.join(u"\n  "_s).toStdString();
+    EXPECT_TRUE(reach.unreached.isEmpty())
+        << "pages no screen, menu or link opens:\n  " << reach.unreached.join(u"\n  "_s).toStdString();
+    EXPECT_TRUE(reach.listedButReached.isEmpty())
+        << "listed as reached from outside, yet opened by the program:\n  "
+        << reach.listedButReached.join(u"\n  "_s).toStdString();
     std::printf("routes: %lld, pages: %d, locations in the code: %d, pages reached: %lld\n",
         qlonglong(table.size()), reach.pages, locations, qlonglong(reachedFrom.size()));
 }
@@ -288,14 +305,16 @@ TEST(RouteReach, ARouteAddedWithNoWayInAndNoReasonFails)
 TEST(RouteReach, ReadsTheWaysTheCodeBuildsALocation)
 {
     sourcescan::SourceFile qml { u"a.qml"_s,
-        u"Button {\n    // Shell.to(\"/notfromacomment\")\n    onClicked: Shell.to(\"/businesses/\" + shop.id + \"/orders\")\n"
+        u"Button {\n    // Shell.to(\"/notfromacomment\")\n    onClicked: Shell.to(\"/businesses/\" + "
+        u"shop.id + \"/orders\")\n"
         "    property string b: '/products/' + TileRules.productId(record) + \"?&uid=\"\n"
         "    text: \"/chats/0/shop/\" + id\n    visible: true\n}\n"_s,
         true };
     QStringList seen;
     for (const Location &loc : locationsIn(qml))
         seen += concreteForms(loc, {});
-    EXPECT_EQ(seen, (QStringList { u"/businesses/7/orders"_s, u"/products/7?&uid="_s, u"/chats/0/shop/7"_s }));
+    EXPECT_EQ(
+        seen, (QStringList { u"/businesses/7/orders"_s, u"/products/7?&uid="_s, u"/chats/0/shop/7"_s }));
 
     sourcescan::SourceFile cpp { u"a.cpp"_s,
         u"Navigation::to(QStringLiteral(\"/businesses/%1/orders/%2?&shop_id=%1\").arg(a, b));\n"

@@ -50,8 +50,9 @@ protected:
             { u"total_price"_s, QString::number(lineTotal, 'f', 1) }, { u"stock_id"_s, 1 } } };
         return { { u"reference"_s, reference }, { u"shop_id"_s, 1 }, { u"warehouse_id"_s, 1 },
             { u"products"_s, QString::fromUtf8(QJsonDocument(lines).toJson(QJsonDocument::Compact)) },
-            { u"total"_s, QString::number(total, 'f', 1) }, { u"order_total"_s, QString::number(due, 'f', 1) },
-            { u"transport"_s, u"0.0"_s }, { u"reduction"_s, u"0.0"_s }, { u"payment_method"_s, u"CASH"_s } };
+            { u"total"_s, QString::number(total, 'f', 1) },
+            { u"order_total"_s, QString::number(due, 'f', 1) }, { u"transport"_s, u"0.0"_s },
+            { u"reduction"_s, u"0.0"_s }, { u"payment_method"_s, u"CASH"_s } };
     }
 
     Answer get(const QString &path, const QString &query, const QString &token = {}) const
@@ -105,7 +106,8 @@ TEST_F(SandboxContract, theShopsFiguresAreThePeriodsAskedAndOnlyForItsPeople)
         SandboxService::decimal(before.body[u"today_sales"_s]) + paidNow);
     EXPECT_DOUBLE_EQ(SandboxService::decimal(after.body[u"year_sales"_s]),
         SandboxService::decimal(before.body[u"year_sales"_s]) + paidNow);
-    EXPECT_GE(SandboxService::decimal(after.body[u"week_sales"_s]), SandboxService::decimal(after.body[u"today_sales"_s]));
+    EXPECT_GE(SandboxService::decimal(after.body[u"week_sales"_s]),
+        SandboxService::decimal(after.body[u"today_sales"_s]));
 
     // The order chart's points of today sum to today's sales.
     const QString midnight = QDate::currentDate().startOfDay().toString(u"yyyy-MM-dd HH:mm:ss.zzz"_s);
@@ -125,9 +127,10 @@ TEST_F(SandboxContract, theShopsFiguresAreThePeriodsAskedAndOnlyForItsPeople)
     EXPECT_DOUBLE_EQ(charted, SandboxService::decimal(after.body[u"today_sales"_s]));
 
     // A visitor and a signed-out reader get the shop, not its business.
-    const QString buyer = post(u"/connect"_s, { { u"email"_s, u"buyer"_s }, { u"password"_s, u"demo-buyer"_s } })
-                              .body[u"access_token"_s]
-                              .toString();
+    const QString buyer
+        = post(u"/connect"_s, { { u"email"_s, u"buyer"_s }, { u"password"_s, u"demo-buyer"_s } })
+              .body[u"access_token"_s]
+              .toString();
     for (const QString &who : { buyer, QString() }) {
         const Answer seen = get(u"/v1/shops/1"_s, asked, who);
         EXPECT_EQ(seen.status, 200);

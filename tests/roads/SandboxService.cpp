@@ -47,7 +47,8 @@ void SandboxService::stop()
     m_process.reset();
 }
 
-QByteArray SandboxService::call(const QByteArray &method, const QString &path, const QJsonObject &body, int *status) const
+QByteArray SandboxService::call(
+    const QByteArray &method, const QString &path, const QJsonObject &body, int *status) const
 {
     // Its own manager: the program's client is not the one under test here.
     QNetworkAccessManager network;
@@ -55,8 +56,8 @@ QByteArray SandboxService::call(const QByteArray &method, const QString &path, c
     url.setPath(path);
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-    QNetworkReply *reply = method == "POST" ? network.post(request, QJsonDocument(body).toJson())
-                                            : network.get(request);
+    QNetworkReply *reply
+        = method == "POST" ? network.post(request, QJsonDocument(body).toJson()) : network.get(request);
     if (!QTest::qWaitFor([reply] { return reply->isFinished(); }, 10000))
         reply->abort();
     if (status)
@@ -71,7 +72,8 @@ QJsonArray SandboxService::records(const QString &kind) const
     return QJsonDocument::fromJson(call("GET", QStringLiteral("/sandbox/records/") + kind)).array();
 }
 
-std::optional<QJsonObject> SandboxService::record(const QString &kind, const QString &key, const QJsonValue &value) const
+std::optional<QJsonObject> SandboxService::record(
+    const QString &kind, const QString &key, const QJsonValue &value) const
 {
     for (const QJsonValue &r : records(kind))
         if (r.toObject().value(key) == value)
@@ -92,14 +94,16 @@ bool SandboxService::fault(const QString &path, const QString &mode, int ms, int
 bool SandboxService::clearFaults() const
 {
     int status = 0;
-    call("POST", QStringLiteral("/sandbox/fault"), { { QStringLiteral("mode"), QStringLiteral("clear") } }, &status);
+    call("POST", QStringLiteral("/sandbox/fault"), { { QStringLiteral("mode"), QStringLiteral("clear") } },
+        &status);
     return status == 200;
 }
 
 bool SandboxService::settlePayment(qint64 id, int status) const
 {
     int code = 0;
-    call("POST", QStringLiteral("/sandbox/payments/%1").arg(id), { { QStringLiteral("status"), status } }, &code);
+    call("POST", QStringLiteral("/sandbox/payments/%1").arg(id), { { QStringLiteral("status"), status } },
+        &code);
     return code == 200;
 }
 

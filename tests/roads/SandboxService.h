@@ -38,13 +38,17 @@ public:
     bool settlePayment(qint64 id, int status) const;
 
     // A money figure as the sandbox holds or answers it: a number or a text.
-    static double decimal(const QJsonValue &v) { return v.isString() ? v.toString().toDouble() : v.toDouble(); }
+    static double decimal(const QJsonValue &v)
+    {
+        return v.isString() ? v.toString().toDouble() : v.toDouble();
+    }
 
     // The program's start-up options over this sandbox, its store in `folder`.
     StartUp::Options programOptions(const QString &folder) const;
 
 private:
-    QByteArray call(const QByteArray &method, const QString &path, const QJsonObject &body = {}, int *status = nullptr) const;
+    QByteArray call(const QByteArray &method, const QString &path, const QJsonObject &body = {},
+        int *status = nullptr) const;
 
     QTemporaryDir m_folder;
     std::unique_ptr<QProcess> m_process;

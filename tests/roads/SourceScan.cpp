@@ -65,7 +65,8 @@ QList<SourceFile> programSources()
         f.qml = path.endsWith(QLatin1String(".qml")) || path.endsWith(QLatin1String(".js"));
         files.append(std::move(f));
     }
-    std::sort(files.begin(), files.end(), [](const SourceFile &a, const SourceFile &b) { return a.path < b.path; });
+    std::sort(
+        files.begin(), files.end(), [](const SourceFile &a, const SourceFile &b) { return a.path < b.path; });
     return files;
 }
 
@@ -120,8 +121,7 @@ QList<Token> tokens(const SourceFile &file)
             const int at = line;
             const QString value = s.mid(open + 1, end - open - 1);
             line += int(value.count(u'\n'));
-            if (!out.isEmpty() && out.last().kind == Token::Name
-                && isPrefix(out.last().text))
+            if (!out.isEmpty() && out.last().kind == Token::Name && isPrefix(out.last().text))
                 out.removeLast();
             addText(value, at);
             i = end + delim.size();
@@ -143,8 +143,7 @@ QList<Token> tokens(const SourceFile &file)
             }
             ++i;
             // A prefix (u"", u8"", L"") is no name of its own.
-            if (!file.qml && !out.isEmpty() && out.last().kind == Token::Name
-                && isPrefix(out.last().text))
+            if (!file.qml && !out.isEmpty() && out.last().kind == Token::Name && isPrefix(out.last().text))
                 out.removeLast();
             addText(value, at);
             continue;

@@ -1,6 +1,6 @@
 #include "screens/HomeActions.h"
-#include "screens/NavController.h"
 #include "controllers/ProductController.h"
+#include "screens/NavController.h"
 
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
@@ -192,6 +192,7 @@ TEST(NavController, ADraftTakesThePreview)
     EXPECT_EQ(draft.photos->at(0).url.value_or(QString()), u"https://shop.example/l.jpg"_s);
     EXPECT_EQ(draft.photos->at(0).videoUrl, u"https://shop.example/l.mp4"_s);
     EXPECT_EQ(draft.photos->at(0).description, u"Lamp"_s);
-    const Product bare = NavController::draftFrom(u"x"_s, std::nullopt, std::nullopt, std::nullopt, std::nullopt, user, 1);
+    const Product bare
+        = NavController::draftFrom(u"x"_s, std::nullopt, std::nullopt, std::nullopt, std::nullopt, user, 1);
     EXPECT_FALSE(bare.photos.has_value());
 }

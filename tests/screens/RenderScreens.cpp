@@ -53,8 +53,7 @@ TEST(Render, ShellScreensAtThreeWidths)
             continue;
         for (const auto &size : sizes) {
             QmlHarness h;
-            ASSERT_TRUE(h.load(QmlHarness::module(u"Main.qml"_s), {}, size.size))
-                << qPrintable(h.errors());
+            ASSERT_TRUE(h.load(QmlHarness::module(u"Main.qml"_s), {}, size.size)) << qPrintable(h.errors());
             QQuickWindow *window = h.window();
             window->resize(size.size);
             window->show();

@@ -1,5 +1,5 @@
-#include "controllers/ShopController.h"
 #include "controllers/SellController.h"
+#include "controllers/ShopController.h"
 #include "core/i18n/Translator.h"
 #include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
@@ -8,8 +8,8 @@
 #include "support/QmlHarness.h"
 #include "support/Waits.h"
 
-#include <QFileInfo>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -25,14 +25,17 @@ namespace {
 
 QUrl probe(const char *file)
 {
-    return QUrl::fromLocalFile(QFileInfo(QStringLiteral(QUORVEL_SCREENS_TEST_DIR "/qml/") + QString::fromUtf8(file)).absoluteFilePath());
+    return QUrl::fromLocalFile(
+        QFileInfo(QStringLiteral(QUORVEL_SCREENS_TEST_DIR "/qml/") + QString::fromUtf8(file))
+            .absoluteFilePath());
 }
 
 // The Shell singleton of the engine, to watch navigation and fake a session.
 QObject *shellOf(QmlHarness &h)
 {
     QQmlComponent component(h.engine());
-    component.setData("import QtQml\nimport Quorvel.Widgets\nQtObject { property QtObject shell: Shell }", QUrl());
+    component.setData(
+        "import QtQml\nimport Quorvel.Widgets\nQtObject { property QtObject shell: Shell }", QUrl());
     std::unique_ptr<QObject> probe(component.create());
     return probe ? probe->property("shell").value<QObject *>() : nullptr;
 }

@@ -274,8 +274,8 @@ TEST_F(BaseServiceTest, WritesGoOutOnceWhenTheConnectionClosesBeforeTheAnswer)
         Send send;
     };
     ApiForm form;
-    form.field(QStringLiteral("title"), QStringLiteral("Soap")).file({ QStringLiteral("photo"),
-        QStringLiteral("a.jpg"), "image/jpeg", QByteArray(70000, 'x') });
+    form.field(QStringLiteral("title"), QStringLiteral("Soap"))
+        .file({ QStringLiteral("photo"), QStringLiteral("a.jpg"), "image/jpeg", QByteArray(70000, 'x') });
     QNetworkRequest upload(server.url(QStringLiteral("/api/w")));
     const QList<Case> cases {
         { "json", "POST", [] { return BaseService::shared().post(QStringLiteral("/w"), Json::object()); } },
@@ -295,7 +295,8 @@ TEST_F(BaseServiceTest, WritesGoOutOnceWhenTheConnectionClosesBeforeTheAnswer)
             // once its last attempt failed.
             const ApiReply reply = QCoro::waitFor(c.send());
             const QList<FakeRequest> sent = server.requestsTo(c.method, QStringLiteral("/api/w"));
-            const QString name = QString::fromLatin1(c.name) + (kept ? QStringLiteral(" kept") : QStringLiteral(" fresh"));
+            const QString name
+                = QString::fromLatin1(c.name) + (kept ? QStringLiteral(" kept") : QStringLiteral(" fresh"));
             if (sent.size() != 1)
                 failures += name + QStringLiteral(": sent %1 times\n").arg(sent.size());
             else if (sent.at(0).header("Idempotency-Key").size() < 32)
@@ -319,7 +320,8 @@ TEST_F(BaseServiceTest, WritesGoOutOnceWhenTheConnectionClosesBeforeTheAnswer)
 TEST_F(BaseServiceTest, CutReplyIsNoSuccessAndClientKeysStayPerRequest)
 {
     server.on("POST", QStringLiteral("/api/orders"), FakeReply::cut(R"({"id":7,"reference":"r1"})"));
-    const ApiReply cut = QCoro::waitFor(BaseService::shared().post(QStringLiteral("/orders"), Json::object()));
+    const ApiReply cut
+        = QCoro::waitFor(BaseService::shared().post(QStringLiteral("/orders"), Json::object()));
     EXPECT_FALSE(cut.ok());
     EXPECT_EQ(count(QStringLiteral("/api/orders")), 1);
 
@@ -335,8 +337,8 @@ TEST_F(BaseServiceTest, CutReplyIsNoSuccessAndClientKeysStayPerRequest)
     server.on("POST", QStringLiteral("/api/login"), FakeReply::json(R"({"id":1,"access_token":"n1"})"));
     server.on("POST", QStringLiteral("/api/orders"), FakeReply::error(401));
     server.on("POST", QStringLiteral("/api/orders"), FakeReply::json("{}"));
-    const ApiReply again
-        = QCoro::waitFor(BaseService::shared().post(QStringLiteral("/orders"), Json::object(), QStringLiteral("ord-1")));
+    const ApiReply again = QCoro::waitFor(
+        BaseService::shared().post(QStringLiteral("/orders"), Json::object(), QStringLiteral("ord-1")));
     EXPECT_TRUE(again.ok());
     EXPECT_EQ(again.sends, 2);
     const QList<FakeRequest> sent = server.requestsTo("POST", QStringLiteral("/api/orders"));

@@ -36,16 +36,17 @@ QCoro::Task<> loadInto(KeychainCredentialStore *store, QStringList keys, bool *l
 // service, and the rest comes from the service.
 TEST(CredentialStoreTest, WritesMadeWhileTheServiceIsReadWinOverTheReadValues)
 {
-    auto service = std::make_shared<HeldCredentials>(QHash<QString, QByteArray> {
-                                                         { QStringLiteral("token"), "stored" },
-                                                         { QStringLiteral("guest_token"), "guest" },
-                                                         { QStringLiteral("sign_in"), "provider" },
-                                                     },
+    auto service = std::make_shared<HeldCredentials>(
+        QHash<QString, QByteArray> {
+            { QStringLiteral("token"), "stored" },
+            { QStringLiteral("guest_token"), "guest" },
+            { QStringLiteral("sign_in"), "provider" },
+        },
         true);
     KeychainCredentialStore store(QStringLiteral("quorvel-test"), service);
     bool loaded = false;
-    const QStringList keys { QStringLiteral("token"), QStringLiteral("guest_token"), QStringLiteral("sign_in"),
-        QStringLiteral("absent") };
+    const QStringList keys { QStringLiteral("token"), QStringLiteral("guest_token"),
+        QStringLiteral("sign_in"), QStringLiteral("absent") };
     QCoro::Task<> loading = loadInto(&store, keys, &loaded);
     store.write(QStringLiteral("token"), "fresh");
     store.remove(QStringLiteral("guest_token"));

@@ -1,9 +1,9 @@
+#include "services/RecordForms.h"
 #include "core/json/JsonDoc.h"
 #include "models/Delivery.h"
 #include "models/Photo.h"
 #include "models/Return.h"
 #include "platform/media/LocalFiles.h"
-#include "services/RecordForms.h"
 #include "support/TempDir.h"
 
 #include <QFile>

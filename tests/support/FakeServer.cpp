@@ -136,7 +136,8 @@ void writeReply(QTcpSocket *socket, const FakeReply &reply)
         = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
     if (!reply.contentType.isEmpty())
         out += "Content-Type: " + reply.contentType + "\r\n";
-    out += "Content-Length: " + QByteArray::number(reply.cutShort ? reply.body.size() * 2 + 1 : reply.body.size()) + "\r\n";
+    out += "Content-Length: "
+        + QByteArray::number(reply.cutShort ? reply.body.size() * 2 + 1 : reply.body.size()) + "\r\n";
     for (const auto &[name, value] : reply.headers)
         out += name + ": " + value + "\r\n";
     out += "\r\n";

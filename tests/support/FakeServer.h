@@ -100,7 +100,8 @@ public:
     void enqueue(const FakeReply &reply);
     // Answers every request of that method and path through `handler`,
     // before any scripted reply: a stateful service of the test's own.
-    void handle(const QByteArray &method, const QString &path, std::function<FakeReply(const FakeRequest &)> handler);
+    void handle(
+        const QByteArray &method, const QString &path, std::function<FakeReply(const FakeRequest &)> handler);
     // Forgets the script and the recorded requests.
     void reset();
 

@@ -4,9 +4,9 @@
 
 #include <QCoreApplication>
 #include <QQuickItem>
-#include <QStringList>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QStringList>
 
 // The popup (dialog, menu, sheet) declared under `root` that holds `inside`
 // (in its content, header or footer), or none.

@@ -31,7 +31,8 @@ inline QImage scene(int seed, QSize size = { 320, 240 })
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 5; ++i) {
         p.setBrush(QColor::fromHsv(int(random() % 360), 200, 40 + int(random() % 180)));
-        p.drawRect(QRectF(random() % size.width(), random() % size.height(), 40 + random() % 140, 30 + random() % 120));
+        p.drawRect(QRectF(
+            random() % size.width(), random() % size.height(), 40 + random() % 140, 30 + random() % 120));
     }
     p.setBrush(QColor::fromHsv(int(random() % 360), 255, 120));
     p.drawEllipse(QPointF(random() % size.width(), random() % size.height()), 50, 50);

@@ -10,5 +10,6 @@
 inline bool nothingInFlight(const QNetworkAccessManager &network)
 {
     const QList<QNetworkReply *> replies = network.findChildren<QNetworkReply *>();
-    return std::all_of(replies.cbegin(), replies.cend(), [](const QNetworkReply *r) { return r->isFinished(); });
+    return std::all_of(
+        replies.cbegin(), replies.cend(), [](const QNetworkReply *r) { return r->isFinished(); });
 }

@@ -38,7 +38,8 @@ public:
     }
     bool untouched() const
     {
-        return std::all_of(std::begin(m_bytes), std::end(m_bytes), [](unsigned char b) { return b == pattern; });
+        return std::all_of(
+            std::begin(m_bytes), std::end(m_bytes), [](unsigned char b) { return b == pattern; });
     }
 
 private:

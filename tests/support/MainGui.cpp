@@ -15,7 +15,8 @@ QtMessageHandler qtHandler = nullptr;
 void explainFatal(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "scene graph asked for: \"%s\"; QT_QUICK_BACKEND=\"%s\" QMLSCENE_DEVICE=\"%s\" DISPLAY=\"%s\"\n",
+        std::fprintf(stderr,
+            "scene graph asked for: \"%s\"; QT_QUICK_BACKEND=\"%s\" QMLSCENE_DEVICE=\"%s\" DISPLAY=\"%s\"\n",
             qPrintable(QQuickWindow::sceneGraphBackend()), qgetenv("QT_QUICK_BACKEND").constData(),
             qgetenv("QMLSCENE_DEVICE").constData(), qgetenv("DISPLAY").constData());
     }
@@ -41,7 +42,9 @@ int main(int argc, char **argv)
     // A picture read on a loader thread uses it too: had a view's pictures
     // started before its window, the window could find the choice half made
     // and fall back to OpenGL. A window made here makes it first.
-    { QQuickWindow first; }
+    {
+        QQuickWindow first;
+    }
     if (const auto child = runTestChild(QCoreApplication::arguments()))
         return *child;
     return RUN_ALL_TESTS();

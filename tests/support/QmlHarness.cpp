@@ -8,7 +8,6 @@
 #include <QQuickWindow>
 #include <QTest>
 
-
 namespace {
 
 QObject *findIn(QQuickItem *item, const QString &name)

@@ -9,7 +9,8 @@ namespace {
 
 QUrl probe()
 {
-    return QUrl::fromLocalFile(QFileInfo(QStringLiteral(QUORVEL_SUPPORT_DIR "/qml/HarnessProbe.qml")).absoluteFilePath());
+    return QUrl::fromLocalFile(
+        QFileInfo(QStringLiteral(QUORVEL_SUPPORT_DIR "/qml/HarnessProbe.qml")).absoluteFilePath());
 }
 
 TEST(QmlHarness, TypesIntoAFieldAndClicksAButton)

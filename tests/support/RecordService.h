@@ -30,7 +30,8 @@ public:
         : m_key(key)
         , m_nextId(firstId)
     {
-        server.handle("POST", postPath.isEmpty() ? path : postPath, [this](const FakeRequest &r) { return post(r); });
+        server.handle(
+            "POST", postPath.isEmpty() ? path : postPath, [this](const FakeRequest &r) { return post(r); });
         server.handle("GET", path, [this](const FakeRequest &r) { return list(r); });
     }
 
@@ -122,7 +123,8 @@ private:
         if (!m_records.contains(key)) {
             body.insert(QStringLiteral("id"), m_nextId++);
             // Stamped by the service when it stores the record.
-            if (!QDateTime::fromString(body.value(QStringLiteral("created_at")).toString(), Qt::ISODateWithMs).isValid())
+            if (!QDateTime::fromString(body.value(QStringLiteral("created_at")).toString(), Qt::ISODateWithMs)
+                     .isValid())
                 body.insert(QStringLiteral("created_at"), QStringLiteral("2024-03-05T09:07:02.000Z"));
             hold(body);
         } else {
@@ -192,7 +194,7 @@ private:
                 }
             }
             body.insert(QString::fromUtf8(part.name),
-                whole          ? QJsonValue(n)
+                whole        ? QJsonValue(n)
                     : number ? QJsonValue(x)
                     : truth  ? QJsonValue(text == QStringLiteral("true"))
                              : QJsonValue(text));
@@ -221,9 +223,11 @@ private:
         QJsonArray data;
         for (int i = from; i < std::min(int(rows.size()), from + perPage); ++i)
             data.append(rows.at(i));
-        QJsonObject meta { { QStringLiteral("current_page"), page }, { QStringLiteral("per_page"), perPage }, { QStringLiteral("total"), qint64(rows.size()) },
+        QJsonObject meta { { QStringLiteral("current_page"), page }, { QStringLiteral("per_page"), perPage },
+            { QStringLiteral("total"), qint64(rows.size()) },
             { QStringLiteral("last_page"), std::max(1, int((rows.size() + perPage - 1) / perPage)) } };
-        meta.insert(QStringLiteral("to"), data.isEmpty() ? QJsonValue() : QJsonValue(qint64(from + data.size())));
+        meta.insert(
+            QStringLiteral("to"), data.isEmpty() ? QJsonValue() : QJsonValue(qint64(from + data.size())));
         const QJsonObject reply { { QStringLiteral("data"), data }, { QStringLiteral("meta"), meta } };
         return FakeReply::json(QJsonDocument(reply).toJson(QJsonDocument::Compact));
     }

@@ -59,5 +59,6 @@ private:
 // `Shots` as the QML singleton `name` of `uri` 1.0, one for each engine.
 template<class Shots> void registerShots(const char *uri, const char *name)
 {
-    qmlRegisterSingletonType<Shots>(uri, 1, 0, name, [](QQmlEngine *, QJSEngine *) -> QObject * { return new Shots; });
+    qmlRegisterSingletonType<Shots>(
+        uri, 1, 0, name, [](QQmlEngine *, QJSEngine *) -> QObject * { return new Shots; });
 }

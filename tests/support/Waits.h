@@ -11,8 +11,8 @@
 
 // Waits until `actual` equals `expected`, then compares them, so that a
 // time-out shows both values.
-#define WAIT_EQ(actual, expected)                                                                                      \
-    do {                                                                                                               \
-        static_cast<void>(QTest::qWaitFor([&] { return bool((actual) == (expected)); }, 5000));                        \
-        ASSERT_EQ(actual, expected);                                                                                   \
+#define WAIT_EQ(actual, expected)                                                                            \
+    do {                                                                                                     \
+        static_cast<void>(QTest::qWaitFor([&] { return bool((actual) == (expected)); }, 5000));              \
+        ASSERT_EQ(actual, expected);                                                                         \
     } while (false)

@@ -1,10 +1,10 @@
 // A scene of tools/screens played as the tool plays it: its replies on the
 // fake server, its person signed in, its routes opened in the window.
 
+#include "scene/Scene.h"
 #include "controllers/AuthController.h"
 #include "controllers/ContactController.h"
 #include "controllers/ShopController.h"
-#include "scene/Scene.h"
 #include "support/ProgramWindow.h"
 #include "utils/Router.h"
 
@@ -55,7 +55,8 @@ TEST_F(SceneTest, TheShopSceneSignsItsOwnerInAndItsCustomersReachTheWindow)
     // Pictures come from the scene's files, at the fake server's address.
     const auto pictureAsked = [this] {
         const QList<FakeRequest> asked = server.requests();
-        return std::any_of(asked.cbegin(), asked.cend(), [](const FakeRequest &r) { return r.path == u"/pictures/avatar.png"_s; });
+        return std::any_of(asked.cbegin(), asked.cend(),
+            [](const FakeRequest &r) { return r.path == u"/pictures/avatar.png"_s; });
     };
     WAIT_FOR(pictureAsked());
 }

@@ -69,7 +69,8 @@ protected:
         form.setUp(std::move(variant), product, shop);
     }
 
-    Attribute size = shopAttribute(1, u"Size"_s, { valueOf(11, u"S"_s), valueOf(12, u"M"_s), valueOf(13, u"L"_s) });
+    Attribute size
+        = shopAttribute(1, u"Size"_s, { valueOf(11, u"S"_s), valueOf(12, u"M"_s), valueOf(13, u"L"_s) });
     Attribute colour = shopAttribute(2, u"Colour"_s, { valueOf(21, u"Red"_s) });
     KvContainer *attributes = nullptr;
     Product product;
@@ -162,7 +163,8 @@ TEST_F(AttributeFormTest, SavingPostsTheFullRecordAndToldFailuresKeepTheChoices)
     QCoro::waitFor(form.sendSave());
     ASSERT_EQ(saved.size(), 1);
     EXPECT_FALSE(form.saving());
-    EXPECT_TRUE(server.lastRequest().body.contains(R"("value_id":13)")) << server.lastRequest().body.toStdString();
+    EXPECT_TRUE(server.lastRequest().body.contains(R"("value_id":13)"))
+        << server.lastRequest().body.toStdString();
 
     server.reset();
     server.on("POST", u"/api/v3/products/add/attribute"_s, FakeReply::error(422, u"Already exists"_s));

@@ -1,3 +1,5 @@
+#include "widgets/tiles/CollectionCard.h"
+#include "core/RecordListModel.h"
 #include "models/Collection.h"
 #include "models/Product.h"
 #include "models/Promotion.h"
@@ -5,10 +7,8 @@
 #include "models/Shop.h"
 #include "models/Wish.h"
 #include "models/support/RecordContext.h"
-#include "core/RecordListModel.h"
 #include "support/QmlHarness.h"
 #include "support/Waits.h"
-#include "widgets/tiles/CollectionCard.h"
 #include "widgets/CountdownModel.h"
 #include "widgets/tiles/HomeSections.h"
 
@@ -103,7 +103,7 @@ TEST(CollectionCards, WhatTheRecordDecides)
     wishList.id = 41;
     wishList.userId = 7;
     EXPECT_FALSE(CollectionCards::card(wishList, Shop(), false).soldByShop);
-    wishList.shops = QList<Shop>{ shopIn(u"XOF"_s) };
+    wishList.shops = QList<Shop> { shopIn(u"XOF"_s) };
     EXPECT_TRUE(CollectionCards::card(wishList, Shop(), false).soldByShop);
     wishList.shops.reset();
 
@@ -131,7 +131,7 @@ TEST(CollectionWidget, SmallAndFullCards)
         const char *name;
         bool small;
     };
-    for (const Case &c : { Case{ "full", false }, Case{ "small", true } }) {
+    for (const Case &c : { Case { "full", false }, Case { "small", true } }) {
         SCOPED_TRACE(c.name);
         QmlHarness h;
         Collection record = bundle(1000, 10);
@@ -141,8 +141,8 @@ TEST(CollectionWidget, SmallAndFullCards)
         Product inside;
         inside.id = 5;
         record.products = { inside, inside };
-        ASSERT_TRUE(h.load(cardUrl(), { { u"collection"_s, QVariant::fromValue(record) }, { u"small"_s, c.small } },
-                           QSize(390, 800)))
+        ASSERT_TRUE(h.load(cardUrl(),
+            { { u"collection"_s, QVariant::fromValue(record) }, { u"small"_s, c.small } }, QSize(390, 800)))
             << qPrintable(h.errors());
         EXPECT_TRUE(shownIn(h, u"collectionReduction"_s));
         EXPECT_EQ(h.find(u"collectionReduction"_s)->property("text").toString(), u"- 10.0%");
@@ -171,7 +171,8 @@ TEST(CollectionWidget, AWishListOpensOnTapWithoutActions)
         << qPrintable(h.errors());
     EXPECT_FALSE(shownIn(h, u"collectionActions"_s));
     EXPECT_EQ(h.item(u"collectionMenu"_s), nullptr);
-    auto *clicks = h.engine()->singletonInstance<ListingClicks *>(qmlTypeId("Quorvel.Tiles", 1, 0, "ListingClicks"));
+    auto *clicks
+        = h.engine()->singletonInstance<ListingClicks *>(qmlTypeId("Quorvel.Tiles", 1, 0, "ListingClicks"));
     ASSERT_NE(clicks, nullptr);
     QSignalSpy opened(clicks, &ListingClicks::collectionOpened);
     ASSERT_TRUE(h.click(u"collectionTitle"_s));
@@ -194,8 +195,8 @@ TEST(CollectionsList, BannersEveryFifthRowAndSpaceUnderTheLast)
         model.assign(rows);
         QmlHarness h;
         ASSERT_TRUE(h.load(QmlHarness::module(u"Tiles/CollectionsList.qml"_s),
-                           { { u"collections"_s, QVariant::fromValue<QObject *>(&model) }, { u"page"_s, u"search"_s } },
-                           QSize(390, 20000)))
+            { { u"collections"_s, QVariant::fromValue<QObject *>(&model) }, { u"page"_s, u"search"_s } },
+            QSize(390, 20000)))
             << qPrintable(h.errors());
         auto *list = qobject_cast<QQuickItem *>(h.root());
         WAIT_EQ(list->property("count").toInt(), n);
@@ -203,7 +204,8 @@ TEST(CollectionsList, BannersEveryFifthRowAndSpaceUnderTheLast)
         QList<double> gapAt;
         QQuickItem *content = list->property("contentItem").value<QQuickItem *>();
         QList<QQuickItem *> rowsShown = content->childItems();
-        std::sort(rowsShown.begin(), rowsShown.end(), [](QQuickItem *a, QQuickItem *b) { return a->y() < b->y(); });
+        std::sort(
+            rowsShown.begin(), rowsShown.end(), [](QQuickItem *a, QQuickItem *b) { return a->y() < b->y(); });
         for (QQuickItem *row : rowsShown) {
             const QList<QQuickItem *> parts = row->childItems();
             if (parts.size() != 3)
@@ -279,8 +281,8 @@ TEST(CollectionWidget, TheBundlePickerReplacesTheProductsWithTheChoice)
 TEST(CollectionWidget, TheMenuOpensAtATapAndAnEntryClosesIt)
 {
     QmlHarness h;
-    ASSERT_TRUE(h.load(cardUrl(), { { u"collection"_s, QVariant::fromValue(bundle(1000)) }, { u"small"_s, true } },
-                       QSize(390, 800)))
+    ASSERT_TRUE(h.load(cardUrl(),
+        { { u"collection"_s, QVariant::fromValue(bundle(1000)) }, { u"small"_s, true } }, QSize(390, 800)))
         << qPrintable(h.errors());
     QObject *menu = h.find(u"collectionMenu"_s);
     ASSERT_NE(menu, nullptr);
@@ -313,9 +315,9 @@ TEST(CollectionWidget, AWishCardsSideColumnStaysInSightAboveTheBand)
     wishList.title = u"Anniversaire"_s;
     wishList.wishes = { wish };
     ASSERT_TRUE(h.load(cardUrl(),
-                    { { u"collection"_s, QVariant::fromValue(wishList) }, { u"wish"_s, QVariant::fromValue(wish) },
-                        { u"hasWish"_s, true }, { u"imageHeight"_s, 120 } },
-                    QSize(390, 800)))
+        { { u"collection"_s, QVariant::fromValue(wishList) }, { u"wish"_s, QVariant::fromValue(wish) },
+            { u"hasWish"_s, true }, { u"imageHeight"_s, 120 } },
+        QSize(390, 800)))
         << qPrintable(h.errors());
     EXPECT_TRUE(shownIn(h, u"wishWidget"_s));
     EXPECT_TRUE(shownIn(h, u"willWidget_side_icon"_s));
@@ -328,7 +330,8 @@ TEST(CollectionWidget, AWishCardsSideColumnStaysInSightAboveTheBand)
     const QRectF stripBox = strip->mapRectToScene(QRectF(0, 0, strip->width(), strip->height()));
     ASSERT_TRUE(stripBox.contains(shareCentre)) << "the fixture makes the band reach the share button";
 
-    auto *clicks = h.engine()->singletonInstance<ListingClicks *>(qmlTypeId("Quorvel.Tiles", 1, 0, "ListingClicks"));
+    auto *clicks
+        = h.engine()->singletonInstance<ListingClicks *>(qmlTypeId("Quorvel.Tiles", 1, 0, "ListingClicks"));
     ASSERT_NE(clicks, nullptr);
     QSignalSpy opened(clicks, &ListingClicks::collectionOpened);
     QSignalSpy shared(h.root(), SIGNAL(shareRequested(bool)));
@@ -348,16 +351,16 @@ TEST(WillWidget, OverAPictureAGiftAndTheOffersCount)
         bool small;
         bool countShown;
     };
-    for (const Case &c : { Case{ "no offer", 0, false, false }, Case{ "three offers", 3, false, true },
-             Case{ "small", 3, true, false } }) {
+    for (const Case &c : { Case { "no offer", 0, false, false }, Case { "three offers", 3, false, true },
+             Case { "small", 3, true, false } }) {
         SCOPED_TRACE(c.name);
         Wish wish;
         wish.id = 5;
         wish.willsCount = c.count;
         QmlHarness h;
         ASSERT_TRUE(h.load(QmlHarness::module(u"Tiles/WillWidget.qml"_s),
-                        { { u"mode"_s, u"side_icon"_s }, { u"wish"_s, QVariant::fromValue(wish) },
-                            { u"small"_s, c.small } }))
+            { { u"mode"_s, u"side_icon"_s }, { u"wish"_s, QVariant::fromValue(wish) },
+                { u"small"_s, c.small } }))
             << qPrintable(h.errors());
         EXPECT_TRUE(shownIn(h, u"willGift"_s));
         EXPECT_EQ(h.root()->property("implicitWidth").toReal(), 40);
@@ -392,9 +395,9 @@ TEST(SellGrid, AnAdIsTheBannerCardAndCardsReadTheGridsClock)
     model.assign({ collectionRow, ad });
     QmlHarness h;
     ASSERT_TRUE(h.load(QmlHarness::module(u"Tiles/SellGrid.qml"_s),
-                    { { u"sells"_s, QVariant::fromValue<QObject *>(&model) },
-                        { u"clock"_s, QVariant::fromValue<QObject *>(&clock) } },
-                    QSize(390, 1200)))
+        { { u"sells"_s, QVariant::fromValue<QObject *>(&model) },
+            { u"clock"_s, QVariant::fromValue<QObject *>(&clock) } },
+        QSize(390, 1200)))
         << qPrintable(h.errors());
     WAIT_FOR(h.item(u"bannerSlot"_s) != nullptr && h.find(u"countdownWidget"_s) != nullptr);
     QQuickItem *banner = h.item(u"bannerSlot"_s);

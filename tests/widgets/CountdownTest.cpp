@@ -4,9 +4,9 @@
 
 #include <QFileInfo>
 #include <QFontMetricsF>
-#include <QQuickItem>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -39,8 +39,8 @@ QString local(const QDateTime &moment)
     return moment.toString(u"yyyy-MM-ddTHH:mm:ss.zzz"_s);
 }
 
-Promotion promotionAround(const QDateTime &now, std::optional<qint64> startMs, std::optional<qint64> endMs,
-    bool flash = false)
+Promotion promotionAround(
+    const QDateTime &now, std::optional<qint64> startMs, std::optional<qint64> endMs, bool flash = false)
 {
     Promotion p;
     p.id = 42;
@@ -63,7 +63,8 @@ struct Countdown
 
     bool load(const Promotion &promotion)
     {
-        if (!h.load(countdownProbe(), { { u"promotion"_s, QVariant::fromValue(promotion) }, { u"fixedTime"_s, now } },
+        if (!h.load(countdownProbe(),
+                { { u"promotion"_s, QVariant::fromValue(promotion) }, { u"fixedTime"_s, now } },
                 QSize(390, 300)))
             return false;
         clock = h.root()->property("clock").value<QObject *>();
@@ -137,8 +138,8 @@ TEST(CountdownWidget, TicksOnItsOwnEverySecondWhileShown)
     c.now = QDateTime(); // the machine's clock
     QmlHarness &h = c.h;
     const QDateTime start = anchor();
-    ASSERT_TRUE(h.load(countdownProbe(), { { u"promotion"_s, QVariant::fromValue(promotionAround(start, -kHour, kHour)) } },
-        QSize(390, 300)));
+    ASSERT_TRUE(h.load(countdownProbe(),
+        { { u"promotion"_s, QVariant::fromValue(promotionAround(start, -kHour, kHour)) } }, QSize(390, 300)));
     CountdownModel *model = c.model();
     QSignalSpy ticks(model, &CountdownModel::timeLeftChanged);
     ASSERT_TRUE(ticks.wait(1500));
@@ -159,7 +160,8 @@ TEST(CountdownWidget, TapsLooksAndFlashFollowTheVariant)
     ASSERT_TRUE(c.load(promotionAround(c.now, kHour, 2 * kHour, true))) << qPrintable(c.h.errors());
     QmlHarness &h = c.h;
     QQmlComponent shellProbe(h.engine());
-    shellProbe.setData("import QtQml\nimport Quorvel.Widgets\nQtObject { property QtObject shell: Shell }", QUrl());
+    shellProbe.setData(
+        "import QtQml\nimport Quorvel.Widgets\nQtObject { property QtObject shell: Shell }", QUrl());
     std::unique_ptr<QObject> holder(shellProbe.create());
     QSignalSpy nav(holder->property("shell").value<QObject *>(), SIGNAL(navigationRequested(QString, int)));
 
@@ -179,7 +181,8 @@ TEST(CountdownWidget, TapsLooksAndFlashFollowTheVariant)
         if (row.opens) {
             EXPECT_EQ(nav.at(0).at(0).toString(), u"/promotions/42"_s);
         }
-        EXPECT_DOUBLE_EQ(h.find(QString::fromLatin1(row.widget))->property("padding").toDouble(), row.padding);
+        EXPECT_DOUBLE_EQ(
+            h.find(QString::fromLatin1(row.widget))->property("padding").toDouble(), row.padding);
     }
     // The lenient default look: red, white bold 18.
     QObject *look = h.find(u"lenient"_s)->property("look").value<QObject *>();

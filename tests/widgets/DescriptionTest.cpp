@@ -119,8 +119,9 @@ TEST_F(DescriptionTest, OnlyALongTextOpensWholeInASheet)
 // all `trimLength` of them.
 TEST(DescriptionWidget, TheFoldedTextLeavesRoomForReadMore)
 {
-    const QString text = u"Un sac en raphia tressé à la main par les artisans de Foumban, doublé de pagne wax et "
-                         u"fermé par un bouton de corne. #raphia #artisanat @ndolo"_s;
+    const QString text
+        = u"Un sac en raphia tressé à la main par les artisans de Foumban, doublé de pagne wax et "
+          u"fermé par un bouton de corne. #raphia #artisanat @ndolo"_s;
     ASSERT_GT(text.size(), 120);
     const struct
     {

@@ -7,9 +7,9 @@
 #include "platform/media/PictureFixtures.h"
 #include "support/FakeServer.h"
 #include "support/QmlHarness.h"
+#include "support/Waits.h"
 #include "utils/ShellHelpers.h"
 #include "widgets/DisplayRules.h"
-#include "support/Waits.h"
 
 #define ZX_USE_UTF8 1
 #include <ZXing/ReadBarcode.h>
@@ -37,7 +37,8 @@ namespace {
 QUrl displayProbe(const char *name)
 {
     return QUrl::fromLocalFile(
-        QFileInfo(QStringLiteral(QUORVEL_WIDGETS_TEST_DIR "/qml/") + QString::fromLatin1(name)).absoluteFilePath());
+        QFileInfo(QStringLiteral(QUORVEL_WIDGETS_TEST_DIR "/qml/") + QString::fromLatin1(name))
+            .absoluteFilePath());
 }
 
 QByteArray pngOf(QColor colour, int side = 40)
@@ -62,7 +63,8 @@ ZXing::Result readQrCode(const QImage &picture)
 QObject *shellOf(QmlHarness &h)
 {
     QQmlComponent component(h.engine());
-    component.setData("import QtQml\nimport Quorvel.Widgets\nQtObject { property QtObject shell: Shell }", QUrl());
+    component.setData(
+        "import QtQml\nimport Quorvel.Widgets\nQtObject { property QtObject shell: Shell }", QUrl());
     std::unique_ptr<QObject> holder(component.create());
     return holder ? holder->property("shell").value<QObject *>() : nullptr;
 }
@@ -156,7 +158,8 @@ TEST(ImageWidget, TapsZoomOrReportAndFailuresShowTheErrorWidget)
     // The picture shows as read over what lies below it, at most one level
     // off in a channel.
     QImage shot;
-    WAIT_FOR((shot = h.window()->grabWindow(), !shot.isNull() && QColor(shot.pixel(50, 50)) != QColor(Qt::white)));
+    WAIT_FOR(
+        (shot = h.window()->grabWindow(), !shot.isNull() && QColor(shot.pixel(50, 50)) != QColor(Qt::white)));
     const QColor drawn(shot.pixel(50, 50));
     EXPECT_LE(std::max({ 255 - drawn.red(), drawn.green(), drawn.blue() }), 1) << qPrintable(drawn.name());
     EXPECT_EQ(QColor(shot.pixel(105, 50)), QColor(Qt::white));
@@ -203,7 +206,8 @@ TEST(ImageWidget, APictureLargerThanItsBoundShowsTheMissingPicture)
     server.on("GET", u"/p/small.png"_s, FakeReply::text(small).withHeader("Content-Type", "image/png"));
     server.on("GET", u"/p/large.png"_s, FakeReply::text(large).withHeader("Content-Type", "image/png"));
 
-    PictureCache cache(folder.path() + u"/pictures"_s, PictureCache::kDefaultMaxBytes, PictureLimits { .maxBytes = bound });
+    PictureCache cache(
+        folder.path() + u"/pictures"_s, PictureCache::kDefaultMaxBytes, PictureLimits { .maxBytes = bound });
     QmlHarness h;
     cache.install(*h.engine());
     ASSERT_TRUE(h.load(displayProbe("CappedPicturesProbe.qml"),
@@ -233,13 +237,15 @@ TEST(ImageWidgetNoEvent, NoDownloadWhenOffAndCutToACircle)
 
     // The circle ignores the corner radius: its corners show what lies behind.
     QImage shot;
-    WAIT_FOR((shot = h.window()->grabWindow(), !shot.isNull() && QColor(shot.pixel(50, 270)) == QColor(Qt::red)));
+    WAIT_FOR(
+        (shot = h.window()->grabWindow(), !shot.isNull() && QColor(shot.pixel(50, 270)) == QColor(Qt::red)));
     EXPECT_EQ(QColor(shot.pixel(3, 223)), QColor(Qt::white));
     EXPECT_EQ(QColor(shot.pixel(96, 316)), QColor(Qt::white));
 
     // The ring has a value only while the total is known and not passed.
     QObject *circle = h.find(u"circle"_s);
-    for (const auto &[progress, ring] : { std::pair { 0.0, -1.0 }, { 0.5, 0.5 }, { 1.0, 1.0 }, { 1.3, -1.0 } }) {
+    for (const auto &[progress, ring] :
+        { std::pair { 0.0, -1.0 }, { 0.5, 0.5 }, { 1.0, 1.0 }, { 1.3, -1.0 } }) {
         double out = 0;
         QMetaObject::invokeMethod(circle, "ringValue", Q_RETURN_ARG(double, out), Q_ARG(double, progress));
         EXPECT_DOUBLE_EQ(out, ring) << progress;
@@ -269,7 +275,8 @@ TEST(PageHead, MovesAndShrinksAsTheBarCollapses)
 {
     QmlHarness h;
     const QString title = u"A rather long page title here"_s;
-    ASSERT_TRUE(h.load(QmlHarness::module(u"Widgets/PageHead.qml"_s), { { u"title"_s, title } }, QSize(390, 100)))
+    ASSERT_TRUE(
+        h.load(QmlHarness::module(u"Widgets/PageHead.qml"_s), { { u"title"_s, title } }, QSize(390, 100)))
         << qPrintable(h.errors());
     QObject *head = h.root();
     QObject *text = h.find(u"pageHeadText"_s);
@@ -297,17 +304,18 @@ TEST(ShopAndUserHeads, OpenTheirRecordAndIgnoreTapsWithout)
         const char *area;
         QString route;
     } table[] = {
-        { "Widgets/ShopHead.qml", "shop", QVariant::fromValue(shop), QVariant::fromValue(Shop {}), "shopHeadPicture",
-            u"/shops/7"_s },
-        { "Widgets/UserHead.qml", "user", QVariant::fromValue(user), QVariant::fromValue(User {}), "userHeadArea",
-            u"/profile/9"_s },
+        { "Widgets/ShopHead.qml", "shop", QVariant::fromValue(shop), QVariant::fromValue(Shop {}),
+            "shopHeadPicture", u"/shops/7"_s },
+        { "Widgets/UserHead.qml", "user", QVariant::fromValue(user), QVariant::fromValue(User {}),
+            "userHeadArea", u"/profile/9"_s },
     };
     for (const auto &row : table) {
         SCOPED_TRACE(row.file);
         for (bool withRecord : { false, true }) {
             PictureHarness p;
             ASSERT_TRUE(p.h.load(QmlHarness::module(QString::fromLatin1(row.file)),
-                { { QString::fromLatin1(row.property), withRecord ? row.record : row.blank } }, QSize(40, 40)))
+                { { QString::fromLatin1(row.property), withRecord ? row.record : row.blank } },
+                QSize(40, 40)))
                 << qPrintable(p.h.errors());
             QSignalSpy nav(shellOf(p.h), SIGNAL(navigationRequested(QString, int)));
             QTest::mouseClick(p.h.window(), Qt::LeftButton, {}, QPoint(20, 20));
@@ -324,7 +332,8 @@ TEST(ShopAndUserHeads, OpenTheirRecordAndIgnoreTapsWithout)
 TEST(ViewsWidget, ShowsTheCountFromOneViewOn)
 {
     QmlHarness h;
-    ASSERT_TRUE(h.load(QmlHarness::module(u"Widgets/ViewsWidget.qml"_s), { { u"count"_s, 0 } }, QSize(40, 60)))
+    ASSERT_TRUE(
+        h.load(QmlHarness::module(u"Widgets/ViewsWidget.qml"_s), { { u"count"_s, 0 } }, QSize(40, 60)))
         << qPrintable(h.errors());
     EXPECT_DOUBLE_EQ(h.root()->property("verticalPadding").toDouble(), 6);
     EXPECT_FALSE(h.item(u"viewsDivider"_s)->isVisible());
@@ -394,7 +403,8 @@ TEST(SharePage, ItsCodeReadsBackAsTheLink)
              u"https://quorvel.example/collections/12?&l=fr#top"_s, u"a/b%2Fc d+e"_s }) {
         SCOPED_TRACE(link.toStdString());
         QmlHarness h;
-        ASSERT_TRUE(h.load(QmlHarness::module(u"Widgets/SharePage.qml"_s), { { u"link"_s, link } }, QSize(390, 800)))
+        ASSERT_TRUE(
+            h.load(QmlHarness::module(u"Widgets/SharePage.qml"_s), { { u"link"_s, link } }, QSize(390, 800)))
             << qPrintable(h.errors());
         EXPECT_EQ(h.find(u"shareTitle"_s)->property("text").toString(), u"Share"_s);
         // No action given: the title and the code only.

@@ -15,7 +15,8 @@ namespace {
 QObject *shellOf(const QmlHarness &qml)
 {
     QQmlComponent component(qml.engine());
-    component.setData("import QtQml\nimport Quorvel.Widgets\nQtObject { property QtObject shell: Shell }", QUrl());
+    component.setData(
+        "import QtQml\nimport Quorvel.Widgets\nQtObject { property QtObject shell: Shell }", QUrl());
     std::unique_ptr<QObject> probe(component.create());
     return probe ? probe->property("shell").value<QObject *>() : nullptr;
 }
@@ -24,7 +25,8 @@ TEST(FileWidget, TheSheetOffersScanOnlyWhenACodeIsWanted)
 {
     for (const bool withScan : { false, true }) {
         QmlHarness qml;
-        ASSERT_TRUE(qml.load(QmlHarness::module(u"Widgets/FileWidget.qml"_s), { { u"withScan"_s, withScan } }))
+        ASSERT_TRUE(
+            qml.load(QmlHarness::module(u"Widgets/FileWidget.qml"_s), { { u"withScan"_s, withScan } }))
             << qml.errors().toStdString();
         EXPECT_EQ(qml.root()->property("choices").toList().size(), withScan ? 3 : 2);
         QMetaObject::invokeMethod(qml.root(), "tap");
@@ -73,7 +75,8 @@ TEST(FileWidget, ThePickGoesOnOnceTheTermsAreAccepted)
     for (const bool tapped : { true, false }) {
         SCOPED_TRACE(tapped ? "a tap waits for the terms" : "no tap waiting");
         QmlHarness qml;
-        ASSERT_TRUE(qml.load(QmlHarness::module(u"Widgets/FileWidget.qml"_s), { { u"terms"_s, u"/terms"_s } }))
+        ASSERT_TRUE(
+            qml.load(QmlHarness::module(u"Widgets/FileWidget.qml"_s), { { u"terms"_s, u"/terms"_s } }))
             << qml.errors().toStdString();
         if (tapped)
             QMetaObject::invokeMethod(qml.root(), "tap");

@@ -1,13 +1,13 @@
-#include "support/QmlHarness.h"
-#include "support/Frames.h"
-#include "support/Waits.h"
-#include "widgets/gallery/GalleryFixtures.h"
 #include "core/RecordListModel.h"
 #include "models/Collection.h"
 #include "models/Promotion.h"
 #include "models/Sell.h"
 #include "models/Shop.h"
 #include "models/Wish.h"
+#include "support/Frames.h"
+#include "support/QmlHarness.h"
+#include "support/Waits.h"
+#include "widgets/gallery/GalleryFixtures.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -92,7 +92,8 @@ TEST(Gallery, ListedRecordsCarryTheGallerysDatesAndWishedItems)
         if (!sell.collection || !sell.collection->promotion)
             continue;
         promoted = true;
-        const QDateTime end = QDateTime::fromString(sell.collection->promotion->endDate.toText(), Qt::ISODate);
+        const QDateTime end
+            = QDateTime::fromString(sell.collection->promotion->endDate.toText(), Qt::ISODate);
         EXPECT_EQ(fixtures.now().secsTo(end), 93784);
     }
     EXPECT_TRUE(promoted) << "the mixed listings hold a promoted collection";

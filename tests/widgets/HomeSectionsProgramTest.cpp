@@ -20,7 +20,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -31,8 +30,9 @@ QByteArray popularPage(QList<int> ids, int currentPage)
     for (const int id : ids)
         data += (data.isEmpty() ? "" : ",")
             + u"{\"id\": %1, \"type\": \"product\", \"type_id\": %1, \"price\": 1000,"
-               "\"shop\": {\"id\": 4, \"currency_code\": \"XAF\"},"
-               "\"sellable\": {\"id\": %1, \"title\": \"Pagne %1\", \"price\": 1000}}"_s.arg(id).toUtf8();
+              "\"shop\": {\"id\": 4, \"currency_code\": \"XAF\"},"
+              "\"sellable\": {\"id\": %1, \"title\": \"Pagne %1\", \"price\": 1000}}"_s.arg(id)
+                  .toUtf8();
     return "{\"data\": [" + data + "], \"meta\": {\"current_page\": " + QByteArray::number(currentPage)
         + ", \"per_page\": 9, \"to\": 9, \"total\": 40}}";
 }
@@ -170,7 +170,8 @@ TEST_F(HomeSectionsProgramTest, TheSupportBlockCountsItsContactsForTheSupportSho
     };
     QQuickItem *entry = entryIn(sheet->property("contentItem").value<QQuickItem *>());
     ASSERT_NE(entry, nullptr);
-    QTest::mouseClick(window, Qt::LeftButton, {}, entry->mapToScene(QPointF(entry->width() / 2, 10)).toPoint());
+    QTest::mouseClick(
+        window, Qt::LeftButton, {}, entry->mapToScene(QPointF(entry->width() / 2, 10)).toPoint());
     WAIT_EQ(opened, QStringList { u"mailto:help@quorvel.test"_s });
 
     QStringList counted;

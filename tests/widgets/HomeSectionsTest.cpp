@@ -1,27 +1,27 @@
 #include "services/ApiTestSupport.h"
 
 #include "controllers/SellController.h"
+#include "controllers/ShopController.h"
+#include "core/RecordListModel.h"
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonIn.h"
 #include "models/Category.h"
-#include "core/RecordListModel.h"
-#include "controllers/ShopController.h"
 #include "support/KeptStorage.h"
 #include "support/QmlHarness.h"
 #include "support/Waits.h"
+#include "widgets/paging/PagingModel.h"
 #include "widgets/tiles/HomeSections.h"
 #include "widgets/tiles/SectionLoaders.h"
-#include "widgets/paging/PagingModel.h"
 
 #include <QCoro/QCoroTask>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <functional>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -313,8 +313,9 @@ TEST_F(HomeSectionsTest, SimilarProductsAskOnceWithTheCategories)
 TEST_F(HomeSectionsTest, TheSimilarProductsSheetSearchesItsGridAndATileOpensItsProduct)
 {
     server.on("GET", u"/api/v3/products"_s,
-        FakeReply::json(page({ R"({"id": 5, "title": "Pagne", "price": 100, "shop_id": 3, "shop": {"id": 3, "title": "Akwa", "image": "file:///nowhere/akwa.png"}})",
-            R"({"id": 6, "title": "Boubou", "price": 200})" })));
+        FakeReply::json(page(
+            { R"({"id": 5, "title": "Pagne", "price": 100, "shop_id": 3, "shop": {"id": 3, "title": "Akwa", "image": "file:///nowhere/akwa.png"}})",
+                R"({"id": 6, "title": "Boubou", "price": 200})" })));
     Product p;
     p.id = 42;
     Category a;
@@ -327,18 +328,19 @@ TEST_F(HomeSectionsTest, TheSimilarProductsSheetSearchesItsGridAndATileOpensItsP
     WAIT_EQ(h.root()->property("count").toInt(), 2);
     // The shell the views navigate through.
     QQmlComponent probe(h.engine());
-    probe.setData("import QtQml\nimport Quorvel.Widgets\nQtObject { property QtObject shell: Shell }", QUrl());
+    probe.setData(
+        "import QtQml\nimport Quorvel.Widgets\nQtObject { property QtObject shell: Shell }", QUrl());
     std::unique_ptr<QObject> holder(probe.create());
     ASSERT_TRUE(holder);
-    QSignalSpy navigated(holder->property("shell").value<QObject *>(), SIGNAL(navigationRequested(QString, int)));
+    QSignalSpy navigated(
+        holder->property("shell").value<QObject *>(), SIGNAL(navigationRequested(QString, int)));
     ASSERT_TRUE(h.click(u"similarProducts"_s));
     QObject *grid = nullptr;
     WAIT_FOR((grid = h.find(u"filterGridsWidget"_s)) != nullptr);
     WAIT_EQ(grid->property("visibleItems").toList().size(), 2);
     WAIT_FOR(h.item(u"similarTile_0"_s) != nullptr && h.item(u"similarTile_1"_s) != nullptr);
-    const auto cornerOf = [&h](const QString &tile) {
-        return h.item(tile)->findChild<QQuickItem *>(u"similarTileShop"_s);
-    };
+    const auto cornerOf
+        = [&h](const QString &tile) { return h.item(tile)->findChild<QQuickItem *>(u"similarTileShop"_s); };
     ASSERT_NE(cornerOf(u"similarTile_0"_s), nullptr) << "a product of a shop shows the shop";
     EXPECT_EQ(cornerOf(u"similarTile_0"_s)->property("url").toString(), u"file:///nowhere/akwa.png"_s);
     EXPECT_EQ(cornerOf(u"similarTile_1"_s), nullptr) << "without a shop the corner stays empty";
@@ -413,8 +415,8 @@ TEST_F(HomeSectionsTest, ThePopularGridTilesTheFirstSevenRowsAndBadgesTheFirstTh
         s.collection = c;
         return s;
     };
-    QList<Sell> ten { listing(1, u"collection"_s, 12.5, u"percentage"_s), listing(2, u"variant"_s, 0, u"amount"_s),
-        listing(3, u"collection"_s, 50, u"amount"_s) };
+    QList<Sell> ten { listing(1, u"collection"_s, 12.5, u"percentage"_s),
+        listing(2, u"variant"_s, 0, u"amount"_s), listing(3, u"collection"_s, 50, u"amount"_s) };
     for (int id = 4; id <= 10; ++id)
         ten.append(listing(id, u"collection"_s, 20, u"percentage"_s));
     for (const int rows : { 10, 1 }) {
@@ -422,8 +424,8 @@ TEST_F(HomeSectionsTest, ThePopularGridTilesTheFirstSevenRowsAndBadgesTheFirstTh
         sells->setPopular(ten.mid(0, rows));
         sells->setPopularLoaded(true);
         QmlHarness h;
-        ASSERT_TRUE(
-            h.load(QmlHarness::module(u"Tiles/PopularWidget.qml"_s), { { u"grid"_s, true } }, QSize(390, 800)))
+        ASSERT_TRUE(h.load(
+            QmlHarness::module(u"Tiles/PopularWidget.qml"_s), { { u"grid"_s, true } }, QSize(390, 800)))
             << qPrintable(h.errors());
         const auto tile = [&](int i) { return h.item(u"mosaicTile_%1"_s.arg(i)); };
         WAIT_FOR(tile(std::min(rows, 7) - 1) != nullptr);
@@ -442,7 +444,8 @@ TEST_F(HomeSectionsTest, ThePopularGridTilesTheFirstSevenRowsAndBadgesTheFirstTh
         EXPECT_EQ(h.item(u"mosaicBadge_2"_s)->property("text").toString(), u"25%");
         EXPECT_FALSE(h.item(u"mosaicBadge_4"_s)->isVisible()) << "plain tiles carry no badge";
 
-        auto *clicks = h.engine()->singletonInstance<ListingClicks *>(qmlTypeId("Quorvel.Tiles", 1, 0, "ListingClicks"));
+        auto *clicks = h.engine()->singletonInstance<ListingClicks *>(
+            qmlTypeId("Quorvel.Tiles", 1, 0, "ListingClicks"));
         ASSERT_NE(clicks, nullptr);
         QSignalSpy collections(clicks, &ListingClicks::collectionOpened);
         QSignalSpy products(clicks, &ListingClicks::productOpened);
@@ -521,7 +524,8 @@ TEST_F(HomeSectionsTest, TheSeeAllDialogFiltersItsRowsByTheirIndexText)
         SCOPED_TRACE(c.term);
         QmlHarness h;
         ASSERT_TRUE(h.load(QmlHarness::module(u"Tiles/SectionDialog.qml"_s),
-            { { u"rows"_s, QVariant::fromValue<QObject *>(sells->popularModel()) }, { u"trimTerm"_s, c.trimTerm } },
+            { { u"rows"_s, QVariant::fromValue<QObject *>(sells->popularModel()) },
+                { u"trimTerm"_s, c.trimTerm } },
             QSize(390, 800)))
             << qPrintable(h.errors());
         ASSERT_TRUE(h.type(u"sectionSearch"_s, QString::fromLatin1(c.term)));
@@ -574,7 +578,8 @@ TEST_F(HomeSectionsTest, AMosaicTileWithoutAPictureShowsTheImageIcon)
         QmlHarness h;
         const QVariantMap category { { u"photo"_s, u""_s } };
         ASSERT_TRUE(h.load(QmlHarness::module(u"Tiles/MosaicTile.qml"_s),
-            { { u"kind"_s, u"category"_s }, { u"index"_s, index }, { u"record"_s, category } }, QSize(120, 120)))
+            { { u"kind"_s, u"category"_s }, { u"index"_s, index }, { u"record"_s, category } },
+            QSize(120, 120)))
             << qPrintable(h.errors());
         // Each look of the tile holds its own icon; the shown one counts.
         QList<QQuickItem *> shown;
@@ -599,7 +604,10 @@ TEST_F(HomeSectionsTest, SeeAllDialogsLoadFromTheServerAndLeaveTheSectionsList)
     ShopController::setInstance(&shops);
     server.on("POST", u"/api/views"_s, FakeReply::json("{}"));
     server.on("GET", u"/api/v1/sells"_s, FakeReply::json(page({})));
-    const QByteArray two = page({ R"({"id": 1, "title": "Un", "name": "Un"})", R"({"id": 2, "title": "Deux", "name": "Deux", "description": "Une de Deux"})" }, 1, 7, 2);
+    const QByteArray two
+        = page({ R"({"id": 1, "title": "Un", "name": "Un"})",
+                   R"({"id": 2, "title": "Deux", "name": "Deux", "description": "Une de Deux"})" },
+            1, 7, 2);
     const QByteArray third = page({ R"({"id": 3, "title": "Trois", "name": "Trois"})" }, 2, 7, 3);
     const QByteArray fourth = page({ R"({"id": 4, "title": "Quatre", "name": "Quatre"})" }, 3, 7, 4);
     const struct
@@ -616,8 +624,9 @@ TEST_F(HomeSectionsTest, SeeAllDialogsLoadFromTheServerAndLeaveTheSectionsList)
             { { u"new"_s, u"1"_s } }, u"1"_s, [&] { return int(shops.newShops().size()); } },
         // Goes on from the page after the section's own reply.
         { "Tiles/TopCollectionsWidget.qml", "topCollectionsDialog", u"/api/collections"_s,
-            u"/api/v2/collections"_s, { { u"with_count"_s, u"1"_s }, { u"section"_s, u"top"_s }, { u"per_page"_s, u"7"_s } },
-            u"2"_s, [&] { return int(sells->topCollections().size()); } },
+            u"/api/v2/collections"_s,
+            { { u"with_count"_s, u"1"_s }, { u"section"_s, u"top"_s }, { u"per_page"_s, u"7"_s } }, u"2"_s,
+            [&] { return int(sells->topCollections().size()); } },
         { "Tiles/TopCategoriesWidget.qml", "topCategoriesDialog", u"/api/types"_s, u"/api/types"_s,
             { { u"with_counts"_s, u"1"_s }, { u"with_sells"_s, u"1"_s }, { u"section"_s, u"top"_s } }, u"1"_s,
             [&] { return int(sells->topCategories().size()); } },
@@ -629,7 +638,8 @@ TEST_F(HomeSectionsTest, SeeAllDialogsLoadFromTheServerAndLeaveTheSectionsList)
         server.on("GET", c.dialogPath, FakeReply::json(fourth));
         const qsizetype before = requestsTo(c.dialogPath).size();
         QmlHarness h;
-        ASSERT_TRUE(h.load(QmlHarness::module(QString::fromLatin1(c.file)), { { u"grid"_s, true } }, QSize(390, 800)))
+        ASSERT_TRUE(
+            h.load(QmlHarness::module(QString::fromLatin1(c.file)), { { u"grid"_s, true } }, QSize(390, 800)))
             << qPrintable(h.errors());
         WAIT_FOR(c.held() == 2);
         const qsizetype sectionAsked = requestsTo(c.dialogPath).size();
@@ -704,7 +714,8 @@ TEST_F(HomeSectionsTest, StripCardsShowTheirReductionRatingAndPriceTag)
     QQuickItem *cards = strip.item(u"horizontalListStrip"_s);
     ASSERT_NE(cards, nullptr);
     WAIT_FOR(stripCellAt(cards, 0) && stripCellAt(cards, 1));
-    const auto named = [](QQuickItem *cell, const QString &name) { return cell->findChildren<QQuickItem *>(name); };
+    const auto named
+        = [](QQuickItem *cell, const QString &name) { return cell->findChildren<QQuickItem *>(name); };
     const QList<QQuickItem *> badges = named(stripCellAt(cards, 0), u"sellCardBadge"_s);
     ASSERT_EQ(badges.size(), 1);
     EXPECT_EQ(badges[0]->property("text").toString(), u"- 10.0%");

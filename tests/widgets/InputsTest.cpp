@@ -1,8 +1,8 @@
 #include "services/ApiTestSupport.h"
 #include "support/QmlHarness.h"
 
-#include "core/messages/MessageService.h"
 #include "controllers/LocationController.h"
+#include "core/messages/MessageService.h"
 #include "support/Waits.h"
 
 #include <QAbstractItemModelTester>
@@ -272,12 +272,14 @@ TEST_F(CountryFieldTest, DisabledOpensNothingAndFetchedCountriesStay)
     }
     LocationController &later = places;
     EXPECT_EQ(later.countries().size(), 2);
-    QAbstractItemModelTester tester(later.countriesModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester tester(
+        later.countriesModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     // Countries come once by id, as server rows or typed values.
     Country nigeria;
     nigeria.id = 3;
     nigeria.name = u"Nigeria"_s;
-    later.addCountries({ QVariantMap { { u"id"_s, 2 }, { u"name"_s, u"Ghana"_s } }, QVariant::fromValue(nigeria) });
+    later.addCountries(
+        { QVariantMap { { u"id"_s, 2 }, { u"name"_s, u"Ghana"_s } }, QVariant::fromValue(nigeria) });
     EXPECT_EQ(later.countries().size(), 3);
     EXPECT_EQ(later.countriesModel()->rowCount(), 3);
     EXPECT_EQ(later.countryById(3).name, u"Nigeria");

@@ -1,12 +1,12 @@
 #include "core/RecordListModel.h"
 #include "models/Feed.h"
 #include "support/QmlHarness.h"
-#include "widgets/PagerRows.h"
+#include "support/Waits.h"
 #include "widgets/DrawnImages.h"
+#include "widgets/PagerRows.h"
 #include "widgets/QrCodeEncoder.h"
 #include "widgets/SettledText.h"
 #include "widgets/workflow/WorkflowTileFace.h"
-#include "support/Waits.h"
 
 #define ZX_USE_UTF8 1
 #include <QFileInfo>
@@ -17,11 +17,11 @@
 #include <QPainter>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
-#include <QTransform>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTransform>
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,9 @@ namespace {
 
 QUrl probe(const char *name)
 {
-    return QUrl::fromLocalFile(QFileInfo(QStringLiteral(QUORVEL_WIDGETS_TEST_DIR "/qml/") + QString::fromLatin1(name)).absoluteFilePath());
+    return QUrl::fromLocalFile(
+        QFileInfo(QStringLiteral(QUORVEL_WIDGETS_TEST_DIR "/qml/") + QString::fromLatin1(name))
+            .absoluteFilePath());
 }
 
 QStringList names(const QVariant &records)
@@ -220,11 +222,13 @@ TEST(PagerRows, PagesAheadAndAfterTheRecordsFollowEveryChange)
     EXPECT_EQ(inserted.at(0).at(1).toInt(), 1);
     EXPECT_EQ(inserted.at(0).at(2).toInt(), 1);
     EXPECT_TRUE(removed.isEmpty());
-    EXPECT_EQ(shown(), QStringList({ u"landing:0"_s, u"interests:0"_s, u"shop:1"_s, u"user:2"_s, u"loading:0"_s }));
+    EXPECT_EQ(
+        shown(), QStringList({ u"landing:0"_s, u"interests:0"_s, u"shop:1"_s, u"user:2"_s, u"loading:0"_s }));
 
     feeds.assign({ feed(2, "user"), feed(3, "promotion"), feed(1, "shop") });
     EXPECT_EQ(shown(),
-        QStringList({ u"landing:0"_s, u"interests:0"_s, u"user:2"_s, u"promotion:3"_s, u"shop:1"_s, u"loading:0"_s }));
+        QStringList({ u"landing:0"_s, u"interests:0"_s, u"user:2"_s, u"promotion:3"_s, u"shop:1"_s,
+            u"loading:0"_s }));
 
     rows.setRecordsShown(false);
     EXPECT_EQ(shown(), QStringList({ u"landing:0"_s, u"interests:0"_s, u"loading:0"_s }));
@@ -377,7 +381,8 @@ TEST(DrawnImages, IconsAndThePlaceholderDrawWhatTheirAddressNames)
     EXPECT_EQ(draw(u"image://box/nonsense"_s, QSize(10, 10)).pixelColor(5, 5).alpha(), 0);
 
     // Drawn once per address and size: a pager asks again at each page.
-    EXPECT_EQ(draw(DrawnImages::gradient(u"#FF0000, #00FF00,#0000FF"_s), QSize(101, 201)).cacheKey(), gradient.cacheKey());
+    EXPECT_EQ(draw(DrawnImages::gradient(u"#FF0000, #00FF00,#0000FF"_s), QSize(101, 201)).cacheKey(),
+        gradient.cacheKey());
     EXPECT_EQ(draw(DrawnImages::placeholder(), QSize(120, 60)).cacheKey(), cover.cacheKey());
     EXPECT_NE(draw(DrawnImages::placeholder(), QSize(60, 120)).cacheKey(), cover.cacheKey());
 
@@ -406,7 +411,8 @@ TEST(DrawnImages, BoxesInAGradientAreTheBoxesLaidOverIt)
         painter.drawImage(QPoint(10, 20), draw(DrawnImages::box(panel, 12), QSize(100, 60)));
         painter.drawImage(QPoint(40, 50), draw(DrawnImages::box(photo, 40), QSize(60, 30)));
     }
-    const QString boxes = DrawnImages::boxAt(10, 20, 100, 60, panel, 12) + u'/' + DrawnImages::boxAt(40, 50, 60, 30, photo, 40);
+    const QString boxes = DrawnImages::boxAt(10, 20, 100, 60, panel, 12) + u'/'
+        + DrawnImages::boxAt(40, 50, 60, 30, photo, 40);
     const QImage boxed = draw(DrawnImages::gradient(colors, boxes), size);
     EXPECT_FALSE(boxed.hasAlphaChannel()) << "still copied without blending";
     EXPECT_TRUE(boxed == laid);

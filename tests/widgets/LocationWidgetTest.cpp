@@ -47,8 +47,11 @@ class LocationFieldTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        field.setServices({ .geolocation = &geo, .geocoder = &geocoder, .places = &places,
-            .messages = MessageService::instance(), .userId = [] { return qint64(7); } });
+        field.setServices({ .geolocation = &geo,
+            .geocoder = &geocoder,
+            .places = &places,
+            .messages = MessageService::instance(),
+            .userId = [] { return qint64(7); } });
     }
     // The fetch and the lookup it starts.
     void fetch()
@@ -105,7 +108,8 @@ TEST_F(LocationFieldTest, RefusalsStopTheFetchWithTheirMessage)
         QString message; // empty: the consent dialog
     };
     const QList<Case> cases {
-        { false, LocationPermission::Granted, u"Location services are disabled. Please enable the services"_s },
+        { false, LocationPermission::Granted,
+            u"Location services are disabled. Please enable the services"_s },
         { true, LocationPermission::DeniedForever,
             u"Location permissions are permanently denied, we cannot request permissions."_s },
         { true, LocationPermission::Denied, QString() },
@@ -172,14 +176,17 @@ TEST_F(LocationFieldTest, TheCallersAddressIsShownAndItsPointToldAfterTheFirstFr
     };
     const QList<Case> cases {
         { {}, QString(), false },
-        { { { u"name"_s, u"Shop street"_s }, { u"latitude"_s, u"3.8"_s }, { u"longitude"_s, u"11.5"_s } }, u"Shop street"_s,
-            true },
+        { { { u"name"_s, u"Shop street"_s }, { u"latitude"_s, u"3.8"_s }, { u"longitude"_s, u"11.5"_s } },
+            u"Shop street"_s, true },
         { { { u"adr_address"_s, u"Near the market"_s } }, u"Near the market"_s, false },
     };
     for (const Case &c : cases) {
         LocationField f;
-        f.setServices({ .geolocation = &geo, .geocoder = &geocoder, .places = &places,
-            .messages = MessageService::instance(), .userId = {} });
+        f.setServices({ .geolocation = &geo,
+            .geocoder = &geocoder,
+            .places = &places,
+            .messages = MessageService::instance(),
+            .userId = {} });
         QSignalSpy told(&f, &LocationField::position);
         f.setProperty("hasAddress", true);
         f.setProperty("address", c.address);
@@ -251,7 +258,8 @@ TEST(LocationWidgetTest, WithPermissionGrantedTheFieldFillsItsAddress)
     installGeocoder(&geocoder);
     {
         QmlHarness qml;
-        ASSERT_TRUE(qml.load(QmlHarness::module(u"Widgets/LocationWidget.qml"_s), { { u"titleText"_s, u"Address"_s } }))
+        ASSERT_TRUE(qml.load(
+            QmlHarness::module(u"Widgets/LocationWidget.qml"_s), { { u"titleText"_s, u"Address"_s } }))
             << qml.errors().toStdString();
         QSignalSpy picked(qml.root(), SIGNAL(addressPicked(QVariant, Address, bool)));
         QQuickItem *text = qml.item(u"locationText"_s);

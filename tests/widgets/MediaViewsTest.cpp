@@ -60,7 +60,8 @@ TEST(LinkView, ShowsThePagesCardOnceFetched)
             << qml.errors().toStdString();
         QQuickItem *title = qml.item(u"linkTitle"_s);
         ASSERT_NE(title, nullptr);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return title->property("text").toString() == u"Red shoe"_s; }, 2000));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return title->property("text").toString() == u"Red shoe"_s; }, 2000));
         EXPECT_TRUE(qml.item(u"linkCard"_s)->isVisible());
         EXPECT_EQ(qml.root()->property("implicitHeight").toDouble(), 150);
     }

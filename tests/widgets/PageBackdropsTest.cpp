@@ -1,8 +1,8 @@
+#include "widgets/PageBackdrops.h"
 #include "platform/media/PictureFixtures.h"
 #include "support/GeneratedPictures.h"
 #include "support/Waits.h"
 #include "widgets/DrawnImages.h"
-#include "widgets/PageBackdrops.h"
 
 #include <QFile>
 #include <QImage>
@@ -41,7 +41,8 @@ public:
     {
         const QUrl url(address);
         auto *provider = static_cast<QQuickAsyncImageProvider *>(engine.imageProvider(url.host()));
-        std::unique_ptr<QQuickImageResponse> response(provider->requestImageResponse(url.path().mid(1), size));
+        std::unique_ptr<QQuickImageResponse> response(
+            provider->requestImageResponse(url.path().mid(1), size));
         Answer answer;
         const auto read = [&] {
             std::unique_ptr<QQuickTextureFactory> texture(response->textureFactory());
@@ -104,7 +105,8 @@ TEST(PageBackdrops, ComposesThePictureWithItsLookAtTheAskedSize)
         QColor shown;
     } cases[] = {
         // Far from the bands' edge the blur leaves the colour as it is.
-        { PageBackdrops::card(QUrl::fromLocalFile(halvesFile).toString(), colors), { 200, 100 }, { 10, 50 }, QColor(171, 16, 24) },
+        { PageBackdrops::card(QUrl::fromLocalFile(halvesFile).toString(), colors), { 200, 100 }, { 10, 50 },
+            QColor(171, 16, 24) },
         { PageBackdrops::card(QUrl::fromLocalFile(halvesFile).toString(), colors), { 200, 100 }, { 190, 50 },
             QColor(8, 16, 188) },
         { PageBackdrops::tile(middleUrl.toString()), { 100, 100 }, { 50, 50 }, QColor(26, 0, 0) },
@@ -117,11 +119,14 @@ TEST(PageBackdrops, ComposesThePictureWithItsLookAtTheAskedSize)
         ASSERT_TRUE(answer.error.isEmpty()) << answer.error.toStdString();
         ASSERT_EQ(answer.image.size(), c.size);
         EXPECT_FALSE(answer.image.hasAlphaChannel());
-        EXPECT_TRUE(near(answer.image.pixelColor(c.at), c.shown)) << answer.image.pixelColor(c.at).name().toStdString();
+        EXPECT_TRUE(near(answer.image.pixelColor(c.at), c.shown))
+            << answer.image.pixelColor(c.at).name().toStdString();
     }
     // Blurred: the red fades into the blue over some pixels, not at once
     // (unblurred, 171 up to the edge).
-    const QImage card = backdrops.ask(PageBackdrops::card(QUrl::fromLocalFile(halvesFile).toString(), colors), { 200, 100 }).image;
+    const QImage card
+        = backdrops.ask(PageBackdrops::card(QUrl::fromLocalFile(halvesFile).toString(), colors), { 200, 100 })
+              .image;
     EXPECT_LT(card.pixelColor(92, 50).red(), 160);
     EXPECT_GT(card.pixelColor(92, 50).red(), 100);
 
@@ -179,7 +184,8 @@ TEST(PageBackdrops, KeepsWhatItComposedByAddressAndSize)
     EXPECT_EQ(wider.size(), QSize(120, 120));
     EXPECT_EQ(backdrops.fixtures.requests(url), 2);
     // The same picture with other colours is another backdrop.
-    EXPECT_NE(backdrops.ask(PageBackdrops::card(url.toString(), u"#000000"_s), { 60, 120 }).image.pixelColor(30, 60),
+    EXPECT_NE(backdrops.ask(PageBackdrops::card(url.toString(), u"#000000"_s), { 60, 120 })
+                  .image.pixelColor(30, 60),
         first.pixelColor(30, 60));
 }
 
@@ -206,9 +212,11 @@ TEST(PageBackdrops, DrawsACardsBoxesOverItsPicture)
 
     const QImage boxed = backdrops.ask(PageBackdrops::card(url.toString(), colors, panel), size).image;
     EXPECT_TRUE(boxed == laid({ panel }));
-    const QImage both = backdrops.ask(PageBackdrops::card(url.toString(), colors, panel + u'/' + bar), size).image;
+    const QImage both
+        = backdrops.ask(PageBackdrops::card(url.toString(), colors, panel + u'/' + bar), size).image;
     EXPECT_TRUE(both == laid({ panel, bar }));
-    EXPECT_EQ(backdrops.ask(PageBackdrops::card(url.toString(), colors, panel), size).image.cacheKey(), boxed.cacheKey());
+    EXPECT_EQ(backdrops.ask(PageBackdrops::card(url.toString(), colors, panel), size).image.cacheKey(),
+        boxed.cacheKey());
 }
 
 } // namespace

@@ -99,7 +99,10 @@ protected:
             texts.append(messages()->data(messages()->index(i), MessageService::MessageRole).toString());
         return texts;
     }
-    bool uploadsDone() { return QTest::qWaitFor([&] { return manager.uploadsRunning() == 0; }, 5000); }
+    bool uploadsDone()
+    {
+        return QTest::qWaitFor([&] { return manager.uploadsRunning() == 0; }, 5000);
+    }
 
     FakeMediaPicker picker;
     FakeVideoCompressor compressor;
@@ -161,7 +164,8 @@ TEST_F(PhotosManagerTest, CancelledPicksChangeNothingAndAnEmptyGalleryPickStillO
 TEST_F(PhotosManagerTest, GalleryPicturesAreAppendedInOrderEachReported)
 {
     QSignalSpy changed(&manager, &PhotosManager::listChanged);
-    picker.script({ PickedFile { u"/a/one.png"_s, u"one.png"_s, 1 }, PickedFile { u"/a/two.png"_s, u"two.png"_s, 1 } });
+    picker.script(
+        { PickedFile { u"/a/one.png"_s, u"one.png"_s, 1 }, PickedFile { u"/a/two.png"_s, u"two.png"_s, 1 } });
     QCoro::waitFor(manager.pickGalleryPictures());
     ASSERT_EQ(manager.photos().size(), 2);
     EXPECT_EQ(manager.photos().at(0).name, u"one.png"_s);
@@ -239,8 +243,8 @@ TEST_F(PhotosManagerTest, AFailedVideoOrThumbnailUploadAddsNothingAndSaysSo)
 TEST_F(PhotosManagerTest, EachUploadClosesItsOwnDialogAndNothingOnTopOfIt)
 {
     gate.held = true;
-    QCoro::waitFor(manager.onVideo({ PickedFile { u"/v/a.mp4"_s, u"a.mp4"_s, 10 },
-        PickedFile { u"/v/b.mp4"_s, u"b.mp4"_s, 10 } }));
+    QCoro::waitFor(manager.onVideo(
+        { PickedFile { u"/v/a.mp4"_s, u"a.mp4"_s, 10 }, PickedFile { u"/v/b.mp4"_s, u"b.mp4"_s, 10 } }));
     ASSERT_EQ(manager.uploadsRunning(), 2);
     EXPECT_EQ(messages()->loaderCount(), 2);
     // Something else opens its own dialog above the uploads' ones.
@@ -259,8 +263,8 @@ TEST_F(PhotosManagerTest, TheQualityTextIsComparedExactly)
 {
     compressor.onCompress = [](const QString &) { return std::optional<CompressedVideo> {}; };
     const QList<QPair<QString, VideoQuality>> cases { { u"low"_s, VideoQuality::Low },
-        { u"medium"_s, VideoQuality::Medium }, { u"high"_s, VideoQuality::High }, { u"High"_s, VideoQuality::Default },
-        { u""_s, VideoQuality::Default } };
+        { u"medium"_s, VideoQuality::Medium }, { u"high"_s, VideoQuality::High },
+        { u"High"_s, VideoQuality::Default }, { u""_s, VideoQuality::Default } };
     for (const auto &[text, expected] : cases) {
         quality = text;
         compressor.compressions.clear();
@@ -374,7 +378,8 @@ TEST(PhotoImagesTest, KeepsTheRecentPicturesWithinItsBudgetAndNeverGivesAKeyTwic
 
 TEST(PhotosManagerValues, ListsOfPhotoValuesKeepTheRecordsAndDropAnythingElse)
 {
-    Photo picked = PhotosManager::localPicture(PickedFile { u"/a/one.png"_s, u"one.png"_s, 3 }, QByteArray("abc"));
+    Photo picked
+        = PhotosManager::localPicture(PickedFile { u"/a/one.png"_s, u"one.png"_s, 3 }, QByteArray("abc"));
     const QVariantList values = PhotosManager::valuesOf({ picked });
     EXPECT_EQ(PhotosManager::photosOf(values), QList<Photo> { picked });
     const QVariantList mixed { QVariantMap { { u"url"_s, u"x"_s } }, values.first(), QVariant() };

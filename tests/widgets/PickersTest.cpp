@@ -4,6 +4,7 @@
 #include "controllers/AuthController.h"
 #include "controllers/DataController.h"
 #include "controllers/ShopController.h"
+#include "core/json/Json.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
 #include "models/Administrator.h"
@@ -11,18 +12,17 @@
 #include "models/Customer.h"
 #include "models/Order.h"
 #include "models/Receiver.h"
-#include "core/json/Json.h"
 #include "models/Stock.h"
 #include "models/Trackable.h"
 #include "models/User.h"
+#include "support/KeptStorage.h"
+#include "support/Waits.h"
 #include "widgets/paging/PagingFilter.h"
 #include "widgets/paging/PagingModel.h"
 #include "widgets/paging/StorePageSource.h"
-#include "support/KeptStorage.h"
-#include "support/Waits.h"
 
-#include <QCoro/QCoroTimer>
 #include <QColor>
+#include <QCoro/QCoroTimer>
 #include <QFileInfo>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -38,7 +38,8 @@ namespace {
 QUrl pickerProbe(const char *name)
 {
     return QUrl::fromLocalFile(
-        QFileInfo(QStringLiteral(QUORVEL_WIDGETS_TEST_DIR "/qml/") + QString::fromLatin1(name)).absoluteFilePath());
+        QFileInfo(QStringLiteral(QUORVEL_WIDGETS_TEST_DIR "/qml/") + QString::fromLatin1(name))
+            .absoluteFilePath());
 }
 
 Customer customer(qint64 id, const QString &name, const QString &phone = {})
@@ -135,10 +136,7 @@ protected:
         m.setProperty("searchPath", path);
         m.setProperty("query", QVariantMap { { u"per_page"_s, u"100"_s } });
     }
-    void loaded(PagingModel &m, const QString &text = {})
-    {
-        QCoro::waitFor(m.load(text));
-    }
+    void loaded(PagingModel &m, const QString &text = {}) { QCoro::waitFor(m.load(text)); }
     MessageService messages;
 };
 
@@ -149,7 +147,8 @@ TEST_F(PickerTest, CustomerPickerPagesSearchesAndCounts)
     server.on("GET", u"/api/customers"_s,
         FakeReply::json(customerPage({ u"1:Ann"_s, u"2:Bob"_s, u"3:Annie"_s }, 1, 3, 3, 250)));
     QmlHarness h;
-    const QVariantList held { QVariant::fromValue(customer(2, u"Bob"_s)), QVariant::fromValue(customer(9, u"Zed"_s)) };
+    const QVariantList held { QVariant::fromValue(customer(2, u"Bob"_s)),
+        QVariant::fromValue(customer(9, u"Zed"_s)) };
     ASSERT_TRUE(h.load(pickerProbe("PickerProbe.qml"), { { u"items"_s, held } })) << qPrintable(h.errors());
     QObject *picker = h.find(u"picker"_s);
     auto *model = picker->property("model").value<PagingModel *>();
@@ -209,7 +208,8 @@ TEST_F(PickerTest, AViewMatchesOnPropertiesOrAViewModelsFilterDecides)
 {
     PagingModel m;
     setUpCustomers(m, {});
-    m.setItems({ QVariant::fromValue(customer(1, u"Ann"_s, u"677"_s)), QVariant::fromValue(customer(2, u"Bob"_s, u"688"_s)),
+    m.setItems({ QVariant::fromValue(customer(1, u"Ann"_s, u"677"_s)),
+        QVariant::fromValue(customer(2, u"Bob"_s, u"688"_s)),
         QVariant::fromValue(customer(3, u"Bo Lee"_s, u"699"_s)) });
     m.search(u"67"_s);
     EXPECT_EQ(shownNames(m), QStringList { u"Ann"_s }) << "the kind's own match reads the phone";
@@ -250,13 +250,15 @@ TEST_F(PickerTest, TheOrderFormsKindsHoldTheirRecordsTypedAndHandMapsToItsForm)
         QStringList shown;
     } cases[] = {
         // A branch matches on its name alone.
-        { "warehouse", R"([{"id":1,"name":"Main","code":"AK1"},{"id":2,"name":"Akwa","code":"AK2"}])", u"ak"_s,
-            { u"Akwa"_s } },
+        { "warehouse", R"([{"id":1,"name":"Main","code":"AK1"},{"id":2,"name":"Akwa","code":"AK2"}])",
+            u"ak"_s, { u"Akwa"_s } },
         // Any word of the search, in the title (a campaign's) or the description.
-        { "campaign", R"([{"id":1,"title":"Radio","description":"Morning"},{"id":2,"title":"Flyers","description":"Street"},
+        { "campaign",
+            R"([{"id":1,"title":"Radio","description":"Morning"},{"id":2,"title":"Flyers","description":"Street"},
             {"id":3,"title":"Posters","description":""}])",
             u"street radio"_s, { u"Radio"_s, u"Flyers"_s } },
-        { "medium", R"([{"id":1,"name":"Facebook","description":""},{"id":2,"name":"WhatsApp","description":"chat"}])",
+        { "medium",
+            R"([{"id":1,"name":"Facebook","description":""},{"id":2,"name":"WhatsApp","description":"chat"}])",
             u"chat"_s, { u"WhatsApp"_s } },
     };
     QString failures;
@@ -330,7 +332,8 @@ TEST_F(PickerTest, TheShipmentFormsKindsAreTypedAndMatchTheirOwnFields)
     second.orderTotal = 2500;
     PagingModel orders;
     orders.setKind(u"order"_s);
-    orders.setItems({ QVariant::fromValue(first), QVariant::fromValue(second), QVariantMap { { u"id"_s, 33 } } });
+    orders.setItems(
+        { QVariant::fromValue(first), QVariant::fromValue(second), QVariantMap { { u"id"_s, 33 } } });
     EXPECT_EQ(orders.recordCount(), 2);
     orders.search(u"2500"_s);
     ASSERT_EQ(orders.count(), 1);
@@ -398,7 +401,8 @@ TEST_F(PickerTest, WhenLoadsStopAndWhatAFailureLeaves)
     }
     // A refusal, no reply, and a 2xx without "meta" or "data" change nothing.
     const FakeReply failures[] = { FakeReply::error(500, u"down"_s), FakeReply::noReply(),
-        FakeReply::json(R"({"data":[{"id":5,"name":"Eve"}]})"), FakeReply::json(R"({"meta":{"per_page":20}})") };
+        FakeReply::json(R"({"data":[{"id":5,"name":"Eve"}]})"),
+        FakeReply::json(R"({"meta":{"per_page":20}})") };
     for (const FakeReply &failure : failures) {
         server.reset();
         server.on("GET", u"/api/customers"_s, failure);
@@ -418,10 +422,12 @@ TEST_F(PickerTest, PagesMergeByRecordAndTheLastReplyWins)
     setUpCustomers(m);
     QSignalSpy completions(&m, &PagingModel::completed);
     QSignalSpy decodedRows(&m, &PagingModel::decoded);
-    server.on("GET", u"/api/customers"_s, FakeReply::json(customerPage({ u"1:Ann"_s, u"2:Bob"_s }, 1, 2, 2, 3)));
+    server.on(
+        "GET", u"/api/customers"_s, FakeReply::json(customerPage({ u"1:Ann"_s, u"2:Bob"_s }, 1, 2, 2, 3)));
     loaded(m);
     // A page of rows already held adds nothing; the completion still comes.
-    server.on("GET", u"/api/customers"_s, FakeReply::json(customerPage({ u"2:Bob"_s, u"1:Ann"_s }, 2, 2, 4, 3)));
+    server.on(
+        "GET", u"/api/customers"_s, FakeReply::json(customerPage({ u"2:Bob"_s, u"1:Ann"_s }, 2, 2, 4, 3)));
     loaded(m);
     EXPECT_EQ(namesOf(m.items()), QStringList({ u"Ann"_s, u"Bob"_s }));
     ASSERT_EQ(completions.size(), 2);
@@ -430,7 +436,8 @@ TEST_F(PickerTest, PagesMergeByRecordAndTheLastReplyWins)
     // Two searches at once: each reply is merged as it comes and the paging
     // record of the last one to arrive stays.
     server.reset();
-    server.on("GET", u"/api/customers"_s, FakeReply::json(customerPage({ u"3:Cy"_s }, 7, 9, 70, 90)).delayed(300));
+    server.on(
+        "GET", u"/api/customers"_s, FakeReply::json(customerPage({ u"3:Cy"_s }, 7, 9, 70, 90)).delayed(300));
     server.enqueue(FakeReply::json(customerPage({ u"4:Di"_s }, 1, 1, 1, 1)));
     m.submit(u"cy"_s);
     ASSERT_TRUE(server.waitForRequests(1));
@@ -446,8 +453,10 @@ TEST_F(PickerTest, PagesMergeByRecordAndTheLastReplyWins)
     // picker asked after it and answered later is the witness: once it has
     // its rows, the first reply has landed too.
     server.reset();
-    server.on("GET", u"/api/customers"_s, FakeReply::json(customerPage({ u"5:Ed"_s }, 1, 1, 1, 1)).delayed(100));
-    server.on("GET", u"/api/customers"_s, FakeReply::json(customerPage({ u"6:Fe"_s }, 1, 1, 1, 1)).delayed(300));
+    server.on(
+        "GET", u"/api/customers"_s, FakeReply::json(customerPage({ u"5:Ed"_s }, 1, 1, 1, 1)).delayed(100));
+    server.on(
+        "GET", u"/api/customers"_s, FakeReply::json(customerPage({ u"6:Fe"_s }, 1, 1, 1, 1)).delayed(300));
     KeptStorage<PagingModel> gone;
     setUpCustomers(*gone);
     gone->loadData({});
@@ -557,7 +566,8 @@ TEST_F(PickerTest, GridsGoOnFromTheSectionAndLeaveItsListAlone)
         FakeReply::json(R"({"data":[{"id":2,"name":"Blue shoes"},{"id":3,"name":"Green hat"}],
             "meta":{"current_page":2,"last_page":2,"per_page":8,"to":null,"total":3}})"));
     server.on("GET", u"/api/shop/stocks"_s,
-        FakeReply::json(R"({"data":[],"meta":{"current_page":1,"last_page":1,"per_page":50,"to":0,"total":0}})"));
+        FakeReply::json(
+            R"({"data":[],"meta":{"current_page":1,"last_page":1,"per_page":50,"to":0,"total":0}})"));
     Pagination section;
     section.perPage = 8;
     section.page = 2;
@@ -567,13 +577,14 @@ TEST_F(PickerTest, GridsGoOnFromTheSectionAndLeaveItsListAlone)
     const QVariantList sectionItems { QVariant::fromValue(customer(1, u"Red dress"_s)),
         QVariant::fromValue(customer(2, u"Blue shoes"_s)) };
     ASSERT_TRUE(h.load(pickerProbe("GridsProbe.qml"),
-                    { { u"sectionPaging"_s, QVariant::fromValue(section) }, { u"sectionItems"_s, sectionItems } }))
+        { { u"sectionPaging"_s, QVariant::fromValue(section) }, { u"sectionItems"_s, sectionItems } }))
         << qPrintable(h.errors());
     ASSERT_TRUE(server.waitForRequests(2));
 
     // The see-all grid asks the section's next page; the stock grid its stocks at once.
     QList<FakeRequest> asked = server.requests();
-    std::sort(asked.begin(), asked.end(), [](const FakeRequest &a, const FakeRequest &b) { return a.path < b.path; });
+    std::sort(asked.begin(), asked.end(),
+        [](const FakeRequest &a, const FakeRequest &b) { return a.path < b.path; });
     EXPECT_EQ(asked.at(0).path, u"/api/shop/stocks");
     EXPECT_EQ(asked.at(0).queryValue(u"warehouses"_s), u"[3,5]");
     EXPECT_EQ(asked.at(0).queryValue(u"per_page"_s), u"50");

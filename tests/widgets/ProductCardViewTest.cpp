@@ -1,11 +1,11 @@
-#include "core/format/Format.h"
+#include "widgets/tiles/ProductCardView.h"
 #include "core/RecordListModel.h"
+#include "core/format/Format.h"
 #include "models/Promotion.h"
 #include "models/Sell.h"
 #include "models/Shop.h"
 #include "support/QmlHarness.h"
 #include "support/Waits.h"
-#include "widgets/tiles/ProductCardView.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -35,7 +35,8 @@ Promotion endingPromotion()
 {
     Promotion promotion;
     promotion.id = 42;
-    promotion.startDate = Json(QDateTime::currentDateTime().addDays(-1).toString(u"yyyy-MM-ddTHH:mm:ss.zzz"_s));
+    promotion.startDate
+        = Json(QDateTime::currentDateTime().addDays(-1).toString(u"yyyy-MM-ddTHH:mm:ss.zzz"_s));
     promotion.endDate = Json(QDateTime::currentDateTime().addDays(2).toString(u"yyyy-MM-ddTHH:mm:ss.zzz"_s));
     return promotion;
 }
@@ -94,18 +95,20 @@ TEST(ProductCardView, TellsOnlyWhatANewProductChanges)
     QSignalSpy countdown(&view, &ProductCardView::countdownChanged);
     QSignalSpy promotion(&view, &ProductCardView::promotionChanged);
     const auto counts = [&] {
-        return std::vector<int> { int(title.count()), int(price.count()), int(reduced.count()), int(stock.count()),
-            int(countdown.count()), int(promotion.count()) };
+        return std::vector<int> { int(title.count()), int(price.count()), int(reduced.count()),
+            int(stock.count()), int(countdown.count()), int(promotion.count()) };
     };
     QString priceWhenTitleTold;
-    QObject::connect(&view, &ProductCardView::titleChanged, &view, [&] { priceWhenTitleTold = view.priceText(); });
+    QObject::connect(
+        &view, &ProductCardView::titleChanged, &view, [&] { priceWhenTitleTold = view.priceText(); });
 
     // Another title and price, same stock: the stock's readers are left alone.
     Product second = cardProduct(2, u"Boubou"_s, 2000, 10);
     view.setProduct(second);
     EXPECT_EQ(counts(), (std::vector<int> { 1, 1, 1, 0, 0, 0 }));
     EXPECT_EQ(view.title(), u"Boubou");
-    EXPECT_EQ(priceWhenTitleTold, formatPrice(u"XAF"_s, 1800)) << "the price was not in place when the title was told";
+    EXPECT_EQ(priceWhenTitleTold, formatPrice(u"XAF"_s, 1800))
+        << "the price was not in place when the title was told";
     EXPECT_EQ(view.reductionLabel(), u"- 10.0%");
 
     // The same product again: nothing to tell.
@@ -147,7 +150,7 @@ TEST(ProductTileWidget, ShowsTheProductItIsGivenNext)
         SCOPED_TRACE(small ? "small" : "full");
         QmlHarness h;
         ASSERT_TRUE(h.load(QmlHarness::module(u"Tiles/ProductTileWidget.qml"_s),
-                        { { u"product"_s, QVariant::fromValue(reducedRated) }, { u"small"_s, small } }, QSize(390, 900)))
+            { { u"product"_s, QVariant::fromValue(reducedRated) }, { u"small"_s, small } }, QSize(390, 900)))
             << qPrintable(h.errors());
         auto *tile = qobject_cast<QQuickItem *>(h.root());
         const QString priceName = small ? u"smallPrice"_s : u"price"_s;
@@ -200,7 +203,8 @@ TEST(ProductTileWidget, TheBuyButtonGetsTheTilesRecordsWhenPressed)
             properties.insert(u"product"_s, QVariant::fromValue(p));
             properties.insert(u"small"_s, small);
             QmlHarness h;
-            ASSERT_TRUE(h.load(QmlHarness::module(u"Tiles/ProductTileWidget.qml"_s), properties, QSize(390, 900)))
+            ASSERT_TRUE(
+                h.load(QmlHarness::module(u"Tiles/ProductTileWidget.qml"_s), properties, QSize(390, 900)))
                 << qPrintable(h.errors());
             ASSERT_TRUE(h.click(u"productBuy"_s));
             QObject *buy = h.find(u"productBuy"_s);
@@ -228,7 +232,8 @@ TEST(SellGrid, ReusedCellsShowTheirNewListings)
         s.id = i;
         s.type = u"product"_s;
         s.shop = other;
-        Product p = cardProduct(i, i % 3 == 0 ? u"Pagne wax motif hirondelles, six yards %1"_s.arg(i) : u"Pagne %1"_s.arg(i),
+        Product p = cardProduct(i,
+            i % 3 == 0 ? u"Pagne wax motif hirondelles, six yards %1"_s.arg(i) : u"Pagne %1"_s.arg(i),
             1000 + (i % 7) * 1000, i % 4 == 0 ? 10 : 0);
         if (i % 5 == 0) {
             p.currencyCode.clear();
@@ -241,7 +246,7 @@ TEST(SellGrid, ReusedCellsShowTheirNewListings)
     model.assign(listings);
     QmlHarness h;
     ASSERT_TRUE(h.load(QmlHarness::module(u"Tiles/SellGrid.qml"_s),
-                    { { u"sells"_s, QVariant::fromValue<QObject *>(&model) } }, QSize(390, 844)))
+        { { u"sells"_s, QVariant::fromValue<QObject *>(&model) } }, QSize(390, 844)))
         << qPrintable(h.errors());
     auto *grid = qobject_cast<QQuickItem *>(h.root());
     std::map<QQuickItem *, qint64> held; // cell -> the listing it held last
@@ -266,7 +271,8 @@ TEST(SellGrid, ReusedCellsShowTheirNewListings)
             const bool reduced = p.reduction > 0;
             EXPECT_EQ(cardText(tile, u"productTitle"_s), p.title) << "listing " << sell.id;
             const QString currency = sell.id % 5 == 0 ? u"XOF"_s : u"XAF"_s;
-            EXPECT_EQ(cardText(tile, u"smallPrice"_s), formatPrice(currency, reduced ? p.price * 0.9 : p.price))
+            EXPECT_EQ(
+                cardText(tile, u"smallPrice"_s), formatPrice(currency, reduced ? p.price * 0.9 : p.price))
                 << "listing " << sell.id;
             EXPECT_EQ(cardShows(tile, u"reductionLabel"_s), reduced) << "listing " << sell.id;
             EXPECT_EQ(cardShows(tile, u"smallOriginalPrice"_s), reduced) << "listing " << sell.id;

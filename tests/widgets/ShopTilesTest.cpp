@@ -2,8 +2,8 @@
 #include "core/messages/Navigation.h"
 #include "models/Photo.h"
 #include "models/Shop.h"
-#include "support/QmlHarness.h"
 #include "support/Frames.h"
+#include "support/QmlHarness.h"
 #include "support/Waits.h"
 
 #include <QJSValue>
@@ -44,8 +44,8 @@ Shop shopWith(qint64 id, std::optional<QList<QString>> photoUrls, const QString 
     return s;
 }
 
-const QList<QString> kThreePhotos = { u"https://pictures.test/front.png"_s, u"https://pictures.test/inside.png"_s,
-    u"https://pictures.test/street.png"_s };
+const QList<QString> kThreePhotos = { u"https://pictures.test/front.png"_s,
+    u"https://pictures.test/inside.png"_s, u"https://pictures.test/street.png"_s };
 
 // A list handed through a QML signal, whichever way the engine wrapped it.
 QVariantList listOf(const QVariant &value)
@@ -75,7 +75,8 @@ protected:
 
     bool load(const Shop &shop, QSize size = QSize(180, 180))
     {
-        return tile.load(widgetFile(u"Tiles/ShopTileWidget.qml"_s), { { u"shop"_s, QVariant::fromValue(shop) } }, size);
+        return tile.load(
+            widgetFile(u"Tiles/ShopTileWidget.qml"_s), { { u"shop"_s, QVariant::fromValue(shop) } }, size);
     }
 
     QmlHarness tile;
@@ -146,15 +147,16 @@ TEST_F(ShopTileTest, APhotoTheViewButtonAndTheCardOpenTheShopTheLogoItsPicture)
         { "the photo", kThreePhotos, u"carouselPhoto0"_s, {}, { u"/shops/7"_s } },
         { "the View button", kThreePhotos, u"shopView"_s, {}, { u"/shops/7"_s } },
         { "the row between the buttons", kThreePhotos, {}, QPoint(100, 165), { u"/shops/7"_s } },
-        { "the placeholder of a shop without photos", QList<QString> {}, u"shopNoPhotos"_s, {}, { u"/shops/7"_s } },
+        { "the placeholder of a shop without photos", QList<QString> {}, u"shopNoPhotos"_s, {},
+            { u"/shops/7"_s } },
         { "the logo", kThreePhotos, u"shopLogo"_s, {}, {}, true },
     };
     for (const Case &c : cases) {
         routes.clear();
         QmlHarness h;
         ASSERT_TRUE(h.load(widgetFile(u"Tiles/ShopTileWidget.qml"_s),
-                        { { u"shop"_s, QVariant::fromValue(shopWith(7, c.photos, u"file:///no/such/logo.png"_s)) } },
-                        QSize(180, 180)))
+            { { u"shop"_s, QVariant::fromValue(shopWith(7, c.photos, u"file:///no/such/logo.png"_s)) } },
+            QSize(180, 180)))
             << qPrintable(h.errors());
         ASSERT_TRUE(nextFrame(h.window())) << c.what;
         if (!c.target.isEmpty())
@@ -185,7 +187,7 @@ TEST_F(ShopTileTest, ALogoThatCannotBeLoadedShowsThePlaceholderAsset)
     for (const Case &c : cases) {
         QmlHarness h;
         ASSERT_TRUE(h.load(widgetFile(u"Tiles/ShopTileWidget.qml"_s),
-                        { { u"shop"_s, QVariant::fromValue(shopWith(7, kThreePhotos, c.logo)) } }, QSize(180, 180)))
+            { { u"shop"_s, QVariant::fromValue(shopWith(7, kThreePhotos, c.logo)) } }, QSize(180, 180)))
             << qPrintable(h.errors());
         QQuickItem *logo = h.item(u"shopLogo"_s);
         EXPECT_EQ(logo->x(), 4);
@@ -210,10 +212,11 @@ TEST_F(ShopTileTest, ALogoThatCannotBeLoadedShowsThePlaceholderAsset)
 // makes no carousel.
 TEST_F(ShopTileTest, AShopWithoutPhotosShowsThePlaceholderInTheirPlace)
 {
-    for (const std::optional<QList<QString>> &photos : { std::optional<QList<QString>>(), std::optional(QList<QString> {}) }) {
+    for (const std::optional<QList<QString>> &photos :
+        { std::optional<QList<QString>>(), std::optional(QList<QString> {}) }) {
         QmlHarness h;
         ASSERT_TRUE(h.load(widgetFile(u"Tiles/ShopTileWidget.qml"_s),
-                        { { u"shop"_s, QVariant::fromValue(shopWith(7, photos)) } }, QSize(180, 180)))
+            { { u"shop"_s, QVariant::fromValue(shopWith(7, photos)) } }, QSize(180, 180)))
             << qPrintable(h.errors());
         QQuickItem *placeholder = h.item(u"shopNoPhotos"_s);
         ASSERT_NE(placeholder, nullptr) << photos.has_value();
@@ -235,7 +238,8 @@ TEST_F(ShopTileTest, OnePhotoNeverStepsNorDoesACardToldNotToPlay)
 
     QmlHarness quiet;
     ASSERT_TRUE(quiet.load(widgetFile(u"Tiles/ShopTileWidget.qml"_s),
-        { { u"shop"_s, QVariant::fromValue(shopWith(7, kThreePhotos)) }, { u"autoPlay"_s, false } }, QSize(180, 180)));
+        { { u"shop"_s, QVariant::fromValue(shopWith(7, kThreePhotos)) }, { u"autoPlay"_s, false } },
+        QSize(180, 180)));
     EXPECT_FALSE(timerRunning(quiet.item(u"shopCarousel"_s)));
 }
 
@@ -250,8 +254,8 @@ TEST(ShopsGrid, SquareCardsFiveApartTwelveFromTheEdgesMadeAsTheyScrollIn)
     for (int columns : { 2, 3 }) {
         QmlHarness h;
         ASSERT_TRUE(h.load(widgetFile(u"Tiles/ShopsGrid.qml"_s),
-                        { { u"shops"_s, QVariant::fromValue<QObject *>(&model) }, { u"crossAxisCount"_s, columns } },
-                        QSize(390, 844)))
+            { { u"shops"_s, QVariant::fromValue<QObject *>(&model) }, { u"crossAxisCount"_s, columns } },
+            QSize(390, 844)))
             << qPrintable(h.errors());
         QQuickItem *grid = qobject_cast<QQuickItem *>(h.root());
         WAIT_FOR(!QmlHarness::itemsNamed(grid, u"shopTile"_s).isEmpty());
@@ -276,8 +280,8 @@ TEST(ShopsGrid, AnEmptyListShowsNoCard)
 {
     RecordListModel<Shop> model([](const Shop &s) { return s.id; });
     QmlHarness h;
-    ASSERT_TRUE(h.load(widgetFile(u"Tiles/ShopsGrid.qml"_s), { { u"shops"_s, QVariant::fromValue<QObject *>(&model) } },
-        QSize(390, 844)))
+    ASSERT_TRUE(h.load(widgetFile(u"Tiles/ShopsGrid.qml"_s),
+        { { u"shops"_s, QVariant::fromValue<QObject *>(&model) } }, QSize(390, 844)))
         << qPrintable(h.errors());
     ASSERT_TRUE(nextFrame(h.window()));
     QQuickItem *grid = qobject_cast<QQuickItem *>(h.root());
@@ -295,8 +299,8 @@ TEST(ShopsGrid, OnlyTheCardsInSightPlayTheirPhotos)
     RecordListModel<Shop> model([](const Shop &s) { return s.id; });
     model.assign(shops);
     QmlHarness h;
-    ASSERT_TRUE(h.load(widgetFile(u"Tiles/ShopsGrid.qml"_s), { { u"shops"_s, QVariant::fromValue<QObject *>(&model) } },
-        QSize(390, 400)))
+    ASSERT_TRUE(h.load(widgetFile(u"Tiles/ShopsGrid.qml"_s),
+        { { u"shops"_s, QVariant::fromValue<QObject *>(&model) } }, QSize(390, 400)))
         << qPrintable(h.errors());
     QQuickItem *grid = qobject_cast<QQuickItem *>(h.root());
     WAIT_FOR(!QmlHarness::itemsNamed(grid, u"shopTile"_s).isEmpty());
@@ -344,7 +348,8 @@ TEST(ProfileWidget, ThePencilReportsEachPressTheCameraPicksOnePicture)
         EXPECT_EQ(badge->y() + badge->height(), picture->y() + picture->height());
     }
     QmlHarness h;
-    ASSERT_TRUE(h.load(widgetFile(u"Widgets/ProfileWidget.qml"_s), { { u"editable"_s, true } })) << qPrintable(h.errors());
+    ASSERT_TRUE(h.load(widgetFile(u"Widgets/ProfileWidget.qml"_s), { { u"editable"_s, true } }))
+        << qPrintable(h.errors());
     QSignalSpy changes(h.root(), SIGNAL(changed(QVariant)));
     ASSERT_NE(h.find(u"profileBadgePick"_s), nullptr);
     QObject *chooser = h.find(u"fileWidget"_s);
@@ -362,11 +367,15 @@ TEST(ProfileWidget, ThePencilReportsEachPressTheCameraPicksOnePicture)
 TEST(ProfileWidget, ACircleThatCannotLoadItsPictureDrawsThePlaceholderInIt)
 {
     QmlHarness h;
-    ASSERT_TRUE(h.load(widgetFile(u"Widgets/ProfileWidget.qml"_s), { { u"imageUrl"_s, u"file:///no/such/picture.png"_s } }))
+    ASSERT_TRUE(h.load(
+        widgetFile(u"Widgets/ProfileWidget.qml"_s), { { u"imageUrl"_s, u"file:///no/such/picture.png"_s } }))
         << qPrintable(h.errors());
     WAIT_FOR(h.item(u"profileCircle"_s)->isVisible());
-    EXPECT_TRUE(h.find(u"profileCircle"_s)->property("address").toUrl().toString().endsWith(
-        u"assets/images/product_place_holder.png"_s));
+    EXPECT_TRUE(h.find(u"profileCircle"_s)
+                    ->property("address")
+                    .toUrl()
+                    .toString()
+                    .endsWith(u"assets/images/product_place_holder.png"_s));
     EXPECT_FALSE(h.item(u"notFoundWidget"_s)->isVisible()) << "no square over the circle";
     EXPECT_FALSE(h.item(u"profilePlaceholder"_s)->isVisible());
 }

@@ -5,8 +5,8 @@
 #include "models/Shop.h"
 #include "platform/media/PictureFixtures.h"
 #include "services/ApiTestSupport.h"
-#include "support/QmlHarness.h"
 #include "support/Frames.h"
+#include "support/QmlHarness.h"
 #include "support/Waits.h"
 #include "widgets/SlidesModel.h"
 

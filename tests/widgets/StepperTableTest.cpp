@@ -106,8 +106,8 @@ TEST(PagedTable, HeaderTapsSortAndFooterPages)
     PagedTable<ProbeTableRow> model;
     model.setColumns({ { u"ref"_s, u"Reference"_s, true }, { u"total"_s, u"Total"_s, true } });
     QList<PagedTableModel::Sort> sorts;
-    model.setFetch(
-        [&sorts](int, PagedTableModel::Sort sort, QString token) -> QCoro::Task<PagedTable<ProbeTableRow>::Page> {
+    model.setFetch([&sorts](int, PagedTableModel::Sort sort,
+                       QString token) -> QCoro::Task<PagedTable<ProbeTableRow>::Page> {
         sorts.append(sort);
         PagedTable<ProbeTableRow>::Page page;
         page.rows = { { token.isEmpty() ? u"O1"_s : u"O2"_s, 10 } };
@@ -145,8 +145,9 @@ TEST(PagedTable, APageDrawsItsOwnCellsForTheColumnsItNamesAndRowsAreSelectedByBo
         co_return page;
     });
     QmlHarness h;
-    ASSERT_TRUE(h.load(QUrl::fromLocalFile(QStringLiteral(QUORVEL_WIDGETS_TEST_DIR "/qml/PagedTableProbe.qml")),
-        { { u"model"_s, QVariant::fromValue(static_cast<QObject *>(&model)) } }, QSize(820, 600)))
+    ASSERT_TRUE(
+        h.load(QUrl::fromLocalFile(QStringLiteral(QUORVEL_WIDGETS_TEST_DIR "/qml/PagedTableProbe.qml")),
+            { { u"model"_s, QVariant::fromValue(static_cast<QObject *>(&model)) } }, QSize(820, 600)))
         << h.errors().toStdString();
     model.refresh();
     ASSERT_TRUE(settles([&] { return h.item(u"ownCell_1"_s) != nullptr; }));

@@ -149,7 +149,8 @@ TEST_F(PickersTest, APersonalWishListKeepsNoProvisionalWishAfterARefusal)
     EXPECT_EQ(picker.collection().wishes[0].id, 0);
     EXPECT_EQ(picker.collection().wishes[0].typeId, 5);
     WAIT_FOR(picker.collection().wishes.isEmpty());
-    EXPECT_EQ(shownMessages(), QStringList({ u"Your wish list is full"_s })) << "the server's word, not a stock text";
+    EXPECT_EQ(shownMessages(), QStringList({ u"Your wish list is full"_s }))
+        << "the server's word, not a stock text";
     ASSERT_EQ(refusals.size(), 1);
     EXPECT_EQ(refusals[0][0].toString(), u"Your wish list is full"_s);
 
@@ -166,7 +167,8 @@ TEST_F(PickersTest, APersonalWishListKeepsNoProvisionalWishAfterARefusal)
     picker.toggle(product(6));
     picker.toggle(product(6));
     EXPECT_EQ(picker.collection().wishes.size(), 1);
-    WAIT_FOR(server.requestCount() > asked && console.matching(u"Results for"_s).size() == server.requestCount() - asked);
+    WAIT_FOR(server.requestCount() > asked
+        && console.matching(u"Results for"_s).size() == server.requestCount() - asked);
     QCoreApplication::processEvents();
     ASSERT_EQ(picker.collection().wishes.size(), 1);
     EXPECT_EQ(picker.collection().wishes[0].id, 77);
@@ -176,7 +178,8 @@ TEST_F(PickersTest, APersonalWishListKeepsNoProvisionalWishAfterARefusal)
     server.reset();
     server.on("POST", u"/api/wishes"_s, FakeReply::error(403, u"This wish has offers"_s));
     server.on("POST", u"/api/wishes"_s, FakeReply::error(500));
-    for (const QString &told : { u"This wish has offers"_s, u"An unknown error occurred. Please try again."_s }) {
+    for (const QString &told :
+        { u"This wish has offers"_s, u"An unknown error occurred. Please try again."_s }) {
         const qsizetype before = refusals.size();
         picker.toggle(product(5));
         EXPECT_TRUE(picker.collection().wishes.isEmpty()) << "taken out at once";
@@ -201,7 +204,8 @@ TEST_F(PickersTest, TheWishListSheetTicksAtOnceAndUndoesARefusal)
     other.id = 2;
     other.type = u"collection"_s;
     sells.setSells({ offering(5), other });
-    server.on("GET", u"/api/products"_s, FakeReply::json(R"({"data": [{"id": 6, "title": "Produit 6", "price": 100}],
+    server.on("GET", u"/api/products"_s,
+        FakeReply::json(R"({"data": [{"id": 6, "title": "Produit 6", "price": 100}],
         "meta": {"current_page": 1, "per_page": 20, "to": 1, "total": 2}})"));
     server.on("POST", u"/api/collections/9/5"_s, FakeReply::error(422, u"Out of stock"_s).delayed(150));
     server.on("POST", u"/api/collections/9/6"_s, FakeReply::json(R"({"id": 9})"));
@@ -256,7 +260,8 @@ TEST_F(PickersTest, AWishListCardOpensTheSheetAndTellsItsCallerOfTheSavedWish)
     SellController sells(nullptr);
     SellController::setInstance(&sells);
     sells.setSells({ offering(5) });
-    server.on("GET", u"/api/products"_s, FakeReply::json(R"({"data": [], "meta": {"current_page": 1, "per_page": 20, "to": 0, "total": 0}})"));
+    server.on("GET", u"/api/products"_s,
+        FakeReply::json(R"({"data": [], "meta": {"current_page": 1, "per_page": 20, "to": 0, "total": 0}})"));
     server.on("POST", u"/api/wishes"_s, FakeReply::json(R"({"id": 77, "type": "product", "type_id": 5})"));
 
     Collection list;
@@ -390,10 +395,11 @@ TEST_F(CategoryChooserTest, RepliesFillTheSharedCacheThatANewChooserShowsAtOnce)
 TEST_F(CategoryChooserTest, TheDrawnTreeExpandsKeepsNestedTicksAndReportsOnce)
 {
     server.on("GET", u"/api/types"_s, FakeReply::json(categoryPage({ category(10, 1, 2), category(11, 1) })));
-    server.on("GET", u"/api/types"_s, FakeReply::json(categoryPage({ category(100, 10), category(101, 10) })));
+    server.on(
+        "GET", u"/api/types"_s, FakeReply::json(categoryPage({ category(100, 10), category(101, 10) })));
     QmlHarness h;
     ASSERT_TRUE(h.load(QmlHarness::module(u"Tiles/CategoryTilesWidget.qml"_s),
-                       { { u"category"_s, QVariant::fromValue(category(1, std::nullopt, 2)) } }, QSize(390, 900)))
+        { { u"category"_s, QVariant::fromValue(category(1, std::nullopt, 2)) } }, QSize(390, 900)))
         << qPrintable(h.errors());
     QSignalSpy added(h.root(), SIGNAL(added(Category)));
     QSignalSpy removed(h.root(), SIGNAL(removed(Category)));
@@ -457,7 +463,7 @@ TEST_F(CategoryChooserTest, ARowShowsItsDescriptionAndNothingForAMissingOne)
         const Category read = readJson<Category>(QByteArray(row.json));
         QmlHarness h;
         ASSERT_TRUE(h.load(QmlHarness::module(u"Tiles/CategoryTilesWidget.qml"_s),
-                           { { u"category"_s, QVariant::fromValue(read) } }, QSize(390, 600)))
+            { { u"category"_s, QVariant::fromValue(read) } }, QSize(390, 600)))
             << qPrintable(h.errors());
         QQuickItem *subtitle = h.item(u"categorySubtitle_%1"_s.arg(read.id.value_or(0)));
         ASSERT_NE(subtitle, nullptr);

@@ -1,6 +1,6 @@
 #include "controllers/ProductController.h"
-#include "core/format/Format.h"
 #include "core/RecordListModel.h"
+#include "core/format/Format.h"
 #include "models/Collection.h"
 #include "models/Promotion.h"
 #include "models/Sell.h"
@@ -90,7 +90,8 @@ QImage drawnAlone(QQuickItem *card)
     const bool product = card->objectName() == u"productTile";
     QVariantMap given;
     const QStringList names = product
-        ? QStringList { u"product"_s, u"shop"_s, u"hasShop"_s, u"small"_s, u"imageHeight"_s, u"showDescription"_s }
+        ? QStringList { u"product"_s, u"shop"_s, u"hasShop"_s, u"small"_s, u"imageHeight"_s,
+              u"showDescription"_s }
         : QStringList { u"collection"_s, u"shop"_s, u"hasShop"_s, u"small"_s, u"imageHeight"_s };
     for (const QString &name : names)
         given.insert(name, card->property(name.toLatin1().constData()));
@@ -101,7 +102,10 @@ QImage drawnAlone(QQuickItem *card)
         return {};
     }
     qobject_cast<QQuickItem *>(alone.root())->setSize(card->size());
-    return alone.window()->grabWindow().copy(QRect(QPoint(0, 0), size)).convertToFormat(QImage::Format_ARGB32);
+    return alone.window()
+        ->grabWindow()
+        .copy(QRect(QPoint(0, 0), size))
+        .convertToFormat(QImage::Format_ARGB32);
 }
 
 } // namespace
@@ -239,7 +243,8 @@ TEST(ProductTileWidget, TheShareButtonSharesTheProductOrHandsOnTheWish)
         shared.clear();
         QmlHarness h;
         ASSERT_TRUE(h.load(tileUrl(),
-            { { u"product"_s, QVariant::fromValue(productPriced(1050)) }, { u"hasWish"_s, withWish } }, QSize(390, 700)))
+            { { u"product"_s, QVariant::fromValue(productPriced(1050)) }, { u"hasWish"_s, withWish } },
+            QSize(390, 700)))
             << qPrintable(h.errors());
         QSignalSpy handedOn(h.root(), SIGNAL(shareRequested()));
         ASSERT_TRUE(h.click(u"shareButton"_s));
@@ -253,8 +258,8 @@ TEST(ProductTileWidget, TheShareButtonSharesTheProductOrHandsOnTheWish)
             EXPECT_TRUE(link.contains(u"/products/12"_s)) << qPrintable(link);
             // The share page opens on that link.
             QObject *page = nullptr;
-            WAIT_FOR((page = h.find(u"productTileSharePage"_s)) != nullptr
-                && page->property("opened").toBool());
+            WAIT_FOR(
+                (page = h.find(u"productTileSharePage"_s)) != nullptr && page->property("opened").toBool());
             EXPECT_EQ(page->property("link").toString(), link);
         }
     }
@@ -266,14 +271,16 @@ TEST(ProductTileWidget, TheCountdownOnlyForAPromotionWithAnEnd)
 {
     Promotion promotion;
     promotion.id = 42;
-    promotion.startDate = Json(QDateTime::currentDateTime().addDays(-1).toString(u"yyyy-MM-ddTHH:mm:ss.zzz"_s));
+    promotion.startDate
+        = Json(QDateTime::currentDateTime().addDays(-1).toString(u"yyyy-MM-ddTHH:mm:ss.zzz"_s));
     promotion.endDate = Json(QDateTime::currentDateTime().addDays(2).toString(u"yyyy-MM-ddTHH:mm:ss.zzz"_s));
     Product promoted = productPriced(1000);
     promoted.promotion = promotion;
     Product endless = productPriced(1000);
     promotion.endDate = Json();
     endless.promotion = promotion;
-    const std::pair<Product, bool> cases[] = { { promoted, true }, { endless, false }, { productPriced(1000), false } };
+    const std::pair<Product, bool> cases[]
+        = { { promoted, true }, { endless, false }, { productPriced(1000), false } };
     for (const auto &[product, counts] : cases) {
         for (bool small : { false, true }) {
             SCOPED_TRACE(small ? "small" : "full");
@@ -356,7 +363,8 @@ TEST(SellListTile, TheRowShowsWhatTheListingHolds)
         EXPECT_FALSE(row.countdown) << "no promotion with an end";
 
         QmlHarness h;
-        ASSERT_TRUE(h.load(QmlHarness::module(u"Tiles/SellListTile.qml"_s), { { u"sell"_s, QVariant::fromValue(c.sell) } }))
+        ASSERT_TRUE(h.load(
+            QmlHarness::module(u"Tiles/SellListTile.qml"_s), { { u"sell"_s, QVariant::fromValue(c.sell) } }))
             << qPrintable(h.errors());
         EXPECT_EQ(text(h, u"sellListPrice"_s), c.price);
         EXPECT_EQ(shown(h, u"sellListOriginalPrice"_s), !c.original.isEmpty());
@@ -372,7 +380,8 @@ TEST(SellListTile, TheRowShowsWhatTheListingHolds)
 // picture.
 TEST(ImageWidget, SpinnerAndRippleAreMadeWhenNeeded)
 {
-    const QString bag = QFileInfo(QStringLiteral(QUORVEL_WIDGETS_TEST_DIR "/gallery/pictures/bag.png")).absoluteFilePath();
+    const QString bag
+        = QFileInfo(QStringLiteral(QUORVEL_WIDGETS_TEST_DIR "/gallery/pictures/bag.png")).absoluteFilePath();
     const QUrl url = QmlHarness::module(u"Widgets/ImageWidget.qml"_s);
     for (const QString &address : { QString(), QUrl::fromLocalFile(bag).toString() }) {
         const bool missing = address.isEmpty();
@@ -395,7 +404,8 @@ TEST(ImageWidget, SpinnerAndRippleAreMadeWhenNeeded)
 // read again when the box changes; without it, at its own size.
 TEST(ImageWidget, APictureReadAtTheBoxSize)
 {
-    const QString bag = QFileInfo(QStringLiteral(QUORVEL_WIDGETS_TEST_DIR "/gallery/pictures/bag.png")).absoluteFilePath();
+    const QString bag
+        = QFileInfo(QStringLiteral(QUORVEL_WIDGETS_TEST_DIR "/gallery/pictures/bag.png")).absoluteFilePath();
     struct Row
     {
         bool atBoxSize;
@@ -413,9 +423,9 @@ TEST(ImageWidget, APictureReadAtTheBoxSize)
         SCOPED_TRACE(row.atBoxSize ? row.fit : -1); // -1: at its own size
         QmlHarness h;
         ASSERT_TRUE(h.load(QmlHarness::module(u"Widgets/ImageWidget.qml"_s),
-                        { { u"url"_s, QUrl::fromLocalFile(bag).toString() }, { u"fit"_s, row.fit },
-                            { u"readAtBoxSize"_s, row.atBoxSize } },
-                        QSize(64, 40)))
+            { { u"url"_s, QUrl::fromLocalFile(bag).toString() }, { u"fit"_s, row.fit },
+                { u"readAtBoxSize"_s, row.atBoxSize } },
+            QSize(64, 40)))
             << qPrintable(h.errors());
         WAIT_FOR(h.root()->property("ready").toBool());
         QQuickItem *picture = h.item(u"imagePicture"_s);
@@ -446,11 +456,11 @@ TEST(ProductTileWidget, PartsShownOnlyForSomeProducts)
     };
     const Case cases[] = {
         { "a rated product", { { u"product"_s, QVariant::fromValue(rated) } }, "reviewWidget", true, true },
-        { "an unrated product", { { u"product"_s, QVariant::fromValue(productPriced(1000)) } }, "reviewWidget", false,
-            false },
+        { "an unrated product", { { u"product"_s, QVariant::fromValue(productPriced(1000)) } },
+            "reviewWidget", false, false },
         { "a tile with a wish",
-            { { u"product"_s, QVariant::fromValue(productPriced(1000)) }, { u"wish"_s, QVariant::fromValue(Wish()) },
-                { u"hasWish"_s, true } },
+            { { u"product"_s, QVariant::fromValue(productPriced(1000)) },
+                { u"wish"_s, QVariant::fromValue(Wish()) }, { u"hasWish"_s, true } },
             "willWidget_text", true, true },
         { "quantity in a collection",
             { { u"product"_s, QVariant::fromValue(productPriced(1000)) }, { u"showQuantity"_s, true },
@@ -529,12 +539,13 @@ TEST(SellGrid, EachKindOfListingGetsItsOwnCell)
         listing(4, u"variant"_s), listing(5, u"product"_s) });
     QmlHarness h;
     ASSERT_TRUE(h.load(QmlHarness::module(u"Tiles/SellGrid.qml"_s),
-                    { { u"sells"_s, QVariant::fromValue<QObject *>(&model) } }, QSize(390, 2000)))
+        { { u"sells"_s, QVariant::fromValue<QObject *>(&model) } }, QSize(390, 2000)))
         << qPrintable(h.errors());
     QQuickItem *grid = h.window()->contentItem();
     WAIT_EQ(QmlHarness::itemsNamed(grid, u"productTile"_s).size(), 2);
     QList<QQuickItem *> tiles = QmlHarness::itemsNamed(grid, u"productTile"_s);
-    std::sort(tiles.begin(), tiles.end(), [](QQuickItem *a, QQuickItem *b) { return a->parentItem()->y() < b->parentItem()->y(); });
+    std::sort(tiles.begin(), tiles.end(),
+        [](QQuickItem *a, QQuickItem *b) { return a->parentItem()->y() < b->parentItem()->y(); });
     EXPECT_EQ(tiles.at(0)->property("small").toBool(), true);
     EXPECT_EQ(tiles.at(0)->parentItem()->height(), tiles.at(0)->height() + 10);
     EXPECT_EQ(tiles.at(1)->parentItem()->height(), tiles.at(1)->height() + 73) << "the last listing";
@@ -563,7 +574,7 @@ TEST(SellsList, EachCardSitsInItsContainerWithItsSpaceBelow)
     model.assign(rows);
     QmlHarness h;
     ASSERT_TRUE(h.load(QmlHarness::module(u"Tiles/SellsList.qml"_s),
-                    { { u"sells"_s, QVariant::fromValue<QObject *>(&model) } }, QSize(390, 3000)))
+        { { u"sells"_s, QVariant::fromValue<QObject *>(&model) } }, QSize(390, 3000)))
         << qPrintable(h.errors());
     QQuickItem *list = h.window()->contentItem();
     // The collection containers of product rows stay hidden.
@@ -577,7 +588,8 @@ TEST(SellsList, EachCardSitsInItsContainerWithItsSpaceBelow)
     std::sort(boxes.begin(), boxes.end(), [](QQuickItem *a, QQuickItem *b) {
         return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y();
     });
-    const auto tileIn = [](QQuickItem *box) { return QmlHarness::itemsNamed(box, u"productTile"_s).value(0); };
+    const auto tileIn
+        = [](QQuickItem *box) { return QmlHarness::itemsNamed(box, u"productTile"_s).value(0); };
     ASSERT_TRUE(tileIn(boxes.at(0)) && tileIn(boxes.at(1)));
     WAIT_FOR(tileIn(boxes.at(0))->height() > 0);
     EXPECT_EQ(boxes.at(0)->height(), tileIn(boxes.at(0))->height() + 10);
@@ -595,7 +607,7 @@ TEST(SellGrid, CellsMoveWithTheGridStepByStep)
     model.assign(unevenListings(300));
     QmlHarness h;
     ASSERT_TRUE(h.load(QmlHarness::module(u"Tiles/SellGrid.qml"_s),
-                    { { u"sells"_s, QVariant::fromValue<QObject *>(&model) } }, QSize(390, 844)))
+        { { u"sells"_s, QVariant::fromValue<QObject *>(&model) } }, QSize(390, 844)))
         << qPrintable(h.errors());
     auto *grid = qobject_cast<QQuickItem *>(h.root());
     // Listing id -> top of its cell in the grid's viewport, for the cells shown.
@@ -658,10 +670,13 @@ TEST(SellGrid, AReusedCellIsDrawnLikeANewCard)
     model.assign(unevenListings(200));
     QmlHarness h;
     ASSERT_TRUE(h.load(QmlHarness::module(u"Tiles/SellGrid.qml"_s),
-                    { { u"sells"_s, QVariant::fromValue<QObject *>(&model) } }, QSize(390, 844)))
+        { { u"sells"_s, QVariant::fromValue<QObject *>(&model) } }, QSize(390, 844)))
         << qPrintable(h.errors());
     auto *grid = qobject_cast<QQuickItem *>(h.root());
-    const auto cards = [&] { return QmlHarness::itemsNamed(grid, u"productTile"_s) + QmlHarness::itemsNamed(grid, u"collectionCard"_s); };
+    const auto cards = [&] {
+        return QmlHarness::itemsNamed(grid, u"productTile"_s)
+            + QmlHarness::itemsNamed(grid, u"collectionCard"_s);
+    };
     // The heights each card has been drawn at, to know which changed height
     // when the grid gave it another listing.
     std::map<QQuickItem *, std::set<double>> heights;
@@ -731,7 +746,10 @@ TEST(EngagementToggleTest, ATakenRecordGivesItsStateAndSignalsOnlyAChange)
         changed.clear();
         toggle.take(QVariant::fromValue(shop));
         if (toggle.on() != step.on || toggle.count() != step.shown || changed.count() != step.notified)
-            failures += u"record %1: on %2 count %3 signals %4\n"_s.arg(step.id).arg(toggle.on()).arg(toggle.count()).arg(changed.count());
+            failures += u"record %1: on %2 count %3 signals %4\n"_s.arg(step.id)
+                            .arg(toggle.on())
+                            .arg(toggle.count())
+                            .arg(changed.count());
     }
     EXPECT_TRUE(failures.isEmpty()) << failures.toStdString();
 }

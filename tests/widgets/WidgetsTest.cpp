@@ -34,7 +34,8 @@ namespace {
 
 QUrl sheetProbe()
 {
-    return QUrl::fromLocalFile(QFileInfo(QStringLiteral(QUORVEL_WIDGETS_TEST_DIR "/qml/SheetProbe.qml")).absoluteFilePath());
+    return QUrl::fromLocalFile(
+        QFileInfo(QStringLiteral(QUORVEL_WIDGETS_TEST_DIR "/qml/SheetProbe.qml")).absoluteFilePath());
 }
 
 } // namespace
@@ -125,7 +126,8 @@ TEST(PriceTag, FormerPriceOnlyWhenSetAndDifferent)
     QObject *reduced = h.find(u"reducedPrice"_s);
     EXPECT_FALSE(equal->property("showsOriginal").toBool());
     EXPECT_TRUE(reduced->property("showsOriginal").toBool());
-    EXPECT_EQ(reduced->findChild<QObject *>(u"originalPrice"_s)->property("font").value<QFont>().pixelSize(), 13);
+    EXPECT_EQ(
+        reduced->findChild<QObject *>(u"originalPrice"_s)->property("font").value<QFont>().pixelSize(), 13);
 }
 
 // The tag writes its amounts as every other price is written, in the
@@ -133,8 +135,8 @@ TEST(PriceTag, FormerPriceOnlyWhenSetAndDifferent)
 TEST(PriceTag, WritesPricesAsThePriceFormatterDoes)
 {
     const QLocale previous;
-    for (const QLocale &locale : { QLocale(QLocale::English, QLocale::UnitedStates),
-             QLocale(QLocale::French, QLocale::France) }) {
+    for (const QLocale &locale :
+        { QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::French, QLocale::France) }) {
         SCOPED_TRACE(locale.name().toStdString());
         QLocale::setDefault(locale);
         QmlHarness h;
@@ -209,8 +211,8 @@ TEST(RecordStatuses, NamesReachViewsWithTheirStoredValues)
 // status 1 up a product counts as published.
 TEST(PublishProductWidget, StruckThroughOncePublished)
 {
-    for (const auto &[status, struck] : { std::pair { 3, true }, std::pair { 1, true }, std::pair { 0, false },
-             std::pair { -1, false } }) {
+    for (const auto &[status, struck] :
+        { std::pair { 3, true }, std::pair { 1, true }, std::pair { 0, false }, std::pair { -1, false } }) {
         SCOPED_TRACE(status);
         QmlHarness h;
         ASSERT_TRUE(

@@ -172,7 +172,8 @@ void Service::takeStock(QJsonObject &order)
 Reply Service::postOrder(const Call &call)
 {
     Reply refusal;
-    std::optional<QJsonObject> read = shopRecord(call, call.body, QStringLiteral("order"), QStringLiteral("create-Order"), &refusal);
+    std::optional<QJsonObject> read
+        = shopRecord(call, call.body, QStringLiteral("order"), QStringLiteral("create-Order"), &refusal);
     if (!read)
         return refusal;
     QJsonObject order = *read;
@@ -242,9 +243,11 @@ Reply Service::postOrder(const Call &call)
     const bool paidCash = record.value(QStringLiteral("payment_method")).toString() == QLatin1String("CASH")
         && num(record, "cash_received") + 0.005 >= due && due > 0 && whole(record, "status") <= 0;
     if (paidCash && !record.value(QStringLiteral("paid_cash")).toBool()) {
-        QJsonObject pay { { QStringLiteral("amount"), due }, { QStringLiteral("operator"), QStringLiteral("CASH") },
+        QJsonObject pay { { QStringLiteral("amount"), due },
+            { QStringLiteral("operator"), QStringLiteral("CASH") },
             { QStringLiteral("currency_code"), record.value(QStringLiteral("currency_code")) },
-            { QStringLiteral("payable_id"), orderId }, { QStringLiteral("payable_type"), QStringLiteral("App\\Models\\Order") },
+            { QStringLiteral("payable_id"), orderId },
+            { QStringLiteral("payable_type"), QStringLiteral("App\\Models\\Order") },
             { QStringLiteral("status"), 2 }, { QStringLiteral("created_at"), now() },
             { QStringLiteral("user_id"), call.userId } };
         m_state.put(kPayments, pay);
@@ -292,7 +295,8 @@ Reply Service::orderAction(const Call &call, const QString &verb, qint64 id)
         return Reply::refuse(501, QStringLiteral("The sandbox does not answer /order/action/%1.").arg(verb));
     const qint64 status = whole(*o, "status");
     if (!step->first.contains(status))
-        return Reply::refuse(422, QStringLiteral("An order in status %1 cannot take \"%2\".").arg(status).arg(verb));
+        return Reply::refuse(
+            422, QStringLiteral("An order in status %1 cannot take \"%2\".").arg(status).arg(verb));
     o->insert(QStringLiteral("status"), step->second);
     o->insert(QStringLiteral("updated_at"), now());
     if (verb == QLatin1String("validate")) {
@@ -379,9 +383,10 @@ Reply Service::orderPayment(const Call &call, qint64 id)
     QJsonObject pay { { QStringLiteral("amount"), amount }, { QStringLiteral("operator"), op },
         { QStringLiteral("phone"), call.body.value(QStringLiteral("payment_phone")) },
         { QStringLiteral("currency_code"), o->value(QStringLiteral("currency_code")) },
-        { QStringLiteral("payable_id"), id }, { QStringLiteral("payable_type"), QStringLiteral("App\\Models\\Order") },
-        { QStringLiteral("status"), op == QLatin1String("CASH") ? 2 : 1 }, { QStringLiteral("created_at"), now() },
-        { QStringLiteral("user_id"), call.userId } };
+        { QStringLiteral("payable_id"), id },
+        { QStringLiteral("payable_type"), QStringLiteral("App\\Models\\Order") },
+        { QStringLiteral("status"), op == QLatin1String("CASH") ? 2 : 1 },
+        { QStringLiteral("created_at"), now() }, { QStringLiteral("user_id"), call.userId } };
     m_state.put(kPayments, pay);
     if (same(amount, left) && op == QLatin1String("CASH")) {
         o->insert(QStringLiteral("payment_completed"), 1);
@@ -424,9 +429,13 @@ Reply Service::addToCart(const Call &call)
     // The shop's price is the service's, not the buyer's.
     const double price = num(*product, "price");
     if (!same(num(line, "price"), price))
-        return Reply::refuse(422, QStringLiteral("The price %1 is not the shop's price %2.").arg(money(num(line, "price")), money(price)));
+        return Reply::refuse(422,
+            QStringLiteral("The price %1 is not the shop's price %2.")
+                .arg(money(num(line, "price")), money(price)));
     if (!same(num(line, "total_price"), q * price))
-        return Reply::refuse(422, QStringLiteral("The line's total %1 is not %2 x %3.").arg(money(num(line, "total_price")), QString::number(q), money(price)));
+        return Reply::refuse(422,
+            QStringLiteral("The line's total %1 is not %2 x %3.")
+                .arg(money(num(line, "total_price")), QString::number(q), money(price)));
 
     auto &groups = m_state.kind(QStringLiteral("groups"));
     qint64 groupId = whole(line, "group_id");
@@ -500,15 +509,16 @@ Reply Service::transport(const Call &call)
         premium += shippingFee(shop, cityId, QStringLiteral("PREMIUM"));
         normal += shippingFee(shop, cityId, QStringLiteral("NORMAL"));
         fee += cartFee;
-        carts.append(QJsonObject { { QStringLiteral("id"), whole(c, "id") }, { QStringLiteral("shop_id"), shop },
-            { QStringLiteral("transport"), money(cartFee) },
+        carts.append(QJsonObject { { QStringLiteral("id"), whole(c, "id") },
+            { QStringLiteral("shop_id"), shop }, { QStringLiteral("transport"), money(cartFee) },
             { QStringLiteral("express_fee"), money(shippingFee(shop, cityId, QStringLiteral("EXPRESS"))) },
             { QStringLiteral("premium_fee"), money(shippingFee(shop, cityId, QStringLiteral("PREMIUM"))) },
             { QStringLiteral("normal_fee"), money(shippingFee(shop, cityId, QStringLiteral("NORMAL"))) } });
     }
-    return Reply::json(QJsonObject { { QStringLiteral("transport"), money(fee) }, { QStringLiteral("carts"), carts },
-        { QStringLiteral("relay_fee"), money(0) }, { QStringLiteral("express_fee"), money(express) },
-        { QStringLiteral("premium_fee"), money(premium) }, { QStringLiteral("normal_fee"), money(normal) } });
+    return Reply::json(QJsonObject { { QStringLiteral("transport"), money(fee) },
+        { QStringLiteral("carts"), carts }, { QStringLiteral("relay_fee"), money(0) },
+        { QStringLiteral("express_fee"), money(express) }, { QStringLiteral("premium_fee"), money(premium) },
+        { QStringLiteral("normal_fee"), money(normal) } });
 }
 
 Reply Service::postGroup(const Call &call)
@@ -547,20 +557,25 @@ Reply Service::postGroup(const Call &call)
             lines.append(line);
         }
         if (!same(num(order, "total"), sum))
-            return Reply::refuse(422, QStringLiteral("Order %1: the total %2 is not its cart's %3.")
-                                          .arg(n).arg(money(num(order, "total")), money(sum)));
-        const double fee = type == QLatin1String("site") ? 0 : shippingFee(whole(*cart, "shop_id"), cityId, speed);
+            return Reply::refuse(422,
+                QStringLiteral("Order %1: the total %2 is not its cart's %3.")
+                    .arg(n)
+                    .arg(money(num(order, "total")), money(sum)));
+        const double fee
+            = type == QLatin1String("site") ? 0 : shippingFee(whole(*cart, "shop_id"), cityId, speed);
         if (!same(num(order, "transport"), fee))
-            return Reply::refuse(422, QStringLiteral("Order %1: the delivery fee %2 is not %3.")
-                                          .arg(n).arg(money(num(order, "transport")), money(fee)));
+            return Reply::refuse(422,
+                QStringLiteral("Order %1: the delivery fee %2 is not %3.")
+                    .arg(n)
+                    .arg(money(num(order, "transport")), money(fee)));
         order.insert(QStringLiteral("products"), lines);
         // An order placed without a delivery address record carries its
         // amount due before the fee; the group's amount due adds the fees.
         const double due = amountDue(order, sum) + fee;
         const double sent = num(order, "order_total");
         if (!same(sent, due) && !same(sent, due - fee))
-            return Reply::refuse(422, QStringLiteral("Order %1: the amount due %2 is not %3.")
-                                          .arg(n).arg(money(sent), money(due)));
+            return Reply::refuse(422,
+                QStringLiteral("Order %1: the amount due %2 is not %3.").arg(n).arg(money(sent), money(due)));
         order.insert(QStringLiteral("order_total"), due);
         order.insert(QStringLiteral("shop_id"), whole(*cart, "shop_id"));
         if (order.value(QStringLiteral("currency_code")).toString().isEmpty())
@@ -574,7 +589,9 @@ Reply Service::postGroup(const Call &call)
         return Reply::refuse(422, QStringLiteral("A group needs at least one order."));
     const double groupTotal = readDecimal(sent.value(QStringLiteral("group_total")));
     if (!same(groupTotal, total + fees))
-        return Reply::refuse(422, QStringLiteral("The group's amount due %1 is not %2.").arg(money(groupTotal), money(total + fees)));
+        return Reply::refuse(422,
+            QStringLiteral("The group's amount due %1 is not %2.")
+                .arg(money(groupTotal), money(total + fees)));
 
     const QString method = sent.value(QStringLiteral("payment_method")).toString();
     const bool cod = sent.value(QStringLiteral("payment_type")).toString() == QLatin1String("COD");
@@ -603,8 +620,8 @@ Reply Service::postGroup(const Call &call)
         m_state.put(kOrders, order);
         orderIds.append(id);
     }
-    for (const char *key : { "delivery_type", "delivery_speed", "payment_method", "payment_type", "payment_phone",
-             "contact_phone", "customer_name", "address" })
+    for (const char *key : { "delivery_type", "delivery_speed", "payment_method", "payment_type",
+             "payment_phone", "contact_phone", "customer_name", "address" })
         g->insert(QString::fromLatin1(key), sent.value(QString::fromLatin1(key)));
     g->insert(QStringLiteral("city_id"), cityId);
     g->insert(QStringLiteral("total"), total);
@@ -612,14 +629,16 @@ Reply Service::postGroup(const Call &call)
     g->insert(QStringLiteral("group_total"), total + fees);
     g->insert(QStringLiteral("order_ids"), orderIds);
     g->insert(QStringLiteral("status"), cod ? -2 : 1);
-    for (auto c = m_state.kind(QStringLiteral("carts")).begin(); c != m_state.kind(QStringLiteral("carts")).end(); ++c)
+    for (auto c = m_state.kind(QStringLiteral("carts")).begin();
+         c != m_state.kind(QStringLiteral("carts")).end(); ++c)
         if (whole(*c, "group_id") == groupId)
             c->insert(QStringLiteral("status"), 1);
     if (!cod && method != QLatin1String("CASH")) {
         QJsonObject pay { { QStringLiteral("amount"), total + fees }, { QStringLiteral("operator"), method },
             { QStringLiteral("phone"), sent.value(QStringLiteral("payment_phone")) },
             { QStringLiteral("currency_code"), g->value(QStringLiteral("currency_code")) },
-            { QStringLiteral("payable_id"), groupId }, { QStringLiteral("payable_type"), QStringLiteral("App\\Models\\Group") },
+            { QStringLiteral("payable_id"), groupId },
+            { QStringLiteral("payable_type"), QStringLiteral("App\\Models\\Group") },
             { QStringLiteral("status"), 1 }, { QStringLiteral("created_at"), now() },
             { QStringLiteral("user_id"), call.userId } };
         const qint64 payId = m_state.put(kPayments, pay);
@@ -679,9 +698,10 @@ static Reply postPartner(State &state, const QJsonObject &record, const QString 
 Reply Service::postCustomer(const Call &call)
 {
     Reply refusal;
-    const std::optional<QJsonObject> record
-        = shopRecord(call, call.body, QStringLiteral("customer"), QStringLiteral("create-Customer"), &refusal);
-    return record ? postPartner(m_state, *record, QStringLiteral("customer"), QStringLiteral("customers")) : refusal;
+    const std::optional<QJsonObject> record = shopRecord(
+        call, call.body, QStringLiteral("customer"), QStringLiteral("create-Customer"), &refusal);
+    return record ? postPartner(m_state, *record, QStringLiteral("customer"), QStringLiteral("customers"))
+                  : refusal;
 }
 
 // ---- deliveries ----------------------------------------------------------------
@@ -692,7 +712,8 @@ Reply Service::postDelivery(const Call &call)
     if (!body.contains(QStringLiteral("shop_id")) && body.contains(QStringLiteral("shop")))
         body.insert(QStringLiteral("shop_id"), body.value(QStringLiteral("shop")));
     Reply refusal;
-    std::optional<QJsonObject> read = shopRecord(call, body, QStringLiteral("delivery"), QStringLiteral("create-Delivery"), &refusal);
+    std::optional<QJsonObject> read
+        = shopRecord(call, body, QStringLiteral("delivery"), QStringLiteral("create-Delivery"), &refusal);
     if (!read)
         return refusal;
     QJsonObject delivery = *read;
@@ -725,7 +746,8 @@ Reply Service::postDelivery(const Call &call)
         record.insert(k.key(), k.value());
     record = withoutNulls(record);
     record.insert(QStringLiteral("products"), lines);
-    record.insert(QStringLiteral("id"), held ? whole(*held, "id") : m_state.nextId(QStringLiteral("deliveries")));
+    record.insert(
+        QStringLiteral("id"), held ? whole(*held, "id") : m_state.nextId(QStringLiteral("deliveries")));
     if (!held) {
         record.insert(QStringLiteral("status"), 0);
         record.insert(QStringLiteral("created_at"), now());
@@ -750,9 +772,11 @@ Reply Service::deliveryAction(const Call &call, const QString &verb, qint64 id)
         { QStringLiteral("shipped"), { 1, 2 } }, { QStringLiteral("delivered"), { 2, 3 } } };
     const auto step = steps.constFind(verb);
     if (step == steps.constEnd())
-        return Reply::refuse(501, QStringLiteral("The sandbox does not answer /delivery/action/%1.").arg(verb));
+        return Reply::refuse(
+            501, QStringLiteral("The sandbox does not answer /delivery/action/%1.").arg(verb));
     if (whole(*d, "status") != step->first)
-        return Reply::refuse(422, QStringLiteral("A delivery in status %1 cannot take \"%2\".").arg(whole(*d, "status")).arg(verb));
+        return Reply::refuse(422,
+            QStringLiteral("A delivery in status %1 cannot take \"%2\".").arg(whole(*d, "status")).arg(verb));
     d->insert(QStringLiteral("status"), step->second);
     QJsonObject out = *d;
     // Delivered: the order is, once nothing of it is left to ship.
@@ -813,7 +837,8 @@ Reply Service::postReturn(const Call &call)
     const qint64 returnId = whole(record, "id");
     QMap<qint64, qint64> returned;
     for (const QJsonObject &r : m_state.records(QStringLiteral("returns")))
-        if (whole(r, "order_id") == whole(*order, "id") && whole(r, "status") != -1 && whole(r, "id") != returnId)
+        if (whole(r, "order_id") == whole(*order, "id") && whole(r, "status") != -1
+            && whole(r, "id") != returnId)
             for (const QJsonValue &l : r.value(QStringLiteral("products")).toArray())
                 returned[whole(l.toObject(), "order_item_id")] += whole(l.toObject(), "quantity");
     QJsonArray lines;
@@ -830,10 +855,13 @@ Reply Service::postReturn(const Call &call)
         const qint64 q = whole(line, "quantity");
         const qint64 left = whole(*sold, "quantity") - returned.value(item);
         if (q < 1 || q > left)
-            return Reply::refuse(422, QStringLiteral("Line %1: %2 can be returned, not %3.").arg(item).arg(left).arg(q));
+            return Reply::refuse(
+                422, QStringLiteral("Line %1: %2 can be returned, not %3.").arg(item).arg(left).arg(q));
         if (num(line, "total_amount") > num(*sold, "total_price") + 0.005)
-            return Reply::refuse(422, QStringLiteral("Line %1: the amount %2 is more than was paid, %3.")
-                                          .arg(item).arg(money(num(line, "total_amount")), money(num(*sold, "total_price"))));
+            return Reply::refuse(422,
+                QStringLiteral("Line %1: the amount %2 is more than was paid, %3.")
+                    .arg(item)
+                    .arg(money(num(line, "total_amount")), money(num(*sold, "total_price"))));
         if (!whole(line, "stock_id"))
             line.insert(QStringLiteral("stock_id"), whole(*sold, "stock_id"));
         if (!whole(line, "id"))
@@ -843,7 +871,8 @@ Reply Service::postReturn(const Call &call)
     }
     if (lines.isEmpty())
         return Reply::refuse(422, QStringLiteral("A return needs at least one line."));
-    std::optional<QJsonObject> held = returnId ? m_state.find(QStringLiteral("returns"), returnId) : std::nullopt;
+    std::optional<QJsonObject> held
+        = returnId ? m_state.find(QStringLiteral("returns"), returnId) : std::nullopt;
     QJsonObject kept = held.value_or(QJsonObject {});
     for (auto k = record.begin(); k != record.end(); ++k)
         kept.insert(k.key(), k.value());
@@ -857,7 +886,8 @@ Reply Service::postReturn(const Call &call)
         kept.insert(QStringLiteral("creator_id"), call.userId);
     }
     const qint64 id = m_state.put(QStringLiteral("returns"), kept);
-    return Reply::json(shape(QStringLiteral("return"), expandReturn(*m_state.find(QStringLiteral("returns"), id))),
+    return Reply::json(
+        shape(QStringLiteral("return"), expandReturn(*m_state.find(QStringLiteral("returns"), id))),
         held ? 200 : 201);
 }
 
@@ -869,13 +899,15 @@ Reply Service::returnAction(const Call &call, const QString &verb, qint64 id)
         return Reply::refuse(404, QStringLiteral("No return %1.").arg(id));
     if (!can(call.userId, whole(*r, "shop_id"), QStringLiteral("edit-Return")))
         return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
-    static const QMap<QString, QPair<QList<qint64>, qint64>> steps { { QStringLiteral("validate"), { { 0, -1 }, 1 } },
+    static const QMap<QString, QPair<QList<qint64>, qint64>> steps { { QStringLiteral("validate"),
+                                                                         { { 0, -1 }, 1 } },
         { QStringLiteral("process"), { { 1 }, 2 } }, { QStringLiteral("delivered"), { { 2 }, 3 } } };
     const auto step = steps.constFind(verb);
     if (step == steps.constEnd())
         return Reply::refuse(501, QStringLiteral("The sandbox does not answer /return/action/%1.").arg(verb));
     if (!step->first.contains(whole(*r, "status")))
-        return Reply::refuse(422, QStringLiteral("A return in status %1 cannot take \"%2\".").arg(whole(*r, "status")).arg(verb));
+        return Reply::refuse(422,
+            QStringLiteral("A return in status %1 cannot take \"%2\".").arg(whole(*r, "status")).arg(verb));
     r->insert(QStringLiteral("status"), step->second);
     // Validated, the goods are back in the branch they left.
     if (verb == QLatin1String("validate")) {
@@ -906,8 +938,8 @@ static QJsonObject formRecord(const Call &call, const QString &kind, QString *pr
     return withoutNulls(readBody(kind, body, problem));
 }
 
-std::optional<QJsonObject> Service::shopRecord(
-    const Call &call, const QJsonObject &body, const QString &kind, const QString &permission, Reply *refusal) const
+std::optional<QJsonObject> Service::shopRecord(const Call &call, const QJsonObject &body, const QString &kind,
+    const QString &permission, Reply *refusal) const
 {
     QString problem;
     const QJsonObject record = readBody(kind, body, &problem);
@@ -943,8 +975,8 @@ std::optional<QJsonObject> Service::shopForm(
     return record;
 }
 
-Reply Service::keepByReference(
-    const QString &store, const QString &kind, const QJsonObject &record, const QJsonArray &lines, double total)
+Reply Service::keepByReference(const QString &store, const QString &kind, const QJsonObject &record,
+    const QJsonArray &lines, double total)
 {
     // The same reference is the same record: sent again, it is updated.
     const auto held = byIdOrReference(store, record.value(QStringLiteral("reference")).toString());
@@ -965,7 +997,8 @@ Reply Service::keepByReference(
 Reply Service::postPurchase(const Call &call)
 {
     Reply refusal;
-    const std::optional<QJsonObject> form = shopForm(call, QStringLiteral("purchase"), QStringLiteral("create-Purchase"), &refusal);
+    const std::optional<QJsonObject> form
+        = shopForm(call, QStringLiteral("purchase"), QStringLiteral("create-Purchase"), &refusal);
     if (!form)
         return refusal;
     QJsonObject record = *form;
@@ -984,9 +1017,11 @@ Reply Service::postPurchase(const Call &call)
         ++n;
         const double expected = whole(line, "quantity") * num(line, "unit_price");
         if (whole(line, "quantity") < 1 || !same(num(line, "total_amount"), expected))
-            return Reply::refuse(422, QStringLiteral("Line %1: the total %2 is not %3 x %4.")
-                                          .arg(n).arg(money(num(line, "total_amount")), QString::number(whole(line, "quantity")),
-                                              money(num(line, "unit_price"))));
+            return Reply::refuse(422,
+                QStringLiteral("Line %1: the total %2 is not %3 x %4.")
+                    .arg(n)
+                    .arg(money(num(line, "total_amount")), QString::number(whole(line, "quantity")),
+                        money(num(line, "unit_price"))));
         if (!whole(line, "id"))
             line.insert(QStringLiteral("id"), m_state.nextId(QStringLiteral("purchase_products")));
         total += expected;
@@ -995,15 +1030,17 @@ Reply Service::postPurchase(const Call &call)
     if (lines.isEmpty())
         return Reply::refuse(422, QStringLiteral("A purchase needs at least one line."));
     if (record.contains(QStringLiteral("total_amount")) && !same(num(record, "total_amount"), total))
-        return Reply::refuse(422, QStringLiteral("The purchase's total %1 is not its lines' %2.")
-                                      .arg(money(num(record, "total_amount")), money(total)));
+        return Reply::refuse(422,
+            QStringLiteral("The purchase's total %1 is not its lines' %2.")
+                .arg(money(num(record, "total_amount")), money(total)));
     return keepByReference(QStringLiteral("purchases"), QStringLiteral("purchase"), record, lines, total);
 }
 
 Reply Service::postBatch(const Call &call)
 {
     Reply refusal;
-    const std::optional<QJsonObject> form = shopForm(call, QStringLiteral("batch"), QStringLiteral("create-Batch"), &refusal);
+    const std::optional<QJsonObject> form
+        = shopForm(call, QStringLiteral("batch"), QStringLiteral("create-Batch"), &refusal);
     if (!form)
         return refusal;
     QJsonObject record = *form;
@@ -1034,7 +1071,8 @@ Reply Service::postBatch(const Call &call)
                 return Reply::refuse(422, QStringLiteral("Line %1: the purchase has no such line.").arg(n));
             const qint64 left = whole(*ordered, "quantity") - whole(*ordered, "batch_items_count");
             if (q > left)
-                return Reply::refuse(422, QStringLiteral("Line %1: %2 are left to receive, not %3.").arg(n).arg(left).arg(q));
+                return Reply::refuse(
+                    422, QStringLiteral("Line %1: %2 are left to receive, not %3.").arg(n).arg(left).arg(q));
         }
         if (!whole(line, "id"))
             line.insert(QStringLiteral("id"), m_state.nextId(QStringLiteral("batch_products")));
@@ -1046,7 +1084,8 @@ Reply Service::postBatch(const Call &call)
     return keepByReference(QStringLiteral("batches"), QStringLiteral("batch"), record, lines, total);
 }
 
-Reply Service::stepRecord(const Call &call, const QString &store, const QString &kind, const QString &verb, qint64 id)
+Reply Service::stepRecord(
+    const Call &call, const QString &store, const QString &kind, const QString &verb, qint64 id)
 {
     auto &records = m_state.kind(store);
     auto r = records.find(id);
@@ -1064,9 +1103,14 @@ Reply Service::stepRecord(const Call &call, const QString &store, const QString 
               { QStringLiteral("delivered"), { { 1 }, 2 } }, { QStringLiteral("cancel"), { { 0, 1 }, -1 } } };
     const auto step = steps.constFind(verb);
     if (step == steps.constEnd())
-        return Reply::refuse(501, QStringLiteral("The sandbox does not answer /%1/action/%2.").arg(kind, verb));
+        return Reply::refuse(
+            501, QStringLiteral("The sandbox does not answer /%1/action/%2.").arg(kind, verb));
     if (!step->first.contains(whole(*r, "status")))
-        return Reply::refuse(422, QStringLiteral("A %1 in status %2 cannot take \"%3\".").arg(kind).arg(whole(*r, "status")).arg(verb));
+        return Reply::refuse(422,
+            QStringLiteral("A %1 in status %2 cannot take \"%3\".")
+                .arg(kind)
+                .arg(whole(*r, "status"))
+                .arg(verb));
     r->insert(QStringLiteral("status"), step->second);
     // A supply delivered: its goods are in the branch's stock, and its
     // purchase's lines count what was received.
@@ -1080,7 +1124,8 @@ Reply Service::stepRecord(const Call &call, const QString &store, const QString 
             if (!stockId)
                 for (const QJsonObject &s : stocks)
                     if (whole(s, "stockable_id") == whole(line, "type_id")
-                        && s.value(QStringLiteral("stockable_type")).toString() == line.value(QStringLiteral("type")).toString()
+                        && s.value(QStringLiteral("stockable_type")).toString()
+                            == line.value(QStringLiteral("type")).toString()
                         && (branch == 0 || whole(s, "warehouse_id") == branch)) {
                         stockId = whole(s, "id");
                         break;
@@ -1095,7 +1140,8 @@ Reply Service::stepRecord(const Call &call, const QString &store, const QString 
                 for (qsizetype i = 0; i < ordered.size(); ++i) {
                     QJsonObject o = ordered.at(i).toObject();
                     if (whole(o, "id") == whole(line, "purchase_item_id")) {
-                        o.insert(QStringLiteral("batch_items_count"), whole(o, "batch_items_count") + whole(line, "quantity"));
+                        o.insert(QStringLiteral("batch_items_count"),
+                            whole(o, "batch_items_count") + whole(line, "quantity"));
                         ordered.replace(i, o);
                     }
                 }
@@ -1124,8 +1170,8 @@ static QStringList rightsOf(const QString &role)
 Reply Service::postAdministrator(const Call &call)
 {
     Reply refusal;
-    std::optional<QJsonObject> read
-        = shopRecord(call, call.body, QStringLiteral("administrator"), QStringLiteral("create-Administrator"), &refusal);
+    std::optional<QJsonObject> read = shopRecord(
+        call, call.body, QStringLiteral("administrator"), QStringLiteral("create-Administrator"), &refusal);
     if (!read)
         return refusal;
     QJsonObject member = *read;
@@ -1170,16 +1216,18 @@ Reply Service::postAdministrator(const Call &call)
     if (!call.body.value(QStringLiteral("password")).toString().isEmpty())
         record.insert(QStringLiteral("has_password"), true);
     const qint64 id = m_state.put(QStringLiteral("administrators"), record);
-    return Reply::json(shape(QStringLiteral("administrator"), *m_state.find(QStringLiteral("administrators"), id)),
+    return Reply::json(
+        shape(QStringLiteral("administrator"), *m_state.find(QStringLiteral("administrators"), id)),
         held ? 200 : 201);
 }
 
 Reply Service::postSupplier(const Call &call)
 {
     Reply refusal;
-    const std::optional<QJsonObject> record
-        = shopRecord(call, call.body, QStringLiteral("supplier"), QStringLiteral("create-Supplier"), &refusal);
-    return record ? postPartner(m_state, *record, QStringLiteral("supplier"), QStringLiteral("suppliers")) : refusal;
+    const std::optional<QJsonObject> record = shopRecord(
+        call, call.body, QStringLiteral("supplier"), QStringLiteral("create-Supplier"), &refusal);
+    return record ? postPartner(m_state, *record, QStringLiteral("supplier"), QStringLiteral("suppliers"))
+                  : refusal;
 }
 
 } // namespace sandbox

@@ -21,15 +21,24 @@ namespace {
 QByteArray reason(int status)
 {
     switch (status) {
-    case 200: return "OK";
-    case 201: return "Created";
-    case 401: return "Unauthorized";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    case 422: return "Unprocessable Entity";
-    case 500: return "Internal Server Error";
-    case 501: return "Not Implemented";
-    default: return "Status";
+    case 200:
+        return "OK";
+    case 201:
+        return "Created";
+    case 401:
+        return "Unauthorized";
+    case 403:
+        return "Forbidden";
+    case 404:
+        return "Not Found";
+    case 422:
+        return "Unprocessable Entity";
+    case 500:
+        return "Internal Server Error";
+    case 501:
+        return "Not Implemented";
+    default:
+        return "Status";
     }
 }
 
@@ -47,11 +56,16 @@ void write(QTcpSocket *socket, Reply reply, const QByteArray &base = {})
 QByteArray methodOf(QHttpServerRequest::Method m)
 {
     switch (m) {
-    case QHttpServerRequest::Method::Get: return "GET";
-    case QHttpServerRequest::Method::Post: return "POST";
-    case QHttpServerRequest::Method::Delete: return "DELETE";
-    case QHttpServerRequest::Method::Put: return "PUT";
-    default: return "OTHER";
+    case QHttpServerRequest::Method::Get:
+        return "GET";
+    case QHttpServerRequest::Method::Post:
+        return "POST";
+    case QHttpServerRequest::Method::Delete:
+        return "DELETE";
+    case QHttpServerRequest::Method::Put:
+        return "PUT";
+    default:
+        return "OTHER";
     }
 }
 
@@ -191,7 +205,8 @@ bool Service::handleRequest(const QHttpServerRequest &request, QTcpSocket *socke
         qWarning("sandbox: the state could not be written");
     // The log says why a request was refused.
     if (reply.status >= 400)
-        qInfo("%s %s -> %d %s", call.method.constData(), qPrintable(call.path), reply.status, reply.body.left(300).constData());
+        qInfo("%s %s -> %d %s", call.method.constData(), qPrintable(call.path), reply.status,
+            reply.body.left(300).constData());
     else
         qInfo("%s %s -> %d", call.method.constData(), qPrintable(call.path), reply.status);
     if (fault && fault->mode == QLatin1String("cut-after")) {
@@ -235,7 +250,8 @@ Reply Service::control(const QHttpServerRequest &request)
         static const QStringList modes { QStringLiteral("cut-before"), QStringLiteral("cut-after"),
             QStringLiteral("status-500"), QStringLiteral("hold") };
         if (!f.path.startsWith(u'/') || !modes.contains(f.mode))
-            return Reply::refuse(422, QStringLiteral("A fault needs a path and one of: %1").arg(modes.join(u", ")));
+            return Reply::refuse(
+                422, QStringLiteral("A fault needs a path and one of: %1").arg(modes.join(u", ")));
         m_faults.append(f);
         return Reply::json(QJsonObject {});
     }
@@ -324,19 +340,22 @@ Reply Service::connectUser(const Call &call)
     const QString password = call.body.value(QStringLiteral("password")).toString();
     if (name.isEmpty() || password.isEmpty())
         return Reply::refuse(422, QStringLiteral("The email and password fields are required."));
-    const std::optional<QJsonObject> user = m_state.findWhere(QStringLiteral("users"), [&](const QJsonObject &u) {
-        return u.value(QStringLiteral("username")).toString().compare(name, Qt::CaseInsensitive) == 0
-            || u.value(QStringLiteral("email")).toString().compare(name, Qt::CaseInsensitive) == 0;
-    });
+    const std::optional<QJsonObject> user
+        = m_state.findWhere(QStringLiteral("users"), [&](const QJsonObject &u) {
+              return u.value(QStringLiteral("username")).toString().compare(name, Qt::CaseInsensitive) == 0
+                  || u.value(QStringLiteral("email")).toString().compare(name, Qt::CaseInsensitive) == 0;
+          });
     // One answer for an unknown name and a wrong password: the refusal
     // tells nobody which names exist.
     const Reply wrong = Reply::refuse(401, QStringLiteral("These credentials do not match our records."));
     if (!user)
         return wrong;
-    const QByteArray salt = QByteArray::fromHex(user->value(QStringLiteral("password_salt")).toString().toLatin1());
-    const QByteArray hash = QPasswordDigestor::deriveKeyPbkdf2(
-        QCryptographicHash::Sha256, password.toUtf8(), salt, 10000, 32);
-    const QByteArray held = QByteArray::fromHex(user->value(QStringLiteral("password_hash")).toString().toLatin1());
+    const QByteArray salt
+        = QByteArray::fromHex(user->value(QStringLiteral("password_salt")).toString().toLatin1());
+    const QByteArray hash
+        = QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt, 10000, 32);
+    const QByteArray held
+        = QByteArray::fromHex(user->value(QStringLiteral("password_hash")).toString().toLatin1());
     if (hash.size() != held.size())
         return wrong;
     int diff = 0;
@@ -375,7 +394,8 @@ QJsonObject Service::expandProduct(QJsonObject product, bool withStocks) const
         // The shop as this product's seller: its price and what it holds.
         qint64 held = 0;
         for (const QJsonObject &s : m_state.records(QStringLiteral("stocks")))
-            if (readWhole(s.value(QStringLiteral("stockable_id"))) == readWhole(product.value(QStringLiteral("id")))
+            if (readWhole(s.value(QStringLiteral("stockable_id")))
+                    == readWhole(product.value(QStringLiteral("id")))
                 && s.value(QStringLiteral("stockable_type")).toString() == QLatin1String("product"))
                 held += readWhole(s.value(QStringLiteral("level")));
         shop->insert(QStringLiteral("price"), product.value(QStringLiteral("price")));
@@ -399,9 +419,11 @@ QJsonObject Service::expandProduct(QJsonObject product, bool withStocks) const
 QJsonObject Service::expandStock(QJsonObject stock) const
 {
     if (stock.value(QStringLiteral("stockable_type")).toString() == QLatin1String("product"))
-        if (const auto p = m_state.find(QStringLiteral("products"), readWhole(stock.value(QStringLiteral("stockable_id")))))
+        if (const auto p = m_state.find(
+                QStringLiteral("products"), readWhole(stock.value(QStringLiteral("stockable_id")))))
             stock.insert(QStringLiteral("stockable"), *p);
-    if (const auto w = m_state.find(QStringLiteral("warehouses"), readWhole(stock.value(QStringLiteral("warehouse_id")))))
+    if (const auto w
+        = m_state.find(QStringLiteral("warehouses"), readWhole(stock.value(QStringLiteral("warehouse_id")))))
         stock.insert(QStringLiteral("warehouse"), *w);
     return stock;
 }
@@ -411,9 +433,11 @@ QJsonObject Service::expandOrder(QJsonObject order) const
     QJsonArray lines;
     for (const QJsonValue &v : order.value(QStringLiteral("products")).toArray()) {
         QJsonObject line = v.toObject();
-        if (const auto p = m_state.find(QStringLiteral("products"), readWhole(line.value(QStringLiteral("product_id")))))
+        if (const auto p
+            = m_state.find(QStringLiteral("products"), readWhole(line.value(QStringLiteral("product_id")))))
             line.insert(QStringLiteral("product"), *p);
-        if (const auto s = m_state.find(QStringLiteral("stocks"), readWhole(line.value(QStringLiteral("stock_id")))))
+        if (const auto s
+            = m_state.find(QStringLiteral("stocks"), readWhole(line.value(QStringLiteral("stock_id")))))
             line.insert(QStringLiteral("stock"), expandStock(*s));
         lines.append(line);
     }
@@ -431,7 +455,8 @@ QJsonObject Service::expandOrder(QJsonObject order) const
             deliveries.append(d);
     order.insert(QStringLiteral("deliveries"), deliveries);
     const auto attach = [&](const char *key, const char *store, const char *idKey) {
-        if (const auto r = m_state.find(QString::fromLatin1(store), readWhole(order.value(QString::fromLatin1(idKey)))))
+        if (const auto r
+            = m_state.find(QString::fromLatin1(store), readWhole(order.value(QString::fromLatin1(idKey)))))
             order.insert(QString::fromLatin1(key), *r);
     };
     attach("shop", "shops", "shop_id");
@@ -451,7 +476,8 @@ Reply Service::list(const Call &call, const QString &kind, const QString &store,
     const QString term = call.arg(QStringLiteral("term")).trimmed();
     QList<QJsonObject> rows;
     for (const QJsonObject &r : m_state.records(store)) {
-        if (shopId && r.contains(QStringLiteral("shop_id")) && readWhole(r.value(QStringLiteral("shop_id"))) != shopId)
+        if (shopId && r.contains(QStringLiteral("shop_id"))
+            && readWhole(r.value(QStringLiteral("shop_id"))) != shopId)
             continue;
         if (keep && !keep(r))
             continue;
@@ -465,7 +491,8 @@ Reply Service::list(const Call &call, const QString &kind, const QString &store,
         rows.append(r);
     }
     const QString orderBy = call.arg(QStringLiteral("order_by"));
-    const bool ascending = call.arg(QStringLiteral("direction")).compare(QLatin1String("ASC"), Qt::CaseInsensitive) == 0;
+    const bool ascending
+        = call.arg(QStringLiteral("direction")).compare(QLatin1String("ASC"), Qt::CaseInsensitive) == 0;
     const QString sortKey = orderBy.isEmpty() ? QStringLiteral("id") : orderBy;
     std::stable_sort(rows.begin(), rows.end(), [&](const QJsonObject &a, const QJsonObject &b) {
         const QJsonValue x = a.value(sortKey), y = b.value(sortKey);
@@ -494,13 +521,15 @@ Reply Service::list(const Call &call, const QString &kind, const QString &store,
         { QStringLiteral("total"), total }, { QStringLiteral("last_page"), lastPage },
         { QStringLiteral("from"), data.isEmpty() ? QJsonValue() : QJsonValue(from + 1) },
         { QStringLiteral("to"), data.isEmpty() ? QJsonValue() : QJsonValue(from + data.size()) },
-        { QStringLiteral("shop_id"), shopId }, { QStringLiteral("direction"), ascending ? QStringLiteral("ASC") : QStringLiteral("DESC") } };
+        { QStringLiteral("shop_id"), shopId },
+        { QStringLiteral("direction"), ascending ? QStringLiteral("ASC") : QStringLiteral("DESC") } };
     QJsonObject out { { QStringLiteral("data"), data }, { QStringLiteral("meta"), meta } };
     if (kind == QLatin1String("order")) {
         double sum = 0;
         for (const QJsonObject &r : rows)
             sum += readDecimal(r.value(QStringLiteral("order_total")));
-        out.insert(QStringLiteral("extra"), QJsonObject { { QStringLiteral("orders_total"), decimalText(sum) } });
+        out.insert(
+            QStringLiteral("extra"), QJsonObject { { QStringLiteral("orders_total"), decimalText(sum) } });
     }
     return Reply::json(out);
 }
@@ -587,18 +616,18 @@ Reply Service::route(Call &call)
     // Lists this service keeps no rows of: answered empty, in the list's shape.
     static const QStringList emptyLists { QStringLiteral("attributes"), QStringLiteral("features"),
         QStringLiteral("interests"), QStringLiteral("occasions"), QStringLiteral("transporters"),
-        QStringLiteral("languages"), QStringLiteral("slides"), QStringLiteral("tags"), QStringLiteral("campaigns"),
-        QStringLiteral("mediums"), QStringLiteral("sources"), QStringLiteral("quarters"),
-        QStringLiteral("countries"), QStringLiteral("zones"), QStringLiteral("codes"), QStringLiteral("discounts"),
-        QStringLiteral("categories") };
+        QStringLiteral("languages"), QStringLiteral("slides"), QStringLiteral("tags"),
+        QStringLiteral("campaigns"), QStringLiteral("mediums"), QStringLiteral("sources"),
+        QStringLiteral("quarters"), QStringLiteral("countries"), QStringLiteral("zones"),
+        QStringLiteral("codes"), QStringLiteral("discounts"), QStringLiteral("categories") };
     if (call.method == "GET" && p.size() == 1 && emptyLists.contains(p.first()))
         return list(call, QString(), QStringLiteral("none"));
 
     if (call.userId == 0 || !m_state.find(QStringLiteral("users"), call.userId))
         return Reply::refuse(401, QStringLiteral("Unauthenticated."));
 
-    const qint64 shopOfQuery = call.arg(QStringLiteral("shop_id")).toLongLong()
-        ?: call.arg(QStringLiteral("shop")).toLongLong();
+    const qint64 shopOfQuery
+        = call.arg(QStringLiteral("shop_id")).toLongLong() ?: call.arg(QStringLiteral("shop")).toLongLong();
     const auto shopList = [&](const char *kind, const char *store, const char *permission) {
         if (shopOfQuery && !can(call.userId, shopOfQuery, QString::fromLatin1(permission)))
             return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
@@ -606,19 +635,23 @@ Reply Service::route(Call &call)
             return Reply::refuse(422, QStringLiteral("The shop field is required."));
         return list(call, QString::fromLatin1(kind), QString::fromLatin1(store));
     };
-    const auto shopRecord = [&](const char *kind, const char *store, const char *permission, qint64 recordId) {
-        const auto r = m_state.find(QString::fromLatin1(store), recordId);
-        if (r && !can(call.userId, readWhole(r->value(QStringLiteral("shop_id"))), QString::fromLatin1(permission)))
-            return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
-        return one(QString::fromLatin1(kind), QString::fromLatin1(store), recordId);
-    };
+    const auto shopRecord
+        = [&](const char *kind, const char *store, const char *permission, qint64 recordId) {
+              const auto r = m_state.find(QString::fromLatin1(store), recordId);
+              if (r
+                  && !can(call.userId, readWhole(r->value(QStringLiteral("shop_id"))),
+                      QString::fromLatin1(permission)))
+                  return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
+              return one(QString::fromLatin1(kind), QString::fromLatin1(store), recordId);
+          };
 
     if (is("POST", { "views" })) {
         m_state.put(QStringLiteral("views"),
             QJsonObject { { QStringLiteral("type"), call.body.value(QStringLiteral("type")) },
                 { QStringLiteral("type_id"), readWhole(call.body.value(QStringLiteral("id"))) },
                 { QStringLiteral("user_id"), call.userId },
-                { QStringLiteral("created_at"), QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) } });
+                { QStringLiteral("created_at"),
+                    QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) } });
         return Reply::json(QJsonObject {});
     }
     if (is("GET", { "v1", "profile" }))
@@ -671,8 +704,9 @@ Reply Service::route(Call &call)
         return postSupplier(call);
     if (is("GET", { "orders" })) {
         if (!shopOfQuery) // a buyer's own orders
-            return list(call, QStringLiteral("order"), QStringLiteral("orders"),
-                [&](const QJsonObject &o) { return readWhole(o.value(QStringLiteral("user_id"))) == call.userId; });
+            return list(call, QStringLiteral("order"), QStringLiteral("orders"), [&](const QJsonObject &o) {
+                return readWhole(o.value(QStringLiteral("user_id"))) == call.userId;
+            });
         return shopList("order", "orders", "read-Order");
     }
     if (is("GET", { "orders", "#" })) {
@@ -681,9 +715,11 @@ Reply Service::route(Call &call)
         if (!o)
             return Reply::refuse(404, QStringLiteral("No order %1.").arg(p.at(1)));
         if (o && readWhole(o->value(QStringLiteral("user_id"))) != call.userId
-            && !can(call.userId, readWhole(o->value(QStringLiteral("shop_id"))), QStringLiteral("read-Order")))
+            && !can(
+                call.userId, readWhole(o->value(QStringLiteral("shop_id"))), QStringLiteral("read-Order")))
             return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
-        return one(QStringLiteral("order"), QStringLiteral("orders"), readWhole(o->value(QStringLiteral("id"))));
+        return one(
+            QStringLiteral("order"), QStringLiteral("orders"), readWhole(o->value(QStringLiteral("id"))));
     }
     if (is("GET", { "orderproducts" }))
         return orderStatistics(call);
@@ -725,15 +761,18 @@ Reply Service::route(Call &call)
         if (!pay || readWhole(pay->value(QStringLiteral("user_id"))) != call.userId)
             return Reply::refuse(404, QStringLiteral("No payment %1.").arg(id(1)));
         // The paid record comes with it: a poll reads its status there.
-        const bool group = pay->value(QStringLiteral("payable_type")).toString() == QLatin1String("App\\Models\\Group");
+        const bool group
+            = pay->value(QStringLiteral("payable_type")).toString() == QLatin1String("App\\Models\\Group");
         const QString store = group ? QStringLiteral("groups") : QStringLiteral("orders");
         if (const auto payable = m_state.find(store, readWhole(pay->value(QStringLiteral("payable_id")))))
-            pay->insert(QStringLiteral("payable"), shape(group ? QStringLiteral("group") : QStringLiteral("order"), *payable));
+            pay->insert(QStringLiteral("payable"),
+                shape(group ? QStringLiteral("group") : QStringLiteral("order"), *payable));
         return Reply::json(shape(QStringLiteral("payment"), *pay));
     }
     if (is("GET", { "payments" }))
-        return list(call, QStringLiteral("payment"), QStringLiteral("payments"),
-            [&](const QJsonObject &x) { return readWhole(x.value(QStringLiteral("user_id"))) == call.userId; });
+        return list(call, QStringLiteral("payment"), QStringLiteral("payments"), [&](const QJsonObject &x) {
+            return readWhole(x.value(QStringLiteral("user_id"))) == call.userId;
+        });
     if (is("GET", { "deliveries" }))
         return shopList("delivery", "deliveries", "read-Delivery");
     if (is("GET", { "deliveries", "#" })) {
@@ -741,10 +780,12 @@ Reply Service::route(Call &call)
         const auto d = byIdOrReference(QStringLiteral("deliveries"), p.at(1));
         if (!d)
             return Reply::refuse(404, QStringLiteral("No delivery %1.").arg(p.at(1)));
-        if (!can(call.userId, readWhole(d->value(QStringLiteral("shop_id"))), QStringLiteral("read-Delivery")))
+        if (!can(
+                call.userId, readWhole(d->value(QStringLiteral("shop_id"))), QStringLiteral("read-Delivery")))
             return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
         QJsonObject out = *d;
-        if (const auto o = m_state.find(QStringLiteral("orders"), readWhole(d->value(QStringLiteral("order_id")))))
+        if (const auto o
+            = m_state.find(QStringLiteral("orders"), readWhole(d->value(QStringLiteral("order_id")))))
             out.insert(QStringLiteral("order"), expandOrder(*o));
         return Reply::json(shape(QStringLiteral("delivery"), out));
     }
@@ -774,12 +815,15 @@ Reply Service::route(Call &call)
         return shopList("purchase", "purchases", "read-Purchase");
     if (is("GET", { "batches" }))
         return shopList("batch", "batches", "read-Batch");
-    for (const auto &[store, kind] : { std::pair { "purchases", "purchase" }, std::pair { "batches", "batch" } }) {
+    for (const auto &[store, kind] :
+        { std::pair { "purchases", "purchase" }, std::pair { "batches", "batch" } }) {
         if (is("GET", { store, "#" })) {
             const auto r = byIdOrReference(QString::fromLatin1(store), p.at(1));
             if (!r)
-                return Reply::refuse(404, QStringLiteral("No %1 %2.").arg(QString::fromLatin1(kind), p.at(1)));
-            if (!can(call.userId, readWhole(r->value(QStringLiteral("shop_id"))), QStringLiteral("read-Purchase")))
+                return Reply::refuse(
+                    404, QStringLiteral("No %1 %2.").arg(QString::fromLatin1(kind), p.at(1)));
+            if (!can(call.userId, readWhole(r->value(QStringLiteral("shop_id"))),
+                    QStringLiteral("read-Purchase")))
                 return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
             return Reply::json(shape(QString::fromLatin1(kind), *r));
         }
@@ -798,7 +842,8 @@ Reply Service::route(Call &call)
         return list(call, QString(), QStringLiteral("none"));
 
     return Reply::refuse(501,
-        QStringLiteral("The sandbox does not answer %1 %2.").arg(QString::fromLatin1(call.method), call.path));
+        QStringLiteral("The sandbox does not answer %1 %2.")
+            .arg(QString::fromLatin1(call.method), call.path));
 }
 
 } // namespace sandbox

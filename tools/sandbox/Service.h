@@ -115,17 +115,19 @@ private:
     Reply postPurchase(const Call &call);
     // A posted JSON body of a shop's record, read through its table, when the
     // shop exists and the user holds the right; else none, with the refusal.
-    std::optional<QJsonObject> shopRecord(
-        const Call &call, const QJsonObject &body, const QString &kind, const QString &permission, Reply *refusal) const;
+    std::optional<QJsonObject> shopRecord(const Call &call, const QJsonObject &body, const QString &kind,
+        const QString &permission, Reply *refusal) const;
     // A posted form of a shop's record, read through its table, when the
     // user holds the right; else none, with the refusal.
-    std::optional<QJsonObject> shopForm(const Call &call, const QString &kind, const QString &permission, Reply *refusal) const;
+    std::optional<QJsonObject> shopForm(
+        const Call &call, const QString &kind, const QString &permission, Reply *refusal) const;
     // Holds a posted record with its lines and total under its reference.
     Reply keepByReference(const QString &store, const QString &kind, const QJsonObject &record,
         const QJsonArray &lines, double total);
     Reply postBatch(const Call &call);
     // A step of a purchase or a supply: from the states it may leave, to the next.
-    Reply stepRecord(const Call &call, const QString &store, const QString &kind, const QString &verb, qint64 id);
+    Reply stepRecord(
+        const Call &call, const QString &store, const QString &kind, const QString &verb, qint64 id);
     Reply returnAction(const Call &call, const QString &verb, qint64 id);
     QJsonObject expandReturn(QJsonObject record) const;
     Reply deliveryAction(const Call &call, const QString &verb, qint64 id);

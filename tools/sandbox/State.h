@@ -31,7 +31,8 @@ public:
     const QMap<qint64, QJsonObject> records(const QString &name) const { return m_kinds.value(name); }
     std::optional<QJsonObject> find(const QString &name, qint64 id) const;
     // The first record of a kind that `match` accepts.
-    std::optional<QJsonObject> findWhere(const QString &name, const std::function<bool(const QJsonObject &)> &match) const;
+    std::optional<QJsonObject> findWhere(
+        const QString &name, const std::function<bool(const QJsonObject &)> &match) const;
     // Stores the record under its "id", giving it the kind's next id when it
     // has none; returns the id.
     qint64 put(const QString &name, QJsonObject record);

@@ -97,12 +97,14 @@ QJsonObject Service::shopStatistics(qint64 shopId, const Call &call) const
 {
     QJsonObject out;
     const auto ofShop = [&](const QJsonObject &r) { return whole(r, "shop_id") == shopId; };
-    const auto flag = [&](const char *key) { return call.arg(QString::fromLatin1(key)) == QLatin1String("1"); };
+    const auto flag
+        = [&](const char *key) { return call.arg(QString::fromLatin1(key)) == QLatin1String("1"); };
 
     const QDateTime now = QDateTime::currentDateTime();
     const QDate today = now.date();
     // A range given with the query bounds every dated figure and count.
-    const Span range { queryTime(call, QStringLiteral("date_start")), queryTime(call, QStringLiteral("date_end")) };
+    const Span range { queryTime(call, QStringLiteral("date_start")),
+        queryTime(call, QStringLiteral("date_end")) };
 
     const StatusFilter orderStatus = statusOf(call, QStringLiteral("order_status"));
     const StatusFilter purchaseStatus = statusOf(call, QStringLiteral("purchase_status"));
@@ -135,8 +137,9 @@ QJsonObject Service::shopStatistics(qint64 shopId, const Call &call) const
             const QString type = listing->value(QStringLiteral("type")).toString();
             bool holds = false;
             for (const QJsonValue &v : o.value(QStringLiteral("products")).toArray())
-                holds = holds || (whole(v.toObject(), "type_id") == typeId
-                             && v.toObject().value(QStringLiteral("type")).toString() == type);
+                holds = holds
+                    || (whole(v.toObject(), "type_id") == typeId
+                        && v.toObject().value(QStringLiteral("type")).toString() == type);
             if (!holds)
                 return false;
         }
@@ -177,12 +180,13 @@ QJsonObject Service::shopStatistics(qint64 shopId, const Call &call) const
             for (const QJsonObject &r : m_state.records(QString::fromLatin1(m.store)))
                 if (m.counts(r) && span.holds(madeAt(r)))
                     sum += decimal(r, m.amount);
-            out.insert(QStringLiteral("%1_%2").arg(QLatin1String(period), QLatin1String(m.key)), decimalText(sum));
+            out.insert(
+                QStringLiteral("%1_%2").arg(QLatin1String(period), QLatin1String(m.key)), decimalText(sum));
         }
         qint64 views = 0;
         for (const QJsonObject &v : m_state.records(QStringLiteral("views")))
-            if (v.value(QStringLiteral("type")).toString() == QLatin1String("shop") && whole(v, "type_id") == shopId
-                && span.holds(madeAt(v)))
+            if (v.value(QStringLiteral("type")).toString() == QLatin1String("shop")
+                && whole(v, "type_id") == shopId && span.holds(madeAt(v)))
                 ++views;
         out.insert(QStringLiteral("%1_views").arg(QLatin1String(period)), decimalText(double(views)));
     }
@@ -283,13 +287,15 @@ namespace sandbox {
 // orders (of units for a product).
 Reply Service::orderStatistics(const Call &call) const
 {
-    const qint64 shopId = call.arg(QStringLiteral("shop_id")).toLongLong() ?: call.arg(QStringLiteral("shop")).toLongLong();
+    const qint64 shopId
+        = call.arg(QStringLiteral("shop_id")).toLongLong() ?: call.arg(QStringLiteral("shop")).toLongLong();
     if (!shopId)
         return Reply::refuse(422, QStringLiteral("The shop field is required."));
     if (!can(call.userId, shopId, QStringLiteral("read-Order")))
         return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
     const QString group = call.arg(QStringLiteral("group_by"));
-    const Span window { queryTime(call, QStringLiteral("date_start")), queryTime(call, QStringLiteral("date_end")) };
+    const Span window { queryTime(call, QStringLiteral("date_start")),
+        queryTime(call, QStringLiteral("date_end")) };
     QList<qint64> statuses;
     for (const QJsonValue &v : readList(QJsonValue(call.arg(QStringLiteral("statuses")))))
         statuses.append(readWhole(v));
@@ -321,7 +327,8 @@ Reply Service::orderStatistics(const Call &call) const
         if (!window.holds(at))
             continue;
         const double total = decimal(o, "order_total");
-        const auto number = [&](int n, int width) { return QStringLiteral("%1").arg(n, width, 10, QLatin1Char('0')); };
+        const auto number
+            = [&](int n, int width) { return QStringLiteral("%1").arg(n, width, 10, QLatin1Char('0')); };
         if (group == QLatin1String("hour"))
             add(number(at.time().hour(), 2), at.time().hour(), total, 1);
         else if (group == QLatin1String("day_of_week"))
@@ -353,11 +360,13 @@ Reply Service::orderStatistics(const Call &call) const
         // Promotions, sources, networks and campaigns: the demo's sales have none.
     }
     QList<Point> rows = points.values();
-    const bool byTime = QStringList { QStringLiteral("hour"), QStringLiteral("day_of_week"),
-        QStringLiteral("day_of_month"), QStringLiteral("month"), QStringLiteral("year"), QStringLiteral("status") }
-                            .contains(group);
+    const bool byTime
+        = QStringList { QStringLiteral("hour"), QStringLiteral("day_of_week"), QStringLiteral("day_of_month"),
+              QStringLiteral("month"), QStringLiteral("year"), QStringLiteral("status") }
+              .contains(group);
     if (!byTime)
-        std::stable_sort(rows.begin(), rows.end(), [](const Point &a, const Point &b) { return a.total > b.total; });
+        std::stable_sort(
+            rows.begin(), rows.end(), [](const Point &a, const Point &b) { return a.total > b.total; });
     QJsonArray out;
     for (const Point &p : rows)
         out.append(QJsonObject { { QStringLiteral("label"), p.label }, { QStringLiteral("title"), p.label },

@@ -26,12 +26,15 @@ int main(int argc, char **argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("A stand-in of the service on 127.0.0.1."));
     parser.addHelpOption();
-    const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("Port to listen on (0: a free one)."),
-        QStringLiteral("port"), QStringLiteral("0"));
-    const QCommandLineOption data(QStringLiteral("data"), QStringLiteral("Folder of the lasting state."), QStringLiteral("dir"));
-    const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Seed an empty state: \"demo\"."), QStringLiteral("name"));
+    const QCommandLineOption port(QStringLiteral("port"),
+        QStringLiteral("Port to listen on (0: a free one)."), QStringLiteral("port"), QStringLiteral("0"));
+    const QCommandLineOption data(
+        QStringLiteral("data"), QStringLiteral("Folder of the lasting state."), QStringLiteral("dir"));
+    const QCommandLineOption seed(
+        QStringLiteral("seed"), QStringLiteral("Seed an empty state: \"demo\"."), QStringLiteral("name"));
     const QCommandLineOption payAfter(QStringLiteral("pay-after"),
-        QStringLiteral("A mobile-money payment is paid this many ms after it starts (0: only by the control)."),
+        QStringLiteral(
+            "A mobile-money payment is paid this many ms after it starts (0: only by the control)."),
         QStringLiteral("ms"), QStringLiteral("0"));
     parser.addOptions({ port, data, seed, payAfter });
     parser.process(app);
@@ -43,7 +46,8 @@ int main(int argc, char **argv)
     sandbox::State state(parser.value(data));
     QString error;
     if (!state.load(&error)) {
-        std::fprintf(stderr, "The state in %s cannot be read: %s\n", qPrintable(parser.value(data)), qPrintable(error));
+        std::fprintf(stderr, "The state in %s cannot be read: %s\n", qPrintable(parser.value(data)),
+            qPrintable(error));
         return 1;
     }
     sandbox::Service service(state);
@@ -67,7 +71,8 @@ int main(int argc, char **argv)
     out << "listening " << base << "/api" << Qt::endl;
     const QJsonArray accounts = state.extra().value(QStringLiteral("accounts")).toArray();
     for (const QJsonValue &a : accounts)
-        out << "account " << a[QStringLiteral("username")].toString() << " / " << a[QStringLiteral("password")].toString()
-            << "  (" << a[QStringLiteral("name")].toString() << ")" << Qt::endl;
+        out << "account " << a[QStringLiteral("username")].toString() << " / "
+            << a[QStringLiteral("password")].toString() << "  (" << a[QStringLiteral("name")].toString()
+            << ")" << Qt::endl;
     return app.exec();
 }

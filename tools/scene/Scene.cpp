@@ -63,8 +63,8 @@ QByteArray drawnTile(int z, int x, int y)
             const QColor ground = mix % 7 == 0 ? QColor(0xc8, 0xe6, 0xc9) // a park
                 : mix % 3 == 0                 ? QColor(0xe0, 0xdb, 0xd3)
                                                : QColor(0xd9, 0xd0, 0xc9);
-            const QRectF lot(double(bx * block - left) + street / 2.0, double(by * block - top) + street / 2.0,
-                block - street, block - street);
+            const QRectF lot(double(bx * block - left) + street / 2.0,
+                double(by * block - top) + street / 2.0, block - street, block - street);
             p.fillRect(lot, ground);
             if (mix % 7 != 0) {
                 // Houses along the lot's edges.
@@ -90,7 +90,8 @@ QByteArray drawnTile(int z, int x, int y)
     for (qint64 k = floorDiv(left - riverGap, riverGap); k * riverGap < left + size + riverGap; ++k) {
         QPainterPath river;
         for (int row = -8; row <= size + 8; row += 8) {
-            const double across = double(k * riverGap + block * 6 - left) + 60 * std::sin(double(top + row) / 180.0);
+            const double across
+                = double(k * riverGap + block * 6 - left) + 60 * std::sin(double(top + row) / 180.0);
             if (row == -8)
                 river.moveTo(across, row);
             else
@@ -188,9 +189,8 @@ std::optional<Scene> Scene::load(const QString &file, QString *error)
         SceneReply delayed;
         if (!splitKey(key, delayed))
             return refuse(u"delay \"%1\" is not \"METHOD /path\""_s.arg(key));
-        auto held = std::find_if(scene.replies.begin(), scene.replies.end(), [&](const SceneReply &r) {
-            return r.method == delayed.method && r.path == delayed.path;
-        });
+        auto held = std::find_if(scene.replies.begin(), scene.replies.end(),
+            [&](const SceneReply &r) { return r.method == delayed.method && r.path == delayed.path; });
         if (held == scene.replies.end())
             return refuse(u"delay \"%1\" names no reply"_s.arg(key));
         held->delayMs = int(delays.value(key).toWhole());
@@ -231,8 +231,8 @@ void Scene::script(FakeServer &server) const
     }
     if (mapTiles)
         server.handle("GET", u"/tiles"_s, [](const FakeRequest &r) {
-            FakeReply tile = FakeReply::text(drawnTile(r.queryValue(u"z"_s).toInt(), r.queryValue(u"x"_s).toInt(),
-                r.queryValue(u"y"_s).toInt()));
+            FakeReply tile = FakeReply::text(drawnTile(
+                r.queryValue(u"z"_s).toInt(), r.queryValue(u"x"_s).toInt(), r.queryValue(u"y"_s).toInt()));
             tile.contentType = "image/png";
             return tile;
         });
@@ -249,7 +249,8 @@ void Scene::signIn(const FakeServer &server) const
         signInAsBuyer(person);
         break;
     case Session::Owner:
-        signInAsShopOwner(m_shopJson.isEmpty() ? shop : readJson<Shop>(filled(m_shopJson, address)), admin, person);
+        signInAsShopOwner(
+            m_shopJson.isEmpty() ? shop : readJson<Shop>(filled(m_shopJson, address)), admin, person);
         break;
     }
     if (!addressBook.isEmpty())

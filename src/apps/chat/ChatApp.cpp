@@ -42,7 +42,8 @@ void ChatApp::openChat(
     std::optional<Chat> found;
     for (const Chat &held : chats.chats()) {
         const bool aboutRecord = held.typeId == id && held.type == type;
-        const bool openedWithMe = session.signedIn && held.type == u"user" && held.typeId == me && held.creatorId == id;
+        const bool openedWithMe
+            = session.signedIn && held.type == u"user" && held.typeId == me && held.creatorId == id;
         if (aboutRecord || openedWithMe) {
             found = held;
             break;

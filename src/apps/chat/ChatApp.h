@@ -40,8 +40,8 @@ public:
     // then asked for one. The first form works in the program's chat
     // controller for its session.
     static void openChat(const QVariant &record, qint64 id, const QString &type);
-    static void openChat(
-        const QVariant &record, qint64 id, const QString &type, ChatController &chats, const ChatSession &session);
+    static void openChat(const QVariant &record, qint64 id, const QString &type, ChatController &chats,
+        const ChatSession &session);
 
     // The tap of a chat button or icon: the "chat_open_" + type view is
     // posted (not awaited), then the conversation opens.

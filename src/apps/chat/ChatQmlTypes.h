@@ -8,8 +8,8 @@
 #include "apps/chat/controllers/MessageSender.h"
 #include "apps/chat/models/Chat.h"
 #include "core/QmlValueType.h"
-#include "models/Wish.h"
 #include "core/RecordListModel.h"
+#include "models/Wish.h"
 
 #include <QQmlEngine>
 

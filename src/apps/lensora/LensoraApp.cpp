@@ -39,12 +39,14 @@ void LensoraApp::search(const Photo &photo)
 {
     if (!m_auth || !m_auth->isLogged()) {
         if (m_messages)
-            m_messages->showError(tr_(QStringLiteral("Please Signup or Login to continue using the Lensora")));
+            m_messages->showError(
+                tr_(QStringLiteral("Please Signup or Login to continue using the Lensora")));
         return;
     }
     if (!eligible(m_auth->user())) {
         if (m_messages)
-            m_messages->showError(tr_(QStringLiteral("Please make a purchase to get unlimited access to Lensora")));
+            m_messages->showError(
+                tr_(QStringLiteral("Please make a purchase to get unlimited access to Lensora")));
         return;
     }
     m_auth->setImageSearchCount(m_auth->imageSearchCount() + 1);

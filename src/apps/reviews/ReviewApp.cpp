@@ -74,6 +74,7 @@ double ReviewApp::reviewsCountOf(const QVariant &record)
 
 QString ReviewApp::timeAgo(const QDateTime &at)
 {
-    const QString language = LanguageService::instance() ? LanguageService::instance()->loadLanguageFromBox() : u"en"_s;
+    const QString language
+        = LanguageService::instance() ? LanguageService::instance()->loadLanguageFromBox() : u"en"_s;
     return ::timeAgo(at, QDateTime::currentDateTime(), language);
 }

@@ -312,7 +312,10 @@ template<> struct Kind<Trackable> : KindDefaults<Trackable>
     static constexpr auto count = &ObjectBox::getTrackablesCount;
     static constexpr LoaderShape shape { .refreshWithoutRecord = false };
     static constexpr Tell tell = Tell::Row;
-    static QString display(const Trackable &asset) { return asset.code.isEmpty() ? idText(asset) : asset.code; }
+    static QString display(const Trackable &asset)
+    {
+        return asset.code.isEmpty() ? idText(asset) : asset.code;
+    }
 };
 
 template<> struct Kind<Purchase> : ReferencedKind<Purchase, &Purchase::reference>

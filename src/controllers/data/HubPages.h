@@ -19,8 +19,17 @@
 
 namespace hub {
 
-template<class T> concept Paged = requires { Kind<T>::page; Kind<T>::count; };
-template<class T> concept Shared = requires { Kind<T>::shared; };
+template<class T>
+concept Paged = requires
+{
+    Kind<T>::page;
+    Kind<T>::count;
+};
+template<class T>
+concept Shared = requires
+{
+    Kind<T>::shared;
+};
 
 namespace detail {
 
@@ -63,7 +72,8 @@ QCoro::Task<std::vector<typename Kind<T>::Entity>> queryPage(const objectbox::Ob
     const typename Kind<T>::Filter &filter, qint64 page, qint64 rows, const Sorting &sorting)
 {
     if constexpr (std::is_invocable_v<decltype(Kind<T>::page), const objectbox::ObjectBox &,
-                      const typename Kind<T>::Filter &, std::int64_t, std::int64_t, const QString &, const QString &>)
+                      const typename Kind<T>::Filter &, std::int64_t, std::int64_t, const QString &,
+                      const QString &>)
         return (objects.*Kind<T>::page)(filter, page, rows, sorting.orderBy, sorting.direction);
     else
         return (objects.*Kind<T>::page)(filter, page, rows);
@@ -99,7 +109,11 @@ template<> struct PageNow<Order>
 {
     static constexpr auto read = &objectbox::readOrdersPage;
 };
-template<class T> concept PagedNow = requires { PageNow<T>::read; };
+template<class T>
+concept PagedNow = requires
+{
+    PageNow<T>::read;
+};
 
 template<class T>
 QCoro::Task<QList<T>> readAndRebuild(std::shared_ptr<objectbox::ObjectBox> objects,
@@ -108,8 +122,8 @@ QCoro::Task<QList<T>> readAndRebuild(std::shared_ptr<objectbox::ObjectBox> objec
 {
     if constexpr (PagedNow<T>) {
         auto work = [objects, store, filter, page, rows, sorting] {
-            const auto entities
-                = PageNow<T>::read(serviceOf(objects), filter, page, rows, sorting.orderBy, sorting.direction);
+            const auto entities = PageNow<T>::read(
+                serviceOf(objects), filter, page, rows, sorting.orderBy, sorting.direction);
             return rebuilt<T>(*store, entities);
         };
         QCoro::Task<QList<T>> reading = onWorker(std::move(work));
@@ -128,8 +142,8 @@ QCoro::Task<QList<T>> readAndRebuild(std::shared_ptr<objectbox::ObjectBox> objec
 // One page of the store, read and rebuilt; the list's `loading` and `error`
 // follow it. A failure reaches the caller.
 template<class T>
-QCoro::Task<QList<T>> readPage(QPointer<DataController> hub, typename Kind<T>::Filter filter, qint64 page,
-    qint64 rows, Sorting sorting)
+QCoro::Task<QList<T>> readPage(
+    QPointer<DataController> hub, typename Kind<T>::Filter filter, qint64 page, qint64 rows, Sorting sorting)
 {
     HubList<T> &list = hub->list<T>();
     std::shared_ptr<objectbox::ObjectBox> objects = hub->objects();
@@ -137,7 +151,8 @@ QCoro::Task<QList<T>> readPage(QPointer<DataController> hub, typename Kind<T>::F
     list.setLoading(true);
     list.setError({});
     try {
-        QCoro::Task<QList<T>> reading = readAndRebuild<T>(objects, std::move(store), filter, page, rows, sorting);
+        QCoro::Task<QList<T>> reading
+            = readAndRebuild<T>(objects, std::move(store), filter, page, rows, sorting);
         QList<T> records = co_await std::move(reading);
         if (hub)
             list.setLoading(false);
@@ -166,7 +181,8 @@ QCoro::Task<std::optional<Pagination>> loadPage(DataController *owner, qint64 sh
     qCDebug(lcControllers).noquote() << QStringLiteral("Loading local ") + QLatin1String(Kind<T>::many);
     list.removeIf([shopId](const T &record) { return !ofShop(record, shopId); });
     if (shape.termLine)
-        qCDebug(lcControllers).noquote() << QStringLiteral("Term to search ") + (pagination ? pagination->term : QString());
+        qCDebug(lcControllers).noquote()
+            << QStringLiteral("Term to search ") + (pagination ? pagination->term : QString());
     if (pagination && pagination->to == 1 && shape.restartAtFirstPage) {
         list.reset();
         owner->notifyListeners();
@@ -201,12 +217,14 @@ QCoro::Task<std::optional<Pagination>> loadPage(DataController *owner, qint64 sh
 // The local search: one page (`to`, `perPage`, `term`) in the store's own
 // order, merged and handed back; nothing is dropped.
 template<Paged T>
-QCoro::Task<QList<T>> find(DataController *owner, qint64 shopId, Pagination pagination, typename Kind<T>::Filter filters)
+QCoro::Task<QList<T>> find(
+    DataController *owner, qint64 shopId, Pagination pagination, typename Kind<T>::Filter filters)
 {
     QPointer<DataController> hub(owner);
     qCDebug(lcControllers).noquote() << QStringLiteral("Finding %1 data").arg(QLatin1String(Kind<T>::one));
-    QCoro::Task<QList<T>> reading = detail::readPage<T>(hub, detail::scoped(std::move(filters), shopId, pagination.term),
-        pagination.to, pagination.perPage, detail::Sorting {});
+    QCoro::Task<QList<T>> reading
+        = detail::readPage<T>(hub, detail::scoped(std::move(filters), shopId, pagination.term), pagination.to,
+            pagination.perPage, detail::Sorting {});
     const QList<T> records = co_await std::move(reading);
     if (hub)
         for (const T &record : records)
@@ -218,11 +236,13 @@ QCoro::Task<QList<T>> find(DataController *owner, qint64 shopId, Pagination pagi
 // filters. The store counts within its call: the count runs on a worker, so
 // that a long list never holds the screen while it is counted.
 template<Paged T>
-QCoro::Task<qint64> count(DataController *owner, qint64 shopId, Pagination pagination, typename Kind<T>::Filter filters)
+QCoro::Task<qint64> count(
+    DataController *owner, qint64 shopId, Pagination pagination, typename Kind<T>::Filter filters)
 {
-    auto work = [objects = owner->objects(), f = detail::scoped(std::move(filters), shopId, pagination.term)] {
-        return qint64(settledValue((detail::serviceOf(objects).*Kind<T>::count)(f)));
-    };
+    auto work
+        = [objects = owner->objects(), f = detail::scoped(std::move(filters), shopId, pagination.term)] {
+              return qint64(settledValue((detail::serviceOf(objects).*Kind<T>::count)(f)));
+          };
     QCoro::Task<qint64> counting = onWorker(std::move(work));
     const qint64 n = co_await std::move(counting);
     co_return n;

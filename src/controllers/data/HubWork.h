@@ -16,7 +16,8 @@ namespace hub {
 using ::onWorker;
 
 namespace detail {
-template<class T> QCoro::Task<> takeSettled(QCoro::Task<T> task, std::optional<T> *value, std::exception_ptr *error)
+template<class T>
+QCoro::Task<> takeSettled(QCoro::Task<T> task, std::optional<T> *value, std::exception_ptr *error)
 {
     try {
         *value = co_await std::move(task);

@@ -76,7 +76,8 @@ QCoro::Task<std::optional<Pagination>> DataController::loadBatches(
 
 namespace {
 
-objectbox::StockFilter stockFilter(std::optional<QDateTime> startDate, std::optional<QDateTime> endDate, QString state)
+objectbox::StockFilter stockFilter(
+    std::optional<QDateTime> startDate, std::optional<QDateTime> endDate, QString state)
 {
     objectbox::StockFilter filters;
     filters.startDate = std::move(startDate);
@@ -98,8 +99,8 @@ objectbox::TrackableFilter trackableFilter(
 } // namespace
 
 QCoro::Task<std::optional<Pagination>> DataController::loadStocks(qint64 shopId,
-    std::optional<Pagination> pagination, std::optional<QDateTime> startDate, std::optional<QDateTime> endDate,
-    QString state)
+    std::optional<Pagination> pagination, std::optional<QDateTime> startDate,
+    std::optional<QDateTime> endDate, QString state)
 {
     return hub::loadPage<Stock>(this, shopId, std::move(pagination),
         stockFilter(std::move(startDate), std::move(endDate), std::move(state)));
@@ -109,7 +110,8 @@ QCoro::Task<Pagination> DataController::loadTrackables(qint64 shopId, std::optio
     std::optional<QDateTime> endDate, Pagination pagination, QList<qint64> statuses, QList<qint64> warehouses,
     QList<qint64> stocks)
 {
-    objectbox::TrackableFilter filters = trackableFilter(std::move(startDate), std::move(endDate), std::move(statuses));
+    objectbox::TrackableFilter filters
+        = trackableFilter(std::move(startDate), std::move(endDate), std::move(statuses));
     filters.warehouses = std::move(warehouses);
     filters.stocks = std::move(stocks);
     QCoro::Task<std::optional<Pagination>> loading
@@ -126,7 +128,8 @@ QCoro::Task<> DataController::loadSells(qint64 shopId)
 
 // ---- Counts --------------------------------------------------------------------
 
-QCoro::Task<qint64> DataController::loadOrdersCount(qint64 shopId, Pagination pagination, objectbox::OrderFilter filters)
+QCoro::Task<qint64> DataController::loadOrdersCount(
+    qint64 shopId, Pagination pagination, objectbox::OrderFilter filters)
 {
     return hub::count<Order>(this, shopId, std::move(pagination), std::move(filters));
 }
@@ -161,7 +164,8 @@ QCoro::Task<qint64> DataController::loadSuppliersCount(
     return hub::count<Supplier>(this, shopId, std::move(pagination), std::move(filters));
 }
 
-QCoro::Task<qint64> DataController::loadReceiversCount(qint64 shopId, Pagination pagination, QList<qint64> warehouses)
+QCoro::Task<qint64> DataController::loadReceiversCount(
+    qint64 shopId, Pagination pagination, QList<qint64> warehouses)
 {
     objectbox::ReceiverFilter filters;
     filters.warehouses = std::move(warehouses);
@@ -174,7 +178,8 @@ QCoro::Task<qint64> DataController::loadPromotionsCount(
     return hub::count<Promotion>(this, shopId, std::move(pagination), std::move(filters));
 }
 
-QCoro::Task<qint64> DataController::loadSellsCount(qint64 shopId, Pagination pagination, objectbox::SellFilter filters)
+QCoro::Task<qint64> DataController::loadSellsCount(
+    qint64 shopId, Pagination pagination, objectbox::SellFilter filters)
 {
     return hub::count<Sell>(this, shopId, std::move(pagination), std::move(filters));
 }
@@ -234,7 +239,8 @@ template<class T> typename hub::Kind<T>::Filter inBranches(QList<qint64> warehou
 
 } // namespace
 
-QCoro::Task<QList<Order>> DataController::findOrders(qint64 shopId, Pagination pagination, QList<qint64> warehouses)
+QCoro::Task<QList<Order>> DataController::findOrders(
+    qint64 shopId, Pagination pagination, QList<qint64> warehouses)
 {
     // No ordering given: the query's own order, the latest first.
     return hub::find<Order>(this, shopId, std::move(pagination), inBranches<Order>(std::move(warehouses)));
@@ -243,19 +249,22 @@ QCoro::Task<QList<Order>> DataController::findOrders(qint64 shopId, Pagination p
 QCoro::Task<QList<Customer>> DataController::findCustomers(
     qint64 shopId, Pagination pagination, QList<qint64> warehouses)
 {
-    return hub::find<Customer>(this, shopId, std::move(pagination), inBranches<Customer>(std::move(warehouses)));
+    return hub::find<Customer>(
+        this, shopId, std::move(pagination), inBranches<Customer>(std::move(warehouses)));
 }
 
 QCoro::Task<QList<Supplier>> DataController::findSuppliers(
     qint64 shopId, Pagination pagination, QList<qint64> warehouses)
 {
-    return hub::find<Supplier>(this, shopId, std::move(pagination), inBranches<Supplier>(std::move(warehouses)));
+    return hub::find<Supplier>(
+        this, shopId, std::move(pagination), inBranches<Supplier>(std::move(warehouses)));
 }
 
 QCoro::Task<QList<Receiver>> DataController::findReceivers(
     qint64 shopId, Pagination pagination, QList<qint64> warehouses)
 {
-    return hub::find<Receiver>(this, shopId, std::move(pagination), inBranches<Receiver>(std::move(warehouses)));
+    return hub::find<Receiver>(
+        this, shopId, std::move(pagination), inBranches<Receiver>(std::move(warehouses)));
 }
 
 QCoro::Task<QList<Promotion>> DataController::findPromotions(qint64 shopId, Pagination pagination)
@@ -268,7 +277,8 @@ QCoro::Task<QList<Stock>> DataController::findStocks(qint64 shopId, Pagination p
     return hub::find<Stock>(this, shopId, std::move(pagination), {});
 }
 
-QCoro::Task<QList<Sell>> DataController::findSells(qint64 shopId, Pagination pagination, objectbox::SellFilter filters)
+QCoro::Task<QList<Sell>> DataController::findSells(
+    qint64 shopId, Pagination pagination, objectbox::SellFilter filters)
 {
     return hub::find<Sell>(this, shopId, std::move(pagination), std::move(filters));
 }

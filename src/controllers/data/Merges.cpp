@@ -19,12 +19,15 @@ template<class T> void DataController::add(const T &record, bool start)
         entries.append(record);
     if constexpr (requires { K::logged(record); }) {
         if (row >= 0) {
-            qCDebug(lcControllers).noquote() << QStringLiteral("updated %1 ").arg(QLatin1String(K::one)) + K::logged(record);
+            qCDebug(lcControllers).noquote()
+                << QStringLiteral("updated %1 ").arg(QLatin1String(K::one)) + K::logged(record);
         } else {
-            qCDebug(lcControllers).noquote() << (start ? QStringLiteral("inserted %1 ") : QStringLiteral("added %1 "))
-                                         .arg(QLatin1String(K::one))
+            qCDebug(lcControllers).noquote()
+                << (start ? QStringLiteral("inserted %1 ") : QStringLiteral("added %1 "))
+                        .arg(QLatin1String(K::one))
                     + K::logged(record);
-            qCDebug(lcControllers).noquote() << QLatin1String(K::many) + u' ' + QString::number(entries.size());
+            qCDebug(lcControllers).noquote()
+                << QLatin1String(K::many) + u' ' + QString::number(entries.size());
         }
     }
     if constexpr (K::tell == hub::Tell::Hub || K::tell == hub::Tell::HubAndList)
@@ -48,8 +51,8 @@ bool sameBranch(const Warehouse &entry, const Warehouse &record)
 
 void DataController::mergeWarehouse(const Warehouse &warehouse)
 {
-    const qsizetype row
-        = m_warehouses.indexWhere([&warehouse](const Warehouse &entry) { return sameBranch(entry, warehouse); });
+    const qsizetype row = m_warehouses.indexWhere(
+        [&warehouse](const Warehouse &entry) { return sameBranch(entry, warehouse); });
     if (row >= 0)
         m_warehouses.replaceAt(row, warehouse);
     else

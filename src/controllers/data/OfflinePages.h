@@ -49,8 +49,9 @@ typename Kind<R>::Filter branchFilter(const QList<qint64> &warehouses, const QLi
     return filters;
 }
 
-template<class R> QCoro::Task<QList<R>> localItems(QPointer<DataController> data, qint64 shopId,
-    QList<qint64> warehouses, QList<qint64> statuses, Pagination pagination)
+template<class R>
+QCoro::Task<QList<R>> localItems(QPointer<DataController> data, qint64 shopId, QList<qint64> warehouses,
+    QList<qint64> statuses, Pagination pagination)
 {
     if (!data)
         co_return QList<R>();

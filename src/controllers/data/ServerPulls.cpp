@@ -15,9 +15,9 @@
 #include "providers/StockProvider.h"
 #include "providers/WarehouseProvider.h"
 
-#include <algorithm>
 #include <QPointer>
 #include <QtDebug>
+#include <algorithm>
 
 #include <functional>
 #include <utility>
@@ -53,7 +53,8 @@ QCoro::Task<std::optional<QList<R>>> pullAll(
         QCoro::Task<ApiResult<Page<R>>> asking = ask(query);
         const ApiResult<Page<R>> reply = co_await std::move(asking);
         if (!reply.ok()) {
-            qCInfo(lcControllers).noquote() << QStringLiteral("Pulling %1 stopped at page %2").arg(what).arg(page);
+            qCInfo(lcControllers).noquote()
+                << QStringLiteral("Pulling %1 stopped at page %2").arg(what).arg(page);
             co_return std::nullopt;
         }
         rows.append(reply->data);
@@ -62,9 +63,10 @@ QCoro::Task<std::optional<QList<R>>> pullAll(
         page = reply->meta->page;
         if (n + 1 == mostPages) {
             // Not the whole list: like a failed page, it changes no list.
-            qCWarning(lcControllers).noquote() << QStringLiteral("Pulling %1 stopped after %2 pages: the server announces more")
-                                        .arg(what)
-                                        .arg(mostPages);
+            qCWarning(lcControllers).noquote()
+                << QStringLiteral("Pulling %1 stopped after %2 pages: the server announces more")
+                       .arg(what)
+                       .arg(mostPages);
             co_return std::nullopt;
         }
     }
@@ -91,7 +93,8 @@ QCoro::Task<> DataController::getAdministratorsFromServer(qint64 shopId, bool sa
 {
     QPointer<DataController> self(this);
     const QString shop = QString::number(shopId);
-    QCoro::Task<std::optional<QList<Administrator>>> pulling = pullInto<Administrator>(self, &m_administrators,
+    QCoro::Task<std::optional<QList<Administrator>>> pulling = pullInto<Administrator>(
+        self, &m_administrators,
         [](Json q) { return AdministratorProvider::instance().getAdministrators(std::move(q)); },
         { { "shop_id", shop }, { "per_page", QString::number(rowsPerPage) } }, QStringLiteral("staff"));
     const std::optional<QList<Administrator>> rows = co_await std::move(pulling);
@@ -101,7 +104,8 @@ QCoro::Task<> DataController::getAdministratorsFromServer(qint64 shopId, bool sa
     // so that members read back from the store keep their roles.
     for (const Administrator &a : *rows)
         for (const Role &role : a.roles)
-            if (std::none_of(m_staffRoles.cbegin(), m_staffRoles.cend(), [&](const Role &r) { return r.id == role.id; }))
+            if (std::none_of(m_staffRoles.cbegin(), m_staffRoles.cend(),
+                    [&](const Role &r) { return r.id == role.id; }))
                 m_staffRoles.append(role);
     for (const Administrator &a : *rows)
         addAdministrator(a);
@@ -142,7 +146,9 @@ QCoro::Task<> DataController::dropStaffNotListed(qint64 shopId, QList<qint64> li
     // person's own record (an owner is no listed member) stays.
     for (const qint64 id : dropped)
         removeAdministrator(id);
-    qCInfo(lcControllers).noquote() << QStringLiteral("staff: %1 members the server no longer lists were removed here").arg(dropped.size());
+    qCInfo(lcControllers).noquote() << QStringLiteral(
+        "staff: %1 members the server no longer lists were removed here")
+                                           .arg(dropped.size());
 }
 
 QCoro::Task<> DataController::getWarehousesFromServer(qint64 shopId, bool save)
@@ -167,8 +173,8 @@ QCoro::Task<> DataController::getWarehousesFromServer(qint64 shopId, bool save)
 QCoro::Task<> DataController::getSellsFromServer(qint64 shopId)
 {
     QPointer<DataController> self(this);
-    QCoro::Task<std::optional<QList<Sell>>> pulling = pullInto<Sell>(self, &m_sells,
-        [](Json q) { return SellProvider::instance().getSells(std::move(q)); },
+    QCoro::Task<std::optional<QList<Sell>>> pulling = pullInto<Sell>(
+        self, &m_sells, [](Json q) { return SellProvider::instance().getSells(std::move(q)); },
         { { "shop_id", QString::number(shopId) }, { "available", QStringLiteral("1") },
             { "per_page", QString::number(rowsPerPage) } },
         QStringLiteral("listings"));
@@ -182,7 +188,8 @@ QCoro::Task<> DataController::getSellsFromServer(qint64 shopId)
 QCoro::Task<> DataController::getCustomersFromServer(qint64 shopId)
 {
     QPointer<DataController> self(this);
-    QCoro::Task<std::optional<QList<Customer>>> pulling = pullInto<Customer>(self, &m_customers,
+    QCoro::Task<std::optional<QList<Customer>>> pulling = pullInto<Customer>(
+        self, &m_customers,
         [](Json q) { return CustomerProvider::instance().getCustomers<Customer>(std::move(q)); },
         { { "shop", QString::number(shopId) }, { "available", QStringLiteral("1") },
             { "per_page", QString::number(rowsPerPage) } },
@@ -199,8 +206,9 @@ QCoro::Task<> DataController::getExpensesCategoriesFromServer(qint64 shopId)
 {
     QPointer<DataController> self(this);
     const QString shop = QString::number(shopId);
-    QCoro::Task<std::optional<QList<ExpenseCategory>>> pulling = pullInto<ExpenseCategory>(self,
-        &m_expenseCategories, [](Json q) { return ExpenseProvider::instance().getCategories<ExpenseCategory>(std::move(q)); },
+    QCoro::Task<std::optional<QList<ExpenseCategory>>> pulling = pullInto<ExpenseCategory>(
+        self, &m_expenseCategories,
+        [](Json q) { return ExpenseProvider::instance().getCategories<ExpenseCategory>(std::move(q)); },
         { { "shop_id", shop }, { "shop", shop }, { "available", QStringLiteral("1") },
             { "with_count", QStringLiteral("1") }, { "per_page", QString::number(rowsPerPage) } },
         QStringLiteral("expense categories"));
@@ -224,7 +232,8 @@ QString branchIdsText(const QList<Warehouse> &branches)
 
 } // namespace
 
-QCoro::Task<QList<Stock>> DataController::getStocksFromServer(qint64 shopId, QString term, QList<Warehouse> branches)
+QCoro::Task<QList<Stock>> DataController::getStocksFromServer(
+    qint64 shopId, QString term, QList<Warehouse> branches)
 {
     QPointer<DataController> self(this);
     QList<Pair> pairs { { "term", term }, { "shop_id", QString::number(shopId) },

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "controllers/data/HubWork.h"
+#include "database/objectbox/Administrator.h"
 #include "models/Administrator.h"
 #include "platform/objectstore/Store.h"
-#include "database/objectbox/Administrator.h"
-#include "controllers/data/HubWork.h"
 
 #include <QList>
 
@@ -28,7 +28,8 @@ inline void storeMember(objectstore::Store &store, const Administrator &member)
         return;
     }
     store.inOneTransaction([&] {
-        const std::optional<objectbox::Administrator> before = store.box<objectbox::Administrator>().get(member.id);
+        const std::optional<objectbox::Administrator> before
+            = store.box<objectbox::Administrator>().get(member.id);
         objectbox::Administrator written = member.toObjectBox(store);
         if (before && !before->password.isEmpty()) {
             written.password = before->password;

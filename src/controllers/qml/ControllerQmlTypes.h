@@ -25,7 +25,6 @@ template<class T> T *handOver(T *existing)
 }
 } // namespace AppQml
 
-
 struct ThemeServiceForeign
 {
     Q_GADGET
@@ -108,7 +107,6 @@ public:
         return new NotificationController({});
     }
 };
-
 
 // The orders controller, and the paged table its desktop list and every later
 // table show.

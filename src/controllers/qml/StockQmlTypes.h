@@ -1,8 +1,8 @@
 #pragma once
 
-#include "controllers/qml/ControllerQmlTypes.h"
 #include "controllers/ContactController.h"
 #include "controllers/StockController.h"
+#include "controllers/qml/ControllerQmlTypes.h"
 #include "core/QmlValueType.h"
 
 // The stock controller's branch filter and the address-book contacts as

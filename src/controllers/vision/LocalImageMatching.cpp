@@ -3,9 +3,9 @@
 #include "controllers/DataController.h"
 #include "core/Worker.h"
 #include "core/json/Json.h"
-#include "models/Sell.h"
 #include "core/json/StoredJson.h"
 #include "models/Product.h"
+#include "models/Sell.h"
 #include "platform/vision/PictureSignature.h"
 
 #include <QHash>
@@ -58,7 +58,8 @@ QList<Matched> rank(QList<QByteArray> photos, QList<Sell> sells,
         if (best >= 0)
             found.append({ sell, best });
     }
-    std::stable_sort(found.begin(), found.end(), [](const Matched &a, const Matched &b) { return a.score > b.score; });
+    std::stable_sort(
+        found.begin(), found.end(), [](const Matched &a, const Matched &b) { return a.score > b.score; });
     return found;
 }
 
@@ -73,7 +74,8 @@ Json labelsOf(const QList<Matched> &found)
     QList<QPair<Category, double>> labels;
     for (const Matched &m : found)
         for (const Category &c : categoriesOf(m.sell)) {
-            auto same = std::find_if(labels.begin(), labels.end(), [&c](const auto &l) { return l.first.id == c.id; });
+            auto same = std::find_if(
+                labels.begin(), labels.end(), [&c](const auto &l) { return l.first.id == c.id; });
             if (same == labels.end())
                 labels.append({ c, m.score });
         }

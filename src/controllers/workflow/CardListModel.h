@@ -37,7 +37,8 @@ public:
         CardAmountRole,
     };
 
-    CardListModel(typename Base::KeyOf keyOf, std::function<CardTexts(const R &)> texts, QObject *parent = nullptr)
+    CardListModel(
+        typename Base::KeyOf keyOf, std::function<CardTexts(const R &)> texts, QObject *parent = nullptr)
         : Base(std::move(keyOf), parent)
         , m_texts(std::move(texts))
     {

@@ -10,9 +10,9 @@
 #include <QHash>
 #include <QList>
 #include <QMetaObject>
-#include <QStringList>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <functional>
@@ -55,7 +55,10 @@ struct ListDependencies
     QString webHost = QStringLiteral("quorvel.com");
 
     QDateTime currentTime() const { return now ? now() : QDateTime::currentDateTime(); }
-    bool allows(const QString &action, const QString &resource) const { return !can || can(action, resource); }
+    bool allows(const QString &action, const QString &resource) const
+    {
+        return !can || can(action, resource);
+    }
 };
 
 // What a workflow list is whatever its kind: its filters, search, date
@@ -159,7 +162,8 @@ public:
     QueryMap statisticsQuery(const QString &group, qint64 shopId, const QString &dateType = {}) const;
     // Without a date range, the window is that of `dateType`, else of `group`.
     ChartFetch chart(const QString &group, qint64 shopId, const QString &dateType = {}) const;
-    QCoro::Task<std::optional<QList<Ordinal>>> points(QString group, qint64 shopId, QString dateType = {}) const;
+    QCoro::Task<std::optional<QList<Ordinal>>> points(
+        QString group, qint64 shopId, QString dateType = {}) const;
     QString listExportUrl(qint64 shopId) const;
     QString figuresExportUrl(qint64 shopId) const;
 
@@ -251,7 +255,8 @@ public:
         Pagination paging;
     };
     // `preset` keys (a staff member's table) join this page's query only.
-    QCoro::Task<std::optional<TablePage>> tablePage(Pagination paging, qint64 shopId, QueryMap preset = {}) const;
+    QCoro::Task<std::optional<TablePage>> tablePage(
+        Pagination paging, qint64 shopId, QueryMap preset = {}) const;
 
     // ---- One record ------------------------------------------------------------------
     // The record of `key` from the hub, else (or with `refresh`) from the

@@ -101,19 +101,19 @@ template<class R> void ListController<R>::followHub()
         prepareAll();
     };
     all();
-    m_hubLinks.append(QObject::connect(&hub, &QAbstractItemModel::rowsInserted, &hub,
-        [this](const QModelIndex &, int first, int last) {
+    m_hubLinks.append(QObject::connect(
+        &hub, &QAbstractItemModel::rowsInserted, &hub, [this](const QModelIndex &, int first, int last) {
             ++m_hubChanges;
             m_texts.insertRows(first, last - first + 1);
             prepareTexts(first, last);
         }));
-    m_hubLinks.append(QObject::connect(&hub, &QAbstractItemModel::rowsRemoved, &hub,
-        [this](const QModelIndex &, int first, int last) {
+    m_hubLinks.append(QObject::connect(
+        &hub, &QAbstractItemModel::rowsRemoved, &hub, [this](const QModelIndex &, int first, int last) {
             ++m_hubChanges;
             m_texts.removeRows(first, last - first + 1);
         }));
-    m_hubLinks.append(QObject::connect(&hub, &QAbstractItemModel::dataChanged, &hub,
-        [this](const QModelIndex &from, const QModelIndex &to) {
+    m_hubLinks.append(QObject::connect(
+        &hub, &QAbstractItemModel::dataChanged, &hub, [this](const QModelIndex &from, const QModelIndex &to) {
             ++m_hubChanges;
             prepareTexts(from.row(), to.row());
         }));
@@ -140,7 +140,8 @@ template<class R> void ListController<R>::restore()
         if (doc.root().isObject())
             setCurrent(R::fromJson(doc.root()));
     } catch (const std::exception &e) {
-        qCWarning(lcControllers).noquote() << m_traits.many + QStringLiteral(": stored record unreadable:") << e.what();
+        qCWarning(lcControllers).noquote()
+            << m_traits.many + QStringLiteral(": stored record unreadable:") << e.what();
     }
 }
 
@@ -151,7 +152,8 @@ template<class R> QCoro::Task<bool> ListController<R>::searchFromServer(qint64 s
     setFlag(m_fetching, true);
     const Json payload = listQuery(pagination, shopId).toJson();
     const std::shared_ptr<bool> alive = m_alive;
-    auto work = [](ListController<R> *self, std::shared_ptr<bool> alive, Json payload, qint64 shopId) -> QCoro::Task<> {
+    auto work = [](ListController<R> *self, std::shared_ptr<bool> alive, Json payload,
+                    qint64 shopId) -> QCoro::Task<> {
         auto fetching = Provider::fetch<Page<R>>(*self->m_traits.list, { .payload = payload });
         ApiResult<Page<R>> result = co_await fetching;
         if (!*alive)
@@ -160,7 +162,8 @@ template<class R> QCoro::Task<bool> ListController<R>::searchFromServer(qint64 s
         // list can ask again.
         self->setFlag(self->m_fetching, false);
         if (!result.ok()) {
-            qCDebug(lcControllers).noquote() << self->m_traits.many + QStringLiteral(": page refused:") << result.refusal().bodyExcerpt();
+            qCDebug(lcControllers).noquote()
+                << self->m_traits.many + QStringLiteral(": page refused:") << result.refusal().bodyExcerpt();
             co_return;
         }
         const Page<R> &page = result.value();
@@ -200,7 +203,8 @@ template<class R> QCoro::Task<> ListController<R>::loadLocal(qint64 shopId)
         const qint64 count = co_await counting;
         if (!*alive)
             co_return;
-        qCDebug(lcControllers).noquote() << m_traits.many + QStringLiteral(" count ") + QString::number(count);
+        qCDebug(lcControllers).noquote()
+            << m_traits.many + QStringLiteral(" count ") + QString::number(count);
         localPagination.total = count;
         paging.total = count;
         if (m_traits.storedPage) {
@@ -229,7 +233,8 @@ template<class R> QCoro::Task<> ListController<R>::loadLocal(qint64 shopId)
         }
         tell(Change::Paging);
     } catch (const std::exception &e) {
-        qCWarning(lcControllers).noquote() << m_traits.many + QStringLiteral(": local page failed:") << e.what();
+        qCWarning(lcControllers).noquote()
+            << m_traits.many + QStringLiteral(": local page failed:") << e.what();
         if (!*alive)
             co_return;
     }
@@ -238,8 +243,8 @@ template<class R> QCoro::Task<> ListController<R>::loadLocal(qint64 shopId)
 }
 
 template<class R>
-QCoro::Task<std::optional<typename ListController<R>::TablePage>> ListController<R>::tablePage(Pagination paging,
-    qint64 shopId, QueryMap preset) const
+QCoro::Task<std::optional<typename ListController<R>::TablePage>> ListController<R>::tablePage(
+    Pagination paging, qint64 shopId, QueryMap preset) const
 {
     if (m_uses.data && m_uses.data->isOffline()) {
         const qint64 size = std::max<qint64>(paging.perPage, 1);
@@ -279,10 +284,12 @@ QCoro::Task<std::optional<typename ListController<R>::TablePage>> ListController
     ApiResult<Page<R>> result = co_await fetching;
     if (!*alive || !result.ok()) {
         if (!result.ok())
-            qCDebug(lcControllers).noquote() << kind + QStringLiteral(": table page refused:") << result.refusal().bodyExcerpt();
+            qCDebug(lcControllers).noquote()
+                << kind + QStringLiteral(": table page refused:") << result.refusal().bodyExcerpt();
         co_return std::nullopt;
     }
-    TablePage out { result.value().data, result.value().meta ? paging.following(result.value().meta) : paging };
+    TablePage out { result.value().data,
+        result.value().meta ? paging.following(result.value().meta) : paging };
     out.paging.shopId = shopId;
     co_return out;
 }
@@ -296,7 +303,8 @@ template<class R> QList<qsizetype> ListController<R>::selectRows(qint64 shopId) 
     // texts was changed behind its signals and is read again whole.
     if (m_texts.rows() != records.size())
         prepareAll();
-    return m_traits.selector(Selection<R> { .records = records, .texts = m_texts, .shopId = shopId }, snapshot());
+    return m_traits.selector(
+        Selection<R> { .records = records, .texts = m_texts, .shopId = shopId }, snapshot());
 }
 
 template<class R> QList<R> ListController<R>::select(qint64 shopId) const
@@ -339,7 +347,8 @@ template<class R> std::optional<QList<R>> ListController<R>::shownIfChanged(qint
         && m_shown->offline == offline && m_shown->rows == rows)
         return std::nullopt;
     QList<R> out = shownAt(rows);
-    m_shown = Shown { .rows = std::move(rows), .shopId = shopId, .offline = offline, .hubChanges = m_hubChanges };
+    m_shown
+        = Shown { .rows = std::move(rows), .shopId = shopId, .offline = offline, .hubChanges = m_hubChanges };
     return out;
 }
 
@@ -451,7 +460,8 @@ QString ListController<R>::freeReference(const std::function<QString(qint64)> &m
             try {
                 return m_traits.referenceStored(*m_uses.objects, reference);
             } catch (const std::exception &e) {
-                qCWarning(lcControllers).noquote() << m_traits.many + QStringLiteral(": reference lookup failed:") << e.what();
+                qCWarning(lcControllers).noquote()
+                    << m_traits.many + QStringLiteral(": reference lookup failed:") << e.what();
             }
         }
         return false;
@@ -566,7 +576,8 @@ template<class R> QCoro::Task<bool> ListController<R>::saveOld(R record)
         tell(Change::List);
         co_return true;
     } catch (const std::exception &e) {
-        qCWarning(lcControllers).noquote() << m_traits.many + QStringLiteral(": resending failed:") << e.what();
+        qCWarning(lcControllers).noquote()
+            << m_traits.many + QStringLiteral(": resending failed:") << e.what();
     }
     co_return false;
 }
@@ -625,9 +636,8 @@ template<class R> QCoro::Task<> ListController<R>::cancel(R record)
             co_await forgetting;
         }
         if (m_uses.data)
-            m_uses.data->list<R>().removeIf([this, &record](const R &held) {
-                return held == record || sameRecord(held, record);
-            });
+            m_uses.data->list<R>().removeIf(
+                [this, &record](const R &held) { return held == record || sameRecord(held, record); });
         tell(Change::List);
         co_return;
     }

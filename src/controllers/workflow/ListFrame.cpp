@@ -282,7 +282,7 @@ QCoro::Task<bool> ListFrame::remove(qint64 id)
     auto deleting = Provider::send(*rules().remove, { .ids = { QString::number(id) } });
     const ApiReply reply = co_await deleting;
     loader.close();
-    co_return *alive && reply.ok();
+    co_return *alive &&reply.ok();
 }
 
 void ListFrame::tellRefused(const ApiRefusal &refusal) const
@@ -312,8 +312,8 @@ QList<ChartTab> ListFrame::tabs() const
         charts.append(dateRangeChart(dateStart, dateEnd));
         return charts;
     }
-    const char *const periods[][2]
-        = { { "Today", "hour" }, { "Week", "day_of_week" }, { "Month", "day_of_month" }, { "Year", "month" } };
+    const char *const periods[][2] = { { "Today", "hour" }, { "Week", "day_of_week" },
+        { "Month", "day_of_month" }, { "Year", "month" } };
     for (int i = 0; i < 4; ++i)
         charts.append({ tr_(QString::fromLatin1(periods[i][0])), tr_(rules().periodTitles.value(i)),
             QString::fromLatin1(periods[i][1]), QString() });
@@ -355,7 +355,8 @@ QueryMap ListFrame::statisticsQuery(const QString &group, qint64 shopId, const Q
     return query;
 }
 
-QCoro::Task<std::optional<QList<Ordinal>>> ListFrame::points(QString group, qint64 shopId, QString dateType) const
+QCoro::Task<std::optional<QList<Ordinal>>> ListFrame::points(
+    QString group, qint64 shopId, QString dateType) const
 {
     const Json payload = statisticsQuery(group, shopId, dateType).toJson();
     const QString code = currency();

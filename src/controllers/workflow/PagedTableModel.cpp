@@ -82,7 +82,8 @@ QVariant PagedTableModel::cell(int row, int column) const
 
 QVariant PagedTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < m_columns.size())
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0
+        && section < m_columns.size())
         return m_columns.at(section).title;
     if (orientation == Qt::Vertical && role == Qt::DisplayRole && section >= 0 && section < rowCount())
         return section + 1;
@@ -336,8 +337,8 @@ QString PagedTableModel::language()
     return language ? language->loadLanguageFromBox() : QStringLiteral("en");
 }
 
-Pagination PagedTableModel::pagingFor(qint64 shopId, int size, const Sort &sort, const QString &token,
-    const QString &term)
+Pagination PagedTableModel::pagingFor(
+    qint64 shopId, int size, const Sort &sort, const QString &token, const QString &term)
 {
     Pagination paging;
     paging.id = 0;

@@ -74,7 +74,8 @@ public:
     // the page the token names (0 for the first), sorted by the sorted
     // column's key ("updated_at", newest first, when none is), with the
     // search words.
-    static Pagination pagingFor(qint64 shopId, int size, const Sort &sort, const QString &token, const QString &term);
+    static Pagination pagingFor(
+        qint64 shopId, int size, const Sort &sort, const QString &token, const QString &term);
 
     void setColumns(QList<Column> columns);
 
@@ -266,8 +267,8 @@ private:
         startDetached(saveRow(QPointer<PagedTable>(this), m_edit, row, pageGeneration(), before, key, text),
             QStringLiteral("table: saving a cell"));
     }
-    static QCoro::Task<> saveRow(
-        QPointer<PagedTable> self, Edit edit, int row, quint64 generation, Row before, QString key, QString text)
+    static QCoro::Task<> saveRow(QPointer<PagedTable> self, Edit edit, int row, quint64 generation,
+        Row before, QString key, QString text)
     {
         auto saving = edit(before, key, text);
         const std::optional<Row> saved = co_await saving;

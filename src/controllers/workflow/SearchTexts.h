@@ -168,7 +168,8 @@ template<class R> struct Selection
         qsizetype *kept = out.data();
         qsizetype n = 0;
         for (qsizetype row = 0; row < count; ++row)
-            if ((shopId == 0 || shops[row] == shopId) && keeps(record[row], SearchRow(buffer, slots.constData(), row)))
+            if ((shopId == 0 || shops[row] == shopId)
+                && keeps(record[row], SearchRow(buffer, slots.constData(), row)))
                 kept[n++] = row;
         out.resize(n);
         return out;

@@ -11,7 +11,8 @@
 // each record becomes a row through `rowOf`, and a token is always given
 // (the table treats every page as having a next).
 template<class Row, class Read, class MakeRow>
-typename PagedTable<Row>::Page tablePageRows(const std::optional<Read> &read, Pagination &paging, MakeRow &&rowOf)
+typename PagedTable<Row>::Page tablePageRows(
+    const std::optional<Read> &read, Pagination &paging, MakeRow &&rowOf)
 {
     typename PagedTable<Row>::Page page;
     if (!read) {

@@ -15,8 +15,8 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QPointer>
-#include <QtDebug>
 #include <QVariantList>
+#include <QtDebug>
 
 #include <functional>
 #include <optional>
@@ -27,7 +27,8 @@ namespace workflow {
 // Makes the record of `key` current for its page: the owner's openState
 // says 0 while it is asked for, then 1 when it came, 2 when it cannot be had
 // (with the console line "Error loading <one>").
-template<class R> void openRecord(WorkflowController &owner, ListController<R> &list, const QString &key, bool refresh)
+template<class R>
+void openRecord(WorkflowController &owner, ListController<R> &list, const QString &key, bool refresh)
 {
     owner.setOpenState(0);
     auto opening = [](QPointer<WorkflowController> self, ListController<R> *list, QString key,
@@ -37,7 +38,8 @@ template<class R> void openRecord(WorkflowController &owner, ListController<R> &
         if (!self)
             co_return;
         if (!found)
-            qCWarning(lcControllers).noquote() << QStringLiteral("Error loading ") + list->traits().one << key;
+            qCWarning(lcControllers).noquote()
+                << QStringLiteral("Error loading ") + list->traits().one << key;
         self->setOpenState(found ? 1 : 2);
     };
     startDetached(opening(QPointer<WorkflowController>(&owner), &list, key, refresh),
@@ -47,7 +49,8 @@ template<class R> void openRecord(WorkflowController &owner, ListController<R> &
 // Saves the list's current record; what it was saved as goes to `placed`
 // while the owner lives.
 template<class Owner, class R>
-void save(Owner &owner, ListController<R> &list, const QString &what, std::function<void(Owner &, const R &)> placed)
+void save(Owner &owner, ListController<R> &list, const QString &what,
+    std::function<void(Owner &, const R &)> placed)
 {
     auto saving = [](QPointer<Owner> self, ListController<R> *list,
                       std::function<void(Owner &, const R &)> placed) -> QCoro::Task<> {
@@ -61,7 +64,8 @@ void save(Owner &owner, ListController<R> &list, const QString &what, std::funct
 
 // Opens the form of `route` and waits for it to close: the record it handed
 // back (Owner::formClosed), else none.
-template<class Owner, class R> QCoro::Task<std::optional<R>> openFormAndWait(QPointer<Owner> owner, QString route)
+template<class Owner, class R>
+QCoro::Task<std::optional<R>> openFormAndWait(QPointer<Owner> owner, QString route)
 {
     Navigation::to(route);
     if (!owner)

@@ -123,7 +123,8 @@ void WorkflowController::more(int shopId)
     if (hub && hub->isOffline())
         startDetached(frame().loadLocal(shopId), frame().many() + QStringLiteral(": reading a local page"));
     else
-        startDetached(frame().searchFromServer(shopId), frame().many() + QStringLiteral(": asking for a page"));
+        startDetached(
+            frame().searchFromServer(shopId), frame().many() + QStringLiteral(": asking for a page"));
 }
 
 void WorkflowController::resetFilters()
@@ -151,7 +152,8 @@ void WorkflowController::refreshFigures(int shopId)
         query.dateStart = frame().dateStart;
         query.dateEnd = frame().dateEnd;
     }
-    startDetached(shops->getShop(QString::number(shopId), query), frame().many() + QStringLiteral(": the shop's figures"));
+    startDetached(shops->getShop(QString::number(shopId), query),
+        frame().many() + QStringLiteral(": the shop's figures"));
 }
 
 void WorkflowController::toggleFilter(const QString &key, double id, double sent, const QString &label)

@@ -33,8 +33,8 @@ template<class R> std::optional<R> recordOf(const QVariant &value)
         return value.value<R>();
     // A view's JSON map, whatever form the engine hands it in.
     const QVariantMap map = value.metaType() == QMetaType::fromType<QVariantMap>() ? value.toMap()
-        : value.canConvert<QVariantMap>()                                         ? value.value<QVariantMap>()
-                                                                                   : QVariantMap {};
+        : value.canConvert<QVariantMap>() ? value.value<QVariantMap>()
+                                          : QVariantMap {};
     if (map.isEmpty())
         return std::nullopt;
     try {
@@ -132,7 +132,8 @@ QVariantList WorkflowController::pickerRows(const QString &key, int shopId) cons
     if (kind == "customer"_L1)
         return rowsOfShop<Customer>(hub, shopId, [](const Customer &c) { return c.shopId; });
     if (kind == "stock"_L1)
-        return rowsOfShop<Stock>(hub, shopId, [](const Stock &s) { return s.shop ? s.shop->id : qint64(-1); });
+        return rowsOfShop<Stock>(
+            hub, shopId, [](const Stock &s) { return s.shop ? s.shop->id : qint64(-1); });
     if (kind == "administrator"_L1)
         return shopStaff(shopId);
     if (kind == "receiver"_L1)
@@ -155,8 +156,7 @@ void WorkflowController::keepPicked(const QString &key, const QVariantList &rows
         for (const QVariant &row : rows)
             if (const std::optional<Warehouse> branch = recordOf<Warehouse>(row))
                 hub->addWarehouse(*branch);
-    }
-    else if (kind == "customer"_L1)
+    } else if (kind == "customer"_L1)
         keepRows<Customer>(hub, rows);
     else if (kind == "stock"_L1)
         keepRows<Stock>(hub, rows);
@@ -183,20 +183,25 @@ std::optional<FilterChoice> WorkflowController::choiceOf(const QString &kind, co
             for (const Warehouse &held : hub->warehouses())
                 if (held.id == w->id)
                     w->phone = held.phone;
-        return FilterChoice { .id = w->id.value_or(0), .sent = w->id.value_or(0), .label = w->code, .detail = w->phone };
+        return FilterChoice {
+            .id = w->id.value_or(0), .sent = w->id.value_or(0), .label = w->code, .detail = w->phone
+        };
     }
     if (kind == u"customer") {
         const auto c = recordOf<Customer>(row);
         if (!c)
             return std::nullopt;
-        return FilterChoice { .id = c->id, .sent = c->id, .label = c->name, .detail = c->phone,
-            .image = c->getPhoto() };
+        return FilterChoice {
+            .id = c->id, .sent = c->id, .label = c->name, .detail = c->phone, .image = c->getPhoto()
+        };
     }
     if (kind == u"stock") {
         const auto s = recordOf<Stock>(row);
         if (!s)
             return std::nullopt;
-        return FilterChoice { .id = s->id, .sent = s->id, .label = s->getTitle(),
+        return FilterChoice { .id = s->id,
+            .sent = s->id,
+            .label = s->getTitle(),
             .detail = priceIn(s->shop ? &*s->shop : nullptr, s->getOriginalPrice()),
             .image = s->getPhoto() };
     }
@@ -204,37 +209,47 @@ std::optional<FilterChoice> WorkflowController::choiceOf(const QString &kind, co
         const auto a = recordOf<Administrator>(row);
         if (!a)
             return std::nullopt;
-        return FilterChoice { .id = a->id, .sent = a->userId, .label = a->getTitle(), .detail = a->getRole(),
+        return FilterChoice { .id = a->id,
+            .sent = a->userId,
+            .label = a->getTitle(),
+            .detail = a->getRole(),
             .image = a->getPhoto() };
     }
     if (kind == u"receiver") {
         const auto r = recordOf<Receiver>(row);
         if (!r)
             return std::nullopt;
-        return FilterChoice { .id = r->id, .sent = r->id, .label = r->name, .detail = r->phone,
-            .image = r->getPhoto() };
+        return FilterChoice {
+            .id = r->id, .sent = r->id, .label = r->name, .detail = r->phone, .image = r->getPhoto()
+        };
     }
     if (kind == u"supplier") {
         const auto s = recordOf<Supplier>(row);
         if (!s)
             return std::nullopt;
-        return FilterChoice { .id = s->id, .sent = s->id, .label = s->name, .detail = s->phone,
-            .image = s->getPhoto() };
+        return FilterChoice {
+            .id = s->id, .sent = s->id, .label = s->name, .detail = s->phone, .image = s->getPhoto()
+        };
     }
     if (kind == u"payment_method") {
         const auto m = recordOf<PaymentMethod>(row);
         if (!m)
             return std::nullopt;
         // Chosen and sent by its code.
-        return FilterChoice { .id = m->id, .sent = m->id, .label = m->code, .detail = m->title, .image = m->image };
+        return FilterChoice {
+            .id = m->id, .sent = m->id, .label = m->code, .detail = m->title, .image = m->image
+        };
     }
     if (kind == u"sell") {
         const auto s = recordOf<Sell>(row);
         if (!s)
             return std::nullopt;
-        return FilterChoice { .id = s->id, .sent = s->id, .label = s->getTitle(),
+        return FilterChoice { .id = s->id,
+            .sent = s->id,
+            .label = s->getTitle(),
             .item = s->type + u':' + QString::number(s->typeId),
-            .detail = formatPrice(s->getCurrency(), s->price), .image = s->getPhoto() };
+            .detail = formatPrice(s->getCurrency(), s->price),
+            .image = s->getPhoto() };
     }
     return std::nullopt;
 }
@@ -254,7 +269,8 @@ void WorkflowController::pick(const QString &key, const QVariant &row)
     // A second tap gives up what the first chose, whatever its texts read
     // by now.
     for (const FilterChoice &held : frame().chosen.value(key))
-        if (QLatin1StringView(p->kind) == "payment_method"_L1 ? held.label == choice->label
+        if (QLatin1StringView(p->kind) == "payment_method"_L1
+                ? held.label == choice->label
                 : (held.id == choice->id && held.item == choice->item)) {
             frame().toggle(key, held);
             return;
@@ -274,8 +290,9 @@ bool WorkflowController::picked(const QString &key, const QVariant &row) const
         return false;
     const QList<FilterChoice> held = frame().chosen.value(key);
     return std::any_of(held.cbegin(), held.cend(), [&](const FilterChoice &c) {
-        return QLatin1StringView(p->kind) == "payment_method"_L1 ? c.label == choice->label
-                                                                   : (c.id == choice->id && c.item == choice->item);
+        return QLatin1StringView(p->kind) == "payment_method"_L1
+            ? c.label == choice->label
+            : (c.id == choice->id && c.item == choice->item);
     });
 }
 
@@ -307,16 +324,18 @@ QVariantMap WorkflowController::pickerTile(const QString &key, bool wide) const
     const QString title = tr_(QString::fromLatin1(p->title));
     const QString hint = tr_(QString::fromLatin1(p->hint));
     if (names.isEmpty())
-        return { { u"title"_s, title }, { u"subtitle"_s, hint }, { u"image"_s, QString() }, { u"chosen"_s, false } };
+        return { { u"title"_s, title }, { u"subtitle"_s, hint }, { u"image"_s, QString() },
+            { u"chosen"_s, false } };
     switch (p->tile) {
     case FilterPicker::Tile::Listed:
-        return { { u"title"_s, tr_(QString::fromLatin1(p->chosenTitle)) }, { u"subtitle"_s, names.join(u", "_s) },
-            { u"image"_s, QString() }, { u"chosen"_s, true } };
+        return { { u"title"_s, tr_(QString::fromLatin1(p->chosenTitle)) },
+            { u"subtitle"_s, names.join(u", "_s) }, { u"image"_s, QString() }, { u"chosen"_s, true } };
     case FilterPicker::Tile::Joined:
         return { { u"title"_s, names.join(u", "_s) }, { u"subtitle"_s, detail }, { u"image"_s, image },
             { u"chosen"_s, true } };
     case FilterPicker::Tile::First:
         break;
     }
-    return { { u"title"_s, names.first() }, { u"subtitle"_s, detail }, { u"image"_s, image }, { u"chosen"_s, true } };
+    return { { u"title"_s, names.first() }, { u"subtitle"_s, detail }, { u"image"_s, image },
+        { u"chosen"_s, true } };
 }

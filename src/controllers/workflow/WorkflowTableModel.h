@@ -55,8 +55,8 @@ protected:
     // through `controller`'s list, each record made a row by
     // `rowOf(record, language)`.
     template<class Row, class Controller, class MakeRow>
-    void install(PagedTable<Row> &table, QPointer<Controller> controller, QList<PagedTableModel::Column> columns,
-        MakeRow rowOf)
+    void install(PagedTable<Row> &table, QPointer<Controller> controller,
+        QList<PagedTableModel::Column> columns, MakeRow rowOf)
     {
         m_pagedTable = &table;
         table.setColumns(std::move(columns));
@@ -68,8 +68,8 @@ protected:
 
 private:
     template<class Row, class Controller, class MakeRow>
-    QCoro::Task<typename PagedTable<Row>::Page> fetchRows(QPointer<Controller> controller, MakeRow rowOf, int size,
-        PagedTableModel::Sort sort, QString token)
+    QCoro::Task<typename PagedTable<Row>::Page> fetchRows(
+        QPointer<Controller> controller, MakeRow rowOf, int size, PagedTableModel::Sort sort, QString token)
     {
         const Pagination paging = PagedTableModel::pagingFor(m_shopId, size, sort, token, m_searchText);
         typename PagedTable<Row>::Page page;
@@ -81,7 +81,8 @@ private:
         if (!self)
             co_return page;
         const QString language = PagedTableModel::language();
-        page = tablePageRows<Row>(result, m_paging, [&](const auto &record) { return rowOf(record, language); });
+        page = tablePageRows<Row>(
+            result, m_paging, [&](const auto &record) { return rowOf(record, language); });
         if (result)
             Q_EMIT pagingChanged();
         co_return page;

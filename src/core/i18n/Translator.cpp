@@ -48,13 +48,15 @@ bool Translator::loadTables(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcCore, "Translations: cannot open %s: %s", qPrintable(path), qPrintable(file.errorString()));
+        qCWarning(
+            lcCore, "Translations: cannot open %s: %s", qPrintable(path), qPrintable(file.errorString()));
         return false;
     }
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
     if (error.error != QJsonParseError::NoError) {
-        qCWarning(lcCore, "Translations: %s is not valid JSON: %s", qPrintable(path), qPrintable(error.errorString()));
+        qCWarning(lcCore, "Translations: %s is not valid JSON: %s", qPrintable(path),
+            qPrintable(error.errorString()));
         return false;
     }
     if (!doc.isObject()) {
@@ -66,7 +68,8 @@ bool Translator::loadTables(const QString &path)
     const QJsonObject root = doc.object();
     for (auto it = root.begin(); it != root.end(); ++it) {
         if (!it.value().isObject()) {
-            qCWarning(lcCore, "Translations: table %s in %s is not an object", qPrintable(it.key()), qPrintable(path));
+            qCWarning(lcCore, "Translations: table %s in %s is not an object", qPrintable(it.key()),
+                qPrintable(path));
             return false;
         }
         const QJsonObject rows = it.value().toObject();

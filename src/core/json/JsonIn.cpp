@@ -641,7 +641,8 @@ bool JsonIn::readList(Key key, ListRule rule, FunctionRef<void(qsizetype)> reser
 
 bool JsonIn::forEachListed(Key key, FunctionRef<void(const JsonIn &)> each) const
 {
-    return readList(key, ListRule::NullTextIsEmpty, [](qsizetype) {}, each, [] {});
+    return readList(
+        key, ListRule::NullTextIsEmpty, [](qsizetype) {}, each, [] {});
 }
 
 QStringList JsonIn::textList(Key key, ListRule rule) const

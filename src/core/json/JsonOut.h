@@ -8,8 +8,8 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
-#include <QVarLengthArray>
 #include <QString>
+#include <QVarLengthArray>
 
 #include <array>
 #include <optional>

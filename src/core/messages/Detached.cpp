@@ -15,7 +15,8 @@ void report(const QString &what, const QString &why, TellUser tell)
 {
     qCWarning(lcCore).noquote() << QStringLiteral("%1 failed: %2").arg(what, why);
     if (tell == TellUser::Yes)
-        MessageService::instance()->showError(tr_(QStringLiteral("An unknown error occurred. Please try again.")));
+        MessageService::instance()->showError(
+            tr_(QStringLiteral("An unknown error occurred. Please try again.")));
 }
 
 QCoro::Task<> watch(QCoro::Task<> task, QString what, TellUser tell)

@@ -415,7 +415,8 @@ public:
         const QString &reference, const QString &type, std::int64_t typeId) const;
     std::optional<PurchaseProduct> getPurchaseProduct(
         const QString &reference, const QString &type, std::int64_t typeId) const;
-    std::optional<ProductFeatureValue> getProductFeatureValueType(const QString &type, std::int64_t typeId) const;
+    std::optional<ProductFeatureValue> getProductFeatureValueType(
+        const QString &type, std::int64_t typeId) const;
     std::optional<ProductAttributeValue> getProductAttributeValueType(
         std::int64_t attributeId, std::int64_t productId, std::int64_t variantId) const;
     std::optional<ProductCollectionVariant> getProductCollectionVariant(

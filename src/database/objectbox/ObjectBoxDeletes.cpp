@@ -21,7 +21,8 @@ QCoro::Task<std::uint64_t> removalTold(QCoro::Task<std::uint64_t> removal, QStri
         const std::uint64_t removed = co_await std::move(removal);
         co_return removed;
     } catch (const std::exception &e) {
-        qCWarning(lcDatabase).noquote() << QStringLiteral("store: %1 \"%2\" failed:").arg(what, key) << e.what();
+        qCWarning(lcDatabase).noquote()
+            << QStringLiteral("store: %1 \"%2\" failed:").arg(what, key) << e.what();
         throw;
     }
 }
@@ -39,24 +40,26 @@ QCoro::Task<std::uint64_t> removeMatching(
 
 QCoro::Task<std::uint64_t> ObjectBox::deleteOrder(const QString &reference) const
 {
-    return removeMatching(orderBox, SaleOrder_::reference.equals(reference, Qt::CaseSensitive), "deleting order", reference);
+    return removeMatching(
+        orderBox, SaleOrder_::reference.equals(reference, Qt::CaseSensitive), "deleting order", reference);
 }
 
 QCoro::Task<std::uint64_t> ObjectBox::deleteDelivery(const QString &reference) const
 {
-    return removeMatching(
-        deliveryBox, Delivery_::reference.equals(reference, Qt::CaseSensitive), "deleting delivery", reference);
+    return removeMatching(deliveryBox, Delivery_::reference.equals(reference, Qt::CaseSensitive),
+        "deleting delivery", reference);
 }
 
 QCoro::Task<std::uint64_t> ObjectBox::deleteBatch(const QString &reference) const
 {
-    return removeMatching(batchBox, Batch_::reference.equals(reference, Qt::CaseSensitive), "deleting supply", reference);
+    return removeMatching(
+        batchBox, Batch_::reference.equals(reference, Qt::CaseSensitive), "deleting supply", reference);
 }
 
 QCoro::Task<std::uint64_t> ObjectBox::deletePurchase(const QString &reference) const
 {
-    return removeMatching(
-        purchaseBox, Purchase_::reference.equals(reference, Qt::CaseSensitive), "deleting purchase", reference);
+    return removeMatching(purchaseBox, Purchase_::reference.equals(reference, Qt::CaseSensitive),
+        "deleting purchase", reference);
 }
 
 QCoro::Task<std::uint64_t> ObjectBox::deleteReturn(const QString &uid) const
@@ -71,7 +74,8 @@ QCoro::Task<std::uint64_t> ObjectBox::deleteSell(const QString &uid) const
 
 QCoro::Task<std::uint64_t> ObjectBox::deleteWarehouse(const QString &uid) const
 {
-    return removeMatching(warehouseBox, Warehouse_::uid.equals(uid, Qt::CaseSensitive), "deleting branch", uid);
+    return removeMatching(
+        warehouseBox, Warehouse_::uid.equals(uid, Qt::CaseSensitive), "deleting branch", uid);
 }
 
 } // namespace objectbox

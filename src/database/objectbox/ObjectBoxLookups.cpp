@@ -41,7 +41,8 @@ Condition stockByCode(std::int64_t shopId, const QString &code)
         Stock_::code.equals(code, Qt::CaseSensitive) || Stock_::sku.equals(code, Qt::CaseSensitive) });
 }
 
-template<typename Props> Condition lineOfItem(const QString &reference, const QString &type, std::int64_t typeId)
+template<typename Props>
+Condition lineOfItem(const QString &reference, const QString &type, std::int64_t typeId)
 {
     return Condition::all({ Props::reference.equals(reference, Qt::CaseSensitive),
         Props::type.equals(type, Qt::CaseSensitive), Props::typeId.equals(typeId) });
@@ -105,7 +106,8 @@ QCoro::Task<std::optional<Stock>> ObjectBox::getStockByShopSKUAndWarehouse(
     return stockBox.query(stockByCode(shopId, code) && inBranches).findFirstAsync();
 }
 
-QCoro::Task<std::optional<Stock>> ObjectBox::getStockByShopAndSKU(std::int64_t shopId, const QString &code) const
+QCoro::Task<std::optional<Stock>> ObjectBox::getStockByShopAndSKU(
+    std::int64_t shopId, const QString &code) const
 {
     return stockBox.query(stockByCode(shopId, code)).findFirstAsync();
 }
@@ -122,10 +124,10 @@ std::optional<Country> ObjectBox::getCountryFromCode(const QString &code) const
 
 // ---- One record by key -------------------------------------------------------
 
-#define QUORVEL_LOOKUP_BY_TEXT(Name, Kind, BoxField, Key)                                                     \
-    std::optional<Kind> ObjectBox::Name(const QString &value) const                                         \
+#define QUORVEL_LOOKUP_BY_TEXT(Name, Kind, BoxField, Key)                                                    \
+    std::optional<Kind> ObjectBox::Name(const QString &value) const                                          \
     {                                                                                                        \
-        return firstOf(BoxField, Kind##_::Key.equals(value, Qt::CaseSensitive));                            \
+        return firstOf(BoxField, Kind##_::Key.equals(value, Qt::CaseSensitive));                             \
     }
 
 QUORVEL_LOOKUP_BY_TEXT(getAddress, Address, addressBox, uid)
@@ -192,7 +194,8 @@ std::optional<OrderProduct> ObjectBox::getOrderProduct(const QString &reference,
         OrderProduct_::typeId.equals(typeId), OrderProduct_::warehouseId.equals(warehouseId) });
     const Condition sameLine
         = stockId != 0 ? (OrderProduct_::stockId.equals(stockId) || sameItemAndBranch) : sameItemAndBranch;
-    return firstOf(orderProductBox, OrderProduct_::reference.equals(reference, Qt::CaseSensitive) && sameLine);
+    return firstOf(
+        orderProductBox, OrderProduct_::reference.equals(reference, Qt::CaseSensitive) && sameLine);
 }
 
 std::optional<DeliveryProduct> ObjectBox::getDeliveryProduct(
@@ -219,10 +222,12 @@ std::optional<PurchaseProduct> ObjectBox::getPurchaseProduct(
     return firstOf(purchaseProductBox, lineOfItem<PurchaseProduct_>(reference, type, typeId));
 }
 
-std::optional<ProductFeatureValue> ObjectBox::getProductFeatureValueType(const QString &type, std::int64_t typeId) const
+std::optional<ProductFeatureValue> ObjectBox::getProductFeatureValueType(
+    const QString &type, std::int64_t typeId) const
 {
     return firstOf(productFeatureValueBox,
-        ProductFeatureValue_::type.equals(type, Qt::CaseSensitive) && ProductFeatureValue_::typeId.equals(typeId));
+        ProductFeatureValue_::type.equals(type, Qt::CaseSensitive)
+            && ProductFeatureValue_::typeId.equals(typeId));
 }
 
 std::optional<ProductAttributeValue> ObjectBox::getProductAttributeValueType(
@@ -230,7 +235,8 @@ std::optional<ProductAttributeValue> ObjectBox::getProductAttributeValueType(
 {
     return firstOf(productAttributeValueBox,
         Condition::all({ ProductAttributeValue_::attributeId.equals(attributeId),
-            ProductAttributeValue_::productId.equals(productId), ProductAttributeValue_::variantId.equals(variantId) }));
+            ProductAttributeValue_::productId.equals(productId),
+            ProductAttributeValue_::variantId.equals(variantId) }));
 }
 
 std::optional<ProductCollectionVariant> ObjectBox::getProductCollectionVariant(
@@ -243,8 +249,8 @@ std::optional<ProductCollectionVariant> ObjectBox::getProductCollectionVariant(
 
 // ---- Records by id list ------------------------------------------------------
 
-#define QUORVEL_LOOKUP_BY_LIST(Name, Kind, BoxField, Key)                                                     \
-    std::vector<Kind> ObjectBox::Name(const QStringList &values) const                                     \
+#define QUORVEL_LOOKUP_BY_LIST(Name, Kind, BoxField, Key)                                                    \
+    std::vector<Kind> ObjectBox::Name(const QStringList &values) const                                       \
     {                                                                                                        \
         return keyedBy(BoxField, Kind##_::Key, values);                                                      \
     }

@@ -58,19 +58,19 @@ Condition orderListCondition(const OrderFilter &f)
 
 Condition returnListCondition(const ReturnFilter &f)
 {
-    return Condition::all({ Return_::shopId.equals(f.shopId), dateRange(Return_::createdAt, f.startDate, f.endDate),
-        oneOfWhenAny(Return_::creatorId, f.creators), oneOfWhenAny(Return_::validatorId, f.validators),
-        oneOfWhenAny(Return_::customerId, f.customers), oneOfWhenAny(Return_::warehouseId, f.warehouses),
-        oneOfWhenAny(Return_::status, f.statuses),
+    return Condition::all({ Return_::shopId.equals(f.shopId),
+        dateRange(Return_::createdAt, f.startDate, f.endDate), oneOfWhenAny(Return_::creatorId, f.creators),
+        oneOfWhenAny(Return_::validatorId, f.validators), oneOfWhenAny(Return_::customerId, f.customers),
+        oneOfWhenAny(Return_::warehouseId, f.warehouses), oneOfWhenAny(Return_::status, f.statuses),
         termGroup(f.term, Return_::uid, Return_::indexes, Return_::description) });
 }
 
 Condition batchListCondition(const SupplyFilter &f)
 {
-    return Condition::all({ Batch_::shopId.equals(f.shopId), dateRange(Batch_::arrivalDate, f.startDate, f.endDate),
-        oneOfWhenAny(Batch_::creatorId, f.creators), oneOfWhenAny(Batch_::validatorId, f.validators),
-        oneOfWhenAny(Batch_::supplierId, f.suppliers), oneOfWhenAny(Batch_::warehouseId, f.warehouses),
-        oneOfWhenAny(Batch_::status, f.statuses),
+    return Condition::all({ Batch_::shopId.equals(f.shopId),
+        dateRange(Batch_::arrivalDate, f.startDate, f.endDate), oneOfWhenAny(Batch_::creatorId, f.creators),
+        oneOfWhenAny(Batch_::validatorId, f.validators), oneOfWhenAny(Batch_::supplierId, f.suppliers),
+        oneOfWhenAny(Batch_::warehouseId, f.warehouses), oneOfWhenAny(Batch_::status, f.statuses),
         termGroup(f.term, Batch_::reference, Batch_::indexes, Batch_::description) });
 }
 
@@ -99,10 +99,11 @@ Condition deliveryListCondition(const DeliveryFilter &f)
 
 Condition expenseListCondition(const ExpenseFilter &f)
 {
-    return Condition::all({ Expense_::shopId.equals(f.shopId), dateRange(Expense_::date, f.startDate, f.endDate),
-        oneOfWhenAny(Expense_::warehouseId, f.warehouses), oneOfWhenAny(Expense_::categoryId, f.categories),
-        oneOfWhenAny(Expense_::creatorId, f.creators), oneOfWhenAny(Expense_::validatorId, f.validators),
-        oneOfWhenAny(Expense_::rejectorId, f.rejectors), oneOfWhenAny(Expense_::status, f.statuses),
+    return Condition::all({ Expense_::shopId.equals(f.shopId),
+        dateRange(Expense_::date, f.startDate, f.endDate), oneOfWhenAny(Expense_::warehouseId, f.warehouses),
+        oneOfWhenAny(Expense_::categoryId, f.categories), oneOfWhenAny(Expense_::creatorId, f.creators),
+        oneOfWhenAny(Expense_::validatorId, f.validators), oneOfWhenAny(Expense_::rejectorId, f.rejectors),
+        oneOfWhenAny(Expense_::status, f.statuses),
         termGroup(f.term, Expense_::reference_number, Expense_::description) });
 }
 
@@ -110,10 +111,11 @@ Condition expenseListCondition(const ExpenseFilter &f)
 // them would not agree with the list it counts.
 Condition trackableListCondition(const TrackableFilter &f)
 {
-    return Condition::all({ Trackable_::shopId.equals(f.shopId),
-        dateRange(Trackable_::updatedAt, f.startDate, f.endDate), oneOfWhenAny(Trackable_::status, f.statuses),
-        oneOfWhenAny(Trackable_::warehouseId, f.warehouses), oneOfWhenAny(Trackable_::stockId, f.stocks),
-        termGroup(f.term, Trackable_::code, Trackable_::identifier) });
+    return Condition::all(
+        { Trackable_::shopId.equals(f.shopId), dateRange(Trackable_::updatedAt, f.startDate, f.endDate),
+            oneOfWhenAny(Trackable_::status, f.statuses), oneOfWhenAny(Trackable_::warehouseId, f.warehouses),
+            oneOfWhenAny(Trackable_::stockId, f.stocks),
+            termGroup(f.term, Trackable_::code, Trackable_::identifier) });
 }
 
 template<typename Props> Condition contactListCondition(const ContactFilter &f)
@@ -127,23 +129,26 @@ template<typename Props> Condition contactListCondition(const ContactFilter &f)
 
 Condition receiverListCondition(const ReceiverFilter &f)
 {
-    return Condition::all({ Receiver_::shopId.equals(f.shopId), oneOfWhenAny(Receiver_::warehouseId, f.warehouses),
-        termGroup(f.term, Receiver_::name, Receiver_::phone, Receiver_::whatsapp, Receiver_::email,
-            Receiver_::address) });
+    return Condition::all(
+        { Receiver_::shopId.equals(f.shopId), oneOfWhenAny(Receiver_::warehouseId, f.warehouses),
+            termGroup(f.term, Receiver_::name, Receiver_::phone, Receiver_::whatsapp, Receiver_::email,
+                Receiver_::address) });
 }
 
 Condition stockListCondition(const StockFilter &f)
 {
-    return Condition::all({ Stock_::shopId.equals(f.shopId), dateRange(Stock_::updatedAt, f.startDate, f.endDate),
-        f.levelState.isEmpty() ? Condition() : Stock_::levelState.equals(f.levelState, Qt::CaseSensitive),
-        termGroup(f.term, Stock_::sku, Stock_::indexes) });
+    return Condition::all(
+        { Stock_::shopId.equals(f.shopId), dateRange(Stock_::updatedAt, f.startDate, f.endDate),
+            f.levelState.isEmpty() ? Condition() : Stock_::levelState.equals(f.levelState, Qt::CaseSensitive),
+            termGroup(f.term, Stock_::sku, Stock_::indexes) });
 }
 
 Condition sellListCondition(const SellFilter &f)
 {
     Condition price;
     if (f.lowerPrice > 0 || f.upperPrice > 0)
-        price = Sell_::price.between(std::min(f.lowerPrice, f.upperPrice), std::max(f.lowerPrice, f.upperPrice));
+        price = Sell_::price.between(
+            std::min(f.lowerPrice, f.upperPrice), std::max(f.lowerPrice, f.upperPrice));
     return Condition::all({ Sell_::shopId.equals(f.shopId), oneOfWhenAny(Sell_::userId, f.users),
         f.type.isEmpty() ? Condition() : Sell_::type.contains(f.type, Qt::CaseInsensitive), price,
         f.term.isEmpty() ? Condition() : termGroup(f.term, Sell_::description, Sell_::indexes) });
@@ -151,9 +156,10 @@ Condition sellListCondition(const SellFilter &f)
 
 Condition promotionListCondition(const PromotionFilter &f)
 {
-    return Condition::all({ Promotion_::shopId.equals(f.shopId),
-        dateRange(Promotion_::startDate, f.startDate, f.endDate), oneOfWhenAny(Promotion_::status, f.statuses),
-        termGroup(f.term, Promotion_::name, Promotion_::description) });
+    return Condition::all(
+        { Promotion_::shopId.equals(f.shopId), dateRange(Promotion_::startDate, f.startDate, f.endDate),
+            oneOfWhenAny(Promotion_::status, f.statuses),
+            termGroup(f.term, Promotion_::name, Promotion_::description) });
 }
 
 Condition campaignListCondition(const ChannelFilter &f)
@@ -164,13 +170,14 @@ Condition campaignListCondition(const ChannelFilter &f)
 
 template<typename Props> Condition channelListCondition(const ChannelFilter &f)
 {
-    return Condition::all({ Props::shopId.equals(f.shopId), termGroup(f.term, Props::name, Props::description) });
+    return Condition::all(
+        { Props::shopId.equals(f.shopId), termGroup(f.term, Props::name, Props::description) });
 }
 
 // One page, latest first by `property`.
 template<typename T, typename Handle>
-QCoro::Task<std::vector<T>> latestPage(const objectstore::Box<T> &box, Condition condition, const Handle &property,
-    std::int64_t page, std::int64_t pageSize)
+QCoro::Task<std::vector<T>> latestPage(const objectstore::Box<T> &box, Condition condition,
+    const Handle &property, std::int64_t page, std::int64_t pageSize)
 {
     objectstore::Query<T> query = box.query(std::move(condition));
     query.order(property, true);
@@ -191,8 +198,9 @@ template<typename T> QCoro::Task<std::int64_t> countOf(const objectstore::Box<T>
 }
 
 // The order list's page: its condition, its order and its window.
-objectstore::Query<SaleOrder> orderPageQuery(const objectstore::Box<SaleOrder> &orderBox, const OrderFilter &filter,
-    std::int64_t page, std::int64_t pageSize, const QString &orderBy, const QString &direction)
+objectstore::Query<SaleOrder> orderPageQuery(const objectstore::Box<SaleOrder> &orderBox,
+    const OrderFilter &filter, std::int64_t page, std::int64_t pageSize, const QString &orderBy,
+    const QString &direction)
 {
     objectstore::Query<SaleOrder> query = orderBox.query(orderListCondition(filter));
     const bool descending = direction.toUpper() == QLatin1String("DESC");
@@ -220,8 +228,8 @@ objectstore::Query<SaleOrder> orderPageQuery(const objectstore::Box<SaleOrder> &
 
 } // namespace
 
-QCoro::Task<std::vector<SaleOrder>> ObjectBox::getOrdersPaginated(const OrderFilter &filter, std::int64_t page,
-    std::int64_t pageSize, const QString &orderBy, const QString &direction) const
+QCoro::Task<std::vector<SaleOrder>> ObjectBox::getOrdersPaginated(const OrderFilter &filter,
+    std::int64_t page, std::int64_t pageSize, const QString &orderBy, const QString &direction) const
 {
     return orderPageQuery(orderBox, filter, page, pageSize, orderBy, direction).findAsync();
 }
@@ -306,7 +314,8 @@ QCoro::Task<std::int64_t> ObjectBox::getTrackablesCount(const TrackableFilter &f
 QCoro::Task<std::vector<Customer>> ObjectBox::getCustomersPaginated(
     const ContactFilter &filter, std::int64_t page, std::int64_t pageSize) const
 {
-    return latestPage(customerBox, contactListCondition<Customer_>(filter), Customer_::createdAt, page, pageSize);
+    return latestPage(
+        customerBox, contactListCondition<Customer_>(filter), Customer_::createdAt, page, pageSize);
 }
 
 QCoro::Task<std::int64_t> ObjectBox::getCustomersCount(const ContactFilter &filter) const
@@ -317,7 +326,8 @@ QCoro::Task<std::int64_t> ObjectBox::getCustomersCount(const ContactFilter &filt
 QCoro::Task<std::vector<Supplier>> ObjectBox::getSuppliersPaginated(
     const ContactFilter &filter, std::int64_t page, std::int64_t pageSize) const
 {
-    return latestPage(supplierBox, contactListCondition<Supplier_>(filter), Supplier_::createdAt, page, pageSize);
+    return latestPage(
+        supplierBox, contactListCondition<Supplier_>(filter), Supplier_::createdAt, page, pageSize);
 }
 
 QCoro::Task<std::int64_t> ObjectBox::getSuppliersCount(const ContactFilter &filter) const

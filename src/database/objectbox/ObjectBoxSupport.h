@@ -21,7 +21,8 @@ inline std::vector<std::int64_t> storeIds(const QList<qint64> &ids)
 }
 
 // `property` is one of `ids`, or nothing when the list is empty.
-template<typename Handle> objectstore::Condition oneOfWhenAny(const Handle &property, const QList<qint64> &ids)
+template<typename Handle>
+objectstore::Condition oneOfWhenAny(const Handle &property, const QList<qint64> &ids)
 {
     if (ids.isEmpty())
         return {};
@@ -41,7 +42,8 @@ objectstore::Condition dateRange(
 }
 
 // Page counted from 1: the offset of page 0 is below 0, which gives nothing.
-template<typename T> objectstore::Query<T> &window(objectstore::Query<T> &query, std::int64_t page, std::int64_t pageSize)
+template<typename T>
+objectstore::Query<T> &window(objectstore::Query<T> &query, std::int64_t page, std::int64_t pageSize)
 {
     return query.offset(pageSize * (page - 1)).limit(pageSize);
 }

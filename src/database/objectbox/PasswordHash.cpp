@@ -2,9 +2,9 @@
 
 #include <QByteArray>
 #include <QCryptographicHash>
-#include <QMessageAuthenticationCode>
 #include <QHash>
 #include <QList>
+#include <QMessageAuthenticationCode>
 #include <QMutex>
 #include <QMutexLocker>
 

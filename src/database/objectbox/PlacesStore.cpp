@@ -6,12 +6,14 @@ namespace objectbox {
 
 namespace {
 
-template<class E, class P> std::optional<E> firstWith(objectstore::Store &store, const P &property, const QString &value)
+template<class E, class P>
+std::optional<E> firstWith(objectstore::Store &store, const P &property, const QString &value)
 {
     return store.box<E>().query(property.equals(value)).findFirst();
 }
 
-template<class E, class P> std::vector<E> allWith(objectstore::Store &store, const P &property, const QStringList &values)
+template<class E, class P>
+std::vector<E> allWith(objectstore::Store &store, const P &property, const QStringList &values)
 {
     if (values.isEmpty())
         return {};

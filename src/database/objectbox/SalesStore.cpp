@@ -25,7 +25,8 @@ std::optional<OrderProduct> getOrderProduct(objectstore::Store &store, const QSt
     const objectstore::Condition sameItem = OrderProduct_::type.equals(type)
         && OrderProduct_::typeId.equals(typeId) && OrderProduct_::warehouseId.equals(warehouseId);
     // Stock id 0 names no stock item: it would match every line without one.
-    const objectstore::Condition match = stockId != 0 ? (OrderProduct_::stockId.equals(stockId) || sameItem) : sameItem;
+    const objectstore::Condition match
+        = stockId != 0 ? (OrderProduct_::stockId.equals(stockId) || sameItem) : sameItem;
     return store.box<OrderProduct>().query(OrderProduct_::reference.equals(reference) && match).findFirst();
 }
 

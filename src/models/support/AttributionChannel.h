@@ -10,10 +10,10 @@
 #include "database/objectbox/StaffStore.h"
 #include "models/Photo.h"
 #include "models/Shop.h"
-#include "models/support/StoreLinks.h"
 #include "models/support/Fields.h"
 #include "models/support/StoreFields.h"
 #include "models/support/StoreKeys.h"
+#include "models/support/StoreLinks.h"
 
 namespace record {
 

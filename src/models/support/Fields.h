@@ -264,7 +264,10 @@ template<class C, class V> struct MemberOf<V C::*>
 };
 
 template<class R, class V>
-concept RuleWrites = requires(JsonOut &out, Key k, const V &v) { R::write(out, k, v); };
+concept RuleWrites = requires(JsonOut &out, Key k, const V &v)
+{
+    R::write(out, k, v);
+};
 
 template<class V> struct IsList : std::false_type
 {
@@ -344,10 +347,7 @@ template<auto Member, class R, class W = wr::Default, auto StoreMember = NoStore
         return copy;
     }
     // Read and never written.
-    constexpr Field<Member, R, wr::Skip, StoreMember> readOnly() const
-    {
-        return { key, read, {}, Read };
-    }
+    constexpr Field<Member, R, wr::Skip, StoreMember> readOnly() const { return { key, read, {}, Read }; }
     template<class W2> constexpr Field<Member, R, W2, StoreMember> writes(W2 w) const
     {
         return { key, read, w, forms };
@@ -366,7 +366,8 @@ template<auto Member, class R, class W = wr::Default, auto StoreMember = NoStore
     }
 };
 
-template<auto Member, class R> constexpr Field<Member, R> field(Key key, R read, unsigned forms = ReadFullServer)
+template<auto Member, class R>
+constexpr Field<Member, R> field(Key key, R read, unsigned forms = ReadFullServer)
 {
     return { key, read, {}, forms };
 }
@@ -386,7 +387,8 @@ template<class T, class Fields> void readFields(T &record, const JsonIn &in, con
 }
 
 // Writes every field of `form` into `out`, in declaration order.
-template<class T, class Fields> void writeFields(JsonOut &out, const T &record, const Fields &fields, Form form)
+template<class T, class Fields>
+void writeFields(JsonOut &out, const T &record, const Fields &fields, Form form)
 {
     forEachField(fields, [&](const auto &f) {
         if (f.forms & form)

@@ -6,7 +6,8 @@
 // JSON form; T has the fields id, name, photo, description, status and sellsCount.
 namespace record {
 
-template<class T> constexpr auto giftCriterionFields = FieldList {
+template<class T>
+constexpr auto giftCriterionFields = FieldList {
     field<&T::id>(u"id", rd::WholeOpt {}),
     field<&T::name>(u"name", rd::TextFormOrNull {}),
     field<&T::photo>(u"photo", rd::TextFormOrNull {}),

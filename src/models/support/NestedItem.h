@@ -37,7 +37,8 @@ template<class Line, class T> struct ItemKind
 // Reads the record under `key` into the member of the line's kind, when the key is there; a kind
 // that is none of `kinds` reads nothing. The line's "type" is read first.
 template<class Line, class... T>
-void readItemOfKind(Line &line, const JsonIn &in, JsonIn::Key key, const std::tuple<ItemKind<Line, T>...> &kinds)
+void readItemOfKind(
+    Line &line, const JsonIn &in, JsonIn::Key key, const std::tuple<ItemKind<Line, T>...> &kinds)
 {
     if (!in.has(key))
         return;
@@ -50,7 +51,8 @@ void readItemOfKind(Line &line, const JsonIn &in, JsonIn::Key key, const std::tu
 
 // Writes the member of the line's kind under `key`; null for a kind that is none of `kinds`.
 template<class Line, class... T>
-void writeItemOfKind(JsonOut &out, const Line &line, JsonOut::Key key, const std::tuple<ItemKind<Line, T>...> &kinds)
+void writeItemOfKind(
+    JsonOut &out, const Line &line, JsonOut::Key key, const std::tuple<ItemKind<Line, T>...> &kinds)
 {
     const bool written = std::apply(
         [&](const auto &...kind) {

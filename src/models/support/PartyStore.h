@@ -9,8 +9,8 @@
 #include "database/objectbox/PlacesStore.h"
 #include "models/support/SalesStoreHelpers.h"
 #include "models/support/StoreLinks.h"
-#include "models/support/StoredUsers.h"
 #include "models/support/StoreRebuild.h"
+#include "models/support/StoredUsers.h"
 
 #include <QList>
 #include <QString>
@@ -53,8 +53,9 @@ template<class T> void writeRelated(objectstore::Store &store, const T &record)
 
 // Finds again what writeRelated() wrote, and the owning shop, by the ids the record holds; the
 // country by the stored country id.
-template<class T> void readRelated(objectstore::Store &store, T &record, const QList<qint64> &addressIds,
-    std::int64_t countryId)
+template<class T>
+void readRelated(
+    objectstore::Store &store, T &record, const QList<qint64> &addressIds, std::int64_t countryId)
 {
     using AddressT = typename decltype(record.addresses)::value_type;
     using CityT = std::decay_t<decltype(*record.city)>;
@@ -75,7 +76,8 @@ template<class T> void readRelated(objectstore::Store &store, T &record, const Q
     record.warehouse = storedWarehouseOf(store, record.warehouseId);
     if (const std::optional<objectbox::City> e = objectbox::getCity(store, QString::number(record.cityId)))
         record.city = CityT::fromObjectBox(store, *e);
-    if (const std::optional<objectbox::Quarter> e = objectbox::getQuarter(store, QString::number(record.quarterId)))
+    if (const std::optional<objectbox::Quarter> e
+        = objectbox::getQuarter(store, QString::number(record.quarterId)))
         record.quarter = QuarterT::fromObjectBox(*e);
     if (const std::optional<objectbox::Country> e = objectbox::getCountry(store, countryId))
         record.country = CountryT::fromObjectBox(store, *e);

@@ -64,7 +64,8 @@ Nullable<Shop> storedShopOf(objectstore::Store &store, qint64 shopId)
 
 Nullable<Warehouse> storedWarehouseOf(objectstore::Store &store, qint64 warehouseId)
 {
-    if (const std::optional<objectbox::Warehouse> found = objectbox::getWarehouse(store, QString::number(warehouseId)))
+    if (const std::optional<objectbox::Warehouse> found
+        = objectbox::getWarehouse(store, QString::number(warehouseId)))
         return Warehouse::fromObjectBox(*found);
     return {};
 }

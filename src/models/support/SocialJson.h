@@ -101,7 +101,10 @@ namespace record::rd {
 // "null".
 struct CreatedAt
 {
-    std::optional<MicroDateTime> operator()(const JsonIn &in, JsonIn::Key) const { return createdAtOrNone(in); }
+    std::optional<MicroDateTime> operator()(const JsonIn &in, JsonIn::Key) const
+    {
+        return createdAtOrNone(in);
+    }
     static void write(JsonOut &out, JsonIn::Key k, const std::optional<MicroDateTime> &v)
     {
         out.dateTimeOrNullText(k, v);
@@ -115,7 +118,8 @@ struct CreatedAt
 namespace record {
 
 // The keys a wish, a will and a follow write before their typed reference, in this order.
-template<class R> constexpr auto typedReferenceHeadFields = FieldList {
+template<class R>
+constexpr auto typedReferenceHeadFields = FieldList {
     field<&R::id>(u"id", rd::Whole {}),
     field<&R::status>(u"status", rd::Whole {}),
     field<&R::type>(u"type", rd::Text {}),

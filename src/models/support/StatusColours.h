@@ -20,13 +20,34 @@ inline constexpr QStringView lightGreen = u"#FF8BC34A";
 inline constexpr QStringView green = u"#FF4CAF50";
 } // namespace shade
 
-inline QString red() { return shade::red.toString(); }
-inline QString orange() { return shade::orange.toString(); }
-inline QString purple() { return shade::purple.toString(); }
-inline QString blue() { return shade::blue.toString(); }
-inline QString lime() { return shade::lime.toString(); }
-inline QString lightGreen() { return shade::lightGreen.toString(); }
-inline QString green() { return shade::green.toString(); }
+inline QString red()
+{
+    return shade::red.toString();
+}
+inline QString orange()
+{
+    return shade::orange.toString();
+}
+inline QString purple()
+{
+    return shade::purple.toString();
+}
+inline QString blue()
+{
+    return shade::blue.toString();
+}
+inline QString lime()
+{
+    return shade::lime.toString();
+}
+inline QString lightGreen()
+{
+    return shade::lightGreen.toString();
+}
+inline QString green()
+{
+    return shade::green.toString();
+}
 QString neutral();
 
 // One row of a record kind's status → colour table.
@@ -38,8 +59,8 @@ struct Entry
 
 // The colour the first of `tables` to hold `status` gives it, else `otherwise()`: each kind's
 // colours are tables read here.
-inline QString of(std::initializer_list<std::span<const Entry>> tables, qint64 status,
-    QString (*otherwise)() = neutral)
+inline QString of(
+    std::initializer_list<std::span<const Entry>> tables, qint64 status, QString (*otherwise)() = neutral)
 {
     for (const std::span<const Entry> table : tables)
         for (const Entry &entry : table)

@@ -14,7 +14,8 @@ qint64 idOfStoreKey(const QString &uid)
         return 0;
     if (const std::optional<std::int64_t> id = objectbox::serverIdOfKey(uid))
         return *id;
-    throw JsonFormatError(QStringLiteral("uid"), QStringLiteral("the stored key is not a whole number: ") + uid);
+    throw JsonFormatError(
+        QStringLiteral("uid"), QStringLiteral("the stored key is not a whole number: ") + uid);
 }
 
 QString storeKeyOf(qint64 id, const QString &ownKey)

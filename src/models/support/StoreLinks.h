@@ -44,19 +44,23 @@ template<class E> std::optional<E> storedByPositiveId(objectstore::Store &store,
 
 // The stored line of the record `reference` that holds the same item (its kind and id), or none.
 template<class E>
-std::optional<E> storedLineOfItem(objectstore::Store &store, const QString &reference, const QString &type, qint64 typeId)
+std::optional<E> storedLineOfItem(
+    objectstore::Store &store, const QString &reference, const QString &type, qint64 typeId)
 {
     constexpr auto ref = objectstore::queryProperty<&E::reference>();
     constexpr auto kind = objectstore::queryProperty<&E::type>();
     constexpr auto item = objectstore::queryProperty<&E::typeId>();
-    return store.box<E>().query(ref.equals(reference) && kind.equals(type) && item.equals(typeId)).findFirst();
+    return store.box<E>()
+        .query(ref.equals(reference) && kind.equals(type) && item.equals(typeId))
+        .findFirst();
 }
 
 // Takes out of the store the lines kept under `reference` that `ours` claims and that are not
 // among `kept`, the store ids of the lines just written: a line taken off a record since it was
 // last stored goes with it, so that it is neither read back nor sent again.
 template<class E, class Ours>
-void removeLinesNotKept(objectstore::Store &store, const QString &reference, const QSet<std::int64_t> &kept, Ours ours)
+void removeLinesNotKept(
+    objectstore::Store &store, const QString &reference, const QSet<std::int64_t> &kept, Ours ours)
 {
     constexpr auto ref = objectstore::queryProperty<&E::reference>();
     for (const E &line : store.box<E>().query(ref.equals(reference)).find()) {
@@ -64,7 +68,8 @@ void removeLinesNotKept(objectstore::Store &store, const QString &reference, con
             store.box<E>().remove(line.id.value_or(0));
     }
 }
-template<class E> void removeLinesNotKept(objectstore::Store &store, const QString &reference, const QSet<std::int64_t> &kept)
+template<class E>
+void removeLinesNotKept(objectstore::Store &store, const QString &reference, const QSet<std::int64_t> &kept)
 {
     removeLinesNotKept<E>(store, reference, kept, [](const E &) { return true; });
 }
@@ -72,7 +77,8 @@ template<class E> void removeLinesNotKept(objectstore::Store &store, const QStri
 // Writes each line under `reference` (write(line) answers the entity put) and takes out of the
 // store the lines of that reference that are no longer among them.
 template<class E, class Line, class Write>
-void storeLinesExactly(objectstore::Store &store, const QString &reference, const QList<Line> &lines, Write write)
+void storeLinesExactly(
+    objectstore::Store &store, const QString &reference, const QList<Line> &lines, Write write)
 {
     QSet<std::int64_t> kept;
     for (const Line &line : lines)

@@ -32,7 +32,8 @@ template<class R> void readStoredHandlers(objectstore::Store &store, R &record)
 // Writes those of them the record holds.
 template<class R> void writeStoredHandlers(objectstore::Store &store, const R &record)
 {
-    for (const Nullable<User> *person : { &record.user, &record.creator, &record.validator, &record.processor, &record.shipper }) {
+    for (const Nullable<User> *person :
+        { &record.user, &record.creator, &record.validator, &record.processor, &record.shipper }) {
         if (*person)
             (*person)->toObjectBox(store);
     }

@@ -6,8 +6,8 @@
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
 #include "core/messages/Navigation.h"
-#include "models/Supplier.h"
 #include "models/BatchProduct.h"
+#include "models/Supplier.h"
 #include "models/Warehouse.h"
 
 #include <QCoro/QCoroTask>
@@ -121,14 +121,15 @@ void BatchTableModel::runAction(int row, const QString &action)
                 co_return;
             self->m_table.replaceRow(row, rowOf(*saved, PagedTableModel::language()));
         };
-        startDetached(edit(this, m_controller, m_controller->formRoute(batch), row),
-            u"supplies: editing a supply"_s);
+        startDetached(
+            edit(this, m_controller, m_controller->formRoute(batch), row), u"supplies: editing a supply"_s);
     }
 }
 
 QString BatchTableModel::rowShareLink(int row) const
 {
-    return m_controller && row >= 0 && row < m_table.rowCount() ? m_controller->shareLink(rowBatch(row)) : QString();
+    return m_controller && row >= 0 && row < m_table.rowCount() ? m_controller->shareLink(rowBatch(row))
+                                                                : QString();
 }
 
 QVariantList BatchTableModel::rowLines(int row) const

@@ -2,8 +2,8 @@
 
 #include "controllers/workflow/PagedTableModel.h"
 #include "controllers/workflow/WorkflowTableModel.h"
-#include "models/Pagination.h"
 #include "models/Batch.h"
+#include "models/Pagination.h"
 #include "pages/order/OrderRows.h"
 
 #include <QList>

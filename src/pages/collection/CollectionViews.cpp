@@ -198,8 +198,8 @@ SuggestedCollections::SuggestedCollections(QObject *parent)
 QVariantList SuggestedCollections::cells() const
 {
     const auto cell = [](const Collection &collection, const std::optional<Wish> &wish, bool isNew = false) {
-        return QVariant::fromValue(
-            SuggestedCell { .isNew = isNew, .collection = collection, .wish = wish.value_or(Wish()), .hasWish = bool(wish) });
+        return QVariant::fromValue(SuggestedCell {
+            .isNew = isNew, .collection = collection, .wish = wish.value_or(Wish()), .hasWish = bool(wish) });
     };
     QVariantList out { cell(Collection(), std::nullopt, true) };
     bool ownLists = false;
@@ -235,7 +235,8 @@ QCoro::Task<> SuggestedCollections::load()
     if (!self)
         co_return;
     if (!reply.ok()) {
-        qCWarning(lcPages).noquote() << QStringLiteral("error getting") << reply.refusal().statusText << reply.refusal().bodyExcerpt();
+        qCWarning(lcPages).noquote() << QStringLiteral("error getting") << reply.refusal().statusText
+                                     << reply.refusal().bodyExcerpt();
         Q_EMIT cellsChanged();
         co_return;
     }

@@ -128,7 +128,6 @@ public:
     bool hasWish = false;
 };
 
-
 // The wish-list corner of the timeline: a "New Wishlist" cell, then the
 // user's first three wish lists, or, for a user who has none, the
 // collections the server suggests (asked once, three at most, one cell per

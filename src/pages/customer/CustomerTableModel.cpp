@@ -36,8 +36,8 @@ CustomerTableModel::CustomerTableModel(CustomerController *customers, QObject *p
 {
     install(m_table, m_controller, columns(), &CustomerTableRow::of);
     m_table.setEdit([controller = m_controller](CustomerTableRow before, QString key, QString text) {
-        return partnertable::saveCell<CustomerTableRow, Customer>(controller, std::move(before), std::move(key),
-            std::move(text));
+        return partnertable::saveCell<CustomerTableRow, Customer>(
+            controller, std::move(before), std::move(key), std::move(text));
     });
 }
 

@@ -47,7 +47,8 @@ template<class R> QString dateCell(const R &record, const QString &language)
 // A row whose edited cell the controller saved: the saved record's row,
 // else none.
 template<class Row, class R, class Controller>
-QCoro::Task<std::optional<Row>> saveCell(QPointer<Controller> controller, Row before, QString key, QString text)
+QCoro::Task<std::optional<Row>> saveCell(
+    QPointer<Controller> controller, Row before, QString key, QString text)
 {
     if (!controller)
         co_return std::nullopt;

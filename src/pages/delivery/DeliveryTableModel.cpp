@@ -82,7 +82,8 @@ DeliveryTableRow DeliveryTableModel::rowOf(const Delivery &delivery, const QStri
         .hasCustomer = receiver != nullptr };
     row.status = { .text = delivery.getStatusText(), .color = delivery.getStatusColor() };
     row.createdAt = deliveryTableDate(delivery.createdAt, delivery.createdDate(), language);
-    row.expectedAt = deliveryTableDate(delivery.expectedDeliveryDate, delivery.expectedDeliveryAtDate(), language);
+    row.expectedAt
+        = deliveryTableDate(delivery.expectedDeliveryDate, delivery.expectedDeliveryAtDate(), language);
     row.deliveredAt = deliveryTableDate(delivery.deliveredDate, delivery.deliveredAtDate(), language);
     row.address = delivery.getAddress();
     row.city = receiver && receiver->city ? receiver->city->name : QString();
@@ -119,7 +120,9 @@ QVariantList DeliveryTableModel::rowActions(int row) const
     if (sent)
         entry(u"view"_s, tr_(u"View Delivery"_s), u"\U0001F441"_s);
     // A cancelled delivery takes no change.
-    if (mayUpdate && (!sent || (delivery.status >= DeliveryStatus::Pending && delivery.status < DeliveryStatus::Shipped)))
+    if (mayUpdate
+        && (!sent
+            || (delivery.status >= DeliveryStatus::Pending && delivery.status < DeliveryStatus::Shipped)))
         entry(u"edit"_s, tr_(u"Edit Delivery"_s), u"\u270E"_s);
     entry(u"print"_s, tr_(u"Print"_s), u"\U0001F5A8"_s);
     if (m_controller->canCancel(delivery) || (!sent && mayUpdate))
@@ -143,21 +146,23 @@ void DeliveryTableModel::runAction(int row, const QString &action)
         Navigation::to(deliveryTableRoute(delivery));
     } else if (action == u"edit") {
         m_controller->setCurrentDelivery(delivery);
-        auto edit = [](QPointer<DeliveryTableModel> self, QPointer<DeliveryController> deliveries, QString route,
-                        int row) -> QCoro::Task<> {
+        auto edit = [](QPointer<DeliveryTableModel> self, QPointer<DeliveryController> deliveries,
+                        QString route, int row) -> QCoro::Task<> {
             auto opening = DeliveryController::openFormAndWait(deliveries, route);
             const std::optional<Delivery> saved = co_await opening;
             if (!saved || !self)
                 co_return;
             self->m_table.replaceRow(row, rowOf(*saved, PagedTableModel::language()));
         };
-        startDetached(edit(this, m_controller, deliveryTableRoute(delivery), row), u"deliveries: editing a delivery"_s);
+        startDetached(
+            edit(this, m_controller, deliveryTableRoute(delivery), row), u"deliveries: editing a delivery"_s);
     }
 }
 
 QString DeliveryTableModel::rowShareLink(int row) const
 {
-    return m_controller && row >= 0 && row < m_table.rowCount() ? m_controller->shareLink(rowDelivery(row)) : QString();
+    return m_controller && row >= 0 && row < m_table.rowCount() ? m_controller->shareLink(rowDelivery(row))
+                                                                : QString();
 }
 
 QString DeliveryTableModel::rowDate(int row) const

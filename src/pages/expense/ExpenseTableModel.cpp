@@ -37,7 +37,8 @@ ExpenseTableModel::ExpenseTableModel(ExpenseController *expenses, QObject *paren
     : WorkflowTableModel(parent)
     , m_controller(expenses)
 {
-    install(m_table, m_controller, columns(), [](const Expense &expense, const QString &) { return rowOf(expense); });
+    install(m_table, m_controller, columns(),
+        [](const Expense &expense, const QString &) { return rowOf(expense); });
 }
 
 QueryMap ExpenseTableModel::preset() const
@@ -58,7 +59,8 @@ ExpenseTableRow ExpenseTableModel::rowOf(const Expense &expense)
     row.reference = expense.reference_number;
     row.amount = formatPrice(expense.currencyCode, expense.amount);
     row.status = { .text = expense.getStatusText(), .color = expense.getStatusColor() };
-    row.date = expense.date.isNull() ? QString() : QLocale().toString(expense.datePassed(), QLocale::ShortFormat);
+    row.date
+        = expense.date.isNull() ? QString() : QLocale().toString(expense.datePassed(), QLocale::ShortFormat);
     row.creator = expense.creator ? expense.creator->firstname : QString();
     row.description = expense.description;
     return row;
@@ -101,7 +103,7 @@ void ExpenseTableModel::runAction(int row, const QString &action)
     } else if (action == u"edit") {
         m_controller->edit(expense);
         const QString shop = QString::number(expense.shopId);
-        Navigation::to(u"/businesses/"_s + shop + u"/edit_expense/"_s + QString::number(expense.id.value_or(0))
-            + u"?&shop_id="_s + shop);
+        Navigation::to(u"/businesses/"_s + shop + u"/edit_expense/"_s
+            + QString::number(expense.id.value_or(0)) + u"?&shop_id="_s + shop);
     }
 }

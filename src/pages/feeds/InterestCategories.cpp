@@ -30,7 +30,8 @@ InterestCategories::InterestCategories(QObject *parent)
 QVariantMap InterestCategories::dialogQuery()
 {
     return { { QStringLiteral("with_counts"), QStringLiteral("1") },
-        { QStringLiteral("with_sells"), QStringLiteral("1") }, { QStringLiteral("section"), QStringLiteral("top") } };
+        { QStringLiteral("with_sells"), QStringLiteral("1") },
+        { QStringLiteral("section"), QStringLiteral("top") } };
 }
 
 void InterestCategories::start()

@@ -194,7 +194,9 @@ std::pair<double, double> MapView::unproject(QPointF point, int zoom)
 QString MapView::tileUrl(int z, int x, int y) const
 {
     QString url = m_template;
-    url.replace(u"{z}"_s, QString::number(z)).replace(u"{x}"_s, QString::number(x)).replace(u"{y}"_s, QString::number(y));
+    url.replace(u"{z}"_s, QString::number(z))
+        .replace(u"{x}"_s, QString::number(x))
+        .replace(u"{y}"_s, QString::number(y));
     return url;
 }
 
@@ -281,7 +283,8 @@ QCoro::Task<> MapView::fetchTile(VisibleTile tile)
     if (!self)
         co_return;
     const QUrl url(tileUrl(z, x, y));
-    const bool allowed = url.scheme() == u"https" || (url.scheme() == u"http" && mapDefaults().allowPlainHttp);
+    const bool allowed
+        = url.scheme() == u"https" || (url.scheme() == u"http" && mapDefaults().allowPlainHttp);
     if (image.isNull() && allowed) {
         QNetworkRequest request(url);
         request.setTransferTimeout(10000);
@@ -293,7 +296,8 @@ QCoro::Task<> MapView::fetchTile(VisibleTile tile)
             co_return;
         reply->deleteLater();
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        const QByteArray bytes = reply->error() == QNetworkReply::NoError && status == 200 ? reply->readAll() : QByteArray();
+        const QByteArray bytes
+            = reply->error() == QNetworkReply::NoError && status == 200 ? reply->readAll() : QByteArray();
         if (!bytes.isEmpty()) {
             auto decoding = onWorker([cache, z, x, y, bytes] {
                 QImage decoded = QImage::fromData(bytes);
@@ -376,7 +380,8 @@ void MapView::addMarker(double latitude, double longitude, double heading)
     update();
 }
 
-void MapView::moveMarker(double fromLatitude, double fromLongitude, double toLatitude, double toLongitude, double heading)
+void MapView::moveMarker(
+    double fromLatitude, double fromLongitude, double toLatitude, double toLongitude, double heading)
 {
     for (Marker &m : m_markers)
         if (m.latitude == fromLatitude && m.longitude == fromLongitude) {

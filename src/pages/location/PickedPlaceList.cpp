@@ -52,5 +52,6 @@ void PickedPlaceList::assign(const QList<PickedPlace> &places)
 
 bool PickedPlaceList::holdsPoint(const GeoPoint &point) const
 {
-    return std::any_of(m_places.cbegin(), m_places.cend(), [&point](const PickedPlace &p) { return p.point == point; });
+    return std::any_of(
+        m_places.cbegin(), m_places.cend(), [&point](const PickedPlace &p) { return p.point == point; });
 }

@@ -21,9 +21,8 @@ SearchMapModel::SearchMapModel(QObject *parent)
 {
     m_searchTimer.setSingleShot(true);
     m_searchTimer.setInterval(3000);
-    connect(&m_searchTimer, &QTimer::timeout, this, [this] {
-        startDetached(askSuggestions(m_pendingText), u"Address suggestions"_s);
-    });
+    connect(&m_searchTimer, &QTimer::timeout, this,
+        [this] { startDetached(askSuggestions(m_pendingText), u"Address suggestions"_s); });
     m_retryTimer.setSingleShot(true);
     connect(&m_retryTimer, &QTimer::timeout, this, [this] {
         if (const std::optional<GeoPoint> point = std::exchange(m_retryPoint, std::nullopt)) {
@@ -246,7 +245,8 @@ void SearchMapModel::userPositionChanged(GeoPoint point, double heading)
         m_map->moveTo(point.latitude, point.longitude);
         m_map->setPin(point.latitude, point.longitude);
         if (m_userPosition)
-            m_map->moveMarker(m_userPosition->latitude, m_userPosition->longitude, point.latitude, point.longitude, heading);
+            m_map->moveMarker(m_userPosition->latitude, m_userPosition->longitude, point.latitude,
+                point.longitude, heading);
         else
             m_map->addMarker(point.latitude, point.longitude, heading);
     }

@@ -564,7 +564,8 @@ QCoro::Task<std::optional<OrderProduct>> OrderFormModel::loadFromLocal(QString c
             if (entity)
                 found = Stock::fromObjectBox(*hub->objects()->store, *entity);
         } catch (const std::exception &e) {
-            qCWarning(lcPages).noquote() << QStringLiteral("order form: the local stock lookup failed:") << e.what();
+            qCWarning(lcPages).noquote()
+                << QStringLiteral("order form: the local stock lookup failed:") << e.what();
         }
     }
     if (!self)
@@ -681,7 +682,8 @@ void OrderFormModel::decrement(int index, int value)
 void OrderFormModel::typeQuantity(int index, int value, bool submitted)
 {
     CounterOrder *current = counter();
-    if (current && current->typeQuantity(index, value) == CounterOrder::QuantityChange::AboveMaximum && submitted)
+    if (current && current->typeQuantity(index, value) == CounterOrder::QuantityChange::AboveMaximum
+        && submitted)
         denied();
 }
 
@@ -696,7 +698,8 @@ QVariantList OrderFormModel::branchRows() const
     QVariantList rows;
     if (DataController *hub = data())
         for (const Warehouse &w : hub->warehouses())
-            rows.append(QVariantMap { { QStringLiteral("id"), double(w.id.value_or(0)) }, { QStringLiteral("name"), w.name }, { QStringLiteral("code"), w.code } });
+            rows.append(QVariantMap { { QStringLiteral("id"), double(w.id.value_or(0)) },
+                { QStringLiteral("name"), w.name }, { QStringLiteral("code"), w.code } });
     return rows;
 }
 
@@ -989,7 +992,8 @@ QVariantList OrderFormModel::relays() const
     QVariantList out;
     if (order().city)
         for (const Relay &relay : order().city->relays)
-            out.append(QVariantMap { { QStringLiteral("name"), relay.name }, { QStringLiteral("code"), relay.code } });
+            out.append(QVariantMap {
+                { QStringLiteral("name"), relay.name }, { QStringLiteral("code"), relay.code } });
     return out;
 }
 
@@ -1030,8 +1034,7 @@ QVariantList OrderFormModel::savedAddresses() const
     QVariantList out;
     if (order().customer)
         for (const Address &address : order().customer->addresses)
-            out.append(QVariant::fromValue(OrderSavedAddress {
-                .name = address.name.value_or(QString()),
+            out.append(QVariant::fromValue(OrderSavedAddress { .name = address.name.value_or(QString()),
                 .formattedAddress = address.formattedAddress.value_or(QString()) }));
     return out;
 }
@@ -1042,7 +1045,8 @@ void OrderFormModel::pickSavedAddress(int index)
     if (!current || !order().customer || index < 0 || index >= order().customer->addresses.size())
         return;
     const Address address = order().customer->addresses.at(index);
-    qCDebug(lcPages).noquote() << QStringLiteral("order form: saved address") << QString::fromUtf8(address.toJson().dump());
+    qCDebug(lcPages).noquote() << QStringLiteral("order form: saved address")
+                               << QString::fromUtf8(address.toJson().dump());
     current->pickSavedAddress(address);
 }
 
@@ -1077,8 +1081,9 @@ void OrderFormModel::keepCities(const QVariantList &rows)
         if (row.metaType() == QMetaType::fromType<City>())
             cities.append(row.value<City>());
         else
-            qCWarning(lcPages).noquote() << QStringLiteral("order form: a city row that is no city was left out:")
-                                 << row.metaType().name();
+            qCWarning(lcPages).noquote()
+                << QStringLiteral("order form: a city row that is no city was left out:")
+                << row.metaType().name();
     }
     current->keepCities(cities);
 }

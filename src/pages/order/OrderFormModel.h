@@ -77,7 +77,8 @@ class OrderFormModel : public QObject
     // The wide header's entry row and the side panel's page, as the order
     // controller holds them.
     Q_PROPERTY(QString codeController READ codeController WRITE setCodeController NOTIFY entryChanged)
-    Q_PROPERTY(QString quantityController READ quantityController WRITE setQuantityController NOTIFY entryChanged)
+    Q_PROPERTY(
+        QString quantityController READ quantityController WRITE setQuantityController NOTIFY entryChanged)
     Q_PROPERTY(QString priceController READ priceController WRITE setPriceController NOTIFY entryChanged)
     Q_PROPERTY(int pageController READ pageController WRITE setPageController NOTIFY entryChanged)
     // The order's creation time, and the first day the date field offers.

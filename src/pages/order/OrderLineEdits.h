@@ -6,8 +6,8 @@
 #include "pages/order/OrderRows.h"
 
 #include <QObject>
-#include <QQuickItem>
 #include <QPointer>
+#include <QQuickItem>
 #include <QVariantList>
 #include <QtQmlIntegration>
 

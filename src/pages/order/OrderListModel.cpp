@@ -52,7 +52,8 @@ QString staffName(const Administrator &member)
     return name.isEmpty() ? member.username : name;
 }
 
-QVariant chip(const QString &kind, int index, const QString &label, const QString &color, const QString &image = {})
+QVariant chip(
+    const QString &kind, int index, const QString &label, const QString &color, const QString &image = {})
 {
     return QVariant::fromValue(
         OrderFilterChip { .kind = kind, .index = index, .label = label, .color = color, .image = image });
@@ -61,12 +62,12 @@ QVariant chip(const QString &kind, int index, const QString &label, const QStrin
 QVariant tile(const QString &kind, const QString &title, const QString &subtitle, bool chosen,
     const QString &image = {})
 {
-    return QVariant::fromValue(
-        OrderFilterTile { .kind = kind, .title = title, .subtitle = subtitle, .chosen = chosen, .image = image });
+    return QVariant::fromValue(OrderFilterTile {
+        .kind = kind, .title = title, .subtitle = subtitle, .chosen = chosen, .image = image });
 }
 
-QVariant pickerRow(const QString &key, const QString &label, const QString &detail, bool chosen,
-    const QString &color = {})
+QVariant pickerRow(
+    const QString &key, const QString &label, const QString &detail, bool chosen, const QString &color = {})
 {
     return QVariant::fromValue(
         OrderPickerRow { .key = key, .label = label, .detail = detail, .chosen = chosen, .color = color });
@@ -99,7 +100,6 @@ bool everyWordIn(const QString &text, const QStringList &fields)
     }
     return true;
 }
-
 
 template<class T> int indexOfId(const QList<T> &list, qint64 id)
 {
@@ -137,8 +137,8 @@ template<class T> QStringList namesOf(const QList<T> &list, QString T::*member)
 // One server page of a picker's records, each handed to `merge`: the list
 // of its kind (the same id replaced, any other appended).
 template<class T, class Merge>
-QCoro::Task<> fetchPickerPage(QPointer<OrderListModel> self, QString kind, const Endpoint *endpoint, Json payload,
-    QString path, Merge merge)
+QCoro::Task<> fetchPickerPage(QPointer<OrderListModel> self, QString kind, const Endpoint *endpoint,
+    Json payload, QString path, Merge merge)
 {
     auto fetching = Provider::fetch<Page<T>>(*endpoint, { .payload = payload, .path = path });
     ApiResult<Page<T>> result = co_await fetching;
@@ -159,8 +159,8 @@ QCoro::Task<> fetchPickerPage(QPointer<OrderListModel> self, QString kind, const
 
 // A stored page of a picker's records (offline); the source merges them
 // into the hub.
-QCoro::Task<> readPickerPage(QPointer<OrderListModel> self, QString kind, std::shared_ptr<StorePageSource> source,
-    Pagination paging)
+QCoro::Task<> readPickerPage(
+    QPointer<OrderListModel> self, QString kind, std::shared_ptr<StorePageSource> source, Pagination paging)
 {
     auto reading = source->page(paging);
     const QVariantList rows = co_await reading;
@@ -209,11 +209,13 @@ OrderCard cardOf(const Order &order)
 } // namespace
 
 OrderListModel::OrderListModel(QObject *parent)
-    : OrderListModel(OrderController::instance(), DataController::instance(), ShopController::instance(), parent)
+    : OrderListModel(
+        OrderController::instance(), DataController::instance(), ShopController::instance(), parent)
 {
 }
 
-OrderListModel::OrderListModel(OrderController *orders, DataController *data, ShopController *shops, QObject *parent)
+OrderListModel::OrderListModel(
+    OrderController *orders, DataController *data, ShopController *shops, QObject *parent)
     : QObject(parent)
     , m_orders(orders)
     , m_data(data)
@@ -363,7 +365,8 @@ void OrderListModel::rebuildCards()
         Q_EMIT openCardsChanged();
     }
     const qint64 exportShop = exportShopId();
-    const int count = exportShop == cardShopId() ? int(shown.size()) : int(m_orders->getOrders(exportShop).size());
+    const int count
+        = exportShop == cardShopId() ? int(shown.size()) : int(m_orders->getOrders(exportShop).size());
     if (count != m_shownCount) {
         m_shownCount = count;
         Q_EMIT countsChanged();
@@ -451,7 +454,8 @@ void OrderListModel::setUp()
     notifyFilters();
     loadData();
     if (m_data)
-        startDetached(m_data->getAdministratorsFromServer(shopId), u"orders: the shop's staff from the server"_s);
+        startDetached(
+            m_data->getAdministratorsFromServer(shopId), u"orders: the shop's staff from the server"_s);
 }
 
 void OrderListModel::loadData()
@@ -472,7 +476,8 @@ void OrderListModel::loadLocalData()
 {
     if (!m_orders || m_orders->localPagination.to == 0 || m_orders->loadingLocalOrders())
         return;
-    auto read = [](QPointer<OrderListModel> self, QPointer<OrderController> orders, Pagination paging) -> QCoro::Task<> {
+    auto read = [](QPointer<OrderListModel> self, QPointer<OrderController> orders,
+                    Pagination paging) -> QCoro::Task<> {
         if (!orders)
             co_return;
         paging.shopId = self ? self->loadingShopId() : paging.shopId;
@@ -549,7 +554,8 @@ QVariantList OrderListModel::chips() const
     if (const_cast<OrderController &>(c).filterByDate()) {
         const QString lang = orderListLanguage();
         out.append(chip(u"date"_s, 0,
-            formatDateToLocale(dateStart(), lang, false) + u" - "_s + formatDateToLocale(dateEnd(), lang, false),
+            formatDateToLocale(dateStart(), lang, false) + u" - "_s
+                + formatDateToLocale(dateEnd(), lang, false),
             kLightBlue));
     }
     for (int i = 0; i < c.warehouses.size(); ++i)
@@ -558,7 +564,8 @@ QVariantList OrderListModel::chips() const
         out.append(chip(u"customer"_s, i, c.customers.at(i).name, kLightBlue, c.customers.at(i).getPhoto()));
     const auto staff = [&out](const QString &kind, const QString &letter, const QList<Administrator> &list) {
         for (int i = 0; i < list.size(); ++i)
-            out.append(chip(kind, i, letter + u"-"_s + staffName(list.at(i)), kLightBlue, list.at(i).getPhoto()));
+            out.append(
+                chip(kind, i, letter + u"-"_s + staffName(list.at(i)), kLightBlue, list.at(i).getPhoto()));
     };
     staff(u"validator"_s, tr_(u"V"_s), c.validators);
     staff(u"creator"_s, tr_(u"C"_s), c.creators);
@@ -584,9 +591,9 @@ bool OrderListModel::hasFilters() const
         return false;
     OrderController &c = *m_orders;
     return !c.statuses().isEmpty() || !c.paymentMethods().isEmpty() || !c.warehouses.isEmpty()
-        || !c.customers.isEmpty() || !c.validators.isEmpty() || !c.creators.isEmpty() || !c.processors.isEmpty()
-        || !c.shippers.isEmpty() || !c.stocks.isEmpty() || !c.promotions.isEmpty() || !c.mediums.isEmpty()
-        || !c.sources.isEmpty() || !c.campaigns.isEmpty() || c.filterByDate()
+        || !c.customers.isEmpty() || !c.validators.isEmpty() || !c.creators.isEmpty()
+        || !c.processors.isEmpty() || !c.shippers.isEmpty() || !c.stocks.isEmpty() || !c.promotions.isEmpty()
+        || !c.mediums.isEmpty() || !c.sources.isEmpty() || !c.campaigns.isEmpty() || c.filterByDate()
         || c.property("filterByStatus").toBool();
 }
 
@@ -660,50 +667,57 @@ QVariantList OrderListModel::tiles() const
                 : tile(u"status"_s, tr_(u"Status"_s), texts.join(u", "_s), true));
     }
     out.append(c.paymentMethods().isEmpty()
-            ? tile(u"payment"_s, tr_(u"Select a payment method"_s), tr_(u"Tap here to select a payment method"_s),
-                  false)
+            ? tile(u"payment"_s, tr_(u"Select a payment method"_s),
+                tr_(u"Tap here to select a payment method"_s), false)
             : tile(u"payment"_s, tr_(u"Payment method"_s), c.paymentMethods().join(u", "_s), true));
     out.append(c.warehouses.isEmpty()
             ? tile(u"warehouse"_s, tr_(u"Branches"_s), tr_(u"Tap here to select a branch"_s), false)
-            : tile(u"warehouse"_s, tr_(u"Branches"_s), namesOf(c.warehouses, &Warehouse::code).join(u", "_s), true));
+            : tile(u"warehouse"_s, tr_(u"Branches"_s), namesOf(c.warehouses, &Warehouse::code).join(u", "_s),
+                true));
     out.append(c.customers.isEmpty()
             ? tile(u"customer"_s, tr_(u"Select a customer"_s), tr_(u"Tap here to select a customer"_s), false)
             : tile(u"customer"_s, c.customers.first().name, c.customers.first().phone, true,
-                  c.customers.first().getPhoto()));
+                c.customers.first().getPhoto()));
     const auto staff = [&out](const QString &kind, const QString &title, const QString &prompt,
                            const QList<Administrator> &list) {
-        out.append(list.isEmpty() ? tile(kind, title, prompt, false)
-                                  : tile(kind, list.first().getTitle(), list.first().getRole(), true,
-                                        list.first().getPhoto()));
+        out.append(list.isEmpty()
+                ? tile(kind, title, prompt, false)
+                : tile(kind, list.first().getTitle(), list.first().getRole(), true, list.first().getPhoto()));
     };
     staff(u"creator"_s, tr_(u"Select a creator"_s), tr_(u"Tap here to select a creator"_s), c.creators);
-    staff(u"validator"_s, tr_(u"Select a validator"_s), tr_(u"Tap here to select a validator"_s), c.validators);
-    staff(u"processor"_s, tr_(u"Select a processor"_s), tr_(u"Tap here to select a processor"_s), c.processors);
+    staff(
+        u"validator"_s, tr_(u"Select a validator"_s), tr_(u"Tap here to select a validator"_s), c.validators);
+    staff(
+        u"processor"_s, tr_(u"Select a processor"_s), tr_(u"Tap here to select a processor"_s), c.processors);
     staff(u"shipper"_s, tr_(u"Select a shipper"_s), tr_(u"Tap here to select a shipper"_s), c.shippers);
     out.append(c.stocks.isEmpty()
             ? tile(u"stock"_s, tr_(u"Select a product"_s), tr_(u"Tap here to select a product"_s), false)
             : tile(u"stock"_s, c.stocks.first().getTitle(),
-                  formatPrice(c.stocks.first().getCurrency(), c.stocks.first().getOriginalPrice()), true,
-                  c.stocks.first().getPhoto()));
+                formatPrice(c.stocks.first().getCurrency(), c.stocks.first().getOriginalPrice()), true,
+                c.stocks.first().getPhoto()));
     if (c.promotions.isEmpty()) {
-        out.append(tile(u"promotion"_s, tr_(u"Select a promotion"_s), tr_(u"Tap here to select a promotion"_s), false));
+        out.append(tile(
+            u"promotion"_s, tr_(u"Select a promotion"_s), tr_(u"Tap here to select a promotion"_s), false));
     } else {
         const Promotion &first = c.promotions.first();
         const QString lang = orderListLanguage();
         out.append(tile(u"promotion"_s, first.name,
-            formatDateToLocale(first.dateStart(), lang) + u" - "_s + formatDateToLocale(first.dateEnd(), lang), true,
-            first.getPhoto()));
+            formatDateToLocale(first.dateStart(), lang) + u" - "_s
+                + formatDateToLocale(first.dateEnd(), lang),
+            true, first.getPhoto()));
     }
     out.append(c.campaigns.isEmpty()
             ? tile(u"campaign"_s, tr_(u"Select a campaign"_s), tr_(u"Tap here to select a campaign"_s), false)
-            : tile(u"campaign"_s, c.campaigns.first().title, namesOf(c.campaigns, &Campaign::title).join(u", "_s),
-                  true));
+            : tile(u"campaign"_s, c.campaigns.first().title,
+                namesOf(c.campaigns, &Campaign::title).join(u", "_s), true));
     out.append(c.sources.isEmpty()
             ? tile(u"source"_s, tr_(u"Select a source"_s), tr_(u"Tap here to select a source"_s), false)
-            : tile(u"source"_s, c.sources.first().name, namesOf(c.sources, &Source::name).join(u", "_s), true));
+            : tile(
+                u"source"_s, c.sources.first().name, namesOf(c.sources, &Source::name).join(u", "_s), true));
     out.append(c.mediums.isEmpty()
             ? tile(u"medium"_s, tr_(u"Select a network"_s), tr_(u"Tap here to select a network"_s), false)
-            : tile(u"medium"_s, c.mediums.first().name, namesOf(c.mediums, &Medium::name).join(u", "_s), true));
+            : tile(
+                u"medium"_s, c.mediums.first().name, namesOf(c.mediums, &Medium::name).join(u", "_s), true));
     return out;
 }
 
@@ -742,7 +756,8 @@ QVariantList OrderListModel::pickerRows(const QString &kind, const QString &text
             if (!codes.contains(code))
                 codes.append(code);
         for (const QString &code : codes) {
-            const QString title = titles.value(code).isEmpty() ? Order::getPaymentMethodFromCode(code) : titles.value(code);
+            const QString title
+                = titles.value(code).isEmpty() ? Order::getPaymentMethodFromCode(code) : titles.value(code);
             if (anyWordIn(text, { code, title }))
                 out.append(pickerRow(code, title, code, c.paymentMethods().contains(code)));
         }
@@ -759,7 +774,8 @@ QVariantList OrderListModel::pickerRows(const QString &kind, const QString &text
     } else if (kind == u"customer") {
         for (const Customer &cu : hub.customers())
             if (cu.shopId == shop && anyWordIn(text, { cu.name, cu.phone, cu.address }))
-                out.append(pickerRow(QString::number(cu.id), cu.name, cu.phone, indexOfId(c.customers, cu.id) >= 0));
+                out.append(
+                    pickerRow(QString::number(cu.id), cu.name, cu.phone, indexOfId(c.customers, cu.id) >= 0));
     } else if (kind == u"creator" || kind == u"validator" || kind == u"processor" || kind == u"shipper") {
         const QList<Administrator> &chosen = kind == u"creator" ? c.creators
             : kind == u"validator"                              ? c.validators
@@ -767,7 +783,8 @@ QVariantList OrderListModel::pickerRows(const QString &kind, const QString &text
                                                                 : c.shippers;
         for (const Administrator &a : hub.administrators())
             if (a.shopId == shop && a.getTitle().toLower().contains(text.toLower()))
-                out.append(pickerRow(QString::number(a.id), staffName(a), a.getRole(), indexOfId(chosen, a.id) >= 0));
+                out.append(pickerRow(
+                    QString::number(a.id), staffName(a), a.getRole(), indexOfId(chosen, a.id) >= 0));
     } else if (kind == u"stock") {
         for (const Stock &s : m_data->stockList().records())
             if (s.shopId.value_or(0) == shop && everyWordIn(text, { s.getTitle(), s.code, s.sku }))
@@ -776,19 +793,23 @@ QVariantList OrderListModel::pickerRows(const QString &kind, const QString &text
     } else if (kind == u"promotion") {
         for (const Promotion &p : m_data->promotionList().records())
             if (p.shopId == shop && anyWordIn(text, { p.name, p.description }))
-                out.append(pickerRow(QString::number(p.id), p.name, QString(), indexOfId(c.promotions, p.id) >= 0));
+                out.append(
+                    pickerRow(QString::number(p.id), p.name, QString(), indexOfId(c.promotions, p.id) >= 0));
     } else if (kind == u"campaign") {
         for (const Campaign &r : m_data->campaignList().records())
             if (r.shop && r.shop->id == shop && anyWordIn(text, { r.title, r.description }))
-                out.append(pickerRow(QString::number(r.id), r.title, QString(), indexOfId(c.campaigns, r.id) >= 0));
+                out.append(
+                    pickerRow(QString::number(r.id), r.title, QString(), indexOfId(c.campaigns, r.id) >= 0));
     } else if (kind == u"source") {
         for (const Source &r : m_data->sourceList().records())
             if (r.shop && r.shop->id == shop && anyWordIn(text, { r.name, r.description }))
-                out.append(pickerRow(QString::number(r.id), r.name, QString(), indexOfId(c.sources, r.id) >= 0));
+                out.append(
+                    pickerRow(QString::number(r.id), r.name, QString(), indexOfId(c.sources, r.id) >= 0));
     } else if (kind == u"medium") {
         for (const Medium &r : m_data->mediumList().records())
             if (r.shop && r.shop->id == shop && anyWordIn(text, { r.name, r.description }))
-                out.append(pickerRow(QString::number(r.id), r.name, QString(), indexOfId(c.mediums, r.id) >= 0));
+                out.append(
+                    pickerRow(QString::number(r.id), r.name, QString(), indexOfId(c.mediums, r.id) >= 0));
     }
     return out;
 }
@@ -849,14 +870,16 @@ void OrderListModel::loadPickerPage(const QString &kind, const Pagination &pagin
     }
     const QString shop = QString::number(pickerShopId());
     Json query = Json::object();
-    const auto put = [&query](const char *key, const QString &value) { query.set(QLatin1StringView(key), Json(value)); };
+    const auto put
+        = [&query](const char *key, const QString &value) { query.set(QLatin1StringView(key), Json(value)); };
     put("page", QString::number(paging.page));
     put("shop", shop);
     const QString label = u"orders: a picker's page"_s;
     if (kind == u"payment") {
         // The service's methods join the setting controller's list.
         put("shop_id", shop);
-        startDetached(fetchPickerPage<PaymentMethod>(this, kind, &endpoints::home::getData, query, u"/payment-methods"_s,
+        startDetached(fetchPickerPage<PaymentMethod>(this, kind, &endpoints::home::getData, query,
+                          u"/payment-methods"_s,
                           [](const PaymentMethod &method) {
                               if (SettingController *settings = SettingController::instance())
                                   settings->addPaymentMethod(method);
@@ -864,28 +887,32 @@ void OrderListModel::loadPickerPage(const QString &kind, const Pagination &pagin
             label);
     } else if (kind == u"warehouse") {
         put("shop_id", shop);
-        startDetached(fetchPickerPage<Warehouse>(this, kind, &endpoints::warehouse::getWarehouses, query, QString(), intoHub<Warehouse>(m_data, &DataController::addWarehouse)),
+        startDetached(fetchPickerPage<Warehouse>(this, kind, &endpoints::warehouse::getWarehouses, query,
+                          QString(), intoHub<Warehouse>(m_data, &DataController::addWarehouse)),
             label);
     } else if (kind == u"customer") {
         put("available", u"1"_s);
-        startDetached(fetchPickerPage<Customer>(this, kind, &endpoints::customer::getCustomers, query, QString(), intoHub<Customer>(m_data, &DataController::addCustomer)),
+        startDetached(fetchPickerPage<Customer>(this, kind, &endpoints::customer::getCustomers, query,
+                          QString(), intoHub<Customer>(m_data, &DataController::addCustomer)),
             label);
     } else if (kind == u"creator" || kind == u"validator" || kind == u"processor" || kind == u"shipper") {
         put("shop_id", shop);
         put("available", u"1"_s);
-        startDetached(fetchPickerPage<Administrator>(this, kind, &endpoints::administrator::getAdministrators, query,
-                          QString(), intoHub<Administrator>(m_data, &DataController::addAdministrator)),
+        startDetached(
+            fetchPickerPage<Administrator>(this, kind, &endpoints::administrator::getAdministrators, query,
+                QString(), intoHub<Administrator>(m_data, &DataController::addAdministrator)),
             label);
     } else if (kind == u"stock") {
         put("per_page", u"50"_s);
-        startDetached(
-            fetchPickerPage<Stock>(this, kind, &endpoints::stock::getStocks, query, QString(), intoHub<Stock>(m_data, &DataController::addStock)),
+        startDetached(fetchPickerPage<Stock>(this, kind, &endpoints::stock::getStocks, query, QString(),
+                          intoHub<Stock>(m_data, &DataController::addStock)),
             label);
     } else if (kind == u"promotion") {
         put("per_page", u"10"_s);
         put("simple", u"1"_s);
         put("my", u"1"_s);
-        startDetached(fetchPickerPage<Promotion>(this, kind, &endpoints::promotion::getPromotions, query, QString(), intoHub<Promotion>(m_data, &DataController::addPromotion)),
+        startDetached(fetchPickerPage<Promotion>(this, kind, &endpoints::promotion::getPromotions, query,
+                          QString(), intoHub<Promotion>(m_data, &DataController::addPromotion)),
             label);
     } else if (kind == u"campaign" || kind == u"source" || kind == u"medium") {
         put("per_page", u"10"_s);
@@ -1058,7 +1085,8 @@ ChartFetch OrderListModel::statisticsFetch(const QString &groupBy, const QString
 {
     ChartFetch fetch;
     const qint64 shopId = currentShopId();
-    fetch.key = u"orderproducts|"_s + groupBy + u'|' + QString::number(shopId) + u'|' + dateType + u'|' + chartsKey();
+    fetch.key = u"orderproducts|"_s + groupBy + u'|' + QString::number(shopId) + u'|' + dateType + u'|'
+        + chartsKey();
     QPointer<OrderController> orders = m_orders;
     fetch.run = [orders, groupBy, shopId, dateType]() -> QCoro::Task<std::optional<QList<Ordinal>>> {
         if (!orders) {

@@ -78,7 +78,8 @@ class OrderListModel : public QObject
 public:
     explicit OrderListModel(QObject *parent = nullptr);
     // For tests that build their own graph.
-    OrderListModel(OrderController *orders, DataController *data, ShopController *shops, QObject *parent = nullptr);
+    OrderListModel(
+        OrderController *orders, DataController *data, ShopController *shops, QObject *parent = nullptr);
     ~OrderListModel() override;
 
     QVariantMap params() const { return m_params; }

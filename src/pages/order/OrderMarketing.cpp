@@ -31,7 +31,8 @@ template<class R> std::optional<R> marketingRecordOf(const QVariant &row)
     try {
         return readJson<R>(Json::fromVariant(row).dump());
     } catch (const JsonError &e) {
-        qCWarning(lcPages).noquote() << QStringLiteral("order form: a marketing row could not be read:") << e.what();
+        qCWarning(lcPages).noquote() << QStringLiteral("order form: a marketing row could not be read:")
+                                     << e.what();
         return std::nullopt;
     }
 }

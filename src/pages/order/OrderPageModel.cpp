@@ -154,6 +154,7 @@ void OrderPageModel::openChat()
     Json view = Json::object();
     view.set(u"type", Json(QStringLiteral("chat_open_order")));
     view.set(u"id", Json(QString::number(id)));
-    startDetached(ViewProvider::instance().postView(std::move(view)), QStringLiteral("order page: a chat opened"));
+    startDetached(
+        ViewProvider::instance().postView(std::move(view)), QStringLiteral("order page: a chat opened"));
     ChatApp::openChat(QVariant::fromValue(current), id, QStringLiteral("order"));
 }

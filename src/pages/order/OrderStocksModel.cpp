@@ -150,7 +150,8 @@ QVariantMap OrderStocksModel::query() const
         { QStringLiteral("shop_id"), QString::number(shopId()) },
         { QStringLiteral("available"), QStringLiteral("1") },
         { QStringLiteral("per_page"), QStringLiteral("50") },
-        { QStringLiteral("warehouses"), QString::fromUtf8(QJsonDocument(ids).toJson(QJsonDocument::Compact)) },
+        { QStringLiteral("warehouses"),
+            QString::fromUtf8(QJsonDocument(ids).toJson(QJsonDocument::Compact)) },
     };
 }
 
@@ -236,7 +237,8 @@ void OrderStocksModel::tap(const Stock &stock)
         order.calculateTotal();
         play(accepted ? &OrderFormModel::added : &OrderFormModel::removed);
     } catch (const std::exception &e) {
-        qCWarning(lcPages).noquote() << QStringLiteral("stock grid: the stock could not be added:") << e.what();
+        qCWarning(lcPages).noquote() << QStringLiteral("stock grid: the stock could not be added:")
+                                     << e.what();
     }
     controller->notifyOrder();
     Q_EMIT controller->changed();

@@ -7,8 +7,8 @@
 #include "widgets/paging/PagingFilter.h"
 
 #include <QObject>
-#include <QQuickItem>
 #include <QPointer>
+#include <QQuickItem>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQmlIntegration>

@@ -80,7 +80,8 @@ OrderTableModel::OrderTableModel(OrderController *orders, QObject *parent)
     m_table.setColumns(columns());
     // The selection, the products and the customer stay in place.
     m_table.setFrozenColumns(3);
-    m_table.setFetch([this](int size, PagedTableModel::Sort sort, QString token) { return fetch(size, sort, token); });
+    m_table.setFetch(
+        [this](int size, PagedTableModel::Sort sort, QString token) { return fetch(size, sort, token); });
     m_paging.perPage = 20;
     m_paging.orderBy = u"updated_at"_s;
 }
@@ -113,7 +114,8 @@ void OrderTableModel::reload()
     m_table.refresh();
 }
 
-QCoro::Task<PagedTable<OrderTableRow>::Page> OrderTableModel::fetch(int size, PagedTableModel::Sort sort, QString token)
+QCoro::Task<PagedTable<OrderTableRow>::Page> OrderTableModel::fetch(
+    int size, PagedTableModel::Sort sort, QString token)
 {
     Pagination paging = PagedTableModel::pagingFor(m_shopId, size, sort, token, m_searchText);
     PagedTable<OrderTableRow>::Page page;
@@ -162,7 +164,8 @@ OrderTableRow OrderTableModel::rowOf(const Order &order, const QString &language
     row.payments = { .text = tablePrice(order.getTotalPayments()), .advanced = order.advanced };
     const double left = PaymentFormModel::leftToPay(order);
     const bool owing = order.advanced && left > 0;
-    row.paymentsLeft = { .text = owing ? tablePrice(left) : u"-"_s, .advanced = order.advanced, .owing = owing };
+    row.paymentsLeft
+        = { .text = owing ? tablePrice(left) : u"-"_s, .advanced = order.advanced, .owing = owing };
     row.status = { .text = order.getStatusText(), .color = order.getStatusColor() };
     row.createdAt = formatDateToShortLocale(order.createdDate().dateTime, language, true);
     row.paymentMethod = paymentMethodCell(order.paymentMethod, order.payments);
@@ -203,7 +206,8 @@ QVariantList OrderTableModel::rowActions(int row) const
     // A step the record has no path for is not offered: no entry says "-".
     if (hasId && order.status >= OrderStatus::Placed && order.status <= OrderStatus::Processed
         && order.hasAction())
-        entry(u"next"_s, order.getActionText(), tableStepIcon(order.status), order.getActionTextDescription());
+        entry(
+            u"next"_s, order.getActionText(), tableStepIcon(order.status), order.getActionTextDescription());
     if (order.id.value_or(0) > 0)
         entry(u"view"_s, tr_(u"View Order"_s), u"\U0001F441"_s);
     if (!order.id || order.status < OrderStatus::Validated)
@@ -214,7 +218,8 @@ QVariantList OrderTableModel::rowActions(int row) const
     if (::can(u"create"_s, u"Delivery"_s) && order.status == OrderStatus::Validated)
         entry(u"delivery"_s, tr_(u"Create Delivery"_s), u"\U0001F69A"_s);
     if (order.status == OrderStatus::Paid || order.status == OrderStatus::Placed || !hasId)
-        entry(u"cancel"_s, tr_(u"Cancel"_s), QString(), tr_(u"Are you sure to cancel the order?"_s), AccentText);
+        entry(u"cancel"_s, tr_(u"Cancel"_s), QString(), tr_(u"Are you sure to cancel the order?"_s),
+            AccentText);
     entry(u"share"_s, tr_(u"Share Order"_s), u"\U0001F441"_s);
     return out;
 }
@@ -232,13 +237,14 @@ void OrderTableModel::runAction(int row, const QString &action)
     } else if (action == u"view" || action == u"edit") {
         m_controller->setOrder(order);
         const QString shop = QString::number(order.shopId);
-        const QString route = u"/businesses/"_s + shop + u"/edit_order/"_s + order.reference + u"?&shop_id="_s + shop;
+        const QString route
+            = u"/businesses/"_s + shop + u"/edit_order/"_s + order.reference + u"?&shop_id="_s + shop;
         if (action == u"view") {
             Navigation::to(route);
             return;
         }
-        auto edit = [](QPointer<OrderTableModel> self, QPointer<OrderController> orders, QString route, int row)
-            -> QCoro::Task<> {
+        auto edit = [](QPointer<OrderTableModel> self, QPointer<OrderController> orders, QString route,
+                        int row) -> QCoro::Task<> {
             if (!orders)
                 co_return;
             auto opening = orders->openFormRoute(route);
@@ -272,7 +278,8 @@ QString OrderTableModel::rowReference(int row) const
 
 QString OrderTableModel::rowShareLink(int row) const
 {
-    return m_controller && row >= 0 && row < m_table.rowCount() ? m_controller->shareLink(rowOrder(row)) : QString();
+    return m_controller && row >= 0 && row < m_table.rowCount() ? m_controller->shareLink(rowOrder(row))
+                                                                : QString();
 }
 
 QString OrderTableModel::rowDate(int row) const

@@ -141,9 +141,9 @@ QVariantList PrintOrderModel::rows() const
 void PrintOrderModel::merge(const Printer &row)
 {
     // A row of another group stands in only while nothing else is shown.
-    const bool shown = inGroup(row)
-        ? std::any_of(m_rows.cbegin(), m_rows.cend(), [&row](const Printer &held) { return held.code == row.code; })
-        : !m_rows.isEmpty();
+    const bool shown = inGroup(row) ? std::any_of(m_rows.cbegin(), m_rows.cend(),
+                           [&row](const Printer &held) { return held.code == row.code; })
+                                    : !m_rows.isEmpty();
     if (!shown)
         m_rows.append(row);
 }
@@ -277,7 +277,9 @@ QCoro::Task<bool> PrintOrderModel::printNow(int index)
     QPointer<PrintOrderModel> self(this);
     const bool delivery = m_group == kDeliveryGroup;
     const bool labels = m_group == kStockGroup;
-    const bool saved = labels || (delivery ? m_delivery.id.value_or(0) != 0 : (m_order.id && *m_order.id != 0) || m_order.saleOrder);
+    const bool saved = labels
+        || (delivery ? m_delivery.id.value_or(0) != 0
+                     : (m_order.id && *m_order.id != 0) || m_order.saleOrder);
     if (!saved)
         messages()->showError(tr_(QStringLiteral("Please save the order")));
     Printer row = m_rows.at(index);
@@ -339,7 +341,8 @@ QCoro::Task<bool> PrintOrderModel::printNow(int index)
                 messenger->showError(printErrorMessage(*outcome.sent->result.error));
         }
     } catch (const PrintError &error) {
-        qCWarning(lcPages).noquote() << QStringLiteral("print sheet: the order was not printed:") << error.what();
+        qCWarning(lcPages).noquote() << QStringLiteral("print sheet: the order was not printed:")
+                                     << error.what();
         if (messenger)
             messenger->showError(printErrorMessage(error));
     }

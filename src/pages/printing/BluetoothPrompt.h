@@ -71,7 +71,7 @@ public:
 
     Q_INVOKABLE void answer(int id, const QString &address, const QString &name);
 
-    void classBegin() override {}
+    void classBegin() override { }
     // A host made without an owner answers for nobody's pages.
     void componentComplete() override;
 

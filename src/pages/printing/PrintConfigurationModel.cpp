@@ -18,8 +18,8 @@ namespace {
 
 const QSet<QString> &numberKeys()
 {
-    static const QSet<QString> keys { u"bodySize"_s, u"h1Size"_s, u"h2Size"_s, u"h3Size"_s, u"invoiceLabelSize"_s,
-        u"pageHeight"_s, u"shopLogoWidth"_s, u"headerHeight"_s, u"footerHeight"_s };
+    static const QSet<QString> keys { u"bodySize"_s, u"h1Size"_s, u"h2Size"_s, u"h3Size"_s,
+        u"invoiceLabelSize"_s, u"pageHeight"_s, u"shopLogoWidth"_s, u"headerHeight"_s, u"footerHeight"_s };
     return keys;
 }
 
@@ -72,7 +72,8 @@ PrintConfigurationModel::PrintConfigurationModel(QObject *parent)
 {
 }
 
-PrintConfigurationModel::PrintConfigurationModel(PrinterSettings *settings, ShopController *shops, QObject *parent)
+PrintConfigurationModel::PrintConfigurationModel(
+    PrinterSettings *settings, ShopController *shops, QObject *parent)
     : QObject(parent)
     , m_settings(settings)
     , m_shops(shops)
@@ -86,7 +87,8 @@ PrintConfigurationModel::PrintConfigurationModel(PrinterSettings *settings, Shop
         setLoading(false);
     });
     if (m_settings) {
-        connect(m_settings, &PrinterSettings::loadingChanged, this, &PrintConfigurationModel::templatesLoadingChanged);
+        connect(m_settings, &PrinterSettings::loadingChanged, this,
+            &PrintConfigurationModel::templatesLoadingChanged);
         connect(m_settings, &PrinterSettings::templatesChanged, this, [this] {
             // The settings' list joins the picker's only when the page builds.
             if (m_listed.isEmpty())
@@ -164,8 +166,8 @@ QVariantList PrintConfigurationModel::receiptSwitches() const
     QVariantList out;
     for (const SwitchRow &row : rows)
         if (row.groups.contains(m_group))
-            out.append(QVariant::fromValue(
-                ReceiptSwitch { .label = QString::fromUtf16(row.label), .key = QString::fromUtf16(row.key) }));
+            out.append(QVariant::fromValue(ReceiptSwitch {
+                .label = QString::fromUtf16(row.label), .key = QString::fromUtf16(row.key) }));
     return out;
 }
 
@@ -183,8 +185,8 @@ void PrintConfigurationModel::loadMore()
         return;
     QPointer<PrintConfigurationModel> self(this);
     const Pagination paging = m_paging;
-    auto fetch = [](QPointer<PrintConfigurationModel> model, QPointer<PrinterSettings> settings, QString group,
-                     Pagination page) -> QCoro::Task<> {
+    auto fetch = [](QPointer<PrintConfigurationModel> model, QPointer<PrinterSettings> settings,
+                     QString group, Pagination page) -> QCoro::Task<> {
         if (!settings)
             co_return;
         auto fetching = settings->fetchGroupTemplates(group, page);
@@ -208,7 +210,8 @@ void PrintConfigurationModel::addFetched(const QList<Printer> &rows)
     for (const Printer &row : rows) {
         if (!row.code.contains(m_group))
             continue;
-        const bool listed = std::any_of(m_listed.cbegin(), m_listed.cend(), [&](const Printer &p) { return p.code == row.code; });
+        const bool listed = std::any_of(
+            m_listed.cbegin(), m_listed.cend(), [&](const Printer &p) { return p.code == row.code; });
         if (!listed)
             m_listed.append(row);
     }
@@ -242,7 +245,8 @@ void PrintConfigurationModel::setup(const Printer &chosenTemplate)
         if (m_printer.shopAddress.isEmpty())
             m_printer.shopAddress = shop.address;
         if (m_printer.shopPhone.isEmpty())
-            m_printer.shopPhone = shop.whatsapp.isEmpty() ? shop.phone : shop.phone + u" - "_s + shop.whatsapp;
+            m_printer.shopPhone
+                = shop.whatsapp.isEmpty() ? shop.phone : shop.phone + u" - "_s + shop.whatsapp;
         if (m_printer.currency.isEmpty())
             m_printer.currency = shop.currencyCode;
     }
@@ -279,7 +283,7 @@ QString PrintConfigurationModel::fieldText(const QString &key) const
         return decimalText(value.toDouble());
     case Json::Kind::Integer:
         return kindOf(key) == Kind::Whole || kindOf(key) == Kind::Text ? QString::number(value.toWhole())
-                                                                        : decimalText(double(value.toWhole()));
+                                                                       : decimalText(double(value.toWhole()));
     default:
         return value.textForm();
     }

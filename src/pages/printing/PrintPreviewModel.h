@@ -1,9 +1,9 @@
 #pragma once
 
-// The print preview of one built PDF document: its pages drawn by Qt PDF, printing through the system's printers (the job named
-// "Document"), sharing as "document.pdf", and the page format and
-// orientation a print uses. The document is laid out once: choosing a
-// format or an orientation changes how it is printed, not its pages.
+// The print preview of one built PDF document: its pages drawn by Qt PDF, printing through the system's
+// printers (the job named "Document"), sharing as "document.pdf", and the page format and orientation a print
+// uses. The document is laid out once: choosing a format or an orientation changes how it is printed, not its
+// pages.
 
 #include "services/printing/PdfPreview.h"
 

@@ -57,7 +57,8 @@ std::optional<Printer> PrinterSettings::stored(const QString &code) const
     try {
         return readJson<Printer>(m_printer->read(code));
     } catch (const JsonError &error) {
-        qCWarning(lcPages).noquote() << u"The printer settings stored under"_s << code << u"cannot be read:"_s << error.what();
+        qCWarning(lcPages).noquote() << u"The printer settings stored under"_s << code << u"cannot be read:"_s
+                                     << error.what();
         return std::nullopt;
     }
 }
@@ -114,7 +115,8 @@ void PrinterSettings::addTemplates(const QList<Printer> &rows)
         m_settings->addPrinters(rows);
 }
 
-QCoro::Task<PrinterSettings::TemplatePage> PrinterSettings::fetchGroupTemplates(QString group, Pagination paging)
+QCoro::Task<PrinterSettings::TemplatePage> PrinterSettings::fetchGroupTemplates(
+    QString group, Pagination paging)
 {
     QPointer<PrinterSettings> self(this);
     Json query = paging.toJson();

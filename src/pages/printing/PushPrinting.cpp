@@ -43,23 +43,26 @@ QCoro::Task<> reportPushPrint(
 // The prints no page asked for ask the window's host for a Bluetooth printer.
 PrintOptions pushPrintOptions(QString language = u"en"_s)
 {
-    return PrintOptions { .pick = BluetoothPrompt::instance()->pickerFor(nullptr), .language = std::move(language) };
+    return PrintOptions { .pick = BluetoothPrompt::instance()->pickerFor(nullptr),
+        .language = std::move(language) };
 }
 
 // A pushed record into its list; one that does not read is left out.
-template<class T> void addPushed(const Json &json, const std::function<void(const T &)> &add, const char *kind)
+template<class T>
+void addPushed(const Json &json, const std::function<void(const T &)> &add, const char *kind)
 {
     try {
         const T record = pushedRecord<T>(json);
         if (add)
             add(record);
     } catch (const JsonError &error) {
-        qCWarning(lcPages).noquote() << u"A pushed"_s << QLatin1StringView(kind) << u"could not be read:"_s << error.what();
+        qCWarning(lcPages).noquote() << u"A pushed"_s << QLatin1StringView(kind) << u"could not be read:"_s
+                                     << error.what();
     }
 }
 
-void startPushPrint(
-    const Json &printer, PrinterSettings *settings, const std::function<QCoro::Task<PrintOutcome>(Printer &)> &print)
+void startPushPrint(const Json &printer, PrinterSettings *settings,
+    const std::function<QCoro::Task<PrintOutcome>(Printer &)> &print)
 {
     try {
         Printer record = pushedRecord<Printer>(printer);

@@ -88,26 +88,31 @@ Json importColumns(const QList<int> &columns)
 ImportProducts::Services programImportServices()
 {
     return {
-        .upload = [](QString path, std::function<void(double)> progress) {
-            return UploadProvider::instance().uploadBytes(std::move(path), std::move(progress));
-        },
-        .branches = [] {
-            const DataController *data = DataController::instance();
-            return data ? data->warehouses() : QList<Warehouse>();
-        },
+        .upload =
+            [](QString path, std::function<void(double)> progress) {
+                return UploadProvider::instance().uploadBytes(std::move(path), std::move(progress));
+            },
+        .branches =
+            [] {
+                const DataController *data = DataController::instance();
+                return data ? data->warehouses() : QList<Warehouse>();
+            },
         .messages = nullptr,
-        .language = [] {
-            const LanguageService *language = LanguageService::instance();
-            return language ? language->loadLanguageFromBox() : QString();
-        },
-        .config = [](const QString &key) {
-            const RemoteConfig *config = RemoteConfig::instance();
-            return config ? config->getString(key) : QString();
-        },
-        .configDefault = [](const QString &key) {
-            const RemoteConfig *config = RemoteConfig::instance();
-            return config ? config->defaults().value(key).toString() : QString();
-        },
+        .language =
+            [] {
+                const LanguageService *language = LanguageService::instance();
+                return language ? language->loadLanguageFromBox() : QString();
+            },
+        .config =
+            [](const QString &key) {
+                const RemoteConfig *config = RemoteConfig::instance();
+                return config ? config->getString(key) : QString();
+            },
+        .configDefault =
+            [](const QString &key) {
+                const RemoteConfig *config = RemoteConfig::instance();
+                return config ? config->defaults().value(key).toString() : QString();
+            },
     };
 }
 
@@ -129,9 +134,9 @@ ImportReply ImportReply::fromJson(const JsonIn &in)
 
 const QStringList &ImportProducts::columnKeys()
 {
-    static const QStringList keys { QStringLiteral("name"), QStringLiteral("description"), QStringLiteral("price"),
-        QStringLiteral("stock"), QStringLiteral("sku"), QStringLiteral("code"), QStringLiteral("asset_code"),
-        QStringLiteral("asset_serial") };
+    static const QStringList keys { QStringLiteral("name"), QStringLiteral("description"),
+        QStringLiteral("price"), QStringLiteral("stock"), QStringLiteral("sku"), QStringLiteral("code"),
+        QStringLiteral("asset_code"), QStringLiteral("asset_serial") };
     return keys;
 }
 
@@ -192,14 +197,16 @@ void ImportProducts::lookUpSamples()
 
 QString ImportProducts::categoriesLink() const
 {
-    const QString base = m_services.configDefault ? m_services.configDefault(QStringLiteral("product_categories_url"))
-                                                  : QString();
+    const QString base = m_services.configDefault
+        ? m_services.configDefault(QStringLiteral("product_categories_url"))
+        : QString();
     return base + QStringLiteral("?l=") + languageCode();
 }
 
 QString ImportProducts::attributesLink() const
 {
-    const QString base = m_services.config ? m_services.config(QStringLiteral("product_attributes_url")) : QString();
+    const QString base
+        = m_services.config ? m_services.config(QStringLiteral("product_attributes_url")) : QString();
     return base + QStringLiteral("?l=") + languageCode();
 }
 
@@ -418,7 +425,8 @@ QCoro::Task<> ImportProducts::submit()
         co_return;
     }
     qCDebug(lcPages).noquote() << QStringLiteral("import: %1 rows, %2 imported, %3 failed, %4 stocks")
-                             .arg(m_reply.total, m_reply.totalSuccess, m_reply.totalFailed, m_reply.totalStocks);
+                                      .arg(m_reply.total, m_reply.totalSuccess, m_reply.totalFailed,
+                                          m_reply.totalStocks);
     m_done = true;
     Q_EMIT resultChanged();
     if (messages)

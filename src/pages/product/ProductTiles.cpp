@@ -149,8 +149,8 @@ QVariantList ProductTiles::collectionPages(const Collection &collection, bool th
 
 QString ProductTiles::productRoute(const Product &product, const Collection &collection, bool hasCollection)
 {
-    const QString collectionId = hasCollection && collection.id ? QString::number(*collection.id)
-                                                                : QStringLiteral("null");
+    const QString collectionId
+        = hasCollection && collection.id ? QString::number(*collection.id) : QStringLiteral("null");
     return QStringLiteral("/products/") + QString::number(product.id) + QStringLiteral("?&collectionId=")
         + collectionId;
 }

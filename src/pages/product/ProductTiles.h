@@ -63,12 +63,14 @@ public:
     Q_INVOKABLE static int plainProductCount(const Collection &collection);
 
     // "/products/<id>?&collectionId=<id or null>".
-    Q_INVOKABLE static QString productRoute(const Product &product, const Collection &collection, bool hasCollection);
+    Q_INVOKABLE static QString productRoute(
+        const Product &product, const Collection &collection, bool hasCollection);
     // "/collections/<id>?&refresh=1", with "&uid=<uid>" when it has one.
     Q_INVOKABLE static QString collectionRoute(const Collection &collection);
     // "View" on a product tile: the product and its collection become the
     // product controller's current ones.
-    Q_INVOKABLE static void makeCurrent(const Product &product, const Collection &collection, bool hasCollection);
+    Q_INVOKABLE static void makeCurrent(
+        const Product &product, const Collection &collection, bool hasCollection);
 };
 
 FOREIGN_QML_VALUE(TilePhotoPage, tilePhotoPage, "Pages come from the product tiles.")

@@ -17,7 +17,8 @@
 
 namespace {
 
-const choice::MissingTexts variantAttributeMissing { "Please select an attribute", "Please select an attribute value" };
+const choice::MissingTexts variantAttributeMissing { "Please select an attribute",
+    "Please select an attribute value" };
 
 // The reply of a link: the product-attribute row's id.
 struct AttributeLinkReply

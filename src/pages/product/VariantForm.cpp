@@ -225,7 +225,8 @@ QCoro::Task<> VariantForm::sendPhoto(QString path)
     const QString folder = QStringLiteral("/products/");
     const QString owner = QStringLiteral("product");
     const QString kind = QStringLiteral("photo");
-    auto upload = UploadProvider::instance().imageUpload(path, folder, QString(), m_variant.productId, owner, kind);
+    auto upload
+        = UploadProvider::instance().imageUpload(path, folder, QString(), m_variant.productId, owner, kind);
     const std::optional<Photo> uploaded = co_await upload;
     // Nothing back: the variant keeps the picked, unsent picture.
     if (!self || !uploaded)
@@ -252,7 +253,8 @@ QVariantList VariantForm::photoRows(const QString &term) const
             continue;
         const qint64 id = p.id.value_or(0);
         rows.append(QVariantMap { { QStringLiteral("id"), double(id) },
-            { QStringLiteral("url"), p.url.value_or(QString()) }, { QStringLiteral("description"), p.description },
+            { QStringLiteral("url"), p.url.value_or(QString()) },
+            { QStringLiteral("description"), p.description },
             { QStringLiteral("selected"), id == m_variant.fileId } });
     }
     return rows;
@@ -376,7 +378,8 @@ void VariantForm::attributesToVariant()
 
 void VariantForm::attributeSaved(const Attribute &attribute)
 {
-    qCDebug(lcPages).noquote() << "variant attribute" << attribute.id << attribute.name << "value" << attribute.valueId;
+    qCDebug(lcPages).noquote() << "variant attribute" << attribute.id << attribute.name << "value"
+                               << attribute.valueId;
     addAttribute(attribute);
     attributesToVariant();
     Q_EMIT changed(m_variant);
@@ -415,7 +418,8 @@ QCoro::Task<> VariantForm::sendAttributeDelete(int row)
     QPointer<VariantForm> self(this);
     const Attribute removed = m_attributes.at(row);
     setSaving(true);
-    auto request = ProductProvider::instance().deleteAttribute(VariantAttributeForm::unlinkBody(removed, m_variant.id));
+    auto request = ProductProvider::instance().deleteAttribute(
+        VariantAttributeForm::unlinkBody(removed, m_variant.id));
     const ApiResult<Done> reply = co_await request;
     if (!self)
         co_return;

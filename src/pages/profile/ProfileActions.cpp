@@ -99,8 +99,9 @@ QCoro::Task<bool> ProfileActions::deleteAccountNow()
     const ApiResult<Done> reply = co_await deleting;
     loader.close();
     if (!reply.ok()) {
-        bars->showError(reply.offline() ? tr_(u"Error deleting account. Please try later"_s)
-                                        : reply.errorMessage(tr_(u"An unknown error occurred. Please try later"_s)));
+        bars->showError(reply.offline()
+                ? tr_(u"Error deleting account. Please try later"_s)
+                : reply.errorMessage(tr_(u"An unknown error occurred. Please try later"_s)));
         co_return false;
     }
     co_await logoutNow();

@@ -80,8 +80,9 @@ QCoro::Task<> UserPageState::loadNow(bool fromServer)
             MessageService::instance()->showError(users->error());
             co_return;
         }
-        fail(users->error().isEmpty() ? tr_(u"The profile you are trying see could not load. Please try again."_s)
-                                      : users->error());
+        fail(users->error().isEmpty()
+                ? tr_(u"The profile you are trying see could not load. Please try again."_s)
+                : users->error());
         co_return;
     }
     m_user = *found;

@@ -30,10 +30,10 @@ QVariantList FlashSales::promotions() const
 Json FlashSales::query() const
 {
     Json query = Json::object();
-    const std::pair<const char16_t *, QString> paging[] = { { u"id", u"0"_s }, { u"per_page", u"10"_s },
-        { u"shop_id", u"0"_s }, { u"to", u"1"_s }, { u"total", u"0"_s }, { u"page", u"1"_s },
-        { u"current_page", u"0"_s }, { u"term", QString() }, { u"order_by", u"id"_s }, { u"direction", u"DESC"_s },
-        { u"my", u"false"_s } };
+    const std::pair<const char16_t *, QString> paging[]
+        = { { u"id", u"0"_s }, { u"per_page", u"10"_s }, { u"shop_id", u"0"_s }, { u"to", u"1"_s },
+              { u"total", u"0"_s }, { u"page", u"1"_s }, { u"current_page", u"0"_s }, { u"term", QString() },
+              { u"order_by", u"id"_s }, { u"direction", u"DESC"_s }, { u"my", u"false"_s } };
     for (const auto &[key, value] : paging)
         query.set(QStringView(key), Json(value));
     if (m_shopId > 0) {
@@ -56,7 +56,8 @@ QCoro::Task<> FlashSales::fetch()
     m_loading = true;
     Q_EMIT changed();
     const Json payload = query();
-    auto fetching = Provider::fetch<Page<Promotion>>(endpoints::promotion::getPromotions, { .payload = payload });
+    auto fetching
+        = Provider::fetch<Page<Promotion>>(endpoints::promotion::getPromotions, { .payload = payload });
     const ApiResult<Page<Promotion>> result = co_await fetching;
     if (!*alive)
         co_return;

@@ -58,7 +58,8 @@ PromotionTableRow PromotionTableModel::rowOf(const Promotion &promotion, const Q
     row.status = { .text = active ? tr_(u"Active"_s) : tr_(u"Inactive"_s), .color = active ? green : red };
     row.startDate = formatDateToShortLocale(promotion.dateStart(), language);
     row.endDate = formatDateToShortLocale(promotion.dateEnd(), language);
-    row.reduction = reductionText(promotion.reduction) + (promotion.reductionType == u"percentage" ? u"%"_s : QString());
+    row.reduction = reductionText(promotion.reduction)
+        + (promotion.reductionType == u"percentage" ? u"%"_s : QString());
     row.isFlash = { .text = promotion.isFlash ? tr_(u"Yes"_s) : tr_(u"No"_s), .color = active ? green : red };
     return row;
 }
@@ -72,7 +73,8 @@ QString PromotionTableModel::rowPeriod(int row) const
 {
     const Promotion promotion = rowPromotion(row);
     const QString language = PagedTableModel::language();
-    return formatDateToLocale(promotion.dateStart(), language) + u" - "_s + formatDateToLocale(promotion.dateEnd(), language);
+    return formatDateToLocale(promotion.dateStart(), language) + u" - "_s
+        + formatDateToLocale(promotion.dateEnd(), language);
 }
 
 QVariantList PromotionTableModel::rowItems(int row, const QString &term) const
@@ -102,6 +104,7 @@ QVariantList PromotionTableModel::rowActions(int row) const
         entry(u"edit"_s, tr_(u"Edit Promotion"_s), u"\u270E"_s);
     entry(u"share"_s, tr_(u"Share Promotion"_s), u"\u21AA"_s);
     if (mayCreate && promotion.id > 0)
-        entry(u"delete"_s, tr_(u"Delete"_s), QString(), tr_(u"Are you sure to delete this promotion?"_s), true);
+        entry(
+            u"delete"_s, tr_(u"Delete"_s), QString(), tr_(u"Are you sure to delete this promotion?"_s), true);
     return out;
 }

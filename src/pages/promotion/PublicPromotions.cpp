@@ -114,7 +114,8 @@ QCoro::Task<> PublicPromotions::fetch(quint64 turn)
         co_return;
     m_loading = false;
     if (!result.ok()) {
-        qCDebug(lcPages).noquote() << u"promotions: the shop's page refused:"_s << result.refusal().bodyExcerpt();
+        qCDebug(lcPages).noquote() << u"promotions: the shop's page refused:"_s
+                                   << result.refusal().bodyExcerpt();
         Q_EMIT changed();
         co_return;
     }

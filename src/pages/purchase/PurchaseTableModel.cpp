@@ -124,8 +124,8 @@ void PurchaseTableModel::runAction(int row, const QString &action)
         Navigation::to(m_controller->pageRoute(purchase));
     } else if (action == u"edit") {
         m_controller->setPurchase(purchase);
-        auto edit = [](QPointer<PurchaseTableModel> self, QPointer<PurchaseController> purchases, QString route,
-                        int row) -> QCoro::Task<> {
+        auto edit = [](QPointer<PurchaseTableModel> self, QPointer<PurchaseController> purchases,
+                        QString route, int row) -> QCoro::Task<> {
             auto opening = PurchaseController::openFormAndWait(purchases, route);
             const std::optional<Purchase> saved = co_await opening;
             if (!saved || !self)
@@ -139,7 +139,8 @@ void PurchaseTableModel::runAction(int row, const QString &action)
 
 QString PurchaseTableModel::rowShareLink(int row) const
 {
-    return m_controller && row >= 0 && row < m_table.rowCount() ? m_controller->shareLink(rowPurchase(row)) : QString();
+    return m_controller && row >= 0 && row < m_table.rowCount() ? m_controller->shareLink(rowPurchase(row))
+                                                                : QString();
 }
 
 QVariantList PurchaseTableModel::rowLines(int row) const
@@ -162,7 +163,8 @@ QVariantList PurchaseTableModel::supplyActions(int row) const
     QVariantList out;
     if (row < 0 || row >= m_table.rowCount() || !canAddSupply(rowPurchase(row)))
         return out;
-    out.append(QVariant::fromValue(OrderRowAction { .action = u"newSupply"_s, .text = tr_(u"New Supply"_s), .icon = u"\U0001F69A"_s }));
+    out.append(QVariant::fromValue(
+        OrderRowAction { .action = u"newSupply"_s, .text = tr_(u"New Supply"_s), .icon = u"\U0001F69A"_s }));
     return out;
 }
 

@@ -43,9 +43,9 @@ void LandingState::markSwiped()
 QString LandingState::bannerAddress(const QDateTime &at)
 {
     const QDate day = at.date();
-    return BaseService::currentBaseUrl().toString() + QStringLiteral("/images/home/") + QString::number(day.year())
-        + u'-' + QString::number(day.month()) + u'-' + QString::number(day.day())
-        + QString::number(at.time().hour());
+    return BaseService::currentBaseUrl().toString() + QStringLiteral("/images/home/")
+        + QString::number(day.year()) + u'-' + QString::number(day.month()) + u'-'
+        + QString::number(day.day()) + QString::number(at.time().hour());
 }
 
 int LandingState::msToNextHour(const QDateTime &at)

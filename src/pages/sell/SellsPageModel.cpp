@@ -196,7 +196,8 @@ void SellsPageModel::loadData(bool reload)
     if (localSource())
         startDetached(loadLocal(), QStringLiteral("Reading the shop's listings"));
     else
-        startDetached(loadRemote(std::move(q), m_my && m_routeShopId.isEmpty()), QStringLiteral("Loading listings"));
+        startDetached(
+            loadRemote(std::move(q), m_my && m_routeShopId.isEmpty()), QStringLiteral("Loading listings"));
 }
 
 QCoro::Task<> SellsPageModel::loadRemote(Json q, bool my)
@@ -208,7 +209,8 @@ QCoro::Task<> SellsPageModel::loadRemote(Json q, bool my)
         co_return;
     m_loading = false;
     if (!reply.ok()) {
-        qCWarning(lcPages).noquote() << "The listings page could not be loaded:" << reply.refusal().status.value_or(0);
+        qCWarning(lcPages).noquote() << "The listings page could not be loaded:"
+                                     << reply.refusal().status.value_or(0);
         Q_EMIT changed();
         co_return;
     }
@@ -253,7 +255,8 @@ QCoro::Task<> SellsPageModel::loadLocal()
     refreshRows();
 }
 
-void SellsPageModel::handleSearchResult(QList<Sell> rows, const std::optional<Pagination> &meta, const Json &extra, bool my)
+void SellsPageModel::handleSearchResult(
+    QList<Sell> rows, const std::optional<Pagination> &meta, const Json &extra, bool my)
 {
     qCDebug(lcPages).noquote() << "sells length" << m_sells.size();
     SellController::fillCurrency(rows);
@@ -475,7 +478,8 @@ bool SellsPageModel::chipsShown() const
 
 SellsPageModel::RowKey SellsPageModel::keyOf(const Sell &s)
 {
-    return RowKey { s.getTitle().toLower(), s.getSku().toLower(), s.getDescription().toLower(), s.getCategoriesIds() };
+    return RowKey { s.getTitle().toLower(), s.getSku().toLower(), s.getDescription().toLower(),
+        s.getCategoriesIds() };
 }
 
 void SellsPageModel::mergeRow(const Sell &s, bool intoHub)
@@ -510,15 +514,16 @@ void SellsPageModel::clearSells()
     m_rowOfId.clear();
 }
 
-bool SellsPageModel::rowPasses(const Sell &s, const RowKey &key, const QString &term, const QStringList &words) const
+bool SellsPageModel::rowPasses(
+    const Sell &s, const RowKey &key, const QString &term, const QStringList &words) const
 {
     if (!m_type.isEmpty() && s.type != m_type)
         return false;
     if (m_pageShopId != 0 && s.shopId != m_pageShopId)
         return false;
-    if (!m_selected.isEmpty()
-        && std::none_of(m_selected.cbegin(), m_selected.cend(),
-            [&](const Category &c) { return key.categories.contains(c.id.value_or(0)); }))
+    if (!m_selected.isEmpty() && std::none_of(m_selected.cbegin(), m_selected.cend(), [&](const Category &c) {
+            return key.categories.contains(c.id.value_or(0));
+        }))
         return false;
     if (!term.isEmpty() && term != key.title && term != key.sku
         && !std::all_of(words.cbegin(), words.cend(),

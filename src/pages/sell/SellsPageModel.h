@@ -145,7 +145,8 @@ public:
 
     // The merge of one reply: by id, in reply order; a page of own
     // listings puts each new listing into the hub too.
-    void handleSearchResult(QList<Sell> rows, const std::optional<Pagination> &meta, const Json &extra, bool my);
+    void handleSearchResult(
+        QList<Sell> rows, const std::optional<Pagination> &meta, const Json &extra, bool my);
     // The loaded listings that pass the filters (a new list).
     QList<Sell> filterSells() const;
     bool filtered() const;

@@ -57,32 +57,23 @@ const MenuEntry menuEntries[] = {
     { u"market", "Market", none, nullptr, true },
     { u"dashboard", "Dashboard", none, nullptr, true },
     { u"orders", "Orders", { u"view", u"Order" }, u"/orders?&shop_id=", true },
-    { u"deliveries", "Deliveries", { u"view", u"Delivery" },
-        u"/deliveries?&shop_id=", true },
-    { u"products", "Products", { u"view", u"Product" }, u"/products?shopId=",
-        true },
+    { u"deliveries", "Deliveries", { u"view", u"Delivery" }, u"/deliveries?&shop_id=", true },
+    { u"products", "Products", { u"view", u"Product" }, u"/products?shopId=", true },
     { u"stocks", "Stocks", { u"view", u"Stock" }, u"/stocks?shop_id=", true },
     { u"history", "History", { u"view", u"Stock" }, u"/histories?shop_id=", true },
     { u"assets", "Assets", { u"view", u"Stock" }, u"/assets?shop_id=", true },
-    { u"promotions", "Promotions", { u"view", u"Promotion" },
-        u"/promotions?&shop_id=", true },
-    { u"customers", "Customers", { u"view", u"Customer" },
-        u"/customers?&shop_id=", true },
-    { u"suppliers", "Suppliers", { u"view", u"Supplier" },
-        u"/suppliers?&shop_id=", true },
-    { u"expenses", "Expenses", { u"view", u"Expense" }, u"/expenses?&shop_id=",
-        true },
-    { u"purchases", "Purchases", { u"view", u"Purchase" },
-        u"/purchases?&shop_id=", true },
+    { u"promotions", "Promotions", { u"view", u"Promotion" }, u"/promotions?&shop_id=", true },
+    { u"customers", "Customers", { u"view", u"Customer" }, u"/customers?&shop_id=", true },
+    { u"suppliers", "Suppliers", { u"view", u"Supplier" }, u"/suppliers?&shop_id=", true },
+    { u"expenses", "Expenses", { u"view", u"Expense" }, u"/expenses?&shop_id=", true },
+    { u"purchases", "Purchases", { u"view", u"Purchase" }, u"/purchases?&shop_id=", true },
     { u"supplies", "Supplies", { u"view", u"Batch" }, u"/batches?&shop_id=", true },
     { u"details", "Details", { u"edit", u"Shop" }, nullptr, false },
-    { u"branches", "Branches", { u"view", u"Branch" }, u"/warehouses?&shop_id=",
-        true },
-    { u"reports", "Financial Reports", { u"view", u"Report" },
-        u"/reports?&shop_id=", true },
+    { u"branches", "Branches", { u"view", u"Branch" }, u"/warehouses?&shop_id=", true },
+    { u"reports", "Financial Reports", { u"view", u"Report" }, u"/reports?&shop_id=", true },
     { u"reviews", "Reviews", none, nullptr, false },
-    { u"administrators", "Administrators", { u"view", u"Administrator" },
-        u"/administrators?&shop_id=", true },
+    { u"administrators", "Administrators", { u"view", u"Administrator" }, u"/administrators?&shop_id=",
+        true },
     { u"returns", "Returns", { u"view", u"Order" }, u"/returns?&shop_id=", true },
     { u"language", "Language", none, nullptr, false },
 };
@@ -130,38 +121,38 @@ struct Card
     const char16_t *narrowSuffix; // the narrow column's own target, when it differs
 };
 const Card cards[] = {
-    { u"todayOrders", "Today Orders", u"📊", { u"view", u"Order" },
-        { u"view", u"Order" }, none, u"/orders?&shop_id=", nullptr },
-    { u"pendingDeliveries", "Pend. Deliveries", u"🛵", { u"view", u"Delivery" },
-        { u"view", u"Order" }, none, u"/deliveries?&shop_id=", nullptr },
-    { u"visits", "Visits", u"👁", { u"view", u"View" }, { u"view", u"View" }, none,
-        u"/views?&shop_id=", nullptr },
-    { u"products", "Products", u"📄", { u"view", u"Product" },
-        { u"view", u"Product" }, none, u"/products?shopId=", u"/myproducts?shopId=" },
-    { u"stocks", "Stocks", u"📦", { u"view", u"Stock" }, { u"view", u"Stock" },
-        none, u"/stocks?shop_id=", nullptr },
-    { u"in", "In", u"⬇", { u"view", u"Stock" }, { u"view", u"Stock" }, none,
-        u"/histories?type=IN&shopId=", nullptr },
-    { u"out", "Out", u"⬆", { u"view", u"Stock" }, { u"view", u"Stock" }, none,
-        u"/histories?type=OUT&shopId=", nullptr },
-    { u"assets", "Assets", u"📄", { u"view", u"Stock" }, { u"view", u"Stock" },
-        none, u"/assets?shopId=", nullptr },
-    { u"returns", "Returns", u"↩", { u"edit", u"Order" }, { u"edit", u"Order" },
-        none, u"/returns?&shop_id=", nullptr },
-    { u"expenses", "Expenses", u"🧾", { u"edit", u"Expense" },
-        { u"edit", u"Expense" }, none, u"/expenses?&shop_id=", nullptr },
-    { u"purchases", "Purchases", u"📋", { u"edit", u"Purchase" },
-        { u"edit", u"Purchase" }, none, u"/purchases?&shop_id=", nullptr },
-    { u"branches", "Branches", u"🏬", { u"edit", u"Warehouse" },
-        { u"edit", u"Warehouse" }, none, u"/warehouses?&shop_id=", nullptr },
-    { u"customers", "Customers", u"👥", { u"edit", u"Customer" },
-        { u"edit", u"Customer" }, { u"edit", u"Batch" }, u"/customers?&shop_id=", nullptr },
-    { u"suppliers", "Suppliers", u"🚚", { u"edit", u"Supplier" },
-        { u"edit", u"Customer" }, { u"edit", u"Batch" }, u"/suppliers?&shop_id=", nullptr },
-    { u"supplies", "Supplies", u"📦", { u"edit", u"Batch" }, { u"edit", u"Batch" },
-        none, u"/batches?&shop_id=", nullptr },
-    { u"promotions", "Promotions", u"📣", { u"edit", u"Promotion" },
-        { u"edit", u"Promotion" }, none, u"/promotions?&shop_id=", nullptr },
+    { u"todayOrders", "Today Orders", u"📊", { u"view", u"Order" }, { u"view", u"Order" }, none,
+        u"/orders?&shop_id=", nullptr },
+    { u"pendingDeliveries", "Pend. Deliveries", u"🛵", { u"view", u"Delivery" }, { u"view", u"Order" },
+        none, u"/deliveries?&shop_id=", nullptr },
+    { u"visits", "Visits", u"👁", { u"view", u"View" }, { u"view", u"View" }, none, u"/views?&shop_id=",
+        nullptr },
+    { u"products", "Products", u"📄", { u"view", u"Product" }, { u"view", u"Product" }, none,
+        u"/products?shopId=", u"/myproducts?shopId=" },
+    { u"stocks", "Stocks", u"📦", { u"view", u"Stock" }, { u"view", u"Stock" }, none, u"/stocks?shop_id=",
+        nullptr },
+    { u"in", "In", u"⬇", { u"view", u"Stock" }, { u"view", u"Stock" }, none, u"/histories?type=IN&shopId=",
+        nullptr },
+    { u"out", "Out", u"⬆", { u"view", u"Stock" }, { u"view", u"Stock" }, none, u"/histories?type=OUT&shopId=",
+        nullptr },
+    { u"assets", "Assets", u"📄", { u"view", u"Stock" }, { u"view", u"Stock" }, none, u"/assets?shopId=",
+        nullptr },
+    { u"returns", "Returns", u"↩", { u"edit", u"Order" }, { u"edit", u"Order" }, none, u"/returns?&shop_id=",
+        nullptr },
+    { u"expenses", "Expenses", u"🧾", { u"edit", u"Expense" }, { u"edit", u"Expense" }, none,
+        u"/expenses?&shop_id=", nullptr },
+    { u"purchases", "Purchases", u"📋", { u"edit", u"Purchase" }, { u"edit", u"Purchase" }, none,
+        u"/purchases?&shop_id=", nullptr },
+    { u"branches", "Branches", u"🏬", { u"edit", u"Warehouse" }, { u"edit", u"Warehouse" }, none,
+        u"/warehouses?&shop_id=", nullptr },
+    { u"customers", "Customers", u"👥", { u"edit", u"Customer" }, { u"edit", u"Customer" },
+        { u"edit", u"Batch" }, u"/customers?&shop_id=", nullptr },
+    { u"suppliers", "Suppliers", u"🚚", { u"edit", u"Supplier" }, { u"edit", u"Customer" },
+        { u"edit", u"Batch" }, u"/suppliers?&shop_id=", nullptr },
+    { u"supplies", "Supplies", u"📦", { u"edit", u"Batch" }, { u"edit", u"Batch" }, none,
+        u"/batches?&shop_id=", nullptr },
+    { u"promotions", "Promotions", u"📣", { u"edit", u"Promotion" }, { u"edit", u"Promotion" }, none,
+        u"/promotions?&shop_id=", nullptr },
 };
 
 // The narrow column's rows, in order.
@@ -340,8 +331,7 @@ QVariantList ShopBoard::menu() const
 
 namespace {
 
-template<std::size_t N>
-QVariantList tabsHeld(const BusinessTab (&tabs)[N])
+template<std::size_t N> QVariantList tabsHeld(const BusinessTab (&tabs)[N])
 {
     QVariantList out;
     for (const BusinessTab &t : tabs) {
@@ -460,7 +450,8 @@ ShopCard ShopBoard::card(const QString &key) const
         value = formatPrice(currency, shop.todayBatches, true);
     else if (key == u"promotions")
         value = QString::number(shop.promotionsCount);
-    return ShopCard { key, c ? translated(c->caption) : QString(), c ? QString::fromUtf16(c->icon) : QString(), value };
+    return ShopCard { key, c ? translated(c->caption) : QString(),
+        c ? QString::fromUtf16(c->icon) : QString(), value };
 }
 
 QVariantList ShopBoard::phoneRows() const
@@ -774,8 +765,8 @@ template<std::size_t N> QVariantList periodsOf(const PeriodChart (&charts)[N])
         for (const PeriodChart &c : charts) {
             const bool ownGroup = c.groupBy != nullptr;
             p.charts.append(QVariant::fromValue(ChartTab { translated(c.tab),
-                tr_(QString::fromLatin1(name) + QString::fromLatin1(c.titleEnd)), ownGroup ? QString::fromUtf16(c.groupBy) : period,
-                ownGroup ? period : QString() }));
+                tr_(QString::fromLatin1(name) + QString::fromLatin1(c.titleEnd)),
+                ownGroup ? QString::fromUtf16(c.groupBy) : period, ownGroup ? period : QString() }));
         }
         out.append(QVariant::fromValue(p));
     }

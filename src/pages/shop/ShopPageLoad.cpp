@@ -96,13 +96,15 @@ void ShopPageLoad::start(bool refresh)
     if (m_shopId == 0 && m_takesNewShop) {
         // A new shop has nothing to load, no staff and no visit to count.
         const quint64 attempt = ++m_attempt;
-        auto blank = [](QPointer<ShopPageLoad> self, QPointer<ShopController> controller, quint64 attempt) -> QCoro::Task<> {
+        auto blank = [](QPointer<ShopPageLoad> self, QPointer<ShopController> controller,
+                         quint64 attempt) -> QCoro::Task<> {
             QCoro::Task<std::optional<Shop>> making = controller->getShop(u"0"_s, ShopFetchQuery {});
             co_await std::move(making);
             if (self && self->m_attempt == attempt)
                 self->setState(u"ready"_s);
         };
-        startDetached(blank(QPointer<ShopPageLoad>(this), QPointer<ShopController>(controller), attempt), u"Opening a new shop"_s);
+        startDetached(blank(QPointer<ShopPageLoad>(this), QPointer<ShopController>(controller), attempt),
+            u"Opening a new shop"_s);
         return;
     }
     if (m_shopId <= 0) {
@@ -127,7 +129,8 @@ void ShopPageLoad::start(bool refresh)
             co_return;
         if (!shop || shop->id != id) {
             qCDebug(lcPages) << "Error loading shop" << id;
-            self->setState(u"error"_s, tr_("The shop you are trying to see could not load. Please try again."));
+            self->setState(
+                u"error"_s, tr_("The shop you are trying to see could not load. Please try again."));
             co_return;
         }
         self->setState(u"ready"_s);
@@ -142,9 +145,11 @@ void ShopPageLoad::start(bool refresh)
         co_await std::move(info);
         if (!controller || controller->overtaken(turn, id))
             co_return;
-        QCoro::Task<std::optional<Shop>> figures = controller->getShop(QString::number(id), ShopController::dashboardQuery());
+        QCoro::Task<std::optional<Shop>> figures
+            = controller->getShop(QString::number(id), ShopController::dashboardQuery());
         co_await std::move(figures);
     };
-    startDetached(run(QPointer<ShopPageLoad>(this), QPointer<ShopController>(controller), m_shopId, refresh, attempt, m_withFigures),
+    startDetached(run(QPointer<ShopPageLoad>(this), QPointer<ShopController>(controller), m_shopId, refresh,
+                      attempt, m_withFigures),
         u"Loading the shop page"_s);
 }

@@ -204,7 +204,8 @@ QString ShopSettings::monthText() const
 
 QString ShopSettings::monthDayText() const
 {
-    return tr_(u"Number @day day of every month"_s, { { u"day"_s, QString::number(shop().month_summary_day) } });
+    return tr_(
+        u"Number @day day of every month"_s, { { u"day"_s, QString::number(shop().month_summary_day) } });
 }
 
 QString ShopSettings::addressText() const
@@ -231,8 +232,8 @@ QVariantList ShopSettings::figures() const
             ShopFigure { u"orders"_s, shortNumber(double(s.orderProductsCount)), tr_(u"Orders"_s), route }));
     }
     if (editing)
-        out.append(QVariant::fromValue(ShopFigure { u"stocks"_s, shortNumber(s.stocksSum), tr_(u"Stocks"_s),
-            u"/stocks?&shop_id=%1"_s.arg(s.id) }));
+        out.append(QVariant::fromValue(ShopFigure {
+            u"stocks"_s, shortNumber(s.stocksSum), tr_(u"Stocks"_s), u"/stocks?&shop_id=%1"_s.arg(s.id) }));
     return out;
 }
 
@@ -252,9 +253,10 @@ QVariantList ShopSettings::contacts() const
     const Kind kinds[] = {
         { u"phone"_s, s.phone, s.phonesCount, tr_(u"Phone number"_s), tr_(u"No phone number"_s),
             tr_(u"Login to see number"_s) },
-        { u"email"_s, s.email, s.emailsCount, tr_(u"Email"_s), tr_(u"No email"_s), tr_(u"Login to see email"_s) },
-        { u"whatsapp"_s, s.whatsapp, s.whatsappsCount, tr_(u"WhatsApp Number"_s), tr_(u"No WhatsApp Number"_s),
-            tr_(u"Login to see WhatsApp"_s) },
+        { u"email"_s, s.email, s.emailsCount, tr_(u"Email"_s), tr_(u"No email"_s),
+            tr_(u"Login to see email"_s) },
+        { u"whatsapp"_s, s.whatsapp, s.whatsappsCount, tr_(u"WhatsApp Number"_s),
+            tr_(u"No WhatsApp Number"_s), tr_(u"Login to see WhatsApp"_s) },
         { u"facebook"_s, s.facebook, s.facebooksCount, tr_(u"Facebook link"_s), tr_(u"No Facebook link"_s),
             tr_(u"Login to see Facebook"_s) },
     };
@@ -307,8 +309,9 @@ QVariantList ShopSettings::setupEntries() const
         { u"expense_categories", tr_(u"Expense Categories"_s),
             tr_(u"Tap to manage the expense categories of your shop"_s), u"ExpenseCategory",
             u"/businesses/%1/expense_categories"_s.arg(id) },
-        { u"attributes", tr_(u"Product Attributes"_s), tr_(u"Tap to manage the product attributes of your shop"_s),
-            u"Attribute", u"/businesses/%1/attributes"_s.arg(id) },
+        { u"attributes", tr_(u"Product Attributes"_s),
+            tr_(u"Tap to manage the product attributes of your shop"_s), u"Attribute",
+            u"/businesses/%1/attributes"_s.arg(id) },
         { u"features", tr_(u"Product Features"_s), tr_(u"Tap to manage the product features of your shop"_s),
             u"Feature", u"/businesses/%1/features"_s.arg(id) },
         { u"sources", tr_(u"Order Sources"_s), tr_(u"Tap to manage the product sources of your shop"_s),
@@ -321,7 +324,8 @@ QVariantList ShopSettings::setupEntries() const
     for (const Entry &e : entries) {
         if (!can(u"edit"_s, QString::fromUtf16(e.resource)))
             continue;
-        out.append(QVariant::fromValue(ShopSetupEntry { QString::fromUtf16(e.key), e.title, e.subtitle, e.route }));
+        out.append(
+            QVariant::fromValue(ShopSetupEntry { QString::fromUtf16(e.key), e.title, e.subtitle, e.route }));
     }
     return out;
 }

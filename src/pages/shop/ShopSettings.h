@@ -1,9 +1,9 @@
 #pragma once
 
 #include "models/Address.h"
-#include "models/Photo.h"
 #include "models/City.h"
 #include "models/Country.h"
+#include "models/Photo.h"
 #include "models/Shop.h"
 #include "models/Zone.h"
 

@@ -182,14 +182,20 @@ public:
     virtual SetupDraft draft(const QString &key) const = 0;
     // Posts the entry's form; on a 2xx the saved entry takes the place of
     // the one of `key` (or joins the list) and is stored.
-    virtual QCoro::Task<SetupOutcome> post(QString key, qint64 shopId, QString code, Json names,
-        Json descriptions) = 0;
+    virtual QCoro::Task<SetupOutcome> post(
+        QString key, qint64 shopId, QString code, Json names, Json descriptions)
+        = 0;
     // A shop not on the server yet: the entry is kept in the list only,
     // with its code where the kind has one.
-    virtual void keepLocal(const QString &key, const QString &code, const Json &names, const Json &descriptions) = 0;
+    virtual void keepLocal(
+        const QString &key, const QString &code, const Json &names, const Json &descriptions)
+        = 0;
 
     virtual SetupDraft valueDraft(const QString &, int) const { return {}; }
-    virtual QCoro::Task<SetupOutcome> postValue(QString, int, qint64, QString, Json) { co_return SetupOutcome {}; }
+    virtual QCoro::Task<SetupOutcome> postValue(QString, int, qint64, QString, Json)
+    {
+        co_return SetupOutcome {};
+    }
     virtual QCoro::Task<SetupOutcome> deleteValue(QString, int) { co_return SetupOutcome {}; }
 
     // Catalogue categories only.
@@ -237,8 +243,9 @@ template<class T> QCoro::Task<> loadStored(DataController &d, qint64 shopId)
         return d.loadExpenseCategories(shopId);
 }
 
-template<class T> constexpr bool kHasCode = std::is_same_v<T, Attribute> || std::is_same_v<T, Feature>
-    || std::is_same_v<T, ShopType>;
+template<class T>
+constexpr bool kHasCode
+    = std::is_same_v<T, Attribute> || std::is_same_v<T, Feature> || std::is_same_v<T, ShopType>;
 template<class T> constexpr bool kHasValues = std::is_same_v<T, Attribute> || std::is_same_v<T, Feature>;
 
 template<class T> QString &shownName(T &record)
@@ -320,7 +327,8 @@ public:
                 query.set(u"with_count", Json(u"1"_s));
                 query.set(u"available", Json(u"1"_s));
                 query.set(u"per_page", Json(u"50"_s));
-                QCoro::Task<ApiResult<Page<T>>> asking = ExpenseProvider::instance().getCategories<T>(std::move(query));
+                QCoro::Task<ApiResult<Page<T>>> asking
+                    = ExpenseProvider::instance().getCategories<T>(std::move(query));
                 reply = co_await std::move(asking);
             } else {
                 Json query = Json::object();
@@ -384,7 +392,8 @@ public:
         return d;
     }
 
-    QCoro::Task<SetupOutcome> post(QString key, qint64 shopId, QString code, Json names, Json descriptions) override
+    QCoro::Task<SetupOutcome> post(
+        QString key, qint64 shopId, QString code, Json names, Json descriptions) override
     {
         auto keep = shared_from_this();
         Json body = Json::object();
@@ -394,7 +403,8 @@ public:
         body.set(u"code", Json(code));
         body.set(u"name", Json(QString::fromUtf8(names.dump())));
         body.set(u"description", Json(QString::fromUtf8(descriptions.dump())));
-        QCoro::Task<ApiResult<T>> asking = HomeProvider::instance().storeEntry<T>(postRow<T>(), std::move(body));
+        QCoro::Task<ApiResult<T>> asking
+            = HomeProvider::instance().storeEntry<T>(postRow<T>(), std::move(body));
         const ApiResult<T> reply = co_await std::move(asking);
         SetupOutcome out = SetupOutcome::of(reply);
         if (!reply.ok())
@@ -406,7 +416,8 @@ public:
         co_return out;
     }
 
-    void keepLocal(const QString &key, const QString &code, const Json &names, const Json &descriptions) override
+    void keepLocal(
+        const QString &key, const QString &code, const Json &names, const Json &descriptions) override
     {
         T record;
         if (const Held<T> *h = find(key))
@@ -445,7 +456,8 @@ public:
         return d;
     }
 
-    QCoro::Task<SetupOutcome> postValue(QString key, int index, qint64 shopId, QString text, Json names) override
+    QCoro::Task<SetupOutcome> postValue(
+        QString key, int index, qint64 shopId, QString text, Json names) override
     {
         if constexpr (kHasValues<T>) {
             auto keep = shared_from_this();
@@ -467,10 +479,12 @@ public:
             body.set(u"label", labelText);
             std::optional<ApiResult<Value>> reply;
             if constexpr (std::is_same_v<T, Attribute>) {
-                QCoro::Task<ApiResult<Value>> asking = ProductProvider::instance().storeAttributeValue<Value>(std::move(body));
+                QCoro::Task<ApiResult<Value>> asking
+                    = ProductProvider::instance().storeAttributeValue<Value>(std::move(body));
                 reply = co_await std::move(asking);
             } else {
-                QCoro::Task<ApiResult<Value>> asking = ProductProvider::instance().storeFeatureValue<Value>(std::move(body));
+                QCoro::Task<ApiResult<Value>> asking
+                    = ProductProvider::instance().storeFeatureValue<Value>(std::move(body));
                 reply = co_await std::move(asking);
             }
             SetupOutcome out = SetupOutcome::of(*reply);
@@ -503,10 +517,12 @@ public:
             const qint64 shop = value.shopId.value_or(0);
             std::optional<ApiResult<Done>> reply;
             if constexpr (std::is_same_v<T, Attribute>) {
-                QCoro::Task<ApiResult<Done>> asking = ProductProvider::instance().deleteAttributeValue(shop, value.id);
+                QCoro::Task<ApiResult<Done>> asking
+                    = ProductProvider::instance().deleteAttributeValue(shop, value.id);
                 reply = co_await std::move(asking);
             } else {
-                QCoro::Task<ApiResult<Done>> asking = ProductProvider::instance().deleteFeatureValue(shop, value.id);
+                QCoro::Task<ApiResult<Done>> asking
+                    = ProductProvider::instance().deleteFeatureValue(shop, value.id);
                 reply = co_await std::move(asking);
             }
             SetupOutcome out = SetupOutcome::of(*reply);
@@ -714,9 +730,9 @@ std::shared_ptr<SetupEntriesBase> makeEntries(const QString &kind)
         return std::make_shared<SetupEntriesOf<Medium>>(SetupKindInfo { tr_(u"Order Networks"_s),
             tr_(u"Create Network"_s), tr_(u"Edit Network"_s), nameRule, false, false, u"mediums"_s });
     if (kind == u"campaigns")
-        return std::make_shared<SetupEntriesOf<Campaign>>(SetupKindInfo { tr_(u"Order Campaigns"_s),
-            tr_(u"Create Campaign"_s), tr_(u"Edit Campaign"_s),
-            tr_(u"Please provide a title in at least one language"_s), false, false, u"campaigns"_s });
+        return std::make_shared<SetupEntriesOf<Campaign>>(
+            SetupKindInfo { tr_(u"Order Campaigns"_s), tr_(u"Create Campaign"_s), tr_(u"Edit Campaign"_s),
+                tr_(u"Please provide a title in at least one language"_s), false, false, u"campaigns"_s });
     if (kind == u"expense_categories")
         return std::make_shared<SetupEntriesOf<ExpenseCategory>>(SetupKindInfo { tr_(u"Expense Categories"_s),
             tr_(u"Create Category"_s), tr_(u"Create Category"_s), nameRule, false, false, {} });
@@ -870,7 +886,8 @@ QVariantList SetupList::valuesOf(const QString &key) const
 
 bool SetupList::chosenCategory(const QVariant &record) const
 {
-    return m_entries && record.canConvert<Category>() && m_entries->chosen(idKey(plainId(record.value<Category>().id)));
+    return m_entries && record.canConvert<Category>()
+        && m_entries->chosen(idKey(plainId(record.value<Category>().id)));
 }
 
 // ---- SetupForm --------------------------------------------------------------

@@ -37,8 +37,8 @@ SupplierTableModel::SupplierTableModel(SupplierController *suppliers, QObject *p
 {
     install(m_table, m_controller, columns(), &SupplierTableRow::of);
     m_table.setEdit([controller = m_controller](SupplierTableRow before, QString key, QString text) {
-        return partnertable::saveCell<SupplierTableRow, Supplier>(controller, std::move(before), std::move(key),
-            std::move(text));
+        return partnertable::saveCell<SupplierTableRow, Supplier>(
+            controller, std::move(before), std::move(key), std::move(text));
     });
 }
 

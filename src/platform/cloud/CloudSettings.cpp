@@ -49,10 +49,13 @@ const Field kFields[] = {
         [](CloudSettings &s, const QString &v) { s.webPlaceKey = v; } },
     { "cloud_api_key", "QUORVEL_CLOUD_API_KEY",
         [](CloudSettings &s, const QString &v) { s.cloudApiKey = v; } },
-    { "map_tiles_url", "QUORVEL_MAP_TILES_URL", [](CloudSettings &s, const QString &v) { s.mapTilesUrl = v; } },
-    { "geocoder_url", "QUORVEL_GEOCODER_URL", [](CloudSettings &s, const QString &v) { s.geocoderUrl = QUrl(v); } },
+    { "map_tiles_url", "QUORVEL_MAP_TILES_URL",
+        [](CloudSettings &s, const QString &v) { s.mapTilesUrl = v; } },
+    { "geocoder_url", "QUORVEL_GEOCODER_URL",
+        [](CloudSettings &s, const QString &v) { s.geocoderUrl = QUrl(v); } },
     { "position_log", "QUORVEL_POSITION_LOG", [](CloudSettings &s, const QString &v) { s.positionLog = v; } },
-    { "image_matching", "QUORVEL_IMAGE_MATCHING", [](CloudSettings &s, const QString &v) { s.imageMatching = v; } },
+    { "image_matching", "QUORVEL_IMAGE_MATCHING",
+        [](CloudSettings &s, const QString &v) { s.imageMatching = v; } },
     { "allow_http", "QUORVEL_ALLOW_HTTP",
         [](CloudSettings &s, const QString &v) { s.allowPlainHttp = v == u"1" || v == u"true"; } },
     { "max_reply_bytes", "QUORVEL_MAX_REPLY_BYTES", &positive<&CloudSettings::maxReplyBytes> },
@@ -88,7 +91,8 @@ CloudSettings CloudSettings::load(const QString &file)
         const QJsonDocument doc
             = f.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(f.readAll(), &error) : QJsonDocument();
         if (!doc.isObject()) {
-            qCWarning(lcPlatform).noquote() << "configuration file" << file << "is not a JSON object; it is ignored";
+            qCWarning(lcPlatform).noquote()
+                << "configuration file" << file << "is not a JSON object; it is ignored";
         } else {
             const QJsonObject o = doc.object();
             for (const Field &field : kFields) {

@@ -124,8 +124,9 @@ public:
             QKeychain::DeletePasswordJob job(service);
             job.setKey(key);
             runJob(job);
-            return job.error() == QKeychain::NoError || job.error() == QKeychain::EntryNotFound ? QString()
-                                                                                                : job.errorString();
+            return job.error() == QKeychain::NoError || job.error() == QKeychain::EntryNotFound
+                ? QString()
+                : job.errorString();
         }
         QKeychain::WritePasswordJob job(service);
         job.setKey(key);
@@ -143,7 +144,7 @@ void serviceFailed(std::atomic<bool> &available, const QString &reason)
     // The reason comes from the service and never holds a value.
     qCWarning(lcPlatform).noquote() << QStringLiteral(
         "No credential store answers (%1): the session will not be remembered after this run.")
-                                .arg(reason);
+                                           .arg(reason);
 }
 
 } // namespace

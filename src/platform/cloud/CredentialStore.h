@@ -72,7 +72,8 @@ public:
     virtual ~CredentialService() = default;
     virtual Read read(const QString &service, const QStringList &keys) = 0;
     // `value` empty: the key is removed. Returns the failure, empty on success.
-    virtual QString write(const QString &service, const QString &key, const std::optional<QByteArray> &value) = 0;
+    virtual QString write(const QString &service, const QString &key, const std::optional<QByteArray> &value)
+        = 0;
 };
 
 // The operating system's credential service through QtKeychain (the Secret

@@ -235,12 +235,13 @@ QCoro::Task<> setRemoteConfig(RemoteConfig *config, QVariantMap defaults)
         const bool changed = co_await config->fetchAndActivate();
         if (!guard)
             co_return;
-        qCDebug(lcPlatform).noquote() << (changed
-                ? QStringLiteral("the config has been updated, new parameter values are available.")
-                : QStringLiteral("The config values were previously updated."));
-        qCDebug(lcPlatform).noquote() << QStringLiteral("Welcome ")
-                + config->getString(QStringLiteral("quorvel_api_url_debug"));
+        qCDebug(lcPlatform).noquote()
+            << (changed ? QStringLiteral("the config has been updated, new parameter values are available.")
+                        : QStringLiteral("The config values were previously updated."));
+        qCDebug(lcPlatform).noquote()
+            << QStringLiteral("Welcome ") + config->getString(QStringLiteral("quorvel_api_url_debug"));
     } catch (const std::exception &e) {
-        qCWarning(lcPlatform).noquote() << QString::fromUtf8(e.what()) + QStringLiteral("; the last fetched or built-in values are used.");
+        qCWarning(lcPlatform).noquote() << QString::fromUtf8(e.what())
+                + QStringLiteral("; the last fetched or built-in values are used.");
     }
 }

@@ -2,9 +2,9 @@
 #include "platform/Log.h"
 
 #include <QCoro/QCoroFuture>
-#include <QFuture>
 #include <QDebug>
 #include <QFile>
+#include <QFuture>
 #include <QGeoPositionInfoSource>
 #include <QNmeaPositionInfoSource>
 #include <QPromise>
@@ -87,7 +87,8 @@ QCoro::Task<GeoPoint> QtGeolocation::currentPosition()
         });
     QObject::connect(source.get(), &QGeoPositionInfoSource::errorOccurred, source.get(),
         [finish](QGeoPositionInfoSource::Error error) {
-            finish({ .ok = false, .point = {}, .error = QStringLiteral("position error %1").arg(int(error)) });
+            finish(
+                { .ok = false, .point = {}, .error = QStringLiteral("position error %1").arg(int(error)) });
         });
     source->requestUpdate(timeoutMs);
     QFuture<PositionAnswer> future = promise->future();

@@ -62,8 +62,8 @@ bool KvContainer::write(const QString &key, const QByteArray &json)
 {
     const QByteArray value = KvJson::compact(json);
     if (value.isNull()) {
-        qCWarning(lcPlatform).noquote() << "Key-value container" << m_name << "- the value for" << key
-                             << "is not JSON; nothing stored";
+        qCWarning(lcPlatform).noquote()
+            << "Key-value container" << m_name << "- the value for" << key << "is not JSON; nothing stored";
         return false;
     }
     {
@@ -190,12 +190,14 @@ void setAsideFile(const QString &name, const QString &path, const QString &why, 
     for (int n = 1; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
         aside = path + QStringLiteral(".corrupt-") + stamp + QLatin1Char('-') + QString::number(n);
     if (QDir().rename(path, aside)) {
-        qCWarning(lcPlatform).noquote() << "Key-value container" << name << "- the file" << QDir::toNativeSeparators(path)
-                             << why << "; kept as" << QDir::toNativeSeparators(aside) << "and starting empty";
+        qCWarning(lcPlatform).noquote()
+            << "Key-value container" << name << "- the file" << QDir::toNativeSeparators(path) << why
+            << "; kept as" << QDir::toNativeSeparators(aside) << "and starting empty";
     } else {
         persist = false;
-        qCWarning(lcPlatform).noquote() << "Key-value container" << name << "- the file" << QDir::toNativeSeparators(path)
-                             << why << "and cannot be set aside; starting empty, changes will not be saved";
+        qCWarning(lcPlatform).noquote()
+            << "Key-value container" << name << "- the file" << QDir::toNativeSeparators(path) << why
+            << "and cannot be set aside; starting empty, changes will not be saved";
     }
 }
 
@@ -215,13 +217,13 @@ bool readMembers(const QString &name, const QString &path, QList<QPair<QString, 
         return true;
     if (!file.open(QIODevice::ReadOnly)) {
         qCWarning(lcPlatform).noquote() << "Key-value container" << name << "- cannot read"
-                             << QDir::toNativeSeparators(path) << ":" << file.errorString();
+                                        << QDir::toNativeSeparators(path) << ":" << file.errorString();
         return false;
     }
     const QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         qCWarning(lcPlatform).noquote() << "Key-value container" << name << "- cannot read"
-                             << QDir::toNativeSeparators(path) << ":" << file.errorString();
+                                        << QDir::toNativeSeparators(path) << ":" << file.errorString();
         return false;
     }
     file.close();
@@ -256,7 +258,7 @@ bool KvContainer::beginLoad()
     // What is of the wrong kind is set aside by finishLoad, never opened.
     if (wrongKind(m_path).isEmpty() && file.exists() && !file.open(QIODevice::ReadOnly)) {
         qCWarning(lcPlatform).noquote() << "Key-value container" << m_name << "- cannot read"
-                             << QDir::toNativeSeparators(m_path) << ":" << file.errorString();
+                                        << QDir::toNativeSeparators(m_path) << ":" << file.errorString();
         return false;
     }
     QMutexLocker lock(&m_mutex);
@@ -272,8 +274,8 @@ void KvContainer::finishLoad()
     bool aside = false;
     if (!readMembers(m_name, m_path, members, persist, aside)) {
         // It could be opened a moment ago: whatever it holds stays on disk.
-        qCWarning(lcPlatform).noquote() << "Key-value container" << m_name
-                             << "- starting empty, changes will not be saved";
+        qCWarning(lcPlatform).noquote()
+            << "Key-value container" << m_name << "- starting empty, changes will not be saved";
         persist = false;
     }
     if (aside)
@@ -351,7 +353,7 @@ bool KvContainer::save()
     if (replaceFile(m_path, savingPrefix(m_path), text, &error))
         return true;
     qCWarning(lcPlatform).noquote() << "Key-value container" << m_name << "- cannot save"
-                         << QDir::toNativeSeparators(m_path) << ":" << error
-                         << "; the file keeps its previous contents";
+                                    << QDir::toNativeSeparators(m_path) << ":" << error
+                                    << "; the file keeps its previous contents";
     return false;
 }

@@ -175,8 +175,8 @@ KvStore::KvStore(const QString &folder, QObject *parent)
         QFile::setPermissions(
             m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (!m_folderReady)
-        qCWarning(lcPlatform).noquote() << "Key-value store: cannot create the folder"
-                             << QDir::toNativeSeparators(m_folder);
+        qCWarning(lcPlatform).noquote()
+            << "Key-value store: cannot create the folder" << QDir::toNativeSeparators(m_folder);
     m_writer = std::make_unique<KvWriter>([this](const QString &name) { Q_EMIT saveFailed(name); });
     // A big file loads beside the small ones, which the program reads first.
     m_loaders = std::make_unique<QThreadPool>();

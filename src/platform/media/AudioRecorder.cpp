@@ -195,9 +195,11 @@ bool QtAudioRecorder::start(QString *error)
     format.setSampleFormat(QAudioFormat::Int16);
     if (!input.isFormatSupported(format))
         return fail(u"The microphone cannot record at 44100 Hz."_s);
-    const QString path = folder() + u"/voice-"_s + QString::number(QDateTime::currentMSecsSinceEpoch()) + u".wav"_s;
+    const QString path
+        = folder() + u"/voice-"_s + QString::number(QDateTime::currentMSecsSinceEpoch()) + u".wav"_s;
     m_state->file = std::make_unique<QFile>(path);
-    if (!m_state->file->open(QIODevice::WriteOnly) || m_state->file->write(wavHeader(0, sampleRate)) != kHeaderBytes)
+    if (!m_state->file->open(QIODevice::WriteOnly)
+        || m_state->file->write(wavHeader(0, sampleRate)) != kHeaderBytes)
         return fail(u"The recording could not be written."_s);
     m_state->sink = std::make_unique<WavSink>(m_state->file.get(), this);
     m_state->sink->open(QIODevice::WriteOnly);

@@ -17,9 +17,9 @@ std::optional<QString> ZxingCodeReader::read(const QImage &image, bool qrOnly)
     hints.setTryHarder(true);
     hints.setTryRotate(true);
     // A QR scan reads QR codes; a barcode scan the kinds our labels print.
-    hints.setFormats(qrOnly ? ZXing::BarcodeFormats(ZXing::BarcodeFormat::QRCode)
-                            : ZXing::BarcodeFormat::Code39 | ZXing::BarcodeFormat::Code128
-                                | ZXing::BarcodeFormat::EAN13);
+    hints.setFormats(qrOnly
+            ? ZXing::BarcodeFormats(ZXing::BarcodeFormat::QRCode)
+            : ZXing::BarcodeFormat::Code39 | ZXing::BarcodeFormat::Code128 | ZXing::BarcodeFormat::EAN13);
     const ZXing::Result result = ZXing::ReadBarcode(view, hints);
     if (!result.isValid())
         return std::nullopt;

@@ -67,7 +67,9 @@ QCoro::Task<std::optional<QString>> DiskFileCache::download(QUrl url, RequestHea
 {
     if (!url.isValid() || (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))) {
         // The address without its query, which may carry a token.
-        qCWarning(lcPlatform).noquote() << QStringLiteral("not a web address:") << url.toDisplayString(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo);
+        qCWarning(lcPlatform).noquote()
+            << QStringLiteral("not a web address:")
+            << url.toDisplayString(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo);
         co_return std::nullopt;
     }
     if (!QDir().mkpath(m_folder))
@@ -111,9 +113,10 @@ QCoro::Task<std::optional<QString>> DiskFileCache::download(QUrl url, RequestHea
     if (*tooLarge || error != QNetworkReply::NoError || status < 200 || status > 299) {
         file->cancelWriting();
         // The error's code, not its text: Qt's text repeats the whole address.
-        qCWarning(lcPlatform).noquote() << QStringLiteral("download failed:") << status
-                             << (*tooLarge ? QStringLiteral("too large") : QStringLiteral("network error %1").arg(int(error)))
-                             << url.toDisplayString(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo);
+        qCWarning(lcPlatform).noquote()
+            << QStringLiteral("download failed:") << status
+            << (*tooLarge ? QStringLiteral("too large") : QStringLiteral("network error %1").arg(int(error)))
+            << url.toDisplayString(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo);
         co_return std::nullopt;
     }
     if (!file->commit())
@@ -132,8 +135,8 @@ std::optional<QString> FakeFileCache::lookup(const QUrl &url) const
 QCoro::Task<std::optional<QString>> FakeFileCache::download(QUrl url, RequestHeaders headers)
 {
     downloads.append({ .url = url, .headers = headers });
-    std::optional<QString> file = onDownload ? onDownload(url)
-                                             : std::optional<QString>(QStringLiteral("/cache/") + url.fileName());
+    std::optional<QString> file
+        = onDownload ? onDownload(url) : std::optional<QString>(QStringLiteral("/cache/") + url.fileName());
     if (file)
         files.insert(url, *file);
     co_return file;

@@ -10,7 +10,8 @@ bool DesktopFileHandoff::open(const QString &path)
 {
     const bool opened = QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     if (!opened)
-        qCWarning(lcPlatform).noquote() << QStringLiteral("no application opens") << QFileInfo(path).fileName();
+        qCWarning(lcPlatform).noquote()
+            << QStringLiteral("no application opens") << QFileInfo(path).fileName();
     return opened;
 }
 

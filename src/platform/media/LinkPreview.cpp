@@ -133,7 +133,8 @@ LinkPreview LinkPreview::fromHtml(const QByteArray &html)
             if (key == QLatin1String(k.property) && !field)
                 field = *content;
         }
-        if ((key == QLatin1String("og:image:url") || key == QLatin1String("og:image:secure_url")) && !preview.image)
+        if ((key == QLatin1String("og:image:url") || key == QLatin1String("og:image:secure_url"))
+            && !preview.image)
             preview.image = *content;
     }
     return preview;
@@ -163,7 +164,8 @@ QNetworkAccessManager *HttpLinkPreviewFetcher::network()
 
 QCoro::Task<bool> HttpLinkPreviewFetcher::mayFetch(QUrl url)
 {
-    if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty() || !url.userInfo().isEmpty())
+    if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty()
+        || !url.userInfo().isEmpty())
         co_return false;
     const QString host = url.host();
     QHostAddress literal;
@@ -211,8 +213,9 @@ QCoro::Task<std::optional<LinkPreview>> HttpLinkPreviewFetcher::fetch(QUrl url)
         reply->deleteLater();
         const QVariant statusValue = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         if (*tooLarge || !statusValue.isValid()) {
-            qCWarning(lcPlatform).noquote() << QStringLiteral("link preview failed:") << url.host()
-                                 << (*tooLarge ? QStringLiteral("too large") : reply->errorString());
+            qCWarning(lcPlatform).noquote()
+                << QStringLiteral("link preview failed:") << url.host()
+                << (*tooLarge ? QStringLiteral("too large") : reply->errorString());
             co_return std::nullopt;
         }
         const int status = statusValue.toInt();

@@ -98,7 +98,8 @@ std::optional<QString> keep(const QByteArray &bytes, const QString &suffix)
     QString extension = suffix;
     extension.remove(QLatin1Char('/'));
     extension.remove(QLatin1Char('\\'));
-    const QString path = QDir(root).filePath(QUuid::createUuid().toString(QUuid::WithoutBraces) + extension.left(16));
+    const QString path
+        = QDir(root).filePath(QUuid::createUuid().toString(QUuid::WithoutBraces) + extension.left(16));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         qCWarning(lcPlatform, "A picture could not be kept in the program's folder");

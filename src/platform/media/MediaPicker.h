@@ -41,7 +41,8 @@ public:
     // Several pictures from the gallery.
     virtual QCoro::Task<QList<PickedFile>> pickPictures(QObject *owner) = 0;
     virtual QCoro::Task<std::optional<PickedFile>> pickVideo(
-        QObject *owner, Source source, std::chrono::seconds maxDuration) = 0;
+        QObject *owner, Source source, std::chrono::seconds maxDuration)
+        = 0;
     // The photo cropper on the picture at `path`: the path of the cropped
     // copy, a JPEG of `quality` (1 to 100); none when the person cancels.
     virtual QCoro::Task<std::optional<QString>> cropPicture(QObject *owner, QString path, int quality) = 0;

@@ -51,9 +51,10 @@ private:
         const qint64 limit = m_limits.maxBytes;
         const auto tooLarge = [reply, limit](qint64 bytes) {
             if (bytes > limit && reply->isRunning()) {
-                qCWarning(lcPlatform).noquote() << QStringLiteral("A picture from %1 is larger than %2 bytes; it is not shown")
-                                            .arg(reply->url().host())
-                                            .arg(limit);
+                qCWarning(lcPlatform).noquote()
+                    << QStringLiteral("A picture from %1 is larger than %2 bytes; it is not shown")
+                           .arg(reply->url().host())
+                           .arg(limit);
                 reply->abort();
             }
         };
@@ -81,8 +82,9 @@ private:
         deadline->setSingleShot(true);
         QObject::connect(deadline, &QTimer::timeout, reply, [reply] {
             if (reply->isRunning()) {
-                qCWarning(lcPlatform).noquote() << QStringLiteral("A picture from %1 took too long; it is not shown")
-                                            .arg(reply->url().host());
+                qCWarning(lcPlatform).noquote()
+                    << QStringLiteral("A picture from %1 took too long; it is not shown")
+                           .arg(reply->url().host());
                 reply->abort();
             }
         });

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QQmlNetworkAccessManagerFactory>
 #include <QByteArray>
+#include <QQmlNetworkAccessManagerFactory>
 #include <QString>
 #include <QUrl>
 

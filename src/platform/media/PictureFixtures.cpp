@@ -33,7 +33,10 @@ public:
         Q_EMIT errorOccurred(OperationCanceledError);
         Q_EMIT finished();
     }
-    qint64 bytesAvailable() const override { return m_fixture.bytes.size() - m_offset + QIODevice::bytesAvailable(); }
+    qint64 bytesAvailable() const override
+    {
+        return m_fixture.bytes.size() - m_offset + QIODevice::bytesAvailable();
+    }
     bool isSequential() const override { return true; }
 
 protected:

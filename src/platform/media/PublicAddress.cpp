@@ -50,8 +50,9 @@ bool isPublicAddress(const QHostAddress &address)
         return publicV4(v4);
     if (address.protocol() != QAbstractSocket::IPv6Protocol)
         return false;
-    if (address.isLoopback() || address.isLinkLocal() || address.isSiteLocal() || address.isUniqueLocalUnicast()
-        || address.isMulticast() || address == QHostAddress(QHostAddress::AnyIPv6))
+    if (address.isLoopback() || address.isLinkLocal() || address.isSiteLocal()
+        || address.isUniqueLocalUnicast() || address.isMulticast()
+        || address == QHostAddress(QHostAddress::AnyIPv6))
         return false;
     const Q_IPV6ADDR bytes = address.toIPv6Address();
     // NAT64 (64:ff9b::/96) carries an IPv4 address: judge that one.
@@ -60,7 +61,8 @@ bool isPublicAddress(const QHostAddress &address)
     for (int i = 0; i < 12; ++i)
         isNat64 = isNat64 && bytes[i] == nat64[size_t(i)];
     if (isNat64)
-        return publicV4(quint32(bytes[12]) << 24 | quint32(bytes[13]) << 16 | quint32(bytes[14]) << 8 | bytes[15]);
+        return publicV4(
+            quint32(bytes[12]) << 24 | quint32(bytes[13]) << 16 | quint32(bytes[14]) << 8 | bytes[15]);
     // Documentation (2001:db8::/32).
     if (bytes[0] == 0x20 && bytes[1] == 0x01 && bytes[2] == 0x0d && bytes[3] == 0xb8)
         return false;

@@ -111,13 +111,15 @@ QCoro::Task<bool> FfmpegVideoCompressor::run(QStringList arguments)
         co_return false;
     }
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        qCWarning(lcPlatform).noquote() << QStringLiteral("ffmpeg failed:") << QString::fromLocal8Bit(process.readAll());
+        qCWarning(lcPlatform).noquote()
+            << QStringLiteral("ffmpeg failed:") << QString::fromLocal8Bit(process.readAll());
         co_return false;
     }
     co_return true;
 }
 
-QCoro::Task<std::optional<CompressedVideo>> FfmpegVideoCompressor::compress(QString path, VideoQuality quality)
+QCoro::Task<std::optional<CompressedVideo>> FfmpegVideoCompressor::compress(
+    QString path, VideoQuality quality)
 {
     const QString output = outputPath(QStringLiteral(".mp4"));
     const QStringList arguments = compressArguments(path, output, quality);

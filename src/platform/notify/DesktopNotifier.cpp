@@ -64,8 +64,8 @@ bool DesktopNotifier::show(const LocalNotification &notification)
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, payload](QDBusPendingCallWatcher *w) {
         const QDBusPendingReply<uint> reply = *w;
         if (reply.isError())
-            qCWarning(lcPlatform).noquote() << "The notification service refused a notification:"
-                                 << reply.error().message();
+            qCWarning(lcPlatform).noquote()
+                << "The notification service refused a notification:" << reply.error().message();
         else
             remember(reply.value(), payload);
         w->deleteLater();

@@ -3,8 +3,8 @@
 #include <QDebug>
 
 #ifdef QUORVEL_HAVE_DBUS
-#include "platform/notify/DesktopNotifier.h"
 #include "platform/Log.h"
+#include "platform/notify/DesktopNotifier.h"
 #endif
 
 LocalNotifier::~LocalNotifier() = default;
@@ -22,7 +22,7 @@ std::unique_ptr<LocalNotifier> LocalNotifier::createDefault(QObject *parent)
 bool ConsoleNotifier::show(const LocalNotification &notification)
 {
     qCInfo(lcPlatform).noquote() << "Notification" << notification.id << notification.channelId << ":"
-                      << notification.title << "-" << notification.body;
+                                 << notification.title << "-" << notification.body;
     return true;
 }
 

@@ -109,7 +109,8 @@ template<typename V> std::string uniqueKeyFor(const ModelEntity &entity, const M
 
 // Appends the index key of a record's value; a null value is not indexed and
 // appends nothing. Returns whether it appended.
-inline bool appendIndexKey(std::string &key, const ModelEntity &entity, const ModelProperty &p, const RecordView &record)
+inline bool appendIndexKey(
+    std::string &key, const ModelEntity &entity, const ModelProperty &p, const RecordView &record)
 {
     if (p.type == PropertyType::Long || p.type == PropertyType::Date) {
         auto v = record.int64(p.slot());

@@ -247,7 +247,8 @@ std::vector<std::int64_t> candidatesOf(MDB_txn *txn, const Plan &plan)
                 check(rc, "reading an index");
                 if (v.mv_size != 8)
                     throw StoreError("store: a damaged index entry");
-                ids.push_back(static_cast<std::int64_t>(bigEndian64(static_cast<const std::uint8_t *>(v.mv_data))));
+                ids.push_back(
+                    static_cast<std::int64_t>(bigEndian64(static_cast<const std::uint8_t *>(v.mv_data))));
             }
             continue;
         }
@@ -452,7 +453,8 @@ std::optional<std::vector<std::int64_t>> lookupCandidates(
             }
     if (!leaf)
         return std::nullopt;
-    const auto [at, fresh] = open->lookups->byProperty.try_emplace(std::pair { entity.id.id, leaf->property.propertyId });
+    const auto [at, fresh]
+        = open->lookups->byProperty.try_emplace(std::pair { entity.id.id, leaf->property.propertyId });
     detail::TextLookup &lookup = at->second;
     if (fresh) {
         try {
@@ -483,8 +485,8 @@ std::optional<std::vector<std::int64_t>> lookupCandidates(
 // Runs a query inside an open transaction, handing each result in order to
 // `sink(id, record, view)`; a template so that a scan calls it directly.
 template<typename Sink>
-void runQuery(StoreCore &core, MDB_txn *txn, const ModelEntity &entity, const QuerySpec &spec, Sink &&sink,
-    bool paged)
+void runQuery(
+    StoreCore &core, MDB_txn *txn, const ModelEntity &entity, const QuerySpec &spec, Sink &&sink, bool paged)
 {
     const detail::ConditionNode *cond = spec.condition.node();
     if (cond)

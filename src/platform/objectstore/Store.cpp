@@ -237,12 +237,11 @@ std::shared_ptr<Store> Store::open(const QString &directory, ModelDefinition def
     } catch (const Damaged &damage) {
         // Never written over: the old files stay for whoever can mend them.
         damagedFile = setAside(directory);
-        qCWarning(lcPlatform).noquote() << QStringLiteral(
-            "Object store: %1 is damaged (%2); its files were kept as %3 and "
-            "the store starts empty")
-                                    .arg(QDir::toNativeSeparators(directory),
-                                        QString::fromStdString(damage.why),
-                                        QDir::toNativeSeparators(damagedFile));
+        qCWarning(lcPlatform).noquote()
+            << QStringLiteral("Object store: %1 is damaged (%2); its files were kept as %3 and "
+                              "the store starts empty")
+                   .arg(QDir::toNativeSeparators(directory), QString::fromStdString(damage.why),
+                       QDir::toNativeSeparators(damagedFile));
         try {
             core = openCore(directory, definition, options);
         } catch (const Damaged &again) {

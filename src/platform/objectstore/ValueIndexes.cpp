@@ -133,11 +133,10 @@ void syncValueIndexes(StoreCore &core, MDB_txn *txn)
         });
         entries.apply(core, txn);
         if (skipped)
-            qCWarning(lcPlatform).noquote() << QStringLiteral(
-                "Object store: %1 damaged %2 records left out of the index on %3")
-                                        .arg(skipped)
-                                        .arg(QString::fromStdString(entity->name),
-                                            QString::fromStdString(p->name));
+            qCWarning(lcPlatform).noquote()
+                << QStringLiteral("Object store: %1 damaged %2 records left out of the index on %3")
+                       .arg(skipped)
+                       .arg(QString::fromStdString(entity->name), QString::fromStdString(p->name));
     }
     std::string list = serializeIndexes(wanted);
     MDB_val lv = val(list);

@@ -79,8 +79,8 @@ void noteLookupChange(WriteScope &w, std::int64_t id, const RecordView *written)
 
 namespace detail {
 
-void keysOf(const ModelEntity &entity, const IndexedProperties &indexed, const RecordView &record,
-    RecordKeys &keys)
+void keysOf(
+    const ModelEntity &entity, const IndexedProperties &indexed, const RecordView &record, RecordKeys &keys)
 {
     keys.clear();
     for (const ModelProperty *p : indexed.unique)

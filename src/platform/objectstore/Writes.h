@@ -82,8 +82,8 @@ struct RecordKeys
     }
 };
 
-void keysOf(const ModelEntity &entity, const IndexedProperties &indexed, const RecordView &record,
-    RecordKeys &keys);
+void keysOf(
+    const ModelEntity &entity, const IndexedProperties &indexed, const RecordView &record, RecordKeys &keys);
 // The keys of a record already stored. A damaged record must still be
 // removable or overwritable: its unique entries are left behind (a stale
 // entry is overwritten by the next object that takes its key) and its value
@@ -170,9 +170,9 @@ public:
         DatabaseEnd end(core.values);
         end.load(txn);
         std::string lastKey(end.last());
-        std::int64_t lastId = end.lastData().size() == 8
-            ? static_cast<std::int64_t>(bigEndian64(reinterpret_cast<const std::uint8_t *>(end.lastData().data())))
-            : INT64_MAX;
+        std::int64_t lastId = end.lastData().size() == 8 ? static_cast<std::int64_t>(
+                                  bigEndian64(reinterpret_cast<const std::uint8_t *>(end.lastData().data())))
+                                                         : INT64_MAX;
         bool empty = end.empty();
         for (std::size_t i = 0; i < m_changes.size(); ++i) {
             if (superseded(i))
@@ -260,7 +260,8 @@ private:
         std::unordered_map<std::string_view, std::uint32_t> groupOf;
         std::vector<std::uint32_t> group(n);
         for (std::size_t i = 0; i < n; ++i) {
-            const auto found = groupOf.try_emplace(keyOf(m_changes[i]), static_cast<std::uint32_t>(groupOf.size()));
+            const auto found
+                = groupOf.try_emplace(keyOf(m_changes[i]), static_cast<std::uint32_t>(groupOf.size()));
             if (groupOf.size() > manyKeys) {
                 std::sort(m_changes.begin(), m_changes.end(), byKey);
                 return;

@@ -19,7 +19,8 @@ BluetoothPrintLink::BluetoothPrintLink(QString address)
 {
     connect(m_socket, &QBluetoothSocket::connected, this, &PrintLink::opened);
     connect(m_socket, &QBluetoothSocket::bytesWritten, this, &PrintLink::written);
-    connect(m_socket, &QBluetoothSocket::errorOccurred, this, [this] { Q_EMIT failed(m_socket->errorString()); });
+    connect(
+        m_socket, &QBluetoothSocket::errorOccurred, this, [this] { Q_EMIT failed(m_socket->errorString()); });
 }
 
 BluetoothPrintLink::~BluetoothPrintLink() = default;
@@ -47,7 +48,8 @@ bool systemHasBluetoothAdapter()
 
 QCoro::Task<SendResult> printSerialBluetooth(QByteArray bytes, QString address, PrintLinkHooks hooks)
 {
-    const bool adapter = hooks.hasBluetoothAdapter ? hooks.hasBluetoothAdapter() : systemHasBluetoothAdapter();
+    const bool adapter
+        = hooks.hasBluetoothAdapter ? hooks.hasBluetoothAdapter() : systemHasBluetoothAdapter();
     if (!adapter) {
         qCWarning(lcPlatform) << "no Bluetooth adapter on this machine";
         co_return SendResult::failure(PrintError::Kind::NoAdapter, u"no Bluetooth adapter on this machine"_s);
@@ -57,9 +59,11 @@ QCoro::Task<SendResult> printSerialBluetooth(QByteArray bytes, QString address, 
         qCWarning(lcPlatform).noquote() << why;
         co_return SendResult::failure(PrintError::Kind::Bluetooth, why);
     }
-    std::unique_ptr<PrintLink> link = hooks.bluetooth ? hooks.bluetooth(address) : std::make_unique<BluetoothPrintLink>(address);
+    std::unique_ptr<PrintLink> link
+        = hooks.bluetooth ? hooks.bluetooth(address) : std::make_unique<BluetoothPrintLink>(address);
     std::unique_ptr<PrintTimer> timer = hooks.timer ? hooks.timer() : makeSystemTimer();
-    QCoro::Task<SendResult> send = sendOverLink(std::move(link), std::move(timer), bytes, PrintError::Kind::Bluetooth);
+    QCoro::Task<SendResult> send
+        = sendOverLink(std::move(link), std::move(timer), bytes, PrintError::Kind::Bluetooth);
     const SendResult result = co_await send;
     co_return result;
 }

@@ -69,7 +69,8 @@ class BluetoothDeviceModel : public QAbstractListModel
 public:
     enum Role { NameRole = Qt::UserRole + 1, AddressRole };
 
-    explicit BluetoothDeviceModel(std::unique_ptr<BluetoothDiscovery> discovery = {}, QObject *parent = nullptr);
+    explicit BluetoothDeviceModel(
+        std::unique_ptr<BluetoothDiscovery> discovery = {}, QObject *parent = nullptr);
     ~BluetoothDeviceModel() override;
 
     int rowCount(const QModelIndex &parent = {}) const override;

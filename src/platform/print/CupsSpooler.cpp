@@ -32,7 +32,8 @@ public:
     quint32 startDocPrinter(const QString &documentName, const QString &) override
     {
         m_title = documentName.toUtf8();
-        const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, m_queue.constData(), m_title.constData(), 0, nullptr);
+        const int job
+            = cupsCreateJob(CUPS_HTTP_DEFAULT, m_queue.constData(), m_title.constData(), 0, nullptr);
         m_job = job > 0 ? job : 0;
         return quint32(m_job);
     }

@@ -37,7 +37,8 @@ char alignByte(EscStyle::Align align)
 
 QString describe(char16_t c)
 {
-    return u"U+%1 (%2)"_s.arg(QString::number(uint(c), 16).toUpper().rightJustified(4, u'0'), QString(QChar(c)));
+    return u"U+%1 (%2)"_s.arg(
+        QString::number(uint(c), 16).toUpper().rightJustified(4, u'0'), QString(QChar(c)));
 }
 
 } // namespace
@@ -95,7 +96,8 @@ QByteArray EscPos::encodeLatin1(const QString &text)
             break;
         }
         if (c > 0xFF)
-            throw PrintError(PrintError::Kind::Unencodable, u"the character %1 cannot be printed"_s.arg(describe(c)));
+            throw PrintError(
+                PrintError::Kind::Unencodable, u"the character %1 cannot be printed"_s.arg(describe(c)));
         const bool control = c < 0x20 || (c >= 0x7F && c < 0xA0);
         out.append(control ? ' ' : char(c));
     }
@@ -108,8 +110,8 @@ void EscPos::checkCode39(const QString &value)
         throw PrintError(PrintError::Kind::BadBarcode, u"an empty value has no Code 39 barcode"_s);
     for (const QChar c : value) {
         const char16_t u = c.unicode();
-        const bool ok = (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || u == u' ' || u == u'$' || u == u'%'
-            || u == u'*' || u == u'+' || u == u'-' || u == u'.' || u == u'/';
+        const bool ok = (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || u == u' ' || u == u'$'
+            || u == u'%' || u == u'*' || u == u'+' || u == u'-' || u == u'.' || u == u'/';
         if (!ok)
             throw PrintError(PrintError::Kind::BadBarcode,
                 u"Code 39 cannot hold the character %1 of \"%2\""_s.arg(describe(u), value));

@@ -76,7 +76,8 @@ TextStyle TextStyle::over(const TextStyle &inherited) const
 
 namespace {
 
-const char *const kFaceFiles[4] = { "Roboto-Regular.ttf", "Roboto-Bold.ttf", "Roboto-Italic.ttf", "Roboto-BoldItalic.ttf" };
+const char *const kFaceFiles[4]
+    = { "Roboto-Regular.ttf", "Roboto-Bold.ttf", "Roboto-Italic.ttf", "Roboto-BoldItalic.ttf" };
 
 int faceIndex(bool bold, bool italic)
 {
@@ -114,7 +115,8 @@ QString Fonts::family(bool bold, bool italic) const
 
 bool Fonts::allLoaded() const
 {
-    return std::none_of(std::begin(m_families), std::end(m_families), [](const QString &f) { return f == u"Helvetica"; });
+    return std::none_of(
+        std::begin(m_families), std::end(m_families), [](const QString &f) { return f == u"Helvetica"; });
 }
 
 // ---------------------------------------------------------------- engine
@@ -202,7 +204,8 @@ public:
             ZXing::MultiFormatWriter writer(format);
             writer.setMargin(0);
             if (b.symbology == Symbology::Qr)
-                writer.setEncoding(ZXing::CharacterSet::UTF8).setEccLevel(std::clamp(b.qrLevel * 2 + 1, 0, 8));
+                writer.setEncoding(ZXing::CharacterSet::UTF8)
+                    .setEccLevel(std::clamp(b.qrLevel * 2 + 1, 0, 8));
             const ZXing::BitMatrix matrix = writer.encode(b.data.toStdString(), 0, 0);
             out.size = matrix.width();
             const int rows = b.symbology == Symbology::Qr ? matrix.height() : 1;
@@ -220,14 +223,16 @@ public:
     void paint(QPainter &p, const NodePtr &node, const QRectF &rect, const TextStyle &inherited) const;
     // Table parts.
     QList<double> columnWidths(const TableNode &t, double width) const;
-    double rowHeight(const TableNode &t, const QStringList &cells, const TextStyle &style, const QList<double> &widths,
-        const TextStyle &inherited) const;
+    double rowHeight(const TableNode &t, const QStringList &cells, const TextStyle &style,
+        const QList<double> &widths, const TextStyle &inherited) const;
     double tableHeight(const TableNode &t, double width, const TextStyle &inherited, int from, int to) const;
-    void paintTable(QPainter &p, const TableNode &t, const QRectF &rect, const TextStyle &inherited, int from, int to) const;
+    void paintTable(QPainter &p, const TableNode &t, const QRectF &rect, const TextStyle &inherited, int from,
+        int to) const;
 
 private:
     void paintText(QPainter &p, const TextNode &t, const QRectF &rect, const TextStyle &inherited) const;
-    void paintBarcode(QPainter &p, const BarcodeNode &b, const QRectF &rect, const TextStyle &inherited) const;
+    void paintBarcode(
+        QPainter &p, const BarcodeNode &b, const QRectF &rect, const TextStyle &inherited) const;
     QList<double> rowWidths(const RowNode &r, double maxWidth, const TextStyle &inherited) const;
 
     const Fonts &m_fonts;
@@ -275,7 +280,8 @@ QList<double> Engine::rowWidths(const RowNode &r, double maxWidth, const TextSty
             widths.append(0);
             flexes += item.flex;
         } else {
-            const double w = std::min(maxWidth - fixed, measure(item.node, std::max(0.0, maxWidth - fixed), style).width());
+            const double w = std::min(
+                maxWidth - fixed, measure(item.node, std::max(0.0, maxWidth - fixed), style).width());
             widths.append(std::max(0.0, w));
             fixed += widths.last();
         }
@@ -314,7 +320,8 @@ QSizeF Engine::measure(const NodePtr &node, double maxWidth, const TextStyle &in
                 const double outer = b.width ? std::min(*b.width, maxWidth) : maxWidth;
                 const double inner = std::max(0.0, outer - b.padding.left - b.padding.right);
                 const QSizeF child = measure(b.child, inner, style);
-                const double w = b.width || b.fullWidth ? outer : child.width() + b.padding.left + b.padding.right;
+                const double w
+                    = b.width || b.fullWidth ? outer : child.width() + b.padding.left + b.padding.right;
                 const double h = b.height ? *b.height : child.height() + b.padding.top + b.padding.bottom;
                 return QSizeF(std::min(w, maxWidth), h);
             },
@@ -337,11 +344,14 @@ QSizeF Engine::measure(const NodePtr &node, double maxWidth, const TextStyle &in
                     w += widths.at(i);
                 }
                 const bool spread = r.spread != Spread::Start
-                    || std::any_of(r.items.begin(), r.items.end(), [](const RowItem &i) { return i.flex > 0; });
+                    || std::any_of(
+                        r.items.begin(), r.items.end(), [](const RowItem &i) { return i.flex > 0; });
                 return QSizeF(spread ? maxWidth : w, h);
             },
             [&](const StackNode &s) { return QSizeF(maxWidth, s.height); },
-            [&](const TableNode &t) { return QSizeF(maxWidth, tableHeight(t, maxWidth, inherited, 0, int(t.rows.size()))); },
+            [&](const TableNode &t) {
+                return QSizeF(maxWidth, tableHeight(t, maxWidth, inherited, 0, int(t.rows.size())));
+            },
         },
         node->v);
 }
@@ -371,7 +381,8 @@ double Engine::rowHeight(const TableNode &t, const QStringList &cells, const Tex
     return h;
 }
 
-double Engine::tableHeight(const TableNode &t, double width, const TextStyle &inherited, int from, int to) const
+double Engine::tableHeight(
+    const TableNode &t, double width, const TextStyle &inherited, int from, int to) const
 {
     const QList<double> widths = columnWidths(t, width);
     double h = t.header.isEmpty() ? 0 : rowHeight(t, t.header, t.headerStyle, widths, inherited);
@@ -394,7 +405,8 @@ void Engine::paintText(QPainter &p, const TextNode &t, const QRectF &rect, const
     }
 }
 
-void Engine::paintBarcode(QPainter &p, const BarcodeNode &b, const QRectF &rect, const TextStyle &inherited) const
+void Engine::paintBarcode(
+    QPainter &p, const BarcodeNode &b, const QRectF &rect, const TextStyle &inherited) const
 {
     const Bars bars = Engine::bars(b);
     if (bars.size == 0)
@@ -404,7 +416,8 @@ void Engine::paintBarcode(QPainter &p, const BarcodeNode &b, const QRectF &rect,
     if (b.symbology == Symbology::Qr) {
         const double side = std::min(rect.width(), rect.height());
         const double module = side / bars.size;
-        const QPointF origin(rect.left() + (rect.width() - side) / 2, rect.top() + (rect.height() - side) / 2);
+        const QPointF origin(
+            rect.left() + (rect.width() - side) / 2, rect.top() + (rect.height() - side) / 2);
         for (int y = 0; y < bars.size; ++y)
             for (int x = 0; x < bars.size; ++x)
                 if (bars.modules.at(y * bars.size + x))
@@ -427,7 +440,8 @@ void Engine::paintBarcode(QPainter &p, const BarcodeNode &b, const QRectF &rect,
     if (b.textBelow) {
         p.setFont(font(captionStyle));
         p.setPen(captionStyle.color);
-        p.drawText(QPointF(rect.left() + (rect.width() - caption.widths.first()) / 2, rect.top() + barsHeight + caption.ascent),
+        p.drawText(QPointF(rect.left() + (rect.width() - caption.widths.first()) / 2,
+                       rect.top() + barsHeight + caption.ascent),
             caption.texts.first());
     }
 }
@@ -448,7 +462,8 @@ void Engine::paintTable(
             const TextStyle resolved = style.over(inherited);
             const double textHeight = wrap(text, resolved, cell.width(), 0).height();
             paintText(p, TextNode { text, resolved, align },
-                QRectF(cell.left(), cell.top() + std::max(0.0, cell.height() - textHeight) / 2, cell.width(), textHeight),
+                QRectF(cell.left(), cell.top() + std::max(0.0, cell.height() - textHeight) / 2, cell.width(),
+                    textHeight),
                 inherited);
             x += widths.at(i);
         }
@@ -495,103 +510,110 @@ void Engine::paint(QPainter &p, const NodePtr &node, const QRectF &rect, const T
 {
     if (!node)
         return;
-    std::visit(Overload {
-                   [&](const TextNode &t) { paintText(p, t, rect, inherited); },
-                   [&](const GapNode &) {},
-                   [&](const DividerNode &d) {
-                       p.setPen(QPen(d.color.isValid() ? d.color : QColor(Qt::black), d.thickness));
-                       const double y = rect.top() + rect.height() / 2;
-                       p.drawLine(QPointF(rect.left(), y), QPointF(rect.right(), y));
-                   },
-                   [&](const PictureNode &pic) {
-                       if (pic.image.isNull())
-                           return;
-                       if (pic.stretch) {
-                           p.drawImage(rect, pic.image);
-                           return;
-                       }
-                       const QSizeF fitted = QSizeF(pic.image.size()).scaled(rect.size(), Qt::KeepAspectRatio);
-                       p.drawImage(QRectF(rect.left() + (rect.width() - fitted.width()) / 2,
-                                       rect.top() + (rect.height() - fitted.height()) / 2, fitted.width(), fitted.height()),
-                           pic.image);
-                   },
-                   [&](const BarcodeNode &b) { paintBarcode(p, b, rect, inherited); },
-                   [&](const BoxNode &b) {
-                       const TextStyle style = inherit(b.defaultText, inherited);
-                       if (b.fill.isValid()) {
-                           QPainterPath path;
-                           path.addRoundedRect(rect, b.radius, b.radius);
-                           p.fillPath(path, b.fill);
-                       }
-                       if (b.topLine.isValid()) {
-                           p.setPen(QPen(b.topLine, b.lineWidth));
-                           p.drawLine(rect.topLeft(), rect.topRight());
-                       }
-                       if (b.bottomLine.isValid()) {
-                           p.setPen(QPen(b.bottomLine, b.lineWidth));
-                           p.drawLine(rect.bottomLeft(), rect.bottomRight());
-                       }
-                       const QRectF inner = rect.adjusted(b.padding.left, b.padding.top, -b.padding.right, -b.padding.bottom);
-                       QSizeF child = measure(b.child, inner.width(), style);
-                       if (std::holds_alternative<PictureNode>(b.child ? b.child->v : Node {}.v)
-                           || std::holds_alternative<BarcodeNode>(b.child ? b.child->v : Node {}.v)
-                           || std::holds_alternative<StackNode>(b.child ? b.child->v : Node {}.v))
-                           child = inner.size(); // these fill their box
-                       child.setHeight(std::min(child.height(), inner.height()));
-                       paint(p, b.child,
-                           QRectF(inner.left() + alignOffset(b.align, inner.width() - child.width()),
-                               inner.top() + valignOffset(b.valign, inner.height() - child.height()), child.width(),
-                               child.height()),
-                           style);
-                   },
-                   [&](const ColumnNode &c) {
-                       const TextStyle style = inherit(c.defaultText, inherited);
-                       double y = rect.top();
-                       for (const NodePtr &child : c.children) {
-                           const QSizeF s = measure(child, rect.width(), style);
-                           paint(p, child, QRectF(rect.left() + alignOffset(c.align, rect.width() - s.width()), y, s.width(), s.height()),
-                               style);
-                           y += s.height();
-                       }
-                   },
-                   [&](const RowNode &r) {
-                       const TextStyle style = inherit(r.defaultText, inherited);
-                       const QList<double> widths = rowWidths(r, rect.width(), style);
-                       double used = 0;
-                       for (const double w : widths)
-                           used += w;
-                       const double free = std::max(0.0, rect.width() - used);
-                       const qsizetype n = r.items.size();
-                       double gap = 0, x = rect.left();
-                       if (r.spread == Spread::Between && n > 1)
-                           gap = free / double(n - 1);
-                       else if (r.spread == Spread::Between && n == 1)
-                           x += 0;
-                       else if (r.spread == Spread::Around && n > 0) {
-                           gap = free / double(n);
-                           x += gap / 2;
-                       }
-                       for (qsizetype i = 0; i < n; ++i) {
-                           const QSizeF s = measure(r.items.at(i).node, widths.at(i), style);
-                           paint(p, r.items.at(i).node,
-                               QRectF(x, rect.top() + valignOffset(r.valign, rect.height() - s.height()), widths.at(i), s.height()),
-                               style);
-                           x += widths.at(i) + gap;
-                       }
-                   },
-                   [&](const StackNode &s) {
-                       p.save();
-                       p.setClipRect(rect, Qt::IntersectClip);
-                       for (const Positioned &child : s.children) {
-                           const QSizeF natural = measure(child.node, rect.width(), inherited);
-                           const QRectF across = positionedRect(child, rect, natural);
-                           const QSizeF sized = measure(child.node, across.width(), inherited);
-                           paint(p, child.node, positionedRect(child, rect, QSizeF(across.width(), sized.height())), inherited);
-                       }
-                       p.restore();
-                   },
-                   [&](const TableNode &t) { paintTable(p, t, rect, inherited, 0, int(t.rows.size())); },
-               },
+    std::visit(
+        Overload {
+            [&](const TextNode &t) { paintText(p, t, rect, inherited); },
+            [&](const GapNode &) {},
+            [&](const DividerNode &d) {
+                p.setPen(QPen(d.color.isValid() ? d.color : QColor(Qt::black), d.thickness));
+                const double y = rect.top() + rect.height() / 2;
+                p.drawLine(QPointF(rect.left(), y), QPointF(rect.right(), y));
+            },
+            [&](const PictureNode &pic) {
+                if (pic.image.isNull())
+                    return;
+                if (pic.stretch) {
+                    p.drawImage(rect, pic.image);
+                    return;
+                }
+                const QSizeF fitted = QSizeF(pic.image.size()).scaled(rect.size(), Qt::KeepAspectRatio);
+                p.drawImage(
+                    QRectF(rect.left() + (rect.width() - fitted.width()) / 2,
+                        rect.top() + (rect.height() - fitted.height()) / 2, fitted.width(), fitted.height()),
+                    pic.image);
+            },
+            [&](const BarcodeNode &b) { paintBarcode(p, b, rect, inherited); },
+            [&](const BoxNode &b) {
+                const TextStyle style = inherit(b.defaultText, inherited);
+                if (b.fill.isValid()) {
+                    QPainterPath path;
+                    path.addRoundedRect(rect, b.radius, b.radius);
+                    p.fillPath(path, b.fill);
+                }
+                if (b.topLine.isValid()) {
+                    p.setPen(QPen(b.topLine, b.lineWidth));
+                    p.drawLine(rect.topLeft(), rect.topRight());
+                }
+                if (b.bottomLine.isValid()) {
+                    p.setPen(QPen(b.bottomLine, b.lineWidth));
+                    p.drawLine(rect.bottomLeft(), rect.bottomRight());
+                }
+                const QRectF inner
+                    = rect.adjusted(b.padding.left, b.padding.top, -b.padding.right, -b.padding.bottom);
+                QSizeF child = measure(b.child, inner.width(), style);
+                if (std::holds_alternative<PictureNode>(b.child ? b.child->v : Node {}.v)
+                    || std::holds_alternative<BarcodeNode>(b.child ? b.child->v : Node {}.v)
+                    || std::holds_alternative<StackNode>(b.child ? b.child->v : Node {}.v))
+                    child = inner.size(); // these fill their box
+                child.setHeight(std::min(child.height(), inner.height()));
+                paint(p, b.child,
+                    QRectF(inner.left() + alignOffset(b.align, inner.width() - child.width()),
+                        inner.top() + valignOffset(b.valign, inner.height() - child.height()), child.width(),
+                        child.height()),
+                    style);
+            },
+            [&](const ColumnNode &c) {
+                const TextStyle style = inherit(c.defaultText, inherited);
+                double y = rect.top();
+                for (const NodePtr &child : c.children) {
+                    const QSizeF s = measure(child, rect.width(), style);
+                    paint(p, child,
+                        QRectF(rect.left() + alignOffset(c.align, rect.width() - s.width()), y, s.width(),
+                            s.height()),
+                        style);
+                    y += s.height();
+                }
+            },
+            [&](const RowNode &r) {
+                const TextStyle style = inherit(r.defaultText, inherited);
+                const QList<double> widths = rowWidths(r, rect.width(), style);
+                double used = 0;
+                for (const double w : widths)
+                    used += w;
+                const double free = std::max(0.0, rect.width() - used);
+                const qsizetype n = r.items.size();
+                double gap = 0, x = rect.left();
+                if (r.spread == Spread::Between && n > 1)
+                    gap = free / double(n - 1);
+                else if (r.spread == Spread::Between && n == 1)
+                    x += 0;
+                else if (r.spread == Spread::Around && n > 0) {
+                    gap = free / double(n);
+                    x += gap / 2;
+                }
+                for (qsizetype i = 0; i < n; ++i) {
+                    const QSizeF s = measure(r.items.at(i).node, widths.at(i), style);
+                    paint(p, r.items.at(i).node,
+                        QRectF(x, rect.top() + valignOffset(r.valign, rect.height() - s.height()),
+                            widths.at(i), s.height()),
+                        style);
+                    x += widths.at(i) + gap;
+                }
+            },
+            [&](const StackNode &s) {
+                p.save();
+                p.setClipRect(rect, Qt::IntersectClip);
+                for (const Positioned &child : s.children) {
+                    const QSizeF natural = measure(child.node, rect.width(), inherited);
+                    const QRectF across = positionedRect(child, rect, natural);
+                    const QSizeF sized = measure(child.node, across.width(), inherited);
+                    paint(p, child.node, positionedRect(child, rect, QSizeF(across.width(), sized.height())),
+                        inherited);
+                }
+                p.restore();
+            },
+            [&](const TableNode &t) { paintTable(p, t, rect, inherited, 0, int(t.rows.size())); },
+        },
         node->v);
 }
 
@@ -708,7 +730,8 @@ SetPages flow(const Engine &engine, const PageSet &set, double contentTop, doubl
     SetPages out;
     const PageFormat &f = set.format;
     const double left = f.margins.left + set.contentPadding.left;
-    const double width = std::max(1.0, f.width - f.margins.left - f.margins.right - set.contentPadding.left - set.contentPadding.right);
+    const double width = std::max(
+        1.0, f.width - f.margins.left - f.margins.right - set.contentPadding.left - set.contentPadding.right);
     QList<Placed> page;
     double y = contentTop + set.contentPadding.top;
     const double bottom = contentTop + contentHeight;
@@ -717,7 +740,8 @@ SetPages flow(const Engine &engine, const PageSet &set, double contentTop, doubl
         page.clear();
         y = contentTop;
         if (out.content.size() >= kMaxPagesPerSet)
-            throw PrintError(PrintError::Kind::TooLong, u"the document runs over %1 pages"_s.arg(kMaxPagesPerSet));
+            throw PrintError(
+                PrintError::Kind::TooLong, u"the document runs over %1 pages"_s.arg(kMaxPagesPerSet));
     };
     // Top-level items, breakable columns opened up.
     struct Item
@@ -747,7 +771,8 @@ SetPages flow(const Engine &engine, const PageSet &set, double contentTop, doubl
             do {
                 // As many rows as fit under the header; at least one on a fresh page.
                 int to = row;
-                while (to < rows && y + engine.tableHeight(*table, width, item.inherited, row, to + 1) <= end + 0.001)
+                while (to < rows
+                    && y + engine.tableHeight(*table, width, item.inherited, row, to + 1) <= end + 0.001)
                     ++to;
                 if (to == row && rows > 0) {
                     if (page.isEmpty())
@@ -777,8 +802,9 @@ SetPages flow(const Engine &engine, const PageSet &set, double contentTop, doubl
         if (y + s.height() > end + 0.001)
             throw PrintError(PrintError::Kind::Layout,
                 u"an element %1 points high does not fit a page of %2"_s.arg(s.height()).arg(end - y));
-        page.append({ item.node, QRectF(left + alignOffset(item.align, width - s.width()), y, s.width(), s.height()),
-            item.inherited });
+        page.append(
+            { item.node, QRectF(left + alignOffset(item.align, width - s.width()), y, s.width(), s.height()),
+                item.inherited });
         y += s.height();
     }
     out.content.append(page);
@@ -828,14 +854,16 @@ LaidOutDocument layOut(const Document &document, const Fonts &fonts)
             const PageContext context { number, count };
             LaidOutPage page { format, number, {} };
             if (f.set->background)
-                page.items.append({ f.set->background(context), QRectF(0, 0, format.width, format.height), f.set->theme });
+                page.items.append(
+                    { f.set->background(context), QRectF(0, 0, format.width, format.height), f.set->theme });
             if (f.set->header)
-                page.items.append({ f.set->header(context), QRectF(format.margins.left, format.margins.top, width, f.headerHeight),
-                    f.set->theme });
+                page.items.append({ f.set->header(context),
+                    QRectF(format.margins.left, format.margins.top, width, f.headerHeight), f.set->theme });
             page.items.append(content);
             if (f.set->footer)
                 page.items.append({ f.set->footer(context),
-                    QRectF(format.margins.left, format.height - format.margins.bottom - f.footerHeight, width, f.footerHeight),
+                    QRectF(format.margins.left, format.height - format.margins.bottom - f.footerHeight, width,
+                        f.footerHeight),
                     f.set->theme });
             out.pages.append(page);
         }
@@ -847,7 +875,8 @@ void paintPage(QPainter &painter, const LaidOutPage &page, const Fonts &fonts)
 {
     const Engine engine(fonts);
     for (const Placed &item : page.items) {
-        if (const auto *table = item.node ? std::get_if<TableNode>(&item.node->v) : nullptr; table && item.rowFrom >= 0)
+        if (const auto *table = item.node ? std::get_if<TableNode>(&item.node->v) : nullptr;
+            table && item.rowFrom >= 0)
             engine.paintTable(painter, *table, item.rect, item.inherited, item.rowFrom, item.rowTo);
         else
             engine.paint(painter, item.node, item.rect, item.inherited);

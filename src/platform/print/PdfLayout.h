@@ -13,9 +13,9 @@
 #include "platform/print/PrintError.h"
 
 #include <QColor>
-#include <QRectF>
 #include <QImage>
 #include <QList>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -189,8 +189,8 @@ struct TableNode
 
 struct Node
 {
-    std::variant<TextNode, GapNode, DividerNode, PictureNode, BarcodeNode, BoxNode, ColumnNode, RowNode, StackNode,
-        TableNode>
+    std::variant<TextNode, GapNode, DividerNode, PictureNode, BarcodeNode, BoxNode, ColumnNode, RowNode,
+        StackNode, TableNode>
         v;
 };
 

@@ -7,7 +7,8 @@
 
 QCoro::Task<SendResult> PlatformService::printDirectWindows(QByteArray bytes, QString printerName) const
 {
-    std::shared_ptr<SpoolerApi> spooler = m_hooks.spooler ? m_hooks.spooler() : std::shared_ptr<SpoolerApi>(makeSystemSpooler());
+    std::shared_ptr<SpoolerApi> spooler
+        = m_hooks.spooler ? m_hooks.spooler() : std::shared_ptr<SpoolerApi>(makeSystemSpooler());
     QCoro::Task<SendResult> job = ::printDirectWindows(spooler, bytes, printerName);
     const SendResult result = co_await job;
     co_return result;

@@ -50,5 +50,8 @@ struct SendResult
 
     bool ok() const { return !error.has_value(); }
     static SendResult success() { return {}; }
-    static SendResult failure(PrintError::Kind kind, const QString &detail) { return { PrintError(kind, detail) }; }
+    static SendResult failure(PrintError::Kind kind, const QString &detail)
+    {
+        return { PrintError(kind, detail) };
+    }
 };

@@ -132,8 +132,8 @@ std::optional<quint16> parsePrinterPort(const QString &port)
     return quint16(value);
 }
 
-QCoro::Task<SendResult> sendOverLink(
-    std::unique_ptr<PrintLink> link, std::unique_ptr<PrintTimer> timer, QByteArray bytes, PrintError::Kind connectKind)
+QCoro::Task<SendResult> sendOverLink(std::unique_ptr<PrintLink> link, std::unique_ptr<PrintTimer> timer,
+    QByteArray bytes, PrintError::Kind connectKind)
 {
     LinkEvents events(link.get(), timer.get());
     link->open();
@@ -141,7 +141,8 @@ QCoro::Task<SendResult> sendOverLink(
     QCoro::Task<LinkEvents::Event> waitConnected = events.next();
     const LinkEvents::Event connected = co_await waitConnected;
     if (connected != LinkEvents::Opened) {
-        const QString why = connected == LinkEvents::TimedOut ? u"no connection within 5 seconds"_s : events.error();
+        const QString why
+            = connected == LinkEvents::TimedOut ? u"no connection within 5 seconds"_s : events.error();
         qCWarning(lcPlatform).noquote() << "print connection failed:" << why;
         link.release()->deleteLater();
         co_return SendResult::failure(connectKind, why);
@@ -172,9 +173,11 @@ QCoro::Task<SendResult> printSocket(QByteArray bytes, QString host, QString port
         qCWarning(lcPlatform).noquote() << why;
         co_return SendResult::failure(PrintError::Kind::BadPort, why);
     }
-    std::unique_ptr<PrintLink> link = hooks.tcp ? hooks.tcp(host, *number) : std::make_unique<TcpPrintLink>(host, *number);
+    std::unique_ptr<PrintLink> link
+        = hooks.tcp ? hooks.tcp(host, *number) : std::make_unique<TcpPrintLink>(host, *number);
     std::unique_ptr<PrintTimer> timer = hooks.timer ? hooks.timer() : makeSystemTimer();
-    QCoro::Task<SendResult> send = sendOverLink(std::move(link), std::move(timer), bytes, PrintError::Kind::Connection);
+    QCoro::Task<SendResult> send
+        = sendOverLink(std::move(link), std::move(timer), bytes, PrintError::Kind::Connection);
     const SendResult result = co_await send;
     co_return result;
 }

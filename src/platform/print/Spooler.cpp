@@ -58,7 +58,8 @@ SendResult runSpoolerJob(SpoolerApi &spooler, const QByteArray &bytes, const QSt
     }
 }
 
-QCoro::Task<SendResult> printDirectWindows(std::shared_ptr<SpoolerApi> spooler, QByteArray bytes, QString printerName)
+QCoro::Task<SendResult> printDirectWindows(
+    std::shared_ptr<SpoolerApi> spooler, QByteArray bytes, QString printerName)
 {
     QFuture<SendResult> job = QtConcurrent::run(
         [spooler, bytes, printerName] { return runSpoolerJob(*spooler, bytes, printerName); });

@@ -23,8 +23,8 @@ PictureSignature PictureSignature::of(const QImage &image)
             if (row[x] > row[x + 1])
                 s.hash |= quint64(1) << bit;
     }
-    const QImage small
-        = image.convertToFormat(QImage::Format_RGB32).scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage small = image.convertToFormat(QImage::Format_RGB32)
+                             .scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const int pixels = small.width() * small.height();
     for (int y = 0; y < small.height(); ++y) {
         const auto *row = reinterpret_cast<const QRgb *>(small.constScanLine(y));

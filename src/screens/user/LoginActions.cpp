@@ -82,7 +82,6 @@ void LoginActions::chooseShop(int index)
     startDetached(gotoShop(m_offered.at(index)), u"Opening the chosen shop"_s, TellUser::Yes);
 }
 
-
 QCoro::Task<> LoginActions::signIn(QString username, QString password)
 {
     if (username.isEmpty()) {
@@ -164,16 +163,17 @@ QCoro::Task<> LoginActions::login(QString username, QString password, std::optio
     // a session opened here on the stored password ends, with the reason.
     // Offline, a server error or any other answer, it goes on.
     const std::optional<int> status = reply.ok() ? std::nullopt : reply.refusal().status;
-    const bool refused = reply.ok() ? reply->refusalMessage.has_value()
-                                    : !reply.refusal().unreadable && status
-            && (*status == 401 || *status == 403 || *status == 422);
+    const bool refused = reply.ok()
+        ? reply->refusalMessage.has_value()
+        : !reply.refusal().unreadable && status && (*status == 401 || *status == 403 || *status == 422);
     const auto endLocalSession = [interactive, refused]() -> QCoro::Task<> {
         if (interactive || !refused)
             co_return;
         QPointer<AuthController> auth = AuthController::instance();
         if (!auth)
             co_return;
-        qCInfo(lcScreens).noquote() << QStringLiteral("The server refused the staff sign-in made on this machine: signing out");
+        qCInfo(lcScreens).noquote() << QStringLiteral(
+            "The server refused the staff sign-in made on this machine: signing out");
         QCoro::Task<bool> leaving = auth->logout();
         co_await std::move(leaving);
     };

@@ -93,7 +93,8 @@ QByteArray buildDeliveryLabel(const Printer &printer, const DeliveryLabelInput &
     }
     if (printer.showQrcode) {
         const QString target = d.id && *d.id >= 1 ? QString::number(*d.id) : d.reference;
-        doc.qr(u"/businesses/%1/deliveries/%2"_s.arg(d.shopId).arg(target), { .moduleSize = 6, .level = QrOptions::Level::M });
+        doc.qr(u"/businesses/%1/deliveries/%2"_s.arg(d.shopId).arg(target),
+            { .moduleSize = 6, .level = QrOptions::Level::M });
         doc.reset();
     }
     doc.rule();

@@ -56,14 +56,17 @@ Document DeliverySlip::document() const
 {
     return pagedDocument<DeliveryProduct>(
         title(), printer, slipLines(delivery), [this](const PageFormat &f) { return getPOSPage(f); },
-        [this](const PageFormat &f, const QList<DeliveryProduct> &lines, bool last) { return getPage(f, lines, last); });
+        [this](const PageFormat &f, const QList<DeliveryProduct> &lines, bool last) {
+            return getPage(f, lines, last);
+        });
 }
 
 PageSet DeliverySlip::getPage(const PageFormat &format, const QList<DeliveryProduct> &lines, bool last) const
 {
     // The writer's own default text: every text here sets its size and colour.
-    return sheetPageSet(printer, format, pictures(), false, printer.showTableHeader ? buildHeader() : NodePtr {},
-        contentTable(lines), last ? QList<NodePtr> { contentFooter(), termsAndConditions() } : QList<NodePtr> {});
+    return sheetPageSet(printer, format, pictures(), false,
+        printer.showTableHeader ? buildHeader() : NodePtr {}, contentTable(lines),
+        last ? QList<NodePtr> { contentFooter(), termsAndConditions() } : QList<NodePtr> {});
 }
 
 NodePtr DeliverySlip::buildHeader() const
@@ -82,8 +85,8 @@ NodePtr DeliverySlip::customerWidget() const
     const PartyBox shipped { tr_(u"Shipped To:"_s), recipientName(), { recipientPhone() } };
     PartyBox where { tr_(u"Address:"_s), std::nullopt, {} };
     for (const QString &part : { delivery.country ? delivery.country->name : QString(),
-             delivery.city ? delivery.city->name : QString(), delivery.quarter ? delivery.quarter->name : QString(),
-             delivery.getAddress() })
+             delivery.city ? delivery.city->name : QString(),
+             delivery.quarter ? delivery.quarter->name : QString(), delivery.getAddress() })
         if (!part.isEmpty())
             where.lines.append(part);
     return partiesRow(printer, shipped, where);
@@ -106,7 +109,8 @@ NodePtr DeliverySlip::contentTable(const QList<DeliveryProduct> &lines) const
     };
     for (const DeliveryProduct &line : lines) {
         QString label = line.getTitle();
-        const QStringList assets = printer.showProductDetails && line.stock ? stockAssetCodes(*line.stock) : QStringList();
+        const QStringList assets
+            = printer.showProductDetails && line.stock ? stockAssetCodes(*line.stock) : QStringList();
         if (!assets.isEmpty())
             label += u'\n' + assets.join(u'\n');
         table.rows.append({ label, QString::number(line.quantity) });
@@ -119,7 +123,8 @@ NodePtr DeliverySlip::contentFooter() const
     const TextStyle total { .size = printer.h2Size, .bold = true, .color = colorOf(printer.h2Color) };
     return totalsBlock(printer,
         { divider(printer.stripeColor),
-            spreadRow(text(tr_(u"Total:"_s), total), text(moneyText(printer, delivery.totalAmount), total)) });
+            spreadRow(
+                text(tr_(u"Total:"_s), total), text(moneyText(printer, delivery.totalAmount), total)) });
 }
 
 NodePtr DeliverySlip::termsAndConditions() const
@@ -143,20 +148,22 @@ PageSet DeliverySlip::getPOSPage(const PageFormat &format) const
     c.append({ text(tr_(u"Name"_s), plain), text(recipientName(), big), gap(2) });
     c.append({ text(tr_(u"Phone"_s), plain), text(recipientPhone(), big), gap(2) });
     const QString city = delivery.city && !delivery.city->name.isEmpty() ? delivery.city->name : u" "_s;
-    const QString quarter = delivery.quarter && !delivery.quarter->name.isEmpty() ? delivery.quarter->name : u" "_s;
+    const QString quarter
+        = delivery.quarter && !delivery.quarter->name.isEmpty() ? delivery.quarter->name : u" "_s;
     c.append({ text(tr_(u"City/Quarter"_s), plain), text(city + u'\n' + quarter, big), gap(2) });
     const QString address = !delivery.address.isEmpty() ? delivery.address
-        : delivery.receiver                              ? delivery.receiver->address
-                                                         : QString();
+        : delivery.receiver                             ? delivery.receiver->address
+                                                        : QString();
     if (!address.isEmpty())
         c.append({ text(tr_(u"Address"_s), bold1), text(address, big) });
     c.append(divider(printer.stripeColor));
     if (printer.showProducts) {
         c.append({ gap(2), text(tr_(u"Products"_s), bold1), gap(2) });
         for (const DeliveryProduct &line : slipLines(delivery))
-            c.append(make(BoxNode { .child = text(QString::number(line.quantity) + u" - "_s + line.getTitle(), plain),
-                .padding = { 0, 0, 0, 2 },
-                .fullWidth = true }));
+            c.append(make(
+                BoxNode { .child = text(QString::number(line.quantity) + u" - "_s + line.getTitle(), plain),
+                    .padding = { 0, 0, 0, 2 },
+                    .fullWidth = true }));
     }
     c.append(gap(1));
     c.append(rollClosing(printer, pictures()));

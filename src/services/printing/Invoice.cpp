@@ -55,13 +55,16 @@ Document Invoice::document() const
 {
     return pagedDocument<OrderProduct>(
         title(), printer, invoiceLines(order), [this](const PageFormat &f) { return getPOSPage(f); },
-        [this](const PageFormat &f, const QList<OrderProduct> &lines, bool last) { return getPage(f, lines, last); });
+        [this](const PageFormat &f, const QList<OrderProduct> &lines, bool last) {
+            return getPage(f, lines, last);
+        });
 }
 
 PageSet Invoice::getPage(const PageFormat &format, const QList<OrderProduct> &lines, bool last) const
 {
-    PageSet set = sheetPageSet(printer, format, pictures(), true, printer.showTableHeader ? buildHeader() : NodePtr {},
-        contentTable(lines), last ? QList<NodePtr> { contentFooter(), termsAndConditions() } : QList<NodePtr> {});
+    PageSet set = sheetPageSet(printer, format, pictures(), true,
+        printer.showTableHeader ? buildHeader() : NodePtr {}, contentTable(lines),
+        last ? QList<NodePtr> { contentFooter(), termsAndConditions() } : QList<NodePtr> {});
     set.theme = TextStyle { .size = printer.bodySize, .color = colorOf(printer.bodyColor) };
     return set;
 }
@@ -85,7 +88,8 @@ NodePtr Invoice::customerWidget() const
     else
         phone = order.contactPhone.value_or(QString());
     const PartyBox bill { tr_(u"Bill To:"_s), customerName(), { phone, order.getAddress() } };
-    const PartyBox payable { tr_(u"Payable to :"_s), printer.shopName, { printer.shopPhone, printer.shopAddress } };
+    const PartyBox payable { tr_(u"Payable to :"_s), printer.shopName,
+        { printer.shopPhone, printer.shopAddress } };
     return partiesRow(printer, bill, payable);
 }
 
@@ -114,7 +118,8 @@ NodePtr Invoice::contentTable(const QList<OrderProduct> &lines) const
             if (!assets.isEmpty())
                 label += u'\n' + assets.join(u'\n');
         }
-        table.rows.append({ label, QString::number(line.quantity), formatCurrency(line.price), formatCurrency(line.totalPrice) });
+        table.rows.append({ label, QString::number(line.quantity), formatCurrency(line.price),
+            formatCurrency(line.totalPrice) });
     }
     return make(table);
 }
@@ -132,7 +137,8 @@ NodePtr Invoice::contentFooter() const
     if (order.advanced && paid < order.orderTotal)
         rows.append({ gap(5), amount(u"Advanced:"_s, paid) });
     rows.append(divider(printer.stripeColor));
-    rows.append(amount(u"Total:"_s, order.orderTotal, { .size = printer.h2Size, .bold = true, .color = colorOf(printer.h2Color) }));
+    rows.append(amount(u"Total:"_s, order.orderTotal,
+        { .size = printer.h2Size, .bold = true, .color = colorOf(printer.h2Color) }));
     return totalsBlock(printer, rows);
 }
 
@@ -154,18 +160,20 @@ PageSet Invoice::getPOSPage(const PageFormat &format) const
     const auto both = [&](const QString &label, const QString &value, const TextStyle &style) {
         return spreadRow(text(label, style), text(value, style));
     };
-    const auto amountRow = [&](const QString &label, double value, const TextStyle &labelStyle, const TextStyle &valueStyle) {
-        RowNode row { .spread = Spread::Between };
-        row.items = { { text(label, labelStyle), 1 }, { gap(0, 10) },
-            { text(formatCurrency(value), valueStyle, Align::End) } };
-        return make(row);
-    };
+    const auto amountRow
+        = [&](const QString &label, double value, const TextStyle &labelStyle, const TextStyle &valueStyle) {
+              RowNode row { .spread = Spread::Between };
+              row.items = { { text(label, labelStyle), 1 }, { gap(0, 10) },
+                  { text(formatCurrency(value), valueStyle, Align::End) } };
+              return make(row);
+          };
 
     QList<NodePtr> c = rollShopHeading(printer, pictures(), 2 * b, true);
     c.append(text(tr_(u"INVOICE"_s), { .size = b + 4, .bold = true }, Align::Center, true));
     c.append(both(tr_(u"Ref:"_s), order.reference, bold1));
     c.append(gap(1));
-    const QString date = formatDateToShortLocale(order.createdDate().toLocalTime().dateTime, m_language, true);
+    const QString date
+        = formatDateToShortLocale(order.createdDate().toLocalTime().dateTime, m_language, true);
     c.append(both(tr_(u"Order Date:"_s), date, bold1));
     if (order.warehouse)
         c.append({ gap(1), both(tr_(u"Branch:"_s), order.warehouse->code, bold1) });
@@ -182,8 +190,11 @@ PageSet Invoice::getPOSPage(const PageFormat &format) const
                 text(QString::number(line.quantity) + u" X "_s + formatCurrency(line.price), cellText) });
             RowNode row { .spread = Spread::Between, .valign = VAlign::Center };
             row.items = { { left, 1 }, { gap(0, 10) },
-                { text(formatCurrency(line.totalPrice), { .size = b, .bold = true, .color = cell }, Align::End) } };
-            c.append(make(BoxNode { .child = make(row), .padding = Edges::all(2), .fill = i % 2 == 0 ? stripe : QColor(),
+                { text(formatCurrency(line.totalPrice), { .size = b, .bold = true, .color = cell },
+                    Align::End) } };
+            c.append(make(BoxNode { .child = make(row),
+                .padding = Edges::all(2),
+                .fill = i % 2 == 0 ? stripe : QColor(),
                 .fullWidth = true }));
         }
         c.append(gap(3));
@@ -193,7 +204,8 @@ PageSet Invoice::getPOSPage(const PageFormat &format) const
     if (order.reductionPrice > 0)
         c.append({ amountRow(tr_(u"Discount"_s), order.reductionPrice, bold1, bold1), gap(1) });
     if (order.transport > 0)
-        c.append({ amountRow(tr_(u"Delivery fee"_s), order.transport, { .size = 8, .bold = true }, bold1), gap(1) });
+        c.append({ amountRow(tr_(u"Delivery fee"_s), order.transport, { .size = 8, .bold = true }, bold1),
+            gap(1) });
     c.append(gap(2));
     const TextStyle bold2 { .size = b + 2, .bold = true };
     c.append(amountRow(tr_(u"Total"_s), order.orderTotal, bold2, bold2));
@@ -214,7 +226,8 @@ PageSet Invoice::getPOSPage(const PageFormat &format) const
     if (order.customer && !order.customer->phone.isEmpty())
         c.append({ gap(1), text(tr_(u"Tel: @tel"_s, { { u"tel"_s, order.customer->phone } }), line1) });
     if (order.customer && !order.customer->whatsapp.isEmpty())
-        c.append({ gap(1), text(tr_(u"WhatsApp: @whatsapp"_s, { { u"whatsapp"_s, order.customer->whatsapp } }), line1) });
+        c.append({ gap(1),
+            text(tr_(u"WhatsApp: @whatsapp"_s, { { u"whatsapp"_s, order.customer->whatsapp } }), line1) });
     const QString address = order.getAddress();
     if (!address.isEmpty())
         c.append({ gap(1), text(tr_(u"Address"_s), bold1), gap(1), text(address, line1) });
@@ -223,17 +236,24 @@ PageSet Invoice::getPOSPage(const PageFormat &format) const
     if (printer.showCashier && order.validator)
         c.append({ gap(1), text(tr_(u"Cashier"_s), bold1), gap(1), text(order.validator->name, line1) });
     if (printer.showBarcode && order.id) {
-        const NodePtr code = make(BarcodeNode { .symbology = Symbology::Code39, .data = QString::number(*order.id),
-            .color = colorOrBlack(printer.bodyColor), .textBelow = true,
+        const NodePtr code = make(BarcodeNode { .symbology = Symbology::Code39,
+            .data = QString::number(*order.id),
+            .color = colorOrBlack(printer.bodyColor),
+            .textBelow = true,
             .textStyle = { .size = b, .color = colorOf(printer.bodyColor) } });
         c.append({ gap(3), make(BoxNode { .child = code, .height = 3 * b, .fullWidth = true }) });
     }
     if (printer.showQrcode) {
-        const QString path = u"/businesses/"_s + QString::number(order.shopId) + u"/orders/"_s + order.reference;
-        const NodePtr qr = make(BarcodeNode { .symbology = Symbology::Qr, .data = path,
-            .color = colorOrBlack(printer.bodyColor), .qrLevel = 0 });
-        c.append({ gap(3), make(BoxNode { .child = make(BoxNode { .child = qr, .width = 100, .height = 100 }),
-                               .fullWidth = true, .align = Align::Center }) });
+        const QString path
+            = u"/businesses/"_s + QString::number(order.shopId) + u"/orders/"_s + order.reference;
+        const NodePtr qr = make(BarcodeNode { .symbology = Symbology::Qr,
+            .data = path,
+            .color = colorOrBlack(printer.bodyColor),
+            .qrLevel = 0 });
+        c.append({ gap(3),
+            make(BoxNode { .child = make(BoxNode { .child = qr, .width = 100, .height = 100 }),
+                .fullWidth = true,
+                .align = Align::Center }) });
     }
     c.append(rollClosing(printer, pictures()));
 

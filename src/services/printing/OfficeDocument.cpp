@@ -26,7 +26,8 @@ PdfPreview OfficeDocument::build()
     logoImage = loaded.logo;
     headerImage = loaded.header;
     footerImage = loaded.footer;
-    return PdfPreview { writeDocument(document()), title(), previewFormatName(printer), documentPreviewFormats() };
+    return PdfPreview { writeDocument(document()), title(), previewFormatName(printer),
+        documentPreviewFormats() };
 }
 
 QCoro::Task<bool> OfficeDocument::buildPdf()

@@ -16,8 +16,8 @@ const EscStyle kBold { .bold = true };
 const EscStyle kRightBold { .align = Align::Right, .bold = true };
 const EscStyle kRight { .align = Align::Right };
 
-void labelRow(EscPos &doc, const QString &label, int labelWidth, const QString &value, const EscStyle &valueStyle,
-    const EscStyle &labelStyle = {})
+void labelRow(EscPos &doc, const QString &label, int labelWidth, const QString &value,
+    const EscStyle &valueStyle, const EscStyle &labelStyle = {})
 {
     doc.row({ { label, labelWidth, labelStyle }, { value, 12 - labelWidth, valueStyle } });
 }
@@ -44,8 +44,8 @@ QByteArray buildOrderReceipt(const Printer &printer, const ReceiptOrder &order, 
     doc.rule();
     labelRow(doc, tr_(u"Order Ref"_s), 4, u"#"_s + order.reference, kRightBold);
     const QDateTime created = order.createdAt.isValid() ? order.createdAt : QDateTime::currentDateTime();
-    const QString date = formatDateToLocale(created, language, false) + u' ' + QString::number(created.time().hour())
-        + u':' + QString::number(created.time().minute());
+    const QString date = formatDateToLocale(created, language, false) + u' '
+        + QString::number(created.time().hour()) + u':' + QString::number(created.time().minute());
     labelRow(doc, tr_(u"Order Date:"_s), 4, date, kRightBold);
     if (order.branchCode)
         labelRow(doc, tr_(u"Branch:"_s), 4, *order.branchCode, kRightBold);
@@ -54,12 +54,14 @@ QByteArray buildOrderReceipt(const Printer &printer, const ReceiptOrder &order, 
     doc.text(tr_(u"Items"_s), kBold);
     for (const ReceiptLine &line : order.lines.value_or(QList<ReceiptLine>())) {
         doc.text(line.title);
-        labelRow(doc, QString::number(line.quantity) + u" x "_s + money(line.price), 5, money(line.totalPrice), kRight);
+        labelRow(doc, QString::number(line.quantity) + u" x "_s + money(line.price), 5,
+            money(line.totalPrice), kRight);
     }
     doc.rule();
 
     doc.text(tr_(u"Summary"_s), kBold);
-    labelRow(doc, tr_(u"Number of items"_s), 6, order.lines ? QString::number(order.lines->size()) : u"1"_s, kRight);
+    labelRow(doc, tr_(u"Number of items"_s), 6, order.lines ? QString::number(order.lines->size()) : u"1"_s,
+        kRight);
     if (order.transport > 0)
         labelRow(doc, tr_(u"Delivery fee"_s), 6, money(order.transport), kRight);
     labelRow(doc, tr_(u"Subtotal"_s), 6, money(order.total), kRight);

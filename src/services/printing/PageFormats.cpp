@@ -7,7 +7,8 @@ using pdf::PageFormat;
 
 pdf::PageFormat pageFormatFor(const Printer &printer)
 {
-    const Edges recordMargins { printer.marginLeft, printer.marginTop, printer.marginRight, printer.marginBottom };
+    const Edges recordMargins { printer.marginLeft, printer.marginTop, printer.marginRight,
+        printer.marginBottom };
     const QString &size = printer.size;
     if (size == u"mm58")
         return PageFormat::roll57(printer.pageHeight).withMargins(recordMargins);

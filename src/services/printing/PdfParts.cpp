@@ -40,8 +40,7 @@ QColor colorOf(const QString &hex)
         return {};
     }
     QString digits = m.captured(1);
-    if (digits.size() == 3)
-    {
+    if (digits.size() == 3) {
         const QString short3 = digits;
         digits.clear();
         for (const QChar c : short3)
@@ -67,7 +66,8 @@ QImage loadPicture(const QString &path)
     reader.setAutoTransform(true);
     QImage image = reader.read();
     if (image.isNull())
-        qCWarning(lcServices).noquote() << u"A picture that cannot be decoded was left out:"_s << path << reader.errorString();
+        qCWarning(lcServices).noquote()
+            << u"A picture that cannot be decoded was left out:"_s << path << reader.errorString();
     return image;
 }
 
@@ -123,7 +123,8 @@ NodePtr divider(const QString &colour)
 
 NodePtr picture(const QImage &image, double height, bool stretch)
 {
-    return make(BoxNode { .child = make(PictureNode { image, stretch }), .height = height, .fullWidth = true });
+    return make(
+        BoxNode { .child = make(PictureNode { image, stretch }), .height = height, .fullWidth = true });
 }
 
 NodePtr column(QList<NodePtr> children, std::optional<TextStyle> defaultText)
@@ -148,7 +149,8 @@ NodePtr padded(NodePtr child, const Edges &padding)
 
 Edges contentPadding(const Printer &printer)
 {
-    return { printer.paddingLeft, printer.paddingTop, printer.paddingRight, printer.paddingBottom.value_or(0) };
+    return { printer.paddingLeft, printer.paddingTop, printer.paddingRight,
+        printer.paddingBottom.value_or(0) };
 }
 
 const Fonts &documentFonts()
@@ -157,7 +159,8 @@ const Fonts &documentFonts()
     return fonts;
 }
 
-NodePtr referenceBlock(const Printer &printer, const QString &refLabel, const QString &reference, const QString &date)
+NodePtr referenceBlock(
+    const Printer &printer, const QString &refLabel, const QString &reference, const QString &date)
 {
     const TextStyle small { .size = printer.bodySize - 3, .color = colorOf(printer.bodyColor) };
     const auto line = [&](const QString &label, const QString &value) {
@@ -165,40 +168,50 @@ NodePtr referenceBlock(const Printer &printer, const QString &refLabel, const QS
         row.items = { { text(label, small) }, { gap(0, 20) }, { text(value, small) } };
         return make(row);
     };
-    return make(ColumnNode { .children = { line(refLabel, reference), line(tr_(u"Date:"_s), date) },
-        .align = Align::Center });
+    return make(ColumnNode {
+        .children = { line(refLabel, reference), line(tr_(u"Date:"_s), date) }, .align = Align::Center });
 }
 
 NodePtr sheetHeader(const Printer &printer, const Pictures &pictures, const QString &label, NodePtr reference,
     NodePtr parties)
 {
     StackNode area { .height = printer.headerHeight };
-    const NodePtr logo = make(BoxNode { .child = make(PictureNode { pictures.logo }), .width = printer.shopLogoWidth });
+    const NodePtr logo
+        = make(BoxNode { .child = make(PictureNode { pictures.logo }), .width = printer.shopLogoWidth });
     area.children.append({ logo, printer.shopLogoContainerLeft, printer.shopLogoContainerRight,
         printer.shopLogoContainerTop, printer.shopLogoContainerBottom });
-    const TextStyle labelStyle { .size = printer.invoiceLabelSize, .bold = true, .color = colorOf(printer.invoiceLabelColor) };
-    area.children.append({ text(label, labelStyle), printer.invoiceLabelContainerLeft,
-        printer.invoiceLabelContainerRight, printer.invoiceLabelContainerTop, printer.invoiceLabelContainerBottom });
-    area.children.append({ std::move(reference), printer.orderReferenceContainerLeft,
-        printer.orderReferenceContainerRight, printer.orderReferenceContainerTop,
-        printer.orderReferenceContainerBottom });
-    return make(ColumnNode { .children = { make(area), gap(20),
-                                 padded(std::move(parties), { printer.paddingLeft, 0, printer.paddingRight, 0 }) },
-        .align = Align::Center });
+    const TextStyle labelStyle {
+        .size = printer.invoiceLabelSize, .bold = true, .color = colorOf(printer.invoiceLabelColor)
+    };
+    area.children.append(
+        { text(label, labelStyle), printer.invoiceLabelContainerLeft, printer.invoiceLabelContainerRight,
+            printer.invoiceLabelContainerTop, printer.invoiceLabelContainerBottom });
+    area.children.append(
+        { std::move(reference), printer.orderReferenceContainerLeft, printer.orderReferenceContainerRight,
+            printer.orderReferenceContainerTop, printer.orderReferenceContainerBottom });
+    return make(
+        ColumnNode { .children = { make(area), gap(20),
+                         padded(std::move(parties), { printer.paddingLeft, 0, printer.paddingRight, 0 }) },
+            .align = Align::Center });
 }
 
 NodePtr partiesRow(const Printer &printer, const PartyBox &left, const PartyBox &right)
 {
     const TextStyle boxText { .size = printer.h3Size, .color = colorOf(printer.h3Color) };
-    const TextStyle nameStyle { .size = printer.h2Size, .bold = true, .color = colorOf(printer.customerNameColor) };
+    const TextStyle nameStyle {
+        .size = printer.h2Size, .bold = true, .color = colorOf(printer.customerNameColor)
+    };
     const auto box = [&](const PartyBox &party) {
         QList<NodePtr> texts { text(party.heading) };
         if (party.name)
             texts.append(text(*party.name, nameStyle));
         for (const QString &line : party.lines)
             texts.append(text(line));
-        return make(BoxNode { .child = column(texts), .padding = Edges::all(20), .fill = colorOf(printer.stripeColor),
-            .fullWidth = true, .defaultText = boxText });
+        return make(BoxNode { .child = column(texts),
+            .padding = Edges::all(20),
+            .fill = colorOf(printer.stripeColor),
+            .fullWidth = true,
+            .defaultText = boxText });
     };
     RowNode row { .spread = Spread::Between, .valign = VAlign::Center };
     row.items = { { box(left), 1 }, { gap(0, 20) }, { box(right), 1 } };
@@ -221,13 +234,17 @@ NodePtr termsBlock(const Printer &printer, const QString &reference, const QStri
         const TextStyle heading { .size = 12, .bold = true, .color = colorOf(printer.bodyColor) };
         const TextStyle body { .size = printer.bodySize, .color = colorOf(printer.bodyColor) };
         const NodePtr title = make(BoxNode { .child = text(tr_(u"Terms & Conditions"_s), heading),
-            .padding = { 0, 10, 0, 4 }, .fullWidth = true, .topLine = colorOf(lineColour) });
+            .padding = { 0, 10, 0, 4 },
+            .fullWidth = true,
+            .topLine = colorOf(lineColour) });
         row.items.append({ column({ title, text(printer.footerNotes, body, Align::Justify, true) }), 1 });
         row.items.append({ gap(0), 1 });
     }
     if (printer.showBarcode) {
-        const NodePtr code = make(BarcodeNode { .symbology = Symbology::Code128, .data = reference, .textBelow = true });
-        row.items.append({ make(BoxNode { .child = code, .padding = { 0, 0, 0, 10 }, .width = 200, .height = 50 }) });
+        const NodePtr code
+            = make(BarcodeNode { .symbology = Symbology::Code128, .data = reference, .textBelow = true });
+        row.items.append(
+            { make(BoxNode { .child = code, .padding = { 0, 0, 0, 10 }, .width = 200, .height = 50 }) });
     }
     return make(row);
 }
@@ -250,12 +267,14 @@ std::function<NodePtr(const PageContext &)> sheetFooter(const Printer &printer, 
         StackNode area { .height = footerHeight };
         area.children.append({ picture(image, footerHeight), 50.0, 50.0, std::nullopt, marginBottom });
         if (numbered)
-            area.children.append({ text(pageText, body, Align::Center, true), 50.0, 50.0, std::nullopt, 50.0 });
+            area.children.append(
+                { text(pageText, body, Align::Center, true), 50.0, 50.0, std::nullopt, 50.0 });
         return make(area);
     };
 }
 
-QList<NodePtr> rollShopHeading(const Printer &printer, const Pictures &pictures, double nameSize, bool withPhone)
+QList<NodePtr> rollShopHeading(
+    const Printer &printer, const Pictures &pictures, double nameSize, bool withPhone)
 {
     const double b = printer.bodySize;
     const TextStyle plain { .size = b };
@@ -283,8 +302,8 @@ QList<NodePtr> rollClosing(const Printer &printer, const Pictures &pictures)
     QList<NodePtr> c;
     if (!printer.footerNotes.isEmpty()) {
         c.append({ gap(1), divider(printer.stripeColor),
-            text(printer.footerNotes, { .size = printer.bodySize + 2, .bold = true, .italic = true }, Align::Center,
-                true) });
+            text(printer.footerNotes, { .size = printer.bodySize + 2, .bold = true, .italic = true },
+                Align::Center, true) });
     }
     if (!pictures.footer.isNull())
         c.append(picture(pictures.footer, printer.footerHeight));
@@ -295,7 +314,8 @@ QList<NodePtr> rollClosing(const Printer &printer, const Pictures &pictures)
 std::function<NodePtr(const PageContext &)> pageBackground(
     const Printer &printer, const Pictures &pictures, bool stretch, const Edges &padding)
 {
-    const NodePtr node = make(BoxNode { .child = pictures.templ.isNull() ? NodePtr {} : make(PictureNode { pictures.templ, stretch }),
+    const NodePtr node = make(BoxNode {
+        .child = pictures.templ.isNull() ? NodePtr {} : make(PictureNode { pictures.templ, stretch }),
         .padding = padding,
         .fill = colorOf(printer.pageColor),
         .fullWidth = true });
@@ -304,7 +324,8 @@ std::function<NodePtr(const PageContext &)> pageBackground(
 
 PageFormat sheetFormat(const Printer &printer, const PageFormat &format)
 {
-    return format.withMargins({ printer.marginLeft, printer.marginTop, printer.marginRight, printer.marginBottom });
+    return format.withMargins(
+        { printer.marginLeft, printer.marginTop, printer.marginRight, printer.marginBottom });
 }
 
 QString previewFormatName(const Printer &printer, const QString &roll57Name)
@@ -331,8 +352,8 @@ QByteArray writeDocument(const Document &document)
     return writePdf(laidOut, documentFonts());
 }
 
-PageSet sheetPageSet(const Printer &printer, const PageFormat &format, const Pictures &pictures, bool stretchTemplate,
-    NodePtr header, NodePtr table, const QList<NodePtr> &closing)
+PageSet sheetPageSet(const Printer &printer, const PageFormat &format, const Pictures &pictures,
+    bool stretchTemplate, NodePtr header, NodePtr table, const QList<NodePtr> &closing)
 {
     PageSet set { .format = sheetFormat(printer, format) };
     set.background = pageBackground(printer, pictures, stretchTemplate);

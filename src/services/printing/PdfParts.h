@@ -70,7 +70,6 @@ template<class T> QList<T> pageGroup(const QList<T> &lines, int k, qint64 itemsP
 }
 qint64 totalShare(const Printer &printer);
 
-
 QString moneyText(const Printer &printer, double amount);
 // The codes of the tracked assets of a stock, in the stock's order.
 QStringList stockAssetCodes(const Stock &stock);
@@ -95,8 +94,8 @@ const pdf::Fonts &documentFonts();
 pdf::NodePtr sheetHeader(const Printer &printer, const Pictures &pictures, const QString &label,
     pdf::NodePtr referenceBlock, pdf::NodePtr partiesRow);
 // The reference and date block: two rows in the small style.
-pdf::NodePtr referenceBlock(const Printer &printer, const QString &refLabel, const QString &reference,
-    const QString &date);
+pdf::NodePtr referenceBlock(
+    const Printer &printer, const QString &refLabel, const QString &reference, const QString &date);
 struct PartyBox
 {
     QString heading {};
@@ -113,11 +112,13 @@ pdf::NodePtr totalsBlock(const Printer &printer, QList<pdf::NodePtr> rows);
 pdf::NodePtr termsBlock(const Printer &printer, const QString &reference, const QString &lineColour);
 // The sheet footer: the footer picture and "(p/N)" when there is more than
 // one page.
-std::function<pdf::NodePtr(const pdf::PageContext &)> sheetFooter(const Printer &printer, const Pictures &pictures);
+std::function<pdf::NodePtr(const pdf::PageContext &)> sheetFooter(
+    const Printer &printer, const Pictures &pictures);
 // The top of a roll page, centred: the header picture, the logo 40 high,
 // the shop's name (bold, `nameSize`), slogan, address and, with `withPhone`,
 // phone, the header notes, then a divider.
-QList<pdf::NodePtr> rollShopHeading(const Printer &printer, const Pictures &pictures, double nameSize, bool withPhone);
+QList<pdf::NodePtr> rollShopHeading(
+    const Printer &printer, const Pictures &pictures, double nameSize, bool withPhone);
 // The end of a roll page: the footer notes under a divider, the footer
 // picture, and a last divider.
 QList<pdf::NodePtr> rollClosing(const Printer &printer, const Pictures &pictures);

@@ -23,7 +23,8 @@ const QString kOffice = u"OFFICE"_s;
 
 QCoro::Task<PrintOutcome> sendPrintDocument(Printer printer, QByteArray bytes, PrintOptions options)
 {
-    QCoro::Task<ModeSend> send = sendByMode(std::move(printer), std::move(bytes), options.service, options.pick);
+    QCoro::Task<ModeSend> send
+        = sendByMode(std::move(printer), std::move(bytes), options.service, options.pick);
     PrintOutcome out;
     out.sent = co_await send;
     if (!out.sent->result.ok())
@@ -94,7 +95,9 @@ LabelItem labelItemFrom(const Stock &stock)
 
 LabelItem labelItemFrom(const Trackable &asset)
 {
-    return LabelItem { .code = asset.code, .sku = asset.identifier, .title = asset.stock ? asset.stock->getTitle() : QString() };
+    return LabelItem { .code = asset.code,
+        .sku = asset.identifier,
+        .title = asset.stock ? asset.stock->getTitle() : QString() };
 }
 
 DeliveryLabelInput deliveryLabelFrom(const Delivery &delivery)
@@ -166,7 +169,8 @@ QCoro::Task<PrintOutcome> Printer::printTrackable(const Trackable &asset) const
     return printTrackable(asset, PrintOptions {});
 }
 
-QCoro::Task<PrintOutcome> Printer::printDeliveryLabel(const Delivery &delivery, const PrintOptions &options) const
+QCoro::Task<PrintOutcome> Printer::printDeliveryLabel(
+    const Delivery &delivery, const PrintOptions &options) const
 {
     if (type == kOffice)
         return awaitPdf(std::make_shared<DeliverySlip>(delivery, *this, options.language));

@@ -30,8 +30,8 @@ PrintMode printModeFromName(const QString &name)
 }
 
 namespace {
-const PaperSizes kAllSizes[] = { PaperSizes::mm58, PaperSizes::mm72, PaperSizes::mm80, PaperSizes::a5, PaperSizes::a4,
-    PaperSizes::a3, PaperSizes::letter };
+const PaperSizes kAllSizes[] = { PaperSizes::mm58, PaperSizes::mm72, PaperSizes::mm80, PaperSizes::a5,
+    PaperSizes::a4, PaperSizes::a3, PaperSizes::letter };
 }
 
 QString paperSizeName(PaperSizes size)

@@ -10,13 +10,15 @@
 
 using namespace Qt::StringLiterals;
 
-QCoro::Task<ModeSend> sendByMode(Printer printer, QByteArray bytes, PlatformService service, PickBluetoothPrinter pick)
+QCoro::Task<ModeSend> sendByMode(
+    Printer printer, QByteArray bytes, PlatformService service, PickBluetoothPrinter pick)
 {
     qCDebug(lcServices) << "start print ====================";
     ModeSend out;
     switch (printer.mode) {
     case PrintMode::NETWORK: {
-        QCoro::Task<SendResult> send = service.printSocket(bytes, printer.printerAddress, printer.printerPort);
+        QCoro::Task<SendResult> send
+            = service.printSocket(bytes, printer.printerAddress, printer.printerPort);
         out.result = co_await send;
         break;
     }
@@ -51,7 +53,8 @@ QString printErrorMessage(const PrintError &error)
 {
     switch (error.kind()) {
     case PrintError::Kind::Unencodable:
-        return tr_(u"The printer cannot print this character: @char"_s, { { u"char"_s, error.detail().section(u' ', 2, 3) } });
+        return tr_(u"The printer cannot print this character: @char"_s,
+            { { u"char"_s, error.detail().section(u' ', 2, 3) } });
     case PrintError::Kind::BadBarcode:
         return tr_(u"This code cannot be printed as a barcode."_s);
     case PrintError::Kind::Spooler:

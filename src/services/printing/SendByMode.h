@@ -25,8 +25,8 @@ struct ModeSend
 // NETWORK: TCP to `printerAddress`:`printerPort`; BLUETOOTH: the printer of
 // `bluetoothAddress`, or, without one, the printer `pick` gives; USB: a RAW
 // spooler job on `printerName`.
-QCoro::Task<ModeSend> sendByMode(Printer printer, QByteArray bytes, PlatformService service = {},
-    PickBluetoothPrinter pick = {});
+QCoro::Task<ModeSend> sendByMode(
+    Printer printer, QByteArray bytes, PlatformService service = {}, PickBluetoothPrinter pick = {});
 
 // What a person is told about a failed print.
 QString printErrorMessage(const PrintError &error);

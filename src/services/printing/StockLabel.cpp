@@ -24,7 +24,8 @@ bool holdsCode39(const QString &value)
         EscPos::checkCode39(value);
         return true;
     } catch (const PrintError &error) {
-        qCWarning(lcServices).noquote() << u"Printed as text, not as a Code 39 barcode:"_s << value << error.what();
+        qCWarning(lcServices).noquote()
+            << u"Printed as text, not as a Code 39 barcode:"_s << value << error.what();
         return false;
     }
 }
@@ -42,7 +43,8 @@ PdfPreview StockLabel::build() const
     const QString title = u"stocks-"_s + QString::number(QTime::currentTime().msec());
     Document doc = document();
     doc.title = title;
-    return PdfPreview { writeDocument(doc), title, previewFormatName(printer, u"Roll58"_s), labelPreviewFormats() };
+    return PdfPreview { writeDocument(doc), title, previewFormatName(printer, u"Roll58"_s),
+        labelPreviewFormats() };
 }
 
 QCoro::Task<bool> StockLabel::buildPdf() const
@@ -91,7 +93,8 @@ QList<NodePtr> StockLabel::contentTable() const
         for (qsizetype i = first; i < std::min(stocks.size(), first + kColumns); ++i) {
             if (i > first)
                 row.items.append({ gap(0, kColumnGap) });
-            row.items.append({ make(BoxNode { .child = buildStock(stocks.at(i)), .width = w, .height = 1.5 * w }) });
+            row.items.append(
+                { make(BoxNode { .child = buildStock(stocks.at(i)), .width = w, .height = 1.5 * w }) });
         }
         if (!rows.isEmpty())
             rows.append(make(GapNode { 0, kRowGap, true }));
@@ -121,8 +124,11 @@ NodePtr StockLabel::buildStock(const Stock &stock) const
     const TextStyle body { .size = b, .color = colorOf(printer.bodyColor) };
     const TextStyle bold { .size = b, .bold = true, .color = colorOf(printer.bodyColor) };
     const auto barcode = [&](const QString &value) {
-        const NodePtr code = make(BarcodeNode { .symbology = Symbology::Code39, .data = value,
-            .color = colorOrBlack(printer.bodyColor), .textBelow = true, .textStyle = body });
+        const NodePtr code = make(BarcodeNode { .symbology = Symbology::Code39,
+            .data = value,
+            .color = colorOrBlack(printer.bodyColor),
+            .textBelow = true,
+            .textStyle = body });
         return make(BoxNode { .child = code, .height = 3 * b, .fullWidth = true });
     };
     QList<NodePtr> c { gap(1) };

@@ -8,9 +8,9 @@
 #include "core/messages/MessageService.h"
 #include "models/Collection.h"
 #include "models/Friend.h"
+#include "models/PhotoValues.h"
 #include "models/Shop.h"
 #include "models/Variant.h"
-#include "models/PhotoValues.h"
 #include "platform/media/LocalFiles.h"
 #include "providers/ImageMatches.h"
 #include "providers/UploadProvider.h"
@@ -23,8 +23,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <utility>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -143,7 +143,7 @@ ProductFinderModel::ProductFinderModel(QObject *parent)
                              .language = LanguageService::instance(),
                              .products = ProductController::instance(),
                              .auth = AuthController::instance() },
-          parent)
+        parent)
 {
 }
 
@@ -220,8 +220,8 @@ QCoro::Task<> ProductFinderModel::findProducts()
     Q_EMIT busyChanged();
     if (!reply.ok()) {
         if (m_deps.messages)
-            m_deps.messages->showError(reply.offline() ? tr_(QStringLiteral("Connection error."))
-                                                               : reply.errorMessage());
+            m_deps.messages->showError(
+                reply.offline() ? tr_(QStringLiteral("Connection error.")) : reply.errorMessage());
         co_return;
     }
     take(reply.value());
@@ -255,8 +255,8 @@ void ProductFinderModel::apply(const FinderCandidate &c)
         for (const Feature &f : *c.features)
             m_deps.hub->addFeature(f);
         startDetached(m_deps.hub->writeFeaturesToDB(), QStringLiteral("Keeping the found features"));
-        startDetached(BaseService::storeInIsolate(m_deps.hub->featureList().records(), QStringLiteral("features"),
-                          QStringLiteral("features")),
+        startDetached(BaseService::storeInIsolate(m_deps.hub->featureList().records(),
+                          QStringLiteral("features"), QStringLiteral("features")),
             QStringLiteral("Keeping the feature list"));
     }
     if (c.attributes) {
@@ -349,7 +349,8 @@ void ProductFinderModel::joinVariant(const Variant &v)
     changed();
 }
 
-void ProductFinderModel::askPhotos(const QList<Photo> &photos, std::function<void(std::optional<QList<Photo>>)> then)
+void ProductFinderModel::askPhotos(
+    const QList<Photo> &photos, std::function<void(std::optional<QList<Photo>>)> then)
 {
     // One editor at a time: one still open counts as closed without a list.
     if (auto before = std::exchange(m_waiting, nullptr))
@@ -382,7 +383,7 @@ void ProductFinderModel::addProduct(int index)
                    .arg(m_product.shop ? QString::number(m_product.shop->id) : QStringLiteral("shop"))
                    .arg(qint64(std::chrono::duration_cast<std::chrono::microseconds>(
                        std::chrono::system_clock::now().time_since_epoch())
-                           .count()));
+                                   .count()));
     made.photos = m_product.photos;
     made.unsavedPhotos = m_product.unsavedPhotos;
     made.collections = QList<Collection>();
@@ -441,7 +442,8 @@ void ProductFinderModel::remove(int index)
 
 void ProductFinderModel::setPriceText(int index, const QString &text)
 {
-    const std::optional<double> value = typedNumber<double>(text, [](const QString &t, bool *ok) { return t.toDouble(ok); });
+    const std::optional<double> value
+        = typedNumber<double>(text, [](const QString &t, bool *ok) { return t.toDouble(ok); });
     if (!valid(index) || !value)
         return;
     m_candidates[index].price = *value;
@@ -450,7 +452,8 @@ void ProductFinderModel::setPriceText(int index, const QString &text)
 
 void ProductFinderModel::setStockText(int index, const QString &text)
 {
-    const std::optional<qlonglong> value = typedNumber<qlonglong>(text, [](const QString &t, bool *ok) { return t.toLongLong(ok); });
+    const std::optional<qlonglong> value
+        = typedNumber<qlonglong>(text, [](const QString &t, bool *ok) { return t.toLongLong(ok); });
     if (!valid(index) || !value)
         return;
     m_candidates[index].stock = *value;

@@ -260,7 +260,8 @@ void NominatimStorage::write(const QString &key, const QByteArray &json)
         m_memory->insert(key, json);
 }
 
-std::optional<Geocoding> NominatimStorage::getCachedCoordinateData(const Coordinate &coordinate, Locale locale) const
+std::optional<Geocoding> NominatimStorage::getCachedCoordinateData(
+    const Coordinate &coordinate, Locale locale) const
 {
     const QByteArray stored = read(cachedData);
     if (stored.isEmpty())

@@ -69,7 +69,8 @@ public:
     static NominatimService &to();
 
     // The answer for `coordinate`, its address in `locale`.
-    QCoro::Task<nominatim::Geocoding> reverseCoding(nominatim::Coordinate coordinate, nominatim::Locale locale);
+    QCoro::Task<nominatim::Geocoding> reverseCoding(
+        nominatim::Coordinate coordinate, nominatim::Locale locale);
     QCoro::Task<QList<nominatim::Geocoding>> search(QString text);
 
     // The message of a status outside 200..299 (0: no reply).

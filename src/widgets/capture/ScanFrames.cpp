@@ -51,7 +51,8 @@ QCoro::Task<> ScanFrames::decode(QVideoFrame frame)
 {
     QPointer<ScanFrames> self(this);
     const bool qrOnly = m_qrOnly;
-    auto reading = onWorker([frame, qrOnly]() mutable { return CodeReader::instance().read(frame.toImage(), qrOnly); });
+    auto reading = onWorker(
+        [frame, qrOnly]() mutable { return CodeReader::instance().read(frame.toImage(), qrOnly); });
     std::optional<QString> code;
     try {
         code = co_await reading;

@@ -158,8 +158,10 @@ QString AddToCartModel::pageRoute() const
     if (shownProduct())
         return QStringLiteral("/products/") + QString::number(m_product->id);
     if (m_collection)
-        return QStringLiteral("/collections/") + QString::number(m_collection->id.value_or(0)) + QStringLiteral("?")
-            + (m_collection->shopId ? QStringLiteral("&shopId=") + QString::number(*m_collection->shopId) : QString());
+        return QStringLiteral("/collections/") + QString::number(m_collection->id.value_or(0))
+            + QStringLiteral("?")
+            + (m_collection->shopId ? QStringLiteral("&shopId=") + QString::number(*m_collection->shopId)
+                                    : QString());
     return {};
 }
 
@@ -215,8 +217,8 @@ void AddToCartModel::findLine()
     m_line.reset();
     if (!groups)
         return;
-    m_line = groups->getCartProduct(m_product ? m_product->id : 0, m_collection ? m_collection->id.value_or(0) : 0,
-        m_chosenVariant ? m_chosenVariant->id : 0);
+    m_line = groups->getCartProduct(m_product ? m_product->id : 0,
+        m_collection ? m_collection->id.value_or(0) : 0, m_chosenVariant ? m_chosenVariant->id : 0);
 }
 
 void AddToCartModel::initState()

@@ -59,7 +59,10 @@ public:
     explicit AddToCartModel(QObject *parent = nullptr);
 
     QVariant productValue() const { return m_product ? QVariant::fromValue(*m_product) : QVariant(); }
-    QVariant collectionValue() const { return m_collection ? QVariant::fromValue(*m_collection) : QVariant(); }
+    QVariant collectionValue() const
+    {
+        return m_collection ? QVariant::fromValue(*m_collection) : QVariant();
+    }
     QVariant shopValue() const { return m_shop ? QVariant::fromValue(*m_shop) : QVariant(); }
     void setProductValue(const QVariant &value);
     void setCollectionValue(const QVariant &value);

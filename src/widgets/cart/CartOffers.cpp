@@ -36,7 +36,8 @@ void CartOffers::loadCodes()
         self->m_codes = reply.value().data;
         Q_EMIT self->codesChanged();
     };
-    startDetached(load(QPointer<CartOffers>(this), std::move(query)), QStringLiteral("cart offers: loading the codes"));
+    startDetached(
+        load(QPointer<CartOffers>(this), std::move(query)), QStringLiteral("cart offers: loading the codes"));
 }
 
 void CartOffers::loadDiscounts()
@@ -55,8 +56,8 @@ void CartOffers::loadDiscounts()
         Q_EMIT self->discountsChanged();
         Q_EMIT self->discountsLoaded(self->discountValues());
     };
-    startDetached(
-        load(QPointer<CartOffers>(this), std::move(query)), QStringLiteral("cart offers: loading the discounts"));
+    startDetached(load(QPointer<CartOffers>(this), std::move(query)),
+        QStringLiteral("cart offers: loading the discounts"));
 }
 
 void CartOffers::apply(int index)

@@ -234,8 +234,12 @@ QCoro::Task<bool> SellForm::sendNow()
         co_return false;
     }
     Json body = Json::object();
-    body.set(u"type", Json(m_product && !m_collection ? QStringLiteral("product") : QStringLiteral("collection")));
-    body.set(u"object", Json(m_collection ? m_collection->id.value_or(0) : m_product ? m_product->id : qint64(0)));
+    body.set(
+        u"type", Json(m_product && !m_collection ? QStringLiteral("product") : QStringLiteral("collection")));
+    body.set(u"object",
+        Json(m_collection   ? m_collection->id.value_or(0)
+                : m_product ? m_product->id
+                            : qint64(0)));
     body.set(u"price", Json(m_price));
     body.set(u"cost_price", Json(m_costPrice));
     body.set(u"reduction", Json(m_reduction));

@@ -37,7 +37,10 @@ public:
     explicit SellForm(QObject *parent = nullptr);
 
     QVariant productValue() const { return m_product ? QVariant::fromValue(*m_product) : QVariant(); }
-    QVariant collectionValue() const { return m_collection ? QVariant::fromValue(*m_collection) : QVariant(); }
+    QVariant collectionValue() const
+    {
+        return m_collection ? QVariant::fromValue(*m_collection) : QVariant();
+    }
     void setProductValue(const QVariant &value);
     void setCollectionValue(const QVariant &value);
 

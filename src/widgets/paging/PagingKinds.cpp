@@ -525,7 +525,7 @@ public:
             out.rows = std::move(page->data);
         } else if (!page.offline()) {
             qCDebug(lcViews).noquote() << "A paged list was refused:" << page.refusal().status.value_or(0)
-                              << page.refusal().statusText;
+                                       << page.refusal().statusText;
         }
         co_return out;
     }

@@ -44,7 +44,8 @@ PagingModel::PagingModel(QObject *parent)
     , m_kind(QStringLiteral("customer"))
     , m_records(makePagingRecords(m_kind))
 {
-    for (auto signal : { &PagingModel::recordsChanged, &PagingModel::countChanged, &PagingModel::paginationChanged })
+    for (auto signal :
+        { &PagingModel::recordsChanged, &PagingModel::countChanged, &PagingModel::paginationChanged })
         connect(this, signal, this, &PagingModel::footerChanged);
 }
 
@@ -64,7 +65,8 @@ void PagingModel::setKind(const QString &kind)
         return;
     std::unique_ptr<PagingRecords> made = makePagingRecords(kind);
     if (!made) {
-        qCWarning(lcViews).noquote() << "No paged list of" << kind << "records; one of" << pagingKinds().join(u", ");
+        qCWarning(lcViews).noquote() << "No paged list of" << kind << "records; one of"
+                                     << pagingKinds().join(u", ");
         return;
     }
     // Records held under the old kind are read again as the new one.
@@ -74,7 +76,8 @@ void PagingModel::setKind(const QString &kind)
     m_records->assign(held);
     resolveMatchOn();
     if (m_filter && !m_records->takes(*m_filter)) {
-        qCWarning(lcViews).noquote() << "A paged list of" << kind << "records drops a filter of other records";
+        qCWarning(lcViews).noquote() << "A paged list of" << kind
+                                     << "records drops a filter of other records";
         setFilter(nullptr);
     }
     Q_EMIT kindChanged();
@@ -119,7 +122,8 @@ void PagingModel::setFilter(PagingFilter *filter)
     if (filter == m_filter)
         return;
     if (filter && !m_records->takes(*filter)) {
-        qCWarning(lcViews).noquote() << "A paged list of" << m_kind << "records takes no filter of other records";
+        qCWarning(lcViews).noquote() << "A paged list of" << m_kind
+                                     << "records takes no filter of other records";
         return;
     }
     if (m_filter)
@@ -405,8 +409,8 @@ bool PagingModel::isSelected(int row) const
 QString PagingModel::footerText(const QString &fieldText) const
 {
     if (fieldText.isEmpty())
-        return tr_("@count of @total", { { QStringLiteral("count"), recordCount() },
-                                           { QStringLiteral("total"), m_paging.total } });
+        return tr_("@count of @total",
+            { { QStringLiteral("count"), recordCount() }, { QStringLiteral("total"), m_paging.total } });
     return tr_("@count found", { { QStringLiteral("count"), count() } });
 }
 

@@ -47,7 +47,8 @@ bool CategoryChooser::isLoading(double parentId) const
 bool CategoryChooser::isSelected(double categoryId) const
 {
     const qint64 id = qint64(categoryId);
-    return std::any_of(m_selected.cbegin(), m_selected.cend(), [id](const Category &c) { return c.id == id; });
+    return std::any_of(
+        m_selected.cbegin(), m_selected.cend(), [id](const Category &c) { return c.id == id; });
 }
 
 void CategoryChooser::open(double parentId)

@@ -25,6 +25,7 @@ void CollectionDelete::remove(const Collection &collection)
         Q_EMIT self->busyChanged();
         Q_EMIT self->done(deleted);
     };
-    startDetached(run(QPointer<CollectionDelete>(this), QPointer<CollectionController>(collections), collection),
+    startDetached(
+        run(QPointer<CollectionDelete>(this), QPointer<CollectionController>(collections), collection),
         QStringLiteral("Deleting a collection"));
 }

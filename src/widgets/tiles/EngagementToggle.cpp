@@ -24,10 +24,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-template <typename T>
-const T *recordOf(const QVariant &record)
+template<typename T> const T *recordOf(const QVariant &record)
 {
-    return record.metaType() == QMetaType::fromType<T>() ? static_cast<const T *>(record.constData()) : nullptr;
+    return record.metaType() == QMetaType::fromType<T>() ? static_cast<const T *>(record.constData())
+                                                         : nullptr;
 }
 
 } // namespace
@@ -39,7 +39,9 @@ EngagementToggle::EngagementToggle(QObject *parent)
 
 EngagementToggle::Read EngagementToggle::read(const QVariant &record)
 {
-    const auto followed = [](qint64 id, qint64 on, qint64 count) { return Read { true, id, on != 0, count }; };
+    const auto followed = [](qint64 id, qint64 on, qint64 count) {
+        return Read { true, id, on != 0, count };
+    };
     if (const auto *shop = recordOf<Shop>(record))
         return followed(shop->id, shop->followed, shop->followsCount);
     if (const auto *category = recordOf<Category>(record))
@@ -114,8 +116,8 @@ void EngagementToggle::send(bool wanted)
         return;
     ++m_pending;
     Q_EMIT changed();
-    auto run = [](QPointer<EngagementToggle> self, QPointer<AuthController> session, QString kind, QString type,
-                   qint64 id, bool wanted) -> QCoro::Task<> {
+    auto run = [](QPointer<EngagementToggle> self, QPointer<AuthController> session, QString kind,
+                   QString type, qint64 id, bool wanted) -> QCoro::Task<> {
         std::optional<SessionRefusal> refusal;
         std::optional<Wish> wish;
         if (!session) {
@@ -153,7 +155,7 @@ void EngagementToggle::send(bool wanted)
         else if (wish)
             Q_EMIT self->wished(*wish, wanted);
     };
-    startDetached(run(QPointer<EngagementToggle>(this), QPointer<AuthController>(AuthController::instance()), m_kind,
-                      m_type, m_id, wanted),
+    startDetached(run(QPointer<EngagementToggle>(this), QPointer<AuthController>(AuthController::instance()),
+                      m_kind, m_type, m_id, wanted),
         u"Sending a wish, offer or follow"_s);
 }

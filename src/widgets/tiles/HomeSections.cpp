@@ -282,8 +282,7 @@ void ListingClicks::shopClick(QQuickItem *anchor, const Shop &record, bool grid)
     // a program without them opens the shop's page.
     const QString quickView = QStringLiteral("qrc:/Quorvel/Shops/ShopPopup.qml");
     if (grid && anchor && qmlEngine(anchor) && PageFiles::exists(QUrl(quickView))) {
-        openOverWindow(anchor, quickView,
-            { { QStringLiteral("shop"), QVariant::fromValue(record) } });
+        openOverWindow(anchor, quickView, { { QStringLiteral("shop"), QVariant::fromValue(record) } });
         return;
     }
     const QString sheet = QStringLiteral("qrc:/Quorvel/Shops/ShopQuickView.qml");
@@ -340,7 +339,8 @@ void ListingClicks::openSell(QQuickItem *anchor, const Sell &row)
     if (row.type == QStringLiteral("product") && row.product)
         productClick(anchor, *row.product, row.collection ? *row.collection : Collection());
     else if (row.type == QStringLiteral("collection") && row.collection)
-        collectionClick(anchor, *row.collection, false, row.shop ? QVariant::fromValue(*row.shop) : QVariant());
+        collectionClick(
+            anchor, *row.collection, false, row.shop ? QVariant::fromValue(*row.shop) : QVariant());
 }
 
 void ViewRecords::openRoute(const QString &location)

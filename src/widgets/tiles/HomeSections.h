@@ -126,7 +126,8 @@ public:
     // Records the view, then opens the category's listings over the window
     // of `anchor`, starting with the listings already known; without an
     // anchor only the view is recorded.
-    Q_INVOKABLE void categoryClick(const Category &record, QQuickItem *anchor = nullptr, const QVariantList &known = {});
+    Q_INVOKABLE void categoryClick(
+        const Category &record, QQuickItem *anchor = nullptr, const QVariantList &known = {});
     // A listing row: its product (with the listing's collection) or its
     // collection (with the listing's shop); other kinds, and rows without
     // their record, open nothing.

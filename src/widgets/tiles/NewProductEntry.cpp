@@ -49,11 +49,14 @@ Product NewProductEntry::product(const QStringList &paths, qint64 epochMicros) c
 {
     const AuthController *session = AuthController::instance();
     const User user = session ? session->user() : User();
-    const std::optional<Shop> shop = m_shop.canConvert<Shop>() ? std::optional(m_shop.value<Shop>()) : std::nullopt;
-    const std::optional<Collection> collection
-        = m_collection.canConvert<Collection>() ? std::optional(m_collection.value<Collection>()) : std::nullopt;
+    const std::optional<Shop> shop
+        = m_shop.canConvert<Shop>() ? std::optional(m_shop.value<Shop>()) : std::nullopt;
+    const std::optional<Collection> collection = m_collection.canConvert<Collection>()
+        ? std::optional(m_collection.value<Collection>())
+        : std::nullopt;
     Product fresh;
-    fresh.uid = uidFor(user.id, shop ? shop->id : 0, collection ? collection->id.value_or(0) : 0, epochMicros);
+    fresh.uid
+        = uidFor(user.id, shop ? shop->id : 0, collection ? collection->id.value_or(0) : 0, epochMicros);
     fresh.currencyCode = user.currencyCode;
     if (shop && shop->id > 0) {
         // The product carries its shop, not the shop's whole catalogue.
@@ -64,7 +67,8 @@ Product NewProductEntry::product(const QStringList &paths, qint64 epochMicros) c
         fresh.currencyCode = own.currencyCode;
         fresh.shop = std::move(own);
     }
-    fresh.collections = collection && collection->id.value_or(0) > 0 ? QList<Collection> { *collection } : QList<Collection>();
+    fresh.collections = collection && collection->id.value_or(0) > 0 ? QList<Collection> { *collection }
+                                                                     : QList<Collection>();
     if (!paths.isEmpty()) {
         QList<Photo> photos;
         for (const QString &path : paths)

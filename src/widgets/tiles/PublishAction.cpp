@@ -13,8 +13,8 @@ namespace {
 // Runs a status change and tells `self` how it ended; `success` is the
 // message of an accepted change, `refused` that of a refusal (none when the
 // controller says it).
-QCoro::Task<> report(QPointer<PublishAction> self, QCoro::Task<bool> change, int status, QString success,
-    QString refused = {})
+QCoro::Task<> report(
+    QPointer<PublishAction> self, QCoro::Task<bool> change, int status, QString success, QString refused = {})
 {
     const bool ok = co_await std::move(change);
     if (ok)

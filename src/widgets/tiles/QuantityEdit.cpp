@@ -11,8 +11,10 @@ void QuantityEdit::send(const Collection &collection, const Product &product, in
     Json body = Json::object();
     body.set(u"quantity", Json(quantity));
     body.set(u"variant_id", product.variantId ? Json(*product.variantId) : Json(nullptr));
-    auto sending = [](QPointer<QuantityEdit> self, qint64 collectionId, qint64 productId, Json body) -> QCoro::Task<> {
-        auto request = CollectionProvider::instance().addProductToCollection(collectionId, productId, std::move(body));
+    auto sending
+        = [](QPointer<QuantityEdit> self, qint64 collectionId, qint64 productId, Json body) -> QCoro::Task<> {
+        auto request
+            = CollectionProvider::instance().addProductToCollection(collectionId, productId, std::move(body));
         const ApiResult<Collection> reply = co_await request;
         if (!self)
             co_return;
@@ -23,7 +25,8 @@ void QuantityEdit::send(const Collection &collection, const Product &product, in
             Q_EMIT self->refused();
         }
     };
-    startDetached(sending(QPointer<QuantityEdit>(this), collection.id.value_or(0), product.id, std::move(body)),
+    startDetached(
+        sending(QPointer<QuantityEdit>(this), collection.id.value_or(0), product.id, std::move(body)),
         QStringLiteral("collection: a product's quantity"));
 }
 

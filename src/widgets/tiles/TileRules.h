@@ -173,14 +173,24 @@ public:
     // into its collection when `collectionToo`.
     Q_INVOKABLE static bool promotes(const Promotion &promotion) { return promotion.id > 0; }
     Q_INVOKABLE static Sell promoted(const Sell &sell, const Promotion &promotion, bool collectionToo);
-    Q_INVOKABLE static Collection promotedCollection(const Collection &collection, const Promotion &promotion);
+    Q_INVOKABLE static Collection promotedCollection(
+        const Collection &collection, const Promotion &promotion);
 
     Q_INVOKABLE static Shop productShop(const Product &product);
-    Q_INVOKABLE static bool collectionHasShop(const Collection &collection) { return collection.shop.has_value(); }
+    Q_INVOKABLE static bool collectionHasShop(const Collection &collection)
+    {
+        return collection.shop.has_value();
+    }
     Q_INVOKABLE static Shop collectionShop(const Collection &collection);
-    Q_INVOKABLE static double collectionId(const Collection &collection) { return double(collection.id.value_or(0)); }
+    Q_INVOKABLE static double collectionId(const Collection &collection)
+    {
+        return double(collection.id.value_or(0));
+    }
     // A collection counts as published only at status 1.
-    Q_INVOKABLE static bool collectionPublished(const Collection &collection) { return collection.status == 1; }
+    Q_INVOKABLE static bool collectionPublished(const Collection &collection)
+    {
+        return collection.status == 1;
+    }
     Q_INVOKABLE static double categoryId(const Category &category) { return double(category.id.value_or(0)); }
     // A new empty collection (id 0), for tiles that open a product outside one.
     Q_INVOKABLE static Collection noCollection() { return Collection(); }
@@ -198,7 +208,10 @@ public:
     Q_INVOKABLE static QString categoryNames(const Product &product);
     // A shop sells it: its shop list is not empty, or it names a shop.
     Q_INVOKABLE static bool sellsInShop(const Product &product);
-    Q_INVOKABLE static double productShopId(const Product &product) { return double(product.shopId.value_or(0)); }
+    Q_INVOKABLE static double productShopId(const Product &product)
+    {
+        return double(product.shopId.value_or(0));
+    }
     Q_INVOKABLE static int variantsCount(const Product &product) { return int(product.variants.size()); }
     Q_INVOKABLE static bool hasPromotionEnd(const Product &product);
     // The promotion names an end date.

@@ -108,8 +108,9 @@ QCoro::Task<> WishListPicker::toggled(Product product)
             if (!auth) {
                 co_return;
             }
-            auto posting = auth->addToWishList(collectionText, product.description, product.id,
-                QStringLiteral("true"), QStringLiteral("product"), collectionId, QStringLiteral("collection"));
+            auto posting
+                = auth->addToWishList(collectionText, product.description, product.id, QStringLiteral("true"),
+                    QStringLiteral("product"), collectionId, QStringLiteral("collection"));
             const std::optional<std::variant<Wish, SessionRefusal>> answer = co_await posting;
             if (!self)
                 co_return;

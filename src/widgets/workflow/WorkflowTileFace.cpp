@@ -57,7 +57,8 @@ void WorkflowTileFace::paint(QPainter *painter)
     const double chipX = w - kMargin - chipWidth;
     painter->setPen(Qt::NoPen);
     painter->setBrush(m_statusColor);
-    painter->drawRoundedRect(QRectF(chipX, kChipTop, chipWidth, kChipHeight), kChipHeight / 2, kChipHeight / 2);
+    painter->drawRoundedRect(
+        QRectF(chipX, kChipTop, chipWidth, kChipHeight), kChipHeight / 2, kChipHeight / 2);
 
     const QString title = elided(m_titleFont, m_title, chipX - kGap - kMargin);
     laidout::paint(painter, m_titleFont, kText, kMargin, kTitleTop, title);

@@ -22,7 +22,10 @@ protected:
         chart.start();
         settle();
     }
-    void settle() { ASSERT_TRUE(QTest::qWaitFor([&] { return !chart.isLoading(); }, 2000)); }
+    void settle()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !chart.isLoading(); }, 2000));
+    }
     QStringList barTexts() const
     {
         QStringList out;

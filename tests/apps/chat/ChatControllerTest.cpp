@@ -63,8 +63,8 @@ protected:
     Chat listedChat(qint64 id, const char *updatedAt = "2024-01-01 10:00:00")
     {
         return readJson<Chat>(QByteArray(R"({"id": )") + QByteArray::number(id)
-            + R"(, "type": "shop", "type_id": )" + QByteArray::number(id * 10) + R"(, "updated_at": ")" + updatedAt
-            + R"("})");
+            + R"(, "type": "shop", "type_id": )" + QByteArray::number(id * 10) + R"(, "updated_at": ")"
+            + updatedAt + R"("})");
     }
     QStringList shownErrors() const
     {
@@ -88,10 +88,12 @@ TEST_F(ChatControllerTest, PagesOfConversationsMergeSortAndAreKept)
     held.putMessage(known);
     chats->setChats({ held });
     server.on("GET", u"/api/chats"_s,
-        FakeReply::json(page(R"({"id": 12, "type": "shop", "type_id": 120, "updated_at": "2024-01-01 09:00:00"},
+        FakeReply::json(
+            page(R"({"id": 12, "type": "shop", "type_id": 120, "updated_at": "2024-01-01 09:00:00"},
             {"id": 15, "type": "shop", "type_id": 150, "updated_at": "2024-05-01 09:00:00"})",
-            R"({"to": 0, "current_page": 1, "per_page": 20})")));
-    server.on("GET", u"/api/messages"_s, FakeReply::json(page("", R"({"to": 0, "current_page": 1, "per_page": 20})")));
+                R"({"to": 0, "current_page": 1, "per_page": 20})")));
+    server.on("GET", u"/api/messages"_s,
+        FakeReply::json(page("", R"({"to": 0, "current_page": 1, "per_page": 20})")));
     await(chats->getChatsFromServer());
     ASSERT_EQ(chats->chats().size(), 2);
     EXPECT_EQ(chats->chats().at(0).id, 15) << "newest first";
@@ -126,7 +128,8 @@ TEST_F(ChatControllerTest, APushFetchesTheNewestMessagesUntilAKnownOne)
            {"id": 1, "chat_id": 12, "type": "shop", "type_id": 7, "uuid": "a"},
            {"id": 3, "chat_id": 99, "type": "text", "uuid": "c"})",
         R"({"to": 20, "current_page": 1, "per_page": 20})")));
-    server.enqueue(FakeReply::json(page(R"({"id": 1, "chat_id": 12, "uuid": "a"})", R"({"to": 40, "current_page": 2, "per_page": 20})")));
+    server.enqueue(FakeReply::json(page(
+        R"({"id": 1, "chat_id": 12, "uuid": "a"})", R"({"to": 40, "current_page": 2, "per_page": 20})")));
     QSignalSpy announced(chats.get(), &ChatController::chatsChanged);
     const std::optional<Pagination> next = await(chats->loadLatestMessagesFromServer({ 12 }));
     ASSERT_TRUE(next);
@@ -196,15 +199,16 @@ TEST_F(ChatControllerTest, ReceiptsArePostedOnlyForUnreadMessages)
 {
     Chat chat = listedChat(12);
     Message mine = readJson<Message>(QByteArray(R"({"id": 101, "user_id": 9, "uuid": "x"})"));
-    Message read = readJson<Message>(
-        QByteArray(R"({"id": 102, "user_id": 4, "uuid": "y", "reads": [{"id": 1, "chat_id": 12, "user_id": 9}]})"));
+    Message read = readJson<Message>(QByteArray(
+        R"({"id": 102, "user_id": 4, "uuid": "y", "reads": [{"id": 1, "chat_id": 12, "user_id": 9}]})"));
     await(chats->readMessages(chat, { mine, read }));
     EXPECT_EQ(server.requestCount(), 0);
 
     Message unread = readJson<Message>(QByteArray(R"({"id": 103, "user_id": 4, "uuid": "z"})"));
     server.on("POST", u"/api/chats/messages/reads"_s, FakeReply::json("[]"));
     await(chats->readMessages(chat, { mine, read, unread }));
-    EXPECT_EQ(last(u"/api/chats/messages/reads"_s).body, QByteArray(R"({"chat_id":12,"reads":"[101,102,103]"})"));
+    EXPECT_EQ(
+        last(u"/api/chats/messages/reads"_s).body, QByteArray(R"({"chat_id":12,"reads":"[101,102,103]"})"));
 }
 
 TEST_F(ChatControllerTest, ADeletedConversationGoesOnlyAfterTheServerAgreed)
@@ -248,7 +252,8 @@ TEST_F(ChatControllerTest, AComposedTextIsPostedOnceAndResentUnderItsUuid)
     const Message composed = chats->chat().messages->first();
     EXPECT_EQ(composed.type, u"text"_s);
     EXPECT_EQ(composed.sent, 0);
-    EXPECT_TRUE(composed.uuid.startsWith(u"9-0-"_s) && composed.uuid.endsWith(u"-1"_s)) << composed.uuid.toStdString();
+    EXPECT_TRUE(composed.uuid.startsWith(u"9-0-"_s) && composed.uuid.endsWith(u"-1"_s))
+        << composed.uuid.toStdString();
     EXPECT_EQ(page.count(), 1);
 
     server.on("POST", u"/api/messages"_s, FakeReply::error(500));
@@ -264,9 +269,10 @@ TEST_F(ChatControllerTest, AComposedTextIsPostedOnceAndResentUnderItsUuid)
     QStringList names;
     for (const FakePart &p : post.parts)
         names << QString::fromUtf8(p.name);
-    EXPECT_EQ(names, (QStringList { u"id"_s, u"status"_s, u"caption"_s, u"type"_s, u"type_id"_s, u"chat_id"_s,
-                         u"message_id"_s, u"user_id"_s, u"guest_id"_s, u"uuid"_s, u"messageable"_s, u"chat"_s,
-                         u"chat"_s, u"folder"_s }));
+    EXPECT_EQ(names,
+        (QStringList { u"id"_s, u"status"_s, u"caption"_s, u"type"_s, u"type_id"_s, u"chat_id"_s,
+            u"message_id"_s, u"user_id"_s, u"guest_id"_s, u"uuid"_s, u"messageable"_s, u"chat"_s, u"chat"_s,
+            u"folder"_s }));
     EXPECT_EQ(post.part("folder")->data, "/messages/");
 
     server.reset();
@@ -294,7 +300,8 @@ TEST_F(ChatControllerTest, AGuestsMessageGoesToTheGuestsPath)
     ChatComposer composer(chats.get(), nullptr);
     composer.setText(u"hi"_s);
     composer.send();
-    server.on("POST", u"/api/send/message"_s, FakeReply::json(R"({"id": 5, "chat_id": 8, "status": 1, "uuid": "g"})"));
+    server.on("POST", u"/api/send/message"_s,
+        FakeReply::json(R"({"id": 5, "chat_id": 8, "status": 1, "uuid": "g"})"));
     MessageSender *sender = chats->sender(chats->chat().messages->first().uuid);
     sender->start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !sender->sending() && sender->message().id == 5; }));
@@ -347,9 +354,9 @@ TEST_F(ChatControllerTest, TheDiscountPanelProposesAndRefusesOutOfRangeReduction
     form.setReductionText(u"10"_s);
     EXPECT_DOUBLE_EQ(form.price(), amount * 0.9);
     EXPECT_TRUE(form.error().isEmpty());
-    for (const auto &[type, text] : QList<std::pair<QString, QString>> {
-             { u"percentage"_s, u"100"_s }, { u"percentage"_s, u"-5"_s }, { u"amount"_s, QString::number(amount + 1) },
-             { u"amount"_s, u"ten"_s } }) {
+    for (const auto &[type, text] :
+        QList<std::pair<QString, QString>> { { u"percentage"_s, u"100"_s }, { u"percentage"_s, u"-5"_s },
+            { u"amount"_s, QString::number(amount + 1) }, { u"amount"_s, u"ten"_s } }) {
         form.setReductionType(type);
         form.setReductionText(text);
         EXPECT_FALSE(form.error().isEmpty()) << type.toStdString() << " " << text.toStdString();
@@ -381,7 +388,8 @@ TEST_F(ChatControllerTest, TheDiscountPanelProposesAndRefusesOutOfRangeReduction
     ASSERT_TRUE(server.waitForRequests(1));
     const QString sent = QString::fromUtf8(last(u"/api/messages"_s).part("messageable")->data);
     EXPECT_TRUE(sent.contains(u"\"status\":1"_s)) << sent.toStdString();
-    EXPECT_TRUE(sent.contains(u"\"reduction\":\"10.0\""_s) || sent.contains(u"\"reduction\":10"_s)) << sent.toStdString();
+    EXPECT_TRUE(sent.contains(u"\"reduction\":\"10.0\""_s) || sent.contains(u"\"reduction\":10"_s))
+        << sent.toStdString();
 }
 
 } // namespace

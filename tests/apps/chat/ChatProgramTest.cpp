@@ -6,6 +6,8 @@
 #include "apps/chat/controllers/ChatComposer.h"
 #include "apps/chat/controllers/MessageController.h"
 #include "apps/chat/controllers/MessageSender.h"
+#include "controllers/AuthController.h"
+#include "controllers/NotificationController.h"
 #include "core/format/Format.h"
 #include "core/format/ShownText.h"
 #include "core/json/JsonDoc.h"
@@ -14,10 +16,6 @@
 #include "platform/media/MediaPicker.h"
 #include "platform/media/MediaPlayer.h"
 #include "platform/media/VideoCompressor.h"
-#include "controllers/AuthController.h"
-#include "controllers/NotificationController.h"
-#include "utils/Router.h"
-#include "widgets/ChatWidgetOpener.h"
 #include "services/BaseService.h"
 #include "support/FakeServer.h"
 #include "support/Frames.h"
@@ -26,6 +24,8 @@
 #include "support/ShopOwner.h"
 #include "support/TempDir.h"
 #include "support/Waits.h"
+#include "utils/Router.h"
+#include "widgets/ChatWidgetOpener.h"
 
 #include <QCoro/QCoroTask>
 #include <QFile>
@@ -47,12 +47,11 @@ namespace {
 QByteArray textRow(int id, qint64 user, int day = 5)
 {
     return u"{\"id\":%1,\"chat_id\":12,\"user_id\":%2,\"type\":\"text\",\"status\":1,\"uuid\":\"m%1\","
-           "\"created_at\":\"2024-03-%3 10:%4:00\",\"messageable\":{\"content\":\"message %1\"}}"_s
-        .arg(id)
-        .arg(user)
-        .arg(day, 2, 10, QLatin1Char('0'))
-        .arg(id % 60, 2, 10, QLatin1Char('0'))
-        .toUtf8();
+           "\"created_at\":\"2024-03-%3 10:%4:00\",\"messageable\":{\"content\":\"message %1\"}}"_s.arg(id)
+               .arg(user)
+               .arg(day, 2, 10, QLatin1Char('0'))
+               .arg(id % 60, 2, 10, QLatin1Char('0'))
+               .toUtf8();
 }
 
 // A page of messages; `to` 0 says it is the last.
@@ -264,7 +263,8 @@ TEST_F(ChatProgramTest, AGuestsFirstTextCreatesTheConversationAndMovesItsRoute)
     server.reset();
     server.on("POST", u"/api/views"_s, FakeReply::json("{}"));
     server.on("POST", u"/api/send/message"_s,
-        FakeReply::json(QByteArray(R"({"id": 77, "chat_id": 31, "status": 1, "me": 1, "type": "text", "uuid": ")") + uuid
+        FakeReply::json(
+            QByteArray(R"({"id": 77, "chat_id": 31, "status": 1, "me": 1, "type": "text", "uuid": ")") + uuid
             + R"(", "messageable": {"content": "Is it in size 42?"}})"));
     ASSERT_TRUE(click(find(u"resendLine"_s)));
     WAIT_EQ(count(u"/api/send/message"_s), 1);
@@ -318,7 +318,8 @@ TEST_F(ChatProgramTest, AChatPushFetchesTheNewestMessagesAndRaisesTheBadge)
 TEST_F(ChatProgramTest, AnInvitationJoinsNothingUntilAccepted)
 {
     start();
-    server.on("GET", u"/api/chats/accept/44"_s, FakeReply::json(R"({"id": 44, "type": "shop", "type_id": 7})"));
+    server.on(
+        "GET", u"/api/chats/accept/44"_s, FakeReply::json(R"({"id": 44, "type": "shop", "type_id": 7})"));
     startUp->router()->offAll(u"/chat/invite/44"_s);
     WAIT_FOR(find(u"acceptInvite"_s));
     // The page has opened the invitation (its zero-interval timer) and drawn.
@@ -430,7 +431,8 @@ TEST_F(ChatProgramTest, APhotoUploadsInChunksUnderItsRingAndTheRingCancelsItPost
     server.on("GET", u"/api/messages"_s, FakeReply::json(messagesPage({}, 1, 0)));
     // The first chunk is answered at once, the second not before the test ends.
     server.on("POST", u"/api/fileuploadchunk"_s, FakeReply::json("{}"));
-    server.on("POST", u"/api/fileuploadchunk"_s, FakeReply::json(R"({"id": 9, "url": "https://files.example/p9.jpg"})").delayed(60000));
+    server.on("POST", u"/api/fileuploadchunk"_s,
+        FakeReply::json(R"({"id": 9, "url": "https://files.example/p9.jpg"})").delayed(60000));
     openHeld(R"({"id":12,"type":"shop","type_id":3})");
 
     ASSERT_TRUE(tap(u"chatPlus"_s));
@@ -441,7 +443,8 @@ TEST_F(ChatProgramTest, APhotoUploadsInChunksUnderItsRingAndTheRingCancelsItPost
     ASSERT_TRUE(tap(u"chatSend"_s));
 
     WAIT_EQ(count(u"/api/fileuploadchunk"_s), 2);
-    EXPECT_EQ(server.requests().at(server.requests().size() - 2).header("Content-Range"), "bytes 0-499999/1200000");
+    EXPECT_EQ(
+        server.requests().at(server.requests().size() - 2).header("Content-Range"), "bytes 0-499999/1200000");
     EXPECT_EQ(last(u"/api/fileuploadchunk"_s).header("Content-Range"), "bytes 500000-999999/1200000");
     WAIT_FOR(find(u"uploadRing"_s));
     // Two of the three chunks sent: 1,000,000 of 1,200,000 bytes.
@@ -483,13 +486,16 @@ TEST_F(ChatProgramTest, AVoiceMessageGoesAsAudioAndAReceivedOneDownloadsOnTapAnd
     // Voice messages are kept on the service's own origin.
     const QByteArray origin = server.url().toString().toUtf8();
     const QByteArray received = R"({"id":8,"chat_id":12,"user_id":5,"type":"photo","status":1,"uuid":"v8",
-        "created_at":"2024-03-05 10:00:00","messageable":{"id":8,"type":"audio","url":")" + origin + R"(/v8.wav"}})";
+        "created_at":"2024-03-05 10:00:00","messageable":{"id":8,"type":"audio","url":")"
+        + origin + R"(/v8.wav"}})";
     server.on("GET", u"/api/messages"_s, FakeReply::json(messagesPage({ received }, 1, 0)));
     server.on("POST", u"/api/chats/messages/reads"_s, FakeReply::json("[]"));
-    server.on("POST", u"/api/fileuploadchunk"_s, FakeReply::json(R"({"id": 9, "type": "audio", "url": "https://files.example/v9.wav"})"));
+    server.on("POST", u"/api/fileuploadchunk"_s,
+        FakeReply::json(R"({"id": 9, "type": "audio", "url": "https://files.example/v9.wav"})"));
     server.handle("POST", u"/api/messages"_s, [](const FakeRequest &r) {
         return FakeReply::json(R"({"id": 90, "chat_id": 12, "status": 1, "me": 1, "type": "photo", "uuid": ")"
-            + r.part("uuid")->data + R"(", "messageable": {"id": 9, "type": "audio", "url": "https://files.example/v9.wav"}})");
+            + r.part("uuid")->data
+            + R"(", "messageable": {"id": 9, "type": "audio", "url": "https://files.example/v9.wav"}})");
     });
     openHeld(R"({"id":12,"type":"shop","type_id":3})");
 
@@ -502,7 +508,8 @@ TEST_F(ChatProgramTest, AVoiceMessageGoesAsAudioAndAReceivedOneDownloadsOnTapAnd
     ASSERT_TRUE(player);
     EXPECT_EQ(player->source(), QUrl::fromLocalFile(downloaded));
     WAIT_FOR(player->isPlaying());
-    EXPECT_EQ(shownItemUnder(find(u"messageBubble_v8"_s), u"audioPlay"_s)->property("text").toString(), u"\u23F8"_s);
+    EXPECT_EQ(shownItemUnder(find(u"messageBubble_v8"_s), u"audioPlay"_s)->property("text").toString(),
+        u"\u23F8"_s);
 
     // Recorded, then sent: uploaded as audio and posted as a photo message.
     ASSERT_TRUE(tap(u"chatRecord"_s));
@@ -514,7 +521,8 @@ TEST_F(ChatProgramTest, AVoiceMessageGoesAsAudioAndAReceivedOneDownloadsOnTapAnd
     const FakeRequest post = last(u"/api/messages"_s);
     EXPECT_EQ(post.part("type")->data, "photo");
     EXPECT_EQ(post.part("file_type")->data, "audio");
-    EXPECT_TRUE(post.part("messageable")->data.contains("v9.wav")) << post.part("messageable")->data.constData();
+    EXPECT_TRUE(post.part("messageable")->data.contains("v9.wav"))
+        << post.part("messageable")->data.constData();
     EXPECT_FALSE(post.part("thumbnail")) << "a voice message sends no picture";
     EXPECT_EQ(count(u"/api/fileuploadchunk"_s), 1);
     EXPECT_FALSE(find(u"chatRecorded"_s)) << "the composer is idle again";
@@ -535,14 +543,16 @@ TEST_F(ChatProgramTest, InACartChatTheProposerSendsNineThousandAndTheOtherPartyA
         const QByteArray uuid = r.part("uuid")->data;
         const bool answer = uuid == "p71";
         const QByteArray proposer = answer ? "5" : "77";
-        return FakeReply::json(R"({"id":)" + QByteArray(answer ? "71" : "72") + R"(,"chat_id":40,"status":1,"type":"discount",)"
-            + R"("me":)" + (answer ? "0" : "1") + R"(,"user_id":)" + proposer + R"(,"uuid":")" + uuid
-            + R"(","messageable":{"user_id":)" + proposer + "," + r.part("messageable")->data.mid(1) + "}");
+        return FakeReply::json(R"({"id":)" + QByteArray(answer ? "71" : "72")
+            + R"(,"chat_id":40,"status":1,"type":"discount",)" + R"("me":)" + (answer ? "0" : "1")
+            + R"(,"user_id":)" + proposer + R"(,"uuid":")" + uuid + R"(","messageable":{"user_id":)"
+            + proposer + "," + r.part("messageable")->data.mid(1) + "}");
     });
     openHeld(R"({"id":40,"type":"cart","type_id":3,
         "chatable":{"id":3,"shop_id":2,"currency_code":"XAF","total":10000,"amount":10000}})");
     const QString other = u"p71"_s;
-    WAIT_FOR(find(u"messageBubble_p71"_s) && shownItemUnder(find(u"messageBubble_p71"_s), u"discountAccept"_s));
+    WAIT_FOR(
+        find(u"messageBubble_p71"_s) && shownItemUnder(find(u"messageBubble_p71"_s), u"discountAccept"_s));
 
     // 10 % of 10000 proposes 9000; out-of-range reductions are refused.
     ASSERT_TRUE(tap(u"chatPlus"_s));
@@ -570,7 +580,8 @@ TEST_F(ChatProgramTest, InACartChatTheProposerSendsNineThousandAndTheOtherPartyA
     const FakeRequest proposed = last(u"/api/messages"_s);
     EXPECT_EQ(proposed.part("type")->data, "discount");
     const QByteArray offer = proposed.part("messageable")->data;
-    EXPECT_TRUE(offer.contains(R"("price":"9000.0")") || offer.contains(R"("price":9000)")) << offer.constData();
+    EXPECT_TRUE(offer.contains(R"("price":"9000.0")") || offer.contains(R"("price":9000)"))
+        << offer.constData();
     EXPECT_TRUE(offer.contains(R"("reduction_type":"percentage")")) << offer.constData();
     // Stored, the proposer's own proposal offers no answer.
     const QString mine = QString::fromUtf8(proposed.part("uuid")->data);
@@ -593,11 +604,14 @@ TEST_F(ChatProgramTest, InACartChatTheProposerSendsNineThousandAndTheOtherPartyA
     WAIT_EQ(count(u"/api/messages"_s), 3);
     const FakeRequest answer = last(u"/api/messages"_s);
     EXPECT_EQ(answer.part("id")->data, "71");
-    EXPECT_TRUE(answer.part("messageable")->data.contains(R"("status":1)")) << answer.part("messageable")->data.constData();
-    EXPECT_TRUE(answer.part("messageable")->data.contains(R"("reduction":"500.0")") || answer.part("messageable")->data.contains(R"("reduction":500)"))
+    EXPECT_TRUE(answer.part("messageable")->data.contains(R"("status":1)"))
+        << answer.part("messageable")->data.constData();
+    EXPECT_TRUE(answer.part("messageable")->data.contains(R"("reduction":"500.0")")
+        || answer.part("messageable")->data.contains(R"("reduction":500)"))
         << "only the status changes";
     WAIT_FOR(find(u"messageBubble_p71"_s) && shownItemUnder(find(u"messageBubble_p71"_s), u"discountChip"_s));
-    EXPECT_EQ(shownItemUnder(find(u"messageBubble_p71"_s), u"discountChip"_s)->property("text").toString(), u"Accepted"_s);
+    EXPECT_EQ(shownItemUnder(find(u"messageBubble_p71"_s), u"discountChip"_s)->property("text").toString(),
+        u"Accepted"_s);
     EXPECT_FALSE(shownItemUnder(find(u"messageBubble_p71"_s), u"discountAccept"_s));
 }
 
@@ -692,10 +706,13 @@ TEST_F(ChatProgramTest, TheChatEntriesBesideRecordsPostTheirViewAndOpenTheConver
         { u"/shop/details/9"_s, u"shopDetailsHeader"_s, u"shopChat"_s, u"/chats/0/shop/9"_s,
             R"({"type":"chat_open_shop","id":"9"})", R"({"oid":9,"type":"shop"})", u"Akwa"_s },
     };
-    server.on("GET", u"/api/types"_s, FakeReply::json(R"({"data":[],"meta":{"current_page":1,"to":0,"per_page":500}})"));
-    server.on("GET", u"/api/v1/sells"_s, FakeReply::json(R"({"data":[{"id":3,"type":"product","type_id":3,"shop_id":5,
+    server.on("GET", u"/api/types"_s,
+        FakeReply::json(R"({"data":[],"meta":{"current_page":1,"to":0,"per_page":500}})"));
+    server.on("GET", u"/api/v1/sells"_s,
+        FakeReply::json(R"({"data":[{"id":3,"type":"product","type_id":3,"shop_id":5,
         "price":1000,"sellable":{"id":3,"title":"Shoe","price":1000,"shop_id":5}}],"meta":{"current_page":1,"to":0,"per_page":20}})"));
-    server.on("GET", u"/api/v1/shops/9"_s, FakeReply::json(R"({"id":9,"title":"Akwa","currency_code":"XAF"})"));
+    server.on(
+        "GET", u"/api/v1/shops/9"_s, FakeReply::json(R"({"id":9,"title":"Akwa","currency_code":"XAF"})"));
     server.handle("POST", u"/api/chats/0"_s, [](const FakeRequest &r) {
         return FakeReply::json(r.body.contains("product")
                 ? R"({"id":0,"type":"product","type_id":3,"chatable":{"id":3,"title":"Shoe","price":1000}})"
@@ -739,8 +756,9 @@ TEST_F(ChatProgramTest, AHugeTextOrTwentyThousandLinksOrMessagesLayOutAtMostAScr
     for (int i = 0; i < 20000; ++i)
         links += "https://x.example/p/" + QByteArray::number(i) + " ";
     auto row = [](int id, const QByteArray &content) {
-        return "{\"id\":" + QByteArray::number(id) + R"(,"chat_id":12,"user_id":5,"type":"text","status":1,"uuid":"h)"
-            + QByteArray::number(id) + R"(","created_at":"2024-03-05 10:00:0)" + QByteArray::number(10 - id)
+        return "{\"id\":" + QByteArray::number(id)
+            + R"(,"chat_id":12,"user_id":5,"type":"text","status":1,"uuid":"h)" + QByteArray::number(id)
+            + R"(","created_at":"2024-03-05 10:00:0)" + QByteArray::number(10 - id)
             + R"(","messageable":{"content":")" + content + "\"}}";
     };
     QList<QByteArray> many;
@@ -752,7 +770,8 @@ TEST_F(ChatProgramTest, AHugeTextOrTwentyThousandLinksOrMessagesLayOutAtMostAScr
     server.on("POST", u"/api/chats/messages/reads"_s, FakeReply::json("[]"));
     openHeld(R"({"id":12,"type":"shop","type_id":3})");
 
-    WAIT_FOR(pageModel() && !pageModel()->loading() && ChatController::instance()->messagesModel()->rowCount() == 20000);
+    WAIT_FOR(pageModel() && !pageModel()->loading()
+        && ChatController::instance()->messagesModel()->rowCount() == 20000);
     WAIT_FOR(nextFrame(window) && find(u"messageBubble_h1"_s) && find(u"messageBubble_h2"_s));
     const qsizetype bound = 4 * shown::kScreenfulChars; // a screenful with its links' markup
     EXPECT_LE(longestText(), bound);
@@ -760,7 +779,8 @@ TEST_F(ChatProgramTest, AHugeTextOrTwentyThousandLinksOrMessagesLayOutAtMostAScr
     const QString huge = u"h1"_s;
     ASSERT_TRUE(tapUnder(&huge, u"readMore"_s));
     WAIT_FOR(find(u"messageRestPages"_s) && find(u"messageRestPages"_s)->property("count").toInt() > 0);
-    EXPECT_EQ(find(u"messageRestPages"_s)->property("count").toInt(), shown::pages(QString::fromLatin1(words)).size());
+    EXPECT_EQ(find(u"messageRestPages"_s)->property("count").toInt(),
+        shown::pages(QString::fromLatin1(words)).size());
     ASSERT_TRUE(nextFrame(window));
     EXPECT_LE(longestText(), bound) << "the sheet lays out the screenfuls in sight";
     QTest::keyClick(window, Qt::Key_Escape);
@@ -791,13 +811,16 @@ TEST_F(ChatProgramTest, MediaComeOnlyFromTheServicesOriginAndALinkedConversation
     const QByteArray own = server.url().toString().toUtf8();
     auto media = [](int id, qint64 user, const QByteArray &photo) {
         return "{\"id\":" + QByteArray::number(id) + R"(,"chat_id":31,"type":"photo","status":1,"user_id":)"
-            + QByteArray::number(user) + R"(,"me":)" + (user == 77 ? "1" : "0") + R"(,"uuid":"f)" + QByteArray::number(id)
-            + R"(","created_at":"2024-03-05 10:00:00","messageable":)" + photo + "}";
+            + QByteArray::number(user) + R"(,"me":)" + (user == 77 ? "1" : "0") + R"(,"uuid":"f)"
+            + QByteArray::number(id) + R"(","created_at":"2024-03-05 10:00:00","messageable":)" + photo + "}";
     };
     const QList<QByteArray> rows {
         media(1, 5, R"({"id":1,"type":"photo","url":"file:///etc/passwd","thumbnail":"file:///etc/passwd"})"),
-        media(2, 5, R"({"id":2,"type":"photo","url":"https://elsewhere.example/p.jpg","thumbnail":"https://elsewhere.example/p.jpg"})"),
-        media(3, 5, R"({"id":3,"type":"photo","url":")" + own + R"(/media/p3.png","thumbnail":")" + own + R"(/media/p3.png"})"),
+        media(2, 5,
+            R"({"id":2,"type":"photo","url":"https://elsewhere.example/p.jpg","thumbnail":"https://elsewhere.example/p.jpg"})"),
+        media(3, 5,
+            R"({"id":3,"type":"photo","url":")" + own + R"(/media/p3.png","thumbnail":")" + own
+                + R"(/media/p3.png"})"),
         media(4, 5, R"({"id":4,"type":"audio","path":"/dev/zero"})"),
         media(5, 77, R"({"id":5,"type":"audio","url":"https://elsewhere.example/v5.wav"})"),
         media(6, 77, R"({"id":6,"type":"audio","url":")" + own + R"(/media/v6.wav"})"),
@@ -821,7 +844,8 @@ TEST_F(ChatProgramTest, MediaComeOnlyFromTheServicesOriginAndALinkedConversation
     EXPECT_EQ(pictureOf(u"f3"_s), server.url().toString() + u"/media/p3.png"_s);
     const QString local = u"f4"_s, elsewhere = u"f5"_s, served = u"f6"_s;
     WAIT_FOR(find(u"messageBubble_f4"_s) && shownItemUnder(find(u"messageBubble_f4"_s), u"audioFailed"_s));
-    EXPECT_FALSE(shownItemUnder(find(u"messageBubble_f4"_s), u"audioPlay"_s)) << "a path a reply names is not played";
+    EXPECT_FALSE(shownItemUnder(find(u"messageBubble_f4"_s), u"audioPlay"_s))
+        << "a path a reply names is not played";
     EXPECT_FALSE(shownItemUnder(find(u"messageBubble_f5"_s), u"audioDownload"_s));
     WAIT_EQ(cache.downloads.size(), 1);
     EXPECT_EQ(cache.downloads.first().url, QUrl(server.url().toString() + u"/media/v6.wav"_s))
@@ -843,13 +867,16 @@ TEST_F(ChatProgramTest, CameraAndVideoQueueTheirItemsAndASwipeAnswersAMessage)
         return f.open(QIODevice::WriteOnly) && f.write(QByteArray(bytes, 'v')) == bytes;
     };
     const QString taken = path() + u"/taken.jpg"_s, cropped = path() + u"/cropped.jpg"_s;
-    const QString video = path() + u"/clip.mp4"_s, smaller = path() + u"/clip-small.mp4"_s, still = path() + u"/clip.jpg"_s;
-    ASSERT_TRUE(write(taken, 300 * 1024) && write(cropped, 1000) && write(video, 12 << 20) && write(smaller, 8 << 20)
-        && write(still, 1000));
+    const QString video = path() + u"/clip.mp4"_s, smaller = path() + u"/clip-small.mp4"_s,
+                  still = path() + u"/clip.jpg"_s;
+    ASSERT_TRUE(write(taken, 300 * 1024) && write(cropped, 1000) && write(video, 12 << 20)
+        && write(smaller, 8 << 20) && write(still, 1000));
     picker.script({ PickedFile::fromPath(taken) });
     picker.scriptCrop(cropped);
     picker.script({ PickedFile::fromPath(video) });
-    compressor.onCompress = [&](const QString &) { return std::optional<CompressedVideo>({ smaller, qint64(8) << 20 }); };
+    compressor.onCompress = [&](const QString &) {
+        return std::optional<CompressedVideo>({ smaller, qint64(8) << 20 });
+    };
     compressor.onThumbnail = [&](const QString &) { return std::optional<QString>(still); };
     start();
     signIn();
@@ -868,7 +895,8 @@ TEST_F(ChatProgramTest, CameraAndVideoQueueTheirItemsAndASwipeAnswersAMessage)
     QMetaObject::invokeMethod(find(u"chatCaption"_s), "textEdited");
     ASSERT_TRUE(tap(u"chatEditPhoto"_s));
     QObject *editor = nullptr;
-    WAIT_FOR((editor = find(u"chatPhotoEditor"_s)->property("item").value<QObject *>()) && editor->property("opened").toBool());
+    WAIT_FOR((editor = find(u"chatPhotoEditor"_s)->property("item").value<QObject *>())
+        && editor->property("opened").toBool());
     const Photo editing = editor->property("photo").value<Photo>();
     EXPECT_EQ(editing.path, cropped);
     EXPECT_EQ(editing.description, u"red shoes"_s);
@@ -906,8 +934,8 @@ TEST_F(ChatProgramTest, CameraAndVideoQueueTheirItemsAndASwipeAnswersAMessage)
     WAIT_FOR(find(u"chatReply"_s));
     EXPECT_TRUE(shownItemUnder(find(u"chatReply"_s), u"messageWidget"_s));
     server.handle("POST", u"/api/messages"_s, [](const FakeRequest &r) {
-        return FakeReply::json(R"({"id":91,"chat_id":12,"status":1,"me":1,"type":"text","uuid":")" + r.part("uuid")->data
-            + R"(","messageable":{"content":"Yes"}})");
+        return FakeReply::json(R"({"id":91,"chat_id":12,"status":1,"me":1,"type":"text","uuid":")"
+            + r.part("uuid")->data + R"(","messageable":{"content":"Yes"}})");
     });
     find(u"chatField"_s)->setProperty("text", u"Yes"_s);
     ASSERT_TRUE(tap(u"chatSend"_s));
@@ -917,7 +945,8 @@ TEST_F(ChatProgramTest, CameraAndVideoQueueTheirItemsAndASwipeAnswersAMessage)
     EXPECT_FALSE(find(u"chatReply"_s)) << "the preview goes once sent";
     // The answer's own bubble quotes the message answered.
     const QString answer = QString::fromUtf8(sent.part("uuid")->data);
-    WAIT_FOR(find(u"messageBubble_"_s + answer) && shownItemUnder(find(u"messageBubble_"_s + answer), u"messageWidget"_s));
+    WAIT_FOR(find(u"messageBubble_"_s + answer)
+        && shownItemUnder(find(u"messageBubble_"_s + answer), u"messageWidget"_s));
 }
 
 // The share pickers list what the server offers; a tap queues the record
@@ -930,10 +959,12 @@ TEST_F(ChatProgramTest, TheSharePickersQueueAndUnqueueARecordAndSendIt)
     server.on("GET", u"/api/messages"_s, FakeReply::json(messagesPage({}, 1, 0)));
     server.on("GET", u"/api/shops"_s, FakeReply::json(R"({"data":[{"id":9,"title":"Akwa","address":"Rue 3"}],
         "meta":{"current_page":1,"to":0,"per_page":20}})"));
-    server.on("GET", u"/api/v1/sells"_s, FakeReply::json(R"({"data":[{"id":3,"type":"product","type_id":3,"shop_id":5,
+    server.on("GET", u"/api/v1/sells"_s,
+        FakeReply::json(R"({"data":[{"id":3,"type":"product","type_id":3,"shop_id":5,
         "price":1000,"currency_code":"XAF","sellable":{"id":3,"title":"Shoe","price":1000,"shop_id":5}}],
         "meta":{"current_page":1,"to":0,"per_page":20}})"));
-    server.on("GET", u"/api/wishes"_s, FakeReply::json(R"({"data":[],"meta":{"current_page":1,"to":0,"per_page":20}})"));
+    server.on("GET", u"/api/wishes"_s,
+        FakeReply::json(R"({"data":[],"meta":{"current_page":1,"to":0,"per_page":20}})"));
     server.handle("POST", u"/api/messages"_s, [](const FakeRequest &r) {
         return FakeReply::json(R"({"id":95,"chat_id":12,"status":1,"me":1,"type":"sell","type_id":3,"uuid":")"
             + r.part("uuid")->data + R"("})");

@@ -105,9 +105,11 @@ TEST(ChatRecordsTest, TitlesAndPicturesFollowThePersonLooking)
         { shopChat, userViewer(9), u"Ama - Corner shop"_s, u"https://x/ama.png"_s },
         { shopChat, userViewer(5), u"Corner shop"_s, u"https://x/shop.png"_s },
         { shopChat, guestViewer(3), u"Corner shop"_s, u"https://x/shop.png"_s },
-        { R"({"type": "product", "type_id": 15, "chatable": {"id": 15, "price": 4}})", userViewer(1), u"#P-15"_s, u""_s },
+        { R"({"type": "product", "type_id": 15, "chatable": {"id": 15, "price": 4}})", userViewer(1),
+            u"#P-15"_s, u""_s },
         { R"({"type": "user", "type_id": 9, "creator_id": 5, "creator": {"id": 5, "username": "ama"},
-            "chatable": {"id": 9, "firstname": "Kwame"}})", userViewer(9), u"ama"_s, u""_s },
+            "chatable": {"id": 9, "firstname": "Kwame"}})",
+            userViewer(9), u"ama"_s, u""_s },
         { R"({"type": "user", "type_id": 9, "creator_id": 5, "chatable": {"id": 9, "firstname": "Kwame"}})",
             userViewer(5), u"Kwame"_s, u""_s },
         { R"({"type": "search", "type_id": 4, "chatable": {"id": 4, "term": "red shoes"}})", userViewer(1),
@@ -189,9 +191,11 @@ TEST(ChatRecordsTest, ContentsAndPreviewsByKind)
     const Message cart = messageOf(R"({"type": "cart", "caption": "my cart"})");
     EXPECT_EQ(cart.iconName(), u"shopping_bag"_s);
     EXPECT_EQ(cart.getContent(), u"my cart"_s);
-    const Message options = messageOf(R"({"type": "text", "messageable": {"content": "x", "options": "[\"Size:XL\", 3]"}})");
+    const Message options
+        = messageOf(R"({"type": "text", "messageable": {"content": "x", "options": "[\"Size:XL\", 3]"}})");
     EXPECT_EQ(options.text->optionList(), (QStringList { u"Size:XL"_s, u"3"_s }));
-    const Message badOptions = messageOf(R"({"type": "text", "messageable": {"content": "x", "options": "not json"}})");
+    const Message badOptions
+        = messageOf(R"({"type": "text", "messageable": {"content": "x", "options": "not json"}})");
     EXPECT_FALSE(badOptions.text->hasOptions());
 }
 
@@ -205,7 +209,8 @@ TEST(ChatRecordsTest, TheViewsReadIdsAndTheProposalsAnswerAndProposerAsNumbers)
     EXPECT_EQ(rowField(row, "userId"), QVariant(4.0));
     EXPECT_EQ(rowField(row, "discountStatus"), QVariant(1));
     EXPECT_EQ(rowField(row, "discountUserId"), QVariant(6.0));
-    EXPECT_EQ(rowField(QVariant::fromValue(messageOf(R"({"type": "text"})")), "discountUserId"), QVariant(0.0));
+    EXPECT_EQ(
+        rowField(QVariant::fromValue(messageOf(R"({"type": "text"})")), "discountUserId"), QVariant(0.0));
 }
 
 TEST(ChatRecordsTest, TheServerFormCarriesTheContentAndConversationAsTexts)
@@ -217,8 +222,9 @@ TEST(ChatRecordsTest, TheServerFormCarriesTheContentAndConversationAsTexts)
     t.content = u"hi"_s;
     m.text = t;
     const Json form = m.toServerJson();
-    EXPECT_EQ(form.keys(), (QStringList { u"id"_s, u"status"_s, u"caption"_s, u"type"_s, u"type_id"_s, u"chat_id"_s,
-                               u"message_id"_s, u"user_id"_s, u"guest_id"_s, u"uuid"_s, u"messageable"_s, u"chat"_s }));
+    EXPECT_EQ(form.keys(),
+        (QStringList { u"id"_s, u"status"_s, u"caption"_s, u"type"_s, u"type_id"_s, u"chat_id"_s,
+            u"message_id"_s, u"user_id"_s, u"guest_id"_s, u"uuid"_s, u"messageable"_s, u"chat"_s }));
     EXPECT_EQ(form.value(u"chat").toText(), u"null"_s);
     EXPECT_TRUE(form.value(u"messageable").toText().contains(u"\"content\":\"hi\""_s));
     Chat c;

@@ -88,5 +88,6 @@ TEST_F(ChatViewsTest, OptionsAreTypedRowsShownLabelBesideValue)
     QStringList shown;
     collectTexts(harness.item(u"options"_s), shown);
     for (const QString &label : { u"Size"_s, u" 42"_s, u"Colour"_s, u"Red"_s, u"Note"_s })
-        EXPECT_TRUE(shown.contains(label)) << label.toStdString() << " not in " << shown.join(u'|').toStdString();
+        EXPECT_TRUE(shown.contains(label))
+            << label.toStdString() << " not in " << shown.join(u'|').toStdString();
 }

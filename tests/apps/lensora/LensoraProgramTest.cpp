@@ -16,9 +16,9 @@
 #include "utils/Router.h"
 
 #include <QFile>
-#include <QQmlEngine>
 #include <QNetworkCacheMetaData>
 #include <QNetworkDiskCache>
+#include <QQmlEngine>
 
 using namespace Qt::StringLiterals;
 
@@ -86,7 +86,8 @@ protected:
     {
         QQuickItem *entry = find(u"lensoraPhoto"_s);
         ASSERT_NE(entry, nullptr);
-        ASSERT_TRUE(QMetaObject::invokeMethod(entry, "picked", Q_ARG(QVariant, QVariant(QStringList { file }))));
+        ASSERT_TRUE(
+            QMetaObject::invokeMethod(entry, "picked", Q_ARG(QVariant, QVariant(QStringList { file }))));
         WAIT_FOR(openPopup(u"newProductPictureEditor"_s) != nullptr);
         const QString button = keep ? u"editorDone"_s : u"editorCancel"_s;
         WAIT_FOR(find(button) && find(button)->isEnabled());
@@ -163,7 +164,8 @@ TEST_F(LensoraProgramTest, TheSignedOutAndThoseWithoutAccessGetTheirSheets)
         User user;
         user.totalPurchases = c.purchases;
         user.lensoraer = c.level;
-        EXPECT_EQ(LensoraApp::entryOf(true, user), QString::fromLatin1(c.entry)) << c.purchases << " " << c.level;
+        EXPECT_EQ(LensoraApp::entryOf(true, user), QString::fromLatin1(c.entry))
+            << c.purchases << " " << c.level;
         EXPECT_EQ(LensoraApp::entryOf(false, user), u"signin"_s);
     }
 }
@@ -309,7 +311,8 @@ TEST_F(LensoraProgramTest, TheListingSearchsCameraSearchesTheFeedNotTheListings)
     openLabels();
     WAIT_FOR(find(u"photoLabels"_s) != nullptr);
     leaveSearch();
-    EXPECT_EQ(startUp->router()->location(), u"/sells/search?section=new"_s) << "the listing search stays as it was";
+    EXPECT_EQ(startUp->router()->location(), u"/sells/search?section=new"_s)
+        << "the listing search stays as it was";
 }
 
 } // namespace

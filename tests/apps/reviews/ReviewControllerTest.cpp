@@ -26,7 +26,8 @@ protected:
         for (qsizetype i = 0; i < rows.size(); ++i)
             data += (i ? "," : "") + rows.at(i);
         data += "]";
-        server.on("GET", u"/api/reviews"_s, FakeReply::json(R"({"data": )" + data + R"(, "meta": )" + meta + "}"));
+        server.on(
+            "GET", u"/api/reviews"_s, FakeReply::json(R"({"data": )" + data + R"(, "meta": )" + meta + "}"));
     }
     QStringList titles() const
     {
@@ -89,7 +90,8 @@ TEST_F(ReviewControllerTest, OneRequestAtATimeAndARefusalChangesNothing)
 
 TEST_F(ReviewControllerTest, AnotherRecordStartsTheListAfresh)
 {
-    page({ reviewJson(1, "Shop 12", "2024-01-01 10:00:00") }, R"({"to": 1, "current_page": 1, "per_page": 20})");
+    page({ reviewJson(1, "Shop 12", "2024-01-01 10:00:00") },
+        R"({"to": 1, "current_page": 1, "per_page": 20})");
     controller.openPage({ { u"type"_s, u"shop"_s }, { u"typeId"_s, u"12"_s } });
     ASSERT_TRUE(QTest::qWaitFor([&] { return controller.reviews().size() == 1; }));
 

@@ -48,7 +48,8 @@ protected:
 
 TEST_F(ReviewFormTest, ARefusedOrFailedCheckShowsNoForm)
 {
-    for (const FakeReply &reply : { FakeReply::json(R"("no")"), FakeReply::text("no"), FakeReply::error(403) }) {
+    for (const FakeReply &reply :
+        { FakeReply::json(R"("no")"), FakeReply::text("no"), FakeReply::error(403) }) {
         server.reset();
         server.on("POST", u"/api/reviews/can"_s, reply);
         check();
@@ -83,7 +84,8 @@ TEST_F(ReviewFormTest, SavesWithTheDefaultScoreAndHandsBackTheServersReview)
 {
     server.on("POST", u"/api/reviews/can"_s, FakeReply::json(R"({"id": 0})"));
     server.on("POST", u"/api/reviews"_s,
-        FakeReply::json(R"({"id": 31, "type": "product", "type_id": 7, "score": "5.0", "description": "Nice"})"));
+        FakeReply::json(
+            R"({"id": 31, "type": "product", "type_id": 7, "score": "5.0", "description": "Nice"})"));
     check();
     ASSERT_TRUE(form.allowed());
     QSignalSpy saved(&form, &ReviewForm::saved);
@@ -160,7 +162,8 @@ TEST_F(ReviewFormTest, UploadsAPhotoIntoTheReviewsFolderAndKeepsItsAddress)
         f.write(QByteArray(2000, 'x'));
     }
     LocalFiles::noteOwn(path); // the person picked it
-    server.on("POST", u"/api/fileuploadchunk"_s, FakeReply::json(R"({"id": 3, "url": "https://img/shot.jpg"})"));
+    server.on(
+        "POST", u"/api/fileuploadchunk"_s, FakeReply::json(R"({"id": 3, "url": "https://img/shot.jpg"})"));
     form.setReview(newReviewOfProduct(7));
     QCoro::waitFor(form.upload(path, u"image"_s));
     const FakeRequest sent = server.lastRequest();
@@ -185,8 +188,8 @@ TEST(CameraCropQuality, TheSizeOfThePhotoSetsTheQuality)
         qint64 kilobytes;
         int extraBytes;
         int quality;
-    } cases[] = { { 2, 0, 100 }, { 100, 0, 100 }, { 100, 1, 80 }, { 400, 0, 80 }, { 500, 0, 70 }, { 999, 0, 70 },
-        { 1000, 0, 50 }, { 1499, 1023, 50 }, { 1500, 0, 10 }, { 2000, 0, 10 } };
+    } cases[] = { { 2, 0, 100 }, { 100, 0, 100 }, { 100, 1, 80 }, { 400, 0, 80 }, { 500, 0, 70 },
+        { 999, 0, 70 }, { 1000, 0, 50 }, { 1499, 1023, 50 }, { 1500, 0, 10 }, { 2000, 0, 10 } };
     for (const auto &c : cases)
         EXPECT_EQ(cameraCropQuality(c.kilobytes * 1024 + c.extraBytes), c.quality) << c.kilobytes << " KB";
 }
@@ -206,7 +209,8 @@ TEST_F(ReviewFormTest, ACameraPhotoIsCroppedAtTheQualityOfItsSizeAndACancelledCr
     };
     const QString taken = fileOf(u"taken.jpg"_s, "TAKEN-PHOTO", 400 * 1024);
     const QString cut = fileOf(u"cut.jpg"_s, "CROPPED-PHOTO", 2000);
-    server.on("POST", u"/api/fileuploadchunk"_s, FakeReply::json(R"({"id": 3, "url": "https://img/shot.jpg"})"));
+    server.on(
+        "POST", u"/api/fileuploadchunk"_s, FakeReply::json(R"({"id": 3, "url": "https://img/shot.jpg"})"));
     form.setReview(newReviewOfProduct(7));
 
     picker.script({ PickedFile::fromPath(taken) });
@@ -249,14 +253,17 @@ TEST_F(ReviewFormTest, ALargeVideoIsCompressedThenGoesWithItsThumbnail)
         VideoCompressor::setInstance(&compressor);
         const auto uninstall = qScopeGuard([] { VideoCompressor::setInstance(nullptr); });
         server.reset();
-        server.on("POST", u"/api/fileuploadchunk"_s, FakeReply::json(R"({"id": 5, "video_url": "https://v/clip.mp4"})"));
-        server.on("POST", u"/api/fileuploadchunk"_s, FakeReply::json(R"({"id": 6, "url": "https://v/clip.jpg"})"));
+        server.on("POST", u"/api/fileuploadchunk"_s,
+            FakeReply::json(R"({"id": 5, "video_url": "https://v/clip.mp4"})"));
+        server.on(
+            "POST", u"/api/fileuploadchunk"_s, FakeReply::json(R"({"id": 6, "url": "https://v/clip.jpg"})"));
         form.setReview(newReviewOfProduct(7));
 
         QCoro::waitFor(form.upload(recorded, u"video"_s));
         ASSERT_EQ(compressor.compressions.size(), 1);
         EXPECT_EQ(compressor.compressions.first().path, recorded);
-        EXPECT_EQ(compressor.compressions.first().quality, VideoQuality::Low) << "no quality set: the low one";
+        EXPECT_EQ(compressor.compressions.first().quality, VideoQuality::Low)
+            << "no quality set: the low one";
         if (copySize > 10 * mib) {
             EXPECT_EQ(server.requestCount(), 0);
             EXPECT_EQ(barTexts(messages, MessageService::Error),
@@ -303,7 +310,8 @@ protected:
 TEST_F(ReviewsBlockTest, LoadsTheRecordsFirstPageAndSearchesComments)
 {
     server.on("GET", u"/api/reviews"_s,
-        FakeReply::json(R"({"data": [{"id": 1, "description": "Lovely FABRIC"}, {"id": 2, "description": "late"}],
+        FakeReply::json(
+            R"({"data": [{"id": 1, "description": "Lovely FABRIC"}, {"id": 2, "description": "late"}],
             "meta": {"to": 2, "current_page": 1, "per_page": 20}})"));
     block.setReview(newReviewOfProduct(7));
     QCoro::waitFor(block.load());
@@ -348,7 +356,8 @@ TEST_F(ReviewsBlockTest, OnlyTheSignedInAuthorMayModify)
 TEST_F(ReviewsBlockTest, SavesReplaceOrGoFirstAndADeleteDropsTheReview)
 {
     server.on("GET", u"/api/reviews"_s,
-        FakeReply::json(R"({"data": [{"id": 1, "description": "a"}, {"id": 2, "description": "b"}], "meta": {"per_page": 20}})"));
+        FakeReply::json(
+            R"({"data": [{"id": 1, "description": "a"}, {"id": 2, "description": "b"}], "meta": {"per_page": 20}})"));
     block.setReview(newReviewOfProduct(7));
     QCoro::waitFor(block.load());
     block.saved(by(2, 5, u"b, changed"_s));

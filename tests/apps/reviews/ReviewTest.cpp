@@ -1,5 +1,5 @@
-#include "apps/reviews/ReviewApp.h"
 #include "apps/reviews/models/Review.h"
+#include "apps/reviews/ReviewApp.h"
 #include "apps/reviews/widgets/RelativeTime.h"
 
 #include "core/json/JsonDoc.h"

@@ -1,6 +1,5 @@
 #include "services/ApiTestSupport.h"
 
-#include "utils/RouteTable.h"
 #include "apps/reviews/ReviewApp.h"
 #include "apps/reviews/ReviewSupport.h"
 #include "apps/reviews/controllers/ReviewController.h"
@@ -10,8 +9,9 @@
 #include "core/messages/MessageService.h"
 #include "models/Photo.h"
 #include "platform/media/MediaPicker.h"
-#include "support/Waits.h"
 #include "support/QmlHarness.h"
+#include "support/Waits.h"
+#include "utils/RouteTable.h"
 
 #include <QPointer>
 #include <QQuickItem>
@@ -35,7 +35,9 @@ protected:
             { { u"review"_s, QVariant::fromValue(r) } }))
             << harness.errors().toStdString();
         ASSERT_TRUE(server.waitForRequests(1));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !harness.root()->property("form").value<QObject *>()->property("loading").toBool(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return !harness.root()->property("form").value<QObject *>()->property("loading").toBool();
+        }));
     }
     bool shown(const QString &name) const
     {
@@ -49,7 +51,8 @@ protected:
         Product p;
         p.id = 7;
         if (!view.load(QmlHarness::module(u"Reviews/widgets/ReviewsWidget.qml"_s),
-                { { u"review"_s, QVariant::fromValue(ReviewApp::reviewFor(QVariant::fromValue(p), 7, u"product"_s)) } })) {
+                { { u"review"_s,
+                    QVariant::fromValue(ReviewApp::reviewFor(QVariant::fromValue(p), 7, u"product"_s)) } })) {
             ADD_FAILURE() << view.errors().toStdString();
             return nullptr;
         }
@@ -128,7 +131,8 @@ TEST_F(ReviewViewsTest, AnAllowedSaveSendsFiveStarsAndSaysSo)
 {
     server.on("POST", u"/api/reviews/can"_s, FakeReply::json(R"({"id": 0})"));
     server.on("POST", u"/api/reviews"_s,
-        FakeReply::json(R"({"id": 31, "type": "product", "type_id": 7, "score": "5.0", "description": "Nice"})"));
+        FakeReply::json(
+            R"({"id": 31, "type": "product", "type_id": 7, "score": "5.0", "description": "Nice"})"));
     loadForm();
     ASSERT_TRUE(shown(u"reviewFields"_s));
     EXPECT_FALSE(shown(u"reviewDelete"_s));
@@ -141,8 +145,10 @@ TEST_F(ReviewViewsTest, AnAllowedSaveSendsFiveStarsAndSaysSo)
     EXPECT_EQ(post.path, u"/api/reviews");
     EXPECT_EQ(Json::parse(post.body).value(u"score").toText(), u"5.0");
     EXPECT_EQ(Json::parse(post.body).value(u"description").toText(), u"Nice");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return barTexts(*MessageService::instance(), MessageService::Success).size() == before + 1; }));
-    EXPECT_EQ(barTexts(*MessageService::instance(), MessageService::Success).last(), u"Feedback added successfully");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return barTexts(*MessageService::instance(), MessageService::Success).size() == before + 1; }));
+    EXPECT_EQ(barTexts(*MessageService::instance(), MessageService::Success).last(),
+        u"Feedback added successfully");
     // The saved review has an id: "Delete" shows.
     ASSERT_TRUE(QTest::qWaitFor([&] { return shown(u"reviewDelete"_s); }));
 }
@@ -152,7 +158,8 @@ TEST_F(ReviewViewsTest, TheRouteOfAShopListsThatShopsReviews)
     ReviewController controller { nullptr };
     ReviewController::setInstance(&controller);
     server.on("GET", u"/api/reviews"_s,
-        FakeReply::json(R"({"data": [{"id": 3, "type": "shop", "type_id": 12, "reviewable": {"id": 12, "title": "Chez Ama"},
+        FakeReply::json(
+            R"({"data": [{"id": 3, "type": "shop", "type_id": 12, "reviewable": {"id": 12, "title": "Chez Ama"},
             "user": {"id": 2, "name": "Kofi"}, "updated_at": "2024-05-01 10:00:00"}], "meta": {"to": 1, "current_page": 1, "per_page": 20}})"));
 
     const RouteMatch route = RouteTable::match(u"/reviews/shop/12"_s);
@@ -176,7 +183,8 @@ TEST_F(ReviewViewsTest, TheBlockOffersModifyToItsAuthorAndDropsADeletedReview)
     auth.setUser(me);
     auth.setLogged(true);
     server.on("GET", u"/api/reviews"_s,
-        FakeReply::json(R"({"data": [{"id": 8, "user_id": 5, "type": "product", "type_id": 7, "description": "Mine"},
+        FakeReply::json(
+            R"({"data": [{"id": 8, "user_id": 5, "type": "product", "type_id": 7, "description": "Mine"},
             {"id": 9, "user_id": 6, "type": "product", "type_id": 7, "description": "Theirs"}], "meta": {"per_page": 20}})"));
     server.on("DELETE", u"/api/reviews/8"_s, FakeReply::json("{}"));
     // Made after the session, so that it goes first.
@@ -195,7 +203,8 @@ TEST_F(ReviewViewsTest, TheBlockOffersModifyToItsAuthorAndDropsADeletedReview)
 
     // "Modify", then "Delete": the sheet closes and the row leaves the block.
     ASSERT_TRUE(view.click(u"reviewModify0"_s));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view.item(u"reviewDelete"_s) && view.item(u"reviewDelete"_s)->isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return view.item(u"reviewDelete"_s) && view.item(u"reviewDelete"_s)->isVisible(); }));
     ASSERT_TRUE(view.click(u"reviewDelete"_s));
     ASSERT_TRUE(QTest::qWaitFor([&] { return block->reviews().size() == 1; }));
     EXPECT_EQ(server.lastRequest().path, u"/api/reviews/8");
@@ -211,7 +220,8 @@ TEST_F(ReviewViewsTest, TheBlockOffersModifyToItsAuthorAndDropsADeletedReview)
 TEST_F(ReviewViewsTest, AListedReviewsVideoThumbnailPlaysTheVideo)
 {
     server.on("GET", u"/api/reviews"_s,
-        FakeReply::json(R"({"data": [{"id": 9, "user_id": 6, "type": "product", "type_id": 7, "description": "Look",
+        FakeReply::json(
+            R"({"data": [{"id": 9, "user_id": 6, "type": "product", "type_id": 7, "description": "Look",
             "image": "https://pictures.test/shot.jpg", "video": "https://videos.test/clip.mp4",
             "thumb": "https://pictures.test/clip.jpg"}], "meta": {"per_page": 20}})"));
     QmlHarness view;
@@ -245,7 +255,8 @@ TEST_F(ReviewViewsTest, TheStarSummaryShowsTheCompactNumberOfReviews)
         p.reviewsCount = c.count;
         QmlHarness summary;
         ASSERT_TRUE(summary.load(QmlHarness::module(u"Reviews/widgets/ReviewWidget.qml"_s),
-            { { u"review"_s, QVariant::fromValue(ReviewApp::reviewFor(QVariant::fromValue(p), 7, u"product"_s)) },
+            { { u"review"_s,
+                  QVariant::fromValue(ReviewApp::reviewFor(QVariant::fromValue(p), 7, u"product"_s)) },
                 { u"record"_s, QVariant::fromValue(p) }, { u"mode"_s, u"icon"_s } }))
             << summary.errors().toStdString();
         ASSERT_TRUE(QTest::qWaitFor([&] { return summary.item(u"reviewSummaryIcon"_s) != nullptr; }));

@@ -1,15 +1,15 @@
+#include "widgets/capture/ScanFrames.h"
 #include "platform/media/CodeScanner.h"
 #include "support/Waits.h"
-#include "widgets/capture/ScanFrames.h"
 
 #include <QImage>
-#include <cstring>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
 #include <QVideoFrame>
 #include <QVideoFrameFormat>
+#include <cstring>
 
 #include <gtest/gtest.h>
 

@@ -169,8 +169,8 @@ TEST_F(StockControllerTest, AnAssetSaveNeedsABranchAndStoresWhatItKeeps)
             StockController::AssetSave::Saved, u"Please select a branch"_s },
         { "no reply", FakeReply::noReply(), StockController::AssetSave::SavedLocally,
             u"Connection error. Trackable saved locally."_s },
-        { "refused with a message", FakeReply::error(422, u"Code taken"_s), StockController::AssetSave::Refused,
-            u"Code taken"_s },
+        { "refused with a message", FakeReply::error(422, u"Code taken"_s),
+            StockController::AssetSave::Refused, u"Code taken"_s },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -192,7 +192,8 @@ TEST_F(StockControllerTest, AnAssetSaveNeedsABranchAndStoresWhatItKeeps)
 
 TEST_F(StockControllerTest, ARefusedAssetDeleteKeepsTheAssetInTheHubAndTheStore)
 {
-    Trackable asset = readJson<Trackable>(QByteArray(R"({"id":5,"stock_id":9,"code":"SN-5","warehouse_id":3})"));
+    Trackable asset
+        = readJson<Trackable>(QByteArray(R"({"id":5,"stock_id":9,"code":"SN-5","warehouse_id":3})"));
     asset.toObjectBox(*objects->store);
     data->addTrackable(asset);
 
@@ -220,7 +221,8 @@ TEST_F(StockControllerTest, AFailedAssetPageLetsTheNextOneBeAsked)
     stocks->setFilterStock(filter);
     server.reset();
     server.on("GET", u"/api/shop/trackables"_s,
-        FakeReply::json(R"({"data":[{"id":1,"code":"A","stock":{"id":12,"code":"S12"}}],"meta":{"per_page":20,"current_page":1,"to":0,"total":1}})"));
+        FakeReply::json(
+            R"({"data":[{"id":1,"code":"A","stock":{"id":12,"code":"S12"}}],"meta":{"per_page":20,"current_page":1,"to":0,"total":1}})"));
     QCoro::waitFor(stocks->getAssetsFromServer(7, 9));
     ASSERT_EQ(server.requestCount(), 1);
     EXPECT_EQ(server.lastRequest().queryValue(u"stock_id"_s), u"12"_s);
@@ -233,9 +235,14 @@ TEST_F(StockControllerTest, TheMovementFilterNarrowsByEveryConditionAtOnce)
     const auto movement = [](qint64 id, const char *type, bool transfer, const QString &title) {
         return readJson<History>(uR"({"id":%1,"type":"%2","transfer":%3,"stock_id":%1,
             "stock":{"id":%1,"stockable_type":"product","stockable":{"id":1,"title":"%4","price":1}}})"_s
-                .arg(id).arg(QLatin1String(type)).arg(transfer ? 1 : 0).arg(title).toUtf8());
+                                     .arg(id)
+                                     .arg(QLatin1String(type))
+                                     .arg(transfer ? 1 : 0)
+                                     .arg(title)
+                                     .toUtf8());
     };
-    server.on("GET", u"/api/shop/histories"_s, FakeReply::json(R"({"data":[],"meta":{"per_page":20,"current_page":1,"to":0}})"));
+    server.on("GET", u"/api/shop/histories"_s,
+        FakeReply::json(R"({"data":[],"meta":{"per_page":20,"current_page":1,"to":0}})"));
     data->addHistory(movement(1, "IN", false, u"Red soap"_s));
     data->addHistory(movement(2, "IN", true, u"Blue soap"_s));
     data->addHistory(movement(3, "OUT", false, u"Red soap"_s));

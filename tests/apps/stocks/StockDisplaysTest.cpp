@@ -127,7 +127,8 @@ TEST_F(StockDisplaysTest, AnAssetsLabelGoesThroughThePairedStationAsItsStock)
     PrinterSettings settings(store->container(u"printer"_s), store->container(u"printers"_s));
     AssetLabel label;
     label.setServices({ .settings = &settings, .messages = &messages });
-    Trackable asset = readJson<Trackable>(QByteArray(R"({"id":5,"code":"SN-5","stock_id":9,"shop_id":7,"status":0})"));
+    Trackable asset
+        = readJson<Trackable>(QByteArray(R"({"id":5,"code":"SN-5","stock_id":9,"shop_id":7,"status":0})"));
 
     // No settings for assets: nothing printed, nothing asked.
     EXPECT_FALSE(QCoro::waitFor(label.printNow(asset)));

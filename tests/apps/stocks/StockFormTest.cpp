@@ -43,12 +43,21 @@ TEST_F(StockFormTest, TheChecksRunInOrderAndSendNothingUntilTheyPass)
         { "no SKU, even in transfer mode", [this] { form.toggleTransferring(); }, u"Please enter the SKU"_s },
         { "no destination", [this] { form.setField(u"sku"_s, u"S4"_s); },
             u"You must select a branch to transfer stocks to"_s },
-        { "more than the level", [this] { form.chooseBranch(3); form.setField(u"amount"_s, u"5"_s); },
+        { "more than the level",
+            [this] {
+                form.chooseBranch(3);
+                form.setField(u"amount"_s, u"5"_s);
+            },
             u"You can't transfer more than available stock 3."_s },
         { "into its own branch", [this] { form.setField(u"amount"_s, u"2"_s); },
             u"You can't transfer stocks to their own branch"_s },
         { "assets not matching the quantity",
-            [this] { form.chooseBranch(5); form.toggleAsset(u"A1"_s); form.toggleAsset(u"A2"_s); form.toggleAsset(u"A3"_s); },
+            [this] {
+                form.chooseBranch(5);
+                form.toggleAsset(u"A1"_s);
+                form.toggleAsset(u"A2"_s);
+                form.toggleAsset(u"A3"_s);
+            },
             u"The quantity of assets must be equal to 2."_s },
     };
     for (const Step &step : steps) {
@@ -141,7 +150,8 @@ TEST_F(StockFormTest, TheAssetListReplacesByCodeOrIdAndKeepsARefusedDelete)
 {
     StockAssets assets;
     assets.setController(stocks.get());
-    assets.setStock(stockOf(9, 2, 3, uR"([{"id":5,"stock_id":9,"code":"SN-5"},{"code":"SN-6","description":"red case"}])"_s));
+    assets.setStock(stockOf(
+        9, 2, 3, uR"([{"id":5,"stock_id":9,"code":"SN-5"},{"code":"SN-6","description":"red case"}])"_s));
     Trackable same = readJson<Trackable>(QByteArray(R"({"code":"SN-5","identifier":"new"})"));
     assets.addTrackable(same);
     Trackable blank;

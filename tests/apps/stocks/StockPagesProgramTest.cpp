@@ -48,7 +48,8 @@ protected:
         QQuickStyle::setStyle(u"Material"_s);
         ASSERT_TRUE(server.isListening());
         server.on("GET", u"/api/v1/shops/7"_s, FakeReply::json(R"({"id":7,"name":"Shop 7","user_id":77})"));
-        server.on("GET", u"/api/warehouses"_s, FakeReply::json(R"({"data":[{"id":3,"shop_id":7,"code":"B3","name":"Main"},
+        server.on("GET", u"/api/warehouses"_s,
+            FakeReply::json(R"({"data":[{"id":3,"shop_id":7,"code":"B3","name":"Main"},
             {"id":5,"shop_id":7,"code":"B5","name":"Annex"}],"meta":{"per_page":20,"current_page":1,"to":0}})"));
     }
     void start(QSize size = { 390, 844 })
@@ -57,11 +58,12 @@ protected:
         ASSERT_TRUE(QCoro::waitFor(startUp->run()));
         window = qobject_cast<QQuickWindow *>(startUp->engine()->rootObjects().value(0));
         ASSERT_NE(window, nullptr);
-        QObject::connect(startUp->engine(), &QQmlEngine::warnings, window, [this](const QList<QQmlError> &errors) {
-            for (const QQmlError &error : errors)
-                if (error.url().path().contains(u"/Quorvel/Stocks/"_s))
-                    stockWarnings.append(error.toString());
-        });
+        QObject::connect(
+            startUp->engine(), &QQmlEngine::warnings, window, [this](const QList<QQmlError> &errors) {
+                for (const QQmlError &error : errors)
+                    if (error.url().path().contains(u"/Quorvel/Stocks/"_s))
+                        stockWarnings.append(error.toString());
+            });
         window->resize(size);
         Shop shop;
         shop.id = 7;
@@ -75,7 +77,8 @@ protected:
     }
     QQuickItem *find(const QString &name) const
     {
-        QQuickItem *root = window->contentItem()->parentItem() ? window->contentItem()->parentItem() : window->contentItem();
+        QQuickItem *root = window->contentItem()->parentItem() ? window->contentItem()->parentItem()
+                                                               : window->contentItem();
         return shownItem(root, name);
     }
     // Clicks where the last frame drew the control, once the page stack is
@@ -89,7 +92,8 @@ protected:
         if (stack && !QTest::qWaitFor([stack] { return !stack->property("busy").toBool(); }))
             return false;
         QPointer<QQuickItem> guarded(target);
-        if (!QTest::qWaitFor([&] { return !guarded || popupEntered(guarded); }) || !nextFrame(window) || !guarded)
+        if (!QTest::qWaitFor([&] { return !guarded || popupEntered(guarded); }) || !nextFrame(window)
+            || !guarded)
             return false;
         const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
         QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
@@ -124,7 +128,8 @@ protected:
 TEST_F(StockPagesProgramTest, TheStockRouteListsThePagedStocksAndTheEditorSendsATransfer)
 {
     server.on("GET", u"/api/shop/stocks"_s,
-        FakeReply::json(pageOf({ stockJson(1, 4, 3, uR"([{"id":11,"code":"SN-11","stock_id":1}])"_s), stockJson(2, 9, 5) })));
+        FakeReply::json(pageOf(
+            { stockJson(1, 4, 3, uR"([{"id":11,"code":"SN-11","stock_id":1}])"_s), stockJson(2, 9, 5) })));
     server.on("POST", u"/api/shop/stocks/update"_s, FakeReply::json(stockJson(1, 3)));
     start();
     startUp->router()->offAll(u"/businesses/7/stocks"_s);
@@ -138,7 +143,8 @@ TEST_F(StockPagesProgramTest, TheStockRouteListsThePagedStocksAndTheEditorSendsA
     EXPECT_EQ(asked.first().queryValue(u"shop_id"_s), u"7"_s);
     EXPECT_TRUE(asked.first().query.hasQueryItem(u"level_status"_s));
     WAIT_EQ(paintedBy(u"stockTile_2"_s),
-        QStringList({ u"B5"_s, u"Item 2"_s, u"Level: 9"_s, u"In: 0"_s, u"Out: 0"_s, u"Assets 0"_s, u"History"_s }));
+        QStringList(
+            { u"B5"_s, u"Item 2"_s, u"Level: 9"_s, u"In: 0"_s, u"Out: 0"_s, u"Assets 0"_s, u"History"_s }));
 
     // The search narrows at once: an asset's code finds its stock, and the
     // cell that shows it paints that stock.
@@ -146,7 +152,8 @@ TEST_F(StockPagesProgramTest, TheStockRouteListsThePagedStocksAndTheEditorSendsA
     WAIT_FOR(!find(u"stockTile_2"_s));
     ASSERT_TRUE(find(u"stockTile_1"_s));
     WAIT_EQ(paintedBy(u"stockTile_1"_s),
-        QStringList({ u"B3"_s, u"Item 1"_s, u"Level: 4"_s, u"In: 0"_s, u"Out: 0"_s, u"Assets 1"_s, u"History"_s }));
+        QStringList(
+            { u"B3"_s, u"Item 1"_s, u"Level: 4"_s, u"In: 0"_s, u"Out: 0"_s, u"Assets 1"_s, u"History"_s }));
     // Submitting the search asks the server again, with the words.
     const qsizetype pages = requestsTo(u"/api/shop/stocks"_s).size();
     QQuickItem *search = find(u"stocksSearch"_s);
@@ -180,7 +187,8 @@ TEST_F(StockPagesProgramTest, ATilesTextButtonsOpenItsAssetsAndItsMovements)
 {
     server.on("GET", u"/api/shop/stocks"_s,
         FakeReply::json(pageOf({ stockJson(1, 4, 3, uR"([{"id":11,"code":"SN-11","stock_id":1}])"_s) })));
-    server.on("GET", u"/api/shop/histories"_s, FakeReply::json(R"({"data":[],"meta":{"per_page":20,"current_page":1,"to":0,"total":0}})"));
+    server.on("GET", u"/api/shop/histories"_s,
+        FakeReply::json(R"({"data":[],"meta":{"per_page":20,"current_page":1,"to":0,"total":0}})"));
     start();
     startUp->router()->offAll(u"/businesses/7/stocks"_s);
     WAIT_FOR(find(u"stockTile_1"_s));
@@ -217,8 +225,9 @@ TEST_F(StockPagesProgramTest, ATilesSupplyLinesOpenTheirSheetAndThePicturesOpenT
 
     // What is left of the lines in all, between the figures and the assets;
     // a stock without lines has no such row and is lower.
-    WAIT_EQ(paintedBy(u"stockTile_1"_s), QStringList({ u"B3"_s, u"Item 1"_s, u"Level: 4"_s, u"In: 0"_s,
-                                             u"Out: 0"_s, u"Exp: 5"_s, u"Assets 0"_s, u"History"_s }));
+    WAIT_EQ(paintedBy(u"stockTile_1"_s),
+        QStringList({ u"B3"_s, u"Item 1"_s, u"Level: 4"_s, u"In: 0"_s, u"Out: 0"_s, u"Exp: 5"_s,
+            u"Assets 0"_s, u"History"_s }));
     EXPECT_GT(find(u"stockTile_1"_s)->height(), find(u"stockTile_2"_s)->height());
     EXPECT_FALSE(shownItem(find(u"stockTile_2"_s), u"stockTileLines"_s));
 
@@ -322,7 +331,8 @@ TEST_F(StockPagesProgramTest, TheMovementsOfOneStockShowItsFiguresAtTheFoot)
 {
     server.on("GET", u"/api/shop/stocks"_s, FakeReply::json(pageOf({})));
     server.on("GET", u"/api/shop/stocks/4"_s, FakeReply::json(stockJson(4, 6)));
-    server.on("GET", u"/api/shop/histories"_s, FakeReply::json(R"({"data":[],"meta":{"per_page":20,"current_page":1,"to":0,"total":0}})"));
+    server.on("GET", u"/api/shop/histories"_s,
+        FakeReply::json(R"({"data":[],"meta":{"per_page":20,"current_page":1,"to":0,"total":0}})"));
     start();
     startUp->router()->offAll(u"/businesses/7/histories?stock_id=4&shopId=7"_s);
     WAIT_FOR(find(u"stockBottomTile"_s));
@@ -353,8 +363,8 @@ TEST_F(StockPagesProgramTest, ASellablesStockCountOpensItsStocksAndASavedStockSe
     WAIT_FOR(find(u"historiesList"_s));
     // The count a product tile shows, made as the catalogue makes it.
     QQmlComponent component(startUp->engine(), QUrl(u"qrc:/Quorvel/Tiles/StockWidget.qml"_s));
-    std::unique_ptr<QObject> made(component.createWithInitialProperties({ { u"canEdit"_s, true }, { u"level"_s, 3 },
-        { u"stockableId"_s, 31 }, { u"shopId"_s, 7 }, { u"buttonType"_s, u"text"_s } }));
+    std::unique_ptr<QObject> made(component.createWithInitialProperties({ { u"canEdit"_s, true },
+        { u"level"_s, 3 }, { u"stockableId"_s, 31 }, { u"shopId"_s, 7 }, { u"buttonType"_s, u"text"_s } }));
     ASSERT_NE(made, nullptr) << component.errorString().toStdString();
     auto *widget = qobject_cast<QQuickItem *>(made.get());
     widget->setParentItem(window->contentItem());
@@ -388,7 +398,8 @@ TEST_F(StockPagesProgramTest, ASellablesStockCountOpensItsStocksAndASavedStockSe
 TEST_F(StockPagesProgramTest, TheAssetsRouteListsTheShopsAssets)
 {
     server.on("GET", u"/api/shop/stocks"_s, FakeReply::json(pageOf({})));
-    server.on("GET", u"/api/shop/trackables"_s, FakeReply::json(R"({"data":[{"id":4,"code":"SN-4","stock_id":1,
+    server.on(
+        "GET", u"/api/shop/trackables"_s, FakeReply::json(R"({"data":[{"id":4,"code":"SN-4","stock_id":1,
         "warehouse_id":3}],"meta":{"per_page":20,"current_page":1,"to":0,"total":1}})"));
     start();
     startUp->router()->offAll(u"/businesses/7/assets?shopId=7"_s);
@@ -487,7 +498,8 @@ TEST_F(StockPagesProgramTest, AtDesktopWidthTheTableKeepsItsFirstColumnsInPlaceA
 
 TEST_F(StockPagesProgramTest, TheMovementsPageTakesAWiderWindowAfterItsStocksArrived)
 {
-    server.on("GET", u"/api/shop/stocks"_s, FakeReply::json(pageOf({ stockJson(1, 4), stockJson(2, 9), stockJson(3, 1) })));
+    server.on("GET", u"/api/shop/stocks"_s,
+        FakeReply::json(pageOf({ stockJson(1, 4), stockJson(2, 9), stockJson(3, 1) })));
     server.on("GET", u"/api/shop/histories"_s, FakeReply::json(R"({"data":[{"id":1,"type":"OUT","quantity":2,
         "stock":{"id":1,"code":"C1"}}],"meta":{"per_page":20,"current_page":1,"to":0,"total":1}})"));
     start();

@@ -23,8 +23,11 @@ inline QByteArray stockJson(qint64 id, qint64 level, qint64 branch = 3, const QS
 {
     return uR"({"id":%1,"shop_id":7,"warehouse_id":%3,"warehouse_code":"B%3","code":"C%1","sku":"SKU-%1",
         "level":%2,"alert_level":5,"stockable_type":"product","stockable_id":%1,
-        "stockable":{"id":%1,"title":"Item %1","price":100},"trackables":%4,"updated_at":"%5"})"_s
-        .arg(id).arg(level).arg(branch).arg(assets, updated).toUtf8();
+        "stockable":{"id":%1,"title":"Item %1","price":100},"trackables":%4,"updated_at":"%5"})"_s.arg(id)
+        .arg(level)
+        .arg(branch)
+        .arg(assets, updated)
+        .toUtf8();
 }
 
 inline Stock stockOf(qint64 id, qint64 level, qint64 branch = 3, const QString &assets = u"[]"_s)
@@ -32,7 +35,8 @@ inline Stock stockOf(qint64 id, qint64 level, qint64 branch = 3, const QString &
     return readJson<Stock>(stockJson(id, level, branch, assets));
 }
 
-inline QByteArray pageOf(const QByteArrayList &rows, const QByteArray &meta = R"({"to":2,"current_page":1,"per_page":50,"total":9})")
+inline QByteArray pageOf(const QByteArrayList &rows,
+    const QByteArray &meta = R"({"to":2,"current_page":1,"per_page":50,"total":9})")
 {
     return "{\"data\":[" + rows.join(',') + "],\"meta\":" + meta + "}";
 }
@@ -46,12 +50,15 @@ protected:
     {
         ApiTest::SetUp();
         objects = QCoro::waitFor(objectbox::ObjectBox::create(dir().filePath(u"quorvel.db"_s)));
-        data = std::make_unique<DataController>(DataController::Dependencies { .objects = objects, .shops = &shops });
+        data = std::make_unique<DataController>(
+            DataController::Dependencies { .objects = objects, .shops = &shops });
         Shop shop;
         shop.id = 7;
         shops.setCurrentShop(shop);
-        stocks = std::make_unique<StockController>(StockController::Dependencies {
-            .data = data.get(), .shops = &shops, .serviceBase = QUrl(u"https://shop.example/api"_s), .messages = &messages });
+        stocks = std::make_unique<StockController>(StockController::Dependencies { .data = data.get(),
+            .shops = &shops,
+            .serviceBase = QUrl(u"https://shop.example/api"_s),
+            .messages = &messages });
         for (const qint64 id : { 3, 5 }) {
             Warehouse branch;
             branch.id = id;

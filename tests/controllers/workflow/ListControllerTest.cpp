@@ -14,17 +14,17 @@
 #include "core/format/Format.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
-#include "models/BatchProduct.h"
-#include "models/DeliveryProduct.h"
-#include "models/PurchaseProduct.h"
-#include "models/ReturnProduct.h"
-#include "models/Supplier.h"
 #include "models/Administrator.h"
-#include "models/Stock.h"
-#include "models/Sell.h"
-#include "models/Receiver.h"
-#include "models/PaymentMethod.h"
+#include "models/BatchProduct.h"
 #include "models/Customer.h"
+#include "models/DeliveryProduct.h"
+#include "models/PaymentMethod.h"
+#include "models/PurchaseProduct.h"
+#include "models/Receiver.h"
+#include "models/ReturnProduct.h"
+#include "models/Sell.h"
+#include "models/Stock.h"
+#include "models/Supplier.h"
 #include "services/ApiTestSupport.h"
 #include "support/Settles.h"
 
@@ -115,7 +115,10 @@ template<> struct Kind<ReturnController>
         r.order->reference = text;
         return r;
     }
-    static void setLineAmounts(R &r, const QList<double> &amounts) { r.products = linesOf<ReturnProduct>(amounts); }
+    static void setLineAmounts(R &r, const QList<double> &amounts)
+    {
+        r.products = linesOf<ReturnProduct>(amounts);
+    }
     static RecordListModelBase *cards(ReturnController &c) { return c.returnsModel(); }
     static qsizetype stored(objectbox::ObjectBox &box) { return qsizetype(box.returnBox.count()); }
     static const char *typeName() { return "returns"; }
@@ -169,7 +172,10 @@ template<> struct Kind<DeliveryController>
         d.receiver = receiver;
         return d;
     }
-    static void setLineAmounts(R &d, const QList<double> &amounts) { d.products = linesOf<DeliveryProduct>(amounts); }
+    static void setLineAmounts(R &d, const QList<double> &amounts)
+    {
+        d.products = linesOf<DeliveryProduct>(amounts);
+    }
     static RecordListModelBase *cards(DeliveryController &c) { return c.deliveriesModel(); }
     static qsizetype stored(objectbox::ObjectBox &box) { return qsizetype(box.deliveryBox.count()); }
     static const char *typeName() { return "deliveries"; }
@@ -191,7 +197,8 @@ template<> struct Kind<ExpenseController>
     static QByteArray json(qint64 id, qint64 status = 0, qint64 = 0, const QString &reference = {})
     {
         const QString ref = reference.isEmpty() ? u"E%1"_s.arg(id) : reference;
-        return u"{\"id\":%1,\"reference_number\":\"%3\",\"status\":%2,\"shop_id\":3,\"amount\":12.5}"_s.arg(id)
+        return u"{\"id\":%1,\"reference_number\":\"%3\",\"status\":%2,\"shop_id\":3,\"amount\":12.5}"_s
+            .arg(id)
             .arg(status)
             .arg(ref)
             .toUtf8();
@@ -214,8 +221,8 @@ template<> struct Kind<ExpenseController>
     }
     static QString keyOf(const R &e) { return e.reference_number; }
     // The filter sheet's pickers: the staff ones send the member's user.
-    static inline const QList<std::pair<QString, bool>> pickers = { { u"creators"_s, true }, { u"validators"_s, true },
-        { u"rejectors"_s, true }, { u"categories"_s, false } };
+    static inline const QList<std::pair<QString, bool>> pickers = { { u"creators"_s, true },
+        { u"validators"_s, true }, { u"rejectors"_s, true }, { u"categories"_s, false } };
     static qsizetype stored(objectbox::ObjectBox &box) { return qsizetype(box.expenseBox.count()); }
     static const char *typeName() { return "expenses"; }
 };
@@ -271,7 +278,8 @@ template<> struct Kind<PurchaseController> : ProcurementKind<Purchase, PurchaseP
 {
     using R = Purchase;
     static inline const QString placed = u"Purchase saved"_s;
-    static inline const QString notSent = u"No internet access. You purchase will be saved once you are online."_s;
+    static inline const QString notSent
+        = u"No internet access. You purchase will be saved once you are online."_s;
     // A purchase searched by `text` (its supplier's name).
     static R named(qint64 id, const QString &text)
     {
@@ -297,7 +305,8 @@ template<> struct Kind<BatchController> : ProcurementKind<Batch, BatchProduct, S
 {
     using R = Batch;
     static inline const QString placed = u"Batch placed"_s;
-    static inline const QString notSent = u"No internet access. You batch will be saved once you are online."_s;
+    static inline const QString notSent
+        = u"No internet access. You batch will be saved once you are online."_s;
     // A supply searched by `text`: its reference, the only text searched.
     static R named(qint64 id, const QString &text)
     {
@@ -406,7 +415,8 @@ protected:
     {
         ApiTest::SetUp();
         objects = QCoro::waitFor(objectbox::ObjectBox::create(dir().filePath(u"quorvel.db"_s)));
-        data = std::make_unique<DataController>(DataController::Dependencies { .objects = objects, .shops = &shops });
+        data = std::make_unique<DataController>(
+            DataController::Dependencies { .objects = objects, .shops = &shops });
         Shop shop;
         shop.id = 3;
         shop.currencyCode = u"XAF"_s;
@@ -454,7 +464,10 @@ protected:
             keys.append(item.first);
         return keys.mid(keys.indexOf(first));
     }
-    static FilterChoice staff(qint64 id, qint64 userId) { return { .id = id, .sent = userId, .label = u"Ann"_s }; }
+    static FilterChoice staff(qint64 id, qint64 userId)
+    {
+        return { .id = id, .sent = userId, .label = u"Ann"_s };
+    }
     static FilterChoice plain(qint64 id) { return { .id = id, .sent = id, .label = QString::number(id) }; }
 
     std::shared_ptr<objectbox::ObjectBox> objects;
@@ -532,7 +545,8 @@ TYPED_TEST(WorkflowListTest, pagesAreSingleFlightMergeInPlaceAndStopAtTheEnd)
     using K = typename TestFixture::K;
     this->data->add(K::record(1), false);
     const QString extra = u",\"extra\":{\"%1\":\"1500.5\"}"_s.arg(this->list().traits().totalKey);
-    this->server.on("GET", K::list, FakeReply::json(page({ K::json(1, 2), K::json(2) }, 0, extra).toUtf8()).delayed(100));
+    this->server.on(
+        "GET", K::list, FakeReply::json(page({ K::json(1, 2), K::json(2) }, 0, extra).toUtf8()).delayed(100));
     EXPECT_TRUE(QCoro::waitFor(this->list().searchFromServer(3)));
     EXPECT_TRUE(QCoro::waitFor(this->list().searchFromServer(3)));
     ASSERT_TRUE(settles([&] { return !this->list().fetching(); }));
@@ -742,7 +756,7 @@ TYPED_TEST(WorkflowListTest, offlineTheTotalSumsTheShownRecordsAndAnUnsentOneCou
 {
     using K = typename TestFixture::K;
     using R = typename TestFixture::R;
-    if constexpr (!requires(R &r) { r.totalAmount; }) {
+    if constexpr (!requires(R & r) { r.totalAmount; }) {
         GTEST_SKIP() << "this kind has no lines";
     } else {
         R sent = K::record(1);
@@ -784,7 +798,7 @@ TYPED_TEST(WorkflowListTest, aRefreshOverTheSameRowsStillTakesWhatChangedInTheHu
     using K = typename TestFixture::K;
     using R = typename TestFixture::R;
     using C = std::remove_reference_t<decltype(*this->controller)>;
-    if constexpr (!requires(C &c) { K::cards(c); }) {
+    if constexpr (!requires(C & c) { K::cards(c); }) {
         GTEST_SKIP() << "this kind shows no cards";
     } else {
         for (qint64 id = 1; id <= 2; ++id)
@@ -807,10 +821,11 @@ TYPED_TEST(WorkflowListTest, aRefreshOverTheSameRowsStillTakesWhatChangedInTheHu
         const QList<R> &held = this->data->template list<R>().records();
         ASSERT_EQ(cards->rowCount(), held.size());
         for (int row = 0; row < cards->rowCount(); ++row)
-            EXPECT_EQ(cards->data(cards->index(row), RecordListModelBase::RecordRole).template value<R>(), held.at(row));
+            EXPECT_EQ(cards->data(cards->index(row), RecordListModelBase::RecordRole).template value<R>(),
+                held.at(row));
         EXPECT_GE(changed.count() + reset.count() + inserted.count(), 1);
 
-        if constexpr (requires(R &r) { r.totalAmount; }) {
+        if constexpr (requires(R & r) { r.totalAmount; }) {
             R priced = K::named(1, u"Alpha 1"_s);
             priced.totalAmount = 700;
             this->data->add(priced, false);
@@ -1027,14 +1042,17 @@ TYPED_TEST(WorkflowListTest, exportsCarryTheFiltersOnTheServiceHost)
 {
     this->list().statuses = { 3 };
     const QString rows = this->list().listExportUrl(3);
-    EXPECT_TRUE(rows.startsWith(u"https://service.example.test/api"_s + this->list().traits().exportPath + u'?'));
+    EXPECT_TRUE(
+        rows.startsWith(u"https://service.example.test/api"_s + this->list().traits().exportPath + u'?'));
     EXPECT_TRUE(rows.contains(u"statuses=%5B3%5D"_s));
     EXPECT_TRUE(rows.endsWith(u"&download=1"_s));
     if (this->list().traits().figuresExportPath.isEmpty())
         return;
     const QString figures = this->list().figuresExportUrl(3);
-    EXPECT_TRUE(figures.startsWith(u"https://service.example.test/api"_s + this->list().traits().figuresExportPath));
-    EXPECT_TRUE(figures.contains(u"group_by=day&date_start=2024-03-06+00%3A00%3A00.000"_s)) << figures.toStdString();
+    EXPECT_TRUE(
+        figures.startsWith(u"https://service.example.test/api"_s + this->list().traits().figuresExportPath));
+    EXPECT_TRUE(figures.contains(u"group_by=day&date_start=2024-03-06+00%3A00%3A00.000"_s))
+        << figures.toStdString();
 }
 
 // ---- The filter sheets' pickers --------------------------------------------------------
@@ -1054,10 +1072,10 @@ template<> struct PickerPlan<ReturnController>
 };
 template<> struct PickerPlan<DeliveryController>
 {
-    static inline const QStringList sheet = { u"statuses"_s, u"warehouses"_s, u"receivers"_s, u"payment_methods"_s,
-        u"creators"_s, u"processors"_s, u"delivery_agents"_s, u"stocks"_s, u"|"_s, u"statuses"_s,
-        u"payment_methods"_s, u"warehouses"_s, u"receivers"_s, u"creators"_s, u"validators"_s, u"processors"_s,
-        u"shippers"_s, u"stocks"_s };
+    static inline const QStringList sheet = { u"statuses"_s, u"warehouses"_s, u"receivers"_s,
+        u"payment_methods"_s, u"creators"_s, u"processors"_s, u"delivery_agents"_s, u"stocks"_s, u"|"_s,
+        u"statuses"_s, u"payment_methods"_s, u"warehouses"_s, u"receivers"_s, u"creators"_s, u"validators"_s,
+        u"processors"_s, u"shippers"_s, u"stocks"_s };
     static inline const QStringList kept = { u"warehouses"_s, u"payment_methods"_s, u"delivery_agents"_s };
 };
 template<> struct PickerPlan<PurchaseController>
@@ -1090,7 +1108,8 @@ QVariant pickerRow(const QString &kind, qint64 id)
     if (kind == u"status")
         return QVariantMap { { u"id"_s, double(id) }, { u"label"_s, u"S"_s }, { u"color"_s, u"red"_s } };
     if (kind == u"warehouse") // as JSON maps
-        return QVariantMap { { u"id"_s, double(id) }, { u"code"_s, u"B%1"_s.arg(id) }, { u"name"_s, u"Branch"_s } };
+        return QVariantMap { { u"id"_s, double(id) }, { u"code"_s, u"B%1"_s.arg(id) },
+            { u"name"_s, u"Branch"_s } };
     if (kind == u"customer") {
         Customer c;
         c.id = id;
@@ -1159,8 +1178,8 @@ TYPED_TEST(WorkflowListTest, eachPickerChoosesWhatTheListSendsAndASecondTapGives
             const QString sent = this->list().listQuery(this->list().pagination, 3).value(key);
             // Payment methods go by code, staff by their user.
             const QString expected = kind == u"payment_method" ? u"[\"CASH\"]"_s
-                : kind == u"administrator"                      ? u"[50]"_s
-                                                                : u"[5]"_s;
+                : kind == u"administrator"                     ? u"[50]"_s
+                                                               : u"[5]"_s;
             EXPECT_EQ(sent, expected);
             this->controller->pick(key, row);
             EXPECT_FALSE(this->controller->picked(key, row));
@@ -1228,8 +1247,10 @@ TEST_F(DeliveryListTest, referencesAreUniqueOnThisMachineFromTheListAndFromAnOrd
     order.id = 5;
     order.shopId = 3;
     order.deliveries = { held };
-    EXPECT_EQ(DeliveryController::deliveryOf(order, shops.currentShop(), QDate(2024, 3, 6)).reference, u"D32024362"_s);
-    EXPECT_EQ(controller->deliveryFor(order, shops.currentShop(), QDate(2024, 3, 6)).reference, u"D32024364"_s);
+    EXPECT_EQ(DeliveryController::deliveryOf(order, shops.currentShop(), QDate(2024, 3, 6)).reference,
+        u"D32024362"_s);
+    EXPECT_EQ(
+        controller->deliveryFor(order, shops.currentShop(), QDate(2024, 3, 6)).reference, u"D32024364"_s);
 }
 
 TEST_F(DeliveryListTest, statusTabsAddTheirKeysOrReplaceTheStatuses)
@@ -1240,7 +1261,8 @@ TEST_F(DeliveryListTest, statusTabsAddTheirKeysOrReplaceTheStatuses)
         qint64 tab;
         const char *statuses;
         const char *extra;
-    } tabs[] = { { 0, "[0]", "" }, { -12, "[1,2]", "delayed" }, { -11, "[1,2]", "upcoming" }, { 3, "[1,2]", "delivered" } };
+    } tabs[] = { { 0, "[0]", "" }, { -12, "[1,2]", "delayed" }, { -11, "[1,2]", "upcoming" },
+        { 3, "[1,2]", "delivered" } };
     for (const auto &t : tabs) {
         list().statusTab = t.tab;
         const QueryMap query = list().filterQuery();
@@ -1455,7 +1477,8 @@ TEST_F(ExpenseListTest, referencesMadeHereAreFreeAndKeepAnUnsentExpenseOneStored
 
     // Sent again, it is taken under the server's own reference: one copy stays.
     server.reset();
-    server.on("POST", u"/api/expenses"_s, FakeReply::json(Kind<ExpenseController>::json(60, 0, 0, u"SRV-60"_s)));
+    server.on(
+        "POST", u"/api/expenses"_s, FakeReply::json(Kind<ExpenseController>::json(60, 0, 0, u"SRV-60"_s)));
     const Expense unsent = controller->expense();
     EXPECT_TRUE(QCoro::waitFor(controller->saveOld(unsent)));
     EXPECT_EQ(server.requestCount(), 1);

@@ -51,7 +51,10 @@ template<> struct Kind<SupplierController>
 
 QByteArray partnerJson(qint64 id, const QString &name, qint64 status = 0)
 {
-    return u"{\"id\":%1,\"name\":\"%2\",\"phone\":\"6%1\",\"status\":%3,\"shop_id\":3}"_s.arg(id).arg(name).arg(status).toUtf8();
+    return u"{\"id\":%1,\"name\":\"%2\",\"phone\":\"6%1\",\"status\":%3,\"shop_id\":3}"_s.arg(id)
+        .arg(name)
+        .arg(status)
+        .toUtf8();
 }
 
 QByteArray page(const QList<QByteArray> &rows, qint64 to)
@@ -73,7 +76,8 @@ protected:
     {
         ApiTest::SetUp();
         objects = QCoro::waitFor(objectbox::ObjectBox::create(dir().filePath(u"quorvel.db"_s)));
-        data = std::make_unique<DataController>(DataController::Dependencies { .objects = objects, .shops = &shops });
+        data = std::make_unique<DataController>(
+            DataController::Dependencies { .objects = objects, .shops = &shops });
         Shop shop;
         shop.id = 3;
         shops.setCurrentShop(shop);
@@ -155,8 +159,8 @@ TYPED_TEST(PartnerListTest, theListQueryKeepsThePagingOrderAndSendsOneStatusOnly
     for (const auto &item : request.query.queryItems())
         keys.append(item.first);
     EXPECT_EQ(keys,
-        (QStringList { u"id"_s, u"per_page"_s, u"shop_id"_s, u"to"_s, u"total"_s, u"page"_s, u"current_page"_s,
-            u"term"_s, u"order_by"_s, u"direction"_s, u"my"_s, u"api"_s, u"shop"_s }));
+        (QStringList { u"id"_s, u"per_page"_s, u"shop_id"_s, u"to"_s, u"total"_s, u"page"_s,
+            u"current_page"_s, u"term"_s, u"order_by"_s, u"direction"_s, u"my"_s, u"api"_s, u"shop"_s }));
     EXPECT_EQ(request.queryValue(u"order_by"_s), u"updated_at"_s);
     EXPECT_EQ(request.queryValue(u"per_page"_s), u"20"_s);
     EXPECT_EQ(request.queryValue(u"page"_s), u"1"_s);
@@ -355,13 +359,15 @@ TYPED_TEST(PartnerListTest, statisticsCountTheRowsAndGroupARangeBySpan)
     EXPECT_EQ(today.value(u"date_start"_s), u"2024-03-06 00:00:00.000"_s);
     EXPECT_FALSE(today.keys().contains(u"statuses"_s));
     EXPECT_FALSE(today.keys().contains(u"status"_s));
-    EXPECT_EQ(this->list().statisticsQuery(u"month"_s, 3).value(u"date_start"_s), u"2024-01-01 00:00:00.000"_s);
+    EXPECT_EQ(
+        this->list().statisticsQuery(u"month"_s, 3).value(u"date_start"_s), u"2024-01-01 00:00:00.000"_s);
 
     const struct
     {
         int days;
         const char *group;
-    } spans[] = { { 7, "day_of_week" }, { 31, "day_of_month" }, { 365, "month" }, { 366, "year" }, { -7, "day_of_week" } };
+    } spans[] = { { 7, "day_of_week" }, { 31, "day_of_month" }, { 365, "month" }, { 366, "year" },
+        { -7, "day_of_week" } };
     this->list().filterByDate = true;
     for (const auto &span : spans) {
         this->list().dateStart = QDateTime(QDate(2024, 3, 1), QTime(0, 0));
@@ -371,7 +377,8 @@ TYPED_TEST(PartnerListTest, statisticsCountTheRowsAndGroupARangeBySpan)
     }
 
     this->server.on("GET", K::statistics,
-        FakeReply::json("[{\"label\":1,\"title\":1,\"count\":\"3\"},{\"label\":2,\"title\":2,\"count\":0},{\"label\":3,\"title\":3,\"count\":\"0\"}]"));
+        FakeReply::json("[{\"label\":1,\"title\":1,\"count\":\"3\"},{\"label\":2,\"title\":2,\"count\":0},{"
+                        "\"label\":3,\"title\":3,\"count\":\"0\"}]"));
     const auto points = QCoro::waitFor(this->list().points(u"month"_s, 3));
     ASSERT_TRUE(points.has_value());
     ASSERT_EQ(points->size(), 1);

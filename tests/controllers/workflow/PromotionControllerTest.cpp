@@ -1,8 +1,8 @@
 // The promotions and the shop's income statement against the fake server,
 // a fresh store and a fresh data hub.
 
-#include "controllers/DataController.h"
 #include "controllers/PromotionController.h"
+#include "controllers/DataController.h"
 #include "controllers/ShopController.h"
 #include "core/json/JsonDoc.h"
 #include "core/messages/MessageService.h"
@@ -32,7 +32,8 @@ protected:
     {
         ApiTest::SetUp();
         objects = QCoro::waitFor(objectbox::ObjectBox::create(dir().filePath(u"quorvel.db"_s)));
-        data = std::make_unique<DataController>(DataController::Dependencies { .objects = objects, .shops = &shops });
+        data = std::make_unique<DataController>(
+            DataController::Dependencies { .objects = objects, .shops = &shops });
         Shop shop;
         shop.id = 3;
         shop.currencyCode = u"XAF"_s;
@@ -172,7 +173,8 @@ TEST_F(PromotionTest, aFetchSendsNothingForTheShownOrNoIdAndFlashSalesFillOnce)
     server.on("GET", u"/api/promotions"_s, FakeReply::json(("{\"data\":[" + promotionJson(4) + "]}")));
     QCoro::waitFor(controller->checkFlashSales());
     const FakeRequest asked = server.lastRequest();
-    for (const QString &key : { u"flash"_s, u"with_future"_s, u"simple"_s, u"current"_s, u"active"_s, u"has_children"_s })
+    for (const QString &key :
+        { u"flash"_s, u"with_future"_s, u"simple"_s, u"current"_s, u"active"_s, u"has_children"_s })
         EXPECT_EQ(asked.queryValue(key), u"1"_s) << key.toStdString();
     EXPECT_EQ(asked.queryValue(u"per_page"_s), u"5"_s);
     EXPECT_TRUE(controller->flashSalesChecked());
@@ -190,13 +192,15 @@ TEST_F(PromotionTest, aFetchSendsNothingForTheShownOrNoIdAndFlashSalesFillOnce)
 TEST_F(PromotionTest, exportsNameTheirPathsAndTheItemsOneHasTodaysWindowWithoutApi)
 {
     const QString rows = controller->getPromotionsUrl(3);
-    EXPECT_TRUE(rows.startsWith(u"https://service.example.test/api/promotions?id=0&per_page=20"_s)) << rows.toStdString();
+    EXPECT_TRUE(rows.startsWith(u"https://service.example.test/api/promotions?id=0&per_page=20"_s))
+        << rows.toStdString();
     EXPECT_TRUE(rows.contains(u"&api=true&shop=3"_s));
     EXPECT_TRUE(rows.endsWith(u"statuses=%5B%5D&download=1"_s));
     const QString items = controller->getPromotionsProductsUrl(3);
     EXPECT_TRUE(items.startsWith(u"https://service.example.test/api/promotionproducts?"_s));
     EXPECT_FALSE(items.contains(u"api=true"_s));
-    EXPECT_TRUE(items.contains(u"group_by=day&date_start=2024-03-06+00%3A00%3A00.000&date_end=2024-03-06+09%3A07%3A02.000"_s))
+    EXPECT_TRUE(items.contains(
+        u"group_by=day&date_start=2024-03-06+00%3A00%3A00.000&date_end=2024-03-06+09%3A07%3A02.000"_s))
         << items.toStdString();
 }
 
@@ -208,7 +212,8 @@ TEST_F(PromotionTest, theIncomeStatementSendsItsFiltersAndKeepsItsStatementOnARe
     EXPECT_EQ(server.requestCount(), 0);
 
     server.on("GET", u"/api/v1/income_statement/3"_s,
-        FakeReply::json("{\"records\":[{\"type\":\"header\",\"title\":\"Sales\",\"value\":\"100\"}],\"currency_code\":\"XAF\",\"net_profit\":\"-20\"}"));
+        FakeReply::json("{\"records\":[{\"type\":\"header\",\"title\":\"Sales\",\"value\":\"100\"}],"
+                        "\"currency_code\":\"XAF\",\"net_profit\":\"-20\"}"));
     const auto got = QCoro::waitFor(shops.getShopIncomeStatement(u"3"_s));
     ASSERT_TRUE(got.has_value());
     EXPECT_EQ(got->netProfit, u"-20"_s);

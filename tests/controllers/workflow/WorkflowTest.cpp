@@ -3,17 +3,15 @@
 #include "controllers/workflow/PagedTableModel.h"
 #include "controllers/workflow/QueryMap.h"
 
+#include "support/Settles.h"
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
-#include "support/Settles.h"
 
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
-
-
 
 TEST(QueryMapTest, keepsFirstPositionWhenAKeyIsSetAgain)
 {

@@ -102,9 +102,10 @@ TEST(JsonInText, TextForms)
 // Told from the bytes where they are ASCII, by Qt's rule beyond (a no-break space is blank).
 TEST(JsonInText, BlankTexts)
 {
-    checkCases<bool>({ { R"("")", true }, { R"(" \t\r\n")", true }, { R"("\u00a0 ")", true },
-                         { R"(" x ")", false }, { R"("\u2003x")", false }, { R"("é")", false }, { "0", false },
-                         { "false", false }, { "[]", false }, { "{}", false }, { "null", false } },
+    checkCases<bool>(
+        { { R"("")", true }, { R"(" \t\r\n")", true }, { R"("\u00a0 ")", true }, { R"(" x ")", false },
+            { R"("\u2003x")", false }, { R"("é")", false }, { "0", false }, { "false", false },
+            { "[]", false }, { "{}", false }, { "null", false } },
         [](const JsonIn &in) { return isBlankText(in.member("k")); });
 }
 

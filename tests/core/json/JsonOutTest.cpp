@@ -203,8 +203,8 @@ TEST(NullableHolder, DeepCopiesAndCompares)
 // variant map keeps its keys sorted, so objects come back in key order).
 TEST(JsonValue, VariantTreeRoundTrip)
 {
-    for (const char *text : { R"({"id":12,"name":"Ama","nested":{"x":1.5},"tags":["a",1,null]})", "12", R"("text")",
-             "null", "true", "[]" }) {
+    for (const char *text : { R"({"id":12,"name":"Ama","nested":{"x":1.5},"tags":["a",1,null]})", "12",
+             R"("text")", "null", "true", "[]" }) {
         SCOPED_TRACE(text);
         const Json value = Json::parse(text);
         EXPECT_EQ(Json::fromVariant(value.toVariant()), value);
@@ -253,7 +253,8 @@ TEST(JsonOutRules, WrittenFormBehavesAsAValue)
     std::vector<std::thread> readers;
     std::atomic<int> good { 0 };
     for (int i = 0; i < 4; ++i)
-        readers.emplace_back([&] { good += shared.value(u"id").toWhole() == 5 && shared.keys().size() == 2; });
+        readers.emplace_back(
+            [&] { good += shared.value(u"id").toWhole() == 5 && shared.keys().size() == 2; });
     for (std::thread &t : readers)
         t.join();
     EXPECT_EQ(good, 4);
@@ -328,8 +329,8 @@ TEST(JsonOutRules, KeysOfEveryShape)
 // length is written as the general encoder writes it.
 TEST(JsonOutRules, TextsAndKeysWithOneSpecialCharacterAnywhere)
 {
-    const QString specials[] = { u"\""_s, u"\\"_s, u"\n"_s, u"\u0001"_s, u"\u001f"_s, u"\u007f"_s, u"\u0080"_s,
-        u"é"_s, u"中"_s, u"😀"_s };
+    const QString specials[] = { u"\""_s, u"\\"_s, u"\n"_s, u"\u0001"_s, u"\u001f"_s, u"\u007f"_s,
+        u"\u0080"_s, u"é"_s, u"中"_s, u"😀"_s };
     for (int length = 0; length <= 24; ++length) {
         for (const QString &special : specials) {
             for (int at = 0; at <= length; ++at) {

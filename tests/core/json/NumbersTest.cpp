@@ -69,9 +69,9 @@ TEST(Numbers, DecimalTextOfAmountsIsTheShortestPlainText)
         return text;
     };
     std::mt19937_64 random(11);
-    std::vector<double> values = { 0.01, 0.05, 0.1, 0.15, 0.5, 0.99, 1.01, 9.99, 10.1, 100.05, 849.15,
-        1234567.89, 999999999999.99, 999999999999.995, 1e12 - 1, 0.1 + 0.2, 0.1 * 3, 2.675, 1.005, 0.001,
-        0.125, 1.0 / 3 };
+    std::vector<double> values
+        = { 0.01, 0.05, 0.1, 0.15, 0.5, 0.99, 1.01, 9.99, 10.1, 100.05, 849.15, 1234567.89, 999999999999.99,
+              999999999999.995, 1e12 - 1, 0.1 + 0.2, 0.1 * 3, 2.675, 1.005, 0.001, 0.125, 1.0 / 3 };
     for (int i = 0; i < 3000; ++i) {
         const auto cents = static_cast<std::int64_t>(random() % 100'000'000'000'000ull);
         values.push_back(static_cast<double>(cents) / 100.0);
@@ -118,5 +118,6 @@ TEST(Numbers, WholeFromTextTakesSignedDigitsOnly)
         { u"-", std::nullopt },
     };
     for (const auto &[text, expected] : cases)
-        EXPECT_EQ(wholeFromText(QString::fromUtf16(text)), expected) << QString::fromUtf16(text).toStdString();
+        EXPECT_EQ(wholeFromText(QString::fromUtf16(text)), expected)
+            << QString::fromUtf16(text).toStdString();
 }

@@ -1,9 +1,9 @@
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 
+#include <QCoreApplication>
 #include <QCoro/QCoroTask>
 #include <QCoro/QCoroTimer>
-#include <QCoreApplication>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
@@ -71,13 +71,14 @@ TEST(Detached, AFailureIsToldAndASuccessIsQuiet)
         lines.clear();
         const int before = errorBars(messages);
         bool reached = false;
-        startDetached(c.fails ? failLater(&reached) : succeedLater(&reached), QStringLiteral("Saving the shop"),
-            c.tell);
+        startDetached(c.fails ? failLater(&reached) : succeedLater(&reached),
+            QStringLiteral("Saving the shop"), c.tell);
         EXPECT_TRUE(QTest::qWaitFor([&] { return reached; }));
         QCoreApplication::processEvents();
         EXPECT_EQ(errorBars(messages) - before, c.bars);
         if (c.fails)
-            EXPECT_EQ(lines, QStringList { QStringLiteral("Saving the shop failed: the reply could not be read") });
+            EXPECT_EQ(
+                lines, QStringList { QStringLiteral("Saving the shop failed: the reply could not be read") });
         else
             EXPECT_TRUE(lines.isEmpty()) << lines.join(u'\n').toStdString();
     }

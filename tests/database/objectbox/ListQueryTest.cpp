@@ -11,7 +11,8 @@ namespace {
 // The keys of a page, in order, once the count has been checked against the
 // whole list.
 template<typename T, typename Filter>
-QStringList keysOf(QCoro::Task<std::vector<T>> (ObjectBox::*list)(const Filter &, std::int64_t, std::int64_t) const,
+QStringList keysOf(QCoro::Task<std::vector<T>> (ObjectBox::*list)(const Filter &, std::int64_t, std::int64_t)
+                       const,
     QCoro::Task<std::int64_t> (ObjectBox::*count)(const Filter &) const, ObjectBox &box, const Filter &filter,
     const std::function<QString(const T &)> &key)
 {
@@ -75,8 +76,8 @@ TEST_F(ListQueryTest, CustomersByTermStatusBranchAndDate)
         { "one day", { .shopId = 1, .startDate = day(1, 0), .endDate = day(1, 23) }, keys({ "1" }) },
     };
     for (const auto &c : cases)
-        EXPECT_EQ(keysOf<Customer>(&ObjectBox::getCustomersPaginated, &ObjectBox::getCustomersCount, box(),
-                      c.filter, uid),
+        EXPECT_EQ(keysOf<Customer>(
+                      &ObjectBox::getCustomersPaginated, &ObjectBox::getCustomersCount, box(), c.filter, uid),
             c.expected)
             << c.name;
 }
@@ -140,8 +141,8 @@ TEST_F(ListQueryTest, ListingsByPriceTypeAndTermLatestStoredFirst)
         const char *type;
         double price;
         const char *description;
-    } rows[] = { { "product", 0, "Sac" }, { "variant", 100, "" }, { "Product", 200, "" }, { "collection", 500, "" },
-        { "product", 600, "" } };
+    } rows[] = { { "product", 0, "Sac" }, { "variant", 100, "" }, { "Product", 200, "" },
+        { "collection", 500, "" }, { "product", 600, "" } };
     for (const auto &r : rows) {
         Sell s;
         s.uid = QString::fromLatin1(r.type) + QString::number(r.price);
@@ -166,7 +167,8 @@ TEST_F(ListQueryTest, ListingsByPriceTypeAndTermLatestStoredFirst)
         { "description in other case", { .shopId = 1, .term = QStringLiteral("sac") }, keys({ "0" }) },
     };
     for (const auto &c : cases)
-        EXPECT_EQ(keysOf<Sell>(&ObjectBox::getSellsPaginated, &ObjectBox::getSellsCount, box(), c.filter, price),
+        EXPECT_EQ(
+            keysOf<Sell>(&ObjectBox::getSellsPaginated, &ObjectBox::getSellsCount, box(), c.filter, price),
             c.expected)
             << c.name;
 }

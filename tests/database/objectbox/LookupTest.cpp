@@ -48,16 +48,17 @@ TEST_F(LookupTest, ReferenceListsShareShopZeroExceptBranchesAndStaff)
 
 TEST_F(LookupTest, StockByCodeNeedsALevelAboveZeroTheExactTextAndTheBranch)
 {
-    auto put = [&](const char *uid, const char *code, const char *sku, std::int64_t level, std::int64_t branch) {
-        Stock s;
-        s.uid = QString::fromLatin1(uid);
-        s.code = QString::fromLatin1(code);
-        s.sku = QString::fromLatin1(sku);
-        s.level = level;
-        s.warehouseId = branch;
-        s.shopId = 1;
-        box().stockBox.put(s);
-    };
+    auto put
+        = [&](const char *uid, const char *code, const char *sku, std::int64_t level, std::int64_t branch) {
+              Stock s;
+              s.uid = QString::fromLatin1(uid);
+              s.code = QString::fromLatin1(code);
+              s.sku = QString::fromLatin1(sku);
+              s.level = level;
+              s.warehouseId = branch;
+              s.shopId = 1;
+              box().stockBox.put(s);
+          };
     put("empty", "111", "WAX-1", 0, 4);
     put("full", "222", "WAX-2", 1, 4);
     put("other", "333", "WAX-3", 5, 7);
@@ -161,8 +162,8 @@ TEST_F(LookupTest, AnOrderLineIsTheSameLineBySameStockOrSameItemAndBranch)
         { "no stock, same item", "R", "variant", 4, 0, 2, withoutStock.id },
     };
     for (const auto &c : cases) {
-        const auto found = box().getOrderProduct(QString::fromLatin1(c.reference), QString::fromLatin1(c.type),
-            c.typeId, c.stockId, c.branch);
+        const auto found = box().getOrderProduct(
+            QString::fromLatin1(c.reference), QString::fromLatin1(c.type), c.typeId, c.stockId, c.branch);
         EXPECT_EQ(found ? found->id : std::nullopt, c.expected) << c.name;
     }
 }
@@ -240,7 +241,8 @@ TEST_F(LookupTest, IdListsGiveStoreOrderEachMatchOnceAndSkipTheMissing)
     EXPECT_TRUE(box().getPhotos({ QStringLiteral("ab") }).empty());
     EXPECT_TRUE(box().getPhotos({}).empty());
     EXPECT_EQ(uids(box().getPhotosByName({ QStringLiteral("nAb") })), QStringList { QStringLiteral("Ab") });
-    EXPECT_EQ(uids(box().getUnsavedPhotos({ QStringLiteral("/tmp/4") })), QStringList { QStringLiteral("4") });
+    EXPECT_EQ(
+        uids(box().getUnsavedPhotos({ QStringLiteral("/tmp/4") })), QStringList { QStringLiteral("4") });
 
     // An order's deliveries are found by their server ids.
     for (std::int64_t serverId : { 30, 10 }) {

@@ -1,5 +1,5 @@
-#include "core/Worker.h"
 #include "ServiceTestStore.h"
+#include "core/Worker.h"
 
 #include <QDir>
 #include <QStandardPaths>

@@ -12,7 +12,8 @@ protected:
     void SetUp() override
     {
         ServiceTest::SetUp();
-        add(QStringLiteral("A-100"), QStringLiteral("Robe ROUGE"), QStringLiteral("robe rouge alice"), 1, 3, 50);
+        add(QStringLiteral("A-100"), QStringLiteral("Robe ROUGE"), QStringLiteral("robe rouge alice"), 1, 3,
+            50);
         add(QStringLiteral("B-200"), QStringLiteral("red shoes"), QStringLiteral("shoes bob"), 2, 4, 20);
         add(QStringLiteral("C-300"), QStringLiteral("Chapeau VERT"), QStringLiteral("chapeau"), 3, 5, 70);
         add(QStringLiteral("D-400"), QString(), QString(), 4, 3, 10, QStringLiteral("cash"));
@@ -40,7 +41,8 @@ protected:
     // The references of the page, in order, after checking that the count
     // agrees with the whole list.
     QStringList page(const OrderFilter &filter, std::int64_t page = 1, std::int64_t size = 0,
-        const QString &orderBy = QStringLiteral("created_at"), const QString &direction = QStringLiteral("DESC"))
+        const QString &orderBy = QStringLiteral("created_at"),
+        const QString &direction = QStringLiteral("DESC"))
     {
         const auto all = settle(box().getOrdersPaginated(filter, 1, 0, orderBy, direction));
         EXPECT_EQ(settle(box().getOrdersCount(filter)), static_cast<std::int64_t>(all.size()));
@@ -98,13 +100,16 @@ TEST_F(OrderQueryTest, FiltersAndDateRanges)
         OrderFilter filter;
         QStringList expected;
     } cases[] = {
-        { "both ends included", { .shopId = 1, .startDate = day(2), .endDate = day(3) }, refs({ "C-300", "B-200" }) },
-        { "only a start", { .shopId = 1, .startDate = day(3) }, refs({ "D-400", "C-300", "B-200", "A-100" }) },
+        { "both ends included", { .shopId = 1, .startDate = day(2), .endDate = day(3) },
+            refs({ "C-300", "B-200" }) },
+        { "only a start", { .shopId = 1, .startDate = day(3) },
+            refs({ "D-400", "C-300", "B-200", "A-100" }) },
         { "only an end", { .shopId = 1, .endDate = day(1) }, refs({ "D-400", "C-300", "B-200", "A-100" }) },
         { "start after end", { .shopId = 1, .startDate = day(3), .endDate = day(2) }, {} },
         { "one status", { .shopId = 1, .statuses = { 3 } }, refs({ "D-400", "A-100" }) },
         { "statuses", { .shopId = 1, .statuses = { 4, 5 } }, refs({ "C-300", "B-200" }) },
-        { "payment method exact", { .shopId = 1, .paymentMethods = { QStringLiteral("cash") } }, refs({ "D-400" }) },
+        { "payment method exact", { .shopId = 1, .paymentMethods = { QStringLiteral("cash") } },
+            refs({ "D-400" }) },
         { "payment method case", { .shopId = 1, .paymentMethods = { QStringLiteral("CASH") } }, {} },
         { "branch", { .shopId = 1, .warehouses = { 8 } }, refs({ "D-400", "B-200" }) },
         { "customer", { .shopId = 1, .customers = { 3 } }, refs({ "C-300" }) },
@@ -120,14 +125,16 @@ TEST_F(OrderQueryTest, SortKeysDirectionsAndPages)
     const OrderFilter shop { .shopId = 1 };
     EXPECT_EQ(page(shop, 1, 0, QStringLiteral("total"), QStringLiteral("desc")),
         refs({ "C-300", "A-100", "B-200", "D-400" }));
-    EXPECT_EQ(page(shop, 1, 0, QStringLiteral("total"), QString()), refs({ "D-400", "B-200", "A-100", "C-300" }));
+    EXPECT_EQ(
+        page(shop, 1, 0, QStringLiteral("total"), QString()), refs({ "D-400", "B-200", "A-100", "C-300" }));
     EXPECT_EQ(page(shop, 1, 0, QStringLiteral("created_at"), QStringLiteral("ASC")),
         refs({ "A-100", "B-200", "C-300", "D-400" }));
     // "updated_at" sorts by the creation date too.
     EXPECT_EQ(page(shop, 1, 0, QStringLiteral("updated_at"), QStringLiteral("DESC")),
         refs({ "D-400", "C-300", "B-200", "A-100" }));
     // Any other key: creation date, latest first, whatever the direction.
-    EXPECT_EQ(page(shop, 1, 0, QString(), QStringLiteral("ASC")), refs({ "D-400", "C-300", "B-200", "A-100" }));
+    EXPECT_EQ(
+        page(shop, 1, 0, QString(), QStringLiteral("ASC")), refs({ "D-400", "C-300", "B-200", "A-100" }));
     // Texts sort without regard to case.
     EXPECT_EQ(page(shop, 1, 0, QStringLiteral("paymentMethod"), QStringLiteral("ASC")).first(), u"D-400");
 

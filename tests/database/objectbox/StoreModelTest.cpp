@@ -1,6 +1,6 @@
 #include "database/objectbox/StoreModel.h"
-#include "database/objectbox/Campaign.h"
 #include "SettleTask.h"
+#include "database/objectbox/Campaign.h"
 
 #include "support/TempDir.h"
 

@@ -117,7 +117,8 @@ TEST(Customer, AddressesAndOrderSumInTheirShapes)
 
 TEST(Customer, LinkedAccountFollowsTheType)
 {
-    const char *const account = R"("customerable":{"id":77,"username":"awa77","avatar":"a.png","title":"Chez Awa"})";
+    const char *const account
+        = R"("customerable":{"id":77,"username":"awa77","avatar":"a.png","title":"Chez Awa"})";
     const Customer asGuest = readJson<Customer>(QByteArray(R"({"type":"guest",)") + account + "}");
     EXPECT_TRUE(asGuest.guest);
     EXPECT_FALSE(asGuest.user);
@@ -155,8 +156,8 @@ TEST(Customer, PictureAndStatusTexts)
     c.business = readText<Shop>(R"({"id":9,"image":"s.png"})");
     EXPECT_EQ(c.getPhoto(), u"s.png");
 
-    const std::pair<qint64, const char16_t *> statuses[]
-        = { { 0, u"Lead" }, { 1, u"Prospect" }, { 2, u"Customer" }, { -1, u"Suspended" }, { 3, u"-" }, { -100, u"-" } };
+    const std::pair<qint64, const char16_t *> statuses[] = { { 0, u"Lead" }, { 1, u"Prospect" },
+        { 2, u"Customer" }, { -1, u"Suspended" }, { 3, u"-" }, { -100, u"-" } };
     for (const auto &[status, text] : statuses)
         EXPECT_EQ(Customer::getStatusTextByStatus(status), QString::fromUtf16(text)) << status;
 }
@@ -190,7 +191,9 @@ TEST_F(CustomerStore, FixtureComesBackThroughTheStore)
     EXPECT_EQ(back.countryId, 0);
     EXPECT_EQ(back.createdDate(), c.createdDate());
     // Restored times are held as local date-time texts.
-    EXPECT_EQ(back.updatedAt, Json(dateTimeText(MicroDateTime(QDateTime(QDate(2024, 6, 12), QTime(16, 5, 41), Qt::UTC).toLocalTime()))));
+    EXPECT_EQ(back.updatedAt,
+        Json(dateTimeText(
+            MicroDateTime(QDateTime(QDate(2024, 6, 12), QTime(16, 5, 41), Qt::UTC).toLocalTime()))));
     // Addresses come back without the user who saved them; the city without its counters.
     ASSERT_EQ(back.addresses.size(), 2);
     EXPECT_EQ(back.addresses[0].name, u"Maison");

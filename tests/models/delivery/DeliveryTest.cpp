@@ -1,29 +1,29 @@
 #include "DeliveryTestSupport.h"
 #include "models/sales/SalesTestSupport.h"
 
+#include "../SameRecord.h"
 #include "core/json/JsonError.h"
 #include "database/objectbox/Delivery.h"
 #include "database/objectbox/DeliveryProduct.h"
 #include "database/objectbox/LocalKey.h"
-#include "database/objectbox/PlacesStore.h"
-#include "models/Delivery.h"
-#include "models/OrderProduct.h"
-#include "models/Payment.h"
-#include "models/Photo.h"
-#include "models/Product.h"
-#include "models/Shop.h"
-#include "models/User.h"
-#include "models/Order.h"
-#include "models/Stock.h"
-#include "models/Warehouse.h"
 #include "database/objectbox/OrderProduct.h"
 #include "database/objectbox/Photo.h"
+#include "database/objectbox/PlacesStore.h"
 #include "database/objectbox/Product.h"
 #include "database/objectbox/SaleOrder.h"
 #include "database/objectbox/Stock.h"
 #include "database/objectbox/User.h"
 #include "database/objectbox/Warehouse.h"
-#include "../SameRecord.h"
+#include "models/Delivery.h"
+#include "models/Order.h"
+#include "models/OrderProduct.h"
+#include "models/Payment.h"
+#include "models/Photo.h"
+#include "models/Product.h"
+#include "models/Shop.h"
+#include "models/Stock.h"
+#include "models/User.h"
+#include "models/Warehouse.h"
 
 namespace {
 
@@ -66,7 +66,8 @@ TEST(Delivery, ReadsTheFixture)
     EXPECT_EQ(d.receiver->notes, u"Livrer avant 11h");
     ASSERT_TRUE(d.products);
     ASSERT_EQ(d.products->size(), 2);
-    EXPECT_EQ(d.products->at(0).getTitle(), u"Verres à thé (x6) "); // a product without variant ends in a blank
+    EXPECT_EQ(
+        d.products->at(0).getTitle(), u"Verres à thé (x6) "); // a product without variant ends in a blank
     EXPECT_EQ(d.products->at(1).getTitle(), u"Plateau en cuivre");
     EXPECT_FALSE(d.products->at(1).product); // an empty "deliverable"
     ASSERT_TRUE(d.points);
@@ -87,7 +88,8 @@ TEST(Delivery, FullFormReadsBackToTheSameValues)
     EXPECT_EQ(full.keys(),
         keysOf("id,reference,status,user_id,payment_id,receiver_id,warehouse_id,products,photos,total,total_"
                "amount,description,payment_method,currency_code,created_at,delivered_date,expected_delivery_"
-               "date,shop_id,shop,order,user,creator,validator,processor,shipper,delivery_agent,receiver,warehouse,"
+               "date,shop_id,shop,order,user,creator,validator,processor,shipper,delivery_agent,receiver,"
+               "warehouse,"
                "cart_id,group_id,custom_address,relay_id,delivery_type,points,distance,transport_per_km_fee,"
                "transport,relay_fee,latitude,longitude,quarter_id,street_id,address,contact_phone,customer_"
                "name,delivery_address,city_id,city,quarter,country_id,country,relay"));
@@ -147,7 +149,8 @@ TEST(Delivery, EmptyObjectGivesABareDelivery)
 
 TEST(Delivery, ReadRulesOfItsKeys)
 {
-    EXPECT_EQ(readText<Delivery>(R"({"products":"[]"})").products, readText<Delivery>(R"({"products":[]})").products);
+    EXPECT_EQ(readText<Delivery>(R"({"products":"[]"})").products,
+        readText<Delivery>(R"({"products":[]})").products);
     EXPECT_EQ(readText<Delivery>(R"({"products":"null"})").products, QList<DeliveryProduct>());
     EXPECT_EQ(readText<Delivery>(R"({"photos":5})").photos, QList<Photo>());
     // "advanced" is set by the number 1 only.
@@ -242,7 +245,8 @@ TEST(Delivery, NextStepIsOfferedOnlyWhereThereIsOne)
     }
     Delivery cancelled;
     cancelled.status = -1;
-    EXPECT_EQ(cancelled.getActionTextDescription(), u"Are you sure to set this delivery as ready for shipping?");
+    EXPECT_EQ(
+        cancelled.getActionTextDescription(), u"Are you sure to set this delivery as ready for shipping?");
     cancelled.status = 3;
     EXPECT_EQ(cancelled.getActionTextDescription(), u"-");
 }
@@ -386,19 +390,22 @@ TEST(DeliveryProduct, ReadsWritesAndTitles)
     EXPECT_EQ(bare.orderId, 0);
     EXPECT_EQ(bare.uid, u"");
     EXPECT_EQ(bare.toJson().keys(),
-        keysOf("id,unit_price,total_amount,status,quantity,quantity_left,order_id,delivery_id,user_id,currency_"
-               "code,type,type_id,shop_id,stock_id,order_product_id,shop,stock,order_item,expiration_date,"
-               "deliverable,product_name,product_sku"));
+        keysOf(
+            "id,unit_price,total_amount,status,quantity,quantity_left,order_id,delivery_id,user_id,currency_"
+            "code,type,type_id,shop_id,stock_id,order_product_id,shop,stock,order_item,expiration_date,"
+            "deliverable,product_name,product_sku"));
     EXPECT_TRUE(bare.toJson().value(u"deliverable").isNull());
 
     // Another kind of item reads nothing from "deliverable".
-    const DeliveryProduct other = readText<DeliveryProduct>(R"({"id":3,"type":"service","type_id":9,"deliverable":{"id":9,"title":"x"}})");
+    const DeliveryProduct other = readText<DeliveryProduct>(
+        R"({"id":3,"type":"service","type_id":9,"deliverable":{"id":9,"title":"x"}})");
     EXPECT_FALSE(other.product || other.variant || other.collection || other.attribute);
     EXPECT_EQ(other.getTitle(), u"#service-9");
     EXPECT_EQ(other.getPhoto(), u"#service-9");
 
     // A free line is titled by its name, yet pictured by its type's rule.
-    DeliveryProduct free = readText<DeliveryProduct>(R"({"id":4,"type":"product","type_id":0,"product_name":"Plateau"})");
+    DeliveryProduct free
+        = readText<DeliveryProduct>(R"({"id":4,"type":"product","type_id":0,"product_name":"Plateau"})");
     EXPECT_EQ(free.getTitle(), u"Plateau");
     EXPECT_EQ(free.getPhoto(), u"");
     free.typeId = 5;
@@ -433,7 +440,9 @@ TEST_F(DeliveryStore, FixtureComesBackThroughTheStore)
     EXPECT_EQ(e.localId, 7051);
     EXPECT_EQ(e.products, QList<qint64>({ 88001, 88002 }));
     EXPECT_EQ(e.points, QList<qint64>({ 301, 302 }));
-    EXPECT_EQ(e.indexes, u"LIV-2024-0611-0042 null null null Boutique Sokhna +221776543210 Verres à thé (x6)  Plateau en cuivre");
+    EXPECT_EQ(e.indexes,
+        u"LIV-2024-0611-0042 null null null Boutique Sokhna +221776543210 Verres à thé (x6)  Plateau en "
+        u"cuivre");
 
     const Delivery back = Delivery::fromObjectBox(*store, e);
     EXPECT_EQ(back.id, 7051);
@@ -450,7 +459,8 @@ TEST_F(DeliveryStore, FixtureComesBackThroughTheStore)
     EXPECT_TRUE(back.deliveredDate.isNull());
     ASSERT_EQ(back.products->size(), 2);
     EXPECT_EQ(back.products->at(1).productName, u"Plateau en cuivre");
-    EXPECT_EQ(back.products->at(1).expirationDate, Json(dateTimeText(MicroDateTime(QDateTime(QDate(2025, 1, 31), QTime(0, 0))))));
+    EXPECT_EQ(back.products->at(1).expirationDate,
+        Json(dateTimeText(MicroDateTime(QDateTime(QDate(2025, 1, 31), QTime(0, 0))))));
     EXPECT_EQ(back.points, d.points);
     ASSERT_TRUE(back.receiver);
     EXPECT_EQ(back.receiver->notes, u"Livrer avant 11h");
@@ -554,14 +564,16 @@ namespace {
 Delivery handledDelivery()
 {
     Json d = Json::parse(deliveryFixture(u"delivery.json"_s));
-    d.set(u"photos", json(R"([{"id": 5101, "url": "https://cdn.quorvel.example/d/5101.jpg", "name": "colis.jpg"}])"));
+    d.set(u"photos",
+        json(R"([{"id": 5101, "url": "https://cdn.quorvel.example/d/5101.jpg", "name": "colis.jpg"}])"));
     const char *people[][3] = { { "user", "user_id", "70" }, { "creator", "creator_id", "14" },
-        { "validator", "validator_id", "14" }, { "processor", "processor_id", "15" }, { "shipper", "shipper_id", "16" },
-        { "delivery_agent", "delivery_agent_id", "17" } };
+        { "validator", "validator_id", "14" }, { "processor", "processor_id", "15" },
+        { "shipper", "shipper_id", "16" }, { "delivery_agent", "delivery_agent_id", "17" } };
     for (const auto &person : people) {
         const QByteArray id(person[2]);
         d.set(QString::fromLatin1(person[1]), Json(id.toLongLong()));
-        d.set(QString::fromLatin1(person[0]), json((R"({"id": )" + id + R"(, "name": "Agent )" + id + R"("})").constData()));
+        d.set(QString::fromLatin1(person[0]),
+            json((R"({"id": )" + id + R"(, "name": "Agent )" + id + R"("})").constData()));
     }
     return readJson<Delivery>(d.dump());
 }
@@ -575,7 +587,8 @@ TEST_F(DeliveryStore, ComesBackWholeWithItsLinesPhotosAndPeople)
     d.country->toObjectBox(*store);
     d.relay->toObjectBox(*store);
     // The delivered item, its stock and the order it ships, stored as the order put them.
-    Order order = readText<Order>(R"j({"id": 9120, "reference": "CMD-9120", "products": [{"id": 44001, "uid": "CMD-9120-0",
+    Order order = readText<Order>(
+        R"j({"id": 9120, "reference": "CMD-9120", "products": [{"id": 44001, "uid": "CMD-9120-0",
         "quantity": 12, "price": 1500, "total_price": 18000, "total_without_reduction_price": 18000, "reduction": 0,
         "reduction_price": 0, "type": "product", "type_id": 610, "stock_id": 3301, "status": 1,
         "stock": {"id": 3301, "stockable_type": "product", "stockable_id": 610, "level": 12, "warehouse_id": 5,
@@ -594,14 +607,14 @@ TEST_F(DeliveryStore, ComesBackWholeWithItsLinesPhotosAndPeople)
     const auto own = [&](const auto &record, auto read) {
         return throughItsOwnStore(filePath(u"own-"_s + QString::number(++n)), record, read);
     };
-    expected.photos = QList<Photo> { own(d.photos->first(), [](objectstore::Store &, const objectbox::Photo &p) {
-        return Photo::fromObjectBox(p);
-    }) };
-    for (Nullable<User> *person : { &expected.user, &expected.creator, &expected.validator, &expected.processor,
-             &expected.shipper, &expected.deliveryAgent })
-        *person = own(**person, [](objectstore::Store &s, const objectbox::User &u) { return User::fromObjectBox(s, u); });
-    expected.warehouse
-        = own(*d.warehouse, [](objectstore::Store &, const objectbox::Warehouse &w) { return Warehouse::fromObjectBox(w); });
+    expected.photos = QList<Photo> { own(d.photos->first(),
+        [](objectstore::Store &, const objectbox::Photo &p) { return Photo::fromObjectBox(p); }) };
+    for (Nullable<User> *person : { &expected.user, &expected.creator, &expected.validator,
+             &expected.processor, &expected.shipper, &expected.deliveryAgent })
+        *person = own(**person,
+            [](objectstore::Store &s, const objectbox::User &u) { return User::fromObjectBox(s, u); });
+    expected.warehouse = own(*d.warehouse,
+        [](objectstore::Store &, const objectbox::Warehouse &w) { return Warehouse::fromObjectBox(w); });
     // The receiver and the places come back in their own store forms, each tested with its record
     // (a stored quarter keeps no city id, a stored city finds its country).
     expected.receiver = back.receiver;
@@ -619,8 +632,10 @@ TEST_F(DeliveryStore, ComesBackWholeWithItsLinesPhotosAndPeople)
         line.expirationDate = back.products->at(i).expirationDate;
         if (line.typeId == 610) {
             line.stock = orderLine.stock;
-            line.product = Product::fromObjectBox(
-                *store, *store->box<objectbox::Product>().query(objectbox::Product_::uid.equals(u"610"_s)).findFirst());
+            line.product = Product::fromObjectBox(*store,
+                *store->box<objectbox::Product>()
+                     .query(objectbox::Product_::uid.equals(u"610"_s))
+                     .findFirst());
             line.orderItem = orderLine;
         } else {
             line.orderItem = nullptr; // a free line ships no line of the stored order

@@ -89,7 +89,8 @@ TEST(Places, ReadFailuresNameTheirKey)
 
 TEST(City, ReadsItsListsAsArraysOrTextsAndNothingFromOtherKinds)
 {
-    const char *const quarters = R"([{"id":1,"code":"A","name":"Plateau"},{"id":2,"code":"B","name":"Médina"}])";
+    const char *const quarters
+        = R"([{"id":1,"code":"A","name":"Plateau"},{"id":2,"code":"B","name":"Médina"}])";
     const City fromArray = readJson<City>(QByteArray(R"({"quarters":)") + quarters + "}");
     Json asText = Json::object();
     asText.set(u"quarters", Json(QString::fromUtf8(quarters)));
@@ -135,7 +136,8 @@ TEST(Country, WritesEveryListAsTextAndNoTimeZonesAsAnEmptyArrayText)
     Country c;
     c.code = u"SN"_s;
     const Json full = c.toJson();
-    EXPECT_EQ(fullFormKeys(c), keysOf("id,code,currency,name,flag,call,quarters,zones,relays,cities,timezones"));
+    EXPECT_EQ(
+        fullFormKeys(c), keysOf("id,code,currency,name,flag,call,quarters,zones,relays,cities,timezones"));
     EXPECT_EQ(full.value(u"timezones"), Json(u"[]"_s));
     EXPECT_EQ(full.value(u"cities"), Json(u"[]"_s));
     EXPECT_EQ(throughCache(c), c);
@@ -143,7 +145,8 @@ TEST(Country, WritesEveryListAsTextAndNoTimeZonesAsAnEmptyArrayText)
 
 TEST(Relay, IgnoresDescriptionAndDivisionSent)
 {
-    const Relay r = readText<Relay>(R"({"id":8,"description":"Près du marché","division_id":4,"price":"750"})");
+    const Relay r
+        = readText<Relay>(R"({"id":8,"description":"Près du marché","division_id":4,"price":"750"})");
     EXPECT_EQ(r.description, u"");
     EXPECT_EQ(r.divisionId, std::nullopt);
     EXPECT_EQ(r.price, 750);
@@ -155,7 +158,8 @@ TEST(Point, BlankPointAndCoordinatesAsNumbers)
     const Point blank = readText<Point>("{}");
     EXPECT_EQ(blank, Point {});
     EXPECT_EQ(blank.toJson().dump(),
-        QByteArray(R"({"id":0,"pid":"","latitude":0.0,"longitude":0.0,"pointable_id":0,"pointable_type":""})"));
+        QByteArray(
+            R"({"id":0,"pid":"","latitude":0.0,"longitude":0.0,"pointable_id":0,"pointable_type":""})"));
 
     const Point p = readText<Point>(R"({"id":3,"latitude":"4.05","longitude":9.7,"pid":"a-b"})");
     EXPECT_EQ(p.toJson().value(u"latitude"), Json(4.05));
@@ -168,7 +172,8 @@ class PlacesStore : public FreshStore
 
 TEST_F(PlacesStore, AddressStoredTwiceIsOneEntityUnderItsServerId)
 {
-    Address a = readText<Address>(R"({"id":5,"latitude":"4.05","longitude":9.7,"user_id":12,"name":"Maison"})");
+    Address a
+        = readText<Address>(R"({"id":5,"latitude":"4.05","longitude":9.7,"user_id":12,"name":"Maison"})");
     a.toObjectBox(*store);
     a.name = u"Bureau"_s;
     a.toObjectBox(*store);
@@ -216,25 +221,29 @@ TEST_F(PlacesStore, PlacesWithoutServerIdNeverOverwriteEachOther)
 
 TEST_F(PlacesStore, QuarterZoneRelayAndPointKeepWhatTheirStoreHolds)
 {
-    const Quarter q = readText<Quarter>(R"({"id":31,"code":"MED","name":"Médina","city_id":12,"deliveries_count":48,"thumbnail":"m.jpg"})");
+    const Quarter q = readText<Quarter>(
+        R"({"id":31,"code":"MED","name":"Médina","city_id":12,"deliveries_count":48,"thumbnail":"m.jpg"})");
     Quarter expectedQuarter = q;
     expectedQuarter.cityId = std::nullopt;
     expectedQuarter.deliveriesCount = 0;
     EXPECT_EQ(Quarter::fromObjectBox(q.toObjectBox(*store)), expectedQuarter);
 
-    Zone z = readText<Zone>(R"({"id":3,"code":"SAND","name":"Sandaga","city_id":12,"country_id":221,"latitude":14.6694,"longitude":-17.4381})");
+    Zone z = readText<Zone>(
+        R"({"id":3,"code":"SAND","name":"Sandaga","city_id":12,"country_id":221,"latitude":14.6694,"longitude":-17.4381})");
     z.divisionId = 9;
     Zone expectedZone = z;
     expectedZone.divisionId = std::nullopt;
     EXPECT_EQ(Zone::fromObjectBox(z.toObjectBox(*store)), expectedZone);
 
-    Relay r = readText<Relay>(R"({"id":8,"code":"R","name":"Relais","city_id":12,"price":500,"latitude":1.5})");
+    Relay r
+        = readText<Relay>(R"({"id":8,"code":"R","name":"Relais","city_id":12,"price":500,"latitude":1.5})");
     r.toObjectBox(*store);
     r.toObjectBox(*store);
     ASSERT_EQ(all<objectbox::Relay>().size(), 1u);
     EXPECT_EQ(Relay::fromObjectBox(*objectbox::getRelay(*store, u"8"_s)), r);
 
-    const Point p = readText<Point>(R"({"id":4,"latitude":4.05,"longitude":9.7,"pid":"k","pointable_id":2,"pointable_type":"order"})");
+    const Point p = readText<Point>(
+        R"({"id":4,"latitude":4.05,"longitude":9.7,"pid":"k","pointable_id":2,"pointable_type":"order"})");
     p.toObjectBox(*store);
     p.toObjectBox(*store);
     ASSERT_EQ(all<objectbox::Point>().size(), 1u);

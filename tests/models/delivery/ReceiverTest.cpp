@@ -24,14 +24,16 @@ TEST(Receiver, FormsAndWhatTheyCarry)
 
     const Json full = r.toJson();
     EXPECT_EQ(full.keys(),
-        keysOf("id,status,name,contact_name,email,phone,whatsapp,address,website,type,type_id,shop_id,country_"
-               "id,city_id,quarter_id,photo_id,orders_count,orders_sum,deliveries_count,deliveries_sum,expenses_"
-               "sum,user,guest,shop,business,city,country,quarter,photo,warehouse_id,warehouse,created_at,"
-               "updated_at,receiverable,addresses"));
+        keysOf(
+            "id,status,name,contact_name,email,phone,whatsapp,address,website,type,type_id,shop_id,country_"
+            "id,city_id,quarter_id,photo_id,orders_count,orders_sum,deliveries_count,deliveries_sum,expenses_"
+            "sum,user,guest,shop,business,city,country,quarter,photo,warehouse_id,warehouse,created_at,"
+            "updated_at,receiverable,addresses"));
     EXPECT_EQ(full.value(u"deliveries_sum"), Json(u"53000.0"_s));
     EXPECT_EQ(r.toServerJson().keys(),
-        keysOf("id,status,name,contact_name,email,phone,whatsapp,website,address,type,type_id,shop_id,country_"
-               "id,city_id,quarter_id,photo_id,warehouse_id,addresses"));
+        keysOf(
+            "id,status,name,contact_name,email,phone,whatsapp,website,address,type,type_id,shop_id,country_"
+            "id,city_id,quarter_id,photo_id,warehouse_id,addresses"));
 
     // Notes are read, never written.
     Receiver expected = r;
@@ -45,7 +47,8 @@ TEST(Receiver, SumsAndLinkedAccount)
     EXPECT_EQ(readText<Receiver>(R"({"deliveries_sum":"300"})").deliveriesSum, 300);
     EXPECT_EQ(readText<Receiver>(R"({"deliveries_sum":"null"})").deliveriesSum, 0);
 
-    const Receiver shop = readText<Receiver>(R"({"type":"shop","receiverable":{"id":9,"title":"Chez Awa","image":"s.png"}})");
+    const Receiver shop
+        = readText<Receiver>(R"({"type":"shop","receiverable":{"id":9,"title":"Chez Awa","image":"s.png"}})");
     ASSERT_TRUE(shop.business);
     EXPECT_FALSE(shop.user || shop.guest);
     EXPECT_EQ(shop.getPhoto(), u"s.png");

@@ -133,7 +133,8 @@ TEST(Tariff, AlwaysTwoDivisions)
     EXPECT_EQ(bare.toJson().value(u"price"), Json(1500.0));
     EXPECT_EQ(bare.toJson().keys(), keysOf("id,price,type,source_id,destination_id,source,destination"));
 
-    const Tariff t = readText<Tariff>(R"({"id":4,"price":2500.5,"type":"moto","source_id":1,"destination_id":2,
+    const Tariff t
+        = readText<Tariff>(R"({"id":4,"price":2500.5,"type":"moto","source_id":1,"destination_id":2,
         "source":{"id":1,"code":"DK","name":"Dakar"},"destination":{"id":2,"code":"TH","name":"Thiès"}})");
     EXPECT_EQ(throughCache(t), t);
 
@@ -147,7 +148,8 @@ TEST(Tariff, AlwaysTwoDivisions)
 TEST_F(RideStore, ComesBackWholeWithItsPhotosAndPeople)
 {
     // The people are in the store as the order or the staff list put them.
-    for (const char *person : { R"({"id":77,"name":"Awa"})", R"({"id":78,"name":"Moussa"})", R"({"id":91,"name":"Ibou"})" })
+    for (const char *person :
+        { R"({"id":77,"name":"Awa"})", R"({"id":78,"name":"Moussa"})", R"({"id":91,"name":"Ibou"})" })
         readText<User>(person).toObjectBox(*store);
     Json withReceiver = json(kRide);
     withReceiver.set(u"receiver_id", Json(qint64(78)));
@@ -161,7 +163,10 @@ TEST_F(RideStore, ComesBackWholeWithItsPhotosAndPeople)
     expected.photos = { throughItsOwnStore(filePath(u"photo"_s), r.photos.first(),
         [](objectstore::Store &, const objectbox::Photo &p) { return Photo::fromObjectBox(p); }) };
     const auto storedUser = [&](qint64 id) {
-        return User::fromObjectBox(*store, *store->box<objectbox::User>().query(objectbox::User_::uid.equals(QString::number(id))).findFirst());
+        return User::fromObjectBox(*store,
+            *store->box<objectbox::User>()
+                 .query(objectbox::User_::uid.equals(QString::number(id)))
+                 .findFirst());
     };
     expected.user = storedUser(77);
     expected.receiver = storedUser(78);

@@ -46,8 +46,9 @@ TEST(BatchProduct, ReadsTheFixtureAndWritesBothForms)
 
     const Json full = line.toJson();
     EXPECT_EQ(full.keys(),
-        keysOf("id,total_amount,status,quantity,quantity_left,purchase_id,batch_id,user_id,currency_code,type,"
-               "type_id,shop_id,stock_id,purchase_item_id,shop,stock,purchase_item,expiration_date,batchable"));
+        keysOf(
+            "id,total_amount,status,quantity,quantity_left,purchase_id,batch_id,user_id,currency_code,type,"
+            "type_id,shop_id,stock_id,purchase_item_id,shop,stock,purchase_item,expiration_date,batchable"));
     EXPECT_EQ(full.value(u"total_amount"), Json(u"6000.0"_s));
     EXPECT_EQ(full.value(u"batchable"), line.variant->toJson());
     const Json server = line.toServerJson();
@@ -67,7 +68,8 @@ TEST(BatchProduct, ReadsTheFixtureAndWritesBothForms)
         { R"({"id": 1, "total_amount": "much"})", Outcome::FormatError, "total_amount" },
         { R"({"id": 1, "total_amount": 1, "stock": 5})", Outcome::TypeError, "stock" },
     });
-    EXPECT_FALSE(readText<BatchProduct>(R"({"id": 1, "total_amount": 1, "type": "product", "batchable": {}})").product);
+    EXPECT_FALSE(readText<BatchProduct>(R"({"id": 1, "total_amount": 1, "type": "product", "batchable": {}})")
+                     .product);
 }
 
 TEST(BatchProduct, TitlesByType)

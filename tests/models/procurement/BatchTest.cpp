@@ -67,9 +67,11 @@ TEST(Batch, FullAndServerForms)
     const Batch b = fixtureSupply();
     const Json full = b.toJson();
     EXPECT_EQ(full.keys(),
-        keysOf("id,reference,status,user_id,payment_id,supplier_id,warehouse_id,products,photos,total,total_amount,"
-               "description,payment_method,created_at,arrival_date,shop_id,shop,purchase,user,creator,validator,"
-               "processor,shipper,receiver,supplier,warehouse"));
+        keysOf(
+            "id,reference,status,user_id,payment_id,supplier_id,warehouse_id,products,photos,total,total_"
+            "amount,"
+            "description,payment_method,created_at,arrival_date,shop_id,shop,purchase,user,creator,validator,"
+            "processor,shipper,receiver,supplier,warehouse"));
     EXPECT_EQ(full.value(u"total"), Json(u"6000.0"_s));
     EXPECT_TRUE(full.value(u"products").isString());
     const Batch again = readJson<Batch>(full.dump());
@@ -78,7 +80,8 @@ TEST(Batch, FullAndServerForms)
 
     const Json server = b.toServerJson();
     EXPECT_EQ(server.keys(),
-        keysOf("id,reference,supplier_id,warehouse_id,status,user_id,payment_id,products,photos,total,total_amount,"
+        keysOf("id,reference,supplier_id,warehouse_id,status,user_id,payment_id,products,photos,total,total_"
+               "amount,"
                "description,payment_method,created_at,arrival_date,shop_id,purchase_id"));
     EXPECT_EQ(server.value(u"purchase_id"), Json(qint64(880)));
     EXPECT_FALSE(server.value(u"products").dumpText().contains(u"currency_code")); // the lines' server forms
@@ -110,12 +113,14 @@ TEST(Batch, StatusesAndNextActions)
             u"/batch/action/process/90"_s },
         { 2, u"Processed"_s, statusColour::blue(), u"Processed"_s, statusColour::blue(), u"-"_s, u"-"_s,
             u"/batch/action/delivered/90"_s },
-        { 3, u"Delivered"_s, statusColour::green(), u"Delivered"_s, statusColour::green(), u"-"_s, u"-"_s, u"-"_s },
+        { 3, u"Delivered"_s, statusColour::green(), u"Delivered"_s, statusColour::green(), u"-"_s, u"-"_s,
+            u"-"_s },
         { 4, u"Completed"_s, statusColour::blue(), u"-"_s, statusColour::blue(), u"-"_s, u"-"_s, u"-"_s },
         { 5, u"5"_s, statusColour::blue(), u"-"_s, statusColour::lightGreen(), u"-"_s, u"-"_s, u"-"_s },
         { -1, u"Canceled"_s, statusColour::red(), u"Canceled"_s, statusColour::red(), u"-"_s,
             u"Are you sure to validate to this supply?"_s, u"/batch/action/validate/90"_s },
-        { -2, u"Placed"_s, statusColour::neutral(), u"Placed"_s, statusColour::neutral(), u"-"_s, u"-"_s, u"-"_s },
+        { -2, u"Placed"_s, statusColour::neutral(), u"Placed"_s, statusColour::neutral(), u"-"_s, u"-"_s,
+            u"-"_s },
         { 9, u"9"_s, statusColour::neutral(), u"-"_s, statusColour::neutral(), u"-"_s, u"-"_s, u"-"_s },
     };
     for (const auto &c : cases) {

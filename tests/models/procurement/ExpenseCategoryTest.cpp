@@ -14,7 +14,8 @@ ExpenseCategory fixtureCategory()
 
 TEST(ExpenseCategory, MissingTextsReadAsNullAndLabelsFallBackToTheName)
 {
-    const ExpenseCategory c = readText<ExpenseCategory>(R"({"id": 4, "name": "Rent", "label": "{\"en\":\"x\"}"})");
+    const ExpenseCategory c
+        = readText<ExpenseCategory>(R"({"id": 4, "name": "Rent", "label": "{\"en\":\"x\"}"})");
     EXPECT_EQ(c.shopId, std::nullopt);
     EXPECT_EQ(c.photo, u"null");
     EXPECT_EQ(c.description, u"null");

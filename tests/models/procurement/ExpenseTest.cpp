@@ -45,7 +45,8 @@ TEST(Expense, OnlyAnIdAndPhotosInTheirForms)
     EXPECT_EQ(bare.getPhoto(), u"");
     EXPECT_EQ(bare.toServerJson().value(u"date"), Json(u"null"_s));
 
-    const Expense asText = readText<Expense>(R"({"photos": "[{\"id\": 1, \"url\": \"a.jpg\"}, {\"id\": 2}]", "amount": 2500})");
+    const Expense asText = readText<Expense>(
+        R"({"photos": "[{\"id\": 1, \"url\": \"a.jpg\"}, {\"id\": 2}]", "amount": 2500})");
     ASSERT_TRUE(asText.photos);
     EXPECT_EQ(asText.photos->size(), 2);
     EXPECT_EQ(asText.toJson().value(u"amount"), Json(u"2500.0"_s));
@@ -58,7 +59,8 @@ TEST(Expense, FormsCarryTheirKeysInOrderAndReadBack)
     const Json full = x.toJson();
     EXPECT_EQ(full.keys(),
         keysOf("id,reference_number,currency_code,status,user_id,supplier_id,photos,amount,description,"
-               "payment_method,created_at,date,shop_id,shop,expense_category_id,category,creator,validator,rejector,"
+               "payment_method,created_at,date,shop_id,shop,expense_category_id,category,creator,validator,"
+               "rejector,"
                "supplier"));
     EXPECT_TRUE(full.value(u"photos").isString());
     EXPECT_EQ(x.toServerJson().keys(),

@@ -38,13 +38,16 @@ TEST(PurchaseProduct, ReadsTheFixtureAndWritesBothForms)
 
     const Json full = line.toJson();
     EXPECT_EQ(full.keys(),
-        keysOf("id,unit_price,total_amount,status,quantity,batch_items_count,purchase_id,user_id,discount_type,"
-               "discount,type,type_id,shop_id,sell_id,warehouse_id,shop,sell,purchaseable,product_name,product_sku"));
+        keysOf(
+            "id,unit_price,total_amount,status,quantity,batch_items_count,purchase_id,user_id,discount_type,"
+            "discount,type,type_id,shop_id,sell_id,warehouse_id,shop,sell,purchaseable,product_name,product_"
+            "sku"));
     EXPECT_EQ(full.value(u"unit_price"), Json(u"1200.0"_s));
     EXPECT_EQ(full.value(u"purchaseable"), line.collection->toJson());
     const Json server = line.toServerJson();
     EXPECT_EQ(server.keys(),
-        keysOf("id,unit_price,total_amount,status,quantity,purchase_id,user_id,sell_id,type_id,type,warehouse_id,"
+        keysOf("id,unit_price,total_amount,status,quantity,purchase_id,user_id,sell_id,type_id,type,"
+               "warehouse_id,"
                "discount_type,total_without_discount_unit_price,discount,shop_id,product_name,product_sku"));
     EXPECT_EQ(server.value(u"discount"), Json(0.0));
 
@@ -61,7 +64,8 @@ TEST(PurchaseProduct, ReadsTheFixtureAndWritesBothForms)
 
 TEST(PurchaseProduct, ReadingRulesAndItsErrors)
 {
-    const PurchaseProduct bare = readText<PurchaseProduct>(R"({"id": 3, "unit_price": "1200", "total_amount": 2400})");
+    const PurchaseProduct bare
+        = readText<PurchaseProduct>(R"({"id": 3, "unit_price": "1200", "total_amount": 2400})");
     EXPECT_EQ(bare.status, 0);
     EXPECT_EQ(bare.discountType, u"");
     EXPECT_EQ(bare.unitPrice, 1200);

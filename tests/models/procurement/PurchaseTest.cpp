@@ -71,12 +71,17 @@ TEST(Purchase, FullAndServerForms)
     const Purchase p = fixturePurchase();
     const Json full = p.toJson();
     EXPECT_EQ(full.keys(),
-        keysOf("id,reference,currency_code,cart_id,group_id,custom_address,status,user_id,receiver_id,payment_id,"
+        keysOf("id,reference,currency_code,cart_id,group_id,custom_address,status,user_id,receiver_id,"
+               "payment_id,"
                "supplier_id,warehouse_id,relay_id,delivery_type,products,photos,batches,total,distance,"
-               "transport_per_km_fee,transport,relay_fee,total_amount,reduction_type,total_without_reduction_price,"
-               "reduction,reduction_price,latitude,longitude,quarter_id,street_id,address,description,payment_method,"
-               "payment_phone,contact_phone,supplier_name,created_at,purchase_date,delivery_date,delivery_address,"
-               "shop_id,shop,city_id,city,relay,user,creator,validator,processor,shipper,receiver,ride,supplier"));
+               "transport_per_km_fee,transport,relay_fee,total_amount,reduction_type,total_without_reduction_"
+               "price,"
+               "reduction,reduction_price,latitude,longitude,quarter_id,street_id,address,description,"
+               "payment_method,"
+               "payment_phone,contact_phone,supplier_name,created_at,purchase_date,delivery_date,delivery_"
+               "address,"
+               "shop_id,shop,city_id,city,relay,user,creator,validator,processor,shipper,receiver,ride,"
+               "supplier"));
     EXPECT_EQ(full.value(u"relay_fee"), Json(u"350.0"_s));
     EXPECT_TRUE(full.value(u"longitude").isNull());
     EXPECT_EQ(full.value(u"batches"), Json(u"[]"_s));
@@ -87,11 +92,14 @@ TEST(Purchase, FullAndServerForms)
 
     const Json server = p.toServerJson();
     EXPECT_EQ(server.keys(),
-        keysOf("id,reference,currency_code,cart_id,supplier_id,group_id,custom_address,status,user_id,receiver_id,"
-               "payment_id,warehouse_id,relay_id,delivery_type,products,photos,total,distance,transport_per_km_fee,"
+        keysOf("id,reference,currency_code,cart_id,supplier_id,group_id,custom_address,status,user_id,"
+               "receiver_id,"
+               "payment_id,warehouse_id,relay_id,delivery_type,products,photos,total,distance,transport_per_"
+               "km_fee,"
                "transport,relay_fee,total_amount,reduction_type,total_without_reduction_price,reduction,"
                "reduction_price,latitude,longitude,quarter_id,street_id,address,description,payment_method,"
-               "payment_phone,contact_phone,supplier_name,created_at,purchase_date,delivery_date,delivery_address,"
+               "payment_phone,contact_phone,supplier_name,created_at,purchase_date,delivery_date,delivery_"
+               "address,"
                "supplier,shop_id,city_id,relay"));
     EXPECT_EQ(server.value(u"purchase_date"), Json(u"2024-05-01"_s));
     EXPECT_EQ(server.value(u"delivery_date"), Json(u"null"_s));
@@ -109,8 +117,9 @@ TEST(Purchase, StatusesAndNextActions)
     } cases[] = {
         { 0, u"Created"_s, u"Created"_s, statusColour::orange(), statusColour::orange(), u"Validate"_s,
             u"Are you sure to validate to this purchase?"_s, u"/purchase/action/validate/5"_s },
-        { 1, u"Validated"_s, u"Validated"_s, statusColour::lightGreen(), statusColour::lightGreen(), u"Delivered"_s,
-            u"Are you sure to set the purchase as delivered?"_s, u"/purchase/action/delivered/5"_s },
+        { 1, u"Validated"_s, u"Validated"_s, statusColour::lightGreen(), statusColour::lightGreen(),
+            u"Delivered"_s, u"Are you sure to set the purchase as delivered?"_s,
+            u"/purchase/action/delivered/5"_s },
         { 2, u"Delivered"_s, u"Delivered"_s, statusColour::green(), statusColour::green(), u"-"_s,
             u"Are you sure to set the purchase as delivered?"_s, u"-"_s },
         { 3, u"3"_s, u"-"_s, statusColour::green(), statusColour::green(), u"-"_s, u"-"_s, u"-"_s },

@@ -44,8 +44,10 @@ TEST(Supplier, FormsCarryTheirKeysInOrderAndNeverTheNotes)
     const Supplier s = fixtureSupplier();
     const Json full = s.toJson();
     EXPECT_EQ(full.keys(),
-        keysOf("id,status,name,contact_name,email,phone,whatsapp,address,website,type,type_id,shop_id,country_id,"
-               "city_id,quarter_id,photo_id,purchases_count,purchases_sum,expenses_sum,user,guest,shop,business,city,"
+        keysOf("id,status,name,contact_name,email,phone,whatsapp,address,website,type,type_id,shop_id,"
+               "country_id,"
+               "city_id,quarter_id,photo_id,purchases_count,purchases_sum,expenses_sum,user,guest,shop,"
+               "business,city,"
                "country,quarter,photo,warehouse_id,warehouse,created_at,updated_at,supplierable,addresses"));
     EXPECT_EQ(full.value(u"purchases_sum"), Json(u"4125000.5"_s));
     EXPECT_EQ(full.value(u"expenses_sum"), Json(u"18500.0"_s));
@@ -55,7 +57,8 @@ TEST(Supplier, FormsCarryTheirKeysInOrderAndNeverTheNotes)
 
     const Json server = s.toServerJson();
     EXPECT_EQ(server.keys(),
-        keysOf("id,status,name,contact_name,email,phone,whatsapp,website,address,type,type_id,shop_id,country_id,"
+        keysOf("id,status,name,contact_name,email,phone,whatsapp,website,address,type,type_id,shop_id,"
+               "country_id,"
                "city_id,quarter_id,photo_id,warehouse_id,addresses"));
     EXPECT_EQ(server.value(u"country_id"), Json(qint64(0)));
 

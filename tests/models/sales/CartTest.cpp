@@ -38,7 +38,8 @@ TEST(CartRecord, FullFormReadsBackToTheSameCart)
     const Cart cart = fixtureCart();
     const Json full = cart.toJson();
     EXPECT_EQ(full.keys(),
-        keysOf("id,status,user_id,guest_id,group_id,code_id,products,discounts,currency_code,total,reduction_type,"
+        keysOf("id,status,user_id,guest_id,group_id,code_id,products,discounts,currency_code,total,reduction_"
+               "type,"
                "total_without_reduction_price,reduction,reduction_price,shop_id,shop,code"));
     EXPECT_TRUE(full.value(u"products").isString());
     EXPECT_EQ(full.value(u"total").toText(), u"3000.0");
@@ -130,8 +131,10 @@ TEST(CartLineRecord, FormsAndTheSoldRecord)
     const CartProduct scarf = fixtureCart().products->at(0);
     const Json full = scarf.toJson();
     EXPECT_EQ(full.keys(),
-        keysOf("id,type,type_id,price,total_price,status,quantity,product_id,variant_id,collection_id,cart_id,group_id,"
-               "user_id,guest_id,buy,reduction_type,total_without_reduction_price,reduction,reduction_price,product,"
+        keysOf("id,type,type_id,price,total_price,status,quantity,product_id,variant_id,collection_id,cart_"
+               "id,group_id,"
+               "user_id,guest_id,buy,reduction_type,total_without_reduction_price,reduction,reduction_price,"
+               "product,"
                "variant,collection,shop_id,shop,buyable,products"));
     EXPECT_EQ(full.value(u"price").toText(), u"1000.0");
     EXPECT_TRUE(full.value(u"reduction").isNumber());
@@ -139,10 +142,13 @@ TEST(CartLineRecord, FormsAndTheSoldRecord)
 
     const Json server = scarf.toServerJson();
     EXPECT_EQ(server.keys(),
-        keysOf("id,price,total_price,status,quantity,variant_id,product_id,collection_id,cart_id,group_id,user_id,"
-               "guest_id,buy,reduction_type,total_without_reduction_price,reduction,reduction_price,shop_id"));
+        keysOf(
+            "id,price,total_price,status,quantity,variant_id,product_id,collection_id,cart_id,group_id,user_"
+            "id,"
+            "guest_id,buy,reduction_type,total_without_reduction_price,reduction,reduction_price,shop_id"));
 
-    const CartProduct other = readText<CartProduct>(R"({"id": 3, "type": "service", "price": 1, "total_price": 1,
+    const CartProduct other
+        = readText<CartProduct>(R"({"id": 3, "type": "service", "price": 1, "total_price": 1,
         "total_without_reduction_price": 1, "reduction": 0, "reduction_price": 0, "buyable": {"id": 9}})");
     EXPECT_FALSE(other.product);
     EXPECT_FALSE(other.collection);
@@ -150,15 +156,27 @@ TEST(CartLineRecord, FormsAndTheSoldRecord)
     EXPECT_TRUE(other.toJson().value(u"buyable").isObject());
     EXPECT_EQ(other.toJson().value(u"buyable").keys().size(), 0);
 
-    const char *amounts = R"("price": 1, "total_price": 1, "total_without_reduction_price": 1, "reduction": 0, "reduction_price": 0)";
+    const char *amounts
+        = R"("price": 1, "total_price": 1, "total_without_reduction_price": 1, "reduction": 0, "reduction_price": 0)";
     expectOutcomes<CartProduct>({
-        { QStringLiteral(R"({"id": 1, %1, "products": "[]"})").arg(QString::fromLatin1(amounts)).toLatin1().constData(), Outcome::Reads },
-        { QStringLiteral(R"({"id": 1, %1, "products": "null"})").arg(QString::fromLatin1(amounts)).toLatin1().constData(),
+        { QStringLiteral(R"({"id": 1, %1, "products": "[]"})")
+                .arg(QString::fromLatin1(amounts))
+                .toLatin1()
+                .constData(),
+            Outcome::Reads },
+        { QStringLiteral(R"({"id": 1, %1, "products": "null"})")
+                .arg(QString::fromLatin1(amounts))
+                .toLatin1()
+                .constData(),
             Outcome::TypeError, "products" },
         { R"({"id": 1, "total_price": 1, "total_without_reduction_price": 1, "reduction": 0, "reduction_price": 0})",
             Outcome::FormatError, "price" },
-        { QStringLiteral(R"({%1})").arg(QString::fromLatin1(amounts)).toLatin1().constData(), Outcome::TypeError, "id" },
-        { QStringLiteral(R"({"id": 1, %1, "buy": 1})").arg(QString::fromLatin1(amounts)).toLatin1().constData(),
+        { QStringLiteral(R"({%1})").arg(QString::fromLatin1(amounts)).toLatin1().constData(),
+            Outcome::TypeError, "id" },
+        { QStringLiteral(R"({"id": 1, %1, "buy": 1})")
+                .arg(QString::fromLatin1(amounts))
+                .toLatin1()
+                .constData(),
             Outcome::TypeError, "buy" },
     });
 }

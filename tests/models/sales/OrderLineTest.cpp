@@ -1,28 +1,28 @@
 #include "SalesTestSupport.h"
 
-#include "database/objectbox/OrderProduct.h"
-#include "database/objectbox/SalesStore.h"
-#include "models/Campaign.h"
-#include "models/Collection.h"
-#include "models/OrderProduct.h"
-#include "models/Product.h"
-#include "models/Promotion.h"
-#include "models/Medium.h"
-#include "models/Source.h"
-#include "models/Sell.h"
-#include "models/Shop.h"
-#include "models/Photo.h"
-#include "models/Variant.h"
 #include "../SameRecord.h"
 #include "database/objectbox/Campaign.h"
 #include "database/objectbox/Collection.h"
+#include "database/objectbox/OrderProduct.h"
 #include "database/objectbox/Product.h"
 #include "database/objectbox/Promotion.h"
+#include "database/objectbox/SalesStore.h"
+#include "database/objectbox/Sell.h"
+#include "database/objectbox/Stock.h"
 #include "database/objectbox/Trackable.h"
 #include "database/objectbox/Variant.h"
 #include "database/objectbox/Warehouse.h"
-#include "database/objectbox/Sell.h"
-#include "database/objectbox/Stock.h"
+#include "models/Campaign.h"
+#include "models/Collection.h"
+#include "models/Medium.h"
+#include "models/OrderProduct.h"
+#include "models/Photo.h"
+#include "models/Product.h"
+#include "models/Promotion.h"
+#include "models/Sell.h"
+#include "models/Shop.h"
+#include "models/Source.h"
+#include "models/Variant.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -34,7 +34,8 @@ OrderProduct fixtureLine()
 
 QByteArray lineWith(const char *more)
 {
-    return QByteArray(R"({"id": 1, "price": 1, "total_price": 1, "total_without_reduction_price": 1, "reduction": 0, "reduction_price": 0)")
+    return QByteArray(
+               R"({"id": 1, "price": 1, "total_price": 1, "total_without_reduction_price": 1, "reduction": 0, "reduction_price": 0)")
         + more + "}";
 }
 
@@ -55,9 +56,12 @@ TEST(OrderLineRecord, ReadsTheFixtureAndItsFullFormReadsBack)
     const Json full = line.toJson();
     EXPECT_EQ(full.keys(),
         keysOf("id,uid,price,total_price,status,quantity,delivery_products_count,day,product_id,variant_id,"
-               "cart_product_id,order_id,cart_id,user_id,warehouse_id,total_without_reduction_price,reduction_type,"
-               "reduction,reduction_price,product,variant,type,type_id,collection_id,group_id,buy,collection,shop_id,"
-               "stock_id,warehouse,stock,shop,promotion_id,promotion,medium_id,medium,source_id,source,campaign_id,"
+               "cart_product_id,order_id,cart_id,user_id,warehouse_id,total_without_reduction_price,"
+               "reduction_type,"
+               "reduction,reduction_price,product,variant,type,type_id,collection_id,group_id,buy,collection,"
+               "shop_id,"
+               "stock_id,warehouse,stock,shop,promotion_id,promotion,medium_id,medium,source_id,source,"
+               "campaign_id,"
                "campaign,buyable,products,trackables,photo,product_name,product_sku,stock_level"));
     EXPECT_EQ(full.value(u"price").toText(), u"1500.0");
     EXPECT_EQ(full.value(u"total_price").toText(), u"3000.0");
@@ -74,9 +78,12 @@ TEST(OrderLineRecord, ServerFormSendsIdsOnly)
     const OrderProduct line = fixtureLine();
     const Json server = line.toServerJson();
     EXPECT_EQ(server.keys(),
-        keysOf("id,uid,price,total_price,status,quantity,delivery_products_count,product_id,collection_id,cart_id,"
-               "order_id,group_id,user_id,stock_id,sell_id,warehouse_id,variant_id,type_id,type,buy,reduction_type,"
-               "total_without_reduction_price,reduction,reduction_price,shop_id,promotion_id,medium_id,source_id,"
+        keysOf("id,uid,price,total_price,status,quantity,delivery_products_count,product_id,collection_id,"
+               "cart_id,"
+               "order_id,group_id,user_id,stock_id,sell_id,warehouse_id,variant_id,type_id,type,buy,"
+               "reduction_type,"
+               "total_without_reduction_price,reduction,reduction_price,shop_id,promotion_id,medium_id,"
+               "source_id,"
                "campaign_id,trackables,product_name,product_sku,stock_level"));
     EXPECT_EQ(server.value(u"trackables").toText(), u"[9100]");
     OrderProduct bare(1, 10, 10);
@@ -91,13 +98,19 @@ TEST(OrderLineRecord, ReadingRules)
     EXPECT_EQ(plain.stockLevel, 1);
     EXPECT_EQ(plain.reductionType, u"");
     EXPECT_TRUE(readJson<OrderProduct>(lineWith(R"(, "products": {"id": 1})")).products.isEmpty());
-    EXPECT_EQ(readJson<OrderProduct>(lineWith(R"(, "products": "[{\"id\": 4, \"price\": 1}]")")).products.size(), 1);
+    EXPECT_EQ(
+        readJson<OrderProduct>(lineWith(R"(, "products": "[{\"id\": 4, \"price\": 1}]")")).products.size(),
+        1);
 
-    const OrderProduct both
-        = readJson<OrderProduct>(lineWith(R"(, "type": "product", "product": {"id": 2, "price": 1}, "buyable": {"id": 3, "price": 1})"));
+    const OrderProduct both = readJson<OrderProduct>(lineWith(
+        R"(, "type": "product", "product": {"id": 2, "price": 1}, "buyable": {"id": 3, "price": 1})"));
     EXPECT_EQ(both.product->id, 3);
-    EXPECT_FALSE(readJson<OrderProduct>(lineWith(R"(, "type": "product", "product": {"id": 2, "price": 1}, "buyable": [])")).product);
-    EXPECT_FALSE(readJson<OrderProduct>(lineWith(R"(, "type": "collection", "collection": {"id": 2}, "buyable": "")")).collection);
+    EXPECT_FALSE(readJson<OrderProduct>(
+        lineWith(R"(, "type": "product", "product": {"id": 2, "price": 1}, "buyable": [])"))
+                     .product);
+    EXPECT_FALSE(
+        readJson<OrderProduct>(lineWith(R"(, "type": "collection", "collection": {"id": 2}, "buyable": "")"))
+            .collection);
 
     expectOutcomes<OrderProduct>({
         { lineWith(R"(, "type": "product", "buyable": 5)").constData(), Outcome::TypeError, "buyable" },
@@ -110,7 +123,8 @@ TEST(OrderLineRecord, ReadingRules)
         { R"({"price": 1, "total_price": 1, "total_without_reduction_price": 1, "reduction": 0, "reduction_price": 0})",
             Outcome::TypeError, "id" },
     });
-    const OrderProduct variantLine = readJson<OrderProduct>(lineWith(R"(, "type": "variant", "variant": {"id": 8})"));
+    const OrderProduct variantLine
+        = readJson<OrderProduct>(lineWith(R"(, "type": "variant", "variant": {"id": 8})"));
     EXPECT_TRUE(variantLine.toJson().value(u"buyable").isNull());
 }
 
@@ -133,9 +147,11 @@ TEST(OrderLineRecord, TitlesAndSkus)
     emptySku.product->sku = u"KS"_s;
     EXPECT_EQ(emptySku.getSku(), u""); // a stock always has its sku, empty or not: the product's is not asked
 
-    OrderProduct variantLine = readJson<OrderProduct>(lineWith(R"(, "type": "variant", "variant": {"id": 8, "name": "Red"}, "stock": {"id": 4})"));
+    OrderProduct variantLine = readJson<OrderProduct>(
+        lineWith(R"(, "type": "variant", "variant": {"id": 8, "name": "Red"}, "stock": {"id": 4})"));
     EXPECT_EQ(variantLine.getTitle(), u" - Red");
-    OrderProduct service = readJson<OrderProduct>(lineWith(R"(, "type": "service", "type_id": 12, "stock": {"id": 4})"));
+    OrderProduct service
+        = readJson<OrderProduct>(lineWith(R"(, "type": "service", "type_id": 12, "stock": {"id": 4})"));
     EXPECT_EQ(service.getSku(), u"service-12");
 }
 
@@ -147,7 +163,10 @@ protected:
         TempDir::SetUp();
         store = openSalesTestStore(path());
     }
-    std::vector<objectbox::OrderProduct> stored() const { return store->box<objectbox::OrderProduct>().getAll(); }
+    std::vector<objectbox::OrderProduct> stored() const
+    {
+        return store->box<objectbox::OrderProduct>().getAll();
+    }
     std::shared_ptr<objectstore::Store> store;
 };
 
@@ -217,10 +236,12 @@ OrderProduct lineOfKind(const char *kind)
 {
     Json line = Json::parse(salesFixture(u"order_line.json"_s));
     line.set(u"promotion_id", Json(qint64(61)));
-    line.set(u"promotion", json(R"({"id": 61, "name": "Tabaski", "reduction": 10, "reduction_type": "percentage"})"));
+    line.set(u"promotion",
+        json(R"({"id": 61, "name": "Tabaski", "reduction": 10, "reduction_type": "percentage"})"));
     line.set(u"products", json(R"([{"id": 502, "title": "Gift box", "price": 300}])"));
     // Dated, so that a time kept as "now" would show.
-    line.set(u"trackables", json(R"([{"id": 9100, "code": "TR-1", "created_at": "2024-05-01T10:00:00.000000Z"}])"));
+    line.set(u"trackables",
+        json(R"([{"id": 9100, "code": "TR-1", "created_at": "2024-05-01T10:00:00.000000Z"}])"));
     Json stock = line.value(u"stock");
     stock.set(u"created_at", Json(u"2024-05-01T10:00:00.000000Z"_s));
     line.set(u"stock", stock);
@@ -229,7 +250,8 @@ OrderProduct lineOfKind(const char *kind)
     if (type == u"variant") {
         line.set(u"variant_id", Json(qint64(801)));
         line.set(u"type_id", Json(qint64(801)));
-        line.set(u"variant", json(R"({"id": 801, "product_id": 501, "name": "Red", "price": 1500, "stocks": []})"));
+        line.set(u"variant",
+            json(R"({"id": 801, "product_id": 501, "name": "Red", "price": 1500, "stocks": []})"));
         line.set(u"buyable", Json());
     } else if (type == u"collection") {
         line.set(u"collection_id", Json(qint64(901)));
@@ -243,7 +265,8 @@ TEST_F(OrderLineStore, ComesBackWholeWithItsRelatedRecords)
 {
     for (const char *kind : { "product", "variant", "collection" }) {
         SCOPED_TRACE(kind);
-        const std::shared_ptr<objectstore::Store> lines = openSalesTestStore(filePath(QString::fromLatin1(kind)));
+        const std::shared_ptr<objectstore::Store> lines
+            = openSalesTestStore(filePath(QString::fromLatin1(kind)));
         // An offer is not written with a line: it is in the store when the shop's listings are.
         Sell offer;
         offer.id = 66;
@@ -261,24 +284,27 @@ TEST_F(OrderLineStore, ComesBackWholeWithItsRelatedRecords)
         expected.photo = nullptr;
         int n = 0;
         const auto own = [&](const auto &record, auto read) {
-            return throughItsOwnStore(filePath(QString::fromLatin1(kind) + u'-' + QString::number(++n)), record, read);
+            return throughItsOwnStore(
+                filePath(QString::fromLatin1(kind) + u'-' + QString::number(++n)), record, read);
         };
-        expected.sell = own(offer, [](objectstore::Store &s, const objectbox::Sell &e) { return Sell::fromObjectBox(s, e); });
-        expected.products = { own(line.products.first(), [](objectstore::Store &s, const objectbox::Product &e) {
-            return Product::fromObjectBox(s, e);
-        }) };
+        expected.sell = own(
+            offer, [](objectstore::Store &s, const objectbox::Sell &e) { return Sell::fromObjectBox(s, e); });
+        expected.products
+            = { own(line.products.first(), [](objectstore::Store &s, const objectbox::Product &e) {
+                  return Product::fromObjectBox(s, e);
+              }) };
         expected.promotion = own(*line.promotion, [](objectstore::Store &s, const objectbox::Promotion &e) {
             return Promotion::fromObjectBox(s, e);
         });
         expected.campaign = own(*line.campaign, [](objectstore::Store &s, const objectbox::Campaign &e) {
             return Campaign::fromObjectBox(s, e);
         });
-        expected.trackables = QList<Trackable> { own(line.trackables->first(), [](objectstore::Store &s, const objectbox::Trackable &e) {
-            return Trackable::fromObjectBox(s, e);
-        }) };
-        expected.warehouse = own(*line.warehouse, [](objectstore::Store &, const objectbox::Warehouse &e) {
-            return Warehouse::fromObjectBox(e);
-        });
+        expected.trackables = QList<Trackable> { own(
+            line.trackables->first(), [](objectstore::Store &s, const objectbox::Trackable &e) {
+                return Trackable::fromObjectBox(s, e);
+            }) };
+        expected.warehouse = own(*line.warehouse,
+            [](objectstore::Store &, const objectbox::Warehouse &e) { return Warehouse::fromObjectBox(e); });
         if (line.product) {
             expected.product = own(*line.product, [](objectstore::Store &s, const objectbox::Product &e) {
                 return Product::fromObjectBoxSimple(s, e);
@@ -290,18 +316,19 @@ TEST_F(OrderLineStore, ComesBackWholeWithItsRelatedRecords)
             });
         }
         if (line.collection) {
-            expected.collection = own(*line.collection, [](objectstore::Store &s, const objectbox::Collection &e) {
-                return Collection::fromObjectBoxSimple(s, e);
-            });
+            expected.collection
+                = own(*line.collection, [](objectstore::Store &s, const objectbox::Collection &e) {
+                      return Collection::fromObjectBoxSimple(s, e);
+                  });
         }
-        expected.stock = own(*line.stock, [](objectstore::Store &s, const objectbox::Stock &e) {
-            return Stock::fromObjectBox(s, e);
-        });
+        expected.stock = own(*line.stock,
+            [](objectstore::Store &s, const objectbox::Stock &e) { return Stock::fromObjectBox(s, e); });
         expected.stock->warehouse = expected.warehouse;
         if (line.product) { // the stocked product, stored with the line, in the stock's full form
-            expected.stock->product = own(*line.product, [](objectstore::Store &s, const objectbox::Product &e) {
-                return Product::fromObjectBox(s, e);
-            });
+            expected.stock->product
+                = own(*line.product, [](objectstore::Store &s, const objectbox::Product &e) {
+                      return Product::fromObjectBox(s, e);
+                  });
         }
         expectSameRecord(expected, back);
         EXPECT_FALSE(back.getTitle().trimmed().isEmpty());
@@ -320,7 +347,9 @@ TEST_F(OrderLineStore, AStockChangedHereIsNotWrittenOverByALinesCopy)
     changedHere.unsaved = 1;
     changedHere.toObjectBox(*store);
     line.toObjectBox(*store, u"R42"_s); // the server's copy, level 14
-    const auto kept = [&] { return store->box<objectbox::Stock>().query(objectbox::Stock_::uid.equals(u"1201"_s)).findFirst(); };
+    const auto kept = [&] {
+        return store->box<objectbox::Stock>().query(objectbox::Stock_::uid.equals(u"1201"_s)).findFirst();
+    };
     ASSERT_TRUE(kept());
     EXPECT_EQ(kept()->level, 9);
     EXPECT_EQ(kept()->unsaved, 1);

@@ -1,9 +1,15 @@
 #include "SalesTestSupport.h"
 
+#include "../SameRecord.h"
 #include "core/i18n/Translator.h"
+#include "database/objectbox/Customer.h"
 #include "database/objectbox/OrderProduct.h"
+#include "database/objectbox/Payment.h"
+#include "database/objectbox/Promotion.h"
 #include "database/objectbox/SaleOrder.h"
 #include "database/objectbox/SalesStore.h"
+#include "database/objectbox/User.h"
+#include "database/objectbox/Warehouse.h"
 #include "models/Address.h"
 #include "models/Campaign.h"
 #include "models/City.h"
@@ -18,16 +24,10 @@
 #include "models/Relay.h"
 #include "models/Return.h"
 #include "models/ReturnProduct.h"
+#include "models/Ride.h"
 #include "models/Source.h"
 #include "models/User.h"
 #include "models/Variant.h"
-#include "models/Ride.h"
-#include "../SameRecord.h"
-#include "database/objectbox/Customer.h"
-#include "database/objectbox/Payment.h"
-#include "database/objectbox/Promotion.h"
-#include "database/objectbox/User.h"
-#include "database/objectbox/Warehouse.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -91,7 +91,9 @@ TEST(OrderRecord, FullAndServerForms)
     const Order o = fixtureOrder();
     const Json full = o.toJson();
     EXPECT_EQ(full.keys().size(), 72);
-    EXPECT_EQ(full.keys().mid(0, 9), keysOf("id,reference,currency_code,cart_id,group_id,custom_address,advanced,payment_completed,status"));
+    EXPECT_EQ(full.keys().mid(0, 9),
+        keysOf(
+            "id,reference,currency_code,cart_id,group_id,custom_address,advanced,payment_completed,status"));
     EXPECT_EQ(full.value(u"advanced").toWhole(), 1);
     EXPECT_EQ(full.value(u"total").toText(), u"3700.0");
     EXPECT_EQ(full.value(u"reduction").toText(), u"0.0");
@@ -358,8 +360,9 @@ TEST(OrderStatus, TextsColoursAndSteps)
         const char *url;
     };
     for (const Step &s : { Step { 0, "/order/action/validate/42" }, { 2, "/order/action/validate/42" },
-             { -2, "/order/action/validate/42" }, { 3, "/order/action/process/42" }, { 4, "/order/action/ship/42" },
-             { 5, "/order/action/deliver/42" }, { 1, "-" }, { -1, "-" }, { 6, "-" }, { 7, "-" }, { 9, "-" } }) {
+             { -2, "/order/action/validate/42" }, { 3, "/order/action/process/42" },
+             { 4, "/order/action/ship/42" }, { 5, "/order/action/deliver/42" }, { 1, "-" }, { -1, "-" },
+             { 6, "-" }, { 7, "-" }, { 9, "-" } }) {
         o.status = s.status;
         EXPECT_EQ(o.getActionUrl(), QString::fromLatin1(s.url)) << s.status;
         // A status without a step offers none: nothing to post to "-".
@@ -504,17 +507,21 @@ Order handledOrder()
         const QString id = QString::fromLatin1(person[2]);
         o.set(QString::fromLatin1(person[1]), Json(id.toLongLong()));
         o.set(QString::fromLatin1(person[0]),
-            json(QByteArray(R"({"id": )" + id.toLatin1() + R"(, "name": "Staff )" + id.toLatin1() + R"(", "phone": "6900000)"
-                     + id.toLatin1() + R"("})")
+            json(QByteArray(R"({"id": )" + id.toLatin1() + R"(, "name": "Staff )" + id.toLatin1()
+                + R"(", "phone": "6900000)" + id.toLatin1() + R"("})")
                      .constData()));
     }
     o.set(u"promotion_id", Json(qint64(61)));
-    o.set(u"promotion", json(R"({"id": 61, "name": "Tabaski", "reduction": 10, "reduction_type": "percentage"})"));
-    o.set(u"customer", json(R"({"id": 31, "name": "Amina", "phone": "670000002", "created_at": "2024-04-01T09:00:00.000000Z"})"));
+    o.set(u"promotion",
+        json(R"({"id": 61, "name": "Tabaski", "reduction": 10, "reduction_type": "percentage"})"));
+    o.set(u"customer",
+        json(
+            R"({"id": 31, "name": "Amina", "phone": "670000002", "created_at": "2024-04-01T09:00:00.000000Z"})"));
     // The stocked line with its stock item, as the server sends it.
     Json lines = o.value(u"products");
     Json stocked = lines.at(0);
-    stocked.set(u"stock", json(R"({"id": 1201, "stockable_type": "product", "stockable_id": 501, "level": 14, "warehouse_id": 2,
+    stocked.set(u"stock",
+        json(R"({"id": 1201, "stockable_type": "product", "stockable_id": 501, "level": 14, "warehouse_id": 2,
         "code": "KS-01", "sku": "SKU-KS", "created_at": "2024-05-01T10:00:00.000000Z"})"));
     Json all = Json::array();
     all.append(stocked);
@@ -532,7 +539,7 @@ TEST_F(OrderStore, ComesBackWholeWithItsLinesAndPeople)
 
     Order expected = o;
     expected.saleOrder = nullptr; // kept by the writer, not part of what is stored
-    expected.streetId = 0;        // stored nowhere
+    expected.streetId = 0; // stored nowhere
     expected.createdAt = back.createdAt;
     EXPECT_EQ(back.createdDate(), o.createdDate());
     int n = 0;
@@ -540,22 +547,24 @@ TEST_F(OrderStore, ComesBackWholeWithItsLinesAndPeople)
         return throughItsOwnStore(filePath(u"own-"_s + QString::number(++n)), record, read);
     };
     for (OrderProduct &line : *expected.products) {
-        const std::shared_ptr<objectstore::Store> alone = openSalesTestStore(filePath(u"own-"_s + QString::number(++n)));
+        const std::shared_ptr<objectstore::Store> alone
+            = openSalesTestStore(filePath(u"own-"_s + QString::number(++n)));
         line.toObjectBox(*alone, o.reference);
         line = OrderProduct::fromObjectBox(*alone, objectbox::getOrderProducts(*alone, o.reference).front());
     }
     expected.returnProducts = QList<ReturnProduct>(); // none stored: an empty list
-    for (Nullable<User> *person : { &expected.user, &expected.creator, &expected.validator, &expected.processor,
-             &expected.shipper, &expected.receiver }) {
+    for (Nullable<User> *person : { &expected.user, &expected.creator, &expected.validator,
+             &expected.processor, &expected.shipper, &expected.receiver }) {
         ASSERT_TRUE(*person);
-        *person = own(**person, [](objectstore::Store &s, const objectbox::User &e) { return User::fromObjectBox(s, e); });
+        *person = own(**person,
+            [](objectstore::Store &s, const objectbox::User &e) { return User::fromObjectBox(s, e); });
     }
-    expected.promotion
-        = own(*o.promotion, [](objectstore::Store &s, const objectbox::Promotion &e) { return Promotion::fromObjectBox(s, e); });
-    expected.customer
-        = own(*o.customer, [](objectstore::Store &s, const objectbox::Customer &e) { return Customer::fromObjectBox(s, e); });
-    expected.warehouse
-        = own(*o.warehouse, [](objectstore::Store &, const objectbox::Warehouse &e) { return Warehouse::fromObjectBox(e); });
+    expected.promotion = own(*o.promotion,
+        [](objectstore::Store &s, const objectbox::Promotion &e) { return Promotion::fromObjectBox(s, e); });
+    expected.customer = own(*o.customer,
+        [](objectstore::Store &s, const objectbox::Customer &e) { return Customer::fromObjectBox(s, e); });
+    expected.warehouse = own(*o.warehouse,
+        [](objectstore::Store &, const objectbox::Warehouse &e) { return Warehouse::fromObjectBox(e); });
     for (OrderProduct &line : *expected.products) {
         // The order's branch is stored with it, so its lines find it too.
         if (line.warehouseId == o.warehouseId) {
@@ -565,7 +574,8 @@ TEST_F(OrderStore, ComesBackWholeWithItsLinesAndPeople)
         }
     }
     for (Payment &payment : expected.payments)
-        payment = own(payment, [](objectstore::Store &, const objectbox::Payment &e) { return Payment::fromObjectBox(e); });
+        payment = own(payment,
+            [](objectstore::Store &, const objectbox::Payment &e) { return Payment::fromObjectBox(e); });
     expectSameRecord(expected, back);
 
     // What the order card and the invoice show for each of them.

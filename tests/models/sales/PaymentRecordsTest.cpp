@@ -27,7 +27,8 @@ TEST(PaymentRecord, ReadsTheReplyAndWritesItsFullFormBack)
 
     const Json full = p.toJson();
     EXPECT_EQ(full.keys(),
-        keysOf("id,phone,source,operator,currency_code,amount,tax,created_at,payable_id,payable_type,status"));
+        keysOf(
+            "id,phone,source,operator,currency_code,amount,tax,created_at,payable_id,payable_type,status"));
     EXPECT_EQ(full.value(u"amount").toText(), u"2500.0");
     EXPECT_EQ(throughCache(p), p);
 }
@@ -81,7 +82,8 @@ TEST(PaymentRecord, StatusAndMethodLabels)
         qint64 status;
         const char *text;
     };
-    for (const Case &c : { Case { 0, "Unpaid" }, { 1, "Confirmation" }, { 2, "Paid" }, { -1, "Cancelled" }, { 3, "-" } }) {
+    for (const Case &c :
+        { Case { 0, "Unpaid" }, { 1, "Confirmation" }, { 2, "Paid" }, { -1, "Cancelled" }, { 3, "-" } }) {
         Payment p;
         p.status = c.status;
         EXPECT_EQ(p.getStatusText(), tr_(c.text)) << c.status;
@@ -113,7 +115,8 @@ TEST(DiscountRecord, FullFormDropsUserAndShopWhileTheStoreKeepsThem)
     EXPECT_EQ(d.reductionType, u""); // the empty type counts as a percentage
     EXPECT_EQ(d.takenOff(), 100);
     const Json full = d.toJson();
-    EXPECT_EQ(full.keys(), keysOf("id,currency_code,status,price,original_price,reduction,reduction_type,type,comment,type_id"));
+    EXPECT_EQ(full.keys(),
+        keysOf("id,currency_code,status,price,original_price,reduction,reduction_type,type,comment,type_id"));
     EXPECT_EQ(full.value(u"price").toText(), u"900.0");
     const Discount cached = throughCache(d);
     EXPECT_EQ(cached.userId, 0);
@@ -130,23 +133,28 @@ TEST(DiscountRecord, FullFormDropsUserAndShopWhileTheStoreKeepsThem)
 
 TEST(CodeRecord, ReadsRequiredReductionAndOffersItFromItsAmount)
 {
-    const Code c = readText<Code>(R"({"id": 12, "amount": "5000", "reduction": 10, "reduction_type": "percentage"})");
+    const Code c
+        = readText<Code>(R"({"id": 12, "amount": "5000", "reduction": 10, "reduction_type": "percentage"})");
     EXPECT_EQ(c.title, u"null");
     EXPECT_TRUE(c.appliesTo(5000));
     EXPECT_FALSE(c.appliesTo(4999));
     const Json full = c.toJson();
-    EXPECT_EQ(full.keys(), keysOf("id,status,shop_id,amount,reduction,reduction_type,title,description,start_date,end_date,shop"));
+    EXPECT_EQ(full.keys(),
+        keysOf(
+            "id,status,shop_id,amount,reduction,reduction_type,title,description,start_date,end_date,shop"));
     EXPECT_EQ(full.value(u"amount").toText(), u"5000.0");
     EXPECT_EQ(full.value(u"reduction").toText(), u"10.0");
     EXPECT_EQ(throughCache(c), c);
     expectOutcomes<Code>({ { R"({"amount": 1, "reduction": 1})", Outcome::TypeError, "reduction_type" },
         { R"({"reduction": 1, "reduction_type": "amount"})", Outcome::FormatError, "amount" },
-        { R"({"amount": 1, "reduction": 1, "reduction_type": "amount", "shop_id": "5"})", Outcome::TypeError, "shop_id" } });
+        { R"({"amount": 1, "reduction": 1, "reduction_type": "amount", "shop_id": "5"})", Outcome::TypeError,
+            "shop_id" } });
 }
 
 TEST(WithdrawRecord, ReadsTextsAsNullAndWritesLocalTime)
 {
-    const Withdraw w = readText<Withdraw>(R"({"id": 5, "amount": "5000", "tax": 100, "created_at": "2024-03-01T10:00:00Z"})");
+    const Withdraw w = readText<Withdraw>(
+        R"({"id": 5, "amount": "5000", "tax": 100, "created_at": "2024-03-01T10:00:00Z"})");
     EXPECT_EQ(w.amount, 5000);
     EXPECT_EQ(w.tel, u"null");
     EXPECT_EQ(w.email, u"null");
@@ -155,10 +163,12 @@ TEST(WithdrawRecord, ReadsTextsAsNullAndWritesLocalTime)
     EXPECT_EQ(full.keys(), keysOf("id,status,user_id,amount,tax,currency_code,tel,email,type,created_at"));
     EXPECT_FALSE(full.value(u"created_at").toText().endsWith(u'Z'));
     EXPECT_EQ(throughCache(w), w);
-    expectOutcomes<Withdraw>({ { R"({"tax": 1, "created_at": "2024-03-01"})", Outcome::FormatError, "amount" },
-        { R"({"amount": 1, "tax": 1})", Outcome::FormatError, "created_at" },
-        { R"({"amount": 1, "tax": 1, "created_at": "soon"})", Outcome::FormatError, "created_at" },
-        { R"({"amount": 1, "tax": 1, "created_at": "2024-03-01", "status": "1"})", Outcome::TypeError, "status" } });
+    expectOutcomes<Withdraw>(
+        { { R"({"tax": 1, "created_at": "2024-03-01"})", Outcome::FormatError, "amount" },
+            { R"({"amount": 1, "tax": 1})", Outcome::FormatError, "created_at" },
+            { R"({"amount": 1, "tax": 1, "created_at": "soon"})", Outcome::FormatError, "created_at" },
+            { R"({"amount": 1, "tax": 1, "created_at": "2024-03-01", "status": "1"})", Outcome::TypeError,
+                "status" } });
 }
 
 TEST(IncomeStatementRecord, ReadsItsLinesInEveryShape)
@@ -168,8 +178,8 @@ TEST(IncomeStatementRecord, ReadsItsLinesInEveryShape)
              { QStringLiteral("[%1,%1,%1]").arg(QString::fromUtf8(line)), 3 },
              { QString::fromUtf8(Json(QStringLiteral("[%1,%1,%1]").arg(QString::fromUtf8(line))).dump()), 3 },
              { u"\"null\""_s, 0 } }) {
-        const IncomeStatement s
-            = readJson<IncomeStatement>(QStringLiteral(R"({"period": "month", "records": %1})").arg(records).toUtf8());
+        const IncomeStatement s = readJson<IncomeStatement>(
+            QStringLiteral(R"({"period": "month", "records": %1})").arg(records).toUtf8());
         ASSERT_EQ(s.records.size(), count) << records.toStdString();
         if (count) {
             EXPECT_EQ(s.records.first().value, u"1250");

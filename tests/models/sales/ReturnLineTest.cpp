@@ -1,16 +1,16 @@
 #include "SalesTestSupport.h"
 
+#include "../SameRecord.h"
+#include "database/objectbox/OrderProduct.h"
 #include "database/objectbox/ReturnProduct.h"
 #include "database/objectbox/SalesStore.h"
 #include "models/Attribute.h"
+#include "models/Collection.h"
 #include "models/OrderProduct.h"
 #include "models/Product.h"
 #include "models/ReturnProduct.h"
-#include "models/Variant.h"
-#include "../SameRecord.h"
-#include "database/objectbox/OrderProduct.h"
-#include "models/Collection.h"
 #include "models/Shop.h"
+#include "models/Variant.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -30,7 +30,8 @@ TEST(ReturnLineRecord, ReadsTheFixtureAndBothForms)
 
     const Json full = line.toJson();
     EXPECT_EQ(full.keys(),
-        keysOf("id,total_amount,status,quantity,quantity_left,order_id,return_id,user_id,currency_code,type,type_id,"
+        keysOf("id,total_amount,status,quantity,quantity_left,order_id,return_id,user_id,currency_code,type,"
+               "type_id,"
                "shop_id,stock_id,order_item_id,shop,stock,order_item,expiration_date,returnable"));
     EXPECT_EQ(full.value(u"total_amount").toText(), u"1500.0");
     ReturnProduct expected = line; // the full form carries no branch
@@ -40,7 +41,8 @@ TEST(ReturnLineRecord, ReadsTheFixtureAndBothForms)
 
     const Json server = line.toServerJson();
     EXPECT_EQ(server.keys(),
-        keysOf("id,total_amount,status,quantity,quantity_left,order_id,return_id,warehouse_id,type,type_id,user_id,"
+        keysOf("id,total_amount,status,quantity,quantity_left,order_id,return_id,warehouse_id,type,type_id,"
+               "user_id,"
                "stock_id,order_item_id,expiration_date,shop_id"));
     const ReturnProduct bare = readText<ReturnProduct>(R"({"id": 1, "total_amount": 0})");
     EXPECT_EQ(bare.toServerJson().value(u"expiration_date").toText(), u"null");
@@ -54,7 +56,8 @@ TEST(ReturnLineRecord, ReadingRulesAndTitles)
     expectOutcomes<ReturnProduct>({ { R"({"id": 1})", Outcome::FormatError, "total_amount" },
         { R"({"total_amount": 1})", Outcome::TypeError, "id" },
         { R"({"id": 1, "total_amount": 1, "quantity": "1"})", Outcome::TypeError, "quantity" },
-        { R"({"id": 1, "total_amount": 1, "type": "product", "returnable": 4})", Outcome::TypeError, "returnable" },
+        { R"({"id": 1, "total_amount": 1, "type": "product", "returnable": 4})", Outcome::TypeError,
+            "returnable" },
         { R"({"id": 1, "total_amount": 1, "type": "product", "returnable": {}})", Outcome::Reads },
         { R"({"id": 1, "total_amount": 1, "type": "other", "returnable": {"id": 2}})", Outcome::Reads } });
 
@@ -63,13 +66,16 @@ TEST(ReturnLineRecord, ReadingRulesAndTitles)
         const char *json;
         const char *title;
     };
-    for (const Case &c : {
-             Case { R"({"id": 1, "total_amount": 1, "type": "variant", "type_id": 9})", "#P-9 - #V-9" },
-             Case { R"({"id": 1, "total_amount": 1, "type": "product_attribute", "type_id": 4})", " #PA-4" },
-             Case { R"({"id": 1, "total_amount": 1, "type": "collection", "type_id": 3})", "#C-3" },
-             Case { R"({"id": 1, "total_amount": 1, "type": "service", "type_id": 2})", "#service-2" },
-             Case { R"({"id": 1, "total_amount": 1, "type": "product", "type_id": 2, "returnable": {"id": 2, "price": 1}})", "#P-2" },
-         }) {
+    for (const Case &c :
+        {
+            Case { R"({"id": 1, "total_amount": 1, "type": "variant", "type_id": 9})", "#P-9 - #V-9" },
+            Case { R"({"id": 1, "total_amount": 1, "type": "product_attribute", "type_id": 4})", " #PA-4" },
+            Case { R"({"id": 1, "total_amount": 1, "type": "collection", "type_id": 3})", "#C-3" },
+            Case { R"({"id": 1, "total_amount": 1, "type": "service", "type_id": 2})", "#service-2" },
+            Case {
+                R"({"id": 1, "total_amount": 1, "type": "product", "type_id": 2, "returnable": {"id": 2, "price": 1}})",
+                "#P-2" },
+        }) {
         EXPECT_EQ(readText<ReturnProduct>(c.json).getTitle(), QString::fromUtf8(c.title)) << c.json;
     }
 }
@@ -114,11 +120,13 @@ TEST_F(ReturnLineStore, ComesBackWholeWithTheItemItsOrderLineStored)
     // The returned item, its stock and its order line are in the store as the order put them.
     OrderProduct orderLine = readJson<OrderProduct>(salesFixture(u"order_line.json"_s));
     orderLine.toObjectBox(*store, u"R42"_s);
-    const OrderProduct storedOrderLine = OrderProduct::fromObjectBox(*store, objectbox::getOrderProducts(*store, u"R42"_s).front());
+    const OrderProduct storedOrderLine
+        = OrderProduct::fromObjectBox(*store, objectbox::getOrderProducts(*store, u"R42"_s).front());
 
     const ReturnProduct line = fixtureReturnLine();
     line.toObjectBox(*store, u"R42"_s);
-    const ReturnProduct back = ReturnProduct::fromObjectBox(*store, objectbox::getReturnProducts(*store, u"R42"_s).front());
+    const ReturnProduct back
+        = ReturnProduct::fromObjectBox(*store, objectbox::getReturnProducts(*store, u"R42"_s).front());
 
     ReturnProduct expected = line;
     expected.expirationDate = Json(); // not kept

@@ -32,8 +32,10 @@ TEST(ReturnRecord, ReadsTheFixtureAndItsForms)
 
     const Json full = r.toJson();
     EXPECT_EQ(full.keys(),
-        keysOf("id,status,user_id,payment_id,customer_id,warehouse_id,products,photos,total,total_amount,description,"
-               "payment_method,reason_id,action_id,created_at,arrival_date,shop_id,shop,order,user,creator,validator,"
+        keysOf("id,status,user_id,payment_id,customer_id,warehouse_id,products,photos,total,total_amount,"
+               "description,"
+               "payment_method,reason_id,action_id,created_at,arrival_date,shop_id,shop,order,user,creator,"
+               "validator,"
                "processor,shipper,receiver,customer,warehouse"));
     EXPECT_EQ(full.value(u"total").toText(), u"1500.0");
     const Return back = throughCache(r);
@@ -45,8 +47,9 @@ TEST(ReturnRecord, ReadsTheFixtureAndItsForms)
 
     const Json server = r.toServerJson();
     EXPECT_EQ(server.keys(),
-        keysOf("id,customer_id,warehouse_id,status,user_id,payment_id,reason_id,action_id,products,photos,total,"
-               "total_amount,description,payment_method,created_at,shop_id,order_id"));
+        keysOf(
+            "id,customer_id,warehouse_id,status,user_id,payment_id,reason_id,action_id,products,photos,total,"
+            "total_amount,description,payment_method,created_at,shop_id,order_id"));
     EXPECT_EQ(server.value(u"created_at").toText(), u"2024-05-03 09:30:00.000");
     Return blank;
     blank.products.reset();
@@ -124,9 +127,10 @@ TEST(ReturnWorkflow, LinesTotalsAndSteps)
         const char *text;
         const char *url;
     };
-    for (const Step &s : { Step { 1, "Validated", "/return/action/process/8" },
-             { 2, "Processed", "/return/action/delivered/8" }, { -1, "Canceled", "/return/action/validate/8" },
-             { 3, "Delivered", "-" }, { 5, "5", "-" }, { -2, "Placed", "-" } }) {
+    for (const Step &s :
+        { Step { 1, "Validated", "/return/action/process/8" },
+            { 2, "Processed", "/return/action/delivered/8" }, { -1, "Canceled", "/return/action/validate/8" },
+            { 3, "Delivered", "-" }, { 5, "5", "-" }, { -2, "Placed", "-" } }) {
         saved.status = s.status;
         EXPECT_EQ(saved.getStatusText(), tr_(s.text)) << s.status;
         EXPECT_EQ(saved.getActionUrl(), QString::fromLatin1(s.url)) << s.status;

@@ -17,7 +17,8 @@ TEST(History, ReadsNumbersFromTheirTextsAndKeepsAStockAlways)
     EXPECT_TRUE(moved.transfer);
     ASSERT_TRUE(moved.stock);
     EXPECT_EQ(moved.stock->code, u"ST41");
-    EXPECT_EQ(moved.updatedDate(), QDateTime::fromString(QStringLiteral("2024-05-01T10:00:00Z"), Qt::ISODate));
+    EXPECT_EQ(
+        moved.updatedDate(), QDateTime::fromString(QStringLiteral("2024-05-01T10:00:00Z"), Qt::ISODate));
 
     const History bare = readText<History>(R"({"transfer": "true"})");
     EXPECT_FALSE(bare.shopId);
@@ -30,7 +31,8 @@ TEST(History, ReadsNumbersFromTheirTextsAndKeepsAStockAlways)
 
 TEST(History, TheMapFormInItsOrderWithDecimalTexts)
 {
-    const History moved = readText<History>(R"({"id": 7, "quantity": 2, "unit_price": 1500.25, "transfer": 1})");
+    const History moved
+        = readText<History>(R"({"id": 7, "quantity": 2, "unit_price": 1500.25, "transfer": 1})");
     const Json map = moved.toJson();
     EXPECT_EQ(map.keys(),
         keysOf("id,status,type,quantity,current_level,previous_level,shop_id,stock_id,description,unit_price,"

@@ -72,7 +72,8 @@ TEST(Stock, ReadingRulesOfKeysListsAndTheStockedItem)
         R"({"batch_items": "[{\"id\": 1, \"total_amount\": 1}, {\"id\": 2, \"total_amount\": 2}]"})");
     EXPECT_EQ(two.batchItems->size(), 2);
 
-    const Stock variant = readText<Stock>(R"({"stockable_type": "variant", "stockable": {"id": 3, "name": "Rouge"}})");
+    const Stock variant
+        = readText<Stock>(R"({"stockable_type": "variant", "stockable": {"id": 3, "name": "Rouge"}})");
     EXPECT_TRUE(variant.variant);
     EXPECT_FALSE(variant.product);
     EXPECT_FALSE(variant.collection);
@@ -95,7 +96,8 @@ TEST(Stock, LevelStates)
         const char16_t *state;
     } cases[] = { { 0, 5, u"OUT" }, { -3, 0, u"OUT" }, { 4, 5, u"LOW" }, { 5, 5, u"IN" }, { 1, 1, u"IN" } };
     for (const auto &c : cases)
-        EXPECT_EQ(Stock::levelStateOf(c.level, c.alert), QString::fromUtf16(c.state)) << c.level << "/" << c.alert;
+        EXPECT_EQ(Stock::levelStateOf(c.level, c.alert), QString::fromUtf16(c.state))
+            << c.level << "/" << c.alert;
 }
 
 TEST(Stock, FullAndServerForms)
@@ -103,10 +105,12 @@ TEST(Stock, FullAndServerForms)
     const Stock s = fixtureStock();
     const Json full = s.toJson();
     EXPECT_EQ(full.keys(),
-        keysOf("id,status,stockable_type,stockable_id,level,amount,alert_level,min_level,max_level,stock_in,stock_out,"
-               "stockable,shop_id,location_code,warehouse_code,warehouse_id,sku,code,unsaved,pagination,shop,"
-               "created_at,updated_at,stock_value,unit_cost,fifo_unit_cost,lifo_unit_cost,wac_unit_cost,sales,"
-               "batch_items,trackables"));
+        keysOf(
+            "id,status,stockable_type,stockable_id,level,amount,alert_level,min_level,max_level,stock_in,"
+            "stock_out,"
+            "stockable,shop_id,location_code,warehouse_code,warehouse_id,sku,code,unsaved,pagination,shop,"
+            "created_at,updated_at,stock_value,unit_cost,fifo_unit_cost,lifo_unit_cost,wac_unit_cost,sales,"
+            "batch_items,trackables"));
     EXPECT_EQ(full.value(u"stock_value"), Json(u"2000.0"_s));
     EXPECT_EQ(full.value(u"stockable"), s.product->toJson());
     EXPECT_TRUE(full.value(u"pagination").isNull());
@@ -123,9 +127,10 @@ TEST(Stock, FullAndServerForms)
 
     const Json server = Stock().toServerJson();
     EXPECT_EQ(server.keys(),
-        keysOf("id,status,level,amount,min_level,max_level,alert_level,stockable_id,stockable_type,shop_id,"
-               "location_code,warehouse_code,warehouse_id,unit_cost,fifo_unit_cost,lifo_unit_cost,wac_unit_cost,"
-               "sku,code"));
+        keysOf(
+            "id,status,level,amount,min_level,max_level,alert_level,stockable_id,stockable_type,shop_id,"
+            "location_code,warehouse_code,warehouse_id,unit_cost,fifo_unit_cost,lifo_unit_cost,wac_unit_cost,"
+            "sku,code"));
     EXPECT_EQ(server.value(u"shop_id"), Json(u"null"_s));
     EXPECT_EQ(server.value(u"unit_cost"), Json(u"0.0"_s));
     EXPECT_EQ(server.value(u"max_level"), Json(u"100"_s));

@@ -1,5 +1,5 @@
-#include "core/Worker.h"
 #include "StocksTestSupport.h"
+#include "core/Worker.h"
 
 #include "database/objectbox/Stock.h"
 #include "database/objectbox/Trackable.h"
@@ -94,12 +94,14 @@ TEST_F(TrackableStore, StoredAloneAndReadBackWithItsStockAndBranch)
 
     // Stored again from the store, it keeps its creation time.
     back.toObjectBox(*store);
-    EXPECT_EQ(Trackable::fromObjectBox(*store, all<objectbox::Trackable>()[0]).createdDate(), asset.createdDate());
+    EXPECT_EQ(
+        Trackable::fromObjectBox(*store, all<objectbox::Trackable>()[0]).createdDate(), asset.createdDate());
 }
 
 TEST_F(TrackableStore, DeletingRemovesOnlyTheAssetOfThatId)
 {
-    for (const char *json : { R"({"id": 12, "code": "A"})", R"({"id": 13, "code": "B"})", R"({"code": "new"})" })
+    for (const char *json :
+        { R"({"id": 12, "code": "A"})", R"({"id": 13, "code": "B"})", R"({"code": "new"})" })
         readText<Trackable>(json).toObjectBox(*store);
     ASSERT_EQ(all<objectbox::Trackable>().size(), 3u); // the asset without an id has a key of its own
 

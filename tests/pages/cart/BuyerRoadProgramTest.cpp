@@ -10,16 +10,16 @@
 #include "controllers/CollectionController.h"
 #include "controllers/FollowController.h"
 #include "controllers/GroupController.h"
+#include "controllers/LocationController.h"
 #include "controllers/PaymentController.h"
 #include "controllers/ShopController.h"
-#include "controllers/LocationController.h"
 #include "controllers/WishController.h"
 #include "core/format/Format.h"
 #include "core/messages/MessageService.h"
 #include "models/Cart.h"
 #include "models/Collection.h"
-#include "models/Group.h"
 #include "models/Follow.h"
+#include "models/Group.h"
 #include "models/Product.h"
 #include "models/Promotion.h"
 #include "models/Shop.h"
@@ -41,15 +41,15 @@
 #include "widgets/LocationField.h"
 
 #include <QCoro/QCoroTask>
-#include <QPointer>
-#include <QScopeGuard>
 #include <QMetaMethod>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -62,22 +62,23 @@ namespace {
 
 QByteArray savedLine(qint64 id, qint64 product, qint64 cart, qint64 shop, qint64 variant = 0)
 {
-    return u"{\"id\":%1,\"type\":\"product\",\"type_id\":%2,\"product_id\":%2,\"variant_id\":%5,\"cart_id\":%3,"
+    return u"{\"id\":%1,\"type\":\"product\",\"type_id\":%2,\"product_id\":%2,\"variant_id\":%5,\"cart_id\":%"
+           u"3,"
            "\"shop_id\":%4,\"group_id\":50,\"quantity\":1,\"price\":\"2000\",\"total_price\":\"2000\","
-           "\"total_without_reduction_price\":\"0\",\"reduction\":\"0\",\"reduction_price\":\"0\"}"_s
-        .arg(id)
-        .arg(product)
-        .arg(cart)
-        .arg(shop)
-        .arg(variant)
-        .toUtf8();
+           "\"total_without_reduction_price\":\"0\",\"reduction\":\"0\",\"reduction_price\":\"0\"}"_s.arg(id)
+               .arg(product)
+               .arg(cart)
+               .arg(shop)
+               .arg(variant)
+               .toUtf8();
 }
 
 FakeReply payable(qint64 status)
 {
-    return FakeReply::json(u"{\"payable\":{\"id\":50,\"status\":%1,\"payment_id\":9,\"payment_type\":\"ADVANCED\","
-                           "\"group_total\":\"4500\",\"currency_code\":\"XAF\"}}"_s.arg(status)
-                               .toUtf8());
+    return FakeReply::json(
+        u"{\"payable\":{\"id\":50,\"status\":%1,\"payment_id\":9,\"payment_type\":\"ADVANCED\","
+        "\"group_total\":\"4500\",\"currency_code\":\"XAF\"}}"_s.arg(status)
+            .toUtf8());
 }
 
 // One of the buyer's saved places.
@@ -151,7 +152,8 @@ protected:
             return false;
         const QList<QObject *> all = window->findChildren<QObject *>();
         return std::none_of(all.cbegin(), all.cend(), [](QObject *o) {
-            return o->inherits("QQuickPopup") && o->property("visible").toBool() != o->property("opened").toBool();
+            return o->inherits("QQuickPopup")
+                && o->property("visible").toBool() != o->property("opened").toBool();
         });
     }
     // Scrolls the flickable holding `item` until the item shows, as a
@@ -216,7 +218,8 @@ protected:
         return {};
     }
     // The add-to-cart sheet of a buy control, for a product sold by one shop.
-    QObject *openSheet(qint64 productId, qint64 shopId, const QList<qint64> &variantIds = {}, double price = 2000)
+    QObject *openSheet(
+        qint64 productId, qint64 shopId, const QList<qint64> &variantIds = {}, double price = 2000)
     {
         QQmlComponent component(startUp->engine(), QUrl(u"qrc:/Quorvel/Widgets/cart/AddToCartSheet.qml"_s));
         QObject *sheet = component.create();
@@ -259,8 +262,8 @@ protected:
         const QString folder = qEnvironmentVariable("QUORVEL_SHOTS");
         if (folder.isEmpty())
             return;
-        const QList<std::tuple<const char *, int, int>> sizes { { "phone", 390, 844 }, { "tablet", 820, 1180 },
-            { "desktop", 1440, 900 } };
+        const QList<std::tuple<const char *, int, int>> sizes { { "phone", 390, 844 },
+            { "tablet", 820, 1180 }, { "desktop", 1440, 900 } };
         for (const auto &[label, w, h] : sizes) {
             window->resize(w, h);
             nextFrame(window);
@@ -346,22 +349,32 @@ protected:
     // The server's side of the basket and the checkout, up to placing.
     void scriptBasket()
     {
-        server.on("POST", path(u"/carts/addProduct"_s, u"/carts/no/addProduct"_s), FakeReply::json(savedLine(70, 11, 7, 3)));
-        server.on("POST", path(u"/carts/addProduct"_s, u"/carts/no/addProduct"_s), FakeReply::json(savedLine(80, 12, 8, 4)));
+        server.on("POST", path(u"/carts/addProduct"_s, u"/carts/no/addProduct"_s),
+            FakeReply::json(savedLine(70, 11, 7, 3)));
+        server.on("POST", path(u"/carts/addProduct"_s, u"/carts/no/addProduct"_s),
+            FakeReply::json(savedLine(80, 12, 8, 4)));
         server.on("GET", u"/api/codes"_s,
-            FakeReply::json(R"({"data":[{"id":4,"status":1,"shop_id":3,"amount":"0","title":"TEN","reduction":"10","reduction_type":"percentage"}],"meta":{"to":0,"per_page":20,"current_page":1}})"));
-        server.on("POST", u"/api/cart/code"_s, FakeReply::json(R"({"id":7,"reduction":10,"reduction_type":"percentage"})"));
+            FakeReply::json(
+                R"({"data":[{"id":4,"status":1,"shop_id":3,"amount":"0","title":"TEN","reduction":"10","reduction_type":"percentage"}],"meta":{"to":0,"per_page":20,"current_page":1}})"));
+        server.on("POST", u"/api/cart/code"_s,
+            FakeReply::json(R"({"id":7,"reduction":10,"reduction_type":"percentage"})"));
         server.on("GET", u"/api/cities"_s,
-            FakeReply::json(R"({"data":[{"id":2,"name":"Douala","home_deliveries":1}],"meta":{"to":0,"per_page":20,"current_page":1}})"));
+            FakeReply::json(
+                R"({"data":[{"id":2,"name":"Douala","home_deliveries":1}],"meta":{"to":0,"per_page":20,"current_page":1}})"));
         server.on("GET", u"/api/payment-methods"_s,
-            FakeReply::json(R"({"data":[{"id":1,"code":"MTNMOMO","title":"MTN"},{"id":2,"code":"CASH","title":"Cash"},{"id":3,"code":"QUORMONEY","title":"Wallet"}],"meta":{"to":0,"per_page":20,"current_page":1}})"));
+            FakeReply::json(
+                R"({"data":[{"id":1,"code":"MTNMOMO","title":"MTN"},{"id":2,"code":"CASH","title":"Cash"},{"id":3,"code":"QUORMONEY","title":"Wallet"}],"meta":{"to":0,"per_page":20,"current_page":1}})"));
         server.on("POST", u"/api/transport"_s,
-            FakeReply::json(R"({"transport":"500","normal_fee":"500","carts":[{"id":7,"transport":"250","normal_fee":"250"},{"id":8,"transport":"250","normal_fee":"250"}]})"));
+            FakeReply::json(
+                R"({"transport":"500","normal_fee":"500","carts":[{"id":7,"transport":"250","normal_fee":"250"},{"id":8,"transport":"250","normal_fee":"250"}]})"));
         server.on("GET", path(u"/groups"_s, u"/groupslist"_s),
-            FakeReply::json(R"({"data":[{"id":50,"status":2,"group_total":"4500","currency_code":"XAF"}],"meta":{"to":0,"per_page":20,"current_page":1}})"));
-        server.on("GET", u"/api/orders"_s, FakeReply::json(R"({"data":[],"meta":{"to":0,"per_page":20,"current_page":1}})"));
+            FakeReply::json(
+                R"({"data":[{"id":50,"status":2,"group_total":"4500","currency_code":"XAF"}],"meta":{"to":0,"per_page":20,"current_page":1}})"));
+        server.on("GET", u"/api/orders"_s,
+            FakeReply::json(R"({"data":[],"meta":{"to":0,"per_page":20,"current_page":1}})"));
         // The profile reloaded at checkout and after the payment.
-        server.on("GET", u"/api/v1/profile"_s, FakeReply::json(R"({"id":78,"name":"Bello","phone":"677","credit":1000})"));
+        server.on("GET", u"/api/v1/profile"_s,
+            FakeReply::json(R"({"id":78,"name":"Bello","phone":"677","credit":1000})"));
     }
     void start()
     {
@@ -373,9 +386,10 @@ protected:
         QObject::connect(MessageService::instance(), &QAbstractItemModel::rowsInserted, window,
             [this](const QModelIndex &, int first, int last) {
                 for (int row = first; row <= last; ++row)
-                    said.append(MessageService::instance()
-                                    ->data(MessageService::instance()->index(row), MessageService::MessageRole)
-                                    .toString());
+                    said.append(
+                        MessageService::instance()
+                            ->data(MessageService::instance()->index(row), MessageService::MessageRole)
+                            .toString());
             });
         if (signedIn()) {
             AuthController *auth = AuthController::instance();
@@ -431,7 +445,8 @@ protected:
         ASSERT_TRUE(click(find(u"placeOrder"_s)));
         WAIT_EQ(groups->checkoutGroup().orders.size(), 2);
         if (!signedIn()) {
-            WAIT_EQ(startUp->router()->location().toStdString(), "/privacyscreen?&hideLeading=1&source=checkout");
+            WAIT_EQ(
+                startUp->router()->location().toStdString(), "/privacyscreen?&hideLeading=1&source=checkout");
             WAIT_FOR(find(u"guestButton"_s));
             ASSERT_TRUE(click(find(u"guestButton"_s)));
         }
@@ -532,7 +547,9 @@ protected:
 TEST_P(BuyerRoadProgramTest, fromBuyNowToAPaidGroup)
 {
     scriptBasket();
-    server.on("POST", placePath(), FakeReply::json(R"({"id":50,"status":1,"payment_id":9,"payment_type":"ADVANCED","payment_phone":"677"})"));
+    server.on("POST", placePath(),
+        FakeReply::json(
+            R"({"id":50,"status":1,"payment_id":9,"payment_type":"ADVANCED","payment_phone":"677"})"));
     server.on("GET", pollPath(), payable(1));
     server.on("GET", pollPath(), payable(1));
     server.on("GET", pollPath(), payable(2));
@@ -545,7 +562,8 @@ TEST_P(BuyerRoadProgramTest, fromBuyNowToAPaidGroup)
     applyFirstCode(0);
     const QList<FakeRequest> all = server.requests();
     EXPECT_TRUE(std::any_of(all.cbegin(), all.cend(), [](const FakeRequest &r) {
-        return r.path == u"/api/codes" && r.queryValue(u"shop"_s) == u"3" && r.queryValue(u"order_by"_s) == u"amount";
+        return r.path == u"/api/codes" && r.queryValue(u"shop"_s) == u"3"
+            && r.queryValue(u"order_by"_s) == u"amount";
     }));
     WAIT_EQ(count(u"/api/cart/code"_s), 1);
     EXPECT_EQ(groups->cartGroup().carts.at(0).codeId, 4);
@@ -580,7 +598,9 @@ TEST_P(BuyerRoadProgramTest, fromBuyNowToAPaidGroup)
     EXPECT_EQ(placed.value(u"version"), Json(1));
     WAIT_FOR(groups->cartGroup().carts.isEmpty());
     WAIT_EQ(count(pollPath()), 3);
-    EXPECT_EQ(checksAt, (QList<std::chrono::milliseconds> { std::chrono::seconds(5), std::chrono::seconds(10), std::chrono::seconds(15) }));
+    EXPECT_EQ(checksAt,
+        (QList<std::chrono::milliseconds> {
+            std::chrono::seconds(5), std::chrono::seconds(10), std::chrono::seconds(15) }));
     WAIT_FOR(said.contains(u"Order successfully placed."_s));
     EXPECT_FALSE(said.contains(u"Payment unsuccessful"_s));
 
@@ -616,7 +636,9 @@ TEST_P(BuyerRoadProgramTest, pollingEndsAfterElevenChecksOrAtAFailure)
         SCOPED_TRACE(c.name);
         server.reset();
         scriptBasket();
-        server.on("POST", placePath(), FakeReply::json(R"({"id":50,"status":1,"payment_id":9,"payment_type":"ADVANCED","payment_phone":"677"})"));
+        server.on("POST", placePath(),
+            FakeReply::json(
+                R"({"id":50,"status":1,"payment_id":9,"payment_type":"ADVANCED","payment_phone":"677"})"));
         server.on("GET", pollPath(), payable(c.status));
         said.clear();
         fillBasket();
@@ -637,7 +659,8 @@ TEST_P(BuyerRoadProgramTest, placingRefusedOrPaidOnDelivery)
 {
     scriptBasket();
     server.on("POST", placePath(), FakeReply::json("\"INSUFFICIENT_FUNDS\""));
-    server.on("POST", placePath(), FakeReply::json(R"({"id":50,"status":0,"payment_type":"COD","payment_method":"CASH"})"));
+    server.on("POST", placePath(),
+        FakeReply::json(R"({"id":50,"status":0,"payment_type":"COD","payment_method":"CASH"})"));
     start();
     fillBasket();
     placeOrder();
@@ -693,7 +716,8 @@ TEST_P(BuyerRoadProgramTest, anAmountBelowNothingIsNeverConfirmedPlacedOrShownPa
     fillBasket();
     placeOrder();
     chooseDelivery();
-    server.on("POST", u"/api/transport"_s, FakeReply::json(R"({"transport":"-16000","express_fee":"-16000","normal_fee":"-16000",
+    server.on("POST", u"/api/transport"_s,
+        FakeReply::json(R"({"transport":"-16000","express_fee":"-16000","normal_fee":"-16000",
         "carts":[{"id":7,"transport":"-8000","express_fee":"-8000"},{"id":8,"transport":"-8000","express_fee":"-8000"}]})"));
     // The fees asked again (the reply held before goes first).
     for (const QString &speed : { u"speedEXPRESS"_s, u"speedNORMAL"_s }) {
@@ -774,9 +798,12 @@ TEST_P(BuyerRoadProgramTest, basketRulesAndATopUp)
 
     // A top-up of the wallet: pending, checked, then paid.
     const QString topUp = path(u"/payments/12"_s, u"/payment/12"_s);
-    server.on("POST", u"/api/payments"_s, FakeReply::json(R"({"id":12,"status":1,"operator":"MTNMOMO","amount":"5000","phone":"677"})"));
-    server.on("GET", topUp, FakeReply::json(R"({"id":12,"status":1,"operator":"MTNMOMO","amount":"5000","phone":"677"})"));
-    server.on("GET", topUp, FakeReply::json(R"({"id":12,"status":2,"operator":"MTNMOMO","amount":"5000","phone":"677"})"));
+    server.on("POST", u"/api/payments"_s,
+        FakeReply::json(R"({"id":12,"status":1,"operator":"MTNMOMO","amount":"5000","phone":"677"})"));
+    server.on("GET", topUp,
+        FakeReply::json(R"({"id":12,"status":1,"operator":"MTNMOMO","amount":"5000","phone":"677"})"));
+    server.on("GET", topUp,
+        FakeReply::json(R"({"id":12,"status":2,"operator":"MTNMOMO","amount":"5000","phone":"677"})"));
     checksAt.clear();
     clock = {};
     startUp->router()->to(u"/payments/0"_s);
@@ -785,12 +812,17 @@ TEST_P(BuyerRoadProgramTest, basketRulesAndATopUp)
     type(u"phone"_s, u"677"_s);
     ASSERT_TRUE(click(find(u"payButton"_s)));
     WAIT_FOR(find(u"payNow"_s) && popupEntered(find(u"payNow"_s)));
-    EXPECT_TRUE(find(u"payText"_s)->property("text").toString().startsWith(u"You are going to receive a request to pay "_s));
-    EXPECT_TRUE(find(u"payText"_s)->property("text").toString().endsWith(u" on 677"_s)) << find(u"payText"_s)->property("text").toString().toStdString();
+    EXPECT_TRUE(find(u"payText"_s)
+                    ->property("text")
+                    .toString()
+                    .startsWith(u"You are going to receive a request to pay "_s));
+    EXPECT_TRUE(find(u"payText"_s)->property("text").toString().endsWith(u" on 677"_s))
+        << find(u"payText"_s)->property("text").toString().toStdString();
     ASSERT_TRUE(click(find(u"payNow"_s)));
     WAIT_EQ(count(u"/api/payments"_s), 1);
     WAIT_EQ(count(topUp), 2);
-    EXPECT_EQ(checksAt, (QList<std::chrono::milliseconds> { std::chrono::seconds(5), std::chrono::seconds(10) }));
+    EXPECT_EQ(
+        checksAt, (QList<std::chrono::milliseconds> { std::chrono::seconds(5), std::chrono::seconds(10) }));
 }
 
 // The shopping list's chats: "Negotiate Delivery Fee" counts the basket's
@@ -882,7 +914,8 @@ TEST_P(BuyerRoadProgramTest, removingOneVariantKeepsTheOthers)
 TEST_P(BuyerRoadProgramTest, theSellEntryListsVendorsOrOpensTheListingForm)
 {
     server.on("GET", u"/api/v1/my/shops"_s,
-        FakeReply::json(R"({"data":[{"id":3,"title":"Mine","currency_code":"XAF"}],"meta":{"to":0,"per_page":20,"current_page":1}})"));
+        FakeReply::json(
+            R"({"data":[{"id":3,"title":"Mine","currency_code":"XAF"}],"meta":{"to":0,"per_page":20,"current_page":1}})"));
     start();
     if (signedIn()) {
         Shop mine;
@@ -938,8 +971,10 @@ TEST_P(BuyerRoadProgramTest, theSellEntryListsVendorsOrOpensTheListingForm)
 TEST_P(BuyerRoadProgramTest, theOwnersQuantityAndPublishControls)
 {
     server.on("POST", u"/api/collections/12/11"_s, FakeReply::json(R"({"message":"Locked"})", 403));
-    server.on("POST", u"/api/collections/12/11"_s, FakeReply::json(R"({"id":12,"title":"Wishes","user_id":78})"));
-    server.on("POST", u"/api/v3/products/update_status/11/1"_s, FakeReply::json(R"({"message":"Not now"})", 403));
+    server.on(
+        "POST", u"/api/collections/12/11"_s, FakeReply::json(R"({"id":12,"title":"Wishes","user_id":78})"));
+    server.on(
+        "POST", u"/api/v3/products/update_status/11/1"_s, FakeReply::json(R"({"message":"Not now"})", 403));
     server.on("POST", u"/api/v3/products/update_status/11/1"_s, FakeReply::json("{}"));
     start();
     Product tea;
@@ -954,7 +989,8 @@ TEST_P(BuyerRoadProgramTest, theOwnersQuantityAndPublishControls)
     std::unique_ptr<QQuickItem> chip(place(u"QuantityWidget.qml"_s,
         { { u"product"_s, QVariant::fromValue(tea) }, { u"collection"_s, QVariant::fromValue(wishes) } }));
     ASSERT_NE(chip, nullptr);
-    const auto shownQuantity = [this] { return find(u"quantityChip"_s)->property("text").toString().toStdString(); };
+    const auto shownQuantity
+        = [this] { return find(u"quantityChip"_s)->property("text").toString().toStdString(); };
     WAIT_EQ(shownQuantity(), "2");
     if (!signedIn()) {
         EXPECT_FALSE(chip->property("editable").toBool());
@@ -980,7 +1016,8 @@ TEST_P(BuyerRoadProgramTest, theOwnersQuantityAndPublishControls)
     // Refused: the new quantity shows, then the old one with the message.
     setQuantity("5");
     WAIT_EQ(count(u"/api/collections/12/11"_s), 1);
-    EXPECT_EQ(Json::parse(lastTo(u"/api/collections/12/11"_s).body), Json::parse(R"({"quantity":5,"variant_id":21})"));
+    EXPECT_EQ(Json::parse(lastTo(u"/api/collections/12/11"_s).body),
+        Json::parse(R"({"quantity":5,"variant_id":21})"));
     WAIT_FOR(said.contains(u"Locked"_s));
     WAIT_EQ(shownQuantity(), "2");
     EXPECT_EQ(changed.count(), 0);
@@ -991,8 +1028,8 @@ TEST_P(BuyerRoadProgramTest, theOwnersQuantityAndPublishControls)
     chip.reset();
 
     // The globe: "Confirm publish", refused (the question stays), then accepted.
-    std::unique_ptr<QQuickItem> globe(place(u"PublishProductWidget.qml"_s,
-        { { u"product"_s, QVariant::fromValue(tea) }, { u"status"_s, 0 } }));
+    std::unique_ptr<QQuickItem> globe(place(
+        u"PublishProductWidget.qml"_s, { { u"product"_s, QVariant::fromValue(tea) }, { u"status"_s, 0 } }));
     ASSERT_NE(globe, nullptr);
     ASSERT_TRUE(click(globe.get()));
     WAIT_FOR(find(u"publishContinue"_s) && popupEntered(find(u"publishContinue"_s)));
@@ -1020,11 +1057,13 @@ TEST_P(BuyerRoadProgramTest, theWishOfferAndFollowTogglesFlipAtOnceAndBackOnARef
     // Refusals come a little late: the flip shows before them.
     const FakeReply refused = FakeReply::json(R"({"message":"Not allowed"})", 403).delayed(300);
     server.on("POST", u"/api/wishes"_s, refused);
-    server.on("POST", u"/api/wishes"_s, FakeReply::json(R"({"id":90,"type":"product","type_id":11,"status":1})"));
+    server.on(
+        "POST", u"/api/wishes"_s, FakeReply::json(R"({"id":90,"type":"product","type_id":11,"status":1})"));
     server.on("POST", u"/api/wills"_s, refused);
     server.on("POST", u"/api/wills"_s, FakeReply::json(R"({"id":31,"wish_id":12})"));
     server.on("DELETE", u"/api/wills/12"_s, FakeReply::json("{}"));
-    server.on("GET", u"/api/users/5"_s, FakeReply::json(R"({"id":5,"name":"Ada","followed":0,"follows_count":2})"));
+    server.on(
+        "GET", u"/api/users/5"_s, FakeReply::json(R"({"id":5,"name":"Ada","followed":0,"follows_count":2})"));
     server.on("POST", u"/api/follows"_s, refused);
     server.on("POST", u"/api/follows"_s, FakeReply::json(R"({"id":9,"type":"user","type_id":5,"status":1})"));
     server.on("POST", u"/api/follows"_s, FakeReply::json(R"({"id":3,"type":"user","type_id":5,"status":0})"));
@@ -1050,9 +1089,11 @@ TEST_P(BuyerRoadProgramTest, theWishOfferAndFollowTogglesFlipAtOnceAndBackOnARef
     wish.typeId = 11;
     wish.willsCount = 2;
     std::unique_ptr<QQuickItem> heart(place(u"WishWidget.qml"_s,
-        { { u"record"_s, QVariant::fromValue(tea) }, { u"mode"_s, u"list"_s }, { u"type"_s, u"product"_s } }));
+        { { u"record"_s, QVariant::fromValue(tea) }, { u"mode"_s, u"list"_s },
+            { u"type"_s, u"product"_s } }));
     ASSERT_NE(heart, nullptr);
-    std::unique_ptr<QQuickItem> gift(place(u"WillWidget.qml"_s, { { u"wish"_s, QVariant::fromValue(wish) } }));
+    std::unique_ptr<QQuickItem> gift(
+        place(u"WillWidget.qml"_s, { { u"wish"_s, QVariant::fromValue(wish) } }));
     ASSERT_NE(gift, nullptr);
     gift->setY(400);
     // The person's page, and its wish lists' bar with the follow toggle.
@@ -1150,7 +1191,8 @@ TEST_P(BuyerRoadProgramTest, aCollectionLeavesTheListsOnlyOnceItsDeletionIsTaken
 {
     if (!signedIn())
         GTEST_SKIP() << "deleting is for the collection's owner";
-    server.on("DELETE", u"/api/collections/12"_s, FakeReply::json(R"({"message":"Locked"})", 403).delayed(200));
+    server.on(
+        "DELETE", u"/api/collections/12"_s, FakeReply::json(R"({"message":"Locked"})", 403).delayed(200));
     server.on("DELETE", u"/api/collections/12"_s, FakeReply::json("{}"));
     start();
     Collection wishes;
@@ -1169,11 +1211,13 @@ TEST_P(BuyerRoadProgramTest, aCollectionLeavesTheListsOnlyOnceItsDeletionIsTaken
             [](const Collection &c) { return c.id == 12; });
     };
     ASSERT_TRUE(listed());
-    std::unique_ptr<QQuickItem> entry(place(u"CollectionDeleteWidget.qml"_s, { { u"collection"_s, QVariant::fromValue(wishes) } }));
+    std::unique_ptr<QQuickItem> entry(
+        place(u"CollectionDeleteWidget.qml"_s, { { u"collection"_s, QVariant::fromValue(wishes) } }));
     ASSERT_NE(entry, nullptr);
     QSignalSpy done(entry.get(), SIGNAL(done()));
     ASSERT_TRUE(click(entry.get()));
-    WAIT_FOR(find(u"collectionDeleteConfirmButton"_s) && popupEntered(find(u"collectionDeleteConfirmButton"_s)));
+    WAIT_FOR(
+        find(u"collectionDeleteConfirmButton"_s) && popupEntered(find(u"collectionDeleteConfirmButton"_s)));
     ASSERT_TRUE(click(find(u"collectionDeleteConfirmButton"_s)));
     EXPECT_FALSE(find(u"collectionDeleteConfirmButton"_s)->isEnabled());
     EXPECT_TRUE(listed());
@@ -1197,8 +1241,9 @@ TEST_P(BuyerRoadProgramTest, aCollectionLeavesTheListsOnlyOnceItsDeletionIsTaken
 TEST_P(BuyerRoadProgramTest, checkoutTakesTheSavedAddresses)
 {
     server.handle("GET", u"/api/cities"_s, [](const FakeRequest &) {
-        return FakeReply::json(R"({"data":[{"id":2,"name":"Douala","home_deliveries":1},)"
-                               R"({"id":3,"name":"Yaoundé","home_deliveries":1}],"meta":{"to":0,"per_page":20,"current_page":1}})");
+        return FakeReply::json(
+            R"({"data":[{"id":2,"name":"Douala","home_deliveries":1},)"
+            R"({"id":3,"name":"Yaoundé","home_deliveries":1}],"meta":{"to":0,"per_page":20,"current_page":1}})");
     });
     scriptBasket();
     start();
@@ -1271,7 +1316,8 @@ TEST_P(BuyerRoadProgramTest, theSheetShowsThePriceAndTotalAsCharged)
 TEST_P(BuyerRoadProgramTest, thePlacedGroupCarriesEachOrdersFeeAndPlace)
 {
     scriptBasket();
-    server.on("POST", placePath(), FakeReply::json(R"({"id":50,"status":2,"payment_type":"ADVANCED","payment_method":"MTNMOMO"})"));
+    server.on("POST", placePath(),
+        FakeReply::json(R"({"id":50,"status":2,"payment_type":"ADVANCED","payment_method":"MTNMOMO"})"));
     start();
     AddressController::instance()->addAddress(savedPlace(u"Office"_s, u"Akwa, Douala"_s, 4.05, 9.70));
     AddressController::instance()->addAddress(savedPlace(u"Home"_s, u"Bonapriso, Douala"_s, 4.02, 9.69));
@@ -1298,7 +1344,8 @@ TEST_P(BuyerRoadProgramTest, thePlacedGroupCarriesEachOrdersFeeAndPlace)
     const Json placed = Json::parse(lastTo(placePath()).body);
     const Json orders = placed.value(u"orders");
     ASSERT_EQ(orders.size(), 2);
-    const auto amount = [](const Json &record, const char16_t *key) { return record.value(key).textForm().toDouble(); };
+    const auto amount
+        = [](const Json &record, const char16_t *key) { return record.value(key).textForm().toDouble(); };
     double fees = 0;
     double owed = 0;
     for (qsizetype i = 0; i < orders.size(); ++i) {
@@ -1331,7 +1378,8 @@ TEST_P(BuyerRoadProgramTest, aHomeAddressTakesItsPlaceFromThePlaceField)
             "city":"Douala","country":"Cameroon","country_code":"cm"}})");
     });
     scriptBasket();
-    server.on("POST", placePath(), FakeReply::json(R"({"id":50,"status":2,"payment_type":"ADVANCED","payment_method":"MTNMOMO"})"));
+    server.on("POST", placePath(),
+        FakeReply::json(R"({"id":50,"status":2,"payment_type":"ADVANCED","payment_method":"MTNMOMO"})"));
     start();
     fillBasket();
     placeOrder();
@@ -1348,7 +1396,8 @@ TEST_P(BuyerRoadProgramTest, aHomeAddressTakesItsPlaceFromThePlaceField)
     EXPECT_EQ(groups->checkoutGroup().orders.at(1).latitude, 4.06);
 
     // A place picked on the map replaces it.
-    auto *field = qobject_cast<LocationField *>(find(u"checkoutLocation"_s)->property("field").value<QObject *>());
+    auto *field
+        = qobject_cast<LocationField *>(find(u"checkoutLocation"_s)->property("field").value<QObject *>());
     ASSERT_NE(field, nullptr);
     PickedPlace picked;
     picked.point = { 4.03, 9.69 };
@@ -1388,7 +1437,8 @@ TEST_P(BuyerRoadProgramTest, aHomeAddressTakesItsPlaceFromThePlaceField)
 // buyer confirmed, and then closes.
 TEST_P(BuyerRoadProgramTest, theSheetRemovesALineOnlyOnceConfirmed)
 {
-    server.on("POST", path(u"/carts/addProduct"_s, u"/carts/no/addProduct"_s), FakeReply::json(savedLine(70, 11, 7, 3)));
+    server.on("POST", path(u"/carts/addProduct"_s, u"/carts/no/addProduct"_s),
+        FakeReply::json(savedLine(70, 11, 7, 3)));
     server.on("DELETE", u"/api/carts/delete/product/70"_s, FakeReply::json(R"({"id":70})"));
     start();
     QObject *sheet = openSheet(11, 3);
@@ -1421,35 +1471,36 @@ TEST_P(BuyerRoadProgramTest, cartLinesShowTheirVariantPartsAndPaymentOnDelivery)
     Shop shop;
     shop.id = 3;
     shop.title = u"Shop 3"_s;
-    const auto line = [&](qint64 id, qint64 quantity, bool cod, const QString &variant, const QStringList &parts) {
-        CartProduct l;
-        l.id = id;
-        l.productId = id;
-        l.shopId = 3;
-        l.quantity = quantity;
-        l.price = 1000;
-        l.totalPrice = 1000 * quantity;
-        Product p;
-        p.id = id;
-        p.title = u"Item %1"_s.arg(id);
-        p.cod = cod;
-        p.maxCod = 3;
-        l.product = p;
-        if (!variant.isEmpty()) {
-            Variant v;
-            v.id = id * 10;
-            v.name = variant;
-            l.variant = v;
-            l.variantId = id * 10;
-        }
-        for (const QString &part : parts) {
-            Product sub;
-            sub.title = part;
-            sub.quantity = 2;
-            l.products.append(sub);
-        }
-        return l;
-    };
+    const auto line
+        = [&](qint64 id, qint64 quantity, bool cod, const QString &variant, const QStringList &parts) {
+              CartProduct l;
+              l.id = id;
+              l.productId = id;
+              l.shopId = 3;
+              l.quantity = quantity;
+              l.price = 1000;
+              l.totalPrice = 1000 * quantity;
+              Product p;
+              p.id = id;
+              p.title = u"Item %1"_s.arg(id);
+              p.cod = cod;
+              p.maxCod = 3;
+              l.product = p;
+              if (!variant.isEmpty()) {
+                  Variant v;
+                  v.id = id * 10;
+                  v.name = variant;
+                  l.variant = v;
+                  l.variantId = id * 10;
+              }
+              for (const QString &part : parts) {
+                  Product sub;
+                  sub.title = part;
+                  sub.quantity = 2;
+                  l.products.append(sub);
+              }
+              return l;
+          };
     Cart cart;
     cart.id = 7;
     cart.shopId = 3;
@@ -1549,9 +1600,10 @@ TEST_P(BuyerRoadProgramTest, aCartLineOpensForEditingAndIsChargedAsShown)
     const QString add = path(u"/carts/addProduct"_s, u"/carts/no/addProduct"_s);
     server.on("POST", add, FakeReply::json(savedLine(70, 11, 7, 3, 21)));
     server.on("POST", add,
-        FakeReply::json(R"({"id":70,"type":"product","type_id":11,"product_id":11,"variant_id":21,"cart_id":7,)"
-                        R"("shop_id":3,"group_id":50,"quantity":3,"price":"2000","total_price":"6000",)"
-                        R"("total_without_reduction_price":"0","reduction":"0","reduction_price":"0"})"));
+        FakeReply::json(
+            R"({"id":70,"type":"product","type_id":11,"product_id":11,"variant_id":21,"cart_id":7,)"
+            R"("shop_id":3,"group_id":50,"quantity":3,"price":"2000","total_price":"6000",)"
+            R"("total_without_reduction_price":"0","reduction":"0","reduction_price":"0"})"));
     start();
     QObject *sheet = openSheet(11, 3, { 21, 22 });
     WAIT_FOR(find(u"buyNow"_s) && popupEntered(find(u"buyNow"_s)));
@@ -1599,8 +1651,10 @@ TEST_P(BuyerRoadProgramTest, aCartLineOpensForEditingAndIsChargedAsShown)
     ASSERT_EQ(groups->cartGroup().carts.at(0).products->size(), 1);
     WAIT_EQ(shownItemUnder(blockOf(0), u"linePrice"_s)->property("text").toString(),
         u"3 x "_s + formatPrice(u"XAF"_s, 2000));
-    EXPECT_EQ(shownItemUnder(blockOf(0), u"lineTotal"_s)->property("text").toString(), formatPrice(u"XAF"_s, 6000));
-    EXPECT_EQ(shownItemUnder(blockOf(0), u"cartAmount"_s)->property("text").toString(), formatPrice(u"XAF"_s, 6000));
+    EXPECT_EQ(
+        shownItemUnder(blockOf(0), u"lineTotal"_s)->property("text").toString(), formatPrice(u"XAF"_s, 6000));
+    EXPECT_EQ(shownItemUnder(blockOf(0), u"cartAmount"_s)->property("text").toString(),
+        formatPrice(u"XAF"_s, 6000));
     EXPECT_EQ(groups->cartsQuantity(), 3);
     KvContainer *stored = startUp->store()->container(u"groups"_s);
     const auto storedLine = [stored] {

@@ -4,42 +4,42 @@
 #include "app/StartUp.h"
 #include "app/bindings/Registry.h"
 #include "controllers/AuthController.h"
+#include "controllers/CartController.h"
 #include "controllers/CollectionController.h"
 #include "controllers/DataController.h"
-#include "controllers/ProductController.h"
-#include "controllers/CartController.h"
 #include "controllers/GroupController.h"
-#include "models/Group.h"
-#include "controllers/WishController.h"
+#include "controllers/ProductController.h"
+#include "controllers/SellController.h"
 #include "controllers/ShopController.h"
+#include "controllers/WishController.h"
+#include "core/format/Format.h"
+#include "core/json/Json.h"
+#include "core/messages/MessageService.h"
+#include "database/objectbox/ObjectBox.h"
 #include "models/Cart.h"
 #include "models/CartProduct.h"
-#include "controllers/SellController.h"
-#include "core/messages/MessageService.h"
+#include "models/Group.h"
+#include "models/Photo.h"
 #include "models/Sell.h"
 #include "models/Shop.h"
 #include "models/Token.h"
 #include "models/User.h"
+#include "models/Wish.h"
+#include "pages/collection/CollectionViews.h"
+#include "platform/kvstore/KvContainer.h"
+#include "platform/kvstore/KvStore.h"
+#include "platform/media/LocalFiles.h"
+#include "screens/user/LoginActions.h"
 #include "support/FakeServer.h"
-#include "support/OwnWishLists.h"
 #include "support/Frames.h"
+#include "support/OwnWishLists.h"
 #include "support/ProgramOptions.h"
 #include "support/ShopStaff.h"
 #include "support/TempDir.h"
-#include "support/WindowHands.h"
 #include "support/Waits.h"
+#include "support/WindowHands.h"
 #include "utils/Router.h"
-#include "core/format/Format.h"
-#include "core/json/Json.h"
-#include "models/Photo.h"
-#include "models/Wish.h"
 #include "widgets/tiles/HomeSections.h"
-#include "pages/collection/CollectionViews.h"
-#include "platform/media/LocalFiles.h"
-#include "platform/kvstore/KvContainer.h"
-#include "platform/kvstore/KvStore.h"
-#include "database/objectbox/ObjectBox.h"
-#include "screens/user/LoginActions.h"
 
 #include <QFile>
 #include <QImage>
@@ -230,7 +230,8 @@ TEST_F(CollectionPagesTest, ANewWishListIsRefusedWithoutTitleThenSavedAndOpenedA
     WAIT_FOR(bars().contains(u"Please provide a collection title"_s));
     EXPECT_EQ(count("POST", u"/api/v1/collections"_s), 0);
 
-    server.on("POST", u"/api/v1/collections"_s, FakeReply::json(R"({"id":41,"title":"Birthday","user_id":12})"));
+    server.on(
+        "POST", u"/api/v1/collections"_s, FakeReply::json(R"({"id":41,"title":"Birthday","user_id":12})"));
     // A wish list has one title field, which fills every language's name.
     EXPECT_EQ(find(u"collectionTitle"_s), nullptr);
     ASSERT_TRUE(press(u"collectionTitleHint"_s));
@@ -359,7 +360,8 @@ TEST_F(CollectionPagesTest, OfflineANewBundleIsKeptAsOneUnsavedListing)
 TEST_F(CollectionPagesTest, TheChoiceOfMyCollectionsBecomesTheProductsCollections)
 {
     server.on("GET", u"/api/my/collections"_s,
-        FakeReply::json(R"({"data":[{"id":3,"title":"Gifts"},{"id":4,"title":"Party"}],"meta":{"to":0,"current_page":1,"per_page":20}})"));
+        FakeReply::json(
+            R"({"data":[{"id":3,"title":"Gifts"},{"id":4,"title":"Party"}],"meta":{"to":0,"current_page":1,"per_page":20}})"));
     Product shoe;
     shoe.id = 9;
     shoe.title = u"Shoe"_s;
@@ -489,8 +491,9 @@ TEST_F(CollectionPagesTest, ABundlesReplyListingLandsInTheHubOnceAndBuyersSeeIts
     shop.currencyCode = u"XAF"_s;
     auth->setShops({ shop });
     server.on("POST", u"/api/v1/collections"_s,
-        FakeReply::json(R"({"id":300,"type":"collection","type_id":77,"shop_id":5,)"
-                        R"("sellable":{"id":77,"title":"Box","shop_id":5,"price":1250,"currency_code":"XAF","user_id":12}})"));
+        FakeReply::json(
+            R"({"id":300,"type":"collection","type_id":77,"shop_id":5,)"
+            R"("sellable":{"id":77,"title":"Box","shop_id":5,"price":1250,"currency_code":"XAF","user_id":12}})"));
     QSignalSpy saves(collections, &CollectionController::saved);
     router()->to(u"/collections/0?&shopId=5"_s);
     ASSERT_TRUE(QTest::qWaitFor([&] { return find(u"collectionPage"_s) != nullptr; }, 5000));
@@ -535,7 +538,8 @@ TEST_F(CollectionPagesTest, ABundlesFormKeepsATitlePerLanguageItsPriceAsChargedA
     // Tall enough for the shop section to show below the photos.
     window->setHeight(1600);
     settle();
-    server.on("GET", u"/api/v1/shops/5"_s, FakeReply::json(R"({"id":5,"title":"Cakes","currency_code":"XAF"})"));
+    server.on(
+        "GET", u"/api/v1/shops/5"_s, FakeReply::json(R"({"id":5,"title":"Cakes","currency_code":"XAF"})"));
     router()->to(u"/collections/0?&shopId=5"_s);
     WAIT_FOR(collections->collectionHasShop());
     const WindowHands hands { window };
@@ -572,17 +576,20 @@ TEST_F(CollectionPagesTest, ABundlesFormKeepsATitlePerLanguageItsPriceAsChargedA
     WAIT_FOR(find(u"collectionShopChoice_1"_s) == nullptr);
 
     server.on("POST", u"/api/v1/collections"_s,
-        FakeReply::json(R"({"id":300,"type":"collection","type_id":77,"shop_id":6,)"
-                        R"("sellable":{"id":77,"title":"Bonjour","shop_id":6,"price":1250,"currency_code":"XAF"}})"));
+        FakeReply::json(
+            R"({"id":300,"type":"collection","type_id":77,"shop_id":6,)"
+            R"("sellable":{"id":77,"title":"Bonjour","shop_id":6,"price":1250,"currency_code":"XAF"}})"));
     ASSERT_TRUE(tap(u"saveCollectionButton"_s));
     WAIT_EQ(count("POST", u"/api/v1/collections"_s), 1);
     const FakeRequest sent = requestTo("POST", u"/api/v1/collections"_s);
     QStringList wrong;
-    for (const auto &[name, holds] : { std::pair { "shop_id", "6" }, std::pair { "price", "1250" },
-             std::pair { "title", "Bonjour" }, std::pair { "name", "Hello" }, std::pair { "name", "Bonjour" } }) {
+    for (const auto &[name, holds] :
+        { std::pair { "shop_id", "6" }, std::pair { "price", "1250" }, std::pair { "title", "Bonjour" },
+            std::pair { "name", "Hello" }, std::pair { "name", "Bonjour" } }) {
         const FakePart *part = sent.part(name);
         if (!part || !part->data.contains(holds))
-            wrong << QString::fromLatin1(name) + u"="_s + (part ? QString::fromUtf8(part->data) : u"(none)"_s);
+            wrong << QString::fromLatin1(name) + u"="_s
+                    + (part ? QString::fromUtf8(part->data) : u"(none)"_s);
     }
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u' ').toStdString();
 }
@@ -595,9 +602,11 @@ TEST_F(CollectionPagesTest, ACollectionSharesItsLinkInTheUsersLanguage)
     WAIT_EQ(collections->collection().id, 41);
     ASSERT_TRUE(tap(u"collectionShare"_s));
     QObject *page = nullptr;
-    WAIT_FOR((page = findObject(u"collectionSharePage"_s)) != nullptr && !page->property("link").toString().isEmpty());
+    WAIT_FOR((page = findObject(u"collectionSharePage"_s)) != nullptr
+        && !page->property("link").toString().isEmpty());
     // The language setting's code (the device's at a first start).
-    EXPECT_TRUE(page->property("link").toString().contains(u"/collections/41?&l="_s)) << page->property("link").toString().toStdString();
+    EXPECT_TRUE(page->property("link").toString().contains(u"/collections/41?&l="_s))
+        << page->property("link").toString().toStdString();
     EXPECT_FALSE(page->property("link").toString().endsWith(u"&l="_s));
     EXPECT_TRUE(page->property("message").toString().contains(u"*Birthday*"_s));
 }
@@ -638,9 +647,10 @@ TEST_F(CollectionPagesTest, ThePhotoSliderStepsOnItsClockAndRestsWithOnePhoto)
 TEST_F(CollectionPagesTest, TheTimelinesWishListCornerSuggestsUntilTheUserHasWishLists)
 {
     server.on("GET", u"/api/v1/sells"_s,
-        FakeReply::json(R"({"data":[{"id":1,"type":"collection","type_id":7,"sellable":{"id":7,"title":"Picnic"}},)"
-                        R"({"id":1,"type":"collection","type_id":7,"sellable":{"id":7,"title":"Picnic 2"}},)"
-                        R"({"id":2,"type":"collection","type_id":8,"sellable":{"id":8,"title":"Party"}}],"meta":{"to":0,"current_page":1,"per_page":3}})"));
+        FakeReply::json(
+            R"({"data":[{"id":1,"type":"collection","type_id":7,"sellable":{"id":7,"title":"Picnic"}},)"
+            R"({"id":1,"type":"collection","type_id":7,"sellable":{"id":7,"title":"Picnic 2"}},)"
+            R"({"id":2,"type":"collection","type_id":8,"sellable":{"id":8,"title":"Party"}}],"meta":{"to":0,"current_page":1,"per_page":3}})"));
     router()->to(u"/timeline"_s);
     QQuickItem *corner = nullptr;
     WAIT_FOR((corner = find(u"suggestedCollectionsWidget"_s)) != nullptr);
@@ -659,7 +669,8 @@ TEST_F(CollectionPagesTest, TheTimelinesWishListCornerSuggestsUntilTheUserHasWis
 
     // "Save" untouched names the new list "New Wishlist" and opens its products.
     server.on("POST", u"/api/v1/collections"_s,
-        FakeReply::json(R"({"id":95,"type":"collection","type_id":62,"user_id":12,"wishable":{"id":62,"title":"New Wishlist","user_id":12}})"));
+        FakeReply::json(
+            R"({"id":95,"type":"collection","type_id":62,"user_id":12,"wishable":{"id":62,"title":"New Wishlist","user_id":12}})"));
     QQuickItem *newCell = find(u"newWishlistCell"_s);
     ASSERT_NE(newCell, nullptr);
     QMetaObject::invokeMethod(newCell, "tapped");
@@ -691,19 +702,23 @@ TEST_F(CollectionPagesTest, OnAPhoneTheCollectionsPageShowsEachCollectionAsItsTi
 TEST_F(CollectionPagesTest, TheWideListingFiltersByCategoryChipsAndTheFilterDialog)
 {
     server.on("GET", u"/api/types"_s,
-        FakeReply::json(R"({"data":[{"id":3,"name":"Shoes","sells_count":12},{"id":4,"name":"Cakes","sells_count":2}],)"
-                        R"("meta":{"to":0,"current_page":1,"per_page":500}})"));
+        FakeReply::json(
+            R"({"data":[{"id":3,"name":"Shoes","sells_count":12},{"id":4,"name":"Cakes","sells_count":2}],)"
+            R"("meta":{"to":0,"current_page":1,"per_page":500}})"));
     server.on("GET", u"/api/v1/types"_s,
-        FakeReply::json(R"({"data":[{"id":3,"name":"Shoes","sells_count":12},{"id":4,"name":"Cakes","sells_count":2}],)"
-                        R"("meta":{"to":0,"current_page":1,"per_page":500}})"));
+        FakeReply::json(
+            R"({"data":[{"id":3,"name":"Shoes","sells_count":12},{"id":4,"name":"Cakes","sells_count":2}],)"
+            R"("meta":{"to":0,"current_page":1,"per_page":500}})"));
     server.on("GET", u"/api/v1/collections"_s,
-        FakeReply::json(R"({"data":[{"id":7,"title":"Picnic","user_id":3}],"meta":{"to":1,"current_page":1,"per_page":20,"total":1}})"));
+        FakeReply::json(
+            R"({"data":[{"id":7,"title":"Picnic","user_id":3}],"meta":{"to":1,"current_page":1,"per_page":20,"total":1}})"));
     window->setWidth(1440);
     window->setHeight(900);
     settle();
     router()->to(u"/collections"_s);
     WAIT_FOR(find(u"categoryChip_3"_s) != nullptr);
-    EXPECT_EQ(find(u"categoryPlaceholders"_s), nullptr) << "the placeholders and the chips never show together";
+    EXPECT_EQ(find(u"categoryPlaceholders"_s), nullptr)
+        << "the placeholders and the chips never show together";
     const WindowHands hands { window };
     WAIT_EQ(hands.textOf(u"collectionsTotal"_s), u"Total: 1"_s);
     const qsizetype before = count("GET", u"/api/v1/collections"_s);
@@ -722,18 +737,21 @@ TEST_F(CollectionPagesTest, TheWideListingFiltersByCategoryChipsAndTheFilterDial
     WAIT_FOR((dialog = findObject(u"collectionsCategoryDialog"_s)) && dialog->property("opened").toBool());
     ASSERT_TRUE(tap(u"categoryFilterReset"_s));
     QQuickItem *cakes = nullptr;
-    (void)QTest::qWaitFor([&] {
-        // The rows hang from the list's content by their visual parent only.
-        auto *entries = dialog->property("contentItem").value<QQuickItem *>();
-        QList<QQuickItem *> walk { entries };
-        while (!walk.isEmpty()) {
-            QQuickItem *at = walk.takeLast();
-            if (at->objectName() == u"categoryFilterEntry"_s && at->property("text").toString().startsWith(u"Cakes"_s))
-                cakes = at;
-            walk << at->childItems();
-        }
-        return cakes != nullptr;
-    }, 3000);
+    (void)QTest::qWaitFor(
+        [&] {
+            // The rows hang from the list's content by their visual parent only.
+            auto *entries = dialog->property("contentItem").value<QQuickItem *>();
+            QList<QQuickItem *> walk { entries };
+            while (!walk.isEmpty()) {
+                QQuickItem *at = walk.takeLast();
+                if (at->objectName() == u"categoryFilterEntry"_s
+                    && at->property("text").toString().startsWith(u"Cakes"_s))
+                    cakes = at;
+                walk << at->childItems();
+            }
+            return cakes != nullptr;
+        },
+        3000);
     ASSERT_NE(cakes, nullptr);
     EXPECT_EQ(cakes->property("text").toString(), u"Cakes(2)"_s);
     QMetaObject::invokeMethod(cakes, "clicked");
@@ -756,7 +774,8 @@ TEST_F(CollectionPagesTest, ACardsCopyIsConfirmedThenSentAndTheCopyListed)
     server.on("GET", u"/api/v1/collections"_s,
         FakeReply::json(R"({"data":[{"id":7,"title":"Picnic","shop_id":5,"shop":{"id":5,"title":"Ama's"}}],)"
                         R"("meta":{"to":0,"current_page":1,"per_page":10}})"));
-    server.on("POST", u"/api/v1/collections"_s, FakeReply::json(R"({"id":70,"title":"Picnic","user_id":12})"));
+    server.on(
+        "POST", u"/api/v1/collections"_s, FakeReply::json(R"({"id":70,"title":"Picnic","user_id":12})"));
     // The bars an earlier case left would lie over the menu at the foot.
     MessageService::instance()->clear();
     // The wide page shows the collections as cards.
@@ -840,12 +859,15 @@ TEST_F(CollectionPagesTest, TheProductsAndCollectionEntriesStartAProductThatGoes
         WAIT_FOR(find(QString::fromLatin1(place.entry)) != nullptr);
         QQuickItem *entry = find(QString::fromLatin1(place.entry));
         if (place.pictures)
-            QMetaObject::invokeMethod(entry, "picked", Q_ARG(QVariant, QVariant(QStringList { u"/tmp/pics/cake.jpg"_s })));
+            QMetaObject::invokeMethod(
+                entry, "picked", Q_ARG(QVariant, QVariant(QStringList { u"/tmp/pics/cake.jpg"_s })));
         else
             QMetaObject::invokeMethod(entry, "clicked");
         WAIT_FOR(router()->location().startsWith(u"/products/0?&uid=P-12-"_s));
         Product fresh = products->product();
-        EXPECT_TRUE(QRegularExpression(QString::fromLatin1(place.uid)).match(fresh.uid.value_or(QString())).hasMatch())
+        EXPECT_TRUE(QRegularExpression(QString::fromLatin1(place.uid))
+                        .match(fresh.uid.value_or(QString()))
+                        .hasMatch())
             << fresh.uid.value_or(QString()).toStdString();
         EXPECT_FALSE(fresh.shopId.has_value());
         EXPECT_EQ(fresh.unsavedPhotos.size(), place.pictures ? 1 : 0);
@@ -891,8 +913,10 @@ TEST_F(CollectionPagesTest, AOnePictureEntryWithAHolderHandsTheEditedPictureBack
         WAIT_FOR(find(u"collectionPage"_s) != nullptr);
         const QString location = router()->location();
         QQmlComponent component(startUp->engine());
-        component.setData(QByteArrayLiteral("import Quorvel.Tiles\nNewProductFromImageWidget { count: 1 }"), QUrl());
-        std::unique_ptr<QObject> entry(component.createWithInitialProperties({ { u"handlesSaved"_s, holder } }));
+        component.setData(
+            QByteArrayLiteral("import Quorvel.Tiles\nNewProductFromImageWidget { count: 1 }"), QUrl());
+        std::unique_ptr<QObject> entry(
+            component.createWithInitialProperties({ { u"handlesSaved"_s, holder } }));
         ASSERT_NE(entry, nullptr) << component.errorString().toStdString();
         qobject_cast<QQuickItem *>(entry.get())->setParentItem(window->contentItem());
         QSignalSpy edited(entry.get(), SIGNAL(pictureEdited(Photo)));
@@ -927,7 +951,8 @@ TEST_F(CollectionPagesTest, TheWishListsPickerOffersOnlyThePersonsOwnProducts)
     ProductController::instance()->addProductToMy(owned(21, "Cake", 12));
     ProductController::instance()->addProductToMy(owned(22, "Shoe", 30));
     server.on("GET", u"/api/v3/products"_s,
-        FakeReply::json(R"({"data":[{"id":23,"title":"Bread","price":500,"user_id":12},{"id":24,"title":"Hat","price":900,"user_id":30}]})"));
+        FakeReply::json(
+            R"({"data":[{"id":23,"title":"Bread","price":500,"user_id":12},{"id":24,"title":"Hat","price":900,"user_id":30}]})"));
     collections->addCollection(wishList(41, 12, u"Birthday"_s));
     router()->to(u"/collections/41"_s);
     ASSERT_TRUE(tap(u"collectionPickerButton"_s));
@@ -944,7 +969,8 @@ TEST_F(CollectionPagesTest, TheWishListsPickerOffersOnlyThePersonsOwnProducts)
     QQuickItem *myTab = nullptr;
     WAIT_FOR((myTab = find(u"pickerTab_1"_s)) != nullptr);
     myTab->setProperty("checked", true);
-    WAIT_EQ(shownTextsUnder(find(u"pickerList"_s), u"pickerProduct"_s), (QStringList { u"Bread"_s, u"Cake"_s }));
+    WAIT_EQ(
+        shownTextsUnder(find(u"pickerList"_s), u"pickerProduct"_s), (QStringList { u"Bread"_s, u"Cake"_s }));
 
     // Signed out, nobody's products are anyone's own.
     AuthController::instance()->setLogged(false);
@@ -983,7 +1009,8 @@ TEST_F(CollectionPagesTest, ABundlesPickerJoinsTheShopsListedProductsWithTheServ
         DataController::instance()->addSell(listing);
     }
     server.on("GET", u"/api/v3/products"_s,
-        FakeReply::json(R"({"data":[{"id":131,"title":"Offer","price":500},{"id":140,"title":"Bread","price":900}],"meta":{"current_page":1,"to":1,"per_page":20}})"));
+        FakeReply::json(
+            R"({"data":[{"id":131,"title":"Offer","price":500},{"id":140,"title":"Bread","price":900}],"meta":{"current_page":1,"to":1,"per_page":20}})"));
     collections->addCollection(shopBundle(7, 5, u"Box"_s));
     router()->to(u"/collections/7?&shopId=5"_s);
     WAIT_EQ(collections->collection().id, 7);
@@ -994,12 +1021,14 @@ TEST_F(CollectionPagesTest, ABundlesPickerJoinsTheShopsListedProductsWithTheServ
     WAIT_EQ(count("GET", u"/api/v3/products"_s), 1);
     const FakeRequest asked = requestTo("GET", u"/api/v3/products"_s);
     QStringList wrong;
-    for (const auto &[key, value] : { std::pair { "shop", "5" }, std::pair { "my", "1" }, std::pair { "me", "1" },
-             std::pair { "page", "1" }, std::pair { "per_page", "20" }, std::pair { "direction", "DESC" } })
+    for (const auto &[key, value] :
+        { std::pair { "shop", "5" }, std::pair { "my", "1" }, std::pair { "me", "1" },
+            std::pair { "page", "1" }, std::pair { "per_page", "20" }, std::pair { "direction", "DESC" } })
         if (asked.queryValue(QString::fromLatin1(key)) != QString::fromLatin1(value))
             wrong << QString::fromLatin1(key) + u"="_s + asked.queryValue(QString::fromLatin1(key));
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u' ').toStdString();
-    WAIT_EQ(shownTextsUnder(find(u"pickerList"_s), u"pickerProduct"_s), (QStringList { u"Bread"_s, u"Offer"_s }));
+    WAIT_EQ(
+        shownTextsUnder(find(u"pickerList"_s), u"pickerProduct"_s), (QStringList { u"Bread"_s, u"Offer"_s }));
 }
 
 // A bundle's picker opens a product with variants on one line per variant:
@@ -1045,7 +1074,7 @@ TEST_F(CollectionPagesTest, TheMarketTabSearchesTheServerAndPagesOn)
         const QString page = r.queryValue(u"page"_s);
         const QString id = page == u"2"_s ? u"62"_s : u"61"_s;
         return FakeReply::json(u"{\"data\":[{\"id\":%1,\"title\":\"Cake %1\",\"price\":500}],"
-                                 "\"meta\":{\"current_page\":%2,\"to\":%3,\"per_page\":1}}"_s
+                               "\"meta\":{\"current_page\":%2,\"to\":%3,\"per_page\":1}}"_s
                                    .arg(id, page.isEmpty() ? u"1"_s : page, page == u"2"_s ? u"0"_s : u"1"_s)
                                    .toUtf8());
     });
@@ -1068,7 +1097,8 @@ TEST_F(CollectionPagesTest, TheMarketTabSearchesTheServerAndPagesOn)
     QQuickItem *list = find(u"pickerList"_s);
     ASSERT_NE(list, nullptr);
     QMetaObject::invokeMethod(list, "movementEnded");
-    WAIT_EQ(shownTextsUnder(find(u"pickerList"_s), u"pickerProduct"_s), (QStringList { u"Cake 61"_s, u"Cake 62"_s }));
+    WAIT_EQ(shownTextsUnder(find(u"pickerList"_s), u"pickerProduct"_s),
+        (QStringList { u"Cake 61"_s, u"Cake 62"_s }));
     const qsizetype asked = count("GET", u"/api/v3/products"_s);
     QMetaObject::invokeMethod(find(u"pickerList"_s), "movementEnded");
     settle();
@@ -1080,10 +1110,15 @@ TEST_F(CollectionPagesTest, TheMarketTabSearchesTheServerAndPagesOn)
 // catalogue with that collection instead.
 TEST_F(CollectionPagesTest, ACollectionPickTakesTheOwnProductAndCopiesAnotherPersonsOne)
 {
-    server.on("GET", u"/api/my/collections"_s, FakeReply::json(R"({"data":[{"id":33,"title":"Birthday","user_id":12}],"meta":{"current_page":1,"to":0,"per_page":20}})"));
-    server.on("POST", u"/api/collections/33/60"_s, FakeReply::json(R"({"id":33,"title":"Birthday","user_id":12})"));
-    server.on("POST", u"/api/v3/products"_s, FakeReply::json(R"({"id":62,"title":"Hat","price":900,"user_id":12})"));
-    server.on("POST", u"/api/collections/33/62"_s, FakeReply::json(R"({"id":33,"title":"Birthday","user_id":12})"));
+    server.on("GET", u"/api/my/collections"_s,
+        FakeReply::json(
+            R"({"data":[{"id":33,"title":"Birthday","user_id":12}],"meta":{"current_page":1,"to":0,"per_page":20}})"));
+    server.on(
+        "POST", u"/api/collections/33/60"_s, FakeReply::json(R"({"id":33,"title":"Birthday","user_id":12})"));
+    server.on("POST", u"/api/v3/products"_s,
+        FakeReply::json(R"({"id":62,"title":"Hat","price":900,"user_id":12})"));
+    server.on(
+        "POST", u"/api/collections/33/62"_s, FakeReply::json(R"({"id":33,"title":"Birthday","user_id":12})"));
     const std::unique_ptr<QObject> offer = collectionOffer();
     ASSERT_NE(offer, nullptr);
     const struct
@@ -1120,9 +1155,13 @@ TEST_F(CollectionPagesTest, ACollectionPickTakesTheOwnProductAndCopiesAnotherPer
 // behind, and the one a sign-out empties, are no one's session.
 TEST_F(CollectionPagesTest, SignedOutACollectionPickSendsNothingAndAsksToSignIn)
 {
-    server.on("GET", u"/api/my/collections"_s, FakeReply::json(R"({"data":[{"id":33,"title":"Birthday","user_id":12}],"meta":{"current_page":1,"to":0,"per_page":20}})"));
-    server.on("POST", u"/api/collections/33/60"_s, FakeReply::json(R"({"id":33,"title":"Birthday","user_id":12})"));
-    server.on("POST", u"/api/v3/products"_s, FakeReply::json(R"({"id":62,"title":"Hat","price":900,"user_id":12})"));
+    server.on("GET", u"/api/my/collections"_s,
+        FakeReply::json(
+            R"({"data":[{"id":33,"title":"Birthday","user_id":12}],"meta":{"current_page":1,"to":0,"per_page":20}})"));
+    server.on(
+        "POST", u"/api/collections/33/60"_s, FakeReply::json(R"({"id":33,"title":"Birthday","user_id":12})"));
+    server.on("POST", u"/api/v3/products"_s,
+        FakeReply::json(R"({"id":62,"title":"Hat","price":900,"user_id":12})"));
     AuthController *auth = AuthController::instance();
     const std::unique_ptr<QObject> offer = collectionOffer();
     ASSERT_NE(offer, nullptr);
@@ -1134,7 +1173,8 @@ TEST_F(CollectionPagesTest, SignedOutACollectionPickSendsNothingAndAsksToSignIn)
             settle();
         }
         for (const qint64 owner : { 12, 30, 0 }) {
-            SCOPED_TRACE(testing::Message() << (providerSaysNobody ? "nobody, user kept" : "signed out") << ", owner " << owner);
+            SCOPED_TRACE(testing::Message()
+                << (providerSaysNobody ? "nobody, user kept" : "signed out") << ", owner " << owner);
             MessageService::instance()->clear();
             Product product;
             product.id = 60;
@@ -1156,9 +1196,11 @@ TEST_F(CollectionPagesTest, SignedOutACollectionPickSendsNothingAndAsksToSignIn)
 // it, once.
 TEST_F(CollectionPagesTest, ANewCollectionFromTheSheetTakesTheProductOnlyOnceSaved)
 {
-    server.on("GET", u"/api/my/collections"_s, FakeReply::json(R"({"data":[],"meta":{"current_page":1,"to":0,"per_page":20}})"));
+    server.on("GET", u"/api/my/collections"_s,
+        FakeReply::json(R"({"data":[],"meta":{"current_page":1,"to":0,"per_page":20}})"));
     server.on("POST", u"/api/v1/collections"_s, FakeReply::json(R"({"id":44,"title":"Party","user_id":12})"));
-    server.on("POST", u"/api/collections/44/60"_s, FakeReply::json(R"({"id":44,"title":"Party","user_id":12})"));
+    server.on(
+        "POST", u"/api/collections/44/60"_s, FakeReply::json(R"({"id":44,"title":"Party","user_id":12})"));
     const std::unique_ptr<QObject> offer = collectionOffer();
     ASSERT_NE(offer, nullptr);
     Product product;
@@ -1194,16 +1236,21 @@ TEST_F(CollectionPagesTest, ANewCollectionFromTheSheetTakesTheProductOnlyOnceSav
 TEST_F(CollectionPagesTest, ABuyerOfAPricedBundleCanBuyItAndReachItsShop)
 {
     const auto bundle = [](int id, int price) {
-        return u"{\"id\":%2,\"title\":\"Party box\",\"shop_id\":3,\"user_id\":99,\"price\":%1,\"currency_code\":\"XAF\","
-                 "\"order_products_count\":4,\"promotable\":{\"id\":1,\"reduction\":0,\"quantity\":10,\"quantity_left\":0},"
-                 "\"products\":[{\"id\":21,\"title\":\"Cake\",\"price\":500},{\"id\":22,\"title\":\"Green tea\",\"price\":300}],"
-                 "\"shop\":{\"id\":3,\"title\":\"Cakes of Akwa\",\"currency_code\":\"XAF\",\"phone\":\"677000000\"}}"_s
-            .arg(price)
-            .arg(id)
-            .toUtf8();
+        return u"{\"id\":%2,\"title\":\"Party "
+               u"box\",\"shop_id\":3,\"user_id\":99,\"price\":%1,\"currency_code\":\"XAF\","
+               "\"order_products_count\":4,\"promotable\":{\"id\":1,\"reduction\":0,\"quantity\":10,"
+               "\"quantity_left\":0},"
+               "\"products\":[{\"id\":21,\"title\":\"Cake\",\"price\":500},{\"id\":22,\"title\":\"Green "
+               "tea\",\"price\":300}],"
+               "\"shop\":{\"id\":3,\"title\":\"Cakes of Akwa\",\"currency_code\":\"XAF\",\"phone\":\"677000000\"}}"_s
+                   .arg(price)
+                   .arg(id)
+                   .toUtf8();
     };
-    server.handle("GET", u"/api/v1/collections/9"_s, [=](const FakeRequest &) { return FakeReply::json(bundle(9, 2000)); });
-    server.handle("GET", u"/api/v1/collections/10"_s, [=](const FakeRequest &) { return FakeReply::json(bundle(10, 0)); });
+    server.handle("GET", u"/api/v1/collections/9"_s,
+        [=](const FakeRequest &) { return FakeReply::json(bundle(9, 2000)); });
+    server.handle("GET", u"/api/v1/collections/10"_s,
+        [=](const FakeRequest &) { return FakeReply::json(bundle(10, 0)); });
     router()->to(u"/collections/9?&shopId=3"_s);
     WAIT_FOR(find(u"collectionPriceShown"_s) != nullptr);
     EXPECT_EQ(find(u"collectionPriceShown"_s)->property("text").toString(), formatPrice(u"XAF"_s, 2000));
@@ -1222,7 +1269,8 @@ TEST_F(CollectionPagesTest, ABuyerOfAPricedBundleCanBuyItAndReachItsShop)
     WAIT_FOR((buy = find(u"collectionAddToCart"_s)) != nullptr);
     ASSERT_TRUE(press(u"collectionAddToCart"_s));
     QObject *sheet = nullptr;
-    WAIT_FOR((sheet = buy->property("sheet").value<QObject *>()) != nullptr && sheet->property("visible").toBool());
+    WAIT_FOR((sheet = buy->property("sheet").value<QObject *>()) != nullptr
+        && sheet->property("visible").toBool());
     EXPECT_EQ(sheet->property("collection").value<Collection>().id, 9);
     EXPECT_EQ(sheet->property("shop").value<Shop>().id, 3);
     // Its header names the bundle and leads to its page; the flash sale is
@@ -1244,8 +1292,9 @@ TEST_F(CollectionPagesTest, ABuyerOfAPricedBundleCanBuyItAndReachItsShop)
     EXPECT_EQ(hands.textOf(u"collectionOrders"_s), u"4 orders"_s);
     find(u"addToCartTabs"_s)->setProperty("currentIndex", 0);
     server.on("POST", u"/api/carts/addProduct"_s,
-        FakeReply::json(R"({"id":71,"type":"collection","type_id":9,"collection_id":9,"cart_id":7,"shop_id":3,)"
-                        R"("group_id":50,"quantity":1,"price":"2000","total_price":"2000","reduction":"0","reduction_price":"2000"})"));
+        FakeReply::json(
+            R"({"id":71,"type":"collection","type_id":9,"collection_id":9,"cart_id":7,"shop_id":3,)"
+            R"("group_id":50,"quantity":1,"price":"2000","total_price":"2000","reduction":"0","reduction_price":"2000"})"));
     ASSERT_TRUE(hands.tap(u"buyNow"_s));
     WAIT_EQ(count("POST", u"/api/carts/addProduct"_s), 1);
     const QByteArray sentLine = requestTo("POST", u"/api/carts/addProduct"_s).body;
@@ -1272,14 +1321,16 @@ TEST_F(CollectionPagesTest, ACardsMenuOffersItsSixEntriesToItsStaffAndItsReviewL
 {
     server.on("POST", u"/api/collections/update_status/7/1"_s, FakeReply::json("{}"));
     server.handle("GET", u"/api/v1/collections"_s, [](const FakeRequest &) {
-        return FakeReply::json(R"({"data":[{"id":7,"title":"Picnic","shop_id":2,"status":0,"rating":4.5,)"
-                               R"("shop":{"id":2,"title":"Boutique"}}],"meta":{"to":0,"current_page":1,"per_page":10}})");
+        return FakeReply::json(
+            R"({"data":[{"id":7,"title":"Picnic","shop_id":2,"status":0,"rating":4.5,)"
+            R"("shop":{"id":2,"title":"Boutique"}}],"meta":{"to":0,"current_page":1,"per_page":10}})");
     });
     MessageService::instance()->clear();
     window->setWidth(1440);
     window->setHeight(900);
     settle();
-    const QStringList all { u"menuPublish"_s, u"menuCopy"_s, u"menuViewAll"_s, u"menuShare"_s, u"menuEdit"_s, u"menuDelete"_s };
+    const QStringList all { u"menuPublish"_s, u"menuCopy"_s, u"menuViewAll"_s, u"menuShare"_s, u"menuEdit"_s,
+        u"menuDelete"_s };
     const auto shownEntries = [&] {
         QStringList out;
         EXPECT_TRUE(QTest::qWaitFor([&] { return !anyShown(); }, 5000)) << "a popup of the card stays";
@@ -1409,6 +1460,7 @@ TEST_F(CollectionPagesTest, QuickViewsMakeTheirRecordsCurrentAndLeadToTheirPages
     router()->to(u"/collections"_s);
     WAIT_FOR((anchor = find(u"collectionsPage"_s)) != nullptr);
     clicks->userClick(anchor, ama, true);
-    WAIT_FOR((sheet = findObject(u"userCollectionsDialog"_s)) != nullptr && sheet->property("opened").toBool());
+    WAIT_FOR(
+        (sheet = findObject(u"userCollectionsDialog"_s)) != nullptr && sheet->property("opened").toBool());
     EXPECT_EQ(sheet->property("user").value<User>().id, 30);
 }

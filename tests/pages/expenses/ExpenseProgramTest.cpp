@@ -15,16 +15,16 @@
 #include "database/objectbox/Promotion.h"
 #include "database/objectbox/PromotionItem.h"
 #include "database/objectbox/Sell.h"
-#include "models/Promotion.h"
 #include "models/Photo.h"
 #include "models/Product.h"
+#include "models/Promotion.h"
 #include "models/Sell.h"
 #include "pages/order/OrderRows.h"
 #include "platform/media/LocalFiles.h"
 #include "support/FakeServer.h"
-#include "support/ProgramWindow.h"
 #include "support/Frames.h"
 #include "support/ProgramOptions.h"
+#include "support/ProgramWindow.h"
 #include "support/ShopOwner.h"
 #include "support/TempDir.h"
 #include "support/Waits.h"
@@ -62,10 +62,12 @@ const QByteArray kFlash = "{\"data\":[{\"id\":4,\"name\":\"Flash\",\"shop_id\":3
 // A page of the shop's offers: tea without variants, and a shirt whose
 // product has the variants S (91) and L (92).
 const QByteArray kOffers
-    = "{\"data\":[{\"id\":70,\"type\":\"product\",\"type_id\":8,\"shop_id\":3,\"price\":500,\"currency_code\":\"XAF\","
+    = "{\"data\":[{\"id\":70,\"type\":\"product\",\"type_id\":8,\"shop_id\":3,\"price\":500,\"currency_"
+      "code\":\"XAF\","
       "\"sellable\":{\"id\":8,\"title\":\"Green tea\",\"price\":500}},"
       "{\"id\":71,\"type\":\"product\",\"type_id\":9,\"shop_id\":3,\"price\":900,\"currency_code\":\"XAF\","
-      "\"sellable\":{\"id\":9,\"title\":\"Red shirt\",\"price\":900,\"variants\":[{\"id\":91,\"name\":\"S\",\"price\":900},"
+      "\"sellable\":{\"id\":9,\"title\":\"Red "
+      "shirt\",\"price\":900,\"variants\":[{\"id\":91,\"name\":\"S\",\"price\":900},"
       "{\"id\":92,\"name\":\"L\",\"price\":1000}]}}],"
       "\"meta\":{\"to\":2,\"current_page\":1,\"per_page\":50,\"total\":2,\"last_page\":1}}";
 
@@ -117,7 +119,8 @@ protected:
     qsizetype countTo(const QString &path) const
     {
         const QList<FakeRequest> all = server.requests();
-        return std::count_if(all.cbegin(), all.cend(), [&path](const FakeRequest &r) { return r.path == path; });
+        return std::count_if(
+            all.cbegin(), all.cend(), [&path](const FakeRequest &r) { return r.path == path; });
     }
 
     ExpenseController *expenses = nullptr;
@@ -145,19 +148,22 @@ TEST_F(ExpenseProgramTest, theExpenseListAsksItsPageShowsTheTotalAndReadsTheStor
 {
     server.on("GET", u"/api/expenses"_s,
         FakeReply::json("{\"data\":[" + expenseJson(1, u"E-1"_s)
-            + "],\"meta\":{\"current_page\":1,\"last_page\":1,\"to\":1,\"per_page\":20,\"total\":1},\"extra\":{\"expenses_total\":\"2500\"}}"));
+            + "],\"meta\":{\"current_page\":1,\"last_page\":1,\"to\":1,\"per_page\":20,\"total\":1},"
+              "\"extra\":{\"expenses_total\":\"2500\"}}"));
     startUp->router()->offAll(u"/businesses/3/expenses?&shop_id=3"_s);
     WAIT_FOR(find(u"expensesPage"_s));
     WAIT_FOR(find(u"expensesList"_s));
     WAIT_FOR(lastTo(u"/api/expenses"_s));
     const std::optional<FakeRequest> asked = lastTo(u"/api/expenses"_s);
-    for (const auto &[key, value] : { std::pair { u"api"_s, u"true"_s }, { u"shop"_s, u"3"_s }, { u"shop_id"_s, u"3"_s },
-             { u"per_page"_s, u"20"_s }, { u"page"_s, u"1"_s }, { u"statuses"_s, u"[]"_s } })
+    for (const auto &[key, value] :
+        { std::pair { u"api"_s, u"true"_s }, { u"shop"_s, u"3"_s }, { u"shop_id"_s, u"3"_s },
+            { u"per_page"_s, u"20"_s }, { u"page"_s, u"1"_s }, { u"statuses"_s, u"[]"_s } })
         EXPECT_EQ(asked->queryValue(key), value) << key.toStdString();
     EXPECT_FALSE(asked->query.hasQueryItem(u"categories"_s));
     EXPECT_FALSE(asked->query.hasQueryItem(u"date_start"_s));
     WAIT_FOR(find(u"expenseCard"_s));
-    WAIT_EQ(find(u"expensesTotal"_s)->property("text").toString(), u"Total: "_s + formatPrice(u"XAF"_s, 2500));
+    WAIT_EQ(
+        find(u"expensesTotal"_s)->property("text").toString(), u"Total: "_s + formatPrice(u"XAF"_s, 2500));
 
     // Offline the store's expenses of the shop are listed, counted alike.
     for (int i = 0; i < 3; ++i) {
@@ -310,16 +316,19 @@ TEST_F(ExpenseProgramTest, twoPromotionsSavedOfflineAreBothListed)
     EXPECT_EQ(store.box<objectbox::Promotion>().count(), 1u);
     EXPECT_EQ(store.box<objectbox::PromotionItem>().count(), 1u);
     const QList<Promotion> held = DataController::instance()->list<Promotion>().records();
-    EXPECT_EQ(std::count_if(held.cbegin(), held.cend(), [](const Promotion &p) { return p.name == u"Summer"; }), 1);
+    EXPECT_EQ(
+        std::count_if(held.cbegin(), held.cend(), [](const Promotion &p) { return p.name == u"Summer"; }), 1);
 }
 
 TEST_F(ExpenseProgramTest, theIncomeStatementDrawsItsRowsAndAskesAgainOnShowResult)
 {
     ShopController::instance()->setCurrentShop(theShop());
     server.on("GET", u"/api/v1/income_statement/3"_s,
-        FakeReply::json("{\"records\":[{\"type\":\"header\",\"title\":\"Sales\",\"value\":\"1,234.50\",\"title_color\":\"#FF0000\"},"
-                        "{\"type\":\"divider\"},{\"type\":\"list_item\",\"title\":\"Rent\",\"value\":\"-0.4\"},"
-                        "{\"type\":\"odd\"}],\"currency_code\":\"XAF\",\"net_profit\":\"-20\"}"));
+        FakeReply::json(
+            "{\"records\":[{\"type\":\"header\",\"title\":\"Sales\",\"value\":\"1,234.50\",\"title_color\":"
+            "\"#FF0000\"},"
+            "{\"type\":\"divider\"},{\"type\":\"list_item\",\"title\":\"Rent\",\"value\":\"-0.4\"},"
+            "{\"type\":\"odd\"}],\"currency_code\":\"XAF\",\"net_profit\":\"-20\"}"));
     startUp->router()->offAll(u"/businesses/3/reports?&shop_id=3"_s);
     WAIT_FOR(find(u"incomeStatementPage"_s));
     WAIT_FOR(find(u"incomeHeader"_s));
@@ -351,9 +360,11 @@ TEST_F(ExpenseProgramTest, theIncomeStatementPickersChooseCategoriesForTheStatem
     server.on("GET", u"/api/v1/income_statement/3"_s,
         FakeReply::json("{\"records\":[{\"type\":\"header\",\"title\":\"Sales\",\"value\":\"100\"}],"
                         "\"currency_code\":\"XAF\",\"net_profit\":\"100\"}"));
-    const QByteArray meta = ",\"meta\":{\"current_page\":1,\"last_page\":1,\"to\":1,\"per_page\":20,\"total\":1}}";
+    const QByteArray meta
+        = ",\"meta\":{\"current_page\":1,\"last_page\":1,\"to\":1,\"per_page\":20,\"total\":1}}";
     server.on("GET", u"/api/expense_categories"_s,
-        FakeReply::json("{\"data\":[{\"id\":4,\"shop_id\":3,\"name\":\"Rent\",\"description\":\"Monthly\"}]" + meta));
+        FakeReply::json(
+            "{\"data\":[{\"id\":4,\"shop_id\":3,\"name\":\"Rent\",\"description\":\"Monthly\"}]" + meta));
     server.on("GET", u"/api/warehouses"_s,
         FakeReply::json("{\"data\":[{\"id\":6,\"shop_id\":3,\"name\":\"Main\",\"code\":\"B6\"}]" + meta));
     startUp->router()->offAll(u"/businesses/3/reports?&shop_id=3"_s);
@@ -413,10 +424,11 @@ TEST_F(ExpenseProgramTest, theLandingStartsWithATileOfEachFlashSaleThatOpensItsP
 {
     server.reset();
     server.on("GET", u"/api/promotions"_s,
-        FakeReply::json("{\"data\":[{\"id\":4,\"name\":\"Flash\",\"shop_id\":3,\"is_flash\":true,"
-                        "\"start_date\":\"2024-03-07T09:00:00\",\"end_date\":\"2024-03-09T09:00:00\",\"items\":["
-                        "{\"id\":1,\"type\":\"product\",\"type_id\":8,\"reduction\":12.5},"
-                        "{\"id\":2,\"type\":\"product\",\"type_id\":9,\"reduction\":0}]}]}"));
+        FakeReply::json(
+            "{\"data\":[{\"id\":4,\"name\":\"Flash\",\"shop_id\":3,\"is_flash\":true,"
+            "\"start_date\":\"2024-03-07T09:00:00\",\"end_date\":\"2024-03-09T09:00:00\",\"items\":["
+            "{\"id\":1,\"type\":\"product\",\"type_id\":8,\"reduction\":12.5},"
+            "{\"id\":2,\"type\":\"product\",\"type_id\":9,\"reduction\":0}]}]}"));
     startUp->router()->offAll(u"/"_s);
     WAIT_FOR(find(u"landing"_s));
     WAIT_FOR(promotions->flashSalesChecked());
@@ -456,8 +468,7 @@ TEST_F(ExpenseProgramTest, thePromotionFormAt820OffersSaveAndRefusesItemsThenNam
     ASSERT_TRUE(click(u"promotionFormSave"_s));
     WAIT_EQ(lastMessage(), u"Please enter a name of the promotion"_s);
     promotions->setText(u"name"_s, u"en"_s, u"Spring"_s);
-    server.on("POST", u"/api/promotions"_s,
-        FakeReply::json("{\"id\":12,\"name\":\"Spring\",\"shop_id\":3}"));
+    server.on("POST", u"/api/promotions"_s, FakeReply::json("{\"id\":12,\"name\":\"Spring\",\"shop_id\":3}"));
     ASSERT_TRUE(click(u"promotionFormSave"_s));
     confirm(u"workflowConfirmOk"_s);
     WAIT_EQ(lastMessage(), u"Promotion saved"_s);
@@ -471,9 +482,11 @@ TEST_F(ExpenseProgramTest, wideThePromotionsAreATableAskedFromPageZeroWithARowMe
     // In place of the start screen's flash sales.
     server.reset();
     server.on("GET", u"/api/promotions"_s,
-        FakeReply::json("{\"data\":[{\"id\":9,\"name\":\"Spring\",\"shop_id\":3,\"status\":1,\"reduction\":15,"
-                        "\"reduction_type\":\"amount\"},{\"id\":0,\"name\":\"Draft\",\"shop_id\":3,\"status\":0,\"reduction\":5,\"reduction_type\":\"percentage\"}],"
-                        "\"meta\":{\"current_page\":1,\"last_page\":1,\"to\":2,\"per_page\":20,\"total\":2}}"));
+        FakeReply::json(
+            "{\"data\":[{\"id\":9,\"name\":\"Spring\",\"shop_id\":3,\"status\":1,\"reduction\":15,"
+            "\"reduction_type\":\"amount\"},{\"id\":0,\"name\":\"Draft\",\"shop_id\":3,\"status\":0,"
+            "\"reduction\":5,\"reduction_type\":\"percentage\"}],"
+            "\"meta\":{\"current_page\":1,\"last_page\":1,\"to\":2,\"per_page\":20,\"total\":2}}"));
     startUp->router()->offAll(u"/businesses/3/promotions?&shop_id=3"_s);
     WAIT_FOR(find(u"promotionsDesktop"_s));
     WAIT_FOR(lastTo(u"/api/promotions"_s));
@@ -544,7 +557,8 @@ TEST_F(ExpenseProgramTest, anOwnerStraightOnTheFormPicksServerOffersAndSavesAPro
     WAIT_FOR(find(u"promotionOfferRow_1"_s));
     const std::optional<FakeRequest> asked = lastTo(u"/api/sells"_s);
     ASSERT_TRUE(asked);
-    for (const auto &[key, value] : { std::pair { u"shop_id"_s, u"3"_s }, { u"per_page"_s, u"50"_s }, { u"my"_s, u"true"_s } })
+    for (const auto &[key, value] :
+        { std::pair { u"shop_id"_s, u"3"_s }, { u"per_page"_s, u"50"_s }, { u"my"_s, u"true"_s } })
         EXPECT_EQ(asked->queryValue(key), value) << key.toStdString();
     // The page is kept in the hub and in the store.
     WAIT_EQ(startUp->objectBox()->store->box<objectbox::Sell>().count(), 2u);
@@ -580,7 +594,8 @@ TEST_F(ExpenseProgramTest, anOwnerStraightOnTheFormPicksServerOffersAndSavesAPro
     auto *searchBox = qvariant_cast<QObject *>(offersPicker->property("searchField"));
     ASSERT_NE(paging, nullptr);
     ASSERT_NE(searchBox, nullptr);
-    for (const auto &[typed, shown] : { std::pair { u"red tea"_s, 2 }, { u"shirt"_s, 1 }, { u"blue"_s, 0 } }) {
+    for (const auto &[typed, shown] :
+        { std::pair { u"red tea"_s, 2 }, { u"shirt"_s, 1 }, { u"blue"_s, 0 } }) {
         searchBox->setProperty("text", typed);
         WAIT_EQ(paging->property("count").toInt(), shown);
     }
@@ -673,7 +688,8 @@ TEST_F(ExpenseProgramTest, theBannerOfALanguageIsUploadedAndRemovedAndTheStatusS
     QImage(8, 8, QImage::Format_RGB32).save(picture);
     // As the file picker would have handed it over.
     LocalFiles::noteOwn(picture);
-    server.on("POST", u"/api/fileupload"_s, FakeReply::json("{\"id\":5,\"url\":\"https://cdn.example/b.png\"}"));
+    server.on(
+        "POST", u"/api/fileupload"_s, FakeReply::json("{\"id\":5,\"url\":\"https://cdn.example/b.png\"}"));
     ASSERT_TRUE(click(u"promotionBannerEdit"_s));
     WAIT_FOR(openPopup(u"promotionBannerSheet"_s));
     WAIT_FOR(find(u"promotionBannerPicture_fr"_s));
@@ -720,19 +736,21 @@ TEST_F(ExpenseProgramTest, theFlashSaleStripAsksItsOwnPageAndBadgesPercentages)
 {
     server.reset();
     server.on("GET", u"/api/promotions"_s,
-        FakeReply::json("{\"data\":[{\"id\":4,\"name\":\"Flash\",\"shop_id\":3,\"is_flash\":true,\"reduction\":10,"
-                        "\"reduction_type\":\"percentage\",\"photo_url\":\"\",\"start_date\":\"2024-03-07T09:00:00\","
-                        "\"end_date\":\"2099-03-09T09:00:00\"},{\"id\":5,\"name\":\"Cash off\",\"shop_id\":3,"
-                        "\"reduction\":500,\"reduction_type\":\"amount\",\"end_date\":\"2099-03-09T09:00:00\"}]}"));
+        FakeReply::json(
+            "{\"data\":[{\"id\":4,\"name\":\"Flash\",\"shop_id\":3,\"is_flash\":true,\"reduction\":10,"
+            "\"reduction_type\":\"percentage\",\"photo_url\":\"\",\"start_date\":\"2024-03-07T09:00:00\","
+            "\"end_date\":\"2099-03-09T09:00:00\"},{\"id\":5,\"name\":\"Cash off\",\"shop_id\":3,"
+            "\"reduction\":500,\"reduction_type\":\"amount\",\"end_date\":\"2099-03-09T09:00:00\"}]}"));
     startUp->router()->offAll(u"/sells/search"_s);
     WAIT_FOR(find(u"flashSale_5"_s));
     const QList<FakeRequest> asked = server.requests();
-    const auto strip = std::find_if(asked.cbegin(), asked.cend(),
-        [](const FakeRequest &r) { return r.path == u"/api/promotions" && r.queryValue(u"simple"_s) == u"1"; });
+    const auto strip = std::find_if(asked.cbegin(), asked.cend(), [](const FakeRequest &r) {
+        return r.path == u"/api/promotions" && r.queryValue(u"simple"_s) == u"1";
+    });
     ASSERT_NE(strip, asked.cend());
-    for (const auto &[key, value] : { std::pair { u"per_page"_s, u"10"_s }, { u"current"_s, u"1"_s },
-             { u"active"_s, u"1"_s }, { u"has_children"_s, u"1"_s }, { u"shop_id"_s, u"0"_s },
-             { u"order_by"_s, u"id"_s } })
+    for (const auto &[key, value] :
+        { std::pair { u"per_page"_s, u"10"_s }, { u"current"_s, u"1"_s }, { u"active"_s, u"1"_s },
+            { u"has_children"_s, u"1"_s }, { u"shop_id"_s, u"0"_s }, { u"order_by"_s, u"id"_s } })
         EXPECT_EQ(strip->queryValue(key), value) << key.toStdString();
     EXPECT_FALSE(strip->query.hasQueryItem(u"shop"_s));
     ASSERT_TRUE(find(u"flashSaleBadge_4"_s));
@@ -749,15 +767,21 @@ TEST_F(ExpenseProgramTest, theShopsPromotionsTabShowsTheTotalOrThatNoneRuns)
 {
     window->resize(1440, 900);
     server.on("GET", u"/api/v1/shops/3"_s,
-        FakeReply::json("{\"id\":3,\"title\":\"Boutique\",\"currency_code\":\"XAF\",\"user_id\":5,\"status\":1}"));
-    for (const auto &[total, reply] : { std::pair { 1, QByteArray("{\"data\":[{\"id\":7,\"name\":\"Summer\",\"shop_id\":3,"
-                                                                 "\"status\":1}],\"meta\":{\"current_page\":1,\"to\":0,"
-                                                                 "\"total\":1,\"per_page\":5}}") },
-             { 0, QByteArray("{\"data\":[],\"meta\":{\"current_page\":1,\"to\":0,\"total\":0,\"per_page\":5}}") } }) {
+        FakeReply::json(
+            "{\"id\":3,\"title\":\"Boutique\",\"currency_code\":\"XAF\",\"user_id\":5,\"status\":1}"));
+    for (const auto &[total, reply] :
+        { std::pair { 1,
+              QByteArray("{\"data\":[{\"id\":7,\"name\":\"Summer\",\"shop_id\":3,"
+                         "\"status\":1}],\"meta\":{\"current_page\":1,\"to\":0,"
+                         "\"total\":1,\"per_page\":5}}") },
+            { 0,
+                QByteArray(
+                    "{\"data\":[],\"meta\":{\"current_page\":1,\"to\":0,\"total\":0,\"per_page\":5}}") } }) {
         SCOPED_TRACE(total);
         server.handle("GET", u"/api/promotions"_s, [reply](const FakeRequest &r) {
-            return r.queryValue(u"active"_s) == u"1" && !r.query.hasQueryItem(u"simple"_s) ? FakeReply::json(reply)
-                                                                                          : FakeReply::json("{\"data\":[]}");
+            return r.queryValue(u"active"_s) == u"1" && !r.query.hasQueryItem(u"simple"_s)
+                ? FakeReply::json(reply)
+                : FakeReply::json("{\"data\":[]}");
         });
         startUp->router()->offAll(u"/shops/3"_s);
         WAIT_FOR(find(u"businessTabs"_s));
@@ -782,7 +806,8 @@ TEST_F(ExpenseProgramTest, theShopsPromotionsTabShowsTheTotalOrThatNoneRuns)
     WAIT_FOR(popupEntered(find(u"promotionsPublicStart"_s)));
     QObject *running = dialog(u"publicPromotions"_s);
     ASSERT_NE(running, nullptr);
-    QMetaObject::invokeMethod(find(u"promotionsPublicStart"_s), "changed", Q_ARG(QDateTime, QDateTime(QDate(2026, 12, 1), QTime(0, 0))));
+    QMetaObject::invokeMethod(find(u"promotionsPublicStart"_s), "changed",
+        Q_ARG(QDateTime, QDateTime(QDate(2026, 12, 1), QTime(0, 0))));
     WAIT_FOR(running->property("filterByDate").toBool());
     ASSERT_TRUE(click(u"promotionsPublicFilterApplyTop"_s) || click(u"promotionsPublicFilterApply"_s));
     WAIT_FOR(lastTo(u"/api/promotions"_s)->query.hasQueryItem(u"date_start"_s));
@@ -799,8 +824,9 @@ TEST_F(ExpenseProgramTest, theShopsPromotionsTabShowsTheTotalOrThatNoneRuns)
 TEST_F(ExpenseProgramTest, theExpenseFormPicksAServerCategoryAndCreatesOne)
 {
     server.on("GET", u"/api/expense_categories"_s,
-        FakeReply::json("{\"data\":[{\"id\":41,\"name\":\"Rent\",\"description\":\"The shop's rent\",\"shop_id\":3}],"
-                        "\"meta\":{\"to\":1,\"current_page\":1,\"per_page\":20,\"total\":1,\"last_page\":1}}"));
+        FakeReply::json(
+            "{\"data\":[{\"id\":41,\"name\":\"Rent\",\"description\":\"The shop's rent\",\"shop_id\":3}],"
+            "\"meta\":{\"to\":1,\"current_page\":1,\"per_page\":20,\"total\":1,\"last_page\":1}}"));
     expenses->newExpense();
     startUp->router()->offAll(u"/businesses/3/edit_expense/0?&shop_id=3"_s);
     WAIT_FOR(find(u"expenseFormPage"_s));
@@ -822,13 +848,15 @@ TEST_F(ExpenseProgramTest, theExpenseFormPicksAServerCategoryAndCreatesOne)
     WAIT_FOR(!popupShown(u"expenseCategorySheet"_s));
 
     server.on("POST", u"/api/expense_categories"_s,
-        FakeReply::json("{\"id\":42,\"name\":\"Fuel\",\"shop_id\":3,\"label\":{\"en\":\"Fuel\",\"fr\":\"\"}}"));
+        FakeReply::json(
+            "{\"id\":42,\"name\":\"Fuel\",\"shop_id\":3,\"label\":{\"en\":\"Fuel\",\"fr\":\"\"}}"));
     ASSERT_TRUE(click(u"expenseFormCreateCategory"_s));
     WAIT_FOR(find(u"categoryForm"_s));
     // Nameless, it is refused before anything is sent.
     ASSERT_TRUE(click(u"categoryFormSave"_s));
     WAIT_EQ(lastMessage(), u"Please provide a name in at least one language"_s);
-    EXPECT_FALSE(lastTo(u"/api/expense_categories"_s).has_value() && lastTo(u"/api/expense_categories"_s)->method == "POST");
+    EXPECT_FALSE(lastTo(u"/api/expense_categories"_s).has_value()
+        && lastTo(u"/api/expense_categories"_s)->method == "POST");
     QQuickItem *name = find(u"categoryFormName_en"_s);
     ASSERT_NE(name, nullptr);
     name->forceActiveFocus();
@@ -837,7 +865,8 @@ TEST_F(ExpenseProgramTest, theExpenseFormPicksAServerCategoryAndCreatesOne)
     ASSERT_TRUE(click(u"categoryFormSave"_s));
     WAIT_FOR(!find(u"categoryForm"_s));
     const QList<ExpenseCategory> after = DataController::instance()->expenseCategoryList().records();
-    EXPECT_TRUE(std::any_of(after.cbegin(), after.cend(), [](const ExpenseCategory &c) { return c.id == 42; }));
+    EXPECT_TRUE(
+        std::any_of(after.cbegin(), after.cend(), [](const ExpenseCategory &c) { return c.id == 42; }));
     EXPECT_TRUE(find(u"expenseFormPage"_s));
 }
 
@@ -845,27 +874,34 @@ TEST_F(ExpenseProgramTest, theExpenseFormPicksAServerCategoryAndCreatesOne)
 // from the server; a row tapped becomes the filter the list then asks for.
 TEST_F(ExpenseProgramTest, theFilterSheetsPickersPageTheServerAndNarrowTheListsQuery)
 {
-    server.on("GET", u"/api/expenses"_s, FakeReply::json("{\"data\":[],\"meta\":{\"to\":0,\"current_page\":1,\"per_page\":20}}"));
+    server.on("GET", u"/api/expenses"_s,
+        FakeReply::json("{\"data\":[],\"meta\":{\"to\":0,\"current_page\":1,\"per_page\":20}}"));
     server.on("GET", u"/api/administrators"_s,
         FakeReply::json(R"({"data":[{"id":7,"user_id":70,"shop_id":3,"user":{"id":70,"name":"Ama"}}],)"
                         R"("meta":{"to":0,"page":1,"per_page":20,"current_page":1,"total":1}})"));
     server.on("GET", u"/api/expense_categories"_s,
-        FakeReply::json(R"({"data":[{"id":41,"name":"Rent","shop_id":3}],"meta":{"to":0,"current_page":1,"per_page":20,"total":1}})"));
+        FakeReply::json(
+            R"({"data":[{"id":41,"name":"Rent","shop_id":3}],"meta":{"to":0,"current_page":1,"per_page":20,"total":1}})"));
     server.on("GET", u"/api/warehouses"_s,
-        FakeReply::json(R"({"data":[{"id":5,"name":"Akwa","code":"AK","shop_id":3}],"meta":{"to":0,"current_page":1,"per_page":20,"total":1}})"));
+        FakeReply::json(
+            R"({"data":[{"id":5,"name":"Akwa","code":"AK","shop_id":3}],"meta":{"to":0,"current_page":1,"per_page":20,"total":1}})"));
     const struct
     {
         QString route, button, tile, choice, path, key, sent;
         WorkflowController *controller;
     } cases[] = {
         { u"/businesses/3/expenses?&shop_id=3"_s, u"expensesFilterButton"_s, u"expensePicker_creators"_s,
-            u"expensePickerChoice_creators_"_s, u"/api/administrators"_s, u"creators"_s, u"[70]"_s, expenses },
+            u"expensePickerChoice_creators_"_s, u"/api/administrators"_s, u"creators"_s, u"[70]"_s,
+            expenses },
         { u"/businesses/3/expenses?&shop_id=3"_s, u"expensesFilterButton"_s, u"expensePicker_validators"_s,
-            u"expensePickerChoice_validators_"_s, u"/api/administrators"_s, u"validators"_s, u"[70]"_s, expenses },
+            u"expensePickerChoice_validators_"_s, u"/api/administrators"_s, u"validators"_s, u"[70]"_s,
+            expenses },
         { u"/businesses/3/expenses?&shop_id=3"_s, u"expensesFilterButton"_s, u"expensePicker_rejectors"_s,
-            u"expensePickerChoice_rejectors_"_s, u"/api/administrators"_s, u"rejectors"_s, u"[70]"_s, expenses },
+            u"expensePickerChoice_rejectors_"_s, u"/api/administrators"_s, u"rejectors"_s, u"[70]"_s,
+            expenses },
         { u"/businesses/3/expenses?&shop_id=3"_s, u"expensesFilterButton"_s, u"expenseFilterCategories"_s,
-            u"expenseCategoryChoice_41"_s, u"/api/expense_categories"_s, u"categories"_s, u"[41]"_s, expenses },
+            u"expenseCategoryChoice_41"_s, u"/api/expense_categories"_s, u"categories"_s, u"[41]"_s,
+            expenses },
         { u"/businesses/3/promotions?&shop_id=3"_s, u"promotionsFilterButton"_s, u"promotionFilterBranches"_s,
             u"promotionBranchChoice_5"_s, u"/api/warehouses"_s, u"warehouses"_s, u"[5]"_s, promotions },
     };
@@ -908,7 +944,8 @@ TEST_F(ExpenseProgramTest, theFilterSheetsPickersPageTheServerAndNarrowTheListsQ
             WAIT_FOR(find(u"expenseChip_categories_41"_s));
             expenses->setFilterByDate(false);
         }
-        c.controller->removeChip(c.key, double(c.controller->chosen(c.key).value(0).value<FilterChoice>().id));
+        c.controller->removeChip(
+            c.key, double(c.controller->chosen(c.key).value(0).value<FilterChoice>().id));
         EXPECT_TRUE(c.controller->chosen(c.key).isEmpty());
     }
 }

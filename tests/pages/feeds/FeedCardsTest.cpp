@@ -50,8 +50,8 @@ TEST(FeedCardsTest, ARecordCardShowsAPlainDescriptionAsTextAndOthersInTheWidget)
     };
     const QString plain = u"Pagnes et tissus, six yards"_s;
     QmlHarness h;
-    ASSERT_TRUE(h.load(QmlHarness::module(u"Feeds/widgets/BuildShop.qml"_s), { { u"shop"_s, shopWith(plain) } },
-        { 390, 844 }))
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Feeds/widgets/BuildShop.qml"_s),
+        { { u"shop"_s, shopWith(plain) } }, { 390, 844 }))
         << h.errors().toStdString();
     auto *card = qobject_cast<QQuickItem *>(h.root());
     const struct
@@ -100,8 +100,8 @@ TEST(FeedCardsTest, APersonsCardListsTheirProductWishes)
         User u(7, u"Ama"_s);
         u.wishes = c.wishes;
         QmlHarness h;
-        ASSERT_TRUE(h.load(QmlHarness::module(u"Feeds/widgets/BuildUser.qml"_s), { { u"user"_s, QVariant::fromValue(u) } },
-            { 390, 844 }))
+        ASSERT_TRUE(h.load(QmlHarness::module(u"Feeds/widgets/BuildUser.qml"_s),
+            { { u"user"_s, QVariant::fromValue(u) } }, { 390, 844 }))
             << h.errors().toStdString();
         WAIT_FOR(h.find(u"userWishes"_s) != nullptr);
         QQuickItem *list = h.item(u"userWishes"_s);
@@ -133,7 +133,8 @@ TEST(FeedCardsTest, ARecordCardClipsItsPanelOnlyWhileItsContentRunsPast)
         return QVariant::fromValue(s);
     };
     QmlHarness h;
-    ASSERT_TRUE(h.load(QmlHarness::module(u"Feeds/widgets/BuildShop.qml"_s), { { u"shop"_s, shopWith(1) } }, { 390, 844 }))
+    ASSERT_TRUE(h.load(
+        QmlHarness::module(u"Feeds/widgets/BuildShop.qml"_s), { { u"shop"_s, shopWith(1) } }, { 390, 844 }))
         << h.errors().toStdString();
     auto *card = qobject_cast<QQuickItem *>(h.root());
     WAIT_FOR(h.find(u"cardStrip"_s) != nullptr && h.item(u"cardStrip"_s)->property("count").toInt() == 1);
@@ -176,7 +177,8 @@ TEST(FeedCardsTest, AListingCardShowsTheListingItIsGiven)
         << h.errors().toStdString();
     const auto shownTitle = [&h] {
         QQuickItem *box = h.item(u"tileTitleBox"_s);
-        return box ? box->property("titleLines").toStringList().join(u' ').toStdString() : std::string("(none)");
+        return box ? box->property("titleLines").toStringList().join(u' ').toStdString()
+                   : std::string("(none)");
     };
     EXPECT_EQ(shownTitle(), "Pagne 1");
     EXPECT_EQ(h.item(u"collectionTile"_s), nullptr);
@@ -221,7 +223,8 @@ TEST(FeedCardsTest, ARecordCardDimsItsBackdropOverItsGradient)
         SCOPED_TRACE(c.backdrop.toStdString());
         QmlHarness h;
         ASSERT_TRUE(h.load(QmlHarness::module(u"Feeds/widgets/FeedCardFrame.qml"_s),
-            { { u"colors"_s, u"#2850a0,#2850a0"_s }, { u"backdrop"_s, c.backdrop }, { u"showPhoto"_s, false } },
+            { { u"colors"_s, u"#2850a0,#2850a0"_s }, { u"backdrop"_s, c.backdrop },
+                { u"showPhoto"_s, false } },
             { 390, 844 }))
             << h.errors().toStdString();
         // Clear of the panel, which is centred and 20 in from the sides.

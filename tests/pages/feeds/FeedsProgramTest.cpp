@@ -29,13 +29,13 @@ namespace {
 
 QByteArray feedRow(int id, const char *type = "product", int price = 1000)
 {
-    return u"{\"id\":%1,\"type\":\"%2\",\"type_id\":%3,\"price\":%4,\"reduction\":10,\"reduction_type\":\"percentage\","
-           "\"feedable\":{\"id\":%3,\"title\":\"Item %1\",\"price\":%4}}"_s
-        .arg(id)
-        .arg(QString::fromLatin1(type))
-        .arg(id + 100)
-        .arg(price)
-        .toUtf8();
+    return u"{\"id\":%1,\"type\":\"%2\",\"type_id\":%3,\"price\":%4,\"reduction\":10,\"reduction_type\":"
+           u"\"percentage\","
+           "\"feedable\":{\"id\":%3,\"title\":\"Item %1\",\"price\":%4}}"_s.arg(id)
+               .arg(QString::fromLatin1(type))
+               .arg(id + 100)
+               .arg(price)
+               .toUtf8();
 }
 
 QList<qint64> idsOf(const QList<Feed> &rows)
@@ -77,7 +77,8 @@ protected:
     bool rowShows(const QString &pager, int row, const QString &name) const
     {
         QQuickItem *page = nullptr;
-        QMetaObject::invokeMethod(find(pager), "itemAtIndex", Q_RETURN_ARG(QQuickItem *, page), Q_ARG(int, row));
+        QMetaObject::invokeMethod(
+            find(pager), "itemAtIndex", Q_RETURN_ARG(QQuickItem *, page), Q_ARG(int, row));
         return page != nullptr && shownItemUnder(page, name) != nullptr;
     }
     // The feed page's pager at the item at `position` of the feed.
@@ -85,7 +86,8 @@ protected:
     {
         QQuickItem *pager = find(u"feedPager"_s);
         ASSERT_NE(pager, nullptr);
-        QMetaObject::invokeMethod(pager, "positionViewAtIndex", Q_ARG(int, position + leading()), Q_ARG(int, 1));
+        QMetaObject::invokeMethod(
+            pager, "positionViewAtIndex", Q_ARG(int, position + leading()), Q_ARG(int, 1));
         settle();
     }
 };
@@ -132,8 +134,8 @@ TEST_F(FeedsProgramTest, TheFeedQueryCarriesItsPagingFiltersAndNoPlaceForAZeroCo
 TEST_F(FeedsProgramTest, APageExtendsTheFeedAndThePulledFeedIsKeptForTheNextRun)
 {
     // The first reply says "to" 1: the next page still extends the feed.
-    server.on("GET", u"/api/v1/feeds"_s, FakeReply::json(pageOf({ feedRow(1), feedRow(2) }, 1, 1,
-        R"({"search":{"id":57,"query":"shoe"}})")));
+    server.on("GET", u"/api/v1/feeds"_s,
+        FakeReply::json(pageOf({ feedRow(1), feedRow(2) }, 1, 1, R"({"search":{"id":57,"query":"shoe"}})")));
     server.on("GET", u"/api/v1/feeds"_s, FakeReply::json(pageOf({ feedRow(2), feedRow(3) }, 2, 0)));
     start();
     feed()->loadData(true);
@@ -218,8 +220,9 @@ TEST_F(FeedsProgramTest, OnlyAPhotoPickedInThisRunMakesAPhotoSearchAndATextSearc
 TEST_F(FeedsProgramTest, ANewSearchOvertakesOneStillLoading)
 {
     server.handle("GET", u"/api/v1/feeds"_s, [](const FakeRequest &r) {
-        return r.queryValue(u"term"_s) == u"bag"_s ? FakeReply::json(pageOf({ feedRow(1), feedRow(2) }, 1, 0)).delayed(100)
-                                                   : FakeReply::json(pageOf({ feedRow(3) }, 1, 0)).delayed(400);
+        return r.queryValue(u"term"_s) == u"bag"_s
+            ? FakeReply::json(pageOf({ feedRow(1), feedRow(2) }, 1, 0)).delayed(100)
+            : FakeReply::json(pageOf({ feedRow(3) }, 1, 0)).delayed(400);
     });
     start();
     feed()->startSearch(u"bag"_s, 0, feed()->noPhoto());
@@ -240,7 +243,9 @@ TEST_F(FeedsProgramTest, ASearchClosedWhileItsFirstPageLoadsLeavesTheHomeFeedAsI
 {
     server.handle("GET", u"/api/v1/feeds"_s, [](const FakeRequest &r) {
         if (r.queryValue(u"term"_s) == u"bag"_s)
-            return FakeReply::json(pageOf({ feedRow(7), feedRow(8) }, 1, 0, R"({"search":{"id":55,"query":"bag"}})")).delayed(600);
+            return FakeReply::json(
+                pageOf({ feedRow(7), feedRow(8) }, 1, 0, R"({"search":{"id":55,"query":"bag"}})"))
+                .delayed(600);
         return FakeReply::json(pageOf({ feedRow(1), feedRow(2) }, 1, 0));
     });
     start(390, 844);
@@ -272,7 +277,8 @@ TEST_F(FeedsProgramTest, ASearchClosedWhileItsFirstPageLoadsLeavesTheHomeFeedAsI
 
 TEST_F(FeedsProgramTest, PagerMovesSetTheHintsRecordViewsAndTheStyleSurvivesARestart)
 {
-    server.on("GET", u"/api/v1/feeds"_s, FakeReply::json(pageOf({ feedRow(1, "shop"), feedRow(2, "user") }, 1, 0)));
+    server.on(
+        "GET", u"/api/v1/feeds"_s, FakeReply::json(pageOf({ feedRow(1, "shop"), feedRow(2, "user") }, 1, 0)));
     start();
     feed()->loadData(false);
     waitIdle();
@@ -306,11 +312,13 @@ TEST_F(FeedsProgramTest, TheFeedsOwnPagesStandAroundItsItemsAsPagesOfThePager)
 {
     ASSERT_NO_FATAL_FAILURE(openFeed({ feedRow(1, "shop"), feedRow(2, "user") }));
     ASSERT_EQ(leading(), 2) << "a guest follows nobody";
-    const QStringList pages { u"landing"_s, u"buildCategories"_s, u"buildShop"_s, u"buildUser"_s, u"loadingPage"_s };
+    const QStringList pages { u"landing"_s, u"buildCategories"_s, u"buildShop"_s, u"buildUser"_s,
+        u"loadingPage"_s };
     WAIT_EQ(find(u"feedPager"_s)->property("count").toInt(), int(pages.size()));
     for (int row = 0; row < pages.size(); ++row) {
         SCOPED_TRACE(row);
-        QMetaObject::invokeMethod(find(u"feedPager"_s), "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 1));
+        QMetaObject::invokeMethod(
+            find(u"feedPager"_s), "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 1));
         settle();
         WAIT_FOR(rowShows(u"feedPager"_s, row, pages.at(row)));
     }
@@ -361,13 +369,15 @@ TEST_F(FeedsProgramTest, TheSwipeHintShowsOverTheShownCardUntilSwiped)
 // turns the results into full pages, and the grid brings the grid back.
 TEST_F(FeedsProgramTest, TheFilterSheetsStyleButtonsSwitchTheResultsBetweenGridAndPages)
 {
-    server.on("GET", u"/api/v1/feeds"_s, FakeReply::json(pageOf({ feedRow(1, "shop"), feedRow(2, "user") }, 1, 0)));
+    server.on(
+        "GET", u"/api/v1/feeds"_s, FakeReply::json(pageOf({ feedRow(1, "shop"), feedRow(2, "user") }, 1, 0)));
     start(390, 844);
     QStringList warnings;
-    QObject::connect(startUp->engine(), &QQmlEngine::warnings, window, [&warnings](const QList<QQmlError> &errors) {
-        for (const QQmlError &e : errors)
-            warnings.append(e.toString());
-    });
+    QObject::connect(
+        startUp->engine(), &QQmlEngine::warnings, window, [&warnings](const QList<QQmlError> &errors) {
+            for (const QQmlError &e : errors)
+                warnings.append(e.toString());
+        });
     router()->to(u"/feeds/search?term=bag"_s);
     WAIT_FOR(find(u"feedResultsGrid"_s) != nullptr);
     const struct
@@ -401,8 +411,9 @@ TEST_F(FeedsProgramTest, TheFilterSheetsStyleButtonsSwitchTheResultsBetweenGridA
 TEST_F(FeedsProgramTest, AnEmptyStoredSearchSaysNoProductsFoundWithItsLineAndIcon)
 {
     server.handle("GET", u"/api/v1/feeds"_s, [](const FakeRequest &r) {
-        return r.queryValue(u"term"_s) == u"kept"_s ? FakeReply::json(pageOf({}, 1, 0, R"({"search":{"id":9,"query":"kept"}})"))
-                                                    : FakeReply::json(pageOf({}, 1, 0));
+        return r.queryValue(u"term"_s) == u"kept"_s
+            ? FakeReply::json(pageOf({}, 1, 0, R"({"search":{"id":9,"query":"kept"}})"))
+            : FakeReply::json(pageOf({}, 1, 0));
     });
     start(390, 844);
     const struct
@@ -432,7 +443,8 @@ TEST_F(FeedsProgramTest, AnEmptyStoredSearchSaysNoProductsFoundWithItsLineAndIco
         ASSERT_NE(under(u"noResultsTitle"_s), nullptr);
         EXPECT_EQ(under(u"noResultsTitle"_s)->property("text").toString(), c.title);
         ASSERT_NE(under(u"noResultsLine"_s), nullptr);
-        EXPECT_EQ(under(u"noResultsLine"_s)->property("text").toString(), u"Try changing your search criteria"_s);
+        EXPECT_EQ(
+            under(u"noResultsLine"_s)->property("text").toString(), u"Try changing your search criteria"_s);
         ASSERT_NE(under(u"noResultsIcon"_s), nullptr);
         EXPECT_EQ(under(u"noResultsIcon"_s)->property("name").toString(), u"briefcase"_s);
         EXPECT_NE(under(u"makeAWishWidget"_s), nullptr);
@@ -476,7 +488,8 @@ TEST_F(FeedsProgramTest, TileFiguresShowAProductFeedsOwnReducedPrice)
 // handler; each still does what its button did.
 TEST_F(FeedsProgramTest, AListingCardsButtonsOpenTheConversationTheProductTheShopAndTheTools)
 {
-    const QByteArray listing = R"({"id":1,"type":"sell","type_id":3,"price":1000,"feedable":{"id":3,"type":"product",
+    const QByteArray listing
+        = R"({"id":1,"type":"sell","type_id":3,"price":1000,"feedable":{"id":3,"type":"product",
         "type_id":3,"shop_id":5,"price":1000,"sellable":{"id":3,"title":"Shoe","price":1000,"shop_id":5,
         "shop":{"id":5,"title":"Akwa"}}}})";
     server.on("GET", u"/api/v1/feeds"_s, FakeReply::json(pageOf({ listing }, 1, 0)));
@@ -516,7 +529,8 @@ TEST_F(FeedsProgramTest, AListingCardsButtonsOpenTheConversationTheProductTheSho
 
 TEST_F(FeedsProgramTest, AShopCardsContactOpensTheConversationAboutTheShop)
 {
-    const QByteArray shop = R"({"id":1,"type":"shop","type_id":7,"feedable":{"id":7,"title":"Akwa","currency_code":"XAF"}})";
+    const QByteArray shop
+        = R"({"id":1,"type":"shop","type_id":7,"feedable":{"id":7,"title":"Akwa","currency_code":"XAF"}})";
     server.on("GET", u"/api/v1/feeds"_s, FakeReply::json(pageOf({ shop }, 1, 0)));
     start(390, 844);
     router()->to(u"/market"_s);
@@ -537,9 +551,12 @@ TEST_F(FeedsProgramTest, AShopCardsContactOpensTheConversationAboutTheShop)
 // as a contact, its share page, a signed-out follow's onboarding).
 TEST_F(FeedsProgramTest, TheRecordCardsBarsSitAboveTheBottomAndHandEachTapToThePartUnderIt)
 {
-    const QByteArray category = R"({"id":1,"type":"category","type_id":101,"feedable":{"id":101,"name":"Pagnes"}})";
-    const QByteArray shop = R"({"id":2,"type":"shop","type_id":102,"feedable":{"id":102,"title":"Akwa","phone":"+237690112233"}})";
-    server.on("GET", u"/api/v1/feeds"_s, FakeReply::json(pageOf({ category, shop, feedRow(3, "user") }, 1, 0)));
+    const QByteArray category
+        = R"({"id":1,"type":"category","type_id":101,"feedable":{"id":101,"name":"Pagnes"}})";
+    const QByteArray shop
+        = R"({"id":2,"type":"shop","type_id":102,"feedable":{"id":102,"title":"Akwa","phone":"+237690112233"}})";
+    server.on(
+        "GET", u"/api/v1/feeds"_s, FakeReply::json(pageOf({ category, shop, feedRow(3, "user") }, 1, 0)));
     start(390, 844);
     router()->to(u"/market"_s);
     WAIT_FOR(find(u"feedPager"_s) != nullptr);
@@ -623,8 +640,10 @@ TEST_F(FeedsProgramTest, TheRecordCardsBarsSitAboveTheBottomAndHandEachTapToTheP
 // picture shows it in the frame.
 TEST_F(FeedsProgramTest, ACategoryCardWithoutAPictureAsksForNone)
 {
-    const QByteArray bareRow = R"({"id":1,"type":"category","type_id":5,"feedable":{"id":5,"name":"Pagnes"}})";
-    const QByteArray picturedRow = R"({"id":2,"type":"category","type_id":6,"feedable":{"id":6,"name":"Wax","photo":"/pictures/wax.png"}})";
+    const QByteArray bareRow
+        = R"({"id":1,"type":"category","type_id":5,"feedable":{"id":5,"name":"Pagnes"}})";
+    const QByteArray picturedRow
+        = R"({"id":2,"type":"category","type_id":6,"feedable":{"id":6,"name":"Wax","photo":"/pictures/wax.png"}})";
     server.on("GET", u"/api/v1/feeds"_s, FakeReply::json(pageOf({ bareRow, picturedRow }, 1, 0)));
     start(390, 844);
     router()->to(u"/market"_s);
@@ -670,7 +689,8 @@ TEST_F(FeedsProgramTest, ACategoryCardWithoutAPictureAsksForNone)
     const Asked pictured = pictures(1, u"Wax"_s);
     ASSERT_TRUE(pictured.found);
     EXPECT_TRUE(pictured.frame);
-    EXPECT_TRUE(pictured.sources.join(u' ').contains(u"/pictures/wax.png"_s)) << pictured.sources.join(u' ').toStdString();
+    EXPECT_TRUE(pictured.sources.join(u' ').contains(u"/pictures/wax.png"_s))
+        << pictured.sources.join(u' ').toStdString();
 }
 
 // The cards' full-page pictures come from the server through the program's
@@ -682,16 +702,24 @@ TEST_F(FeedsProgramTest, TheCardsShowTheirFullPagePicturesAndTheGradientWhenOneF
 {
     QImage red(40, 40, QImage::Format_RGB32);
     red.fill(Qt::red);
-    server.on("GET", u"/p/red.png"_s, FakeReply::text(encoded(red, "PNG")).withHeader("Content-Type", "image/png"));
+    server.on(
+        "GET", u"/p/red.png"_s, FakeReply::text(encoded(red, "PNG")).withHeader("Content-Type", "image/png"));
     server.on("GET", u"/p/gone.png"_s, FakeReply::error(404));
     const QString picture = server.url(u"/p/red.png"_s).toString();
     const QString gone = server.url(u"/p/gone.png"_s).toString();
     ASSERT_NO_FATAL_FAILURE(openFeed({
-        u"{\"id\":1,\"type\":\"category\",\"type_id\":5,\"feedable\":{\"id\":5,\"name\":\"Wax\",\"photo\":\"%1\"}}"_s.arg(picture).toUtf8(),
-        u"{\"id\":2,\"type\":\"category\",\"type_id\":6,\"feedable\":{\"id\":6,\"name\":\"Kente\",\"photo\":\"%1\"}}"_s.arg(gone).toUtf8(),
-        u"{\"id\":3,\"type\":\"sell\",\"type_id\":7,\"price\":1000,\"feedable\":{\"id\":7,\"type\":\"product\",\"type_id\":7,"
-         "\"shop_id\":5,\"price\":1000,\"sellable\":{\"id\":7,\"title\":\"Pagne\",\"price\":1000,\"shop_id\":5,"
-         "\"photos\":[{\"url\":\"%1\"}]}}}"_s.arg(picture).toUtf8(),
+        u"{\"id\":1,\"type\":\"category\",\"type_id\":5,\"feedable\":{\"id\":5,\"name\":\"Wax\",\"photo\":\"%1\"}}"_s
+            .arg(picture)
+            .toUtf8(),
+        u"{\"id\":2,\"type\":\"category\",\"type_id\":6,\"feedable\":{\"id\":6,\"name\":\"Kente\",\"photo\":\"%1\"}}"_s
+            .arg(gone)
+            .toUtf8(),
+        u"{\"id\":3,\"type\":\"sell\",\"type_id\":7,\"price\":1000,\"feedable\":{\"id\":7,\"type\":"
+        u"\"product\",\"type_id\":7,"
+        "\"shop_id\":5,\"price\":1000,\"sellable\":{\"id\":7,\"title\":\"Pagne\",\"price\":1000,\"shop_id\":"
+        "5,"
+        "\"photos\":[{\"url\":\"%1\"}]}}}"_s.arg(picture)
+            .toUtf8(),
     }));
     const auto show = [this](int index) {
         ASSERT_NO_FATAL_FAILURE(showFeedItem(index));
@@ -731,19 +759,21 @@ TEST_F(FeedsProgramTest, TheCardsShowTheirFullPagePicturesAndTheGradientWhenOneF
 // scrolled) does not come back.
 TEST_F(FeedsProgramTest, ACardReusedForTheNextRecordOfItsKindShowsItWholeAndAsNew)
 {
-    const QString words = u"Pagne wax motif hirondelles, six yards de coton, tissé et teint à la main à Bafoussam; "
-                          "chaque pièce est unique et vendue avec son foulard assorti."_s;
+    const QString words
+        = u"Pagne wax motif hirondelles, six yards de coton, tissé et teint à la main à Bafoussam; "
+          "chaque pièce est unique et vendue avec son foulard assorti."_s;
     QList<QByteArray> rows;
     for (int i = 1; i <= 8; ++i) {
         QByteArray products;
         for (int p = 1; p <= 5; ++p)
-            products += u"%1{\"id\":%2,\"title\":\"Pagne %2\",\"price\":1000,\"photos\":[{\"url\":\"/p/%2.png\"}]}"_s
-                            .arg(p > 1 ? u","_s : QString())
-                            .arg(i * 10 + p)
-                            .toUtf8();
-        rows << u"{\"id\":%1,\"type\":\"category\",\"type_id\":%2,\"feedable\":{\"id\":%2,\"name\":\"Pagnes %1\","
-                "\"description\":\"%3 %1\",\"products\":[%4]}}"_s
-                    .arg(i)
+            products
+                += u"%1{\"id\":%2,\"title\":\"Pagne %2\",\"price\":1000,\"photos\":[{\"url\":\"/p/%2.png\"}]}"_s
+                       .arg(p > 1 ? u","_s : QString())
+                       .arg(i * 10 + p)
+                       .toUtf8();
+        rows << u"{\"id\":%1,\"type\":\"category\",\"type_id\":%2,\"feedable\":{\"id\":%2,\"name\":\"Pagnes "
+                u"%1\","
+                "\"description\":\"%3 %1\",\"products\":[%4]}}"_s.arg(i)
                     .arg(100 + i)
                     .arg(words)
                     .arg(QString::fromUtf8(products))
@@ -761,7 +791,8 @@ TEST_F(FeedsProgramTest, ACardReusedForTheNextRecordOfItsKindShowsItWholeAndAsNe
         return nullptr;
     };
     show(0);
-    WAIT_FOR(cardOf(u"Pagnes 1"_s) != nullptr && shownItemUnder(cardOf(u"Pagnes 1"_s), u"cardStrip"_s) != nullptr);
+    WAIT_FOR(
+        cardOf(u"Pagnes 1"_s) != nullptr && shownItemUnder(cardOf(u"Pagnes 1"_s), u"cardStrip"_s) != nullptr);
     // The first card unfolded and scrolled, then swiped on, a page at a
     // time, until the view hands it another record.
     const QPointer<QQuickItem> card = cardOf(u"Pagnes 1"_s);
@@ -801,7 +832,8 @@ TEST_F(FeedsProgramTest, ACardReusedForTheNextRecordOfItsKindShowsItWholeAndAsNe
     for (QQuickItem *tile : shown) {
         EXPECT_TRUE(tiles.contains(tile)) << "a tile made anew for the next record";
         const int place = int(tile->parentItem()->x() / tile->parentItem()->width());
-        EXPECT_EQ(tile->property("product").value<Product>().title, u"Pagne %1"_s.arg(number * 10 + place + 1));
+        EXPECT_EQ(
+            tile->property("product").value<Product>().title, u"Pagne %1"_s.arg(number * 10 + place + 1));
     }
     for (const QPointer<QQuickItem> &tile : tiles)
         EXPECT_FALSE(tile.isNull()) << "the strip let a tile go";
@@ -817,11 +849,12 @@ TEST_F(FeedsProgramTest, AListingCardReusedForTheNextListingShowsItsProductAfres
     const QString words = QString(130, u'a');
     QList<QByteArray> rows;
     for (int i = 1; i <= 8; ++i)
-        rows << u"{\"id\":%1,\"type\":\"sell\",\"type_id\":%2,\"price\":1000,\"feedable\":{\"id\":%2,\"type\":\"product\","
-                "\"type_id\":%2,\"shop_id\":5,\"price\":1000,\"sellable\":{\"id\":%2,\"title\":\"%3 %1\",\"price\":1000,"
+        rows << u"{\"id\":%1,\"type\":\"sell\",\"type_id\":%2,\"price\":1000,\"feedable\":{\"id\":%2,"
+                u"\"type\":\"product\","
+                "\"type_id\":%2,\"shop_id\":5,\"price\":1000,\"sellable\":{\"id\":%2,\"title\":\"%3 "
+                "%1\",\"price\":1000,"
                 "\"shop_id\":5,\"shop\":{\"id\":5,\"title\":\"Akwa\"},"
-                "\"photos\":[{\"url\":\"/p/%2a.png\"},{\"url\":\"/p/%2b.png\"}]}}}"_s
-                    .arg(i)
+                "\"photos\":[{\"url\":\"/p/%2a.png\"},{\"url\":\"/p/%2b.png\"}]}}}"_s.arg(i)
                     .arg(100 + i)
                     .arg(words)
                     .toUtf8();
@@ -863,10 +896,11 @@ TEST_F(FeedsProgramTest, AListingCardPlaysExactlyWhileTheFeedsPageIsItsOwn)
 {
     QList<QByteArray> rows;
     for (int i = 1; i <= 8; ++i)
-        rows << u"{\"id\":%1,\"type\":\"sell\",\"type_id\":%2,\"price\":1000,\"feedable\":{\"id\":%2,\"type\":\"product\","
-                "\"type_id\":%2,\"shop_id\":5,\"price\":1000,\"sellable\":{\"id\":%2,\"title\":\"Shoe %1\",\"price\":1000,"
-                "\"shop_id\":5,\"shop\":{\"id\":5,\"title\":\"Akwa\"}}}}"_s
-                    .arg(i)
+        rows << u"{\"id\":%1,\"type\":\"sell\",\"type_id\":%2,\"price\":1000,\"feedable\":{\"id\":%2,"
+                u"\"type\":\"product\","
+                "\"type_id\":%2,\"shop_id\":5,\"price\":1000,\"sellable\":{\"id\":%2,\"title\":\"Shoe "
+                "%1\",\"price\":1000,"
+                "\"shop_id\":5,\"shop\":{\"id\":5,\"title\":\"Akwa\"}}}}"_s.arg(i)
                     .arg(100 + i)
                     .toUtf8();
     ASSERT_NO_FATAL_FAILURE(openFeed(rows));
@@ -916,8 +950,9 @@ TEST_F(FeedsProgramTest, TheNarrowMarketShowsTheFeedAndItsSearchShowsResults)
 // it and "View", which opens the promotion's page.
 TEST_F(FeedsProgramTest, APromotionsCardShowsItsCountdownAndOffersItsFollowAndViewBar)
 {
-    const QByteArray promotion = R"({"id":1,"type":"promotion","type_id":7,"feedable":{"id":7,"name":"Summer","shop_id":3,)"
-                                 R"("start_date":"2020-01-01T00:00:00","end_date":"2099-01-01T00:00:00"}})";
+    const QByteArray promotion
+        = R"({"id":1,"type":"promotion","type_id":7,"feedable":{"id":7,"name":"Summer","shop_id":3,)"
+          R"("start_date":"2020-01-01T00:00:00","end_date":"2099-01-01T00:00:00"}})";
     server.on("GET", u"/api/v1/feeds"_s, FakeReply::json(pageOf({ promotion }, 1, 0)));
     start(390, 844);
     router()->to(u"/market"_s);
@@ -959,12 +994,16 @@ TEST_F(FeedsProgramTest, APromotionsCardShowsItsCountdownAndOffersItsFollowAndVi
 // back, the bar comes back.
 TEST_F(FeedsProgramTest, TheHomeBarMakesWayForTheButtonsOfTheCardsSwipedOnTo)
 {
-    server.on("GET", u"/api/v1/feeds"_s, FakeReply::json(pageOf({
-        R"({"id":1,"type":"category","type_id":101,"feedable":{"id":101,"name":"Pagnes"}})",
-        R"({"id":2,"type":"category","type_id":102,"feedable":{"id":102,"name":"Kente"}})" }, 1, 0)));
-    server.on("GET", u"/api/v1/wishes"_s, FakeReply::json(pageOf({
-        R"({"id":1,"type":"product","type_id":201,"user_id":30,"wishable":{"id":201,"title":"Shoe","price":1000}})",
-        R"({"id":2,"type":"product","type_id":202,"user_id":30,"wishable":{"id":202,"title":"Boot","price":1000}})" }, 1, 0)));
+    server.on("GET", u"/api/v1/feeds"_s,
+        FakeReply::json(
+            pageOf({ R"({"id":1,"type":"category","type_id":101,"feedable":{"id":101,"name":"Pagnes"}})",
+                       R"({"id":2,"type":"category","type_id":102,"feedable":{"id":102,"name":"Kente"}})" },
+                1, 0)));
+    server.on("GET", u"/api/v1/wishes"_s,
+        FakeReply::json(pageOf(
+            { R"({"id":1,"type":"product","type_id":201,"user_id":30,"wishable":{"id":201,"title":"Shoe","price":1000}})",
+                R"({"id":2,"type":"product","type_id":202,"user_id":30,"wishable":{"id":202,"title":"Boot","price":1000}})" },
+            1, 0)));
     start(390, 844);
     signIn();
     router()->offAll(u"/"_s);
@@ -1017,7 +1056,8 @@ TEST_F(FeedsProgramTest, TheHomeBarMakesWayForTheButtonsOfTheCardsSwipedOnTo)
         WAIT_FOR(find(tab.pager) != nullptr && find(tab.pager)->property("count").toInt() == tab.first + 3);
         WAIT_FOR(rowShows(tab.pager, 0, tab.firstPage));
         // From the first card, after the pages ahead of it.
-        QMetaObject::invokeMethod(find(tab.pager), "positionViewAtIndex", Q_ARG(int, tab.first), Q_ARG(int, 1));
+        QMetaObject::invokeMethod(
+            find(tab.pager), "positionViewAtIndex", Q_ARG(int, tab.first), Q_ARG(int, 1));
         settle();
         ASSERT_TRUE(nav->isBottomBarVisible());
         ASSERT_NO_FATAL_FAILURE(swipe(tab.pager, -400));
@@ -1025,7 +1065,8 @@ TEST_F(FeedsProgramTest, TheHomeBarMakesWayForTheButtonsOfTheCardsSwipedOnTo)
         EXPECT_FALSE(nav->isBottomBarVisible());
         WAIT_EQ(find(u"bottomBar"_s)->height(), 0.0);
         QQuickItem *second = nullptr;
-        QMetaObject::invokeMethod(find(tab.pager), "itemAtIndex", Q_RETURN_ARG(QQuickItem *, second), Q_ARG(int, tab.first + 1));
+        QMetaObject::invokeMethod(
+            find(tab.pager), "itemAtIndex", Q_RETURN_ARG(QQuickItem *, second), Q_ARG(int, tab.first + 1));
         ASSERT_NE(second, nullptr);
         QQuickItem *button = shownItemUnder(second, tab.button);
         ASSERT_NE(button, nullptr);
@@ -1056,7 +1097,8 @@ TEST_F(FeedsProgramTest, SignedOutThePhoneTimelinesSearchAsksToLogIn)
     AuthController *auth = AuthController::instance();
     auth->setLogged(false);
     Q_EMIT auth->sessionChanged();
-    const auto dialog = [this]() -> QObject * { return window->findChild<QObject *>(u"timelineLoginDialog"_s); };
+    const auto dialog
+        = [this]() -> QObject * { return window->findChild<QObject *>(u"timelineLoginDialog"_s); };
     const struct
     {
         QString button, location;
@@ -1073,7 +1115,8 @@ TEST_F(FeedsProgramTest, SignedOutThePhoneTimelinesSearchAsksToLogIn)
         EXPECT_EQ(dialog()->property("question").toString(), u"Please log in to use this feature."_s);
         EXPECT_EQ(dialog()->property("title").toString(), QString());
         EXPECT_EQ(router()->location(), before) << "the search is not opened signed out";
-        QQuickItem *button = shownItemUnder(dialog()->property("footer").value<QQuickItem *>(), answer.button);
+        QQuickItem *button
+            = shownItemUnder(dialog()->property("footer").value<QQuickItem *>(), answer.button);
         ASSERT_NE(button, nullptr);
         QMetaObject::invokeMethod(button, "clicked");
         WAIT_FOR(!dialog()->property("visible").toBool());
@@ -1093,7 +1136,8 @@ TEST_F(FeedsProgramTest, TheInterestsPageChipsFollowCategoriesAndItsButtonOpensT
     const QByteArray shoes = "{\"id\":1,\"name\":\"Shoes\"}";
     const QByteArray bags = "{\"id\":2,\"name\":\"Bags\"}";
     server.on("GET", u"/api/types"_s, FakeReply::json(pageOf({ shoes, bags, shoes }, 1, 0)));
-    server.on("POST", u"/api/follows"_s, FakeReply::json("{\"data\":{\"id\":9,\"type\":\"type\",\"type_id\":2}}"));
+    server.on(
+        "POST", u"/api/follows"_s, FakeReply::json("{\"data\":{\"id\":9,\"type\":\"type\",\"type_id\":2}}"));
     ASSERT_NO_FATAL_FAILURE(openFeed({ feedRow(1, "shop") }));
     signIn();
     QMetaObject::invokeMethod(find(u"feedPager"_s), "positionViewAtIndex", Q_ARG(int, 1), Q_ARG(int, 1));
@@ -1126,7 +1170,8 @@ TEST_F(FeedsProgramTest, TheInterestsPageChipsFollowCategoriesAndItsButtonOpensT
     QQuickItem *bagsChip = shownItemsUnder(find(u"buildCategories"_s), u"interestChip"_s).at(1);
     QTest::mouseClick(window, Qt::LeftButton, {},
         bagsChip->mapToScene(QPointF(bagsChip->width() / 2, bagsChip->height() / 2)).toPoint());
-    WAIT_FOR(server.requestsTo("POST", u"/api/follows"_s).size() == 1 || router()->location() != u"/market"_s);
+    WAIT_FOR(
+        server.requestsTo("POST", u"/api/follows"_s).size() == 1 || router()->location() != u"/market"_s);
     ASSERT_EQ(server.requestsTo("POST", u"/api/follows"_s).size(), 1) << router()->location().toStdString();
     const QByteArray followed = server.requestsTo("POST", u"/api/follows"_s).constFirst().body;
     EXPECT_TRUE(followed.contains("\"type\":\"type\"")) << followed.toStdString();
@@ -1138,7 +1183,8 @@ TEST_F(FeedsProgramTest, TheInterestsPageChipsFollowCategoriesAndItsButtonOpensT
     ASSERT_NO_FATAL_FAILURE(tap(u"viewAllCategories"_s));
     WAIT_FOR(find(u"interestsCategoriesGrid"_s) != nullptr);
     WAIT_EQ(server.requestsTo("POST", u"/api/views"_s).size(), views + 1);
-    EXPECT_TRUE(server.requestsTo("POST", u"/api/views"_s).constLast().body.contains("top_categories_widget"));
+    EXPECT_TRUE(
+        server.requestsTo("POST", u"/api/views"_s).constLast().body.contains("top_categories_widget"));
     EXPECT_TRUE(router()->location().startsWith(u"/market"_s)) << "the dialog opens over the feed";
 }
 
@@ -1147,11 +1193,14 @@ TEST_F(FeedsProgramTest, TheInterestsPageChipsFollowCategoriesAndItsButtonOpensT
 // wish that carries neither as nothing.
 TEST_F(FeedsProgramTest, APersonsCardListsTheirProductAndCollectionWishes)
 {
-    const QByteArray person = "{\"id\":1,\"type\":\"user\",\"type_id\":101,\"feedable\":{\"id\":101,\"name\":\"Ama\","
-                              "\"wishes\":["
-                              "{\"id\":1,\"type\":\"product\",\"type_id\":7,\"wishable\":{\"id\":7,\"title\":\"Shoe\",\"price\":1000}},"
-                              "{\"id\":2,\"type\":\"collection\",\"type_id\":8,\"wishable\":{\"id\":8,\"name\":{\"en\":\"Wedding\"}}},"
-                              "{\"id\":3,\"type\":\"product\",\"type_id\":9}]}}";
+    const QByteArray person
+        = "{\"id\":1,\"type\":\"user\",\"type_id\":101,\"feedable\":{\"id\":101,\"name\":\"Ama\","
+          "\"wishes\":["
+          "{\"id\":1,\"type\":\"product\",\"type_id\":7,\"wishable\":{\"id\":7,\"title\":\"Shoe\",\"price\":"
+          "1000}},"
+          "{\"id\":2,\"type\":\"collection\",\"type_id\":8,\"wishable\":{\"id\":8,\"name\":{\"en\":"
+          "\"Wedding\"}}},"
+          "{\"id\":3,\"type\":\"product\",\"type_id\":9}]}}";
     ASSERT_NO_FATAL_FAILURE(openFeed({ person }));
     WAIT_FOR(find(u"userWishes"_s) != nullptr);
     QQuickItem *list = find(u"userWishes"_s);
@@ -1169,10 +1218,11 @@ TEST_F(FeedsProgramTest, APersonsCardListsTheirProductAndCollectionWishes)
 // press opens the add-to-cart sheet for the feed's product.
 TEST_F(FeedsProgramTest, AFeedRowCarriesItsStockReviewsAndBuyButton)
 {
-    const QByteArray row = "{\"id\":1,\"type\":\"product\",\"type_id\":101,\"price\":2000,\"reduction\":10,"
-                           "\"reduction_type\":\"percentage\",\"currency_code\":\"XAF\",\"feedable\":{\"id\":101,"
-                           "\"title\":\"Shoe\",\"price\":2000,\"stock\":12,\"rating\":4.5,\"cod\":1,\"shop_id\":5,"
-                           "\"currency_code\":\"XAF\",\"shop\":{\"id\":5,\"title\":\"Akwa\",\"currency_code\":\"XAF\"}}}";
+    const QByteArray row
+        = "{\"id\":1,\"type\":\"product\",\"type_id\":101,\"price\":2000,\"reduction\":10,"
+          "\"reduction_type\":\"percentage\",\"currency_code\":\"XAF\",\"feedable\":{\"id\":101,"
+          "\"title\":\"Shoe\",\"price\":2000,\"stock\":12,\"rating\":4.5,\"cod\":1,\"shop_id\":5,"
+          "\"currency_code\":\"XAF\",\"shop\":{\"id\":5,\"title\":\"Akwa\",\"currency_code\":\"XAF\"}}}";
     server.on("GET", u"/api/v1/feeds"_s, FakeReply::json(pageOf({ row }, 1, 0)));
     start(390, 844);
     feed()->chooseStyle(u"list-tile"_s);
@@ -1203,8 +1253,9 @@ TEST_F(FeedsProgramTest, AFeedRowCarriesItsStockReviewsAndBuyButton)
 // over its picture and the wish icon under its title; other feeds do not.
 TEST_F(FeedsProgramTest, AListingsGridTileCarriesItsSellAndWishButtons)
 {
-    const QByteArray listing = "{\"id\":1,\"type\":\"sell\",\"type_id\":301,\"price\":1500,\"feedable\":{\"id\":301,"
-                               "\"type\":\"variant\",\"type_id\":77,\"price\":1500,\"shop_id\":5}}";
+    const QByteArray listing
+        = "{\"id\":1,\"type\":\"sell\",\"type_id\":301,\"price\":1500,\"feedable\":{\"id\":301,"
+          "\"type\":\"variant\",\"type_id\":77,\"price\":1500,\"shop_id\":5}}";
     server.on("GET", u"/api/v1/feeds"_s, FakeReply::json(pageOf({ listing, feedRow(2, "shop") }, 1, 0)));
     start(390, 844);
     router()->to(u"/feeds/search?term=bag"_s);

@@ -30,7 +30,10 @@ inline QByteArray pageOf(const QList<QByteArray> &rows, int currentPage, int to,
     QByteArray body = "{\"data\":[";
     for (qsizetype i = 0; i < rows.size(); ++i)
         body += (i ? "," : "") + rows.at(i);
-    body += QStringLiteral("],\"meta\":{\"current_page\":%1,\"to\":%2,\"per_page\":20}").arg(currentPage).arg(to).toUtf8();
+    body += QStringLiteral("],\"meta\":{\"current_page\":%1,\"to\":%2,\"per_page\":20}")
+                .arg(currentPage)
+                .arg(to)
+                .toUtf8();
     if (!extra.isEmpty())
         body += ",\"extra\":" + extra;
     return body + "}";

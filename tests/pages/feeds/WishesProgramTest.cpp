@@ -10,15 +10,15 @@
 #include "controllers/SellController.h"
 #include "controllers/WillController.h"
 #include "controllers/WishController.h"
+#include "core/json/JsonDoc.h"
+#include "core/json/JsonIn.h"
 #include "models/Collection.h"
 #include "models/Follow.h"
 #include "models/Gift.h"
 #include "models/Product.h"
+#include "pages/sell/ListingClock.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
-#include "core/json/JsonDoc.h"
-#include "core/json/JsonIn.h"
-#include "pages/sell/ListingClock.h"
 #include "screens/NavController.h"
 #include "widgets/tiles/NewProductEntry.h"
 
@@ -30,17 +30,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QByteArray wishRow(int id, const char *type = "product", int typeId = 0, const char *title = "Shoe", int user = 30)
+QByteArray wishRow(
+    int id, const char *type = "product", int typeId = 0, const char *title = "Shoe", int user = 30)
 {
     const int item = typeId ? typeId : id + 100;
     return u"{\"id\":%1,\"type\":\"%2\",\"type_id\":%3,\"user_id\":%5,\"description\":\"%4\","
-           "\"wishable\":{\"id\":%3,\"title\":\"%4\",\"price\":1000,\"name\":{\"en\":\"%4\"}}}"_s
-        .arg(id)
-        .arg(QString::fromLatin1(type))
-        .arg(item)
-        .arg(QString::fromLatin1(title))
-        .arg(user)
-        .toUtf8();
+           "\"wishable\":{\"id\":%3,\"title\":\"%4\",\"price\":1000,\"name\":{\"en\":\"%4\"}}}"_s.arg(id)
+               .arg(QString::fromLatin1(type))
+               .arg(item)
+               .arg(QString::fromLatin1(title))
+               .arg(user)
+               .toUtf8();
 }
 
 template<class T> QList<qint64> idsOf(const QList<T> &rows)
@@ -65,7 +65,8 @@ protected:
     }
 };
 
-TEST_F(WishesProgramTest, TheHomePageLoadsBothListsAfterItsFirstFrameMergesPagesInPlaceAndKeepsThemAcrossARestart)
+TEST_F(WishesProgramTest,
+    TheHomePageLoadsBothListsAfterItsFirstFrameMergesPagesInPlaceAndKeepsThemAcrossARestart)
 {
     server.on("GET", u"/api/v1/wishes"_s, FakeReply::json(pageOf({ wishRow(1), wishRow(2) }, 1, 2)));
     start();
@@ -82,7 +83,8 @@ TEST_F(WishesProgramTest, TheHomePageLoadsBothListsAfterItsFirstFrameMergesPages
     EXPECT_EQ(idsOf(wishes()->wishes()), (QList<qint64> { 1, 2 }));
     EXPECT_EQ(idsOf(wishes()->myWishes()), (QList<qint64> { 1, 2 }));
     server.reset();
-    server.on("GET", u"/api/v1/wishes"_s, FakeReply::json(pageOf({ wishRow(2, "product", 0, "Boot"), wishRow(3) }, 2, 0)));
+    server.on("GET", u"/api/v1/wishes"_s,
+        FakeReply::json(pageOf({ wishRow(2, "product", 0, "Boot"), wishRow(3) }, 2, 0)));
 
     // The next page: a known wish replaced where it stands, a new one last.
     QCoro::waitFor(wishes()->getWishesFromServer());
@@ -158,9 +160,8 @@ TEST_F(WishesProgramTest, TheHomePageStaysAtItsTopWhenItsHeaderGrowsAfterLoading
     router()->to(u"/timeline"_s);
     WAIT_FOR(find(u"homeFeed"_s) != nullptr && find(u"homeFeed"_s)->property("count").toInt() == 6);
     settle();
-    const auto header = [this] {
-        return find(u"homeFeed"_s)->property("headerItem").value<QQuickItem *>()->height();
-    };
+    const auto header
+        = [this] { return find(u"homeFeed"_s)->property("headerItem").value<QQuickItem *>()->height(); };
     const auto scrolled = [this] {
         QQuickItem *list = find(u"homeFeed"_s);
         return list->property("contentY").toDouble() - list->property("originY").toDouble();
@@ -264,7 +265,8 @@ TEST_F(WishesProgramTest, EachWishIsACardHeadedByItsWisherCollectionsToo)
         return row.replace("\"user_id\":30,", "\"user_id\":30,\"user\":{\"id\":30,\"name\":\"Ama\"},");
     };
     server.on("GET", u"/api/v1/wishes"_s,
-        FakeReply::json(pageOf({ withUser(wishRow(1)), withUser(wishRow(2, "collection", 0, "Party box")) }, 1, 0)));
+        FakeReply::json(
+            pageOf({ withUser(wishRow(1)), withUser(wishRow(2, "collection", 0, "Party box")) }, 1, 0)));
     start();
     signIn();
     router()->to(u"/wishes"_s);
@@ -317,7 +319,8 @@ TEST_F(WishesProgramTest, TheWishListToolsShowTheCardsWithoutWishesAndTheEntries
     // Saved, the new product is offered to one of the person's collections.
     server.on("GET", u"/api/my/collections"_s,
         FakeReply::json(pageOf({ R"({"id":33,"title":"Birthday","user_id":12})" }, 1, 0)));
-    server.on("POST", u"/api/collections/33/60"_s, FakeReply::json(R"({"id":33,"title":"Birthday","user_id":12})"));
+    server.on(
+        "POST", u"/api/collections/33/60"_s, FakeReply::json(R"({"id":33,"title":"Birthday","user_id":12})"));
     Product saved = ProductController::instance()->product();
     saved.id = 60;
     saved.userId = 12;
@@ -396,7 +399,9 @@ TEST_F(WishesProgramTest, AFiledFollowGoesFirstOrReplacesItsEntryAndTheHintFlagS
     server.on("POST", u"/api/follows"_s, FakeReply::json(R"({"id":6,"type":"user","type_id":9,"status":1})"));
     {
         KvStore store(path());
-        store.open(u"followes"_s)->write(u"myFollowes"_s, R"([{"id":2,"type":"user","type_id":8},{"id":5,"type":"shop","type_id":3,"status":0}])");
+        store.open(u"followes"_s)
+            ->write(u"myFollowes"_s,
+                R"([{"id":2,"type":"user","type_id":8},{"id":5,"type":"shop","type_id":3,"status":0}])");
         ASSERT_TRUE(store.flush());
     }
     start();
@@ -439,7 +444,8 @@ TEST_F(WishesProgramTest, ASavedCollectionReachesTheFirstMatchingWishOfEachListA
     collections->saveCollection();
     WAIT_EQ(saved.size(), 1);
 
-    const auto titleOf = [](const auto &record) { return record.collection ? record.collection->title : QString(); };
+    const auto titleOf
+        = [](const auto &record) { return record.collection ? record.collection->title : QString(); };
     EXPECT_EQ(titleOf(wishes()->wishes().at(0)), u"Wedding"_s);
     EXPECT_EQ(titleOf(wishes()->wishes().at(1)), u"Birthday"_s);
     // The own list holds them newest first: its first match is wish 2.
@@ -502,7 +508,8 @@ TEST_F(WishesProgramTest, TheGiftFinderAsksForIdeasThenEachIdeasListingsInTurn)
     WAIT_FOR([] {
         const MessageService *messages = MessageService::instance();
         for (int row = 0; row < messages->rowCount(); ++row)
-            if (messages->data(messages->index(row), MessageService::MessageRole).toString() == u"Tell us more.")
+            if (messages->data(messages->index(row), MessageService::MessageRole).toString()
+                == u"Tell us more.")
                 return true;
         return false;
     }());
@@ -566,7 +573,8 @@ TEST_F(WishesProgramTest, TheNewProductEntriesOpenTheFormOverAProductOfTheirOwn)
     QMetaObject::invokeMethod(find(u"newProductButton"_s), "clicked");
     WAIT_FOR(router()->location().startsWith(u"/products/0?&uid=P-12-"_s));
     const Product fresh = ProductController::instance()->product();
-    EXPECT_TRUE(QRegularExpression(u"^P-12-\\d+$"_s).match(fresh.uid.value_or(QString())).hasMatch()) << fresh.uid->toStdString();
+    EXPECT_TRUE(QRegularExpression(u"^P-12-\\d+$"_s).match(fresh.uid.value_or(QString())).hasMatch())
+        << fresh.uid->toStdString();
     EXPECT_EQ(router()->location(), u"/products/0?&uid="_s + *fresh.uid);
     EXPECT_EQ(fresh.currencyCode, u"XAF"_s);
     EXPECT_FALSE(fresh.shopId.has_value());

@@ -162,7 +162,8 @@ TEST_F(MapPickerProgramTest, ARecordedPositionLogMovesTheMarker)
 TEST_F(MapPickerProgramTest, ATypedAddressOffersSuggestionsToPick)
 {
     tiles->handle("GET", u"/osm/search"_s, [](const FakeRequest &) {
-        return FakeReply::json(R"([{"lat": "4.05", "lon": "9.7", "address": {"road": "Rue Joss", "suburb": "Akwa",
+        return FakeReply::json(
+            R"([{"lat": "4.05", "lon": "9.7", "address": {"road": "Rue Joss", "suburb": "Akwa",
             "city": "Douala", "country": "Cameroon"}}])");
     });
     start();
@@ -199,7 +200,8 @@ TEST_F(MapPickerProgramTest, TheZoomButtonsAndAPinchStayWithinTheMapsRange)
         int taps;
         int want;
     };
-    for (const Step &step : { Step { "mapZoomIn", 3, 19 }, Step { "mapZoomOut", 11, 8 }, Step { "mapZoomIn", 1, 9 } }) {
+    for (const Step &step :
+        { Step { "mapZoomIn", 3, 19 }, Step { "mapZoomOut", 11, 8 }, Step { "mapZoomIn", 1, 9 } }) {
         SCOPED_TRACE(step.button);
         for (int i = 0; i < step.taps; ++i)
             ASSERT_TRUE(click(QString::fromLatin1(step.button)));
@@ -214,11 +216,17 @@ TEST_F(MapPickerProgramTest, TheZoomButtonsAndAPinchStayWithinTheMapsRange)
     ASSERT_TRUE(nextFrame(window));
     const QPoint centre = map()->mapToScene(QPointF(map()->width() / 2, map()->height() / 2)).toPoint();
     auto pinch = [&](int from, int to) {
-        QTest::touchEvent(window, fingers).press(0, centre - QPoint(from, 0)).press(1, centre + QPoint(from, 0));
+        QTest::touchEvent(window, fingers)
+            .press(0, centre - QPoint(from, 0))
+            .press(1, centre + QPoint(from, 0));
         const int step = to > from ? 10 : -10;
         for (int spread = from + step; spread != to + step; spread += step)
-            QTest::touchEvent(window, fingers).move(0, centre - QPoint(spread, 0)).move(1, centre + QPoint(spread, 0));
-        QTest::touchEvent(window, fingers).release(0, centre - QPoint(to, 0)).release(1, centre + QPoint(to, 0));
+            QTest::touchEvent(window, fingers)
+                .move(0, centre - QPoint(spread, 0))
+                .move(1, centre + QPoint(spread, 0));
+        QTest::touchEvent(window, fingers)
+            .release(0, centre - QPoint(to, 0))
+            .release(1, centre + QPoint(to, 0));
     };
     pinch(20, 160);
     WAIT_FOR(map()->zoom() > 8);

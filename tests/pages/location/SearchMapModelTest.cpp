@@ -1,6 +1,6 @@
+#include "pages/location/SearchMapModel.h"
 #include "pages/location/MapPlacePicker.h"
 #include "pages/location/MapView.h"
-#include "pages/location/SearchMapModel.h"
 #include "platform/device/Geolocation.h"
 #include "support/Waits.h"
 #include "utils/maps/Geocoder.h"
@@ -66,7 +66,8 @@ TEST_F(SearchMapModelTest, TapsPinAndListEachPointOnceWithItsRoad)
     model.tapped(4.06, 9.71);
     WAIT_EQ(model.places()->rowCount(), 2);
     EXPECT_EQ(texts(*model.places()),
-        (QStringList { u"Akwa,Rue Joss 12,Douala,Littoral,Cameroon"_s, u"Akwa,Rue Kitchener,Douala,Littoral,Cameroon"_s }));
+        (QStringList { u"Akwa,Rue Joss 12,Douala,Littoral,Cameroon"_s,
+            u"Akwa,Rue Kitchener,Douala,Littoral,Cameroon"_s }));
     // A tap inside the gap is geocoded once it has passed.
     model.tapped(4.07, 9.72);
     WAIT_EQ(model.places()->rowCount(), 3);

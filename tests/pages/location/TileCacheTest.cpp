@@ -1,5 +1,5 @@
-#include "pages/location/MapView.h"
 #include "pages/location/TileCache.h"
+#include "pages/location/MapView.h"
 
 #include <QFile>
 #include <QTemporaryDir>

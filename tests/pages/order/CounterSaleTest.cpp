@@ -3,7 +3,6 @@
 // the program's window at phone width, against the fake server and a
 // receipt printer listening on loopback.
 
-#include "utils/Router.h"
 #include "app/StartUp.h"
 #include "app/bindings/Registry.h"
 #include "controllers/AuthController.h"
@@ -25,11 +24,12 @@
 #include "screens/user/LoginActions.h"
 #include "services/printing/PdfPreview.h"
 #include "support/FakeServer.h"
+#include "support/Frames.h"
 #include "support/ProgramOptions.h"
 #include "support/TempDir.h"
-#include "support/Frames.h"
 #include "support/Waits.h"
 #include "support/WindowHands.h"
+#include "utils/Router.h"
 
 #include <QCoro/QCoroTask>
 #include <QQmlApplicationEngine>
@@ -38,7 +38,6 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <gtest/gtest.h>
-
 
 using namespace Qt::StringLiterals;
 
@@ -105,12 +104,14 @@ protected:
     {
         // The form's first load brings the branch stock; later lookups find nothing more.
         server.on("GET", u"/api/shop/stocks"_s,
-            FakeReply::json("{\"data\":[" + counterStock(11, u"A1"_s, 3, 2100) + "," + counterStock(12, u"B2"_s, 2, 1500) + "]}"));
+            FakeReply::json("{\"data\":[" + counterStock(11, u"A1"_s, 3, 2100) + ","
+                + counterStock(12, u"B2"_s, 2, 1500) + "]}"));
         server.on("GET", u"/api/shop/stocks"_s, FakeReply::json(R"({"data":[]})"));
         server.on("GET", u"/api/payment-methods"_s,
             FakeReply::json(R"({"data":[{"id":1,"code":"CASH"},{"id":2,"code":"MTNMOMO"}]})"));
         server.on("GET", u"/api/customers"_s,
-            FakeReply::json(R"({"data":[{"id":8,"name":"Ama Mensah","phone":"677000001","address":"Akwa","shop_id":2}],
+            FakeReply::json(
+                R"({"data":[{"id":8,"name":"Ama Mensah","phone":"677000001","address":"Akwa","shop_id":2}],
                 "meta":{"per_page":100,"total":1,"current_page":1,"last_page":1}})"));
         server.on("GET", u"/api/printers"_s, FakeReply::json(R"({"data":[
             {"code":"order_pos","name":"Counter","type":"POS"},
@@ -140,10 +141,16 @@ protected:
 
     WindowHands hands() const { return { window }; }
     QQuickItem *find(const QString &name) const { return hands().find(name); }
-    static QQuickItem *findUnder(QQuickItem *under, const QString &name) { return shownItemUnder(under, name); }
+    static QQuickItem *findUnder(QQuickItem *under, const QString &name)
+    {
+        return shownItemUnder(under, name);
+    }
     bool tap(const QString &name) { return hands().tap(name); }
     bool tapWhenShown(const QString &name) { return hands().tapWhenShown(name); }
-    bool typeInto(const QString &name, const QString &text, bool enter) { return hands().typeInto(name, text, enter); }
+    bool typeInto(const QString &name, const QString &text, bool enter)
+    {
+        return hands().typeInto(name, text, enter);
+    }
     QString textOf(const QString &name) const { return hands().textOf(name); }
     void settle() const { ASSERT_TRUE(hands().settle()); }
     QString lastMessage() const
@@ -200,7 +207,8 @@ TEST_F(CounterSaleTest, aCashSaleIsComposedSavedPrintedAndTakenThroughItsSteps)
     WAIT_EQ(pageWidth(), 390.0);
     EXPECT_EQ(textOf(u"orderStatus"_s), u"Not saved"_s);
     ASSERT_NE(find(u"orderStatus"_s), nullptr);
-    EXPECT_EQ(find(u"orderStatus"_s)->property("color").value<QColor>(), QColor(orders->order().getStatusColor()));
+    EXPECT_EQ(
+        find(u"orderStatus"_s)->property("color").value<QColor>(), QColor(orders->order().getStatusColor()));
     EXPECT_EQ(orders->order().getStatusColor(), Order::getStatusColorByStatus(-1));
     // The first load brought the stock and the payment methods.
     WAIT_EQ(hub->stockList().size(), qsizetype(2));
@@ -360,7 +368,6 @@ TEST_F(CounterSaleTest, aCashSaleIsComposedSavedPrintedAndTakenThroughItsSteps)
     EXPECT_EQ(hub->orders().first().reference, reference);
 }
 
-
 TEST_F(CounterSaleTest, aSaleStartedFromThePhoneOrderListIsPaidPrintedAndSharedFromItsCard)
 {
     script();
@@ -440,8 +447,10 @@ TEST_F(CounterSaleTest, aSaleStartedFromThePhoneOrderListIsPaidPrintedAndSharedF
     // Share: the order's link on the web host, as a code to scan.
     ASSERT_TRUE(tapWhenShown(u"cardShare"_s));
     ASSERT_TRUE(QTest::qWaitFor([&] { return find(u"sharePage"_s) != nullptr; }, 5000));
-    EXPECT_TRUE(find(u"sharePage"_s)->property("link").toString().endsWith(
-        u"/businesses/2/orders/"_s + reference + u"?&shop_id=2"_s))
+    EXPECT_TRUE(find(u"sharePage"_s)
+                    ->property("link")
+                    .toString()
+                    .endsWith(u"/businesses/2/orders/"_s + reference + u"?&shop_id=2"_s))
         << qPrintable(find(u"sharePage"_s)->property("link").toString());
 }
 

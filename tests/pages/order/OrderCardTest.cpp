@@ -8,14 +8,14 @@
 #include "models/Collection.h"
 #include "models/Customer.h"
 #include "models/Product.h"
-#include "models/Variant.h"
 #include "models/Receiver.h"
+#include "models/Variant.h"
+#include "pages/order/FollowUpForms.h"
 #include "pages/order/OrderPagesFixture.h"
 #include "pages/order/OrderRows.h"
-#include "pages/order/FollowUpForms.h"
 #include "pages/order/widgets/OrderCardModel.h"
-#include "support/QmlHarness.h"
 #include "support/Frames.h"
+#include "support/QmlHarness.h"
 #include "support/Waits.h"
 #include "widgets/tiles/HomeSections.h"
 
@@ -89,7 +89,8 @@ TEST_F(OrderCardTest, paymentLogosFollowTheMethodAndTheFirstFourPayments)
         { {}, {}, {} },
         { u"CASH"_s, { u"ORANGEMONEY"_s }, { u"CM_ORANGEMONEY.png"_s } },
         { u"CASH"_s, { u"CASH"_s, u"MTNMOMO"_s, u"ORANGEMONEY"_s, u"QUORMONEY"_s, u"CASH"_s, u"CASH"_s },
-            { u"CASH.png"_s, u"CASH.png"_s, u"CM_MTNMOBILEMONEY.png"_s, u"CM_ORANGEMONEY.png"_s, u"logo.png"_s } },
+            { u"CASH.png"_s, u"CASH.png"_s, u"CM_MTNMOBILEMONEY.png"_s, u"CM_ORANGEMONEY.png"_s,
+                u"logo.png"_s } },
     };
     for (const auto &c : cases) {
         Order order = cardOrder(1, 0);
@@ -137,7 +138,8 @@ TEST_F(OrderCardTest, theShopSideOffersFollowTheIdAndTheStatus)
 TEST_F(OrderCardTest, theTermNarrowsTheLinesButNotTheirCount)
 {
     Order order = cardOrder(1, 0);
-    order.products = QList<OrderProduct> { cardLine(u"Green Tea"_s), cardLine(u"Coffee"_s), cardLine(u"Black tea"_s) };
+    order.products
+        = QList<OrderProduct> { cardLine(u"Green Tea"_s), cardLine(u"Coffee"_s), cardLine(u"Black tea"_s) };
     OrderCardModel card;
     card.setOrder(order);
     card.setTerm(u"TEA"_s);
@@ -166,8 +168,8 @@ TEST_F(OrderCardTest, informationRowsShowOnlyWhatTheOrderHas)
     order.contactPhone = u"670000001"_s;
     card.setOrder(order);
     EXPECT_EQ(labels(card.infoRows()),
-        (QStringList { u"Delivery fee"_s, u"Order total"_s, u"Cash received"_s, u"Cash returned"_s, u"Phone"_s,
-            u"WhatsApp"_s }));
+        (QStringList { u"Delivery fee"_s, u"Order total"_s, u"Cash received"_s, u"Cash returned"_s,
+            u"Phone"_s, u"WhatsApp"_s }));
 }
 
 TEST_F(OrderCardTest, theSummaryGoesToTheCustomersNumberAndLinksTheOrderById)
@@ -261,7 +263,8 @@ TEST_F(OrderCardTest, theReturnDeliveryAndReceptionEntriesFollowStatusRightsAndU
         { "sent, I receive it", 5, {}, 9, 7, false, false, false, true, false },
         { "sent, I am the customer", 5, {}, 9, 0, true, false, false, true, false },
         { "sent to someone else", 5, { u"create-Delivery"_s }, 9, 0, false, false, false, false, false },
-        { "processed, mine", 4, { u"create-Delivery"_s, u"edit-Return"_s }, 7, 0, false, false, false, false, true },
+        { "processed, mine", 4, { u"create-Delivery"_s, u"edit-Return"_s }, 7, 0, false, false, false, false,
+            true },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -299,10 +302,12 @@ TEST_F(OrderCardTest, confirmingTheReceptionPostsTheCommentAndShowsTheOutcome)
     Order sent = cardOrder(5, 5);
     sent.userId = 7;
     server.on("POST", u"/api/orders/update/received"_s, FakeReply::error(422, u"Already confirmed"_s));
-    server.on("POST", u"/api/orders/update/received"_s, FakeReply::json(R"({"error":true,"message":"Too early"})"));
+    server.on(
+        "POST", u"/api/orders/update/received"_s, FakeReply::json(R"({"error":true,"message":"Too early"})"));
     server.on("POST", u"/api/orders/update/received"_s,
         FakeReply::json(R"({"id":5,"reference":"O7","status":6,"shop_id":3,"user_id":7})"));
-    server.on("GET", u"/api/orders/5"_s, FakeReply::json(R"({"id":5,"reference":"O7","status":6,"shop_id":3})"));
+    server.on(
+        "GET", u"/api/orders/5"_s, FakeReply::json(R"({"id":5,"reference":"O7","status":6,"shop_id":3})"));
 
     // Through the card as it is shown: the button, the dialog, the comment.
     QmlHarness h;
@@ -405,8 +410,9 @@ TEST_F(OrderCardTest, aNewDeliveryCarriesWhatIsLeftToDeliverAndANewReturnTheCust
     EXPECT_EQ(returns.currentReturn().customerId, 8);
     ASSERT_TRUE(returns.currentReturn().customer);
     EXPECT_EQ(returns.currentReturn().customer->name, u"Ama"_s);
-    EXPECT_EQ(routes, (QStringList { u"/businesses/12/new_delivery?&shop_id=12"_s,
-                          u"/businesses/12/new_return?&shop_id=12"_s }));
+    EXPECT_EQ(routes,
+        (QStringList {
+            u"/businesses/12/new_delivery?&shop_id=12"_s, u"/businesses/12/new_return?&shop_id=12"_s }));
     Navigation::install({});
     DeliveryController::setInstance(nullptr);
     ReturnController::setInstance(nullptr);
@@ -424,8 +430,11 @@ TEST_F(OrderCardTest, whatTheFollowUpFormsSaveJoinsTheOrderShownByTheCard)
     Delivery saved;
     saved.id = 71;
     saved.reference = u"D32024351"_s;
-    card.setFollowUps(withFollowUpForms({ .data = data.get(), .shops = &shops, .orders = orders.get(),
-                                            .returns = &returns, .deliveries = &deliveries },
+    card.setFollowUps(withFollowUpForms({ .data = data.get(),
+                                            .shops = &shops,
+                                            .orders = orders.get(),
+                                            .returns = &returns,
+                                            .deliveries = &deliveries },
         routes, saved));
     card.setOrder(order);
     card.newDelivery();
@@ -443,8 +452,9 @@ TEST_F(OrderCardTest, whatTheFollowUpFormsSaveJoinsTheOrderShownByTheCard)
     EXPECT_EQ(returns.currentReturn().orderId, 5);
     EXPECT_EQ(orders->order().deliveries.size(), 1) << "a form left without saving changes nothing";
     EXPECT_FALSE(orders->order().returns && !orders->order().returns->isEmpty());
-    EXPECT_EQ(routes, (QStringList { u"/businesses/3/new_delivery?&shop_id=3"_s,
-                          u"/businesses/3/new_return?&shop_id=3"_s }));
+    EXPECT_EQ(routes,
+        (QStringList {
+            u"/businesses/3/new_delivery?&shop_id=3"_s, u"/businesses/3/new_return?&shop_id=3"_s }));
 }
 
 TEST_F(OrderCardTest, aTapOnALinePictureOpensItsProductOrCollection)
@@ -487,12 +497,14 @@ TEST_F(OrderCardTest, aTapOnALinePictureOpensItsProductOrCollection)
         ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/widgets/OrderShopWidget.qml"_s),
             { { u"order"_s, QVariant::fromValue(order) }, { u"view"_s, u"products"_s } }, QSize(390, 600)))
             << h.errors().toStdString();
-        auto *clicks = h.engine()->singletonInstance<ListingClicks *>(qmlTypeId("Quorvel.Tiles", 1, 0, "ListingClicks"));
+        auto *clicks = h.engine()->singletonInstance<ListingClicks *>(
+            qmlTypeId("Quorvel.Tiles", 1, 0, "ListingClicks"));
         ASSERT_TRUE(clicks);
         QString opened;
-        QObject::connect(clicks, &ListingClicks::productOpened, [&opened](const Product &p, double collection) {
-            opened = u"product %1 in %2"_s.arg(p.id).arg(qint64(collection));
-        });
+        QObject::connect(
+            clicks, &ListingClicks::productOpened, [&opened](const Product &p, double collection) {
+                opened = u"product %1 in %2"_s.arg(p.id).arg(qint64(collection));
+            });
         QObject::connect(clicks, &ListingClicks::collectionOpened,
             [&opened](const Collection &r) { opened = u"collection %1"_s.arg(r.id.value_or(0)); });
         ASSERT_TRUE(h.click(u"linePicture"_s)) << c.type.toStdString();

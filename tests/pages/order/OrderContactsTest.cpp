@@ -2,6 +2,7 @@
 // book once access is granted (asked once), merging the server's matches,
 // and the Contacts tab's search and picks.
 
+#include "pages/order/OrderContacts.h"
 #include "controllers/ContactController.h"
 #include "controllers/DataController.h"
 #include "controllers/OrderController.h"
@@ -11,7 +12,6 @@
 #include "database/objectbox/ObjectBox.h"
 #include "models/Customer.h"
 #include "models/Shop.h"
-#include "pages/order/OrderContacts.h"
 #include "pages/order/OrderFormModel.h"
 #include "platform/device/AddressBook.h"
 #include "services/ApiTestSupport.h"
@@ -35,7 +35,8 @@ protected:
         ApiTest::SetUp();
         ASSERT_TRUE(store->openAll({ u"orders"_s }));
         objects = QCoro::waitFor(objectbox::ObjectBox::create(dir().filePath(u"quorvel.db"_s)));
-        data = std::make_unique<DataController>(DataController::Dependencies { .objects = objects, .shops = &shops });
+        data = std::make_unique<DataController>(
+            DataController::Dependencies { .objects = objects, .shops = &shops });
         DataController::setInstance(data.get());
         Shop shop;
         shop.id = 3;

@@ -43,11 +43,16 @@ const QString kRemove = SoundPlayer::removeSound();
 const QString kError = SoundPlayer::errorSound();
 
 // A stock of shop 3 selling a product at `price`, with its assets.
-QByteArray stockJson(qint64 id, const QString &code, qint64 level, double price, const QString &assets = u"[]"_s)
+QByteArray stockJson(
+    qint64 id, const QString &code, qint64 level, double price, const QString &assets = u"[]"_s)
 {
     return uR"({"id":%1,"shop_id":3,"warehouse_id":0,"code":"%2","sku":"SKU-%2","level":%3,
         "stockable_type":"product","stockable_id":%1,"stockable":{"id":%1,"title":"Item %2","price":%4},
-        "trackables":%5})"_s.arg(id).arg(code).arg(level).arg(price).arg(assets)
+        "trackables":%5})"_s.arg(id)
+        .arg(code)
+        .arg(level)
+        .arg(price)
+        .arg(assets)
         .toUtf8();
 }
 
@@ -72,8 +77,9 @@ struct ProgramContext
 template<class R> R marketingOf(qint64 id, const QString &name, std::optional<qint64> shop)
 {
     const QString shopPart = shop ? u",\"shop\":{\"id\":%1}"_s.arg(*shop) : QString();
-    return readJson<R>(uR"({"id":%1,"title":"%2","name":"%2","description":"about %2"%3})"_s.arg(id).arg(name, shopPart)
-            .toUtf8());
+    return readJson<R>(uR"({"id":%1,"title":"%2","name":"%2","description":"about %2"%3})"_s.arg(id)
+                           .arg(name, shopPart)
+                           .toUtf8());
 }
 
 class OrderFormTest : public ApiTest
@@ -85,7 +91,8 @@ protected:
         ASSERT_TRUE(store->openAll({ u"orders"_s }));
         SettingController::setInstance(&settings);
         objects = QCoro::waitFor(objectbox::ObjectBox::create(dir().filePath(u"quorvel.db"_s)));
-        data = std::make_unique<DataController>(DataController::Dependencies { .objects = objects, .shops = &shops });
+        data = std::make_unique<DataController>(
+            DataController::Dependencies { .objects = objects, .shops = &shops });
         Shop shop;
         shop.id = 3;
         shop.currencyCode = u"XAF"_s;
@@ -98,7 +105,8 @@ protected:
         uses.countTrackables = [this] { return countTrackables; };
         controller = std::make_unique<OrderController>(std::move(uses));
         QCoro::waitFor(controller->newOrder());
-        form.setServices({ .orders = controller.get(), .data = data.get(), .sounds = &sounds, .messages = &messages });
+        form.setServices(
+            { .orders = controller.get(), .data = data.get(), .sounds = &sounds, .messages = &messages });
         form.loadSounds();
     }
     void TearDown() override
@@ -217,7 +225,8 @@ TEST_F(OrderFormTest, aCodeAddsALineOnTopOnceAndAnUnknownCodeOnlySoundsAnError)
 TEST_F(OrderFormTest, aSoundAskedForBeforeItLoadedIsSilent)
 {
     RecordingSoundPlayer fresh;
-    form.setServices({ .orders = controller.get(), .data = data.get(), .sounds = &fresh, .messages = &messages });
+    form.setServices(
+        { .orders = controller.get(), .data = data.get(), .sounds = &fresh, .messages = &messages });
     data->addStock(stockOf(stockJson(11, u"A1"_s, 3, 2100)));
     EXPECT_TRUE(QCoro::waitFor(form.findStock(u"A1"_s)));
     EXPECT_TRUE(fresh.played().isEmpty());
@@ -247,7 +256,8 @@ TEST_F(OrderFormTest, enterEmptiesTheSearchOnlyWhenALineResults)
 
 TEST_F(OrderFormTest, assetsOfATrackedStockJoinItsLineAndASoldAssetIsNeverFound)
 {
-    const QString assets = uR"([{"code":"T-1","status":0},{"code":"T-2","status":0},{"code":"T-3","status":1}])"_s;
+    const QString assets
+        = uR"([{"code":"T-1","status":0},{"code":"T-2","status":0},{"code":"T-3","status":1}])"_s;
     data->addStock(stockOf(stockJson(21, u"PHONE"_s, 5, 90000, assets)));
     server.on("GET", u"/api/shop/stocks"_s, FakeReply::json(R"({"data":[]})"));
 
@@ -282,7 +292,9 @@ TEST_F(OrderFormTest, offlineACodeMissingFromTheStoreIsStillAskedOfTheServer)
     data->setMode(DataController::Offline);
     Stock kept = stockOf(stockJson(31, u"LOCAL"_s, 4, 700));
     kept.toObjectBox(*objects->store);
-    server.on("GET", u"/api/shop/stocks"_s, FakeReply::json(u"{\"data\":[%1]}"_s.arg(QString::fromUtf8(stockJson(32, u"FAR"_s, 1, 900))).toUtf8()));
+    server.on("GET", u"/api/shop/stocks"_s,
+        FakeReply::json(
+            u"{\"data\":[%1]}"_s.arg(QString::fromUtf8(stockJson(32, u"FAR"_s, 1, 900))).toUtf8()));
 
     ASSERT_TRUE(enter(u"LOCAL"_s));
     EXPECT_EQ(requestsTo(u"/api/shop/stocks"_s), 0);
@@ -297,7 +309,8 @@ TEST_F(OrderFormTest, aCodeHeldInTwoBranchesIsTakenFromTheChosenBranch)
 {
     StockController branchFilter({ .data = data.get(), .shops = &shops });
     const auto inBranch = [](qint64 id, qint64 branch) {
-        return stockOf(stockJson(id, u"TWIN"_s, 3, 500).replace("\"warehouse_id\":0", "\"warehouse_id\":" + QByteArray::number(branch)));
+        return stockOf(stockJson(id, u"TWIN"_s, 3, 500)
+                           .replace("\"warehouse_id\":0", "\"warehouse_id\":" + QByteArray::number(branch)));
     };
     const auto choose = [&](qint64 branch) {
         Warehouse w;
@@ -522,7 +535,8 @@ TEST_F(OrderFormTest, theWindowWidthChoosesThePhoneBodyTheSidePanelAndTheWideHea
     };
     for (const auto &c : cases) {
         QmlHarness h;
-        ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), {}, c.size)) << qPrintable(h.errors());
+        ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), {}, c.size))
+            << qPrintable(h.errors());
         QQuickItem *panel = h.item(u"orderSidePanel"_s);
         QQuickItem *figures = h.item(u"totals_items"_s);
         ASSERT_NE(panel, nullptr);
@@ -664,15 +678,18 @@ TEST_F(OrderFormTest, offlineTheMarketingPickersReadTheStoreAndOnlineTheServer)
 TEST_F(OrderFormTest, theCustomerTabStartsFromTheHubJoinsThePagesToItAndNarrowsByAnyWord)
 {
     controller->editOrder().shopId = 3;
-    server.on("GET", u"/api/customers"_s, FakeReply::json(R"({"data":[{"id":2,"name":"Ben Eto","phone":"699123",
+    server.on(
+        "GET", u"/api/customers"_s, FakeReply::json(R"({"data":[{"id":2,"name":"Ben Eto","phone":"699123",
         "address":"Akwa","shop_id":3}],"meta":{"current_page":1,"last_page":1,"per_page":100,"total":2,"to":0}})"));
-    server.on("GET", u"/api/find/users"_s, FakeReply::json(R"({"data":[],"meta":{"current_page":1,"per_page":100,"to":0}})"));
+    server.on("GET", u"/api/find/users"_s,
+        FakeReply::json(R"({"data":[],"meta":{"current_page":1,"per_page":100,"to":0}})"));
     QmlHarness h;
     ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), {}, { 1440, 2400 }))
         << qPrintable(h.errors());
     // Once the form's own loads have filled the hub.
     WAIT_FOR(requestsTo(u"/api/customers"_s) == 1 && data->customers().size() == 1);
-    data->addCustomer(readJson<Customer>(QByteArray(R"({"id":1,"name":"Ada Obi","phone":"677000001","shop_id":3,
+    data->addCustomer(
+        readJson<Customer>(QByteArray(R"({"id":1,"name":"Ada Obi","phone":"677000001","shop_id":3,
         "orders_count":4,"orders_sum":12000,"shop":{"id":3,"currency_code":"XAF"}})")));
     data->addCustomer(readJson<Customer>(QByteArray(R"({"id":9,"name":"Elsewhere","shop_id":4})")));
     tapShown(h, u"customerRow"_s);
@@ -689,7 +706,8 @@ TEST_F(OrderFormTest, theCustomerTabStartsFromTheHubJoinsThePagesToItAndNarrowsB
     EXPECT_EQ(asked.queryValue(u"per_page"_s), u"100"_s);
     WAIT_FOR(h.find(u"customer_2"_s) != nullptr);
     QObject *one = h.find(u"customer_1"_s);
-    EXPECT_EQ(one->findChild<QObject *>(u"customerSum"_s)->property("text").toString(), formatPrice(u"XAF"_s, 12000));
+    EXPECT_EQ(one->findChild<QObject *>(u"customerSum"_s)->property("text").toString(),
+        formatPrice(u"XAF"_s, 12000));
     EXPECT_EQ(one->findChild<QObject *>(u"customerCount"_s)->property("text").toString(), u"4"_s);
 
     // Two words: a customer stays when either occurs, here only in its phone.
@@ -802,7 +820,8 @@ TEST_F(OrderFormTest, wideWindowsShareTheWidthBetweenTheBodyAndTheSidePanel)
     };
     for (const auto &c : cases) {
         QmlHarness h;
-        ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), {}, c.size)) << qPrintable(h.errors());
+        ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), {}, c.size))
+            << qPrintable(h.errors());
         QQuickItem *body = h.item(u"orderBody"_s);
         QQuickItem *panel = h.item(u"orderSidePanel"_s);
         ASSERT_NE(body, nullptr);
@@ -828,18 +847,20 @@ TEST_F(OrderFormTest, lineRowsLineUpWithTheWideHeadersColumnTitles)
     controller->editOrder().newOrderProduct(u"Sac"_s);
     controller->notifyOrder();
     const std::pair<const char *, const char *> columns[] = { { "stockTitle", "stockCell" },
-        { "quantityTitle", "quantityCell" }, { "descriptionTitle", "descriptionCell" }, { "priceTitle", "priceCell" },
-        { "totalTitle", "totalCell" }, { "actionTitle", "actionCell" } };
+        { "quantityTitle", "quantityCell" }, { "descriptionTitle", "descriptionCell" },
+        { "priceTitle", "priceCell" }, { "totalTitle", "totalCell" }, { "actionTitle", "actionCell" } };
     for (const QSize size : { QSize(1440, 900), QSize(900, 600) }) {
         QmlHarness h;
-        ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), {}, size)) << qPrintable(h.errors());
+        ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), {}, size))
+            << qPrintable(h.errors());
         for (const auto &[titleName, cellName] : columns) {
             QQuickItem *title = h.item(QString::fromLatin1(titleName));
             QQuickItem *cell = h.item(QString::fromLatin1(cellName));
             ASSERT_NE(title, nullptr) << titleName;
             ASSERT_NE(cell, nullptr) << cellName;
             WAIT_FOR(cell->width() > 0);
-            EXPECT_NEAR(title->mapToScene({}).x(), cell->mapToScene({}).x(), 0.5) << titleName << " at " << size.width();
+            EXPECT_NEAR(title->mapToScene({}).x(), cell->mapToScene({}).x(), 0.5)
+                << titleName << " at " << size.width();
             EXPECT_NEAR(title->width(), cell->width(), 0.5) << titleName << " at " << size.width();
         }
         EXPECT_EQ(h.item(u"stockTitle"_s)->width(), 100);
@@ -864,12 +885,14 @@ TEST_F(OrderFormTest, aWideLineTakesItsBranchFromTheHubsBranchesWithoutChangingT
     controller->notifyOrder();
     const double total = controller->order().orderTotal;
     QmlHarness h;
-    ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), {}, { 1440, 900 })) << qPrintable(h.errors());
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), {}, { 1440, 900 }))
+        << qPrintable(h.errors());
     WAIT_FOR(h.item(u"lineBranchLabel"_s) && h.item(u"lineBranchLabel"_s)->width() > 0);
     WAIT_EQ(data->warehouses().size(), 2);
     const auto labelText = [&] {
         for (QObject *o : h.find(u"lineBranchLabel"_s)->findChildren<QObject *>())
-            if (o->property("text").toString().startsWith(u"B-"_s) || o->property("text").toString() == u"Branch"_s)
+            if (o->property("text").toString().startsWith(u"B-"_s)
+                || o->property("text").toString() == u"Branch"_s)
                 return o->property("text").toString();
         return QString();
     };
@@ -1021,7 +1044,8 @@ TEST_F(OrderFormTest, theChangeFollowsTheTotalAndTheCashReceivedBothWays)
     ASSERT_TRUE(enter(u"A1"_s));
     form.increment(0, 2);
     QmlHarness h;
-    ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), { { u"canCreate"_s, true } }, { 390, 844 }))
+    ASSERT_TRUE(
+        h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), { { u"canCreate"_s, true } }, { 390, 844 }))
         << qPrintable(h.errors());
     const auto changeShown = [&h] {
         QQuickItem *row = h.item(u"row_cashReturned"_s);
@@ -1056,7 +1080,8 @@ TEST_F(OrderFormTest, theChangeFollowsTheTotalAndTheCashReceivedBothWays)
 
 TEST_F(OrderFormTest, theSidePanelButtonsTurnItsPagesAndAPageIsMadeWhenFirstShown)
 {
-    server.on("GET", u"/api/orders"_s, FakeReply::json(R"({"data":[],"meta":{"current_page":1,"last_page":1}})"));
+    server.on(
+        "GET", u"/api/orders"_s, FakeReply::json(R"({"data":[],"meta":{"current_page":1,"last_page":1}})"));
     QmlHarness h;
     ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), {}, { 1440, 900 }))
         << qPrintable(h.errors());
@@ -1097,7 +1122,8 @@ TEST_F(OrderFormTest, backOnDesktopWidthsHandsTheCurrentOrderToWhoOpenedTheForm)
     // the controller waits for it to close.
     OrderController::Dependencies uses = dependencies();
     OrderController *program = nullptr;
-    uses.openForm = [&program](QString route) { return OrderController::openFormAndWait(program, std::move(route)); };
+    uses.openForm
+        = [&program](QString route) { return OrderController::openFormAndWait(program, std::move(route)); };
     auto owned = std::make_unique<OrderController>(std::move(uses));
     program = owned.get();
 
@@ -1109,7 +1135,8 @@ TEST_F(OrderFormTest, backOnDesktopWidthsHandsTheCurrentOrderToWhoOpenedTheForm)
     for (const auto &c : cases) {
         std::optional<std::optional<Order>> result;
         QObject context;
-        QCoro::connect(program->newOrder(), &context, [&result](std::optional<Order> order) { result = order; });
+        QCoro::connect(
+            program->newOrder(), &context, [&result](std::optional<Order> order) { result = order; });
         ASSERT_FALSE(opened.isEmpty());
         EXPECT_TRUE(opened.last().endsWith(u"/new_order?&shop_id=3"_s));
         program->editOrder().customerName = u"Ama"_s;
@@ -1155,7 +1182,8 @@ TEST_F(OrderFormTest, theFirstLoadAsksForTheShopWithItsFiguresAndThePaymentMetho
         if (r.path == u"/api/v1/shops/3")
             asked = r;
     for (const char16_t *period : { u"today", u"week", u"month", u"year" })
-        EXPECT_EQ(asked.queryValue(QString::fromUtf16(period)), u"1"_s) << QString::fromUtf16(period).toStdString();
+        EXPECT_EQ(asked.queryValue(QString::fromUtf16(period)), u"1"_s)
+            << QString::fromUtf16(period).toStdString();
     EXPECT_EQ(asked.queryValue(u"order_status"_s), u"2"_s);
     EXPECT_EQ(requestsTo(u"/api/payment-methods"_s), 1);
     EXPECT_EQ(form.paymentMethods().size(), 1);
@@ -1165,13 +1193,15 @@ TEST_F(OrderFormTest, theDetailsPageSetsTheCampaignAndTheDateAndAValidatedOrderK
 {
     controller->editOrder().shopId = 3;
     data->addCampaign(marketingOf<Campaign>(1, u"Radio"_s, 3));
-    server.on("GET", u"/api/campaigns"_s, FakeReply::json(R"({"data":[{"id":2,"title":"Posters","shop":{"id":3}}],
+    server.on(
+        "GET", u"/api/campaigns"_s, FakeReply::json(R"({"data":[{"id":2,"title":"Posters","shop":{"id":3}}],
         "meta":{"current_page":1,"last_page":1,"per_page":10,"total":2}})"));
     // Tall enough for the whole details page to be on screen.
     QmlHarness h;
     ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), {}, { 1440, 2400 }))
         << qPrintable(h.errors());
-    EXPECT_EQ(h.item(u"marketingChoice_campaign"_s)->property("text").toString(), u"Tap here to select a campaign"_s);
+    EXPECT_EQ(h.item(u"marketingChoice_campaign"_s)->property("text").toString(),
+        u"Tap here to select a campaign"_s);
     ASSERT_TRUE(h.click(u"marketing_campaign"_s));
     WAIT_FOR(requestsTo(u"/api/campaigns"_s) == 1);
     const FakeRequest asked = server.lastRequest();

@@ -1,12 +1,11 @@
 // The order page as the running program opens it: start-up's controllers,
 // hub and store, its router and window, over the fake server.
 
-#include "utils/Router.h"
 #include "app/StartUp.h"
 #include "apps/chat/ChatApp.h"
-#include "controllers/SettingController.h"
 #include "controllers/DataController.h"
 #include "controllers/OrderController.h"
+#include "controllers/SettingController.h"
 #include "database/objectbox/ObjectBox.h"
 #include "database/objectbox/SaleOrder.h"
 #include "support/FakeServer.h"
@@ -14,6 +13,7 @@
 #include "support/ProgramOptions.h"
 #include "support/TempDir.h"
 #include "support/Waits.h"
+#include "utils/Router.h"
 
 #include <QCoro/QCoroTask>
 #include <QQmlApplicationEngine>
@@ -23,7 +23,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -31,9 +30,8 @@ namespace {
 QByteArray programOrder(qint64 status)
 {
     return u"{\"id\":31,\"reference\":\"O31\",\"status\":%1,\"shop_id\":3,\"currency_code\":\"XAF\","
-             "\"order_total\":4200,\"total\":4200,\"created_at\":\"2024-03-05T09:00:00\"}"_s
-        .arg(status)
-        .toUtf8();
+           "\"order_total\":4200,\"total\":4200,\"created_at\":\"2024-03-05T09:00:00\"}"_s.arg(status)
+               .toUtf8();
 }
 
 // Through the visual tree, popups included: pages of the stack have no

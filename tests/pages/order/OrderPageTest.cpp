@@ -1,18 +1,18 @@
 // The order page as the route table opens it, its order card and the shop's
 // order figures, offscreen over a fake server, a fresh store and data hub.
 
-#include "utils/RouteTable.h"
 #include "apps/chat/ChatApp.h"
 #include "core/json/JsonDoc.h"
-#include "models/City.h"
 #include "core/messages/Navigation.h"
 #include "database/objectbox/SaleOrder.h"
+#include "models/City.h"
 #include "pages/order/LoopbackPrinter.h"
 #include "pages/order/OrderPagesFixture.h"
 #include "pages/printing/PrinterSettings.h"
 #include "support/Frames.h"
 #include "support/QmlHarness.h"
 #include "support/Waits.h"
+#include "utils/RouteTable.h"
 
 #include <QPointer>
 #include <QQuickItem>
@@ -27,12 +27,11 @@ namespace {
 QByteArray orderReply(qint64 id, const QString &reference, qint64 status, double total = 4200)
 {
     return u"{\"id\":%1,\"reference\":\"%2\",\"status\":%3,\"shop_id\":3,\"currency_code\":\"XAF\","
-             "\"order_total\":%4,\"total\":%4,\"created_at\":\"2024-03-05T09:00:00\"}"_s
-        .arg(id)
-        .arg(reference)
-        .arg(status)
-        .arg(total)
-        .toUtf8();
+           "\"order_total\":%4,\"total\":%4,\"created_at\":\"2024-03-05T09:00:00\"}"_s.arg(id)
+               .arg(reference)
+               .arg(status)
+               .arg(total)
+               .toUtf8();
 }
 
 Order heldOrder(qint64 id, const QString &reference, qint64 status)
@@ -192,7 +191,8 @@ TEST_F(OrderPageTest, printOnThePageSendsTheReceiptToTheOrdersPrinter)
     // Cleared again when `settings` goes.
     PrinterSettings::setInstance(&settings);
     settings.store(printer.kept());
-    server.on("GET", u"/api/printers"_s, FakeReply::json(R"({"data":[{"code":"order_pos","name":"Counter","type":"POS"}]})"));
+    server.on("GET", u"/api/printers"_s,
+        FakeReply::json(R"({"data":[{"code":"order_pos","name":"Counter","type":"POS"}]})"));
 
     data->addOrder(heldOrder(31, u"O1"_s, 3));
     open(u"/businesses/3/orders/O1"_s);
@@ -277,7 +277,8 @@ TEST_F(OrderPageTest, eachNextStepReplacesTheOrderInTheListTheStoreAndThePage)
         { u"ship"_s, 5, {} },
     };
     for (const auto &s : steps)
-        server.on("POST", u"/api/order/action/%1/31"_s.arg(s.step), FakeReply::json(orderReply(31, u"O1"_s, s.status)));
+        server.on("POST", u"/api/order/action/%1/31"_s.arg(s.step),
+            FakeReply::json(orderReply(31, u"O1"_s, s.status)));
     open(u"/businesses/3/orders/O1"_s);
     WAIT_FOR(shown(u"orderBody"_s));
     EXPECT_EQ(text(u"nextStepButton"_s), u"Validate"_s);

@@ -21,7 +21,8 @@ protected:
         ApiTest::SetUp();
         ASSERT_TRUE(store->openAll({ QStringLiteral("orders") }));
         objects = QCoro::waitFor(objectbox::ObjectBox::create(dir().filePath(QStringLiteral("quorvel.db"))));
-        data = std::make_unique<DataController>(DataController::Dependencies { .objects = objects, .shops = &shops });
+        data = std::make_unique<DataController>(
+            DataController::Dependencies { .objects = objects, .shops = &shops });
         ShopController::setInstance(&shops);
         Shop shop;
         shop.id = 3;

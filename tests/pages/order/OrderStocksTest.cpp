@@ -10,11 +10,11 @@
 #include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
 #include "database/objectbox/ObjectBox.h"
+#include "models/Product.h"
 #include "models/Shop.h"
 #include "models/Warehouse.h"
 #include "pages/order/OrderFormModel.h"
 #include "pages/order/OrderLineEdits.h"
-#include "models/Product.h"
 #include "pages/order/OrderStocksModel.h"
 #include "platform/media/SoundPlayer.h"
 #include "services/ApiTestSupport.h"
@@ -51,8 +51,7 @@ QByteArray gridStockJson(const StockSpec &s)
     const QString title = s.title.isEmpty() ? u"Item "_s + s.code : s.title;
     return uR"({"id":%1,"shop_id":%2,"warehouse_id":%3,"warehouse_code":"%4","code":"%5","sku":"SKU-%5",
         "level":%6,"alert_level":2,"stockable_type":"product","stockable_id":%1,
-        "stockable":{"id":%1,"title":"%7","price":1000,"is_service":%8},"trackables":%9})"_s
-        .arg(s.id)
+        "stockable":{"id":%1,"title":"%7","price":1000,"is_service":%8},"trackables":%9})"_s.arg(s.id)
         .arg(s.shop)
         .arg(s.branch)
         .arg(s.branch ? u"W"_s + QString::number(s.branch) : QString())
@@ -108,7 +107,8 @@ protected:
         controller = std::make_unique<OrderController>(std::move(uses));
         QCoro::waitFor(controller->newOrder());
         branches = std::make_unique<StockController>(StockController::Dependencies { .data = data.get() });
-        form.setServices({ .orders = controller.get(), .data = data.get(), .sounds = &sounds, .messages = &messages });
+        form.setServices(
+            { .orders = controller.get(), .data = data.get(), .sounds = &sounds, .messages = &messages });
         form.loadSounds();
         grid.setServices({ .orders = controller.get(), .data = data.get(), .stocks = branches.get() });
         grid.setForm(&form);
@@ -166,12 +166,14 @@ protected:
 // branch 5 (none left) and branch 6 (3 left).
 OrderProduct unplacedLine()
 {
-    const QString stocks = u"[%1,%2]"_s.arg(QString::fromUtf8(gridStockJson({ .id = 50, .code = u"P5"_s, .level = 0, .branch = 5 })),
+    const QString stocks = u"[%1,%2]"_s.arg(
+        QString::fromUtf8(gridStockJson({ .id = 50, .code = u"P5"_s, .level = 0, .branch = 5 })),
         QString::fromUtf8(gridStockJson({ .id = 60, .code = u"P6"_s, .level = 3, .branch = 6 })));
     OrderProduct line;
     line.uid = u"u1"_s;
     line.type = u"product"_s;
-    line.product = readJson<Product>(uR"({"id":40,"title":"Shoe","price":1000,"stocks":%1})"_s.arg(stocks).toUtf8());
+    line.product
+        = readJson<Product>(uR"({"id":40,"title":"Shoe","price":1000,"stocks":%1})"_s.arg(stocks).toUtf8());
     line.stock = line.product->stocks.first();
     line.quantity = 1;
     line.price = 1000;
@@ -179,7 +181,8 @@ OrderProduct unplacedLine()
     return line;
 }
 
-const QString kAssets = uR"([{"code":"AS-1","identifier":"N1","status":0},{"code":"AS-2","identifier":"N2","status":0},
+const QString kAssets
+    = uR"([{"code":"AS-1","identifier":"N1","status":0},{"code":"AS-2","identifier":"N2","status":0},
     {"code":"AS-3","identifier":"N3","status":0},{"code":"AS-9","identifier":"N9","status":1}])"_s;
 
 Trackable assetCode(const QString &code, int status = 0)
@@ -198,9 +201,10 @@ TEST_F(OrderStocksTest, theGridStartsFromTheShopsHeldStockAndAsksTheServerForFif
     noShop.shopId.reset();
     data->addStock(noShop);
     server.on("GET", u"/api/shop/stocks"_s,
-        FakeReply::json(u"{\"data\":[%1],\"meta\":{\"current_page\":1,\"last_page\":1,\"per_page\":50,\"to\":1,\"total\":2}}"_s
-                            .arg(QString::fromUtf8(gridStockJson({ .id = 9, .code = u"S9"_s, .level = 4 })))
-                            .toUtf8()));
+        FakeReply::json(
+            u"{\"data\":[%1],\"meta\":{\"current_page\":1,\"last_page\":1,\"per_page\":50,\"to\":1,\"total\":2}}"_s
+                .arg(QString::fromUtf8(gridStockJson({ .id = 9, .code = u"S9"_s, .level = 4 })))
+                .toUtf8()));
 
     QmlHarness h;
     PagingModel *paging = loadGrid(h);
@@ -349,7 +353,8 @@ TEST_F(OrderStocksTest, choosingABranchNarrowsTheShownTilesAndTheBranchButtonTog
     EXPECT_EQ(paging->count(), 2);
 
     QmlHarness button;
-    ASSERT_TRUE(button.load(QmlHarness::module(u"Widgets/BranchButton.qml"_s), { { u"canEditBranches"_s, true } }))
+    ASSERT_TRUE(
+        button.load(QmlHarness::module(u"Widgets/BranchButton.qml"_s), { { u"canEditBranches"_s, true } }))
         << qPrintable(button.errors());
     EXPECT_FALSE(button.root()->property("filtered").toBool());
     ASSERT_TRUE(button.click(u"branchButton"_s));
@@ -365,7 +370,9 @@ TEST_F(OrderStocksTest, loadingTheShopsStockKeepsItsBranchesAndAsksTheServerOrTh
 {
     branches->setChosenBranches({ branchOf(5), branchOf(8, 4) });
     server.on("GET", u"/api/shop/stocks"_s,
-        FakeReply::json(u"{\"data\":[%1]}"_s.arg(QString::fromUtf8(gridStockJson({ .id = 1, .code = u"A1"_s, .branch = 5 }))).toUtf8()));
+        FakeReply::json(u"{\"data\":[%1]}"_s
+                            .arg(QString::fromUtf8(gridStockJson({ .id = 1, .code = u"A1"_s, .branch = 5 })))
+                            .toUtf8()));
     QCoro::waitFor(branches->loadData(3));
     EXPECT_EQ(branches->chosenBranchIds(), QList<qint64> { 5 });
     EXPECT_EQ(branches->pagination().perPage, 50);
@@ -416,7 +423,8 @@ TEST_F(OrderStocksTest, aPhoneRowsBranchChipTiesTheLineToTheChosenBranchStock)
     controller->notifyOrder();
 
     QmlHarness h;
-    ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), {}, QSize(390, 844))) << qPrintable(h.errors());
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), {}, QSize(390, 844)))
+        << qPrintable(h.errors());
     QQuickItem *chip = h.item(u"lineBranchChip"_s);
     ASSERT_NE(chip, nullptr);
     EXPECT_TRUE(chip->isVisible());
@@ -509,7 +517,8 @@ TEST_F(OrderStocksTest, thePhoneBottomBarOpensTheGridOverTheShopsStock)
     data->addStock(gridStock({ .id = 1, .code = u"A1"_s }));
     server.on("GET", u"/api/shop/stocks"_s, FakeReply::json(R"({"data":[]})"));
     QmlHarness h;
-    ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), { { u"canCreate"_s, true } }, QSize(390, 844)))
+    ASSERT_TRUE(h.load(
+        QmlHarness::module(u"Orders/OrderFormPage.qml"_s), { { u"canCreate"_s, true } }, QSize(390, 844)))
         << qPrintable(h.errors());
     // The side panel's action row has one too, hidden on phones.
     QQuickItem *bar = h.item(u"orderBottomBar"_s);

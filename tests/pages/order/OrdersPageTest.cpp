@@ -1,31 +1,31 @@
 // A shop's phone order list through its view offscreen, against the fake
 // server and, offline, a fresh store.
 
-#include "utils/RouteTable.h"
 #include "controllers/DataController.h"
-#include "controllers/ShipmentControllers.h"
 #include "controllers/OrderController.h"
 #include "controllers/SettingController.h"
+#include "controllers/ShipmentControllers.h"
 #include "controllers/ShopController.h"
+#include "core/format/Format.h"
+#include "core/json/JsonDoc.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
+#include "models/Country.h"
+#include "models/Order.h"
+#include "models/Product.h"
 #include "models/Shop.h"
 #include "models/User.h"
-#include "models/Country.h"
-#include "models/Product.h"
-#include "core/format/Format.h"
 #include "models/support/RecordContext.h"
-#include "core/json/JsonDoc.h"
 #include "pages/order/FollowUpForms.h"
-#include "pages/order/widgets/OrderCardModel.h"
 #include "pages/order/OrderListModel.h"
 #include "pages/order/OrderTableModel.h"
+#include "pages/order/widgets/OrderCardModel.h"
+#include "services/ApiTestSupport.h"
 #include "services/printing/OrderReceipt.h"
 #include "services/printing/PrintJobs.h"
-#include "models/Order.h"
-#include "services/ApiTestSupport.h"
 #include "support/QmlHarness.h"
 #include "support/Waits.h"
+#include "utils/RouteTable.h"
 
 #include <QAbstractItemModelTester>
 #include <QCoro/QCoroTask>
@@ -86,15 +86,16 @@ QByteArray ordersPage(const QList<QByteArray> &orders, qint64 total)
         + ",\"current_page\":1,\"per_page\":10},\"extra\":{\"orders_total\":\"15000\"}}";
 }
 
-QByteArray shopOrder(qint64 id, const char *reference, const char *customer, const char *created, qint64 status = 0)
+QByteArray shopOrder(
+    qint64 id, const char *reference, const char *customer, const char *created, qint64 status = 0)
 {
-    return u"{\"id\":%1,\"reference\":\"%2\",\"status\":%3,\"shop_id\":3,\"customer_id\":%1,\"customer\":{\"id\":%1,\"name\":\"%4\"},"
-           "\"order_total\":5000,\"currency_code\":\"XAF\",\"created_at\":\"%5\"}"_s
-        .arg(id)
-        .arg(QString::fromLatin1(reference))
-        .arg(status)
-        .arg(QString::fromLatin1(customer), QString::fromLatin1(created))
-        .toUtf8();
+    return u"{\"id\":%1,\"reference\":\"%2\",\"status\":%3,\"shop_id\":3,\"customer_id\":%1,\"customer\":{"
+           u"\"id\":%1,\"name\":\"%4\"},"
+           "\"order_total\":5000,\"currency_code\":\"XAF\",\"created_at\":\"%5\"}"_s.arg(id)
+               .arg(QString::fromLatin1(reference))
+               .arg(status)
+               .arg(QString::fromLatin1(customer), QString::fromLatin1(created))
+               .toUtf8();
 }
 
 class OrdersPageTest : public ApiTest
@@ -105,7 +106,8 @@ protected:
         ApiTest::SetUp();
         ASSERT_TRUE(store->openAll({ u"orders"_s }));
         objects = QCoro::waitFor(objectbox::ObjectBox::create(dir().filePath(u"quorvel.db"_s)));
-        data = std::make_unique<DataController>(DataController::Dependencies { .objects = objects, .shops = &shops });
+        data = std::make_unique<DataController>(
+            DataController::Dependencies { .objects = objects, .shops = &shops });
         Shop shop;
         shop.id = 3;
         shop.currencyCode = u"XAF"_s;
@@ -145,8 +147,10 @@ protected:
         harness = std::make_unique<QmlHarness>();
         ASSERT_TRUE(harness->load(QUrl(route.pageUrl()), { { u"params"_s, route.params } }, size))
             << harness->errors().toStdString();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return listRequests == 0 || orderRequests().size() >= listRequests; }));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !orders->loadingShopOrders() && !orders->loadingLocalOrders(); }));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return listRequests == 0 || orderRequests().size() >= listRequests; }));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return !orders->loadingShopOrders() && !orders->loadingLocalOrders(); }));
     }
     QList<FakeRequest> orderRequests() const
     {
@@ -156,7 +160,10 @@ protected:
                 out.append(r);
         return out;
     }
-    OrderListModel *listModel() const { return qobject_cast<OrderListModel *>(harness->find(u"ordersModel"_s)); }
+    OrderListModel *listModel() const
+    {
+        return qobject_cast<OrderListModel *>(harness->find(u"ordersModel"_s));
+    }
     QStringList shownReferences() const
     {
         QStringList out;
@@ -226,12 +233,14 @@ TEST_F(OrdersPageTest, FirstPageAsksTenNewestFirstAndShowsThemNewestFirst)
     EXPECT_TRUE(shown(u"ordersCountLine"_s));
     EXPECT_EQ(text(u"ordersCount"_s), u"Total: 3/25");
     EXPECT_FALSE(shown(u"orderFilters"_s));
-    QAbstractItemModelTester tester(listModel()->cards(), QAbstractItemModelTester::FailureReportingMode::Warning);
+    QAbstractItemModelTester tester(
+        listModel()->cards(), QAbstractItemModelTester::FailureReportingMode::Warning);
 }
 
 TEST_F(OrdersPageTest, ADimensionChartOfTheListCoversToday)
 {
-    server.on("GET", u"/api/orderproducts"_s, FakeReply::json(R"([{"label":"1","title":"Ada","total":1200,"count":2}])"));
+    server.on("GET", u"/api/orderproducts"_s,
+        FakeReply::json(R"([{"label":"1","title":"Ada","total":1200,"count":2}])"));
     Customer ada;
     ada.id = 1;
     Customer ben;
@@ -286,7 +295,8 @@ TEST_F(OrdersPageTest, ChosenFiltersGoInOrderWithStaffAsUserIdsOnlyOnShowResult)
             || key == u"statuses")
             filterKeys.append(key);
     EXPECT_EQ(filterKeys,
-        (QStringList { u"warehouses"_s, u"customers"_s, u"creators"_s, u"payment_methods"_s, u"statuses"_s }));
+        (QStringList {
+            u"warehouses"_s, u"customers"_s, u"creators"_s, u"payment_methods"_s, u"statuses"_s }));
     EXPECT_EQ(reload.queryValue(u"creators"_s), u"[7]");
     EXPECT_EQ(reload.queryValue(u"payment_methods"_s), u"[\"CASH\"]");
     EXPECT_EQ(reload.queryValue(u"statuses"_s), u"[]");
@@ -362,17 +372,21 @@ TEST_F(OrdersPageTest, OfflineReadsTheStoreTenAtATimeWithACountThatAgrees)
     open(u"/businesses/3/orders"_s, 0, QSize(1440, 900));
     auto *table = qobject_cast<OrderTableModel *>(harness->find(u"ordersTableModel"_s));
     ASSERT_TRUE(table);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return table->table()->rowCount() == 12 && !table->table()->loading(); }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return table->table()->rowCount() == 12 && !table->table()->loading(); }));
     EXPECT_EQ(text(u"ordersDesktopCount"_s), u"Total: 1/12");
 
     // Ten a page, the table turns to the second stored page and back.
     table->table()->setPageSize(10);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return table->table()->rowCount() == 10 && !table->table()->loading(); }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return table->table()->rowCount() == 10 && !table->table()->loading(); }));
     table->table()->nextPage();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return table->table()->rowCount() == 2 && !table->table()->loading(); }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return table->table()->rowCount() == 2 && !table->table()->loading(); }));
     EXPECT_EQ(text(u"ordersDesktopCount"_s), u"Total: 2/12");
     table->table()->previousPage();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return table->table()->rowCount() == 10 && !table->table()->loading(); }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return table->table()->rowCount() == 10 && !table->table()->loading(); }));
     EXPECT_EQ(text(u"ordersDesktopCount"_s), u"Total: 1/12");
     EXPECT_EQ(orderRequests().size(), 0);
 }
@@ -391,8 +405,10 @@ TEST_F(OrdersPageTest, TheFrameShowsThePhoneListOnPhonesAndUprightTabletsAndTheT
     };
     for (const auto &c : cases) {
         open(u"/businesses/3/orders"_s, 0, c.size);
-        EXPECT_EQ(harness->find(u"ordersDesktop"_s) != nullptr, c.table) << c.size.width() << "x" << c.size.height();
-        EXPECT_EQ(harness->find(u"ordersModel"_s) != nullptr, !c.table) << c.size.width() << "x" << c.size.height();
+        EXPECT_EQ(harness->find(u"ordersDesktop"_s) != nullptr, c.table)
+            << c.size.width() << "x" << c.size.height();
+        EXPECT_EQ(harness->find(u"ordersModel"_s) != nullptr, !c.table)
+            << c.size.width() << "x" << c.size.height();
     }
 }
 
@@ -403,7 +419,8 @@ TEST_F(OrdersPageTest, TheWideTableAsksTwentyFromPageZeroAndReloadsOnlyWhenAsked
     EXPECT_FALSE(harness->find(u"ordersModel"_s)) << "no phone list on a wide window";
     auto *table = qobject_cast<OrderTableModel *>(harness->find(u"ordersTableModel"_s));
     ASSERT_TRUE(table);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return table->table()->rowCount() == 3 && !table->table()->loading(); }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return table->table()->rowCount() == 3 && !table->table()->loading(); }));
     // The header row is laid out with the page and shows the column titles.
     QQuickItem *header = harness->item(u"tableHeader"_s);
     ASSERT_TRUE(header);
@@ -436,12 +453,13 @@ TEST_F(OrdersPageTest, TheWideTableAsksTwentyFromPageZeroAndReloadsOnlyWhenAsked
     EXPECT_EQ(orderRequests().last().queryValue(u"term"_s), u"ada");
 
     // The date column sorts ascending, then descending, then not at all.
-    const QStringList expected[] = { { u"created_at"_s, u"ASC"_s }, { u"created_at"_s, u"DESC"_s },
-        { u"updated_at"_s, u"DESC"_s } };
+    const QStringList expected[]
+        = { { u"created_at"_s, u"ASC"_s }, { u"created_at"_s, u"DESC"_s }, { u"updated_at"_s, u"DESC"_s } };
     for (const QStringList &sort : expected) {
         const qsizetype before = orderRequests().size();
         table->table()->cycleSort(9);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return orderRequests().size() == before + 1 && !table->table()->loading(); }));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return orderRequests().size() == before + 1 && !table->table()->loading(); }));
         EXPECT_EQ(orderRequests().last().queryValue(u"order_by"_s), sort.at(0));
         EXPECT_EQ(orderRequests().last().queryValue(u"direction"_s), sort.at(1));
     }
@@ -581,8 +599,10 @@ TEST_F(OrdersPageTest, TheWideTableDrawsItsCellsAndItsMenusReachTheServer)
     open(u"/businesses/3/orders"_s, 1, QSize(2800, 900));
     auto *table = qobject_cast<OrderTableModel *>(harness->find(u"ordersTableModel"_s));
     ASSERT_TRUE(table);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return table->table()->rowCount() == 3 && !table->table()->loading(); }));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return harness->item(u"statusChip_0"_s) && harness->item(u"rowAvatar_0"_s); }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return table->table()->rowCount() == 3 && !table->table()->loading(); }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return harness->item(u"statusChip_0"_s) && harness->item(u"rowAvatar_0"_s); }));
     // The status chip is drawn in the status colour at a fifth of its strength.
     const QColor chip = harness->item(u"statusChip_0"_s)->property("color").value<QColor>();
     const QColor status(Order::getStatusColorByStatus(0));
@@ -593,7 +613,8 @@ TEST_F(OrdersPageTest, TheWideTableDrawsItsCellsAndItsMenusReachTheServer)
     for (const qsizetype chosen : { 1, 0 }) {
         const qsizetype before = orderRequests().size();
         ASSERT_TRUE(harness->click(u"rowAvatar_0"_s));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return orderRequests().size() == before + 1 && !table->table()->loading(); }));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return orderRequests().size() == before + 1 && !table->table()->loading(); }));
         EXPECT_EQ(orders->customers.size(), chosen);
         ASSERT_TRUE(QTest::qWaitFor([&] { return harness->item(u"rowAvatar_0"_s) != nullptr; }));
     }
@@ -623,8 +644,9 @@ TEST_F(OrdersPageTest, TheWideTableDrawsItsCellsAndItsMenusReachTheServer)
     QMetaObject::invokeMethod(rowMenu, "close");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !rowMenu->property("visible").toBool(); }));
     orders->setOrder(Order());
-    table->table()->replaceRow(0, OrderTableModel::rowOf(
-        readJson<Order>(R"({"id":2,"reference":"R2","status":2,"shop_id":3})"_ba), u"en"_s));
+    table->table()->replaceRow(0,
+        OrderTableModel::rowOf(
+            readJson<Order>(R"({"id":2,"reference":"R2","status":2,"shop_id":3})"_ba), u"en"_s));
     ASSERT_TRUE(harness->click(u"rowMenuButton_0"_s));
     ASSERT_TRUE(QTest::qWaitFor([&] { return shown(u"rowAction_cancel"_s); }));
     ASSERT_TRUE(harness->click(u"rowAction_cancel"_s));
@@ -651,11 +673,12 @@ TEST_F(OrdersPageTest, TheTablesAmountLeftIsThePaymentFormsAmountLeft)
     RecordContext::install(&rights);
     server.reset();
     server.on("GET", u"/api/orders"_s,
-        FakeReply::json(ordersPage({ R"({"id":9,"reference":"A9","status":3,"shop_id":3,"advanced":1,"total":10000,)"
-                                     R"("transport":2000,"order_total":12000,"currency_code":"XAF",)"
-                                     R"("payments":[{"id":1,"amount":10000,"status":2}],)"
-                                     R"("created_at":"2024-03-01T09:00:00"})"_ba },
-            1)));
+        FakeReply::json(
+            ordersPage({ R"({"id":9,"reference":"A9","status":3,"shop_id":3,"advanced":1,"total":10000,)"
+                         R"("transport":2000,"order_total":12000,"currency_code":"XAF",)"
+                         R"("payments":[{"id":1,"amount":10000,"status":2}],)"
+                         R"("created_at":"2024-03-01T09:00:00"})"_ba },
+                1)));
     open(u"/businesses/3/orders"_s, 1, QSize(2800, 900));
     auto *table = qobject_cast<OrderTableModel *>(harness->find(u"ordersTableModel"_s));
     ASSERT_TRUE(table);
@@ -682,7 +705,8 @@ TEST_F(OrdersPageTest, TheRowMenusStepPrintAndShareOpenWhatTheyName)
 {
     open(u"/businesses/3/orders"_s, 1, QSize(1440, 900));
     auto *table = qobject_cast<OrderTableModel *>(harness->find(u"ordersTableModel"_s));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return table->table()->rowCount() == 3 && !table->table()->loading(); }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return table->table()->rowCount() == 3 && !table->table()->loading(); }));
     ASSERT_TRUE(QTest::qWaitFor([&] { return harness->item(u"rowMenuButton_0"_s) != nullptr; }));
     const auto choose = [&](const QString &action) {
         if (!harness->click(u"rowMenuButton_0"_s))
@@ -726,7 +750,8 @@ TEST_F(OrdersPageTest, TheProductsPanelShowsTheLinesUnderTheirOrdersReferenceAnd
 {
     open(u"/businesses/3/orders"_s, 1, QSize(1440, 900));
     auto *table = qobject_cast<OrderTableModel *>(harness->find(u"ordersTableModel"_s));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return table->table()->rowCount() == 3 && !table->table()->loading(); }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return table->table()->rowCount() == 3 && !table->table()->loading(); }));
     Order withLines = table->rowOrder(0);
     OrderProduct bundle = tableLine(5, u"Mango"_s, 2, 500);
     Product pulp;
@@ -744,7 +769,8 @@ TEST_F(OrdersPageTest, TheProductsPanelShowsTheLinesUnderTheirOrdersReferenceAnd
     ASSERT_TRUE(harness->click(u"rowProducts_1"_s));
     ASSERT_TRUE(QTest::qWaitFor([&] { return harness->item(u"orderProductsHeader"_s) != nullptr; }));
     EXPECT_FALSE(harness->item(u"orderProductsHeader"_s)->isVisible());
-    EXPECT_TRUE(QmlHarness::itemsNamed(harness->item(u"orderProductsHeader"_s)->parentItem(), u"orderLine"_s).isEmpty());
+    EXPECT_TRUE(QmlHarness::itemsNamed(harness->item(u"orderProductsHeader"_s)->parentItem(), u"orderLine"_s)
+                    .isEmpty());
     QObject *sheet = harness->find(u"orderProductsSheet"_s);
     QMetaObject::invokeMethod(sheet, "close");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet->property("visible").toBool(); }));
@@ -775,7 +801,8 @@ TEST_F(OrdersPageTest, APaymentRecordedFromThePanelReplacesTheRowAndTheHubsCopy)
 {
     OrderTableModel table(orders.get());
     server.reset();
-    server.on("GET", u"/api/orders"_s, FakeReply::json(ordersPage({ shopOrder(9, "A9", "Dee", "2024-03-01T09:00:00", 2) }, 1)));
+    server.on("GET", u"/api/orders"_s,
+        FakeReply::json(ordersPage({ shopOrder(9, "A9", "Dee", "2024-03-01T09:00:00", 2) }, 1)));
     table.reload();
     ASSERT_TRUE(QTest::qWaitFor([&] { return table.table()->rowCount() == 1 && !table.table()->loading(); }));
     Order advanced = table.rowOrder(0);
@@ -843,8 +870,11 @@ TEST_F(OrdersPageTest, ANewDeliveryOrReturnFromARowJoinsTheHubAndItsOrder)
     Delivery saved;
     saved.id = 70;
     saved.reference = u"D32024351"_s;
-    table.setFollowUps(withFollowUpForms({ .data = data.get(), .shops = &shops, .orders = orders.get(),
-                                            .returns = &returns, .deliveries = &deliveries },
+    table.setFollowUps(withFollowUpForms({ .data = data.get(),
+                                             .shops = &shops,
+                                             .orders = orders.get(),
+                                             .returns = &returns,
+                                             .deliveries = &deliveries },
         routes, saved));
     table.reload();
     ASSERT_TRUE(QTest::qWaitFor([&] { return table.table()->rowCount() == 3 && !table.table()->loading(); }));
@@ -899,7 +929,8 @@ TEST_F(OrdersPageTest, PickerChoicesShowOnTheTilesAndAnotherTapGivesThemUp)
                 return QStringList { t.value<OrderFilterTile>().title, t.value<OrderFilterTile>().subtitle };
         return QStringList();
     };
-    EXPECT_EQ(tileOf(u"medium"_s), (QStringList { u"Select a network"_s, u"Tap here to select a network"_s }));
+    EXPECT_EQ(
+        tileOf(u"medium"_s), (QStringList { u"Select a network"_s, u"Tap here to select a network"_s }));
     EXPECT_EQ(tileOf(u"warehouse"_s), (QStringList { u"Branches"_s, u"Tap here to select a branch"_s }));
 
     Shop shop;
@@ -923,7 +954,8 @@ TEST_F(OrdersPageTest, PickerChoicesShowOnTheTilesAndAnotherTapGivesThemUp)
 
     // The branch picker asks for the shop's branches and lists them once merged.
     server.on("GET", u"/api/warehouses"_s,
-        FakeReply::json(R"({"data":[{"id":5,"name":"Akwa","code":"AK"}],"meta":{"to":1,"total":1,"current_page":1,"per_page":20}})"));
+        FakeReply::json(
+            R"({"data":[{"id":5,"name":"Akwa","code":"AK"}],"meta":{"to":1,"total":1,"current_page":1,"per_page":20}})"));
     list.loadPicker(u"warehouse"_s);
     ASSERT_TRUE(QTest::qWaitFor([&] { return list.pickerRows(u"warehouse"_s, QString()).size() == 1; }));
     EXPECT_EQ(server.lastRequest().queryValue(u"shop_id"_s), u"3");
@@ -956,7 +988,8 @@ TEST_F(OrdersPageTest, ThePaymentPickerListsTheSettingsMethodsAndTheServersJoinT
         return out;
     };
     EXPECT_EQ(keys(), QStringList { u"CASH"_s });
-    server.on("GET", u"/api/payment-methods"_s, FakeReply::json(R"({"data":[{"id":4,"code":"WAVE","title":"Wave"}],
+    server.on(
+        "GET", u"/api/payment-methods"_s, FakeReply::json(R"({"data":[{"id":4,"code":"WAVE","title":"Wave"}],
         "meta":{"to":0,"total":2,"current_page":1,"per_page":20}})"));
     list.loadPicker(u"payment"_s);
     ASSERT_TRUE(QTest::qWaitFor([&] { return keys().size() == 2; }));

@@ -39,8 +39,8 @@ protected:
     {
         ApiTest::SetUp();
         // The service's methods, as the setting controller holds them.
-        for (const auto &[id, code] : { std::pair { 1, u"CASH"_s }, std::pair { 2, u"MTNMOMO"_s },
-                 std::pair { 3, u"QUORMONEY"_s } }) {
+        for (const auto &[id, code] :
+            { std::pair { 1, u"CASH"_s }, std::pair { 2, u"MTNMOMO"_s }, std::pair { 3, u"QUORMONEY"_s } }) {
             PaymentMethod method;
             method.id = id;
             method.code = code;
@@ -124,7 +124,8 @@ TEST_F(PaymentFormTest, saveIsOffWhileThePaymentIsSentAndOneTapSendsOnePayment)
 
 TEST_F(PaymentFormTest, theAmountFieldStartsAtTheAmountLeftAndTakesATypedDecimal)
 {
-    server.on("POST", u"/api/orders/payment/31"_s, FakeReply::json(R"({"id":31,"reference":"P1","order_total":10000})"));
+    server.on("POST", u"/api/orders/payment/31"_s,
+        FakeReply::json(R"({"id":31,"reference":"P1","order_total":10000})"));
     PaymentFormModel form;
     form.setMessages(&messages);
     form.setOrder(owing());

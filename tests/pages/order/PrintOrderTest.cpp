@@ -62,7 +62,8 @@ protected:
     {
         ApiTest::SetUp();
         ASSERT_TRUE(store->openAll({ u"printer"_s, u"printers"_s }));
-        settings = std::make_unique<PrinterSettings>(store->container(u"printer"_s), store->container(u"printers"_s));
+        settings = std::make_unique<PrinterSettings>(
+            store->container(u"printer"_s), store->container(u"printers"_s));
         model.setServices({ .settings = settings.get(), .messages = &messages });
         PdfPreviews::installHook([this](const PdfPreview &preview) { pdfs.append(preview.bytes); });
     }
@@ -185,7 +186,8 @@ TEST_F(PrintOrderTest, theSheetListsTheOrderGroupAndARowOfAnotherGroupOnlyWhenNo
               {"code":"order_a4","name":"Office","type":"OFFICE","size":"a4"}])");
     ASSERT_EQ(model.printers().size(), 3);
     EXPECT_EQ(model.printers().at(0).code, u"order_pos"_s);
-    EXPECT_TRUE(QString::fromUtf8(store->container(u"printers"_s)->read(u"printers"_s)).contains(u"\"order_roll\""_s))
+    EXPECT_TRUE(
+        QString::fromUtf8(store->container(u"printers"_s)->read(u"printers"_s)).contains(u"\"order_roll\""_s))
         << "the printers fetched are kept in \"printers\"";
     EXPECT_EQ(server.lastRequest().queryValue(u"group"_s), u"order"_s);
     // Only roll-paper PDF printers offer the sizes.

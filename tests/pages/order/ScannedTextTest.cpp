@@ -1,5 +1,5 @@
-#include "core/messages/Navigation.h"
 #include "widgets/workflow/ScannedText.h"
+#include "core/messages/Navigation.h"
 #include "utils/Links.h"
 
 #include <QUrl>

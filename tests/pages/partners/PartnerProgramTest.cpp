@@ -29,7 +29,10 @@ namespace {
 
 QByteArray customerJson(qint64 id, const QString &name, qint64 status = 0)
 {
-    return u"{\"id\":%1,\"name\":\"%2\",\"phone\":\"6%1\",\"status\":%3,\"shop_id\":3}"_s.arg(id).arg(name).arg(status).toUtf8();
+    return u"{\"id\":%1,\"name\":\"%2\",\"phone\":\"6%1\",\"status\":%3,\"shop_id\":3}"_s.arg(id)
+        .arg(name)
+        .arg(status)
+        .toUtf8();
 }
 
 QByteArray page(const QList<QByteArray> &rows, qint64 to, qint64 currentPage = 1)
@@ -37,8 +40,8 @@ QByteArray page(const QList<QByteArray> &rows, qint64 to, qint64 currentPage = 1
     QByteArray joined;
     for (const QByteArray &row : rows)
         joined += (joined.isEmpty() ? "" : ",") + row;
-    return "{\"data\":[" + joined + "],\"meta\":{\"to\":" + QByteArray::number(to) + ",\"per_page\":20,\"current_page\":"
-        + QByteArray::number(currentPage) + ",\"total\":57}}";
+    return "{\"data\":[" + joined + "],\"meta\":{\"to\":" + QByteArray::number(to)
+        + ",\"per_page\":20,\"current_page\":" + QByteArray::number(currentPage) + ",\"total\":57}}";
 }
 
 class PartnerProgramTest : public ProgramWindowTest
@@ -55,7 +58,8 @@ protected:
         customers = CustomerController::instance();
         ASSERT_NE(customers, nullptr);
         ASSERT_NE(SupplierController::instance(), nullptr);
-        server.on("GET", u"/api/v1/shops/3"_s, FakeReply::json("{\"id\":3,\"currency_code\":\"XAF\",\"customers_count\":4}"));
+        server.on("GET", u"/api/v1/shops/3"_s,
+            FakeReply::json("{\"id\":3,\"currency_code\":\"XAF\",\"customers_count\":4}"));
     }
     void SetUp() override { }
     PagedTableModel *table() const
@@ -81,8 +85,8 @@ TEST_F(PartnerProgramTest, theListAsksItsFirstPageInOrderMergesPagesAndAsksTheNe
     for (const auto &item : request.query.queryItems())
         keys.append(item.first);
     EXPECT_EQ(keys,
-        (QStringList { u"id"_s, u"per_page"_s, u"shop_id"_s, u"to"_s, u"total"_s, u"page"_s, u"current_page"_s,
-            u"term"_s, u"order_by"_s, u"direction"_s, u"my"_s, u"api"_s, u"shop"_s }));
+        (QStringList { u"id"_s, u"per_page"_s, u"shop_id"_s, u"to"_s, u"total"_s, u"page"_s,
+            u"current_page"_s, u"term"_s, u"order_by"_s, u"direction"_s, u"my"_s, u"api"_s, u"shop"_s }));
     EXPECT_EQ(request.queryValue(u"shop_id"_s), u"3"_s);
     EXPECT_EQ(request.queryValue(u"order_by"_s), u"updated_at"_s);
     // The shop's counters are asked for beside it.
@@ -95,7 +99,8 @@ TEST_F(PartnerProgramTest, theListAsksItsFirstPageInOrderMergesPagesAndAsksTheNe
     // The end of the list asks for the next page, once; its rows merge by id.
     server.reset();
     server.on("GET", u"/api/customers"_s,
-        FakeReply::json(page({ customerJson(12, u"Renamed"_s), customerJson(13, u"Customer 13"_s) }, 0, 2)).delayed(100));
+        FakeReply::json(page({ customerJson(12, u"Renamed"_s), customerJson(13, u"Customer 13"_s) }, 0, 2))
+            .delayed(100));
     QQuickItem *list = find(u"customersList"_s);
     list->setProperty("contentY", list->property("contentHeight").toReal());
     QMetaObject::invokeMethod(list, "movementEnded");
@@ -165,7 +170,8 @@ TEST_F(PartnerProgramTest, theHomesNewCustomerOpensAFreshFormWhoseSaveRefreshesT
     const qsizetype shopsBefore = server.requestsTo("GET", u"/api/v1/shops/3"_s).size();
     ASSERT_TRUE(click(u"customerFormSave"_s));
     WAIT_EQ(lastMessage(), u"Customer saved successfully."_s);
-    const QJsonObject body = QJsonDocument::fromJson(server.requestsTo("POST", u"/api/customers"_s).first().body).object();
+    const QJsonObject body
+        = QJsonDocument::fromJson(server.requestsTo("POST", u"/api/customers"_s).first().body).object();
     EXPECT_EQ(body.value(u"name"_s).toString(), u"Dora"_s);
     EXPECT_EQ(body.value(u"shop_id"_s).toInteger(), 3);
     WAIT_FOR(!server.requestsTo("GET", u"/api/customers"_s).isEmpty());
@@ -195,7 +201,8 @@ TEST_F(PartnerProgramTest, theHomesNewCustomerOpensAFreshFormWhoseSaveRefreshesT
 TEST_F(PartnerProgramTest, theTableSortsSavesACellSilentlyPutsARefusedOneBackAndDeletesOnceConfirmed)
 {
     ASSERT_NO_FATAL_FAILURE(start(1440, 900));
-    server.on("GET", u"/api/customers"_s, FakeReply::json(page({ customerJson(1, u"Ann"_s), customerJson(2, u"Bob"_s) }, 2, 3)));
+    server.on("GET", u"/api/customers"_s,
+        FakeReply::json(page({ customerJson(1, u"Ann"_s), customerJson(2, u"Bob"_s) }, 2, 3)));
     startUp->router()->offAll(u"/businesses/3/customers?&shop_id=3"_s);
     WAIT_FOR(table() && table()->rowCount() == 2);
     const FakeRequest first = server.requestsTo("GET", u"/api/customers"_s).last();
@@ -207,7 +214,8 @@ TEST_F(PartnerProgramTest, theTableSortsSavesACellSilentlyPutsARefusedOneBackAnd
     const int email = 6;
     ASSERT_EQ(table()->columnKey(email), u"email"_s);
     server.reset();
-    server.on("GET", u"/api/customers"_s, FakeReply::json(page({ customerJson(1, u"Ann"_s), customerJson(2, u"Bob"_s) }, 2)));
+    server.on("GET", u"/api/customers"_s,
+        FakeReply::json(page({ customerJson(1, u"Ann"_s), customerJson(2, u"Bob"_s) }, 2)));
     table()->cycleSort(email);
     WAIT_FOR(!server.requestsTo("GET", u"/api/customers"_s).isEmpty() && !table()->loading());
     EXPECT_EQ(server.requestsTo("GET", u"/api/customers"_s).last().queryValue(u"order_by"_s), u"email"_s);
@@ -225,7 +233,8 @@ TEST_F(PartnerProgramTest, theTableSortsSavesACellSilentlyPutsARefusedOneBackAnd
     table()->editCell(0, phone, u"677"_s);
     EXPECT_EQ(table()->data(table()->index(0, phone)).toString(), u"677"_s);
     WAIT_FOR(!server.requestsTo("POST", u"/api/customers"_s).isEmpty());
-    const QJsonObject sent = QJsonDocument::fromJson(server.requestsTo("POST", u"/api/customers"_s).first().body).object();
+    const QJsonObject sent
+        = QJsonDocument::fromJson(server.requestsTo("POST", u"/api/customers"_s).first().body).object();
     EXPECT_EQ(sent.value(u"phone"_s).toString(), u"677"_s);
     EXPECT_EQ(sent.value(u"id"_s).toInteger(), 1);
     WAIT_FOR(!customers->busy());
@@ -274,17 +283,21 @@ TEST_F(PartnerProgramTest, aChosenPictureGoesThroughTheImageEditorBeforeItIsSent
 {
     ASSERT_NO_FATAL_FAILURE(start(390, 844));
     server.on("GET", u"/api/customers/9"_s,
-        FakeReply::json(R"({"id":9,"name":"Dora","shop_id":3,"photo_id":5,"photo":{"id":5,"url":"http://127.0.0.1:1/old.png"}})"));
-    server.on("POST", u"/api/fileupload"_s, FakeReply::json(R"({"id":44,"url":"http://127.0.0.1:1/new.png"})", 201));
+        FakeReply::json(
+            R"({"id":9,"name":"Dora","shop_id":3,"photo_id":5,"photo":{"id":5,"url":"http://127.0.0.1:1/old.png"}})"));
+    server.on("POST", u"/api/fileupload"_s,
+        FakeReply::json(R"({"id":44,"url":"http://127.0.0.1:1/new.png"})", 201));
     startUp->router()->offAll(u"/businesses/3/edit_customer/9?&shop_id=3"_s);
-    WAIT_FOR(find(u"customerField_name"_s) && find(u"customerField_name"_s)->property("text").toString() == u"Dora"_s);
+    WAIT_FOR(find(u"customerField_name"_s)
+        && find(u"customerField_name"_s)->property("text").toString() == u"Dora"_s);
     ASSERT_NO_FATAL_FAILURE(denyTheAddressBook());
     QImage red(40, 40, QImage::Format_RGB32);
     red.fill(Qt::red);
     const QString file = filePath(u"face.png"_s);
     ASSERT_TRUE(red.save(file));
     const auto choose = [&] {
-        QMetaObject::invokeMethod(find(u"customerPicture"_s), "changed", Q_ARG(QVariant, QVariantList { file }));
+        QMetaObject::invokeMethod(
+            find(u"customerPicture"_s), "changed", Q_ARG(QVariant, QVariantList { file }));
     };
 
     choose();

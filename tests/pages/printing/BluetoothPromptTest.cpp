@@ -51,7 +51,8 @@ bool sheetIn(const QmlHarness &h)
 TEST(BluetoothPrompt, TheWindowsSheetAnswersWithThePrinterPickedOrNoneWhenClosed)
 {
     QmlHarness h;
-    ASSERT_TRUE(h.load(QmlHarness::module(u"Printing/BluetoothPromptHost.qml"_s))) << h.errors().toStdString();
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Printing/BluetoothPromptHost.qml"_s)))
+        << h.errors().toStdString();
 
     Question closed(nullptr);
     WAIT_FOR(sheetIn(h));

@@ -199,7 +199,8 @@ TEST_F(PrintConfigurationTest, FieldsReadTheirTextByKindAndShowWhatCannotBeRead)
              Case { u"itemsPerPage"_s, u"1.5"_s, false, u"12"_s },
              Case { u"pageColor"_s, u"not a colour"_s, true, u"not a colour"_s },
          }) {
-        EXPECT_EQ(model->setFieldText(c.key, c.text), c.valid) << c.key.toStdString() << " " << c.text.toStdString();
+        EXPECT_EQ(model->setFieldText(c.key, c.text), c.valid)
+            << c.key.toStdString() << " " << c.text.toStdString();
         EXPECT_EQ(model->fieldValid(c.key), c.valid);
         EXPECT_EQ(model->fieldText(c.key), c.text) << "the field keeps the typed text";
         const Json value = stored(u"order-a4"_s).value(c.key);
@@ -229,7 +230,8 @@ TEST_F(PrintConfigurationTest, EachGroupShowsItsOwnSections)
                  { u"showCustomer"_s, u"showDelivery"_s, u"showCreator"_s, u"showCashier"_s, u"showQrcode"_s,
                      u"showBarcode"_s, u"canCut"_s, u"theme"_s } },
              Case { u"delivery"_s, true, false,
-                 { u"showDeliveryPaymentStatus"_s, u"showQrcode"_s, u"showBarcode"_s, u"canCut"_s, u"theme"_s } },
+                 { u"showDeliveryPaymentStatus"_s, u"showQrcode"_s, u"showBarcode"_s, u"canCut"_s,
+                     u"theme"_s } },
              Case { u"stock"_s, false, true, {} },
              Case { u"trackable"_s, false, true, {} },
              Case { u"promotion"_s, false, false, {} },
@@ -265,7 +267,8 @@ TEST_F(PrintConfigurationTest, ShopDefaultsFillOnlyEmptyReceiptTexts)
         Printer blank;
         blank.code = u"order"_s;
         model.setup(blank);
-        EXPECT_EQ(model.printer().shopPhone, c.expected) << c.phone.toStdString() << "/" << c.whatsapp.toStdString();
+        EXPECT_EQ(model.printer().shopPhone, c.expected)
+            << c.phone.toStdString() << "/" << c.whatsapp.toStdString();
         Printer set = blank;
         set.shopPhone = u"kept"_s;
         model.setup(set);
@@ -277,7 +280,8 @@ TEST_F(PrintConfigurationTest, APushedOrderOrStockJoinsTheShopsListsAndAnUnreada
 {
     QStringList orders;
     QList<qint64> stocks;
-    PushPrinting push(settings.get(), [] { return u"en"_s; },
+    PushPrinting push(
+        settings.get(), [] { return u"en"_s; },
         PushPrinting::Lists {
             .addOrder = [&](const Order &order) { orders.append(order.reference); },
             .addStock = [&](const Stock &stock) { stocks.append(stock.id); },
@@ -343,7 +347,8 @@ TEST_F(PrintConfigurationTest, PushedPrintsUseTheStoredRecordOfTheirGroup)
     push.printOrder(receipt.toJson(), order);
     const int rows = messages.rowCount();
     ASSERT_GT(rows, 0);
-    EXPECT_TRUE(messages.data(messages.index(rows - 1), MessageService::MessageRole).toString().contains(u"€"_s));
+    EXPECT_TRUE(
+        messages.data(messages.index(rows - 1), MessageService::MessageRole).toString().contains(u"€"_s));
 }
 
 TEST_F(PrintConfigurationTest, ThePageShowsThePickerThenTheFormOfTheChosenTemplate)
@@ -403,12 +408,13 @@ TEST_F(PrintConfigurationTest, ThePageShowsThePickerThenTheFormOfTheChosenTempla
     if (out.isEmpty())
         return;
     QDir().mkpath(out);
-    for (const auto &[name, size] : { std::pair { "phone", QSize(390, 844) }, std::pair { "tablet", QSize(820, 1180) },
-             std::pair { "desktop", QSize(1440, 900) } }) {
+    for (const auto &[name, size] : { std::pair { "phone", QSize(390, 844) },
+             std::pair { "tablet", QSize(820, 1180) }, std::pair { "desktop", QSize(1440, 900) } }) {
         h.window()->resize(size);
         h.window()->show();
         ASSERT_TRUE(nextFrame(h.window()));
         ASSERT_TRUE(nextFrame(h.window()));
-        EXPECT_TRUE(h.window()->grabWindow().save(out + u"/printer_settings_order-"_s + QString::fromLatin1(name) + u".png"_s));
+        EXPECT_TRUE(h.window()->grabWindow().save(
+            out + u"/printer_settings_order-"_s + QString::fromLatin1(name) + u".png"_s));
     }
 }

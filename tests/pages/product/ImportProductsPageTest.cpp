@@ -1,11 +1,11 @@
 #include "services/ApiTestSupport.h"
 
-#include "utils/RouteTable.h"
 #include "controllers/DataController.h"
 #include "core/json/JsonDoc.h"
 #include "core/messages/MessageService.h"
 #include "pages/product/ImportProducts.h"
 #include "support/QmlHarness.h"
+#include "utils/RouteTable.h"
 
 #include <QFile>
 #include <QQuickItem>
@@ -112,7 +112,8 @@ protected:
     QString lastMessage() const
     {
         const int n = messages.rowCount();
-        return n == 0 ? QString() : messages.data(messages.index(n - 1), MessageService::MessageRole).toString();
+        return n == 0 ? QString()
+                      : messages.data(messages.index(n - 1), MessageService::MessageRole).toString();
     }
 
     MessageService messages;
@@ -173,7 +174,8 @@ TEST_F(ImportProductsPageTest, ErrorsInAnAcceptedReplyShowAndTheMappingStaysForA
     ASSERT_NO_FATAL_FAILURE(chooseBranch(0));
     server.on("POST", u"/api/import/products_features"_s,
         FakeReply::json(R"({"errors":{"price":["Row 3: not a number"],"sku":"Row 5: taken"}})"));
-    server.on("POST", u"/api/import/products_features"_s, FakeReply::json(R"({"total":1,"total_success":1})"));
+    server.on(
+        "POST", u"/api/import/products_features"_s, FakeReply::json(R"({"total":1,"total_success":1})"));
     const auto sceneY = [&] { return harness.item(u"entry_variants"_s)->mapToScene({}).y(); };
     const qreal before = sceneY();
     ASSERT_NO_FATAL_FAILURE(submit());
@@ -262,7 +264,8 @@ TEST_F(ImportProductsPageTest, EachFailureSaysWhatWentWrong)
         const qsizetype before = server.requestCount();
         ASSERT_NO_FATAL_FAILURE(submit());
         ASSERT_TRUE(server.waitForRequests(before + 1));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return lastMessage() == r.message; })) << lastMessage().toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return lastMessage() == r.message; }))
+            << lastMessage().toStdString();
         EXPECT_FALSE(messages.loaderOpen());
         EXPECT_TRUE(shown(u"mappingList"_s)) << "a refusal keeps the mapping";
     }
@@ -323,7 +326,10 @@ TEST(ImportSamplesTest, EachKindTakesItsOwnSampleElseTheLanguagesOneFile)
         { u"product_attributes_url"_s, u"https://web.test/attributes-now"_s },
         { u"product_categories_url"_s, u"https://web.test/categories-now"_s } };
     ImportProducts model;
-    model.setServices({ .upload = {}, .branches = {}, .messages = nullptr, .language = [] { return u"fr"_s; },
+    model.setServices({ .upload = {},
+        .branches = {},
+        .messages = nullptr,
+        .language = [] { return u"fr"_s; },
         .config = [&](const QString &key) { return remote.value(key).toString(); },
         .configDefault = [&](const QString &key) { return defaults.value(key).toString(); } });
     EXPECT_EQ(model.featuresSampleUrl(), u"https://web.test/features-fr.csv"_s);

@@ -25,10 +25,11 @@ class PhotoViewPageTest : public ::testing::Test
 protected:
     void open(const QString &url, const QStringList &urls)
     {
-        ASSERT_TRUE(harness.load(QmlHarness::module(u"Products/PhotoViewPage.qml"_s),
-            { { u"url"_s, url }, { u"urls"_s, urls } }))
+        ASSERT_TRUE(harness.load(
+            QmlHarness::module(u"Products/PhotoViewPage.qml"_s), { { u"url"_s, url }, { u"urls"_s, urls } }))
             << harness.errors().toStdString();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return harness.root()->property("started").toBool() || urls.isEmpty(); }));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return harness.root()->property("started").toBool() || urls.isEmpty(); }));
     }
     int index() const { return harness.root()->property("index").toInt(); }
     QString current() const { return harness.root()->property("current").toString(); }
@@ -38,7 +39,8 @@ protected:
     {
         QList<int> out;
         for (int i = 0; i < 3; ++i)
-            if (QQuickItem *t = harness.item(u"thumbnail_"_s + QString::number(i)); t && t->property("framed").toBool())
+            if (QQuickItem *t = harness.item(u"thumbnail_"_s + QString::number(i));
+                t && t->property("framed").toBool())
                 out.append(i);
         return out;
     }
@@ -105,7 +107,8 @@ TEST(PreviewPageTest, ShowsAPicturesAddressAndDescription)
     photo.url = a;
     photo.description = u"Blue kente"_s;
     QmlHarness h;
-    ASSERT_TRUE(h.load(QmlHarness::module(u"Products/PreviewPage.qml"_s), { { u"photo"_s, QVariant::fromValue(photo) } }))
+    ASSERT_TRUE(h.load(
+        QmlHarness::module(u"Products/PreviewPage.qml"_s), { { u"photo"_s, QVariant::fromValue(photo) } }))
         << h.errors().toStdString();
     QQuickItem *image = h.item(u"previewImage"_s);
     ASSERT_NE(image, nullptr);
@@ -121,8 +124,8 @@ TEST(PreviewPageTest, ShowsAPicturesAddressAndDescription)
 TEST(PhotoViewHostTest, TheBackArrowOfAZoomedPictureClosesItsViewer)
 {
     QmlHarness h;
-    ASSERT_TRUE(h.load(QmlHarness::module(u"Widgets/ImageWidget.qml"_s), { { u"url"_s, a }, { u"zoomable"_s, true } },
-        { 390, 844 }))
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Widgets/ImageWidget.qml"_s),
+        { { u"url"_s, a }, { u"zoomable"_s, true } }, { 390, 844 }))
         << h.errors().toStdString();
     QMetaObject::invokeMethod(h.root(), "tap");
     WAIT_FOR(h.item(u"photoViewBack"_s) && popupEntered(h.item(u"photoViewBack"_s)));

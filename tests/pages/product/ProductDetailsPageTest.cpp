@@ -1,10 +1,10 @@
 #include "ProductPageFixture.h"
 
 #include "models/Shop.h"
-#include "widgets/AttributeForm.h"
 #include "platform/media/MediaPicker.h"
 #include "platform/review/ReviewPrompt.h"
 #include "support/Waits.h"
+#include "widgets/AttributeForm.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -13,8 +13,8 @@
 #include <QQuickItem>
 #include <QScopeGuard>
 
-#include <cmath>
 #include <QTest>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -40,8 +40,8 @@ protected:
     void openSheet(const Product &product, QSize size = { 390, 844 })
     {
         products.setProduct(product);
-        ASSERT_TRUE(harness.load(QmlHarness::module(u"Products/ProductDetailsPage.qml"_s),
-            { { u"inSheet"_s, true } }, size))
+        ASSERT_TRUE(harness.load(
+            QmlHarness::module(u"Products/ProductDetailsPage.qml"_s), { { u"inSheet"_s, true } }, size))
             << harness.errors().toStdString();
     }
     QString rowValue(const QString &row) const
@@ -122,8 +122,8 @@ TEST_F(ProductDetailsPageTest, OwnerAndBuyerSeeTheirOwnControls)
         bool signedIn;
         bool owner;
     };
-    for (const Case &c : { Case { "signed-out visitor", false, false }, Case { "signed-in buyer", true, false },
-             Case { "owner", true, true } }) {
+    for (const Case &c : { Case { "signed-out visitor", false, false },
+             Case { "signed-in buyer", true, false }, Case { "owner", true, true } }) {
         SCOPED_TRACE(c.who);
         context.signedIn = c.signedIn;
         context.userId = 4;
@@ -170,7 +170,8 @@ TEST_F(ProductDetailsPageTest, CopyingAProductSaysSoListsTheCopyAndAsksTheStoreF
 {
     context.signedIn = true;
     context.userId = 4;
-    server.on("POST", u"/api/v3/products"_s, FakeReply::json(R"({"id": 77, "title": "Kente cloth", "price": 1250})"));
+    server.on("POST", u"/api/v3/products"_s,
+        FakeReply::json(R"({"id": 77, "title": "Kente cloth", "price": 1250})"));
     const struct
     {
         bool storeHasAPrompt;
@@ -274,8 +275,12 @@ TEST_F(ProductDetailsPageTest, TheShareButtonShowsTheProductsLinkOnTheSharePage)
     openPage(kente(5, 3, true));
     ASSERT_TRUE(harness.click(u"shareButton"_s));
     WAIT_FOR(shown(u"sharePage"_s));
-    EXPECT_EQ(harness.find(u"productSharePage"_s)->property("link").toString(), u"https://quorvel.com/products/5?&l=en"_s);
-    EXPECT_TRUE(harness.find(u"productSharePage"_s)->property("message").toString().contains(u"https://quorvel.com/products/5?&l=en"_s));
+    EXPECT_EQ(harness.find(u"productSharePage"_s)->property("link").toString(),
+        u"https://quorvel.com/products/5?&l=en"_s);
+    EXPECT_TRUE(harness.find(u"productSharePage"_s)
+                    ->property("message")
+                    .toString()
+                    .contains(u"https://quorvel.com/products/5?&l=en"_s));
 }
 
 TEST_F(ProductDetailsPageTest, TheOwnersAddPhotoButtonOpensThePhotoManagerWithCameraAndFiles)
@@ -377,7 +382,8 @@ TEST_F(ProductDetailsPageTest, TheOwnersAttributeLinesOpenTheEditorAndASavedOneJ
     p.attributes = { medium };
     openPage(p, { 820, 1180 });
     WAIT_FOR(shown(u"attributeRow_0"_s));
-    EXPECT_TRUE(rowValue(u"attributeRow_0"_s).startsWith(u"M - "_s)) << rowValue(u"attributeRow_0"_s).toStdString();
+    EXPECT_TRUE(rowValue(u"attributeRow_0"_s).startsWith(u"M - "_s))
+        << rowValue(u"attributeRow_0"_s).toStdString();
     const auto editor = [this]() -> AttributeForm * {
         QObject *widget = harness.find(u"attributeForm"_s);
         return widget ? widget->property("form").value<AttributeForm *>() : nullptr;
@@ -398,7 +404,8 @@ TEST_F(ProductDetailsPageTest, TheOwnersAttributeLinesOpenTheEditorAndASavedOneJ
     editor()->setPrices(3500, 0, 0, 0, u"amount"_s, u"amount"_s);
     editor()->save();
     WAIT_EQ(server.requestsTo("POST", u"/api/v3/products/add/attribute"_s).size(), 1);
-    const Json sent = Json::parse(server.requestsTo("POST", u"/api/v3/products/add/attribute"_s).first().body);
+    const Json sent
+        = Json::parse(server.requestsTo("POST", u"/api/v3/products/add/attribute"_s).first().body);
     EXPECT_EQ(sent.value(u"value_id"), Json(11));
     WAIT_FOR(editor() == nullptr);
     ASSERT_EQ(products.product().attributes.size(), 1) << "the edited value is replaced, not added";
@@ -427,7 +434,9 @@ namespace {
 TEST_F(ProductDetailsPageTest, TheOwnerPicksACategoryFromTheShopsListAndItJoinsTheProduct)
 {
     context.signInAsAdmin(3, 9, { u"create-Product"_s });
-    server.on("GET", u"/api/types"_s, FakeReply::json(R"({"data": [{"id": 30, "name": "Sacs", "children_count": 0}], "meta": {"current_page": 1, "last_page": 1, "per_page": 50, "to": 1, "total": 1}})"));
+    server.on("GET", u"/api/types"_s,
+        FakeReply::json(
+            R"({"data": [{"id": 30, "name": "Sacs", "children_count": 0}], "meta": {"current_page": 1, "last_page": 1, "per_page": 50, "to": 1, "total": 1}})"));
     server.on("GET", u"/api/types"_s, FakeReply::json(R"({"data": []})"));
     openPage(kente(5, 3, true), { 820, 1180 });
     EXPECT_EQ(rowValue(u"ownerCategoriesRow"_s), u"Tap to select one or more categories"_s);
@@ -452,7 +461,8 @@ namespace {
 TEST_F(ProductDetailsPageTest, ARatedProductShowsItsReviewSummaryAndItsReviews)
 {
     server.on("GET", u"/api/reviews"_s,
-        FakeReply::json(R"({"data":[{"id":1,"type":"product","type_id":5,"rating":5,"comment":"Lovely weave"}]})"));
+        FakeReply::json(
+            R"({"data":[{"id":1,"type":"product","type_id":5,"rating":5,"comment":"Lovely weave"}]})"));
     Product rated = kente(5, 3, true);
     rated.rating = 4.5;
     rated.reviewsCount = 2;

@@ -2,12 +2,12 @@
 
 #include "services/ApiTestSupport.h"
 
-#include "utils/RouteTable.h"
 #include "controllers/ProductController.h"
 #include "core/messages/MessageService.h"
 #include "models/CatalogueTestSupport.h"
 #include "models/Shop.h"
 #include "support/QmlHarness.h"
+#include "utils/RouteTable.h"
 
 #include <QNetworkReply>
 #include <QQuickItem>

@@ -85,8 +85,8 @@ TEST_F(ProductPagesTest, ARefusedLoadShowsTheErrorWithAWayBack)
 // anybody. Its save posts the product shown.
 TEST_F(ProductPagesTest, TheQuickViewIsTheDetailsPageInItsSheetAndSavesTheProduct)
 {
-    server.on("POST", u"/api/v3/products"_s,
-        FakeReply::json(R"({"id":40,"type":"product","type_id":12,"shop_id":9,
+    server.on(
+        "POST", u"/api/v3/products"_s, FakeReply::json(R"({"id":40,"type":"product","type_id":12,"shop_id":9,
             "sellable":{"id":12,"title":"Kente cloth","price":1250,"shop_id":9}})"));
     for (const bool owner : { true, false }) {
         SCOPED_TRACE(owner ? "the owner" : "a buyer");
@@ -101,7 +101,8 @@ TEST_F(ProductPagesTest, TheQuickViewIsTheDetailsPageInItsSheetAndSavesTheProduc
             << cards.errors().toStdString();
         ASSERT_TRUE(cards.click(u"productTextArea"_s));
         // The sheet is made over the card's window.
-        const auto sheetOf = [&] { return cards.window()->contentItem()->findChild<QObject *>(u"productQuickView"_s); };
+        const auto sheetOf
+            = [&] { return cards.window()->contentItem()->findChild<QObject *>(u"productQuickView"_s); };
         WAIT_FOR(sheetOf() && sheetOf()->property("opened").toBool());
         EXPECT_EQ(products.product().id, 12) << "the tapped product is the current one";
         EXPECT_EQ(sheetOf()->property("title").toString(), u"Kente cloth"_s);
@@ -137,7 +138,8 @@ TEST_F(ProductPagesTest, TheQuickViewIsTheDetailsPageInItsSheetAndSavesTheProduc
 // while the page keeps showing it.
 TEST_F(ProductPagesTest, PullingThePageDownLoadsTheProductAgain)
 {
-    server.on("GET", u"/api/v3/products/5"_s, FakeReply::json(R"({"id":5,"title":"Kente cloth, new","price":1250})"));
+    server.on("GET", u"/api/v3/products/5"_s,
+        FakeReply::json(R"({"id":5,"title":"Kente cloth, new","price":1250})"));
     products.addProduct(shopProduct(5, 1250, 3));
     open(u"/products/5"_s);
     WAIT_EQ(products.product().id, 5);

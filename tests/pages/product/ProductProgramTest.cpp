@@ -2,7 +2,6 @@
 // and store, its router and window, a shop's staff member signed in, over
 // the fake server.
 
-#include "utils/Router.h"
 #include "app/StartUp.h"
 #include "app/bindings/Registry.h"
 #include "controllers/DataController.h"
@@ -14,8 +13,8 @@
 #include "database/objectbox/ObjectBox.h"
 #include "models/Variant.h"
 #include "platform/kvstore/KvContainer.h"
-#include "platform/media/LocalFiles.h"
 #include "platform/kvstore/KvStore.h"
+#include "platform/media/LocalFiles.h"
 #include "screens/HomeActions.h"
 #include "screens/user/LoginActions.h"
 #include "support/FakeServer.h"
@@ -24,6 +23,7 @@
 #include "support/ShopStaff.h"
 #include "support/TempDir.h"
 #include "support/Waits.h"
+#include "utils/Router.h"
 
 #include <QCoro/QCoroTask>
 #include <QDir>
@@ -48,7 +48,8 @@ protected:
         ASSERT_TRUE(server.isListening());
         server.on("POST", u"/api/views"_s, FakeReply::json("{}"));
         server.on("GET", u"/api/v3/products/5"_s,
-            FakeReply::json(R"({"id":5,"title":"Kente cloth","price":1250,"shop_id":2,"currency_code":"XAF"})"));
+            FakeReply::json(
+                R"({"id":5,"title":"Kente cloth","price":1250,"shop_id":2,"currency_code":"XAF"})"));
     }
 
     // Starts the program and signs in the shop's staff member (shop 2).
@@ -157,7 +158,8 @@ TEST_F(ProductProgramTest, newProductSavesANewListingOfTheShopAndLeavesTheProduc
     WAIT_EQ(products->product().id, 0);
     const Product fresh = products->product();
     ASSERT_TRUE(fresh.uid.has_value());
-    EXPECT_TRUE(route.endsWith(QString::fromUtf8(QUrl::toPercentEncoding(*fresh.uid)))) << route.toStdString();
+    EXPECT_TRUE(route.endsWith(QString::fromUtf8(QUrl::toPercentEncoding(*fresh.uid))))
+        << route.toStdString();
     EXPECT_EQ(fresh.shopId.value_or(0), 2);
     ASSERT_TRUE(fresh.shop);
     EXPECT_EQ(fresh.shop->id, 2);
@@ -185,11 +187,12 @@ TEST_F(ProductProgramTest, newProductSavesANewListingOfTheShopAndLeavesTheProduc
     DataController *hub = startUp->registry().find<DataController>();
     ASSERT_NE(hub, nullptr);
     const QList<Sell> sells = hub->sellList().records();
-    const qsizetype listed
-        = std::count_if(sells.cbegin(), sells.cend(), [](const Sell &s) { return s.id == 40 && s.typeId == 77; });
+    const qsizetype listed = std::count_if(
+        sells.cbegin(), sells.cend(), [](const Sell &s) { return s.id == 40 && s.typeId == 77; });
     EXPECT_EQ(listed, 1) << "the shop's new listing";
     const Shop &shop = startUp->registry().find<ShopController>()->currentShop();
-    EXPECT_TRUE(std::any_of(shop.products.cbegin(), shop.products.cend(), [](const Product &p) { return p.id == 77; }));
+    EXPECT_TRUE(std::any_of(
+        shop.products.cbegin(), shop.products.cend(), [](const Product &p) { return p.id == 77; }));
     // The product viewed before: unchanged, and never posted.
     const auto viewed = std::find_if(products->products().cbegin(), products->products().cend(),
         [](const Product &p) { return p.id == 5; });
@@ -223,7 +226,8 @@ TEST_F(ProductProgramTest, theBarOpensThePhotoManagerAndTheCalculatorKeepsTheCho
     WAIT_FOR(find(u"reductionPercent"_s) != nullptr);
     ASSERT_TRUE(tap(u"reductionPercent"_s));
     WAIT_EQ(products->product().reductionType, u"percentage"_s);
-    EXPECT_EQ(startUp->registry().find<SettingController>()->chosenType(u"reduction_type"_s), u"percentage"_s);
+    EXPECT_EQ(
+        startUp->registry().find<SettingController>()->chosenType(u"reduction_type"_s), u"percentage"_s);
     KvContainer *settings = startUp->store()->container(u"settings"_s);
     ASSERT_NE(settings, nullptr);
     EXPECT_EQ(settings->read(u"reduction_type"_s), "\"percentage\"");
@@ -234,8 +238,10 @@ TEST_F(ProductProgramTest, theBarOpensThePhotoManagerAndTheCalculatorKeepsTheCho
 TEST_F(ProductProgramTest, thePhotoEditorsDoneClosesItOverTheProductPage)
 {
     const QByteArray picture = server.url(u"/pictures/6.jpg"_s).toString().toUtf8();
-    server.on("GET", u"/api/v3/products/6"_s, FakeReply::json(R"({"id":6,"title":"Basket","price":900,"stock":4,
-        "shop_id":2,"currency_code":"XAF","photos":[{"id":3,"url":")" + picture + R"("}]})"));
+    server.on("GET", u"/api/v3/products/6"_s,
+        FakeReply::json(R"({"id":6,"title":"Basket","price":900,"stock":4,
+        "shop_id":2,"currency_code":"XAF","photos":[{"id":3,"url":")"
+            + picture + R"("}]})"));
     start();
     ProductController *products = startUp->registry().find<ProductController>();
     startUp->router()->to(u"/products/6"_s);
@@ -258,8 +264,10 @@ TEST_F(ProductProgramTest, thePhotoEditorsDoneClosesItOverTheProductPage)
 TEST_F(ProductProgramTest, theFinderAppliesTheFirstOfThreeCandidatesAndOpensTheOptions)
 {
     const QByteArray picture = server.url(u"/pictures/6.jpg"_s).toString().toUtf8();
-    server.on("GET", u"/api/v3/products/6"_s, FakeReply::json(R"({"id":6,"title":"Basket","price":900,"stock":4,
-        "shop_id":2,"currency_code":"XAF","photos":[{"id":3,"url":")" + picture + R"("}]})"));
+    server.on("GET", u"/api/v3/products/6"_s,
+        FakeReply::json(R"({"id":6,"title":"Basket","price":900,"stock":4,
+        "shop_id":2,"currency_code":"XAF","photos":[{"id":3,"url":")"
+            + picture + R"("}]})"));
     server.on("POST", u"/api/find_products"_s, FakeReply::json(R"([
         {"name":{"en":"Woven basket","fr":"Panier tissé"},"description":{"en":"Raffia"},"price":1500,"stock":"7",
          "categories":[{"id":4,"name":"Baskets"}],"features":[{"id":9,"name":"Colour"}]},
@@ -368,7 +376,8 @@ TEST_F(ProductProgramTest, aCandidateSavedAsAProductOfItsOwnLeavesTheOptionsOnly
     server.on("POST", u"/api/find_products"_s, FakeReply::json(R"([{"name":{"en":"Tray"}},
         {"name":{"en":"Lamp"},"price":4000,"stock":2},{"name":{"en":"Mat"}}])"));
     server.on("POST", u"/api/v3/products"_s, FakeReply::error(500));
-    server.on("POST", u"/api/v3/products"_s, FakeReply::json(R"({"id":41,"type":"product","type_id":78,"shop_id":2,
+    server.on(
+        "POST", u"/api/v3/products"_s, FakeReply::json(R"({"id":41,"type":"product","type_id":78,"shop_id":2,
         "sellable":{"id":78,"title":"Lamp","price":4000,"shop_id":2,"currency_code":"XAF"}})"));
     // A photo picked for it and not sent yet goes with the search.
     Photo unsent;
@@ -422,7 +431,8 @@ TEST_F(ProductProgramTest, aVariantsEditedPhotoIsUploadedForTheProduct)
     server.on("POST", u"/api/find_products"_s, FakeReply::json(R"([{"name":{"en":"Tray"}},
         {"name":{"en":"Lamp"}},{"name":{"en":"Mat"}}])"));
     server.on("POST", u"/api/fileupload"_s, FakeReply::error(500));
-    server.on("POST", u"/api/fileupload"_s, FakeReply::json(R"({"id":12,"url":"https://cdn.example/12.jpg"})", 201));
+    server.on("POST", u"/api/fileupload"_s,
+        FakeReply::json(R"({"id":12,"url":"https://cdn.example/12.jpg"})", 201));
     Photo unsent;
     unsent.name = u"lamp.png"_s;
     unsent.description = u"Brass lamp"_s;
@@ -447,7 +457,8 @@ TEST_F(ProductProgramTest, aVariantsEditedPhotoIsUploadedForTheProduct)
     EXPECT_EQ(field(sent, "fileable_id"), "6");
     const Variant refused = products->product().variants.first();
     ASSERT_TRUE(refused.photo);
-    EXPECT_EQ(refused.photo->bytes.value_or(QByteArray()), QByteArray("lamp picture")) << "the chosen local picture stays";
+    EXPECT_EQ(refused.photo->bytes.value_or(QByteArray()), QByteArray("lamp picture"))
+        << "the chosen local picture stays";
     EXPECT_EQ(refused.fileId, 0);
 
     WAIT_FOR(find(u"photosDone"_s) == nullptr);
@@ -472,8 +483,8 @@ TEST_F(ProductProgramTest, aVariantsEditedPhotoIsUploadedForTheProduct)
 // the market shows the saved title without being loaded again.
 TEST_F(ProductProgramTest, aSavedProductShowsInItsMarketListing)
 {
-    server.on("POST", u"/api/v3/products"_s,
-        FakeReply::json(R"({"id":30,"type":"product","type_id":5,"shop_id":2,
+    server.on(
+        "POST", u"/api/v3/products"_s, FakeReply::json(R"({"id":30,"type":"product","type_id":5,"shop_id":2,
             "sellable":{"id":5,"title":"Kente wax","price":1400,"shop_id":2,"currency_code":"XAF"}})"));
     start();
     ProductController *products = startUp->registry().find<ProductController>();
@@ -502,7 +513,8 @@ TEST_F(ProductProgramTest, aSavedProductShowsInItsMarketListing)
     WAIT_EQ(requestsTo("POST", u"/api/v3/products"_s).size(), qsizetype(1));
     const auto listingOf = [market](qint64 id) {
         const QList<Sell> &sells = market->sells();
-        const auto at = std::find_if(sells.cbegin(), sells.cend(), [id](const Sell &s) { return s.id == id; });
+        const auto at
+            = std::find_if(sells.cbegin(), sells.cend(), [id](const Sell &s) { return s.id == id; });
         return at != sells.cend() ? *at : Sell();
     };
     WAIT_FOR(listingOf(30).product && listingOf(30).product->title == u"Kente wax"_s);

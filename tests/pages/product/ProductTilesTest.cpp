@@ -1,10 +1,10 @@
+#include "pages/product/ProductTiles.h"
 #include "controllers/AuthController.h"
 #include "controllers/ProductController.h"
 #include "models/CatalogueTestSupport.h"
 #include "models/City.h"
 #include "models/PromotionProduct.h"
 #include "pages/product/ProductTileFacts.h"
-#include "pages/product/ProductTiles.h"
 #include "support/QmlHarness.h"
 #include "support/Waits.h"
 
@@ -13,10 +13,10 @@
 #include <QQuickImageProvider>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTest>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -63,7 +63,8 @@ protected:
 
     void load(const QString &file, const QVariantMap &properties, QSize size = { 390, 844 })
     {
-        ASSERT_TRUE(harness.load(QmlHarness::module(file), properties, size)) << harness.errors().toStdString();
+        ASSERT_TRUE(harness.load(QmlHarness::module(file), properties, size))
+            << harness.errors().toStdString();
     }
     void tile(const Product &product, QSize size = { 390, 844 })
     {
@@ -96,7 +97,8 @@ TEST_F(ProductTilesTest, ReductionPriceAndFlashSaleShowByTheirRules)
     };
     const QList<Case> cases {
         { "15 %", 1500, 15, u"percentage"_s, std::nullopt, u"- 15.0%"_s, true, false },
-        { "500 off 1,500", 1500, 500, u"amount"_s, std::pair<qint64, qint64> { 10, 4 }, u"- 33.33%"_s, true, true },
+        { "500 off 1,500", 1500, 500, u"amount"_s, std::pair<qint64, qint64> { 10, 4 }, u"- 33.33%"_s, true,
+            true },
         { "free, nothing left", 0, 0, u"amount"_s, std::pair<qint64, qint64> { 5, 0 }, u""_s, false, true },
         { "no flash quantity", 800, 0, u"amount"_s, std::pair<qint64, qint64> { 0, 0 }, u""_s, true, false },
     };
@@ -123,7 +125,8 @@ TEST_F(ProductTilesTest, ReductionPriceAndFlashSaleShowByTheirRules)
         QQuickItem *flash = h.item(u"tileFlashSale"_s);
         EXPECT_EQ(flash && flash->isVisible(), c.flashShown);
         if (c.flashShown && flash) {
-            EXPECT_EQ(flash->property("tint").value<QColor>(), QColor(c.flash->second < 1 ? "red" : "lightgreen"));
+            EXPECT_EQ(
+                flash->property("tint").value<QColor>(), QColor(c.flash->second < 1 ? "red" : "lightgreen"));
         }
     }
 }
@@ -276,7 +279,8 @@ TEST_F(ProductTilesTest, ThePhotoIsReadAtThePagesWidthAndSmoothedOnlyWhereScaled
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    struct Case {
+    struct Case
+    {
         QSize picture;
         QSize painted;
         bool asRead;
@@ -306,7 +310,8 @@ TEST_F(ProductTilesTest, ThePhotoIsReadAtThePagesWidthAndSmoothedOnlyWhereScaled
         const QSize read(qRound(photo->implicitWidth()), qRound(photo->implicitHeight()));
         const bool smooth = photo->smooth();
         const QString name = u"%1x%2"_s.arg(c.picture.width()).arg(c.picture.height());
-        if (std::abs(painted.width() - c.painted.width()) > 1 || std::abs(painted.height() - c.painted.height()) > 1)
+        if (std::abs(painted.width() - c.painted.width()) > 1
+            || std::abs(painted.height() - c.painted.height()) > 1)
             failures += u"%1: painted %2x%3\n"_s.arg(name).arg(painted.width()).arg(painted.height());
         if ((read == painted) != c.asRead)
             failures += u"%1: read %2x%3\n"_s.arg(name).arg(read.width()).arg(read.height());
@@ -386,7 +391,8 @@ TEST_F(ProductTilesTest, ATileGivenAnotherProductStartsAfresh)
     const auto forget = qScopeGuard([] { AuthController::setInstance(nullptr); });
     Product first = tileProduct(5, 100);
     first.title = QString(130, u'a');
-    first.photos = QList<Photo> { tilePhoto(u"file:///nowhere/1.jpg"_s), tilePhoto(u"file:///nowhere/2.jpg"_s) };
+    first.photos
+        = QList<Photo> { tilePhoto(u"file:///nowhere/1.jpg"_s), tilePhoto(u"file:///nowhere/2.jpg"_s) };
     ASSERT_NO_FATAL_FAILURE(tile(first));
     ASSERT_TRUE(harness.click(u"toolsToggle"_s));
     harness.item(u"photoPager_0"_s)->setProperty("currentIndex", 1);
@@ -400,7 +406,8 @@ TEST_F(ProductTilesTest, ATileGivenAnotherProductStartsAfresh)
     Shop seller;
     seller.id = 7;
     second.shop = seller;
-    second.photos = QList<Photo> { tilePhoto(u"file:///nowhere/3.jpg"_s), tilePhoto(u"file:///nowhere/4.jpg"_s) };
+    second.photos
+        = QList<Photo> { tilePhoto(u"file:///nowhere/3.jpg"_s), tilePhoto(u"file:///nowhere/4.jpg"_s) };
     harness.root()->setProperty("product", QVariant::fromValue(second));
 
     EXPECT_EQ(harness.root()->property("photoIndex").toInt(), 0);
@@ -453,7 +460,8 @@ TEST_F(ProductTilesTest, TheTilesFactsTellOnlyWhatTheNextProductChanges)
 
     Product other = tileProduct(7, 300);
     other.shopId = std::nullopt;
-    other.photos = QList<Photo> { tilePhoto(u"file:///nowhere/2.jpg"_s), tilePhoto(u"file:///nowhere/3.jpg"_s) };
+    other.photos
+        = QList<Photo> { tilePhoto(u"file:///nowhere/2.jpg"_s), tilePhoto(u"file:///nowhere/3.jpg"_s) };
     PromotionProduct sale;
     sale.quantity = 5;
     other.promotionProduct = sale;
@@ -501,7 +509,8 @@ TEST_F(ProductTilesTest, TheShareButtonOpensTheSharePageOnTheProductsLink)
     ASSERT_TRUE(harness.click(u"tileShare"_s));
     QObject *page = nullptr;
     WAIT_FOR((page = harness.find(u"tileSharePage"_s)) != nullptr && page->property("opened").toBool());
-    EXPECT_TRUE(page->property("link").toString().contains(u"/products/5"_s)) << qPrintable(page->property("link").toString());
+    EXPECT_TRUE(page->property("link").toString().contains(u"/products/5"_s))
+        << qPrintable(page->property("link").toString());
     EXPECT_FALSE(page->property("message").toString().isEmpty());
 }
 
@@ -526,7 +535,8 @@ TEST_F(ProductTilesTest, CashOnDeliveryListsItsTermsAndCities)
     p.cod = true;
     p.minCod = 0;
     p.maxCod = 0;
-    ASSERT_NO_FATAL_FAILURE(load(u"Products/widgets/CashOnDelivery.qml"_s, { { u"product"_s, QVariant::fromValue(p) } }));
+    ASSERT_NO_FATAL_FAILURE(
+        load(u"Products/widgets/CashOnDelivery.qml"_s, { { u"product"_s, QVariant::fromValue(p) } }));
     EXPECT_EQ(harness.root()->property("textColor").value<QColor>(), QColor("yellow"));
     EXPECT_EQ(harness.root()->property("boxColor").value<QColor>(), QColor::fromRgbF(0, 0, 0, 0.38));
     ASSERT_TRUE(harness.click(qobject_cast<QQuickItem *>(harness.root())));
@@ -586,11 +596,11 @@ TEST_F(ProductTilesTest, AnUnsavedCollectionShowsNoStockSellChatOrPublishing)
     draft.title = u"Wedding set"_s;
     draft.price = 0;
     draft.shopId = 4;
-    ASSERT_NO_FATAL_FAILURE(load(u"Products/widgets/CollectionTile.qml"_s,
-        { { u"collection"_s, QVariant::fromValue(draft) } }));
+    ASSERT_NO_FATAL_FAILURE(
+        load(u"Products/widgets/CollectionTile.qml"_s, { { u"collection"_s, QVariant::fromValue(draft) } }));
     ASSERT_TRUE(QTest::qWaitFor([&] { return harness.item(u"collectionFirstPage"_s) != nullptr; }));
-    for (const QString &name : { u"collectionStock"_s, u"collectionSell"_s, u"collectionChat"_s, u"collectionChatIcon"_s,
-             u"collectionPublish"_s, u"collectionPrice"_s })
+    for (const QString &name : { u"collectionStock"_s, u"collectionSell"_s, u"collectionChat"_s,
+             u"collectionChatIcon"_s, u"collectionPublish"_s, u"collectionPrice"_s })
         EXPECT_FALSE(shown(name)) << name.toStdString();
     EXPECT_TRUE(shown(u"collectionBuy"_s));
     EXPECT_FALSE(shown(u"collectionSwipeHint"_s)) << "no products to swipe to";

@@ -131,7 +131,8 @@ TEST_F(ProductVariantsPageTest, ThePhotoLineChoosesAmongTheProductsPhotosSearche
 
     // Opened again: the search keeps the photos whose description holds the text.
     ASSERT_TRUE(harness.click(u"variantPhotoLine"_s));
-    WAIT_FOR((grid = harness.find(u"filterGridsWidget"_s)) != nullptr && grid->property("visibleItems").toList().size() == 2);
+    WAIT_FOR((grid = harness.find(u"filterGridsWidget"_s)) != nullptr
+        && grid->property("visibleItems").toList().size() == 2);
     ASSERT_TRUE(harness.type(u"filterGridSearch"_s, u"RED"_s));
     WAIT_EQ(grid->property("visibleItems").toList().size(), 1);
     EXPECT_EQ(grid->property("visibleItems").toList().constFirst().toMap().value(u"id"_s).toInt(), 5);
@@ -165,7 +166,8 @@ TEST_F(ProductVariantsPageTest, AVariantIsCreatedSavedListedWithItsPriceAndDelet
     ASSERT_TRUE(harness.click(u"variantFormBack"_s));
     WAIT_FOR(!popupOpen(u"variantFormPopup"_s));
     WAIT_FOR(shown(u"variantPrice_0"_s));
-    EXPECT_TRUE(text(u"variantPrice_0"_s).endsWith(formatPrice(u"XAF"_s, 1250))) << text(u"variantPrice_0"_s).toStdString();
+    EXPECT_TRUE(text(u"variantPrice_0"_s).endsWith(formatPrice(u"XAF"_s, 1250)))
+        << text(u"variantPrice_0"_s).toStdString();
     EXPECT_TRUE(shown(u"variantPlaceholder"_s)) << "a variant without a photo shows the placeholder picture";
 
     ASSERT_TRUE(harness.click(u"variantDelete_0"_s));
@@ -225,14 +227,16 @@ TEST_F(ProductVariantsPageTest, TheDetailsPageOpensTheVariantsAndItsProductKeeps
     ASSERT_TRUE(harness.click(u"variantSave"_s));
     WAIT_EQ(products.product().variants.size(), 1);
     EXPECT_EQ(products.product().variants.constFirst().id, 77);
-    EXPECT_TRUE(products.product().variants.constFirst().uid.startsWith(u"V30-0-"_s)) << "the page's uid stays";
+    EXPECT_TRUE(products.product().variants.constFirst().uid.startsWith(u"V30-0-"_s))
+        << "the page's uid stays";
     ProductController::setInstance(nullptr);
 }
 
 TEST_F(ProductVariantsPageTest, TheFeaturePickerChoosesFromTheServersFeaturesInItsSheets)
 {
     server.on("GET", u"/api/features"_s,
-        FakeReply::json(R"({"data": [{"id": 5, "name": "Material", "values": [{"id": 51, "name": "Cotton"}]}]})"));
+        FakeReply::json(
+            R"({"data": [{"id": 5, "name": "Material", "values": [{"id": 51, "name": "Cotton"}]}]})"));
     ASSERT_TRUE(harness.load(QmlHarness::module(u"Products/widgets/FeatureModelFormWidget.qml"_s),
         { { u"typeId"_s, 30 } }, QSize(390, 844)))
         << harness.errors().toStdString();

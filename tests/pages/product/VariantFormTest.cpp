@@ -14,8 +14,8 @@
 
 #include <QFile>
 #include <QSignalSpy>
-#include <QUrl>
 #include <QTest>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -113,7 +113,8 @@ TEST_F(VariantFormTest, TheFormStartsOnTheProductAndShopWithEmptyLanguageMaps)
 TEST_F(VariantFormTest, SaveSendsTheServerFormAndKeepsTheUidOfTheSavedVariant)
 {
     server.on("POST", u"/api/variants"_s,
-        FakeReply::json(R"({"id": 77, "uid": "server", "name": "Red", "price": 1250, "currency_code": "XAF"})"));
+        FakeReply::json(
+            R"({"id": 77, "uid": "server", "name": "Red", "price": 1250, "currency_code": "XAF"})"));
     Variant v = variantOf(0, u"V30-0-1"_s, u"Red"_s);
     form.start(v, product, shop);
     form.setPrices(1250, 1500, -250, 0, u"amount"_s, u"amount"_s);
@@ -152,7 +153,8 @@ TEST_F(VariantFormTest, AFailedSaveTellsWhyAndHandsTheVariantOnOnlyWithoutAServe
     const QList<Case> cases {
         { "no connection", FakeReply::noReply(), u"Connection error. Variant saved locally."_s, true },
         { "refused with a message", FakeReply::error(422, u"SKU taken"_s), u"SKU taken"_s, false },
-        { "refused without one", FakeReply::error(500), u"An unknown error occurred. Variant saved locally."_s, true },
+        { "refused without one", FakeReply::error(500),
+            u"An unknown error occurred. Variant saved locally."_s, true },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -285,7 +287,8 @@ TEST_F(VariantFormTest, APickedPictureIsUploadedAndBecomesTheVariantsAndTheProdu
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write("jpeg bytes");
     }
-    server.on("POST", u"/api/fileupload"_s, FakeReply::json(R"({"id": 9, "url": "https://cdn.test/red.jpg"})"));
+    server.on(
+        "POST", u"/api/fileupload"_s, FakeReply::json(R"({"id": 9, "url": "https://cdn.test/red.jpg"})"));
     form.start(variantOf(77, u"V30-0-1"_s, u"Red"_s), product, shop);
     form.uploadPhoto(file);
     EXPECT_EQ(form.photoUrl(), QUrl::fromLocalFile(file).toString()) << "shown from its file meanwhile";
@@ -314,8 +317,8 @@ TEST_F(VariantFormTest, TheSearchLooksAtNameSkuDescriptionAndTheProductsTitle)
     product.variants = { red, blue };
     model.setProduct(product);
 
-    const QList<std::pair<QString, int>> cases {
-        { QString(), 2 }, { u"kente"_s, 2 }, { u"kc-red"_s, 1 }, { u"INDIGO"_s, 1 }, { u"green"_s, 0 } };
+    const QList<std::pair<QString, int>> cases { { QString(), 2 }, { u"kente"_s, 2 }, { u"kc-red"_s, 1 },
+        { u"INDIGO"_s, 1 }, { u"green"_s, 0 } };
     for (const auto &[term, count] : cases) {
         model.setTerm(term);
         EXPECT_EQ(model.getVariants().size(), count) << term.toStdString();
@@ -331,7 +334,8 @@ TEST_F(VariantFormTest, TheSearchLooksAtNameSkuDescriptionAndTheProductsTitle)
 TEST_F(VariantFormTest, ANewVariantIsAddedOnceAndLaterSavesReplaceItByUid)
 {
     product.id = 12;
-    product.variants = { variantOf(1, u"a"_s, u"A"_s), variantOf(2, u"b"_s, u"B"_s), variantOf(3, u"c"_s, u"C"_s) };
+    product.variants
+        = { variantOf(1, u"a"_s, u"A"_s), variantOf(2, u"b"_s, u"B"_s), variantOf(3, u"c"_s, u"C"_s) };
     model.setProduct(product);
     const Variant fresh = model.startNew(1700000000123456);
     EXPECT_EQ(fresh.uid, u"V12-3-1700000000123456"_s);

@@ -128,7 +128,8 @@ TEST_F(VariantPickersTest, SaveTellsAMissingChoiceAndAnUnsavedVariantGetsTheEntr
     picker.save();
     picker.chooseAttribute(1);
     picker.save();
-    EXPECT_EQ(barsOf(messages), (QStringList { u"Please select an attribute"_s, u"Please select an attribute value"_s }));
+    EXPECT_EQ(barsOf(messages),
+        (QStringList { u"Please select an attribute"_s, u"Please select an attribute value"_s }));
     picker.chooseValue(11);
     picker.save();
     EXPECT_EQ(saved.size(), 1);
@@ -244,7 +245,8 @@ TEST_F(VariantPickersTest, TheFeaturePickerAsksForBothChoicesAndWithoutAShopForS
     features.save();
     features.chooseFeature(5);
     features.save();
-    EXPECT_EQ(barsOf(messages), (QStringList { u"Please select a feature"_s, u"Please select a feature value"_s }));
+    EXPECT_EQ(
+        barsOf(messages), (QStringList { u"Please select a feature"_s, u"Please select a feature value"_s }));
     features.chooseValue(51);
     features.save();
     ASSERT_EQ(saved.size(), 1);
@@ -273,10 +275,12 @@ TEST_F(VariantPickersTest, ThePricedVariantEditorShowsItsStockCalculatesItsPrice
         qint64 link;
         bool stock;
     };
-    for (const Case &c : { Case { "a stored variant", 41, true }, Case { "a variant never stored", 0, false } }) {
+    for (const Case &c :
+        { Case { "a stored variant", 41, true }, Case { "a variant never stored", 0, false } }) {
         SCOPED_TRACE(c.what);
         QmlHarness h;
-        ASSERT_TRUE(h.load(QmlHarness::module(u"Products/widgets/AttributeFormWidget.qml"_s), {}, { 390, 844 }))
+        ASSERT_TRUE(
+            h.load(QmlHarness::module(u"Products/widgets/AttributeFormWidget.qml"_s), {}, { 390, 844 }))
             << h.errors().toStdString();
         auto *form = h.root()->property("form").value<AttributeForm *>();
         ASSERT_NE(form, nullptr);
@@ -290,7 +294,8 @@ TEST_F(VariantPickersTest, ThePricedVariantEditorShowsItsStockCalculatesItsPrice
         ASSERT_TRUE(nextFrame(h.window()));
         EXPECT_EQ(h.item(u"attributeStock"_s)->isVisible(), c.stock);
         if (c.stock) {
-            EXPECT_EQ(h.item(u"attributeStock"_s)->property("count").toInt(), 3) << "shown whatever the level";
+            EXPECT_EQ(h.item(u"attributeStock"_s)->property("count").toInt(), 3)
+                << "shown whatever the level";
             EXPECT_EQ(h.item(u"attributeStock"_s)->property("buttonType").toString(), u"list"_s);
         }
 
@@ -307,7 +312,8 @@ TEST_F(VariantPickersTest, ThePricedVariantEditorShowsItsStockCalculatesItsPrice
 
         ASSERT_TRUE(h.click(u"attributePhoto"_s));
         WAIT_FOR(h.item(u"attributePickerRow_5"_s));
-        QQuickItem *picture = h.item(u"attributePickerRow_5"_s)->findChild<QQuickItem *>(u"attributePickerPicture"_s);
+        QQuickItem *picture
+            = h.item(u"attributePickerRow_5"_s)->findChild<QQuickItem *>(u"attributePickerPicture"_s);
         ASSERT_NE(picture, nullptr);
         EXPECT_TRUE(picture->isVisible());
         EXPECT_EQ(picture->property("url").toString(), red.url.value());

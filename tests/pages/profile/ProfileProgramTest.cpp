@@ -137,7 +137,8 @@ TEST_F(ProfileProgramTest, signedInTheMenuFollowsTheSessionAndTheUnreadBadgeCaps
         notifications->addNotification(n);
     }
     open(u"/profile"_s, u"profilePage"_s);
-    for (const char *shown : { "profileHead", "rowNotifications", "rowContacts", "rowOrders", "rowWithdraws" })
+    for (const char *shown :
+        { "profileHead", "rowNotifications", "rowContacts", "rowOrders", "rowWithdraws" })
         EXPECT_NE(find(QString::fromLatin1(shown)), nullptr) << shown;
     EXPECT_EQ(find(u"rowShops"_s), nullptr);
     EXPECT_EQ(find(u"profileUsername"_s)->property("text").toString(), u"Create @username"_s);
@@ -154,7 +155,8 @@ TEST_F(ProfileProgramTest, signedInTheMenuFollowsTheSessionAndTheUnreadBadgeCaps
 TEST_F(ProfileProgramTest, theGuestPageAndTheShopsRowLoadTheCities)
 {
     server.on("GET", u"/api/cities"_s,
-        FakeReply::json(R"({"data":[{"id":2,"name":"Douala"}],"meta":{"current_page":1,"last_page":3,"per_page":20,"to":20,"total":50}})"));
+        FakeReply::json(
+            R"({"data":[{"id":2,"name":"Douala"}],"meta":{"current_page":1,"last_page":3,"per_page":20,"to":20,"total":50}})"));
     const auto pagesAsked = [this] {
         QStringList pages;
         for (const FakeRequest &r : server.requestsTo("GET", u"/api/cities"_s))
@@ -216,8 +218,8 @@ TEST_F(ProfileProgramTest, aNotificationOpensOnlyAKnownRoute)
     };
     server.on("GET", u"/api/notifications"_s,
         FakeReply::json("{\"data\":[" + row("3", "/cart", "", "2024-03-03T10:00:00") + ","
-            + row("2", "/admin/secret", "", "2024-03-02T10:00:00") + "],\"meta\":{\"current_page\":1,\"per_page\":2,"
-            + "\"to\":2,\"total\":3,\"last_page\":2}}"));
+            + row("2", "/admin/secret", "", "2024-03-02T10:00:00")
+            + "],\"meta\":{\"current_page\":1,\"per_page\":2," + "\"to\":2,\"total\":3,\"last_page\":2}}"));
     server.on("GET", u"/api/notifications"_s,
         FakeReply::json("{\"data\":[" + row("1", "", "orders", "2024-03-01T10:00:00")
             + "],\"meta\":{\"current_page\":2,\"per_page\":2,\"to\":0,\"total\":3,\"last_page\":2}}"));
@@ -296,7 +298,8 @@ TEST_F(ProfileProgramTest, aForeignLinkBecomesAProductDraft)
     EXPECT_EQ(products->product().link, u"https://elsewhere.example/item/9"_s);
     EXPECT_EQ(products->product().currencyCode, u"XAF"_s);
     ASSERT_TRUE(products->product().photos.has_value());
-    EXPECT_EQ(products->product().photos->value(0).url.value_or(QString()), u"https://elsewhere.example/shoes.jpg"_s);
+    EXPECT_EQ(products->product().photos->value(0).url.value_or(QString()),
+        u"https://elsewhere.example/shoes.jpg"_s);
 
     NavController *nav = NavController::instance();
     ASSERT_NE(nav, nullptr);
@@ -367,7 +370,8 @@ TEST_F(ProfileProgramTest, aUserPageShowsTheRefusalAndItsRefreshAsksTheServer)
     signIn(amina());
     open(u"/profile/abc"_s, u"userNotFound"_s);
     open(u"/profile/5"_s, u"userPage"_s);
-    WAIT_FOR(find(u"userNotFound"_s) != nullptr && find(u"userNotFound"_s)->property("message").toString() == u"This profile is private"_s);
+    WAIT_FOR(find(u"userNotFound"_s) != nullptr
+        && find(u"userNotFound"_s)->property("message").toString() == u"This profile is private"_s);
 
     open(u"/profile/6"_s, u"userPage"_s);
     WAIT_FOR(find(u"userName"_s) != nullptr);

@@ -8,26 +8,26 @@
 #include "controllers/DataController.h"
 #include "controllers/DeliveryController.h"
 #include "controllers/PurchaseController.h"
-#include "controllers/workflow/PagedTableModel.h"
 #include "controllers/ReturnController.h"
 #include "controllers/ShopController.h"
+#include "controllers/workflow/PagedTableModel.h"
 #include "core/format/Format.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
 #include "models/Batch.h"
 #include "models/BatchProduct.h"
 #include "models/Friend.h"
-#include "models/User.h"
 #include "models/Product.h"
 #include "models/PurchaseProduct.h"
 #include "models/Sell.h"
 #include "models/Supplier.h"
+#include "models/User.h"
 #include "models/Variant.h"
 #include "screens/HomeActions.h"
 #include "support/FakeServer.h"
-#include "support/ProgramWindow.h"
 #include "support/Frames.h"
 #include "support/ProgramOptions.h"
+#include "support/ProgramWindow.h"
 #include "support/ShopOwner.h"
 #include "support/TempDir.h"
 #include "support/Waits.h"
@@ -52,7 +52,8 @@ namespace {
 
 QByteArray purchaseJson(const QString &reference, qint64 status, qint64 id = 70)
 {
-    return u"{\"id\":%3,\"reference\":\"%1\",\"status\":%2,\"shop_id\":3,\"total_amount\":2500}"_s.arg(reference)
+    return u"{\"id\":%3,\"reference\":\"%1\",\"status\":%2,\"shop_id\":3,\"total_amount\":2500}"_s
+        .arg(reference)
         .arg(status)
         .arg(id)
         .toUtf8();
@@ -155,7 +156,9 @@ protected:
         signInAsShopOwner(shop, true);
         purchases = PurchaseController::instance();
         ASSERT_NE(purchases, nullptr);
-        server.on("GET", u"/api/purchases"_s, FakeReply::json("{\"data\":[],\"meta\":{\"to\":0,\"page\":1,\"per_page\":20,\"current_page\":1,\"total\":0}}"));
+        server.on("GET", u"/api/purchases"_s,
+            FakeReply::json("{\"data\":[],\"meta\":{\"to\":0,\"page\":1,\"per_page\":20,\"current_page\":1,"
+                            "\"total\":0}}"));
     }
     // The POSTs to `path` (the lists GET the same paths).
     QList<FakeRequest> postsTo(const QString &path) const { return server.requestsTo("POST", path); }
@@ -183,10 +186,16 @@ TEST_F(PurchaseProgramTest, aPurchaseIsComposedSavedAndMovedOnFromItsPage)
     DataController *hub = DataController::instance();
     for (const Sell &sell : offers())
         hub->addSell(sell);
-    server.on("GET", u"/api/sells"_s, FakeReply::json("{\"data\":[],\"meta\":{\"to\":0,\"page\":1,\"per_page\":20,\"current_page\":1,\"total\":0}}"));
+    server.on("GET", u"/api/sells"_s,
+        FakeReply::json(
+            "{\"data\":[],\"meta\":{\"to\":0,\"page\":1,\"per_page\":20,\"current_page\":1,\"total\":0}}"));
     server.on("GET", u"/api/suppliers"_s,
-        FakeReply::json("{\"data\":[{\"id\":8,\"name\":\"Grain Co\",\"phone\":\"600\",\"shop_id\":3}],\"meta\":{\"to\":0,\"page\":1,\"per_page\":20,\"current_page\":1,\"total\":0}}"));
-    server.on("GET", u"/api/shops"_s, FakeReply::json("{\"data\":[],\"meta\":{\"to\":0,\"page\":1,\"per_page\":20,\"current_page\":1,\"total\":0}}"));
+        FakeReply::json("{\"data\":[{\"id\":8,\"name\":\"Grain "
+                        "Co\",\"phone\":\"600\",\"shop_id\":3}],\"meta\":{\"to\":0,\"page\":1,\"per_page\":"
+                        "20,\"current_page\":1,\"total\":0}}"));
+    server.on("GET", u"/api/shops"_s,
+        FakeReply::json(
+            "{\"data\":[],\"meta\":{\"to\":0,\"page\":1,\"per_page\":20,\"current_page\":1,\"total\":0}}"));
     startUp->router()->offAll(u"/businesses/3/purchases?&shop_id=3"_s);
     WAIT_FOR(find(u"purchasesAdd"_s));
     ASSERT_TRUE(click(u"purchasesAdd"_s));
@@ -275,7 +284,8 @@ TEST_F(PurchaseProgramTest, aPurchaseIsComposedSavedAndMovedOnFromItsPage)
     startUp->router()->offAll(u"/businesses/3/purchases/70?&shop_id=3"_s);
     const QStringList steps { u"Validate"_s, u"Delivered"_s };
     for (qsizetype i = 0; i < steps.size(); ++i) {
-        WAIT_EQ(find(u"purchaseStep"_s) ? find(u"purchaseStep"_s)->property("text").toString() : QString(), steps.at(i));
+        WAIT_EQ(find(u"purchaseStep"_s) ? find(u"purchaseStep"_s)->property("text").toString() : QString(),
+            steps.at(i));
         WAIT_FOR(!find(u"workflowConfirmOk"_s));
         ASSERT_TRUE(click(u"purchaseStep"_s));
         confirm(u"workflowConfirmOk"_s);
@@ -488,7 +498,8 @@ TEST_F(PurchaseProgramTest, aSupplyIsReceivedAgainstAValidatedPurchaseAndJoinsIt
     DataController *hub = DataController::instance();
     hub->addPurchase(validatedPurchase());
     server.on("GET", u"/api/purchases"_s,
-        FakeReply::json("{\"data\":[],\"meta\":{\"to\":0,\"page\":1,\"per_page\":20,\"current_page\":1,\"total\":0}}"));
+        FakeReply::json(
+            "{\"data\":[],\"meta\":{\"to\":0,\"page\":1,\"per_page\":20,\"current_page\":1,\"total\":0}}"));
     // The reference counts the shop's listed supplies and rises past one taken.
     EXPECT_EQ(BatchController::supplyReference(12, QDate(2024, 3, 5), 3), u"B12-2024-3-5-4"_s);
     const QDate today = QDate::currentDate();
@@ -526,7 +537,8 @@ TEST_F(PurchaseProgramTest, aSupplyIsReceivedAgainstAValidatedPurchaseAndJoinsIt
     batches->setLineExpiry(0, QDateTime(QDate(2030, 1, 2), QTime(15, 0)));
     // A dialog closed without a choice keeps the date.
     batches->setLineExpiry(0, QDateTime());
-    EXPECT_TRUE(batches->lineAt(batches->batch(), 0).expirationDate.toText().startsWith(u"2030-01-02 00:00:00"_s));
+    EXPECT_TRUE(
+        batches->lineAt(batches->batch(), 0).expirationDate.toText().startsWith(u"2030-01-02 00:00:00"_s));
 
     const QString reference = batches->batch().reference;
     server.on("POST", u"/api/batches"_s, FakeReply::json(batchJson(reference, 0)));
@@ -557,7 +569,8 @@ TEST_F(PurchaseProgramTest, aSupplyIsReceivedAgainstAValidatedPurchaseAndJoinsIt
     startUp->router()->offAll(u"/businesses/3/batches/"_s + reference + u"?refresh=1"_s);
     const QStringList steps { u"Validate"_s, u"Process"_s, u"Delivered"_s };
     for (qsizetype i = 0; i < steps.size(); ++i) {
-        WAIT_EQ(find(u"batchStep"_s) ? find(u"batchStep"_s)->property("text").toString() : QString(), steps.at(i));
+        WAIT_EQ(find(u"batchStep"_s) ? find(u"batchStep"_s)->property("text").toString() : QString(),
+            steps.at(i));
         WAIT_FOR(!find(u"workflowConfirmOk"_s));
         ASSERT_TRUE(click(u"batchStep"_s));
         confirm(u"workflowConfirmOk"_s);
@@ -575,7 +588,8 @@ TEST_F(PurchaseProgramTest, aSupplySavedWithoutAReplyIsKeptToldAndSentAgainOnce)
     batches->togglePurchaseLine(0);
     const QString reference = batches->batch().reference;
     batches->save();
-    WAIT_EQ(lastMessage(), u"No internet access. The supply is kept on this device and will be sent again."_s);
+    WAIT_EQ(
+        lastMessage(), u"No internet access. The supply is kept on this device and will be sent again."_s);
     ASSERT_TRUE(startUp->objectBox()->getBatch(reference).has_value());
     const Batch kept = DataController::instance()->batchList().records().first();
     EXPECT_EQ(kept.getStatusText(), u"Not saved"_s);
@@ -680,8 +694,10 @@ TEST_F(PurchaseProgramTest, theListsCardsShowTheShopsFiguresOnOpening)
 {
     window->resize(390, 844);
     server.on("GET", u"/api/v1/shops/3"_s,
-        FakeReply::json(R"({"id":3,"currency_code":"XAF","week_purchases":5000,"week_batches":700,"week_returns":300})"));
-    const QByteArray empty = "{\"data\":[],\"meta\":{\"to\":0,\"page\":1,\"per_page\":20,\"current_page\":1,\"total\":0}}";
+        FakeReply::json(
+            R"({"id":3,"currency_code":"XAF","week_purchases":5000,"week_batches":700,"week_returns":300})"));
+    const QByteArray empty
+        = "{\"data\":[],\"meta\":{\"to\":0,\"page\":1,\"per_page\":20,\"current_page\":1,\"total\":0}}";
     server.on("GET", u"/api/batches"_s, FakeReply::json(empty));
     server.on("GET", u"/api/returns"_s, FakeReply::json(empty));
     const struct
@@ -717,8 +733,10 @@ TEST_F(PurchaseProgramTest, theRecordPagesShareTheirLink)
 {
     server.on("GET", u"/api/purchases/70"_s, FakeReply::json(purchaseJson(u"P3-70"_s, 0)));
     server.on("GET", u"/api/batches/B3-60"_s, FakeReply::json(batchJson(u"B3-60"_s, 0)));
-    server.on("GET", u"/api/returns/50"_s, FakeReply::json(R"({"id":50,"status":0,"shop_id":3,"total_amount":400})"));
-    server.on("GET", u"/api/deliveries/D3S1"_s, FakeReply::json(R"({"id":61,"reference":"D3S1","status":0,"shop_id":3})"));
+    server.on("GET", u"/api/returns/50"_s,
+        FakeReply::json(R"({"id":50,"status":0,"shop_id":3,"total_amount":400})"));
+    server.on("GET", u"/api/deliveries/D3S1"_s,
+        FakeReply::json(R"({"id":61,"reference":"D3S1","status":0,"shop_id":3})"));
     BatchController *batches = BatchController::instance();
     ReturnController *returns = ReturnController::instance();
     DeliveryController *deliveries = DeliveryController::instance();
@@ -729,8 +747,8 @@ TEST_F(PurchaseProgramTest, theRecordPagesShareTheirLink)
     } cases[] = {
         { u"/businesses/3/purchases/70?&shop_id=3"_s, u"purchasePageShare"_s, u"purchasePageSharePopup"_s,
             [this] { return purchases->shareLink(purchases->purchase()); } },
-        { u"/businesses/3/batches/B3-60?&shop_id=3&refresh=1"_s, u"batchPageShare"_s, u"supplyPageSharePopup"_s,
-            [batches] { return batches->shareLink(batches->batch()); } },
+        { u"/businesses/3/batches/B3-60?&shop_id=3&refresh=1"_s, u"batchPageShare"_s,
+            u"supplyPageSharePopup"_s, [batches] { return batches->shareLink(batches->batch()); } },
         { u"/businesses/3/returns/50"_s, u"returnPageShare"_s, u"returnPageSharePopup"_s,
             [returns] { return returns->shareLink(returns->orderReturn()); } },
         { u"/businesses/3/deliveries/D3S1"_s, u"deliveryPageShare"_s, u"deliveryPageSharePopup"_s,
@@ -864,8 +882,9 @@ TEST_F(PurchaseProgramTest, theReceptionDialogFollowsWhoConfirms)
 TEST_F(PurchaseProgramTest, thePagesTotalsFollowTheDeliveryAddress)
 {
     server.on("GET", u"/api/purchases/70"_s,
-        FakeReply::json("{\"id\":70,\"reference\":\"P3-70\",\"status\":0,\"shop_id\":3,\"currency_code\":\"XAF\","
-                        "\"transport\":500,\"total\":2000,\"total_amount\":2500,\"delivery_address\":{\"id\":4}}"));
+        FakeReply::json(
+            "{\"id\":70,\"reference\":\"P3-70\",\"status\":0,\"shop_id\":3,\"currency_code\":\"XAF\","
+            "\"transport\":500,\"total\":2000,\"total_amount\":2500,\"delivery_address\":{\"id\":4}}"));
     server.on("GET", u"/api/purchases/71"_s, FakeReply::json(purchaseJson(u"P3-71"_s, 0, 71)));
     startUp->router()->offAll(u"/businesses/3/purchases/70?&shop_id=3"_s);
     WAIT_FOR(find(u"purchasePageFee"_s));
@@ -890,7 +909,8 @@ TEST_F(PurchaseProgramTest, theFilterSheetsProductPickerChoosesAVariantThatReset
     for (const Sell &offer : offers())
         DataController::instance()->addSell(offer);
     server.on("GET", u"/api/sells"_s,
-        FakeReply::json("{\"data\":[],\"meta\":{\"to\":0,\"page\":1,\"per_page\":50,\"current_page\":1,\"total\":0}}"));
+        FakeReply::json(
+            "{\"data\":[],\"meta\":{\"to\":0,\"page\":1,\"per_page\":50,\"current_page\":1,\"total\":0}}"));
     startUp->router()->offAll(u"/businesses/3/purchases?&shop_id=3"_s);
     WAIT_FOR(find(u"purchasesDesktopFilterButton"_s));
     ASSERT_TRUE(click(u"purchasesDesktopFilterButton"_s));
@@ -953,9 +973,11 @@ TEST_F(PurchaseProgramTest, theWideTableSortsByTheServersDateKeys)
 // that column's menu and in the row menu, which opens the supply form on it.
 TEST_F(PurchaseProgramTest, theWideTablesSuppliesColumnListsAndStartsSupplies)
 {
-    const QByteArray validated = "{\"id\":70,\"reference\":\"P3-70\",\"status\":1,\"shop_id\":3,\"supplier_id\":8,"
-                                 "\"supplier\":{\"id\":8,\"name\":\"Grain Co\"},\"total_amount\":2500,"
-                                 "\"batches\":[" + batchJson(u"B3-1"_s, 1) + "]}";
+    const QByteArray validated
+        = "{\"id\":70,\"reference\":\"P3-70\",\"status\":1,\"shop_id\":3,\"supplier_id\":8,"
+          "\"supplier\":{\"id\":8,\"name\":\"Grain Co\"},\"total_amount\":2500,"
+          "\"batches\":["
+        + batchJson(u"B3-1"_s, 1) + "]}";
     server.on("GET", u"/api/purchases"_s,
         FakeReply::json("{\"data\":[" + validated + "," + purchaseJson(u"P3-71"_s, 0, 71)
             + "],\"meta\":{\"to\":2,\"page\":1,\"per_page\":20,\"current_page\":1,\"total\":2}}"));

@@ -13,8 +13,8 @@
 #include "controllers/SellController.h"
 #include "controllers/ShopSearchController.h"
 #include "models/Category.h"
-#include "pages/sell/ListingClock.h"
 #include "models/Photo.h"
+#include "pages/sell/ListingClock.h"
 #include "platform/media/LocalFiles.h"
 #include "support/SearchQueries.h"
 
@@ -27,11 +27,12 @@ namespace {
 
 QByteArray row(int id, const char *title)
 {
-    return u"{\"id\":%1,\"type\":\"product\",\"type_id\":%1,\"title\":\"%2\",\"price\":1000,\"name\":{\"en\":\"%2\"},"
+    return u"{\"id\":%1,\"type\":\"product\",\"type_id\":%1,\"title\":\"%2\",\"price\":1000,\"name\":{\"en\":"
+           u"\"%2\"},"
            "\"wishable\":{\"id\":%1,\"title\":\"%2\",\"price\":1000},\"feedable\":{\"id\":%1,\"title\":\"%2\",\"price\":1000}}"_s
-        .arg(id)
-        .arg(QString::fromLatin1(title))
-        .toUtf8();
+               .arg(id)
+               .arg(QString::fromLatin1(title))
+               .toUtf8();
 }
 
 class SearchScreensTest : public ProgramFixture
@@ -40,7 +41,8 @@ protected:
     void SetUp() override
     {
         ProgramFixture::SetUp();
-        for (const char *path : { "/api/v1/feeds", "/api/v1/sells", "/api/v1/wishes", "/api/v3/products", "/api/v1/shops" })
+        for (const char *path :
+            { "/api/v1/feeds", "/api/v1/sells", "/api/v1/wishes", "/api/v3/products", "/api/v1/shops" })
             server.on("GET", QString::fromLatin1(path), FakeReply::json(pageOf({ row(1, "Mug") }, 1, 0)));
     }
     FeedController *feed() const { return FeedController::instance(); }
@@ -89,7 +91,8 @@ protected:
     bool viewed(const QByteArray &text) const
     {
         const QList<FakeRequest> views = server.requestsTo("POST", u"/api/views"_s);
-        return std::any_of(views.cbegin(), views.cend(), [&](const FakeRequest &r) { return r.body.contains(text); });
+        return std::any_of(
+            views.cbegin(), views.cend(), [&](const FakeRequest &r) { return r.body.contains(text); });
     }
     // A popup of that name is open.
     bool opened(const QString &popup) const
@@ -154,7 +157,8 @@ TEST_F(SearchScreensTest, TheFeedSearchOffersTheQueryTheRecentSearchesAndTheCate
     // A category chip: its results, and the field names it.
     press(u"searchCategory0"_s);
     WAIT_FOR(lastAsked(u"/api/v1/feeds"_s, u"types"_s, u"[12]"_s));
-    EXPECT_EQ(find(u"feedSearchField"_s)->property("placeholderText").toString(), u"Search for 'Shoes' products"_s);
+    EXPECT_EQ(
+        find(u"feedSearchField"_s)->property("placeholderText").toString(), u"Search for 'Shoes' products"_s);
     // Clear starts the feed again from its first page, without the query.
     WAIT_FOR(!feed()->isLoading());
     press(u"feedSearchClear"_s);
@@ -292,7 +296,8 @@ TEST_F(SearchScreensTest, TheProductShopAndCollectionSearchesAskTheirServerLists
     EXPECT_TRUE(lastAsked(u"/api/v1/collections"_s, u"my"_s, u"true"_s));
     press(u"makeAWishReload"_s);
     WAIT_EQ(server.requestsTo("GET", u"/api/v1/collections"_s).size(), before + 2);
-    EXPECT_FALSE(server.requestsTo("GET", u"/api/v1/collections"_s).constLast().query.hasQueryItem(u"section"_s));
+    EXPECT_FALSE(
+        server.requestsTo("GET", u"/api/v1/collections"_s).constLast().query.hasQueryItem(u"section"_s));
 
     restart();
     shops = startUp->registry().find<ShopSearchController>();
@@ -358,7 +363,8 @@ TEST_F(SearchScreensTest, TheWideMarketsGiftBlockAsksForTheGiftChoicesOnceAndLea
     for (int visit = 0; visit < 2; ++visit) {
         router()->offAll(u"/market"_s);
         WAIT_FOR(find(u"findAGiftWidget"_s) != nullptr);
-        WAIT_FOR(!server.requestsTo("GET", u"/api/occasions"_s).isEmpty() && !server.requestsTo("GET", u"/api/interests"_s).isEmpty());
+        WAIT_FOR(!server.requestsTo("GET", u"/api/occasions"_s).isEmpty()
+            && !server.requestsTo("GET", u"/api/interests"_s).isEmpty());
         settle();
     }
     EXPECT_EQ(server.requestsTo("GET", u"/api/occasions"_s).size(), 1);
@@ -378,7 +384,8 @@ TEST_F(SearchScreensTest, TheWideMarketsGiftBlockAsksForTheGiftChoicesOnceAndLea
 TEST_F(SearchScreensTest, EachCategoryChipOfTheCollectionSearchReloadsTwoSecondsAfterItsTap)
 {
     server.handle("GET", u"/api/types"_s, [](const FakeRequest &) {
-        return FakeReply::json(R"({"data":[{"id":5,"name":"Shoes","sells_count":3},{"id":7,"name":"Cakes","sells_count":1}],"meta":{"current_page":1,"to":0,"per_page":500}})");
+        return FakeReply::json(
+            R"({"data":[{"id":5,"name":"Shoes","sells_count":3},{"id":7,"name":"Cakes","sells_count":1}],"meta":{"current_page":1,"to":0,"per_page":500}})");
     });
     server.on("GET", u"/api/v1/collections"_s, FakeReply::json(pageOf({}, 1, 0)));
     ListingClock clock;

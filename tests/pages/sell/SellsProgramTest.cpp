@@ -15,15 +15,15 @@
 #include "models/Collection.h"
 #include "models/Promotion.h"
 #include "models/Token.h"
-#include "models/Variant.h"
 #include "models/User.h"
+#include "models/Variant.h"
 #include "pages/sell/LandingState.h"
 #include "pages/sell/ListingClock.h"
 #include "pages/sell/SellsPageModel.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
-#include "support/Frames.h"
 #include "support/FakeServer.h"
+#include "support/Frames.h"
 #include "support/ProgramOptions.h"
 #include "support/TempDir.h"
 #include "support/Waits.h"
@@ -49,20 +49,23 @@ namespace {
 QByteArray sellRow(int id, const char *title, int price = 1000, int shop = 5, const char *type = "product")
 {
     return u"{\"id\":%1,\"type\":\"%4\",\"type_id\":%1,\"shop_id\":%3,\"price\":%2,"
-           "\"sellable\":{\"id\":%1,\"title\":\"%5\",\"price\":%2,\"shop_id\":%3}}"_s
-        .arg(id)
-        .arg(price)
-        .arg(shop)
-        .arg(QString::fromLatin1(type), QString::fromLatin1(title))
-        .toUtf8();
+           "\"sellable\":{\"id\":%1,\"title\":\"%5\",\"price\":%2,\"shop_id\":%3}}"_s.arg(id)
+               .arg(price)
+               .arg(shop)
+               .arg(QString::fromLatin1(type), QString::fromLatin1(title))
+               .toUtf8();
 }
 
-QByteArray page(const QList<QByteArray> &rows, int currentPage, int to, int total = 0, const QByteArray &extra = {})
+QByteArray page(
+    const QList<QByteArray> &rows, int currentPage, int to, int total = 0, const QByteArray &extra = {})
 {
     QByteArray body = "{\"data\":[";
     for (qsizetype i = 0; i < rows.size(); ++i)
         body += (i ? "," : "") + rows.at(i);
-    body += u"],\"meta\":{\"current_page\":%1,\"to\":%2,\"total\":%3,\"per_page\":20}"_s.arg(currentPage).arg(to).arg(total).toUtf8();
+    body += u"],\"meta\":{\"current_page\":%1,\"to\":%2,\"total\":%3,\"per_page\":20}"_s.arg(currentPage)
+                .arg(to)
+                .arg(total)
+                .toUtf8();
     if (!extra.isEmpty())
         body += ",\"extra\":" + extra;
     return body + "}";
@@ -85,7 +88,9 @@ protected:
         QQuickStyle::setStyle(u"Material"_s);
         ASSERT_TRUE(server.isListening());
         server.on("POST", u"/api/views"_s, FakeReply::json("{}"));
-        server.on("GET", u"/api/types"_s, FakeReply::json(R"({"data":[{"id":5,"name":"Shoes","sells_count":3},{"id":7,"name":"Cakes","sells_count":0}],"meta":{"current_page":1,"to":2,"per_page":500}})"));
+        server.on("GET", u"/api/types"_s,
+            FakeReply::json(
+                R"({"data":[{"id":5,"name":"Shoes","sells_count":3},{"id":7,"name":"Cakes","sells_count":0}],"meta":{"current_page":1,"to":2,"per_page":500}})"));
     }
     void TearDown() override
     {
@@ -214,10 +219,13 @@ TEST_F(SellsProgramTest, TheStoredMarketFillsTheMarketTabOfAWishListsPicker)
     {
         KvStore store(path());
         KvContainer *sells = store.open(u"sells"_s);
-        sells->write(u"sells"_s, "[" + sellRow(1, "Cake") + "," + sellRow(2, "Box", 900, 5, "collection") + "," + sellRow(3, "Bread") + "]");
+        sells->write(u"sells"_s,
+            "[" + sellRow(1, "Cake") + "," + sellRow(2, "Box", 900, 5, "collection") + ","
+                + sellRow(3, "Bread") + "]");
         ASSERT_TRUE(store.flush());
     }
-    server.on("GET", u"/api/v1/collections/41"_s, FakeReply::json(R"({"id":41,"title":"Birthday","user_id":12})"));
+    server.on(
+        "GET", u"/api/v1/collections/41"_s, FakeReply::json(R"({"id":41,"title":"Birthday","user_id":12})"));
     start();
     signIn();
     Collection wishes;
@@ -228,7 +236,8 @@ TEST_F(SellsProgramTest, TheStoredMarketFillsTheMarketTabOfAWishListsPicker)
     router()->to(u"/collections/41"_s);
     WAIT_FOR(find(u"collectionPickerButton"_s) != nullptr);
     QMetaObject::invokeMethod(find(u"collectionPickerButton"_s), "clicked");
-    WAIT_EQ(shownTextsUnder(find(u"pickerList"_s), u"pickerProduct"_s), (QStringList { u"Bread"_s, u"Cake"_s }));
+    WAIT_EQ(
+        shownTextsUnder(find(u"pickerList"_s), u"pickerProduct"_s), (QStringList { u"Bread"_s, u"Cake"_s }));
     EXPECT_TRUE(gets(u"/api/v1/sells"_s).isEmpty()) << "the market tab was filled from the store";
 }
 
@@ -240,7 +249,8 @@ TEST_F(SellsProgramTest, AShopsListingsShowAStripOfOffersPerCurrentPromotion)
     server.handle("GET", u"/api/promotions"_s, [](const FakeRequest &r) {
         if (r.queryValue(u"shop_id"_s) != u"3"_s || r.query.hasQueryItem(u"flash"_s))
             return FakeReply::json(R"({"data":[]})");
-        return FakeReply::json(R"({"data":[{"id":7,"name":"Summer","shop_id":3},{"id":8,"name":"Winter","shop_id":3}]})");
+        return FakeReply::json(
+            R"({"data":[{"id":7,"name":"Summer","shop_id":3},{"id":8,"name":"Winter","shop_id":3}]})");
     });
     server.handle("GET", u"/api/v1/sells"_s, [](const FakeRequest &r) {
         const QString promotion = r.queryValue(u"promotion_id"_s);
@@ -267,20 +277,27 @@ TEST_F(SellsProgramTest, AShopsListingsShowAStripOfOffersPerCurrentPromotion)
     EXPECT_EQ(promotions.queryValue(u"per_page"_s), u"2"_s);
 
     QList<FakeRequest> offers;
-    WAIT_FOR((offers = [&] {
-        QList<FakeRequest> out;
-        for (const FakeRequest &r : gets(u"/api/v1/sells"_s))
-            if (r.query.hasQueryItem(u"promotion_id"_s))
-                out.append(r);
-        return out;
-    }()).size() == 2);
-    const FakeRequest summer = offers.constFirst().queryValue(u"promotion_id"_s) == u"7"_s ? offers.constFirst() : offers.constLast();
+    WAIT_FOR((offers =
+                     [&] {
+                         QList<FakeRequest> out;
+                         for (const FakeRequest &r : gets(u"/api/v1/sells"_s))
+                             if (r.query.hasQueryItem(u"promotion_id"_s))
+                                 out.append(r);
+                         return out;
+                     }())
+                 .size()
+        == 2);
+    const FakeRequest summer = offers.constFirst().queryValue(u"promotion_id"_s) == u"7"_s
+        ? offers.constFirst()
+        : offers.constLast();
     QString failures;
     for (const auto &[key, value] : std::initializer_list<std::pair<const char *, const char *>> {
-             { "shop", "3" }, { "shop_id", "3" }, { "type", "" }, { "promotion_id", "7" }, { "per_page", "10" },
-             { "page", "1" }, { "order_by", "id" }, { "direction", "DESC" } })
-        if (!summer.query.hasQueryItem(QString::fromLatin1(key)) || summer.queryValue(QString::fromLatin1(key)) != QString::fromLatin1(value))
-            failures += u"%1 is \"%2\"\n"_s.arg(QString::fromLatin1(key), summer.queryValue(QString::fromLatin1(key)));
+             { "shop", "3" }, { "shop_id", "3" }, { "type", "" }, { "promotion_id", "7" },
+             { "per_page", "10" }, { "page", "1" }, { "order_by", "id" }, { "direction", "DESC" } })
+        if (!summer.query.hasQueryItem(QString::fromLatin1(key))
+            || summer.queryValue(QString::fromLatin1(key)) != QString::fromLatin1(value))
+            failures += u"%1 is \"%2\"\n"_s.arg(
+                QString::fromLatin1(key), summer.queryValue(QString::fromLatin1(key)));
     EXPECT_TRUE(failures.isEmpty()) << failures.toStdString();
 
     // The route's shop, though not the current one, is the listings' shop.
@@ -314,8 +331,10 @@ TEST_F(SellsProgramTest, AShopsListingsShowAStripOfOffersPerCurrentPromotion)
 TEST_F(SellsProgramTest, MarketPagesMergeByIdAndOnlyTheLastPageIsKept)
 {
     start();
-    server.on("GET", u"/api/v1/sells"_s, FakeReply::json(page({ sellRow(1, "Cake"), sellRow(2, "Bread") }, 1, 2)));
-    server.on("GET", u"/api/v1/sells"_s, FakeReply::json(page({ sellRow(2, "Rye bread"), sellRow(3, "Tea") }, 2, 0)));
+    server.on(
+        "GET", u"/api/v1/sells"_s, FakeReply::json(page({ sellRow(1, "Cake"), sellRow(2, "Bread") }, 1, 2)));
+    server.on("GET", u"/api/v1/sells"_s,
+        FakeReply::json(page({ sellRow(2, "Rye bread"), sellRow(3, "Tea") }, 2, 0)));
     market->loadSells(true);
     WAIT_EQ(idsOf(market->sells()), (QList<qint64> { 1, 2 }));
     market->loadSells(false);
@@ -357,7 +376,9 @@ TEST_F(SellsProgramTest, EachKindOfListingsPageSendsItsQuery)
     };
     const Case cases[] = {
         // The route's category is sent last (and once more first when the market knows it).
-        { "/categories/7", { { "types", "*7]" }, { "term", "" }, { "type", "" }, { "page", "1" }, { "my", "false" } }, { "shop" } },
+        { "/categories/7",
+            { { "types", "*7]" }, { "term", "" }, { "type", "" }, { "page", "1" }, { "my", "false" } },
+            { "shop" } },
         { "/shops/5/products", { { "shop", "5" }, { "shop_id", "5" }, { "my", "false" } }, { "types" } },
         { "/myproducts", { { "my", "true" } }, { "shop" } },
         // A shop's own listings are the shop's, not the user's.
@@ -377,7 +398,8 @@ TEST_F(SellsProgramTest, EachKindOfListingsPageSendsItsQuery)
             const QString want = QString::fromLatin1(value);
             const bool same = want.startsWith(u'*') ? got.endsWith(want.mid(1)) : got == want;
             if (!same || !asked.query.hasQueryItem(QString::fromLatin1(key)))
-                failures += u"%1: %2 is \"%3\"\n"_s.arg(QString::fromLatin1(c.route), QString::fromLatin1(key), got);
+                failures += u"%1: %2 is \"%3\"\n"_s.arg(
+                    QString::fromLatin1(c.route), QString::fromLatin1(key), got);
         }
         for (const char *key : c.absent)
             if (asked.query.hasQueryItem(QString::fromLatin1(key)))
@@ -414,7 +436,8 @@ TEST_F(SellsProgramTest, ACategoryChipReloadsTwoSecondsLaterByTheInjectedClockAn
     ListingClock clock;
     ListingClock::install(&clock);
     start();
-    server.on("GET", u"/api/v1/sells"_s, FakeReply::json(page({ sellRow(3, "Shoe"), sellRow(4, "Boot") }, 1, 0, 2)));
+    server.on("GET", u"/api/v1/sells"_s,
+        FakeReply::json(page({ sellRow(3, "Shoe"), sellRow(4, "Boot") }, 1, 0, 2)));
     router()->to(u"/categories/7"_s);
     WAIT_EQ(gets(u"/api/v1/sells"_s).size(), 1);
     WAIT_FOR(find(u"categoryChip_5"_s) != nullptr);
@@ -509,9 +532,11 @@ TEST_F(SellsProgramTest, ASmallTilesVariantCountOpensTheVariantsPage)
     size.id = 31;
     size.name = u"42"_s;
     size.shopId = 5;
-    QMetaObject::invokeMethod(find(u"productVariantsPage"_s), "changed", Q_ARG(QVariant, QVariant::fromValue(size)));
+    QMetaObject::invokeMethod(
+        find(u"productVariantsPage"_s), "changed", Q_ARG(QVariant, QVariant::fromValue(size)));
     const auto &offers = DataController::instance()->sellList().records();
-    const auto listing = std::find_if(offers.cbegin(), offers.cend(), [](const Sell &s) { return s.id == 3; });
+    const auto listing
+        = std::find_if(offers.cbegin(), offers.cend(), [](const Sell &s) { return s.id == 3; });
     ASSERT_NE(listing, offers.cend());
     ASSERT_TRUE(listing->product.has_value());
     ASSERT_EQ(listing->product->variants.size(), 1);
@@ -538,7 +563,8 @@ TEST_F(SellsProgramTest, ASectionsSeeAllAndACategoryTileOpenTheListingSearchWith
     WAIT_EQ(idsOf(search->sells()), (QList<qint64> { 3 }));
     EXPECT_EQ(search->currentSearch().id, 14);
     WAIT_FOR(find(u"sellSearchField"_s) != nullptr);
-    EXPECT_EQ(find(u"sellSearchField"_s)->property("placeholderText").toString(), u"Search for 'New Arrivals' products"_s);
+    EXPECT_EQ(find(u"sellSearchField"_s)->property("placeholderText").toString(),
+        u"Search for 'New Arrivals' products"_s);
     WAIT_FOR(market->showFilters());
 
     // A category tile: that category chosen, its listings asked.
@@ -554,13 +580,15 @@ TEST_F(SellsProgramTest, ASectionsSeeAllAndACategoryTileOpenTheListingSearchWith
     EXPECT_EQ(gets(u"/api/v1/sells"_s).constLast().queryValue(u"types"_s), u"[7]"_s);
     EXPECT_FALSE(gets(u"/api/v1/sells"_s).constLast().query.hasQueryItem(u"section"_s));
     WAIT_EQ(idsOf(search->sells()), (QList<qint64> { 8 }));
-    WAIT_EQ(find(u"sellSearchField"_s)->property("placeholderText").toString(), u"Search for 'Cakes' products"_s);
+    WAIT_EQ(
+        find(u"sellSearchField"_s)->property("placeholderText").toString(), u"Search for 'Cakes' products"_s);
 }
 
 TEST_F(SellsProgramTest, APriceGivenOnlyAsAMinimumIsSentAsAMinimum)
 {
     start();
-    server.on("GET", u"/api/v1/sells"_s, FakeReply::json(page({ sellRow(3, "Shoe", 400), sellRow(4, "Boot", 900) }, 1, 1, 2)));
+    server.on("GET", u"/api/v1/sells"_s,
+        FakeReply::json(page({ sellRow(3, "Shoe", 400), sellRow(4, "Boot", 900) }, 1, 1, 2)));
     router()->to(u"/categories/7"_s);
     WAIT_FOR(pageModel() != nullptr);
     SellsPageModel *model = pageModel();
@@ -584,7 +612,8 @@ TEST_F(SellsProgramTest, APriceGivenOnlyAsAMinimumIsSentAsAMinimum)
         model->setMaxPrice(c.max);
         const qsizetype before = gets(u"/api/v1/sells"_s).size();
         model->loadData(true);
-        if (!QTest::qWaitFor([&] { return gets(u"/api/v1/sells"_s).size() > before && !model->loading(); }, 5000)) {
+        if (!QTest::qWaitFor(
+                [&] { return gets(u"/api/v1/sells"_s).size() > before && !model->loading(); }, 5000)) {
             failures += u"nothing asked\n"_s;
             continue;
         }
@@ -597,7 +626,10 @@ TEST_F(SellsProgramTest, APriceGivenOnlyAsAMinimumIsSentAsAMinimum)
         check("min_price", c.sentMin);
         check("max_price", c.sentMax);
         if (model->minPrice() != c.fieldMin || model->maxPrice() != c.fieldMax)
-            failures += u"%1..%2: fields %3..%4\n"_s.arg(c.min).arg(c.max).arg(model->minPrice()).arg(model->maxPrice());
+            failures += u"%1..%2: fields %3..%4\n"_s.arg(c.min)
+                            .arg(c.max)
+                            .arg(model->minPrice())
+                            .arg(model->maxPrice());
     }
     EXPECT_TRUE(failures.isEmpty()) << failures.toStdString();
     // A minimum alone keeps the dearer listings on screen too.
@@ -622,7 +654,8 @@ TEST_F(SellsProgramTest, TheListingSearchsNextPageCarriesTheStoredSearch)
     start();
     server.on("GET", u"/api/v1/sells"_s,
         FakeReply::json(page({ sellRow(3, "Shoe") }, 1, 1, 2, R"({"search":{"id":42,"query":"shoe"}})")));
-    server.on("GET", u"/api/v1/sells"_s, FakeReply::json(page({ sellRow(4, "Boot"), sellRow(3, "Shoe", 500) }, 2, 0, 2)));
+    server.on("GET", u"/api/v1/sells"_s,
+        FakeReply::json(page({ sellRow(4, "Boot"), sellRow(3, "Shoe", 500) }, 2, 0, 2)));
     FilterController *search = FilterController::instance();
     ASSERT_NE(search, nullptr);
     search->requery(u"shoe"_s);
@@ -660,7 +693,8 @@ TEST_F(SellsProgramTest, TheCategoriesPageFiltersByNameAndItsEndAsksTheNextPage)
     // Categories held: the end still asks the page after the last one.
     WAIT_FOR(!market->loadingCategories());
     server.reset();
-    server.on("GET", u"/api/types"_s, FakeReply::json(R"({"data":[{"id":9,"name":"Tea"}],"meta":{"current_page":2,"per_page":20}})"));
+    server.on("GET", u"/api/types"_s,
+        FakeReply::json(R"({"data":[{"id":9,"name":"Tea"}],"meta":{"current_page":2,"per_page":20}})"));
     market->categoriesEndReached();
     WAIT_EQ(typesAsked().size(), 1);
     EXPECT_EQ(typesAsked().constLast().queryValue(u"page"_s), u"2"_s);
@@ -711,7 +745,8 @@ TEST_F(SellsProgramTest, RefreshingOwnListingsKeepsTheHubsUnsavedListings)
     EXPECT_FALSE(left.contains(70));
     WAIT_EQ(gets(u"/api/v1/sells"_s).size(), 2);
     WAIT_FOR(!model->loading());
-    EXPECT_TRUE(std::any_of(model->sells().cbegin(), model->sells().cend(), [](const Sell &s) { return s.unsaved == 1; }));
+    EXPECT_TRUE(std::any_of(
+        model->sells().cbegin(), model->sells().cend(), [](const Sell &s) { return s.unsaved == 1; }));
 }
 
 // A promotion's listings page opens with the promotion's header: its
@@ -731,8 +766,8 @@ TEST_F(SellsProgramTest, APromotionNotStartedHoldsItsListingsUntilReloadFindsItS
     promotion.startDate = Json(starts.toString(u"yyyy-MM-dd HH:mm:ss"_s));
     promotion.endDate = Json(starts.addDays(3).toString(u"yyyy-MM-dd HH:mm:ss"_s));
     QQmlComponent component(startUp->engine(), QUrl(u"qrc:/Quorvel/Sells/SellsPage.qml"_s));
-    std::unique_ptr<QObject> made(component.createWithInitialProperties(
-        { { u"promotionId"_s, 9 }, { u"promotion"_s, QVariant::fromValue(promotion) }, { u"full"_s, true } }));
+    std::unique_ptr<QObject> made(component.createWithInitialProperties({ { u"promotionId"_s, 9 },
+        { u"promotion"_s, QVariant::fromValue(promotion) }, { u"full"_s, true } }));
     ASSERT_NE(made, nullptr) << component.errorString().toStdString();
     auto *sellsPage = qobject_cast<QQuickItem *>(made.get());
     sellsPage->setParentItem(window->contentItem());
@@ -783,7 +818,8 @@ TEST(LandingBannerTest, TheAddressNamesTheLocalHourAndTurnsOnTheHour)
     }
 }
 
-TEST_F(SellsProgramTest, TheMarketTabsLandingShowsTheHoursBannerHandsOnAtItsEndAndSendsCreateShopThroughSignIn)
+TEST_F(
+    SellsProgramTest, TheMarketTabsLandingShowsTheHoursBannerHandsOnAtItsEndAndSendsCreateShopThroughSignIn)
 {
     ListingClock clock;
     clock.setNow(QDateTime(QDate(2024, 12, 31), QTime(23, 59)));
@@ -896,7 +932,8 @@ namespace {
 double contrastOf(const QColor &a, const QColor &b)
 {
     const auto luminance = [](const QColor &c) {
-        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        const auto channel
+            = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
         return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
     };
     const double la = luminance(a), lb = luminance(b);
@@ -921,7 +958,8 @@ const QQuickItem *popupOf(const QQuickItem *item)
 // styles never overlap, on the page or in its filter sheet.
 TEST_F(SellsProgramTest, TheListingsBarsReadOnTheirGroundAndTheFiltersStandApart)
 {
-    server.on("GET", u"/api/v1/sells"_s, FakeReply::json(page({ sellRow(3, "Shoe"), sellRow(4, "Boot") }, 1, 2, 42)));
+    server.on("GET", u"/api/v1/sells"_s,
+        FakeReply::json(page({ sellRow(3, "Shoe"), sellRow(4, "Boot") }, 1, 2, 42)));
     start();
     signIn();
     const struct
@@ -935,28 +973,34 @@ TEST_F(SellsProgramTest, TheListingsBarsReadOnTheirGroundAndTheFiltersStandApart
         window->setWidth(size.width);
         window->setHeight(size.height);
         router()->offAll(u"/shops/5/products"_s);
-        WAIT_FOR(find(u"sellsTitleBar"_s) && find(u"categoryChips"_s) && find(u"sellsCount"_s)
-            && pageModel() && pageModel()->rowsModel()->rowCount() == 2);
+        WAIT_FOR(find(u"sellsTitleBar"_s) && find(u"categoryChips"_s) && find(u"sellsCount"_s) && pageModel()
+            && pageModel()->rowsModel()->rowCount() == 2);
         settle();
 
         QQuickItem *bar = find(u"sellsTitleBar"_s);
-        const QColor ground = bar->property("background").value<QQuickItem *>()->property("color").value<QColor>();
+        const QColor ground
+            = bar->property("background").value<QQuickItem *>()->property("color").value<QColor>();
         const QColor title = find(u"sellsTitle"_s)->property("color").value<QColor>();
         // Both large: the bold title and the icons need 3 to 1.
-        EXPECT_GE(contrastOf(title, ground), 3.0) << title.name().toStdString() << " on " << ground.name().toStdString();
-        const QList<QQuickItem *> entries { shownItemUnder(bar, u"newProductButton"_s), shownItemUnder(bar, u"newProductFromImage"_s) };
+        EXPECT_GE(contrastOf(title, ground), 3.0)
+            << title.name().toStdString() << " on " << ground.name().toStdString();
+        const QList<QQuickItem *> entries { shownItemUnder(bar, u"newProductButton"_s),
+            shownItemUnder(bar, u"newProductFromImage"_s) };
         for (QQuickItem *entry : entries) {
             ASSERT_NE(entry, nullptr);
             const QList<QQuickItem *> icons = entry->findChildren<QQuickItem *>();
-            const auto icon = std::find_if(icons.cbegin(), icons.cend(), [](QQuickItem *i) { return i->property("name").isValid() && i->property("size").isValid(); });
+            const auto icon = std::find_if(icons.cbegin(), icons.cend(),
+                [](QQuickItem *i) { return i->property("name").isValid() && i->property("size").isValid(); });
             ASSERT_NE(icon, icons.cend());
             const QColor drawn = (*icon)->property("color").value<QColor>();
-            EXPECT_GE(contrastOf(drawn, ground), 3.0) << drawn.name().toStdString() << " on " << ground.name().toStdString();
+            EXPECT_GE(contrastOf(drawn, ground), 3.0)
+                << drawn.name().toStdString() << " on " << ground.name().toStdString();
         }
 
         if (size.sheet) {
             QQuickItem *button = find(u"sellsFilterSheetButton"_s);
-            QTest::mouseClick(window, Qt::LeftButton, {}, button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+            QTest::mouseClick(window, Qt::LeftButton, {},
+                button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
             WAIT_FOR([&] {
                 for (QObject *o : window->findChildren<QObject *>(u"sellsFilterSheet"_s))
                     if (o->property("opened").toBool())
@@ -977,7 +1021,8 @@ TEST_F(SellsProgramTest, TheListingsBarsReadOnTheirGroundAndTheFiltersStandApart
                     const QRectF a = strip->mapRectToScene(QRectF(0, 0, strip->width(), strip->height()));
                     const QRectF b = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
                     if (a.intersects(b))
-                        overlaps += u"%1 over the categories %2 in %3\n"_s.arg(other).arg(b.top()).arg(a.bottom());
+                        overlaps
+                            += u"%1 over the categories %2 in %3\n"_s.arg(other).arg(b.top()).arg(a.bottom());
                 }
         EXPECT_TRUE(overlaps.isEmpty()) << overlaps.toStdString();
         EXPECT_EQ(shownItemsUnder(root, u"categoryChips"_s).size(), size.sheet ? 2 : 1);

@@ -20,7 +20,8 @@ namespace {
 
 QByteArray deliveriesPage(const QString &rows)
 {
-    return (u"{\"data\":["_s + rows + u"],\"meta\":{\"to\":1,\"page\":2,\"per_page\":20,\"current_page\":1,\"total\":7}}"_s)
+    return (u"{\"data\":["_s + rows
+        + u"],\"meta\":{\"to\":1,\"page\":2,\"per_page\":20,\"current_page\":1,\"total\":7}}"_s)
         .toUtf8();
 }
 
@@ -31,7 +32,8 @@ protected:
     {
         ApiTest::SetUp();
         objects = QCoro::waitFor(objectbox::ObjectBox::create(dir().filePath(u"quorvel.db"_s)));
-        data = std::make_unique<DataController>(DataController::Dependencies { .objects = objects, .shops = &shops });
+        data = std::make_unique<DataController>(
+            DataController::Dependencies { .objects = objects, .shops = &shops });
         Shop shop;
         shop.id = 3;
         shops.setCurrentShop(shop);
@@ -142,13 +144,17 @@ TEST_F(DeliveryTableTest, theRowMenuFollowsTheStatusAndTheRights)
             { u"next"_s, u"view"_s, u"edit"_s, u"print"_s, u"cancel"_s, u"share"_s } },
         { R"({"id":3,"reference":"D3","status":2,"shop_id":3})", true,
             { u"next"_s, u"view"_s, u"print"_s, u"cancel"_s, u"share"_s } },
-        { R"({"id":4,"reference":"D4","status":3,"shop_id":3})", true, { u"view"_s, u"print"_s, u"share"_s } },
+        { R"({"id":4,"reference":"D4","status":3,"shop_id":3})", true,
+            { u"view"_s, u"print"_s, u"share"_s } },
         // Cancelled: no step and no change.
-        { R"({"id":5,"reference":"D5","status":-1,"shop_id":3})", true, { u"view"_s, u"print"_s, u"share"_s } },
+        { R"({"id":5,"reference":"D5","status":-1,"shop_id":3})", true,
+            { u"view"_s, u"print"_s, u"share"_s } },
         // Never sent: nothing to step or view; it may be edited and cancelled.
-        { R"({"reference":"D6","status":0,"shop_id":3})", true, { u"edit"_s, u"print"_s, u"cancel"_s, u"share"_s } },
+        { R"({"reference":"D6","status":0,"shop_id":3})", true,
+            { u"edit"_s, u"print"_s, u"cancel"_s, u"share"_s } },
         // Without the right to change deliveries, only looking, printing and sharing.
-        { R"({"id":7,"reference":"D7","status":0,"shop_id":3})", false, { u"view"_s, u"print"_s, u"share"_s } },
+        { R"({"id":7,"reference":"D7","status":0,"shop_id":3})", false,
+            { u"view"_s, u"print"_s, u"share"_s } },
     };
     for (const Case &c : cases) {
         if (c.mayUpdate)

@@ -136,8 +136,9 @@ TEST_F(ReturnPagesTest, aPullOnTheReturnPageFetchesItAgain)
 {
     DataController::instance()->add(held(90, 0));
     server.on("GET", u"/api/returns/90"_s,
-        FakeReply::json("{\"id\":90,\"status\":0,\"shop_id\":3,\"total_amount\":650,"
-                        "\"shop\":{\"id\":3,\"currency_code\":\"XAF\"},\"order\":{\"id\":31,\"reference\":\"O31\"}}"));
+        FakeReply::json(
+            "{\"id\":90,\"status\":0,\"shop_id\":3,\"total_amount\":650,"
+            "\"shop\":{\"id\":3,\"currency_code\":\"XAF\"},\"order\":{\"id\":31,\"reference\":\"O31\"}}"));
     startUp->router()->offAll(u"/businesses/3/returns/90"_s);
     WAIT_FOR(find(u"returnPageTotal"_s));
     EXPECT_EQ(textOf(u"returnPageTotal"_s), formatPrice(u"XAF"_s, 400));
@@ -183,7 +184,8 @@ TEST_F(ReturnPagesTest, theReturnFormsReceiptsAndDateFollowTheStatus)
         EXPECT_EQ(find(u"returnFormPhotos"_s), nullptr);
         QQuickItem *head = shownItemUnder(find(u"returnFormPhotosSection"_s), u"cardTop"_s);
         ASSERT_NE(head, nullptr);
-        QTest::mouseClick(window, Qt::LeftButton, {}, head->mapToScene(QPointF(head->width() / 2, head->height() / 2)).toPoint());
+        QTest::mouseClick(window, Qt::LeftButton, {},
+            head->mapToScene(QPointF(head->width() / 2, head->height() / 2)).toPoint());
         WAIT_FOR(find(u"returnFormPhotos"_s));
         EXPECT_EQ(find(u"returnFormPhotos"_s)->property("canEdit").toBool(), status <= 2) << status;
         EXPECT_TRUE(find(u"returnFormCreated"_s)) << status;
@@ -193,7 +195,8 @@ TEST_F(ReturnPagesTest, theReturnFormsReceiptsAndDateFollowTheStatus)
         EXPECT_EQ(textOf(u"returnFormTotal"_s), formatPrice(u"XAF"_s, 400)) << status;
 
         const QVariantList reordered { QVariant::fromValue(b), QVariant::fromValue(a) };
-        QMetaObject::invokeMethod(find(u"returnFormPhotos"_s), "changed", Q_ARG(QVariant, QVariant(reordered)));
+        QMetaObject::invokeMethod(
+            find(u"returnFormPhotos"_s), "changed", Q_ARG(QVariant, QVariant(reordered)));
         ASSERT_EQ(returns->orderReturn().photos->size(), 2);
         EXPECT_EQ(returns->orderReturn().photos->at(0).id, 2) << status;
         const QVariantList added { QVariant::fromValue(b), QVariant::fromValue(a),
@@ -232,11 +235,14 @@ TEST_F(ReturnPagesTest, theReturnCardShowsItsPhotosPeopleAndLinks)
     // An unknown reason shows its id.
     EXPECT_EQ(textOf(u"returnReason"_s), u"9"_s);
     ASSERT_TRUE(find(u"returnStaff_Cashier"_s));
-    EXPECT_EQ(shownItemUnder(find(u"returnStaff_Cashier"_s), u"value"_s)->property("text").toString(), u"Ama"_s);
+    EXPECT_EQ(
+        shownItemUnder(find(u"returnStaff_Cashier"_s), u"value"_s)->property("text").toString(), u"Ama"_s);
     ASSERT_TRUE(find(u"returnStaff_Validator"_s));
-    EXPECT_EQ(shownItemUnder(find(u"returnStaff_Validator"_s), u"value"_s)->property("text").toString(), u"-"_s);
+    EXPECT_EQ(
+        shownItemUnder(find(u"returnStaff_Validator"_s), u"value"_s)->property("text").toString(), u"-"_s);
     EXPECT_FALSE(find(u"returnStaff_Processor"_s));
-    for (const char *shown : { "returnEdit", "returnCancel", "returnStep", "returnShare", "returnView", "returnViewOrder" })
+    for (const char *shown :
+        { "returnEdit", "returnCancel", "returnStep", "returnShare", "returnView", "returnViewOrder" })
         EXPECT_TRUE(find(QString::fromLatin1(shown))) << shown;
 
     ASSERT_TRUE(click(u"returnViewOrder"_s));

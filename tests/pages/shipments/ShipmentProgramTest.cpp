@@ -29,9 +29,9 @@
 #include "pages/printing/PrinterSettings.h"
 #include "services/printing/PdfPreview.h"
 #include "support/FakeServer.h"
-#include "support/ProgramWindow.h"
 #include "support/Frames.h"
 #include "support/ProgramOptions.h"
+#include "support/ProgramWindow.h"
 #include "support/ShopOwner.h"
 #include "support/TempDir.h"
 #include "support/Waits.h"
@@ -74,12 +74,14 @@ Order validatedOrder()
     return order;
 }
 
-const QByteArray kReturn
-    = "{\"id\":50,\"status\":0,\"shop_id\":3,\"total_amount\":400,\"order\":{\"id\":31,\"reference\":\"O31\",\"shop_id\":3}}";
+const QByteArray kReturn = "{\"id\":50,\"status\":0,\"shop_id\":3,\"total_amount\":400,\"order\":{\"id\":31,"
+                           "\"reference\":\"O31\",\"shop_id\":3}}";
 
 QByteArray deliveryJson(const QString &reference, qint64 status)
 {
-    return u"{\"id\":60,\"reference\":\"%1\",\"status\":%2,\"shop_id\":3}"_s.arg(reference).arg(status).toUtf8();
+    return u"{\"id\":60,\"reference\":\"%1\",\"status\":%2,\"shop_id\":3}"_s.arg(reference)
+        .arg(status)
+        .toUtf8();
 }
 
 class ShipmentProgramTest : public ProgramWindowTest
@@ -103,18 +105,19 @@ protected:
         ASSERT_TRUE(nextFrame(window));
         QQuickItem *top = shownItemUnder(find(u"deliveryFormDetailsSection"_s), u"cardTop"_s);
         ASSERT_NE(top, nullptr);
-        QTest::mouseClick(window, Qt::LeftButton, {}, top->mapToScene(QPointF(top->width() / 2, top->height() / 2)).toPoint());
+        QTest::mouseClick(window, Qt::LeftButton, {},
+            top->mapToScene(QPointF(top->width() / 2, top->height() / 2)).toPoint());
         ASSERT_TRUE(nextFrame(window));
     }
     // The returns list's "Add", then the new return's order picker.
     void openANewReturnsOrderPicker()
     {
-    startUp->router()->offAll(u"/businesses/3/returns?&shop_id=3"_s);
-    WAIT_FOR(find(u"returnsAdd"_s));
-    ASSERT_TRUE(click(u"returnsAdd"_s));
-    WAIT_FOR(find(u"returnFormOrder"_s));
-    ASSERT_TRUE(click(u"returnFormOrder"_s));
-    WAIT_FOR(popupEntered(find(u"returnOrderChoice_0"_s)));
+        startUp->router()->offAll(u"/businesses/3/returns?&shop_id=3"_s);
+        WAIT_FOR(find(u"returnsAdd"_s));
+        ASSERT_TRUE(click(u"returnsAdd"_s));
+        WAIT_FOR(find(u"returnFormOrder"_s));
+        ASSERT_TRUE(click(u"returnFormOrder"_s));
+        WAIT_FOR(popupEntered(find(u"returnOrderChoice_0"_s)));
     }
     // The receiver tile's picker, open on its tab of that name.
     void openTheReceiverPickerOn(const QString &tab)
@@ -149,7 +152,8 @@ TEST_F(ShipmentProgramTest, aReturnIsWrittenAgainstAnOrderSavedAndValidatedFromI
 {
     server.on("POST", u"/api/returns"_s, FakeReply::json(kReturn));
     server.on("POST", u"/api/return/action/validate/50"_s,
-        FakeReply::json("{\"id\":50,\"status\":1,\"shop_id\":3,\"order\":{\"id\":31,\"reference\":\"O31\"}}"));
+        FakeReply::json(
+            "{\"id\":50,\"status\":1,\"shop_id\":3,\"order\":{\"id\":31,\"reference\":\"O31\"}}"));
     server.on("GET", u"/api/returns"_s, FakeReply::json("{\"data\":[],\"meta\":{\"to\":0}}"));
     ReturnController *returns = ReturnController::instance();
     ASSERT_NE(returns, nullptr);
@@ -280,7 +284,8 @@ TEST_F(ShipmentProgramTest, whatTheOrdersFormsSaveComesBackIntoTheOrder)
     DataController::instance()->addDelivery(taken);
     server.on("POST", u"/api/deliveries"_s, FakeReply::json(deliveryJson(stem + u"2"_s, 0)));
     std::optional<Delivery> delivered;
-    auto sending = [](OrderFollowUps::Uses uses, Order order, std::optional<Delivery> *into) -> QCoro::Task<> {
+    auto sending
+        = [](OrderFollowUps::Uses uses, Order order, std::optional<Delivery> *into) -> QCoro::Task<> {
         auto opening = OrderFollowUps::newDelivery(uses, order);
         *into = co_await opening;
     };
@@ -334,7 +339,8 @@ TEST_F(ShipmentProgramTest, aDeliveryIsPlacedAndMovesOnFromItsPage)
     startUp->router()->offAll(u"/businesses/3/deliveries/"_s + reference);
     const QStringList steps { u"Process"_s, u"Ship"_s, u"Delivered"_s };
     for (qsizetype i = 0; i < steps.size(); ++i) {
-        WAIT_EQ(find(u"deliveryStep"_s) ? find(u"deliveryStep"_s)->property("text").toString() : QString(), steps.at(i));
+        WAIT_EQ(find(u"deliveryStep"_s) ? find(u"deliveryStep"_s)->property("text").toString() : QString(),
+            steps.at(i));
         // The last step's dialog gone: while it fades out, its shade takes the click.
         WAIT_FOR(!find(u"workflowConfirmOk"_s));
         ASSERT_TRUE(click(u"deliveryStep"_s));
@@ -352,7 +358,8 @@ TEST_F(ShipmentProgramTest, aDeliveryLineFromAnOrderCostsItsQuantityAtTheUnitPri
     Order order = validatedOrder();
     (*order.products)[0].deliveryProductsCount = 1;
     DataController::instance()->addOrder(order);
-    server.on("GET", u"/api/orders"_s, FakeReply::json(R"({"data":[],"meta":{"to":0,"per_page":15,"current_page":1}})"));
+    server.on("GET", u"/api/orders"_s,
+        FakeReply::json(R"({"data":[],"meta":{"to":0,"per_page":15,"current_page":1}})"));
     startUp->router()->offAll(u"/businesses/3/new_delivery?&shop_id=3"_s);
     DeliveryController *deliveries = DeliveryController::instance();
     WAIT_FOR(find(u"deliveryFormFromOrders"_s));
@@ -412,7 +419,8 @@ TEST_F(ShipmentProgramTest, theDeliveryOrderPickerPagesTheShopsValidatedOrders)
     EXPECT_EQ(asked->queryValue(u"available"_s), u"1"_s);
     // The order the page brought joins the hub and the store.
     DataController *hub = DataController::instance();
-    EXPECT_TRUE(std::any_of(hub->orders().cbegin(), hub->orders().cend(), [](const Order &o) { return o.id == 40; }));
+    EXPECT_TRUE(
+        std::any_of(hub->orders().cbegin(), hub->orders().cend(), [](const Order &o) { return o.id == 40; }));
     WAIT_FOR(startUp->objectBox()->getOrder(u"O40"_s).has_value());
     ASSERT_TRUE(click(u"deliveryOrderChoice_1"_s));
     WAIT_EQ(deliveries->orderReference(deliveries->delivery()), u"O40"_s);
@@ -449,7 +457,8 @@ TEST_F(ShipmentProgramTest, theDeliveryFormPicksAnExistingReceiverAndRemovesIt)
     EXPECT_EQ(chosen.cityId, 12);
     EXPECT_EQ(chosen.quarterId, 5);
     EXPECT_TRUE(std::any_of(DataController::instance()->receiverList().records().cbegin(),
-        DataController::instance()->receiverList().records().cend(), [](const Receiver &r) { return r.id == 9; }))
+        DataController::instance()->receiverList().records().cend(),
+        [](const Receiver &r) { return r.id == 9; }))
         << "the page joins the hub";
     WAIT_EQ(find(u"deliveryReceiverTitle"_s)->property("text").toString(), u"Awa"_s);
     EXPECT_TRUE(!find(u"deliveryReceiverName"_s) || !find(u"deliveryReceiverName"_s)->isVisible());
@@ -473,11 +482,13 @@ TEST_F(ShipmentProgramTest, theDeliveryFormPicksAnExistingReceiverAndRemovesIt)
 // still asks for a receiver while it shows the user's phone.
 TEST_F(ShipmentProgramTest, theDeliveryReceiverPickerTakesAUserFoundByASearch)
 {
-    server.on("GET", u"/api/receivers"_s, FakeReply::json(R"({"data":[],"meta":{"current_page":1,"per_page":100,"to":0}})"));
+    server.on("GET", u"/api/receivers"_s,
+        FakeReply::json(R"({"data":[],"meta":{"current_page":1,"per_page":100,"to":0}})"));
     server.on("GET", u"/api/find/users"_s,
-        FakeReply::json(R"({"data":[{"id":21,"name":"Ama Obi","username":"ama","phone":"699000021",)"
-                        R"("whatsapp":"699000022","email":"ama@example.com","country_id":2,"city_id":12,"quarter_id":5}],)"
-                        R"("meta":{"current_page":1,"per_page":100,"to":0}})"));
+        FakeReply::json(
+            R"({"data":[{"id":21,"name":"Ama Obi","username":"ama","phone":"699000021",)"
+            R"("whatsapp":"699000022","email":"ama@example.com","country_id":2,"city_id":12,"quarter_id":5}],)"
+            R"("meta":{"current_page":1,"per_page":100,"to":0}})"));
     startUp->router()->offAll(u"/businesses/3/new_delivery?&shop_id=3"_s);
     DeliveryController *deliveries = DeliveryController::instance();
     WAIT_FOR(find(u"deliveryReceiverTile"_s));
@@ -527,12 +538,14 @@ TEST_F(ShipmentProgramTest, theDeliveryReceiverPickerTakesAUserFoundByASearch)
 // receiver made from its own user record when the book has one.
 TEST_F(ShipmentProgramTest, theDeliveryReceiverPickerTakesAnAddressBookContact)
 {
-    server.on("GET", u"/api/receivers"_s, FakeReply::json(R"({"data":[],"meta":{"current_page":1,"per_page":100,"to":0}})"));
+    server.on("GET", u"/api/receivers"_s,
+        FakeReply::json(R"({"data":[],"meta":{"current_page":1,"per_page":100,"to":0}})"));
     QList<Friend> book;
-    for (const char *json : { R"({"id":0,"friend_id":0,"name":"Bea","phone":"677111"})",
-             R"({"id":3,"friend_id":30,"name":"Ana","phone":"+1"})",
-             R"({"id":4,"friend_id":40,"name":"Kofi","phone":"+2","friend":{"id":40,"name":"Kofi Mensah",)"
-             R"("phone":"+237","whatsapp":"+238","email":"k@example.com","country_id":2,"city_id":12,"quarter_id":5}})" })
+    for (const char *json :
+        { R"({"id":0,"friend_id":0,"name":"Bea","phone":"677111"})",
+            R"({"id":3,"friend_id":30,"name":"Ana","phone":"+1"})",
+            R"({"id":4,"friend_id":40,"name":"Kofi","phone":"+2","friend":{"id":40,"name":"Kofi Mensah",)"
+            R"("phone":"+237","whatsapp":"+238","email":"k@example.com","country_id":2,"city_id":12,"quarter_id":5}})" })
         book.append(Friend::fromJson(JsonDoc::parse(QByteArray(json)).root()));
     ContactController::instance()->updateContacts(book);
     startUp->router()->offAll(u"/businesses/3/new_delivery?&shop_id=3"_s);
@@ -564,12 +577,15 @@ TEST_F(ShipmentProgramTest, theDeliveryReceiverPickerTakesAnAddressBookContact)
                 failures += u"contact %1: %2\n"_s.arg(c.row).arg(QLatin1StringView(what));
         };
         check(bool(d.receiver), "a receiver");
-        check(r.contactName == c.contactName && r.phone == c.phone && r.whatsapp == c.whatsapp, "receiver's texts");
+        check(r.contactName == c.contactName && r.phone == c.phone && r.whatsapp == c.whatsapp,
+            "receiver's texts");
         check(r.cityId == c.cityId && r.typeId == c.typeId, "receiver's ids");
         check(d.userId == c.userId && d.cityId == c.cityId, "delivery's user and city");
         // Only the bare number names the customer and sets the phone to call.
-        check(d.customerName == u"Bea"_s && d.contactPhone.value_or(QString()) == u"677111"_s, "customer and phone");
-        check(c.userId == 0 ? r.name == u"Bea"_s && r.type.isEmpty() : r.name.isEmpty() && r.type == u"user"_s,
+        check(d.customerName == u"Bea"_s && d.contactPhone.value_or(QString()) == u"677111"_s,
+            "customer and phone");
+        check(
+            c.userId == 0 ? r.name == u"Bea"_s && r.type.isEmpty() : r.name.isEmpty() && r.type == u"user"_s,
             "receiver's name and type");
     }
     EXPECT_TRUE(failures.isEmpty()) << qPrintable(failures);
@@ -594,7 +610,8 @@ TEST_F(ShipmentProgramTest, theFilterSheetsStaffPickersFilterByTheMembersUser)
     // The staff at hand first, then the server's page.
     const auto amasRow = [this] {
         for (int i = 0; find(u"returnPickerChoice_creators_"_s + QString::number(i)); ++i)
-            if (find(u"returnPickerChoice_creators_"_s + QString::number(i))->property("text").toString() == u"Ama"_s)
+            if (find(u"returnPickerChoice_creators_"_s + QString::number(i))->property("text").toString()
+                == u"Ama"_s)
                 return u"returnPickerChoice_creators_"_s + QString::number(i);
         return QString();
     };
@@ -607,7 +624,8 @@ TEST_F(ShipmentProgramTest, theFilterSheetsStaffPickersFilterByTheMembersUser)
     WAIT_EQ(ReturnController::instance()->chosen(u"creators"_s).size(), 1);
     WAIT_EQ(find(u"returnPickerTitle_creators"_s)->property("text").toString(), u"Ama"_s);
     EXPECT_TRUE(std::any_of(DataController::instance()->administrators().cbegin(),
-        DataController::instance()->administrators().cend(), [](const Administrator &a) { return a.id == 7; }))
+        DataController::instance()->administrators().cend(),
+        [](const Administrator &a) { return a.id == 7; }))
         << "the page joins the hub";
     // The list asks for the member's user, not the member.
     ReturnController *returns = ReturnController::instance();
@@ -629,8 +647,9 @@ TEST_F(ShipmentProgramTest, theReturnsSheetPicksAStockAStatusAndABranchAndResetK
 {
     server.on("GET", u"/api/returns"_s, FakeReply::json("{\"data\":[],\"meta\":{\"to\":0}}"));
     server.on("GET", u"/api/shop/stocks"_s,
-        FakeReply::json(R"({"data":[{"id":81,"shop_id":3,"stockable_type":"product","stockable_id":9,"stockable":{"id":9,"title":"Green tea","price":500}}],)"
-                        R"("meta":{"to":0,"page":1,"per_page":50,"current_page":1,"total":1}})"));
+        FakeReply::json(
+            R"({"data":[{"id":81,"shop_id":3,"stockable_type":"product","stockable_id":9,"stockable":{"id":9,"title":"Green tea","price":500}}],)"
+            R"("meta":{"to":0,"page":1,"per_page":50,"current_page":1,"total":1}})"));
     server.on("GET", u"/api/warehouses"_s,
         FakeReply::json(R"({"data":[{"id":5,"shop_id":3,"code":"AKW","name":"Akwa"}],)"
                         R"("meta":{"to":0,"page":1,"per_page":20,"current_page":1,"total":1}})"));
@@ -664,7 +683,8 @@ TEST_F(ShipmentProgramTest, theReturnsSheetPicksAStockAStatusAndABranchAndResetK
     WAIT_FOR(popupEntered(find(u"returnPickerChoice_statuses_0"_s)));
     QString rejected;
     for (int i = 0; find(u"returnPickerChoice_statuses_"_s + QString::number(i)); ++i)
-        if (find(u"returnPickerChoice_statuses_"_s + QString::number(i))->property("text").toString() == u"Rejected"_s)
+        if (find(u"returnPickerChoice_statuses_"_s + QString::number(i))->property("text").toString()
+            == u"Rejected"_s)
             rejected = u"returnPickerChoice_statuses_"_s + QString::number(i);
     ASSERT_FALSE(rejected.isEmpty());
     ASSERT_TRUE(click(rejected)); // -1
@@ -710,12 +730,14 @@ TEST_F(ShipmentProgramTest, theReturnsSheetPicksAStockAStatusAndABranchAndResetK
 TEST_F(ShipmentProgramTest, theDeliveryCitiesCardChoosesAPlaceAndSeeAllPagesTheCities)
 {
     server.on("GET", u"/api/deliveries"_s,
-        FakeReply::json("{\"data\":[],\"meta\":{\"to\":0,\"page\":1,\"per_page\":20,\"current_page\":1,\"total\":0}}"));
+        FakeReply::json(
+            "{\"data\":[],\"meta\":{\"to\":0,\"page\":1,\"per_page\":20,\"current_page\":1,\"total\":0}}"));
     const QByteArray cities = R"({"data":[{"id":14,"name":"Akwa","code":"AK","deliveries_count":12}],)"
                               R"("meta":{"to":0,"page":1,"per_page":500,"current_page":1,"total":1}})";
     server.on("GET", u"/api/cities"_s, FakeReply::json(cities));
     server.on("GET", u"/api/quarters"_s,
-        FakeReply::json("{\"data\":[],\"meta\":{\"to\":0,\"page\":1,\"per_page\":500,\"current_page\":1,\"total\":0}}"));
+        FakeReply::json(
+            "{\"data\":[],\"meta\":{\"to\":0,\"page\":1,\"per_page\":500,\"current_page\":1,\"total\":0}}"));
     startUp->router()->offAll(u"/businesses/3/deliveries?&shop_id=3"_s);
     WAIT_FOR(find(u"deliveriesCities_chip_14"_s));
     EXPECT_EQ(find(u"deliveriesCities_chip_14"_s)->property("text").toString(), u"Akwa(12)"_s);
@@ -741,7 +763,8 @@ TEST_F(ShipmentProgramTest, theDeliveryCitiesCardChoosesAPlaceAndSeeAllPagesTheC
 TEST_F(ShipmentProgramTest, theWideDeliveriesSheetHasItsOwnPickers)
 {
     server.on("GET", u"/api/deliveries"_s,
-        FakeReply::json("{\"data\":[],\"meta\":{\"to\":0,\"page\":1,\"per_page\":20,\"current_page\":1,\"total\":0}}"));
+        FakeReply::json(
+            "{\"data\":[],\"meta\":{\"to\":0,\"page\":1,\"per_page\":20,\"current_page\":1,\"total\":0}}"));
     window->resize(1440, 900);
     startUp->router()->offAll(u"/businesses/3/deliveries?&shop_id=3"_s);
     WAIT_FOR(find(u"deliveriesDesktopFilterButton"_s));
@@ -781,8 +804,8 @@ TEST_F(ShipmentProgramTest, offlineTheOrderPickerPagesTheStoredOrders)
 TEST_F(ShipmentProgramTest, offlineTheDeliveryOrderPickerOffersOnlyStoredValidatedOrders)
 {
     DataController *hub = DataController::instance();
-    const std::pair<const char16_t *, qint64> stored[] = {
-        { u"O42", OrderStatus::Validated }, { u"O43", OrderStatus::Paid }, { u"O44", OrderStatus::Sent } };
+    const std::pair<const char16_t *, qint64> stored[] = { { u"O42", OrderStatus::Validated },
+        { u"O43", OrderStatus::Paid }, { u"O44", OrderStatus::Sent } };
     qint64 id = 42;
     for (const auto &[reference, status] : stored) {
         Order order = validatedOrder();
@@ -805,7 +828,8 @@ TEST_F(ShipmentProgramTest, offlineTheDeliveryOrderPickerOffersOnlyStoredValidat
     EXPECT_EQ(shown, QStringList { u"Ref: #O42"_s });
     EXPECT_FALSE(lastTo(u"/api/orders"_s));
     ASSERT_TRUE(click(u"deliveryOrderChoice_0"_s));
-    WAIT_EQ(DeliveryController::instance()->orderReference(DeliveryController::instance()->delivery()), u"O42"_s);
+    WAIT_EQ(
+        DeliveryController::instance()->orderReference(DeliveryController::instance()->delivery()), u"O42"_s);
     hub->setMode(DataController::Online);
 }
 
@@ -816,7 +840,8 @@ TEST_F(ShipmentProgramTest, offlineTheDeliveryOrderPickerOffersOnlyStoredValidat
 TEST_F(ShipmentProgramTest, theDeliveryCardsShowTheShopsCountersAndChooseTheStatus)
 {
     server.on("GET", u"/api/v1/shops/3"_s,
-        FakeReply::json(R"({"id":3,"currency_code":"XAF","today_deliveries_count":2,"pending_deliveries_count":1})"));
+        FakeReply::json(
+            R"({"id":3,"currency_code":"XAF","today_deliveries_count":2,"pending_deliveries_count":1})"));
     server.on("GET", u"/api/deliveries"_s,
         FakeReply::json(R"({"data":[],"meta":{"to":0,"page":1,"per_page":20,"current_page":1,"total":0}})"));
     DeliveryController *deliveries = DeliveryController::instance();
@@ -825,7 +850,13 @@ TEST_F(ShipmentProgramTest, theDeliveryCardsShowTheShopsCountersAndChooseTheStat
         return shown ? shown->property("text").toString() : QString();
     };
     const auto tinted = [this](const QString &card) {
-        return find(card)->property("background").value<QQuickItem *>()->property("color").value<QColor>().alpha() < 255;
+        return find(card)
+                   ->property("background")
+                   .value<QQuickItem *>()
+                   ->property("color")
+                   .value<QColor>()
+                   .alpha()
+            < 255;
     };
     const auto shopAsks = [this] { return server.requestsTo("GET", u"/api/v1/shops/3"_s); };
     const auto lastList = [this] { return server.requestsTo("GET", u"/api/deliveries"_s).last(); };
@@ -861,7 +892,9 @@ TEST_F(ShipmentProgramTest, theDeliveryCardsShowTheShopsCountersAndChooseTheStat
     WAIT_EQ(deliveries->statusTab(), -10);
     EXPECT_TRUE(deliveries->filterByDate());
     EXPECT_EQ(deliveries->dateStart(), QDateTime(QDate::currentDate(), QTime(0, 0)));
-    WAIT_FOR(lastList().queryValue(u"date_start"_s).startsWith(QDate::currentDate().toString(u"yyyy-MM-dd"_s) + u" 00:00:00"_s));
+    WAIT_FOR(lastList()
+                 .queryValue(u"date_start"_s)
+                 .startsWith(QDate::currentDate().toString(u"yyyy-MM-dd"_s) + u" 00:00:00"_s));
     EXPECT_EQ(lastList().queryValue(u"receivers"_s), u"[9]"_s);
     WAIT_FOR(tinted(u"todayDeliveries"_s));
     ASSERT_NO_FATAL_FAILURE(tap(u"todayDeliveries"_s));
@@ -888,7 +921,8 @@ TEST_F(ShipmentProgramTest, theFormOfAPlacedDeliveryStepsIt)
     server.on("GET", u"/api/deliveries/"_s + reference, FakeReply::json(deliveryJson(reference, 0)));
     server.on("POST", u"/api/delivery/action/processed/60"_s, FakeReply::json(deliveryJson(reference, 1)));
     startUp->router()->offAll(u"/businesses/3/edit_delivery/"_s + reference);
-    WAIT_EQ(find(u"deliveryFormStep"_s) ? find(u"deliveryFormStep"_s)->property("text").toString() : QString(),
+    WAIT_EQ(
+        find(u"deliveryFormStep"_s) ? find(u"deliveryFormStep"_s)->property("text").toString() : QString(),
         u"Process"_s);
     ASSERT_TRUE(nextFrame(window));
     for (const QString &name : { u"deliveryFormStep"_s, u"deliveryFormSave"_s, u"deliveryFormPrint"_s,
@@ -958,7 +992,8 @@ TEST_F(ShipmentProgramTest, theDeliveryFormChoosesACityThenOneOfItsQuarters)
     ASSERT_TRUE(click(u"deliveryQuarter_7"_s));
     WAIT_EQ(deliveries->delivery().quarterId, 7);
     EXPECT_EQ(deliveries->quarterName(deliveries->delivery()), u"Akwa"_s);
-    WAIT_EQ(shownItemUnder(find(u"deliveryQuarter"_s), u"checkTileText"_s)->property("text").toString(), u"Akwa"_s);
+    WAIT_EQ(shownItemUnder(find(u"deliveryQuarter"_s), u"checkTileText"_s)->property("text").toString(),
+        u"Akwa"_s);
     EXPECT_TRUE(deliveries->delivery().deliveryType.isEmpty());
 }
 
@@ -1043,8 +1078,8 @@ TEST_F(ShipmentProgramTest, theAddressCountryDropsACityOfAnotherCountry)
         deliveries->setCurrentDelivery(d);
         deliveries->chooseCountry(cameroon);
         const Delivery &now = deliveries->delivery();
-        const bool changed = now.countryId == 237 && now.currencyCode == u"XAF" && now.country
-            && now.country->code == u"CM";
+        const bool changed
+            = now.countryId == 237 && now.currencyCode == u"XAF" && now.country && now.country->code == u"CM";
         const bool keptCity = now.cityId == 12 && now.city;
         if (changed != c.changes || keptCity != c.keepsCity)
             failures += std::string(c.what) + "; ";
@@ -1190,7 +1225,8 @@ TEST_F(ShipmentProgramTest, theWideDeliveryTableStepsADeliveryFromItsRowMenu)
 {
     window->resize(1440, 900);
     server.on("GET", u"/api/deliveries"_s,
-        FakeReply::json("{\"data\":[" + deliveryJson(u"D3T1"_s, 0) + "],\"meta\":{\"to\":0,\"page\":1,\"per_page\":20,\"current_page\":1,\"total\":1}}"));
+        FakeReply::json("{\"data\":[" + deliveryJson(u"D3T1"_s, 0)
+            + "],\"meta\":{\"to\":0,\"page\":1,\"per_page\":20,\"current_page\":1,\"total\":1}}"));
     server.on("POST", u"/api/delivery/action/processed/60"_s, FakeReply::json(deliveryJson(u"D3T1"_s, 1)));
     startUp->router()->offAll(u"/businesses/3/deliveries?&shop_id=3"_s);
     WAIT_FOR(find(u"deliveriesTable"_s));
@@ -1221,13 +1257,15 @@ TEST_F(ShipmentProgramTest, aDeliveryPrintsItsLabelFromTheTableAndItsSlipFromIts
 
     window->resize(1440, 900);
     server.on("GET", u"/api/deliveries"_s,
-        FakeReply::json("{\"data\":[" + deliveryJson(u"D3P1"_s, 1) + "],\"meta\":{\"to\":0,\"page\":1,\"per_page\":20,\"current_page\":1,\"total\":1}}"));
+        FakeReply::json("{\"data\":[" + deliveryJson(u"D3P1"_s, 1)
+            + "],\"meta\":{\"to\":0,\"page\":1,\"per_page\":20,\"current_page\":1,\"total\":1}}"));
     startUp->router()->offAll(u"/businesses/3/deliveries?&shop_id=3"_s);
     WAIT_FOR(find(u"deliveriesTable"_s));
     WAIT_FOR(find(u"rowMenuButton_0"_s));
     // A click while the table lays its rows out anew may land on nothing:
     // the menu is asked for until it shows.
-    WAIT_FOR(click(u"rowMenuButton_0"_s) && QTest::qWaitFor([this] { return find(u"rowAction_print"_s) != nullptr; }, 1000));
+    WAIT_FOR(click(u"rowMenuButton_0"_s)
+        && QTest::qWaitFor([this] { return find(u"rowAction_print"_s) != nullptr; }, 1000));
     WAIT_FOR(popupEntered(find(u"rowAction_print"_s)));
     ASSERT_TRUE(click(u"rowAction_print"_s));
     WAIT_FOR(popupEntered(find(u"printer_delivery_pos"_s)));
@@ -1274,7 +1312,8 @@ TEST_F(ShipmentProgramTest, anUnsentDeliveryIsKeptAndCancellingItSendsNothing)
     const QString reference = deliveries->delivery().reference;
     deliveries->addFreeLine(u"Box"_s, 1, 500);
     deliveries->save();
-    WAIT_EQ(lastMessage(), u"No internet access. The delivery is kept on this device and will be sent again."_s);
+    WAIT_EQ(
+        lastMessage(), u"No internet access. The delivery is kept on this device and will be sent again."_s);
     ASSERT_TRUE(startUp->objectBox()->getDelivery(reference).has_value());
     // Offline, the list counts it at its lines' amount, the total with it.
     DataController *hub = DataController::instance();
@@ -1430,8 +1469,10 @@ TEST_F(ShipmentProgramTest, theDeliveryPageShowsItsReceiptsTotalAndPullsItAgain)
     DeliveryController *deliveries = DeliveryController::instance();
     const auto json = [](qint64 status, int total, const QByteArray &photos) {
         return u"{\"id\":60,\"reference\":\"D3T%1\",\"status\":%1,\"shop_id\":3,\"total_amount\":%2,"
-                "\"shop\":{\"id\":3,\"currency_code\":\"XAF\"}%3}"_s.arg(status).arg(total).arg(QString::fromUtf8(photos))
-            .toUtf8();
+               "\"shop\":{\"id\":3,\"currency_code\":\"XAF\"}%3}"_s.arg(status)
+                   .arg(total)
+                   .arg(QString::fromUtf8(photos))
+                   .toUtf8();
     };
     struct Case
     {
@@ -1453,7 +1494,8 @@ TEST_F(ShipmentProgramTest, theDeliveryPageShowsItsReceiptsTotalAndPullsItAgain)
         EXPECT_EQ(find(u"deliveryPageCancel"_s) != nullptr, c.cancel) << c.status;
         EXPECT_EQ(find(u"deliveryPageStep"_s) != nullptr, c.step) << c.status;
         if (c.panel) {
-            EXPECT_EQ(find(u"deliveryPageTotal"_s)->property("text").toString(), formatPrice(u"XAF"_s, 12500));
+            EXPECT_EQ(
+                find(u"deliveryPageTotal"_s)->property("text").toString(), formatPrice(u"XAF"_s, 12500));
         }
         // No receipts yet: the section is open on its (empty) photos.
         EXPECT_NE(find(u"deliveryPagePhotos"_s), nullptr) << c.status;
@@ -1461,8 +1503,10 @@ TEST_F(ShipmentProgramTest, theDeliveryPageShowsItsReceiptsTotalAndPullsItAgain)
     EXPECT_EQ(find(u"deliveryPageStep"_s), nullptr);
 
     // With receipts the section starts folded.
-    QByteArray served = json(0, 12500, ",\"photos\":[{\"id\":1,\"url\":\"" + server.url(u"/r.jpg"_s).toEncoded() + "\"}]");
-    server.handle("GET", u"/api/deliveries/D3T0"_s, [&served](const FakeRequest &) { return FakeReply::json(served); });
+    QByteArray served
+        = json(0, 12500, ",\"photos\":[{\"id\":1,\"url\":\"" + server.url(u"/r.jpg"_s).toEncoded() + "\"}]");
+    server.handle(
+        "GET", u"/api/deliveries/D3T0"_s, [&served](const FakeRequest &) { return FakeReply::json(served); });
     startUp->router()->offAll(u"/businesses/3/deliveries/D3T0?refresh"_s);
     WAIT_FOR(find(u"deliveryPageStep"_s));
     EXPECT_EQ(find(u"deliveryPagePhotos"_s), nullptr);
@@ -1507,11 +1551,14 @@ TEST_F(ShipmentProgramTest, theDeliveryCardShowsItsPaymentsInfoAndIcons)
     // The shop is among the signed-in user's own: the card's staff view.
     AuthController::instance()->setShops({ ShopController::instance()->currentShop() });
     const auto json = [](const QString &reference, int total, const QByteArray &payments) {
-        return u"{\"id\":61,\"reference\":\"%1\",\"status\":0,\"shop_id\":3,\"total_amount\":%2,\"transport\":500,"
-                "\"currency_code\":\"XAF\",\"advanced\":1,\"payment_method\":\"ORANGEMONEY\",\"description\":\"Gate B\","
-                "\"creator\":{\"id\":7,\"firstname\":\"Ama\"},\"payments\":[%3]}"_s
-            .arg(reference).arg(total).arg(QString::fromUtf8(payments))
-            .toUtf8();
+        return u"{\"id\":61,\"reference\":\"%1\",\"status\":0,\"shop_id\":3,\"total_amount\":%2,"
+               u"\"transport\":500,"
+               "\"currency_code\":\"XAF\",\"advanced\":1,\"payment_method\":\"ORANGEMONEY\",\"description\":"
+               "\"Gate B\","
+               "\"creator\":{\"id\":7,\"firstname\":\"Ama\"},\"payments\":[%3]}"_s.arg(reference)
+                   .arg(total)
+                   .arg(QString::fromUtf8(payments))
+                   .toUtf8();
     };
     const QByteArray orange = "{\"id\":1,\"operator\":\"ORANGEMONEY\",\"amount\":9000,\"status\":2}";
     const QByteArray mtn = "{\"id\":2,\"operator\":\"MTNMOMO\",\"amount\":1000,\"status\":1}";
@@ -1525,16 +1572,18 @@ TEST_F(ShipmentProgramTest, theDeliveryCardShowsItsPaymentsInfoAndIcons)
         bool addPayment;
     };
     // One payment: its logo alone; two: the method's, then both.
-    const QList<Case> cases { { u"D3K1"_s, 10000, orange, 1, 1, true }, { u"D3K2"_s, 10000, orange + "," + mtn, 3, 2, true },
-        { u"D3K3"_s, 9000, orange, 1, 1, false } };
+    const QList<Case> cases { { u"D3K1"_s, 10000, orange, 1, 1, true },
+        { u"D3K2"_s, 10000, orange + "," + mtn, 3, 2, true }, { u"D3K3"_s, 9000, orange, 1, 1, false } };
     for (const Case &c : cases) {
-        server.on("GET", u"/api/deliveries/"_s + c.reference, FakeReply::json(json(c.reference, c.total, c.payments)));
+        server.on("GET", u"/api/deliveries/"_s + c.reference,
+            FakeReply::json(json(c.reference, c.total, c.payments)));
         startUp->router()->offAll(u"/businesses/3/deliveries/"_s + c.reference + u"?refresh=1"_s);
         WAIT_EQ(deliveries->delivery().reference, c.reference);
         WAIT_FOR(find(u"deliveryPayments"_s));
         ASSERT_TRUE(nextFrame(window));
         QQuickItem *card = find(u"deliveryPageCard"_s);
-        EXPECT_EQ(shownItemUnder(card, u"deliveryLogos"_s)->childItems().size() - 1, c.logos) << c.reference.toStdString();
+        EXPECT_EQ(shownItemUnder(card, u"deliveryLogos"_s)->childItems().size() - 1, c.logos)
+            << c.reference.toStdString();
         EXPECT_EQ(shownItemsUnder(card, u"deliveryPaymentRow"_s).size(), c.rows) << c.reference.toStdString();
         EXPECT_EQ(find(u"deliveryAddPayment"_s) != nullptr, c.addPayment) << c.reference.toStdString();
         EXPECT_NE(find(u"deliveryEdit"_s), nullptr);
@@ -1550,7 +1599,8 @@ TEST_F(ShipmentProgramTest, theDeliveryCardShowsItsPaymentsInfoAndIcons)
         formatPrice(u"XAF"_s, 500));
     EXPECT_EQ(shownItemUnder(find(u"deliveryInfo_Delivery total"_s), u"value"_s)->property("text").toString(),
         formatPrice(u"XAF"_s, 9000));
-    EXPECT_EQ(shownItemUnder(find(u"deliveryInfo_Cashier"_s), u"value"_s)->property("text").toString(), u"Ama"_s);
+    EXPECT_EQ(
+        shownItemUnder(find(u"deliveryInfo_Cashier"_s), u"value"_s)->property("text").toString(), u"Ama"_s);
     EXPECT_EQ(find(u"deliveryInfo_Cash returned"_s), nullptr);
     ASSERT_TRUE(click(u"deliveryDetailsLink"_s));
     WAIT_FOR(popupShown(u"deliveryDetailsSheet"_s));
@@ -1584,7 +1634,8 @@ TEST_F(ShipmentProgramTest, theDeliveryCardShowsItsPaymentsInfoAndIcons)
 TEST_F(ShipmentProgramTest, theDeliveryStatisticsCountThePlacesAndSendOnlyTheirFilters)
 {
     server.on("GET", u"/api/deliveries"_s,
-        FakeReply::json("{\"data\":[],\"meta\":{\"to\":0,\"page\":1,\"per_page\":20,\"current_page\":1,\"total\":0}}"));
+        FakeReply::json(
+            "{\"data\":[],\"meta\":{\"to\":0,\"page\":1,\"per_page\":20,\"current_page\":1,\"total\":0}}"));
     const QByteArray cities = R"({"data":[{"id":14,"name":"Akwa","code":"AK","deliveries_count":12},)"
                               R"({"id":15,"name":"Bali","code":"BA","deliveries_count":3},)"
                               R"({"id":16,"name":"Deido","code":"DE","deliveries_count":0}],)"
@@ -1593,7 +1644,8 @@ TEST_F(ShipmentProgramTest, theDeliveryStatisticsCountThePlacesAndSendOnlyTheirF
     server.on("GET", u"/api/quarters"_s,
         FakeReply::json(R"({"data":[{"id":5,"name":"Ndokoti","code":"ND","deliveries_count":2}],)"
                         R"("meta":{"to":0,"page":1,"per_page":500,"current_page":1,"total":1}})"));
-    server.on("GET", u"/api/delivery_statistics"_s, FakeReply::json(R"([{"label":"2","title":"2","count":"4"}])"));
+    server.on(
+        "GET", u"/api/delivery_statistics"_s, FakeReply::json(R"([{"label":"2","title":"2","count":"4"}])"));
     startUp->router()->offAll(u"/businesses/3/deliveries?&shop_id=3"_s);
     WAIT_FOR(find(u"deliveriesCities_chip_15"_s));
     // The list page builds its statistics when it opens: opened again, it
@@ -1673,7 +1725,8 @@ TEST_F(ShipmentProgramTest, theShipmentTablesFollowTheLanguage)
 // table when wide and the list when narrow.
 TEST_F(ShipmentProgramTest, everyListSwitchingByWidthSurvivesTheWindowWidenedAndNarrowed)
 {
-    struct Row {
+    struct Row
+    {
         QString route;
         QString wide;
         QString narrow;

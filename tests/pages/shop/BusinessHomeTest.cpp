@@ -100,8 +100,8 @@ protected:
     // A dashboard panel's period tabs: Today, Week, Month and Year, grouped
     // by the hour, the weekday, the day of the month and the month, each
     // holding the charts `chartsOf(title, group)` names.
-    static void expectPeriods(
-        const QVariantList &built, const std::function<QList<ChartTab>(const QString &, const QString &)> &chartsOf)
+    static void expectPeriods(const QVariantList &built,
+        const std::function<QList<ChartTab>(const QString &, const QString &)> &chartsOf)
     {
         const struct
         {
@@ -140,7 +140,8 @@ TEST_F(BusinessHomeTest, AServerSignInLandsOnTheShopWithItsStaffStored)
     server->on("GET", u"/api/administrators"_s, FakeReply::json(R"({"data":[
         {"id":12,"shop_id":2,"user_id":5,"username":"ama","password":"pw","warehouse_id":7,
          "user_roles_names":["shop_admin"]}]})"));
-    server->on("GET", u"/api/v1/shops/2"_s, FakeReply::json(R"({"id":2,"title":"Boutique","currency_code":"XAF",
+    server->on(
+        "GET", u"/api/v1/shops/2"_s, FakeReply::json(R"({"id":2,"title":"Boutique","currency_code":"XAF",
         "user_id":5,"status":1,"products_count":4,"today_sales":12500,"customers_count":31})"));
     ASSERT_NO_FATAL_FAILURE(start(1440));
     {
@@ -204,11 +205,14 @@ TEST_F(BusinessHomeTest, TheMenuAndTheDashboardFollowTheRightsAtEveryWidth)
     const QStringList allCards { u"todayOrders"_s, u"pendingDeliveries"_s, u"visits"_s, u"products"_s,
         u"stocks"_s, u"in"_s, u"out"_s, u"assets"_s, u"returns"_s, u"expenses"_s, u"purchases"_s,
         u"branches"_s, u"customers"_s, u"suppliers"_s, u"supplies"_s, u"promotions"_s };
-    const QStringList everyTab { u"Dashboard"_s, u"Orders"_s, u"Products"_s, u"Collections"_s, u"Promotions"_s,
-        u"Details"_s, u"Reviews"_s, u"Customers"_s, u"Stocks"_s, u"History"_s, u"Administrators"_s };
+    const QStringList everyTab { u"Dashboard"_s, u"Orders"_s, u"Products"_s, u"Collections"_s,
+        u"Promotions"_s, u"Details"_s, u"Reviews"_s, u"Customers"_s, u"Stocks"_s, u"History"_s,
+        u"Administrators"_s };
     const Row rows[] = {
-        { "shop_admin", { u"shop_admin"_s }, {}, everyEntry, allCards, allCards, true, true, true, true, everyTab },
-        { "manage-all", {}, { u"manage-all"_s }, everyEntry, allCards, allCards, true, true, true, true, everyTab },
+        { "shop_admin", { u"shop_admin"_s }, {}, everyEntry, allCards, allCards, true, true, true, true,
+            everyTab },
+        { "manage-all", {}, { u"manage-all"_s }, everyEntry, allCards, allCards, true, true, true, true,
+            everyTab },
         { "view Order", {}, { u"view-Order"_s },
             { u"market"_s, u"dashboard"_s, u"orders"_s, u"reviews"_s, u"returns"_s, u"language"_s },
             { u"todayOrders"_s, u"pendingDeliveries"_s }, { u"todayOrders"_s }, false, false, false, false,
@@ -283,13 +287,15 @@ TEST_F(BusinessHomeTest, TheDashboardsEntriesStartAProductOfTheShopThatJoinsItsP
         router()->offAll(u"/businesses/2"_s);
         WAIT_FOR(shown(entry));
         if (row.pictures)
-            QMetaObject::invokeMethod(find(entry), "picked", Q_ARG(QVariant, QVariant(QStringList { u"/tmp/pics/cake.jpg"_s })));
+            QMetaObject::invokeMethod(
+                find(entry), "picked", Q_ARG(QVariant, QVariant(QStringList { u"/tmp/pics/cake.jpg"_s })));
         else
             ASSERT_TRUE(tap(entry));
         WAIT_FOR(router()->location().startsWith(u"/products/0?&uid=P-"_s));
         const Product fresh = ProductController::instance()->product();
         EXPECT_EQ(fresh.shopId, 2);
-        EXPECT_TRUE(fresh.uid.value_or(QString()).contains(u"-2-"_s)) << fresh.uid.value_or(QString()).toStdString();
+        EXPECT_TRUE(fresh.uid.value_or(QString()).contains(u"-2-"_s))
+            << fresh.uid.value_or(QString()).toStdString();
         EXPECT_EQ(fresh.unsavedPhotos.size(), row.pictures ? 1 : 0);
     }
     router()->offAll(u"/businesses/2"_s);
@@ -300,8 +306,9 @@ TEST_F(BusinessHomeTest, TheDashboardsEntriesStartAProductOfTheShopThatJoinsItsP
 
     server->handle("POST", u"/api/v3/products"_s, [](const FakeRequest &r) {
         const FakePart *uid = r.part("uid");
-        return FakeReply::json(u"{\"id\":90,\"type\":\"product\",\"type_id\":55,\"shop_id\":2,\"price\":1500,"
-                               "\"sellable\":{\"id\":55,\"uid\":\"%1\",\"title\":\"Cake\",\"shop_id\":2,\"price\":1500}}"_s
+        return FakeReply::json(
+            u"{\"id\":90,\"type\":\"product\",\"type_id\":55,\"shop_id\":2,\"price\":1500,"
+            "\"sellable\":{\"id\":55,\"uid\":\"%1\",\"title\":\"Cake\",\"shop_id\":2,\"price\":1500}}"_s
                 .arg(uid ? QString::fromUtf8(uid->data) : QString())
                 .toUtf8());
     });
@@ -358,7 +365,8 @@ TEST_F(BusinessHomeTest, TheDashboardAndTheMenuLeadToTheirPages)
     // "Share": the share page opens on the shop's page of the web host.
     ASSERT_TRUE(tap(u"shareShop"_s));
     WAIT_FOR(shown(u"sharePage"_s));
-    EXPECT_TRUE(find(u"sharePage"_s)->property("link").toString().startsWith(u"https://quorvel.com/shops/2?&l="_s))
+    EXPECT_TRUE(
+        find(u"sharePage"_s)->property("link").toString().startsWith(u"https://quorvel.com/shops/2?&l="_s))
         << find(u"sharePage"_s)->property("link").toString().toStdString();
     EXPECT_TRUE(find(u"sharePage"_s)->property("canShare").toBool());
     ASSERT_TRUE(tap(u"shareBack"_s));
@@ -542,7 +550,8 @@ TEST_F(BusinessHomeTest, TheHomeActionSheetsEntriesAndScansLeadSomewhere)
     ASSERT_TRUE(openSheet());
     QQuickItem *pictures = nullptr;
     WAIT_FOR((pictures = find(u"sheetNewProductFromImage"_s)) != nullptr);
-    QMetaObject::invokeMethod(pictures, "picked", Q_ARG(QVariant, QVariant(QStringList { u"/tmp/pics/a.jpg"_s })));
+    QMetaObject::invokeMethod(
+        pictures, "picked", Q_ARG(QVariant, QVariant(QStringList { u"/tmp/pics/a.jpg"_s })));
     WAIT_FOR(router()->location().startsWith(u"/products/0?&uid=P-"_s));
     const Product fromPicture = ProductController::instance()->product();
     EXPECT_EQ(fromPicture.shopId, 2);
@@ -587,7 +596,8 @@ TEST_F(BusinessHomeTest, TheListsFigureCardsTakeNoPress)
     for (const auto &list : lists) {
         router()->offAll(QString::fromUtf8(list.route));
         QQuickItem *cards = nullptr;
-        if (!QTest::qWaitFor([&] { return (cards = find(QString::fromUtf8(list.cards))) != nullptr; }, 5000)) {
+        if (!QTest::qWaitFor(
+                [&] { return (cards = find(QString::fromUtf8(list.cards))) != nullptr; }, 5000)) {
             failures += QString::fromUtf8(list.cards) + u" not shown; "_s;
             continue;
         }
@@ -728,13 +738,16 @@ TEST_F(BusinessHomeTest, TheShopPageSavesTheShopAndShowsTheSavedOne)
 // offers, asked for that promotion of that shop.
 TEST_F(BusinessHomeTest, ThePromotionsTabShowsAStripOfOffersPerPromotion)
 {
-    server->on("GET", u"/api/v1/shops/2"_s, FakeReply::json(R"({"id":2,"title":"Boutique","currency_code":"XAF","user_id":5,"status":1})"));
+    server->on("GET", u"/api/v1/shops/2"_s,
+        FakeReply::json(R"({"id":2,"title":"Boutique","currency_code":"XAF","user_id":5,"status":1})"));
     server->handle("GET", u"/api/promotions"_s, [](const FakeRequest &r) {
         if (r.query.hasQueryItem(u"flash"_s))
             return FakeReply::json(R"({"data":[]})");
-        return FakeReply::json(R"({"data":[{"id":7,"name":"Summer","shop_id":2}],"meta":{"current_page":1,"to":0,"total":1,"per_page":5}})");
+        return FakeReply::json(
+            R"({"data":[{"id":7,"name":"Summer","shop_id":2}],"meta":{"current_page":1,"to":0,"total":1,"per_page":5}})");
     });
-    server->on("GET", u"/api/v1/sells"_s, FakeReply::json(R"({"data":[{"id":8,"type":"product","type_id":8,"shop_id":2,"price":1200,
+    server->on("GET", u"/api/v1/sells"_s,
+        FakeReply::json(R"({"data":[{"id":8,"type":"product","type_id":8,"shop_id":2,"price":1200,
         "sellable":{"id":8,"title":"Tart","price":1200,"shop_id":2}}],"meta":{"current_page":1,"to":0,"total":1,"per_page":10}})"));
     ASSERT_NO_FATAL_FAILURE(start(1440));
     ASSERT_NO_FATAL_FAILURE(signInLocally({ u"shop_admin"_s }, {}));
@@ -759,7 +772,8 @@ TEST_F(BusinessHomeTest, ThePromotionsTabShowsAStripOfOffersPerPromotion)
 // stocks, its stock movements and its staff, each asked for that shop.
 TEST_F(BusinessHomeTest, TheOwnersCustomersStocksHistoryAndAdministratorsTabsShowTheShopsLists)
 {
-    server->on("GET", u"/api/v1/shops/2"_s, FakeReply::json(R"({"id":2,"title":"Boutique","currency_code":"XAF","user_id":5,"status":1})"));
+    server->on("GET", u"/api/v1/shops/2"_s,
+        FakeReply::json(R"({"id":2,"title":"Boutique","currency_code":"XAF","user_id":5,"status":1})"));
     ASSERT_NO_FATAL_FAILURE(start(1440));
     ASSERT_NO_FATAL_FAILURE(signInLocally({ u"shop_admin"_s }, {}));
     router()->offAll(u"/shops/2"_s);
@@ -869,14 +883,17 @@ TEST_F(BusinessHomeTest, AFetchLandingAfterTheVerificationKeepsTheVerifiedStatus
     int status = 0;
     int delay = 0;
     server->handle("GET", u"/api/v1/shops/2"_s, [&](const FakeRequest &) {
-        return FakeReply::json(QStringLiteral(R"({"id":2,"title":"Boutique","currency_code":"XAF","user_id":5,"status":%1,"address":"Rue 12"})")
-                                   .arg(status)
-                                   .toUtf8())
+        return FakeReply::json(
+            QStringLiteral(
+                R"({"id":2,"title":"Boutique","currency_code":"XAF","user_id":5,"status":%1,"address":"Rue 12"})")
+                .arg(status)
+                .toUtf8())
             .delayed(delay);
     });
     server->handle("POST", u"/api/shops/verify/2"_s, [&](const FakeRequest &) {
         status = 1;
-        return FakeReply::json(R"({"id":2,"title":"Boutique","currency_code":"XAF","user_id":5,"status":1,"address":"Rue 12"})");
+        return FakeReply::json(
+            R"({"id":2,"title":"Boutique","currency_code":"XAF","user_id":5,"status":1,"address":"Rue 12"})");
     });
     ASSERT_NO_FATAL_FAILURE(start(1440));
     ASSERT_NO_FATAL_FAILURE(signInLocally({ u"shop_admin"_s }, {}));
@@ -917,7 +934,8 @@ TEST_F(BusinessHomeTest, TheSaveBarOffersVerificationToASavedUnverifiedShop)
         // The server's shop, verified once it is submitted.
         int status = c.status;
         const auto shop = [&status](const FakeRequest &) {
-            return FakeReply::json(QStringLiteral(R"({"id":2,"title":"Boutique","currency_code":"XAF","user_id":5,"status":%1,"address":"Rue 12"})")
+            return FakeReply::json(QStringLiteral(
+                R"({"id":2,"title":"Boutique","currency_code":"XAF","user_id":5,"status":%1,"address":"Rue 12"})")
                                        .arg(status)
                                        .toUtf8());
         };
@@ -976,9 +994,12 @@ TEST_F(BusinessHomeTest, ANewShopIsSavedOnlyOnceTheSellerAgreementIsAccepted)
         // their replies land once the person is on the new shop, which they
         // must leave as it is.
         server->on("GET", u"/api/v1/shops/2"_s,
-            FakeReply::json(R"({"id":2,"title":"Boutique","currency_code":"XAF","user_id":5,"status":1})").delayed(1000));
-        server->on("POST", u"/api/v1/shops"_s, FakeReply::json(R"({"id":9,"title":"Kiosque","currency_code":"XAF","user_id":12,"status":0})"));
-        server->on("GET", u"/api/v1/shops/9"_s, FakeReply::json(R"({"id":9,"title":"Kiosque","currency_code":"XAF","user_id":12,"status":0})"));
+            FakeReply::json(R"({"id":2,"title":"Boutique","currency_code":"XAF","user_id":5,"status":1})")
+                .delayed(1000));
+        server->on("POST", u"/api/v1/shops"_s,
+            FakeReply::json(R"({"id":9,"title":"Kiosque","currency_code":"XAF","user_id":12,"status":0})"));
+        server->on("GET", u"/api/v1/shops/9"_s,
+            FakeReply::json(R"({"id":9,"title":"Kiosque","currency_code":"XAF","user_id":12,"status":0})"));
         ASSERT_NO_FATAL_FAILURE(start(width));
         ASSERT_NO_FATAL_FAILURE(signInLocally({ u"shop_admin"_s }, {}));
         // One is on its way as the person leaves for the new shop.
@@ -1036,7 +1057,8 @@ TEST_F(BusinessHomeTest, ANewShopIsSavedOnlyOnceTheSellerAgreementIsAccepted)
         WAIT_EQ(router()->location(), u"/businesses/9?full=0"_s);
         EXPECT_EQ(router()->depth(), 1);
         AuthController *auth = startUp->registry().find<AuthController>();
-        EXPECT_TRUE(std::any_of(auth->shops().cbegin(), auth->shops().cend(), [](const Shop &s) { return s.id == 9; }));
+        EXPECT_TRUE(std::any_of(
+            auth->shops().cbegin(), auth->shops().cend(), [](const Shop &s) { return s.id == 9; }));
         // The agreement is for this run only.
         ASSERT_NO_FATAL_FAILURE(signOutAndForget());
     }
@@ -1062,7 +1084,8 @@ TEST_F(BusinessHomeTest, AShopPageOfNoWholeIdShowsTheErrorScreen)
 // entries of the shop and its new collection. A phone's bar has none.
 TEST_F(BusinessHomeTest, TheWideSaveBarOffersTheShopsBusinessActions)
 {
-    server->on("GET", u"/api/v1/shops/2"_s, FakeReply::json(R"({"id":2,"title":"Boutique","currency_code":"XAF","user_id":5,"status":1})"));
+    server->on("GET", u"/api/v1/shops/2"_s,
+        FakeReply::json(R"({"id":2,"title":"Boutique","currency_code":"XAF","user_id":5,"status":1})"));
     struct Case
     {
         int width;
@@ -1130,11 +1153,13 @@ TEST_F(BusinessHomeTest, TheMenusLanguageReloadsTheProfileOnceTheServerTookIt)
 // tables.
 TEST_F(BusinessHomeTest, TheReferenceListsAreAskedOnceAndFollowTheLanguage)
 {
-    server->on("GET", u"/api/languages"_s, FakeReply::json(R"({"data":[{"id":3,"code":"es","title":"Español"}]})"));
+    server->on(
+        "GET", u"/api/languages"_s, FakeReply::json(R"({"data":[{"id":3,"code":"es","title":"Español"}]})"));
     server->on("GET", u"/api/attributes"_s, FakeReply::json(R"({"data":[{"id":4,"code":"size"}]})"));
     server->on("GET", u"/api/transporters"_s, FakeReply::json(R"({"data":[{"id":2,"title":"DHL"}]})"));
     server->on("GET", u"/api/shop/roles"_s, FakeReply::json(R"({"data":[{"id":1,"name":"cashier"}]})"));
-    const QStringList lists { u"/api/languages"_s, u"/api/attributes"_s, u"/api/transporters"_s, u"/api/shop/roles"_s };
+    const QStringList lists { u"/api/languages"_s, u"/api/attributes"_s, u"/api/transporters"_s,
+        u"/api/shop/roles"_s };
     const auto asked = [this](const QString &path) {
         qsizetype n = 0;
         for (const FakeRequest &r : server->requests())
@@ -1142,7 +1167,8 @@ TEST_F(BusinessHomeTest, TheReferenceListsAreAskedOnceAndFollowTheLanguage)
         return n;
     };
     const auto settings = [this] { return startUp->registry().find<SettingController>(); };
-    const auto label = [](const QVariantList &table, int at) { return rowField(table.value(at), "label").toString(); };
+    const auto label
+        = [](const QVariantList &table, int at) { return rowField(table.value(at), "label").toString(); };
 
     ASSERT_NO_FATAL_FAILURE(start(390));
     ASSERT_NO_FATAL_FAILURE(signInLocally({ u"shop_admin"_s }, {}));
@@ -1174,8 +1200,8 @@ TEST_F(BusinessHomeTest, TheReferenceListsAreAskedOnceAndFollowTheLanguage)
 // purchase statistics beside it. A card opens its list of the shop.
 TEST_F(BusinessHomeTest, TheShopPagesDashboardTabShowsItsOwnCardsAndDataRowAtEveryWidth)
 {
-    const QStringList tabCards { u"yearIncome"_s, u"branches"_s, u"todayOrders"_s, u"returns"_s, u"expenses"_s,
-        u"purchases"_s, u"customers"_s, u"suppliers"_s, u"supplies"_s, u"promotions"_s };
+    const QStringList tabCards { u"yearIncome"_s, u"branches"_s, u"todayOrders"_s, u"returns"_s,
+        u"expenses"_s, u"purchases"_s, u"customers"_s, u"suppliers"_s, u"supplies"_s, u"promotions"_s };
     const struct
     {
         const char *who;
@@ -1183,7 +1209,8 @@ TEST_F(BusinessHomeTest, TheShopPagesDashboardTabShowsItsOwnCardsAndDataRowAtEve
         bool staffHeader, purchases;
     } rows[] = {
         { "shop_admin", { u"shop_admin"_s }, {}, tabCards, false, true },
-        { "view Order", {}, { u"view-Order"_s }, { u"todayOrders"_s, u"returns"_s, u"promotions"_s }, true, false },
+        { "view Order", {}, { u"view-Order"_s }, { u"todayOrders"_s, u"returns"_s, u"promotions"_s }, true,
+            false },
     };
     for (const auto &row : rows) {
         for (const int width : { 390, 820, 1440 }) {
@@ -1232,8 +1259,9 @@ TEST_F(BusinessHomeTest, TheShopsListingsPageShowsItsStockCardsAndPopularStrip)
     for (const bool empty : { false, true }) {
         for (const int width : { 390, 1440 }) {
             SCOPED_TRACE(std::string(empty ? "no offers" : "offers") + " at " + std::to_string(width));
-            const QByteArray offers = empty ? QByteArray(R"({"data":[],"meta":{"current_page":1,"to":0,"per_page":20}})")
-                                            : QByteArray(R"({"data":[{"id":8,"type":"product","type_id":8,"shop_id":2,"price":1200,
+            const QByteArray offers = empty
+                ? QByteArray(R"({"data":[],"meta":{"current_page":1,"to":0,"per_page":20}})")
+                : QByteArray(R"({"data":[{"id":8,"type":"product","type_id":8,"shop_id":2,"price":1200,
                 "sellable":{"id":8,"title":"Tart","price":1200,"shop_id":2}}],"meta":{"current_page":1,"to":0,"per_page":20}})");
             server->handle("GET", u"/api/v1/sells"_s, [offers](const FakeRequest &r) {
                 if (r.queryValue(u"section"_s) == u"popular")
@@ -1246,7 +1274,10 @@ TEST_F(BusinessHomeTest, TheShopsListingsPageShowsItsStockCardsAndPopularStrip)
             WAIT_FOR(shown(u"sellsPage"_s));
             WAIT_FOR(shown(u"shopStockCards"_s));
             WAIT_FOR(shown(u"popularPlaceholders"_s));
-            EXPECT_EQ(shownItemUnder(find(u"popularPlaceholders"_s), u"horizontalListStrip"_s)->property("count").toInt(), 6);
+            EXPECT_EQ(shownItemUnder(find(u"popularPlaceholders"_s), u"horizontalListStrip"_s)
+                          ->property("count")
+                          .toInt(),
+                6);
             FakeRequest asked;
             WAIT_FOR(([&] {
                 for (const FakeRequest &r : server->requestsTo("GET", u"/api/v1/sells"_s))
@@ -1297,7 +1328,8 @@ TEST_F(BusinessHomeTest, ImportDataRunsAnImportAndItsStaffSignInLocallyAfter)
     WAIT_FOR(shown(u"importPage"_s));
     DataImport *importer = startUp->registry().find<DataImport>();
     ASSERT_NE(importer, nullptr);
-    WAIT_FOR(importer->steps().size() == DataImport::StepCount && importer->steps().last().done && !importer->busy());
+    WAIT_FOR(importer->steps().size() == DataImport::StepCount && importer->steps().last().done
+        && !importer->busy());
     EXPECT_EQ(importer->shopId(), 2);
     EXPECT_FALSE(lastTo(u"/api/deliveries"_s).path.isEmpty());
     EXPECT_TRUE(startUp->objectBox()->getOrder(u"O70"_s).has_value());
@@ -1354,16 +1386,18 @@ TEST_F(BusinessHomeTest, ASaveRefusedOfflineIsSentByTheNextImportOnce)
     ASSERT_FALSE(placed.has_value());
     const int offline = posts();
     EXPECT_EQ(offline, 1);
-    const std::optional<objectbox::Expense> kept = startUp->objectBox()
-                                                       ->expenseBox.query(objectbox::Expense_::reference_number.equals(u"E55"_s))
-                                                       .findFirst();
+    const std::optional<objectbox::Expense> kept
+        = startUp->objectBox()
+              ->expenseBox.query(objectbox::Expense_::reference_number.equals(u"E55"_s))
+              .findFirst();
     ASSERT_TRUE(kept.has_value()) << "an offline save keeps the expense";
 
     ASSERT_TRUE(tap(u"importData"_s));
     WAIT_FOR(shown(u"importPage"_s));
     DataImport *importer = startUp->registry().find<DataImport>();
     ASSERT_NE(importer, nullptr);
-    WAIT_FOR(importer->steps().size() == DataImport::StepCount && importer->steps().last().done && !importer->busy());
+    WAIT_FOR(importer->steps().size() == DataImport::StepCount && importer->steps().last().done
+        && !importer->busy());
     EXPECT_EQ(posts(), offline + 1);
     EXPECT_EQ(importer->steps().at(DataImport::Expenses).sent, 1);
     EXPECT_FALSE(importer->outbox().contains(u"expenses"_s, u"E55"_s));

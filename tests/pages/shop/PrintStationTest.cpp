@@ -38,14 +38,14 @@ struct StationSession : NotificationSession
 struct ByteSink : RemotePrintTarget
 {
     QList<QByteArray> printed;
-    void addShopOrder(const Json &) override {}
-    void addStock(const Json &) override {}
+    void addShopOrder(const Json &) override { }
+    void addStock(const Json &) override { }
     std::optional<Json> printerSettings(const QString &group) const override
     {
         return group == u"order" ? std::optional<Json>(Json::parse(R"({"type":"POS"})")) : std::nullopt;
     }
     void printOrder(const Json &, const Json &order) override { printed.append(order.dump()); }
-    void printStock(const Json &, const QList<Json> &) override {}
+    void printStock(const Json &, const QList<Json> &) override { }
 };
 
 class PrintStationTest : public ApiTest
@@ -114,7 +114,8 @@ protected:
     void pushPrint(qint64 orderId)
     {
         PushMessage m;
-        m.data = Json::parse(u"{\"type\":\"print\",\"object_type\":\"order\",\"object_id\":\"%1\"}"_s.arg(orderId).toUtf8());
+        m.data = Json::parse(
+            u"{\"type\":\"print\",\"object_type\":\"order\",\"object_id\":\"%1\"}"_s.arg(orderId).toUtf8());
         QCoro::waitFor(notifications->handleMessage(m));
     }
 

@@ -75,7 +75,8 @@ TEST_F(ShopListsTest, TheShopsPageOpensAShopsQuickView)
     server->on("GET", u"/api/v1/shops"_s, FakeReply::json(R"({"data":[{"id":9,"title":"Akwa Shoes",
         "order_products_count":3,"categories":[{"id":31,"name":"Shoes"},{"id":32,"name":"Bags"}]}],
         "meta":{"to":0,"current_page":1,"per_page":20}})"));
-    server->on("GET", u"/api/v1/sells"_s, FakeReply::json(R"({"data":[],"meta":{"to":0,"current_page":1,"per_page":20}})"));
+    server->on("GET", u"/api/v1/sells"_s,
+        FakeReply::json(R"({"data":[],"meta":{"to":0,"current_page":1,"per_page":20}})"));
     ASSERT_NO_FATAL_FAILURE(start(390));
     router()->offAll(u"/shops"_s);
     WAIT_FOR(shown(u"shopsPage"_s));
@@ -156,12 +157,14 @@ TEST_F(ShopListsTest, TheQuickViewFollowsTheShopAndShowsItsFlashSales)
 {
     server->on("GET", u"/api/v1/shops"_s, FakeReply::json(R"({"data":[{"id":9,"title":"Akwa Shoes",
         "follows_count":3}],"meta":{"to":0,"current_page":1,"per_page":20}})"));
-    server->on("GET", u"/api/v1/sells"_s, FakeReply::json(R"({"data":[],"meta":{"to":0,"current_page":1,"per_page":20}})"));
+    server->on("GET", u"/api/v1/sells"_s,
+        FakeReply::json(R"({"data":[],"meta":{"to":0,"current_page":1,"per_page":20}})"));
     server->on("GET", u"/api/promotions"_s, FakeReply::json(R"({"data":[
         {"id":41,"shop_id":9,"name":"Sandals week","is_flash":1,"start_date":"2026-01-01 00:00:00","end_date":"2036-01-01 00:00:00"},
         {"id":42,"shop_id":4,"name":"Elsewhere","is_flash":1,"start_date":"2026-01-01 00:00:00","end_date":"2036-01-01 00:00:00"}],
         "meta":{"to":0,"current_page":1,"per_page":5}})"));
-    server->on("POST", u"/api/follows"_s, FakeReply::json(R"({"id":4,"type":"shop","type_id":9,"status":1})"));
+    server->on(
+        "POST", u"/api/follows"_s, FakeReply::json(R"({"id":4,"type":"shop","type_id":9,"status":1})"));
     server->on("POST", u"/api/follows"_s, FakeReply::error(500));
     ASSERT_NO_FATAL_FAILURE(start(390));
     startUp->registry().find<PromotionController>()->askFlashSales();
@@ -193,7 +196,10 @@ TEST_F(ShopListsTest, TheQuickViewFollowsTheShopAndShowsItsFlashSales)
     ASSERT_TRUE(tap(u"shopFollow"_s));
     WAIT_EQ(requestsTo(u"/api/follows"_s).size(), 2);
     WAIT_EQ(find(u"shopFollow"_s)->property("text").toString(), u"Unfollow (4)"_s);
-    EXPECT_EQ(QJsonDocument::fromJson(requestsTo(u"/api/follows"_s).last().body).object().value(u"status"_s).toString(),
+    EXPECT_EQ(QJsonDocument::fromJson(requestsTo(u"/api/follows"_s).last().body)
+                  .object()
+                  .value(u"status"_s)
+                  .toString(),
         u"0"_s);
 }
 
@@ -377,7 +383,8 @@ TEST_F(ShopListsTest, TheQuickViewShowsThePromotedOffersAndGoesWithItsPage)
     WAIT_FOR(shown(u"promotionSells"_s) && find(u"promotionSells"_s)->property("count").toInt() == 5);
     settle();
     QQuickItem *cell = find(u"promotionSells"_s);
-    for (const QString &tile : { u"mosaicTile_0"_s, u"mosaicTile_1"_s, u"mosaicTile_2"_s, u"gridContainerMosaic"_s })
+    for (const QString &tile :
+        { u"mosaicTile_0"_s, u"mosaicTile_1"_s, u"mosaicTile_2"_s, u"gridContainerMosaic"_s })
         EXPECT_NE(shownItemUnder(cell, tile), nullptr) << tile.toStdString();
     EXPECT_FALSE(shown(u"promotionSellsEmpty"_s));
     QMetaObject::invokeMethod(find(u"promotionSellsGrid"_s), "tapped");
@@ -395,7 +402,8 @@ TEST_F(ShopListsTest, TheQuickViewShowsThePromotedOffersAndGoesWithItsPage)
 TEST_F(ShopListsTest, TheShopPageAsksOnceAndARefusalOffersReload)
 {
     server->on("GET", u"/api/v1/shops/9"_s, FakeReply::error(403, u"Not yours"_s));
-    server->on("GET", u"/api/v1/shops/9"_s, FakeReply::json(R"({"id":9,"title":"Akwa","currency_code":"XAF"})"));
+    server->on(
+        "GET", u"/api/v1/shops/9"_s, FakeReply::json(R"({"id":9,"title":"Akwa","currency_code":"XAF"})"));
     ASSERT_NO_FATAL_FAILURE(start(1440));
     const auto asked = [this] {
         qsizetype n = 0;

@@ -11,8 +11,8 @@
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
 #include "screens/user/LoginActions.h"
-#include "support/Frames.h"
 #include "support/FakeServer.h"
+#include "support/Frames.h"
 #include "support/ProgramOptions.h"
 #include "support/ShopStaff.h"
 #include "support/TempDir.h"
@@ -121,7 +121,8 @@ protected:
     }
     // The member of shop 2 (of `productsCount` products) stored on this
     // machine, signed in locally; the business home of the shop opened.
-    void signInLocally(const QStringList &roles, const QStringList &permissions, std::int64_t productsCount = 0)
+    void signInLocally(
+        const QStringList &roles, const QStringList &permissions, std::int64_t productsCount = 0)
     {
         putShopAndMember(*startUp->objectBox()->store, u"ama"_s, roles, permissions, productsCount);
         LoginActions login;

@@ -252,8 +252,8 @@ TEST_F(ShopSetupTest, EntriesOfAShopNotYetSavedAreEachKept)
     typeInto(u"categoryFormName_en"_s, u"Size"_s);
     QStringList said;
     MessageService *messages = MessageService::instance();
-    const QMetaObject::Connection saying = QObject::connect(messages, &QAbstractItemModel::rowsInserted,
-        [&](const QModelIndex &, int first, int last) {
+    const QMetaObject::Connection saying = QObject::connect(
+        messages, &QAbstractItemModel::rowsInserted, [&](const QModelIndex &, int first, int last) {
             for (int i = first; i <= last; ++i)
                 said << messages->data(messages->index(i), MessageService::MessageRole).toString();
         });
@@ -275,9 +275,9 @@ TEST_F(ShopSetupTest, TheSettingsRowsReadAndWriteTheCurrentShop)
         qint64 min, max;
         QString text;
     };
-    for (const Delivery &d : { Delivery { 3, 1, u"Within 24 hours"_s },
-             Delivery { 0, 0, u"Between 0 and 0 days to deliver"_s },
-             Delivery { 2, 5, u"Between 2 and 5 days to deliver"_s } }) {
+    for (const Delivery &d :
+        { Delivery { 3, 1, u"Within 24 hours"_s }, Delivery { 0, 0, u"Between 0 and 0 days to deliver"_s },
+            Delivery { 2, 5, u"Between 2 and 5 days to deliver"_s } }) {
         settings.setMinDelivery(QString::number(d.min));
         settings.setMaxDelivery(QString::number(d.max));
         EXPECT_EQ(settings.deliveryText(), d.text);
@@ -355,7 +355,8 @@ TEST_F(ShopSetupTest, TheSettingsRowsReadAndWriteTheCurrentShop)
 // order list.
 TEST_F(ShopSetupTest, TheSettingsPageOffersWhatTheRightsAllow)
 {
-    server->on("GET", u"/api/v1/shops/2"_s, FakeReply::json(R"({"id":2,"title":"Boutique","currency_code":"XAF",
+    server->on(
+        "GET", u"/api/v1/shops/2"_s, FakeReply::json(R"({"id":2,"title":"Boutique","currency_code":"XAF",
         "order_products_count":3,"types":[{"id":1,"name":"Food"},{"id":2,"name":"Drinks"}]})"));
     ASSERT_NO_FATAL_FAILURE(start(1440));
     {
@@ -368,8 +369,8 @@ TEST_F(ShopSetupTest, TheSettingsPageOffersWhatTheRightsAllow)
     router()->to(u"/shop/details/2?&shop_id=2"_s);
     WAIT_FOR(shown(u"shopDetails"_s));
     WAIT_FOR(shown(u"shopSetup_attributes"_s));
-    for (const char16_t *other : { u"shopSetup_expense_categories", u"shopSetup_features", u"shopSetup_sources",
-             u"shopSetup_mediums", u"shopSetup_campaigns", u"shopSetup_categories" })
+    for (const char16_t *other : { u"shopSetup_expense_categories", u"shopSetup_features",
+             u"shopSetup_sources", u"shopSetup_mediums", u"shopSetup_campaigns", u"shopSetup_categories" })
         EXPECT_FALSE(shown(QString::fromUtf16(other))) << QString::fromUtf16(other).toStdString();
     ASSERT_TRUE(tap(u"shopFigure_orders"_s));
     WAIT_EQ(router()->location(), u"/businesses/2/orders"_s);
@@ -398,7 +399,8 @@ TEST_F(ShopSetupTest, CatalogueCategoriesArePickedAndRemoved)
         return FakeReply::json(R"({"data":[{"id":9,"name":"Bread"},{"id":10,"name":"Cakes"}],
             "meta":{"current_page":1,"last_page":2,"per_page":200,"to":2,"total":3}})");
     });
-    server->on("POST", u"/api/v1/shops"_s, FakeReply::json(R"({"id":2,"title":"Boutique","currency_code":"XAF",
+    server->on(
+        "POST", u"/api/v1/shops"_s, FakeReply::json(R"({"id":2,"title":"Boutique","currency_code":"XAF",
         "address":"Rue 1","country":{"id":1,"code":"CM","name":"Cameroon","currency":"XAF"},"country_id":1})"));
     ASSERT_NO_FATAL_FAILURE(start(1440));
     ASSERT_NO_FATAL_FAILURE(signInLocally({ u"shop_admin"_s }, {}));
@@ -451,7 +453,8 @@ TEST_F(ShopSetupTest, CatalogueCategoriesArePickedAndRemoved)
 // drops it and saves at once.
 TEST_F(ShopSetupTest, TheReceiptTemplateIsSentBeforeTheShopIsSaved)
 {
-    server->on("POST", u"/api/v1/shops"_s, FakeReply::json(R"({"id":2,"title":"Boutique","currency_code":"XAF"})"));
+    server->on(
+        "POST", u"/api/v1/shops"_s, FakeReply::json(R"({"id":2,"title":"Boutique","currency_code":"XAF"})"));
     ASSERT_NO_FATAL_FAILURE(start(1440));
     ASSERT_NO_FATAL_FAILURE(signInLocally({ u"shop_admin"_s }, {}));
     makeSavable();
@@ -491,12 +494,14 @@ TEST_F(ShopSetupTest, TheReceiptTemplateIsSentBeforeTheShopIsSaved)
 // among the city's zones.
 TEST_F(ShopSetupTest, TheSettingsPageGeneratesInfoIntoTheCurrentShopAndPicksAZone)
 {
-    server->on("GET", u"/api/v1/shops/2"_s, FakeReply::json(R"({"id":2,"title":"Boutique","currency_code":"XAF",
+    server->on(
+        "GET", u"/api/v1/shops/2"_s, FakeReply::json(R"({"id":2,"title":"Boutique","currency_code":"XAF",
         "address":"Rue 1","latitude":4.05,"longitude":9.7,
         "country":{"id":37,"code":"CM","name":"Cameroon","currency":"XAF"},"country_id":37,
         "city":{"id":21,"code":"DLA","name":"Douala","country_code":"CM"},"city_id":21,
         "photos":[{"id":4,"url":"https://example.org/front.jpg"}]})"));
-    server->on("GET", u"/api/zones"_s, FakeReply::json(R"({"data":[{"id":3,"code":"MC","name":"Marché Central","city_id":21}],
+    server->on("GET", u"/api/zones"_s,
+        FakeReply::json(R"({"data":[{"id":3,"code":"MC","name":"Marché Central","city_id":21}],
         "meta":{"to":0,"current_page":1,"per_page":20}})"));
     ASSERT_NO_FATAL_FAILURE(start(1440));
     ASSERT_NO_FATAL_FAILURE(signInLocally({}, { u"edit-Shop"_s }));
@@ -511,7 +516,8 @@ TEST_F(ShopSetupTest, TheSettingsPageGeneratesInfoIntoTheCurrentShopAndPicksAZon
             n += r.method == "GET" && r.path == u"/api/v1/shops/2";
         return n;
     };
-    WAIT_FOR(fetched() >= 3 && nothingInFlight(*BaseService::environment().network) && !shops()->shopLoading());
+    WAIT_FOR(
+        fetched() >= 3 && nothingInFlight(*BaseService::environment().network) && !shops()->shopLoading());
     EXPECT_EQ(shops()->currentShop().title, u"Boutique"_s);
 
     ASSERT_TRUE(tap(u"shopInfoFromPhoto"_s));

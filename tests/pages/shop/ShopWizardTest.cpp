@@ -8,8 +8,8 @@
 #include "models/Account.h"
 #include "pages/shop/ShopSettings.h"
 #include "pages/shop/ShopWizard.h"
-#include "screens/NavController.h"
 #include "platform/media/LocalFiles.h"
+#include "screens/NavController.h"
 #include "support/GeneratedPictures.h"
 
 #include <QFile>
@@ -26,7 +26,8 @@ protected:
     void signIn()
     {
         server->on("POST", u"/api/connect"_s,
-            FakeReply::json(R"({"id":5,"access_token":"t1","name":"Ama","phone":"+237600000000","shops":[]})"));
+            FakeReply::json(
+                R"({"id":5,"access_token":"t1","name":"Ama","phone":"+237600000000","shops":[]})"));
         LoginActions login;
         QCoro::waitFor(login.signIn(u"ama"_s, u"pw"_s));
         WAIT_FOR(startUp->registry().find<AuthController>()->isLogged());
@@ -253,13 +254,15 @@ TEST_F(ShopWizardTest, OnAPhoneASavedShopLandsOnTheProfileTab)
 // "Done" uploads the picture and the logo becomes the server's.
 TEST_F(ShopWizardTest, ALogoIsUploadedOnlyOnceTheEditorIsDone)
 {
-    server->on("POST", u"/api/fileupload"_s, FakeReply::json(R"({"id":1,"url":"https://example.org/logo.jpg"})"));
+    server->on(
+        "POST", u"/api/fileupload"_s, FakeReply::json(R"({"id":1,"url":"https://example.org/logo.jpg"})"));
     ASSERT_NO_FATAL_FAILURE(start(390));
     ASSERT_NO_FATAL_FAILURE(signIn());
     ASSERT_NO_FATAL_FAILURE(openWizard(u"/create-shop?page=2"_s));
     const QString logo = *pickedPhoto(u"logo.jpg"_s).path;
     for (const QString &end : { u"editorCancel"_s, u"editorDone"_s }) {
-        QMetaObject::invokeMethod(find(u"shopMediaLogo"_s), "changed", Q_ARG(QVariant, QVariant(QStringList { logo })));
+        QMetaObject::invokeMethod(
+            find(u"shopMediaLogo"_s), "changed", Q_ARG(QVariant, QVariant(QStringList { logo })));
         WAIT_FOR(shown(u"editorDone"_s) && find(u"editorDone"_s)->isEnabled());
         ASSERT_TRUE(tap(end)) << end.toStdString();
         WAIT_FOR(!shown(u"imageEditor"_s));
@@ -286,10 +289,11 @@ TEST_F(ShopWizardTest, ThePlaceBringsItsCountryAndCityWithTheirIds)
     ASSERT_NO_FATAL_FAILURE(signIn());
     LocationController *places = LocationController::instance();
     ASSERT_NE(places, nullptr);
-    places->addCountries({ QVariant::fromValue(readJson<Country>(QByteArray(
-                               R"({"id":37,"code":"CM","name":"Cameroon","currency":"XAF","timezones":["Africa/Douala"]})"))),
-        QVariant::fromValue(readJson<Country>(
-            QByteArray(R"({"id":52,"code":"CI","name":"Côte d'Ivoire","currency":"XOF","timezones":[]})"))) });
+    places->addCountries(
+        { QVariant::fromValue(readJson<Country>(QByteArray(
+              R"({"id":37,"code":"CM","name":"Cameroon","currency":"XAF","timezones":["Africa/Douala"]})"))),
+            QVariant::fromValue(readJson<Country>(QByteArray(
+                R"({"id":52,"code":"CI","name":"Côte d'Ivoire","currency":"XOF","timezones":[]})"))) });
     ASSERT_NO_FATAL_FAILURE(openWizard());
     WAIT_EQ(places->cities().size(), 2);
     ShopWizard *w = wizard();
@@ -424,7 +428,8 @@ TEST_F(ShopWizardTest, TheSlideShowLetsOnlyTheShopsStaffRemoveAPhoto)
     ASSERT_TRUE(tap(u"removeShopPhoto0"_s));
     ASSERT_EQ(shops()->currentShop().photos.value_or(QList<Photo>()).size(), 1);
     WAIT_FOR(!shops()->shopLoading());
-    ASSERT_EQ(shops()->currentShop().photos.value_or(QList<Photo>()).size(), 1) << "the late fetch put it back";
+    ASSERT_EQ(shops()->currentShop().photos.value_or(QList<Photo>()).size(), 1)
+        << "the late fetch put it back";
     EXPECT_EQ(shops()->currentShop().photos->at(0).id, 5);
     EXPECT_TRUE(posted(u"/api/v1/shops"_s).path.isEmpty());
 }
@@ -469,8 +474,8 @@ TEST_F(ShopWizardTest, APictureChosenInTheFileDialogJoinsTheShopsPhotos)
     WAIT_FOR(row(u"counter.jpg"_s));
     settle();
     const auto click = [this](QQuickItem *item) {
-        QTest::mouseClick(
-            window, Qt::LeftButton, {}, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        QTest::mouseClick(window, Qt::LeftButton, {},
+            item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
     };
     click(row(u"counter.jpg"_s));
     settle();

@@ -40,16 +40,18 @@ Shop theShop()
 
 QByteArray branchJson(qint64 id, const QString &name)
 {
-    return u"{\"id\":%1,\"shop_id\":7,\"code\":\"B%1\",\"name\":\"%2\",\"orders_sum\":1500,\"stocks_sum\":12}"_s.arg(id).arg(name).toUtf8();
+    return u"{\"id\":%1,\"shop_id\":7,\"code\":\"B%1\",\"name\":\"%2\",\"orders_sum\":1500,\"stocks_sum\":12}"_s
+        .arg(id)
+        .arg(name)
+        .toUtf8();
 }
 
 QByteArray memberJson(qint64 id)
 {
     return u"{\"id\":%1,\"user_id\":%2,\"shop_id\":7,\"username\":\"u%1\",\"password\":\"secret\","
-           "\"user\":{\"id\":%2,\"name\":\"Member %1\"},\"user_roles_names\":[\"cashier\"]}"_s
-        .arg(id)
-        .arg(id + 1000)
-        .toUtf8();
+           "\"user\":{\"id\":%2,\"name\":\"Member %1\"},\"user_roles_names\":[\"cashier\"]}"_s.arg(id)
+               .arg(id + 1000)
+               .toUtf8();
 }
 
 // One page of staff: ids from `first` on, and the paging state that follows.
@@ -58,7 +60,8 @@ QByteArray staffPage(qint64 first, int count, int page, bool last)
     QByteArray rows;
     for (int i = 0; i < count; ++i)
         rows += (i ? "," : "") + memberJson(first + i);
-    const QString meta = u"{\"current_page\":%1,\"per_page\":20,\"to\":%2}"_s.arg(page).arg(last ? u"null"_s : QString::number(page * 20));
+    const QString meta = u"{\"current_page\":%1,\"per_page\":20,\"to\":%2}"_s.arg(page).arg(
+        last ? u"null"_s : QString::number(page * 20));
     return "{\"data\":[" + rows + "],\"meta\":" + meta.toUtf8() + "}";
 }
 
@@ -73,7 +76,8 @@ protected:
     static void script(FakeServer &on)
     {
         on.on("GET", u"/api/v1/shops/7"_s, FakeReply::json(R"({"id":7,"name":"Shop 7","user_id":77})"));
-        on.on("GET", u"/api/shop/roles"_s, FakeReply::json(R"({"data":[{"id":3,"name":"cashier","display_name":"Cashier"}]})"));
+        on.on("GET", u"/api/shop/roles"_s,
+            FakeReply::json(R"({"data":[{"id":3,"name":"cashier","display_name":"Cashier"}]})"));
     }
     void startAs(bool admin, int width = 390)
     {
@@ -159,7 +163,8 @@ TEST_F(StaffProgramTest, BranchesKeptOfflineReachTheServerOnceAndAreListedOnceAl
     EXPECT_EQ(pages[0].queryValue(u"per_page"_s), u"20"_s);
     EXPECT_EQ(pages[0].queryValue(u"order_by"_s), u"updated_at"_s);
     EXPECT_FALSE(pages[0].query.hasQueryItem(u"sells"_s));
-    const std::vector<objectbox::Warehouse> stored = objectbox::getShopWarehouses(*startUp->objectBox()->store, 7);
+    const std::vector<objectbox::Warehouse> stored
+        = objectbox::getShopWarehouses(*startUp->objectBox()->store, 7);
     ASSERT_EQ(stored.size(), 2u);
     startUp.reset();
 
@@ -254,7 +259,8 @@ TEST_F(StaffProgramTest, AMemberIsSavedWithItsRolesAsTextsAndOnceRemovedCannotSi
             "roles":[{"id":3,"name":"cashier","display_name":"Cashier"}],"user_roles_names":["cashier"]})"));
     // The server lists the member it keeps: a pull drops whom it does not.
     server.on("GET", u"/api/administrators"_s,
-        FakeReply::json(R"({"data":[{"id":64,"user_id":5,"shop_id":7,"username":"ama"}],"meta":{"current_page":1,"per_page":20}})"));
+        FakeReply::json(
+            R"({"data":[{"id":64,"user_id":5,"shop_id":7,"username":"ama"}],"meta":{"current_page":1,"per_page":20}})"));
     server.on("DELETE", u"/api/administrators/5/7"_s, FakeReply::json("{}"));
     startAs(true);
     startUp->router()->offAll(u"/businesses/7/administrators/0"_s);
@@ -421,7 +427,8 @@ TEST_F(StaffProgramTest, AddingAndEditingStaffEachNeedTheirOwnRight)
 TEST_F(StaffProgramTest, TheWidePanelListsTheOffersOfTheChosenMember)
 {
     server.on("GET", u"/api/administrators"_s, FakeReply::json(staffPage(101, 2, 1, true)));
-    server.on("GET", u"/api/v1/sells"_s, FakeReply::json(R"({"data":[],"meta":{"current_page":1,"per_page":20}})"));
+    server.on(
+        "GET", u"/api/v1/sells"_s, FakeReply::json(R"({"data":[],"meta":{"current_page":1,"per_page":20}})"));
     startAs(true, 1440);
     startUp->router()->offAll(u"/businesses/7/administrators"_s);
     const auto offersOf = [this](const QString &member, const QString &user) {

@@ -1,8 +1,8 @@
 #include "services/ApiTestSupport.h"
 
-#include "utils/RouteTable.h"
 #include "controllers/ViewController.h"
 #include "support/QmlHarness.h"
+#include "utils/RouteTable.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -22,7 +22,8 @@ protected:
         ApiTest::SetUp();
         ViewController::setInstance(&views);
         server.on("GET", u"/api/views_statistics"_s,
-            FakeReply::json(R"([{"label": 1, "title": 1, "count": 4}, {"label": 7, "title": 7, "count": 2}])"));
+            FakeReply::json(
+                R"([{"label": 1, "title": 1, "count": 4}, {"label": 7, "title": 7, "count": 2}])"));
         server.on("GET", u"/api/views"_s,
             FakeReply::json(R"({"data": [{"id": 1, "type": "product", "created_at": "2024-05-02 09:05:00"}],
                 "meta": {"to": 1, "total": 1, "current_page": 1, "per_page": 20}})"));

@@ -14,12 +14,13 @@ namespace {
 // around the cards.
 TEST(AddressBook, readsThePeopleOfAVCard)
 {
-    const QByteArray text = "garbage before\r\n"
-                            "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Awa\r\n  Diallo\r\nTEL;TYPE=CELL:+221 77 000 00 01\r\n"
-                            "item1.TEL;type=HOME:+221 33 000 00 02\r\nEND:VCARD\r\n"
-                            "BEGIN:VCARD\nVERSION:4.0\nN:Mbarga;Paul;;Dr.;\nTEL;VALUE=uri:tel:+237690000003\nEND:VCARD\n"
-                            "BEGIN:VCARD\nFN:Ann\\, the neighbour\nEND:VCARD\n"
-                            "TEL:+1 outside any card\n";
+    const QByteArray text
+        = "garbage before\r\n"
+          "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Awa\r\n  Diallo\r\nTEL;TYPE=CELL:+221 77 000 00 01\r\n"
+          "item1.TEL;type=HOME:+221 33 000 00 02\r\nEND:VCARD\r\n"
+          "BEGIN:VCARD\nVERSION:4.0\nN:Mbarga;Paul;;Dr.;\nTEL;VALUE=uri:tel:+237690000003\nEND:VCARD\n"
+          "BEGIN:VCARD\nFN:Ann\\, the neighbour\nEND:VCARD\n"
+          "TEL:+1 outside any card\n";
     const QList<AddressBookContact> people = AddressBook::parseVCard(text);
     ASSERT_EQ(people.size(), 3);
     EXPECT_EQ(people.at(0).displayName, u"Awa Diallo"_s);

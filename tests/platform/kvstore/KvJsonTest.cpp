@@ -53,12 +53,20 @@ TEST(KvJson, ATextIsCheckedWhereverItsSpecialBytesFall)
         QByteArray inner;
         bool valid;
     } specials[] = {
-        { "\\n", true }, { "\\\"", true }, { "\xC3\xA9", true }, { "\x7F", true }, { "\x01", false },
-        { "\x1F", false }, { "\t", false }, { "\xC0\xAF", false }, { "\\x", false },
+        { "\\n", true },
+        { "\\\"", true },
+        { "\xC3\xA9", true },
+        { "\x7F", true },
+        { "\x01", false },
+        { "\x1F", false },
+        { "\t", false },
+        { "\xC0\xAF", false },
+        { "\\x", false },
     };
     for (const auto &special : specials) {
         for (int at = 0; at <= 20; ++at) {
-            const QByteArray text = '"' + QByteArray(at, 'a') + special.inner + QByteArray(20 - at, 'b') + '"';
+            const QByteArray text
+                = '"' + QByteArray(at, 'a') + special.inner + QByteArray(20 - at, 'b') + '"';
             SCOPED_TRACE(text.toStdString());
             EXPECT_EQ(!KvJson::compact(text).isNull(), special.valid);
         }

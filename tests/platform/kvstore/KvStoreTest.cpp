@@ -304,7 +304,8 @@ TEST_F(KvStoreTest, AFileOfTheWrongKindIsSetAsideUnopenedAndTheContainerStartsEm
                 EXPECT_TRUE(box->isEmpty());
                 ASSERT_TRUE(QTest::qWaitFor([&] { return aside.size() == 1; }, 5000));
                 EXPECT_EQ(aside.at(0).at(0).toString(), name);
-                EXPECT_TRUE(log.all().contains(filePath(name + QStringLiteral(".json")))) << log.all().toStdString();
+                EXPECT_TRUE(log.all().contains(filePath(name + QStringLiteral(".json"))))
+                    << log.all().toStdString();
                 const QStringList kept = dir().entryList({ name + QStringLiteral(".json.corrupt-*") },
                     QDir::AllEntries | QDir::System | QDir::Hidden);
                 EXPECT_EQ(kept.size(), 1);
@@ -348,7 +349,8 @@ TEST_F(KvStoreTest, WritesMadeWhileABackgroundLoadRunsWinOverTheFileAndAreSaved)
         EXPECT_EQ(lists->read(QStringLiteral("b")), QByteArrayLiteral("[20]"));
         EXPECT_FALSE(lists->isLoaded());
         // Nothing is saved over a file that is not in yet.
-        EXPECT_EQ(readFile(filePath(QStringLiteral("lists.json"))), QByteArrayLiteral(R"({"a":[1],"b":[2],"c":{"x":3}})"));
+        EXPECT_EQ(readFile(filePath(QStringLiteral("lists.json"))),
+            QByteArrayLiteral(R"({"a":[1],"b":[2],"c":{"x":3}})"));
 
         // A read of a key the file holds waits for it rather than seeing nothing.
         auto reading = QtConcurrent::run([lists] { return lists->read(QStringLiteral("a")); });
@@ -359,8 +361,9 @@ TEST_F(KvStoreTest, WritesMadeWhileABackgroundLoadRunsWinOverTheFileAndAreSaved)
         ASSERT_TRUE(store.flush());
         EXPECT_TRUE(lists->isLoaded());
         EXPECT_TRUE(QTest::qWaitFor([&] { return loadedSpy.count() == 1; }));
-        EXPECT_EQ(lists->keys(), (QStringList { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
-                                     QStringLiteral("d") }));
+        EXPECT_EQ(lists->keys(),
+            (QStringList {
+                QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d") }));
         EXPECT_EQ(lists->read(QStringLiteral("c")), QByteArrayLiteral(R"({"x":3})"));
         EXPECT_EQ(lists->read(QStringLiteral("b")), QByteArrayLiteral("[20]"));
         EXPECT_EQ(damaged->keys(), QStringList { QStringLiteral("a") });
@@ -492,8 +495,9 @@ TEST_F(KvStoreTest, FilesBesideAContainerAreLeftAloneAndSavesAreTheOwnersOnly)
     // A data folder an earlier run made with the usual mode is closed up.
     const QString older = filePath(QStringLiteral("older"));
     ASSERT_TRUE(dir().mkdir(QStringLiteral("older")));
-    QFile::setPermissions(older, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-            | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther);
+    QFile::setPermissions(older,
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+            | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther);
     const KvStore again(older);
     EXPECT_FALSE(QFileInfo(older).permissions() & others);
 }

@@ -4,8 +4,8 @@
 #include "platform/media/AudioRecorder.h"
 #include "support/TempDir.h"
 
-#include <QFile>
 #include <QAudioDevice>
+#include <QFile>
 #include <QMediaDevices>
 #include <QSignalSpy>
 #include <QTest>
@@ -27,7 +27,8 @@ TEST_F(AudioRecorderTest, PeaksAreEachStretchsLoudestSampleAndNoneForAFileThatIs
     QFile file(wav);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray head = file.read(44);
-    EXPECT_EQ(qFromLittleEndian<quint32>(head.constData() + 24), 44100u) << "the rate voice messages are recorded at";
+    EXPECT_EQ(qFromLittleEndian<quint32>(head.constData() + 24), 44100u)
+        << "the rate voice messages are recorded at";
     EXPECT_EQ(AudioRecorder::wavePeaks(wav, 3), (QList<qreal> { 0.5, 0.25, 1.0 }));
     EXPECT_EQ(AudioRecorder::wavePeaks(wav, 1), (QList<qreal> { 1.0 }));
 
@@ -56,7 +57,8 @@ TEST_F(AudioRecorderTest, TheDefaultInputRecordsAWavWithItsLevelsElseTheRecorder
     QString error;
     ASSERT_TRUE(recorder.start(&error)) << error.toStdString();
     EXPECT_TRUE(recorder.isRecording());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return levels.size() > 0; }, 5000)) << "the input's level while it records";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return levels.size() > 0; }, 5000))
+        << "the input's level while it records";
     const std::optional<QString> file = recorder.stop();
     ASSERT_TRUE(file);
     EXPECT_FALSE(recorder.isRecording());

@@ -69,7 +69,8 @@ TEST_F(DiskFileCacheTest, ABearerDoesNotFollowARedirectToAnotherHost)
     FakeReply moved = FakeReply::text("", 302).withHeader("Location", other.url(u"/file.csv"_s).toEncoded());
     server.on("GET", u"/file.csv"_s, moved);
     DiskFileCache cache(filePath(u"files"_s), &network);
-    EXPECT_FALSE(QCoro::waitFor(cache.download(server.url(u"/file.csv"_s), { { "Authorization", "Bearer secret" } })));
+    EXPECT_FALSE(
+        QCoro::waitFor(cache.download(server.url(u"/file.csv"_s), { { "Authorization", "Bearer secret" } })));
     EXPECT_EQ(other.requestCount(), 0);
 }
 

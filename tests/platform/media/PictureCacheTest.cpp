@@ -94,13 +94,18 @@ TEST_F(PictureCacheTest, APictureThatNeverEndsIsGivenUpAtItsBounds)
         auto *endless = new StreamingServer(c.mode);
         const QUrl url = endless->url(u"/p/endless.jpg"_s);
         endless->moveToThread(&serving);
-        PictureCache cache(path() + u"/pictures-"_s + QString::number(int(c.mode)), PictureCache::kDefaultMaxBytes,
-            PictureLimits { .maxBytes = 1 << 20, .deadline = c.deadline });
+        PictureCache cache(path() + u"/pictures-"_s + QString::number(int(c.mode)),
+            PictureCache::kDefaultMaxBytes, PictureLimits { .maxBytes = 1 << 20, .deadline = c.deadline });
         std::unique_ptr<QNetworkAccessManager> access(cache.create(nullptr));
         const Fetched got = fetch(*access, url);
         qint64 sent = 0;
         QMetaObject::invokeMethod(
-            endless, [endless, &sent] { sent = endless->sent; delete endless; }, Qt::BlockingQueuedConnection);
+            endless,
+            [endless, &sent] {
+                sent = endless->sent;
+                delete endless;
+            },
+            Qt::BlockingQueuedConnection);
         serving.quit();
         serving.wait();
         EXPECT_EQ(got.error, QNetworkReply::OperationCanceledError);
@@ -125,4 +130,3 @@ TEST(PictureFixtures, ServesWhatItHoldsFailsTheRestAndCounts)
     EXPECT_EQ(fixtures.requests(unknown), 1);
     EXPECT_EQ(fixtures.totalRequests(), 2);
 }
-

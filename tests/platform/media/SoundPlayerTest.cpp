@@ -7,7 +7,8 @@
 TEST(SoundPlayerTest, theOrderSoundsAreBuiltIn)
 {
     Q_INIT_RESOURCE(sound_assets);
-    for (const QString &asset : { SoundPlayer::addSound(), SoundPlayer::removeSound(), SoundPlayer::errorSound() }) {
+    for (const QString &asset :
+        { SoundPlayer::addSound(), SoundPlayer::removeSound(), SoundPlayer::errorSound() }) {
         QFile file(QStringLiteral(":/Quorvel/") + asset);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << asset.toStdString();
         // An MPEG audio frame or an ID3 tag starts each file.

@@ -539,8 +539,8 @@ TEST_F(IndexTest, ABulkPutKeepsEveryKeyAndEntryWhateverOrderItsKeysArriveIn)
         if (c.storedBetween) {
             std::vector<Item> stored;
             for (int i = 0; i < 40; i += 2) {
-                stored.push_back(item(QStringLiteral("k%1").arg(i, 3, 10, QLatin1Char('0')).toUtf8().constData(),
-                    "stored", i));
+                stored.push_back(item(
+                    QStringLiteral("k%1").arg(i, 3, 10, QLatin1Char('0')).toUtf8().constData(), "stored", i));
                 stored.back().group = i % 4;
             }
             box.putMany(stored);
@@ -548,8 +548,8 @@ TEST_F(IndexTest, ABulkPutKeepsEveryKeyAndEntryWhateverOrderItsKeysArriveIn)
         std::vector<Item> batch;
         for (int j = 0; j < 40; ++j) {
             const int i = c.descending ? 2 * (39 - j) + 1 : 2 * j + 1;
-            batch.push_back(item(QStringLiteral("k%1").arg(i, 3, 10, QLatin1Char('0')).toUtf8().constData(),
-                "batch", i));
+            batch.push_back(
+                item(QStringLiteral("k%1").arg(i, 3, 10, QLatin1Char('0')).toUtf8().constData(), "batch", i));
             batch.back().group = c.descending ? 7 - j / 6 : j / 6;
         }
         const Ids given = box.putMany(batch);
@@ -605,7 +605,8 @@ TEST_F(IndexTest, ABulkPutsEntriesAgreeWithTheScanWhateverItsKeysAndIdOrder)
             EXPECT_EQ(ids(box.query(Item_::group.equals(g))), want) << "group " << g;
             EXPECT_FALSE(want.empty());
         }
-        EXPECT_EQ(box.query(Item_::group.between(0, c.groups)).count(), static_cast<std::uint64_t>(c.records));
+        EXPECT_EQ(
+            box.query(Item_::group.between(0, c.groups)).count(), static_cast<std::uint64_t>(c.records));
     }
 }
 

@@ -158,8 +158,7 @@ TEST(Record, TextsAreCheckedAsUtf8)
         bool valid;
     };
     const Case cases[] = {
-        { "plain", true },
-        { "caf\xC3\xA9", true }, // last byte ≥ 0x80 still decoded
+        { "plain", true }, { "caf\xC3\xA9", true }, // last byte ≥ 0x80 still decoded
         { "\xF0\x9F\x98\x80", true }, // four bytes
         { "caf\xC3", false }, // cut sequence
         { "\xC0\xAF", false }, // overlong
@@ -168,14 +167,9 @@ TEST(Record, TextsAreCheckedAsUtf8)
         { "\x80", false },
         // Long ASCII runs before the first other byte, which may fall at,
         // within or past a word of eight bytes.
-        { "12345678", true },
-        { "1234567890abcdefg", true },
-        { "12345678\xC3\xA9", true },
-        { "1234567\xC3\xA9 rue", true },
-        { "1234567890abcdef\xC3\xA9", true },
-        { "12345678\xC3", false },
-        { "1234567890a\xC0\xAF", false },
-        { "1234567890abcdef\xED\xA0\x80", false },
+        { "12345678", true }, { "1234567890abcdefg", true }, { "12345678\xC3\xA9", true },
+        { "1234567\xC3\xA9 rue", true }, { "1234567890abcdef\xC3\xA9", true }, { "12345678\xC3", false },
+        { "1234567890a\xC0\xAF", false }, { "1234567890abcdef\xED\xA0\x80", false },
         { "12345678\xC3\xA9 caf\xC3", false }, // bad after a good one
     };
     for (const auto &c : cases) {
@@ -228,6 +222,7 @@ TEST(Record, TextsAreStoredAsQtEncodesThem)
         b.finish(b.endTable());
         const RecordView v(b.data());
         const QByteArray utf8 = text.toUtf8();
-        EXPECT_EQ(v.utf8(2), std::string_view(utf8.constData(), std::size_t(utf8.size()))) << text.toStdString();
+        EXPECT_EQ(v.utf8(2), std::string_view(utf8.constData(), std::size_t(utf8.size())))
+            << text.toStdString();
     }
 }

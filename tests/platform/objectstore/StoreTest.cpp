@@ -245,13 +245,16 @@ TEST_F(StoreTest, ABatchIsOneTransactionWhoseFailedPutsLeaveNothingOfThemselves)
         EXPECT_THROW(box.putMany(failing), StoreError);
         Item b = item("b", "second");
         box.put(b);
-        seenInside = box.query(Item_::key.oneOf({ QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") })).count();
+        seenInside
+            = box.query(Item_::key.oneOf({ QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") }))
+                  .count();
         seenElsewhere = countElsewhere();
     });
     EXPECT_EQ(seenInside, 2u);
     EXPECT_EQ(seenElsewhere, 1u);
     EXPECT_EQ(box.count(), 3u);
-    EXPECT_FALSE(box.query(Item_::key.equals(QStringLiteral("c"))).findFirst()) << "a failed put left its key";
+    EXPECT_FALSE(box.query(Item_::key.equals(QStringLiteral("c"))).findFirst())
+        << "a failed put left its key";
 
     EXPECT_THROW(store->inOneTransaction([&] {
         Item lost = item("lost", "x");
@@ -448,7 +451,8 @@ TEST_F(StoreTest, DamagedFilesAreSetAsideNeverWrittenOver)
     sound.close();
     ASSERT_GT(whole.size(), 200 * 1024);
     EXPECT_FALSE(QFileInfo(data).permissions()
-        & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther));
+        & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther
+            | QFileDevice::WriteOther));
 
     struct Case
     {

@@ -29,7 +29,8 @@ const QString kQueue = u"quorvel-raw"_s;
 bool writeText(const QString &path, const QString &text)
 {
     QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text.toUtf8()) == text.toUtf8().size();
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        && file.write(text.toUtf8()) == text.toUtf8().size();
 }
 
 QByteArray readAll(const QString &path)
@@ -80,8 +81,9 @@ public:
         if (!m_dir.isValid())
             return false;
         const QString base = m_dir.path();
-        QFile::setPermissions(base, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
-                | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+        QFile::setPermissions(base,
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+                | QFile::ReadOther | QFile::ExeOther);
         for (const char *sub : { "spool", "spool/tmp", "log", "cache", "state", "ppd" })
             QDir(base).mkpath(QString::fromLatin1(sub));
         m_port = freePort();
@@ -152,19 +154,19 @@ public:
             || !writeText(base + u"/ppd/"_s + kQueue + u".ppd"_s, ppd))
             return false;
         m_process.setProcessChannelMode(QProcess::SeparateChannels);
-        m_process.start(m_cupsd,
-            { u"-f"_s, u"-c"_s, base + u"/cupsd.conf"_s, u"-s"_s, base + u"/cups-files.conf"_s });
+        m_process.start(
+            m_cupsd, { u"-f"_s, u"-c"_s, base + u"/cupsd.conf"_s, u"-s"_s, base + u"/cups-files.conf"_s });
         if (!m_process.waitForStarted(10000))
             return false;
         return QTest::qWaitFor(
-            [this] {
-                if (m_process.state() == QProcess::NotRunning)
-                    return true;
-                QTcpSocket probe;
-                probe.connectToHost(QHostAddress::LocalHost, m_port);
-                return probe.waitForConnected(200);
-            },
-            30000)
+                   [this] {
+                       if (m_process.state() == QProcess::NotRunning)
+                           return true;
+                       QTcpSocket probe;
+                       probe.connectToHost(QHostAddress::LocalHost, m_port);
+                       return probe.waitForConnected(200);
+                   },
+                   30000)
             && m_process.state() == QProcess::Running;
     }
 
@@ -193,24 +195,28 @@ TEST(CupsQueue, AJobOfTheSpoolerRoadReachesTheQueuesDeviceByteForByte)
 {
     PrivateCups cups;
     if (!cups.installed())
-        GTEST_SKIP() << "cupsd is not installed here (Debian packages \"cups-daemon\" and \"cups-core-drivers\"); CI installs it";
+        GTEST_SKIP() << "cupsd is not installed here (Debian packages \"cups-daemon\" and "
+                        "\"cups-core-drivers\"); CI installs it";
     ASSERT_TRUE(cups.start()) << "cupsd did not start:\n" << cups.log().toStdString();
     qputenv("CUPS_SERVER", QByteArray("127.0.0.1:") + QByteArray::number(cups.port()));
 
     const QByteArray document = everyByteValue();
     const SendResult sent = QCoro::waitFor(PlatformService().printDirectWindows(document, kQueue));
     ASSERT_TRUE(sent.ok()) << sent.error->what() << "\n" << cups.log().toStdString();
-    const bool arrived = QTest::qWaitFor([&] { return readAll(cups.output()).size() >= document.size(); }, 30000);
+    const bool arrived
+        = QTest::qWaitFor([&] { return readAll(cups.output()).size() >= document.size(); }, 30000);
     EXPECT_TRUE(arrived) << cups.log().toStdString();
     const QByteArray received = readAll(cups.output());
     qsizetype differs = 0;
-    while (differs < std::min(received.size(), document.size()) && received.at(differs) == document.at(differs))
+    while (
+        differs < std::min(received.size(), document.size()) && received.at(differs) == document.at(differs))
         ++differs;
     EXPECT_EQ(received.size(), document.size());
     EXPECT_TRUE(received == document) << "the bytes differ from byte " << differs;
 
     // A queue the server does not have takes no job.
-    const SendResult missing = QCoro::waitFor(PlatformService().printDirectWindows(document, u"no-such-queue"_s));
+    const SendResult missing
+        = QCoro::waitFor(PlatformService().printDirectWindows(document, u"no-such-queue"_s));
     ASSERT_FALSE(missing.ok());
     EXPECT_EQ(missing.error->kind(), PrintError::Kind::Spooler);
     qunsetenv("CUPS_SERVER");

@@ -61,7 +61,8 @@ TEST(EscPos, DocumentReadsBackAsPrinted)
     const EscPos doc = sampleDocument(PaperProfile::Mm58);
     const QByteArray &b = doc.bytes();
     EXPECT_TRUE(b.startsWith("\x1B@"));
-    EXPECT_TRUE(b.endsWith(QByteArray("\n\n\n\n\n\x1DV0\x1B" "e\x06\x1B@")));
+    EXPECT_TRUE(b.endsWith(QByteArray("\n\n\n\n\n\x1DV0\x1B"
+                                      "e\x06\x1B@")));
 
     const QList<EscEvent> events = interpretEscPos(b, 32);
     const QStringList lines = escLines(events);
@@ -138,7 +139,10 @@ TEST(EscPos, UnencodableInputFailsBeforeAnyByte)
     };
     const QList<Case> cases {
         { "euro sign in a text", [](EscPos &d) { d.text(u"Merci €"_s); }, PrintError::Kind::Unencodable },
-        { "euro sign in a row", [](EscPos &d) { d.row({ { u"a"_s, 6 }, { u"5 €"_s, 6 } }); },
+        { "euro sign in a row",
+            [](EscPos &d) {
+                d.row({ { u"a"_s, 6 }, { u"5 €"_s, 6 } });
+            },
             PrintError::Kind::Unencodable },
         { "emoji in a QR text", [](EscPos &d) { d.qr(u"/x/\U0001F600"_s); }, PrintError::Kind::Unencodable },
         { "lower case in Code 39", [](EscPos &d) { d.code39(u"ab12"_s); }, PrintError::Kind::BadBarcode },
@@ -161,6 +165,7 @@ TEST(EscPos, UnencodableInputFailsBeforeAnyByte)
 
 TEST(EscPos, Latin1TakesItsReplacements)
 {
-    EXPECT_EQ(EscPos::encodeLatin1(u"l’été´ »ok» •\u2009\u202Fé"_s), QByteArray("l'\xE9t\xE9' \"ok\" .  \xE9"));
+    EXPECT_EQ(
+        EscPos::encodeLatin1(u"l’été´ »ok» •\u2009\u202Fé"_s), QByteArray("l'\xE9t\xE9' \"ok\" .  \xE9"));
     EXPECT_NO_THROW(EscPos::checkCode39(u"AZ09 $%*+-./"_s));
 }

@@ -37,7 +37,8 @@ PageSet tableSet(const PageFormat &format, int rows)
         const QString t = c.pageCount > 1 ? u"(%1/%2)"_s.arg(c.pageNumber).arg(c.pageCount) : QString();
         return make(TextNode { t, {}, Align::Center, 0, true });
     };
-    TableNode table { .header = { u"Label"_s, u"QTY"_s, u"Price"_s, u"Total"_s }, .widths = { 300, 100, 200, 200 } };
+    TableNode table { .header = { u"Label"_s, u"QTY"_s, u"Price"_s, u"Total"_s },
+        .widths = { 300, 100, 200, 200 } };
     for (int i = 0; i < rows; ++i)
         table.rows.append({ u"Line %1"_s.arg(i + 1), u"2"_s, u"1 500 F"_s, u"3 000 F"_s });
     set.content = { make(GapNode { 0, 40 }), make(table) };
@@ -54,9 +55,9 @@ TEST_F(PdfFile, PageSizesAreExact)
         double width;
         double height;
     };
-    for (const Case &c : { Case { PageFormat::a4(), 595.28, 841.89 }, Case { PageFormat::roll57(300), 161.57, 300 },
-             Case { PageFormat::roll80(120), 226.77, 120 }, Case { PageFormat::letter(), 612, 792 },
-             Case { PageFormat::a5(), 419.53, 595.28 } }) {
+    for (const Case &c : { Case { PageFormat::a4(), 595.28, 841.89 },
+             Case { PageFormat::roll57(300), 161.57, 300 }, Case { PageFormat::roll80(120), 226.77, 120 },
+             Case { PageFormat::letter(), 612, 792 }, Case { PageFormat::a5(), 419.53, 595.28 } }) {
         PageSet set { .format = c.format.withMargins({}) };
         set.content = { text(u"x"_s) };
         const LaidOutDocument doc = layOut({ u"Sizes"_s, { set } }, roboto());
@@ -178,13 +179,16 @@ TEST(PdfLayout, BarcodesAreDrawnReadably)
         QSizeF size;
     };
     for (const Case &c : {
-             Case { Symbology::Qr, u"/businesses/12/orders/R-7"_s, ZXing::BarcodeFormat::QRCode, { 100, 100 } },
+             Case {
+                 Symbology::Qr, u"/businesses/12/orders/R-7"_s, ZXing::BarcodeFormat::QRCode, { 100, 100 } },
              Case { Symbology::Code39, u"1234"_s, ZXing::BarcodeFormat::Code39, { 200, 42 } },
              Case { Symbology::Code128, u"A-7"_s, ZXing::BarcodeFormat::Code128, { 200, 50 } },
          }) {
         PageSet set { .format = { 300, 200, Edges::all(20) } };
-        set.content = { make(BoxNode { .child = make(BarcodeNode { c.symbology, c.data, Qt::black, true, { .size = 10 } }),
-            .width = c.size.width(), .height = c.size.height() }) };
+        set.content = { make(
+            BoxNode { .child = make(BarcodeNode { c.symbology, c.data, Qt::black, true, { .size = 10 } }),
+                .width = c.size.width(),
+                .height = c.size.height() }) };
         const LaidOutDocument doc = layOut({ u"t"_s, { set } }, roboto());
         // Painted four times the size, on white.
         QImage image(1200, 800, QImage::Format_Grayscale8);

@@ -37,17 +37,19 @@ protected:
     }
     static QString info(const QString &path, const QString &field, int page = 0)
     {
-        const QStringList args = page > 0 ? QStringList { QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page), path }
+        const QStringList args = page > 0 ? QStringList { QStringLiteral("-f"), QString::number(page),
+            QStringLiteral("-l"), QString::number(page), path }
                                           : QStringList { path };
         const QString out = run(QStringLiteral("pdfinfo"), args);
-        const QRegularExpression line(QStringLiteral("^") + QRegularExpression::escape(field) + QStringLiteral(":\\s*(.*)$"),
+        const QRegularExpression line(
+            QStringLiteral("^") + QRegularExpression::escape(field) + QStringLiteral(":\\s*(.*)$"),
             QRegularExpression::MultilineOption);
         return line.match(out).captured(1).trimmed();
     }
     static QString pageText(const QString &path, int page)
     {
         return run(QStringLiteral("pdftotext"),
-            { QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page), QStringLiteral("-layout"), path, QStringLiteral("-") });
+            { QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
+                QStringLiteral("-layout"), path, QStringLiteral("-") });
     }
 };
-

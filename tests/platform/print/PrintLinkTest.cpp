@@ -1,5 +1,5 @@
-#include "platform/print/Bluetooth.h"
 #include "platform/print/PrintLink.h"
+#include "platform/print/Bluetooth.h"
 #include "support/Waits.h"
 
 #include <gtest/gtest.h>
@@ -99,9 +99,12 @@ TEST(PrintSocket, SendsTheDocumentInChunksOf250ToTheListener)
 
     QList<qsizetype> chunks;
     PrintLinkHooks hooks;
-    hooks.tcp = [&](const QString &host, quint16 port) { return std::make_unique<ChunkRecorder>(host, port, &chunks); };
+    hooks.tcp = [&](const QString &host, quint16 port) {
+        return std::make_unique<ChunkRecorder>(host, port, &chunks);
+    };
     const QByteArray bytes = document(600);
-    QCoro::Task<SendResult> send = printSocket(bytes, u"127.0.0.1"_s, QString::number(listener.serverPort()), hooks);
+    QCoro::Task<SendResult> send
+        = printSocket(bytes, u"127.0.0.1"_s, QString::number(listener.serverPort()), hooks);
     const SendResult result = QCoro::waitFor(send);
     EXPECT_TRUE(result.ok());
     EXPECT_EQ(chunks, (QList<qsizetype> { 250, 250, 100 }));

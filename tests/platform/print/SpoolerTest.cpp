@@ -66,7 +66,8 @@ TEST(Spooler, EachFailingCallGivesItsLineAndCleanUp)
         EXPECT_EQ(result.ok(), c.ok) << name;
         EXPECT_EQ(spooler.calls, c.calls) << name;
         if (!c.line.isEmpty()) {
-            EXPECT_TRUE(log.lines().contains(c.line)) << name << ": " << log.lines().join(u" | ").toStdString();
+            EXPECT_TRUE(log.lines().contains(c.line))
+                << name << ": " << log.lines().join(u" | ").toStdString();
         }
         if (!c.ok) {
             EXPECT_EQ(result.error->kind(), PrintError::Kind::Spooler);

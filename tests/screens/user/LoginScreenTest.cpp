@@ -293,7 +293,8 @@ TEST_F(LoginScreenTest, SeveralShopsWaitForThePersonsChoice)
     EXPECT_EQ(auth.shops().size(), 2);
     auto *actions = harness->root()->findChild<LoginActions *>();
     ASSERT_NE(actions, nullptr);
-    const QAbstractItemModelTester tester(actions->offeredShops(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const QAbstractItemModelTester tester(
+        actions->offeredShops(), QAbstractItemModelTester::FailureReportingMode::Fatal);
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return harness->item(u"shopRow1"_s) != nullptr; }, 2000));
     // Each row reads its shop record.

@@ -17,7 +17,8 @@ namespace {
 QObject *shellOf(QmlHarness &h)
 {
     QQmlComponent component(h.engine());
-    component.setData("import QtQml\nimport Quorvel.Widgets\nQtObject { property QtObject shell: Shell }", QUrl());
+    component.setData(
+        "import QtQml\nimport Quorvel.Widgets\nQtObject { property QtObject shell: Shell }", QUrl());
     std::unique_ptr<QObject> probe(component.create());
     return probe ? probe->property("shell").value<QObject *>() : nullptr;
 }

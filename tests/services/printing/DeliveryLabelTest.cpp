@@ -26,7 +26,8 @@ TEST(DeliveryLabel, ReceiverTextsKeepTheirLastTenCharacters)
     d.receiver = DeliveryLabelInput::Receiver { u"Marie-Claire Ondoua"_s, u"+237699001122"_s, QString() };
     d.reference = u"R12"_s;
     const QStringList lines = escLines(interpretEscPos(buildDeliveryLabel(p, d), 32));
-    EXPECT_TRUE(lines.contains(u"ire Ondoua"_s)) << lines.join(u'|').toStdString(); // 19 characters: the first 9 go
+    EXPECT_TRUE(lines.contains(u"ire Ondoua"_s))
+        << lines.join(u'|').toStdString(); // 19 characters: the first 9 go
     EXPECT_TRUE(lines.contains(u"7699001122"_s));
     d.receiver->name = u"Awa Ngono!"_s; // exactly ten
     EXPECT_TRUE(escLines(interpretEscPos(buildDeliveryLabel(p, d), 32)).contains(u"Awa Ngono!"_s));
@@ -51,7 +52,8 @@ TEST(DeliveryLabel, QrPathPaymentStatusAndEnd)
     events = interpretEscPos(buildDeliveryLabel(p, d), 32);
     EXPECT_EQ(qrOf(events), u"/businesses/12/deliveries/35"_s);
     EXPECT_FALSE(escLines(events).contains(u"NOT PAID"_s));
-    EXPECT_TRUE(buildDeliveryLabel(p, d).endsWith(QByteArray("-\n\n\n\x1B" "e\x06\x1B@")));
+    EXPECT_TRUE(buildDeliveryLabel(p, d).endsWith(QByteArray("-\n\n\n\x1B"
+                                                             "e\x06\x1B@")));
 
     p.showBarcode = true;
     d.reference = u"r12"_s;

@@ -1,12 +1,12 @@
 #include "services/printing/OrderReceipt.h"
+#include "ReceiptFixtures.h"
 #include "services/printing/Printer.h"
 #include "services/printing/SendByMode.h"
-#include "ReceiptFixtures.h"
 
 #include "core/format/Format.h"
 #include "platform/print/EscPosInterpreter.h"
-#include "support/Waits.h"
 #include "support/GoldenFile.h"
+#include "support/Waits.h"
 
 #include <gtest/gtest.h>
 
@@ -30,8 +30,8 @@ ReceiptOrder fixtureOrder()
     o.shopId = 12;
     o.createdAt = QDateTime(QDate(2026, 3, 4), QTime(9, 5));
     o.branchCode = u"DLA-1"_s;
-    o.lines = QList<ReceiptLine> { { u"Savon noir"_s, 2, 1500, 3000 }, { u"Huile de palme 1L"_s, 1, 2500, 2500 },
-        { u"Sac"_s, 3, 100, 300 } };
+    o.lines = QList<ReceiptLine> { { u"Savon noir"_s, 2, 1500, 3000 },
+        { u"Huile de palme 1L"_s, 1, 2500, 2500 }, { u"Sac"_s, 3, 100, 300 } };
     o.total = 5800;
     o.reduction = 300;
     o.transport = 1000;
@@ -77,13 +77,16 @@ TEST(OrderReceipt, NetworkPrinterReceivesTheGoldenReceipt)
         EXPECT_EQ(received.toHex(' ').toStdString(), expected.toHex(' ').toStdString());
 
         EXPECT_TRUE(received.startsWith("\x1B@"));
-        EXPECT_TRUE(received.endsWith(QByteArray("\n\n\n\n\n\x1DV0\x1B" "e\x06\x1B@")));
+        EXPECT_TRUE(received.endsWith(QByteArray("\n\n\n\n\n\x1DV0\x1B"
+                                                 "e\x06\x1B@")));
         const QList<EscEvent> events = interpretEscPos(received, chars);
         const QStringList lines = escLines(events);
         EXPECT_TRUE(lines.first().contains(u"Chez Awa"_s));
-        EXPECT_TRUE(events.at(1).style.height == 2 && events.at(1).style.width == 2) << "the shop name at size 2";
+        EXPECT_TRUE(events.at(1).style.height == 2 && events.at(1).style.width == 2)
+            << "the shop name at size 2";
         const auto line = [&](const QString &start) {
-            const QStringList found = lines.filter(QRegularExpression(u"^"_s + QRegularExpression::escape(start)));
+            const QStringList found
+                = lines.filter(QRegularExpression(u"^"_s + QRegularExpression::escape(start)));
             return found.isEmpty() ? QString() : found.first();
         };
         EXPECT_TRUE(line(u"Order Ref"_s).endsWith(u"#A-7"_s));

@@ -77,7 +77,8 @@ protected:
     // Width and height of a page, as pdfinfo reads them.
     QSizeF pageSize(const QString &path, int page = 1)
     {
-        const QString out = run(u"pdfinfo"_s, { u"-f"_s, QString::number(page), u"-l"_s, QString::number(page), path });
+        const QString out
+            = run(u"pdfinfo"_s, { u"-f"_s, QString::number(page), u"-l"_s, QString::number(page), path });
         const QRegularExpressionMatch m
             = QRegularExpression(u"Page\\s+%1 size:\\s*([\\d.]+) x ([\\d.]+)"_s.arg(page)).match(out);
         return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
@@ -143,7 +144,8 @@ TEST_F(PdfDocuments, RollSizesGiveOneNarrowFlowingPage)
         const QString text = pageText(path, 1);
         EXPECT_TRUE(text.contains(u"INVOICE"_s));
         EXPECT_TRUE(text.contains(u"Summary"_s));
-        const QStringList texts = pdf::layOut(invoice.document(), printdoc::documentFonts()).pages.first().texts();
+        const QStringList texts
+            = pdf::layOut(invoice.document(), printdoc::documentFonts()).pages.first().texts();
         EXPECT_TRUE(texts.contains(u"Article 3"_s));
     }
     // A roll shorter than the receipt continues on pages of the same size.
@@ -224,17 +226,20 @@ TEST_F(PdfDocuments, TheInvoiceTableAndTotalsFollowTheOrder)
     printer.showProductDetails = true;
     Order detailed = order;
     OrderProduct withAssets(1, 500, 500);
-    withAssets.stock = readJson<Stock>(
-        QByteArrayLiteral(R"({"id": 9, "sku": "A1", "trackables": [{"id": 1, "code": "T1"}, {"id": 2, "code": "T2"}]})"));
+    withAssets.stock = readJson<Stock>(QByteArrayLiteral(
+        R"({"id": 9, "sku": "A1", "trackables": [{"id": 1, "code": "T1"}, {"id": 2, "code": "T2"}]})"));
     detailed.products = QList<OrderProduct> { withAssets };
-    const QStringList details = pdf::layOut(Invoice(detailed, printer).document(), printdoc::documentFonts()).pages.first().texts();
+    const QStringList details
+        = pdf::layOut(Invoice(detailed, printer).document(), printdoc::documentFonts()).pages.first().texts();
     const OrderProduct &line = detailed.products->first();
     ASSERT_FALSE(line.getSku().isEmpty());
-    EXPECT_TRUE(details.contains(line.getTitle() + u'\n' + line.getSku() + u"\n\nT1\nT2"_s)) << details.join(u'|').toStdString();
+    EXPECT_TRUE(details.contains(line.getTitle() + u'\n' + line.getSku() + u"\n\nT1\nT2"_s))
+        << details.join(u'|').toStdString();
     printer.showProductDetails = false;
 
     printer.showTableHeader = false;
-    const QStringList bare = pdf::layOut(Invoice(order, printer).document(), printdoc::documentFonts()).pages.first().texts();
+    const QStringList bare
+        = pdf::layOut(Invoice(order, printer).document(), printdoc::documentFonts()).pages.first().texts();
     EXPECT_FALSE(bare.contains(u"INVOICE"_s));
     EXPECT_FALSE(bare.contains(u"Bill To:"_s));
     EXPECT_TRUE(bare.contains(u"Label"_s)) << "the table keeps its header row";
@@ -294,7 +299,8 @@ TEST_F(PdfDocuments, StockLabelsFillAFourColumnGridOnA4Sheets)
     EXPECT_NEAR(labels.cellWidth(), 114.47, 0.01);
     EXPECT_TRUE(QCoro::waitFor(labels.buildPdf()));
     ASSERT_EQ(catcher.previews.size(), 1);
-    EXPECT_EQ(catcher.previews.first().initialFormat, u"A5"_s) << "only the preview's format follows the size";
+    EXPECT_EQ(catcher.previews.first().initialFormat, u"A5"_s)
+        << "only the preview's format follows the size";
     EXPECT_TRUE(catcher.previews.first().title.startsWith(u"stocks-"_s));
     const QString path = writeBytes(catcher.previews.first().bytes);
     EXPECT_EQ(info(path, u"Pages"_s).toInt(), 7);
@@ -316,9 +322,10 @@ TEST(PdfColours, HexTextsWithOptionalHashAndThreeSixOrEightDigits)
         QString text;
         QColor color;
     };
-    for (const Case &c : { Case { u"#abc"_s, QColor(0xaa, 0xbb, 0xcc) }, Case { u"f9d84b"_s, QColor(0xf9, 0xd8, 0x4b) },
-             Case { u"11223344"_s, QColor(0x11, 0x22, 0x33, 0x44) }, Case { u""_s, QColor() },
-             Case { u"#12345"_s, QColor() }, Case { u"blue"_s, QColor() } }) {
+    for (const Case &c :
+        { Case { u"#abc"_s, QColor(0xaa, 0xbb, 0xcc) }, Case { u"f9d84b"_s, QColor(0xf9, 0xd8, 0x4b) },
+            Case { u"11223344"_s, QColor(0x11, 0x22, 0x33, 0x44) }, Case { u""_s, QColor() },
+            Case { u"#12345"_s, QColor() }, Case { u"blue"_s, QColor() } }) {
         EXPECT_EQ(printdoc::colorOf(c.text), c.color) << c.text.toStdString();
     }
     EXPECT_EQ(printdoc::colorOrBlack(u""_s), QColor(Qt::black));

@@ -1,7 +1,7 @@
 #include "services/printing/PrintJobs.h"
-#include "services/printing/Printer.h"
-#include "services/printing/PdfPreview.h"
 #include "ReceiptFixtures.h"
+#include "services/printing/PdfPreview.h"
+#include "services/printing/Printer.h"
 
 #include "core/json/JsonDoc.h"
 #include "models/City.h"
@@ -51,8 +51,8 @@ Order fixtureOrderRecord()
     branch.id = 3;
     branch.code = u"DLA-1"_s;
     o.warehouse = branch;
-    o.products = QList<OrderProduct> { freeOrderLine(u"Savon noir"_s, 2, 1500), freeOrderLine(u"Huile de palme 1L"_s, 1, 2500),
-        freeOrderLine(u"Sac"_s, 3, 100) };
+    o.products = QList<OrderProduct> { freeOrderLine(u"Savon noir"_s, 2, 1500),
+        freeOrderLine(u"Huile de palme 1L"_s, 1, 2500), freeOrderLine(u"Sac"_s, 3, 100) };
     o.total = 5800;
     o.reduction = 300;
     o.transport = 1000;
@@ -116,7 +116,8 @@ TEST(PrintJobs, AnOrderRecordPrintsTheGoldenReceiptToANetworkPrinter)
         const QList<EscEvent> events = interpretEscPos(received, chars);
         const QStringList lines = escLines(events);
         const auto line = [&](const QString &start) {
-            const QStringList found = lines.filter(QRegularExpression(u"^"_s + QRegularExpression::escape(start)));
+            const QStringList found
+                = lines.filter(QRegularExpression(u"^"_s + QRegularExpression::escape(start)));
             return found.isEmpty() ? QString() : found.first();
         };
         EXPECT_TRUE(lines.first().contains(u"Chez Awa"_s));
@@ -265,7 +266,8 @@ TEST(PrintJobs, StockAndAssetLabelsReadTheirRecords)
 
     EXPECT_TRUE(finishPrint(printer.printTrackable(asset, options)).ok());
     const QList<EscEvent> events = interpretEscPos(spooler->written, 32);
-    EXPECT_TRUE(escLines(events).contains(u"             Savon"_s)) << escLines(events).join(u'|').toStdString();
+    EXPECT_TRUE(escLines(events).contains(u"             Savon"_s))
+        << escLines(events).join(u'|').toStdString();
     QStringList barcodes;
     for (const EscEvent &e : events)
         if (e.kind == EscEvent::Kind::Code39)
@@ -322,8 +324,8 @@ TEST(PrintJobs, ADeliveryRecordPrintsItsShippingLabel)
     EXPECT_TRUE(finishPrint(printer.printDeliveryLabel(d, { .service = spoolingService(spooler) })).ok());
     const QList<EscEvent> events = interpretEscPos(spooler->written, 48);
     const QStringList lines = escLines(events);
-    for (const QString &text : { receiver.name.right(10), receiver.phone.right(10), u"Douala"_s, u"Akwa"_s, u"Bonapriso"_s,
-             u"2 - Savon"_s, u"NOT PAID"_s, u"R12"_s })
+    for (const QString &text : { receiver.name.right(10), receiver.phone.right(10), u"Douala"_s, u"Akwa"_s,
+             u"Bonapriso"_s, u"2 - Savon"_s, u"NOT PAID"_s, u"R12"_s })
         EXPECT_TRUE(lines.contains(text)) << text.toStdString() << " in " << lines.join(u'|').toStdString();
     QString qr;
     for (const EscEvent &e : events)

@@ -131,9 +131,9 @@ TEST(Printer, TemplateRecordLeavesNoPicturePaths)
 
 TEST(Printer, TextSizeFallsBackToEight)
 {
-    for (const auto &[text, size] : std::initializer_list<std::pair<QString, int>> {
-             { u"1"_s, 1 }, { u"2"_s, 2 }, { u"7"_s, 7 }, { u"8"_s, 8 }, { u"0"_s, 8 }, { QString(), 8 },
-             { u"12"_s, 8 }, { u" 3"_s, 8 } }) {
+    for (const auto &[text, size] :
+        std::initializer_list<std::pair<QString, int>> { { u"1"_s, 1 }, { u"2"_s, 2 }, { u"7"_s, 7 },
+            { u"8"_s, 8 }, { u"0"_s, 8 }, { QString(), 8 }, { u"12"_s, 8 }, { u" 3"_s, 8 } }) {
         Printer p;
         p.textSize = text;
         EXPECT_EQ(p.getTextSize(), size) << text.toStdString();
@@ -144,7 +144,8 @@ TEST(Printer, Names)
 {
     EXPECT_EQ(printModeText(PrintMode::USB), u"PrintMode.USB"_s);
     EXPECT_EQ(paperSizeText(PaperSizes::letter), u"PaperSizes.letter"_s);
-    EXPECT_EQ(paperSizeNames(), (QStringList { u"mm58"_s, u"mm72"_s, u"mm80"_s, u"a5"_s, u"a4"_s, u"a3"_s, u"letter"_s }));
+    EXPECT_EQ(paperSizeNames(),
+        (QStringList { u"mm58"_s, u"mm72"_s, u"mm80"_s, u"a5"_s, u"a4"_s, u"a3"_s, u"letter"_s }));
     EXPECT_EQ(paperSizeFromName(u"a4"_s), PaperSizes::a4);
     EXPECT_FALSE(paperSizeFromName(u"a6"_s).has_value());
 }

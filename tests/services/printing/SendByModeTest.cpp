@@ -1,5 +1,5 @@
-#include "services/printing/PageFormats.h"
 #include "services/printing/SendByMode.h"
+#include "services/printing/PageFormats.h"
 
 #include "core/i18n/Translator.h"
 #include "platform/print/Bluetooth.h"
@@ -17,7 +17,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-ModeSend send(const Printer &printer, const QByteArray &bytes, PlatformService service = {}, PickBluetoothPrinter pick = {})
+ModeSend send(const Printer &printer, const QByteArray &bytes, PlatformService service = {},
+    PickBluetoothPrinter pick = {})
 {
     QCoro::Task<ModeSend> task = sendByMode(printer, bytes, service, pick);
     return QCoro::waitFor(task);
@@ -78,17 +79,19 @@ TEST(SendByMode, BluetoothRecordWithoutAPrinterAsksForOne)
     PlatformService service({ .links = { .hasBluetoothAdapter = [] { return false; } } });
     Printer printer; // a fresh record is BLUETOOTH, without an address
     int asked = 0;
-    const ModeSend closed = send(printer, "abc", service, [&]() -> QCoro::Task<std::optional<BluetoothDevice>> {
-        ++asked;
-        co_return std::nullopt;
-    });
+    const ModeSend closed
+        = send(printer, "abc", service, [&]() -> QCoro::Task<std::optional<BluetoothDevice>> {
+              ++asked;
+              co_return std::nullopt;
+          });
     EXPECT_EQ(asked, 1);
     ASSERT_FALSE(closed.result.ok());
     EXPECT_EQ(closed.result.error->kind(), PrintError::Kind::NoDevice);
 
-    const ModeSend picked = send(printer, "abc", service, [&]() -> QCoro::Task<std::optional<BluetoothDevice>> {
-        co_return BluetoothDevice { u"POS-58"_s, u"00:11:22:33:44:55"_s };
-    });
+    const ModeSend picked
+        = send(printer, "abc", service, [&]() -> QCoro::Task<std::optional<BluetoothDevice>> {
+              co_return BluetoothDevice { u"POS-58"_s, u"00:11:22:33:44:55"_s };
+          });
     ASSERT_TRUE(picked.picked.has_value());
     EXPECT_EQ(picked.picked->address, u"00:11:22:33:44:55"_s);
     // The picked printer was tried: this machine has no adapter.
@@ -139,8 +142,8 @@ TEST(SendByMode, EveryFailureMessageIsTranslatedIntoFrench)
     ASSERT_TRUE(translator->loadTables());
     translator->setLanguage(QStringLiteral("fr_FR"));
     QStringList untranslated;
-    for (K kind : { K::Unencodable, K::BadBarcode, K::Spooler, K::BadPort, K::Connection, K::Write, K::NoAdapter,
-             K::Bluetooth, K::NoDevice, K::Layout, K::TooLong }) {
+    for (K kind : { K::Unencodable, K::BadBarcode, K::Spooler, K::BadPort, K::Connection, K::Write,
+             K::NoAdapter, K::Bluetooth, K::NoDevice, K::Layout, K::TooLong }) {
         const PrintError error(kind, QStringLiteral("cannot encode € here"));
         translator->setLanguage(QStringLiteral("en_US"));
         const QString english = printErrorMessage(error);

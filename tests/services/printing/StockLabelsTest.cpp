@@ -1,5 +1,5 @@
-#include "services/printing/Printer.h"
 #include "services/printing/StockLabels.h"
+#include "services/printing/Printer.h"
 
 #include "platform/print/EscPosInterpreter.h"
 
@@ -17,8 +17,9 @@ TEST(StockLabels, EachStockGetsItsBlockByTheSwitches)
     const QList<LabelItem> stocks { { u"C-1"_s, u"SKU1"_s, u"Savon"_s }, { u"C-2"_s, QString(), QString() } };
 
     const QList<EscEvent> asText = interpretEscPos(buildStockLabels(p, stocks), 32);
-    EXPECT_EQ(escLines(asText), (QStringList { u"  Savon"_s, u"   C-1"_s, QString(32, u'-'), QString(), u""_s, u"   C-2"_s,
-                                    QString(32, u'-'), QString() }))
+    EXPECT_EQ(escLines(asText),
+        (QStringList { u"  Savon"_s, u"   C-1"_s, QString(32, u'-'), QString(), u""_s, u"   C-2"_s,
+            QString(32, u'-'), QString() }))
         << escLines(asText).join(u'|').toStdString();
     int barcodes = 0;
     for (const EscEvent &e : asText)

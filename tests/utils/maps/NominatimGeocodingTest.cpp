@@ -24,8 +24,8 @@ namespace {
 
 QByteArray replyFor(const char *lat, const char *lon, const char *address)
 {
-    return QByteArray(R"({"place_id": 7, "lat": ")") + lat + R"(", "lon": ")" + lon + R"(", "address": )" + address
-        + "}";
+    return QByteArray(R"({"place_id": 7, "lat": ")") + lat + R"(", "lon": ")" + lon + R"(", "address": )"
+        + address + "}";
 }
 
 const char *const kAkwa = R"({"house_number": "12", "road": "Rue Joss", "suburb": "Akwa",
@@ -115,7 +115,8 @@ TEST_F(NominatimTest, TheGapHoldsWhileARequestWaits)
     auto waiting = [&first]() -> QCoro::Task<> { first = co_await suburbOrError({ 1, 2 }); };
     QCoro::Task<> pending = waiting();
     ASSERT_TRUE(server.waitForRequests(1));
-    EXPECT_EQ(ask(3, 4), QString::fromLatin1(GeocodingGapError::message)) << "no second request while one waits";
+    EXPECT_EQ(ask(3, 4), QString::fromLatin1(GeocodingGapError::message))
+        << "no second request while one waits";
     QCoro::waitFor(std::move(pending));
     EXPECT_EQ(first, u"Akwa"_s);
     EXPECT_EQ(server.requestCount(), 1);
@@ -174,7 +175,8 @@ TEST_F(NominatimTest, TheCacheKeepsAHundredAnswersPerLanguageAcrossARestart)
     {
         const JsonDoc doc = JsonDoc::parse(stored(NominatimStorage::cachedData));
         ASSERT_EQ(doc.root().size(), 100);
-        EXPECT_EQ(Geocoding::fromJson(doc.root().at(0), Address::Form::Cache).coordinate, (Coordinate { 1, 1 }))
+        EXPECT_EQ(
+            Geocoding::fromJson(doc.root().at(0), Address::Form::Cache).coordinate, (Coordinate { 1, 1 }))
             << "the oldest went";
     }
 
@@ -201,7 +203,8 @@ TEST_F(NominatimTest, TheCacheKeepsAHundredAnswersPerLanguageAcrossARestart)
 TEST_F(NominatimTest, SuggestionsComeFromTheSearch)
 {
     server.on("GET", u"/osm/search"_s,
-        FakeReply::json("[" + replyFor("4.05", "9.7", kAkwa) + "," + replyFor("4.06", "9.71", R"({"suburb": 3})") + "]"));
+        FakeReply::json(
+            "[" + replyFor("4.05", "9.7", kAkwa) + "," + replyFor("4.06", "9.71", R"({"suburb": 3})") + "]"));
     const QList<Geocoding> places = QCoro::waitFor(NominatimGeocoding::to().search(u"Rue Joss"_s));
     ASSERT_EQ(places.size(), 1) << "a row that cannot be read is left out";
     EXPECT_EQ(places.at(0).address.road, u"Rue Joss"_s);
@@ -222,7 +225,8 @@ TEST(NominatimModel, ReadsAndWritesItsForms)
     EXPECT_EQ(british.postcode, 0);
     EXPECT_EQ(british.city, u"London"_s);
     // The district: the reply's state district, else its city district; the cache's own key.
-    EXPECT_EQ(read(R"({"state_district": "S", "city_district": "C"})", Address::Form::Reply).district, u"S"_s);
+    EXPECT_EQ(
+        read(R"({"state_district": "S", "city_district": "C"})", Address::Form::Reply).district, u"S"_s);
     EXPECT_EQ(read(R"({"city_district": "C", "district": "D"})", Address::Form::Reply).district, u"C"_s);
     EXPECT_EQ(read(R"({"city_district": "C", "district": "D"})", Address::Form::Cache).district, u"D"_s);
     // The locale: an index, English when it is no number, refused outside the list.
@@ -233,10 +237,12 @@ TEST(NominatimModel, ReadsAndWritesItsForms)
 
     const Address none = read("{}", Address::Form::Reply);
     EXPECT_EQ(none.toString(),
-        u"Address(house_number: , road: , neighbourhood: , suburb: , city: , district: , state: , postcode: 0, "
+        u"Address(house_number: , road: , neighbourhood: , suburb: , city: , district: , state: , postcode: "
+        u"0, "
         "country: , country_code: , locale: en)"_s);
     EXPECT_EQ(Json::parse(none.copyWith(Locale::FR, 99).toJson().dump()).dumpText(),
-        u"{\"house_number\":\"\",\"road\":\"\",\"neighbourhood\":\"\",\"suburb\":\"\",\"city\":\"\",\"district\":\"\","
+        u"{\"house_number\":\"\",\"road\":\"\",\"neighbourhood\":\"\",\"suburb\":\"\",\"city\":\"\","
+        u"\"district\":\"\","
         "\"state\":\"\",\"postcode\":99,\"country\":\"\",\"country_code\":\"\",\"locale\":\"47\"}"_s);
     EXPECT_EQ(nominatim::localeText(Locale::EN), u"Locale.en"_s);
     EXPECT_EQ(int(Locale::ZU), 182);

@@ -1,16 +1,16 @@
 #include "GalleryFixtures.h"
 
+#include "core/RecordListModel.h"
 #include "core/json/Json.h"
 #include "core/json/JsonDoc.h"
-#include "core/RecordListModel.h"
 #include "models/Category.h"
 #include "models/Collection.h"
 #include "models/Product.h"
 #include "models/Promotion.h"
 #include "models/Sell.h"
-#include "models/Wish.h"
 #include "models/Shop.h"
 #include "models/User.h"
+#include "models/Wish.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,8 +58,8 @@ GalleryFixtures &GalleryFixtures::shared(const QString &folder)
     static GalleryFixtures *fixtures = [&folder] {
         auto *made = new GalleryFixtures(folder);
         QQmlEngine::setObjectOwnership(made, QQmlEngine::CppOwnership);
-        qmlRegisterSingletonType<GalleryFixtures>(
-            "QuorvelGallery", 1, 0, "Fixtures", [made](QQmlEngine *, QJSEngine *) -> QObject * { return made; });
+        qmlRegisterSingletonType<GalleryFixtures>("QuorvelGallery", 1, 0, "Fixtures",
+            [made](QQmlEngine *, QJSEngine *) -> QObject * { return made; });
         return made;
     }();
     return *fixtures;
@@ -129,8 +129,8 @@ QVariant GalleryFixtures::record(const QString &type, const QString &key) const
 }
 
 template<class T>
-static QObject *galleryList(std::map<QString, std::unique_ptr<RecordListModelBase>> &lists, const QString &name,
-                            const Json &rows, qint64 (*keyOf)(const T &))
+static QObject *galleryList(std::map<QString, std::unique_ptr<RecordListModelBase>> &lists,
+    const QString &name, const Json &rows, qint64 (*keyOf)(const T &))
 {
     auto &slot = lists[name];
     if (!slot) {
@@ -148,27 +148,29 @@ static QObject *galleryList(std::map<QString, std::unique_ptr<RecordListModelBas
 QObject *GalleryFixtures::sells(const QString &key)
 {
     const Json rows = withDates(Json::parse(m_json).value(QStringLiteral("sells")).value(key), m_now);
-    return galleryList<Sell>(m_lists, QStringLiteral("sells/") + key, rows, [](const Sell &s) { return s.id; });
+    return galleryList<Sell>(
+        m_lists, QStringLiteral("sells/") + key, rows, [](const Sell &s) { return s.id; });
 }
 
 QObject *GalleryFixtures::shops(const QString &key)
 {
     const Json rows = Json::parse(m_json).value(QStringLiteral("shops")).value(key);
-    return galleryList<Shop>(m_lists, QStringLiteral("shops/") + key, rows, [](const Shop &s) { return s.id; });
+    return galleryList<Shop>(
+        m_lists, QStringLiteral("shops/") + key, rows, [](const Shop &s) { return s.id; });
 }
 
 QObject *GalleryFixtures::collections(const QString &key)
 {
     const Json rows = Json::parse(m_json).value(QStringLiteral("collections")).value(key);
     return galleryList<Collection>(m_lists, QStringLiteral("collections/") + key, rows,
-                                   [](const Collection &c) { return c.id.value_or(0); });
+        [](const Collection &c) { return c.id.value_or(0); });
 }
 
 QObject *GalleryFixtures::categories(const QString &key)
 {
     const Json rows = Json::parse(m_json).value(QStringLiteral("categories")).value(key);
     return galleryList<Category>(m_lists, QStringLiteral("categories/") + key, rows,
-                                 [](const Category &c) { return c.id.value_or(0); });
+        [](const Category &c) { return c.id.value_or(0); });
 }
 
 QString GalleryFixtures::folderFor(const QString &qmlFile)

@@ -108,8 +108,10 @@ QVariantList ChartModel::bars() const
     QVariantList out;
     out.reserve(m_points.size());
     for (const Ordinal &p : m_points) {
-        out.append(QVariant::fromValue(ChartBar {
-            .label = p.labelText(), .total = p.total, .text = shortNumber(p.total), .formattedLabel = p.formattedLabel }));
+        out.append(QVariant::fromValue(ChartBar { .label = p.labelText(),
+            .total = p.total,
+            .text = shortNumber(p.total),
+            .formattedLabel = p.formattedLabel }));
     }
     return out;
 }

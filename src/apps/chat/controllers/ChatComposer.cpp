@@ -201,8 +201,8 @@ QCoro::Task<> ChatComposer::addVideo(PickedFile file)
     QPointer<ChatComposer> self(this);
     LocalFiles::noteOwn(file.path); // picked or recorded here
     const RemoteConfig *config = RemoteConfig::instance();
-    const VideoQuality quality
-        = videoQualityFromText(config ? config->getString(u"quorvel_video_compression_quality"_s) : QString());
+    const VideoQuality quality = videoQualityFromText(
+        config ? config->getString(u"quorvel_video_compression_quality"_s) : QString());
     VideoCompressor *compressor = &VideoCompressor::instance();
     const qint64 bytes = file.size ? *file.size : QFileInfo(file.path).size();
     auto preparing = videoForUpload(file.path, bytes, compressor, quality);
@@ -256,7 +256,8 @@ void ChatComposer::toggleShared(const QString &kind, const QVariant &record)
     toggle(std::move(item));
 }
 
-void ChatComposer::toggleContact(const QString &name, const QString &avatar, double friendId, const QString &phone)
+void ChatComposer::toggleContact(
+    const QString &name, const QString &avatar, double friendId, const QString &phone)
 {
     Message item = newMessage();
     item.type = u"contact"_s;
@@ -429,7 +430,8 @@ void ChatComposer::startOrStopRecording()
     if (!m_recorder->start(&error)) {
         // A recorder that did not start leaves the composer as it was.
         qCWarning(lcChat).noquote() << u"The recorder did not start:"_s << error;
-        MessageService::instance()->showError(tr_(error.isEmpty() ? u"The recording could not start."_s : error));
+        MessageService::instance()->showError(
+            tr_(error.isEmpty() ? u"The recording could not start."_s : error));
         Q_EMIT changed();
         return;
     }

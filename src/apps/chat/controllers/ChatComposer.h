@@ -80,7 +80,8 @@ public:
     // queues it, a second tap on the same record takes it out again.
     Q_INVOKABLE void toggleShared(const QString &kind, const QVariant &record);
     // The same for a person of the address book.
-    Q_INVOKABLE void toggleContact(const QString &name, const QString &avatar, double friendId, const QString &phone);
+    Q_INVOKABLE void toggleContact(
+        const QString &name, const QString &avatar, double friendId, const QString &phone);
     // Whether a record of that kind and id is queued (its row is marked).
     Q_INVOKABLE bool isShared(const QString &kind, double id) const;
     Q_INVOKABLE void setCurrent(int index);

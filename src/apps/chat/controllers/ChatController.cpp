@@ -142,7 +142,8 @@ void ChatController::onInit()
                 root.forEach([&](const JsonIn &each) { out.append(Chat::fromJson(each)); });
                 return out;
             } catch (const std::exception &e) {
-                qCWarning(lcChat).noquote() << u"The kept conversations could not be read:"_s << QString::fromUtf8(e.what());
+                qCWarning(lcChat).noquote()
+                    << u"The kept conversations could not be read:"_s << QString::fromUtf8(e.what());
                 return std::nullopt;
             }
         };
@@ -152,7 +153,8 @@ void ChatController::onInit()
         // Conversations merged meanwhile win over the kept ones.
         QList<Chat> merged = std::move(*restored);
         for (const Chat &fresh : std::as_const(self->m_chats)) {
-            auto it = std::find_if(merged.begin(), merged.end(), [&](const Chat &c) { return c.key() == fresh.key(); });
+            auto it = std::find_if(
+                merged.begin(), merged.end(), [&](const Chat &c) { return c.key() == fresh.key(); });
             if (it != merged.end())
                 *it = fresh;
             else
@@ -238,7 +240,8 @@ void ChatController::refreshMessages()
     order.reserve(std::size_t(held.size()));
     for (qsizetype i = 0; i < held.size(); ++i)
         order.emplace_back(held.at(i).createdDate(), i);
-    std::stable_sort(order.begin(), order.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::stable_sort(
+        order.begin(), order.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     QList<Message> shown;
     shown.reserve(held.size());
     for (const auto &[date, i] : order)
@@ -253,8 +256,8 @@ QList<const Chat *> ChatController::getChats() const
     QList<const Chat *> out;
     out.reserve(m_chats.size());
     for (const Chat &c : m_chats)
-        if (needle.isEmpty() || c.getTitle(v).toLower().contains(needle) || c.getSubTitle().toLower().contains(needle)
-            || c.messagesText.toLower().contains(needle))
+        if (needle.isEmpty() || c.getTitle(v).toLower().contains(needle)
+            || c.getSubTitle().toLower().contains(needle) || c.messagesText.toLower().contains(needle))
             out.append(&c);
     return out;
 }
@@ -451,7 +454,8 @@ QCoro::Task<> ChatController::readMessages(Chat chat, QList<Message> messages)
     for (const Message &m : messages) {
         if (m.userId == me)
             continue;
-        const bool read = std::any_of(m.reads.cbegin(), m.reads.cend(), [&](const Read &r) { return r.userId == me; });
+        const bool read
+            = std::any_of(m.reads.cbegin(), m.reads.cend(), [&](const Read &r) { return r.userId == me; });
         if (!read) {
             anyUnread = true;
             break;
@@ -508,7 +512,8 @@ void ChatController::addMessages(const Chat &chat, const QList<Message> &message
     });
     const Chat *found = &m_chats.at(at);
     // The conversation shown follows.
-    if ((m_chat.id > 0 && m_chat.id == found->id) || (m_chat.type == found->type && m_chat.typeId == found->typeId)) {
+    if ((m_chat.id > 0 && m_chat.id == found->id)
+        || (m_chat.type == found->type && m_chat.typeId == found->typeId)) {
         for (const Message &m : messages)
             m_chat.putMessage(m);
         refreshMessages();
@@ -618,7 +623,8 @@ void ChatController::openTile(const QString &key)
     for (const Chat &c : std::as_const(m_chats))
         if (c.key() == key) {
             setChat(c);
-            Navigation::to(u"/chats/%1/%2/%3"_s.arg(QString::number(c.id), c.type, QString::number(c.typeId)));
+            Navigation::to(
+                u"/chats/%1/%2/%3"_s.arg(QString::number(c.id), c.type, QString::number(c.typeId)));
             return;
         }
 }
@@ -664,7 +670,8 @@ void ChatController::enter(const Chat &chat)
 {
     setChat(chat);
     Q_EMIT chatsChanged();
-    Navigation::off(u"/chats/%1?type=%2&oid=%3"_s.arg(QString::number(chat.id), chat.type, QString::number(chat.typeId)));
+    Navigation::off(
+        u"/chats/%1?type=%2&oid=%3"_s.arg(QString::number(chat.id), chat.type, QString::number(chat.typeId)));
     const ChatSession who = session();
     if (!who.signedIn && who.guest.name.isEmpty())
         askGuestName();

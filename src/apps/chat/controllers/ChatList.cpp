@@ -23,7 +23,8 @@ void ChatList::assign(QList<Chat> chats)
         const qint64 secs = c.updatedSecs();
         entries.push_back({ std::make_shared<Chat>(std::move(c)), secs });
     }
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.secs > b.secs; });
+    std::stable_sort(
+        entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.secs > b.secs; });
     m_entries = std::move(entries);
 }
 
@@ -60,7 +61,8 @@ qsizetype ChatList::place(qsizetype i)
     // Older than the one after it: back, ahead of those of its date.
     const auto next = at + 1;
     if (next != m_entries.end() && next->secs > secs) {
-        const auto to = std::partition_point(next, m_entries.end(), [secs](const Entry &e) { return e.secs > secs; });
+        const auto to
+            = std::partition_point(next, m_entries.end(), [secs](const Entry &e) { return e.secs > secs; });
         std::rotate(at, next, to);
         return (to - first) - 1;
     }

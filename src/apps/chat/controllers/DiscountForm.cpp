@@ -85,7 +85,8 @@ void DiscountForm::calculate()
     } else if (m_type == u"amount" && m_originalPrice > 0 && m_reduction >= m_originalPrice) {
         m_error = tr_("The reduction must be below the amount.");
     }
-    m_price = m_type == u"amount" ? m_originalPrice - m_reduction : m_originalPrice - m_reduction / 100 * m_originalPrice;
+    m_price = m_type == u"amount" ? m_originalPrice - m_reduction
+                                  : m_originalPrice - m_reduction / 100 * m_originalPrice;
     Q_EMIT changed();
 }
 

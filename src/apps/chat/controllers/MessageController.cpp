@@ -57,7 +57,8 @@ QCoro::Task<> MessageController::initiateData()
         co_return;
     m_pageChat = chat;
     loadMoreData(chat.messages.value_or(QList<Message>()));
-    startDetached(c->readMessages(chat, chat.messages.value_or(QList<Message>())), u"Posting read receipts"_s);
+    startDetached(
+        c->readMessages(chat, chat.messages.value_or(QList<Message>())), u"Posting read receipts"_s);
     if (m_chatId.toLongLong() > 0)
         QTimer::singleShot(1000, this, [self] {
             if (self)

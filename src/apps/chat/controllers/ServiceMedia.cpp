@@ -16,9 +16,11 @@ bool allowed(const QString &address)
         return false;
     const BaseService::Environment &e = BaseService::environment();
     const QUrl service = e.baseUrl.isEmpty() ? BaseService::defaultBaseUrl() : e.baseUrl;
-    const auto port = [](const QUrl &u) { return u.port(u.scheme().compare(u"http", Qt::CaseInsensitive) == 0 ? 80 : 443); };
-    return scheme == service.scheme().toLower() && url.host().compare(service.host(), Qt::CaseInsensitive) == 0
-        && port(url) == port(service);
+    const auto port = [](const QUrl &u) {
+        return u.port(u.scheme().compare(u"http", Qt::CaseInsensitive) == 0 ? 80 : 443);
+    };
+    return scheme == service.scheme().toLower()
+        && url.host().compare(service.host(), Qt::CaseInsensitive) == 0 && port(url) == port(service);
 }
 
 QString address(const QString &address)

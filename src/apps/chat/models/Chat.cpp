@@ -54,8 +54,9 @@ QString idText(const std::optional<qint64> &id)
 
 QString priced(const QString &key, qint64 number, const QString &currency, double amount)
 {
-    return tr_(key, { { u"number"_s, QVariant(QString::number(number)) },
-                                   { u"amount"_s, QVariant(formatPrice(currency, amount)) } });
+    return tr_(key,
+        { { u"number"_s, QVariant(QString::number(number)) },
+            { u"amount"_s, QVariant(formatPrice(currency, amount)) } });
 }
 
 } // namespace
@@ -292,7 +293,8 @@ QString Chat::getTitle(const ChatViewer &viewer) const
         return u"Search-"_s + (search && !search->term.isEmpty() ? search->term : QString::number(typeId));
     if (type == u"user") {
         if (seenByOther(viewer)) {
-            const QString n = creator ? firstSet({ &creator->name, &creator->firstname, &creator->username }) : QString();
+            const QString n
+                = creator ? firstSet({ &creator->name, &creator->firstname, &creator->username }) : QString();
             return n.isEmpty() ? u"#U-"_s + QString::number(creatorId) : n;
         }
         const QString n = user ? firstSet({ &user->name, &user->firstname, &user->username }) : QString();
@@ -503,7 +505,9 @@ qsizetype MessageIndex::find(const QList<Message> &messages, const Message &m) c
         return -1;
     };
     if (m.id > 0)
-        if (const qsizetype at = look(idKey(m.id), true, [&m](const Message &held) { return held.id == m.id; }); at >= 0)
+        if (const qsizetype at
+            = look(idKey(m.id), true, [&m](const Message &held) { return held.id == m.id; });
+            at >= 0)
             return at;
     if (m.uuid.isEmpty())
         return -1;

@@ -30,22 +30,25 @@ public:
 
     QCoro::Task<ApiResult<Page<Chat>>> getChats(Json query, bool signedIn) const
     {
-        return fetch<Page<Chat>>(
-            signedIn ? endpoints::chat::getChats : endpoints::chat::getGuestChats, { .payload = std::move(query) });
+        return fetch<Page<Chat>>(signedIn ? endpoints::chat::getChats : endpoints::chat::getGuestChats,
+            { .payload = std::move(query) });
     }
     QCoro::Task<ApiResult<Page<Message>>> getMessages(Json query, bool signedIn) const
     {
-        return fetch<Page<Message>>(signedIn ? endpoints::chat::getMessages : endpoints::chat::getGuestMessages,
+        return fetch<Page<Message>>(
+            signedIn ? endpoints::chat::getMessages : endpoints::chat::getGuestMessages,
             { .payload = std::move(query) });
     }
     // Finds or makes the conversation {"oid", "type"}.
     QCoro::Task<ApiResult<Chat>> getChat(qint64 id, Json body) const
     {
-        return fetch<Chat>(endpoints::chat::getChat, { .ids = { Provider::id(id) }, .payload = std::move(body) });
+        return fetch<Chat>(
+            endpoints::chat::getChat, { .ids = { Provider::id(id) }, .payload = std::move(body) });
     }
     QCoro::Task<ApiResult<QList<Message>>> postChatReads(Json body, bool signedIn) const
     {
-        return fetch<QList<Message>>(signedIn ? endpoints::chat::postChatReads : endpoints::chat::postGuestChatReads,
+        return fetch<QList<Message>>(
+            signedIn ? endpoints::chat::postChatReads : endpoints::chat::postGuestChatReads,
             { .payload = std::move(body) });
     }
     QCoro::Task<ApiResult<Message>> postMessage(ApiForm form, bool signedIn) const

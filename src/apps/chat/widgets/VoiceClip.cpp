@@ -65,7 +65,8 @@ bool VoiceClip::playing() const
 QString VoiceClip::cannotPlay() const
 {
     // The player is made with the file; before that there is nothing to play.
-    return !m_player || m_player->canPlaySound() ? QString() : tr_("No sound output was found on this machine.");
+    return !m_player || m_player->canPlaySound() ? QString()
+                                                 : tr_("No sound output was found on this machine.");
 }
 
 void VoiceClip::prepare()

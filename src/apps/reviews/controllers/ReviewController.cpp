@@ -144,7 +144,8 @@ void ReviewController::sortAndShow()
     dated.reserve(m_reviews.size());
     for (const Review &r : std::as_const(m_reviews))
         dated.append({ r.updatedDate().toMSecsSinceEpoch() / 1000, r });
-    std::stable_sort(dated.begin(), dated.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    std::stable_sort(
+        dated.begin(), dated.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
     m_reviews.clear();
     for (const auto &d : std::as_const(dated))
         m_reviews.append(d.second);

@@ -5,9 +5,7 @@
 #include "core/json/JsonIn.h"
 #include "core/json/JsonOut.h"
 
-
 using namespace Qt::StringLiterals;
-
 
 Review Review::fromJson(const JsonIn &in)
 {
@@ -90,7 +88,8 @@ Json Review::toJson() const
 
 bool Review::hasReviewable() const
 {
-    return (type == u"product" && product) || (type == u"collection" && collection) || (type == u"shop" && shop);
+    return (type == u"product" && product) || (type == u"collection" && collection)
+        || (type == u"shop" && shop);
 }
 
 QString Review::getTitle() const
@@ -98,8 +97,9 @@ QString Review::getTitle() const
     // Without the record its id is unknown here; the review's own id of
     // the record names the same one.
     if (type == u"product")
-        return product && !product->title.isEmpty() ? product->title
-                                                    : u"#P-"_s + QString::number(product ? product->id : typeId);
+        return product && !product->title.isEmpty()
+            ? product->title
+            : u"#P-"_s + QString::number(product ? product->id : typeId);
     if (type == u"collection")
         return collection && !collection->title.isEmpty()
             ? collection->title

@@ -19,11 +19,12 @@ struct AgoTexts
     const char *years;
 };
 
-constexpr AgoTexts english { "a moment ago", "a minute ago", "%1 minutes ago", "about an hour ago", "%1 hours ago",
-    "a day ago", "%1 days ago", "about a month ago", "%1 months ago", "about a year ago", "%1 years ago" };
+constexpr AgoTexts english { "a moment ago", "a minute ago", "%1 minutes ago", "about an hour ago",
+    "%1 hours ago", "a day ago", "%1 days ago", "about a month ago", "%1 months ago", "about a year ago",
+    "%1 years ago" };
 constexpr AgoTexts french { "il y a un instant", "il y a une minute", "il y a %1 minutes",
-    "il y a environ une heure", "il y a %1 heures", "il y a un jour", "il y a %1 jours", "il y a environ un mois",
-    "il y a %1 mois", "il y a environ un an", "il y a %1 ans" };
+    "il y a environ une heure", "il y a %1 heures", "il y a un jour", "il y a %1 jours",
+    "il y a environ un mois", "il y a %1 mois", "il y a environ un an", "il y a %1 ans" };
 
 QString counted(const char *one, const char *many, qint64 n)
 {

@@ -215,8 +215,8 @@ QCoro::Task<> ReviewForm::upload(QString path, QString kind)
     if (kind == u"video") {
         // Any quality the settings do not name is the compressor's low one.
         const RemoteConfig *config = RemoteConfig::instance();
-        VideoQuality quality
-            = videoQualityFromText(config ? config->getString(u"quorvel_video_compression_quality"_s) : QString());
+        VideoQuality quality = videoQualityFromText(
+            config ? config->getString(u"quorvel_video_compression_quality"_s) : QString());
         if (quality == VideoQuality::Default)
             quality = VideoQuality::Low;
         VideoCompressor *compressor = &VideoCompressor::instance();
@@ -242,8 +242,8 @@ QCoro::Task<> ReviewForm::upload(QString path, QString kind)
         qCDebug(lcApps).noquote() << u"progress "_s + QString::number(fraction * 100);
         Q_EMIT self->stateChanged();
     };
-    auto sending
-        = UploadProvider::instance().upload(path, u"/reviews/"_s, onProgress, kind, std::nullopt, std::nullopt, cancel);
+    auto sending = UploadProvider::instance().upload(
+        path, u"/reviews/"_s, onProgress, kind, std::nullopt, std::nullopt, cancel);
     const Photo photo = co_await sending;
     if (!self)
         co_return;

@@ -88,8 +88,8 @@ Review ReviewsBlock::forForm(const Review &row) const
 
 void ReviewsBlock::saved(const Review &review)
 {
-    const auto it
-        = std::find_if(m_reviews.begin(), m_reviews.end(), [&](const Review &e) { return e.id == review.id; });
+    const auto it = std::find_if(
+        m_reviews.begin(), m_reviews.end(), [&](const Review &e) { return e.id == review.id; });
     if (it != m_reviews.end())
         *it = review;
     else

@@ -176,7 +176,8 @@ StockFigures::StockFigures(QObject *parent)
 {
 }
 
-void StockFigures::show(const Stock &stock, double stockId, bool dated, const QDateTime &start, const QDateTime &end)
+void StockFigures::show(
+    const Stock &stock, double stockId, bool dated, const QDateTime &start, const QDateTime &end)
 {
     const std::optional<QDateTime> from = dated ? std::optional(start) : std::nullopt;
     if (m_asked && from == m_start)
@@ -187,7 +188,8 @@ void StockFigures::show(const Stock &stock, double stockId, bool dated, const QD
         QStringLiteral("The movements' stock"));
 }
 
-QCoro::Task<> StockFigures::fetch(Stock stock, qint64 stockId, std::optional<QDateTime> start, std::optional<QDateTime> end)
+QCoro::Task<> StockFigures::fetch(
+    Stock stock, qint64 stockId, std::optional<QDateTime> start, std::optional<QDateTime> end)
 {
     QPointer<StockFigures> self(this);
     m_loading = true;

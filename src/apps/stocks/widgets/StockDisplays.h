@@ -90,8 +90,10 @@ public:
     // Fetches `stock` again; both dates or neither narrow it. A start date
     // other than the last one asked fetches again; the same start date
     // (whatever the end) keeps what is shown.
-    Q_INVOKABLE void show(const Stock &stock, double stockId, bool dated, const QDateTime &start, const QDateTime &end);
-    QCoro::Task<> fetch(Stock stock, qint64 stockId, std::optional<QDateTime> start, std::optional<QDateTime> end);
+    Q_INVOKABLE void show(
+        const Stock &stock, double stockId, bool dated, const QDateTime &start, const QDateTime &end);
+    QCoro::Task<> fetch(
+        Stock stock, qint64 stockId, std::optional<QDateTime> start, std::optional<QDateTime> end);
 
 Q_SIGNALS:
     void changed();

@@ -119,8 +119,9 @@ void StockForm::setField(const QString &field, const QString &text)
     };
     static const Whole wholes[] = { { "amount", &Stock::amount }, { "alertLevel", &Stock::alertLevel },
         { "minLevel", &Stock::minLevel }, { "maxLevel", &Stock::maxLevel } };
-    static const Decimal decimals[] = { { "unitCost", &Stock::unitCost }, { "fifoUnitCost", &Stock::fifoUnitCost },
-        { "lifoUnitCost", &Stock::lifoUnitCost }, { "wacUnitCost", &Stock::wacUnitCost } };
+    static const Decimal decimals[]
+        = { { "unitCost", &Stock::unitCost }, { "fifoUnitCost", &Stock::fifoUnitCost },
+              { "lifoUnitCost", &Stock::lifoUnitCost }, { "wacUnitCost", &Stock::wacUnitCost } };
     if (field == u"sku")
         m_stock.sku = text;
     else if (field == u"code")
@@ -193,7 +194,8 @@ QCoro::Task<> StockForm::save()
         co_return;
     }
     if (m_toBranch && m_stock.amount > m_stock.level) {
-        messages()->showError(tr_("You can't transfer more than available stock @amount.", { { QStringLiteral("amount"), m_stock.level } }));
+        messages()->showError(tr_("You can't transfer more than available stock @amount.",
+            { { QStringLiteral("amount"), m_stock.level } }));
         co_return;
     }
     std::optional<qint64> transferTo;
@@ -206,7 +208,8 @@ QCoro::Task<> StockForm::save()
         }
         const qsizetype held = m_stock.trackables ? m_stock.trackables->size() : 0;
         if (held > 0 && m_selected.size() != m_stock.amount) {
-            messages()->showError(tr_("The quantity of assets must be equal to @amount.", { { QStringLiteral("amount"), m_stock.amount } }));
+            messages()->showError(tr_("The quantity of assets must be equal to @amount.",
+                { { QStringLiteral("amount"), m_stock.amount } }));
             co_return;
         }
         transferTo = m_toBranch->id.value_or(0);

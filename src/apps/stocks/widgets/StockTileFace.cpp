@@ -100,12 +100,12 @@ void StockTileFace::paint(QPainter *painter)
     if (!m_feed)
         return;
     const StockTileFeed &feed = *m_feed;
-    const auto drawLine = [this, painter](const QFont &font, const QColor &color, double x, double top,
-                              const QString &text) {
-        if (!text.isEmpty())
-            m_painted.append(text);
-        return laidout::paint(painter, font, color, x, top, text);
-    };
+    const auto drawLine
+        = [this, painter](const QFont &font, const QColor &color, double x, double top, const QString &text) {
+              if (!text.isEmpty())
+                  m_painted.append(text);
+              return laidout::paint(painter, font, color, x, top, text);
+          };
     const double w = width();
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::TextAntialiasing);
@@ -116,8 +116,8 @@ void StockTileFace::paint(QPainter *painter)
         const double badgeWidth = laidout::width(m_badgeFont, branch) + 4;
         const double badgeHeight = laidout::height(m_badgeFont) + 4;
         const double pictureTop = (height() - 50) / 2;
-        const QRectF badge(12 + std::round((50 - badgeWidth) / 2), pictureTop + 50 - badgeHeight, badgeWidth,
-            badgeHeight);
+        const QRectF badge(
+            12 + std::round((50 - badgeWidth) / 2), pictureTop + 50 - badgeHeight, badgeWidth, badgeHeight);
         painter->setPen(Qt::NoPen);
         painter->setBrush(m_badgeColor);
         const double radius = std::min(12.0, std::min(badgeWidth, badgeHeight) / 2);
@@ -129,8 +129,8 @@ void StockTileFace::paint(QPainter *painter)
     drawLine(m_titleFont, m_textColor, m_textX, 8, elidedTitle());
 
     const QColor &level = levelColor();
-    const double levelWidth = drawLine(m_textFont, level, m_textX, 30,
-        m_levelLabel + u' ' + QString::number(qint64(feed.level())));
+    const double levelWidth = drawLine(
+        m_textFont, level, m_textX, 30, m_levelLabel + u' ' + QString::number(qint64(feed.level())));
     drawLine(m_textFont, m_inStockColor, m_textX + levelWidth + 6, 30,
         m_inLabel + u' ' + QString::number(qint64(feed.stockIn())));
     const QString out = m_outLabel + u' ' + QString::number(qint64(feed.stockOut()));
@@ -145,12 +145,13 @@ void StockTileFace::paint(QPainter *painter)
     if (m_historyText.isEmpty()) {
         drawLine(m_textFont, level, m_textX, rowY, m_valueLabel + u' ' + feed.value());
         const QString sales = m_salesLabel + u' ' + feed.sales();
-        drawLine(m_textFont, m_textColor, m_textX + textWidth - laidout::width(m_textFont, sales), rowY, sales);
+        drawLine(
+            m_textFont, m_textColor, m_textX + textWidth - laidout::width(m_textFont, sales), rowY, sales);
     }
 
     const double buttonTop = buttonsY() + (kButtonHeight - laidout::height(m_buttonFont)) / 2;
     drawLine(m_buttonFont, m_textColor, m_textX + kButtonPadding, buttonTop, assetsText());
     if (!m_historyText.isEmpty())
-        drawLine(m_buttonFont, m_textColor, w - 4 - historyWidth() + kButtonPadding, buttonTop,
-            m_historyText);
+        drawLine(
+            m_buttonFont, m_textColor, w - 4 - historyWidth() + kButtonPadding, buttonTop, m_historyText);
 }

@@ -160,7 +160,8 @@ QList<Trackable> StockAssets::shown() const
     if (!m_stock.trackables)
         return out;
     const QStringList words = m_search.trimmed().toLower().split(u' ');
-    const auto has = [](const QString &text, const QString &part) { return text.contains(part, Qt::CaseInsensitive); };
+    const auto has
+        = [](const QString &text, const QString &part) { return text.contains(part, Qt::CaseInsensitive); };
     for (const Trackable &asset : *m_stock.trackables) {
         const QString title = asset.stock ? asset.stock->getTitle() : QString();
         const bool whole = has(asset.description, m_search) || has(asset.code, m_search)

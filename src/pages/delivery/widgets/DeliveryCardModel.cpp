@@ -19,7 +19,8 @@ namespace {
 
 QVariant infoRow(const QString &label, const QString &value, const QString &key = {}, qint64 userId = 0)
 {
-    return QVariant::fromValue(OrderInfoRow { .label = label, .value = value, .key = key, .userId = double(userId) });
+    return QVariant::fromValue(
+        OrderInfoRow { .label = label, .value = value, .key = key, .userId = double(userId) });
 }
 
 } // namespace
@@ -46,7 +47,8 @@ QStringList DeliveryCardModel::logos() const
     const QList<Payment> &paid = m_record.payments;
     if (!m_record.paymentMethod.isEmpty() && paid.size() != 1) {
         // The method's own logo has no cash picture; cash shows the default.
-        out.append(m_record.paymentMethod == u"CASH" ? paymentLogoOf(QString()) : paymentLogoOf(m_record.paymentMethod));
+        out.append(m_record.paymentMethod == u"CASH" ? paymentLogoOf(QString())
+                                                     : paymentLogoOf(m_record.paymentMethod));
     }
     for (qsizetype i = 0; i < paid.size() && i < 4; ++i)
         out.append(paymentLogoOf(paid.at(i).operator_));
@@ -122,8 +124,8 @@ void DeliveryCardModel::edit()
     // The form finds a delivery by its reference, which one never sent
     // also has.
     const QString shop = QString::number(m_record.shopId);
-    const QString route = QStringLiteral("/businesses/") + shop + QStringLiteral("/edit_delivery/") + m_record.reference
-        + QStringLiteral("?&shop_id=") + shop;
+    const QString route = QStringLiteral("/businesses/") + shop + QStringLiteral("/edit_delivery/")
+        + m_record.reference + QStringLiteral("?&shop_id=") + shop;
     auto editing = [](QPointer<DeliveryController> deliveries, QString route) -> QCoro::Task<> {
         auto waiting = DeliveryController::openFormAndWait(deliveries, route);
         const std::optional<Delivery> handed = co_await waiting;
@@ -131,5 +133,6 @@ void DeliveryCardModel::edit()
             if (DataController *hub = DataController::instance())
                 hub->addDelivery(*handed);
     };
-    startDetached(editing(QPointer<DeliveryController>(deliveries), route), QStringLiteral("deliveries: the card's edit"));
+    startDetached(editing(QPointer<DeliveryController>(deliveries), route),
+        QStringLiteral("deliveries: the card's edit"));
 }

@@ -57,7 +57,8 @@ struct CardLineTarget
 CardLineTarget cardLineTarget(const OrderProduct &line)
 {
     if (line.type == u"product" && line.product)
-        return { QStringLiteral("product"), *line.product, line.collection ? *line.collection : Collection {} };
+        return { QStringLiteral("product"), *line.product,
+            line.collection ? *line.collection : Collection {} };
     if (line.type == u"variant" && line.variant && line.variant->product)
         return { QStringLiteral("product"), *line.variant->product, Collection {} };
     if (line.type == u"collection" && line.collection)
@@ -81,7 +82,8 @@ QString cardLineTitle(const OrderProduct &line)
 
 QVariant cardInfoRow(const QString &label, const QString &value, const QString &key = {}, qint64 userId = 0)
 {
-    return QVariant::fromValue(OrderInfoRow { .label = label, .value = value, .key = key, .userId = double(userId) });
+    return QVariant::fromValue(
+        OrderInfoRow { .label = label, .value = value, .key = key, .userId = double(userId) });
 }
 
 } // namespace
@@ -252,8 +254,8 @@ QVariantList OrderCardModel::deliveries() const
 {
     QVariantList out;
     for (const Delivery &d : m_order.deliveries)
-        out.append(QVariant::fromValue(
-            OrderFollowUpLine { .reference = d.reference, .status = d.getStatusText(), .amount = price(d.totalAmount) }));
+        out.append(QVariant::fromValue(OrderFollowUpLine {
+            .reference = d.reference, .status = d.getStatusText(), .amount = price(d.totalAmount) }));
     return out;
 }
 
@@ -261,8 +263,8 @@ QVariantList OrderCardModel::returns() const
 {
     QVariantList out;
     for (const Return &r : m_order.returns.value_or(QList<Return> {}))
-        out.append(QVariant::fromValue(
-            OrderFollowUpLine { .reference = r.getTitle(), .status = r.getStatusText(), .amount = price(r.totalAmount) }));
+        out.append(QVariant::fromValue(OrderFollowUpLine {
+            .reference = r.getTitle(), .status = r.getStatusText(), .amount = price(r.totalAmount) }));
     return out;
 }
 
@@ -408,7 +410,8 @@ bool OrderCardModel::showPrint() const
 bool OrderCardModel::receptionByBuyer() const
 {
     const RecordContext &context = RecordContext::current();
-    return context.isSignedIn() && context.signedInUserId() != 0 && m_order.userId == context.signedInUserId();
+    return context.isSignedIn() && context.signedInUserId() != 0
+        && m_order.userId == context.signedInUserId();
 }
 
 bool OrderCardModel::showReception() const
@@ -420,7 +423,8 @@ bool OrderCardModel::showReception() const
     if (me == 0)
         return false;
     const bool receiver = m_order.receiver && m_order.receiverId != 0 && m_order.receiverId == me;
-    const bool customer = m_order.customer && m_order.customer->type == u"user" && m_order.customer->typeId == me;
+    const bool customer
+        = m_order.customer && m_order.customer->type == u"user" && m_order.customer->typeId == me;
     return m_order.userId == me || receiver || customer;
 }
 
@@ -448,9 +452,10 @@ QString OrderCardModel::summaryMessage() const
     if (name.isEmpty())
         name = o.customerName;
     const QString shop = o.shop && !o.shop->title.isEmpty() ? o.shop->title : QStringLiteral("shop");
-    const QString key = QStringLiteral(
-        "Hello! _@name_,\nHere is a summary of your order on Quorvel.\n\nShop:.......*@shop*\nRef:........*@ref*\n"
-        "Date:......*@date*\nTotal:......*@total*\n\nStatus:....*@status*\n\n*@message*\nView Order >>>> @link");
+    const QString key = QStringLiteral("Hello! _@name_,\nHere is a summary of your order on "
+                                       "Quorvel.\n\nShop:.......*@shop*\nRef:........*@ref*\n"
+                                       "Date:......*@date*\nTotal:......*@total*\n\nStatus:....*@status*\n\n*"
+                                       "@message*\nView Order >>>> @link");
     return tr_(key,
         QVariantMap {
             { QStringLiteral("name"), name },
@@ -485,7 +490,8 @@ void OrderCardModel::edit()
 void OrderCardModel::viewOrder()
 {
     const QString key = m_order.id ? QString::number(*m_order.id) : m_order.reference;
-    Navigation::to(QStringLiteral("/businesses/%1/orders/%2?&shop_id=%1").arg(QString::number(m_order.shopId), key));
+    Navigation::to(
+        QStringLiteral("/businesses/%1/orders/%2?&shop_id=%1").arg(QString::number(m_order.shopId), key));
 }
 
 void OrderCardModel::confirmReception(const QString &comment)
@@ -497,13 +503,15 @@ void OrderCardModel::confirmReception(const QString &comment)
 void OrderCardModel::newReturn()
 {
     if (showNewReturn())
-        startDetached(OrderFollowUps::newReturn(m_followUps, m_order), QStringLiteral("order card: a new return"));
+        startDetached(
+            OrderFollowUps::newReturn(m_followUps, m_order), QStringLiteral("order card: a new return"));
 }
 
 void OrderCardModel::newDelivery()
 {
     if (showNewDelivery())
-        startDetached(OrderFollowUps::newDelivery(m_followUps, m_order), QStringLiteral("order card: a new delivery"));
+        startDetached(
+            OrderFollowUps::newDelivery(m_followUps, m_order), QStringLiteral("order card: a new delivery"));
 }
 
 void OrderCardModel::openUser(double userId)

@@ -236,7 +236,8 @@ QVariantList ProductDetails::features() const
     if (!p.features)
         return out;
     for (const Feature &f : *p.features)
-        out.append(QVariant::fromValue(ProductFeatureLine { .name = f.name, .value = f.value ? f.value->name : QString() }));
+        out.append(QVariant::fromValue(
+            ProductFeatureLine { .name = f.name, .value = f.value ? f.value->name : QString() }));
     return out;
 }
 
@@ -339,7 +340,8 @@ QString ProductDetails::language() const
 QString ProductDetails::pageRoute(double collectionId, double wishId) const
 {
     const Product p = product();
-    return RecordRoutes::product(p.id, p.uid, collectionId > 0 ? std::optional<qint64>(qint64(collectionId)) : std::nullopt,
+    return RecordRoutes::product(p.id, p.uid,
+        collectionId > 0 ? std::optional<qint64>(qint64(collectionId)) : std::nullopt,
         wishId >= 1 ? std::optional<qint64>(qint64(wishId)) : std::nullopt);
 }
 
@@ -447,9 +449,7 @@ void ProductDetails::toggleCategory(const Category &category)
 
 void ProductDetails::removeCategory(const Category &category)
 {
-    edit([&](Product &p) {
-        p.categories.removeIf([&](const Category &c) { return c.id == category.id; });
-    });
+    edit([&](Product &p) { p.categories.removeIf([&](const Category &c) { return c.id == category.id; }); });
 }
 
 void ProductDetails::removeFeatureAt(int index)
@@ -581,5 +581,6 @@ void ProductDetails::takePhotos(const QList<Photo> &photos)
 void ProductDetails::loadCategories(double shopId)
 {
     if (DataController *hub = DataController::instance())
-        startDetached(hub->loadProductCategories(qint64(shopId)), QStringLiteral("Loading the product categories"));
+        startDetached(
+            hub->loadProductCategories(qint64(shopId)), QStringLiteral("Loading the product categories"));
 }

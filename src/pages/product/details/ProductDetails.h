@@ -194,7 +194,8 @@ private:
     template<class Edit> void edit(Edit change);
     // The name or the description: `text` with its per-language map.
     void setTextForAll(QString Product::*text, Json Product::*perLanguage, const QString &typed);
-    void setTextIn(QString Product::*text, Json Product::*perLanguage, const QString &code, const QString &typed);
+    void setTextIn(
+        QString Product::*text, Json Product::*perLanguage, const QString &code, const QString &typed);
 
     QPointer<ProductController> m_controller;
 };

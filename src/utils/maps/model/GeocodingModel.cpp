@@ -14,17 +14,18 @@ namespace nominatim {
 
 namespace {
 
-constexpr std::array<const char *, kLocaleCount> kCodes { "ab", "aa", "af", "ak", "sq", "am", "ar", "an", "hy",
-    "as", "av", "ae", "ay", "az", "bm", "ba", "eu", "be", "bn", "bi", "bs", "br", "bg", "my", "ca", "ch", "ce",
-    "ny", "zh", "cu", "cv", "kw", "co", "cr", "hr", "cs", "da", "dv", "nl", "dz", "en", "eo", "et", "ee", "fo",
-    "fj", "fi", "fr", "fy", "ff", "gd", "gl", "lg", "ka", "de", "el", "kl", "gn", "gu", "ht", "ha", "he", "hz",
-    "hi", "ho", "hu", "is", "io", "ig", "id", "ia", "ie", "iu", "ik", "ga", "it", "ja", "jv", "kn", "kr", "ks",
-    "kk", "km", "ki", "rw", "ky", "kv", "kg", "ko", "kj", "ku", "lo", "la", "lv", "li", "ln", "lt", "lu", "lb",
-    "mk", "mg", "ms", "ml", "mt", "gv", "mi", "mr", "mh", "mn", "na", "nv", "nd", "nr", "ng", "ne", "no", "nb",
-    "nn", "ii", "oc", "oj", "or", "om", "os", "pi", "ps", "fa", "pl", "pt", "pa", "qu", "ro", "rm", "rn", "ru",
-    "se", "sm", "sg", "sa", "sc", "sr", "sn", "sd", "si", "sk", "sl", "so", "st", "es", "su", "sw", "ss", "sv",
-    "tl", "ty", "tg", "ta", "tt", "te", "th", "bo", "ti", "to", "ts", "tn", "tr", "tk", "tw", "ug", "uk", "ur",
-    "uz", "ve", "vi", "vo", "wa", "cy", "wo", "xh", "yi", "yo", "za", "zu" };
+constexpr std::array<const char *, kLocaleCount> kCodes { "ab", "aa", "af", "ak", "sq", "am", "ar", "an",
+    "hy", "as", "av", "ae", "ay", "az", "bm", "ba", "eu", "be", "bn", "bi", "bs", "br", "bg", "my", "ca",
+    "ch", "ce", "ny", "zh", "cu", "cv", "kw", "co", "cr", "hr", "cs", "da", "dv", "nl", "dz", "en", "eo",
+    "et", "ee", "fo", "fj", "fi", "fr", "fy", "ff", "gd", "gl", "lg", "ka", "de", "el", "kl", "gn", "gu",
+    "ht", "ha", "he", "hz", "hi", "ho", "hu", "is", "io", "ig", "id", "ia", "ie", "iu", "ik", "ga", "it",
+    "ja", "jv", "kn", "kr", "ks", "kk", "km", "ki", "rw", "ky", "kv", "kg", "ko", "kj", "ku", "lo", "la",
+    "lv", "li", "ln", "lt", "lu", "lb", "mk", "mg", "ms", "ml", "mt", "gv", "mi", "mr", "mh", "mn", "na",
+    "nv", "nd", "nr", "ng", "ne", "no", "nb", "nn", "ii", "oc", "oj", "or", "om", "os", "pi", "ps", "fa",
+    "pl", "pt", "pa", "qu", "ro", "rm", "rn", "ru", "se", "sm", "sg", "sa", "sc", "sr", "sn", "sd", "si",
+    "sk", "sl", "so", "st", "es", "su", "sw", "ss", "sv", "tl", "ty", "tg", "ta", "tt", "te", "th", "bo",
+    "ti", "to", "ts", "tn", "tr", "tk", "tw", "ug", "uk", "ur", "uz", "ve", "vi", "vo", "wa", "cy", "wo",
+    "xh", "yi", "yo", "za", "zu" };
 static_assert(int(Locale::EN) == 40 && int(Locale::FR) == 47 && int(Locale::ZU) == kLocaleCount - 1);
 
 const QString kNoCoordinate = u"Json map does not have lat and lon attributes"_s;
@@ -182,7 +183,8 @@ Address Address::copyWith(std::optional<Locale> newLocale, std::optional<qint64>
 
 bool Geocoding::looksLikeOne(const JsonIn &in)
 {
-    return in.kind() == Json::Kind::Object && in.contains("lat") && in.contains("lon") && in.contains("address");
+    return in.kind() == Json::Kind::Object && in.contains("lat") && in.contains("lon")
+        && in.contains("address");
 }
 
 Geocoding Geocoding::fromJson(const JsonIn &in, Address::Form form)
@@ -206,7 +208,8 @@ Json Geocoding::toJson() const
 
 QString Geocoding::toString() const
 {
-    return u"Geocoding(coordinate: "_s + coordinate.toString() + u", address: "_s + address.toString() + u")"_s;
+    return u"Geocoding(coordinate: "_s + coordinate.toString() + u", address: "_s + address.toString()
+        + u")"_s;
 }
 
 } // namespace nominatim

@@ -44,7 +44,9 @@ constexpr ExpenseShot expenseShots[] = {
 
 QString expenseShotDate(int n)
 {
-    return QDateTime(QDate(2024, 5, 12), QTime(9, 0)).addDays(-2 * n).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return QDateTime(QDate(2024, 5, 12), QTime(9, 0))
+        .addDays(-2 * n)
+        .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
 Promotion promotionShot(int n, const Shop &shop)

@@ -2,6 +2,7 @@
 
 #include "controllers/OrderController.h"
 #include "core/messages/MessageService.h"
+#include "database/objectbox/SalesStore.h"
 #include "models/City.h"
 #include "models/Country.h"
 #include "models/Customer.h"
@@ -14,13 +15,12 @@
 #include "models/Stock.h"
 #include "models/User.h"
 #include "models/Warehouse.h"
+#include "models/support/HeldDate.h"
+#include "pages/order/shots/ShotHub.h"
 #include "platform/print/EscPosInterpreter.h"
 #include "services/printing/OrderReceipt.h"
 #include "services/printing/PrintJobs.h"
 #include "services/printing/Printer.h"
-#include "database/objectbox/SalesStore.h"
-#include "models/support/HeldDate.h"
-#include "pages/order/shots/ShotHub.h"
 
 #include <QCoro/QCoroTask>
 #include <QDir>
@@ -189,11 +189,13 @@ Order shotOrderOf(int n, const ShotOrder &o, qint64 shopId)
 
 ShotHub::ShotHub(const Shop &shop)
 {
-    objects = QCoro::waitFor(objectbox::ObjectBox::create(QDir(folder.path()).filePath(QStringLiteral("quorvel.db"))));
+    objects = QCoro::waitFor(
+        objectbox::ObjectBox::create(QDir(folder.path()).filePath(QStringLiteral("quorvel.db"))));
     shops = std::make_unique<ShopController>();
     shops->setCurrentShop(shop);
     ShopController::setInstance(shops.get());
-    data = std::make_unique<DataController>(DataController::Dependencies { .objects = objects, .shops = shops.get() });
+    data = std::make_unique<DataController>(
+        DataController::Dependencies { .objects = objects, .shops = shops.get() });
     data->setMode(DataController::Offline);
     DataController::setInstance(data.get());
 }
@@ -253,6 +255,7 @@ QStringList OrderShots::receiptLines(const QString &reference) const
     printer.showCreator = true;
     printer.showCashier = true;
     printer.showCustomer = true;
-    const QByteArray bytes = buildOrderReceipt(printer, receiptOrderFrom(stored.value<Order>()), QStringLiteral("en"));
+    const QByteArray bytes
+        = buildOrderReceipt(printer, receiptOrderFrom(stored.value<Order>()), QStringLiteral("en"));
     return escLines(interpretEscPos(bytes, 32));
 }

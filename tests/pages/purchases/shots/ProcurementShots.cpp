@@ -48,7 +48,9 @@ constexpr PurchaseShot purchaseShots[] = {
 
 QString procurementShotDate(int n, int days = 0)
 {
-    return QDateTime(QDate(2024, 5, 12), QTime(9, 0)).addDays(days - 3 * n).toString(u"yyyy-MM-dd HH:mm:ss"_s);
+    return QDateTime(QDate(2024, 5, 12), QTime(9, 0))
+        .addDays(days - 3 * n)
+        .toString(u"yyyy-MM-dd HH:mm:ss"_s);
 }
 
 Purchase purchaseShot(int n, const PurchaseShot &s, const Shop &shop)

@@ -92,9 +92,10 @@ Delivery shipmentShotDelivery(int n, const ShipmentShot &s, const Order &order)
     receiver.name = order.customerName;
     receiver.phone = QStringLiteral("+2376770000%1").arg(n, 2, 10, QChar(u'0'));
     City city;
-    city.id = 70 + qint64(std::find_if(std::begin(shipmentShots), std::end(shipmentShots),
-                               [&s](const ShipmentShot &o) { return qstrcmp(o.city, s.city) == 0; })
-                      - std::begin(shipmentShots));
+    city.id = 70
+        + qint64(std::find_if(std::begin(shipmentShots), std::end(shipmentShots),
+                     [&s](const ShipmentShot &o) { return qstrcmp(o.city, s.city) == 0; })
+            - std::begin(shipmentShots));
     city.name = QString::fromUtf8(s.city);
     receiver.city = city;
     receiver.cityId = *city.id;

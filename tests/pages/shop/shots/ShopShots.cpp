@@ -35,7 +35,8 @@ public:
     std::optional<qint64> currentAdministratorShopId() const override { return 2; }
     QList<AdministratorGrant> administrators() const override
     {
-        return { AdministratorGrant { .userId = 5, .shopId = 2, .permissions = {}, .roles = { QStringLiteral("shop_admin") } } };
+        return { AdministratorGrant {
+            .userId = 5, .shopId = 2, .permissions = {}, .roles = { QStringLiteral("shop_admin") } } };
     }
 };
 
@@ -60,8 +61,8 @@ std::unique_ptr<ShopShotWorld> &shopShotWorld()
 
 void registerShopShots()
 {
-    qmlRegisterSingletonType<ShopShots>(
-        "QuorvelShopShots", 1, 0, "ShopShots", [](QQmlEngine *, QJSEngine *) -> QObject * { return new ShopShots; });
+    qmlRegisterSingletonType<ShopShots>("QuorvelShopShots", 1, 0, "ShopShots",
+        [](QQmlEngine *, QJSEngine *) -> QObject * { return new ShopShots; });
 }
 Q_CONSTRUCTOR_FUNCTION(registerShopShots)
 
@@ -72,7 +73,8 @@ Shop shopShotShop(qint64 id, const char *title, const char *address)
     shop.title = QString::fromUtf8(title);
     shop.address = QString::fromUtf8(address);
     shop.currencyCode = QStringLiteral("XAF");
-    shop.description = QStringLiteral("Wax prints, shea butter and kola nuts from the Akwa market, delivered across Douala.");
+    shop.description = QStringLiteral(
+        "Wax prints, shea butter and kola nuts from the Akwa market, delivered across Douala.");
     shop.phone = QStringLiteral("+237677000012");
     shop.email = QStringLiteral("akwa@example.test");
     shop.status = 1;

@@ -1,2 +1,2 @@
-#include "pages/orders/OrderPage.h"
 #include "apps/chat/ChatApp.h"
+#include "pages/orders/OrderPage.h"

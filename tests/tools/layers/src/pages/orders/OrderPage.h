@@ -1,4 +1,4 @@
 #pragma once
 
-#include "widgets/Card.h"
 #include "apps/chat/ChatApp.h"
+#include "widgets/Card.h"
