@@ -40,7 +40,7 @@ QVariantList BundleProducts::rows() const
     return recordRows(m_rows);
 }
 
-void BundleProducts::load(double shopId)
+void BundleProducts::load(double shopId, const QString &term)
 {
     // The server is asked for the products of the bundle's own shop.
     const CollectionController *collections = CollectionController::instance();
@@ -49,7 +49,7 @@ void BundleProducts::load(double shopId)
     QList<Product> local;
     for (const QVariant &row : CollectionViews::shopProducts(shopId))
         local.append(row.value<Product>());
-    m_term.clear();
+    m_term = term.trimmed();
     m_shop = bundleShop;
     restart(local);
     if (bundleShop <= 0) {

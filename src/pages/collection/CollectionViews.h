@@ -64,7 +64,8 @@ public:
 
 // The rows of a collection's picker tab. A bundle's: the products of the
 // page's shop's listings that the data hub holds, joined, once `load` is
-// answered, by the products the server lists for the bundle's shop. The
+// answered, by the products the server lists for the bundle's shop (those
+// it finds for the typed text, once one is submitted). The
 // market's (`search`): the products the listing feed offers, joined by the
 // server's search of all products for the typed text. Either pages on with
 // `more` while the server says there is more; a row whose id is already
@@ -85,8 +86,8 @@ public:
     bool hasMore() const { return m_page.to != 0; }
     // The hub's rows of `shopId`, then GET "/v3/products" with the paging
     // record (20 a page, highest id first), "shop" = the bundle's shop,
-    // "my" = "1" and "me" = "1".
-    Q_INVOKABLE void load(double shopId);
+    // "my" = "1", "me" = "1" and, when one is typed, the `term`.
+    Q_INVOKABLE void load(double shopId, const QString &term = {});
     // `local` (`product` values), then GET "/v3/products" for `term`.
     Q_INVOKABLE void search(const QVariantList &local, const QString &term);
     // The next page of the last load or search.

@@ -16,9 +16,9 @@ import Quorvel.Widgets
 
 // What goes into the current collection: the shop's products (those of its
 // listings the data hub holds, joined by those the server lists for the
-// shop once the picker opens) for a bundle; the market's (the products the
-// listing feed offers, there from the last run before any request) and the
-// person's own for a wish list. The own products are those of the stored
+// shop once the picker opens, or finds for the text submitted) for a
+// bundle; the market's (the products the listing feed offers, there from
+// the last run before any request) and the person's own for a wish list. The own products are those of the stored
 // list that the signed-in person owns, joined by those the server lists as
 // theirs once the picker opens. A tap puts a product in or takes it out,
 // told to the server at once.
@@ -187,9 +187,12 @@ Popup {
             Layout.fillWidth: true
             placeholderText: qsTr("Search...")
             onTextChanged: picker.term = text.toLowerCase()
-            // The market is searched on the server for what was typed.
+            // The bundle's shop and the market are searched on the server
+            // for what was typed (an empty search lists them again).
             onAccepted: {
-                if (!CollectionController.collectionHasShop && picker.tab === 0)
+                if (CollectionController.collectionHasShop)
+                    bundleProducts.load(picker.shopId, text)
+                else if (picker.tab === 0)
                     market.search(SellController.marketProducts, text)
             }
         }
