@@ -7,7 +7,11 @@
 #include "apps/chat/controllers/MessageController.h"
 #include "apps/chat/controllers/MessageSender.h"
 #include "controllers/AuthController.h"
+#include "controllers/CollectionController.h"
+#include "controllers/ContactController.h"
 #include "controllers/NotificationController.h"
+#include "controllers/ProductController.h"
+#include "controllers/ShopController.h"
 #include "core/format/Format.h"
 #include "core/format/ShownText.h"
 #include "core/json/JsonDoc.h"
@@ -1002,6 +1006,69 @@ TEST_F(ChatProgramTest, TheSharePickersQueueAndUnqueueARecordAndSendIt)
     const FakeRequest sent = last(u"/api/messages"_s);
     EXPECT_EQ(sent.part("type")->data, "sell");
     EXPECT_EQ(sent.part("type_id")->data, "3");
+}
+
+// Each share picker's eye shows its row's record over the picker, which
+// stays open, and queues nothing: a listing of a product its product's
+// quick view, a wish of a collection that collection, a shop its quick
+// view, a contact the person linked to them.
+TEST_F(ChatProgramTest, ThePickersEyesShowTheirRecordsWithoutQueuingThem)
+{
+    start();
+    signIn();
+    server.on("GET", u"/api/messages"_s, FakeReply::json(messagesPage({}, 1, 0)));
+    server.on("GET", u"/api/v1/sells"_s,
+        FakeReply::json(R"({"data":[{"id":3,"type":"product","type_id":21,"shop_id":5,"price":1000,
+        "currency_code":"XAF","sellable":{"id":21,"title":"Shoe","price":1000,"shop_id":5}}],
+        "meta":{"current_page":1,"to":0,"per_page":20}})"));
+    server.on("GET", u"/api/wishes"_s, FakeReply::json(R"({"data":[{"id":6,"type":"collection","type_id":8,
+        "wishable":{"id":8,"title":"Wedding list"}}],"meta":{"current_page":1,"to":0,"per_page":20}})"));
+    server.on("GET", u"/api/shops"_s, FakeReply::json(R"({"data":[{"id":9,"title":"Akwa","address":"Rue 3"}],
+        "meta":{"current_page":1,"to":0,"per_page":20}})"));
+    ContactController::instance()->updateContacts(
+        { readJson<Friend>(QByteArray(R"({"id":4,"friend_id":30,"name":"Bintou","phone":"677000000",
+        "friend":{"id":30,"name":"Binta Diallo","username":"binta"}})")) });
+    openHeld(R"({"id":12,"type":"shop","type_id":3})");
+    ASSERT_TRUE(tap(u"chatPlus"_s));
+    ChatComposer *composer = find(u"chatBox"_s)->property("composer").value<ChatComposer *>();
+    ASSERT_NE(composer, nullptr);
+
+    struct Case
+    {
+        QString entry, sheet, eye, view;
+        std::function<bool()> shown;
+    };
+    const Case cases[] = {
+        { u"chatShareMarket"_s, u"chatMarketSheet"_s, u"sharePreview_sell"_s, u"productQuickView"_s,
+            [] { return ProductController::instance()->product().id == 21; } },
+        { u"chatShareWish"_s, u"chatWishSheet"_s, u"sharePreview_wish"_s, u"collectionProducts"_s,
+            [] { return CollectionController::instance()->collection().id == 8; } },
+        { u"chatShareShop"_s, u"chatShopSheet"_s, u"sharePreview_shop"_s, u"shopQuickView"_s,
+            [] { return ShopController::instance()->currentShop().id == 9; } },
+        { u"chatShareContact"_s, u"chatContactSheet"_s, u"sharePreview_contact"_s, u"chatContactPreview"_s,
+            [this] {
+                QQuickItem *details = find(u"userDetailsPage"_s);
+                return details && details->property("user").value<User>().name == u"Binta Diallo";
+            } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.eye.toStdString());
+        ASSERT_TRUE(tap(c.entry));
+        QObject *picker = window->findChild<QObject *>(c.sheet);
+        ASSERT_NE(picker, nullptr);
+        WAIT_FOR(picker->property("opened").toBool());
+        ASSERT_TRUE(tap(c.eye));
+        // A quick view destroys itself once closed.
+        QPointer<QObject> view;
+        WAIT_FOR((view = window->findChild<QObject *>(c.view)) && view->property("opened").toBool());
+        WAIT_FOR(c.shown());
+        EXPECT_TRUE(picker->property("visible").toBool()) << "the picker stays under it";
+        EXPECT_TRUE(composer->pending().isEmpty()) << "nothing is chosen";
+        QMetaObject::invokeMethod(view, "close");
+        WAIT_FOR(!view || !view->property("visible").toBool());
+        QMetaObject::invokeMethod(picker, "close");
+        WAIT_FOR(!picker->property("visible").toBool());
+    }
 }
 
 } // namespace
