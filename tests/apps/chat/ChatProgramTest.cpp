@@ -1071,4 +1071,29 @@ TEST_F(ChatProgramTest, ThePickersEyesShowTheirRecordsWithoutQueuingThem)
     }
 }
 
+// A gift conversation's title opens the request it is about, as the gift
+// finder shows it, with none of the finder's own buttons.
+TEST_F(ChatProgramTest, AGiftConversationsTitleShowsItsRequest)
+{
+    start();
+    signIn();
+    server.on("GET", u"/api/messages"_s, FakeReply::json(messagesPage({}, 1, 0)));
+    server.on("POST", u"/api/chats/messages/reads"_s, FakeReply::json("[]"));
+    openHeld(R"({"id":45,"type":"gift","type_id":7,"chatable":{"id":7,"info":"A scarf for my sister"}})");
+    WAIT_EQ(find(u"chatTitle"_s)->property("text").toString(), u"A scarf for my sister"_s);
+    ASSERT_TRUE(tap(u"chatTitle"_s));
+    QObject *sheet = window->findChild<QObject *>(u"chatGiftSheet"_s);
+    ASSERT_NE(sheet, nullptr);
+    WAIT_FOR(sheet->property("opened").toBool());
+    EXPECT_EQ(sheet->property("title").toString(), u"Gift"_s);
+    QQuickItem *form = nullptr;
+    WAIT_FOR((form = find(u"giftFinderForm"_s)) != nullptr);
+    QObject *finder = form->property("finder").value<QObject *>();
+    ASSERT_NE(finder, nullptr);
+    WAIT_EQ(finder->property("giftId").toDouble(), 7.0);
+    EXPECT_EQ(finder->property("info").toString(), u"A scarf for my sister"_s);
+    EXPECT_FALSE(find(u"giftSearch"_s));
+    EXPECT_FALSE(find(u"giftNewSearch"_s));
+}
+
 } // namespace
