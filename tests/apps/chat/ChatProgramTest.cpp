@@ -1096,4 +1096,63 @@ TEST_F(ChatProgramTest, AGiftConversationsTitleShowsItsRequest)
     EXPECT_FALSE(find(u"giftNewSearch"_s));
 }
 
+// The discounts the cart's block loads in a cart conversation's shopping
+// list become the conversation's: its title's amount due drops by them, and
+// a proposal made afterwards starts from that amount, as the server is told.
+TEST_F(ChatProgramTest, TheShoppingListsDiscountsLowerTheConversationsAmountAndItsNextProposal)
+{
+    start();
+    signIn();
+    server.on("GET", u"/api/messages"_s, FakeReply::json(messagesPage({}, 1, 0)));
+    server.on("POST", u"/api/chats/messages/reads"_s, FakeReply::json("[]"));
+    server.on("GET", u"/api/codes"_s, FakeReply::json(R"({"data":[]})"));
+    server.on("GET", u"/api/discounts"_s,
+        FakeReply::json(R"({"data":[{"id":4,"status":1,"type":"cart","type_id":3,"reduction_type":"amount",
+        "reduction":1000,"price":9000,"original_price":10000,"currency_code":"XAF"}]})"));
+    server.handle("POST", u"/api/messages"_s, [](const FakeRequest &r) {
+        return FakeReply::json(
+            R"({"id":72,"chat_id":40,"status":1,"type":"discount","me":1,"user_id":77,"uuid":")"
+            + r.part("uuid")->data + R"(","messageable":{"user_id":77,)" + r.part("messageable")->data.mid(1)
+            + "}");
+    });
+    openHeld(R"({"id":40,"type":"cart","type_id":3,
+        "chatable":{"id":3,"shop_id":2,"currency_code":"XAF","total":10000,"amount":10000}})");
+    const auto titled = [this](double amount) {
+        QQuickItem *title = find(u"chatTitle"_s);
+        return title && title->property("text").toString().endsWith(formatPrice(u"XAF"_s, amount));
+    };
+    WAIT_FOR(titled(10000));
+
+    ASSERT_TRUE(tap(u"chatTitle"_s));
+    WAIT_FOR(find(u"discountEntry"_s));
+    const FakeRequest asked = last(u"/api/discounts"_s);
+    EXPECT_EQ(asked.queryValue(u"type"_s), u"cart"_s);
+    EXPECT_EQ(asked.queryValue(u"type_id"_s), u"3"_s);
+    WAIT_FOR(titled(9000));
+    EXPECT_EQ(ChatController::instance()->chat().cart->getTotal(), 9000);
+    EXPECT_FALSE(find(u"negotiateWithShop"_s)) << "the list in its own conversation opens no other";
+    QObject *sheet = window->findChild<QObject *>(u"chatCartSheet"_s);
+    QMetaObject::invokeMethod(sheet, "close");
+    WAIT_FOR(!sheet->property("visible").toBool());
+
+    ASSERT_TRUE(tap(u"chatPlus"_s));
+    ASSERT_TRUE(tap(u"chatDiscount"_s));
+    WAIT_EQ(find(u"discountFormPrice"_s)->property("text").toString(), formatPrice(u"XAF"_s, 9000));
+    ASSERT_TRUE(tap(u"discountPercent"_s));
+    ASSERT_TRUE(tap(u"discountReductionField"_s));
+    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(window, '1');
+    QTest::keyClick(window, '0');
+    WAIT_EQ(find(u"discountFormNewPrice"_s)->property("text").toString(), formatPrice(u"XAF"_s, 8100));
+    ASSERT_TRUE(tap(u"discountSend"_s));
+    WAIT_FOR(popupEntered(find(u"discountContinue"_s)));
+    ASSERT_TRUE(tap(u"discountContinue"_s));
+    WAIT_FOR(last(u"/api/messages"_s).method == "POST");
+    const QByteArray offer = last(u"/api/messages"_s).part("messageable")->data;
+    const JsonDoc sent = JsonDoc::parse(offer);
+    // Amounts may travel as numbers or as text.
+    EXPECT_EQ(sent.root().anyText(u"original_price").toDouble(), 9000) << offer.constData();
+    EXPECT_EQ(sent.root().anyText(u"price").toDouble(), 8100) << offer.constData();
+}
+
 } // namespace

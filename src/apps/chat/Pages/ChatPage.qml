@@ -318,7 +318,12 @@ Page {
                     cartIndex: parent.basketIndex
                     record: ChatController.chat.cartValue
                     expanded: true
+                    actions: false
                     hostSheet: cartSheet
+                    // The discounts agreed for the cart become the
+                    // conversation's: its title's amount due, and the amount
+                    // a proposal starts from, subtract them.
+                    onDiscountsLoaded: list => ChatController.setChatCartDiscounts(list)
                 }
                 Item { width: 1; height: 70 }
             }

@@ -371,10 +371,17 @@ ColumnLayout {
         objectName: "discountSheet"
         initialChildSize: 0.5
         showTop: false
+        // Made at each opening, from the conversation's amount due of that
+        // moment (discounts agreed since included); closed, what was typed
+        // goes.
         content: Component {
-            DiscountProposal {
-                page: box.page
-                onCloseRequested: discountSheet.close()
+            Loader {
+                width: parent ? parent.width : 0
+                active: discountSheet.visible
+                sourceComponent: DiscountProposal {
+                    page: box.page
+                    onCloseRequested: discountSheet.close()
+                }
             }
         }
     }
