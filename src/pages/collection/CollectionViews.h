@@ -67,7 +67,8 @@ public:
 // answered, by the products the server lists for the bundle's shop (those
 // it finds for the typed text, once one is submitted). The
 // market's (`search`): the products the listing feed offers, joined by the
-// server's search of all products for the typed text. Either pages on with
+// server's search of all products for the typed text; the person's own
+// (`searchMine`) the same over their products. Each pages on with
 // `more` while the server says there is more; a row whose id is already
 // there is not added again.
 class BundleProducts : public QObject
@@ -90,6 +91,9 @@ public:
     Q_INVOKABLE void load(double shopId, const QString &term = {});
     // `local` (`product` values), then GET "/v3/products" for `term`.
     Q_INVOKABLE void search(const QVariantList &local, const QString &term);
+    // The same over the signed-in person's own products ("my" and "me"
+    // "true"): only those they own are taken; nothing is asked signed out.
+    Q_INVOKABLE void searchMine(const QVariantList &local, const QString &term);
     // The next page of the last load or search.
     Q_INVOKABLE void more();
 
@@ -103,6 +107,8 @@ private:
     QList<Product> m_rows;
     // The shop the server is asked about (0: the whole market) and the text.
     qint64 m_shop = 0;
+    // The person whose own products are searched (0: anyone's).
+    qint64 m_owner = 0;
     QString m_term;
     Pagination m_page;
     bool m_loading = false;

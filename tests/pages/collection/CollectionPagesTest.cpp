@@ -1152,6 +1152,45 @@ TEST_F(CollectionPagesTest, TheMarketTabSearchesTheServerAndPagesOn)
     EXPECT_EQ(count("GET", u"/api/v3/products"_s), asked) << "no page after the last";
 }
 
+// A wish list's own tab searches the person's products on the server for
+// what is typed, keeping only those they own; an empty search shows the
+// stored ones again.
+TEST_F(CollectionPagesTest, TheOwnTabSearchesThePersonsProductsOnTheServer)
+{
+    Product stored;
+    stored.id = 21;
+    stored.title = u"Cake tin"_s;
+    stored.userId = 12;
+    ProductController::instance()->addProductToMy(stored);
+    server.handle("GET", u"/api/v3/products"_s, [](const FakeRequest &r) {
+        if (r.queryValue(u"term"_s).isEmpty())
+            return FakeReply::json(R"({"data":[]})");
+        return FakeReply::json(R"({"data":[{"id":23,"title":"Cake stand","price":500,"user_id":12},)"
+                               R"({"id":24,"title":"Cake box","price":900,"user_id":30}],)"
+                               R"("meta":{"current_page":1,"to":0,"per_page":20}})");
+    });
+    collections->addCollection(wishList(41, 12, u"Birthday"_s));
+    router()->to(u"/collections/41"_s);
+    ASSERT_TRUE(tap(u"collectionPickerButton"_s));
+    QQuickItem *myTab = nullptr;
+    WAIT_FOR((myTab = find(u"pickerTab_1"_s)) != nullptr);
+    myTab->setProperty("checked", true);
+    WAIT_EQ(shownTextsUnder(find(u"pickerList"_s), u"pickerProduct"_s), (QStringList { u"Cake tin"_s }));
+
+    const WindowHands hands { window };
+    ASSERT_TRUE(hands.typeInto(u"pickerSearch"_s, u"cake"_s, true));
+    WAIT_EQ(shownTextsUnder(find(u"pickerList"_s), u"pickerProduct"_s),
+        (QStringList { u"Cake stand"_s, u"Cake tin"_s }));
+    const FakeRequest searched = requestTo("GET", u"/api/v3/products"_s);
+    EXPECT_EQ(searched.queryValue(u"term"_s), u"cake"_s);
+    EXPECT_EQ(searched.queryValue(u"my"_s), u"true"_s);
+    EXPECT_EQ(searched.queryValue(u"me"_s), u"true"_s);
+
+    find(u"pickerSearch"_s)->setProperty("text", QString());
+    ASSERT_TRUE(hands.typeInto(u"pickerSearch"_s, u""_s, true));
+    WAIT_EQ(shownTextsUnder(find(u"pickerList"_s), u"pickerProduct"_s), (QStringList { u"Cake tin"_s }));
+}
+
 // A product offered to one of the person's collections: a pick puts their
 // own product into the collection; another person's is copied into their
 // catalogue with that collection instead.
