@@ -1130,6 +1130,8 @@ TEST_F(ChatProgramTest, TheShoppingListsDiscountsLowerTheConversationsAmountAndI
     EXPECT_EQ(asked.queryValue(u"type_id"_s), u"3"_s);
     WAIT_FOR(titled(9000));
     EXPECT_EQ(ChatController::instance()->chat().cart->getTotal(), 9000);
+    ASSERT_NE(ChatController::instance()->listed(40), nullptr);
+    EXPECT_EQ(ChatController::instance()->listed(40)->cart->getTotal(), 9000) << "a later merge keeps them";
     EXPECT_FALSE(find(u"negotiateWithShop"_s)) << "the list in its own conversation opens no other";
     QObject *sheet = window->findChild<QObject *>(u"chatCartSheet"_s);
     QMetaObject::invokeMethod(sheet, "close");
