@@ -9,9 +9,12 @@
 #include "apps/chat/models/Chat.h"
 #include "core/QmlValueType.h"
 #include "core/RecordListModel.h"
+#include "models/Friend.h"
+#include "models/User.h"
 #include "models/Wish.h"
 
 #include <QQmlEngine>
+#include <QQuickItem>
 
 // The chat's records and objects as the views see them: `required property
 // message record` in a bubble, `ChatController.chatsModel` in the list.
@@ -158,6 +161,15 @@ public:
     Q_INVOKABLE static QString mediaUrl(const QString &address);
     // The contacts of the address book who use the service.
     Q_INVOKABLE static QVariantList knownFriends();
+    // The person a contact's details show: the user linked to the contact,
+    // else one made from the contact's name, avatar, user id and phone.
+    Q_INVOKABLE static User contactUser(const Friend &contact);
+    // A share picker's eye button: the record shown, not chosen, over the
+    // window of `anchor`. A listing or a wish of a product opens the
+    // product's quick view (with the record's collection), of anything else
+    // its collection's; a shop opens its quick view. Nothing opens for a
+    // record without what it would show.
+    Q_INVOKABLE static void previewShared(QQuickItem *anchor, const QString &kind, const QVariant &record);
     // The name of the wish's owner ("" when it names none).
     Q_INVOKABLE static QString wishOwner(const Wish &wish);
     // The address of a file on this machine that this run picked or made

@@ -40,7 +40,7 @@ QVariantList BundleProducts::rows() const
     return recordRows(m_rows);
 }
 
-void BundleProducts::load(double shopId)
+void BundleProducts::load(double shopId, const QString &term)
 {
     // The server is asked for the products of the bundle's own shop.
     const CollectionController *collections = CollectionController::instance();
@@ -49,8 +49,9 @@ void BundleProducts::load(double shopId)
     QList<Product> local;
     for (const QVariant &row : CollectionViews::shopProducts(shopId))
         local.append(row.value<Product>());
-    m_term.clear();
+    m_term = term.trimmed();
     m_shop = bundleShop;
+    m_owner = 0;
     restart(local);
     if (bundleShop <= 0) {
         // Without a shop the server has nothing of the bundle's to give.
@@ -61,16 +62,44 @@ void BundleProducts::load(double shopId)
     startDetached(fetch(), QStringLiteral("Loading a bundle's products"));
 }
 
+namespace {
+
+// The `product` values of a picker's list.
+QList<Product> bundleProductsOf(const QVariantList &rows)
+{
+    QList<Product> out;
+    for (const QVariant &row : rows)
+        if (row.canConvert<Product>())
+            out.append(row.value<Product>());
+    return out;
+}
+
+} // namespace
+
 void BundleProducts::search(const QVariantList &local, const QString &term)
 {
-    QList<Product> held;
-    for (const QVariant &row : local)
-        if (row.canConvert<Product>())
-            held.append(row.value<Product>());
     m_shop = 0;
+    m_owner = 0;
     m_term = term.trimmed();
-    restart(held);
+    restart(bundleProductsOf(local));
     startDetached(fetch(), QStringLiteral("Searching the market's products"));
+}
+
+void BundleProducts::searchMine(const QVariantList &local, const QString &term)
+{
+    const AuthController *session = AuthController::instance();
+    const qint64 owner = session && session->isLogged() ? session->user().id : 0;
+    m_shop = 0;
+    m_owner = owner;
+    m_term = term.trimmed();
+    restart(bundleProductsOf(local));
+    if (owner <= 0) {
+        // Signed out, nobody's products are anyone's own.
+        m_page.to = 0;
+        Q_EMIT rowsChanged();
+        return;
+    }
+    startDetached(fetch(), QStringLiteral("Searching the person's own products"));
 }
 
 void BundleProducts::more()
@@ -103,6 +132,10 @@ QCoro::Task<> BundleProducts::fetch()
         query.set(u"my", Json(QStringLiteral("1")));
         query.set(u"me", Json(QStringLiteral("1")));
     }
+    if (m_owner > 0) {
+        query.set(u"my", Json(QStringLiteral("true")));
+        query.set(u"me", Json(QStringLiteral("true")));
+    }
     auto request = ProductProvider::instance().getProducts(std::move(query));
     const ApiResult<Page<Product>> reply = co_await request;
     if (!self || asked != self->m_asked)
@@ -118,6 +151,8 @@ QCoro::Task<> BundleProducts::fetch()
     else
         self->m_page.to = 0;
     for (const Product &product : reply->data) {
+        if (self->m_owner > 0 && product.userId != self->m_owner)
+            continue;
         const bool listed = std::any_of(self->m_rows.cbegin(), self->m_rows.cend(),
             [&product](const Product &row) { return row.id == product.id; });
         if (!listed)

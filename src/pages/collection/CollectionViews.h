@@ -64,9 +64,11 @@ public:
 
 // The rows of a collection's picker tab. A bundle's: the products of the
 // page's shop's listings that the data hub holds, joined, once `load` is
-// answered, by the products the server lists for the bundle's shop. The
+// answered, by the products the server lists for the bundle's shop (those
+// it finds for the typed text, once one is submitted). The
 // market's (`search`): the products the listing feed offers, joined by the
-// server's search of all products for the typed text. Either pages on with
+// server's search of all products for the typed text; the person's own
+// (`searchMine`) the same over their products. Each pages on with
 // `more` while the server says there is more; a row whose id is already
 // there is not added again.
 class BundleProducts : public QObject
@@ -85,10 +87,13 @@ public:
     bool hasMore() const { return m_page.to != 0; }
     // The hub's rows of `shopId`, then GET "/v3/products" with the paging
     // record (20 a page, highest id first), "shop" = the bundle's shop,
-    // "my" = "1" and "me" = "1".
-    Q_INVOKABLE void load(double shopId);
+    // "my" = "1", "me" = "1" and, when one is typed, the `term`.
+    Q_INVOKABLE void load(double shopId, const QString &term = {});
     // `local` (`product` values), then GET "/v3/products" for `term`.
     Q_INVOKABLE void search(const QVariantList &local, const QString &term);
+    // The same over the signed-in person's own products ("my" and "me"
+    // "true"): only those they own are taken; nothing is asked signed out.
+    Q_INVOKABLE void searchMine(const QVariantList &local, const QString &term);
     // The next page of the last load or search.
     Q_INVOKABLE void more();
 
@@ -102,6 +107,8 @@ private:
     QList<Product> m_rows;
     // The shop the server is asked about (0: the whole market) and the text.
     qint64 m_shop = 0;
+    // The person whose own products are searched (0: anyone's).
+    qint64 m_owner = 0;
     QString m_term;
     Pagination m_page;
     bool m_loading = false;

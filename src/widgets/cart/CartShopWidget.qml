@@ -25,6 +25,10 @@ Pane {
     readonly property string currency: record.currencyCode
     readonly property var lines: GroupController.cartLines(cartIndex)
 
+    // The discounts agreed for the cart came: the basket's cart already
+    // subtracts them; a holder may take them for its own copy of the cart.
+    signal discountsLoaded(var list)
+
     width: parent ? parent.width : 300
     padding: 10
 
@@ -153,7 +157,10 @@ Pane {
             visible: active
             sourceComponent: DiscountsWidget {
                 record: block.record
-                onLoaded: list => GroupController.setCartDiscounts(block.cartIndex, list)
+                onLoaded: list => {
+                    GroupController.setCartDiscounts(block.cartIndex, list)
+                    block.discountsLoaded(list)
+                }
             }
         }
         Loader {

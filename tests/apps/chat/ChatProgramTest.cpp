@@ -7,7 +7,11 @@
 #include "apps/chat/controllers/MessageController.h"
 #include "apps/chat/controllers/MessageSender.h"
 #include "controllers/AuthController.h"
+#include "controllers/CollectionController.h"
+#include "controllers/ContactController.h"
 #include "controllers/NotificationController.h"
+#include "controllers/ProductController.h"
+#include "controllers/ShopController.h"
 #include "core/format/Format.h"
 #include "core/format/ShownText.h"
 #include "core/json/JsonDoc.h"
@@ -1002,6 +1006,155 @@ TEST_F(ChatProgramTest, TheSharePickersQueueAndUnqueueARecordAndSendIt)
     const FakeRequest sent = last(u"/api/messages"_s);
     EXPECT_EQ(sent.part("type")->data, "sell");
     EXPECT_EQ(sent.part("type_id")->data, "3");
+}
+
+// Each share picker's eye shows its row's record over the picker, which
+// stays open, and queues nothing: a listing of a product its product's
+// quick view, a wish of a collection that collection, a shop its quick
+// view, a contact the person linked to them.
+TEST_F(ChatProgramTest, ThePickersEyesShowTheirRecordsWithoutQueuingThem)
+{
+    start();
+    signIn();
+    server.on("GET", u"/api/messages"_s, FakeReply::json(messagesPage({}, 1, 0)));
+    server.on("GET", u"/api/v1/sells"_s,
+        FakeReply::json(R"({"data":[{"id":3,"type":"product","type_id":21,"shop_id":5,"price":1000,
+        "currency_code":"XAF","sellable":{"id":21,"title":"Shoe","price":1000,"shop_id":5}}],
+        "meta":{"current_page":1,"to":0,"per_page":20}})"));
+    server.on("GET", u"/api/wishes"_s, FakeReply::json(R"({"data":[{"id":6,"type":"collection","type_id":8,
+        "wishable":{"id":8,"title":"Wedding list"}}],"meta":{"current_page":1,"to":0,"per_page":20}})"));
+    server.on("GET", u"/api/shops"_s, FakeReply::json(R"({"data":[{"id":9,"title":"Akwa","address":"Rue 3"}],
+        "meta":{"current_page":1,"to":0,"per_page":20}})"));
+    ContactController::instance()->updateContacts(
+        { readJson<Friend>(QByteArray(R"({"id":4,"friend_id":30,"name":"Bintou","phone":"677000000",
+        "friend":{"id":30,"name":"Binta Diallo","username":"binta"}})")) });
+    openHeld(R"({"id":12,"type":"shop","type_id":3})");
+    ASSERT_TRUE(tap(u"chatPlus"_s));
+    ChatComposer *composer = find(u"chatBox"_s)->property("composer").value<ChatComposer *>();
+    ASSERT_NE(composer, nullptr);
+
+    struct Case
+    {
+        QString entry, sheet, eye, view;
+        std::function<bool()> shown;
+    };
+    const Case cases[] = {
+        { u"chatShareMarket"_s, u"chatMarketSheet"_s, u"sharePreview_sell"_s, u"productQuickView"_s,
+            [] { return ProductController::instance()->product().id == 21; } },
+        { u"chatShareWish"_s, u"chatWishSheet"_s, u"sharePreview_wish"_s, u"collectionProducts"_s,
+            [] { return CollectionController::instance()->collection().id == 8; } },
+        { u"chatShareShop"_s, u"chatShopSheet"_s, u"sharePreview_shop"_s, u"shopQuickView"_s,
+            [] { return ShopController::instance()->currentShop().id == 9; } },
+        { u"chatShareContact"_s, u"chatContactSheet"_s, u"sharePreview_contact"_s, u"chatContactPreview"_s,
+            [this] {
+                QQuickItem *details = find(u"userDetailsPage"_s);
+                return details && details->property("user").value<User>().name == u"Binta Diallo";
+            } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.eye.toStdString());
+        ASSERT_TRUE(tap(c.entry));
+        QObject *picker = window->findChild<QObject *>(c.sheet);
+        ASSERT_NE(picker, nullptr);
+        WAIT_FOR(picker->property("opened").toBool());
+        ASSERT_TRUE(tap(c.eye));
+        // A quick view destroys itself once closed.
+        QPointer<QObject> view;
+        WAIT_FOR((view = window->findChild<QObject *>(c.view)) && view->property("opened").toBool());
+        WAIT_FOR(c.shown());
+        EXPECT_TRUE(picker->property("visible").toBool()) << "the picker stays under it";
+        EXPECT_TRUE(composer->pending().isEmpty()) << "nothing is chosen";
+        QMetaObject::invokeMethod(view, "close");
+        WAIT_FOR(!view || !view->property("visible").toBool());
+        QMetaObject::invokeMethod(picker, "close");
+        WAIT_FOR(!picker->property("visible").toBool());
+    }
+}
+
+// A gift conversation's title opens the request it is about, as the gift
+// finder shows it, with none of the finder's own buttons.
+TEST_F(ChatProgramTest, AGiftConversationsTitleShowsItsRequest)
+{
+    start();
+    signIn();
+    server.on("GET", u"/api/messages"_s, FakeReply::json(messagesPage({}, 1, 0)));
+    server.on("POST", u"/api/chats/messages/reads"_s, FakeReply::json("[]"));
+    openHeld(R"({"id":45,"type":"gift","type_id":7,"chatable":{"id":7,"info":"A scarf for my sister"}})");
+    WAIT_EQ(find(u"chatTitle"_s)->property("text").toString(), u"A scarf for my sister"_s);
+    ASSERT_TRUE(tap(u"chatTitle"_s));
+    QObject *sheet = window->findChild<QObject *>(u"chatGiftSheet"_s);
+    ASSERT_NE(sheet, nullptr);
+    WAIT_FOR(sheet->property("opened").toBool());
+    EXPECT_EQ(sheet->property("title").toString(), u"Gift"_s);
+    QQuickItem *form = nullptr;
+    WAIT_FOR((form = find(u"giftFinderForm"_s)) != nullptr);
+    QObject *finder = form->property("finder").value<QObject *>();
+    ASSERT_NE(finder, nullptr);
+    WAIT_EQ(finder->property("giftId").toDouble(), 7.0);
+    EXPECT_EQ(finder->property("info").toString(), u"A scarf for my sister"_s);
+    EXPECT_FALSE(find(u"giftSearch"_s));
+    EXPECT_FALSE(find(u"giftNewSearch"_s));
+}
+
+// The discounts the cart's block loads in a cart conversation's shopping
+// list become the conversation's: its title's amount due drops by them, and
+// a proposal made afterwards starts from that amount, as the server is told.
+TEST_F(ChatProgramTest, TheShoppingListsDiscountsLowerTheConversationsAmountAndItsNextProposal)
+{
+    start();
+    signIn();
+    server.on("GET", u"/api/messages"_s, FakeReply::json(messagesPage({}, 1, 0)));
+    server.on("POST", u"/api/chats/messages/reads"_s, FakeReply::json("[]"));
+    server.on("GET", u"/api/codes"_s, FakeReply::json(R"({"data":[]})"));
+    server.on("GET", u"/api/discounts"_s,
+        FakeReply::json(R"({"data":[{"id":4,"status":1,"type":"cart","type_id":3,"reduction_type":"amount",
+        "reduction":1000,"price":9000,"original_price":10000,"currency_code":"XAF"}]})"));
+    server.handle("POST", u"/api/messages"_s, [](const FakeRequest &r) {
+        return FakeReply::json(
+            R"({"id":72,"chat_id":40,"status":1,"type":"discount","me":1,"user_id":77,"uuid":")"
+            + r.part("uuid")->data + R"(","messageable":{"user_id":77,)" + r.part("messageable")->data.mid(1)
+            + "}");
+    });
+    openHeld(R"({"id":40,"type":"cart","type_id":3,
+        "chatable":{"id":3,"shop_id":2,"currency_code":"XAF","total":10000,"amount":10000}})");
+    const auto titled = [this](double amount) {
+        QQuickItem *title = find(u"chatTitle"_s);
+        return title && title->property("text").toString().endsWith(formatPrice(u"XAF"_s, amount));
+    };
+    WAIT_FOR(titled(10000));
+
+    ASSERT_TRUE(tap(u"chatTitle"_s));
+    WAIT_FOR(find(u"discountEntry"_s));
+    const FakeRequest asked = last(u"/api/discounts"_s);
+    EXPECT_EQ(asked.queryValue(u"type"_s), u"cart"_s);
+    EXPECT_EQ(asked.queryValue(u"type_id"_s), u"3"_s);
+    WAIT_FOR(titled(9000));
+    EXPECT_EQ(ChatController::instance()->chat().cart->getTotal(), 9000);
+    ASSERT_NE(ChatController::instance()->listed(40), nullptr);
+    EXPECT_EQ(ChatController::instance()->listed(40)->cart->getTotal(), 9000) << "a later merge keeps them";
+    EXPECT_FALSE(find(u"negotiateWithShop"_s)) << "the list in its own conversation opens no other";
+    QObject *sheet = window->findChild<QObject *>(u"chatCartSheet"_s);
+    QMetaObject::invokeMethod(sheet, "close");
+    WAIT_FOR(!sheet->property("visible").toBool());
+
+    ASSERT_TRUE(tap(u"chatPlus"_s));
+    ASSERT_TRUE(tap(u"chatDiscount"_s));
+    WAIT_EQ(find(u"discountFormPrice"_s)->property("text").toString(), formatPrice(u"XAF"_s, 9000));
+    ASSERT_TRUE(tap(u"discountPercent"_s));
+    ASSERT_TRUE(tap(u"discountReductionField"_s));
+    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(window, '1');
+    QTest::keyClick(window, '0');
+    WAIT_EQ(find(u"discountFormNewPrice"_s)->property("text").toString(), formatPrice(u"XAF"_s, 8100));
+    ASSERT_TRUE(tap(u"discountSend"_s));
+    WAIT_FOR(popupEntered(find(u"discountContinue"_s)));
+    ASSERT_TRUE(tap(u"discountContinue"_s));
+    WAIT_FOR(last(u"/api/messages"_s).method == "POST");
+    const QByteArray offer = last(u"/api/messages"_s).part("messageable")->data;
+    const JsonDoc sent = JsonDoc::parse(offer);
+    // Amounts may travel as numbers or as text.
+    EXPECT_EQ(sent.root().anyText(u"original_price").toDouble(), 9000) << offer.constData();
+    EXPECT_EQ(sent.root().anyText(u"price").toDouble(), 8100) << offer.constData();
 }
 
 } // namespace

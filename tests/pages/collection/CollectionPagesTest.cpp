@@ -160,6 +160,16 @@ protected:
                 found = r;
         return found;
     }
+    // Bundle 7 of shop 5 on its page, its product picker open.
+    void openBundlePicker()
+    {
+        collections->addCollection(shopBundle(7, 5, u"Box"_s));
+        router()->to(u"/collections/7?&shopId=5"_s);
+        WAIT_EQ(collections->collection().id, 7);
+        QObject *picker = findObject(u"collectionProductPicker"_s);
+        ASSERT_NE(picker, nullptr);
+        QMetaObject::invokeMethod(picker, "open");
+    }
     Router *router() const { return startUp->router(); }
     // A real press on the shown item `name`, once the pages stand still.
     bool press(const QString &name) const
@@ -1011,12 +1021,7 @@ TEST_F(CollectionPagesTest, ABundlesPickerJoinsTheShopsListedProductsWithTheServ
     server.on("GET", u"/api/v3/products"_s,
         FakeReply::json(
             R"({"data":[{"id":131,"title":"Offer","price":500},{"id":140,"title":"Bread","price":900}],"meta":{"current_page":1,"to":1,"per_page":20}})"));
-    collections->addCollection(shopBundle(7, 5, u"Box"_s));
-    router()->to(u"/collections/7?&shopId=5"_s);
-    WAIT_EQ(collections->collection().id, 7);
-    QObject *picker = findObject(u"collectionProductPicker"_s);
-    ASSERT_NE(picker, nullptr);
-    QMetaObject::invokeMethod(picker, "open");
+    ASSERT_NO_FATAL_FAILURE(openBundlePicker());
 
     WAIT_EQ(count("GET", u"/api/v3/products"_s), 1);
     const FakeRequest asked = requestTo("GET", u"/api/v3/products"_s);
@@ -1031,6 +1036,53 @@ TEST_F(CollectionPagesTest, ABundlesPickerJoinsTheShopsListedProductsWithTheServ
         shownTextsUnder(find(u"pickerList"_s), u"pickerProduct"_s), (QStringList { u"Bread"_s, u"Offer"_s }));
 }
 
+// A bundle's picker searches its shop's products on the server for what
+// is typed, with the bundle's shop and the paging record, and pages on
+// with the same text until the last page; an empty search lists the shop's
+// products again.
+TEST_F(CollectionPagesTest, ABundlesPickerSearchesItsShopsProductsOnTheServerAndPagesOn)
+{
+    server.handle("GET", u"/api/v3/products"_s, [](const FakeRequest &r) {
+        const QString term = r.queryValue(u"term"_s);
+        const bool second = r.queryValue(u"page"_s) == u"2"_s;
+        const QString id = term.isEmpty() ? u"50"_s : (second ? u"72"_s : u"71"_s);
+        const QString title = term.isEmpty() ? u"Bread"_s : u"Cake "_s + id;
+        return FakeReply::json(
+            u"{\"data\":[{\"id\":%1,\"title\":\"%2\",\"price\":500}],"
+            "\"meta\":{\"current_page\":%3,\"to\":%4,\"per_page\":1}}"_s
+                .arg(id, title, second ? u"2"_s : u"1"_s, second || term.isEmpty() ? u"0"_s : u"1"_s)
+                .toUtf8());
+    });
+    ASSERT_NO_FATAL_FAILURE(openBundlePicker());
+    WAIT_EQ(shownTextsUnder(find(u"pickerList"_s), u"pickerProduct"_s), (QStringList { u"Bread"_s }));
+
+    const WindowHands hands { window };
+    ASSERT_TRUE(hands.typeInto(u"pickerSearch"_s, u"cake"_s, true));
+    WAIT_EQ(shownTextsUnder(find(u"pickerList"_s), u"pickerProduct"_s), (QStringList { u"Cake 71"_s }));
+    const FakeRequest searched = requestTo("GET", u"/api/v3/products"_s);
+    QStringList wrong;
+    for (const auto &[key, value] : { std::pair { "term", "cake" }, std::pair { "shop", "5" },
+             std::pair { "my", "1" }, std::pair { "me", "1" }, std::pair { "page", "1" } })
+        if (searched.queryValue(QString::fromLatin1(key)) != QString::fromLatin1(value))
+            wrong << QString::fromLatin1(key) + u"="_s + searched.queryValue(QString::fromLatin1(key));
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u' ').toStdString();
+
+    QMetaObject::invokeMethod(find(u"pickerList"_s), "movementEnded");
+    WAIT_EQ(shownTextsUnder(find(u"pickerList"_s), u"pickerProduct"_s),
+        (QStringList { u"Cake 71"_s, u"Cake 72"_s }));
+    EXPECT_EQ(requestTo("GET", u"/api/v3/products"_s).queryValue(u"term"_s), u"cake"_s)
+        << "the next page of the search";
+    const qsizetype asked = count("GET", u"/api/v3/products"_s);
+    QMetaObject::invokeMethod(find(u"pickerList"_s), "movementEnded");
+    settle();
+    EXPECT_EQ(count("GET", u"/api/v3/products"_s), asked) << "no page after the last";
+
+    find(u"pickerSearch"_s)->setProperty("text", QString());
+    ASSERT_TRUE(hands.typeInto(u"pickerSearch"_s, u""_s, true));
+    WAIT_EQ(shownTextsUnder(find(u"pickerList"_s), u"pickerProduct"_s), (QStringList { u"Bread"_s }));
+    EXPECT_TRUE(requestTo("GET", u"/api/v3/products"_s).queryValue(u"term"_s).isEmpty());
+}
+
 // A bundle's picker opens a product with variants on one line per variant:
 // each line puts the product in with that variant, and takes it out again.
 TEST_F(CollectionPagesTest, ABundlesPickerTakesAProductWithTheChosenVariant)
@@ -1040,12 +1092,7 @@ TEST_F(CollectionPagesTest, ABundlesPickerTakesAProductWithTheChosenVariant)
                         R"({"id":5,"name":"Large"}]}],"meta":{"current_page":1,"to":0,"per_page":20}})"));
     server.on("POST", u"/api/collections/7/21"_s, FakeReply::json("{}"));
     server.on("DELETE", u"/api/collections/7/21/5"_s, FakeReply::json("{}"));
-    collections->addCollection(shopBundle(7, 5, u"Box"_s));
-    router()->to(u"/collections/7?&shopId=5"_s);
-    WAIT_EQ(collections->collection().id, 7);
-    QObject *picker = findObject(u"collectionProductPicker"_s);
-    ASSERT_NE(picker, nullptr);
-    QMetaObject::invokeMethod(picker, "open");
+    ASSERT_NO_FATAL_FAILURE(openBundlePicker());
     WAIT_FOR(find(u"pickerProduct"_s) != nullptr);
     EXPECT_EQ(find(u"pickerVariant_0_1"_s), nullptr) << "the variants show once the line opens";
     ASSERT_TRUE(press(u"pickerProduct"_s));
@@ -1103,6 +1150,45 @@ TEST_F(CollectionPagesTest, TheMarketTabSearchesTheServerAndPagesOn)
     QMetaObject::invokeMethod(find(u"pickerList"_s), "movementEnded");
     settle();
     EXPECT_EQ(count("GET", u"/api/v3/products"_s), asked) << "no page after the last";
+}
+
+// A wish list's own tab searches the person's products on the server for
+// what is typed, keeping only those they own; an empty search shows the
+// stored ones again.
+TEST_F(CollectionPagesTest, TheOwnTabSearchesThePersonsProductsOnTheServer)
+{
+    Product stored;
+    stored.id = 21;
+    stored.title = u"Cake tin"_s;
+    stored.userId = 12;
+    ProductController::instance()->addProductToMy(stored);
+    server.handle("GET", u"/api/v3/products"_s, [](const FakeRequest &r) {
+        if (r.queryValue(u"term"_s).isEmpty())
+            return FakeReply::json(R"({"data":[]})");
+        return FakeReply::json(R"({"data":[{"id":23,"title":"Cake stand","price":500,"user_id":12},)"
+                               R"({"id":24,"title":"Cake box","price":900,"user_id":30}],)"
+                               R"("meta":{"current_page":1,"to":0,"per_page":20}})");
+    });
+    collections->addCollection(wishList(41, 12, u"Birthday"_s));
+    router()->to(u"/collections/41"_s);
+    ASSERT_TRUE(tap(u"collectionPickerButton"_s));
+    QQuickItem *myTab = nullptr;
+    WAIT_FOR((myTab = find(u"pickerTab_1"_s)) != nullptr);
+    myTab->setProperty("checked", true);
+    WAIT_EQ(shownTextsUnder(find(u"pickerList"_s), u"pickerProduct"_s), (QStringList { u"Cake tin"_s }));
+
+    const WindowHands hands { window };
+    ASSERT_TRUE(hands.typeInto(u"pickerSearch"_s, u"cake"_s, true));
+    WAIT_EQ(shownTextsUnder(find(u"pickerList"_s), u"pickerProduct"_s),
+        (QStringList { u"Cake stand"_s, u"Cake tin"_s }));
+    const FakeRequest searched = requestTo("GET", u"/api/v3/products"_s);
+    EXPECT_EQ(searched.queryValue(u"term"_s), u"cake"_s);
+    EXPECT_EQ(searched.queryValue(u"my"_s), u"true"_s);
+    EXPECT_EQ(searched.queryValue(u"me"_s), u"true"_s);
+
+    find(u"pickerSearch"_s)->setProperty("text", QString());
+    ASSERT_TRUE(hands.typeInto(u"pickerSearch"_s, u""_s, true));
+    WAIT_EQ(shownTextsUnder(find(u"pickerList"_s), u"pickerProduct"_s), (QStringList { u"Cake tin"_s }));
 }
 
 // A product offered to one of the person's collections: a pick puts their

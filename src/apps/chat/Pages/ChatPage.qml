@@ -42,7 +42,7 @@ Page {
 
     function titleLeads(c: chat): bool {
         return c.type === "product" || c.type === "shop" || c.type === "user" || (c.type === "cart" && c.hasCart)
-            || (c.type === "group" && c.hasGroup)
+            || (c.type === "group" && c.hasGroup) || (c.type === "gift" && c.hasGift)
     }
     // The basket's block of the conversation's cart (-1 when the basket
     // does not hold it).
@@ -93,8 +93,9 @@ Page {
                 font.pixelSize: 17
                 font.weight: Font.Medium
                 // The title opens what the conversation is about: a product,
-                // a shop, the other person, a cart's shopping list or a
-                // group's order summary; the other kinds' titles take no tap.
+                // a shop, the other person, a cart's shopping list, a group's
+                // order summary or the gift request; the other kinds' titles
+                // take no tap.
                 TapHandler {
                     enabled: page.titleLeads(ChatController.chat)
                     onTapped: {
@@ -109,6 +110,8 @@ Page {
                             cartSheet.open()
                         else if (c.type === "group")
                             groupSheet.open()
+                        else if (c.type === "gift")
+                            giftSheet.open()
                     }
                 }
             }
@@ -315,7 +318,12 @@ Page {
                     cartIndex: parent.basketIndex
                     record: ChatController.chat.cartValue
                     expanded: true
+                    actions: false
                     hostSheet: cartSheet
+                    // The discounts agreed for the cart become the
+                    // conversation's: its title's amount due, and the amount
+                    // a proposal starts from, subtract them.
+                    onDiscountsLoaded: list => ChatController.setChatCartDiscounts(list)
                 }
                 Item { width: 1; height: 70 }
             }
@@ -360,6 +368,34 @@ Page {
                                 { order: orderSlot.modelData, view: "orders", term: "", expanded: true })
                         }
                         Item { width: 1; height: orderSlot.index === ChatController.chat.groupOrders.length - 1 ? 70 : 10 }
+                    }
+                }
+            }
+        }
+    }
+
+    // A gift conversation: the request it is about, shown as the gift
+    // finder shows it. The form is the wishes' own view, which reaches the
+    // chat the other way round.
+    BottomSheet {
+        id: giftSheet
+        objectName: "chatGiftSheet"
+        title: qsTr("Gift")
+        initialChildSize: 0.9
+        content: Component {
+            // Made for the conversation's request at each opening, gone
+            // once closed.
+            Loader {
+                id: giftForm
+                width: parent ? parent.width : 0
+                Connections {
+                    target: giftSheet
+                    function onAboutToShow() {
+                        giftForm.setSource("qrc:/Quorvel/Wishes/GiftFinderFormWidget.qml",
+                            { gift: ChatController.chat.giftValue })
+                    }
+                    function onClosed() {
+                        giftForm.source = ""
                     }
                 }
             }

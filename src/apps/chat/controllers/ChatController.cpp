@@ -10,6 +10,7 @@
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
+#include "models/Discount.h"
 #include "platform/Log.h"
 #include "platform/NextSignal.h"
 #include "platform/kvstore/KvContainer.h"
@@ -527,9 +528,7 @@ void ChatController::addMessageNew(const Message &message)
     m_chat.messages->append(message);
     m_chat.messagesChanged();
     // The listed conversation holds it too, so a send's reply merges there.
-    const qsizetype at = m_chats.indexWhere([this](const Chat &c) {
-        return (m_chat.id > 0 && c.id == m_chat.id) || (c.type == m_chat.type && c.typeId == m_chat.typeId);
-    });
+    const qsizetype at = listedCurrent();
     if (at >= 0)
         m_chats.edit(at, [&message](Chat &c) { c.putMessage(message); });
     announce();
@@ -546,6 +545,39 @@ void ChatController::addChat(const Chat &chat)
         m_chats.insert(chat);
     if (m_chat.id == chat.id)
         m_chat = chat;
+    announce();
+}
+
+qsizetype ChatController::listedCurrent() const
+{
+    return m_chats.indexWhere([this](const Chat &c) {
+        return (m_chat.id > 0 && c.id == m_chat.id) || (c.type == m_chat.type && c.typeId == m_chat.typeId);
+    });
+}
+
+void ChatController::setChatCartDiscounts(const QVariantList &discounts)
+{
+    if (m_chat.type != u"cart" || !m_chat.cart)
+        return;
+    QList<Discount> list;
+    for (const QVariant &value : discounts)
+        if (value.metaType() == QMetaType::fromType<Discount>())
+            list.append(value.value<Discount>());
+    // The block is rebuilt by the announcement; the same list again changes
+    // nothing, so it does not hand it over once more.
+    if (m_chat.cart->discounts && *m_chat.cart->discounts == list)
+        return;
+    const auto withDiscounts = [&list](Chat &c) {
+        if (!c.cart)
+            return;
+        Cart cart = *c.cart;
+        cart.discounts = list;
+        c.setChatable(QVariant::fromValue(cart));
+    };
+    withDiscounts(m_chat);
+    const qsizetype at = listedCurrent();
+    if (at >= 0)
+        m_chats.edit(at, withDiscounts);
     announce();
 }
 

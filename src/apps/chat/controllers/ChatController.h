@@ -161,6 +161,10 @@ public:
     void addMessageNew(const Message &message);
     // Merges the conversation into the list.
     void addChat(const Chat &chat);
+    // The discounts the cart's block of a cart conversation loaded become
+    // its cart's, in the current conversation and the listed one (so a
+    // later merge keeps them); the title's amount due follows.
+    Q_INVOKABLE void setChatCartDiscounts(const QVariantList &discounts);
     // The conversations whose title, subtitle or messages text hold the
     // search, ignoring case; until the list next changes.
     QList<const Chat *> getChats() const;
@@ -222,6 +226,9 @@ private:
     void refreshRows();
     void refreshMessages();
     void announce();
+    // Where the current conversation sits in the list (by id, else by the
+    // record it is about), -1 when it is not listed.
+    qsizetype listedCurrent() const;
 
     Dependencies m_deps;
     ChatList m_chats;

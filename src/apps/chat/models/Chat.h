@@ -100,6 +100,10 @@ struct Chat
     Q_PROPERTY(bool hasGroup READ hasGroup)
     Q_PROPERTY(Group groupValue READ groupValue)
     Q_PROPERTY(QVariantList groupOrders READ groupOrders)
+    // The gift request a gift conversation is about, for its title's sheet
+    // (null when it holds none).
+    Q_PROPERTY(bool hasGift READ hasGift)
+    Q_PROPERTY(QVariant giftValue READ giftValue)
 
 public:
     qint64 id = 0;
@@ -184,6 +188,8 @@ public:
     bool hasGroup() const { return bool(group); }
     Group groupValue() const { return group ? *group : Group(); }
     QVariantList groupOrders() const;
+    bool hasGift() const { return bool(gift); }
+    QVariant giftValue() const { return gift ? QVariant::fromValue(*gift) : QVariant(); }
     QVariantList guestList() const;
 
     // A stable key for lists: the server id, else the record it is about.

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Quorvel.Chat
+import Quorvel.Records
 import Quorvel.Widgets
 
 // The sheet's panel is made by a loader, which on this Qt cannot make
@@ -309,11 +310,24 @@ ColumnLayout {
                 filter: (friend, text) => String(friend.name).toLowerCase().indexOf(String(text).toLowerCase()) >= 0
                 itemBuilder: Component {
                     ItemDelegate {
+                        id: contactRow
                         required property var modelData
                         required property int index
                         objectName: "sharePick_contact"
                         width: parent ? parent.width : 0
+                        rightPadding: 48
                         text: ChatViews.preview(String(modelData.name)) + "\n" + ChatViews.preview(String(modelData.phone))
+                        // Shows the person without choosing them.
+                        ToolButton {
+                            objectName: "sharePreview_contact"
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: "\u{1F441}"
+                            onClicked: {
+                                contactPreview.person = ChatViews.contactUser(contactRow.modelData)
+                                contactPreview.open()
+                            }
+                        }
                         onClicked: {
                             box.composer.toggleContact(String(modelData.name), String(modelData.avatar),
                                 Number(modelData.friendId), String(modelData.phone))
@@ -325,15 +339,49 @@ ColumnLayout {
         }
     }
 
+    // A contact's details, in a plain sheet over the picker. The details
+    // are the people pages' own view, which reaches the chat the other way
+    // round.
+    BottomSheet {
+        id: contactPreview
+        objectName: "chatContactPreview"
+        property user person
+        initialChildSize: 0.9
+        showTop: false
+        content: Component {
+            // Made for the person at each opening, gone once closed.
+            Loader {
+                id: details
+                width: parent ? parent.width : 0
+                Connections {
+                    target: contactPreview
+                    function onAboutToShow() {
+                        details.setSource("qrc:/Quorvel/User/UserDetailsPage.qml", { user: contactPreview.person })
+                    }
+                    function onClosed() {
+                        details.source = ""
+                    }
+                }
+            }
+        }
+    }
+
     BottomSheet {
         id: discountSheet
         objectName: "discountSheet"
         initialChildSize: 0.5
         showTop: false
+        // Made at each opening, from the conversation's amount due of that
+        // moment (discounts agreed since included); closed, what was typed
+        // goes.
         content: Component {
-            DiscountProposal {
-                page: box.page
-                onCloseRequested: discountSheet.close()
+            Loader {
+                width: parent ? parent.width : 0
+                active: discountSheet.visible
+                sourceComponent: DiscountProposal {
+                    page: box.page
+                    onCloseRequested: discountSheet.close()
+                }
             }
         }
     }

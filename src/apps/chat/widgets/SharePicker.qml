@@ -12,7 +12,7 @@ import Quorvel.Widgets
 // One share picker of the composer: the listings ("sell"), wishes or shops
 // the server offers, searchable; a row is marked while its record waits in
 // the composer, and a tap queues the record (or takes it out again) and
-// closes the sheet.
+// closes the sheet. A row's eye shows its record over the sheet.
 BottomSheet {
     id: sheet
 
@@ -109,6 +109,12 @@ BottomSheet {
                             elide: Text.ElideRight
                             opacity: 0.7
                         }
+                    }
+                    // Shows the record without choosing it.
+                    ToolButton {
+                        objectName: "sharePreview_" + sheet.kind
+                        text: "\u{1F441}"
+                        onClicked: ChatViews.previewShared(this, sheet.kind, record)
                     }
                 }
                 onClicked: {

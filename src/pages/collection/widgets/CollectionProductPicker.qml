@@ -16,12 +16,13 @@ import Quorvel.Widgets
 
 // What goes into the current collection: the shop's products (those of its
 // listings the data hub holds, joined by those the server lists for the
-// shop once the picker opens) for a bundle; the market's (the products the
-// listing feed offers, there from the last run before any request) and the
-// person's own for a wish list. The own products are those of the stored
-// list that the signed-in person owns, joined by those the server lists as
-// theirs once the picker opens. A tap puts a product in or takes it out,
-// told to the server at once.
+// shop once the picker opens, or finds for the text submitted) for a
+// bundle; the market's (the products the listing feed offers, there from
+// the last run before any request) and the person's own for a wish list.
+// The own products are those of the stored list that the signed-in person
+// owns, joined by those the server lists as theirs once the picker opens;
+// a text submitted searches the server for them. A tap puts a product in
+// or takes it out, told to the server at once.
 Popup {
     id: picker
     objectName: "collectionProductPicker"
@@ -36,12 +37,15 @@ Popup {
     readonly property int tab: Math.max(0, Math.min(tabs.currentIndex, picker.tabLabels.length - 1))
     readonly property var rows: CollectionController.collectionHasShop
         ? bundleProducts.rows
-        : (picker.tab === 0 ? market.rows : ProductController.ownProducts)
+        : (picker.tab === 0 ? market.rows : (picker.mineSearched ? mine.rows : ProductController.ownProducts))
+    // A text submitted on the person's own tab: its rows are the search's.
+    property bool mineSearched: false
     // The collection the eye buttons open their product in; none when the
     // page was opened by a route.
     property collection opener
 
     onOpened: {
+        picker.mineSearched = false
         if (CollectionController.collectionHasShop)
             bundleProducts.load(picker.shopId)
         else {
@@ -56,10 +60,13 @@ Popup {
     BundleProducts {
         id: market
     }
+    BundleProducts {
+        id: mine
+    }
     // The source the shown tab pages on, if it pages.
     readonly property BundleProducts paged: CollectionController.collectionHasShop
         ? bundleProducts
-        : (picker.tab === 0 ? market : null)
+        : (picker.tab === 0 ? market : (picker.mineSearched ? mine : null))
 
     // The product's picture, or an image mark when it has none.
     component LinePicture: Item {
@@ -187,10 +194,19 @@ Popup {
             Layout.fillWidth: true
             placeholderText: qsTr("Search...")
             onTextChanged: picker.term = text.toLowerCase()
-            // The market is searched on the server for what was typed.
+            // The bundle's shop, the market and the person's own products
+            // are searched on the server for what was typed (an empty
+            // search lists them again).
             onAccepted: {
-                if (!CollectionController.collectionHasShop && picker.tab === 0)
+                if (CollectionController.collectionHasShop)
+                    bundleProducts.load(picker.shopId, text)
+                else if (picker.tab === 0)
                     market.search(SellController.marketProducts, text)
+                else {
+                    picker.mineSearched = text.trim() !== ""
+                    if (picker.mineSearched)
+                        mine.searchMine(ProductController.ownProducts, text)
+                }
             }
         }
         ListView {
