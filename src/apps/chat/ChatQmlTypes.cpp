@@ -16,13 +16,11 @@
 #include "services/LanguageService.h"
 #include "utils/Links.h"
 #include "widgets/DisplayRules.h"
+#include "widgets/tiles/HomeSections.h"
 
 #include <QLocale>
-#include <QQmlComponent>
 #include <QRegularExpression>
 #include <QUrl>
-
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -230,46 +228,16 @@ User ChatViews::contactUser(const Friend &contact)
     return person;
 }
 
-namespace {
-
-// The record views and their openers belong to the tiles, which are made
-// after the chat and reach it only the other way round (through the shared
-// chat opener): the opener is found by name in the engine that shows the
-// tap, the tiles' module imported first when nothing has imported it yet.
-QObject *recordClicks(QQuickItem *anchor)
-{
-    QQmlEngine *engine = anchor ? qmlEngine(anchor) : nullptr;
-    if (!engine)
-        return nullptr;
-    const char *module = "Quorvel.Tiles";
-    int type = qmlTypeId(module, 1, 0, "ListingClicks");
-    if (type < 0) {
-        QQmlComponent importing(engine);
-        importing.setData("import QtQml\nimport Quorvel.Tiles\nQtObject {}\n", QUrl());
-        std::unique_ptr<QObject> made(importing.create());
-        type = qmlTypeId(module, 1, 0, "ListingClicks");
-    }
-    return type < 0 ? nullptr : engine->singletonInstance<QObject *>(type);
-}
-
-} // namespace
-
 void ChatViews::previewShared(QQuickItem *anchor, const QString &kind, const QVariant &record)
 {
-    QObject *clicks = recordClicks(anchor);
-    if (!clicks) {
-        qCWarning(lcChat).noquote() << u"chat: no record views to show a shared"_s << kind << u"in"_s;
-        return;
-    }
+    ListingClicks clicks;
     // The product (with the collection it is offered in) or the collection.
     const auto show
         = [&](bool isProduct, const Nullable<Product> &product, const Nullable<Collection> &collection) {
               if (isProduct && product)
-                  QMetaObject::invokeMethod(clicks, "productClick", Q_ARG(QQuickItem *, anchor),
-                      Q_ARG(Product, *product), Q_ARG(Collection, collection ? *collection : Collection()));
+                  clicks.productClick(anchor, *product, collection ? *collection : Collection());
               else if (!isProduct && collection)
-                  QMetaObject::invokeMethod(
-                      clicks, "collectionClick", Q_ARG(QQuickItem *, anchor), Q_ARG(Collection, *collection));
+                  clicks.collectionClick(anchor, *collection);
           };
     if (kind == u"sell" && record.canConvert<Sell>()) {
         const Sell sell = record.value<Sell>();
@@ -278,8 +246,7 @@ void ChatViews::previewShared(QQuickItem *anchor, const QString &kind, const QVa
         const Wish wish = record.value<Wish>();
         show(wish.type == u"product", wish.product, wish.collection);
     } else if (kind == u"shop" && record.canConvert<Shop>()) {
-        QMetaObject::invokeMethod(clicks, "shopClick", Q_ARG(QQuickItem *, anchor),
-            Q_ARG(Shop, record.value<Shop>()), Q_ARG(bool, false));
+        clicks.shopClick(anchor, record.value<Shop>(), false);
     }
 }
 
