@@ -15,6 +15,7 @@
 #include "database/objectbox/Promotion.h"
 #include "database/objectbox/PromotionItem.h"
 #include "database/objectbox/Sell.h"
+#include "models/ExpenseCategory.h"
 #include "models/Photo.h"
 #include "models/Product.h"
 #include "models/Promotion.h"
@@ -887,38 +888,34 @@ TEST_F(ExpenseProgramTest, theFilterSheetsPickersPageTheServerAndNarrowTheListsQ
             R"({"data":[{"id":5,"name":"Akwa","code":"AK","shop_id":3}],"meta":{"to":0,"current_page":1,"per_page":20,"total":1}})"));
     const struct
     {
-        QString route, button, tile, choice, path, key, sent;
+        QString route, button, key, path, row, sent;
         WorkflowController *controller;
     } cases[] = {
-        { u"/businesses/3/expenses?&shop_id=3"_s, u"expensesFilterButton"_s, u"expensePicker_creators"_s,
-            u"expensePickerChoice_creators_"_s, u"/api/administrators"_s, u"creators"_s, u"[70]"_s,
-            expenses },
-        { u"/businesses/3/expenses?&shop_id=3"_s, u"expensesFilterButton"_s, u"expensePicker_validators"_s,
-            u"expensePickerChoice_validators_"_s, u"/api/administrators"_s, u"validators"_s, u"[70]"_s,
-            expenses },
-        { u"/businesses/3/expenses?&shop_id=3"_s, u"expensesFilterButton"_s, u"expensePicker_rejectors"_s,
-            u"expensePickerChoice_rejectors_"_s, u"/api/administrators"_s, u"rejectors"_s, u"[70]"_s,
-            expenses },
-        { u"/businesses/3/expenses?&shop_id=3"_s, u"expensesFilterButton"_s, u"expenseFilterCategories"_s,
-            u"expenseCategoryChoice_41"_s, u"/api/expense_categories"_s, u"categories"_s, u"[41]"_s,
-            expenses },
-        { u"/businesses/3/promotions?&shop_id=3"_s, u"promotionsFilterButton"_s, u"promotionFilterBranches"_s,
-            u"promotionBranchChoice_5"_s, u"/api/warehouses"_s, u"warehouses"_s, u"[5]"_s, promotions },
+        { u"/businesses/3/expenses?&shop_id=3"_s, u"expensesFilterButton"_s, u"creators"_s,
+            u"/api/administrators"_s, u"Ama"_s, u"[70]"_s, expenses },
+        { u"/businesses/3/expenses?&shop_id=3"_s, u"expensesFilterButton"_s, u"validators"_s,
+            u"/api/administrators"_s, u"Ama"_s, u"[70]"_s, expenses },
+        { u"/businesses/3/expenses?&shop_id=3"_s, u"expensesFilterButton"_s, u"rejectors"_s,
+            u"/api/administrators"_s, u"Ama"_s, u"[70]"_s, expenses },
+        { u"/businesses/3/expenses?&shop_id=3"_s, u"expensesFilterButton"_s, u"categories"_s,
+            u"/api/expense_categories"_s, u"Rent"_s, u"[41]"_s, expenses },
+        { u"/businesses/3/promotions?&shop_id=3"_s, u"promotionsFilterButton"_s, u"warehouses"_s,
+            u"/api/warehouses"_s, u"Akwa"_s, u"[5]"_s, promotions },
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.tile.toStdString());
+        SCOPED_TRACE(c.key.toStdString());
+        const QString prefix = c.controller == expenses ? u"expense"_s : u"promotion"_s;
         startUp->router()->offAll(c.route);
         WAIT_FOR(find(c.button));
         ASSERT_TRUE(click(c.button));
-        WAIT_FOR(popupEntered(find(c.tile)));
-        ASSERT_TRUE(click(c.tile));
-        // A staff picker numbers its rows; the others name the record.
-        const auto row = [this, &c] {
-            if (!c.choice.endsWith(u'_'))
-                return find(c.choice) ? c.choice : QString();
-            for (int i = 0; find(c.choice + QString::number(i)); ++i)
-                if (find(c.choice + QString::number(i))->property("text").toString() == u"Ama"_s)
-                    return c.choice + QString::number(i);
+        WAIT_FOR(popupEntered(find(prefix + u"Picker_"_s + c.key)));
+        ASSERT_TRUE(click(prefix + u"Picker_"_s + c.key));
+        // The picker numbers its rows: the one that names the record.
+        const QString choice = prefix + u"PickerChoice_"_s + c.key + u'_';
+        const auto row = [this, &c, &choice] {
+            for (int i = 0; find(choice + QString::number(i)); ++i)
+                if (find(choice + QString::number(i))->property("text").toString() == c.row)
+                    return choice + QString::number(i);
             return QString();
         };
         WAIT_FOR(!row().isEmpty() && popupEntered(find(row())));
@@ -932,22 +929,94 @@ TEST_F(ExpenseProgramTest, theFilterSheetsPickersPageTheServerAndNarrowTheListsQ
             ? expenses->list().listQuery(expenses->list().pagination, 3).value(c.key)
             : promotions->list().listQuery(promotions->list().pagination, 3).value(c.key);
         EXPECT_EQ(sent, c.sent);
-        if (c.controller == expenses && c.key == u"categories") {
-            // The expense list shows its chips only while the date filter is on.
-            QMetaObject::invokeMethod(dialog(u"expenseCategoryFilterPicker"_s), "close");
-            QObject *sheet = dialog(u"expenseFilterSheet"_s);
-            ASSERT_NE(sheet, nullptr);
-            QMetaObject::invokeMethod(sheet, "close");
-            WAIT_FOR(!find(u"expenseFilterCategories"_s));
-            EXPECT_FALSE(find(u"expenseChip_categories_41"_s));
-            expenses->setFilterByDate(true);
-            WAIT_FOR(find(u"expenseChip_categories_41"_s));
-            expenses->setFilterByDate(false);
-        }
         c.controller->removeChip(
             c.key, double(c.controller->chosen(c.key).value(0).value<FilterChoice>().id));
         EXPECT_TRUE(c.controller->chosen(c.key).isEmpty());
     }
+}
+
+// On a wide window the table has a filter sheet of its own: the pickers in
+// the list's order, the categories paged from the server; "Show Result" and
+// "Reset" ask the table's first page again, "Reset" ending the date range
+// and keeping what was picked. Its chips are the date range's alone, while
+// the range is on; the phone list chips every choice.
+TEST_F(ExpenseProgramTest, wideTheExpenseTableFiltersInItsOwnSheetAndChipsOnlyTheDateRange)
+{
+    server.on("GET", u"/api/expenses"_s,
+        FakeReply::json("{\"data\":[" + expenseJson(1, u"E-1"_s)
+            + "],\"meta\":{\"current_page\":1,\"last_page\":1,\"to\":1,\"per_page\":20,\"total\":1}}"));
+    server.on("GET", u"/api/expense_categories"_s,
+        FakeReply::json(R"({"data":[{"id":41,"name":"Rent","description":"The shop's rent","shop_id":3}],)"
+                        R"("meta":{"to":0,"current_page":1,"per_page":20,"total":1}})"));
+    window->resize(1440, 900);
+    WAIT_EQ(window->contentItem()->width(), 1440.0);
+    startUp->router()->offAll(u"/businesses/3/expenses?&shop_id=3"_s);
+    WAIT_FOR(find(u"expensesDesktop"_s));
+    WAIT_FOR(countTo(u"/api/expenses"_s) >= 1);
+
+    ASSERT_TRUE(click(u"expensesDesktopFilterButton"_s));
+    WAIT_FOR(popupEntered(find(u"expenseDesktopPicker_statuses"_s)));
+    EXPECT_FALSE(popupShown(u"expenseFilterSheet"_s));
+    qreal above = -1;
+    for (const QString &key :
+        { u"statuses"_s, u"categories"_s, u"creators"_s, u"validators"_s, u"rejectors"_s }) {
+        QQuickItem *tile = find(u"expenseDesktopPicker_"_s + key);
+        ASSERT_NE(tile, nullptr) << key.toStdString();
+        const qreal y = tile->mapToScene(QPointF(0, 0)).y();
+        EXPECT_GT(y, above) << key.toStdString();
+        above = y;
+    }
+    EXPECT_EQ(
+        find(u"expenseDesktopPickerTitle_categories"_s)->property("text").toString(), u"Select a category"_s);
+    ASSERT_TRUE(click(u"expenseDesktopPicker_categories"_s));
+    WAIT_FOR(popupEntered(find(u"expenseDesktopPickerChoice_categories_0"_s)));
+    const std::optional<FakeRequest> picker = lastTo(u"/api/expense_categories"_s);
+    ASSERT_TRUE(picker);
+    for (const auto &[key, value] : { std::pair { u"shop"_s, u"3"_s }, { u"shop_id"_s, u"3"_s },
+             { u"with_count"_s, u"1"_s }, { u"available"_s, u"1"_s } })
+        EXPECT_EQ(picker->queryValue(key), value) << key.toStdString();
+    ASSERT_TRUE(click(u"expenseDesktopPickerChoice_categories_0"_s));
+    WAIT_EQ(expenses->chosen(u"categories"_s).size(), 1);
+    ASSERT_TRUE(click(u"expenseDesktopPickerClose_categories"_s));
+    WAIT_FOR(!find(u"expenseDesktopPickerChoice_categories_0"_s));
+    WAIT_FOR(popupEntered(find(u"expenseDesktopFilterApply"_s)));
+    EXPECT_EQ(find(u"expenseDesktopPickerTitle_categories"_s)->property("text").toString(), u"Rent"_s);
+    EXPECT_EQ(find(u"expenseDesktopPickerSubtitle_categories"_s)->property("text").toString(),
+        u"The shop's rent"_s);
+
+    // Only an end date picked: the range is on, its start as it was.
+    const QDateTime startBefore = expenses->dateStart();
+    const QDate end(QDate::currentDate().year(), 1, 1);
+    QMetaObject::invokeMethod(find(u"expenseDesktopFilterEnd"_s), "pick", Q_ARG(QVariant, end.year()),
+        Q_ARG(QVariant, 1), Q_ARG(QVariant, 1));
+    WAIT_FOR(expenses->filterByDate());
+    EXPECT_EQ(expenses->dateStart(), startBefore);
+    EXPECT_EQ(expenses->dateEnd().date(), end);
+    qsizetype asked = countTo(u"/api/expenses"_s);
+    ASSERT_TRUE(click(u"expenseDesktopFilterApply"_s));
+    WAIT_FOR(countTo(u"/api/expenses"_s) > asked);
+    EXPECT_TRUE(lastTo(u"/api/expenses"_s)->queryValue(u"date_end"_s).startsWith(end.toString(Qt::ISODate)));
+    WAIT_FOR(!popupShown(u"expenseDesktopFilterSheet"_s));
+    WAIT_FOR(find(u"expenseDesktopChip_date_0"_s));
+    EXPECT_FALSE(find(u"expenseDesktopChip_categories_41"_s));
+
+    ASSERT_TRUE(click(u"expensesDesktopFilterButton"_s));
+    WAIT_FOR(popupEntered(find(u"expenseDesktopFilterReset"_s)));
+    asked = countTo(u"/api/expenses"_s);
+    ASSERT_TRUE(click(u"expenseDesktopFilterReset"_s));
+    WAIT_FOR(countTo(u"/api/expenses"_s) > asked);
+    EXPECT_FALSE(expenses->filterByDate());
+    EXPECT_FALSE(lastTo(u"/api/expenses"_s)->query.hasQueryItem(u"date_start"_s));
+    EXPECT_EQ(expenses->chosen(u"categories"_s).size(), 1);
+    WAIT_FOR(!find(u"expenseDesktopChips"_s));
+
+    // The phone list chips the category the table's sheet picked.
+    window->resize(390, 844);
+    WAIT_EQ(window->contentItem()->width(), 390.0);
+    WAIT_FOR(find(u"expenseChip_categories_41"_s));
+    ASSERT_TRUE(click(u"expensesFilterButton"_s));
+    WAIT_FOR(popupEntered(find(u"expensePicker_categories"_s)));
+    EXPECT_EQ(find(u"expensePickerTitle_categories"_s)->property("text").toString(), u"Rent"_s);
 }
 
 } // namespace
