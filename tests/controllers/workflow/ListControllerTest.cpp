@@ -1100,8 +1100,8 @@ template<> struct PickerPlan<ExpenseController>
 };
 template<> struct PickerPlan<PromotionController>
 {
-    static inline const QStringList sheet = { u"statuses"_s };
-    static inline const QStringList kept = {};
+    static inline const QStringList sheet = { u"statuses"_s, u"warehouses"_s };
+    static inline const QStringList kept = { u"warehouses"_s, u"statuses"_s };
 };
 
 // A row of the picker `kind` as its list hands it over, of id `id`.

@@ -929,6 +929,19 @@ TEST_F(ExpenseProgramTest, theFilterSheetsPickersPageTheServerAndNarrowTheListsQ
             ? expenses->list().listQuery(expenses->list().pagination, 3).value(c.key)
             : promotions->list().listQuery(promotions->list().pagination, 3).value(c.key);
         EXPECT_EQ(sent, c.sent);
+        if (c.controller == promotions) {
+            // "Reset" ends the date range alone: the branch stays chosen and
+            // is sent again.
+            promotions->setFilterByDate(true);
+            ASSERT_TRUE(click(u"promotionPickerClose_warehouses"_s));
+            WAIT_FOR(!find(choice + u'0'));
+            WAIT_FOR(popupEntered(find(u"promotionFilterReset"_s)));
+            const qsizetype before = countTo(u"/api/promotions"_s);
+            ASSERT_TRUE(click(u"promotionFilterReset"_s));
+            WAIT_FOR(countTo(u"/api/promotions"_s) > before);
+            EXPECT_FALSE(promotions->filterByDate());
+            EXPECT_EQ(lastTo(u"/api/promotions"_s)->queryValue(u"warehouses"_s), u"[5]"_s);
+        }
         c.controller->removeChip(
             c.key, double(c.controller->chosen(c.key).value(0).value<FilterChoice>().id));
         EXPECT_TRUE(c.controller->chosen(c.key).isEmpty());
