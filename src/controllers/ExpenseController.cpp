@@ -201,7 +201,9 @@ void ExpenseController::refreshCategories(int shopId)
         return;
     QPointer<ExpenseController> self(this);
     auto asking = [](QPointer<ExpenseController> self, DataController *hub, qint64 shopId) -> QCoro::Task<> {
-        auto pulling = hub->getExpensesCategoriesFromServer(shopId);
+        // Offline, the store's: the server is not asked.
+        auto pulling = hub->isOffline() ? hub->loadExpenseCategories(shopId)
+                                        : hub->getExpensesCategoriesFromServer(shopId);
         co_await pulling;
         if (self) {
             ++self->m_categoriesRevision;

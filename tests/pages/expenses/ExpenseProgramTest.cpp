@@ -20,6 +20,7 @@
 #include "models/Product.h"
 #include "models/Promotion.h"
 #include "models/Sell.h"
+#include "models/Warehouse.h"
 #include "pages/order/OrderRows.h"
 #include "platform/media/LocalFiles.h"
 #include "support/FakeServer.h"
@@ -1030,6 +1031,103 @@ TEST_F(ExpenseProgramTest, wideTheExpenseTableFiltersInItsOwnSheetAndChipsOnlyTh
     ASSERT_TRUE(click(u"expensesFilterButton"_s));
     WAIT_FOR(popupEntered(find(u"expensePicker_categories"_s)));
     EXPECT_EQ(find(u"expensePickerTitle_categories"_s)->property("text").toString(), u"Rent"_s);
+}
+
+// Offline the category and branch pickers ask nothing: they page the
+// store's rows of the shop (and the categories every shop shares), and a
+// search submitted narrows them.
+TEST_F(ExpenseProgramTest, offlineTheCategoryAndBranchPickersReadTheStore)
+{
+    objectstore::Store &store = *startUp->objectBox()->store;
+    const struct
+    {
+        qint64 id;
+        std::optional<qint64> shop;
+        QString name, code;
+    } categories[]
+        = { { 41, 3, u"Rent"_s, {} }, { 42, std::nullopt, u"Fuel"_s, {} }, { 43, 9, u"Elsewhere"_s, {} } },
+        branches[]
+        = { { 5, 3, u"Akwa"_s, u"AK"_s }, { 6, 3, u"Bonanjo"_s, u"BJ"_s }, { 7, 9, u"Far"_s, u"FR"_s } };
+    for (const auto &c : categories) {
+        ExpenseCategory category;
+        category.id = c.id;
+        category.shopId = c.shop;
+        category.name = c.name;
+        category.toObjectBox(store);
+    }
+    for (const auto &b : branches) {
+        Warehouse branch;
+        branch.id = b.id;
+        branch.shopId = b.shop;
+        branch.name = b.name;
+        branch.code = b.code;
+        branch.toObjectBox(store);
+    }
+    DataController::instance()->setMode(DataController::Offline);
+
+    const auto rowsOf = [this](const QString &prefix) {
+        QStringList out;
+        for (int i = 0; find(prefix + QString::number(i)); ++i)
+            out.append(find(prefix + QString::number(i))->property("text").toString());
+        out.sort();
+        return out;
+    };
+    const struct
+    {
+        QString route, button, picker, choice;
+        QStringList rows;
+        QString search;
+        QStringList found;
+    } cases[] = {
+        { u"/businesses/3/expenses?&shop_id=3"_s, u"expensesFilterButton"_s, u"expensePicker_categories"_s,
+            u"expensePickerChoice_categories_"_s, { u"Fuel"_s, u"Rent"_s }, u"fu"_s, { u"Fuel"_s } },
+        { u"/businesses/3/promotions?&shop_id=3"_s, u"promotionsFilterButton"_s,
+            u"promotionPicker_warehouses"_s, u"promotionPickerChoice_warehouses_"_s,
+            { u"Akwa"_s, u"Bonanjo"_s }, u"bon"_s, { u"Bonanjo"_s } },
+        { u"/businesses/3/returns?&shop_id=3"_s, u"returnsFilterButton"_s, u"returnPicker_warehouses"_s,
+            u"returnPickerChoice_warehouses_"_s, { u"Akwa"_s, u"Bonanjo"_s }, u"ak"_s, { u"Akwa"_s } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.picker.toStdString());
+        startUp->router()->offAll(c.route);
+        WAIT_FOR(find(c.button));
+        ASSERT_TRUE(click(c.button));
+        WAIT_FOR(popupEntered(find(c.picker)));
+        ASSERT_TRUE(click(c.picker));
+        WAIT_EQ(rowsOf(c.choice), c.rows);
+        QQuickItem *search = find(u"pickerSearch"_s);
+        ASSERT_NE(search, nullptr);
+        search->forceActiveFocus();
+        for (const QChar key : c.search)
+            QTest::keyClick(window, char(key.unicode()));
+        QTest::keyClick(window, Qt::Key_Return);
+        WAIT_EQ(rowsOf(c.choice), c.found);
+    }
+
+    // The form's category picker too.
+    expenses->newExpense();
+    startUp->router()->offAll(u"/businesses/3/edit_expense/0?&shop_id=3"_s);
+    WAIT_FOR(find(u"expenseFormPage"_s));
+    ASSERT_TRUE(click(u"expenseFormCategory"_s));
+    WAIT_FOR(find(u"expenseFormCategory_41"_s) && find(u"expenseFormCategory_42"_s));
+    EXPECT_FALSE(find(u"expenseFormCategory_43"_s));
+
+    // And the income statement's category and branch pickers.
+    startUp->router()->offAll(u"/businesses/3/reports?&shop_id=3"_s);
+    WAIT_FOR(find(u"incomeStatementFilter"_s));
+    ASSERT_TRUE(click(u"incomeStatementFilter"_s));
+    WAIT_FOR(popupEntered(find(u"incomeCategoryTile"_s)));
+    ASSERT_TRUE(click(u"incomeCategoryTile"_s));
+    WAIT_FOR(find(u"incomeCategory_41"_s) && find(u"incomeCategory_42"_s));
+    EXPECT_FALSE(find(u"incomeCategory_43"_s));
+    QQuickItem *categoryTile = find(u"incomeCategoryTile"_s);
+    QMetaObject::invokeMethod(categoryTile, "close");
+    WAIT_FOR(!categoryTile->property("isOpen").toBool());
+    WAIT_FOR(click(u"incomeBranchTile"_s));
+    WAIT_FOR(find(u"incomeBranch_5"_s) && find(u"incomeBranch_6"_s));
+    EXPECT_FALSE(find(u"incomeBranch_7"_s));
+    EXPECT_EQ(countTo(u"/api/expense_categories"_s), 0);
+    EXPECT_EQ(countTo(u"/api/warehouses"_s), 0);
 }
 
 } // namespace
