@@ -83,16 +83,32 @@ KindTraits<Expense> ExpenseController::traits()
     t.filters = kExpenseFilters;
     {
         using namespace filterpickers;
-        // The categories have a tile of their own on the sheet (paged from
-        // "/expense_categories").
-        t.pickers = { filterpickers::status(), creator(), validator(),
-            staff("rejectors", "Select a invalidator", "Tap here to select a invalidator") };
+        // Each list under a tab of its own: the statuses, the categories
+        // (the shop's and those every shop shares, offline from the store),
+        // then the staff.
+        const auto underTab = [](FilterPicker p, const char *tab) {
+            p.tab = tab;
+            return p;
+        };
+        const FilterPicker category { "categories", "expense_category", "Select a category",
+            "Tap here to select a category", "/expense_categories", "shop,shop_id,with_count=1,available=1",
+            true, false, FilterPicker::Tile::First, "", "Categories" };
+        t.pickers = { underTab(filterpickers::status(), "Statuses"), category,
+            underTab(creator(), "Administrators"), underTab(validator(), "Administrators"),
+            underTab(staff("rejectors", "Select a invalidator", "Tap here to select a invalidator"),
+                "Administrators") };
     }
+    // "Reset" ends the date range and the route's status; what was picked
+    // stays chosen, each chip giving its choice up.
+    t.keptOnReset = { u"categories"_s, u"sells"_s, u"validators"_s, u"creators"_s, u"shippers"_s,
+        u"rejectors"_s, u"statuses"_s };
+    t.dateChip = true;
     t.searchTexts = &expenseTexts;
     t.searchTextCount = 3;
     t.selector = &expenseSelection;
     t.amount = [](const Expense &e) { return e.amount; };
     t.statusLabel = &Expense::getStatusTextByStatus;
+    t.statusColor = &Expense::getStatusColorByStatus;
     t.key = [](const Expense &e) { return e.id ? QString::number(*e.id) : e.reference_number; };
     t.serverId = [](const Expense &e) { return e.id; };
     t.shopOf = [](const Expense &e) { return e.shopId; };
@@ -165,7 +181,7 @@ QList<ExpenseCategory> ExpenseController::getExpenseCategories(qint64 shopId) co
     QList<ExpenseCategory> out;
     if (DataController *hub = m_list->uses().data)
         for (const ExpenseCategory &c : hub->list<ExpenseCategory>().records())
-            if (c.shopId.value_or(0) == 0 || shopId == 0 || c.shopId == shopId)
+            if (c.offeredTo(shopId))
                 out.append(c);
     return out;
 }
@@ -185,7 +201,9 @@ void ExpenseController::refreshCategories(int shopId)
         return;
     QPointer<ExpenseController> self(this);
     auto asking = [](QPointer<ExpenseController> self, DataController *hub, qint64 shopId) -> QCoro::Task<> {
-        auto pulling = hub->getExpensesCategoriesFromServer(shopId);
+        // Offline, the store's: the server is not asked.
+        auto pulling = hub->isOffline() ? hub->loadExpenseCategories(shopId)
+                                        : hub->getExpensesCategoriesFromServer(shopId);
         co_await pulling;
         if (self) {
             ++self->m_categoriesRevision;
@@ -378,11 +396,6 @@ QVariantList ExpenseController::photoUrls(const Expense &record) const
 QVariantList ExpenseController::photosOf(const Expense &record) const
 {
     return workflow::photosOf(record);
-}
-
-bool ExpenseController::categoryChosen(double id) const
-{
-    return m_list->snapshot().ids(u"categories"_s).contains(qint64(id));
 }
 
 QVariantList ExpenseController::tabsDashboard() const

@@ -121,8 +121,6 @@ public:
     {
         return double(category.id.value_or(0));
     }
-    // Whether the list's category filter holds the category of `id`.
-    Q_INVOKABLE bool categoryChosen(double id) const;
 
     // ---- Charts and exports ------------------------------------------------------------
     // The dashboard's periods, each with its expense and category charts.

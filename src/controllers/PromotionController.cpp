@@ -109,8 +109,15 @@ KindTraits<Promotion> PromotionController::traits()
     t.exportPath = u"/promotions"_s;
     t.figuresExportPath = u"/promotionproducts"_s;
     t.filters = kPromotionFilters;
-    // The branches have a tile of their own on the sheet.
-    t.pickers = { filterpickers::status() };
+    {
+        // The branches' codes under "Branches"; offline, the store's.
+        FilterPicker statuses = filterpickers::status();
+        statuses.tab = "Statuses";
+        t.pickers = { statuses, filterpickers::namedBranch("Branches", "shop,shop_id,available=1") };
+    }
+    // "Reset" ends the date range alone: the chosen statuses and branches
+    // are sent again with the next page.
+    t.keptOnReset = { u"warehouses"_s, u"statuses"_s };
     t.searchTexts = &promotionTexts;
     t.searchTextCount = 2;
     t.selector = &promotionSelection;
@@ -343,21 +350,6 @@ void PromotionController::keepOffers(const QVariantList &rows)
             hub->addSell(sell);
     if (const auto &objects = m_list->uses().objects)
         startDetached(hub::storeEach(objects->store, offers), u"promotions: storing offers"_s);
-}
-
-QVariantList PromotionController::heldBranches() const
-{
-    QVariantList out;
-    if (DataController *hub = m_list->uses().data)
-        for (const Warehouse &w : hub->warehouses())
-            out.append(QVariant::fromValue(w));
-    return out;
-}
-
-void PromotionController::keepBranches(const QVariantList &rows)
-{
-    keepRows<Warehouse>(
-        m_list->uses().data, rows, [](DataController &hub, const Warehouse &w) { hub.addWarehouse(w); });
 }
 
 QVariantList PromotionController::variantsOf(const Sell &sell) const

@@ -115,10 +115,6 @@ public:
     Q_INVOKABLE bool sellChosen(const Sell &sell) const;
     // The variant's item, or the whole product's, is in the promotion.
     Q_INVOKABLE bool variantChosen(const Sell &sell, int index) const;
-    // The filter's branch picker: the hub's branches it starts from, and a
-    // server page of branches (JSON maps) joining the hub.
-    Q_INVOKABLE QVariantList heldBranches() const;
-    Q_INVOKABLE void keepBranches(const QVariantList &rows);
     // An item's own reduction and maximum quantity, never below 0.
     Q_INVOKABLE void setItemReduction(const QString &type, double typeId, double reduction);
     Q_INVOKABLE void setItemQuantity(const QString &type, double typeId, int quantity);

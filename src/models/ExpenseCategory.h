@@ -41,6 +41,10 @@ public:
 
     RECORD_VALUE_MEMBERS(ExpenseCategory);
 
+    // Offered to the shop `shop`: its own, or one every shop shares; shop 0
+    // is offered every category.
+    bool offeredTo(qint64 shop) const { return shop == 0 || shopId.value_or(0) == 0 || shopId == shop; }
+
     static ExpenseCategory fromJson(const JsonIn &in);
     Json toJson() const;
 

@@ -10,11 +10,13 @@
 #include "models/Administrator.h"
 #include "models/City.h"
 #include "models/Customer.h"
+#include "models/ExpenseCategory.h"
 #include "models/Order.h"
 #include "models/Receiver.h"
 #include "models/Stock.h"
 #include "models/Trackable.h"
 #include "models/User.h"
+#include "models/Warehouse.h"
 #include "support/KeptStorage.h"
 #include "support/Waits.h"
 #include "widgets/paging/PagingFilter.h"
@@ -625,7 +627,7 @@ TEST_F(PickerTest, GridsGoOnFromTheSectionAndLeaveItsListAlone)
     EXPECT_EQ(h.root()->property("sectionItems").toList().size(), 2);
 }
 
-TEST_F(PickerTest, OfflineTheCustomerPickerPagesFromTheStore)
+TEST_F(PickerTest, OfflineThePickersPageTheShopsStoredRecords)
 {
     store->open(u"config"_s);
     const std::shared_ptr<objectbox::ObjectBox> objects
@@ -661,6 +663,34 @@ TEST_F(PickerTest, OfflineTheCustomerPickerPagesFromTheStore)
     EXPECT_EQ(m.footerText({}), u"25 of 25");
     EXPECT_FALSE(m.canLoadMore());
     EXPECT_EQ(data.customers().size(), 25) << "the pages also reach the hub's list";
+
+    // The shop's branches are paged alike and searched by the branch rule;
+    // its expense categories count those every shop shares too.
+    for (int n = 1; n <= 26; ++n) {
+        Warehouse w;
+        w.id = n;
+        w.shopId = n <= 25 ? 3 : 4;
+        w.name = n <= 25 ? u"Branch %1"_s.arg(n) : u"Far"_s;
+        w.toObjectBox(*objects->store);
+    }
+    StorePageSource branches(&data, u"warehouse"_s, 3);
+    Pagination paging;
+    paging.perPage = 20;
+    paging.to = 2;
+    EXPECT_EQ(QCoro::waitFor(branches.page(paging)).size(), 5);
+    EXPECT_EQ(QCoro::waitFor(branches.count(paging)), 25);
+    paging.term = u"branch 2"_s;
+    EXPECT_EQ(QCoro::waitFor(branches.count(paging)), 7) << "Branch 2 and 20 to 25";
+    for (const std::optional<qint64> shop :
+        { std::optional<qint64>(3), std::optional<qint64>(), std::optional<qint64>(4) }) {
+        ExpenseCategory c;
+        c.id = 40 + shop.value_or(0);
+        c.shopId = shop;
+        c.name = u"Rent"_s;
+        c.toObjectBox(*objects->store);
+    }
+    StorePageSource categories(&data, u"expense_category"_s, 3);
+    EXPECT_EQ(QCoro::waitFor(categories.count(Pagination {})), 2);
 }
 
 // The picker list's and the filter list's scan buttons open the scanner page

@@ -16,17 +16,18 @@ inline FilterPicker status()
         Tile::Listed, "Status" };
 }
 
-// The branches: their codes joined, over the first one's phone.
+// The branches: their codes joined, over the first one's phone. Offline
+// they are the store's.
 inline FilterPicker branch(const char *query = "shop,shop_id,available=1")
 {
     return { "warehouses", "warehouse", "Select a branch", "Tap here to select a branch", "/warehouses",
-        query, false, false, Tile::Joined, "", "Branches" };
+        query, true, false, Tile::Joined, "", "Branches" };
 }
 
 // The branches under a title of their own, their codes below.
 inline FilterPicker namedBranch(const char *title, const char *query)
 {
-    return { "warehouses", "warehouse", title, "Tap here to select a branch", "/warehouses", query, false,
+    return { "warehouses", "warehouse", title, "Tap here to select a branch", "/warehouses", query, true,
         false, Tile::Listed, title, "Branches" };
 }
 

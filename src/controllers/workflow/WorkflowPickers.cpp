@@ -11,6 +11,7 @@
 #include "core/i18n/Translator.h"
 #include "core/json/JsonDoc.h"
 #include "models/Customer.h"
+#include "models/ExpenseCategory.h"
 #include "models/PaymentMethod.h"
 #include "models/Receiver.h"
 #include "models/Sell.h"
@@ -142,6 +143,15 @@ QVariantList WorkflowController::pickerRows(const QString &key, int shopId) cons
         return rowsOfShop<Supplier>(hub, shopId, [](const Supplier &s) { return s.shopId; });
     if (kind == "sell"_L1)
         return rowsOfShop<Sell>(hub, shopId, nullptr);
+    if (kind == "expense_category"_L1) {
+        // The shop's own and those every shop shares, as the maps the
+        // category views read.
+        QVariantList out;
+        for (const ExpenseCategory &c : hub->expenseCategoryList().records())
+            if (c.offeredTo(shopId))
+                out.append(c.toJson().toVariant());
+        return out;
+    }
     return {};
 }
 
@@ -168,6 +178,11 @@ void WorkflowController::keepPicked(const QString &key, const QVariantList &rows
         keepRows<Supplier>(hub, rows);
     else if (kind == "sell"_L1)
         keepRows<Sell>(hub, rows);
+    else if (kind == "expense_category"_L1) {
+        for (const QVariant &row : rows)
+            if (const std::optional<ExpenseCategory> category = recordOf<ExpenseCategory>(row))
+                hub->addExpenseCategory(*category);
+    }
     // The tiles of the chosen records read the hub's copies anew.
     Q_EMIT filtersChanged();
 }
@@ -238,6 +253,14 @@ std::optional<FilterChoice> WorkflowController::choiceOf(const QString &kind, co
         // Chosen and sent by its code.
         return FilterChoice {
             .id = m->id, .sent = m->id, .label = m->code, .detail = m->title, .image = m->image
+        };
+    }
+    if (kind == u"expense_category") {
+        const auto c = recordOf<ExpenseCategory>(row);
+        if (!c)
+            return std::nullopt;
+        return FilterChoice {
+            .id = c->id.value_or(0), .sent = c->id.value_or(0), .label = c->name, .detail = c->description
         };
     }
     if (kind == u"sell") {

@@ -188,6 +188,11 @@ RecordDetailsPage {
         onConfirmed: ExpenseController.save()
     }
 
+    StorePageSource {
+        id: storedCategories
+        kind: "expense_category"
+        shopId: page.pickerShop
+    }
     BottomSheet {
         id: categorySheet
         objectName: "expenseCategorySheet"
@@ -211,6 +216,8 @@ RecordDetailsPage {
                     showLoadMore: true
                     listHeight: categorySheet.screenHeight * 0.65
                     items: ExpenseController.expenseCategories(page.pickerShop)
+                    // Offline, the store's categories of the shop and those every shop shares.
+                    pageSource: DataController.mode === 2 ? storedCategories : null
                     onDecoded: rows => ExpenseController.keepCategories(rows)
                     itemBuilder: ItemDelegate {
                         id: row

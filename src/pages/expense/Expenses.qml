@@ -106,7 +106,6 @@ Page {
         id: wide
         ExpensesDesktop {
             shopId: page.shopId
-            onFilterAsked: filterSheet.open()
         }
     }
 
@@ -172,9 +171,9 @@ Page {
                         shopId: page.shopId
                         source: ExpenseController
                     }
-                    // The chips show while the date filter is on.
+                    // A chip for each choice and the date range while it
+                    // is on; none, no row.
                     ChipRow {
-                        visible: ExpenseController.filterByDate
                         Layout.fillWidth: true
                         Layout.leftMargin: 12
                         Layout.rightMargin: 12

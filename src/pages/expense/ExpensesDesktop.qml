@@ -17,7 +17,9 @@ import Quorvel.Widgets
 
 // The wide expense list: on the left the search row, the figure cards, the
 // chips and the statistics; on the right the paged expense table with its
-// count and exports and a menu per row. Embedded for one staff member
+// count and exports and a menu per row. Its filter sheet is its own: "Show
+// Result", "Reset" and a chip given up ask the table's first page again;
+// the chips (the date range) show while the date filter is on. Embedded for one staff member
 // (`staffUserId`), its table asks for that member's expenses alone and the
 // list's filters are left as they are.
 Item {
@@ -27,8 +29,6 @@ Item {
     required property int shopId
     property int staffUserId: 0
     property bool showAppBar: false
-
-    signal filterAsked()
 
     function reload() {
         expenses.reload()
@@ -117,7 +117,7 @@ Item {
                             objectName: "expensesDesktopFilterButton"
                             text: "\u2637"
                             font.pixelSize: 20
-                            onClicked: desktop.filterAsked()
+                            onClicked: filterSheet.open()
                         }
                     }
 
@@ -136,9 +136,14 @@ Item {
                                 Layout.fillWidth: true
                             }
                             ChipRow {
+                                objectName: "expenseDesktopChips"
                                 Layout.fillWidth: true
                                 namePrefix: "expenseDesktopChip"
-                                values: ExpenseController.chips
+                                visible: ExpenseController.filterByDate
+                                // What the table's own requests carry: the date
+                                // range (the picked lists give the charts
+                                // their tabs instead).
+                                values: Array.from(ExpenseController.chips).filter(chip => chip.kind === "status" || chip.kind === "date")
                                 onRemoved: (kind, index) => {
                                     ExpenseController.removeChip(kind, index)
                                     expenses.reload()
@@ -232,6 +237,13 @@ Item {
     Component {
         id: statusCell
         StatusChipCell {}
+    }
+
+    ExpenseFilters {
+        id: filterSheet
+        wide: true
+        shopId: desktop.shopId
+        onApplied: expenses.reload()
     }
 
     RowMenu {

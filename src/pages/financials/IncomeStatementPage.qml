@@ -103,6 +103,17 @@ Page {
     }
 
     Component.onCompleted: page.load()
+    StorePageSource {
+        id: storedCategories
+        kind: "expense_category"
+        shopId: parseInt(page.shopId) || 0
+    }
+    StorePageSource {
+        id: storedBranches
+        kind: "warehouse"
+        shopId: parseInt(page.shopId) || 0
+    }
+
     Timer {
         interval: 0
         running: true
@@ -357,6 +368,8 @@ Page {
                             width: parent ? parent.width : 0
                             kind: "expense_category"
                             items: ShopController.incomeCategoryRows(page.shopId)
+                            // Offline, the store's categories of the shop and those every shop shares.
+                            pageSource: DataController.mode === 2 ? storedCategories : null
                             searchPath: "/expense_categories"
                             query: ({ "shop": page.shopId, "shop_id": page.shopId, "with_count": "1", "available": "1" })
                             showLoadMore: true
@@ -397,6 +410,8 @@ Page {
                                 Layout.fillWidth: true
                                 kind: "warehouse"
                                 items: ShopController.incomeWarehouseRows()
+                                // Offline, the store's branches of the shop.
+                                pageSource: DataController.mode === 2 ? storedBranches : null
                                 searchPath: "/warehouses"
                                 query: ({ "shop": page.shopId, "shop_id": page.shopId, "available": "1" })
                                 showLoadMore: true

@@ -10,7 +10,9 @@ class DataController;
 // The pages of a picker read from the local store through the data hub, for
 // the pickers of the "Offline" data mode: the current shop's stored records
 // of one kind ("order", "customer", "supplier", "receiver", "promotion",
-// "sell", "medium", "source", "campaign", "stock"), limited to the branches
+// "sell", "medium", "source", "campaign", "stock", and the short lists
+// "warehouse" and "expense_category", the latter with the categories every
+// shop shares), limited to the branches
 // `warehouses` where the kind has branches, and to the status numbers
 // `statuses` where the kind has statuses (empty: any). Pages found are also merged
 // into the hub's list of the kind. Once the hub is gone, pages are empty.

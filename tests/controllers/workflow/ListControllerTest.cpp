@@ -1093,13 +1093,15 @@ template<> struct PickerPlan<BatchController>
 
 template<> struct PickerPlan<ExpenseController>
 {
-    static inline const QStringList sheet = { u"statuses"_s, u"creators"_s, u"validators"_s, u"rejectors"_s };
-    static inline const QStringList kept = {};
+    static inline const QStringList sheet
+        = { u"statuses"_s, u"categories"_s, u"creators"_s, u"validators"_s, u"rejectors"_s };
+    static inline const QStringList kept = { u"categories"_s, u"sells"_s, u"validators"_s, u"creators"_s,
+        u"shippers"_s, u"rejectors"_s, u"statuses"_s };
 };
 template<> struct PickerPlan<PromotionController>
 {
-    static inline const QStringList sheet = { u"statuses"_s };
-    static inline const QStringList kept = {};
+    static inline const QStringList sheet = { u"statuses"_s, u"warehouses"_s };
+    static inline const QStringList kept = { u"warehouses"_s, u"statuses"_s };
 };
 
 // A row of the picker `kind` as its list hands it over, of id `id`.
@@ -1110,6 +1112,8 @@ QVariant pickerRow(const QString &kind, qint64 id)
     if (kind == u"warehouse") // as JSON maps
         return QVariantMap { { u"id"_s, double(id) }, { u"code"_s, u"B%1"_s.arg(id) },
             { u"name"_s, u"Branch"_s } };
+    if (kind == u"expense_category") // as JSON maps
+        return QVariantMap { { u"id"_s, double(id) }, { u"name"_s, u"Rent"_s } };
     if (kind == u"customer") {
         Customer c;
         c.id = id;
@@ -1192,8 +1196,7 @@ TYPED_TEST(WorkflowListTest, eachPickerChoosesWhatTheListSendsAndASecondTapGives
 TYPED_TEST(WorkflowListTest, resetKeepsWhatTheKindKeepsAndTheChipsLeadWithStatusesAndDates)
 {
     using C = TypeParam;
-    // The kinds whose chips lead with coloured statuses and a date chip
-    // (expenses show theirs only while the date filter is on: their page's test).
+    // The kinds whose chips lead with coloured statuses and a date chip.
     if (PickerPlan<C>::sheet.isEmpty() || !this->list().traits().dateChip)
         return;
     for (const FilterKey &key : this->list().traits().filters)
@@ -1220,9 +1223,11 @@ TYPED_TEST(WorkflowListTest, resetKeepsWhatTheKindKeepsAndTheChipsLeadWithStatus
     left.removeAll(u"quarters"_s);
     std::sort(left.begin(), left.end());
     QStringList kept = PickerPlan<C>::kept;
+    // The chosen statuses go unless the kind keeps them.
+    const bool keepsStatuses = kept.removeAll(u"statuses"_s) > 0;
     std::sort(kept.begin(), kept.end());
     EXPECT_EQ(left, kept);
-    EXPECT_TRUE(this->list().statuses.isEmpty());
+    EXPECT_EQ(this->list().statuses.isEmpty(), !keepsStatuses);
     EXPECT_FALSE(this->list().filterByDate);
     EXPECT_EQ(this->list().statusTab, ListFrame::noStatus);
 }

@@ -15,10 +15,12 @@
 #include "database/objectbox/Promotion.h"
 #include "database/objectbox/PromotionItem.h"
 #include "database/objectbox/Sell.h"
+#include "models/ExpenseCategory.h"
 #include "models/Photo.h"
 #include "models/Product.h"
 #include "models/Promotion.h"
 #include "models/Sell.h"
+#include "models/Warehouse.h"
 #include "pages/order/OrderRows.h"
 #include "platform/media/LocalFiles.h"
 #include "support/FakeServer.h"
@@ -887,38 +889,34 @@ TEST_F(ExpenseProgramTest, theFilterSheetsPickersPageTheServerAndNarrowTheListsQ
             R"({"data":[{"id":5,"name":"Akwa","code":"AK","shop_id":3}],"meta":{"to":0,"current_page":1,"per_page":20,"total":1}})"));
     const struct
     {
-        QString route, button, tile, choice, path, key, sent;
+        QString route, button, key, path, row, sent;
         WorkflowController *controller;
     } cases[] = {
-        { u"/businesses/3/expenses?&shop_id=3"_s, u"expensesFilterButton"_s, u"expensePicker_creators"_s,
-            u"expensePickerChoice_creators_"_s, u"/api/administrators"_s, u"creators"_s, u"[70]"_s,
-            expenses },
-        { u"/businesses/3/expenses?&shop_id=3"_s, u"expensesFilterButton"_s, u"expensePicker_validators"_s,
-            u"expensePickerChoice_validators_"_s, u"/api/administrators"_s, u"validators"_s, u"[70]"_s,
-            expenses },
-        { u"/businesses/3/expenses?&shop_id=3"_s, u"expensesFilterButton"_s, u"expensePicker_rejectors"_s,
-            u"expensePickerChoice_rejectors_"_s, u"/api/administrators"_s, u"rejectors"_s, u"[70]"_s,
-            expenses },
-        { u"/businesses/3/expenses?&shop_id=3"_s, u"expensesFilterButton"_s, u"expenseFilterCategories"_s,
-            u"expenseCategoryChoice_41"_s, u"/api/expense_categories"_s, u"categories"_s, u"[41]"_s,
-            expenses },
-        { u"/businesses/3/promotions?&shop_id=3"_s, u"promotionsFilterButton"_s, u"promotionFilterBranches"_s,
-            u"promotionBranchChoice_5"_s, u"/api/warehouses"_s, u"warehouses"_s, u"[5]"_s, promotions },
+        { u"/businesses/3/expenses?&shop_id=3"_s, u"expensesFilterButton"_s, u"creators"_s,
+            u"/api/administrators"_s, u"Ama"_s, u"[70]"_s, expenses },
+        { u"/businesses/3/expenses?&shop_id=3"_s, u"expensesFilterButton"_s, u"validators"_s,
+            u"/api/administrators"_s, u"Ama"_s, u"[70]"_s, expenses },
+        { u"/businesses/3/expenses?&shop_id=3"_s, u"expensesFilterButton"_s, u"rejectors"_s,
+            u"/api/administrators"_s, u"Ama"_s, u"[70]"_s, expenses },
+        { u"/businesses/3/expenses?&shop_id=3"_s, u"expensesFilterButton"_s, u"categories"_s,
+            u"/api/expense_categories"_s, u"Rent"_s, u"[41]"_s, expenses },
+        { u"/businesses/3/promotions?&shop_id=3"_s, u"promotionsFilterButton"_s, u"warehouses"_s,
+            u"/api/warehouses"_s, u"Akwa"_s, u"[5]"_s, promotions },
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.tile.toStdString());
+        SCOPED_TRACE(c.key.toStdString());
+        const QString prefix = c.controller == expenses ? u"expense"_s : u"promotion"_s;
         startUp->router()->offAll(c.route);
         WAIT_FOR(find(c.button));
         ASSERT_TRUE(click(c.button));
-        WAIT_FOR(popupEntered(find(c.tile)));
-        ASSERT_TRUE(click(c.tile));
-        // A staff picker numbers its rows; the others name the record.
-        const auto row = [this, &c] {
-            if (!c.choice.endsWith(u'_'))
-                return find(c.choice) ? c.choice : QString();
-            for (int i = 0; find(c.choice + QString::number(i)); ++i)
-                if (find(c.choice + QString::number(i))->property("text").toString() == u"Ama"_s)
-                    return c.choice + QString::number(i);
+        WAIT_FOR(popupEntered(find(prefix + u"Picker_"_s + c.key)));
+        ASSERT_TRUE(click(prefix + u"Picker_"_s + c.key));
+        // The picker numbers its rows: the one that names the record.
+        const QString choice = prefix + u"PickerChoice_"_s + c.key + u'_';
+        const auto row = [this, &c, &choice] {
+            for (int i = 0; find(choice + QString::number(i)); ++i)
+                if (find(choice + QString::number(i))->property("text").toString() == c.row)
+                    return choice + QString::number(i);
             return QString();
         };
         WAIT_FOR(!row().isEmpty() && popupEntered(find(row())));
@@ -932,22 +930,204 @@ TEST_F(ExpenseProgramTest, theFilterSheetsPickersPageTheServerAndNarrowTheListsQ
             ? expenses->list().listQuery(expenses->list().pagination, 3).value(c.key)
             : promotions->list().listQuery(promotions->list().pagination, 3).value(c.key);
         EXPECT_EQ(sent, c.sent);
-        if (c.controller == expenses && c.key == u"categories") {
-            // The expense list shows its chips only while the date filter is on.
-            QMetaObject::invokeMethod(dialog(u"expenseCategoryFilterPicker"_s), "close");
-            QObject *sheet = dialog(u"expenseFilterSheet"_s);
-            ASSERT_NE(sheet, nullptr);
-            QMetaObject::invokeMethod(sheet, "close");
-            WAIT_FOR(!find(u"expenseFilterCategories"_s));
-            EXPECT_FALSE(find(u"expenseChip_categories_41"_s));
-            expenses->setFilterByDate(true);
-            WAIT_FOR(find(u"expenseChip_categories_41"_s));
-            expenses->setFilterByDate(false);
+        if (c.controller == promotions) {
+            // "Reset" ends the date range alone: the branch stays chosen and
+            // is sent again.
+            promotions->setFilterByDate(true);
+            ASSERT_TRUE(click(u"promotionPickerClose_warehouses"_s));
+            WAIT_FOR(!find(choice + u'0'));
+            WAIT_FOR(popupEntered(find(u"promotionFilterReset"_s)));
+            const qsizetype before = countTo(u"/api/promotions"_s);
+            ASSERT_TRUE(click(u"promotionFilterReset"_s));
+            WAIT_FOR(countTo(u"/api/promotions"_s) > before);
+            EXPECT_FALSE(promotions->filterByDate());
+            EXPECT_EQ(lastTo(u"/api/promotions"_s)->queryValue(u"warehouses"_s), u"[5]"_s);
         }
         c.controller->removeChip(
             c.key, double(c.controller->chosen(c.key).value(0).value<FilterChoice>().id));
         EXPECT_TRUE(c.controller->chosen(c.key).isEmpty());
     }
+}
+
+// On a wide window the table has a filter sheet of its own: the pickers in
+// the list's order, the categories paged from the server; "Show Result" and
+// "Reset" ask the table's first page again, "Reset" ending the date range
+// and keeping what was picked. Its chips are the date range's alone, while
+// the range is on; the phone list chips every choice.
+TEST_F(ExpenseProgramTest, wideTheExpenseTableFiltersInItsOwnSheetAndChipsOnlyTheDateRange)
+{
+    server.on("GET", u"/api/expenses"_s,
+        FakeReply::json("{\"data\":[" + expenseJson(1, u"E-1"_s)
+            + "],\"meta\":{\"current_page\":1,\"last_page\":1,\"to\":1,\"per_page\":20,\"total\":1}}"));
+    server.on("GET", u"/api/expense_categories"_s,
+        FakeReply::json(R"({"data":[{"id":41,"name":"Rent","description":"The shop's rent","shop_id":3}],)"
+                        R"("meta":{"to":0,"current_page":1,"per_page":20,"total":1}})"));
+    window->resize(1440, 900);
+    WAIT_EQ(window->contentItem()->width(), 1440.0);
+    startUp->router()->offAll(u"/businesses/3/expenses?&shop_id=3"_s);
+    WAIT_FOR(find(u"expensesDesktop"_s));
+    WAIT_FOR(countTo(u"/api/expenses"_s) >= 1);
+
+    ASSERT_TRUE(click(u"expensesDesktopFilterButton"_s));
+    WAIT_FOR(popupEntered(find(u"expenseDesktopPicker_statuses"_s)));
+    EXPECT_FALSE(popupShown(u"expenseFilterSheet"_s));
+    qreal above = -1;
+    for (const QString &key :
+        { u"statuses"_s, u"categories"_s, u"creators"_s, u"validators"_s, u"rejectors"_s }) {
+        QQuickItem *tile = find(u"expenseDesktopPicker_"_s + key);
+        ASSERT_NE(tile, nullptr) << key.toStdString();
+        const qreal y = tile->mapToScene(QPointF(0, 0)).y();
+        EXPECT_GT(y, above) << key.toStdString();
+        above = y;
+    }
+    EXPECT_EQ(
+        find(u"expenseDesktopPickerTitle_categories"_s)->property("text").toString(), u"Select a category"_s);
+    ASSERT_TRUE(click(u"expenseDesktopPicker_categories"_s));
+    WAIT_FOR(popupEntered(find(u"expenseDesktopPickerChoice_categories_0"_s)));
+    const std::optional<FakeRequest> picker = lastTo(u"/api/expense_categories"_s);
+    ASSERT_TRUE(picker);
+    for (const auto &[key, value] : { std::pair { u"shop"_s, u"3"_s }, { u"shop_id"_s, u"3"_s },
+             { u"with_count"_s, u"1"_s }, { u"available"_s, u"1"_s } })
+        EXPECT_EQ(picker->queryValue(key), value) << key.toStdString();
+    ASSERT_TRUE(click(u"expenseDesktopPickerChoice_categories_0"_s));
+    WAIT_EQ(expenses->chosen(u"categories"_s).size(), 1);
+    ASSERT_TRUE(click(u"expenseDesktopPickerClose_categories"_s));
+    WAIT_FOR(!find(u"expenseDesktopPickerChoice_categories_0"_s));
+    WAIT_FOR(popupEntered(find(u"expenseDesktopFilterApply"_s)));
+    EXPECT_EQ(find(u"expenseDesktopPickerTitle_categories"_s)->property("text").toString(), u"Rent"_s);
+    EXPECT_EQ(find(u"expenseDesktopPickerSubtitle_categories"_s)->property("text").toString(),
+        u"The shop's rent"_s);
+
+    // Only an end date picked: the range is on, its start as it was.
+    const QDateTime startBefore = expenses->dateStart();
+    const QDate end(QDate::currentDate().year(), 1, 1);
+    QMetaObject::invokeMethod(find(u"expenseDesktopFilterEnd"_s), "pick", Q_ARG(QVariant, end.year()),
+        Q_ARG(QVariant, 1), Q_ARG(QVariant, 1));
+    WAIT_FOR(expenses->filterByDate());
+    EXPECT_EQ(expenses->dateStart(), startBefore);
+    EXPECT_EQ(expenses->dateEnd().date(), end);
+    qsizetype asked = countTo(u"/api/expenses"_s);
+    ASSERT_TRUE(click(u"expenseDesktopFilterApply"_s));
+    WAIT_FOR(countTo(u"/api/expenses"_s) > asked);
+    EXPECT_TRUE(lastTo(u"/api/expenses"_s)->queryValue(u"date_end"_s).startsWith(end.toString(Qt::ISODate)));
+    WAIT_FOR(!popupShown(u"expenseDesktopFilterSheet"_s));
+    WAIT_FOR(find(u"expenseDesktopChip_date_0"_s));
+    EXPECT_FALSE(find(u"expenseDesktopChip_categories_41"_s));
+
+    ASSERT_TRUE(click(u"expensesDesktopFilterButton"_s));
+    WAIT_FOR(popupEntered(find(u"expenseDesktopFilterReset"_s)));
+    asked = countTo(u"/api/expenses"_s);
+    ASSERT_TRUE(click(u"expenseDesktopFilterReset"_s));
+    WAIT_FOR(countTo(u"/api/expenses"_s) > asked);
+    EXPECT_FALSE(expenses->filterByDate());
+    EXPECT_FALSE(lastTo(u"/api/expenses"_s)->query.hasQueryItem(u"date_start"_s));
+    EXPECT_EQ(expenses->chosen(u"categories"_s).size(), 1);
+    WAIT_FOR(!find(u"expenseDesktopChips"_s));
+
+    // The phone list chips the category the table's sheet picked.
+    window->resize(390, 844);
+    WAIT_EQ(window->contentItem()->width(), 390.0);
+    WAIT_FOR(find(u"expenseChip_categories_41"_s));
+    ASSERT_TRUE(click(u"expensesFilterButton"_s));
+    WAIT_FOR(popupEntered(find(u"expensePicker_categories"_s)));
+    EXPECT_EQ(find(u"expensePickerTitle_categories"_s)->property("text").toString(), u"Rent"_s);
+}
+
+// Offline the category and branch pickers ask nothing: they page the
+// store's rows of the shop (and the categories every shop shares), and a
+// search submitted narrows them.
+TEST_F(ExpenseProgramTest, offlineTheCategoryAndBranchPickersReadTheStore)
+{
+    objectstore::Store &store = *startUp->objectBox()->store;
+    const struct
+    {
+        qint64 id;
+        std::optional<qint64> shop;
+        QString name, code;
+    } categories[]
+        = { { 41, 3, u"Rent"_s, {} }, { 42, std::nullopt, u"Fuel"_s, {} }, { 43, 9, u"Elsewhere"_s, {} } },
+        branches[]
+        = { { 5, 3, u"Akwa"_s, u"AK"_s }, { 6, 3, u"Bonanjo"_s, u"BJ"_s }, { 7, 9, u"Far"_s, u"FR"_s } };
+    for (const auto &c : categories) {
+        ExpenseCategory category;
+        category.id = c.id;
+        category.shopId = c.shop;
+        category.name = c.name;
+        category.toObjectBox(store);
+    }
+    for (const auto &b : branches) {
+        Warehouse branch;
+        branch.id = b.id;
+        branch.shopId = b.shop;
+        branch.name = b.name;
+        branch.code = b.code;
+        branch.toObjectBox(store);
+    }
+    DataController::instance()->setMode(DataController::Offline);
+
+    const auto rowsOf = [this](const QString &prefix) {
+        QStringList out;
+        for (int i = 0; find(prefix + QString::number(i)); ++i)
+            out.append(find(prefix + QString::number(i))->property("text").toString());
+        out.sort();
+        return out;
+    };
+    const struct
+    {
+        QString route, button, picker, choice;
+        QStringList rows;
+        QString search;
+        QStringList found;
+    } cases[] = {
+        { u"/businesses/3/expenses?&shop_id=3"_s, u"expensesFilterButton"_s, u"expensePicker_categories"_s,
+            u"expensePickerChoice_categories_"_s, { u"Fuel"_s, u"Rent"_s }, u"fu"_s, { u"Fuel"_s } },
+        { u"/businesses/3/promotions?&shop_id=3"_s, u"promotionsFilterButton"_s,
+            u"promotionPicker_warehouses"_s, u"promotionPickerChoice_warehouses_"_s,
+            { u"Akwa"_s, u"Bonanjo"_s }, u"bon"_s, { u"Bonanjo"_s } },
+        { u"/businesses/3/returns?&shop_id=3"_s, u"returnsFilterButton"_s, u"returnPicker_warehouses"_s,
+            u"returnPickerChoice_warehouses_"_s, { u"Akwa"_s, u"Bonanjo"_s }, u"ak"_s, { u"Akwa"_s } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.picker.toStdString());
+        startUp->router()->offAll(c.route);
+        WAIT_FOR(find(c.button));
+        ASSERT_TRUE(click(c.button));
+        WAIT_FOR(popupEntered(find(c.picker)));
+        ASSERT_TRUE(click(c.picker));
+        WAIT_EQ(rowsOf(c.choice), c.rows);
+        QQuickItem *search = find(u"pickerSearch"_s);
+        ASSERT_NE(search, nullptr);
+        search->forceActiveFocus();
+        for (const QChar key : c.search)
+            QTest::keyClick(window, char(key.unicode()));
+        QTest::keyClick(window, Qt::Key_Return);
+        WAIT_EQ(rowsOf(c.choice), c.found);
+    }
+
+    // The form's category picker too.
+    expenses->newExpense();
+    startUp->router()->offAll(u"/businesses/3/edit_expense/0?&shop_id=3"_s);
+    WAIT_FOR(find(u"expenseFormPage"_s));
+    ASSERT_TRUE(click(u"expenseFormCategory"_s));
+    WAIT_FOR(find(u"expenseFormCategory_41"_s) && find(u"expenseFormCategory_42"_s));
+    EXPECT_FALSE(find(u"expenseFormCategory_43"_s));
+
+    // And the income statement's category and branch pickers.
+    startUp->router()->offAll(u"/businesses/3/reports?&shop_id=3"_s);
+    WAIT_FOR(find(u"incomeStatementFilter"_s));
+    ASSERT_TRUE(click(u"incomeStatementFilter"_s));
+    WAIT_FOR(popupEntered(find(u"incomeCategoryTile"_s)));
+    ASSERT_TRUE(click(u"incomeCategoryTile"_s));
+    WAIT_FOR(find(u"incomeCategory_41"_s) && find(u"incomeCategory_42"_s));
+    EXPECT_FALSE(find(u"incomeCategory_43"_s));
+    QQuickItem *categoryTile = find(u"incomeCategoryTile"_s);
+    QMetaObject::invokeMethod(categoryTile, "close");
+    WAIT_FOR(!categoryTile->property("isOpen").toBool());
+    WAIT_FOR(click(u"incomeBranchTile"_s));
+    WAIT_FOR(find(u"incomeBranch_5"_s) && find(u"incomeBranch_6"_s));
+    EXPECT_FALSE(find(u"incomeBranch_7"_s));
+    EXPECT_EQ(countTo(u"/api/expense_categories"_s), 0);
+    EXPECT_EQ(countTo(u"/api/warehouses"_s), 0);
 }
 
 } // namespace
