@@ -114,12 +114,35 @@ function(quorvel_unity_write file includes)
   file(CONFIGURE OUTPUT "${file}" CONTENT "${code}" @ONLY)
 endfunction()
 
-# A static library of one layer: quorvel_layer(NAME sources... LIBS libs...)
+# A library of one layer: quorvel_layer(NAME sources... LIBS libs...)
+# Static, except in the sanitizer build: there every test program linking
+# each layer it uses into itself, twice the size with the sanitizers' code,
+# filled tens of gigabytes, so the layers are shared libraries the programs
+# load. A layer stays static when its folder also makes a QML module of it
+# (the modules are imported as static plugins) or when it links a static
+# library of ours (the views' modules): that library would be in the shared
+# library and in each program beside it, two copies of its globals.
 function(quorvel_layer name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  set(type STATIC)
+  if(QUORVEL_SANITIZE)
+    set(type SHARED)
+    file(READ "${CMAKE_CURRENT_LIST_FILE}" folder)
+    if(folder MATCHES "quorvel_qml_module\\(${name}[ \n]")
+      set(type STATIC)
+    endif()
+    foreach(lib IN LISTS ARG_LIBS)
+      if(TARGET ${lib} AND lib MATCHES "^quorvel_")
+        get_target_property(linked ${lib} TYPE)
+        if(linked STREQUAL "STATIC_LIBRARY")
+          set(type STATIC)
+        endif()
+      endif()
+    endforeach()
+  endif()
   # A layer gets its sources from its folders; until the first one lands it
   # builds from an empty file.
-  add_library(${name} STATIC ${ARG_SOURCES} "${PROJECT_SOURCE_DIR}/cmake/empty.cpp")
+  add_library(${name} ${type} ${ARG_SOURCES} "${PROJECT_SOURCE_DIR}/cmake/empty.cpp")
   quorvel_target_options(${name})
   quorvel_unity(${name})
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
@@ -155,6 +178,11 @@ function(quorvel_qml_module target)
   if(NOT TARGET ${target})
     qt_add_library(${target} STATIC)
     quorvel_target_options(${target})
+  else()
+    get_target_property(type ${target} TYPE)
+    if(NOT type STREQUAL "STATIC_LIBRARY")
+      message(FATAL_ERROR "${target} becomes a QML module but was made a ${type}")
+    endif()
   endif()
   # Our own sources compile a few at a time in one unit; the files Qt
   # generates for the module share file-local names and compile one by one
