@@ -50,7 +50,7 @@ const QList<FilterKey> kDeliveryFilters {
     { "validators", "Validators", "validator", "V", "administrator" },
     { "creators", "Creators", "creator", "C", "administrator" },
     { "shippers", "Shippers", "shipper", "S", "administrator" },
-    { "delivery_agents", "Delivery agents", "agent", "DA", "administrator" },
+    { "delivery_agents", "Agents", "deliveryAgent", "DA", "administrator" },
     { "processors", "Processors", "processor", "P", "administrator" },
     { "statuses", "Statuses", "status", "", "status" },
     { "payment_methods", "Payment methods", "payment_method", "", "payment_method" },
