@@ -272,9 +272,16 @@ DeliveryController::DeliveryController(ListDependencies uses, QObject *parent)
                   .amount = amountText(d) };
           })
 {
-    connect(Translator::instance(), &Translator::languageChanged, this, [this] { m_deliveries.retell(); });
+    connect(Translator::instance(), &Translator::languageChanged, this, [this] {
+        m_deliveries.retell();
+        retellCharts();
+    });
+    // The tabs follow the filters and the places' counts as they come.
+    connect(this, &WorkflowController::filtersChanged, this, &DeliveryController::retellCharts);
+    connect(this, &DeliveryController::placesChanged, this, &DeliveryController::retellCharts);
     attach(*m_list, [this] { Q_EMIT deliveryChanged(); });
     connect(this, &DeliveryController::deliveryChanged, this, &DeliveryController::currentDeliveryChanged);
+    retellCharts();
 }
 
 DeliveryController::~DeliveryController() = default;
@@ -514,9 +521,27 @@ QVariantList DeliveryController::tabs() const
             out.append(placesTab(u"Quarters"_s, u"quarters"_s, false));
     }
     QVariantList shown;
-    for (const ChartTab &tab : std::as_const(out))
+    for (ChartTab &tab : out) {
+        // A places chart draws what was counted here: new counts make it
+        // another chart, even where its tab reads the same.
+        if (tab.groupBy.startsWith(kPlaces)) {
+            QString drawn;
+            for (const Ordinal &point : placePoints(tab.groupBy))
+                drawn += point.label.value_or(QString()) + u'\x1f' + point.formattedLabel + u'\x1e';
+            tab.groupBy += u':' + QString::number(qHash(drawn), 16);
+        }
         shown.append(QVariant::fromValue(tab));
+    }
     return shown;
+}
+
+void DeliveryController::retellCharts()
+{
+    const QVariantList now = tabs();
+    if (now == m_charts)
+        return;
+    m_charts = now;
+    Q_EMIT chartsChanged();
 }
 
 QList<Ordinal> DeliveryController::placePoints(const QString &group) const
