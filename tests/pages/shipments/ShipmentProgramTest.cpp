@@ -1640,6 +1640,39 @@ TEST_F(ShipmentProgramTest, theDeliveryCardShowsItsPaymentsInfoAndIcons)
     EXPECT_EQ(find(u"deliveryAddPayment"_s), nullptr);
 }
 
+// How a delivery is paid shows on its card's title line, right after the
+// title, on a phone and on a desktop alike: the method's logo, then the
+// payments'.
+TEST_F(ShipmentProgramTest, theDeliveryCardsPaymentLogosFollowItsTitle)
+{
+    server.on("GET", u"/api/deliveries/D3L1"_s,
+        FakeReply::json(R"({"id":62,"reference":"D3L1","status":0,"shop_id":3,"total_amount":2000,)"
+                        R"("currency_code":"XAF","payment_method":"ORANGEMONEY","payments":[)"
+                        R"({"id":1,"operator":"ORANGEMONEY","amount":900,"status":2},)"
+                        R"({"id":2,"operator":"MTNMOMO","amount":100,"status":1}]})"));
+    for (const int width : { 390, 1440 }) {
+        window->resize(width, 900);
+        startUp->router()->offAll(u"/businesses/3/deliveries/D3L1?refresh=1"_s);
+        WAIT_EQ(DeliveryController::instance()->delivery().reference, u"D3L1"_s);
+        WAIT_FOR(
+            find(u"deliveryPageCard"_s) && shownItemUnder(find(u"deliveryPageCard"_s), u"deliveryLogos"_s));
+        ASSERT_TRUE(nextFrame(window));
+        QQuickItem *card = find(u"deliveryPageCard"_s);
+        QQuickItem *title = shownItemUnder(card, u"cardTitle"_s);
+        QQuickItem *logos = shownItemUnder(card, u"deliveryLogos"_s);
+        ASSERT_NE(title, nullptr);
+        const QRectF titleBox = title->mapRectToScene(QRectF(0, 0, title->width(), title->height()));
+        const QRectF logosBox = logos->mapRectToScene(QRectF(0, 0, logos->width(), logos->height()));
+        const QRectF cardBox = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+        EXPECT_EQ(logos->childItems().size() - 1, 3) << width;
+        EXPECT_EQ(title->property("truncated").toBool(), false) << width;
+        EXPECT_NEAR(logosBox.center().y(), titleBox.center().y(), 2) << width;
+        EXPECT_GE(logosBox.left(), titleBox.right()) << width;
+        EXPECT_LE(logosBox.left() - titleBox.right(), 6) << width;
+        EXPECT_LE(logosBox.right(), cardBox.right()) << width;
+    }
+}
+
 // The delivery statistics: the shop's cities counted without a request, the
 // chosen cities as their own chart, and a server chart asked without the
 // places it does not filter by.
