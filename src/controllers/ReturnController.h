@@ -124,8 +124,7 @@ public:
     // ---- What the cards and pages show of a return -----------------------------------
     // The return's total in its shop's currency.
     Q_INVOKABLE QString totalText(const Return &record) const;
-    // The staff who moved the return on: label, first name ("-" without),
-    // and the person's id.
+    // The staff who moved the return on (CardInfoRow values).
     Q_INVOKABLE QVariantList staffRows(const Return &record) const;
     Q_INVOKABLE void openPerson(double userId) const;
     // The photos' addresses ("" for one without), for the viewer.

@@ -3,3 +3,5 @@
 target_sources(quorvel_controllers PRIVATE ShipmentControllers.h
   ReturnController.h ReturnController.cpp
   DeliveryController.h DeliveryController.cpp)
+# The rows of the order, delivery and return cards' information panels.
+target_sources(quorvel_controllers PRIVATE CardInfoRow.h CardInfoRow.cpp)

@@ -159,13 +159,13 @@ ExpandableCard {
                     model: cardModel.infoRows
                     delegate: ItemDelegate {
                         id: infoRow
-                        required property var modelData
-                        objectName: "deliveryInfo_" + modelData.label
+                        required property cardInfoRow modelData
+                        objectName: "deliveryInfo_" + infoRow.modelData.label
                         Layout.fillWidth: true
                         topPadding: 4
                         bottomPadding: 4
-                        enabled: modelData.key === "user"
-                        onClicked: cardModel.openUser(modelData.userId)
+                        enabled: infoRow.modelData.key === "user"
+                        onClicked: cardModel.openUser(infoRow.modelData.userId)
                         contentItem: RowLayout {
                             Label {
                                 Layout.fillWidth: true
