@@ -28,7 +28,9 @@
 // The shop's deliveries: the delivery being written or shown (`delivery`),
 // the lists' filters, search, dates, status tab and paging, the places with
 // their counts, and the server work, all on the workflow list frame. The
-// names below are the pages'.
+// names below are the pages'. The list, one delivery's road and what the
+// cards show are in DeliveryController.cpp, the places, charts and figures
+// in DeliveryStatistics.cpp, the form's edits in DeliveryForm.cpp.
 class DeliveryController : public WorkflowController, public Singleton<DeliveryController>
 {
     Q_OBJECT
