@@ -33,6 +33,9 @@ class ReturnController : public WorkflowController, public Singleton<ReturnContr
     Q_PROPERTY(double total READ total NOTIFY totalChanged)
     Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY filtersChanged)
     Q_PROPERTY(int status READ statusTab WRITE setStatusTab NOTIFY filtersChanged)
+    // The statistics tabs the list shows (ChartTab values): they follow the
+    // filters.
+    Q_PROPERTY(QVariantList charts READ tabs NOTIFY filtersChanged)
     // The returns the list shows (refresh()).
     Q_PROPERTY(RecordListModelBase *returns READ returnsModel CONSTANT)
 
