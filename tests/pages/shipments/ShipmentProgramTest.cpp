@@ -1722,10 +1722,10 @@ TEST_F(ShipmentProgramTest, theDeliveryStatisticsCountThePlacesAndSendOnlyTheirF
     EXPECT_FALSE(sent.query.hasQueryItem(u"cities"_s)) << sent.query.toString().toStdString();
 }
 
-// The list's statistics tabs follow what they show while the page stays
-// open: the places' counts as each reply brings them, and the filters as
-// they are chosen; the agents' chart asks by "deliveryAgent".
-TEST_F(ShipmentProgramTest, theDeliveryTabsFollowThePlacesRepliesAndTheChosenAgents)
+// The list's statistics tabs and charts follow what they show while the
+// page stays open: the places' counts as each reply brings them, and the
+// filters as they are chosen; the agents' chart asks by "deliveryAgent".
+TEST_F(ShipmentProgramTest, theDeliveryTabsFollowThePlacesRepliesAndTheFilters)
 {
     server.on("GET", u"/api/deliveries"_s,
         FakeReply::json(
@@ -1798,6 +1798,16 @@ TEST_F(ShipmentProgramTest, theDeliveryTabsFollowThePlacesRepliesAndTheChosenAge
     deliveries->toggleFilter(u"delivery_agents"_s, 8, 80, u"Kofi"_s);
     WAIT_EQ(find(u"workflowStatisticsTabs"_s)->property("count").toInt(), 5);
     EXPECT_EQ(tabText(0), tr_("Today"));
+
+    // A filter that adds no tab still reaches the chart shown.
+    WAIT_FOR(lastTo(u"/api/delivery_statistics"_s)->queryValue(u"group_by"_s) == u"hour"_s);
+    const qsizetype asked = server.requestsTo("GET", u"/api/delivery_statistics"_s).size();
+    deliveries->toggleFilter(u"processors"_s, 9, 90, u"Ewa"_s);
+    WAIT_FOR(server.requestsTo("GET", u"/api/delivery_statistics"_s).size() > asked);
+    const FakeRequest again = server.requestsTo("GET", u"/api/delivery_statistics"_s).last();
+    EXPECT_EQ(again.queryValue(u"group_by"_s), u"hour"_s);
+    EXPECT_EQ(again.queryValue(u"processors"_s), u"[90]"_s);
+    EXPECT_EQ(again.queryValue(u"delivery_agents"_s), u"[70]"_s);
     // The charts just dropped go, and the bars' growth ends, before the
     // window does.
     ASSERT_TRUE(nextFrame(window));
