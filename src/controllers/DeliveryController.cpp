@@ -6,13 +6,10 @@
 #include "controllers/workflow/DateText.h"
 #include "controllers/workflow/FilterPickers.h"
 #include "controllers/workflow/ListControllerImpl.h"
-#include "controllers/workflow/PlaceRows.h"
 #include "controllers/workflow/StoreFilters.h"
 #include "controllers/workflow/WorkflowBinding.h"
-#include "core/RecordRows.h"
 #include "core/json/JsonDoc.h"
 #include "core/messages/Detached.h"
-#include "core/messages/Navigation.h"
 #include "models/City.h"
 #include "models/Collection.h"
 #include "models/Country.h"
@@ -24,13 +21,10 @@
 #include "models/Stock.h"
 #include "models/User.h"
 #include "models/Variant.h"
-#include "models/support/HeldTimes.h"
 #include "platform/Log.h"
 #include "providers/DeliveryProvider.h"
 #include "providers/EndpointTable.h"
 #include "services/RecordForms.h"
-
-#include <QUuid>
 
 #include <algorithm>
 #include <iterator>
@@ -50,7 +44,7 @@ const QList<FilterKey> kDeliveryFilters {
     { "validators", "Validators", "validator", "V", "administrator" },
     { "creators", "Creators", "creator", "C", "administrator" },
     { "shippers", "Shippers", "shipper", "S", "administrator" },
-    { "delivery_agents", "Delivery agents", "agent", "DA", "administrator" },
+    { "delivery_agents", "Agents", "deliveryAgent", "DA", "administrator" },
     { "processors", "Processors", "processor", "P", "administrator" },
     { "statuses", "Statuses", "status", "", "status" },
     { "payment_methods", "Payment methods", "payment_method", "", "payment_method" },
@@ -148,20 +142,6 @@ objectbox::DeliveryFilter deliveryStoreFilter(qint64 shopId, const Pagination &p
     filter.receivers = f.ids(u"receivers"_s);
     filter.warehouses = f.ids(u"warehouses"_s);
     return filter;
-}
-
-template<class Place> QVariantList placeChoices(const QList<Place> &places)
-{
-    QVariantList out;
-    for (const Place &p : places) {
-        const qint64 id = p.id.value_or(0);
-        out.append(QVariant::fromValue(FilterChoice { .id = id,
-            .sent = id,
-            .label = p.name,
-            .item = p.code,
-            .detail = QString::number(p.deliveriesCount) }));
-    }
-    return out;
 }
 
 } // namespace
@@ -272,9 +252,16 @@ DeliveryController::DeliveryController(ListDependencies uses, QObject *parent)
                   .amount = amountText(d) };
           })
 {
-    connect(Translator::instance(), &Translator::languageChanged, this, [this] { m_deliveries.retell(); });
+    connect(Translator::instance(), &Translator::languageChanged, this, [this] {
+        m_deliveries.retell();
+        retellCharts();
+    });
+    // The tabs follow the filters and the places' counts as they come.
+    connect(this, &WorkflowController::filtersChanged, this, &DeliveryController::retellCharts);
+    connect(this, &DeliveryController::placesChanged, this, &DeliveryController::retellCharts);
     attach(*m_list, [this] { Q_EMIT deliveryChanged(); });
     connect(this, &DeliveryController::deliveryChanged, this, &DeliveryController::currentDeliveryChanged);
+    retellCharts();
 }
 
 DeliveryController::~DeliveryController() = default;
@@ -357,249 +344,9 @@ void DeliveryController::addFigureFlags(ShopFetchQuery &query) const
     query.delivery = true;
 }
 
-void DeliveryController::loadPlaces(int shopId)
-{
-    startDetached(getCities(shopId), u"deliveries: the cities"_s);
-    startDetached(getQuarters(shopId), u"deliveries: the quarters"_s);
-}
-
-namespace {
-template<class Place> QCoro::Task<std::optional<QList<Place>>> placesOf(const Endpoint &row, QueryMap query)
-{
-    query.set(u"per_page"_s, u"500"_s);
-    query.set(u"with_deliveries_count"_s, u"1"_s);
-    auto fetching = Provider::fetch<Page<Place>>(row, { .payload = query.toJson() });
-    ApiResult<Page<Place>> result = co_await fetching;
-    if (!result.ok())
-        co_return std::nullopt;
-    const QList<Place> places = result.value().data;
-    co_return places;
-}
-} // namespace
-
-QCoro::Task<> DeliveryController::getCities(qint64 shopId)
-{
-    QPointer<DeliveryController> self(this);
-    QueryMap query = m_list->filterQuery();
-    query.set(u"shop"_s, shopId > 0 ? shopId : m_list->current().shopId);
-    auto fetching = placesOf<City>(endpoints::location::getCities, query);
-    const std::optional<QList<City>> cities = co_await fetching;
-    if (!self || !cities)
-        co_return;
-    m_cities = placeChoices(*cities);
-    Q_EMIT placesChanged();
-}
-
-QCoro::Task<> DeliveryController::getQuarters(qint64 shopId)
-{
-    QPointer<DeliveryController> self(this);
-    QueryMap query = m_list->filterQuery();
-    query.set(u"shop"_s, shopId > 0 ? shopId : m_list->current().shopId);
-    auto fetching = placesOf<Quarter>(endpoints::location::getQuarters, query);
-    const std::optional<QList<Quarter>> quarters = co_await fetching;
-    if (!self || !quarters)
-        co_return;
-    m_quarters = placeChoices(*quarters);
-    Q_EMIT placesChanged();
-}
-
-QVariantMap DeliveryController::placesQuery(int shopId) const
-{
-    QueryMap query = m_list->filterQuery();
-    query.set(u"shop"_s, shopId > 0 ? qint64(shopId) : m_list->current().shopId);
-    query.set(u"with_deliveries_count"_s, u"1"_s);
-    query.set(u"per_page"_s, u"500"_s);
-    return query.toJson().toVariant().toMap();
-}
-
-void DeliveryController::keepPlaces(const QString &kind, const QVariantList &rows)
-{
-    QVariantList &held = kind == u"quarters" ? m_quarters : m_cities;
-    const auto add = [&held](const auto &place) {
-        const QVariantList one = placeChoices(QList { place });
-        const qint64 id = place.id.value_or(0);
-        for (QVariant &row : held)
-            if (row.value<FilterChoice>().id == id) {
-                row = one.first();
-                return;
-            }
-        held.append(one.first());
-    };
-    if (kind == u"quarters") {
-        takeRecordRows<Quarter>(rows, add);
-        takeRecordRows<QuarterRow>(rows, [&add](const QuarterRow &row) { add(row.record); });
-    } else
-        takeRecordRows<City>(rows, add);
-    Q_EMIT placesChanged();
-}
-
-void DeliveryController::togglePlace(const QString &kind, const QVariant &place)
-{
-    if (place.metaType() == QMetaType::fromType<City>()) {
-        const City city = place.value<City>();
-        toggleFilter(kind, double(city.id.value_or(0)), double(city.id.value_or(0)), city.name);
-    } else if (place.metaType() == QMetaType::fromType<QuarterRow>()
-        || place.metaType() == QMetaType::fromType<Quarter>()) {
-        const Quarter quarter = place.metaType() == QMetaType::fromType<Quarter>()
-            ? place.value<Quarter>()
-            : place.value<QuarterRow>().record;
-        toggleFilter(kind, double(quarter.id.value_or(0)), double(quarter.id.value_or(0)), quarter.name);
-    } else {
-        const FilterChoice choice = place.value<FilterChoice>();
-        toggleFilter(kind, double(choice.id), double(choice.id), choice.label);
-    }
-}
-
-bool DeliveryController::placeChosen(const QString &kind, const QVariant &place) const
-{
-    qint64 id = 0;
-    if (place.metaType() == QMetaType::fromType<City>())
-        id = place.value<City>().id.value_or(0);
-    else if (place.metaType() == QMetaType::fromType<Quarter>())
-        id = place.value<Quarter>().id.value_or(0);
-    else if (place.metaType() == QMetaType::fromType<QuarterRow>())
-        id = place.value<QuarterRow>().record.id.value_or(0);
-    else
-        id = place.value<FilterChoice>().id;
-    const QList<FilterChoice> held = m_list->chosen.value(kind);
-    return std::any_of(held.cbegin(), held.cend(), [id](const FilterChoice &c) { return c.id == id; });
-}
-
 void DeliveryController::open(const QString &reference, bool refresh)
 {
     workflow::openRecord(*this, *m_list, reference, refresh);
-}
-
-namespace {
-
-const QString kPlaces = u"places:"_s;
-
-// A chart of the shop's cities or quarters, of the chosen ones only or of
-// all of them.
-ChartTab placesTab(const QString &title, const QString &kind, bool chosenOnly)
-{
-    const QString text = tr_(title);
-    return { text, text, kPlaces + kind + (chosenOnly ? u":chosen"_s : u":all"_s), QString() };
-}
-
-} // namespace
-
-QVariantList DeliveryController::tabs() const
-{
-    const QList<ChartTab> listed = m_list->tabs();
-    const qsizetype periods = m_list->filterByDate ? 1 : 4;
-    const qsizetype dimensions = std::max<qsizetype>(0, listed.size() - periods);
-    QList<ChartTab> out;
-    bool cities = false;
-    bool quarters = false;
-    for (qsizetype i = 0; i < dimensions; ++i) {
-        const QString &group = listed.at(i).groupBy;
-        if (group == u"city")
-            cities = true;
-        else if (group == u"quarter")
-            quarters = true;
-        else if (group != u"payment_method")
-            out.append(listed.at(i));
-    }
-    // The chosen places come last among the dimensions, counted here.
-    if (cities)
-        out.append(placesTab(u"Cities"_s, u"cities"_s, true));
-    if (quarters)
-        out.append(placesTab(u"Quarters"_s, u"quarters"_s, true));
-    out.append(listed.mid(dimensions));
-    if (!m_list->filterByDate) {
-        if (m_cities.size() > 1 && m_list->chosen.value(u"cities"_s).size() < 2)
-            out.append(placesTab(u"Cities"_s, u"cities"_s, false));
-        if (m_quarters.size() > 1 && m_list->chosen.value(u"quarters"_s).size() < 2)
-            out.append(placesTab(u"Quarters"_s, u"quarters"_s, false));
-    }
-    QVariantList shown;
-    for (const ChartTab &tab : std::as_const(out))
-        shown.append(QVariant::fromValue(tab));
-    return shown;
-}
-
-QList<Ordinal> DeliveryController::placePoints(const QString &group) const
-{
-    const QStringList parts = group.mid(kPlaces.size()).split(u':');
-    const QString kind = parts.value(0);
-    const bool chosenOnly = parts.value(1) == u"chosen";
-    const QVariantList &places = kind == u"quarters" ? m_quarters : m_cities;
-    const QList<FilterChoice> chosen = m_list->chosen.value(kind);
-    QList<Ordinal> points;
-    for (const QVariant &entry : places) {
-        const FilterChoice place = entry.value<FilterChoice>();
-        const qint64 count = place.detail.toLongLong();
-        if (count <= 0)
-            continue;
-        if (chosenOnly && std::none_of(chosen.cbegin(), chosen.cend(), [&place](const FilterChoice &c) {
-                return c.id == place.id;
-            }))
-            continue;
-        Ordinal point;
-        point.label = place.item;
-        point.title = place.label;
-        point.total = double(count);
-        point.count = count;
-        point.formattedLabel = place.label + u" - "_s + QString::number(count);
-        points.append(point);
-    }
-    return points;
-}
-
-QueryMap DeliveryController::statisticsQuery(
-    const QString &group, qint64 shopId, const QString &dateType) const
-{
-    static const QStringList kNotSent { u"cities"_s, u"quarters"_s, u"payment_methods"_s };
-    QueryMap out;
-    const QueryMap all = m_list->statisticsQuery(group, shopId, dateType);
-    for (const auto &item : all.items())
-        if (!kNotSent.contains(item.first))
-            out.set(item.first, item.second);
-    return out;
-}
-
-ChartFetch DeliveryController::chart(const QString &group, int shopId, const QString &dateType) const
-{
-    ChartFetch fetch;
-    if (group.startsWith(kPlaces)) {
-        const QList<Ordinal> points = placePoints(group);
-        fetch.key = group;
-        for (const Ordinal &p : points)
-            fetch.key += u'|' + p.formattedLabel;
-        fetch.run = [points]() -> QCoro::Task<std::optional<QList<Ordinal>>> {
-            std::optional<QList<Ordinal>> out = points;
-            co_return out;
-        };
-        return fetch;
-    }
-    // A window that ends now is the same ask a moment later: its end is no
-    // part of the key, else every rebuild would load the chart again.
-    QueryMap asked = statisticsQuery(group, shopId, dateType);
-    if (!m_list->filterByDate && asked.contains(u"date_end"_s))
-        asked.set(u"date_end"_s, QString());
-    fetch.key = QString::fromUtf8(asked.toJson().dump());
-    QPointer<DeliveryController> self(const_cast<DeliveryController *>(this));
-    fetch.run = [self, group, shopId, dateType]() { return statisticsPoints(self, group, shopId, dateType); };
-    return fetch;
-}
-
-QCoro::Task<std::optional<QList<Ordinal>>> DeliveryController::statisticsPoints(
-    QPointer<DeliveryController> self, QString group, qint64 shopId, QString dateType)
-{
-    if (!self)
-        co_return std::nullopt;
-    const Json payload = self->statisticsQuery(group, shopId, dateType).toJson();
-    try {
-        auto sending = Provider::send(endpoints::delivery::getDeliveryProducts, { .payload = payload });
-        ApiReply reply = co_await sending;
-        if (!reply.ok())
-            co_return std::nullopt;
-        co_return Ordinal::countsOf(reply.json(), group, &Ordinal::getDeliveryLabel);
-    } catch (const std::exception &e) {
-        qCWarning(lcControllers).noquote() << u"deliveries: statistics failed:"_s << e.what();
-        co_return std::nullopt;
-    }
 }
 
 QString DeliveryController::totalText(const Delivery &record) const
@@ -730,416 +477,6 @@ QCoro::Task<> DeliveryController::receivedNow(qint64 id, QString comment)
     co_await again;
 }
 
-void DeliveryController::chooseOrder(const Order &order)
-{
-    const ShopController *shops = m_list->uses().shops;
-    const Shop shop = shops ? shops->currentShop() : Shop();
-    const QDate today = m_list->uses().currentTime().toLocalTime().date();
-    Delivery made = deliveryOf(order, shop, today);
-    Delivery &d = m_list->editCurrent();
-    if (d.reference.isEmpty())
-        d.reference = deliveryFor(order, shop, today).reference;
-    d.order = made.order;
-    d.orderId = made.orderId;
-    d.receiver = made.receiver;
-    d.cityId = made.cityId;
-    d.quarterId = made.quarterId;
-    d.city = made.city;
-    if (d.shopId == 0)
-        d.shopId = order.shopId;
-    QList<DeliveryProduct> lines = d.products.value_or(QList<DeliveryProduct> {});
-    lines.removeIf([](const DeliveryProduct &line) { return line.orderProductId != 0; });
-    lines.append(made.products.value_or(QList<DeliveryProduct> {}));
-    d.products = lines;
-    Q_EMIT deliveryChanged();
-}
-
-void DeliveryController::addFreeLine(const QString &name, int quantity, double price)
-{
-    Delivery &d = m_list->editCurrent();
-    DeliveryProduct line;
-    line.status = 1;
-    line.productName = name;
-    line.quantity = std::max(1, quantity);
-    line.unitPrice = price;
-    line.totalAmount = price * double(line.quantity);
-    line.shopId = d.shopId;
-    line.uid = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    if (!d.products)
-        d.products = QList<DeliveryProduct> {};
-    d.products->append(line);
-    Q_EMIT deliveryChanged();
-}
-
-void DeliveryController::removeLine(int index)
-{
-    Delivery &d = m_list->editCurrent();
-    if (!d.products || index < 0 || index >= d.products->size())
-        return;
-    // A free line goes with every line of its key, and only those.
-    const DeliveryProduct gone = d.products->at(index);
-    if (gone.typeId == 0 && !gone.uid.isEmpty())
-        d.products->removeIf([&gone](const DeliveryProduct &line) { return line.uid == gone.uid; });
-    else
-        d.products->removeAt(index);
-    Q_EMIT deliveryChanged();
-}
-
-void DeliveryController::setLineQuantity(int index, int quantity)
-{
-    Delivery &d = m_list->editCurrent();
-    if (!d.products || index < 0 || index >= d.products->size())
-        return;
-    DeliveryProduct &line = (*d.products)[index];
-    const qint64 most = line.orderItem ? line.orderItem->quantity - line.orderItem->deliveryProductsCount : 0;
-    line.quantity = most > 0 ? std::clamp<qint64>(quantity, 1, most) : std::max(1, quantity);
-    // A line from an order costs its order line's unit price per unit; a
-    // line typed in by hand keeps its own.
-    if (line.orderItem)
-        line.totalAmount = line.orderItem->price * double(line.quantity);
-    else if (line.typeId == 0)
-        line.totalAmount = line.unitPrice * double(line.quantity);
-    Q_EMIT deliveryChanged();
-}
-
-QVariantList DeliveryController::lines() const
-{
-    QVariantList out;
-    const QString term = m_productSearch.toLower();
-    for (const DeliveryProduct &line : m_list->current().products.value_or(QList<DeliveryProduct> {})) {
-        const QString sku = line.stock ? line.stock->sku.toLower() : QString();
-        if (term.isEmpty() || line.getTitle().toLower().contains(term) || line.productSku.toLower() == term
-            || sku == term)
-            out.append(QVariant::fromValue(line));
-    }
-    return out;
-}
-
-namespace {
-
-// A receiver record for a user of the service: it names the person as the
-// contact and leaves its own name empty.
-Receiver deliveryUserReceiver(const QString &contactName, const User &from, qint64 typeId)
-{
-    Receiver receiver;
-    receiver.contactName = contactName;
-    receiver.phone = from.phone;
-    receiver.whatsapp = from.whatsapp;
-    receiver.email = from.email;
-    receiver.country = from.country;
-    receiver.countryId = from.countryId;
-    receiver.city = from.city;
-    receiver.cityId = from.cityId.value_or(0);
-    receiver.quarter = from.quarter;
-    receiver.quarterId = from.quarterId.value_or(0);
-    receiver.type = QStringLiteral("user");
-    receiver.typeId = typeId;
-    return receiver;
-}
-
-// Where a user lives, as the delivery's destination (ids 0 when unknown).
-void deliveryTakePlaceOf(Delivery &d, const User &from)
-{
-    d.countryId = from.countryId;
-    d.cityId = from.cityId.value_or(0);
-    d.quarterId = from.quarterId.value_or(0);
-    d.country = from.country;
-    d.city = from.city;
-}
-
-} // namespace
-
-template<class Edit> void DeliveryController::editReceiver(Edit edit)
-{
-    if (m_list->current().status >= DeliveryStatus::Shipped)
-        return;
-    edit(m_list->editCurrent());
-    Q_EMIT deliveryChanged();
-}
-
-void DeliveryController::chooseReceiver(const Receiver &receiver)
-{
-    editReceiver([&receiver](Delivery &d) {
-        d.receiverId = receiver.id;
-        d.receiver = receiver;
-        d.contactPhone = receiver.phone;
-        d.address = receiver.address;
-        d.cityId = receiver.cityId;
-        d.city = receiver.city;
-        d.quarterId = receiver.quarterId;
-    });
-}
-
-void DeliveryController::removeReceiver()
-{
-    editReceiver([](Delivery &d) {
-        d.user = nullptr;
-        d.userId = 0;
-        d.receiver = nullptr;
-        d.receiverId = 0;
-    });
-}
-
-void DeliveryController::chooseUser(const User &user)
-{
-    editReceiver([&user](Delivery &d) {
-        d.userId = user.id;
-        d.user = user;
-        d.contactPhone = user.phone;
-        deliveryTakePlaceOf(d, user);
-        d.receiver = deliveryUserReceiver(user.name, user, user.id);
-    });
-}
-
-void DeliveryController::chooseContact(const Friend &contact)
-{
-    editReceiver([&contact](Delivery &d) {
-        if (contact.friendId < 1) {
-            d.customerName = contact.name;
-            d.contactPhone = contact.phone;
-            Receiver receiver;
-            receiver.name = contact.name;
-            receiver.contactName = contact.name;
-            receiver.phone = contact.phone;
-            d.receiver = receiver;
-            return;
-        }
-        d.user = contact.asUser();
-        d.userId = contact.friendId;
-        // The book's own record of the person, when it has one, says where
-        // they live; without it the contact's name and phone are all there is.
-        if (contact.friend_) {
-            deliveryTakePlaceOf(d, *contact.friend_);
-            d.receiver = deliveryUserReceiver(contact.friend_->name, *contact.friend_, contact.friendId);
-        } else {
-            User phoneOnly;
-            phoneOnly.phone = contact.phone;
-            deliveryTakePlaceOf(d, phoneOnly);
-            d.receiver = deliveryUserReceiver(contact.name, phoneOnly, contact.friendId);
-        }
-    });
-}
-
-QVariantList DeliveryController::shopReceivers(const Delivery &record) const
-{
-    QVariantList out;
-    if (DataController *hub = m_list->uses().data)
-        for (const Receiver &r : hub->receiverList().records())
-            if (r.shopId == record.shopId)
-                out.append(QVariant::fromValue(r));
-    return out;
-}
-
-void DeliveryController::keepReceivers(const QVariantList &rows)
-{
-    DataController *hub = m_list->uses().data;
-    if (!hub)
-        return;
-    takeRecordRows<Receiver>(rows, [hub](const Receiver &r) { hub->addReceiver(r); });
-    Q_EMIT deliveryChanged();
-}
-
-QString DeliveryController::deliveriesSumOf(const Receiver &receiver) const
-{
-    return formatPrice(receiver.shop ? receiver.shop->currencyCode : QString(), receiver.deliveriesSum);
-}
-
-void DeliveryController::setReceiverName(const QString &name)
-{
-    Delivery &d = m_list->editCurrent();
-    if (!d.receiver)
-        d.receiver = Receiver {};
-    d.receiver->name = name;
-    Q_EMIT deliveryChanged();
-}
-
-void DeliveryController::setReceiverPhone(const QString &phone)
-{
-    Delivery &d = m_list->editCurrent();
-    if (!d.receiver)
-        d.receiver = Receiver {};
-    d.receiver->phone = phone;
-    Q_EMIT deliveryChanged();
-}
-
-void DeliveryController::setAddress(const QString &address)
-{
-    Delivery &d = m_list->editCurrent();
-    d.address = address;
-    if (d.receiver)
-        d.receiver->address = address;
-    Q_EMIT deliveryChanged();
-}
-
-// The address card's choices hold while the parcel is not shipped.
-void DeliveryController::chooseCity(const City &city)
-{
-    if (m_list->current().status >= DeliveryStatus::Shipped)
-        return;
-    chooseCityOf(m_list->editCurrent(), city);
-    Q_EMIT deliveryChanged();
-}
-
-void DeliveryController::chooseCountry(const Country &country)
-{
-    if (m_list->current().status >= DeliveryStatus::Shipped)
-        return;
-    Delivery &d = m_list->editCurrent();
-    d.currencyCode = country.currency;
-    d.countryId = country.id.value_or(0);
-    d.country = country;
-    if (d.city && d.city->country && d.city->country->code.toLower() != country.code.toLower()) {
-        d.city = nullptr;
-        d.cityId = 0;
-    }
-    Q_EMIT deliveryChanged();
-}
-
-Country DeliveryController::countryOf(const Delivery &record) const
-{
-    return record.country ? *record.country : Country {};
-}
-
-QVariantList DeliveryController::photosOf(const Delivery &record) const
-{
-    return workflow::photosOf(record);
-}
-
-void DeliveryController::setPhotos(const QVariantList &photos)
-{
-    workflow::setPhotos(m_list->editCurrent(), photos);
-    Q_EMIT deliveryChanged();
-}
-
-void DeliveryController::chooseQuarter(const QuarterRow &quarter)
-{
-    if (m_list->current().status >= DeliveryStatus::Shipped)
-        return;
-    Delivery &d = m_list->editCurrent();
-    d.deliveryType.clear();
-    d.quarterId = quarter.record.id.value_or(0);
-    d.quarter = quarter.record;
-    Q_EMIT deliveryChanged();
-}
-
-void DeliveryController::setDeliveryPosition(double latitude, double longitude)
-{
-    if (m_list->current().status >= DeliveryStatus::Shipped)
-        return;
-    Delivery &d = m_list->editCurrent();
-    d.latitude = latitude;
-    d.longitude = longitude;
-    Q_EMIT deliveryChanged();
-}
-
-void DeliveryController::setDeliveryPlace(double latitude, double longitude, const Address &place)
-{
-    if (m_list->current().status >= DeliveryStatus::Shipped)
-        return;
-    Delivery &d = m_list->editCurrent();
-    d.latitude = latitude;
-    d.longitude = longitude;
-    d.address = place.name.value_or(QString());
-    d.deliveryAddress = place;
-    Q_EMIT deliveryChanged();
-}
-
-QVariantList DeliveryController::savedAddresses(const Delivery &record) const
-{
-    QVariantList out;
-    if (record.receiver)
-        for (const Address &a : record.receiver->addresses)
-            out.append(QVariant::fromValue(a));
-    return out;
-}
-
-void DeliveryController::pickSavedAddress(int index)
-{
-    const Delivery &held = m_list->current();
-    if (held.status >= DeliveryStatus::Shipped || !held.receiver || index < 0
-        || index >= held.receiver->addresses.size())
-        return;
-    const Address place = held.receiver->addresses.at(index);
-    Delivery &d = m_list->editCurrent();
-    d.address = place.name.value_or(QString());
-    d.deliveryAddress = place;
-    d.latitude = place.latitude;
-    d.longitude = place.longitude;
-    Q_EMIT deliveryChanged();
-}
-
-bool DeliveryController::hasNamedAddress(const Delivery &record) const
-{
-    return record.deliveryAddress && record.deliveryAddress->name.has_value();
-}
-
-QString DeliveryController::cityName(const Delivery &record) const
-{
-    return record.city ? record.city->name : QString();
-}
-
-QString DeliveryController::quarterName(const Delivery &record) const
-{
-    return record.quarter ? record.quarter->name : QString();
-}
-
-QVariantList DeliveryController::cityQuarters(const Delivery &record) const
-{
-    QVariantList out;
-    if (record.city)
-        for (const Quarter &q : record.city->quarters)
-            out.append(QVariant::fromValue(QuarterRow { .record = q }));
-    return out;
-}
-
-QVariantMap DeliveryController::placeQuery(const Delivery &record, bool quarters) const
-{
-    QVariantMap query { { u"shop_id"_s, QString::number(record.shopId) }, { u"available"_s, u"1"_s },
-        { u"per_page"_s, u"500"_s } };
-    if (quarters)
-        query.insert(u"city_id"_s, QString::number(record.cityId));
-    return query;
-}
-
-void DeliveryController::setAmount(const QString &text)
-{
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    m_list->editCurrent().totalAmount = ok && value > 0 ? value : 0;
-    Q_EMIT deliveryChanged();
-}
-
-void DeliveryController::setExpectedDate(const QDateTime &at)
-{
-    m_list->editCurrent().expectedDeliveryDate = heldTimeOf(at);
-    Q_EMIT deliveryChanged();
-}
-
-void DeliveryController::setDescription(const QString &text)
-{
-    m_list->editCurrent().description = text;
-    Q_EMIT deliveryChanged();
-}
-
-bool DeliveryController::scanLine(const QString &code)
-{
-    const Delivery &d = m_list->current();
-    if (code.isEmpty() || code == u"-1")
-        return false;
-    for (const DeliveryProduct &line : d.products.value_or(QList<DeliveryProduct> {}))
-        if (line.stock && line.stock->sku.contains(code))
-            return true;
-    if (!d.order || !d.order->products)
-        return false;
-    for (const OrderProduct &line : *d.order->products)
-        if (line.stock && (line.stock->sku.contains(code) || line.stock->code.contains(code))) {
-            m_list->editCurrent().addOrderProduct(line);
-            Q_EMIT deliveryChanged();
-            return true;
-        }
-    return false;
-}
-
 QCoro::Task<std::optional<Delivery>> DeliveryController::openFormAndWait(
     QPointer<DeliveryController> deliveries, QString route)
 {
@@ -1239,32 +576,6 @@ int DeliveryController::quantityAt(const Delivery &record, int index) const
 {
     const QList<DeliveryProduct> lines = record.products.value_or(QList<DeliveryProduct> {});
     return index >= 0 && index < lines.size() ? int(lines.at(index).quantity) : 0;
-}
-
-QVariantList DeliveryController::dashboardFigures(const Shop &shop, int statusTab) const
-{
-    const struct
-    {
-        const char *name;
-        const char *caption;
-        int value;
-        qint64 count;
-    } cards[] = {
-        { "todayDeliveries", "Today", -10, shop.todayDeliveriesCount },
-        { "pendingDeliveries", "Pending", 0, shop.pendingDeliveriesCount },
-        { "upcomingDeliveries", "Upcoming", -11, shop.upcomingDeliveriesCount },
-        { "deliveredDeliveries", "Delivered", 3, shop.completedDeliveriesCount },
-        { "delayedDeliveries", "Delayed", -12, shop.delayedDeliveriesCount },
-        { "cancelledDeliveries", "Cancelled", -1, shop.cancelledDeliveriesCount },
-    };
-    QVariantList out;
-    for (const auto &c : cards)
-        out.append(QVariant::fromValue(FigureCard { .name = QString::fromLatin1(c.name),
-            .caption = tr_(c.caption),
-            .text = QString::number(c.count),
-            .value = c.value,
-            .selected = c.value == statusTab }));
-    return out;
 }
 
 Delivery DeliveryController::deliveryOf(const Order &order, const Shop &shop, const QDate &today)

@@ -28,7 +28,9 @@
 // The shop's deliveries: the delivery being written or shown (`delivery`),
 // the lists' filters, search, dates, status tab and paging, the places with
 // their counts, and the server work, all on the workflow list frame. The
-// names below are the pages'.
+// names below are the pages'. The list, one delivery's road and what the
+// cards show are in DeliveryController.cpp, the places, charts and figures
+// in DeliveryStatistics.cpp, the form's edits in DeliveryForm.cpp.
 class DeliveryController : public WorkflowController, public Singleton<DeliveryController>
 {
     Q_OBJECT
@@ -45,6 +47,9 @@ class DeliveryController : public WorkflowController, public Singleton<DeliveryC
     // The shop's cities and quarters with their delivery counts.
     Q_PROPERTY(QVariantList cities READ cities NOTIFY placesChanged)
     Q_PROPERTY(QVariantList quarters READ quarters NOTIFY placesChanged)
+    // The statistics tabs the list pages show (ChartTab values): they
+    // follow the filters and the places' counts.
+    Q_PROPERTY(QVariantList charts READ charts NOTIFY chartsChanged)
     // The deliveries the list shows (refresh()).
     Q_PROPERTY(RecordListModelBase *deliveries READ deliveriesModel CONSTANT)
 
@@ -279,11 +284,13 @@ public:
     // The statistics tabs: the list's, with the places counted from the
     // shop's cities and quarters in place of a server chart.
     Q_INVOKABLE QVariantList tabs() const;
+    QVariantList charts() const { return m_charts; }
     Q_INVOKABLE ChartFetch chart(const QString &group, int shopId, const QString &dateType = {}) const;
     // The list's statistics query without the places and payment methods,
     // which the statistics do not filter by.
     QueryMap statisticsQuery(const QString &group, qint64 shopId, const QString &dateType = {}) const;
-    // The points of a places chart ("places:cities:chosen", "places:quarters:all"…).
+    // The points of a places chart ("places:cities:chosen", "places:quarters:all"…,
+    // and what follows, the stamp of its counts).
     QList<Ordinal> placePoints(const QString &group) const;
     Q_INVOKABLE QString getDeliveriesUrl(int shopId) const { return m_list->listExportUrl(shopId); }
     Q_INVOKABLE QString getDeliveriesProductsUrl(int shopId) const
@@ -299,6 +306,7 @@ Q_SIGNALS:
     void deliveryChanged();
     void currentDeliveryChanged();
     void placesChanged();
+    void chartsChanged();
     void formClosed(bool withDelivery, const Delivery &delivery);
 
 protected:
@@ -314,12 +322,15 @@ private:
     void dropServedDeliveries(int shopId);
     static QCoro::Task<std::optional<QList<Ordinal>>> statisticsPoints(
         QPointer<DeliveryController> self, QString group, qint64 shopId, QString dateType);
+    // The tabs worked out again; the views are told when they differ.
+    void retellCharts();
 
     std::unique_ptr<ListController<Delivery>> m_list;
     CardListModel<Delivery> m_deliveries;
     QString m_productSearch;
     QVariantList m_cities;
     QVariantList m_quarters;
+    QVariantList m_charts;
     bool m_pulling = false;
 };
 

@@ -1,5 +1,7 @@
 #include "controllers/ReturnController.h"
 
+#include "controllers/CardInfoRow.h"
+
 #include "controllers/SettingController.h"
 
 #include "controllers/workflow/FilterPickers.h"
@@ -517,17 +519,7 @@ QString ReturnController::totalText(const Return &record) const
 QVariantList ReturnController::staffRows(const Return &record) const
 {
     QVariantList out;
-    const auto person = [&out](const QString &label, const Nullable<User> &user) {
-        if (!user)
-            return;
-        out.append(QVariantMap { { u"label"_s, label },
-            { u"name"_s, user->firstname.isEmpty() ? u"-"_s : user->firstname },
-            { u"userId"_s, double(user->id) } });
-    };
-    person(tr("Cashier"), record.creator);
-    person(tr("Validator"), record.validator);
-    person(tr("Processor"), record.processor);
-    person(tr("Shipper"), record.shipper);
+    cardrows::appendStaffOf(out, record);
     return out;
 }
 

@@ -33,6 +33,9 @@ class ReturnController : public WorkflowController, public Singleton<ReturnContr
     Q_PROPERTY(double total READ total NOTIFY totalChanged)
     Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY filtersChanged)
     Q_PROPERTY(int status READ statusTab WRITE setStatusTab NOTIFY filtersChanged)
+    // The statistics tabs the list shows (ChartTab values): they follow the
+    // filters.
+    Q_PROPERTY(QVariantList charts READ tabs NOTIFY filtersChanged)
     // The returns the list shows (refresh()).
     Q_PROPERTY(RecordListModelBase *returns READ returnsModel CONSTANT)
 
@@ -124,8 +127,7 @@ public:
     // ---- What the cards and pages show of a return -----------------------------------
     // The return's total in its shop's currency.
     Q_INVOKABLE QString totalText(const Return &record) const;
-    // The staff who moved the return on: label, first name ("-" without),
-    // and the person's id.
+    // The staff who moved the return on (CardInfoRow values).
     Q_INVOKABLE QVariantList staffRows(const Return &record) const;
     Q_INVOKABLE void openPerson(double userId) const;
     // The photos' addresses ("" for one without), for the viewer.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controllers/CardInfoRow.h"
 #include "controllers/DeliveryController.h"
 #include "controllers/ReturnController.h"
 #include "controllers/SettingController.h"
@@ -63,3 +64,4 @@ FOREIGN_QML_VALUE(FilterChip, filterChip, "Filter chips come from the controller
 FOREIGN_QML_VALUE(FigureCard, figureCard, "Figure cards come from the controllers.")
 FOREIGN_QML_VALUE(ReferenceRow, referenceRow, "Reference rows come from the settings controller.")
 FOREIGN_QML_VALUE(QuarterRow, quarter, "Quarters come from the deliveries controller and the pickers.")
+FOREIGN_QML_VALUE(CardInfoRow, cardInfoRow, "Information rows come from the cards.")

@@ -177,7 +177,7 @@ Page {
                     Layout.fillWidth: true
                     Layout.preferredHeight: 250
                     visible: page.shopId >= 1 && DeliveryController.search.length === 0
-                    charts: DeliveryController.tabs()
+                    charts: DeliveryController.charts
                     shopId: page.shopId
                     source: DeliveryController
                 }

@@ -174,7 +174,7 @@ Item {
                             Layout.fillWidth: true
                             Layout.preferredHeight: 250
                             visible: desktop.shopId >= 1
-                            charts: DeliveryController.tabs()
+                            charts: DeliveryController.charts
                             shopId: desktop.shopId
                             source: DeliveryController
                         }

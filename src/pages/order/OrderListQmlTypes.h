@@ -13,7 +13,6 @@ FOREIGN_QML_VALUE(OrderRowAction, orderRowAction, "Order rows come from the orde
 FOREIGN_QML_VALUE(OrderPaymentLine, orderPaymentLine, "Order rows come from the order table.")
 FOREIGN_QML_VALUE(OrderCardLine, orderCardLine, "Order rows come from the order card.")
 FOREIGN_QML_VALUE(OrderFollowUpLine, orderFollowUpLine, "Order rows come from the order card.")
-FOREIGN_QML_VALUE(OrderInfoRow, orderInfoRow, "Order rows come from the order card.")
 FOREIGN_QML_VALUE(OrderLineInfo, orderLineInfo, "Order rows come from the order form.")
 FOREIGN_QML_VALUE(OrderStockFigures, orderStockFigures, "Order rows come from the order form.")
 FOREIGN_QML_VALUE(OrderFilterChip, orderFilterChip, "Order rows come from the order list.")

@@ -225,25 +225,6 @@ public:
 };
 Q_DECLARE_METATYPE(OrderFollowUpLine)
 
-// An information row of an order card; `key` says what a tap does ("user"
-// opens the person `userId`, "phone" and "whatsapp" reach the customer).
-struct OrderInfoRow
-{
-    Q_GADGET
-    Q_PROPERTY(QString label MEMBER label)
-    Q_PROPERTY(QString value MEMBER value)
-    Q_PROPERTY(QString key MEMBER key)
-    Q_PROPERTY(double userId MEMBER userId)
-
-public:
-    bool operator==(const OrderInfoRow &) const = default;
-    QString label = {};
-    QString value = {};
-    QString key = {};
-    double userId = 0;
-};
-Q_DECLARE_METATYPE(OrderInfoRow)
-
 // What the phone row of an order form's line shows: its stock, title and
 // photo, its branch ("branchName" is empty without a branch record), its
 // assets and its figures.

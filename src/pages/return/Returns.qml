@@ -150,7 +150,7 @@ Page {
                     Layout.fillWidth: true
                     Layout.preferredHeight: 250
                     visible: page.shopId >= 1 && ReturnController.search.length === 0
-                    charts: ReturnController.tabs()
+                    charts: ReturnController.charts
                     shopId: page.shopId
                     source: ReturnController
                 }

@@ -17,6 +17,8 @@ Pane {
     property bool unfolded: false
     // The body under the top, made while the card is unfolded.
     property Component details: null
+    // What follows the title on its line (a card's payment logos), if anything.
+    property Component titleTrail: null
 
     Material.elevation: 1
     padding: 12
@@ -33,13 +35,32 @@ Pane {
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 2
-                Label {
-                    objectName: "cardTitle"
+                Item {
+                    id: titleLine
                     Layout.fillWidth: true
-                    text: card.title
-                    font.bold: true
-                    font.pixelSize: 16
-                    elide: Text.ElideRight
+                    implicitHeight: Math.max(titleText.implicitHeight, trail.implicitHeight)
+                    Label {
+                        id: titleText
+                        objectName: "cardTitle"
+                        anchors.verticalCenter: parent.verticalCenter
+                        // The trail right after the text; a narrow card cuts
+                        // the title short, not the trail.
+                        width: card.titleTrail === null ? titleLine.width
+                            : Math.max(0, Math.min(implicitWidth, titleLine.width - trail.width - 4))
+                        text: card.title
+                        font.bold: true
+                        font.pixelSize: 16
+                        elide: Text.ElideRight
+                    }
+                    Loader {
+                        id: trail
+                        objectName: "cardTitleTrail"
+                        x: titleText.width + 4
+                        anchors.verticalCenter: parent.verticalCenter
+                        active: card.titleTrail !== null
+                        visible: active
+                        sourceComponent: card.titleTrail
+                    }
                 }
                 Label {
                     Layout.fillWidth: true

@@ -17,6 +17,9 @@ ColumnLayout {
     property var charts: []
     property Component chart: null
     property string tabsName: "statisticsTabs"
+    // The tab the person chose, by its label: charts that change under it
+    // (new filters, new counts) show it again where it is still offered.
+    property string chosenTab: ""
 
     spacing: 0
 
@@ -33,6 +36,11 @@ ColumnLayout {
                 // scrolling the first one out of sight.
                 width: Math.min(implicitWidth, Math.max(statistics.width / Math.max(1, statistics.charts.length), 48))
                 text: String(modelData.tab)
+                onClicked: statistics.chosenTab = text
+            }
+            onItemAdded: (index, item) => {
+                if (statistics.chosenTab.length > 0 && item.text === statistics.chosenTab)
+                    bar.setCurrentIndex(index)
             }
         }
     }

@@ -1,3 +1,4 @@
+#include "controllers/CardInfoRow.h"
 #include "controllers/workflow/DateText.h"
 #include "controllers/workflow/ExportUrl.h"
 #include "controllers/workflow/PagedTableModel.h"
@@ -12,6 +13,37 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+// The people's rows every card shows: in the order of the record's road,
+// only those set, a person without a first name as "-", each opening its user.
+TEST(CardInfoRowTest, writesTheRecordsPeopleInTheirOrderOnlyThoseSet)
+{
+    const auto person = [](qint64 id, const QString &firstname) {
+        User user;
+        user.id = id;
+        user.firstname = firstname;
+        return Nullable<User>(user);
+    };
+    struct People
+    {
+        Nullable<User> creator, validator, processor, shipper;
+    };
+    const People people { .creator = person(7, u"Ama"_s),
+        .validator = person(8, QString()),
+        .processor = {},
+        .shipper = person(9, u"Kofi"_s) };
+    QVariantList rows { cardrows::row(u"Delivery total"_s, u"900"_s) };
+    cardrows::appendStaffOf(rows, people);
+    QList<CardInfoRow> shown;
+    for (const QVariant &row : rows)
+        shown.append(row.value<CardInfoRow>());
+    EXPECT_EQ(shown,
+        (QList<CardInfoRow> { { u"Delivery total"_s, u"900"_s, QString(), 0 },
+            { u"Cashier"_s, u"Ama"_s, u"user"_s, 7 }, { u"Validator"_s, u"-"_s, u"user"_s, 8 },
+            { u"Shipper"_s, u"Kofi"_s, u"user"_s, 9 } }));
+}
 
 TEST(QueryMapTest, keepsFirstPositionWhenAKeyIsSetAgain)
 {

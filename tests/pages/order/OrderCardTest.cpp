@@ -1,6 +1,7 @@
 // The order card's rules (what it shows and offers for an order) and its
 // local cancel, and the shop's order figures offscreen.
 
+#include "controllers/CardInfoRow.h"
 #include "controllers/ShipmentControllers.h"
 #include "controllers/ShopController.h"
 #include "core/json/JsonDoc.h"
@@ -71,7 +72,7 @@ QStringList labels(const QVariantList &rows)
 {
     QStringList out;
     for (const QVariant &r : rows)
-        out.append(r.value<OrderInfoRow>().label);
+        out.append(r.value<CardInfoRow>().label);
     return out;
 }
 

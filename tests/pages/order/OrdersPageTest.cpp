@@ -1,6 +1,7 @@
 // A shop's phone order list through its view offscreen, against the fake
 // server and, offline, a fresh store.
 
+#include "controllers/CardInfoRow.h"
 #include "controllers/DataController.h"
 #include "controllers/OrderController.h"
 #include "controllers/SettingController.h"
@@ -1147,7 +1148,7 @@ TEST_F(OrdersPageTest, OfflineAStoredOrdersCardAndReceiptShowItsLinesCashierAndB
     WAIT_FOR(harness->item(u"lineTitle"_s) != nullptr);
     EXPECT_EQ(text(u"lineTitle"_s), u"Kente scarf "_s);
     WAIT_FOR(harness->item(u"info_Cashier"_s) != nullptr);
-    EXPECT_EQ(harness->item(u"info_Cashier"_s)->property("modelData").value<OrderInfoRow>().value, u"Awa"_s);
+    EXPECT_EQ(harness->item(u"info_Cashier"_s)->property("modelData").value<CardInfoRow>().value, u"Awa"_s);
 
     const Order shown = listModel()->orderOf(u"OFF1"_s, 0).value<Order>();
     const ReceiptOrder receipt = receiptOrderFrom(shown);

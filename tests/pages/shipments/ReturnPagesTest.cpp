@@ -260,3 +260,24 @@ TEST_F(ReturnPagesTest, theReturnCardShowsItsPhotosPeopleAndLinks)
 }
 
 } // namespace
+
+// The returns' statistics tabs follow the filters chosen while the page is
+// open: two creators chosen give their chart, one alone none.
+TEST_F(ReturnPagesTest, theReturnsStatisticsTabsFollowTheChosenFilters)
+{
+    server.on("GET", u"/api/returns"_s, FakeReply::json("{\"data\":[],\"meta\":{\"to\":0}}"));
+    startUp->router()->offAll(u"/businesses/3/returns?&shop_id=3"_s);
+    WAIT_FOR(find(u"workflowStatisticsTabs"_s));
+    QQuickItem *bar = find(u"workflowStatisticsTabs"_s);
+    WAIT_EQ(bar->property("count").toInt(), 4);
+    ReturnController *returns = ReturnController::instance();
+    returns->toggleFilter(u"creators"_s, 7, 70, u"Ama"_s);
+    returns->toggleFilter(u"creators"_s, 8, 80, u"Kofi"_s);
+    WAIT_EQ(bar->property("count").toInt(), 5);
+    QQuickItem *first = nullptr;
+    QMetaObject::invokeMethod(bar, "itemAt", Q_RETURN_ARG(QQuickItem *, first), Q_ARG(int, 0));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->property("text").toString(), u"Creators"_s);
+    returns->toggleFilter(u"creators"_s, 8, 80, u"Kofi"_s);
+    WAIT_EQ(bar->property("count").toInt(), 4);
+}

@@ -138,6 +138,18 @@ protected:
         for (const QChar c : text)
             QTest::keyClick(window, c.toLatin1());
     }
+    // The bars of the statistics chart shown, by their texts.
+    QStringList chartLabels() const
+    {
+        QStringList out;
+        QQuickItem *chart = find(u"workflowChart"_s);
+        if (!chart)
+            return out;
+        QObject *model = chart->property("model").value<QObject *>();
+        for (const QVariant &b : model->property("bars").toList())
+            out.append(b.value<ChartBar>().formattedLabel);
+        return out;
+    }
     std::optional<FakeRequest> lastTo(const QString &path) const
     {
         std::optional<FakeRequest> found;
@@ -1628,6 +1640,39 @@ TEST_F(ShipmentProgramTest, theDeliveryCardShowsItsPaymentsInfoAndIcons)
     EXPECT_EQ(find(u"deliveryAddPayment"_s), nullptr);
 }
 
+// How a delivery is paid shows on its card's title line, right after the
+// title, on a phone and on a desktop alike: the method's logo, then the
+// payments'.
+TEST_F(ShipmentProgramTest, theDeliveryCardsPaymentLogosFollowItsTitle)
+{
+    server.on("GET", u"/api/deliveries/D3L1"_s,
+        FakeReply::json(R"({"id":62,"reference":"D3L1","status":0,"shop_id":3,"total_amount":2000,)"
+                        R"("currency_code":"XAF","payment_method":"ORANGEMONEY","payments":[)"
+                        R"({"id":1,"operator":"ORANGEMONEY","amount":900,"status":2},)"
+                        R"({"id":2,"operator":"MTNMOMO","amount":100,"status":1}]})"));
+    for (const int width : { 390, 1440 }) {
+        window->resize(width, 900);
+        startUp->router()->offAll(u"/businesses/3/deliveries/D3L1?refresh=1"_s);
+        WAIT_EQ(DeliveryController::instance()->delivery().reference, u"D3L1"_s);
+        WAIT_FOR(
+            find(u"deliveryPageCard"_s) && shownItemUnder(find(u"deliveryPageCard"_s), u"deliveryLogos"_s));
+        ASSERT_TRUE(nextFrame(window));
+        QQuickItem *card = find(u"deliveryPageCard"_s);
+        QQuickItem *title = shownItemUnder(card, u"cardTitle"_s);
+        QQuickItem *logos = shownItemUnder(card, u"deliveryLogos"_s);
+        ASSERT_NE(title, nullptr);
+        const QRectF titleBox = title->mapRectToScene(QRectF(0, 0, title->width(), title->height()));
+        const QRectF logosBox = logos->mapRectToScene(QRectF(0, 0, logos->width(), logos->height()));
+        const QRectF cardBox = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+        EXPECT_EQ(logos->childItems().size() - 1, 3) << width;
+        EXPECT_EQ(title->property("truncated").toBool(), false) << width;
+        EXPECT_NEAR(logosBox.center().y(), titleBox.center().y(), 2) << width;
+        EXPECT_GE(logosBox.left(), titleBox.right()) << width;
+        EXPECT_LE(logosBox.left() - titleBox.right(), 6) << width;
+        EXPECT_LE(logosBox.right(), cardBox.right()) << width;
+    }
+}
+
 // The delivery statistics: the shop's cities counted without a request, the
 // chosen cities as their own chart, and a server chart asked without the
 // places it does not filter by.
@@ -1648,27 +1693,13 @@ TEST_F(ShipmentProgramTest, theDeliveryStatisticsCountThePlacesAndSendOnlyTheirF
         "GET", u"/api/delivery_statistics"_s, FakeReply::json(R"([{"label":"2","title":"2","count":"4"}])"));
     startUp->router()->offAll(u"/businesses/3/deliveries?&shop_id=3"_s);
     WAIT_FOR(find(u"deliveriesCities_chip_15"_s));
-    // The list page builds its statistics when it opens: opened again, it
-    // has the places.
-    startUp->router()->offAll(u"/businesses/3/deliveries?&shop_id=3"_s);
-    WAIT_FOR(find(u"deliveriesCities_chip_15"_s));
     QQuickItem *bar = find(u"workflowStatisticsTabs"_s);
     ASSERT_NE(bar, nullptr);
     // The four periods, then the cities; one quarter gives no chart.
     WAIT_EQ(bar->property("count").toInt(), 5);
     const qsizetype asked = server.requestsTo("GET", u"/api/delivery_statistics"_s).size();
-    const auto shownLabels = [this] {
-        QStringList out;
-        QQuickItem *chart = find(u"workflowChart"_s);
-        if (!chart)
-            return out;
-        QObject *model = chart->property("model").value<QObject *>();
-        for (const QVariant &b : model->property("bars").toList())
-            out.append(b.value<ChartBar>().formattedLabel);
-        return out;
-    };
     bar->setProperty("currentIndex", 4);
-    WAIT_EQ(shownLabels(), (QStringList { u"Akwa - 12"_s, u"Bali - 3"_s }));
+    WAIT_EQ(chartLabels(), (QStringList { u"Akwa - 12"_s, u"Bali - 3"_s }));
     EXPECT_EQ(server.requestsTo("GET", u"/api/delivery_statistics"_s).size(), asked);
 
     // Two cities chosen: their own chart first; no chart of every city.
@@ -1680,14 +1711,107 @@ TEST_F(ShipmentProgramTest, theDeliveryStatisticsCountThePlacesAndSendOnlyTheirF
     bar = find(u"workflowStatisticsTabs"_s);
     WAIT_EQ(bar->property("count").toInt(), 5);
     bar->setProperty("currentIndex", 0);
-    WAIT_EQ(shownLabels(), (QStringList { u"Akwa - 12"_s, u"Bali - 3"_s }));
+    WAIT_EQ(chartLabels(), (QStringList { u"Akwa - 12"_s, u"Bali - 3"_s }));
+    const qsizetype weekAsked = server.requestsTo("GET", u"/api/delivery_statistics"_s).size();
     bar->setProperty("currentIndex", 2);
-    WAIT_FOR(server.requestsTo("GET", u"/api/delivery_statistics"_s).size() > asked);
+    WAIT_FOR(server.requestsTo("GET", u"/api/delivery_statistics"_s).size() > weekAsked);
     const FakeRequest sent = server.requestsTo("GET", u"/api/delivery_statistics"_s).last();
     EXPECT_EQ(sent.queryValue(u"group_by"_s), u"day_of_week"_s);
     EXPECT_EQ(sent.queryValue(u"statuses"_s), u"[]"_s);
     EXPECT_EQ(sent.queryValue(u"shop_id"_s), u"3"_s);
     EXPECT_FALSE(sent.query.hasQueryItem(u"cities"_s)) << sent.query.toString().toStdString();
+}
+
+// The list's statistics tabs and charts follow what they show while the
+// page stays open: the places' counts as each reply brings them, and the
+// filters as they are chosen; the agents' chart asks by "deliveryAgent".
+TEST_F(ShipmentProgramTest, theDeliveryTabsFollowThePlacesRepliesAndTheFilters)
+{
+    server.on("GET", u"/api/deliveries"_s,
+        FakeReply::json(
+            "{\"data\":[],\"meta\":{\"to\":0,\"page\":1,\"per_page\":20,\"current_page\":1,\"total\":0}}"));
+    int round = 0;
+    server.handle("GET", u"/api/cities"_s, [&round](const FakeRequest &) {
+        const QByteArray counts = round == 0
+            ? R"(12},{"id":15,"name":"Bali","code":"BA","deliveries_count":3)"
+            : R"(7},{"id":15,"name":"Bali","code":"BA","deliveries_count":5)";
+        return FakeReply::json(R"({"data":[{"id":14,"name":"Akwa","code":"AK","deliveries_count":)" + counts
+            + R"(}],"meta":{"to":0,"page":1,"per_page":500,"current_page":1,"total":2}})");
+    });
+    server.on("GET", u"/api/quarters"_s,
+        FakeReply::json(R"({"data":[],"meta":{"to":0,"page":1,"per_page":500,"current_page":1,"total":0}})"));
+    server.handle("GET", u"/api/delivery_statistics"_s, [](const FakeRequest &asked) {
+        if (asked.queryValue(u"group_by"_s) == u"deliveryAgent"_s)
+            return FakeReply::json(R"([{"label":"70","title":"Ama","count":"4"},)"
+                                   R"({"label":"80","title":"Kofi","count":"0"}])");
+        return FakeReply::json("[]");
+    });
+    const auto tabAt = [this](int index) {
+        QQuickItem *tab = nullptr;
+        QMetaObject::invokeMethod(
+            find(u"workflowStatisticsTabs"_s), "itemAt", Q_RETURN_ARG(QQuickItem *, tab), Q_ARG(int, index));
+        return tab;
+    };
+    const auto tabText = [&tabAt](int index) {
+        QQuickItem *tab = tabAt(index);
+        return tab ? tab->property("text").toString() : QString();
+    };
+    const auto chooseTab = [this, &tabAt](int index) {
+        QQuickItem *tab = tabAt(index);
+        ASSERT_NE(tab, nullptr);
+        ASSERT_TRUE(nextFrame(window));
+        QTest::mouseClick(window, Qt::LeftButton, {},
+            tab->mapToScene(QPointF(tab->width() / 2, tab->height() / 2)).toPoint());
+    };
+    startUp->router()->offAll(u"/businesses/3/deliveries?&shop_id=3"_s);
+    WAIT_FOR(find(u"workflowStatisticsTabs"_s));
+    // The cities come after the page is built: their tab joins the four
+    // periods without the page being opened again.
+    WAIT_EQ(find(u"workflowStatisticsTabs"_s)->property("count").toInt(), 5);
+    EXPECT_EQ(tabText(4), u"Cities"_s);
+    ASSERT_NO_FATAL_FAILURE(chooseTab(4));
+    WAIT_EQ(chartLabels(), (QStringList { u"Akwa - 12"_s, u"Bali - 3"_s }));
+
+    // A city chosen asks the places again: the chart shows the new counts,
+    // on the tab the person chose.
+    round = 1;
+    ASSERT_TRUE(click(u"deliveriesCities_chip_14"_s));
+    WAIT_EQ(DeliveryController::instance()->chosen(u"cities"_s).size(), 1);
+    WAIT_EQ(chartLabels(), (QStringList { u"Akwa - 7"_s, u"Bali - 5"_s }));
+
+    // Two agents chosen: their chart comes first, asked by "deliveryAgent"
+    // with the agents' users; a bucket of no deliveries is not drawn.
+    DeliveryController *deliveries = DeliveryController::instance();
+    deliveries->toggleFilter(u"delivery_agents"_s, 7, 70, u"Ama"_s);
+    deliveries->toggleFilter(u"delivery_agents"_s, 8, 80, u"Kofi"_s);
+    WAIT_EQ(find(u"workflowStatisticsTabs"_s)->property("count").toInt(), 6);
+    EXPECT_EQ(tabText(0), u"Agents"_s);
+    EXPECT_EQ(find(u"workflowStatisticsTabs"_s)->property("currentIndex").toInt(), 5) << "still the cities";
+    ASSERT_NO_FATAL_FAILURE(chooseTab(0));
+    WAIT_EQ(chartLabels(), (QStringList { u"Ama - 4"_s }));
+    const FakeRequest sent = server.requestsTo("GET", u"/api/delivery_statistics"_s).last();
+    EXPECT_EQ(sent.queryValue(u"group_by"_s), u"deliveryAgent"_s);
+    EXPECT_EQ(sent.queryValue(u"delivery_agents"_s), u"[70,80]"_s);
+    EXPECT_FALSE(sent.query.hasQueryItem(u"date_start"_s)) << "a dimension covers all time";
+
+    // One agent left: no agents' chart.
+    deliveries->toggleFilter(u"delivery_agents"_s, 8, 80, u"Kofi"_s);
+    WAIT_EQ(find(u"workflowStatisticsTabs"_s)->property("count").toInt(), 5);
+    EXPECT_EQ(tabText(0), tr_("Today"));
+
+    // A filter that adds no tab still reaches the chart shown.
+    WAIT_FOR(lastTo(u"/api/delivery_statistics"_s)->queryValue(u"group_by"_s) == u"hour"_s);
+    const qsizetype asked = server.requestsTo("GET", u"/api/delivery_statistics"_s).size();
+    deliveries->toggleFilter(u"processors"_s, 9, 90, u"Ewa"_s);
+    WAIT_FOR(server.requestsTo("GET", u"/api/delivery_statistics"_s).size() > asked);
+    const FakeRequest again = server.requestsTo("GET", u"/api/delivery_statistics"_s).last();
+    EXPECT_EQ(again.queryValue(u"group_by"_s), u"hour"_s);
+    EXPECT_EQ(again.queryValue(u"processors"_s), u"[90]"_s);
+    EXPECT_EQ(again.queryValue(u"delivery_agents"_s), u"[70]"_s);
+    // The charts just dropped go, and the bars' growth ends, before the
+    // window does.
+    ASSERT_TRUE(nextFrame(window));
+    QTest::qWait(400);
 }
 
 TEST_F(ShipmentProgramTest, theShipmentTablesFollowTheLanguage)

@@ -1,5 +1,6 @@
 #include "pages/delivery/widgets/DeliveryCardModel.h"
 
+#include "controllers/CardInfoRow.h"
 #include "controllers/DataController.h"
 #include "controllers/DeliveryController.h"
 #include "core/format/Format.h"
@@ -14,16 +15,6 @@
 #include "utils/RecordRoutes.h"
 
 #include <QPointer>
-
-namespace {
-
-QVariant infoRow(const QString &label, const QString &value, const QString &key = {}, qint64 userId = 0)
-{
-    return QVariant::fromValue(
-        OrderInfoRow { .label = label, .value = value, .key = key, .userId = double(userId) });
-}
-
-} // namespace
 
 DeliveryCardModel::DeliveryCardModel(QObject *parent)
     : QObject(parent)
@@ -76,23 +67,14 @@ QVariantList DeliveryCardModel::infoRows() const
     QVariantList out;
     const Delivery &d = m_record;
     if (d.transport > 0)
-        out.append(infoRow(tr_("Delivery fee"), price(d.transport)));
-    out.append(infoRow(tr_("Delivery reference"), d.reference));
-    out.append(infoRow(tr_("Delivery total"), price(d.totalAmount)));
+        out.append(cardrows::row(tr_("Delivery fee"), price(d.transport)));
+    out.append(cardrows::row(tr_("Delivery reference"), d.reference));
+    out.append(cardrows::row(tr_("Delivery total"), price(d.totalAmount)));
     if (d.totalAmount < 0)
-        out.append(infoRow(tr_("Cash returned"), price(-d.totalAmount)));
+        out.append(cardrows::row(tr_("Cash returned"), price(-d.totalAmount)));
     if (d.advanced)
-        out.append(infoRow(tr_("Payments"), paidText()));
-    const auto person = [&out](const QString &label, const Nullable<User> &user) {
-        if (!user)
-            return;
-        const QString name = user->firstname.isEmpty() ? QStringLiteral("-") : user->firstname;
-        out.append(infoRow(label, name, QStringLiteral("user"), user->id));
-    };
-    person(tr_("Cashier"), d.creator);
-    person(tr_("Validator"), d.validator);
-    person(tr_("Processor"), d.processor);
-    person(tr_("Shipper"), d.shipper);
+        out.append(cardrows::row(tr_("Payments"), paidText()));
+    cardrows::appendStaffOf(out, d);
     return out;
 }
 

@@ -39,7 +39,7 @@ public:
     QString paidText() const;
     // Staff allowed to add payments while something is left to pay.
     bool showAddPayment() const;
-    // OrderInfoRow values: the fee, the reference, the total, the cash
+    // CardInfoRow values: the fee, the reference, the total, the cash
     // given back, the payments and the staff.
     QVariantList infoRows() const;
     // The shop's own delivery, before it is shipped or never sent.

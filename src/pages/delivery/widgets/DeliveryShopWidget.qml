@@ -45,6 +45,27 @@ ExpandableCard {
     statusColor: card.record.getStatusColor()
     amount: DeliveryController.amountText(card.record)
 
+    // How it is paid, after the title: the method, then the first
+    // payments' operators.
+    titleTrail: Component {
+        Row {
+            objectName: "deliveryLogos"
+            visible: cardModel.logos.length > 0
+            spacing: 4
+            Repeater {
+                model: cardModel.logos
+                delegate: Image {
+                    required property string modelData
+                    source: modelData
+                    sourceSize.width: 20
+                    sourceSize.height: 20
+                    width: 20
+                    height: 20
+                }
+            }
+        }
+    }
+
     details: Component {
         ColumnLayout {
             spacing: 6
@@ -78,23 +99,6 @@ ExpandableCard {
             Label {
                 text: qsTr("Date created") + ": " + DeliveryController.createdText(card.record)
                 color: "grey"
-            }
-            // How it is paid: the method, then the first payments' operators.
-            Row {
-                objectName: "deliveryLogos"
-                visible: cardModel.logos.length > 0
-                spacing: 4
-                Repeater {
-                    model: cardModel.logos
-                    delegate: Image {
-                        required property string modelData
-                        source: modelData
-                        sourceSize.width: 20
-                        sourceSize.height: 20
-                        width: 20
-                        height: 20
-                    }
-                }
             }
             OrderCardPanel {
                 objectName: "deliveryPayments"
@@ -155,13 +159,13 @@ ExpandableCard {
                     model: cardModel.infoRows
                     delegate: ItemDelegate {
                         id: infoRow
-                        required property var modelData
-                        objectName: "deliveryInfo_" + modelData.label
+                        required property cardInfoRow modelData
+                        objectName: "deliveryInfo_" + infoRow.modelData.label
                         Layout.fillWidth: true
                         topPadding: 4
                         bottomPadding: 4
-                        enabled: modelData.key === "user"
-                        onClicked: cardModel.openUser(modelData.userId)
+                        enabled: infoRow.modelData.key === "user"
+                        onClicked: cardModel.openUser(infoRow.modelData.userId)
                         contentItem: RowLayout {
                             Label {
                                 Layout.fillWidth: true

@@ -1,5 +1,6 @@
 #include "pages/order/widgets/OrderCardModel.h"
 
+#include "controllers/CardInfoRow.h"
 #include "controllers/DataController.h"
 #include "controllers/OrderController.h"
 #include "core/format/Format.h"
@@ -78,12 +79,6 @@ QString cardLineTitle(const OrderProduct &line)
     if (line.sell && !line.sell->getTitle().isEmpty())
         return line.sell->getTitle();
     return tr_("Unknown");
-}
-
-QVariant cardInfoRow(const QString &label, const QString &value, const QString &key = {}, qint64 userId = 0)
-{
-    return QVariant::fromValue(
-        OrderInfoRow { .label = label, .value = value, .key = key, .userId = double(userId) });
 }
 
 } // namespace
@@ -334,27 +329,18 @@ QVariantList OrderCardModel::infoRows() const
     QVariantList out;
     const Order &o = m_order;
     if (o.transport > 0) {
-        out.append(cardInfoRow(tr_("Delivery fee"), price(o.transport)));
-        out.append(cardInfoRow(tr_("Order total"), price(o.orderTotal)));
+        out.append(cardrows::row(tr_("Delivery fee"), price(o.transport)));
+        out.append(cardrows::row(tr_("Order total"), price(o.orderTotal)));
     }
     if (o.cashReceived > 0)
-        out.append(cardInfoRow(tr_("Cash received"), price(o.cashReceived)));
+        out.append(cardrows::row(tr_("Cash received"), price(o.cashReceived)));
     if (o.cashReceived > o.orderTotal)
-        out.append(cardInfoRow(tr_("Cash returned"), price(o.cashReceived - o.orderTotal)));
+        out.append(cardrows::row(tr_("Cash returned"), price(o.cashReceived - o.orderTotal)));
     if (o.advanced)
-        out.append(cardInfoRow(tr_("Payments"), price(o.getTotalPayments())));
-    const auto person = [&out](const QString &label, const Nullable<User> &user) {
-        if (!user)
-            return;
-        const QString name = user->firstname.isEmpty() ? QStringLiteral("-") : user->firstname;
-        out.append(cardInfoRow(label, name, QStringLiteral("user"), user->id));
-    };
-    person(tr_("Cashier"), o.creator);
-    person(tr_("Validator"), o.validator);
-    person(tr_("Processor"), o.processor);
-    person(tr_("Shipper"), o.shipper);
+        out.append(cardrows::row(tr_("Payments"), price(o.getTotalPayments())));
+    cardrows::appendStaffOf(out, o);
     const auto named = [&out](const QString &label, const QString &value) {
-        out.append(cardInfoRow(label, value.isEmpty() ? QStringLiteral("-") : value));
+        out.append(cardrows::row(label, value.isEmpty() ? QStringLiteral("-") : value));
     };
     if (o.campaign)
         named(tr_("Campaign"), o.campaign->title);
@@ -366,10 +352,10 @@ QVariantList OrderCardModel::infoRows() const
         named(tr_("Promotion"), o.promotion->name);
     const QString phone = phoneNumber();
     if (!phone.isEmpty())
-        out.append(cardInfoRow(tr_("Phone"), phone, QStringLiteral("phone")));
+        out.append(cardrows::row(tr_("Phone"), phone, QStringLiteral("phone")));
     const QString whatsapp = summaryNumber();
     if (!whatsapp.isEmpty())
-        out.append(cardInfoRow(tr_("WhatsApp"), whatsapp, QStringLiteral("whatsapp")));
+        out.append(cardrows::row(tr_("WhatsApp"), whatsapp, QStringLiteral("whatsapp")));
     return out;
 }
 

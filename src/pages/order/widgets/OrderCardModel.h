@@ -94,7 +94,7 @@ public:
     // OrderPaymentLine values.
     QVariantList payments() const;
     bool showAddPayment() const;
-    // OrderInfoRow values.
+    // CardInfoRow values.
     QVariantList infoRows() const;
 
     bool showCancel() const;

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import Quorvel.Controllers
 import Quorvel.Core
 import Quorvel.Orders
 import Quorvel.Records
@@ -259,17 +260,17 @@ ColumnLayout {
                         model: cardModel.infoRows
                         delegate: ItemDelegate {
                             id: infoRow
-                            required property var modelData
-                            objectName: "info_" + modelData.label
+                            required property cardInfoRow modelData
+                            objectName: "info_" + infoRow.modelData.label
                             Layout.fillWidth: true
                             topPadding: 4
                             bottomPadding: 4
                             onClicked: {
-                                if (modelData.key === "user")
-                                    cardModel.openUser(modelData.userId)
-                                else if (modelData.key === "phone")
+                                if (infoRow.modelData.key === "user")
+                                    cardModel.openUser(infoRow.modelData.userId)
+                                else if (infoRow.modelData.key === "phone")
                                     cardModel.call()
-                                else if (modelData.key === "whatsapp")
+                                else if (infoRow.modelData.key === "whatsapp")
                                     cardModel.sendSummary()
                             }
                             contentItem: RowLayout {

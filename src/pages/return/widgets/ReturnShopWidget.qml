@@ -150,7 +150,7 @@ ExpandableCard {
                 model: ReturnController.staffRows(card.record)
                 delegate: ItemDelegate {
                     id: person
-                    required property var modelData
+                    required property cardInfoRow modelData
                     objectName: "returnStaff_" + person.modelData.label
                     Layout.fillWidth: true
                     Layout.topMargin: 10
@@ -164,7 +164,7 @@ ExpandableCard {
                         }
                         Label {
                             objectName: "value"
-                            text: person.modelData.name
+                            text: person.modelData.value
                             font.bold: true
                         }
                     }
