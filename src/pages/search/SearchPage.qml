@@ -3,10 +3,6 @@ import QtQuick.Controls
 import Quorvel.Controllers
 import Quorvel.Widgets
 
-// The components of this file are made by loaders and views; unbound, the
-// linter cannot follow the file's ids into them.
-// qmllint disable unqualified
-
 // The market: the feed on windows narrower than 600 and on tablet widths in
 // portrait (a square window is portrait), else the wide market page. A link that names a search ("/market?search=…") opens the feed
 // search on it with its results at once; one that names a listing section
@@ -21,11 +17,13 @@ Page {
     readonly property string section: String(market.routeParams["section"] || "")
 
     // Once the page is made.
+    // A loader or sheet builds this, and Qt 6.4's cannot build bound components:
+    // the lines reading this file's ids switch the unqualified check off.
     Timer {
         interval: 0
         running: market.section !== ""
         onTriggered: {
-            SellController.clearSelectedCategories()
+            SellController.clearSelectedCategories() // qmllint disable unqualified
             Shell.to("/sells/search?section=" + encodeURIComponent(market.section))
         }
     }
@@ -34,12 +32,14 @@ Page {
         anchors.fill: parent
         sourceComponent: market.narrow ? narrowMarket : wideMarket
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: narrowMarket
         PageSlot {
             objectName: "marketFeed"
             url: "qrc:/Quorvel/Pages/FeedMobile.qml"
-            properties: ({ "params": market.routeParams })
+            properties: ({ "params": market.routeParams }) // qmllint disable unqualified
             title: qsTr("Market")
             icon: "search"
         }
