@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Quorvel.Controllers
+import Quorvel.Tiles
 import Quorvel.Widgets
 
 // The market: the feed on windows narrower than 600 and on tablet widths in
@@ -17,13 +17,11 @@ Page {
     readonly property string section: String(market.routeParams["section"] || "")
 
     // Once the page is made.
-    // A loader or sheet builds this, and Qt 6.4's cannot build bound components:
-    // the lines reading this file's ids switch the unqualified check off.
     Timer {
         interval: 0
         running: market.section !== ""
         onTriggered: {
-            SellController.clearSelectedCategories() // qmllint disable unqualified
+            SellController.clearSelectedCategories()
             Shell.to("/sells/search?section=" + encodeURIComponent(market.section))
         }
     }
