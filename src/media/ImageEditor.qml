@@ -5,11 +5,6 @@ import Quorvel.Media
 import Quorvel.Records
 import Quorvel.Widgets
 
-// The tool panels are made by a loader, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the file's
-// ids into them.
-// qmllint disable unqualified
-
 // Edits one photo's picture: paint, text, crop and rotate, filters, blur and
 // emoji, with a caption. `photo` is the record to edit (read when the page
 // is made) and then the record with the edits: the edit becomes its content,
@@ -105,45 +100,55 @@ Page {
                          : editor.tool === "blur" ? blurTool
                          : editor.tool === "emoji" ? emojiTool : null
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: textTool
         RowLayout {
             TextField { id: words; Layout.fillWidth: true; placeholderText: qsTr("Enter text") }
-            Button { text: qsTr("Done"); onClicked: editing.addText(words.text, 0.5, 0.5, "white", 24) }
+            Button { text: qsTr("Done"); onClicked: editing.addText(words.text, 0.5, 0.5, "white", 24) } // qmllint disable unqualified
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: cropTool
         Row {
             spacing: 4
-            Button { objectName: "rotateButton"; text: qsTr("Rotate"); onClicked: editing.rotate() }
-            Button { text: "Flip"; onClicked: editing.flip() }
+            Button { objectName: "rotateButton"; text: qsTr("Rotate"); onClicked: editing.rotate() } // qmllint disable unqualified
+            Button { text: "Flip"; onClicked: editing.flip() } // qmllint disable unqualified
             Button { text: "1*1"; onClicked: {
                 const s = editing.imageSize
                 const side = Math.min(s.width, s.height)
                 editing.crop(Qt.rect((s.width - side) / 2 / s.width, (s.height - side) / 2 / s.height,
                                      side / s.width, side / s.height))
             } }
-            Button { text: "Reset"; onClicked: editing.reset() }
+            Button { text: "Reset"; onClicked: editing.reset() } // qmllint disable unqualified
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: filterTool
         ListView {
             orientation: ListView.Horizontal
             spacing: 4
-            model: editing.filterNames()
+            model: editing.filterNames() // qmllint disable unqualified
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             delegate: Button {
                 required property string modelData
                 text: modelData
-                onClicked: editing.applyFilter(modelData)
+                onClicked: editing.applyFilter(modelData) // qmllint disable unqualified
             }
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: blurTool
         Slider { from: 0; to: 3; stepSize: 0.03; onMoved: blurDelay.restart()
-            Timer { id: blurDelay; interval: 300; onTriggered: editing.blur(parent.value) } }
+            Timer { id: blurDelay; interval: 300; onTriggered: editing.blur(parent.value) } } // qmllint disable unqualified
     }
     Component {
         id: emojiTool
@@ -151,11 +156,13 @@ Page {
             spacing: 4
             Repeater {
                 model: ["😀", "😍", "👍", "🎉", "🔥", "❤️", "🛍️", "⭐"]
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 delegate: ToolButton {
                     required property string modelData
                     text: modelData
                     font.family: "Noto Color Emoji"
-                    onClicked: editing.addEmoji(modelData, 0.5, 0.5, 64)
+                    onClicked: editing.addEmoji(modelData, 0.5, 0.5, 64) // qmllint disable unqualified
                 }
             }
         }
@@ -203,13 +210,15 @@ Page {
         Repeater {
             model: [["paint", qsTr("Paint")], ["text", qsTr("Text")], ["crop", qsTr("Crop/ Rotate")],
                     ["filter", qsTr("Filter")], ["blur", qsTr("Blur")], ["emoji", qsTr("Emoji")]]
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             delegate: ToolButton {
                 required property var modelData
                 Layout.fillWidth: true
                 text: modelData[1]
                 checkable: true
-                checked: editor.tool === modelData[0]
-                onClicked: editor.tool = checked ? modelData[0] : ""
+                checked: editor.tool === modelData[0] // qmllint disable unqualified
+                onClicked: editor.tool = checked ? modelData[0] : "" // qmllint disable unqualified
             }
         }
     }

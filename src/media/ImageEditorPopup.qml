@@ -3,11 +3,6 @@ import QtQuick.Controls
 import Quorvel.Media
 import Quorvel.Records
 
-// The editor is made by a loader, which on this Qt cannot make components
-// bound to the file; unbound, the linter cannot follow the file's ids into
-// it.
-// qmllint disable unqualified
-
 // The image editor over the whole window, on `photo`, made only while it
 // shows. "Done" tells edited(photo); the editing's end (Done or Cancel)
 // tells finished(photo) with the photo as it then stands and closes it.
@@ -38,8 +33,10 @@ Popup {
     Loader {
         anchors.fill: parent
         active: popup.visible
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         sourceComponent: ImageEditor {
-            photo: popup.photo
+            photo: popup.photo // qmllint disable unqualified
             onDone: photo => popup.edited(photo)
             onClosed: photo => {
                 popup.close()

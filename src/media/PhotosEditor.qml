@@ -5,10 +5,6 @@ import Quorvel.Widgets
 import Quorvel.Media
 import Quorvel.Records
 
-// The pages are made by loaders, which on this Qt cannot make components
-// bound to the file; unbound, the linter cannot follow the file's ids into them.
-// qmllint disable unqualified
-
 // Edits a list of photos and videos: one page per entry (pictures in an
 // embedded image editor, videos played), a strip of thumbnails to move
 // between them, removal of the current one, and pictures added from the
@@ -93,18 +89,24 @@ Page {
         }
         Repeater {
             model: page.photos.length
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             delegate: Loader {
                 required property int index
-                readonly property photo entry: page.photos[index]
+                readonly property photo entry: page.photos[index] // qmllint disable unqualified
                 sourceComponent: entry.type === "video" ? videoPage : editorPage
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 Component {
                     id: videoPage
-                    Video { photo: entry; autoPlay: false; looping: false }
+                    Video { photo: entry; autoPlay: false; looping: false } // qmllint disable unqualified
                 }
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 Component {
                     id: editorPage
                     ImageEditor {
-                        photo: entry
+                        photo: entry // qmllint disable unqualified
                         popOnClose: false
                         onChanged: edited => {
                             const list = page.photos
@@ -199,31 +201,33 @@ Page {
             easing.type: Easing.InOutQuad
         }
 
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: Rectangle {
             required property int index
             objectName: "photoThumb_" + index
             width: 50
             height: 50
-            color: index === page.index ? "blue" : "transparent"
+            color: index === page.index ? "blue" : "transparent" // qmllint disable unqualified
             ImageWidgetNoEvent {
                 anchors.fill: parent
                 anchors.margins: 4
                 borderRadius: 0
-                url: parent.index < page.photos.length ? editing.thumbnailOf(page.photos[parent.index]) : ""
+                url: parent.index < page.photos.length ? editing.thumbnailOf(page.photos[parent.index]) : "" // qmllint disable unqualified
                 errorWidget: Component {
                     Item { Icon { anchors.centerIn: parent; name: "image"; color: "white"; size: 40 } }
                 }
             }
             Rectangle {
                 anchors.fill: parent
-                visible: parent.index === page.index
+                visible: parent.index === page.index // qmllint disable unqualified
                 color: Qt.rgba(0, 0, 0, 0.4)
                 Label { anchors.centerIn: parent; text: "🗑"; color: "white"; font.pixelSize: 24 }
             }
             MouseArea {
                 anchors.fill: parent
                 onClicked: {
-                    if (parent.index !== page.index) {
+                    if (parent.index !== page.index) { // qmllint disable unqualified
                         page.goToPage(parent.index)
                     } else {
                         removal.at = parent.index

@@ -6,11 +6,6 @@ import Quorvel.Widgets
 import QtQuick.Controls
 import QtQuick.Controls.Material
 
-// The components of this file are made by loaders and views, which on this
-// Qt cannot make components bound to the file; unbound, the linter cannot
-// follow the file's ids into them.
-// qmllint disable unqualified
-
 // The wishes home: the title, the tools to wish products and start
 // collections, and the feed of wishes of the user's friends and family,
 // loaded page by page by the wish controller.
@@ -46,6 +41,8 @@ Page {
         }
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     WishesList {
         id: feed
         objectName: "homeFeed"
@@ -76,7 +73,7 @@ Page {
         }
 
         header: Column {
-            width: feed.width
+            width: feed.width // qmllint disable unqualified
             spacing: 8
             // Room for the app bar, which lies over the list: drawn inside
             // it, the bar's height followed the list's position, which
@@ -98,9 +95,9 @@ Page {
         }
 
         footer: Item {
-            width: feed.width
-            height: page.loading ? 200 : 0
-            visible: page.loading
+            width: feed.width // qmllint disable unqualified
+            height: page.loading ? 200 : 0 // qmllint disable unqualified
+            visible: page.loading // qmllint disable unqualified
             LoadingWidget {
                 anchors.centerIn: parent
             }

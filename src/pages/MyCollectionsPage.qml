@@ -6,11 +6,6 @@ import Quorvel.Core
 import Quorvel.Records
 import Quorvel.Widgets
 
-// The rows are made by the list view, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids into them.
-// qmllint disable unqualified
-
 // The picker of the user's own collections that the product details open to
 // choose the collections a product belongs to. The choice lives in
 // CollectionController; leaving the page (back or "Select") hands it back.

@@ -1,11 +1,6 @@
 import QtQuick
 import Quorvel.Widgets
 
-// The components of this file are made by loaders and views, which on this
-// Qt cannot make components bound to the file; unbound, the linter cannot
-// follow the file's ids into them.
-// qmllint disable unqualified
-
 // The page of "/timeline". Wide windows (desktops, and tablet-sized windows
 // in landscape) never show the tabbed home screen, whose Wishes tab holds the
 // wide timeline: they get the wide timeline here, where the frame's side
@@ -36,9 +31,11 @@ ResponsiveLayout {
     Component {
         id: wishesHome
         CentredView {
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             page: Component {
                 HomePage {
-                    params: timeline.params
+                    params: timeline.params // qmllint disable unqualified
                 }
             }
         }

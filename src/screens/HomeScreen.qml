@@ -7,11 +7,6 @@ import Quorvel.Controllers
 import Quorvel.Chat
 import Quorvel.Tiles
 
-// The components of this file are made by loaders and views, which on this
-// Qt cannot make components bound to the file; unbound, the linter cannot
-// follow the file's ids into them.
-// qmllint disable unqualified
-
 // The tabbed home on narrow windows: Market, Wishes, Chat, Profile in a
 // swipeable view, a bottom bar with unread badges that slides away while a
 // page scrolls down, and a centre button that creates records. The tab state
@@ -85,6 +80,8 @@ Page {
                     icon: "heart"
                 }
             }
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             Component {
                 id: timelineNarrow
                 PageSlot {
@@ -96,7 +93,7 @@ Page {
                     Binding {
                         target: narrowTimeline.page
                         property: "footClearance"
-                        value: home.footClearance
+                        value: home.footClearance // qmllint disable unqualified
                         when: narrowTimeline.page !== null
                     }
                 }
@@ -115,12 +112,14 @@ Page {
             clip: true
             Repeater {
                 model: ["guest", "business", "profile"]
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 delegate: PageSlot {
                     required property string modelData
                     objectName: "profile_" + modelData
                     anchors.fill: parent
                     // A change between the shop's home and the profile cross-fades.
-                    opacity: profileTab.kind === modelData ? 1 : 0
+                    opacity: profileTab.kind === modelData ? 1 : 0 // qmllint disable unqualified
                     visible: opacity > 0
                     Behavior on opacity {
                         NumberAnimation { duration: 300 }
@@ -130,7 +129,7 @@ Page {
                          : "qrc:/Quorvel/Profile/ProfilePage.qml"
                     properties: modelData === "business" ? { "inProfileTab": true } : {}
                     // The shop's home is made once a shop account shows it.
-                    wanted: modelData !== "business" || profileTab.kind === "business"
+                    wanted: modelData !== "business" || profileTab.kind === "business" // qmllint disable unqualified
                     title: "Profile"
                     icon: "person"
                 }
@@ -170,18 +169,20 @@ Page {
                     { "icon": "chat", "label": qsTr("Chat"), "badge": home.chatUnread },
                     { "icon": "person", "label": "Profile", "badge": home.notificationUnread }
                 ]
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 delegate: ItemDelegate {
                     id: tab
                     required property var modelData
                     required property int index
-                    readonly property bool selected: home.tabIndex === index
+                    readonly property bool selected: home.tabIndex === index // qmllint disable unqualified
                     readonly property color tint: selected ? Themes.primary
-                                                           : home.floatingBar ? "white" : home.Material.hintTextColor
+                                                           : home.floatingBar ? "white" : home.Material.hintTextColor // qmllint disable unqualified
                     objectName: "tab" + index
                     // The centre button takes the middle fifth of the bar.
-                    x: index < 2 ? index * tabRow.itemWidth : (index + 1) * tabRow.itemWidth
-                    width: tabRow.itemWidth
-                    height: home.barHeight
+                    x: index < 2 ? index * tabRow.itemWidth : (index + 1) * tabRow.itemWidth // qmllint disable unqualified
+                    width: tabRow.itemWidth // qmllint disable unqualified
+                    height: home.barHeight // qmllint disable unqualified
                     ToolTip.text: index === 1 ? qsTr("Wishes") : ""
                     ToolTip.visible: index === 1 && hovered
                     onClicked: NavController.barItemChangedIndex(index)
@@ -275,11 +276,13 @@ Page {
         initialChildSize: 0.9
         Material.theme: Shell.darkMode ? Material.Dark : Material.Light
         readonly property var entries: visible ? actions.entries() : []
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             Column {
                 width: parent ? parent.width : 0
                 Repeater {
-                    model: actionSheet.entries
+                    model: actionSheet.entries // qmllint disable unqualified
                     delegate: ItemDelegate {
                         id: entry
                         required property var modelData
@@ -299,9 +302,11 @@ Page {
                             anchors.rightMargin: 8
                             anchors.verticalCenter: parent.verticalCenter
                             active: entry.modelData.scan
+                            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                            // linter cannot follow the file's ids in here: those lines switch it off.
                             sourceComponent: ScanButton {
-                                objectName: "scan_" + entry.modelData.key
-                                onScanned: actionSheet.close()
+                                objectName: "scan_" + entry.modelData.key // qmllint disable unqualified
+                                onScanned: actionSheet.close() // qmllint disable unqualified
                             }
                         }
                         // A product of the shop started from pictures: its
@@ -311,11 +316,13 @@ Page {
                             anchors.rightMargin: 16
                             anchors.verticalCenter: parent.verticalCenter
                             active: entry.modelData.key === "New Product"
+                            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                            // linter cannot follow the file's ids in here: those lines switch it off.
                             sourceComponent: NewProductFromImageWidget {
                                 objectName: "sheetNewProductFromImage"
                                 shop: ShopController.currentShop
                                 color: Themes.primary
-                                onStarted: actionSheet.close()
+                                onStarted: actionSheet.close() // qmllint disable unqualified
                             }
                         }
                     }

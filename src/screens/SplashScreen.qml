@@ -3,11 +3,6 @@ import Quorvel.Widgets
 import Quorvel.Controllers
 import QtQuick.Controls
 
-// The components of this file are made by loaders and views, which on this
-// Qt cannot make components bound to the file; unbound, the linter cannot
-// follow the file's ids into them.
-// qmllint disable unqualified
-
 // The page of "/": the tabbed home screen on phones and on tablets in
 // portrait, the market search page on wider windows, inside the page frame.
 RouteView {
@@ -18,9 +13,11 @@ RouteView {
                                       : windowClass === "tablet" ? (landscape ? "market" : "home")
                                       : (tabletSized && landscape ? "market" : "home")
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     page: Component {
         Loader {
-            sourceComponent: splash.content === "market" ? market : homeScreen
+            sourceComponent: splash.content === "market" ? market : homeScreen // qmllint disable unqualified
         }
     }
 
@@ -32,6 +29,8 @@ RouteView {
             }
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: market
         PageSlot {
@@ -39,7 +38,7 @@ RouteView {
             url: "qrc:/Quorvel/Search/SearchPage.qml"
             title: qsTr("Market")
             icon: "search"
-            properties: ({ "params": splash.params })
+            properties: ({ "params": splash.params }) // qmllint disable unqualified
         }
     }
 

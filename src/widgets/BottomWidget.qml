@@ -3,11 +3,6 @@ import Quorvel.Widgets
 import QtQuick.Controls
 import QtQuick.Controls.Material
 
-// The components of this file are made by loaders and views, which on this
-// Qt cannot make components bound to the file; unbound, the linter cannot
-// follow the file's ids into them.
-// qmllint disable unqualified
-
 // A trigger that opens `sheet` in a bottom sheet and then emits tapped()
 // (at once, not when the sheet closes). `draggable`: the shell's draggable
 // sheet at `initialSize` of the window's height (it adds its usual 0.04),
@@ -74,6 +69,8 @@ Item {
         onClicked: trigger.open()
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: sheetWithKeyboard
         DismissKeyboard {
@@ -82,7 +79,7 @@ Item {
             Loader {
                 id: body
                 width: parent.width
-                sourceComponent: trigger.sheet
+                sourceComponent: trigger.sheet // qmllint disable unqualified
             }
         }
     }

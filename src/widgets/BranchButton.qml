@@ -6,11 +6,6 @@ import Quorvel.Controllers
 import Quorvel.Records
 import Quorvel.Widgets
 
-// The sheet is made by the bottom widget, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids into it.
-// qmllint disable unqualified
-
 // The app bar's branch filter: "Branch", blue while some branch is chosen.
 // Its sheet lists the shop's branches for those who may edit them, each
 // tap putting the branch in or out of the stock controller's filter; others
@@ -45,6 +40,8 @@ BottomWidget {
         }
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: branchSheet
         ColumnLayout {
@@ -61,7 +58,7 @@ BottomWidget {
             }
             TextField {
                 objectName: "branchSearch"
-                visible: branchButton.canEditBranches
+                visible: branchButton.canEditBranches // qmllint disable unqualified
                 Layout.fillWidth: true
                 Layout.leftMargin: 12
                 Layout.rightMargin: 12
@@ -69,14 +66,16 @@ BottomWidget {
                 onTextChanged: sheetBody.filter = text.toLowerCase()
             }
             Repeater {
-                model: branchButton.canEditBranches ? DataController.warehouses : null
+                model: branchButton.canEditBranches ? DataController.warehouses : null // qmllint disable unqualified
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 delegate: ItemDelegate {
                     id: row
                     required property warehouse record
                     // Read through the list so the row follows every change of the choice.
                     readonly property bool chosen: StockController.chosenIds.length >= 0 && StockController.isChosen(row.record.id)
                     objectName: "branchChoice_" + row.record.code
-                    visible: row.record.name.toLowerCase().indexOf(sheetBody.filter) >= 0
+                    visible: row.record.name.toLowerCase().indexOf(sheetBody.filter) >= 0 // qmllint disable unqualified
                     Layout.fillWidth: true
                     highlighted: row.chosen
                     contentItem: RowLayout {
@@ -96,7 +95,7 @@ BottomWidget {
             }
             Label {
                 objectName: "ownBranch"
-                visible: !branchButton.canEditBranches
+                visible: !branchButton.canEditBranches // qmllint disable unqualified
                 Layout.margins: 12
                 text: StockController.ownBranchName
             }

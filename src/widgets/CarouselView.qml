@@ -1,9 +1,5 @@
 import QtQuick
 
-// The components of this file are made by the view; unbound, the linter
-// cannot follow the file's ids into them.
-// qmllint disable unqualified
-
 // Our own carousel: one slide across the width at a time, as high as wide,
 // endlessly wrapping; it steps on by itself every 5 s in 800 ms, fast out
 // and slow in, and rests while touched or dragged. The centred slide is

@@ -1,9 +1,5 @@
 import QtQuick
 
-// The delegates are made by the view; unbound, the linter cannot follow
-// the file's ids into them.
-// qmllint disable unqualified
-
 // A shop's pictures in the carousel; a tap hands the tapped record back.
 CarouselView {
     id: carousel
@@ -15,13 +11,15 @@ CarouselView {
     signal photoTapped(var photo)
 
     model: photos
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     delegate: Item {
         id: slide
         required property var modelData
         required property int index
-        width: carousel.width
-        height: carousel.height
-        scale: carousel.scaleAt(x)
+        width: carousel.width // qmllint disable unqualified
+        height: carousel.height // qmllint disable unqualified
+        scale: carousel.scaleAt(x) // qmllint disable unqualified
 
         ImageWidget {
             objectName: "carouselPhoto" + slide.index
@@ -30,8 +28,8 @@ CarouselView {
             clip: true
             url: slide.modelData.url ?? ""
             errorWidget: Component { NotFoundWidget {} }
-            onTapped: carousel.photoTapped(slide.modelData)
-            onPressedChanged: carousel.held = pressed
+            onTapped: carousel.photoTapped(slide.modelData) // qmllint disable unqualified
+            onPressedChanged: carousel.held = pressed // qmllint disable unqualified
         }
     }
 }

@@ -5,10 +5,6 @@ import Quorvel.Controllers
 import Quorvel.Records
 import Quorvel.Widgets
 
-// The sheet is made by a loader, which on this Qt cannot make components
-// bound to the file; unbound, the linter cannot follow the file's ids into it.
-// qmllint disable unqualified
-
 // One address-book contact of a picker's "Contacts" tab: the round picture,
 // the name over the phone, and an eye that shows the person's card. A tap
 // elsewhere on the row picks the contact.
@@ -55,6 +51,8 @@ ItemDelegate {
             implicitHeight: 40
             draggable: false
             Icon { anchors.centerIn: parent; name: "eye"; size: 24; color: "grey" }
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             sheet: Component {
                 ColumnLayout {
                     width: parent ? parent.width : 0
@@ -64,19 +62,19 @@ ItemDelegate {
                         Layout.preferredWidth: 80
                         Layout.preferredHeight: 80
                         shape: ImageWidgetNoEvent.Circle
-                        url: contactRow.modelData.avatar
+                        url: contactRow.modelData.avatar // qmllint disable unqualified
                         loadImage: DataController.showImages
                         errorWidget: Component { Icon { name: "person"; size: 60; color: "grey" } }
                     }
                     Label {
                         Layout.alignment: Qt.AlignHCenter
-                        text: contactRow.modelData.name
+                        text: contactRow.modelData.name // qmllint disable unqualified
                         font.bold: true
                         font.pixelSize: 18
                     }
                     Label {
                         Layout.alignment: Qt.AlignHCenter
-                        text: contactRow.modelData.phone
+                        text: contactRow.modelData.phone // qmllint disable unqualified
                     }
                 }
             }

@@ -3,10 +3,6 @@ import Quorvel.Records
 import Quorvel.Widgets
 import QtQuick.Controls
 
-// The components of this file are made by loaders; unbound, the linter
-// cannot follow the file's ids into them.
-// qmllint disable unqualified
-
 // The round buttons of a contact block for the shop of `model`: chat, then
 // telephone, e-mail, WhatsApp and Facebook when the shop has them, then a
 // visit of the shop and the blog. Each channel's button opens a sheet of its
@@ -105,21 +101,23 @@ Flow {
         draggable: false
         onTapped: row.model.contactClick("phone")
         RoundIcon { anchors.centerIn: parent; iconName: "phone"; fill: "#2196F3" }
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         sheet: Component {
             Column {
                 Entry {
                     objectName: "phoneEntry"
                     iconName: "phone"
                     title: qsTr("Phone number")
-                    subtitle: row.shop.phone.length > 0 ? row.shop.phone : qsTr("No phone number")
-                    onClicked: row.model.open("phone")
+                    subtitle: row.shop.phone.length > 0 ? row.shop.phone : qsTr("No phone number") // qmllint disable unqualified
+                    onClicked: row.model.open("phone") // qmllint disable unqualified
                 }
                 Entry {
                     objectName: "supportPhoneEntry"
                     iconName: "phone"
                     title: qsTr("Phone number")
-                    subtitle: row.model.supportPhone
-                    onClicked: row.model.open("supportPhone")
+                    subtitle: row.model.supportPhone // qmllint disable unqualified
+                    onClicked: row.model.open("supportPhone") // qmllint disable unqualified
                 }
             }
         }
@@ -133,14 +131,16 @@ Flow {
         draggable: false
         onTapped: row.model.contactClick("email")
         RoundIcon { anchors.centerIn: parent; iconName: "email"; fill: "#FF5252" }
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         sheet: Component {
             Entry {
                 objectName: "emailEntry"
                 iconName: "email"
                 fill: "#FF5252"
                 title: qsTr("Email")
-                subtitle: row.shop.email.length > 0 ? row.shop.email : qsTr("No email")
-                onClicked: row.model.open("email")
+                subtitle: row.shop.email.length > 0 ? row.shop.email : qsTr("No email") // qmllint disable unqualified
+                onClicked: row.model.open("email") // qmllint disable unqualified
             }
         }
     }
@@ -153,14 +153,16 @@ Flow {
         draggable: false
         onTapped: row.model.contactClick("whatsapp")
         WhatsAppIcon { anchors.centerIn: parent }
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         sheet: Component {
             Entry {
                 objectName: "whatsappEntry"
                 iconName: "chat"
                 fill: "#25D366"
                 title: qsTr("WhatsApp Number")
-                subtitle: row.shop.whatsapp.length > 0 ? row.shop.whatsapp : qsTr("No WhatsApp Number")
-                onClicked: row.model.open("whatsapp", row.whatsappMessage)
+                subtitle: row.shop.whatsapp.length > 0 ? row.shop.whatsapp : qsTr("No WhatsApp Number") // qmllint disable unqualified
+                onClicked: row.model.open("whatsapp", row.whatsappMessage) // qmllint disable unqualified
             }
         }
     }
@@ -173,14 +175,16 @@ Flow {
         draggable: false
         onTapped: row.model.contactClick("facebook")
         RoundIcon { anchors.centerIn: parent; iconName: "facebook"; fill: "#1877F2" }
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         sheet: Component {
             Entry {
                 objectName: "facebookEntry"
                 iconName: "facebook"
                 fill: "#1877F2"
                 title: qsTr("Facebook link")
-                subtitle: row.shop.facebook.length > 0 ? row.shop.facebook : qsTr("No Facebook link")
-                onClicked: row.model.open("facebook")
+                subtitle: row.shop.facebook.length > 0 ? row.shop.facebook : qsTr("No Facebook link") // qmllint disable unqualified
+                onClicked: row.model.open("facebook") // qmllint disable unqualified
             }
         }
     }

@@ -6,11 +6,6 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 
-// The components of this file are made by loaders and views, which on this
-// Qt cannot make components bound to the file; unbound, the linter cannot
-// follow the file's ids into them.
-// qmllint disable unqualified
-
 // The country of a form: a row "Country" with the chosen country's name.
 // When enabled, a tap opens a sheet holding a picker of the countries: the
 // program's own list of them, grown from "/countries" (every country the
@@ -90,6 +85,8 @@ ItemDelegate {
         onClosed: content = null
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: pickerSheet
         SelectTilesWidget {
@@ -98,10 +95,12 @@ ItemDelegate {
             kind: "country"
             searchPath: "/countries"
             searchLabel: qsTr("Search countries...")
-            listHeight: sheet.screenHeight * 0.95
-            items: field.countries
-            selectedItems: field.hasCountry ? [field.country] : []
+            listHeight: sheet.screenHeight * 0.95 // qmllint disable unqualified
+            items: field.countries // qmllint disable unqualified
+            selectedItems: field.hasCountry ? [field.country] : [] // qmllint disable unqualified
             onDecoded: rows => LocationController.addCountries(rows)
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             itemBuilder: Component {
                 ItemDelegate {
                     id: countryRow
@@ -109,21 +108,21 @@ ItemDelegate {
                     required property int index
                     property bool selected: false
                     objectName: "country_" + record.id
-                    readonly property bool chosen: field.isChosen(record)
+                    readonly property bool chosen: field.isChosen(record) // qmllint disable unqualified
                     highlighted: chosen
                     contentItem: ColumnLayout {
                         spacing: 2
                         Label {
                             text: countryRow.record.name || ""
-                            color: countryRow.chosen ? Themes.primary : field.Material.foreground
+                            color: countryRow.chosen ? Themes.primary : field.Material.foreground // qmllint disable unqualified
                         }
                         Label {
                             text: (countryRow.record.code || "") + ", " + (countryRow.record.currency || "")
-                            color: countryRow.chosen ? Themes.primary : field.Material.secondaryTextColor
+                            color: countryRow.chosen ? Themes.primary : field.Material.secondaryTextColor // qmllint disable unqualified
                             font.pixelSize: 12
                         }
                     }
-                    onClicked: field.choose(record)
+                    onClicked: field.choose(record) // qmllint disable unqualified
                 }
             }
         }

@@ -4,11 +4,6 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 
-// The components of this file are made by views, which on this Qt cannot
-// make components bound to the file; unbound, the linter cannot follow the
-// file's ids into them.
-// qmllint disable unqualified
-
 // The browsing grid: a collapsing title bar, a search bar, optional content
 // above the grid, and a grid of tiles that asks for the next page by itself
 // when scrolled to its end (or pulled down), until the last page has been
@@ -176,27 +171,31 @@ Item {
             model: paging
             cellWidth: width / Math.max(1, grid.crossAxisCount)
             cellHeight: (cellWidth - grid.crossAxisSpacing) / Math.max(0.01, grid.aspectRatio) + grid.mainAxisSpacing
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             header: Loader {
                 width: GridView.view ? GridView.view.width : 0
-                active: grid.topSlivers !== null && !grid.searching
+                active: grid.topSlivers !== null && !grid.searching // qmllint disable unqualified
                 visible: active
-                sourceComponent: grid.topSlivers
+                sourceComponent: grid.topSlivers // qmllint disable unqualified
             }
             // The end of the grid asks for the next page.
             onAtYEndChanged: if (atYEnd && contentHeight > height && !paging.loading) paging.loadMore(searchBox.text)
             // Pulled down past its top: the next page too, not a reload.
             onDragEnded: if (contentY - originY < -60) paging.loadMore(searchBox.text)
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             delegate: Item {
                 id: cell
                 required property var record
                 required property int index
-                width: view.cellWidth
-                height: view.cellHeight
+                width: view.cellWidth // qmllint disable unqualified
+                height: view.cellHeight // qmllint disable unqualified
                 Item {
                     id: holder
-                    x: grid.crossAxisSpacing / 2
-                    width: parent.width - grid.crossAxisSpacing
-                    height: parent.height - grid.mainAxisSpacing
+                    x: grid.crossAxisSpacing / 2 // qmllint disable unqualified
+                    width: parent.width - grid.crossAxisSpacing // qmllint disable unqualified
+                    height: parent.height - grid.mainAxisSpacing // qmllint disable unqualified
                     Component.onCompleted: {
                         if (!grid.itemBuilder)
                             return

@@ -1,13 +1,9 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Quorvel.Records
-
-// The wheels' rows are made by the wheels, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids into them.
-// qmllint disable unqualified
 
 // A date field filled by picking, never by typing: a caption, then a box
 // showing the date as day/month/year without leading zeros. A tap opens a

@@ -2,10 +2,6 @@ import QtQuick
 import Quorvel.Widgets
 import QtQuick.Controls
 
-// The components of this file are made by loaders; unbound, the linter
-// cannot follow the file's ids into them.
-// qmllint disable unqualified
-
 // A text written by people, in at most `maxLines` lines, its hashtags,
 // mentions and links picked out and tappable. A text longer than
 // `trimLength` folds to its first characters with "read more", unfolds in
@@ -89,10 +85,12 @@ Item {
         width: 0
         height: 0
         active: false
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         sourceComponent: BottomWidget {
             draggable: true
             initialSize: 0.8
-            sheet: description.longer ? wholeText : null
+            sheet: description.longer ? wholeText : null // qmllint disable unqualified
         }
     }
     function openSheet() {
@@ -140,6 +138,8 @@ Item {
         }
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: wholeText
         Item {
@@ -151,10 +151,10 @@ Item {
                 y: 12
                 width: parent.width - 24
                 property bool open: false
-                text: model.markup(description.text, 5000, open, description.linkColor,
+                text: model.markup(description.text, 5000, open, description.linkColor, // qmllint disable unqualified
                                               qsTr("read more"), qsTr("show less"))
                 textFormat: Text.StyledText
-                linkColor: description.linkColor
+                linkColor: description.linkColor // qmllint disable unqualified
                 wrapMode: Text.Wrap
                 maximumLineCount: 100
                 onLinkActivated: (link) => {

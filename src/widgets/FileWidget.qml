@@ -1,13 +1,9 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Quorvel.Widgets
-
-// The sheet's rows are made by a repeater, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids into them.
-// qmllint disable unqualified
 
 // Turns its child into a button that asks where a picture comes from (the
 // camera, the gallery or, with `withScan`, a scanned code) and gives the

@@ -1,12 +1,8 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Widgets
 import QtQuick.Controls
 import QtQuick.Controls.Material
-
-// The components of this file are made by views, which on this Qt cannot
-// make components bound to the file; unbound, the linter cannot follow the
-// file's ids into them.
-// qmllint disable unqualified
 
 // A searchable grid of records the caller already holds, whose cells the
 // user ticks. Every change of the search text shows the records of `items`

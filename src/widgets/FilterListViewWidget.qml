@@ -3,11 +3,6 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Quorvel.Widgets
 
-// The components of this file are made by loaders and views, which on this
-// Qt cannot make components bound to the file; unbound, the linter cannot
-// follow the file's ids into them.
-// qmllint disable unqualified
-
 // A searchable multiple-choice list of records the caller already holds.
 // Every change of the search text shows the records of `items` that
 // `filter(record, text)` accepts, in their order. The rows are built by
@@ -158,6 +153,8 @@ DismissKeyboard {
             clip: true
             boundsBehavior: Flickable.DragOverBounds
             model: list.visibleItems
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             delegate: Column {
                 id: row
                 required property var modelData
@@ -170,7 +167,7 @@ DismissKeyboard {
                     // Under the row: a tap the row does not take ticks the record.
                     MouseArea {
                         anchors.fill: parent
-                        onClicked: list.toggle(row.modelData)
+                        onClicked: list.toggle(row.modelData) // qmllint disable unqualified
                     }
                     Item {
                         id: holder
@@ -190,7 +187,7 @@ DismissKeyboard {
                     }
                 }
                 Rectangle {
-                    visible: row.index < view.count - 1
+                    visible: row.index < view.count - 1 // qmllint disable unqualified
                     width: parent.width
                     height: 1
                     color: Material.dividerColor
@@ -237,6 +234,8 @@ DismissKeyboard {
 
     // The row made when the caller gives no `itemBuilder`: the leading part
     // and the title, each made with the record, marked when ticked.
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: defaultRow
         Rectangle {
@@ -244,7 +243,7 @@ DismissKeyboard {
             required property var modelData
             required property int index
             readonly property bool highlighted: {
-                void list.selected
+                void list.selected // qmllint disable unqualified
                 return list.isSelectedFilter !== null && list.isSelectedFilter(list.selected, modelData)
             }
             objectName: "filterRow_" + index

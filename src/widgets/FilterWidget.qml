@@ -2,11 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 
-// The components of this file are made by views, which on this Qt cannot
-// make components bound to the file; unbound, the linter cannot follow the
-// file's ids into them.
-// qmllint disable unqualified
-
 // A searchable list under the caller's collapsing `header`: the header
 // scrolls away with the list while the search bar under it stays pinned.
 // Until the first search the list shows `items` as they are, records the
@@ -49,12 +44,14 @@ Item {
         boundsBehavior: Flickable.DragOverBounds
         model: filterWidget.visibleItems
         headerPositioning: ListView.PullBackHeader
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         header: Column {
             width: ListView.view ? ListView.view.width : 0
             Loader {
                 width: parent.width
-                active: filterWidget.header !== null
-                sourceComponent: filterWidget.header
+                active: filterWidget.header !== null // qmllint disable unqualified
+                sourceComponent: filterWidget.header // qmllint disable unqualified
             }
             // Room for the pinned search bar.
             Item {
@@ -62,6 +59,8 @@ Item {
                 height: 60
             }
         }
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: Column {
             id: row
             required property var modelData
@@ -83,10 +82,10 @@ Item {
                 }
             }
             Rectangle {
-                visible: row.index < rows.count - 1
+                visible: row.index < rows.count - 1 // qmllint disable unqualified
                 width: parent.width
                 height: 1
-                color: filterWidget.Material.dividerColor
+                color: filterWidget.Material.dividerColor // qmllint disable unqualified
             }
         }
         ScrollBar.vertical: ScrollBar {}

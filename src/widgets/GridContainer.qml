@@ -1,9 +1,6 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-
-// The components of this file are made by loaders and views; unbound, the
-// linter cannot follow the file's ids into them.
-// qmllint disable unqualified
 
 // A titled tile: a translucent rounded panel over a caption. The panel holds
 // `content` when given, else a small grid of `cells` in `columns` columns;

@@ -2,10 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 
-// The components of this file are made by views; unbound, the linter cannot
-// follow the file's ids into them.
-// qmllint disable unqualified
-
 // A titled strip: the title at the left, an action button at the right
 // (there even with an empty label), and the items side by side in a strip
 // that scrolls with a bounce. Its height eases over 300 ms when it changes.
@@ -85,12 +81,14 @@ Item {
             clip: true
             model: strip.modelDriven ? strip.model : strip.items.length
             delegate: strip.modelDriven ? strip.delegate : itemCell
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             Component {
                 id: itemCell
                 Loader {
                     required property int index
-                    height: list.height
-                    sourceComponent: strip.items[index]
+                    height: list.height // qmllint disable unqualified
+                    sourceComponent: strip.items[index] // qmllint disable unqualified
                 }
             }
             Behavior on height {

@@ -1,13 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 
-// A network picture painted as the background of a box, cut to a circle or
-// a rounded rectangle; a progress ring while it downloads, `errorWidget` when
-// it cannot be had. With `loadImage` false nothing is fetched and the error
-// widget shows. It takes no taps: they reach whatever lies behind it.
-// The spinner's component is made by a loader; unbound, the linter cannot
-// follow the file's ids into it.
-// qmllint disable unqualified
 Item {
     id: widget
     objectName: "imageWidgetNoEvent"
@@ -96,19 +89,21 @@ Item {
         width: 50
         height: 50
         active: widget.loading
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         sourceComponent: Item {
             BusyIndicator {
                 objectName: "imageRingSpinning"
                 anchors.fill: parent
                 padding: 0
-                visible: widget.ring < 0
-                running: visible && widget.visible
+                visible: widget.ring < 0 // qmllint disable unqualified
+                running: visible && widget.visible // qmllint disable unqualified
             }
             Canvas {
                 objectName: "imageRing"
                 anchors.fill: parent
-                visible: widget.ring >= 0
-                readonly property real value: widget.ring
+                visible: widget.ring >= 0 // qmllint disable unqualified
+                readonly property real value: widget.ring // qmllint disable unqualified
                 onValueChanged: requestPaint()
                 onPaint: {
                     const ctx = getContext("2d")

@@ -2,10 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 
-// The components of this file are made by loaders; unbound, the linter
-// cannot follow the file's ids into them.
-// qmllint disable unqualified
-
 // An icon that opens a sheet of menu entries, in the card colour: across the
 // width on a phone, in the middle half on a tablet and the middle third on a
 // desktop. `entries` builds the rows; they close the menu with close().
@@ -49,6 +45,8 @@ Item {
         onClicked: menu.open()
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: sheetMaker
         Popup {
@@ -79,7 +77,7 @@ Item {
                     objectName: "menuEntries"
                     width: parent.width
                     active: panel.visible
-                    sourceComponent: menu.entries
+                    sourceComponent: menu.entries // qmllint disable unqualified
                 }
             }
         }

@@ -3,17 +3,14 @@ import Quorvel.Core
 import QtQuick.Controls
 import QtQuick.Controls.Material
 
-// The components of this file are made by loaders and views, which on this
-// Qt cannot make components bound to the file; unbound, the linter cannot
-// follow the file's ids into them.
-// qmllint disable unqualified
-
 // Draws what the message service holds: the bars (top or bottom, newest
 // nearest the edge) and the modal loader above everything.
 Item {
     id: overlay
     objectName: "messageOverlay"
 
+    // An inline component of an unbound file (Qt 6.4's loaders and sheets cannot
+    // build bound ones): the lines reading the file's ids switch the check off.
     component Bar: Rectangle {
         id: bar
         required property int barId
@@ -23,7 +20,7 @@ Item {
         required property int position
 
         objectName: "messageBar"
-        width: Math.min(overlay.width - 16, 560)
+        width: Math.min(overlay.width - 16, 560) // qmllint disable unqualified
         height: column.implicitHeight + 24
         radius: 8
         anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined

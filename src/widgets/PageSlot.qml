@@ -3,11 +3,6 @@ import Quorvel.Widgets
 import QtQuick.Controls
 import QtQuick.Controls.Material
 
-// The components of this file are made by loaders and views, which on this
-// Qt cannot make components bound to the file; unbound, the linter cannot
-// follow the file's ids into them.
-// qmllint disable unqualified
-
 // Holds a page of another feature by its file in the module. Until that page
 // is built, the page at `standInUrl` stands in its place, or without one a
 // titled empty page.
@@ -51,6 +46,8 @@ Item {
     // The icon the stand-in shows while the real page is not built.
     property string icon: "home"
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: standIn
         Page {
@@ -63,7 +60,7 @@ Item {
                 Label {
                     anchors.verticalCenter: parent.verticalCenter
                     x: 16
-                    text: slot.title
+                    text: slot.title // qmllint disable unqualified
                     font.pixelSize: 20
                     font.bold: true
                 }
@@ -76,7 +73,7 @@ Item {
             }
             Icon {
                 anchors.centerIn: parent
-                name: slot.icon
+                name: slot.icon // qmllint disable unqualified
                 size: Math.min(parent.width, parent.height) * 0.25
                 color: Qt.rgba(0.5, 0.5, 0.5, 0.18)
             }

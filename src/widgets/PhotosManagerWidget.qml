@@ -4,10 +4,6 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Quorvel.Widgets
 
-// The tiles are made by a repeater, which on this Qt cannot make components
-// bound to the file; unbound, the linter cannot follow the file's ids into them.
-// qmllint disable unqualified
-
 // The editor of a record's pictures and videos: add from the camera or the
 // files, caption, remove and reorder them (a long press picks a tile up).
 // `changed(photos)` gives the list (of `photo` values) after every change.
@@ -102,6 +98,8 @@ ColumnLayout {
 
             Repeater {
                 model: manager.tiles
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 delegate: Item {
                     id: tile
                     required property int index
@@ -110,17 +108,17 @@ ColumnLayout {
                     readonly property string source: modelData.source
                     readonly property string sourceKind: modelData.sourceKind
                     objectName: "mediaTile_" + index
-                    width: widget.tileWidth
-                    height: widget.tileHeight
+                    width: widget.tileWidth // qmllint disable unqualified
+                    height: widget.tileHeight // qmllint disable unqualified
 
                     Rectangle {
                         anchors.centerIn: parent
-                        width: widget.tileWidth - 10
-                        height: widget.tileHeight - 10
+                        width: widget.tileWidth - 10 // qmllint disable unqualified
+                        height: widget.tileHeight - 10 // qmllint disable unqualified
                         radius: 7
                         clip: true
                         color: Material.background
-                        opacity: grab.dragging && grab.from === tile.index ? 0.5 : 1
+                        opacity: grab.dragging && grab.from === tile.index ? 0.5 : 1 // qmllint disable unqualified
 
                         Image {
                             objectName: "mediaPicture_" + tile.index
@@ -142,7 +140,7 @@ ColumnLayout {
                     }
                     ToolButton {
                         objectName: "mediaEdit_" + tile.index
-                        visible: widget.canEdit
+                        visible: widget.canEdit // qmllint disable unqualified
                         x: 4
                         y: 4
                         icon.name: "photo_filter"
@@ -150,11 +148,11 @@ ColumnLayout {
                         icon.width: 25
                         icon.height: 25
                         background: Rectangle { color: "#80000000"; radius: 4 }
-                        onClicked: widget.editorRequested(manager.photos, tile.index)
+                        onClicked: widget.editorRequested(manager.photos, tile.index) // qmllint disable unqualified
                     }
                     ToolButton {
                         objectName: "mediaRemove_" + tile.index
-                        visible: widget.canEdit
+                        visible: widget.canEdit // qmllint disable unqualified
                         anchors.right: parent.right
                         anchors.rightMargin: 12
                         y: 4
@@ -164,13 +162,13 @@ ColumnLayout {
                         icon.height: 25
                         background: Rectangle { color: "#80000000"; radius: 4 }
                         onClicked: {
-                            confirm.index = tile.index
+                            confirm.index = tile.index // qmllint disable unqualified
                             confirm.open()
                         }
                     }
                     Rectangle {
                         objectName: "mediaCaption_" + tile.index
-                        visible: widget.canEdit
+                        visible: widget.canEdit // qmllint disable unqualified
                         anchors.left: parent.left
                         anchors.right: parent.right
                         anchors.bottom: parent.bottom
@@ -194,7 +192,7 @@ ColumnLayout {
                         }
                         TapHandler {
                             onTapped: {
-                                caption.index = tile.index
+                                caption.index = tile.index // qmllint disable unqualified
                                 caption.initial = tile.description
                                 caption.open()
                             }
@@ -287,10 +285,12 @@ ColumnLayout {
             Loader {
                 Layout.fillWidth: true
                 active: caption.visible
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: TextFieldWidget {
                     label: qsTr("Name")
                     name: "name"
-                    initialValue: caption.initial
+                    initialValue: caption.initial // qmllint disable unqualified
                     onChanged: text => manager.setCaption(caption.index, text)
                 }
             }

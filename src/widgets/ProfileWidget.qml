@@ -3,10 +3,6 @@ import Quorvel.Widgets
 import QtQuick.Controls
 import QtQuick.Controls.Material
 
-// The badges are made by a loader, which on this Qt cannot make components
-// bound to the file; unbound, the linter cannot follow the file's ids into them.
-// qmllint disable unqualified
-
 // A person's picture with a badge at its bottom right. Editable: the badge is
 // a camera that asks for one picture (camera or gallery) and gives it to
 // `changed` (a list of local paths). Not editable: the badge is a pencil whose
@@ -154,6 +150,8 @@ Item {
             }
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: pressing
         Badge {
@@ -161,7 +159,7 @@ Item {
             iconName: "edit"
             MouseArea {
                 anchors.fill: parent
-                onClicked: profile.changed(null)
+                onClicked: profile.changed(null) // qmllint disable unqualified
             }
         }
     }

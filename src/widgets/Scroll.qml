@@ -1,9 +1,5 @@
+pragma ComponentBehavior: Bound
 import QtQuick
-
-// The components of this file are made by views, which on this Qt cannot
-// make components bound to the file; unbound, the linter cannot follow the
-// file's ids into them.
-// qmllint disable unqualified
 
 // A strip that brings its pages in by itself, one every `duration` seconds,
 // forever: after the last page the first comes again, and a single page

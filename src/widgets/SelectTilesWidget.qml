@@ -4,11 +4,6 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 
-// The components of this file are made by views, which on this Qt cannot
-// make components bound to the file; unbound, the linter cannot follow the
-// file's ids into them.
-// qmllint disable unqualified
-
 // The list picker: a search field above a list of tiles of one record kind
 // and, with `showLoadMore`, a footer that counts the records and asks for
 // more. The list starts from `items` and grows page by page from
@@ -99,6 +94,8 @@ DismissKeyboard {
     }
 
     // One tile made by `itemBuilder`, over a tap target for the taps the tile does not take.
+    // An inline component of an unbound file (Qt 6.4's loaders and sheets cannot
+    // build bound ones): the lines reading the file's ids switch the check off.
     component TileCell: Item {
         id: tile
         required property var record
@@ -111,7 +108,7 @@ DismissKeyboard {
 
         MouseArea {
             anchors.fill: parent
-            onClicked: paging.toggle(tile.index)
+            onClicked: paging.toggle(tile.index) // qmllint disable unqualified
         }
         Item {
             id: holder
@@ -137,7 +134,7 @@ DismissKeyboard {
             anchors.bottom: parent.bottom
             width: parent.width
             height: 1
-            color: picker.Material.dividerColor
+            color: picker.Material.dividerColor // qmllint disable unqualified
         }
     }
 
@@ -214,9 +211,11 @@ DismissKeyboard {
                 clip: true
                 model: visible ? paging : null
                 boundsBehavior: Flickable.DragOverBounds
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 delegate: TileCell {
                     width: ListView.view.width
-                    divided: index < list.count - 1
+                    divided: index < list.count - 1 // qmllint disable unqualified
                 }
                 ScrollBar.vertical: ScrollBar {}
             }
@@ -232,8 +231,10 @@ DismissKeyboard {
                 property real tallest: 0
                 cellHeight: tallest > 0 ? tallest : 56
                 boundsBehavior: Flickable.DragOverBounds
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 delegate: TileCell {
-                    width: grid.cellWidth
+                    width: grid.cellWidth // qmllint disable unqualified
                     onMade: built => grid.tallest = Math.max(grid.tallest, built.height, built.implicitHeight)
                 }
                 ScrollBar.vertical: ScrollBar {}

@@ -4,10 +4,6 @@ import Quorvel.Controllers
 import Quorvel.Core
 import Quorvel.Records
 
-// The page is made by a loader, which on this Qt cannot make components
-// bound to the file; unbound, the linter cannot follow the file's ids into it.
-// qmllint disable unqualified
-
 // The share page over the whole window: `link` as a code to scan and, when
 // there is a `message`, a "Share" button that hands it on; or a product's
 // link, asked of the catalogue. A desktop has no
@@ -84,16 +80,18 @@ Popup {
 
     contentItem: Loader {
         active: popup.visible
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         sourceComponent: SharePage {
-            link: popup.link
-            canShare: popup.message !== ""
+            link: popup.link // qmllint disable unqualified
+            canShare: popup.message !== "" // qmllint disable unqualified
             onShared: {
-                clipboard.text = popup.message
+                clipboard.text = popup.message // qmllint disable unqualified
                 clipboard.selectAll()
                 clipboard.copy()
                 MessageService.showSuccess(qsTr("Copied"))
             }
-            onCloseRequested: popup.close()
+            onCloseRequested: popup.close() // qmllint disable unqualified
         }
     }
 

@@ -2,10 +2,6 @@ import QtQuick
 import Quorvel.Records
 import Quorvel.Widgets
 
-// The components of this file are made by its loader; unbound, the linter
-// cannot follow the file's ids into them.
-// qmllint disable unqualified
-
 // A shop's round 40 x 40 avatar with a small blue shop badge at its top
 // right. A tap opens the shop's quick view. Without a shop (`hasShop`
 // false) it shows the placeholder and takes no taps. The round picture is
@@ -33,12 +29,14 @@ Item {
         anchors.fill: parent
         sourceComponent: head.image.length > 0 ? picture : placeholder
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: picture
         ImageWidgetNoEvent {
-            url: head.image
+            url: head.image // qmllint disable unqualified
             shape: ImageWidgetNoEvent.Circle
-            errorWidget: placeholder
+            errorWidget: placeholder // qmllint disable unqualified
         }
     }
     Component {

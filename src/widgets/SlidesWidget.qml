@@ -1,10 +1,6 @@
 import QtQuick
 import Quorvel.Widgets
 
-// The delegates are made by the view; unbound, the linter cannot follow
-// the file's ids into them.
-// qmllint disable unqualified
-
 // The service's slide show: loaded once per run after its first frame; a
 // tap on a slide opens the route it names.
 CarouselView {
@@ -24,13 +20,15 @@ CarouselView {
     }
 
     model: model.slides
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     delegate: Item {
         id: slide
         required property var modelData
         required property int index
-        width: slides.width
-        height: slides.height
-        scale: slides.scaleAt(x)
+        width: slides.width // qmllint disable unqualified
+        height: slides.height // qmllint disable unqualified
+        scale: slides.scaleAt(x) // qmllint disable unqualified
         z: PathView.isCurrentItem ? 1 : 0
 
         // A slide without an id (the placeholder) is an empty area.

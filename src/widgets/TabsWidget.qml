@@ -1,11 +1,7 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-
-// The components of this file are made by views, which on this Qt cannot
-// make components bound to the file; unbound, the linter cannot follow the
-// file's ids into them.
-// qmllint disable unqualified
 
 // A tab bar with its pages. `tabs` are the tab texts, `contents` the pages
 // (components, as many as the tabs). The page area is `pageHeight` high; 0

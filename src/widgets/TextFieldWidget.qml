@@ -4,11 +4,6 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 
-// The components of this file are made by loaders and views, which on this
-// Qt cannot make components bound to the file; unbound, the linter cannot
-// follow the file's ids into them.
-// qmllint disable unqualified
-
 // The text field of the forms: a caption above an outlined, filled box.
 // `changed(text)` gives the whole text after every change the user makes and
 // after each tag or mention chosen from the helpers. `initialValue` is read
@@ -153,55 +148,61 @@ ColumnLayout {
     }
 
     // One box style for both kinds of box.
+    // An inline component of an unbound file (Qt 6.4's loaders and sheets cannot
+    // build bound ones): the lines reading the file's ids switch the check off.
     component Box: Rectangle {
         radius: 12
-        color: field.Material.theme === Material.Dark ? "#2A2A2A" : "#F5F5F5"
+        color: field.Material.theme === Material.Dark ? "#2A2A2A" : "#F5F5F5" // qmllint disable unqualified
         border.width: 1
         border.color: Themes.lightBlue
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: line
         TextField {
             id: box
-            objectName: "input_" + field.name
+            objectName: "input_" + field.name // qmllint disable unqualified
             property bool ready: false
-            placeholderText: field.hint
-            horizontalAlignment: field.textAlign
-            readOnly: field.readOnly
-            echoMode: field.obscure ? TextInput.Password : TextInput.Normal
-            inputMethodHints: field.inputHints(field.keyboardType)
-            leftPadding: field.pad("left")
-            rightPadding: field.pad("right")
-            topPadding: field.pad("top")
-            bottomPadding: field.pad("bottom")
+            placeholderText: field.hint // qmllint disable unqualified
+            horizontalAlignment: field.textAlign // qmllint disable unqualified
+            readOnly: field.readOnly // qmllint disable unqualified
+            echoMode: field.obscure ? TextInput.Password : TextInput.Normal // qmllint disable unqualified
+            inputMethodHints: field.inputHints(field.keyboardType) // qmllint disable unqualified
+            leftPadding: field.pad("left") // qmllint disable unqualified
+            rightPadding: field.pad("right") // qmllint disable unqualified
+            topPadding: field.pad("top") // qmllint disable unqualified
+            bottomPadding: field.pad("bottom") // qmllint disable unqualified
             background: Box {}
-            onAccepted: helper.showTags = false
+            onAccepted: helper.showTags = false // qmllint disable unqualified
             Component.onCompleted: {
-                text = field.initialValue
+                text = field.initialValue // qmllint disable unqualified
                 ready = true
             }
-            onTextChanged: field.edited(box)
+            onTextChanged: field.edited(box) // qmllint disable unqualified
         }
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: area
         TextArea {
             id: box
-            objectName: "input_" + field.name
+            objectName: "input_" + field.name // qmllint disable unqualified
             property bool ready: false
-            placeholderText: field.hint
-            horizontalAlignment: field.textAlign
-            readOnly: field.readOnly
+            placeholderText: field.hint // qmllint disable unqualified
+            horizontalAlignment: field.textAlign // qmllint disable unqualified
+            readOnly: field.readOnly // qmllint disable unqualified
             wrapMode: TextEdit.Wrap
-            inputMethodHints: field.inputHints(field.keyboardType) | Qt.ImhMultiLine
-            leftPadding: field.pad("left")
-            rightPadding: field.pad("right")
-            topPadding: field.pad("top")
-            bottomPadding: field.pad("bottom")
+            inputMethodHints: field.inputHints(field.keyboardType) | Qt.ImhMultiLine // qmllint disable unqualified
+            leftPadding: field.pad("left") // qmllint disable unqualified
+            rightPadding: field.pad("right") // qmllint disable unqualified
+            topPadding: field.pad("top") // qmllint disable unqualified
+            bottomPadding: field.pad("bottom") // qmllint disable unqualified
             // The box is as tall as its line count, whatever the text holds.
-            implicitHeight: Math.ceil(fontMetrics.lineSpacing * Math.max(1, field.maxLines)) + topPadding + bottomPadding
+            implicitHeight: Math.ceil(fontMetrics.lineSpacing * Math.max(1, field.maxLines)) + topPadding + bottomPadding // qmllint disable unqualified
             clip: true
             background: Box {}
             FontMetrics {
@@ -209,15 +210,15 @@ ColumnLayout {
                 font: box.font
             }
             DetectionHighlighter {
-                objectName: "highlighter_" + field.name
+                objectName: "highlighter_" + field.name // qmllint disable unqualified
                 document: box.textDocument
-                dark: field.dark
+                dark: field.dark // qmllint disable unqualified
             }
             Component.onCompleted: {
-                text = field.initialValue
+                text = field.initialValue // qmllint disable unqualified
                 ready = true
             }
-            onTextChanged: field.edited(box)
+            onTextChanged: field.edited(box) // qmllint disable unqualified
         }
     }
 
@@ -277,12 +278,14 @@ ColumnLayout {
             anchors.fill: parent
             clip: true
             model: helper.tags
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             delegate: ItemDelegate {
                 id: tagRow
                 required property var modelData
                 objectName: "tag_" + modelData.name
                 width: ListView.view.width
-                onClicked: field.chooseTag(modelData.name)
+                onClicked: field.chooseTag(modelData.name) // qmllint disable unqualified
                 contentItem: RowLayout {
                     Label {
                         Layout.fillWidth: true
@@ -290,8 +293,8 @@ ColumnLayout {
                     }
                     Label {
                         objectName: "tagCount"
-                        text: helper.usageText(tagRow.modelData.usageCount)
-                        color: field.Material.secondaryTextColor
+                        text: helper.usageText(tagRow.modelData.usageCount) // qmllint disable unqualified
+                        color: field.Material.secondaryTextColor // qmllint disable unqualified
                     }
                 }
             }
@@ -304,6 +307,8 @@ ColumnLayout {
     }
 
     // A small rounded chip.
+    // An inline component of an unbound file (Qt 6.4's loaders and sheets cannot
+    // build bound ones): the lines reading the file's ids switch the check off.
     component Chip: Rectangle {
         id: chip
         property alias text: chipText.text
@@ -313,7 +318,7 @@ ColumnLayout {
         implicitWidth: chipText.implicitWidth + 20
         implicitHeight: chipText.implicitHeight + 10
         radius: height / 2
-        color: field.dark ? Qt.rgba(1, 1, 1, 0.3) : "#DCEBFF"
+        color: field.dark ? Qt.rgba(1, 1, 1, 0.3) : "#DCEBFF" // qmllint disable unqualified
         Label {
             id: chipText
             anchors.centerIn: parent
@@ -326,15 +331,19 @@ ColumnLayout {
         }
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: mentionSheet
         TabsWidget {
             id: mentionTabs
-            readonly property real screenHeight: field.Window.height
+            readonly property real screenHeight: field.Window.height // qmllint disable unqualified
             width: parent ? parent.width : 390
             pageHeight: screenHeight * 0.99
             tabs: [qsTr("User"), qsTr("Shops")]
             contents: [userPage, shopPage]
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             Component {
                 id: userPage
                 SelectTilesWidget {
@@ -344,12 +353,14 @@ ColumnLayout {
                     query: ({ "available": "1", "per_page": "100" })
                     autoLoad: false
                     showLoadMore: true
-                    listHeight: mentionTabs.screenHeight * 0.99
-                    items: helper.users
+                    listHeight: mentionTabs.screenHeight * 0.99 // qmllint disable unqualified
+                    items: helper.users // qmllint disable unqualified
                     onDecoded: rows => helper.addUsers(rows)
                     itemBuilder: MentionRow {}
                 }
             }
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             Component {
                 id: shopPage
                 SelectTilesWidget {
@@ -359,8 +370,8 @@ ColumnLayout {
                     query: ({ "available": "1", "active": "1", "per_page": "100" })
                     autoLoad: false
                     showLoadMore: true
-                    listHeight: mentionTabs.screenHeight * 0.99
-                    items: helper.shops
+                    listHeight: mentionTabs.screenHeight * 0.99 // qmllint disable unqualified
+                    items: helper.shops // qmllint disable unqualified
                     onDecoded: rows => helper.addShops(rows)
                     itemBuilder: MentionRow {}
                 }
@@ -370,6 +381,8 @@ ColumnLayout {
 
     // A user or shop of the mention sheet: picture, name and handle; marked
     // when already mentioned. One without a handle cannot be chosen.
+    // An inline component of an unbound file (Qt 6.4's loaders and sheets cannot
+    // build bound ones): the lines reading the file's ids switch the check off.
     component MentionRow: ItemDelegate {
         id: mention
         required property var record
@@ -379,12 +392,12 @@ ColumnLayout {
         readonly property string title: record.username !== undefined ? (record.name || "") : (record.title || "")
         readonly property string picture: record.username !== undefined ? (record.avatar || "") : (record.image || "")
         readonly property bool mentioned: {
-            void helper.mentions
+            void helper.mentions // qmllint disable unqualified
             return helper.isMentioned(handle)
         }
         objectName: "mention_" + (handle || title)
         height: 56
-        onClicked: if (handle !== "") field.chooseMention(handle)
+        onClicked: if (handle !== "") field.chooseMention(handle) // qmllint disable unqualified
         contentItem: RowLayout {
             spacing: 12
             Rectangle {
@@ -412,13 +425,13 @@ ColumnLayout {
                 spacing: 0
                 Label {
                     text: mention.title
-                    color: mention.mentioned ? Themes.primary : field.Material.foreground
+                    color: mention.mentioned ? Themes.primary : field.Material.foreground // qmllint disable unqualified
                 }
                 Label {
                     visible: mention.handle !== ""
                     text: "@" + mention.handle
                     font.pixelSize: 12
-                    color: mention.mentioned ? Themes.primary : field.Material.secondaryTextColor
+                    color: mention.mentioned ? Themes.primary : field.Material.secondaryTextColor // qmllint disable unqualified
                 }
             }
         }

@@ -10,10 +10,6 @@ import Quorvel.Sells
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The tabs are made by a view, which on this Qt cannot make components
-// bound to the file; unbound, the linter cannot follow the file's ids.
-// qmllint disable unqualified
-
 // What the current staff member did in the shop: the orders the member
 // created, the member's expenses and the offers the member published, each
 // rebuilt for another member.
@@ -42,27 +38,33 @@ Item {
         onMemberChanged: if (active) { active = false; active = true }
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: tabsComponent
         TabsWidget {
             objectName: "administratorTabs"
             alignment: Qt.AlignLeft
             tabs: [qsTr("Orders"), qsTr("Expenses"), qsTr("Products")]
-            contents: [ordersTab, expensesTab, productsTab]
+            contents: [ordersTab, expensesTab, productsTab] // qmllint disable unqualified
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: ordersTab
         OrdersDesktop {
             Component.onCompleted: AdministratorController.showOrdersOfCurrent()
-            shopId: activity.shopId
+            shopId: activity.shopId // qmllint disable unqualified
             showTitleBar: false
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: expensesTab
         ExpensesDesktop {
-            shopId: activity.shopId
+            shopId: activity.shopId // qmllint disable unqualified
             staffUserId: AdministratorController.currentUserId
         }
     }

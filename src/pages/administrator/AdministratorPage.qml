@@ -9,10 +9,6 @@ import Quorvel.Screens
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// Sheets, tabs and loaders make components here, which on this Qt cannot
-// be bound to the file; unbound, the linter cannot follow the file's ids.
-// qmllint disable unqualified
-
 // One staff member of a shop, made or edited: the user (found on the
 // server from three letters, or among the contacts), the roles, the branch,
 // and the user name and password for signing in on this machine. Save of a
@@ -90,14 +86,16 @@ Page {
         sourceComponent: body
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: body
         RowLayout {
             spacing: 0
             ColumnLayout {
                 Layout.fillHeight: true
-                Layout.fillWidth: !page.wide
-                Layout.preferredWidth: page.wide ? page.width * 3 / 16 : page.width
+                Layout.fillWidth: !page.wide // qmllint disable unqualified
+                Layout.preferredWidth: page.wide ? page.width * 3 / 16 : page.width // qmllint disable unqualified
                 spacing: 0
                 Flickable {
                     id: form
@@ -107,7 +105,7 @@ Page {
                     contentHeight: formColumn.implicitHeight + 24
                     clip: true
                     onDragEnded: if (!AdministratorController.busy && form.contentY < form.originY - 80)
-                        AdministratorController.open(page.administratorId, page.routeShopId, true)
+                        AdministratorController.open(page.administratorId, page.routeShopId, true) // qmllint disable unqualified
                     ColumnLayout {
                         id: formColumn
                         width: form.width
@@ -115,7 +113,7 @@ Page {
                         ItemDelegate {
                             objectName: "administratorUser"
                             Layout.fillWidth: true
-                            onClicked: userSheet.open()
+                            onClicked: userSheet.open() // qmllint disable unqualified
                             contentItem: RowLayout {
                                 spacing: 12
                                 ImageWidgetNoEvent {
@@ -152,7 +150,7 @@ Page {
                         ItemDelegate {
                             objectName: "administratorRolesEntry"
                             Layout.fillWidth: true
-                            onClicked: rolesSheet.open()
+                            onClicked: rolesSheet.open() // qmllint disable unqualified
                             contentItem: RowLayout {
                                 spacing: 12
                                 Label {
@@ -188,7 +186,7 @@ Page {
                         ItemDelegate {
                             objectName: "administratorBranchEntry"
                             Layout.fillWidth: true
-                            onClicked: branchSheet.open()
+                            onClicked: branchSheet.open() // qmllint disable unqualified
                             contentItem: RowLayout {
                                 spacing: 12
                                 Label {
@@ -218,7 +216,7 @@ Page {
                         GridLayout {
                             Layout.fillWidth: true
                             Layout.margins: 12
-                            columns: page.phone ? 1 : 2
+                            columns: page.phone ? 1 : 2 // qmllint disable unqualified
                             columnSpacing: 10
                             rowSpacing: 10
                             TextFieldWidget {
@@ -241,7 +239,7 @@ Page {
                     }
                 }
                 Rectangle {
-                    visible: page.wide
+                    visible: page.wide // qmllint disable unqualified
                     Layout.fillWidth: true
                     implicitHeight: 1
                     color: Material.dividerColor
@@ -249,25 +247,25 @@ Page {
                 Pane {
                     objectName: "administratorSaveBar"
                     Layout.fillWidth: true
-                    visible: page.canSave || page.canDelete
-                    Material.elevation: page.wide ? 0 : 4
+                    visible: page.canSave || page.canDelete // qmllint disable unqualified
+                    Material.elevation: page.wide ? 0 : 4 // qmllint disable unqualified
                     RowLayout {
                         anchors.fill: parent
                         spacing: 8
                         Button {
                             objectName: "administratorDelete"
-                            visible: page.canDelete
+                            visible: page.canDelete // qmllint disable unqualified
                             enabled: !AdministratorController.busy
                             Layout.fillWidth: true
                             flat: true
                             text: "\u{1F5D1} " + qsTr("Delete")
                             Material.foreground: Material.Red
                             font.pixelSize: 16
-                            onClicked: confirmDelete.open()
+                            onClicked: confirmDelete.open() // qmllint disable unqualified
                         }
                         Button {
                             objectName: "administratorSave"
-                            visible: page.canSave
+                            visible: page.canSave // qmllint disable unqualified
                             enabled: !AdministratorController.busy
                             Layout.fillWidth: true
                             highlighted: true
@@ -279,18 +277,20 @@ Page {
                 }
             }
             Rectangle {
-                visible: page.wide
+                visible: page.wide // qmllint disable unqualified
                 Layout.fillHeight: true
                 implicitWidth: 1
                 color: Material.dividerColor
             }
             Loader {
-                active: page.wide
-                visible: page.wide
+                active: page.wide // qmllint disable unqualified
+                visible: page.wide // qmllint disable unqualified
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: AdministratorActivity {
-                    shopId: page.currentShop.id
+                    shopId: page.currentShop.id // qmllint disable unqualified
                     showForNew: true
                 }
             }
@@ -347,15 +347,19 @@ Page {
         id: userSheet
         objectName: "administratorUserSheet"
         initialChildSize: 0.9
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             TabsWidget {
                 width: parent ? parent.width : 390
-                pageHeight: userSheet.screenHeight * 0.7
+                pageHeight: userSheet.screenHeight * 0.7 // qmllint disable unqualified
                 tabs: [qsTr("User"), qsTr("Contacts")]
-                contents: [usersTab, contactsTab]
+                contents: [usersTab, contactsTab] // qmllint disable unqualified
             }
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: usersTab
         SelectTilesWidget {
@@ -367,8 +371,10 @@ Page {
             shortestSubmit: 3
             items: AdministratorController.staffUsers()
             query: ({ "shop": String(AdministratorController.currentShopId), "available": "1", "per_page": "100" })
-            listHeight: userSheet.screenHeight * 0.65
+            listHeight: userSheet.screenHeight * 0.65 // qmllint disable unqualified
             showLoadMore: true
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             itemBuilder: Component {
                 ItemDelegate {
                     id: userTile
@@ -379,7 +385,7 @@ Page {
                     highlighted: Number(record.id) === AdministratorController.currentUserId
                     onClicked: {
                         AdministratorController.setUser(record)
-                        userSheet.close()
+                        userSheet.close() // qmllint disable unqualified
                     }
                     contentItem: RowLayout {
                         spacing: 12
@@ -424,6 +430,8 @@ Page {
                 Layout.preferredHeight: 400
                 clip: true
                 model: AdministratorController.matchedContacts()
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 delegate: ItemDelegate {
                     id: contactRow
                     required property var modelData
@@ -432,7 +440,7 @@ Page {
                     height: visible ? implicitHeight : 0
                     highlighted: Number(contactRow.modelData.friendId) === AdministratorController.currentUserId
                     onClicked: {
-                        userSheet.close()
+                        userSheet.close() // qmllint disable unqualified
                         AdministratorController.setContact(contactRow.modelData)
                     }
                     contentItem: ColumnLayout {
@@ -455,6 +463,8 @@ Page {
         id: rolesSheet
         objectName: "administratorRolesSheet"
         initialChildSize: 0.7
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             ColumnLayout {
                 id: roles
@@ -479,15 +489,17 @@ Page {
                     Layout.preferredHeight: 355
                     clip: true
                     model: SettingController.roles
+                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                    // linter cannot follow the file's ids in here: those lines switch it off.
                     delegate: CheckDelegate {
                         id: roleRow
                         required property role modelData
                         objectName: "role_" + roleRow.modelData.name
                         width: ListView.view.width
-                        visible: roleRow.modelData.displayName.toLowerCase().indexOf(roles.filter) >= 0
+                        visible: roleRow.modelData.displayName.toLowerCase().indexOf(roles.filter) >= 0 // qmllint disable unqualified
                         height: visible ? implicitHeight : 0
                         text: roleRow.modelData.displayName
-                        checked: roles.chosen.some(r => r.name === roleRow.modelData.name)
+                        checked: roles.chosen.some(r => r.name === roleRow.modelData.name) // qmllint disable unqualified
                         onClicked: {
                             const others = roles.chosen.filter(r => r.name !== roleRow.modelData.name)
                             roles.chosen = checked ? others.concat([roleRow.modelData]) : others
@@ -500,7 +512,7 @@ Page {
                     highlighted: true
                     text: qsTr("Save")
                     onClicked: {
-                        rolesSheet.close()
+                        rolesSheet.close() // qmllint disable unqualified
                         AdministratorController.setRoles(roles.chosen)
                     }
                 }
@@ -526,12 +538,14 @@ Page {
                     Layout.preferredHeight: 355
                     clip: true
                     model: DataController.warehouses
+                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                    // linter cannot follow the file's ids in here: those lines switch it off.
                     delegate: ItemDelegate {
                         id: branchRow
                         required property warehouse record
                         objectName: "staffBranch_" + branchRow.record.code
                         width: ListView.view.width
-                        visible: branchRow.record.name.toLowerCase().indexOf(branches.filter) >= 0
+                        visible: branchRow.record.name.toLowerCase().indexOf(branches.filter) >= 0 // qmllint disable unqualified
                                  || branchRow.record.code.toLowerCase().indexOf(branches.filter) >= 0
                         height: visible ? implicitHeight : 0
                         highlighted: branchRow.record.id === AdministratorController.currentWarehouseId
@@ -546,7 +560,7 @@ Page {
                         }
                         onClicked: {
                             AdministratorController.toggleBranch(branchRow.record.id)
-                            branchSheet.close()
+                            branchSheet.close() // qmllint disable unqualified
                         }
                     }
                 }

@@ -8,11 +8,6 @@ import Quorvel.Records
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The panel's tabs are made by loaders, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids into them.
-// qmllint disable unqualified
-
 // A shop's staff: each member's picture with its branch's code, name and
 // roles, every page of the server's list; on a wide window, beside the
 // list, the chosen member's orders, expenses and products. Adding needs the
@@ -97,6 +92,8 @@ Page {
             clip: true
             model: AdministratorController.administrators
             onDragEnded: if (list.contentY < list.originY - 80) AdministratorController.reload(page.shopId)
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             delegate: ItemDelegate {
                 id: row
                 required property administrator record
@@ -104,9 +101,9 @@ Page {
                 required property double id
                 required property double shopId
                 objectName: "administratorRow_" + row.index
-                width: list.width
-                highlighted: page.wide && AdministratorController.currentId === row.id
-                onClicked: if (page.canView) AdministratorController.choose(row.id)
+                width: list.width // qmllint disable unqualified
+                highlighted: page.wide && AdministratorController.currentId === row.id // qmllint disable unqualified
+                onClicked: if (page.canView) AdministratorController.choose(row.id) // qmllint disable unqualified
                 contentItem: RowLayout {
                     spacing: 12
                     Item {
@@ -156,9 +153,9 @@ Page {
                     }
                     ToolButton {
                         objectName: "administratorEdit"
-                        visible: page.canEdit
+                        visible: page.canEdit // qmllint disable unqualified
                         text: "\u270E"
-                        onClicked: page.openMember(row.id, row.shopId)
+                        onClicked: page.openMember(row.id, row.shopId) // qmllint disable unqualified
                     }
                 }
             }
@@ -177,8 +174,10 @@ Page {
             visible: page.wide
             Layout.fillWidth: true
             Layout.fillHeight: true
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: AdministratorActivity {
-                shopId: page.shopId
+                shopId: page.shopId // qmllint disable unqualified
             }
         }
     }

@@ -6,11 +6,6 @@ import Quorvel.Records
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The delegates are made by a view, which on this Qt cannot make components
-// bound to the file; unbound, the linter cannot follow the file's ids into
-// them.
-// qmllint disable unqualified
-
 // "/categories": every category, searched by name, each with its number of
 // listings; a tap opens the listing search of that category. The list and
 // the search text live in SellController; every visit asks the list again.
@@ -72,11 +67,13 @@ Page {
         flickableDirection: Flickable.VerticalFlick
         boundsBehavior: Flickable.DragOverBounds
         model: SellController.categories.length >= 0 && SellController.categoryFilter.length >= 0 ? SellController.getCategories() : []
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: ItemDelegate {
             id: row
             required property var modelData
             objectName: "categoryRow_" + TileRules.categoryId(row.modelData)
-            width: list.width
+            width: list.width // qmllint disable unqualified
             height: 72
             onClicked: {
                 SellController.selectCategory(row.modelData)

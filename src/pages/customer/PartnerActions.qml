@@ -5,11 +5,6 @@ import QtQuick.Layouts
 import Quorvel.Controllers
 import Quorvel.Widgets
 
-// The sheet's entries are made by a loader, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids into them.
-// qmllint disable unqualified
-
 // The "Action" pill of one customer or supplier: a tap opens a sheet of the
 // kind's status actions ({ text, path, question, title } each); a choice
 // asks the question (PartnerConfirm) and, once the person proceeds, says
@@ -46,20 +41,24 @@ Item {
         objectName: actions.namePrefix + "ActionSheet"
         showTop: false
         initialChildSize: 0.5
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             ColumnLayout {
                 spacing: 0
                 Repeater {
-                    model: actions.entries
+                    model: actions.entries // qmllint disable unqualified
+                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                    // linter cannot follow the file's ids in here: those lines switch it off.
                     delegate: ItemDelegate {
                         id: entry
                         required property var modelData
                         required property int index
-                        objectName: actions.namePrefix + "Action_" + entry.index
+                        objectName: actions.namePrefix + "Action_" + entry.index // qmllint disable unqualified
                         Layout.fillWidth: true
                         text: String(entry.modelData.text)
                         onClicked: {
-                            if (actions.closesSheet)
+                            if (actions.closesSheet) // qmllint disable unqualified
                                 sheet.close()
                             confirm.entry = entry.modelData
                             confirm.title = String(entry.modelData.title)

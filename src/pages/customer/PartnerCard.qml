@@ -4,11 +4,6 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Quorvel.Widgets
 
-// The rows and the buttons are made by a loader and a view, which on this
-// Qt cannot make components bound to the file; unbound, the linter cannot
-// follow the file's ids into them.
-// qmllint disable unqualified
-
 // The card of one customer or supplier in the phone lists. Folded: the
 // picture (a tap shows it whole), the name, the sum and the date of its
 // creation, in the status colour. Unfolded: its rows ({ label, value, link }
@@ -85,10 +80,12 @@ Pane {
 
             Repeater {
                 model: card.unfolded ? card.rows : []
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 delegate: ItemDelegate {
                     id: row
                     required property var modelData
-                    objectName: card.namePrefix + "CardRow_" + String(row.modelData.label)
+                    objectName: card.namePrefix + "CardRow_" + String(row.modelData.label) // qmllint disable unqualified
                     Layout.fillWidth: true
                     padding: 0
                     contentItem: RowLayout {

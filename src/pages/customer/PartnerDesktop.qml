@@ -7,11 +7,6 @@ import Quorvel.Controllers
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The cells and the sheets' contents are made by views and loaders, which
-// on this Qt cannot make components bound to the file; unbound, the linter
-// cannot follow the file's ids into them.
-// qmllint disable unqualified
-
 // The wide page of a shop's customers or suppliers: the side panel (search,
 // scan, filters, counters, statistics) beside the kind's paged table, whose
 // text cells those who may save the kind edit in place. The actions

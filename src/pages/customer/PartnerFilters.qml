@@ -4,11 +4,6 @@ import QtQuick.Layouts
 import Quorvel.Controllers
 import Quorvel.Widgets
 
-// The sheet's content is made by a loader, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids into it.
-// qmllint disable unqualified
-
 // The filter sheet of the customers' and the suppliers' lists: the date
 // range (a choice turns it on) and the status drop-down of the kind's
 // status table; "Show Result" and "Reset" say which (the list decides what
@@ -23,18 +18,20 @@ FilterSheet {
     property bool statusSetsFlag: false
     readonly property date earliest: new Date(new Date().getFullYear() - 50, 0, 1)
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     body: Component {
         ColumnLayout {
             spacing: 8
             DateFieldWidget {
-                objectName: sheet.namePrefix + "DateStart"
+                objectName: sheet.namePrefix + "DateStart" // qmllint disable unqualified
                 Layout.fillWidth: true
                 Layout.leftMargin: 12
                 Layout.rightMargin: 12
                 label: qsTr("Date start")
                 name: "dateOfCreation"
-                date: sheet.partners.dateStart
-                firstDate: sheet.earliest
+                date: sheet.partners.dateStart // qmllint disable unqualified
+                firstDate: sheet.earliest // qmllint disable unqualified
                 lastDate: new Date()
                 onChanged: value => {
                     sheet.partners.filterByDate = true
@@ -42,14 +39,14 @@ FilterSheet {
                 }
             }
             DateFieldWidget {
-                objectName: sheet.namePrefix + "DateEnd"
+                objectName: sheet.namePrefix + "DateEnd" // qmllint disable unqualified
                 Layout.fillWidth: true
                 Layout.leftMargin: 12
                 Layout.rightMargin: 12
                 label: qsTr("Date end")
                 name: "dateOfCreation"
-                date: sheet.partners.dateEnd
-                firstDate: sheet.earliest
+                date: sheet.partners.dateEnd // qmllint disable unqualified
+                firstDate: sheet.earliest // qmllint disable unqualified
                 lastDate: new Date()
                 onChanged: value => {
                     sheet.partners.filterByDate = true
@@ -58,30 +55,32 @@ FilterSheet {
             }
             ComboBox {
                 id: status
-                objectName: sheet.namePrefix + "Status"
+                objectName: sheet.namePrefix + "Status" // qmllint disable unqualified
                 Layout.fillWidth: true
                 Layout.leftMargin: 12
                 Layout.rightMargin: 12
-                model: sheet.statuses.map(row => ({ "id": Number(row.id), "label": String(row.label) }))
+                model: sheet.statuses.map(row => ({ "id": Number(row.id), "label": String(row.label) })) // qmllint disable unqualified
                 textRole: "label"
                 valueRole: "id"
                 displayText: qsTr("Status") + ": " + status.currentText
-                Component.onCompleted: status.currentIndex = status.indexOfValue(sheet.partners.statusFilter)
+                Component.onCompleted: status.currentIndex = status.indexOfValue(sheet.partners.statusFilter) // qmllint disable unqualified
                 onActivated: {
-                    if (sheet.statusSetsFlag)
+                    if (sheet.statusSetsFlag) // qmllint disable unqualified
                         sheet.partners.filterByStatus = true
                     sheet.partners.statusFilter = Number(status.currentValue)
                 }
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 delegate: ItemDelegate {
                     id: statusRow
                     required property var modelData
                     required property int index
-                    width: status.width
+                    width: status.width // qmllint disable unqualified
                     contentItem: Label {
                         text: String(statusRow.modelData.label)
-                        color: sheet.partners.statusColor(Number(statusRow.modelData.id))
+                        color: sheet.partners.statusColor(Number(statusRow.modelData.id)) // qmllint disable unqualified
                     }
-                    highlighted: status.highlightedIndex === statusRow.index
+                    highlighted: status.highlightedIndex === statusRow.index // qmllint disable unqualified
                 }
             }
         }

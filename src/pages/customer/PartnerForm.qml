@@ -8,11 +8,6 @@ import Quorvel.Records
 import Quorvel.Media
 import Quorvel.Widgets
 
-// The body and the sheets' contents are made by loaders, which on this Qt
-// cannot make components bound to the file; unbound, the linter cannot
-// follow the file's ids into them.
-// qmllint disable unqualified
-
 // The form of a customer or a supplier: while the record is new, a tile
 // that links a registered user from the address book; the picture; the
 // kind's text fields; the country, the city, the place and the places
@@ -65,21 +60,23 @@ RecordFormPage {
         }
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     body: ColumnLayout {
         spacing: 12
 
         ItemDelegate {
-            objectName: form.namePrefix + "ContactTile"
+            objectName: form.namePrefix + "ContactTile" // qmllint disable unqualified
             Layout.fillWidth: true
-            visible: form.isNew
-            onClicked: contactSheet.open()
+            visible: form.isNew // qmllint disable unqualified
+            onClicked: contactSheet.open() // qmllint disable unqualified
             contentItem: RowLayout {
                 spacing: 12
                 Image {
                     Layout.preferredWidth: 40
                     Layout.preferredHeight: 40
                     fillMode: Image.PreserveAspectCrop
-                    source: form.partners.revision >= 0 ? form.partners.linkedAvatar() : ""
+                    source: form.partners.revision >= 0 ? form.partners.linkedAvatar() : "" // qmllint disable unqualified
                 }
                 ColumnLayout {
                     Layout.fillWidth: true
@@ -88,23 +85,23 @@ RecordFormPage {
                         Layout.fillWidth: true
                         elide: Text.ElideRight
                         font.bold: true
-                        text: form.partners.revision >= 0 && form.partners.linkedName().length > 0
+                        text: form.partners.revision >= 0 && form.partners.linkedName().length > 0 // qmllint disable unqualified
                               ? form.partners.linkedName() : qsTr("Select from contact")
                     }
                     Label {
                         Layout.fillWidth: true
                         elide: Text.ElideRight
                         opacity: 0.7
-                        text: form.partners.revision >= 0 && form.partners.linkedName().length > 0
+                        text: form.partners.revision >= 0 && form.partners.linkedName().length > 0 // qmllint disable unqualified
                               ? form.partners.linkedPhone() : qsTr("Tap here to select an existing contact")
                     }
                 }
                 Button {
-                    objectName: form.namePrefix + "ContactRemove"
-                    visible: form.partners.revision >= 0 && form.partners.linkedName().length > 0
+                    objectName: form.namePrefix + "ContactRemove" // qmllint disable unqualified
+                    visible: form.partners.revision >= 0 && form.partners.linkedName().length > 0 // qmllint disable unqualified
                     flat: true
                     text: qsTr("Remove")
-                    onClicked: form.partners.unlinkContact()
+                    onClicked: form.partners.unlinkContact() // qmllint disable unqualified
                 }
             }
         }
@@ -117,12 +114,12 @@ RecordFormPage {
             Layout.preferredWidth: 100
             Layout.preferredHeight: 100
             ProfileWidget {
-                objectName: form.namePrefix + "Picture"
+                objectName: form.namePrefix + "Picture" // qmllint disable unqualified
                 anchors.centerIn: parent
                 scale: 100 / 128
                 circular: true
                 editable: true
-                imageUrl: form.partners.revision >= 0 ? form.partners.photoUrl() : ""
+                imageUrl: form.partners.revision >= 0 ? form.partners.photoUrl() : "" // qmllint disable unqualified
                 onChanged: files => {
                     const picked = form.partners.pickedPicture(files)
                     if (!picked.hasBytes)
@@ -133,36 +130,38 @@ RecordFormPage {
         }
 
         Repeater {
-            model: form.fields
+            model: form.fields // qmllint disable unqualified
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             delegate: TextField {
                 id: field
                 required property var modelData
-                objectName: form.namePrefix + "Field_" + field.modelData.key
+                objectName: form.namePrefix + "Field_" + field.modelData.key // qmllint disable unqualified
                 Layout.fillWidth: true
                 placeholderText: field.modelData.label
                 inputMethodHints: field.modelData.phone ? Qt.ImhDialableCharactersOnly : Qt.ImhNone
-                text: form.partners.revision >= 0 ? form.partners.text(field.modelData.key) : ""
-                onTextEdited: form.partners.setText(field.modelData.key, field.text)
+                text: form.partners.revision >= 0 ? form.partners.text(field.modelData.key) : "" // qmllint disable unqualified
+                onTextEdited: form.partners.setText(field.modelData.key, field.text) // qmllint disable unqualified
             }
         }
 
         CountryFieldWidget {
-            objectName: form.namePrefix + "Country"
+            objectName: form.namePrefix + "Country" // qmllint disable unqualified
             Layout.fillWidth: true
-            country: form.partners.country
+            country: form.partners.country // qmllint disable unqualified
             onChanged: chosen => form.partners.chooseCountry(chosen)
         }
 
         ItemDelegate {
-            objectName: form.namePrefix + "City"
+            objectName: form.namePrefix + "City" // qmllint disable unqualified
             Layout.fillWidth: true
-            text: qsTr("City/town") + "\n" + (form.partners.revision >= 0 && form.partners.cityName().length > 0
+            text: qsTr("City/town") + "\n" + (form.partners.revision >= 0 && form.partners.cityName().length > 0 // qmllint disable unqualified
                                              ? form.partners.cityName() : qsTr("Please select a city/town"))
-            onClicked: citySheet.open()
+            onClicked: citySheet.open() // qmllint disable unqualified
         }
 
         LocationWidget {
-            objectName: form.namePrefix + "Place"
+            objectName: form.namePrefix + "Place" // qmllint disable unqualified
             Layout.fillWidth: true
             titleText: qsTr("Address")
             hasAddress: true
@@ -174,7 +173,9 @@ RecordFormPage {
         }
 
         Repeater {
-            model: form.partners.revision >= 0 ? form.partners.places() : []
+            model: form.partners.revision >= 0 ? form.partners.places() : [] // qmllint disable unqualified
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             delegate: RowLayout {
                 id: placeRow
                 required property address modelData
@@ -188,7 +189,7 @@ RecordFormPage {
                         maximumLineCount: 2
                         wrapMode: Text.Wrap
                         elide: Text.ElideRight
-                        text: form.partners.placeName(placeRow.modelData)
+                        text: form.partners.placeName(placeRow.modelData) // qmllint disable unqualified
                     }
                     Label {
                         Layout.fillWidth: true
@@ -196,14 +197,14 @@ RecordFormPage {
                         wrapMode: Text.Wrap
                         elide: Text.ElideRight
                         opacity: 0.7
-                        text: form.partners.placeLine(placeRow.modelData)
+                        text: form.partners.placeLine(placeRow.modelData) // qmllint disable unqualified
                     }
                 }
                 Button {
-                    objectName: form.namePrefix + "PlaceRemove_" + placeRow.index
+                    objectName: form.namePrefix + "PlaceRemove_" + placeRow.index // qmllint disable unqualified
                     flat: true
                     text: qsTr("Remove")
-                    onClicked: form.partners.removePlace(placeRow.index)
+                    onClicked: form.partners.removePlace(placeRow.index) // qmllint disable unqualified
                 }
             }
         }
@@ -232,6 +233,8 @@ RecordFormPage {
                 }
                 Repeater {
                     model: ContactController.contacts
+                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                    // linter cannot follow the file's ids in here: those lines switch it off.
                     delegate: ItemDelegate {
                         id: contactRow
                         required property var modelData
@@ -241,7 +244,7 @@ RecordFormPage {
                                  && contactRow.modelData.name.toLowerCase().indexOf(contactSearch.text.toLowerCase()) >= 0
                         text: contactRow.modelData.name + "\n" + contactRow.modelData.phone
                         onClicked: {
-                            form.partners.linkContact(contactRow.modelData)
+                            form.partners.linkContact(contactRow.modelData) // qmllint disable unqualified
                             contactSheet.close()
                         }
                     }
@@ -255,15 +258,21 @@ RecordFormPage {
         objectName: form.namePrefix + "CitySheet"
         showTop: false
         initialChildSize: 0.9
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             Loader {
                 width: parent ? parent.width : 0
-                active: citySheet.visible
+                active: citySheet.visible // qmllint disable unqualified
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: SelectTilesWidget {
                     kind: "city"
                     searchPath: "/cities"
-                    listHeight: citySheet.screenHeight * 0.65
+                    listHeight: citySheet.screenHeight * 0.65 // qmllint disable unqualified
                     showLoadMore: true
+                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                    // linter cannot follow the file's ids in here: those lines switch it off.
                     itemBuilder: Component {
                         ItemDelegate {
                             required property city record
@@ -271,7 +280,7 @@ RecordFormPage {
                             property bool selected: false
                             text: record.name + "\n" + record.code
                             onClicked: {
-                                form.partners.chooseCity(record)
+                                form.partners.chooseCity(record) // qmllint disable unqualified
                                 citySheet.close()
                             }
                         }

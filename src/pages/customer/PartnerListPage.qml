@@ -8,11 +8,6 @@ import Quorvel.Tiles
 import Quorvel.Records
 import Quorvel.Widgets
 
-// The list's header and rows are made by a view, which on this Qt cannot
-// make components bound to the file; unbound, the linter cannot follow the
-// file's ids into them.
-// qmllint disable unqualified
-
 // A shop's customers or suppliers on a phone-wide window (and embedded):
 // the title bar with "Add", the search bar with the filter sheet, the
 // shop's counter tiles, the active filters, the total with the exports,
@@ -169,29 +164,31 @@ Page {
             property bool scrolled: false
             onMovementStarted: list.scrolled = true
 
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             header: ColumnLayout {
-                width: list.width
+                width: list.width // qmllint disable unqualified
                 spacing: 8
                 onHeightChanged: {
-                    if (!list.scrolled)
+                    if (!list.scrolled) // qmllint disable unqualified
                         list.positionViewAtBeginning()
                 }
 
                 Loader {
-                    objectName: page.namePrefix + "Counters"
+                    objectName: page.namePrefix + "Counters" // qmllint disable unqualified
                     Layout.fillWidth: true
                     Layout.margins: 12
-                    active: page.currentShopId >= 1 && !page.isChild && page.counters !== null
+                    active: page.currentShopId >= 1 && !page.isChild && page.counters !== null // qmllint disable unqualified
                     visible: active
-                    sourceComponent: page.counters
+                    sourceComponent: page.counters // qmllint disable unqualified
                 }
                 ChipRow {
                     Layout.fillWidth: true
                     Layout.leftMargin: 12
                     Layout.rightMargin: 12
-                    namePrefix: page.namePrefix + "Chip"
-                    visible: page.partners.filterByStatus || page.partners.filterByDate
-                    values: page.partners.chips.concat(page.partners.filterByDate
+                    namePrefix: page.namePrefix + "Chip" // qmllint disable unqualified
+                    visible: page.partners.filterByStatus || page.partners.filterByDate // qmllint disable unqualified
+                    values: page.partners.chips.concat(page.partners.filterByDate // qmllint disable unqualified
                         ? [{ "kind": "date", "index": 0, "label": page.partners.dateRangeText(), "color": "#FF81D4FA", "image": "" }]
                         : [])
                     onRemoved: (kind, index) => {
@@ -203,29 +200,31 @@ Page {
                     }
                 }
                 RowLayout {
-                    objectName: page.namePrefix + "TotalLine"
+                    objectName: page.namePrefix + "TotalLine" // qmllint disable unqualified
                     Layout.fillWidth: true
                     Layout.leftMargin: 12
                     Layout.rightMargin: 12
-                    visible: page.partners.pagination.total > 0
+                    visible: page.partners.pagination.total > 0 // qmllint disable unqualified
                     Label {
-                        objectName: page.namePrefix + "Total"
+                        objectName: page.namePrefix + "Total" // qmllint disable unqualified
                         Layout.fillWidth: true
-                        text: Translator.fillText(qsTr("Total: @total"), { "total": page.partners.pagination.total })
+                        text: Translator.fillText(qsTr("Total: @total"), { "total": page.partners.pagination.total }) // qmllint disable unqualified
                     }
                     ToolButton {
-                        objectName: page.namePrefix + "Export"
+                        objectName: page.namePrefix + "Export" // qmllint disable unqualified
                         text: "\u21C5 " + qsTr("Export")
                         Material.foreground: Material.Blue
-                        onClicked: exportSheet.open()
+                        onClicked: exportSheet.open() // qmllint disable unqualified
                     }
                 }
             }
 
             delegate: page.card
 
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             footer: Item {
-                width: list.width
+                width: list.width // qmllint disable unqualified
                 height: 70
             }
 
@@ -267,19 +266,21 @@ Page {
                 spacing: 0
                 Repeater {
                     model: [false, true]
+                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                    // linter cannot follow the file's ids in here: those lines switch it off.
                     delegate: DownloadWidget {
                         id: entry
                         required property var modelData
                         required property int index
-                        objectName: page.namePrefix + "Export_" + entry.index
+                        objectName: page.namePrefix + "Export_" + entry.index // qmllint disable unqualified
                         Layout.fillWidth: true
                         Layout.preferredHeight: 52
-                        url: page.partners.exportUrl(page.pagingShop, Boolean(entry.modelData))
+                        url: page.partners.exportUrl(page.pagingShop, Boolean(entry.modelData)) // qmllint disable unqualified
                         Label {
                             x: 16
                             height: 52
                             verticalAlignment: Text.AlignVCenter
-                            text: String(page.exportTexts[entry.index])
+                            text: String(page.exportTexts[entry.index]) // qmllint disable unqualified
                         }
                     }
                 }

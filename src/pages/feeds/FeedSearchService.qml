@@ -11,10 +11,6 @@ import Quorvel.Sells
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The components of this file are made by loaders and views; unbound, the
-// linter cannot follow the file's ids into them.
-// qmllint disable unqualified
-
 // "/feeds/search" (the feed's search button; "?term=…" a tapped word or a
 // scanned code, "?photo=1" the photo the photo search left in the feed
 // controller): the feed search. While the query is edited it offers the
@@ -101,9 +97,11 @@ SearchScreen {
         }
     ]
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     suggestions: Component {
         SearchSuggestions {
-            query: screen.query
+            query: screen.query // qmllint disable unqualified
             entries: FeedController.suggestions
             categories: FeedController.topCategories
             onPicked: text => screen.searchText(text)
@@ -119,11 +117,13 @@ SearchScreen {
         }
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     results: Component {
         SearchFeeds {
-            query: screen.query
-            categoryId: screen.categoryId
-            hasPhoto: screen.withPhoto
+            query: screen.query // qmllint disable unqualified
+            categoryId: screen.categoryId // qmllint disable unqualified
+            hasPhoto: screen.withPhoto // qmllint disable unqualified
             photo: FeedController.photo
         }
     }
@@ -148,12 +148,14 @@ SearchScreen {
         objectName: "feedSearchFilterSheet"
         initialChildSize: 0.7
         showTop: false
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             ColumnLayout {
                 spacing: 8
                 Label {
-                    visible: screen.categoryId >= 1
-                    text: screen.category.name !== "" ? screen.category.name : qsTr("Category")
+                    visible: screen.categoryId >= 1 // qmllint disable unqualified
+                    text: screen.category.name !== "" ? screen.category.name : qsTr("Category") // qmllint disable unqualified
                     font.pointSize: 30
                     font.bold: true
                 }
@@ -163,10 +165,10 @@ SearchScreen {
                 ComboBox {
                     objectName: "feedSearchType"
                     Layout.fillWidth: true
-                    model: screen.types
+                    model: screen.types // qmllint disable unqualified
                     textRole: "label"
                     valueRole: "value"
-                    currentIndex: Math.max(0, screen.types.findIndex(t => t.value === FeedController.type))
+                    currentIndex: Math.max(0, screen.types.findIndex(t => t.value === FeedController.type)) // qmllint disable unqualified
                     onActivated: FeedController.type = currentValue
                 }
                 Label {
@@ -175,10 +177,10 @@ SearchScreen {
                 ComboBox {
                     objectName: "feedSearchOrder"
                     Layout.fillWidth: true
-                    model: screen.orders
+                    model: screen.orders // qmllint disable unqualified
                     textRole: "label"
                     valueRole: "value"
-                    currentIndex: Math.max(0, screen.orders.findIndex(o => o.value === FeedController.order))
+                    currentIndex: Math.max(0, screen.orders.findIndex(o => o.value === FeedController.order)) // qmllint disable unqualified
                     onActivated: FeedController.order = currentValue
                 }
                 RowLayout {
@@ -189,7 +191,7 @@ SearchScreen {
                         placeholderText: qsTr("Min Price")
                         inputMethodHints: Qt.ImhDigitsOnly
                         text: String(FeedController.minPrice)
-                        onTextEdited: FeedController.minPrice = screen.priceOf(text)
+                        onTextEdited: FeedController.minPrice = screen.priceOf(text) // qmllint disable unqualified
                     }
                     TextField {
                         objectName: "feedSearchMaxPrice"
@@ -197,7 +199,7 @@ SearchScreen {
                         placeholderText: qsTr("Max Price")
                         inputMethodHints: Qt.ImhDigitsOnly
                         text: String(FeedController.maxPrice)
-                        onTextEdited: FeedController.maxPrice = screen.priceOf(text)
+                        onTextEdited: FeedController.maxPrice = screen.priceOf(text) // qmllint disable unqualified
                     }
                 }
                 LocationWidget {
@@ -253,7 +255,7 @@ SearchScreen {
                     highlighted: true
                     text: qsTr("Show Results")
                     onClicked: {
-                        filterSheet.close()
+                        filterSheet.close() // qmllint disable unqualified
                         FeedController.showResults(screen.query)
                     }
                 }

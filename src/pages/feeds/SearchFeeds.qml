@@ -5,10 +5,6 @@ import Quorvel.Records
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The components of this file are made by loaders and views; unbound, the
-// linter cannot follow the file's ids into them.
-// qmllint disable unqualified
-
 // The results of a feed search: a new search of the feed controller from
 // its first page (by photo when one is given), paged on at the end, shown
 // by the display style on phones and as a wider grid on larger windows;
@@ -51,23 +47,27 @@ Item {
             : grid
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: grid
         FeedsGrid {
             objectName: "feedResultsGrid"
             model: FeedController.feeds
-            columns: results.windowClass === "phone" ? 2 : results.windowClass === "tablet" ? 3 : 4
-            imageHeight: results.windowClass === "tablet" ? 350 : 100
+            columns: results.windowClass === "phone" ? 2 : results.windowClass === "tablet" ? 3 : 4 // qmllint disable unqualified
+            imageHeight: results.windowClass === "tablet" ? 350 : 100 // qmllint disable unqualified
             onChanged: updated => {
                 if (results.windowClass !== "phone")
                     CollectionController.addCollection(updated)
             }
             onMovementEnded: {
                 if (atYEnd && FeedController.feeds.count > 0)
-                    results.nextPage()
+                    results.nextPage() // qmllint disable unqualified
             }
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: list
         FeedsList {
@@ -78,20 +78,24 @@ Item {
             }
             onMovementEnded: {
                 if (atYEnd && FeedController.feeds.count > 0)
-                    results.nextPage()
+                    results.nextPage() // qmllint disable unqualified
             }
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: tiles
         FeedsListTiles {
             model: FeedController.feeds
             onMovementEnded: {
                 if (atYEnd && FeedController.feeds.count > 0)
-                    results.nextPage()
+                    results.nextPage() // qmllint disable unqualified
             }
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: swipePages
         FeedPager {
@@ -106,7 +110,7 @@ Item {
             }
             onMovementEnded: {
                 if (atYEnd && FeedController.feeds.count > 0)
-                    results.nextPage()
+                    results.nextPage() // qmllint disable unqualified
             }
         }
     }

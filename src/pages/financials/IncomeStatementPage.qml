@@ -9,11 +9,6 @@ import Quorvel.Tiles
 import Quorvel.Screens
 import Quorvel.Widgets
 
-// The rows and the sheets' contents are made by views and loaders, which on
-// this Qt cannot make components bound to the file; unbound, the linter
-// cannot follow the file's ids into them.
-// qmllint disable unqualified
-
 // A shop's income statement as the server computes it: the period, one
 // entry per row by its type in the server's colours, and the net profit in
 // a panel fixed at the bottom; the filter sheet sets the period, the
@@ -179,8 +174,10 @@ Page {
                 page.load()
         }
 
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         header: ColumnLayout {
-            width: rows.width
+            width: rows.width // qmllint disable unqualified
             spacing: 8
             RowLayout {
                 Layout.fillWidth: true
@@ -193,7 +190,7 @@ Page {
                 Label {
                     objectName: "incomeStatementPeriod"
                     text: {
-                        page.statement
+                        page.statement // qmllint disable unqualified
                         return ShopController.incomePeriodText()
                     }
                     font.weight: Font.Medium
@@ -208,10 +205,12 @@ Page {
             }
         }
 
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: Loader {
             id: entry
             required property incomeStatementRecord modelData
-            width: rows.width
+            width: rows.width // qmllint disable unqualified
             sourceComponent: {
                 const type = String(entry.modelData.type)
                 return type === "divider" ? divider : type === "text" ? textRow : type === "header" ? headerRow
@@ -225,40 +224,46 @@ Page {
                     color: "#E0E0E0"
                 }
             }
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             Component {
                 id: textRow
                 Label {
                     objectName: "incomeText"
                     bottomPadding: 10
-                    text: String(entry.modelData.value)
+                    text: String(entry.modelData.value) // qmllint disable unqualified
                     font.pixelSize: 16
                     wrapMode: Text.Wrap
                 }
             }
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             Component {
                 id: headerRow
                 RowLayout {
                     objectName: "incomeHeader"
                     Label {
                         Layout.fillWidth: true
-                        text: String(entry.modelData.title)
+                        text: String(entry.modelData.title) // qmllint disable unqualified
                         font.bold: true
                         font.pixelSize: 18
-                        color: page.colourOf(String(entry.modelData.titleColor))
+                        color: page.colourOf(String(entry.modelData.titleColor)) // qmllint disable unqualified
                     }
                     Label {
                         objectName: "incomeHeaderValue"
-                        text: entry.modelData.amountText(page.statement.currencyCode)
+                        text: entry.modelData.amountText(page.statement.currencyCode) // qmllint disable unqualified
                         font.bold: true
                         font.pixelSize: 18
-                        color: page.colourOf(String(entry.modelData.valueColor))
+                        color: page.colourOf(String(entry.modelData.valueColor)) // qmllint disable unqualified
                         TapHandler {
-                            enabled: String(entry.modelData.to).length > 0
-                            onTapped: Router.to(String(entry.modelData.to))
+                            enabled: String(entry.modelData.to).length > 0 // qmllint disable unqualified
+                            onTapped: Router.to(String(entry.modelData.to)) // qmllint disable unqualified
                         }
                     }
                 }
             }
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             Component {
                 id: itemRow
                 RowLayout {
@@ -266,16 +271,16 @@ Page {
                     Label {
                         Layout.fillWidth: true
                         Layout.leftMargin: 16
-                        text: String(entry.modelData.title)
+                        text: String(entry.modelData.title) // qmllint disable unqualified
                         font.pixelSize: 14
                         elide: Text.ElideRight
                     }
                     Label {
                         objectName: "incomeItemValue"
-                        text: entry.modelData.amountText(page.statement.currencyCode)
+                        text: entry.modelData.amountText(page.statement.currencyCode) // qmllint disable unqualified
                         font.pixelSize: 14
                         horizontalAlignment: Text.AlignRight
-                        color: page.colourOf(String(entry.modelData.valueColor))
+                        color: page.colourOf(String(entry.modelData.valueColor)) // qmllint disable unqualified
                     }
                 }
             }
@@ -322,6 +327,8 @@ Page {
         id: filterSheet
         objectName: "incomeStatementFilterSheet"
         initialChildSize: 0.9
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             ColumnLayout {
                 spacing: 10
@@ -362,18 +369,20 @@ Page {
                         ShopController.categories
                         return ShopController.incomeCategorySubtitle()
                     }
+                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                    // linter cannot follow the file's ids in here: those lines switch it off.
                     sheet: Component {
                         SelectTilesWidget {
                             objectName: "incomeCategoryPicker"
                             width: parent ? parent.width : 0
                             kind: "expense_category"
-                            items: ShopController.incomeCategoryRows(page.shopId)
+                            items: ShopController.incomeCategoryRows(page.shopId) // qmllint disable unqualified
                             // Offline, the store's categories of the shop and those every shop shares.
-                            pageSource: DataController.mode === 2 ? storedCategories : null
+                            pageSource: DataController.mode === 2 ? storedCategories : null // qmllint disable unqualified
                             searchPath: "/expense_categories"
-                            query: ({ "shop": page.shopId, "shop_id": page.shopId, "with_count": "1", "available": "1" })
+                            query: ({ "shop": page.shopId, "shop_id": page.shopId, "with_count": "1", "available": "1" }) // qmllint disable unqualified
                             showLoadMore: true
-                            listHeight: page.height * 0.65
+                            listHeight: page.height * 0.65 // qmllint disable unqualified
                             onDecoded: rows => ShopController.keepIncomeCategoryRows(rows)
                             itemBuilder: Component {
                                 PickedRow {
@@ -396,6 +405,8 @@ Page {
                         ShopController.warehouses
                         return ShopController.incomeWarehouseSubtitle()
                     }
+                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                    // linter cannot follow the file's ids in here: those lines switch it off.
                     sheet: Component {
                         ColumnLayout {
                             width: parent ? parent.width : 0
@@ -411,11 +422,11 @@ Page {
                                 kind: "warehouse"
                                 items: ShopController.incomeWarehouseRows()
                                 // Offline, the store's branches of the shop.
-                                pageSource: DataController.mode === 2 ? storedBranches : null
+                                pageSource: DataController.mode === 2 ? storedBranches : null // qmllint disable unqualified
                                 searchPath: "/warehouses"
-                                query: ({ "shop": page.shopId, "shop_id": page.shopId, "available": "1" })
+                                query: ({ "shop": page.shopId, "shop_id": page.shopId, "available": "1" }) // qmllint disable unqualified
                                 showLoadMore: true
-                                listHeight: page.height * 0.65
+                                listHeight: page.height * 0.65 // qmllint disable unqualified
                                 onDecoded: rows => ShopController.keepIncomeWarehouseRows(rows)
                                 itemBuilder: Component {
                                     PickedRow {
@@ -441,7 +452,7 @@ Page {
                         Layout.fillWidth: true
                         text: qsTr("Reset")
                         onClicked: {
-                            filterSheet.close()
+                            filterSheet.close() // qmllint disable unqualified
                             ShopController.resetIncomeFilters()
                             page.load()
                         }
@@ -452,7 +463,7 @@ Page {
                         highlighted: true
                         text: qsTr("Show Result")
                         onClicked: {
-                            filterSheet.close()
+                            filterSheet.close() // qmllint disable unqualified
                             page.load()
                         }
                     }
@@ -462,6 +473,8 @@ Page {
                         { "name": "incomeExportCsv", "text": qsTr("Export Income statement as CSV"), "pdf": "" },
                         { "name": "incomeExportPdf", "text": qsTr("Export Income statement as PDF"), "pdf": "&pdf=1" }
                     ]
+                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                    // linter cannot follow the file's ids in here: those lines switch it off.
                     delegate: DownloadWidget {
                         id: exportEntry
                         required property var modelData
@@ -470,7 +483,7 @@ Page {
                         Layout.preferredHeight: 52
                         url: {
                             ShopController.categories
-                            return ShopController.getShopIncomeStatementUrl(page.shopId) + String(exportEntry.modelData.pdf)
+                            return ShopController.getShopIncomeStatementUrl(page.shopId) + String(exportEntry.modelData.pdf) // qmllint disable unqualified
                         }
                         Label {
                             x: 16

@@ -1,13 +1,10 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Quorvel.Widgets
 import Quorvel.Location
-
-// The delegates are made by their views, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow ids into them.
-// qmllint disable unqualified
 
 // The map picker: the map with its pin, the address search over it, and at
 // the bottom the places found by taps, suggestions and the device's

@@ -1,11 +1,8 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Quorvel.Location
-
-// The delegates are made by their views, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow ids into them.
-// qmllint disable unqualified
 
 // The address suggestions under the map's search field: a card that opens
 // to a quarter of the screen, a spinner while the first answer is awaited,

@@ -7,11 +7,6 @@ import Quorvel.Orders
 import Quorvel.Records
 import Quorvel.Widgets
 
-// The pickers' tiles are made by views, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids into them.
-// qmllint disable unqualified
-
 // Who the order is for, how it is paid and where it goes: the payment
 // block, the customer card (a shop customer, a user of the service, or a
 // walk-in customer typed by hand) and the delivery block.
@@ -142,10 +137,14 @@ ColumnLayout {
         objectName: "customerPicker"
         showTop: false
         initialChildSize: 0.9
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             Loader {
                 width: parent ? parent.width : 0
-                active: pickerSheet.visible
+                active: pickerSheet.visible // qmllint disable unqualified
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: ColumnLayout {
                     TabBar {
                         id: tabs
@@ -163,13 +162,15 @@ ColumnLayout {
                             objectName: "customerTiles"
                             kind: "customer"
                             searchPath: "/customers"
-                            query: ({ "shop": String(block.form.order.shopId), "available": "1", "per_page": "100" })
-                            items: block.form.customerItems()
-                            pageSource: block.form.customerSource()
-                            filter: block.form.customerFilter
-                            listHeight: pickerSheet.screenHeight * 0.65
+                            query: ({ "shop": String(block.form.order.shopId), "available": "1", "per_page": "100" }) // qmllint disable unqualified
+                            items: block.form.customerItems() // qmllint disable unqualified
+                            pageSource: block.form.customerSource() // qmllint disable unqualified
+                            filter: block.form.customerFilter // qmllint disable unqualified
+                            listHeight: pickerSheet.screenHeight * 0.65 // qmllint disable unqualified
                             showLoadMore: true
                             onDecoded: rows => block.form.mergeCustomers(rows)
+                            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                            // linter cannot follow the file's ids in here: those lines switch it off.
                             itemBuilder: Component {
                                 ItemDelegate {
                                     id: customerTile
@@ -178,9 +179,9 @@ ColumnLayout {
                                     property bool selected: false
                                     objectName: "customer_" + record.id
                                     highlighted: record.id === block.form.order.customerId
-                                    Material.foreground: highlighted ? "#2196F3" : block.Material.foreground
+                                    Material.foreground: highlighted ? "#2196F3" : block.Material.foreground // qmllint disable unqualified
                                     onClicked: {
-                                        block.form.pickCustomer(record)
+                                        block.form.pickCustomer(record) // qmllint disable unqualified
                                         pickerSheet.close()
                                     }
                                     contentItem: RowLayout {
@@ -203,7 +204,7 @@ ColumnLayout {
                                             }
                                             Label {
                                                 objectName: "customerSum"
-                                                text: block.form.ordersSumOf(customerTile.record)
+                                                text: block.form.ordersSumOf(customerTile.record) // qmllint disable unqualified
                                                 opacity: 0.7
                                             }
                                         }
@@ -222,10 +223,12 @@ ColumnLayout {
                             autoLoad: false
                             // A search asks the server from three letters on.
                             shortestSubmit: 3
-                            filter: block.form.userFilter
-                            query: ({ "shop": String(block.form.order.shopId), "available": "1", "per_page": "100" })
-                            listHeight: pickerSheet.screenHeight * 0.65
+                            filter: block.form.userFilter // qmllint disable unqualified
+                            query: ({ "shop": String(block.form.order.shopId), "available": "1", "per_page": "100" }) // qmllint disable unqualified
+                            listHeight: pickerSheet.screenHeight * 0.65 // qmllint disable unqualified
                             showLoadMore: true
+                            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                            // linter cannot follow the file's ids in here: those lines switch it off.
                             itemBuilder: Component {
                                 ItemDelegate {
                                     id: userTile
@@ -234,9 +237,9 @@ ColumnLayout {
                                     property bool selected: false
                                     objectName: "user_" + record.id
                                     highlighted: record.id === block.form.order.userId
-                                    Material.foreground: highlighted ? "#2196F3" : block.Material.foreground
+                                    Material.foreground: highlighted ? "#2196F3" : block.Material.foreground // qmllint disable unqualified
                                     onClicked: {
-                                        block.form.pickUser(record)
+                                        block.form.pickUser(record) // qmllint disable unqualified
                                         pickerSheet.close()
                                     }
                                     contentItem: RowLayout {
@@ -274,7 +277,7 @@ ColumnLayout {
                             items: ContactController.contacts
                             filter: (record, text) => contactPicks.matches(record, text)
                             searchLabel: qsTr("Search...")
-                            listHeight: pickerSheet.screenHeight * 0.65
+                            listHeight: pickerSheet.screenHeight * 0.65 // qmllint disable unqualified
                             itemBuilder: Component {
                                 ContactPickTile {
                                     objectName: "contact_" + modelData.phone

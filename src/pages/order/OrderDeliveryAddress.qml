@@ -7,11 +7,6 @@ import Quorvel.Orders
 import Quorvel.Widgets
 import Quorvel.Records
 
-// The sheets' contents are made by loaders and views, which on this Qt
-// cannot make components bound to the file; unbound, the linter cannot
-// follow the file's ids into them.
-// qmllint disable unqualified
-
 // "Delivery Details": the city, the kind of delivery the city offers, then
 // the address (home) or the pickup point (relay), and a description. The
 // rows open their sheets until the order is validated; from then on, and
@@ -134,20 +129,26 @@ Pane {
         objectName: "citySheet"
         showTop: false
         initialChildSize: 0.9
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             Loader {
                 width: parent ? parent.width : 0
-                active: citySheet.visible
+                active: citySheet.visible // qmllint disable unqualified
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: SelectTilesWidget {
                     kind: "city"
                     searchPath: "/cities"
-                    query: ({ "shop_id": String(block.form.order.shopId), "available": "1", "per_page": "500" })
+                    query: ({ "shop_id": String(block.form.order.shopId), "available": "1", "per_page": "500" }) // qmllint disable unqualified
                     // The cities brought before, and those of each page
                     // kept for a place to find its city among.
-                    items: block.form.knownCities()
+                    items: block.form.knownCities() // qmllint disable unqualified
                     onDecoded: rows => block.form.keepCities(rows)
-                    listHeight: citySheet.screenHeight * 0.65
+                    listHeight: citySheet.screenHeight * 0.65 // qmllint disable unqualified
                     showLoadMore: true
+                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                    // linter cannot follow the file's ids in here: those lines switch it off.
                     itemBuilder: Component {
                         ItemDelegate {
                             required property city record
@@ -156,7 +157,7 @@ Pane {
                             objectName: "city_" + record.cityId
                             text: record.name + " (" + record.code + ")"
                             onClicked: {
-                                block.form.pickCity(record)
+                                block.form.pickCity(record) // qmllint disable unqualified
                                 citySheet.close()
                             }
                         }
@@ -171,16 +172,20 @@ Pane {
         objectName: "addressSheet"
         showTop: false
         initialChildSize: 0.9
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             Loader {
                 width: parent ? parent.width : 0
-                active: addressSheet.visible
+                active: addressSheet.visible // qmllint disable unqualified
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: ColumnLayout {
                     LocationWidget {
                         objectName: "deliveryLocation"
                         Layout.fillWidth: true
                         titleText: qsTr("Address")
-                        hasAddress: block.form.order.address !== ""
+                        hasAddress: block.form.order.address !== "" // qmllint disable unqualified
                         onPosition: point => block.form.setDeliveryPosition(point.latitude, point.longitude)
                         onAddressPicked: (point, place, removed) => {
                             block.form.setDeliveryPlace(point.latitude, point.longitude, place)
@@ -193,8 +198,8 @@ Pane {
                         objectName: "addressField"
                         Layout.fillWidth: true
                         placeholderText: qsTr("Description")
-                        text: block.form.order.address
-                        onTextEdited: block.form.setCustomerAddress(text)
+                        text: block.form.order.address // qmllint disable unqualified
+                        onTextEdited: block.form.setCustomerAddress(text) // qmllint disable unqualified
                     }
                     MenuSeparator { Layout.fillWidth: true }
                     // The customer's saved addresses.
@@ -203,7 +208,9 @@ Pane {
                         Layout.fillWidth: true
                         Layout.preferredHeight: 300
                         clip: true
-                        model: block.form.savedAddresses()
+                        model: block.form.savedAddresses() // qmllint disable unqualified
+                        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                        // linter cannot follow the file's ids in here: those lines switch it off.
                         delegate: ItemDelegate {
                             id: savedRow
                             required property orderSavedAddress modelData
@@ -211,7 +218,7 @@ Pane {
                             objectName: "savedAddress_" + index
                             width: ListView.view.width
                             onClicked: {
-                                addressSheet.close()
+                                addressSheet.close() // qmllint disable unqualified
                                 block.form.pickSavedAddress(savedRow.index)
                             }
                             contentItem: ColumnLayout {
@@ -240,15 +247,19 @@ Pane {
         objectName: "relaySheet"
         showTop: false
         initialChildSize: 0.9
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             // The city's pickup points, narrowed by their name.
             FilterListViewWidget {
                 objectName: "relayTiles"
                 width: parent ? parent.width : 0
-                items: block.form.relays
+                items: block.form.relays // qmllint disable unqualified
                 filter: (record, text) => String(record.name).toLowerCase().indexOf(String(text).toLowerCase()) >= 0
                 searchLabel: qsTr("Search...")
-                listHeight: relaySheet.screenHeight * 0.65
+                listHeight: relaySheet.screenHeight * 0.65 // qmllint disable unqualified
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 itemBuilder: Component {
                     ItemDelegate {
                         id: relayRow
@@ -257,7 +268,7 @@ Pane {
                         objectName: "relay_" + relayRow.modelData.code
                         width: parent ? parent.width : 0
                         onClicked: {
-                            block.form.pickRelayCode(String(relayRow.modelData.code))
+                            block.form.pickRelayCode(String(relayRow.modelData.code)) // qmllint disable unqualified
                             relaySheet.close()
                         }
                         contentItem: ColumnLayout {
@@ -276,12 +287,14 @@ Pane {
         objectName: "descriptionSheet"
         showTop: false
         initialChildSize: 0.5
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             TextArea {
                 width: parent ? parent.width : 0
                 placeholderText: qsTr("Description")
-                text: block.form.order.description
-                onTextChanged: block.form.setDescription(text)
+                text: block.form.order.description // qmllint disable unqualified
+                onTextChanged: block.form.setDescription(text) // qmllint disable unqualified
             }
         }
     }

@@ -5,11 +5,6 @@ import QtQuick.Layouts
 import Quorvel.Orders
 import Quorvel.Widgets
 
-// The sheets' contents are made by loaders, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids into them.
-// qmllint disable unqualified
-
 // The order filter sheet: the date range and the thirteen filter tiles,
 // each opening its picker, where a tap chooses a row or gives it up. The
 // choices go straight into the order controller; only "Show Result" and
@@ -31,6 +26,8 @@ Item {
         filters.listModel.loadPicker(kind)
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     FilterSheet {
         id: sheet
         namePrefix: "order"
@@ -50,7 +47,7 @@ Item {
                     Layout.fillWidth: true
                     name: "dateOfCreation"
                     label: qsTr("Date start")
-                    date: filters.listModel.dateStart
+                    date: filters.listModel.dateStart // qmllint disable unqualified
                     firstDate: new Date(new Date(Date.now() - 18250 * 86400000).getFullYear(), 0, 1)
                     lastDate: new Date()
                     onChanged: value => filters.listModel.setDate("start", value)
@@ -60,14 +57,16 @@ Item {
                     Layout.fillWidth: true
                     name: "dateOfCreation"
                     label: qsTr("Date end")
-                    date: filters.listModel.dateEnd
+                    date: filters.listModel.dateEnd // qmllint disable unqualified
                     firstDate: new Date(new Date(Date.now() - 18250 * 86400000).getFullYear(), 0, 1)
                     lastDate: new Date()
                     onChanged: value => filters.listModel.setDate("end", value)
                 }
             }
             Repeater {
-                model: filters.listModel.tiles
+                model: filters.listModel.tiles // qmllint disable unqualified
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 delegate: ItemDelegate {
                     id: tileRow
                     required property var modelData
@@ -75,7 +74,7 @@ Item {
                     Layout.fillWidth: true
                     Layout.leftMargin: 12
                     Layout.rightMargin: 12
-                    onClicked: filters.openPicker(String(tileRow.modelData.kind), String(tileRow.modelData.title))
+                    onClicked: filters.openPicker(String(tileRow.modelData.kind), String(tileRow.modelData.title)) // qmllint disable unqualified
                     contentItem: RowLayout {
                         spacing: 12
                         ImageWidgetNoEvent {
@@ -124,12 +123,14 @@ Item {
         property string heading: ""
         initialChildSize: 0.9
         showTop: false
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             ColumnLayout {
                 spacing: 4
                 Label {
                     Layout.margins: 12
-                    text: picker.heading
+                    text: picker.heading // qmllint disable unqualified
                     font.pixelSize: 20
                     font.bold: true
                 }
@@ -144,16 +145,18 @@ Item {
                 Repeater {
                     // Read again whenever a choice changes the tiles or a
                     // server page comes in.
-                    model: filters.listModel.tiles.length >= 0 && filters.listModel.pickerRevision >= 0
+                    model: filters.listModel.tiles.length >= 0 && filters.listModel.pickerRevision >= 0 // qmllint disable unqualified
                            ? filters.listModel.pickerRows(picker.kind, pickerSearch.text) : []
+                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                    // linter cannot follow the file's ids in here: those lines switch it off.
                     delegate: ItemDelegate {
                         id: pickerRow
                         required property var modelData
-                        objectName: "pick_" + picker.kind + "_" + pickerRow.modelData.key
+                        objectName: "pick_" + picker.kind + "_" + pickerRow.modelData.key // qmllint disable unqualified
                         Layout.fillWidth: true
                         highlighted: Boolean(pickerRow.modelData.chosen)
                         Material.accent: Material.Blue
-                        onClicked: filters.listModel.toggle(picker.kind, String(pickerRow.modelData.key))
+                        onClicked: filters.listModel.toggle(picker.kind, String(pickerRow.modelData.key)) // qmllint disable unqualified
                         contentItem: RowLayout {
                             ColumnLayout {
                                 Layout.fillWidth: true
@@ -181,11 +184,11 @@ Item {
                 }
                 Button {
                     objectName: "orderPickerLoadMore"
-                    visible: filters.listModel.pickerRevision >= 0 && filters.listModel.pickerHasMore(picker.kind)
+                    visible: filters.listModel.pickerRevision >= 0 && filters.listModel.pickerHasMore(picker.kind) // qmllint disable unqualified
                     Layout.alignment: Qt.AlignHCenter
                     flat: true
                     text: qsTr("Load more")
-                    onClicked: filters.listModel.loadMorePicker(picker.kind)
+                    onClicked: filters.listModel.loadMorePicker(picker.kind) // qmllint disable unqualified
                 }
             }
         }

@@ -8,11 +8,6 @@ import Quorvel.Records
 import Quorvel.Controllers
 import Quorvel.Core
 
-// The sheets' contents and the line rows are made by loaders and views,
-// which on this Qt cannot make components bound to the file; unbound, the
-// linter cannot follow the file's ids into them.
-// qmllint disable unqualified
-
 // The counter's order form: the search row that takes typed and scanned
 // codes, the lines with their steppers, the totals, the customer, payment
 // and delivery blocks, the details, and the actions (save, print, the next
@@ -74,6 +69,8 @@ Page {
 
     // The wide header: the totals, the entry row while the order is open,
     // and the titles of the line table.
+    // An inline component of an unbound file (Qt 6.4's loaders and sheets cannot
+    // build bound ones): the lines reading the file's ids switch the check off.
     component DesktopAppBar: ColumnLayout {
         id: wide
         property int size: 14
@@ -84,7 +81,7 @@ Page {
         }
         RowLayout {
             objectName: "entryRow"
-            visible: page.open
+            visible: page.open // qmllint disable unqualified
             Layout.fillWidth: true
             Layout.preferredHeight: 35
             spacing: 0
@@ -98,9 +95,9 @@ Page {
                     objectName: "codeField"
                     Layout.fillWidth: true
                     placeholderText: "A123"
-                    text: form.codeController
-                    onTextEdited: form.codeController = text
-                    onAccepted: form.searchProduct()
+                    text: form.codeController // qmllint disable unqualified
+                    onTextEdited: form.codeController = text // qmllint disable unqualified
+                    onAccepted: form.searchProduct() // qmllint disable unqualified
                 }
             }
             Item { implicitWidth: 16 }
@@ -112,7 +109,7 @@ Page {
                 EntryStepper {
                     objectName: "quantityStepper"
                     Layout.fillWidth: true
-                    held: form.quantityController
+                    held: form.quantityController // qmllint disable unqualified
                     onEntered: (v, submitted) => {
                         form.quantityController = String(v)
                         if (submitted)
@@ -120,10 +117,10 @@ Page {
                     }
                 }
             }
-            Item { implicitWidth: 16; visible: page.canEditPrice }
+            Item { implicitWidth: 16; visible: page.canEditPrice } // qmllint disable unqualified
             RowLayout {
                 objectName: "pricePart"
-                visible: page.canEditPrice
+                visible: page.canEditPrice // qmllint disable unqualified
                 Layout.preferredWidth: 200
                 Layout.maximumWidth: 200
                 spacing: 8
@@ -134,7 +131,7 @@ Page {
                     // 0 (or nothing typed) sells at the stock's own price:
                     // the price may rest at 0 and Enter keeps it there.
                     minimum: 0
-                    held: form.priceController
+                    held: form.priceController // qmllint disable unqualified
                     onEntered: (v, submitted) => {
                         form.priceController = String(v)
                         if (submitted)
@@ -146,7 +143,7 @@ Page {
             Button {
                 objectName: "addButton"
                 text: qsTr("Add")
-                onClicked: form.searchProduct()
+                onClicked: form.searchProduct() // qmllint disable unqualified
             }
         }
         Item { implicitHeight: 8 }
@@ -159,7 +156,7 @@ Page {
                 id: titles
                 anchors.fill: parent
                 spacing: 8
-                readonly property real unit: OrderColumns.unit(width, page.open)
+                readonly property real unit: OrderColumns.unit(width, page.open) // qmllint disable unqualified
                 ColumnTitle { objectName: "stockTitle"; text: qsTr("Stock"); Layout.preferredWidth: OrderColumns.stock; Layout.minimumWidth: OrderColumns.stock; Layout.maximumWidth: OrderColumns.stock }
                 ColumnTitle { objectName: "quantityTitle"; text: qsTr("Quantity"); Layout.preferredWidth: OrderColumns.quantity; Layout.minimumWidth: OrderColumns.quantity; Layout.maximumWidth: OrderColumns.quantity }
                 ColumnTitle { objectName: "descriptionTitle"; text: qsTr("Description"); Layout.preferredWidth: 2 * titles.unit; Layout.minimumWidth: 2 * titles.unit; Layout.maximumWidth: 2 * titles.unit }
@@ -167,7 +164,7 @@ Page {
                 ColumnTitle { objectName: "totalTitle"; text: qsTr("Total"); Layout.preferredWidth: titles.unit; Layout.minimumWidth: titles.unit; Layout.maximumWidth: titles.unit }
                 ColumnTitle {
                     objectName: "actionTitle"
-                    visible: page.open
+                    visible: page.open // qmllint disable unqualified
                     Layout.preferredWidth: OrderColumns.action
                     Layout.minimumWidth: OrderColumns.action
                     Layout.maximumWidth: OrderColumns.action
@@ -224,6 +221,8 @@ Page {
     }
     // The totals: items, sub total, total and the order's status, in four
     // equal columns.
+    // An inline component of an unbound file (Qt 6.4's loaders and sheets cannot
+    // build bound ones): the lines reading the file's ids switch the check off.
     component TotalsBlock: Item {
         id: totals
         property int size: 14
@@ -232,16 +231,16 @@ Page {
         Row {
             id: figures
             width: totals.width
-            Figure { width: totals.column; size: totals.size; key: "items"; label: qsTr("Items"); value: String(form.itemCount) }
-            Figure { width: totals.column; size: totals.size; key: "subTotal"; label: qsTr("Sub Total"); value: page.price(form.order.getTotal()) }
-            Figure { width: totals.column; size: totals.size; key: "total"; label: qsTr("Total"); value: page.price(form.order.orderTotal); valueColor: "red" }
+            Figure { width: totals.column; size: totals.size; key: "items"; label: qsTr("Items"); value: String(form.itemCount) } // qmllint disable unqualified
+            Figure { width: totals.column; size: totals.size; key: "subTotal"; label: qsTr("Sub Total"); value: page.price(form.order.getTotal()) } // qmllint disable unqualified
+            Figure { width: totals.column; size: totals.size; key: "total"; label: qsTr("Total"); value: page.price(form.order.orderTotal); valueColor: "red" } // qmllint disable unqualified
             Figure {
                 width: totals.column
                 size: totals.size
                 key: "status"
                 label: qsTr("Status")
-                value: form.order.getStatusText()
-                valueColor: form.order.getStatusColor()
+                value: form.order.getStatusText() // qmllint disable unqualified
+                valueColor: form.order.getStatusColor() // qmllint disable unqualified
                 valueSize: totals.size - 5
             }
         }
@@ -414,12 +413,14 @@ Page {
                         id: lineRows
                         objectName: "orderLines"
                         model: form.lines.length
+                        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                        // linter cannot follow the file's ids in here: those lines switch it off.
                         delegate: Loader {
                             id: lineSlot
                             required property int index
-                            readonly property var line: form.lines[index]
+                            readonly property var line: form.lines[index] // qmllint disable unqualified
                             readonly property string key: "price-" + (line ? line.stockId : "")
-                            readonly property bool phoneRow: page.widthClass === 0
+                            readonly property bool phoneRow: page.widthClass === 0 // qmllint disable unqualified
                                 && lineEdits.rows.length > index && lineEdits.rows[index].hasStock
                             objectName: "line_" + index
                             Layout.fillWidth: true
@@ -428,21 +429,25 @@ Page {
                                 active = false
                                 active = true
                             }
+                            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                            // linter cannot follow the file's ids in here: those lines switch it off.
                             Component {
                                 id: phoneLine
                                 OrderLineRow {
-                                    form: page.model
-                                    edits: lineEdits
-                                    lineIndex: lineSlot.index
+                                    form: page.model // qmllint disable unqualified
+                                    edits: lineEdits // qmllint disable unqualified
+                                    lineIndex: lineSlot.index // qmllint disable unqualified
                                 }
                             }
+                            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                            // linter cannot follow the file's ids in here: those lines switch it off.
                             Component {
                                 id: lineEditor
                                 OrderProductEmptyWidget {
-                                    form: page.model
-                                    line: lineSlot.line
-                                    lineIndex: lineSlot.index
-                                    compact: page.widthClass > 0
+                                    form: page.model // qmllint disable unqualified
+                                    line: lineSlot.line // qmllint disable unqualified
+                                    lineIndex: lineSlot.index // qmllint disable unqualified
+                                    compact: page.widthClass > 0 // qmllint disable unqualified
                                 }
                             }
                         }
@@ -535,14 +540,16 @@ Page {
                             height: pager.height
                             active: sidePanel.visible && sidePanel.stocksShown
                             // The grid may stand taller than the page: it scrolls.
+                            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                            // linter cannot follow the file's ids in here: those lines switch it off.
                             sourceComponent: Flickable {
                                 clip: true
                                 contentHeight: stocksGrid.implicitHeight
                                 OrderStocksGrid {
                                     id: stocksGrid
                                     width: parent.width
-                                    form: page.model
-                                    gridHeight: page.height * 0.8
+                                    form: page.model // qmllint disable unqualified
+                                    gridHeight: page.height * 0.8 // qmllint disable unqualified
                                 }
                             }
                         }
@@ -552,9 +559,11 @@ Page {
                             width: pager.width
                             height: pager.height
                             active: sidePanel.visible && sidePanel.ordersShown
+                            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                            // linter cannot follow the file's ids in here: those lines switch it off.
                             sourceComponent: Orders {
                                 isChild: true
-                                shopId: form.currentShopId
+                                shopId: form.currentShopId // qmllint disable unqualified
                             }
                         }
                     }
@@ -627,90 +636,94 @@ Page {
     }
 
     // The action buttons of the bottom bar and of the side panel.
+    // An inline component of an unbound file (Qt 6.4's loaders and sheets cannot
+    // build bound ones): the lines reading the file's ids switch the check off.
     component ActionRow: RowLayout {
         id: actions
         property bool desktop: false
         spacing: 0
         ToolButton {
             objectName: "workflowButton"
-            visible: form.showWorkflow
+            visible: form.showWorkflow // qmllint disable unqualified
             Layout.fillWidth: true
-            text: form.actionText
-            Material.foreground: form.order.getStatusColor()
-            onClicked: confirmStep.open()
+            text: form.actionText // qmllint disable unqualified
+            Material.foreground: form.order.getStatusColor() // qmllint disable unqualified
+            onClicked: confirmStep.open() // qmllint disable unqualified
         }
         ToolButton {
             objectName: "saveButton"
-            visible: page.status <= OrderStatus.Paid
-            enabled: !form.saving
+            visible: page.status <= OrderStatus.Paid // qmllint disable unqualified
+            enabled: !form.saving // qmllint disable unqualified
             Layout.fillWidth: true
             text: "\u{1F4BE}"
-            onClicked: page.save(actions.desktop)
+            onClicked: page.save(actions.desktop) // qmllint disable unqualified
         }
         ToolButton {
             objectName: "stocksButton"
-            visible: !actions.desktop && page.status !== OrderStatus.Placed && page.status <= OrderStatus.Paid
+            visible: !actions.desktop && page.status !== OrderStatus.Placed && page.status <= OrderStatus.Paid // qmllint disable unqualified
             Layout.fillWidth: true
             text: "\u{1F6D2}"
-            onClicked: stocksSheet.open()
+            onClicked: stocksSheet.open() // qmllint disable unqualified
         }
         ToolButton {
             objectName: "scanAction"
-            visible: page.status >= OrderStatus.Cancelled && page.status <= OrderStatus.Paid
+            visible: page.status >= OrderStatus.Cancelled && page.status <= OrderStatus.Paid // qmllint disable unqualified
             Layout.fillWidth: true
             text: "\u{1F4F7}"
-            onClicked: scanner.open()
+            onClicked: scanner.open() // qmllint disable unqualified
         }
         PrintOrder {
             objectName: "printButton"
             Layout.fillWidth: true
-            order: form.order
+            order: form.order // qmllint disable unqualified
         }
         ToolButton {
             objectName: "detailsButton"
-            visible: !actions.desktop && page.status >= OrderStatus.Cancelled && page.status <= OrderStatus.Paid
+            visible: !actions.desktop && page.status >= OrderStatus.Cancelled && page.status <= OrderStatus.Paid // qmllint disable unqualified
             Layout.fillWidth: true
             text: "\u{1F4C5}"
-            onClicked: detailsSheet.open()
+            onClicked: detailsSheet.open() // qmllint disable unqualified
         }
         // The desktop buttons turn the side panel's pages.
         ToolButton {
             objectName: "detailsPageButton"
-            visible: actions.desktop && page.status >= OrderStatus.Cancelled && page.status <= OrderStatus.Paid
+            visible: actions.desktop && page.status >= OrderStatus.Cancelled && page.status <= OrderStatus.Paid // qmllint disable unqualified
             Layout.fillWidth: true
             text: "\u{1F4C5}"
-            onClicked: form.pageController = 0
+            onClicked: form.pageController = 0 // qmllint disable unqualified
         }
         ToolButton {
             objectName: "stocksPageButton"
-            visible: actions.desktop && page.status !== OrderStatus.Placed && page.status <= OrderStatus.Paid
+            visible: actions.desktop && page.status !== OrderStatus.Placed && page.status <= OrderStatus.Paid // qmllint disable unqualified
             Layout.fillWidth: true
             text: "\u{1F6D2}"
-            onClicked: form.pageController = 1
+            onClicked: form.pageController = 1 // qmllint disable unqualified
         }
         ToolButton {
             objectName: "ordersPageButton"
             visible: actions.desktop
             Layout.fillWidth: true
             text: "\u2630"
-            onClicked: form.pageController = 2
+            onClicked: form.pageController = 2 // qmllint disable unqualified
         }
         ToolButton {
             objectName: "customerButton"
             visible: !actions.desktop
             Layout.fillWidth: true
             text: "\u{1F464}"
-            onClicked: customerSheet.open()
+            onClicked: customerSheet.open() // qmllint disable unqualified
         }
     }
 
     // The order's details: advanced, the date, delivery fee, discount, cash
     // received and the marketing attribution; on wide screens the customer
     // block too. Closed orders keep their figures.
+    // An inline component of an unbound file (Qt 6.4's loaders and sheets cannot
+    // build bound ones): the lines reading the file's ids switch the check off.
     component OrderDetails: ColumnLayout {
         id: details
         property bool wide: false
-        readonly property bool closed: page.status > OrderStatus.Paid
+        readonly property bool closed: page.status > OrderStatus.Paid // qmllint disable unqualified
         spacing: 8
         Label {
             Layout.margins: 8
@@ -729,9 +742,9 @@ Page {
                 Layout.row: details.wide ? 0 : 0
                 Layout.column: details.wide ? 1 : 0
                 text: qsTr("Advanced")
-                checked: form.advanced
-                enabled: !details.wide || page.status < OrderStatus.Validated
-                onToggled: form.setAdvanced(checked)
+                checked: form.advanced // qmllint disable unqualified
+                enabled: !details.wide || page.status < OrderStatus.Validated // qmllint disable unqualified
+                onToggled: form.setAdvanced(checked) // qmllint disable unqualified
             }
             DateFieldWidget {
                 id: dateField
@@ -742,8 +755,8 @@ Page {
                 name: "dateOfCreation"
                 label: qsTr("Date")
                 withTime: true
-                date: form.createdDate
-                firstDate: form.firstDate
+                date: form.createdDate // qmllint disable unqualified
+                firstDate: form.firstDate // qmllint disable unqualified
                 lastDate: new Date()
                 onChanged: value => {
                     if (!form.setCreatedAt(value, details.wide))
@@ -753,7 +766,7 @@ Page {
                 Timer {
                     id: dateReset
                     interval: 0
-                    onTriggered: dateField.shownText = dateField.shortText(form.createdDate)
+                    onTriggered: dateField.shownText = dateField.shortText(form.createdDate) // qmllint disable unqualified
                 }
             }
         }
@@ -765,7 +778,7 @@ Page {
                 key: "deliveryField"
                 name: "delivery"
                 label: qsTr("Delivery fee")
-                amount: form.order.transport
+                amount: form.order.transport // qmllint disable unqualified
                 readOnly: details.closed
                 onEdited: text => form.setTransportText(text)
             }
@@ -773,7 +786,7 @@ Page {
                 key: "discountField"
                 name: "discount"
                 label: qsTr("Discount")
-                amount: form.order.reduction
+                amount: form.order.reduction // qmllint disable unqualified
                 readOnly: details.closed
                 onEdited: text => form.setDiscountText(text)
             }
@@ -781,7 +794,7 @@ Page {
                 key: "receivedField"
                 name: "received"
                 label: qsTr("Cash received")
-                amount: form.order.cashReceived
+                amount: form.order.cashReceived // qmllint disable unqualified
                 readOnly: details.closed
                 onEdited: text => form.setCashReceivedText(text)
             }
@@ -792,13 +805,15 @@ Page {
             visible: active
             Layout.fillWidth: true
             Layout.margins: 8
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: OrderCustomerWidget {
-                form: page.model
+                form: page.model // qmllint disable unqualified
             }
         }
         OrderMarketingTiles {
             Layout.fillWidth: true
-            form: page.model
+            form: page.model // qmllint disable unqualified
         }
     }
 
@@ -856,13 +871,17 @@ Page {
         objectName: "stocksSheet"
         showTop: false
         initialChildSize: 0.9
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             Loader {
                 width: parent ? parent.width : 0
-                active: stocksSheet.visible
+                active: stocksSheet.visible // qmllint disable unqualified
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: OrderStocksGrid {
-                    form: page.model
-                    gridHeight: page.height * 0.65
+                    form: page.model // qmllint disable unqualified
+                    gridHeight: page.height * 0.65 // qmllint disable unqualified
                 }
             }
         }
@@ -873,12 +892,16 @@ Page {
         objectName: "customerSheet"
         showTop: false
         initialChildSize: 0.9
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             Loader {
                 width: parent ? parent.width : 0
-                active: customerSheet.visible
+                active: customerSheet.visible // qmllint disable unqualified
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: OrderCustomerWidget {
-                    form: page.model
+                    form: page.model // qmllint disable unqualified
                 }
             }
         }

@@ -7,11 +7,6 @@ import Quorvel.Orders
 import Quorvel.Records
 import Quorvel.Widgets
 
-// The sheets and tiles below are made by bottom widgets and pickers, which
-// on this Qt cannot make components bound to the file; unbound, the linter
-// cannot follow the file's ids into them.
-// qmllint disable unqualified
-
 // The phone row of an order line that holds a stock: its picture with the
 // branch badge, the branch chip (a line not yet tied to a stock), the title,
 // the unit price and quantity, the total, "Remove", and the assets it takes.
@@ -45,11 +40,13 @@ Pane {
     }
 
     // The quantity of the line, as the form's stepper rules have it.
+    // An inline component of an unbound file (Qt 6.4's loaders and sheets cannot
+    // build bound ones): the lines reading the file's ids switch the check off.
     component QuantityStepper: NumberStepper {
         id: quantity
         objectName: "quantityStepper"
         minimum: 1
-        value: row.line.quantity
+        value: row.line.quantity // qmllint disable unqualified
         function resync() {
             quantity.value = Qt.binding(() => row.line.quantity)
         }
@@ -73,31 +70,33 @@ Pane {
 
     // The line's picture with its branch code; in the branch-choice band a
     // tap opens the branch picker.
+    // An inline component of an unbound file (Qt 6.4's loaders and sheets cannot
+    // build bound ones): the lines reading the file's ids switch the check off.
     component LinePicture: Item {
         implicitWidth: 40
         implicitHeight: 40
         ImageWidgetNoEvent {
             anchors.fill: parent
-            url: row.info.photo || ""
+            url: row.info.photo || "" // qmllint disable unqualified
             loadImage: DataController.showImages
             borderRadius: 5
             errorWidget: Component { NotFoundWidget {} }
         }
         LabelBadge {
             objectName: "lineBranchBadge"
-            visible: (row.info.branchCode || "") !== ""
+            visible: (row.info.branchCode || "") !== "" // qmllint disable unqualified
             anchors.left: parent.left
             anchors.top: parent.top
             color: Material.color(Material.Blue)
             radius: 12
             fontSize: 9
-            text: row.info.branchCode || ""
+            text: row.info.branchCode || "" // qmllint disable unqualified
         }
         MouseArea {
             objectName: "linePictureTap"
             anchors.fill: parent
-            enabled: row.branchChoice
-            onClicked: stockSheet.open()
+            enabled: row.branchChoice // qmllint disable unqualified
+            onClicked: stockSheet.open() // qmllint disable unqualified
         }
     }
 
@@ -108,33 +107,39 @@ Pane {
         objectName: "lineStockSheet"
         showTop: false
         initialChildSize: 0.9
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             Loader {
                 width: parent ? parent.width : 0
-                active: stockSheet.visible
-                sourceComponent: stockPicker
+                active: stockSheet.visible // qmllint disable unqualified
+                sourceComponent: stockPicker // qmllint disable unqualified
             }
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: stockPicker
         SelectTilesWidget {
             objectName: "lineStockPicker"
             kind: "stock"
-            items: row.edits.stocksOf(row.lineIndex)
+            items: row.edits.stocksOf(row.lineIndex) // qmllint disable unqualified
             // A stock matches on its branch's code.
             matchOn: ["warehouseCode"]
-            listHeight: row.Window.height * 0.7
+            listHeight: row.Window.height * 0.7 // qmllint disable unqualified
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             itemBuilder: Component {
                 ItemDelegate {
                     id: choice
                     required property stock record
                     required property int index
                     property bool selected: false
-                    readonly property orderStockFigures figures: row.edits.pickerRowOf(record)
+                    readonly property orderStockFigures figures: row.edits.pickerRowOf(record) // qmllint disable unqualified
                     objectName: "lineStock_" + record.warehouseCode
                     width: parent ? parent.width : 0
-                    highlighted: row.edits.rows.length >= 0 && row.edits.isLineBranch(row.lineIndex, record)
+                    highlighted: row.edits.rows.length >= 0 && row.edits.isLineBranch(row.lineIndex, record) // qmllint disable unqualified
                     enabled: figures.level > 0
                     Material.foreground: highlighted ? Material.color(Material.Blue) : undefined
                     contentItem: ColumnLayout {
@@ -143,7 +148,7 @@ Pane {
                         Label { text: qsTr("Level:") + " " + choice.figures.level }
                     }
                     onClicked: {
-                        if (row.edits.chooseStock(row.lineIndex, record))
+                        if (row.edits.chooseStock(row.lineIndex, record)) // qmllint disable unqualified
                             stockSheet.close()
                     }
                 }
@@ -158,22 +163,28 @@ Pane {
         objectName: "lineAssetSheet"
         showTop: false
         initialChildSize: 0.9
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             Loader {
                 width: parent ? parent.width : 0
-                active: assetSheet.visible
-                sourceComponent: assetPicker
+                active: assetSheet.visible // qmllint disable unqualified
+                sourceComponent: assetPicker // qmllint disable unqualified
             }
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: assetPicker
         SelectTilesWidget {
             objectName: "lineAssetPicker"
             kind: "trackable"
-            items: row.edits.assetsOf(row.lineIndex)
-            canScan: row.status < OrderStatus.Sent
-            listHeight: row.Window.height * 0.7
+            items: row.edits.assetsOf(row.lineIndex) // qmllint disable unqualified
+            canScan: row.status < OrderStatus.Sent // qmllint disable unqualified
+            listHeight: row.Window.height * 0.7 // qmllint disable unqualified
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             itemBuilder: Component {
                 ItemDelegate {
                     id: asset
@@ -182,7 +193,7 @@ Pane {
                     property bool selected: false
                     objectName: "lineAsset_" + record.code
                     width: parent ? parent.width : 0
-                    highlighted: row.edits.rows.length >= 0 && row.edits.holdsAsset(row.lineIndex, record.code)
+                    highlighted: row.edits.rows.length >= 0 && row.edits.holdsAsset(row.lineIndex, record.code) // qmllint disable unqualified
                     enabled: record.status !== TrackableStatus.Sold
                     Material.foreground: highlighted ? Material.color(Material.Blue) : undefined
                     contentItem: ColumnLayout {
@@ -190,7 +201,7 @@ Pane {
                         Label { text: asset.record.code; font.bold: true }
                         Label { text: asset.record.identifier }
                     }
-                    onClicked: row.edits.toggleAsset(row.lineIndex, record)
+                    onClicked: row.edits.toggleAsset(row.lineIndex, record) // qmllint disable unqualified
                 }
             }
         }
@@ -249,6 +260,8 @@ Pane {
                 Layout.fillWidth: true
                 implicitHeight: titleText.implicitHeight
                 draggable: false
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 sheet: Component {
                     RowLayout {
                         width: parent ? parent.width : 0
@@ -256,13 +269,13 @@ Pane {
                         LinePicture {}
                         Label {
                             Layout.fillWidth: true
-                            text: row.info.title || ""
+                            text: row.info.title || "" // qmllint disable unqualified
                             maximumLineCount: 10
                             wrapMode: Text.Wrap
                             elide: Text.ElideRight
                             MouseArea {
                                 anchors.fill: parent
-                                onClicked: row.edits.openItem(row, row.lineIndex)
+                                onClicked: row.edits.openItem(row, row.lineIndex) // qmllint disable unqualified
                             }
                         }
                     }

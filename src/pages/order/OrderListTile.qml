@@ -2,11 +2,6 @@ import QtQuick
 import Quorvel.Orders
 import Quorvel.Widgets
 
-// The tile's parts are made by loaders, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids into them.
-// qmllint disable unqualified
-
 // One order of a shop's order list. Folded, it is the order card's header
 // row drawn from texts the list worked out beforehand, with a handful of
 // items, so that a long list scrolls as lightly as a list of plain rows:
@@ -76,8 +71,10 @@ Item {
                 anchors.fill: parent
                 active: tile.photo.length > 0
                 visible: active
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: ImageWidgetNoEvent {
-                    url: tile.photo
+                    url: tile.photo // qmllint disable unqualified
                     shape: ImageWidgetNoEvent.Circle
                 }
             }
@@ -87,6 +84,8 @@ Item {
             visible: active
             anchors.horizontalCenter: avatar.horizontalCenter
             anchors.bottom: avatar.bottom
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: Rectangle {
                 width: branch.implicitWidth + 10
                 height: branch.implicitHeight + 4
@@ -95,7 +94,7 @@ Item {
                 Text {
                     id: branch
                     anchors.centerIn: parent
-                    text: tile.branchCode
+                    text: tile.branchCode // qmllint disable unqualified
                     color: "white"
                     font.pixelSize: 10
                     textFormat: Text.PlainText
@@ -118,10 +117,12 @@ Item {
             y: 13
             active: tile.logos.length > 0
             visible: active
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: Row {
                 spacing: 2
                 Repeater {
-                    model: tile.logos
+                    model: tile.logos // qmllint disable unqualified
                     delegate: Image {
                         required property string modelData
                         source: modelData
@@ -175,16 +176,18 @@ Item {
         width: parent.width
         active: tile.full
         visible: active
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         sourceComponent: OrderShopWidget {
-            width: card.width
-            order: tile.listModel.orderOf(tile.key, tile.listModel.cardsRevision)
-            expanded: tile.listModel.cardsExpanded
+            width: card.width // qmllint disable unqualified
+            order: tile.listModel.orderOf(tile.key, tile.listModel.cardsRevision) // qmllint disable unqualified
+            expanded: tile.listModel.cardsExpanded // qmllint disable unqualified
             unfolded: true
             shopView: true
             showLinks: true
             showAvatar: true
-            view: tile.listModel.viewMode
-            term: tile.listModel.searchText
+            view: tile.listModel.viewMode // qmllint disable unqualified
+            term: tile.listModel.searchText // qmllint disable unqualified
         }
     }
 }

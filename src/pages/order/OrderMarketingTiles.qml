@@ -5,11 +5,6 @@ import QtQuick.Layouts
 import Quorvel.Orders
 import Quorvel.Widgets
 
-// The picker's tiles are made by the picker, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids into them.
-// qmllint disable unqualified
-
 // Where the order came from: one row per kind (campaign, network, source,
 // promotion) showing the chosen record or a prompt. A tap opens the kind's
 // picker over the order shop's records; a tap on a record chooses it and
@@ -35,6 +30,8 @@ ColumnLayout {
 
     Repeater {
         model: tiles.kinds
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: ItemDelegate {
             id: tile
             required property var modelData
@@ -42,9 +39,9 @@ ColumnLayout {
             objectName: "marketing_" + modelData.kind
             Layout.fillWidth: true
             // Follows every change of the order.
-            readonly property string chosen: tiles.form.order.reference !== null
+            readonly property string chosen: tiles.form.order.reference !== null // qmllint disable unqualified
                                              ? tiles.form.marketingName(modelData.kind) : ""
-            onClicked: tiles.openPicker(index)
+            onClicked: tiles.openPicker(index) // qmllint disable unqualified
             contentItem: RowLayout {
                 ColumnLayout {
                     Layout.fillWidth: true
@@ -72,35 +69,41 @@ ColumnLayout {
         property var entry: tiles.kinds[0]
         showTop: false
         initialChildSize: 0.65
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             Loader {
                 width: parent ? parent.width : 0
-                active: picker.visible
+                active: picker.visible // qmllint disable unqualified
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: SelectTilesWidget {
                     objectName: "marketingTiles"
-                    readonly property string recordKind: picker.entry.kind
+                    readonly property string recordKind: picker.entry.kind // qmllint disable unqualified
                     kind: recordKind
                     canScan: true
                     showLoadMore: true
-                    listHeight: Math.max(200, picker.screenHeight * 0.65 - 120)
-                    items: tiles.form.marketingItems(recordKind)
-                    selectedItems: tiles.form.marketingSelected(recordKind)
-                    searchPath: picker.entry.path
-                    query: tiles.form.marketingQuery()
-                    pageSource: tiles.form.marketingSource(recordKind)
+                    listHeight: Math.max(200, picker.screenHeight * 0.65 - 120) // qmllint disable unqualified
+                    items: tiles.form.marketingItems(recordKind) // qmllint disable unqualified
+                    selectedItems: tiles.form.marketingSelected(recordKind) // qmllint disable unqualified
+                    searchPath: picker.entry.path // qmllint disable unqualified
+                    query: tiles.form.marketingQuery() // qmllint disable unqualified
+                    pageSource: tiles.form.marketingSource(recordKind) // qmllint disable unqualified
                     onDecoded: rows => tiles.form.mergeMarketing(recordKind, rows)
+                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                    // linter cannot follow the file's ids in here: those lines switch it off.
                     itemBuilder: Component {
                         ItemDelegate {
                             property var record: ({})
                             property int index: 0
                             property bool selected: false
-                            readonly property bool chosen: tiles.form.order.reference !== null
+                            readonly property bool chosen: tiles.form.order.reference !== null // qmllint disable unqualified
                                                            && Number(record.id) === tiles.form.marketingId(picker.entry.kind)
                             objectName: "marketingRow_" + record.id
                             text: String(record.title || record.name || "")
-                            Material.foreground: chosen ? "#2196F3" : tiles.Material.foreground
+                            Material.foreground: chosen ? "#2196F3" : tiles.Material.foreground // qmllint disable unqualified
                             onClicked: {
-                                tiles.form.pickMarketing(picker.entry.kind, record)
+                                tiles.form.pickMarketing(picker.entry.kind, record) // qmllint disable unqualified
                                 picker.close()
                             }
                         }

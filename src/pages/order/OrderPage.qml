@@ -7,10 +7,6 @@ import Quorvel.Records
 import Quorvel.Screens
 import Quorvel.Widgets
 
-// The components of this file are made on demand; unbound, the linter
-// cannot follow the file's ids into them.
-// qmllint disable unqualified
-
 // The page of one order: the loading screen until the order comes, the error
 // screen when it cannot be had, else the order card, the delivery address,
 // the amounts and the order's next step, cancel and print.
@@ -48,12 +44,14 @@ Page {
         }
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: shown
         Page {
             id: body
             objectName: "orderBody"
-            readonly property order current: pageModel.order
+            readonly property order current: pageModel.order // qmllint disable unqualified
             readonly property string currency: current.currencyCode
 
             // The delivery block reads the controller's current order, the
@@ -90,7 +88,7 @@ Page {
                     }
                     ToolButton {
                         objectName: "chatButton"
-                        onClicked: pageModel.openChat()
+                        onClicked: pageModel.openChat() // qmllint disable unqualified
                         contentItem: RowLayout {
                             spacing: 4
                             Icon {
@@ -117,7 +115,7 @@ Page {
                 // Pulled down past the top: the order is fetched again.
                 onDragEnded: {
                     if (contentY < -80)
-                        pageModel.refresh()
+                        pageModel.refresh() // qmllint disable unqualified
                 }
                 ScrollBar.vertical: ScrollBar {}
 
@@ -167,13 +165,13 @@ Page {
                     spacing: 12
                     AmountRow {
                         objectName: "deliveryFeeRow"
-                        visible: pageModel.hasDeliveryAddress
+                        visible: pageModel.hasDeliveryAddress // qmllint disable unqualified
                         label: qsTr("Delivery fee")
                         amount: Helpers.formatPrice(body.currency, body.current.transport)
                     }
                     AmountRow {
                         objectName: "subTotalRow"
-                        visible: pageModel.hasDeliveryAddress
+                        visible: pageModel.hasDeliveryAddress // qmllint disable unqualified
                         label: qsTr("Sub Total")
                         amount: Helpers.formatPrice(body.currency, body.current.getTotal())
                     }
@@ -187,7 +185,7 @@ Page {
                         spacing: 4
                         Button {
                             objectName: "cancelButton"
-                            visible: pageModel.showCancel
+                            visible: pageModel.showCancel // qmllint disable unqualified
                             text: qsTr("Cancel")
                             flat: true
                             Material.foreground: Material.Red
@@ -201,7 +199,7 @@ Page {
                         }
                         Button {
                             objectName: "nextStepButton"
-                            visible: pageModel.showNextStep
+                            visible: pageModel.showNextStep // qmllint disable unqualified
                             text: body.current.getActionText()
                             highlighted: true
                             onClicked: stepDialog.open()
@@ -209,12 +207,12 @@ Page {
                         PrintOrderButton {
                             objectName: "printButton"
                             Layout.fillWidth: true
-                            visible: pageModel.showPrint
+                            visible: pageModel.showPrint // qmllint disable unqualified
                             order: body.current
                         }
                         Item {
                             Layout.fillWidth: true
-                            visible: !pageModel.showPrint
+                            visible: !pageModel.showPrint // qmllint disable unqualified
                         }
                     }
                 }
@@ -225,7 +223,7 @@ Page {
                 objectName: "nextStepDialog"
                 text: body.current.getActionTextDescription()
                 confirmText: body.current.getActionText()
-                onConfirmed: pageModel.nextStep()
+                onConfirmed: pageModel.nextStep() // qmllint disable unqualified
             }
 
             OrderConfirmDialog {
@@ -233,14 +231,14 @@ Page {
                 objectName: "cancelDialog"
                 text: qsTr("Are you sure to cancel the order?")
                 confirmText: qsTr("Confirm")
-                onConfirmed: pageModel.cancel()
+                onConfirmed: pageModel.cancel() // qmllint disable unqualified
             }
 
             // The order's link as a code to scan; nothing is shared from here.
             SharePopup {
                 id: sharePopup
                 objectName: "orderSharePopup"
-                link: pageModel.shareLink
+                link: pageModel.shareLink // qmllint disable unqualified
             }
         }
     }

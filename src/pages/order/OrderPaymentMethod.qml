@@ -7,10 +7,6 @@ import Quorvel.Orders
 import Quorvel.Records
 import Quorvel.Widgets
 
-// The inline components below read the block's own properties; on this Qt
-// the linter does not follow a file's ids into its inline components.
-// qmllint disable unqualified
-
 // "Payment Details": one card per payment method the service offers (never
 // the wallet), the chosen one in green, and the paying number for any
 // method other than cash. Methods change until the order is validated; the
@@ -27,6 +23,8 @@ Pane {
     padding: 8
 
     // The paying number: a field while it may change, a row once paid.
+    // An inline component of an unbound file (Qt 6.4's loaders and sheets cannot
+    // build bound ones): the lines reading the file's ids switch the check off.
     component PaymentNumber: Item {
         implicitHeight: Math.max(numberField.implicitHeight, numberRow.implicitHeight)
         TextField {
@@ -34,29 +32,29 @@ Pane {
             objectName: "paymentNumberField"
             anchors.left: parent.left
             anchors.right: parent.right
-            visible: block.status <= OrderStatus.PaymentConfirmation
+            visible: block.status <= OrderStatus.PaymentConfirmation // qmllint disable unqualified
             placeholderText: qsTr("Payment number")
             inputMethodHints: Qt.ImhDialableCharactersOnly
-            text: block.form.order.paymentPhone
-            onTextEdited: block.form.setPaymentPhone(text)
+            text: block.form.order.paymentPhone // qmllint disable unqualified
+            onTextEdited: block.form.setPaymentPhone(text) // qmllint disable unqualified
         }
         RowLayout {
             id: numberRow
             anchors.left: parent.left
             anchors.right: parent.right
-            visible: block.status > OrderStatus.PaymentConfirmation
+            visible: block.status > OrderStatus.PaymentConfirmation // qmllint disable unqualified
             ColumnLayout {
                 Layout.fillWidth: true
                 Label { text: qsTr("Payment number"); font.bold: true }
                 Label {
                     Layout.fillWidth: true
                     elide: Text.ElideRight
-                    text: block.form.order.paymentPhone !== "" ? block.form.order.paymentPhone : qsTr("Add payment number")
+                    text: block.form.order.paymentPhone !== "" ? block.form.order.paymentPhone : qsTr("Add payment number") // qmllint disable unqualified
                 }
             }
             Label {
-                text: block.form.order.paymentPhone !== "" ? "\u2714" : "\u26A0"
-                color: block.form.order.paymentPhone !== "" ? Material.color(Material.Green) : Material.color(Material.Amber)
+                text: block.form.order.paymentPhone !== "" ? "\u2714" : "\u26A0" // qmllint disable unqualified
+                color: block.form.order.paymentPhone !== "" ? Material.color(Material.Green) : Material.color(Material.Amber) // qmllint disable unqualified
             }
         }
     }
@@ -77,14 +75,16 @@ Pane {
                 Layout.preferredWidth: 1
                 Repeater {
                     model: SettingController.shopPaymentMethods
+                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                    // linter cannot follow the file's ids in here: those lines switch it off.
                     delegate: ItemDelegate {
                         id: card
                         required property paymentMethod modelData
-                        readonly property bool chosen: block.form.order.paymentMethod === modelData.code
+                        readonly property bool chosen: block.form.order.paymentMethod === modelData.code // qmllint disable unqualified
                         objectName: "method_" + modelData.code
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
-                        enabled: block.status < OrderStatus.Validated
+                        enabled: block.status < OrderStatus.Validated // qmllint disable unqualified
                         background: Rectangle {
                             radius: 4
                             color: card.chosen ? Material.color(Material.Green) : "transparent"
@@ -105,7 +105,7 @@ Pane {
                                 color: card.chosen ? "white" : Material.foreground
                             }
                         }
-                        onClicked: block.form.choosePaymentMethod(modelData.code)
+                        onClicked: block.form.choosePaymentMethod(modelData.code) // qmllint disable unqualified
                     }
                 }
             }

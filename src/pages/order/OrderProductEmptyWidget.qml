@@ -7,10 +7,6 @@ import Quorvel.Core
 import Quorvel.Orders
 import Quorvel.Records
 
-// The inline components below read the block's own properties; on this Qt
-// the linter does not follow a file's ids into its inline components.
-// qmllint disable unqualified
-
 // One line of the order being composed. A free line (no stock) is edited
 // here: its name, the units available, the unit price and the quantity. A
 // stock line shows its title and stock; its quantity steps up to the
@@ -47,11 +43,13 @@ Pane {
     // The quantity: minus at 1 removes, plus past the units available says
     // "Out of stock"; a typed or entered number beyond them is taken as
     // the units available (a stock line's level, a free line's "Stock").
+    // An inline component of an unbound file (Qt 6.4's loaders and sheets cannot
+    // build bound ones): the lines reading the file's ids switch the check off.
     component QuantityStepper: NumberStepper {
         id: quantity
         objectName: "quantityStepper"
         minimum: 1
-        value: editor.line.quantity
+        value: editor.line.quantity // qmllint disable unqualified
         // The field shows the line's own quantity again before the form
         // is told: a refused step then leaves it as the line is, and an
         // accepted one rebuilds the row (which may be gone afterwards).
@@ -76,20 +74,24 @@ Pane {
         }
     }
 
+    // An inline component of an unbound file (Qt 6.4's loaders and sheets cannot
+    // build bound ones): the lines reading the file's ids switch the check off.
     component PriceStepper: NumberStepper {
         objectName: "priceStepper"
         minimum: 0
-        value: Math.round(editor.line.price)
+        value: Math.round(editor.line.price) // qmllint disable unqualified
         onIncremented: v => editor.form.setLinePrice(editor.lineIndex, v)
         onDecremented: v => editor.form.setLinePrice(editor.lineIndex, v)
         onTyped: v => editor.form.setLinePrice(editor.lineIndex, v)
         onSubmitted: v => editor.form.setLinePrice(editor.lineIndex, v)
     }
 
+    // An inline component of an unbound file (Qt 6.4's loaders and sheets cannot
+    // build bound ones): the lines reading the file's ids switch the check off.
     component StockStepper: NumberStepper {
         objectName: "stockStepper"
         minimum: 1
-        value: editor.available
+        value: editor.available // qmllint disable unqualified
         onIncremented: v => editor.form.setLineStockLevel(editor.lineIndex, v)
         onDecremented: v => editor.form.setLineStockLevel(editor.lineIndex, v)
         onTyped: v => editor.form.setLineStockLevel(editor.lineIndex, v)
@@ -98,6 +100,8 @@ Pane {
 
     // "Branch", or "B-" and the line's branch code; a tap opens the
     // hub's branches, and a pick changes the line's branch alone.
+    // An inline component of an unbound file (Qt 6.4's loaders and sheets cannot
+    // build bound ones): the lines reading the file's ids switch the check off.
     component BranchLabel: BottomWidget {
         id: branchTrigger
         objectName: "lineBranchLabel"
@@ -105,6 +109,8 @@ Pane {
         draggable: false
         implicitWidth: branchText.implicitWidth
         implicitHeight: branchText.implicitHeight
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         sheet: Component {
             SelectTilesWidget {
                 objectName: "lineBranchPicker"
@@ -112,30 +118,33 @@ Pane {
                 kind: "warehouse"
                 autoLoad: false
                 listHeight: 300
-                items: editor.form.branchRows()
+                items: editor.form.branchRows() // qmllint disable unqualified
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 itemBuilder: Component {
                     ItemDelegate {
+                        id: branchRow
                         property var record: ({})
                         property int index: 0
                         property bool selected: false
-                        readonly property bool chosen: editor.form.order.reference !== null
+                        readonly property bool chosen: editor.form.order.reference !== null // qmllint disable unqualified
                                                        && Number(record.id) === editor.form.lineBranchId(editor.lineIndex)
                         objectName: "lineBranch_" + record.id
                         width: parent ? parent.width : 0
-                        Material.foreground: chosen ? "#2196F3" : editor.Material.foreground
+                        Material.foreground: chosen ? "#2196F3" : editor.Material.foreground // qmllint disable unqualified
                         contentItem: RowLayout {
                             Label {
                                 Layout.fillWidth: true
-                                text: String(record.name || "")
+                                text: String(branchRow.record.name || "")
                                 color: parent.parent.Material.foreground
                             }
                             Label {
-                                text: String(record.code || "")
+                                text: String(branchRow.record.code || "")
                                 color: parent.parent.Material.foreground
                             }
                         }
                         onClicked: {
-                            editor.form.setLineBranch(editor.lineIndex, Number(record.id))
+                            editor.form.setLineBranch(editor.lineIndex, Number(record.id)) // qmllint disable unqualified
                             branchTrigger.close()
                         }
                     }
@@ -144,17 +153,19 @@ Pane {
         }
         Label {
             id: branchText
-            text: editor.form.order.reference !== null ? editor.form.branchLabelOf(editor.lineIndex, branchTrigger.wide) : ""
+            text: editor.form.order.reference !== null ? editor.form.branchLabelOf(editor.lineIndex, branchTrigger.wide) : "" // qmllint disable unqualified
             font.bold: true
             font.pixelSize: 14
         }
     }
 
+    // An inline component of an unbound file (Qt 6.4's loaders and sheets cannot
+    // build bound ones): the lines reading the file's ids switch the check off.
     component NameField: TextField {
         objectName: "nameField"
         placeholderText: qsTr("Product name")
-        text: editor.line.productName
-        onTextEdited: editor.form.setLineName(editor.lineIndex, text)
+        text: editor.line.productName // qmllint disable unqualified
+        onTextEdited: editor.form.setLineName(editor.lineIndex, text) // qmllint disable unqualified
     }
 
     ColumnLayout {

@@ -7,11 +7,6 @@ import Quorvel.Records
 import Quorvel.Widgets
 import Quorvel.Orders
 
-// The tiles are made by the grid, which on this Qt cannot make components
-// bound to the file; unbound, the linter cannot follow the file's ids into
-// them.
-// qmllint disable unqualified
-
 // The order form's grid of the shop's stock: the hub's stock of the order's
 // shop in the chosen branches first, then pages from the server (or the
 // local store offline). Typing narrows what is held; a tap on a tile adds
@@ -49,15 +44,19 @@ Item {
         objectName: "stockPreviewSheet"
         showTop: false
         initialChildSize: 0.7
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             Loader {
                 width: parent ? parent.width : 0
-                active: previewSheet.visible && stocksContainer.previewed !== null
+                active: previewSheet.visible && stocksContainer.previewed !== null // qmllint disable unqualified
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: Item {
                     id: previewBox
                     objectName: "stockPreview"
-                    readonly property stock record: stocksContainer.previewed
-                    implicitHeight: stocksContainer.Window.height * 0.45
+                    readonly property stock record: stocksContainer.previewed // qmllint disable unqualified
+                    implicitHeight: stocksContainer.Window.height * 0.45 // qmllint disable unqualified
 
                     Image {
                         id: photo
@@ -134,6 +133,8 @@ Item {
     }
 
     // One stock of one branch: picture, code, level and price.
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: stockTile
         Item {
@@ -142,8 +143,8 @@ Item {
             required property stock record
             required property int index
             property bool selected: false
-            readonly property orderStockFigures figures: stocks.tileOf(record)
-            readonly property bool onOrder: stocks.orderStockIds.indexOf(figures.id) >= 0
+            readonly property orderStockFigures figures: stocks.tileOf(record) // qmllint disable unqualified
+            readonly property bool onOrder: stocks.orderStockIds.indexOf(figures.id) >= 0 // qmllint disable unqualified
             readonly property real originalPrice: record.getOriginalPrice()
             readonly property real price: record.getPrice()
 
@@ -160,7 +161,7 @@ Item {
             MouseArea {
                 objectName: "stockTap"
                 anchors.fill: parent
-                onClicked: stocks.tap(buildStock.record)
+                onClicked: stocks.tap(buildStock.record) // qmllint disable unqualified
             }
 
             ColumnLayout {
@@ -205,7 +206,7 @@ Item {
                         }
                         MouseArea {
                             anchors.fill: parent
-                            onClicked: stocksContainer.preview(buildStock.record)
+                            onClicked: stocksContainer.preview(buildStock.record) // qmllint disable unqualified
                         }
                     }
                     Rectangle {

@@ -6,11 +6,6 @@ import Quorvel.Core
 import Quorvel.Orders
 import Quorvel.Widgets
 
-// The phone layout is made by a loader and the list's header by a view,
-// which on this Qt cannot make components bound to the file; unbound, the
-// linter cannot follow the file's ids into them.
-// qmllint disable unqualified
-
 // A shop's orders. On phones, on tablets held upright and whenever the
 // page sits inside another page it is the phone list: a search bar, the
 // shop's figures, the statistics, the active filters, the count line with
@@ -44,13 +39,17 @@ Page {
         objectName: "ordersDesktopSlot"
         anchors.fill: parent
         active: page.wide
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         sourceComponent: OrdersDesktop {
-            params: page.routeParams
-            shopId: page.shopId
+            params: page.routeParams // qmllint disable unqualified
+            shopId: page.shopId // qmllint disable unqualified
             showTitleBar: true
         }
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: phoneList
 
@@ -60,9 +59,9 @@ Page {
             OrderListModel {
                 id: orders
                 objectName: "ordersModel"
-                params: page.routeParams
-                givenShopId: page.shopId
-                isChild: page.isChild
+                params: page.routeParams // qmllint disable unqualified
+                givenShopId: page.shopId // qmllint disable unqualified
+                isChild: page.isChild // qmllint disable unqualified
             }
 
             // After the first frame: the page does not wait for its loads.
@@ -77,7 +76,7 @@ Page {
                 spacing: 0
 
                 ToolBar {
-                    visible: !page.isChild
+                    visible: !page.isChild // qmllint disable unqualified
                     Layout.fillWidth: true
                     Material.background: Themes.look(Material.theme === Material.Dark).background
                     Material.foreground: Material.primaryTextColor
@@ -115,7 +114,7 @@ Page {
                         objectName: "ordersSearch"
                         Layout.fillWidth: true
                         placeholderText: qsTr("Search...")
-                        color: page.dark ? "white" : Material.foreground
+                        color: page.dark ? "white" : Material.foreground // qmllint disable unqualified
                         text: orders.searchText
                         onTextEdited: orders.searchText = search.text
                         onAccepted: orders.submitSearch(search.text)
@@ -148,8 +147,10 @@ Page {
                     reuseItems: true
                     boundsBehavior: Flickable.DragOverBounds
 
+                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                    // linter cannot follow the file's ids in here: those lines switch it off.
                     header: ColumnLayout {
-                        width: list.width
+                        width: list.width // qmllint disable unqualified
                         spacing: 8
 
                         Loader {
@@ -157,7 +158,7 @@ Page {
                             Layout.fillWidth: true
                             Layout.margins: 12
                             readonly property string cards: "qrc:/Quorvel/Orders/widgets/ShopOrderDashboardCards.qml"
-                            active: orders.currentShopId >= 1 && !page.isChild && orders.searchText.length === 0
+                            active: orders.currentShopId >= 1 && !page.isChild && orders.searchText.length === 0 // qmllint disable unqualified
                             visible: active
                             source: active ? cards : ""
                         }
@@ -166,8 +167,8 @@ Page {
                             objectName: "ordersStatistics"
                             Layout.fillWidth: true
                             Layout.preferredHeight: 250
-                            listModel: orders
-                            visible: orders.charts.length > 0 && orders.currentShopId >= 1 && !page.isChild
+                            listModel: orders // qmllint disable unqualified
+                            visible: orders.charts.length > 0 && orders.currentShopId >= 1 && !page.isChild // qmllint disable unqualified
                                      && orders.searchText.length === 0
                         }
 
@@ -175,12 +176,12 @@ Page {
                             Layout.fillWidth: true
                             Layout.leftMargin: 12
                             Layout.rightMargin: 12
-                            listModel: orders
+                            listModel: orders // qmllint disable unqualified
                         }
 
                         RowLayout {
                             objectName: "ordersCountLine"
-                            visible: orders.total > 0
+                            visible: orders.total > 0 // qmllint disable unqualified
                             Layout.fillWidth: true
                             Layout.leftMargin: 12
                             Layout.rightMargin: 12
@@ -188,17 +189,17 @@ Page {
                                 objectName: "ordersCount"
                                 Layout.fillWidth: true
                                 text: Translator.fillText(qsTr("Total: @count/@total"),
-                                                          { "count": orders.shownCount, "total": orders.total })
+                                                          { "count": orders.shownCount, "total": orders.total }) // qmllint disable unqualified
                             }
                             ToolButton {
                                 objectName: "ordersExport"
                                 text: "\u21C5 " + qsTr("Export")
                                 Material.foreground: Material.Blue
-                                onClicked: exportSheet.openWith(orders.ordersUrl(), orders.productsUrl())
+                                onClicked: exportSheet.openWith(orders.ordersUrl(), orders.productsUrl()) // qmllint disable unqualified
                             }
                             Label {
                                 objectName: "ordersTotalAmount"
-                                text: orders.ordersTotalText
+                                text: orders.ordersTotalText // qmllint disable unqualified
                                 font.pixelSize: 16
                                 font.bold: true
                             }
@@ -210,28 +211,32 @@ Page {
                                 objectName: "ordersModeOrders"
                                 flat: true
                                 text: qsTr("Orders")
-                                Material.foreground: orders.viewMode === "orders" ? Material.primaryTextColor : "#707070"
-                                onClicked: orders.viewMode = "orders"
+                                Material.foreground: orders.viewMode === "orders" ? Material.primaryTextColor : "#707070" // qmllint disable unqualified
+                                onClicked: orders.viewMode = "orders" // qmllint disable unqualified
                             }
                             Button {
                                 objectName: "ordersModeProducts"
                                 flat: true
                                 text: qsTr("Products")
-                                Material.foreground: orders.viewMode === "orders" ? "#707070" : Material.primaryTextColor
-                                onClicked: orders.viewMode = "products"
+                                Material.foreground: orders.viewMode === "orders" ? "#707070" : Material.primaryTextColor // qmllint disable unqualified
+                                onClicked: orders.viewMode = "products" // qmllint disable unqualified
                             }
                         }
                     }
 
                     // Each row draws its own height and the line below it.
+                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                    // linter cannot follow the file's ids in here: those lines switch it off.
                     delegate: OrderListTile {
-                        width: list.width
-                        dark: page.dark
-                        listModel: orders
+                        width: list.width // qmllint disable unqualified
+                        dark: page.dark // qmllint disable unqualified
+                        listModel: orders // qmllint disable unqualified
                     }
 
+                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                    // linter cannot follow the file's ids in here: those lines switch it off.
                     footer: Item {
-                        width: list.width
+                        width: list.width // qmllint disable unqualified
                         height: 70
                     }
 

@@ -7,11 +7,6 @@ import Quorvel.Orders
 import Quorvel.Records
 import Quorvel.Widgets
 
-// The menu's entries and the sheets' contents are made by views and
-// loaders, which on this Qt cannot make components bound to the file;
-// unbound, the linter cannot follow the file's ids into them.
-// qmllint disable unqualified
-
 // The wide order page: on the left, in a card, the search row, the shop's
 // figures, the active filters and the statistics; on the right the paged
 // order table with its count, exports and a menu per row. Typing in the
@@ -246,6 +241,8 @@ Page {
             onPhotoTapped: row => orders.toggleCustomer(row)
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: paymentsCell
         TableCell {
@@ -260,7 +257,7 @@ Page {
             }
             TapHandler {
                 enabled: Boolean(paid.value && paid.value.advanced)
-                onTapped: desktop.showPayments(paid.row)
+                onTapped: desktop.showPayments(paid.row) // qmllint disable unqualified
             }
         }
     }
@@ -373,12 +370,14 @@ Page {
         property order order
         showTop: false
         initialChildSize: 0.7
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             ColumnLayout {
                 spacing: 4
                 OrderCardModel {
                     id: productsCard
-                    order: productsSheet.order
+                    order: productsSheet.order // qmllint disable unqualified
                 }
                 RowLayout {
                     objectName: "orderProductsHeader"
@@ -388,17 +387,17 @@ Page {
                     Layout.rightMargin: 12
                     Label {
                         Layout.fillWidth: true
-                        text: "#" + productsSheet.order.reference
+                        text: "#" + productsSheet.order.reference // qmllint disable unqualified
                         font.bold: true
                     }
                     Label {
-                        text: orders.rowDate(productsSheet.row)
+                        text: orders.rowDate(productsSheet.row) // qmllint disable unqualified
                         font.pointSize: 12
                         color: "grey"
                     }
                     TapHandler {
                         onTapped: {
-                            productsSheet.close()
+                            productsSheet.close() // qmllint disable unqualified
                             orders.runAction(productsSheet.row, "view")
                         }
                     }
@@ -420,17 +419,21 @@ Page {
         property var payments: []
         showTop: false
         initialChildSize: 0.7
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             ColumnLayout {
                 spacing: 4
                 Repeater {
-                    model: paymentsSheet.payments
+                    model: paymentsSheet.payments // qmllint disable unqualified
+                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                    // linter cannot follow the file's ids in here: those lines switch it off.
                     delegate: RowLayout {
                         id: payment
                         required property var modelData
                         objectName: "orderPaymentRow"
                         Layout.fillWidth: true
-                        Layout.preferredWidth: paymentsSheet.availableWidth - 32
+                        Layout.preferredWidth: paymentsSheet.availableWidth - 32 // qmllint disable unqualified
                         Layout.leftMargin: 16
                         Layout.rightMargin: 16
                         spacing: 12
@@ -471,10 +474,10 @@ Page {
                 Button {
                     objectName: "orderAddPayment"
                     Layout.margins: 16
-                    visible: Helpers.can("add", "Payment") && orders.owesPayment(paymentsSheet.row)
+                    visible: Helpers.can("add", "Payment") && orders.owesPayment(paymentsSheet.row) // qmllint disable unqualified
                     text: qsTr("Add payment")
                     onClicked: {
-                        paymentForm.setOrder(orders.rowOrder(paymentsSheet.row))
+                        paymentForm.setOrder(orders.rowOrder(paymentsSheet.row)) // qmllint disable unqualified
                         paymentDialog.row = paymentsSheet.row
                         paymentDialog.open()
                     }

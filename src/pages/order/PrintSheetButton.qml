@@ -6,11 +6,6 @@ import Quorvel.Orders
 import Quorvel.Printing
 import Quorvel.Widgets
 
-// The sheet's content is made by a loader, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids into it.
-// qmllint disable unqualified
-
 // The print button of one document, an order or a delivery (its print
 // sheet model says which): a tap lists the printers of the document's
 // group; a tap on a printer prints at once (the PDF invoice or slip on an
@@ -59,6 +54,8 @@ Item {
         objectName: "printSheet"
         showTop: false
         initialChildSize: 0.8
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             ColumnLayout {
                 width: parent ? parent.width : 0
@@ -74,43 +71,45 @@ Item {
                     ToolButton {
                         text: "\u2699"
                         onClicked: {
-                            sheet.close()
+                            sheet.close() // qmllint disable unqualified
                             Router.to("/printer_settings/" + printing.group)
                         }
                     }
                 }
                 Repeater {
-                    model: printing.rows
+                    model: printing.rows // qmllint disable unqualified
+                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                    // linter cannot follow the file's ids in here: those lines switch it off.
                     delegate: ItemDelegate {
                         id: row
                         required property var modelData
                         required property int index
                         objectName: "printer_" + modelData.code
-                        visible: search.text === "" || modelData.name.toLowerCase().indexOf(search.text.toLowerCase()) >= 0
+                        visible: search.text === "" || modelData.name.toLowerCase().indexOf(search.text.toLowerCase()) >= 0 // qmllint disable unqualified
                         Layout.fillWidth: true
-                        onClicked: printing.print(index)
+                        onClicked: printing.print(index) // qmllint disable unqualified
                         contentItem: RowLayout {
                             ColumnLayout {
                                 Layout.fillWidth: true
                                 Label { text: row.modelData.name; font.bold: true }
                                 RowLayout {
-                                    visible: printing.showsSizes(row.index)
+                                    visible: printing.showsSizes(row.index) // qmllint disable unqualified
                                     spacing: 10
                                     TextField {
                                         objectName: "fontSizeField"
                                         Layout.preferredWidth: 100
                                         placeholderText: qsTr("Font Size")
                                         inputMethodHints: Qt.ImhFormattedNumbersOnly
-                                        text: String(printing.bodySizeOf(row.index))
-                                        onTextEdited: printing.setFontSizeText(row.index, text)
+                                        text: String(printing.bodySizeOf(row.index)) // qmllint disable unqualified
+                                        onTextEdited: printing.setFontSizeText(row.index, text) // qmllint disable unqualified
                                     }
                                     TextField {
                                         objectName: "pageHeightField"
                                         Layout.preferredWidth: 100
                                         placeholderText: qsTr("Page Height")
                                         inputMethodHints: Qt.ImhFormattedNumbersOnly
-                                        text: String(printing.pageHeightOf(row.index))
-                                        onTextEdited: printing.setPageHeightText(row.index, text)
+                                        text: String(printing.pageHeightOf(row.index)) // qmllint disable unqualified
+                                        onTextEdited: printing.setPageHeightText(row.index, text) // qmllint disable unqualified
                                     }
                                 }
                             }
@@ -123,11 +122,11 @@ Item {
                 }
                 Button {
                     objectName: "printersLoadMore"
-                    visible: printing.canLoadMore
+                    visible: printing.canLoadMore // qmllint disable unqualified
                     Layout.alignment: Qt.AlignHCenter
                     flat: true
                     text: qsTr("Load more")
-                    onClicked: printing.loadMore()
+                    onClicked: printing.loadMore() // qmllint disable unqualified
                 }
             }
         }

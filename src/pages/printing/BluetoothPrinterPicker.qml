@@ -1,11 +1,9 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Printing
 import Quorvel.Widgets
 import QtQuick.Controls
 import QtQuick.Layouts
-
-// The delegates are made by the view, unbound to this file.
-// qmllint disable unqualified
 
 // The nearby Bluetooth devices, found while the picker is open; a tap picks
 // one. Without an adapter the picker says so.

@@ -2,10 +2,6 @@ import QtQuick
 import Quorvel.Printing
 import Quorvel.Widgets
 
-// The printer picker of a Bluetooth question is made by the sheet, unbound
-// to this file.
-// qmllint disable unqualified
-
 // The sheet of the Bluetooth printer question: the printer picker while it
 // is open. A pick or the sheet's closing answers through `host`.
 BottomSheet {
@@ -20,11 +16,13 @@ BottomSheet {
     content: bottomSheet.visible ? picker : null
     onClosed: bottomSheet.host.finish("", "")
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: picker
         BluetoothPrinterPicker {
             objectName: "bluetoothPromptPicker"
-            width: parent ? parent.width : bottomSheet.width
+            width: parent ? parent.width : bottomSheet.width // qmllint disable unqualified
             onPicked: (address, name) => {
                 bottomSheet.host.finish(address, name)
                 bottomSheet.close()

@@ -5,11 +5,6 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 
-// The components of this file are made by loaders, which on this Qt cannot
-// make components bound to the file; unbound, the linter cannot follow the
-// file's ids into them.
-// qmllint disable unqualified
-
 // The printer settings of one document group ("group" of the route): first
 // a printer template is picked, then the form edits the record stored on
 // this machine under the template's code. Every change is written at once.
@@ -69,12 +64,14 @@ Page {
         }
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: templateSheet
         TemplatePicker {
-            model: settings
-            width: parent ? parent.width : page.width
-            listHeight: page.height * 0.7
+            model: settings // qmllint disable unqualified
+            width: parent ? parent.width : page.width // qmllint disable unqualified
+            listHeight: page.height * 0.7 // qmllint disable unqualified
             onPicked: (code) => {
                 settings.choose(code)
                 templateChip.close()
@@ -99,28 +96,34 @@ Page {
         }
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: smallBody
         Loader {
-            sourceComponent: settings.chosen ? form : picker
+            sourceComponent: settings.chosen ? form : picker // qmllint disable unqualified
         }
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: picker
         ScrollView {
             contentWidth: availableWidth
             TemplatePicker {
-                model: settings
+                model: settings // qmllint disable unqualified
                 x: 8
                 y: 8
-                width: parent ? parent.width - 16 : page.width - 16
-                listHeight: page.height * 0.7
+                width: parent ? parent.width - 16 : page.width - 16 // qmllint disable unqualified
+                listHeight: page.height * 0.7 // qmllint disable unqualified
                 onPicked: (code) => settings.choose(code)
             }
         }
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: form
         ScrollView {
@@ -136,28 +139,28 @@ Page {
                 PrinterChoiceRow {
                     label: qsTr("Printer source")
                     choices: ["USB", "NETWORK", "BLUETOOTH"]
-                    current: settings.printer.modeName
+                    current: settings.printer.modeName // qmllint disable unqualified
                     onChosen: (choice) => settings.setChoice("mode", choice)
                     Layout.fillWidth: true
                 }
                 PrinterChoiceRow {
                     label: qsTr("Printer type")
                     choices: ["POS", "OFFICE"]
-                    current: settings.printer.type
+                    current: settings.printer.type // qmllint disable unqualified
                     onChosen: (choice) => settings.setChoice("type", choice)
                     Layout.fillWidth: true
                 }
                 PrinterChoiceRow {
                     label: qsTr("Paper size")
                     choices: ["mm58", "mm72", "mm80", "a5", "a4", "a3", "letter"]
-                    current: settings.printer.size
+                    current: settings.printer.size // qmllint disable unqualified
                     onChosen: (choice) => settings.setChoice("size", choice)
                     Layout.fillWidth: true
                 }
                 PrinterChoiceRow {
                     label: qsTr("Text size")
                     choices: ["1", "2", "3", "4", "5", "6", "7", "8"]
-                    current: settings.printer.textSize
+                    current: settings.printer.textSize // qmllint disable unqualified
                     onChosen: (choice) => settings.setChoice("textSize", choice)
                     Layout.fillWidth: true
                 }
@@ -166,7 +169,7 @@ Page {
                 // The connection of the chosen source.
                 ItemDelegate {
                     objectName: "bluetoothTile"
-                    visible: settings.printer.modeName === "BLUETOOTH"
+                    visible: settings.printer.modeName === "BLUETOOTH" // qmllint disable unqualified
                     Layout.fillWidth: true
                     text: qsTr("Select a bluetooth printer")
                     contentItem: RowLayout {
@@ -176,7 +179,7 @@ Page {
                                 text: qsTr("Select a bluetooth printer")
                             }
                             Label {
-                                text: settings.printer.bluetoothName
+                                text: settings.printer.bluetoothName // qmllint disable unqualified
                                     + (settings.printer.bluetoothAddress !== "" ? "(" + settings.printer.bluetoothAddress + ")" : "")
                                 opacity: 0.7
                             }
@@ -186,29 +189,29 @@ Page {
                             color: Material.foreground
                         }
                     }
-                    onClicked: bluetoothSheet.open()
+                    onClicked: bluetoothSheet.open() // qmllint disable unqualified
                 }
                 PrinterTextField {
-                    visible: settings.printer.modeName === "USB"
-                    model: settings
+                    visible: settings.printer.modeName === "USB" // qmllint disable unqualified
+                    model: settings // qmllint disable unqualified
                     key: "printerName"
                     label: qsTr("Printer Name")
                     Layout.fillWidth: true
                 }
                 RowLayout {
                     objectName: "networkRow"
-                    visible: settings.printer.modeName === "NETWORK"
+                    visible: settings.printer.modeName === "NETWORK" // qmllint disable unqualified
                     spacing: 4
                     Layout.fillWidth: true
                     PrinterTextField {
-                        model: settings
+                        model: settings // qmllint disable unqualified
                         key: "printerAddress"
                         label: qsTr("Printer Address")
                         Layout.fillWidth: true
                         Layout.preferredWidth: 3
                     }
                     PrinterTextField {
-                        model: settings
+                        model: settings // qmllint disable unqualified
                         key: "printerPort"
                         label: qsTr("Port")
                         Layout.fillWidth: true
@@ -219,18 +222,20 @@ Page {
 
                 // What receipts show.
                 Repeater {
-                    model: settings.receiptSwitches
+                    model: settings.receiptSwitches // qmllint disable unqualified
+                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                    // linter cannot follow the file's ids in here: those lines switch it off.
                     delegate: SwitchDelegate {
                         required property var modelData
                         objectName: "switch_" + modelData.key
                         text: qsTr(modelData.label)
-                        checked: settings.printer.code !== "" && settings.flag(modelData.key)
-                        onToggled: settings.setFlag(modelData.key, checked)
+                        checked: settings.printer.code !== "" && settings.flag(modelData.key) // qmllint disable unqualified
+                        onToggled: settings.setFlag(modelData.key, checked) // qmllint disable unqualified
                         Layout.fillWidth: true
                     }
                 }
                 Repeater {
-                    model: settings.receiptGroup ? [
+                    model: settings.receiptGroup ? [ // qmllint disable unqualified
                         { label: "Receipt shop name", key: "shopName", lines: 1 },
                         { label: "Receipt shop slogan", key: "shopSlogan", lines: 1 },
                         { label: "Receipt shop address", key: "shopAddress", lines: 2 },
@@ -239,45 +244,51 @@ Page {
                         { label: "Receipt header notes", key: "headerNotes", lines: 2 },
                         { label: "Receipt footer notes", key: "footerNotes", lines: 2 }
                     ] : []
+                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                    // linter cannot follow the file's ids in here: those lines switch it off.
                     delegate: Column {
                         required property var modelData
                         Layout.fillWidth: true
                         topPadding: 10
                         HeadingMedium {
-                            text: qsTr(modelData.label)
+                            text: qsTr(modelData.label) // qmllint disable unqualified
                         }
                         PrinterTextField {
                             width: parent.width
-                            model: settings
-                            key: modelData.key
-                            label: qsTr(modelData.label)
+                            model: settings // qmllint disable unqualified
+                            key: modelData.key // qmllint disable unqualified
+                            label: qsTr(modelData.label) // qmllint disable unqualified
                             caption: false
-                            lines: modelData.lines
+                            lines: modelData.lines // qmllint disable unqualified
                         }
                     }
                 }
                 Repeater {
-                    model: settings.labelGroup ? [
+                    model: settings.labelGroup ? [ // qmllint disable unqualified
                         { label: "Show Stock title", key: "showStockTitle" },
                         { label: "Show Stock code Barcode", key: "showCodeBarcode" },
                         { label: "Show Stock SKU Barcode", key: "showSKUBarcode" }
                     ] : []
+                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                    // linter cannot follow the file's ids in here: those lines switch it off.
                     delegate: SwitchDelegate {
                         required property var modelData
                         objectName: "switch_" + modelData.key
                         text: qsTr(modelData.label)
-                        checked: settings.printer.code !== "" && settings.flag(modelData.key)
-                        onToggled: settings.setFlag(modelData.key, checked)
+                        checked: settings.printer.code !== "" && settings.flag(modelData.key) // qmllint disable unqualified
+                        onToggled: settings.setFlag(modelData.key, checked) // qmllint disable unqualified
                         Layout.fillWidth: true
                     }
                 }
                 Repeater {
-                    model: settings.receiptGroup ? [
+                    model: settings.receiptGroup ? [ // qmllint disable unqualified
                         { label: "Receipt template", key: "template" },
                         { label: "Receipt logo", key: "logo" },
                         { label: "Receipt header template", key: "headerTemplate" },
                         { label: "Receipt footer template", key: "footerTemplate" }
                     ] : []
+                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                    // linter cannot follow the file's ids in here: those lines switch it off.
                     delegate: PrinterImageTile {
                         required property var modelData
                         Layout.fillWidth: true
@@ -288,7 +299,7 @@ Page {
                             : modelData.key === "headerTemplate" ? settings.printer.headerTemplate
                             : settings.printer.footerTemplate
                         onPicked: (path) => settings.setImage(modelData.key, path)
-                        onRemoved: settings.setImage(modelData.key, "")
+                        onRemoved: settings.setImage(modelData.key, "") // qmllint disable unqualified
                     }
                 }
 
@@ -304,7 +315,7 @@ Page {
                         [["H1 Size", "h1Size"], ["H2 Size", "h2Size"], ["H3 Size", "h3Size"], ["Invoice Size", "invoiceLabelSize"]],
                         [["Page Height", "pageHeight"], ["Logo width", "shopLogoWidth"], ["Header height", "headerHeight"], ["Footer height", "footerHeight"]]
                     ]
-                    delegate: fieldRow
+                    delegate: fieldRow // qmllint disable unqualified
                 }
                 Repeater {
                     model: [
@@ -315,18 +326,20 @@ Page {
                         ["Invoice Position", "invoiceLabelContainer"],
                         ["Reference Position", "orderReferenceContainer"]
                     ]
+                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                    // linter cannot follow the file's ids in here: those lines switch it off.
                     delegate: Column {
                         required property var modelData
                         Layout.fillWidth: true
                         topPadding: 10
                         spacing: 4
                         HeadingMedium {
-                            text: qsTr(modelData[0])
+                            text: qsTr(modelData[0]) // qmllint disable unqualified
                         }
                         Repeater {
                             model: [[["Left", parent.modelData[1] + "Left"], ["Right", parent.modelData[1] + "Right"],
                                 ["Top", parent.modelData[1] + "Top"], ["Bottom", parent.modelData[1] + "Bottom"]]]
-                            delegate: fieldRow
+                            delegate: fieldRow // qmllint disable unqualified
                         }
                     }
                 }
@@ -339,18 +352,20 @@ Page {
                         [["Background Color", "tableHeaderBGColor"], ["Header Color", "tableHeaderColor"], ["Body Color", "tableCellColor"]],
                         [["Border Color", "tableBorderColor"], ["Stripe Color", "stripeColor"], ["Items per page", "itemsPerPage"], ["Total Size", "tableTotalSize"]]
                     ]
-                    delegate: fieldRow
+                    delegate: fieldRow // qmllint disable unqualified
                 }
                 Item { implicitHeight: 10 }
                 Repeater {
                     model: [["Show header", "showTableHeader"], ["Show border", "showTableBorder"],
                         ["Show Products", "showProducts"], ["Show Product Details", "showProductDetails"]]
+                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                    // linter cannot follow the file's ids in here: those lines switch it off.
                     delegate: SwitchDelegate {
                         required property var modelData
                         objectName: "switch_" + modelData[1]
                         text: qsTr(modelData[0])
-                        checked: settings.printer.code !== "" && settings.flag(modelData[1])
-                        onToggled: settings.setFlag(modelData[1], checked)
+                        checked: settings.printer.code !== "" && settings.flag(modelData[1]) // qmllint disable unqualified
+                        onToggled: settings.setFlag(modelData[1], checked) // qmllint disable unqualified
                         Layout.fillWidth: true
                     }
                 }
@@ -359,7 +374,7 @@ Page {
                 ItemDelegate {
                     objectName: "scanTile"
                     Layout.fillWidth: true
-                    onClicked: scanner.open()
+                    onClicked: scanner.open() // qmllint disable unqualified
                     contentItem: RowLayout {
                         Icon {
                             name: "qr"
@@ -377,11 +392,11 @@ Page {
                         }
                         Button {
                             objectName: "removePrinterCode"
-                            visible: settings.printer.printerCode !== ""
+                            visible: settings.printer.printerCode !== "" // qmllint disable unqualified
                             text: qsTr("Remove")
                             flat: true
                             Material.foreground: Material.color(Material.Red)
-                            onClicked: settings.removePrinterCode()
+                            onClicked: settings.removePrinterCode() // qmllint disable unqualified
                         }
                     }
                 }
@@ -390,7 +405,7 @@ Page {
                     text: qsTr("Printer code")
                 }
                 PrinterTextField {
-                    model: settings
+                    model: settings // qmllint disable unqualified
                     key: "printerCode"
                     label: qsTr("Enter printer code here")
                     caption: false
@@ -413,9 +428,11 @@ Page {
             spacing: 4
             Repeater {
                 model: parent.modelData
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 delegate: PrinterTextField {
                     required property var modelData
-                    model: settings
+                    model: settings // qmllint disable unqualified
                     key: modelData[1]
                     label: qsTr(modelData[0])
                     Layout.fillWidth: true
@@ -434,10 +451,12 @@ Page {
         content: bluetoothSheet.visible ? bluetoothPicker : null
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: bluetoothPicker
         BluetoothPrinterPicker {
-            width: parent ? parent.width : page.width
+            width: parent ? parent.width : page.width // qmllint disable unqualified
             onPicked: (address, name) => {
                 settings.chooseBluetooth(address, name)
                 bluetoothSheet.close()

@@ -3,9 +3,6 @@ import Quorvel.Printing
 import QtQuick.Controls
 import QtQuick.Layouts
 
-// The delegates are made by the view, unbound to this file.
-// qmllint disable unqualified
-
 // The printer templates of the page's group: a search box over their names,
 // one tile per template, and "Load more" while the server has further pages.
 ColumnLayout {
@@ -33,21 +30,25 @@ ColumnLayout {
         implicitHeight: picker.listHeight
         Layout.fillWidth: true
         Layout.preferredHeight: picker.listHeight
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: ItemDelegate {
             required property var modelData
             required property int index
             objectName: "template_" + index
             width: ListView.view.width
             text: modelData.name
-            onClicked: picker.picked(modelData.code)
+            onClicked: picker.picked(modelData.code) // qmllint disable unqualified
         }
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         footer: Button {
             objectName: "templatesLoadMore"
-            visible: picker.model.canLoadMore
+            visible: picker.model.canLoadMore // qmllint disable unqualified
             height: visible ? implicitHeight : 0
             text: qsTr("Load more")
             flat: true
-            onClicked: picker.model.loadMore()
+            onClicked: picker.model.loadMore() // qmllint disable unqualified
         }
     }
 }

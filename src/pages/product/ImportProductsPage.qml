@@ -5,11 +5,6 @@ import QtQuick.Layouts
 import Quorvel.Products
 import Quorvel.Widgets
 
-// The entries and sheets are made by repeaters and loaders, which on this Qt
-// cannot make components bound to the file; unbound, the linter cannot
-// follow the file's ids into them.
-// qmllint disable unqualified
-
 // Loads many products at once from a spreadsheet: the file is uploaded, the
 // person says which column holds which field, which columns are features,
 // attributes and variant-forming columns and which branch receives the
@@ -101,9 +96,11 @@ Page {
                         Layout.preferredHeight: Math.min(contentHeight, 320)
                         clip: true
                         model: importing.errors
+                        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                        // linter cannot follow the file's ids in here: those lines switch it off.
                         delegate: Label {
                             required property string modelData
-                            width: errorList.width
+                            width: errorList.width // qmllint disable unqualified
                             text: modelData
                             wrapMode: Text.Wrap
                         }
@@ -134,26 +131,29 @@ Page {
 
                 Repeater {
                     model: page.oneColumn
+                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                    // linter cannot follow the file's ids in here: those lines switch it off.
                     delegate: ColumnLayout {
+                        id: entry
                         required property var modelData
                         Layout.fillWidth: true
                         spacing: 0
                         ItemDelegate {
-                            objectName: "entry_" + modelData.key
+                            objectName: "entry_" + entry.modelData.key
                             Layout.fillWidth: true
                             contentItem: Column {
-                                Label { text: modelData.title; font.bold: true }
+                                Label { text: entry.modelData.title; font.bold: true }
                                 Label {
-                                    objectName: "subtitle_" + modelData.key
-                                    text: importing.revision >= 0 && importing.chosen(modelData.key) !== ""
-                                          ? importing.chosen(modelData.key) : modelData.unset
+                                    objectName: "subtitle_" + entry.modelData.key
+                                    text: importing.revision >= 0 && importing.chosen(entry.modelData.key) !== "" // qmllint disable unqualified
+                                          ? importing.chosen(entry.modelData.key) : entry.modelData.unset
                                     opacity: 0.7
                                     width: parent.width
                                     elide: Text.ElideRight
                                 }
                             }
                             onClicked: {
-                                columnSheet.key = modelData.key
+                                columnSheet.key = entry.modelData.key // qmllint disable unqualified
                                 columnSheet.open()
                             }
                         }
@@ -164,6 +164,8 @@ Page {
                 // The several-column entries open in place.
                 Repeater {
                     model: page.severalColumns
+                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                    // linter cannot follow the file's ids in here: those lines switch it off.
                     delegate: ColumnLayout {
                         id: several
                         required property var modelData
@@ -177,7 +179,7 @@ Page {
                                 Label { text: several.modelData.title; font.bold: true }
                                 Label {
                                     objectName: "subtitle_" + several.modelData.key
-                                    text: importing.revision >= 0 && importing.chosen(several.modelData.key) !== ""
+                                    text: importing.revision >= 0 && importing.chosen(several.modelData.key) !== "" // qmllint disable unqualified
                                           ? importing.chosen(several.modelData.key) : several.modelData.unset
                                     opacity: 0.7
                                     width: parent.width
@@ -192,16 +194,18 @@ Page {
                             visible: several.expanded
                             spacing: 6
                             Repeater {
-                                model: importing.headers
+                                model: importing.headers // qmllint disable unqualified
+                                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                                // linter cannot follow the file's ids in here: those lines switch it off.
                                 delegate: Button {
                                     required property int index
                                     required property string modelData
-                                    objectName: "chip_" + several.modelData.key + "_" + index
+                                    objectName: "chip_" + several.modelData.key + "_" + index // qmllint disable unqualified
                                     text: modelData
                                     checkable: true
-                                    checked: importing.revision >= 0 && importing.columns(several.modelData.key).indexOf(index) >= 0
+                                    checked: importing.revision >= 0 && importing.columns(several.modelData.key).indexOf(index) >= 0 // qmllint disable unqualified
                                     flat: !checked
-                                    onClicked: importing.toggleColumn(several.modelData.key, index)
+                                    onClicked: importing.toggleColumn(several.modelData.key, index) // qmllint disable unqualified
                                 }
                             }
                         }
@@ -225,10 +229,11 @@ Page {
                         { name: "totalStocks", label: qsTr("Total Stocks"), value: importing.totalStocks }
                     ]
                     delegate: Column {
+                        id: figure
                         required property var modelData
                         Layout.fillWidth: true
-                        Label { text: modelData.label }
-                        Label { objectName: modelData.name; text: modelData.value; font.bold: true; font.pixelSize: 22 }
+                        Label { text: figure.modelData.label }
+                        Label { objectName: figure.modelData.name; text: figure.modelData.value; font.bold: true; font.pixelSize: 22 }
                     }
                 }
             }
@@ -350,13 +355,15 @@ Page {
                 spacing: 6
                 Repeater {
                     model: importing.headers
+                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                    // linter cannot follow the file's ids in here: those lines switch it off.
                     delegate: Button {
                         required property int index
                         required property string modelData
                         objectName: "columnChip_" + index
                         text: modelData
                         checkable: true
-                        checked: importing.revision >= 0 && importing.column(columnSheet.key) === index
+                        checked: importing.revision >= 0 && importing.column(columnSheet.key) === index // qmllint disable unqualified
                         flat: !checked
                         onClicked: {
                             const key = columnSheet.key
@@ -394,14 +401,15 @@ Page {
                 clip: true
                 model: branchSheet.visible ? importing.branches(branchSearch.text) : []
                 delegate: ItemDelegate {
+                    id: branchRow
                     required property int index
                     required property var modelData
                     objectName: "branch_" + index
                     width: ListView.view.width
-                    highlighted: modelData.chosen
+                    highlighted: branchRow.modelData.chosen
                     contentItem: RowLayout {
-                        Label { Layout.fillWidth: true; text: modelData.name; elide: Text.ElideRight }
-                        Label { text: modelData.code; opacity: 0.7 }
+                        Label { Layout.fillWidth: true; text: branchRow.modelData.name; elide: Text.ElideRight }
+                        Label { text: branchRow.modelData.code; opacity: 0.7 }
                     }
                     onClicked: {
                         const search = branchSearch.text

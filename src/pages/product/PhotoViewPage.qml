@@ -3,11 +3,6 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Quorvel.Widgets
 
-// The pages and thumbnails are made by repeaters and views, which on this Qt
-// cannot make components bound to the file; unbound, the linter cannot
-// follow the file's ids into them.
-// qmllint disable unqualified
-
 // The full-screen gallery of a record's pictures: one zoomable picture at a
 // time, swiped or chosen from a strip of thumbnails, and the picture in view
 // shared as a file. Opened with only `url` (an empty `urls`) it shows that
@@ -219,11 +214,13 @@ Page {
             easing.type: Easing.InOutQuad
         }
 
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: Rectangle {
             required property int index
             required property string modelData
             objectName: "thumbnail_" + index
-            readonly property bool framed: index === page.index
+            readonly property bool framed: index === page.index // qmllint disable unqualified
             width: 50
             height: 50
             color: framed ? "#2196F3" : "transparent"
@@ -238,7 +235,7 @@ Page {
             }
             MouseArea {
                 anchors.fill: parent
-                onClicked: page.jumpTo(parent.index)
+                onClicked: page.jumpTo(parent.index) // qmllint disable unqualified
             }
         }
     }

@@ -113,7 +113,6 @@ Item {
 
     // The variants page over the product; its saves and deletes go into the
     // current product (and its listing here).
-    // qmllint disable unqualified
     Popup {
         id: variantsPopup
         objectName: "variantsPopup"
@@ -127,11 +126,13 @@ Item {
         closePolicy: Popup.CloseOnEscape
         contentItem: Loader {
             active: variantsPopup.visible
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: ProductVariantsPage {
                 product: ProductController.product
                 onChanged: v => ProductController.keepVariant(v)
                 onDeleted: v => ProductController.dropVariant(v)
-                onCloseRequested: variantsPopup.close()
+                onCloseRequested: variantsPopup.close() // qmllint disable unqualified
             }
         }
     }

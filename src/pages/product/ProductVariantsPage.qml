@@ -7,10 +7,6 @@ import Quorvel.Records
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The form is made by a loader, which on this Qt cannot make components
-// bound to the file; unbound, the linter cannot follow the file's ids into it.
-// qmllint disable unqualified
-
 // The variants of one product: searched by text or a scanned code, opened in
 // the variant form, deleted, and created with "Add". The page works on its
 // own copy of `product`; its owner hears `changed(v)` for every variant
@@ -98,6 +94,8 @@ Page {
         anchors.fill: parent
         clip: true
         model: variants.rows
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: ItemDelegate {
             id: row
             required property var modelData
@@ -162,10 +160,10 @@ Page {
                     objectName: "variantDelete_" + row.index
                     text: "✕"
                     Material.foreground: "red"
-                    onClicked: variants.askDelete(row.index)
+                    onClicked: variants.askDelete(row.index) // qmllint disable unqualified
                 }
             }
-            onClicked: page.openForm(variants.startEdit(row.index), qsTr("Edit Variant"))
+            onClicked: page.openForm(variants.startEdit(row.index), qsTr("Edit Variant")) // qmllint disable unqualified
         }
     }
 
@@ -191,15 +189,17 @@ Page {
         closePolicy: Popup.CloseOnEscape
         contentItem: Loader {
             active: formPopup.visible
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: VariantFormWidget {
-                variant: page.formVariant
-                product: variants.product
+                variant: page.formVariant // qmllint disable unqualified
+                product: variants.product // qmllint disable unqualified
                 shop: ShopController.currentShop
-                title: page.formTitle
+                title: page.formTitle // qmllint disable unqualified
                 onChanged: v => variants.formChanged(v)
                 onError: v => variants.formError(v)
                 onDeleted: v => variants.formDeleted(v)
-                onCloseRequested: formPopup.close()
+                onCloseRequested: formPopup.close() // qmllint disable unqualified
             }
         }
     }

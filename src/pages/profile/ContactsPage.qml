@@ -7,8 +7,6 @@ import Quorvel.Controllers
 import Quorvel.Records
 import Quorvel.Widgets
 
-// qmllint disable unqualified
-
 // "Contacts": the people of the address book who use the service; a tap
 // opens a conversation with one. The book is read again at the start and
 // at each pull.
@@ -64,11 +62,13 @@ Page {
         boundsBehavior: Flickable.DragOverBounds
         onDragEnded: if (contentY < -80) ContactController.fetchContacts()
         model: ContactController.myFriends
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: ItemDelegate {
             id: row
             required property friend record
             objectName: "contactRow"
-            width: list.width
+            width: list.width // qmllint disable unqualified
             highlighted: ContactController.selectedFriends.count >= 0 && ContactController.isSelected(row.record.idValue)
             onClicked: ChatViews.openFriend(row.record.name, row.record.avatar, row.record.friendIdValue)
             contentItem: RowLayout {

@@ -9,8 +9,6 @@ import Quorvel.Records
 import Quorvel.Screens
 import Quorvel.Widgets
 
-// qmllint disable unqualified
-
 // The profile page of someone who has not signed in: the guest's name, the
 // ways to identify oneself or sign in, and the entries that need no account.
 Page {

@@ -7,8 +7,6 @@ import Quorvel.Records
 import Quorvel.Reviews
 import Quorvel.Widgets
 
-// qmllint disable unqualified
-
 // "Notifications": the user's notifications, newest first, unread ones in
 // bold; a tap reads one and opens what it points to; "Mark All As Read".
 Page {
@@ -60,12 +58,14 @@ Page {
         model: NotificationController.list
         onDragEnded: if (contentY < -80) NotificationController.refresh()
         onMovementEnded: if (atYEnd) NotificationController.loadMore()
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: ItemDelegate {
             id: row
             required property notification record
             readonly property date created: row.record.createdDate()
             objectName: "notificationRow"
-            width: list.width
+            width: list.width // qmllint disable unqualified
             onClicked: NotificationController.open(row.record.idText)
             contentItem: RowLayout {
                 spacing: 12

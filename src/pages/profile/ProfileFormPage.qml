@@ -6,8 +6,6 @@ import Quorvel.Controllers
 import Quorvel.Profile
 import Quorvel.Widgets
 
-// qmllint disable unqualified
-
 // "Edit Profile": the signed-in user's picture, gender, names, birth date,
 // about text and country, edited in place; "Save" checks the names and
 // sends the whole profile.

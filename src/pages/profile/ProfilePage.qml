@@ -8,8 +8,6 @@ import Quorvel.Records
 import Quorvel.Screens
 import Quorvel.Widgets
 
-// qmllint disable unqualified
-
 // The signed-in user's own page: the avatar and name, and the account menu
 // (contacts, orders, the user's shops, products, language, invitations,
 // withdrawals, payments, the policies, logout and the account's deletion).

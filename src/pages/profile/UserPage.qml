@@ -9,8 +9,6 @@ import Quorvel.Tiles
 import Quorvel.User
 import Quorvel.Widgets
 
-// qmllint disable unqualified
-
 // Another person's page, "/profile/:userId": their card and their wishes,
 // page by page. A person looked up before shows at once; a pull asks the
 // server again. A person who cannot be shown gets the error screen with the
@@ -46,13 +44,17 @@ Page {
     Loader {
         anchors.fill: parent
         active: person.status === "failed"
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         sourceComponent: ErrorScreen {
             objectName: "userNotFound"
-            title: person.title
-            message: person.message
+            title: person.title // qmllint disable unqualified
+            message: person.message // qmllint disable unqualified
         }
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     WishesList {
         id: list
         objectName: "userPageList"
@@ -66,19 +68,19 @@ Page {
         onDragEnded: if (contentY < -80) person.refresh()
         onMovementEnded: if (atYEnd && !WishController.loadingUserWishes) person.moreWishes()
         header: Column {
-            width: list.width
+            width: list.width // qmllint disable unqualified
             ToolBar {
                 width: parent.width
                 height: 56
-                Material.background: page.Material.backgroundColor
-                Material.foreground: page.Material.foreground
+                Material.background: page.Material.backgroundColor // qmllint disable unqualified
+                Material.foreground: page.Material.foreground // qmllint disable unqualified
                 Material.elevation: 0
                 RowLayout {
                     anchors.fill: parent
                     ToolButton {
                         objectName: "userPageBack"
-                        contentItem: Icon { name: "back"; color: page.Material.foreground }
-                        onClicked: page.leave()
+                        contentItem: Icon { name: "back"; color: page.Material.foreground } // qmllint disable unqualified
+                        onClicked: page.leave() // qmllint disable unqualified
                     }
                     Label {
                         Layout.fillWidth: true
@@ -88,18 +90,18 @@ Page {
                     }
                     ToolButton {
                         objectName: "userPageWishlists"
-                        contentItem: Icon { name: "category"; color: page.Material.foreground }
-                        onClicked: collections.open()
+                        contentItem: Icon { name: "category"; color: page.Material.foreground } // qmllint disable unqualified
+                        onClicked: collections.open() // qmllint disable unqualified
                     }
                 }
             }
             UserDetailsPage {
                 width: parent.width
-                user: person.user
+                user: person.user // qmllint disable unqualified
             }
         }
         footer: Item {
-            width: list.width
+            width: list.width // qmllint disable unqualified
             height: 200
             BusyIndicator {
                 anchors.centerIn: parent
@@ -122,8 +124,10 @@ Page {
         Loader {
             anchors.fill: parent
             active: collections.visible
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: UserCollections {
-                user: person.user
+                user: person.user // qmllint disable unqualified
             }
         }
     }

@@ -9,8 +9,6 @@ import Quorvel.Reviews
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// qmllint disable unqualified
-
 // "Withdraws": the user's balance and past withdrawals, and "Withdraw",
 // which pays the balance out to a mobile-money number.
 Page {
@@ -89,12 +87,14 @@ Page {
                 ProfileActions.reloadUser()
             }
         }
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         header: Column {
-            width: list.width
+            width: list.width // qmllint disable unqualified
             ReferralStatsWidget {
                 objectName: "referralStats"
                 width: parent.width
-                currency: page.currency
+                currency: page.currency // qmllint disable unqualified
             }
             Pane {
                 width: parent.width
@@ -103,23 +103,25 @@ Page {
                     Label {
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignRight
-                        text: Helpers.formatPrice(page.currency, page.user.salesBalance)
+                        text: Helpers.formatPrice(page.currency, page.user.salesBalance) // qmllint disable unqualified
                         font.bold: true
                     }
                 }
             }
         }
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: ItemDelegate {
             id: row
             required property withdraw record
             objectName: "withdrawRow"
-            width: list.width
+            width: list.width // qmllint disable unqualified
             contentItem: RowLayout {
                 ColumnLayout {
                     Layout.fillWidth: true
                     spacing: 0
                     Label {
-                        text: Helpers.formatPrice(page.currency, row.record.amount)
+                        text: Helpers.formatPrice(page.currency, row.record.amount) // qmllint disable unqualified
                         font.bold: true
                     }
                     Label { text: row.record.tel + " "; opacity: 0.7 }
@@ -130,8 +132,8 @@ Page {
                         objectName: "withdrawStatus"
                         Layout.alignment: Qt.AlignRight
                         visible: text !== ""
-                        text: page.statusLabel(row.record.status)
-                        color: page.statusColor(row.record.status)
+                        text: page.statusLabel(row.record.status) // qmllint disable unqualified
+                        color: page.statusColor(row.record.status) // qmllint disable unqualified
                     }
                     Label {
                         Layout.alignment: Qt.AlignRight

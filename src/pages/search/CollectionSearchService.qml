@@ -8,10 +8,6 @@ import Quorvel.Sells
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The components of this file are made by loaders and views; unbound, the
-// linter cannot follow the file's ids into them.
-// qmllint disable unqualified
-
 // "/search/collections?section=…" (the collections pages): the collection
 // search of the page's section, narrowed by category chips (each tap reloads
 // two seconds later) or the filter dialog. Each showing of the results keeps the query as a
@@ -38,9 +34,11 @@ SearchScreen {
     onQueryChanged: CollectionController.term = screen.query
     onCleared: CollectionController.searchCollections("", screen.section, false)
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     suggestions: Component {
         RecentSearchesView {
-            query: screen.query
+            query: screen.query // qmllint disable unqualified
             entries: FilterController.suggestions
             onPicked: text => {
                 screen.setQuery(text)
@@ -67,18 +65,20 @@ SearchScreen {
         onFired: screen.reload(screen.section)
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     results: Component {
         Item {
             id: found
             Component.onCompleted: {
-                FilterController.remember(screen.query)
+                FilterController.remember(screen.query) // qmllint disable unqualified
                 screen.reload(screen.section)
             }
             CollectionsList {
                 id: list
                 objectName: "collectionSearchList"
                 x: (found.width - width) / 2
-                width: screen.middleWidth(found.width, [1, 3, 1], [2, 4, 2])
+                width: screen.middleWidth(found.width, [1, 3, 1], [2, 4, 2]) // qmllint disable unqualified
                 height: found.height
                 clip: true
                 collections: CollectionController.collections
@@ -86,15 +86,15 @@ SearchScreen {
                 onCollectionChanged: updated => CollectionController.addCollection(updated)
                 onMovementEnded: {
                     if (atYEnd && !CollectionController.loading)
-                        CollectionController.moreCollections(screen.query, screen.section)
+                        CollectionController.moreCollections(screen.query, screen.section) // qmllint disable unqualified
                 }
                 header: ColumnLayout {
-                    width: list.width
+                    width: list.width // qmllint disable unqualified
                     spacing: 8
                     Label {
-                        visible: screen.section !== ""
+                        visible: screen.section !== "" // qmllint disable unqualified
                         Layout.margins: 12
-                        text: screen.sectionTitle
+                        text: screen.sectionTitle // qmllint disable unqualified
                         font.pixelSize: 30
                         font.bold: true
                     }
@@ -111,7 +111,7 @@ SearchScreen {
                             delayedReload.start(2000)
                         }
                         onFilterRequested: {
-                            categoryDialog.selection = CollectionController.categories
+                            categoryDialog.selection = CollectionController.categories // qmllint disable unqualified
                             categoryDialog.open()
                         }
                     }
@@ -130,7 +130,7 @@ SearchScreen {
                             contentItem: Icon {
                                 name: "category"
                                 size: 25
-                                color: SellController.gridView ? screen.Material.foreground : "#707070"
+                                color: SellController.gridView ? screen.Material.foreground : "#707070" // qmllint disable unqualified
                             }
                             onClicked: SellController.gridView = true
                         }
@@ -138,14 +138,14 @@ SearchScreen {
                             contentItem: Icon {
                                 name: "list"
                                 size: 32
-                                color: SellController.gridView ? "#707070" : screen.Material.foreground
+                                color: SellController.gridView ? "#707070" : screen.Material.foreground // qmllint disable unqualified
                             }
                             onClicked: SellController.gridView = false
                         }
                     }
                 }
                 footer: Item {
-                    width: list.width
+                    width: list.width // qmllint disable unqualified
                     height: 50
                     BusyIndicator {
                         anchors.centerIn: parent
@@ -159,7 +159,7 @@ SearchScreen {
                 anchors.centerIn: parent
                 width: parent.width - 32
                 visible: !CollectionController.loading && CollectionController.collections.count === 0
-                onReload: screen.reload("")
+                onReload: screen.reload("") // qmllint disable unqualified
             }
         }
     }

@@ -8,10 +8,6 @@ import Quorvel.Tiles
 import Quorvel.Wishes
 import Quorvel.Widgets
 
-// The components of this file are made by loaders; unbound, the linter
-// cannot follow the file's ids into them.
-// qmllint disable unqualified
-
 // "/search/wishes" (the home page, the timeline; "?my=1" from the wish
 // lists): the wish search. Each showing of the results keeps the query as a
 // recent search and asks for the first page; a floating panel shows the
@@ -45,9 +41,11 @@ SearchScreen {
         }
     ]
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     suggestions: Component {
         RecentSearchesView {
-            query: screen.query
+            query: screen.query // qmllint disable unqualified
             entries: FilterController.suggestions
             onPicked: text => {
                 screen.setQuery(text)
@@ -57,19 +55,21 @@ SearchScreen {
         }
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     results: Component {
         Item {
             id: found
             Component.onCompleted: {
-                FilterController.remember(screen.query)
+                FilterController.remember(screen.query) // qmllint disable unqualified
                 FilterController.searchWishes(screen.query, screen.my)
             }
             WishesList {
                 id: list
                 objectName: "homeSearchWishes"
-                visible: !(screen.phone && SellController.swipeView)
+                visible: !(screen.phone && SellController.swipeView) // qmllint disable unqualified
                 x: (found.width - width) / 2
-                width: screen.middleWidth(found.width, [1, 3, 1], [2, 4, 2])
+                width: screen.middleWidth(found.width, [1, 3, 1], [2, 4, 2]) // qmllint disable unqualified
                 height: found.height
                 clip: true
                 wishList: visible ? FilterController.wishes : null
@@ -77,10 +77,10 @@ SearchScreen {
                 onChanged: updated => CollectionController.addCollection(updated)
                 onMovementEnded: {
                     if (atYEnd && !FilterController.isLoadingWishes)
-                        FilterController.moreWishes(screen.query)
+                        FilterController.moreWishes(screen.query) // qmllint disable unqualified
                 }
                 footer: Item {
-                    width: list.width
+                    width: list.width // qmllint disable unqualified
                     height: 50
                     BusyIndicator {
                         anchors.centerIn: parent
@@ -92,20 +92,24 @@ SearchScreen {
             ListView {
                 id: pages
                 objectName: "homeSearchPages"
-                visible: screen.phone && SellController.swipeView
+                visible: screen.phone && SellController.swipeView // qmllint disable unqualified
                 anchors.fill: parent
                 clip: true
                 snapMode: ListView.SnapOneItem
                 highlightRangeMode: ListView.StrictlyEnforceRange
                 model: visible ? FilterController.wishes : null
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 delegate: WishFullPage {
-                    width: pages.width
-                    height: pages.height
+                    width: pages.width // qmllint disable unqualified
+                    height: pages.height // qmllint disable unqualified
                     adSlot: "page"
                 }
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 onMovementEnded: {
                     if (atYEnd && !FilterController.isLoadingWishes)
-                        FilterController.moreWishes(screen.query)
+                        FilterController.moreWishes(screen.query) // qmllint disable unqualified
                 }
             }
             NoResultsBlock {
@@ -136,7 +140,7 @@ SearchScreen {
                             contentItem: Icon {
                                 name: "list"
                                 size: 32
-                                color: SellController.gridView ? "#707070" : screen.Material.foreground
+                                color: SellController.gridView ? "#707070" : screen.Material.foreground // qmllint disable unqualified
                             }
                             onClicked: {
                                 SellController.gridView = false
@@ -147,7 +151,7 @@ SearchScreen {
                             objectName: "homeSearchSwipeStyle"
                             text: "\u21c5"
                             font.pixelSize: 26
-                            palette.buttonText: SellController.swipeView ? screen.Material.foreground : "#707070"
+                            palette.buttonText: SellController.swipeView ? screen.Material.foreground : "#707070" // qmllint disable unqualified
                             onClicked: SellController.swipeView = true
                         }
                     }

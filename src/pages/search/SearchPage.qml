@@ -1,11 +1,7 @@
 import QtQuick
 import QtQuick.Controls
-import Quorvel.Controllers
+import Quorvel.Tiles
 import Quorvel.Widgets
-
-// The components of this file are made by loaders and views; unbound, the
-// linter cannot follow the file's ids into them.
-// qmllint disable unqualified
 
 // The market: the feed on windows narrower than 600 and on tablet widths in
 // portrait (a square window is portrait), else the wide market page. A link that names a search ("/market?search=…") opens the feed
@@ -34,12 +30,14 @@ Page {
         anchors.fill: parent
         sourceComponent: market.narrow ? narrowMarket : wideMarket
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: narrowMarket
         PageSlot {
             objectName: "marketFeed"
             url: "qrc:/Quorvel/Pages/FeedMobile.qml"
-            properties: ({ "params": market.routeParams })
+            properties: ({ "params": market.routeParams }) // qmllint disable unqualified
             title: qsTr("Market")
             icon: "search"
         }

@@ -8,10 +8,6 @@ import Quorvel.Lensora
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The components of this file are made by loaders and views; unbound, the
-// linter cannot follow the file's ids into them.
-// qmllint disable unqualified
-
 // The market on wide windows: a search bar (the listing search), the
 // slides, the home sections as strips, and the listings in a grid or a list
 // (always a grid of three on desktops), paged on at the end of the page and
@@ -198,6 +194,8 @@ Page {
         visible: running
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: gridForm
         SellGrid {
@@ -205,8 +203,8 @@ Page {
             interactive: false
             sells: SellController.sells
             source: "search"
-            crossAxisCount: market.widthClass === "desktop" ? 3 : 2
-            imageHeight: market.widthClass === "desktop" ? 180 : market.widthClass === "tablet" ? 350 : 150
+            crossAxisCount: market.widthClass === "desktop" ? 3 : 2 // qmllint disable unqualified
+            imageHeight: market.widthClass === "desktop" ? 180 : market.widthClass === "tablet" ? 350 : 150 // qmllint disable unqualified
             onChanged: updated => CollectionController.addCollection(updated)
         }
     }

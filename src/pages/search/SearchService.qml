@@ -4,10 +4,6 @@ import Quorvel.Controllers
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The components of this file are made by loaders; unbound, the linter
-// cannot follow the file's ids into them.
-// qmllint disable unqualified
-
 // "/search/products" (the products page's search button): the catalogue
 // search. Each showing of the results keeps the query as a recent search and
 // asks for the first page ("my" true); the grid's end asks the next one and
@@ -20,9 +16,11 @@ SearchScreen {
     onBack: screen.leave()
     onQueryChanged: FilterController.productSearchText = screen.query
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     suggestions: Component {
         RecentSearchesView {
-            query: screen.query
+            query: screen.query // qmllint disable unqualified
             entries: FilterController.suggestions
             onPicked: text => {
                 screen.setQuery(text)
@@ -32,17 +30,19 @@ SearchScreen {
         }
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     results: Component {
         Item {
             id: found
             Component.onCompleted: {
-                FilterController.remember(screen.query)
+                FilterController.remember(screen.query) // qmllint disable unqualified
                 FilterController.searchProducts(screen.query)
             }
             ProductGrid {
                 objectName: "productSearchGrid"
                 x: (found.width - width) / 2
-                width: screen.middleWidth(found.width, [1, 2, 1], [2, 2, 2])
+                width: screen.middleWidth(found.width, [1, 2, 1], [2, 2, 2]) // qmllint disable unqualified
                 height: found.height - (FilterController.isLoadingProducts ? 50 : 0)
                 clip: true
                 products: FilterController.products
@@ -52,7 +52,7 @@ SearchScreen {
                 }
                 onDragEnded: {
                     if (contentY - originY < -80)
-                        FilterController.searchProducts(screen.query)
+                        FilterController.searchProducts(screen.query) // qmllint disable unqualified
                 }
             }
             BusyIndicator {

@@ -4,10 +4,6 @@ import Quorvel.Controllers
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The components of this file are made by loaders; unbound, the linter
-// cannot follow the file's ids into them.
-// qmllint disable unqualified
-
 // "/search/shops" (the shops page's search button): the shop search, with
 // recent searches of its own. Each showing of the results keeps the query
 // and asks for the first page of shops; the grid's end asks the next one and
@@ -20,9 +16,11 @@ SearchScreen {
     onBack: screen.leave()
     onQueryChanged: ShopSearchController.searchText = screen.query
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     suggestions: Component {
         RecentSearchesView {
-            query: screen.query
+            query: screen.query // qmllint disable unqualified
             entries: ShopSearchController.suggestions
             onPicked: text => {
                 screen.setQuery(text)
@@ -32,18 +30,20 @@ SearchScreen {
         }
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     results: Component {
         Item {
             id: found
             Component.onCompleted: {
-                ShopSearchController.remember(screen.query)
+                ShopSearchController.remember(screen.query) // qmllint disable unqualified
                 ShopSearchController.searchText = screen.query
                 ShopSearchController.restart(screen.query)
             }
             ShopsGrid {
                 objectName: "shopSearchGrid"
                 x: (found.width - width) / 2
-                width: screen.middleWidth(found.width, [1, 2, 1], [2, 2, 2])
+                width: screen.middleWidth(found.width, [1, 2, 1], [2, 2, 2]) // qmllint disable unqualified
                 height: found.height - (ShopSearchController.isLoading ? 50 : 0)
                 clip: true
                 crossAxisCount: 2
@@ -54,7 +54,7 @@ SearchScreen {
                 }
                 onDragEnded: {
                     if (contentY - originY < -80)
-                        ShopSearchController.restart(screen.query)
+                        ShopSearchController.restart(screen.query) // qmllint disable unqualified
                 }
             }
             BusyIndicator {

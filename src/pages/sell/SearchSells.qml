@@ -9,11 +9,6 @@ import Quorvel.Sells
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The views are made by loaders, which on this Qt cannot make components
-// bound to the file; unbound, the linter cannot follow the file's ids into
-// them.
-// qmllint disable unqualified
-
 // The listings answering one search (a text, a section, a category, maybe
 // within a shop): the results, filters and paging live in FilterController,
 // the display style and the category choice in SellController. It starts a
@@ -236,6 +231,8 @@ Item {
         }
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: listResults
         SellsListing {
@@ -245,10 +242,12 @@ Item {
             tabletTiles: false
             onEndReached: {
                 if (!FilterController.isLoadingSells)
-                    FilterController.nextPage(search.term)
+                    FilterController.nextPage(search.term) // qmllint disable unqualified
             }
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: swipeResults
         SellsSwipeView {
@@ -256,7 +255,7 @@ Item {
             showImages: DataController.showImages
             onMovementEnded: {
                 if (atYEnd && !FilterController.isLoadingSells)
-                    FilterController.nextPage(search.term)
+                    FilterController.nextPage(search.term) // qmllint disable unqualified
             }
         }
     }

@@ -1,9 +1,8 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Quorvel.Widgets
-
-// qmllint disable unqualified
 
 // The listing form: the price, the reduction (an amount or a percentage),
 // the stock and the listing's text, the owner's shop to sell in, "Save"

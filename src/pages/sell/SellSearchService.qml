@@ -9,10 +9,6 @@ import Quorvel.Sells
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The components of this file are made by loaders; unbound, the linter
-// cannot follow the file's ids into them.
-// qmllint disable unqualified
-
 // "/sells/search?section=…", "?categoryId=…", "?term=…", "?shopId=…": the
 // search over listings. A route that names a section, a category or a text
 // shows its results at once; otherwise the suggestions (the query, the
@@ -85,9 +81,11 @@ SearchScreen {
         }
     ]
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     suggestions: Component {
         SearchSuggestions {
-            query: screen.query
+            query: screen.query // qmllint disable unqualified
             entries: FilterController.suggestions
             categories: SellController.topCategories.count >= 0 ? SellController.topCategoryList() : []
             onPicked: text => screen.searchText(text)
@@ -103,6 +101,8 @@ SearchScreen {
         }
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     results: Component {
         ColumnLayout {
             spacing: 0
@@ -127,16 +127,16 @@ SearchScreen {
                 Layout.fillHeight: true
                 currentIndex: tabs.currentIndex
                 SearchSells {
-                    term: screen.query
-                    shopId: screen.shopId
-                    section: screen.section
-                    categoryId: screen.categoryId
+                    term: screen.query // qmllint disable unqualified
+                    shopId: screen.shopId // qmllint disable unqualified
+                    section: screen.section // qmllint disable unqualified
+                    categoryId: screen.categoryId // qmllint disable unqualified
                 }
                 PageSlot {
                     objectName: "sellSearchShops"
                     url: "qrc:/Quorvel/Shops/SearchShops.qml"
                     wanted: tabs.currentIndex === 1
-                    properties: ({ "query": screen.query })
+                    properties: ({ "query": screen.query }) // qmllint disable unqualified
                 }
             }
         }

@@ -3,8 +3,6 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Quorvel.Widgets
 
-// qmllint disable unqualified
-
 // The sheet of a sell entry: for an owner whose shops do not own the item,
 // the listing form; for everybody else the item's vendor shops with their
 // prices, a tap opening the shop. After a save or a withdrawal the sheet
@@ -28,12 +26,14 @@ BottomSheet {
 
     content: sheet.formMode ? formView : listView
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: formView
         SellFormWidget {
             width: parent ? parent.width : 300
-            product: sheet.product
-            collection: sheet.collection
+            product: sheet.product // qmllint disable unqualified
+            collection: sheet.collection // qmllint disable unqualified
             style: "icon"
             onVendorsChanged: shops => {
                 sheet.close()
@@ -42,6 +42,8 @@ BottomSheet {
         }
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: listView
         ColumnLayout {
@@ -57,7 +59,9 @@ BottomSheet {
                 Layout.fillWidth: true
                 Layout.preferredHeight: 400
                 clip: true
-                model: sheet.vendors.filter(shop => String(shop.title).toLowerCase().includes(search.text.toLowerCase()))
+                model: sheet.vendors.filter(shop => String(shop.title).toLowerCase().includes(search.text.toLowerCase())) // qmllint disable unqualified
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 delegate: ItemDelegate {
                     id: vendorRow
                     required property var modelData
@@ -65,7 +69,7 @@ BottomSheet {
                     objectName: "vendorRow"
                     width: ListView.view.width
                     onClicked: {
-                        sheet.close()
+                        sheet.close() // qmllint disable unqualified
                         Shell.to("/shops/" + vendorRow.modelData.id)
                     }
                     contentItem: RowLayout {

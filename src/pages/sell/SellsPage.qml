@@ -9,11 +9,6 @@ import Quorvel.Sells
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The layouts and sheets are made by loaders, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids into them.
-// qmllint disable unqualified
-
 // The one page of listings: a category's ("/categories/<id>"), a shop's
 // ("/shops/<id>/products", "/businesses/<id>/products"), the user's own
 // (`my`), a staff member's and a promotion's. Its state and loading are
@@ -229,16 +224,20 @@ Page {
 
     // ---- Pieces shared by both layouts ---------------------------------------------------------
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: searchField
         TextField {
             objectName: "sellsSearch"
             placeholderText: qsTr("Search...")
-            text: listings.term
-            onTextEdited: listings.textEdited(text)
-            onAccepted: listings.submit(text)
+            text: listings.term // qmllint disable unqualified
+            onTextEdited: listings.textEdited(text) // qmllint disable unqualified
+            onAccepted: listings.submit(text) // qmllint disable unqualified
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: scanButton
         ToolButton {
@@ -249,38 +248,44 @@ Page {
                 color: scan.Material.foreground
                 size: 22
             }
-            onClicked: scanner.active ? (scanner.item as ScannerPage).open() : scanner.active = true
+            onClicked: scanner.active ? (scanner.item as ScannerPage).open() : scanner.active = true // qmllint disable unqualified
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: typeSelector
         ComboBox {
             objectName: "sellsType"
-            visible: page.fixedType === ""
-            model: page.types
+            visible: page.fixedType === "" // qmllint disable unqualified
+            model: page.types // qmllint disable unqualified
             textRole: "label"
             valueRole: "value"
-            currentIndex: Math.max(0, page.types.findIndex(t => t.value === listings.type))
+            currentIndex: Math.max(0, page.types.findIndex(t => t.value === listings.type)) // qmllint disable unqualified
             onActivated: {
-                listings.type = currentValue
+                listings.type = currentValue // qmllint disable unqualified
                 page.reload()
             }
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: orderSelector
         ComboBox {
             objectName: "sellsOrder"
-            model: page.orders
+            model: page.orders // qmllint disable unqualified
             textRole: "label"
             valueRole: "value"
-            currentIndex: Math.max(0, page.orders.findIndex(o => o.value === listings.order))
+            currentIndex: Math.max(0, page.orders.findIndex(o => o.value === listings.order)) // qmllint disable unqualified
             onActivated: {
-                listings.order = currentValue
+                listings.order = currentValue // qmllint disable unqualified
                 page.reload()
             }
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: priceRange
         RowLayout {
@@ -290,52 +295,60 @@ Page {
                 Layout.fillWidth: true
                 placeholderText: qsTr("Min Price")
                 inputMethodHints: Qt.ImhDigitsOnly
-                text: String(listings.minPrice)
-                onTextEdited: listings.editMinPrice(text)
+                text: String(listings.minPrice) // qmllint disable unqualified
+                onTextEdited: listings.editMinPrice(text) // qmllint disable unqualified
             }
             TextField {
                 objectName: "sellsMaxPrice"
                 Layout.fillWidth: true
                 placeholderText: qsTr("Max Price")
                 inputMethodHints: Qt.ImhDigitsOnly
-                text: String(listings.maxPrice)
-                onTextEdited: listings.editMaxPrice(text)
+                text: String(listings.maxPrice) // qmllint disable unqualified
+                onTextEdited: listings.editMaxPrice(text) // qmllint disable unqualified
             }
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: categoriesTools
         CategoryStrip {
-            categories: listings.categories
-            loading: listings.loadingCategories
-            revision: listings.revision
+            categories: listings.categories // qmllint disable unqualified
+            loading: listings.loadingCategories // qmllint disable unqualified
+            revision: listings.revision // qmllint disable unqualified
             chosen: category => listings.isSelected(category)
             onToggled: category => {
                 listings.toggleCategory(category)
                 chipReload.start(2000)
             }
-            onFilterRequested: page.openCategoryDialog()
+            onFilterRequested: page.openCategoryDialog() // qmllint disable unqualified
         }
     }
     // One strip of offers per current promotion of the shop; the strip
     // belongs to the promotions feature, which builds on this one.
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: promotionPreviews
         Column {
             objectName: "sellsPromotionPreviews"
             Repeater {
-                model: listings.promotions
+                model: listings.promotions // qmllint disable unqualified
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 PageSlot {
                     id: preview
                     required property promotion modelData
                     width: parent.width
                     height: preview.page ? preview.page.implicitHeight : 0
                     url: "qrc:/Quorvel/Promotions/widgets/PromotionSellsPreviewWidget.qml"
-                    properties: ({ "promotion": preview.modelData, "type": listings.type })
+                    properties: ({ "promotion": preview.modelData, "type": listings.type }) // qmllint disable unqualified
                 }
             }
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: paginationTools
         Flow {
@@ -344,45 +357,49 @@ Page {
                 objectName: "sellsCount"
                 height: 40
                 verticalAlignment: Text.AlignVCenter
-                text: listings.filtered
+                text: listings.filtered // qmllint disable unqualified
                     ? Translator.fillText(qsTr("@count found"), { count: listings.rows.count })
                     : Translator.fillText(qsTr("Total: @count/@total"), { count: listings.rows.count, total: listings.meta.total })
             }
             DisplayStyleButtons {}
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: filterChips
         Flow {
             objectName: "sellsChips"
-            visible: listings.revision >= 0 && listings.chipsShown()
+            visible: listings.revision >= 0 && listings.chipsShown() // qmllint disable unqualified
             spacing: 6
             FilterChip {
-                visible: listings.order !== ""
+                visible: listings.order !== "" // qmllint disable unqualified
                 objectName: "orderChip"
-                text: qsTr("Order By") + ": " + page.orderLabel(listings.order)
+                text: qsTr("Order By") + ": " + page.orderLabel(listings.order) // qmllint disable unqualified
                 onRemoved: {
-                    listings.order = ""
+                    listings.order = "" // qmllint disable unqualified
                     page.reload()
                 }
             }
             FilterChip {
-                visible: listings.type !== "" && page.fixedType === ""
+                visible: listings.type !== "" && page.fixedType === "" // qmllint disable unqualified
                 objectName: "typeChip"
-                text: qsTr("Type") + ": " + (listings.type === "product" ? qsTr("Products") : qsTr("Collections"))
+                text: qsTr("Type") + ": " + (listings.type === "product" ? qsTr("Products") : qsTr("Collections")) // qmllint disable unqualified
                 onRemoved: {
-                    listings.type = ""
+                    listings.type = "" // qmllint disable unqualified
                     page.reload()
                 }
             }
             FilterChip {
-                visible: listings.revision >= 0 && listings.priceChipShown()
+                visible: listings.revision >= 0 && listings.priceChipShown() // qmllint disable unqualified
                 objectName: "priceChip"
-                text: qsTr("Price") + ": " + listings.priceChipRange()
-                onRemoved: listings.clearPrice()
+                text: qsTr("Price") + ": " + listings.priceChipRange() // qmllint disable unqualified
+                onRemoved: listings.clearPrice() // qmllint disable unqualified
             }
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: promotionHeader
         Column {
@@ -391,25 +408,25 @@ Page {
             ImageWidget {
                 width: parent.width
                 height: 180
-                url: page.promotion.photoUrl
+                url: page.promotion.photoUrl // qmllint disable unqualified
                 borderRadius: 8
                 errorWidget: Component { NotFoundWidget {} }
             }
             Label {
                 width: parent.width
-                text: page.promotion.name
+                text: page.promotion.name // qmllint disable unqualified
                 font.pixelSize: 20
                 font.bold: true
                 wrapMode: Text.Wrap
             }
             Label {
                 width: parent.width
-                text: page.promotion.description
+                text: page.promotion.description // qmllint disable unqualified
                 wrapMode: Text.Wrap
             }
             Pane {
                 objectName: "sellsPromotionNotStarted"
-                visible: page.notStarted
+                visible: page.notStarted // qmllint disable unqualified
                 width: parent.width
                 background: Rectangle {
                     radius: 8
@@ -426,20 +443,20 @@ Page {
                     Button {
                         objectName: "sellsPromotionReload"
                         text: qsTr("Reload")
-                        onClicked: page.loadPromotionDate()
+                        onClicked: page.loadPromotionDate() // qmllint disable unqualified
                     }
                 }
             }
             CountdownWidget {
                 objectName: "sellsPromotionCountdown"
                 anchors.horizontalCenter: parent.horizontalCenter
-                visible: TileRules.promotionEnds(page.promotion)
-                promotion: page.promotion
+                visible: TileRules.promotionEnds(page.promotion) // qmllint disable unqualified
+                promotion: page.promotion // qmllint disable unqualified
             }
             Button {
                 objectName: "sellsPromotionShare"
                 text: qsTr("Share")
-                onClicked: promotionShare.show(PromotionController.shareLink(page.promotion, true),
+                onClicked: promotionShare.show(PromotionController.shareLink(page.promotion, true), // qmllint disable unqualified
                     PromotionController.shareText(page.promotion))
             }
         }
@@ -457,68 +474,78 @@ Page {
     }
     // The shop's popular offers, from the shops feature, which builds on
     // this one: named by its file.
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: popularBlock
         Loader {
             objectName: "sellsPopular"
             Component.onCompleted: setSource("qrc:/Quorvel/Shops/widgets/PopularSellsWidget.qml", {
-                "shop": page.popularShop,
+                "shop": page.popularShop, // qmllint disable unqualified
                 "type": page.fixedType !== "" ? page.fixedType : listings.type,
                 "grid": false
             })
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: categoryHeader
         Column {
             objectName: "sellsCategoryHeader"
-            visible: listings.hasCategory
+            visible: listings.hasCategory // qmllint disable unqualified
             spacing: 4
             ImageWidget {
-                visible: listings.category.photo !== ""
+                visible: listings.category.photo !== "" // qmllint disable unqualified
                 width: parent.width
                 height: visible ? 160 : 0
-                url: listings.category.photo
+                url: listings.category.photo // qmllint disable unqualified
                 zoomable: true
                 errorWidget: Component { NotFoundWidget {} }
             }
             Label {
-                text: listings.category.name !== "" ? listings.category.name : qsTr("Category")
+                text: listings.category.name !== "" ? listings.category.name : qsTr("Category") // qmllint disable unqualified
                 font.pixelSize: 24
                 font.bold: true
             }
             Label {
                 width: parent.width
-                text: listings.category.description
+                text: listings.category.description // qmllint disable unqualified
                 wrapMode: Text.Wrap
             }
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: notFound
         MakeAWishWidget {
             objectName: "sellsNotFound"
-            visible: !listings.loading && listings.rows.count === 0 && listings.searchId !== 0
-            search: listings.search
-            onReload: page.reload()
+            visible: !listings.loading && listings.rows.count === 0 && listings.searchId !== 0 // qmllint disable unqualified
+            search: listings.search // qmllint disable unqualified
+            onReload: page.reload() // qmllint disable unqualified
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: listingView
         SellsListing {
-            sells: listings.rows
-            promotion: page.promotion
+            sells: listings.rows // qmllint disable unqualified
+            promotion: page.promotion // qmllint disable unqualified
             showImages: DataController.showImages
             onEndReached: {
-                if (!listings.loading)
+                if (!listings.loading) // qmllint disable unqualified
                     listings.loadData(false)
             }
-            onPulled: listings.refresh()
+            onPulled: listings.refresh() // qmllint disable unqualified
         }
     }
 
     // ---- Desktop: the filter panel beside the listings --------------------------------------
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: desktopLayout
         Item {
@@ -544,12 +571,12 @@ Page {
                         anchors.fill: parent
                         RowLayout {
                             Layout.fillWidth: true
-                            Loader { Layout.fillWidth: true; sourceComponent: searchField }
-                            Loader { sourceComponent: scanButton }
+                            Loader { Layout.fillWidth: true; sourceComponent: searchField } // qmllint disable unqualified
+                            Loader { sourceComponent: scanButton } // qmllint disable unqualified
                             Button {
                                 objectName: "sellsSearchButton"
                                 text: qsTr("Search")
-                                onClicked: page.reload()
+                                onClicked: page.reload() // qmllint disable unqualified
                             }
                         }
                         Flickable {
@@ -562,12 +589,12 @@ Page {
                                 width: parent.width
                                 spacing: 8
                                 // Hidden, the header kept its height: a gap above the selectors.
-                                Loader { Layout.fillWidth: true; sourceComponent: categoryHeader; active: listings.hasCategory }
-                                Loader { Layout.fillWidth: true; sourceComponent: typeSelector; active: page.fixedType === "" }
-                                Loader { Layout.fillWidth: true; sourceComponent: orderSelector }
-                                Loader { Layout.fillWidth: true; sourceComponent: priceRange }
-                                Loader { Layout.fillWidth: true; sourceComponent: categoriesTools }
-                                Loader { Layout.fillWidth: true; sourceComponent: filterChips }
+                                Loader { Layout.fillWidth: true; sourceComponent: categoryHeader; active: listings.hasCategory } // qmllint disable unqualified
+                                Loader { Layout.fillWidth: true; sourceComponent: typeSelector; active: page.fixedType === "" } // qmllint disable unqualified
+                                Loader { Layout.fillWidth: true; sourceComponent: orderSelector } // qmllint disable unqualified
+                                Loader { Layout.fillWidth: true; sourceComponent: priceRange } // qmllint disable unqualified
+                                Loader { Layout.fillWidth: true; sourceComponent: categoriesTools } // qmllint disable unqualified
+                                Loader { Layout.fillWidth: true; sourceComponent: filterChips } // qmllint disable unqualified
                             }
                         }
                     }
@@ -575,20 +602,20 @@ Page {
                 Pane {
                     objectName: "sellsListingPane"
                     Layout.fillHeight: true
-                    Layout.preferredWidth: page.width >= 1200 ? 11 : 8
+                    Layout.preferredWidth: page.width >= 1200 ? 11 : 8 // qmllint disable unqualified
                     Layout.fillWidth: true
                     Material.elevation: 2
                     ColumnLayout {
                         anchors.fill: parent
-                        Loader { Layout.fillWidth: true; sourceComponent: promotionHeader; active: page.promotionHeaderShown }
-                        Loader { Layout.fillWidth: true; sourceComponent: dashboardCards; active: page.dashboardShown }
-                        Loader { Layout.fillWidth: true; sourceComponent: popularBlock; active: page.popularShown }
-                        Loader { Layout.fillWidth: true; sourceComponent: paginationTools }
+                        Loader { Layout.fillWidth: true; sourceComponent: promotionHeader; active: page.promotionHeaderShown } // qmllint disable unqualified
+                        Loader { Layout.fillWidth: true; sourceComponent: dashboardCards; active: page.dashboardShown } // qmllint disable unqualified
+                        Loader { Layout.fillWidth: true; sourceComponent: popularBlock; active: page.popularShown } // qmllint disable unqualified
+                        Loader { Layout.fillWidth: true; sourceComponent: paginationTools } // qmllint disable unqualified
                         Item {
                             Layout.fillWidth: true
                             Layout.fillHeight: true
-                            Loader { anchors.fill: parent; sourceComponent: listingView; active: !page.notStarted }
-                            Loader { anchors.centerIn: parent; sourceComponent: notFound; active: !page.notStarted }
+                            Loader { anchors.fill: parent; sourceComponent: listingView; active: !page.notStarted } // qmllint disable unqualified
+                            Loader { anchors.centerIn: parent; sourceComponent: notFound; active: !page.notStarted } // qmllint disable unqualified
                         }
                     }
                 }
@@ -598,6 +625,8 @@ Page {
 
     // ---- Phone and narrow windows: search bar, filter sheet, swipe view ----------------------
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: mobileLayout
         ColumnLayout {
@@ -607,62 +636,66 @@ Page {
                 Layout.fillWidth: true
                 height: 56
                 // On the page's ground, as the title bar above it.
-                Material.background: page.Material.backgroundColor
-                Material.foreground: page.Material.primaryTextColor
+                Material.background: page.Material.backgroundColor // qmllint disable unqualified
+                Material.foreground: page.Material.primaryTextColor // qmllint disable unqualified
                 RowLayout {
                     anchors.fill: parent
                     anchors.leftMargin: 8
                     ToolButton {
                         objectName: "sellsSearchBack"
-                        visible: (page.promotionId > 0 && page.isMain) || (!page.isChild && SellController.swipeView && Router.depth > 1)
+                        visible: (page.promotionId > 0 && page.isMain) || (!page.isChild && SellController.swipeView && Router.depth > 1) // qmllint disable unqualified
                         text: "←"
                         font.pixelSize: 20
-                        onClicked: page.back()
+                        onClicked: page.back() // qmllint disable unqualified
                     }
-                    Loader { Layout.fillWidth: true; sourceComponent: searchField }
-                    Loader { sourceComponent: scanButton }
+                    Loader { Layout.fillWidth: true; sourceComponent: searchField } // qmllint disable unqualified
+                    Loader { sourceComponent: scanButton } // qmllint disable unqualified
                     ToolButton {
                         objectName: "sellsFilterSheetButton"
                         text: "☷"
                         font.pixelSize: 20
-                        onClicked: filterSheet.open()
+                        onClicked: filterSheet.open() // qmllint disable unqualified
                     }
                 }
             }
             Loader {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                sourceComponent: page.widthClass === "phone" && SellController.swipeView ? swipeBody : scrollBody
+                sourceComponent: page.widthClass === "phone" && SellController.swipeView ? swipeBody : scrollBody // qmllint disable unqualified
             }
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: scrollBody
         ColumnLayout {
             spacing: 4
-            Loader { Layout.fillWidth: true; Layout.margins: 8; sourceComponent: promotionHeader; active: page.promotionHeaderShown }
-            Loader { Layout.fillWidth: true; Layout.margins: 8; sourceComponent: categoryHeader; active: listings.hasCategory }
-            Loader { Layout.fillWidth: true; Layout.leftMargin: 8; sourceComponent: filterChips }
-            Loader { Layout.fillWidth: true; sourceComponent: promotionPreviews; active: page.previewsShown }
-            Loader { Layout.fillWidth: true; Layout.margins: 8; sourceComponent: dashboardCards; active: page.dashboardShown && !page.isChild }
-            Loader { Layout.fillWidth: true; sourceComponent: popularBlock; active: page.popularShown }
-            Loader { Layout.fillWidth: true; sourceComponent: categoriesTools }
-            Loader { Layout.fillWidth: true; Layout.leftMargin: 8; sourceComponent: paginationTools }
+            Loader { Layout.fillWidth: true; Layout.margins: 8; sourceComponent: promotionHeader; active: page.promotionHeaderShown } // qmllint disable unqualified
+            Loader { Layout.fillWidth: true; Layout.margins: 8; sourceComponent: categoryHeader; active: listings.hasCategory } // qmllint disable unqualified
+            Loader { Layout.fillWidth: true; Layout.leftMargin: 8; sourceComponent: filterChips } // qmllint disable unqualified
+            Loader { Layout.fillWidth: true; sourceComponent: promotionPreviews; active: page.previewsShown } // qmllint disable unqualified
+            Loader { Layout.fillWidth: true; Layout.margins: 8; sourceComponent: dashboardCards; active: page.dashboardShown && !page.isChild } // qmllint disable unqualified
+            Loader { Layout.fillWidth: true; sourceComponent: popularBlock; active: page.popularShown } // qmllint disable unqualified
+            Loader { Layout.fillWidth: true; sourceComponent: categoriesTools } // qmllint disable unqualified
+            Loader { Layout.fillWidth: true; Layout.leftMargin: 8; sourceComponent: paginationTools } // qmllint disable unqualified
             Item {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                Loader { anchors.fill: parent; sourceComponent: listingView; active: !page.notStarted }
-                Loader { anchors.centerIn: parent; sourceComponent: notFound; active: !page.notStarted }
+                Loader { anchors.fill: parent; sourceComponent: listingView; active: !page.notStarted } // qmllint disable unqualified
+                Loader { anchors.centerIn: parent; sourceComponent: notFound; active: !page.notStarted } // qmllint disable unqualified
             }
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: swipeBody
         SellsSwipeView {
-            sells: listings.rows
+            sells: listings.rows // qmllint disable unqualified
             showImages: DataController.showImages
             onMovementEnded: {
-                if (atYEnd && !listings.loading)
+                if (atYEnd && !listings.loading) // qmllint disable unqualified
                     listings.loadData(false)
             }
         }

@@ -5,11 +5,6 @@ import Quorvel.Shops
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The page's states are made by a loader, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids.
-// qmllint disable unqualified
-
 // A shop's catalogue ("/shop/catalog/<id>"): the shop of the route made
 // current (without a request when it already is), then the shop's wished
 // products and collections. While the shop is awaited a progress indicator

@@ -4,10 +4,6 @@ import QtQuick.Layouts
 import Quorvel.Shops
 import Quorvel.Stocks
 
-// Rows and cards are made by views, which on this Qt cannot make components
-// bound to the file; unbound, the linter cannot follow the file's ids.
-// qmllint disable unqualified
-
 // The business page's Dashboard tab, at every width: the staff member's
 // header, the notice of a shop without products, the tab's own rows of
 // figure cards with the stock cards among them, and the data row ("Import
@@ -41,10 +37,12 @@ ColumnLayout {
 
     Repeater {
         model: dashboard.rows.length
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: ColumnLayout {
             id: cardRow
             required property int index
-            readonly property var cards: dashboard.rows[cardRow.index]
+            readonly property var cards: dashboard.rows[cardRow.index] // qmllint disable unqualified
             Layout.fillWidth: true
             spacing: 12
             RowLayout {
@@ -53,13 +51,15 @@ ColumnLayout {
                 spacing: 12
                 Repeater {
                     model: cardRow.cards.length
+                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                    // linter cannot follow the file's ids in here: those lines switch it off.
                     delegate: DashboardCard {
                         required property int index
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
-                        entry: cardRow.cards[index]
-                        dark: dashboard.dark
-                        onClicked: board.openTabCard(String(entry.key))
+                        entry: cardRow.cards[index] // qmllint disable unqualified
+                        dark: dashboard.dark // qmllint disable unqualified
+                        onClicked: board.openTabCard(String(entry.key)) // qmllint disable unqualified
                     }
                 }
             }

@@ -13,11 +13,6 @@ import Quorvel.Stocks
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The tabs' contents are made by loaders, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids into them.
-// qmllint disable unqualified
-
 // One shop's body, shown for the current shop. A member of its staff who
 // may edit it sees the working tabs their rights allow, anyone else the
 // shop's public tabs; in a sheet, or for a shop not saved yet, only the
@@ -107,23 +102,27 @@ ColumnLayout {
     }
 
     // A tab's page, made once its tab has been chosen.
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: lazyTab
         Loader {
             id: slot
-            readonly property int tabIndex: details.slotIndex(parent)
-            readonly property string key: slot.tabIndex >= 0 && slot.tabIndex < details.tabList.length
+            readonly property int tabIndex: details.slotIndex(parent) // qmllint disable unqualified
+            readonly property string key: slot.tabIndex >= 0 && slot.tabIndex < details.tabList.length // qmllint disable unqualified
                                           ? String(details.tabList[slot.tabIndex].key) : ""
-            readonly property bool chosen: tabs.currentIndex === slot.tabIndex
+            readonly property bool chosen: tabs.currentIndex === slot.tabIndex // qmllint disable unqualified
             objectName: "businessTab_" + slot.key
             // Kept once made.
             active: false
             onChosenChanged: if (slot.chosen) slot.active = true
             Component.onCompleted: if (slot.chosen) slot.active = true
-            sourceComponent: slot.key.length > 0 ? details.contentOf(slot.key) : null
+            sourceComponent: slot.key.length > 0 ? details.contentOf(slot.key) : null // qmllint disable unqualified
         }
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: dashboardTab
         // On desktops the order statistics and, below them, the purchase
@@ -145,71 +144,81 @@ ColumnLayout {
             }
             Column {
                 id: beside
-                visible: dashboardView.desktop && (board.showOrderPanels || board.showPurchasesPanel)
+                visible: dashboardView.desktop && (board.showOrderPanels || board.showPurchasesPanel) // qmllint disable unqualified
                 x: dashboardView.half + 12
                 width: dashboardView.half
                 spacing: 12
                 StatisticsPanel {
                     objectName: "businessOrdersPanel"
-                    visible: board.showOrderPanels
+                    visible: board.showOrderPanels // qmllint disable unqualified
                     width: parent.width
                     height: 360
                     title: qsTr("Orders")
-                    periods: board.orderPeriods
+                    periods: board.orderPeriods // qmllint disable unqualified
                     fetchOf: function(groupBy, dateType) { return board.chartFetch(groupBy, dateType) }
                 }
                 StatisticsPanel {
                     objectName: "businessPurchasesPanel"
-                    visible: board.showPurchasesPanel
+                    visible: board.showPurchasesPanel // qmllint disable unqualified
                     width: parent.width
                     height: 360
                     title: qsTr("Purchases")
-                    periods: board.purchasePeriods
+                    periods: board.purchasePeriods // qmllint disable unqualified
                     fetchOf: function(groupBy, dateType) { return board.purchaseChart(groupBy, dateType) }
                 }
             }
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: ordersTab
         Orders {
             isChild: true
-            shopId: board.idOf(details.current)
+            shopId: board.idOf(details.current) // qmllint disable unqualified
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: productsTab
         SellsPage {
             isChild: true
             fixedType: "product"
-            shop: details.current
+            shop: details.current // qmllint disable unqualified
             hasShop: true
-            my: details.editable
+            my: details.editable // qmllint disable unqualified
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: collectionsTab
         SellsPage {
             isChild: true
             fixedType: "collection"
-            shop: details.current
+            shop: details.current // qmllint disable unqualified
             hasShop: true
-            my: details.editable
+            my: details.editable // qmllint disable unqualified
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: catalogueTab
         SellsPage {
             isChild: true
-            shop: details.current
+            shop: details.current // qmllint disable unqualified
             hasShop: true
             my: false
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: promotionsTab
         PromotionsPublic {
-            shopId: board.idOf(details.current)
+            shopId: board.idOf(details.current) // qmllint disable unqualified
         }
     }
     Component {
@@ -225,6 +234,8 @@ ColumnLayout {
             }
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: reviewsTab
         Flickable {
@@ -236,36 +247,44 @@ ColumnLayout {
                 y: 12
                 width: parent.width - 24
                 mode: "icon"
-                review: ReviewApp.reviewFor(details.current, board.idOf(details.current), "shop")
+                review: ReviewApp.reviewFor(details.current, board.idOf(details.current), "shop") // qmllint disable unqualified
             }
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: customersTab
         CustomersPage {
             isChild: true
-            pageShopId: board.idOf(details.current)
+            pageShopId: board.idOf(details.current) // qmllint disable unqualified
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: stocksTab
         Stocks {
             isChild: true
-            shop: details.current
+            shop: details.current // qmllint disable unqualified
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: historyTab
         Histories {
             isChild: true
-            shop: details.current
+            shop: details.current // qmllint disable unqualified
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: administratorsTab
         AdministratorsPage {
             embedded: true
-            shop: details.current
+            shop: details.current // qmllint disable unqualified
         }
     }
 }

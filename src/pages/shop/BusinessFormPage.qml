@@ -8,11 +8,6 @@ import Quorvel.Shops
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The page's states are made by loaders, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids.
-// qmllint disable unqualified
-
 // One shop's page ("/shops/<id>"): the shop loaded once for its id, then
 // its business page under a bar with the back arrow. Until the shop
 // arrives no other shop shows; a refusal or an unknown shop shows the error
@@ -55,16 +50,20 @@ Page {
         }
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: failed
         ErrorScreen {
             title: qsTr("Shop not found")
             message: qsTr("The shop you are trying to see could not load. Please try again.")
             canReload: true
-            onReload: load.reload()
+            onReload: load.reload() // qmllint disable unqualified
         }
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: body
         Page {
@@ -86,7 +85,7 @@ Page {
                         font.bold: true
                     }
                     ShopShareButton {
-                        shop: page.current
+                        shop: page.current // qmllint disable unqualified
                     }
                 }
             }
@@ -98,7 +97,7 @@ Page {
                 clip: true
                 onDragEnded: {
                     if (list.contentY < -80)
-                        load.refresh()
+                        load.refresh() // qmllint disable unqualified
                 }
                 BusinessDetailsPage {
                     id: details
@@ -114,7 +113,7 @@ Page {
                 visible: ShopController.shopLoading
             }
             footer: SaveShopWidget {
-                visible: page.current.canEdit()
+                visible: page.current.canEdit() // qmllint disable unqualified
             }
         }
     }

@@ -8,10 +8,6 @@ import Quorvel.Shops
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The account sheet is a popup's, which on this Qt cannot make components
-// bound to the file; unbound, the linter cannot follow the file's ids.
-// qmllint disable unqualified
-
 // A shop's home for its staff: the dashboard of the current shop under a
 // bar of everyday actions, the business drawer at its side. Opening it
 // makes the route's shop current (its stored copy first), loads the shop's
@@ -105,12 +101,14 @@ Page {
             Loader {
                 active: page.wide && board.canCreateOrder
                 visible: active
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: Component {
                     Button {
                         objectName: "newOrder"
                         highlighted: true
                         text: qsTr("New Order")
-                        onClicked: board.newOrder()
+                        onClicked: board.newOrder() // qmllint disable unqualified
                     }
                 }
             }
@@ -138,13 +136,15 @@ Page {
             Loader {
                 active: board.shopId > 0
                 visible: active
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: Component {
                     Button {
                         objectName: "shareShop"
                         flat: true
                         text: qsTr("Share")
                         onClicked: {
-                            shopShared.enabled = true
+                            shopShared.enabled = true // qmllint disable unqualified
                             ShopController.share(page.current)
                         }
                     }
@@ -164,12 +164,14 @@ Page {
             Loader {
                 active: page.wide && board.shopId > 0
                 visible: active
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: Component {
                     Button {
                         objectName: "wideImportData"
                         flat: true
                         text: qsTr("Import data")
-                        onClicked: Router.to("/businesses/" + board.shopId + "/import")
+                        onClicked: Router.to("/businesses/" + board.shopId + "/import") // qmllint disable unqualified
                     }
                 }
             }
@@ -191,13 +193,15 @@ Page {
             Loader {
                 active: page.wide && board.canOpenPrintStation
                 visible: active
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: Component {
                     ToolButton {
                         objectName: "printStation"
                         text: "⎙"
                         ToolTip.visible: hovered
                         ToolTip.text: qsTr("Print")
-                        onClicked: Router.to("/businesses/" + board.shopId + "/print")
+                        onClicked: Router.to("/businesses/" + board.shopId + "/print") // qmllint disable unqualified
                     }
                 }
             }
@@ -244,6 +248,8 @@ Page {
     Loader {
         id: accountSheet
         active: false
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         sourceComponent: Component {
             Popup {
                 id: sheet
@@ -264,21 +270,21 @@ Page {
                     }
                     Label {
                         Layout.alignment: Qt.AlignHCenter
-                        text: board.staffName || " "
+                        text: board.staffName || " " // qmllint disable unqualified
                         font.weight: Font.Medium
                     }
                     Label {
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignHCenter
-                        text: board.staffRoles || " "
+                        text: board.staffRoles || " " // qmllint disable unqualified
                         font.pixelSize: 12
                         font.weight: Font.Light
                         elide: Text.ElideRight
                     }
                     Label {
-                        visible: board.staffBranch.length > 0
+                        visible: board.staffBranch.length > 0 // qmllint disable unqualified
                         Layout.alignment: Qt.AlignHCenter
-                        text: board.staffBranch || " "
+                        text: board.staffBranch || " " // qmllint disable unqualified
                         color: "white"
                         padding: 6
                         background: Rectangle {

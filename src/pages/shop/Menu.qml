@@ -1,11 +1,8 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Quorvel.Shops
-
-// Entries are made by a view, which on this Qt cannot make components bound
-// to the file; unbound, the linter cannot follow the file's ids.
-// qmllint disable unqualified
 
 // The business side menu: the current shop's lists, its details and
 // dashboard, the market and the language, each entry shown only to a

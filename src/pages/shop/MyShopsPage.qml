@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -7,10 +8,6 @@ import Quorvel.Screens
 import Quorvel.Shops
 import Quorvel.Tiles
 import Quorvel.Widgets
-
-// Rows are made by a view, which on this Qt cannot make components bound to
-// the file; unbound, the linter cannot follow the file's ids.
-// qmllint disable unqualified
 
 // The signed-in user's shops whose name holds the text searched, asked
 // again from the server after the first frame and when pulled down.

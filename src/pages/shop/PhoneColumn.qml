@@ -5,10 +5,6 @@ import QtQuick.Layouts
 import Quorvel.Shops
 import Quorvel.Widgets
 
-// Rows and cards are made by views, which on this Qt cannot make components
-// bound to the file; unbound, the linter cannot follow the file's ids.
-// qmllint disable unqualified
-
 // The shop's board of figures below 600 px of window width: the staff
 // header, the notices of a young shop, the order statistics, the rows of
 // cards and the Online/Offline choice. Its own file, read only when a
@@ -76,31 +72,37 @@ ColumnLayout {
         visible: board.showOrderStatistics
         Layout.fillWidth: true
         Layout.preferredHeight: 240
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         sourceComponent: StatisticsPanel {
             objectName: "orderStatisticsPanel"
             title: qsTr("Orders")
-            periods: board.orderDashboardPeriods
+            periods: board.orderDashboardPeriods // qmllint disable unqualified
             fetchOf: function(groupBy, dateType) { return board.chartFetch(groupBy, dateType) }
         }
     }
 
     Repeater {
         model: column.phoneRows.length
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: RowLayout {
             id: cardRow
             required property int index
-            readonly property var cards: column.phoneRows[cardRow.index]
+            readonly property var cards: column.phoneRows[cardRow.index] // qmllint disable unqualified
             Layout.fillWidth: true
             spacing: 12
             Repeater {
                 model: cardRow.cards.length
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 delegate: DashboardCard {
                     required property int index
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
-                    entry: cardRow.cards[index]
-                    dark: column.dark
-                    onClicked: board.openCard(String(entry.key), true)
+                    entry: cardRow.cards[index] // qmllint disable unqualified
+                    dark: column.dark // qmllint disable unqualified
+                    onClicked: board.openCard(String(entry.key), true) // qmllint disable unqualified
                 }
             }
         }

@@ -4,10 +4,6 @@ import QtQuick.Layouts
 import Quorvel.Records
 import Quorvel.Shops
 
-// Rows and cards are made by views, which on this Qt cannot make components
-// bound to the file; unbound, the linter cannot follow the file's ids.
-// qmllint disable unqualified
-
 // The shop's board of figures. Below 600 px of window width the narrow
 // column: the staff header, the notices of a young shop, the order
 // statistics, the rows of cards and the Online/Offline choice. From 600 px one sideways row of cards, the head of the wide
@@ -43,18 +39,22 @@ ColumnLayout {
         // A view, not a row of them all: an owner's strip holds sixteen
         // cards, of which a window shows a handful; the others are made as
         // the strip is scrolled to them, not before the first frame.
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         sourceComponent: ListView {
             objectName: "dashboardStrip"
             orientation: ListView.Horizontal
             spacing: 12
             boundsBehavior: Flickable.DragAndOvershootBounds
             clip: true
-            model: dashboard.stripCards.length
+            model: dashboard.stripCards.length // qmllint disable unqualified
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             delegate: DashboardCard {
                 required property int index
-                entry: dashboard.stripCards[index]
-                dark: dashboard.dark
-                onClicked: board.openCard(String(entry.key), false)
+                entry: dashboard.stripCards[index] // qmllint disable unqualified
+                dark: dashboard.dark // qmllint disable unqualified
+                onClicked: board.openCard(String(entry.key), false) // qmllint disable unqualified
             }
         }
     }

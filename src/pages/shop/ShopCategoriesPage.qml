@@ -6,11 +6,6 @@ import Quorvel.Controllers
 import Quorvel.Shops
 import Quorvel.Widgets
 
-// The rows are made by repeaters and the form by a loader, which on this Qt
-// cannot make components bound to the file; unbound, the linter cannot
-// follow the file's ids.
-// qmllint disable unqualified
-
 // The current shop's catalogue categories: picked among the shop's stored
 // categories and the server's pages of categories (only the stored ones
 // offline), created and edited through the entry form, removed (which saves
@@ -133,15 +128,17 @@ Page {
             }
             Repeater {
                 model: page.pickerOpen ? picker : null
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 delegate: ItemDelegate {
                     id: choice
                     required property var record
                     required property int index
                     objectName: "shopCategoryChoice_" + choice.index
                     Layout.fillWidth: true
-                    highlighted: setup.rows.count >= 0 && setup.chosenCategory(choice.record)
+                    highlighted: setup.rows.count >= 0 && setup.chosenCategory(choice.record) // qmllint disable unqualified
                     text: choice.record.name || " "
-                    onClicked: setup.toggleCategory(choice.record)
+                    onClicked: setup.toggleCategory(choice.record) // qmllint disable unqualified
                 }
             }
             Button {
@@ -159,6 +156,8 @@ Page {
             }
             Repeater {
                 model: setup.rows
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 delegate: ItemDelegate {
                     id: type
                     required property string key
@@ -168,7 +167,7 @@ Page {
                     objectName: "shopCategory_" + type.index
                     Layout.fillWidth: true
                     onClicked: if (type.editable) {
-                        page.formKey = type.key
+                        page.formKey = type.key // qmllint disable unqualified
                         page.formOpen = true
                     }
                     contentItem: RowLayout {
@@ -176,7 +175,7 @@ Page {
                             objectName: "shopCategoryRemove_" + type.index
                             text: "✕"
                             Material.foreground: Material.Red
-                            onClicked: setup.removeType(type.key)
+                            onClicked: setup.removeType(type.key) // qmllint disable unqualified
                         }
                         Label {
                             Layout.fillWidth: true
@@ -198,10 +197,12 @@ Page {
         active: page.formOpen
         anchors.fill: parent
         z: 10
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         sourceComponent: CategoryFormWidget {
-            list: setup
-            entryKey: page.formKey
-            onClosed: page.formOpen = false
+            list: setup // qmllint disable unqualified
+            entryKey: page.formKey // qmllint disable unqualified
+            onClosed: page.formOpen = false // qmllint disable unqualified
         }
     }
 }

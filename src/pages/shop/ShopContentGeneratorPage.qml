@@ -6,11 +6,6 @@ import Quorvel.Controllers
 import Quorvel.Shops
 import Quorvel.Widgets
 
-// The sheets' contents and the rows are made by sheets and views, which on
-// this Qt cannot make components bound to the file; unbound, the linter
-// cannot follow the file's ids into them.
-// qmllint disable unqualified
-
 // "Get Shop about": the shop's photos and name go to the server, which
 // suggests its categories and descriptions ("Generate Info"); the person
 // looks them over here, with the place of the shop, and a shop the server
@@ -78,21 +73,23 @@ Page {
                         iconName: "camera"
                         fill: Themes.primary
                     }
+                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                    // linter cannot follow the file's ids in here: those lines switch it off.
                     sheet: Component {
                         Column {
                             spacing: 12
                             padding: 16
                             Label {
-                                visible: page.editable
+                                visible: page.editable // qmllint disable unqualified
                                 text: qsTr("Please add photos of your shop.")
                                 wrapMode: Text.Wrap
                             }
                             PhotosManagerWidget {
                                 objectName: "generatorPhotosManager"
-                                photos: page.wizard.photos
+                                photos: page.wizard.photos // qmllint disable unqualified
                                 tileWidth: 180
                                 withVideos: false
-                                canEdit: page.editable
+                                canEdit: page.editable // qmllint disable unqualified
                                 onChanged: list => page.wizard.setPhotos(list)
                             }
                         }
@@ -130,13 +127,15 @@ Page {
                     text: page.wizard.shop.title !== "" ? page.wizard.shop.title
                                                          : (page.editable ? qsTr("Tap to add your shop's name") : " ")
                 }
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 sheet: Component {
                     TextFieldWidget {
                         objectName: "generatorNameField"
                         width: parent ? parent.width : 300
                         label: qsTr("Shop name")
                         name: "title"
-                        initialValue: page.wizard.shop.title
+                        initialValue: page.wizard.shop.title // qmllint disable unqualified
                         onChanged: text => page.wizard.setTitle(text)
                     }
                 }
@@ -159,11 +158,13 @@ Page {
                               + page.wizard.placeLine
                     subtitleLines: 4
                 }
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 sheet: Component {
                     ShopPlaceFields {
                         width: parent ? parent.width - 32 : 300
                         x: 16
-                        wizard: page.wizard
+                        wizard: page.wizard // qmllint disable unqualified
                         autoLoad: false
                     }
                 }
@@ -207,13 +208,17 @@ Page {
                                 color: Themes.lightBlue
                             }
                         }
+                        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                        // linter cannot follow the file's ids in here: those lines switch it off.
                         sheet: Component {
                             ListView {
                                 objectName: "generatorDescriptions"
                                 width: parent ? parent.width : 300
-                                height: (optionsTile.Window.window ? optionsTile.Window.window.height : 800) * 0.9
+                                height: (optionsTile.Window.window ? optionsTile.Window.window.height : 800) * 0.9 // qmllint disable unqualified
                                 clip: true
-                                model: page.wizard.descriptions
+                                model: page.wizard.descriptions // qmllint disable unqualified
+                                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                                // linter cannot follow the file's ids in here: those lines switch it off.
                                 delegate: ColumnLayout {
                                     id: choice
                                     required property var modelData
@@ -231,7 +236,7 @@ Page {
                                             objectName: "useDescription" + choice.index
                                             text: qsTr("Use this description")
                                             onClicked: {
-                                                page.wizard.useDescription(choice.modelData.index)
+                                                page.wizard.useDescription(choice.modelData.index) // qmllint disable unqualified
                                                 optionsTile.close()
                                             }
                                         }
@@ -241,7 +246,7 @@ Page {
                                             Material.foreground: "#F44336"
                                             flat: true
                                             onClicked: {
-                                                page.wizard.removeDescription(choice.modelData.index)
+                                                page.wizard.removeDescription(choice.modelData.index) // qmllint disable unqualified
                                                 optionsTile.close()
                                             }
                                         }
@@ -259,6 +264,8 @@ Page {
                         spacing: 16
                         Repeater {
                             model: SettingController.languages
+                            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                            // linter cannot follow the file's ids in here: those lines switch it off.
                             delegate: TextFieldWidget {
                                 required property var modelData
                                 Layout.fillWidth: true
@@ -266,7 +273,7 @@ Page {
                                 label: modelData.title
                                 name: "about_" + modelData.code
                                 maxLines: 8
-                                initialValue: page.wizard.aboutIn(modelData.code)
+                                initialValue: page.wizard.aboutIn(modelData.code) // qmllint disable unqualified
                                 onChanged: text => page.wizard.setAbout(modelData.code, text)
                             }
                         }

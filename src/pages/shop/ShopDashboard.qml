@@ -3,10 +3,6 @@ import QtQuick.Layouts
 import Quorvel.Records
 import Quorvel.Shops
 
-// The made dashboard is a loader's, which on this Qt cannot make components
-// bound to the file; unbound, the linter cannot follow the file's ids.
-// qmllint disable unqualified
-
 // The shop's dashboard for the window's width: the phone column below
 // 600 px, the tablet form below 1200 px, the desktop form from 1200 px. A
 // different shop builds a fresh dashboard.
@@ -39,22 +35,28 @@ Loader {
     onKeyChanged: dashboard.rebuild()
     Component.onCompleted: dashboard.rebuild()
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: phone
         PhoneDashboard {
-            shop: dashboard.shop
+            shop: dashboard.shop // qmllint disable unqualified
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: tablet
         TabletDashboard {
-            shop: dashboard.shop
+            shop: dashboard.shop // qmllint disable unqualified
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: desktop
         DesktopDashboard {
-            shop: dashboard.shop
+            shop: dashboard.shop // qmllint disable unqualified
         }
     }
 }

@@ -7,11 +7,6 @@ import Quorvel.Records
 import Quorvel.Shops
 import Quorvel.Widgets
 
-// The sheets' contents are made by loaders, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids.
-// qmllint disable unqualified
-
 // The current shop's profile and settings, read by everyone and changed by
 // those the rights allow, row by row; changes stay in the current shop until
 // the host's save bar saves it (the receipt template saves at once). The
@@ -172,11 +167,13 @@ ColumnLayout {
         onClosed: settings.editInContentGenerator()
         contentItem: Loader {
             active: generator.visible
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: ShopContentGeneratorPage {
                 wizard: ShopWizard {
                     currentShop: true
                 }
-                onClosed: generator.close()
+                onClosed: generator.close() // qmllint disable unqualified
             }
         }
     }
@@ -192,11 +189,13 @@ ColumnLayout {
         id: typesSheet
         showTop: false
         initialChildSize: 0.5
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             Label {
                 width: parent ? parent.width - 24 : 0
                 x: 12
-                text: settings.typesText || " "
+                text: settings.typesText || " " // qmllint disable unqualified
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
             }
@@ -207,24 +206,26 @@ ColumnLayout {
         id: aboutSheet
         showTop: false
         initialChildSize: 0.6
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             ColumnLayout {
                 width: parent ? parent.width - 24 : 0
                 x: 12
                 TextArea {
                     objectName: "shopAboutField"
-                    visible: settings.editor
+                    visible: settings.editor // qmllint disable unqualified
                     Layout.fillWidth: true
                     Layout.preferredHeight: 96
                     placeholderText: qsTr("About")
                     wrapMode: TextEdit.Wrap
-                    text: settings.shop.description
-                    onTextChanged: if (activeFocus) settings.setDescription(text)
+                    text: settings.shop.description // qmllint disable unqualified
+                    onTextChanged: if (activeFocus) settings.setDescription(text) // qmllint disable unqualified
                 }
                 Label {
-                    visible: !settings.editor
+                    visible: !settings.editor // qmllint disable unqualified
                     Layout.fillWidth: true
-                    text: settings.shop.description || " "
+                    text: settings.shop.description || " " // qmllint disable unqualified
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
                 }
@@ -236,6 +237,8 @@ ColumnLayout {
         id: deliverySheet
         showTop: false
         initialChildSize: 0.5
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             ColumnLayout {
                 width: parent ? parent.width - 24 : 0
@@ -245,16 +248,16 @@ ColumnLayout {
                     Layout.fillWidth: true
                     placeholderText: qsTr("Minimum delivery period")
                     inputMethodHints: Qt.ImhDigitsOnly
-                    text: String(settings.shop.minDelivery)
-                    onTextEdited: settings.setMinDelivery(text)
+                    text: String(settings.shop.minDelivery) // qmllint disable unqualified
+                    onTextEdited: settings.setMinDelivery(text) // qmllint disable unqualified
                 }
                 TextField {
                     objectName: "shopDeliveryMax"
                     Layout.fillWidth: true
                     placeholderText: qsTr("Maximum delivery period")
                     inputMethodHints: Qt.ImhDigitsOnly
-                    text: String(settings.shop.maxDelivery)
-                    onTextEdited: settings.setMaxDelivery(text)
+                    text: String(settings.shop.maxDelivery) // qmllint disable unqualified
+                    onTextEdited: settings.setMaxDelivery(text) // qmllint disable unqualified
                 }
             }
         }
@@ -264,6 +267,8 @@ ColumnLayout {
         id: documentsSheet
         showTop: false
         initialChildSize: 0.9
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             ColumnLayout {
                 width: parent ? parent.width - 24 : 0
@@ -278,7 +283,7 @@ ColumnLayout {
                     circular: false
                     editable: true
                     imageHeight: 400
-                    imageUrl: settings.receiptFooterUrl
+                    imageUrl: settings.receiptFooterUrl // qmllint disable unqualified
                     onChanged: files => {
                         const picked = settings.pickedPicture(files)
                         if (!picked.hasBytes)
@@ -292,11 +297,11 @@ ColumnLayout {
                 }
                 Button {
                     objectName: "shopReceiptRemove"
-                    visible: settings.hasReceiptFooter
+                    visible: settings.hasReceiptFooter // qmllint disable unqualified
                     flat: true
                     Material.foreground: Material.Red
                     text: qsTr("Remove")
-                    onClicked: settings.removeReceiptFooter()
+                    onClicked: settings.removeReceiptFooter() // qmllint disable unqualified
                 }
             }
         }

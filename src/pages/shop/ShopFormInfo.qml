@@ -6,11 +6,6 @@ import Quorvel.Screens
 import Quorvel.Shops
 import Quorvel.Widgets
 
-// The generator is made by a loader, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids into it.
-// qmllint disable unqualified
-
 // "Create Shop": seven pages that fill one shop, then "Finish" saves it.
 // Each move to another page goes through the wizard's step rules, which
 // may send the person back to the page with what is missing. The route's
@@ -136,9 +131,11 @@ Page {
             page.jump(shopWizard.summaryStep)
         contentItem: Loader {
             active: generator.visible
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: ShopContentGeneratorPage {
-                wizard: shopWizard
-                onClosed: generator.close()
+                wizard: shopWizard // qmllint disable unqualified
+                onClosed: generator.close() // qmllint disable unqualified
             }
         }
     }

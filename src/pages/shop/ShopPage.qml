@@ -8,11 +8,6 @@ import Quorvel.Shops
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The page's states are made by loaders, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids.
-// qmllint disable unqualified
-
 // A shop's details ("/shop/details/<id>") under a bar with "Share".
 // The shop is asked for once for its id; until it arrives no other shop
 // shows, and a refusal or an unknown shop shows the error screen with
@@ -54,16 +49,20 @@ Page {
         }
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: failed
         ErrorScreen {
             title: qsTr("Shop not found")
             message: qsTr("The shop you are trying to see could not load. Please try again.")
             canReload: true
-            onReload: load.reload()
+            onReload: load.reload() // qmllint disable unqualified
         }
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: body
         Page {
@@ -85,7 +84,7 @@ Page {
                         font.bold: true
                     }
                     ShopShareButton {
-                        shop: page.current
+                        shop: page.current // qmllint disable unqualified
                     }
                 }
             }
@@ -97,7 +96,7 @@ Page {
                 clip: true
                 onDragEnded: {
                     if (list.contentY < -80)
-                        load.refresh()
+                        load.refresh() // qmllint disable unqualified
                 }
                 ShopDetails {
                     id: column
@@ -113,7 +112,7 @@ Page {
                 visible: ShopController.shopLoading
             }
             footer: SaveShopWidget {
-                visible: page.current.canEdit()
+                visible: page.current.canEdit() // qmllint disable unqualified
             }
         }
     }

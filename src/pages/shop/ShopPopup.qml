@@ -6,11 +6,6 @@ import Quorvel.Shops
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The grid and its parts are made by the dialog's loader, which on this Qt
-// cannot make components bound to the file; unbound, the linter cannot
-// follow the file's ids into them.
-// qmllint disable unqualified
-
 // A shop at a glance, opened by a tap on a shop card once the shop is the
 // current one: the shop's offers paged from the server in a searchable grid
 // titled with its name, above them its new offers, its promoted ones and its
@@ -33,35 +28,45 @@ DialogWidget {
             popup.close()
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     content: Component {
         Loader {
-            width: popup.width
-            height: popup.height
-            active: popup.visible
+            width: popup.width // qmllint disable unqualified
+            height: popup.height // qmllint disable unqualified
+            active: popup.visible // qmllint disable unqualified
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: CustomGridsWidget {
                 objectName: "shopPopupGrid"
-                title: popup.shop.title
+                title: popup.shop.title // qmllint disable unqualified
                 kind: "sell"
                 searchPath: "/v1/sells"
-                query: ({ "shop_id": popup.shopId, "shop": popup.shopId })
+                query: ({ "shop_id": popup.shopId, "shop": popup.shopId }) // qmllint disable unqualified
                 aspectRatio: 0.5
                 mainAxisSpacing: 16
                 crossAxisSpacing: 16
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 itemBuilder: Component {
                     SellCell {
                         property int index
                         property sell record
                         sell: record
-                        shop: popup.shop
+                        shop: popup.shop // qmllint disable unqualified
                         showDetails: false
                     }
                 }
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 topSlivers: Component {
                     ShopPopupSections {
-                        shop: popup.shop
-                        onLeaving: popup.close()
+                        shop: popup.shop // qmllint disable unqualified
+                        onLeaving: popup.close() // qmllint disable unqualified
                     }
                 }
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 bottomBar: Component {
                     Item {
                         implicitHeight: bar.implicitHeight + 16
@@ -70,9 +75,9 @@ DialogWidget {
                             x: 8
                             y: 8
                             width: parent.width - 16
-                            shop: popup.shop
+                            shop: popup.shop // qmllint disable unqualified
                             showImage: true
-                            onDetailsOpened: popup.close()
+                            onDetailsOpened: popup.close() // qmllint disable unqualified
                         }
                     }
                 }

@@ -4,11 +4,6 @@ import Quorvel.Core
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The components of this file are made by loaders, which on this Qt cannot
-// make components bound to the file; unbound, the linter cannot follow the
-// file's ids into them.
-// qmllint disable unqualified
-
 // A shop's quick view outside a grid: its business page in sheet form at 0.9
 // of the window; "View Shop" opens its page. The shop is the current one
 // when the sheet opens.
@@ -28,11 +23,13 @@ BottomSheet {
     }
     onClosed: destroy()
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     content: Component {
         BusinessDetailsPage {
-            width: quickView.width
+            width: quickView.width // qmllint disable unqualified
             bottomSheet: true
-            pageHeight: quickView.height
+            pageHeight: quickView.height // qmllint disable unqualified
         }
     }
 }

@@ -6,10 +6,6 @@ import Quorvel.Records
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The grid's footer is made by the view; unbound, the linter cannot follow
-// the file's ids into it.
-// qmllint disable unqualified
-
 // The shops known to the program in a grid of `columns` columns (two on
 // "/shops", one as the desktop frame's side column), filled page by page
 // from the shop search: the first page after the first frame, the next one
@@ -57,6 +53,8 @@ Page {
         }
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     ShopsGrid {
         id: grid
         objectName: "shopsGrid"
@@ -66,7 +64,7 @@ Page {
         crossAxisCount: page.columns
         shops: ShopController.knownShops
         footer: Item {
-            width: grid.width
+            width: grid.width // qmllint disable unqualified
             height: 70
         }
         onMovementEnded: {

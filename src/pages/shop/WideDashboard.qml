@@ -5,10 +5,6 @@ import Quorvel.Controllers
 import Quorvel.Records
 import Quorvel.Shops
 
-// The panels are made by a view, which on this Qt cannot make components
-// bound to the file; unbound, the linter cannot follow the file's ids.
-// qmllint disable unqualified
-
 // The shop's dashboard for wide windows: the row of figure cards, the
 // notice of a shop without products, then the statistics panels, `columns` to a row, each `panelHeight` high, the
 // visits alone in the last row. Each panel needs the right to view what it

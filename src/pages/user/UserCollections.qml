@@ -6,8 +6,6 @@ import Quorvel.Records
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// qmllint disable unqualified
-
 // A person's wishes, six a page from the server, as a grid of two columns
 // under the person's bar, with a search box.
 CustomGridsWidget {
@@ -27,9 +25,11 @@ CustomGridsWidget {
     aspectRatio: 0.89
     mainAxisSpacing: 16
     crossAxisSpacing: 16
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     topSlivers: Component {
         UserToolBar {
-            user: grid.user
+            user: grid.user // qmllint disable unqualified
             showPhoto: true
         }
     }
@@ -44,19 +44,23 @@ CustomGridsWidget {
                                  : tile.record.type === "product" && TileRules.wishHasProduct(tile.record) ? productTile
                                  : null
             }
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             Component {
                 id: collectionTile
                 CollectionGrid {
-                    collection: TileRules.wishCollection(tile.record)
-                    wish: tile.record
+                    collection: TileRules.wishCollection(tile.record) // qmllint disable unqualified
+                    wish: tile.record // qmllint disable unqualified
                     hasWish: true
                 }
             }
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             Component {
                 id: productTile
                 ProductTileWidget {
-                    product: TileRules.wishProduct(tile.record)
-                    wish: tile.record
+                    product: TileRules.wishProduct(tile.record) // qmllint disable unqualified
+                    wish: tile.record // qmllint disable unqualified
                     hasWish: true
                 }
             }

@@ -2,11 +2,6 @@ import QtQuick
 import Quorvel.Records
 import Quorvel.Widgets
 
-// The components of this file are made by loaders, which on this Qt cannot
-// make components bound to the file; unbound, the linter cannot follow the
-// file's ids into them.
-// qmllint disable unqualified
-
 // A person's wish lists over the blurred window, from a grid cell's tap.
 DialogWidget {
     id: dialog
@@ -16,15 +11,19 @@ DialogWidget {
 
     onClosed: destroy()
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     content: Component {
         Loader {
-            width: dialog.width
-            height: dialog.height
-            active: dialog.visible
+            width: dialog.width // qmllint disable unqualified
+            height: dialog.height // qmllint disable unqualified
+            active: dialog.visible // qmllint disable unqualified
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: UserCollections {
-                width: dialog.width
-                height: dialog.height
-                user: dialog.user
+                width: dialog.width // qmllint disable unqualified
+                height: dialog.height // qmllint disable unqualified
+                user: dialog.user // qmllint disable unqualified
             }
         }
     }

@@ -7,8 +7,6 @@ import Quorvel.Controllers
 import Quorvel.Records
 import Quorvel.Widgets
 
-// qmllint disable unqualified
-
 // A person's card: the picture, the name and user name, "Message", and what
 // they wrote about themselves. "Message" closes what holds the card (and
 // one or two more when asked) before the conversation opens.

@@ -3,11 +3,6 @@ import Quorvel.Core
 import Quorvel.Records
 import Quorvel.Widgets
 
-// The components of this file are made by loaders, which on this Qt cannot
-// make components bound to the file; unbound, the linter cannot follow the
-// file's ids into them.
-// qmllint disable unqualified
-
 // A person's quick view: their details card in a sheet at 0.9 of the
 // window; "View profile" opens their profile.
 BottomSheet {
@@ -23,10 +18,12 @@ BottomSheet {
     onViewClicked: Router.to("/profile/" + quickView.user.idValue)
     onClosed: destroy()
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     content: Component {
         UserDetailsPage {
-            width: quickView.width
-            user: quickView.user
+            width: quickView.width // qmllint disable unqualified
+            user: quickView.user // qmllint disable unqualified
         }
     }
 }

@@ -6,11 +6,6 @@ import Quorvel.Controllers
 import Quorvel.Core
 import Quorvel.Widgets
 
-// The sheet, the list's header and the chart slots are made by loaders and
-// views, which on this Qt cannot make components bound to the file; unbound,
-// the linter cannot follow the file's ids into them.
-// qmllint disable unqualified
-
 // A shop's visits: the visits dashboard above the paged list of single
 // visits, with a search field, a date filter and the number of visits.
 // Everything it shows lives in ViewController, so the list, the search and
@@ -81,8 +76,10 @@ Page {
             model: ViewController.views
             boundsBehavior: Flickable.DragOverBounds
 
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             header: ColumnLayout {
-                width: list.width
+                width: list.width // qmllint disable unqualified
                 spacing: 8
 
                 Pane {
@@ -93,11 +90,11 @@ Page {
                     Material.elevation: 2
                     background: Rectangle {
                         radius: 12
-                        color: page.dark ? "#424242" : "white"
+                        color: page.dark ? "#424242" : "white" // qmllint disable unqualified
                     }
                     VisitsDashboard {
                         anchors.fill: parent
-                        shopId: page.shopId
+                        shopId: page.shopId // qmllint disable unqualified
                     }
                 }
 
@@ -113,10 +110,10 @@ Page {
                     RoundButton {
                         objectName: "visitsDateChip"
                         radius: 16
-                        text: page.dateText(ViewController.dateStart) + " - " + page.dateText(ViewController.dateEnd) + "  ✕"
+                        text: page.dateText(ViewController.dateStart) + " - " + page.dateText(ViewController.dateEnd) + "  ✕" // qmllint disable unqualified
                         onClicked: {
                             ViewController.filterByDate = false
-                            page.loadData()
+                            page.loadData() // qmllint disable unqualified
                         }
                     }
                 }
@@ -132,10 +129,12 @@ Page {
             }
 
             // A visit is read, not opened.
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             delegate: Control {
                 id: row
                 required property visit record
-                width: list.width
+                width: list.width // qmllint disable unqualified
                 leftPadding: 16
                 rightPadding: 16
                 topPadding: 12
@@ -155,7 +154,7 @@ Page {
                     anchors.bottom: parent.bottom
                     width: parent.width
                     height: 1
-                    color: page.dark ? "#707070" : "#E0E0E0"
+                    color: page.dark ? "#707070" : "#E0E0E0" // qmllint disable unqualified
                 }
             }
 
@@ -189,6 +188,8 @@ Page {
         objectName: "visitsFilterSheet"
         initialChildSize: 0.9
         showTop: false
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             ColumnLayout {
                 spacing: 12
@@ -200,7 +201,7 @@ Page {
                 Rectangle {
                     Layout.fillWidth: true
                     height: 1
-                    color: page.dark ? "#707070" : "#E0E0E0"
+                    color: page.dark ? "#707070" : "#E0E0E0" // qmllint disable unqualified
                 }
                 RowLayout {
                     Layout.fillWidth: true
@@ -236,7 +237,7 @@ Page {
                         Layout.fillWidth: true
                         text: qsTr("Reset")
                         onClicked: {
-                            filterSheet.close()
+                            filterSheet.close() // qmllint disable unqualified
                             ViewController.isLoading = false
                             ViewController.filterByDate = false
                             ViewController.statuses = []
@@ -249,7 +250,7 @@ Page {
                         highlighted: true
                         text: qsTr("Show Result")
                         onClicked: {
-                            filterSheet.close()
+                            filterSheet.close() // qmllint disable unqualified
                             page.loadData()
                         }
                     }

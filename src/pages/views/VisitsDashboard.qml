@@ -4,11 +4,6 @@ import QtQuick.Layouts
 import Quorvel.Charts
 import Quorvel.Controllers
 
-// The sheet, the list's header and the chart slots are made by loaders and
-// views, which on this Qt cannot make components bound to the file; unbound,
-// the linter cannot follow the file's ids into them.
-// qmllint disable unqualified
-
 // The visits dashboard of one shop: the periods "Today", "Week", "Month"
 // and "Year" in a tab bar above, and under each the charts of shop,
 // product, collection and promotion visits with their tab bar below.
@@ -57,16 +52,20 @@ Item {
                         Repeater {
                             model: period.modelData.charts
                             // A chart loads once its tab is first shown.
+                            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                            // linter cannot follow the file's ids in here: those lines switch it off.
                             delegate: Loader {
                                 id: chartSlot
                                 required property var modelData
                                 required property int index
-                                active: periodBar.currentIndex === period.index
+                                active: periodBar.currentIndex === period.index // qmllint disable unqualified
                                         && chartBar.currentIndex === chartSlot.index || item !== null
+                                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                                // linter cannot follow the file's ids in here: those lines switch it off.
                                 sourceComponent: ChartWidget {
                                     objectName: "visitsChart"
-                                    title: String(chartSlot.modelData.title)
-                                    fetch: ViewController.statisticsFetch(String(chartSlot.modelData.groupBy),
+                                    title: String(chartSlot.modelData.title) // qmllint disable unqualified
+                                    fetch: ViewController.statisticsFetch(String(chartSlot.modelData.groupBy), // qmllint disable unqualified
                                                                           dashboard.shopId,
                                                                           String(chartSlot.modelData.dateType),
                                                                           ViewController.filterKey)

@@ -9,10 +9,6 @@ import Quorvel.Screens
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// Sheets and loaders make components here, which on this Qt cannot be
-// bound to the file; unbound, the linter cannot follow the file's ids.
-// qmllint disable unqualified
-
 // One branch of the shop, made or edited: its picture (a square crop sent
 // to the server), code, name, contacts, address, country, city and place.
 // The controller's own copy is edited; Save sends it, for those who may
@@ -81,6 +77,8 @@ Page {
     }
     Component {
         id: formComponent
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Flickable {
         id: form
         objectName: "warehouseForm"
@@ -99,7 +97,7 @@ Page {
                 Layout.alignment: Qt.AlignHCenter
                 Layout.preferredWidth: 100
                 Layout.preferredHeight: 100
-                imageUrl: page.branch.thumbnailUrl
+                imageUrl: page.branch.thumbnailUrl // qmllint disable unqualified
                 editable: true
                 onChanged: files => {
                     if (files && files.length > 0) {
@@ -112,14 +110,14 @@ Page {
                 Layout.fillWidth: true
                 label: qsTr("Branch code")
                 name: "warehouse1_code"
-                initialValue: page.branch.code
+                initialValue: page.branch.code // qmllint disable unqualified
                 onChanged: text => WarehouseController.setCode(text)
             }
             TextFieldWidget {
                 Layout.fillWidth: true
                 label: qsTr("Branch name")
                 name: "warehouse1_name"
-                initialValue: page.branch.name
+                initialValue: page.branch.name // qmllint disable unqualified
                 onChanged: text => WarehouseController.setName(text)
             }
             TextFieldWidget {
@@ -127,7 +125,7 @@ Page {
                 label: qsTr("Branch phone")
                 name: "contact_1phone"
                 keyboardType: "phone"
-                initialValue: page.branch.phone
+                initialValue: page.branch.phone // qmllint disable unqualified
                 onChanged: text => WarehouseController.setPhone(text)
             }
             TextFieldWidget {
@@ -135,26 +133,26 @@ Page {
                 label: qsTr("Branch whatsapp")
                 name: "contact_1whatsapp"
                 keyboardType: "phone"
-                initialValue: page.branch.whatsapp
+                initialValue: page.branch.whatsapp // qmllint disable unqualified
                 onChanged: text => WarehouseController.setWhatsapp(text)
             }
             TextFieldWidget {
                 Layout.fillWidth: true
                 label: qsTr("Branch email")
                 name: "contact1_email"
-                initialValue: page.branch.email
+                initialValue: page.branch.email // qmllint disable unqualified
                 onChanged: text => WarehouseController.setEmail(text)
             }
             TextFieldWidget {
                 Layout.fillWidth: true
                 label: qsTr("Branch address")
                 name: "address"
-                initialValue: page.branch.address
+                initialValue: page.branch.address // qmllint disable unqualified
                 onChanged: text => WarehouseController.setAddress(text)
             }
             CountryFieldWidget {
                 Layout.fillWidth: true
-                country: page.branch.countryRecord
+                country: page.branch.countryRecord // qmllint disable unqualified
                 onChanged: chosen => WarehouseController.setCountry(chosen)
             }
             ItemDelegate {
@@ -166,10 +164,10 @@ Page {
                         font.bold: true
                     }
                     Label {
-                        text: page.branch.cityName !== "" ? page.branch.cityName : qsTr("Please select a city/town")
+                        text: page.branch.cityName !== "" ? page.branch.cityName : qsTr("Please select a city/town") // qmllint disable unqualified
                     }
                 }
-                onClicked: citySheet.open()
+                onClicked: citySheet.open() // qmllint disable unqualified
             }
             LocationWidget {
                 Layout.fillWidth: true
@@ -211,10 +209,12 @@ Page {
         objectName: "warehouseCropSheet"
         title: qsTr("Crop Image")
         initialChildSize: 0.9
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             CropScreen {
                 implicitHeight: 600
-                path: page.cropPath
+                path: page.cropPath // qmllint disable unqualified
                 quality: 70
                 initAspectRatio: 1
                 lockAspectRatio: true
@@ -222,7 +222,7 @@ Page {
                     cropSheet.close()
                     WarehouseController.uploadThumbnail(path)
                 }
-                onCancelled: cropSheet.close()
+                onCancelled: cropSheet.close() // qmllint disable unqualified
             }
         }
     }
@@ -243,11 +243,13 @@ Page {
                 }
                 Repeater {
                     model: WarehouseController.cities()
+                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                    // linter cannot follow the file's ids in here: those lines switch it off.
                     delegate: ItemDelegate {
                         id: cityRow
                         required property city modelData
                         Layout.fillWidth: true
-                        visible: cityRow.modelData.name.toLowerCase().indexOf(cityList.filter) >= 0
+                        visible: cityRow.modelData.name.toLowerCase().indexOf(cityList.filter) >= 0 // qmllint disable unqualified
                         contentItem: ColumnLayout {
                             Label {
                                 text: cityRow.modelData.name || " "
@@ -262,7 +264,7 @@ Page {
                         }
                         onClicked: {
                             WarehouseController.setCity(cityRow.modelData)
-                            citySheet.close()
+                            citySheet.close() // qmllint disable unqualified
                         }
                     }
                 }

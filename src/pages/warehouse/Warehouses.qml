@@ -8,11 +8,6 @@ import Quorvel.Records
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The list's rows are made by a view, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids into them.
-// qmllint disable unqualified
-
 // A shop's branches: the hub's branches with their order and stock figures,
 // the server's pages merged in as the list scrolls, a search, and the way
 // to each branch's form, orders and stocks.
@@ -117,9 +112,11 @@ Page {
         anchors.fill: parent
         clip: true
         model: DataController.warehouses
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         header: Label {
             objectName: "warehousesTotal"
-            width: list.width
+            width: list.width // qmllint disable unqualified
             padding: 12
             visible: WarehouseController.total > 0
             height: visible ? implicitHeight : 0
@@ -130,12 +127,14 @@ Page {
         // Pulled past its top: the list again from the first page.
         onDragEnded: if (list.contentY < list.originY - 80) WarehouseController.refresh(page.shopId)
         onMovementEnded: if (list.atYEnd) WarehouseController.loadMore(page.shopId)
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: ItemDelegate {
             id: row
             required property warehouse record
             required property int index
             objectName: "warehouseRow_" + row.index
-            width: list.width
+            width: list.width // qmllint disable unqualified
             contentItem: ColumnLayout {
                 spacing: 6
                 RowLayout {
@@ -161,14 +160,14 @@ Page {
                             Layout.fillWidth: true
                         }
                         Label {
-                            text: Helpers.formatPrice(page.currency, row.record.ordersSum)
+                            text: Helpers.formatPrice(page.currency, row.record.ordersSum) // qmllint disable unqualified
                             font.bold: true
                         }
                         Label {
                             text: "›"
                         }
                     }
-                    onClicked: page.openOrders(row.record)
+                    onClicked: page.openOrders(row.record) // qmllint disable unqualified
                 }
                 ItemDelegate {
                     objectName: "warehouseStocks"
@@ -187,13 +186,13 @@ Page {
                             text: "›"
                         }
                     }
-                    onClicked: page.openStocks(row.record)
+                    onClicked: page.openStocks(row.record) // qmllint disable unqualified
                 }
                 Button {
                     objectName: "warehouseEdit"
                     flat: true
                     text: qsTr("Edit")
-                    onClicked: page.edit(row.record.id)
+                    onClicked: page.edit(row.record.id) // qmllint disable unqualified
                 }
                 Rectangle {
                     Layout.fillWidth: true

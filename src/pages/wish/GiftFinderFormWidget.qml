@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -6,10 +7,6 @@ import Quorvel.Sells
 import Quorvel.Tiles
 import Quorvel.Widgets
 import Quorvel.Wishes
-
-// The components of this file are made by repeaters; unbound, the linter
-// cannot follow the file's ids into them.
-// qmllint disable unqualified
 
 // The gift finder's form: what a signed-in person is looking for, in their
 // own words, with sample requests typed out in the empty field; sent, the

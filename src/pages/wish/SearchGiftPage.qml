@@ -5,10 +5,6 @@ import Quorvel.Controllers
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The components of this file are made on demand; unbound, the linter
-// cannot follow the file's ids into them.
-// qmllint disable unqualified
-
 // The gift finder's page: it records that it was viewed and frames the gift
 // request of the listing controller; a link naming a listing section opens
 // the listing search on it at once.

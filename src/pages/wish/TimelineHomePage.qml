@@ -1,13 +1,10 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Quorvel.Controllers
 import Quorvel.Widgets
-
-// The components of this file are made by loaders and views; unbound, the
-// linter cannot follow the file's ids into them.
-// qmllint disable unqualified
 
 // The top of the timeline's first page: with no wish of the user's yet, two
 // cards that explain wish lists and wished products; with wishes, three
@@ -35,6 +32,7 @@ Column {
     spacing: 12
 
     Column {
+        id: quickActions
         objectName: "timelineQuickActions"
         visible: home.hasWishes
         width: parent.width
@@ -50,7 +48,7 @@ Column {
                 id: row
                 required property var modelData
                 required property int index
-                width: parent.width - 24
+                width: quickActions.width - 24
                 spacing: 16
                 Icon {
                     name: row.modelData.icon
@@ -105,6 +103,7 @@ Column {
                 color: card.Material.dialogColor
             }
             Column {
+                id: cardLines
                 width: parent.width
                 spacing: 4
                 Label {
@@ -116,7 +115,7 @@ Column {
                     model: card.modelData.lines
                     delegate: Label {
                         required property string modelData
-                        width: parent.width
+                        width: cardLines.width
                         wrapMode: Text.Wrap
                         text: modelData
                     }

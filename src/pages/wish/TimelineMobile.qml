@@ -5,10 +5,6 @@ import Quorvel.Controllers
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The components of this file are made by loaders and views; unbound, the
-// linter cannot follow the file's ids into them.
-// qmllint disable unqualified
-
 // The timeline on phones and upright tablets: a black vertical pager whose
 // first page is the landing; the friends' wishes follow, one a page, with a
 // bar of four icons over them.
@@ -37,9 +33,11 @@ Page {
         id: pager
         anchors.fill: parent
         adSlot: "timeline"
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         firstPage: Component {
             TimelineLanding {
-                footClearance: page.footClearance
+                footClearance: page.footClearance // qmllint disable unqualified
             }
         }
     }

@@ -5,10 +5,6 @@ import Quorvel.Controllers
 import Quorvel.Feeds
 import Quorvel.Widgets
 
-// The components of this file are made by loaders and views; unbound, the
-// linter cannot follow the file's ids into them.
-// qmllint disable unqualified
-
 // The timeline on wide screens: the timeline home first, then the wishes of
 // the user's friends and family, one a page.
 Page {

@@ -1,10 +1,7 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Quorvel.Sells
-
-// The components of this file are made by loaders and views; unbound, the
-// linter cannot follow the file's ids into them.
-// qmllint disable unqualified
 
 // The onboarding slides of the timeline home: three, advancing every 5 s
 // (on the listing clock) in a loop, swipeable by hand.

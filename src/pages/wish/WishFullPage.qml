@@ -5,10 +5,6 @@ import Quorvel.Records
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The collection tile is made by a loader; unbound, the linter cannot
-// follow the file's ids into it.
-// qmllint disable unqualified
-
 // One wish as a full page of a vertical pager, by its kind: a product's
 // full view, a collection's tile, an advert's banner; each headed by the
 // wisher. Any other kind is an empty page.
@@ -28,18 +24,22 @@ Item {
         wish: entry.record
         hasWish: true
         autoPlay: entry.autoPlay
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         headerComponent: Component {
             UserHead {
-                user: WishController.wisherOf(entry.record)
+                user: WishController.wisherOf(entry.record) // qmllint disable unqualified
             }
         }
     }
     Loader {
         anchors.fill: parent
         active: entry.record.type === "collection"
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         sourceComponent: CollectionTile {
-            collection: WishController.collectionOf(entry.record)
-            wish: entry.record
+            collection: WishController.collectionOf(entry.record) // qmllint disable unqualified
+            wish: entry.record // qmllint disable unqualified
             hasWish: true
         }
     }

@@ -7,10 +7,6 @@ import Quorvel.Records
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The components of this file are made by views; unbound, the linter cannot
-// follow the file's ids into them.
-// qmllint disable unqualified
-
 // The signed-in user's own wishes (or those made for one shop), paged on as
 // the list reaches its end, under the wish-list tools, with the ways to
 // start a wish list and to list the user's products.
@@ -36,6 +32,8 @@ Page {
         onTriggered: WishController.loadMyWishes(page.shopValue)
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     WishesList {
         id: list
         objectName: "myWishesList"
@@ -54,16 +52,16 @@ Page {
         }
 
         header: Column {
-            width: list.width
+            width: list.width // qmllint disable unqualified
             Item {
-                width: list.width
+                width: list.width // qmllint disable unqualified
                 height: 150
                 // The title sits under the actions, the whole width.
                 PageTitle {
                     anchors.left: parent.left
                     anchors.right: parent.right
                     anchors.bottom: parent.bottom
-                    title: page.hasShop ? page.shop.title : qsTr("Your wishes")
+                    title: page.hasShop ? page.shop.title : qsTr("Your wishes") // qmllint disable unqualified
                     indent: 12
                     t: (150 - parent.height) / (150 - 56)
                 }
@@ -77,11 +75,11 @@ Page {
                     // empty form.
                     NewProductFromImageWidget {
                         anchors.verticalCenter: parent.verticalCenter
-                        shop: page.hasShop ? page.shop : null
+                        shop: page.hasShop ? page.shop : null // qmllint disable unqualified
                         color: Themes.primary
                     }
                     NewProductWidget {
-                        shop: page.hasShop ? page.shop : null
+                        shop: page.hasShop ? page.shop : null // qmllint disable unqualified
                         color: Themes.primary
                     }
                     ToolButton {
@@ -90,7 +88,7 @@ Page {
                             name: "search"
                             color: Themes.primary
                         }
-                        onClicked: Shell.to("/search/wishes?my=1" + (page.hasShop ? "&" + page.shopQuery : ""))
+                        onClicked: Shell.to("/search/wishes?my=1" + (page.hasShop ? "&" + page.shopQuery : "")) // qmllint disable unqualified
                     }
                     ToolButton {
                         objectName: "wishListsNewCollection"
@@ -98,7 +96,7 @@ Page {
                             name: "category"
                             color: Themes.primary
                         }
-                        onClicked: page.openSignedIn("/collection")
+                        onClicked: page.openSignedIn("/collection") // qmllint disable unqualified
                     }
                     ToolButton {
                         objectName: "wishListsProducts"
@@ -106,18 +104,18 @@ Page {
                             name: "list"
                             color: Themes.primary
                         }
-                        onClicked: page.openSignedIn("/myproducts")
+                        onClicked: page.openSignedIn("/myproducts") // qmllint disable unqualified
                     }
                 }
             }
             ToolsWidget {
-                width: list.width
-                shop: page.hasShop ? page.shop : null
+                width: list.width // qmllint disable unqualified
+                shop: page.hasShop ? page.shop : null // qmllint disable unqualified
             }
         }
 
         footer: Item {
-            width: list.width
+            width: list.width // qmllint disable unqualified
             height: 50
             LoadingWidget {
                 anchors.centerIn: parent

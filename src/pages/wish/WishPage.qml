@@ -5,10 +5,6 @@ import Quorvel.Records
 import Quorvel.Screens
 import Quorvel.Widgets
 
-// The components of this file are made on demand; unbound, the linter
-// cannot follow the file's ids into them.
-// qmllint disable unqualified
-
 // One wish: the page of the wished collection, or of the wished product for
 // any other kind, opened in the context of the wish. The loading screen
 // while the wish is asked for, the error screen when it cannot be had.

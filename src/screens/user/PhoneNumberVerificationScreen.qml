@@ -4,11 +4,6 @@ import Quorvel.Widgets
 import QtQuick.Controls
 import QtQuick.Controls.Material
 
-// The components of this file are made by loaders and views, which on this
-// Qt cannot make components bound to the file; unbound, the linter cannot
-// follow the file's ids into them.
-// qmllint disable unqualified
-
 // The six-digit code of a phone sign-in: the sixth character starts the
 // check at once, there is no button. Under the field the countdown offers
 // the other ways to sign in after a minute.
@@ -65,12 +60,14 @@ Page {
         desktopWidget: form
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: form
         Item {
             Column {
                 objectName: "verificationColumn"
-                width: parent.width * layout.share
+                width: parent.width * layout.share // qmllint disable unqualified
                 anchors.centerIn: parent
                 spacing: 20
 
@@ -91,7 +88,7 @@ Page {
                     text: ""
                     horizontalAlignment: TextInput.AlignHCenter
                     inputMethodHints: Qt.ImhDigitsOnly
-                    onTextChanged: screen.codeChanged(text, codeField)
+                    onTextChanged: screen.codeChanged(text, codeField) // qmllint disable unqualified
                 }
                 SmsCountDownWidget {
                     width: parent.width

@@ -6,11 +6,6 @@ import Quorvel.Widgets
 import QtQuick.Controls
 import QtQuick.Controls.Material
 
-// The components of this file are made by loaders and views, which on this
-// Qt cannot make components bound to the file; unbound, the linter cannot
-// follow the file's ids into them.
-// qmllint disable unqualified
-
 // Why signing in is asked for, the agreement to the terms and the privacy
 // policy, and the way on to the login screen. Going on is the agreement:
 // nothing is stored.
@@ -87,6 +82,8 @@ Page {
         desktopWidget: body
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: body
         Flickable {
@@ -95,7 +92,7 @@ Page {
 
             Column {
                 id: column
-                width: parent.width * layout.share
+                width: parent.width * layout.share // qmllint disable unqualified
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 20
                 spacing: 16
@@ -117,7 +114,7 @@ Page {
 
                 Rectangle {
                     objectName: "sourceBox"
-                    visible: screen.hasSource
+                    visible: screen.hasSource // qmllint disable unqualified
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: column.blockWidth
                     height: boxContent.implicitHeight + 24
@@ -127,22 +124,22 @@ Page {
                         id: boxContent
                         anchors.fill: parent
                         anchors.margins: 12
-                        implicitHeight: screen.checkout ? details.implicitHeight : sourceLabel.implicitHeight
+                        implicitHeight: screen.checkout ? details.implicitHeight : sourceLabel.implicitHeight // qmllint disable unqualified
                         Label {
                             id: sourceLabel
                             objectName: "sourceText"
-                            visible: !screen.checkout
+                            visible: !screen.checkout // qmllint disable unqualified
                             width: parent.width
                             horizontalAlignment: Text.AlignHCenter
                             wrapMode: Text.WordWrap
-                            text: screen.sourceText
+                            text: screen.sourceText // qmllint disable unqualified
                         }
                         Loader {
                             id: details
                             objectName: "accountDetails"
                             readonly property url file: "qrc:/Quorvel/Carts/AccountDetails.qml"
                             width: parent.width
-                            active: screen.checkout
+                            active: screen.checkout // qmllint disable unqualified
                             source: active ? file : ""
                         }
                     }
@@ -166,18 +163,18 @@ Page {
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: column.blockWidth
                     highlighted: true
-                    text: screen.checkout ? qsTr("Continue to Signup") : qsTr("Login To Continue")
+                    text: screen.checkout ? qsTr("Continue to Signup") : qsTr("Login To Continue") // qmllint disable unqualified
                     icon.source: ""
-                    onClicked: screen.goOn()
+                    onClicked: screen.goOn() // qmllint disable unqualified
                 }
 
                 Button {
                     objectName: "guestButton"
-                    visible: screen.checkout
+                    visible: screen.checkout // qmllint disable unqualified
                     anchors.horizontalCenter: parent.horizontalCenter
                     flat: true
                     text: qsTr("Continue as Guest")
-                    onClicked: screen.continueAsGuest()
+                    onClicked: screen.continueAsGuest() // qmllint disable unqualified
                 }
 
                 Label {

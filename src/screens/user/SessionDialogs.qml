@@ -4,11 +4,6 @@ import QtQuick.Controls
 import Quorvel.Controllers
 import Quorvel.Widgets
 
-// The components of this file are made by loaders and views, which on this
-// Qt cannot make components bound to the file; unbound, the linter cannot
-// follow the file's ids into them.
-// qmllint disable unqualified
-
 // The session's dialogs and its share page, placed once over the main window.
 // The session controller asks for them by name and hands over what to share.
 Item {

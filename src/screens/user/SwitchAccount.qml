@@ -7,11 +7,6 @@ import Quorvel.Screens
 import Quorvel.Widgets
 import Quorvel.Controllers
 
-// The components of this file are made by loaders and views, which on this
-// Qt cannot make components bound to the file; unbound, the linter cannot
-// follow the file's ids into them.
-// qmllint disable unqualified
-
 // The current account's picture as a round button; a tap lists the session's
 // accounts in a sheet to act as another one. Signed out it only says "Login".
 // shopChanged() is emitted once a shop account has been made current.
@@ -100,6 +95,8 @@ Item {
         }
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: accountsSheet
         Column {
@@ -120,27 +117,29 @@ Item {
                 objectName: "switchAccountList"
                 x: 12
                 width: parent.width - 24
-                filter: switcher.matches
-                items: switcher.accounts
-                selectedItems: switcher.accounts.filter(a => switcher.isCurrent(a))
-                listHeight: switcher.screenHeight * 0.7
+                filter: switcher.matches // qmllint disable unqualified
+                items: switcher.accounts // qmllint disable unqualified
+                selectedItems: switcher.accounts.filter(a => switcher.isCurrent(a)) // qmllint disable unqualified
+                listHeight: switcher.screenHeight * 0.7 // qmllint disable unqualified
                 searchLabel: "Search..."
-                itemBuilder: accountRow
+                itemBuilder: accountRow // qmllint disable unqualified
             }
         }
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: accountRow
         ItemDelegate {
             id: row
             required property account modelData
             required property int index
-            readonly property bool marked: switcher.isCurrent(modelData)
+            readonly property bool marked: switcher.isCurrent(modelData) // qmllint disable unqualified
 
-            objectName: "accountRow_" + chooser.rowName(modelData)
+            objectName: "accountRow_" + chooser.rowName(modelData) // qmllint disable unqualified
             width: parent ? parent.width : 0
-            onClicked: chooser.chooseRow(modelData)
+            onClicked: chooser.chooseRow(modelData) // qmllint disable unqualified
 
             contentItem: RowLayout {
                 spacing: 16
@@ -163,7 +162,7 @@ Item {
                         objectName: "accountSubtitle"
                         Layout.fillWidth: true
                         visible: text.length > 0
-                        text: switcher.typeLabel(row.modelData.type)
+                        text: switcher.typeLabel(row.modelData.type) // qmllint disable unqualified
                         color: row.marked ? Themes.primary : Material.hintTextColor
                         font.pixelSize: 12
                         elide: Text.ElideRight
@@ -174,11 +173,13 @@ Item {
                     Layout.preferredWidth: 40
                     Layout.preferredHeight: 40
                     initialSize: 0.7
+                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                    // linter cannot follow the file's ids in here: those lines switch it off.
                     sheet: Component {
                         AccountDetails {
-                            account: row.modelData
-                            person: chooser.userOf(row.modelData)
-                            business: chooser.shopOf(row.modelData)
+                            account: row.modelData // qmllint disable unqualified
+                            person: chooser.userOf(row.modelData) // qmllint disable unqualified
+                            business: chooser.shopOf(row.modelData) // qmllint disable unqualified
                         }
                     }
                     EyeIcon {
@@ -334,9 +335,11 @@ Item {
                             : [b.description, b.address, b.phone, b.email]
                 return lines.filter(l => String(l).length > 0)
             }
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             delegate: Label {
                 required property var modelData
-                width: details.width - 24
+                width: details.width - 24 // qmllint disable unqualified
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 text: modelData

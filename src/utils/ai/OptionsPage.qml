@@ -1,13 +1,9 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Quorvel.Ai
 import Quorvel.Widgets
-
-// The delegates are made by a repeater, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids into them.
-// qmllint disable unqualified
 
 // The candidates the product finder found: each one's price and stock
 // corrected, then made the main one, added as a variant, created as a

@@ -5,10 +5,6 @@ import Quorvel.Ai
 import Quorvel.Media
 import Quorvel.Widgets
 
-// The photo editor is made by a loader, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow ids into it.
-// qmllint disable unqualified
-
 // "Generate content": fills a shop's product from its photos. The first
 // candidate found is applied at once; with several, the options page opens
 // over the page. It works on the current product, and each change becomes
@@ -96,11 +92,13 @@ Item {
         Loader {
             anchors.fill: parent
             active: photoChoice.visible
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: PhotosEditor {
                 heading: qsTr("Photos")
                 listKey: "product-photos"
-                photos: photoChoice.photos
-                index: Math.max(0, photoChoice.photos.length - 1)
+                photos: photoChoice.photos // qmllint disable unqualified
+                index: Math.max(0, photoChoice.photos.length - 1) // qmllint disable unqualified
                 popOnDone: false
                 onDone: list => {
                     photoChoice.answered = true

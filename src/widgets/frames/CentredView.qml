@@ -1,11 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 
-// The components of this file are made by loaders and views, which on this
-// Qt cannot make components bound to the file; unbound, the linter cannot
-// follow the file's ids into them.
-// qmllint disable unqualified
-
 // A page centred between two empty areas: alone on phones, 1 : 4 : 1 on
 // tablets, 2 : 4 : 2 on desktops.
 ResponsiveLayout {
@@ -25,14 +20,18 @@ ResponsiveLayout {
         }
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: pageAlone
         Loader {
             objectName: "routePage"
-            sourceComponent: centred.page
+            sourceComponent: centred.page // qmllint disable unqualified
         }
     }
 
+    // An inline component of an unbound file (Qt 6.4's loaders and sheets cannot
+    // build bound ones): the lines reading the file's ids switch the check off.
     component CentredRow: Page {
         id: row
         property int side: 1
@@ -42,7 +41,7 @@ ResponsiveLayout {
             x: row.unit * row.side
             width: row.unit * 4
             height: parent.height
-            sourceComponent: centred.page
+            sourceComponent: centred.page // qmllint disable unqualified
         }
     }
 }

@@ -2,11 +2,6 @@ import QtQuick
 import Quorvel.Widgets
 import QtQuick.Controls
 
-// The components of this file are made by loaders and views, which on this
-// Qt cannot make components bound to the file; unbound, the linter cannot
-// follow the file's ids into them.
-// qmllint disable unqualified
-
 // The frame of one order group's page: alone on phones and on tablets in
 // portrait; beside the order groups (1 : 2) on tablets in landscape; on
 // desktop widths blank, order groups, 50 px, the page, 50 px, the carts
@@ -20,14 +15,18 @@ ResponsiveLayout {
     tabletWidget: landscape ? withGroups : pageAlone
     desktopWidget: sixParts
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: pageAlone
         Loader {
             objectName: "routePage"
-            sourceComponent: frame.page
+            sourceComponent: frame.page // qmllint disable unqualified
         }
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: withGroups
         Row {
@@ -43,11 +42,13 @@ ResponsiveLayout {
                 objectName: "routePage"
                 width: parent.width * 2 / 3
                 height: parent.height
-                sourceComponent: frame.page
+                sourceComponent: frame.page // qmllint disable unqualified
             }
         }
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: sixParts
         Row {
@@ -73,7 +74,7 @@ ResponsiveLayout {
                 objectName: "routePage"
                 width: row.unit * 4
                 height: parent.height
-                sourceComponent: frame.page
+                sourceComponent: frame.page // qmllint disable unqualified
             }
             Page {
                 width: 50

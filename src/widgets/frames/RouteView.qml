@@ -2,11 +2,6 @@ import QtQuick
 import Quorvel.Widgets
 import QtQuick.Controls
 
-// The components of this file are made by loaders and views, which on this
-// Qt cannot make components bound to the file; unbound, the linter cannot
-// follow the file's ids into them.
-// qmllint disable unqualified
-
 // The frame of a routed page: the page alone on narrow windows, beside the
 // profile column on a tablet-sized window in landscape (2 : 4), between the
 // profile column and the shop list on desktop widths (2 : 5 : 2, 20 px gaps).
@@ -27,25 +22,31 @@ ResponsiveLayout {
     tabletWidget: frameKind === "two" ? twoColumns : pageAlone
     desktopWidget: threeColumns
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: pageAlone
         Loader {
             objectName: "routePage"
-            sourceComponent: frame.page
+            sourceComponent: frame.page // qmllint disable unqualified
         }
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: profileColumn
         PageSlot {
             objectName: "profileColumn"
-            url: frame.signedInAtBuild ? "qrc:/Quorvel/Profile/ProfilePage.qml"
+            url: frame.signedInAtBuild ? "qrc:/Quorvel/Profile/ProfilePage.qml" // qmllint disable unqualified
                                        : "qrc:/Quorvel/Profile/GuestProfilePage.qml"
             title: "Profile"
             icon: "person"
         }
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: twoColumns
         Page {
@@ -54,18 +55,20 @@ ResponsiveLayout {
                 Loader {
                     width: parent.width * 2 / 6
                     height: parent.height
-                    sourceComponent: profileColumn
+                    sourceComponent: profileColumn // qmllint disable unqualified
                 }
                 Loader {
                     objectName: "routePage"
                     width: parent.width * 4 / 6
                     height: parent.height
-                    sourceComponent: frame.page
+                    sourceComponent: frame.page // qmllint disable unqualified
                 }
             }
         }
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: threeColumns
         Page {
@@ -77,13 +80,13 @@ ResponsiveLayout {
                 Loader {
                     width: row.unit * 2
                     height: parent.height
-                    sourceComponent: profileColumn
+                    sourceComponent: profileColumn // qmllint disable unqualified
                 }
                 Loader {
                     objectName: "routePage"
                     width: row.unit * 5
                     height: parent.height
-                    sourceComponent: frame.page
+                    sourceComponent: frame.page // qmllint disable unqualified
                 }
                 PageSlot {
                     objectName: "shopColumn"

@@ -4,10 +4,6 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Quorvel.Widgets
 
-// The components of this file are made by loaders; unbound, the linter
-// cannot follow the file's ids into them.
-// qmllint disable unqualified
-
 // The frame of the search screens: the query field in the bar between the
 // back button and the screen's actions (a clear button first), and a body
 // that shows the suggestions while the query is edited and the results once

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -5,10 +6,6 @@ import QtQuick.Layouts
 import Quorvel.Core
 import Quorvel.Records
 import Quorvel.Widgets
-
-// The components and repeaters of this file are made by views; unbound, the
-// linter cannot follow the file's ids into them.
-// qmllint disable unqualified
 
 // The suggestions of the feed and listing searches: a "Search for" row for
 // the query typed, the ten newest recent searches as chips (each removable,

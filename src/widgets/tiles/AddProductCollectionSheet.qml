@@ -6,11 +6,6 @@ import Quorvel.Records
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The sheet's rows are made by its loader, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids into them.
-// qmllint disable unqualified
-
 // A saved product put into one of the person's collections: "Select or
 // create a collection." over their collections (asked for as it opens); a
 // pick puts their own product in, or copies another person's into their
@@ -31,6 +26,8 @@ BottomSheet {
 
     title: qsTr("Select or create a collection.")
     initialChildSize: 0.6
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     content: Component {
         Column {
             width: parent ? parent.width : 0
@@ -40,12 +37,14 @@ BottomSheet {
                 text: qsTr("Add a new collection")
                 icon.source: DrawnImages.icon("plus", Themes.primary)
                 onClicked: {
-                    sheet.close()
+                    sheet.close() // qmllint disable unqualified
                     ProductController.putInNewCollection(sheet.product)
                 }
             }
             Repeater {
                 model: CollectionController.myCollections
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 delegate: ItemDelegate {
                     id: row
                     required property collection record
@@ -53,7 +52,7 @@ BottomSheet {
                     width: parent.width
                     text: row.record.title
                     onClicked: {
-                        sheet.close()
+                        sheet.close() // qmllint disable unqualified
                         ProductController.putInCollection(row.record, sheet.product)
                     }
                 }

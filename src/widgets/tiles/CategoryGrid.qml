@@ -3,11 +3,6 @@ import Quorvel.Records
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The components of this file are made by loaders and views, which on this
-// Qt cannot make components bound to the file; unbound, the linter cannot
-// follow the file's ids into them.
-// qmllint disable unqualified
-
 // A category's tile: its picture and its most popular listings (one page,
 // of one shop when given, asked once when the tile is first shown). A tap on
 // the card opens the category; the first two listings open themselves.
@@ -34,16 +29,18 @@ GridContainer {
     }
     Component.onCompleted: listings.start()
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: loadingLook
         Item {
-            implicitWidth: tile.width - 16
-            implicitHeight: tile.width - 16
+            implicitWidth: tile.width - 16 // qmllint disable unqualified
+            implicitHeight: tile.width - 16 // qmllint disable unqualified
             ImageWidgetNoEvent {
                 anchors.fill: parent
-                url: tile.category.photo
+                url: tile.category.photo // qmllint disable unqualified
                 borderRadius: 8
-                errorWidget: missingPicture
+                errorWidget: missingPicture // qmllint disable unqualified
             }
             GridViewPlaceholder {
                 anchors.fill: parent
@@ -51,12 +48,14 @@ GridContainer {
             }
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     cell: Component {
         Item {
             id: cellItem
             property int index: 0
             // The category's own picture first, then its listings.
-            readonly property var row: index > 0 ? tile.sells[index - 1] : null
+            readonly property var row: index > 0 ? tile.sells[index - 1] : null // qmllint disable unqualified
             Rectangle {
                 anchors.fill: parent
                 radius: 20
@@ -66,13 +65,13 @@ GridContainer {
                 // not clipped); the tap is the cell's own.
                 ImageWidgetNoEvent {
                     anchors.fill: parent
-                    url: cellItem.index === 0 ? tile.category.photo : cellItem.row.getPhoto()
+                    url: cellItem.index === 0 ? tile.category.photo : cellItem.row.getPhoto() // qmllint disable unqualified
                     borderRadius: 20
-                    errorWidget: missingPicture
+                    errorWidget: missingPicture // qmllint disable unqualified
                 }
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: cellItem.index === 0 ? ListingClicks.categoryClick(tile.category, cellItem, tile.sells)
+                    onClicked: cellItem.index === 0 ? ListingClicks.categoryClick(tile.category, cellItem, tile.sells) // qmllint disable unqualified
                                                     : ListingClicks.openSell(cellItem, cellItem.row)
                 }
                 LabelBadge {
@@ -80,7 +79,7 @@ GridContainer {
                     x: 10
                     y: 10
                     text: cellItem.index > 0 ? TileRules.wholePercent(cellItem.row.getReductionPercentage()) : ""
-                    fontSize: tile.sellCount > 1 ? 9 : 0
+                    fontSize: tile.sellCount > 1 ? 9 : 0 // qmllint disable unqualified
                 }
             }
             ImageWidgetNoEvent {
@@ -88,7 +87,7 @@ GridContainer {
                 anchors.fill: parent
                 url: cellItem.index > 2 ? cellItem.row.getPhoto() : ""
                 borderRadius: 8
-                errorWidget: missingPicture
+                errorWidget: missingPicture // qmllint disable unqualified
             }
         }
     }

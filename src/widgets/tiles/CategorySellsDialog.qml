@@ -3,11 +3,6 @@ import Quorvel.Records
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The grid is made by the dialog's loader, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids into it.
-// qmllint disable unqualified
-
 // A category's listings, opened by a tap on the category: the listings
 // already known first, then the category's popular listings asked from the
 // server at once and paged on as the grid scrolls. Made for one opening:
@@ -22,30 +17,34 @@ DialogWidget {
     readonly property bool wide: width >= 600
 
     onClosed: destroy()
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     content: Component {
         Loader {
-            width: dialog.width
-            height: dialog.height
-            active: dialog.visible
+            width: dialog.width // qmllint disable unqualified
+            height: dialog.height // qmllint disable unqualified
+            active: dialog.visible // qmllint disable unqualified
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: Column {
                 // The category's bar (its picture and "See all"), from the categories' module.
                 Loader {
                     id: categoryBar
-                    width: dialog.width
+                    width: dialog.width // qmllint disable unqualified
                     Component.onCompleted: setSource("qrc:/Quorvel/Categories/widgets/CategoryToolBar.qml",
-                        { "category": dialog.category, "showPhoto": true })
+                        { "category": dialog.category, "showPhoto": true }) // qmllint disable unqualified
                 }
                 CustomGridsWidget {
-                    width: dialog.width
-                    height: dialog.height - categoryBar.height
+                    width: dialog.width // qmllint disable unqualified
+                    height: dialog.height - categoryBar.height // qmllint disable unqualified
                     objectName: "categorySellsGrid"
-                    title: dialog.category.name
+                    title: dialog.category.name // qmllint disable unqualified
                     kind: "sell"
-                    items: dialog.sells
+                    items: dialog.sells // qmllint disable unqualified
                     searchPath: "/v1/sells"
-                    query: ({ "types": "[" + TileRules.categoryId(dialog.category) + "]", "section": "popular" })
-                    crossAxisCount: dialog.wide ? 5 : 3
-                    aspectRatio: dialog.wide ? 0.6 : 0.5
+                    query: ({ "types": "[" + TileRules.categoryId(dialog.category) + "]", "section": "popular" }) // qmllint disable unqualified
+                    crossAxisCount: dialog.wide ? 5 : 3 // qmllint disable unqualified
+                    aspectRatio: dialog.wide ? 0.6 : 0.5 // qmllint disable unqualified
                     mainAxisSpacing: 16
                     crossAxisSpacing: 16
                     itemBuilder: Component {

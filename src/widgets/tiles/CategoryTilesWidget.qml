@@ -4,11 +4,6 @@ import Quorvel.Tiles
 import Quorvel.Widgets
 import QtQuick.Controls
 
-// The components of this file are made by loaders and views, which on this
-// Qt cannot make components bound to the file; unbound, the linter cannot
-// follow the file's ids into them.
-// qmllint disable unqualified
-
 // One level of the category chooser. A category with sub-categories is a
 // row that expands into its children, loaded when first opened (what the
 // cache knows shows at once); a child with children of its own is a nested
@@ -116,27 +111,31 @@ Column {
             anchors.fill: parent
             clip: true
             model: level.expanded ? level.subCategories : []
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             delegate: Loader {
                 id: childRow
                 required property category modelData
-                width: childList.width
+                width: childList.width // qmllint disable unqualified
                 // A child with children is a nested level of the same tree.
                 Component.onCompleted: {
                     if (TileRules.childrenCount(modelData) !== 0)
                         setSource(Qt.resolvedUrl("CategoryTilesWidget.qml"),
-                                  { category: modelData, chooser: level.chooser })
+                                  { category: modelData, chooser: level.chooser }) // qmllint disable unqualified
                     else
                         sourceComponent = leaf
                 }
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 Component {
                     id: leaf
                     ItemDelegate {
-                        objectName: "categoryLeaf_" + TileRules.categoryId(childRow.modelData)
-                        readonly property bool ticked: level.chooser.revision >= 0 && level.chooser.isSelected(TileRules.categoryId(childRow.modelData))
-                        width: childList.width
+                        objectName: "categoryLeaf_" + TileRules.categoryId(childRow.modelData) // qmllint disable unqualified
+                        readonly property bool ticked: level.chooser.revision >= 0 && level.chooser.isSelected(TileRules.categoryId(childRow.modelData)) // qmllint disable unqualified
+                        width: childList.width // qmllint disable unqualified
                         highlighted: ticked
-                        text: childRow.modelData.name
-                        onClicked: level.chooser.toggle(childRow.modelData)
+                        text: childRow.modelData.name // qmllint disable unqualified
+                        onClicked: level.chooser.toggle(childRow.modelData) // qmllint disable unqualified
                     }
                 }
             }

@@ -6,11 +6,6 @@ import Quorvel.Widgets
 import Quorvel.Records
 import Quorvel.Reviews
 
-// The components of this file are made by loaders, which on this Qt cannot
-// make components bound to the file; unbound, the linter cannot follow the
-// file's ids into them.
-// qmllint disable unqualified
-
 // The card of one collection (a shop's bundle or a user's wish list). Full:
 // an optional header, the picture with the price tag, the owner's publish
 // box, the side column and a band of its products (or wishes) over it, the
@@ -102,8 +97,10 @@ Rectangle {
             Loader {
                 anchors.fill: parent
                 active: !tile.card.saved && tile.card.localPicture !== ""
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: Image {
-                    source: "file:" + tile.card.localPicture
+                    source: "file:" + tile.card.localPicture // qmllint disable unqualified
                     fillMode: Image.PreserveAspectCrop
                     asynchronous: true
                 }
@@ -188,9 +185,11 @@ Rectangle {
                 objectName: "collectionCountdown"
                 active: tile.card.countdown
                 visible: active
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: CountdownWidget {
-                    promotion: tile.card.promotion
-                    clock: tile.clock
+                    promotion: tile.card.promotion // qmllint disable unqualified
+                    clock: tile.clock // qmllint disable unqualified
                     navigable: true
                     decoration: CountdownDecoration {
                         color: "#E91E63"
@@ -273,9 +272,11 @@ Rectangle {
                 objectName: "collectionReview"
                 active: tile.card.reviewed
                 visible: active
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: ReviewWidget {
-                    review: ReviewApp.reviewFor(tile.collection, tile.card.id, "collection")
-                    record: tile.collection
+                    review: ReviewApp.reviewFor(tile.collection, tile.card.id, "collection") // qmllint disable unqualified
+                    record: tile.collection // qmllint disable unqualified
                     mode: "text"
                 }
             }
@@ -290,6 +291,8 @@ Rectangle {
     }
 
     // Made when asked for, gone when closed: a grid makes many cards.
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: confirmCopyDialog
         Popup {
@@ -322,7 +325,7 @@ Rectangle {
                             text: qsTr("Confirm")
                             onClicked: {
                                 confirmCopy.close()
-                                CollectionController.copy(tile.collection)
+                                CollectionController.copy(tile.collection) // qmllint disable unqualified
                             }
                         }
                     }
@@ -357,31 +360,35 @@ Rectangle {
         }
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: fullBadges
         Column {
             Item {
-                visible: tile.card.reduced
+                visible: tile.card.reduced // qmllint disable unqualified
                 width: 1
                 height: 12
             }
             PriceTag {
                 objectName: "collectionPriceTag"
-                visible: tile.card.priceTag
-                price: tile.card.shownPrice
-                originalPrice: tile.card.shownOriginal
+                visible: tile.card.priceTag // qmllint disable unqualified
+                price: tile.card.shownPrice // qmllint disable unqualified
+                originalPrice: tile.card.shownOriginal // qmllint disable unqualified
                 fontSize: 16
                 showCartIcon: true
                 clickable: true
             }
             PublishWidget {
                 objectName: "collectionPublish"
-                visible: tile.card.editable
-                collection: tile.collection
+                visible: tile.card.editable // qmllint disable unqualified
+                collection: tile.collection // qmllint disable unqualified
                 mode: "icon"
             }
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: sideActions
         // The white icons keep a dark backing, so that they show over a
@@ -400,27 +407,27 @@ Rectangle {
                 spacing: 4
                 SellWidget {
                     objectName: "collectionSell"
-                    visible: tile.card.saved
-                    collection: tile.collection
+                    visible: tile.card.saved // qmllint disable unqualified
+                    collection: tile.collection // qmllint disable unqualified
                     anchors.right: parent.right
                 }
                 WishWidget {
                     anchors.right: parent.right
                     mode: "side_icon"
                     type: "collection"
-                    record: tile.collection
+                    record: tile.collection // qmllint disable unqualified
                 }
                 WillWidget {
-                    visible: tile.hasWish
+                    visible: tile.hasWish // qmllint disable unqualified
                     anchors.right: parent.right
                     mode: "side_icon"
-                    wish: tile.wish
+                    wish: tile.wish // qmllint disable unqualified
                 }
                 ChatWidget {
                     objectName: "collectionChat"
-                    visible: tile.card.saved
+                    visible: tile.card.saved // qmllint disable unqualified
                     anchors.right: parent.right
-                    itemId: tile.card.id
+                    itemId: tile.card.id // qmllint disable unqualified
                     itemType: "collection"
                 }
                 Item {
@@ -435,22 +442,26 @@ Rectangle {
                         color: "white"
                     }
                     TapHandler {
-                        onTapped: tile.share(true)
-                        onDoubleTapped: tile.share(false)
+                        onTapped: tile.share(true) // qmllint disable unqualified
+                        onDoubleTapped: tile.share(false) // qmllint disable unqualified
                     }
                 }
                 Loader {
                     anchors.right: parent.right
-                    active: tile.bottomSheet
+                    active: tile.bottomSheet // qmllint disable unqualified
                     visible: active
+                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                    // linter cannot follow the file's ids in here: those lines switch it off.
                     sourceComponent: SimilarProductsWidget {
-                        collection: tile.collection
+                        collection: tile.collection // qmllint disable unqualified
                         forCollection: true
                     }
                 }
             }
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: bottomBand
         Rectangle {
@@ -461,26 +472,28 @@ Rectangle {
                 width: parent.width
                 ListView {
                     objectName: "collectionStrip"
-                    visible: tile.card.wishesStrip || tile.card.productsStrip
+                    visible: tile.card.wishesStrip || tile.card.productsStrip // qmllint disable unqualified
                     width: parent.width
                     height: visible ? 100 : 0
                     orientation: ListView.Horizontal
-                    model: tile.card.strip
+                    model: tile.card.strip // qmllint disable unqualified
+                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                    // linter cannot follow the file's ids in here: those lines switch it off.
                     delegate: ProductStripCell {
                         required property var modelData
                         required property int index
                         width: 110
                         height: 100
                         product: modelData
-                        collection: tile.collection
+                        collection: tile.collection // qmllint disable unqualified
                         first: index === 0
-                        last: index === tile.card.strip.length - 1
+                        last: index === tile.card.strip.length - 1 // qmllint disable unqualified
                     }
                 }
                 BottomWidget {
                     id: bundlePicker
                     objectName: "bundlePickerEntry"
-                    visible: tile.card.bundlePicker
+                    visible: tile.card.bundlePicker // qmllint disable unqualified
                     x: 12
                     width: visible ? implicitWidth : 0
                     height: visible ? implicitHeight + 24 : 0
@@ -506,12 +519,14 @@ Rectangle {
                             }
                         }
                     }
+                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                    // linter cannot follow the file's ids in here: those lines switch it off.
                     sheet: Component {
                         FilterListViewWidget {
                             objectName: "bundlePicker"
                             width: parent ? parent.width : 360
-                            items: CollectionCards.offeredProducts(tile.collection)
-                            selectedItems: CollectionCards.currentProducts(tile.collection)
+                            items: CollectionCards.offeredProducts(tile.collection) // qmllint disable unqualified
+                            selectedItems: CollectionCards.currentProducts(tile.collection) // qmllint disable unqualified
                             filter: (record, text) => CollectionCards.productMatches(record, text)
                             searchLabel: qsTr("Search...")
                             listHeight: 0.401 * (Window.window ? Window.window.height : 844)
@@ -530,47 +545,49 @@ Rectangle {
                     }
                 }
                 WishListSheet {
-                    visible: tile.card.wishPicker
+                    visible: tile.card.wishPicker // qmllint disable unqualified
                     height: visible ? implicitHeight : 0
-                    collection: tile.collection
+                    collection: tile.collection // qmllint disable unqualified
                     onProductsChanged: updated => tile.productsChanged(updated)
                 }
             }
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: actionRow
         Item {
             height: Math.max(buttons.implicitHeight, more.implicitHeight)
             Row {
                 id: buttons
-                spacing: tile.small ? Math.max(0, (parent.width - more.width - implicitWidthOfChildren()) / 3) : 4
+                spacing: tile.small ? Math.max(0, (parent.width - more.width - implicitWidthOfChildren()) / 3) : 4 // qmllint disable unqualified
                 function implicitWidthOfChildren(): real {
                     return buy.width + smallWish.width + smallChat.width
                 }
                 AddToCartButton {
                     id: buy
                     objectName: "collectionBuy"
-                    visible: tile.card.priced
+                    visible: tile.card.priced // qmllint disable unqualified
                     width: visible ? implicitWidth : 0
-                    shop: tile.hasShop ? tile.shop : TileRules.collectionShop(tile.collection)
-                    collection: tile.collection
-                    type: tile.small ? "icon" : "button"
+                    shop: tile.hasShop ? tile.shop : TileRules.collectionShop(tile.collection) // qmllint disable unqualified
+                    collection: tile.collection // qmllint disable unqualified
+                    type: tile.small ? "icon" : "button" // qmllint disable unqualified
                 }
                 WishWidget {
                     id: smallWish
-                    visible: tile.small
+                    visible: tile.small // qmllint disable unqualified
                     width: visible ? implicitWidth : 0
                     mode: "icon"
                     type: "collection"
-                    record: tile.collection
+                    record: tile.collection // qmllint disable unqualified
                 }
                 ChatWidget {
                     id: smallChat
-                    visible: tile.small
+                    visible: tile.small // qmllint disable unqualified
                     width: visible ? implicitWidth : 0
                     small: true
-                    itemId: tile.card.id
+                    itemId: tile.card.id // qmllint disable unqualified
                     itemType: "collection"
                 }
             }
@@ -582,25 +599,27 @@ Rectangle {
                     text: "\u22EE"
                     font.pixelSize: 20
                 }
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 entries: Component {
                     Column {
                         width: parent ? parent.width : 0
                         // Asks first; the menu closes once the server agreed.
                         PublishWidget {
                             objectName: "menuPublish"
-                            visible: tile.card.editable
+                            visible: tile.card.editable // qmllint disable unqualified
                             width: parent.width
                             height: visible ? implicitHeight : 0
-                            collection: tile.collection
+                            collection: tile.collection // qmllint disable unqualified
                             mode: "list"
-                            onDone: more.close()
+                            onDone: more.close() // qmllint disable unqualified
                         }
                         MenuEntry {
                             objectName: "menuCopy"
                             icon: "copy"
                             title: qsTr("Copy this collection")
                             onPicked: {
-                                more.close()
+                                more.close() // qmllint disable unqualified
                                 tile.copy()
                             }
                         }
@@ -609,7 +628,7 @@ Rectangle {
                             icon: "eye"
                             title: qsTr("View All")
                             onPicked: {
-                                more.close()
+                                more.close() // qmllint disable unqualified
                                 Shell.to("/collections/" + tile.card.id)
                             }
                         }
@@ -618,27 +637,27 @@ Rectangle {
                             icon: "share"
                             title: qsTr("Share collection")
                             onPicked: {
-                                more.close()
+                                more.close() // qmllint disable unqualified
                                 tile.share(true)
                             }
                         }
                         MenuEntry {
                             objectName: "menuEdit"
-                            visible: tile.card.editable
+                            visible: tile.card.editable // qmllint disable unqualified
                             icon: "edit"
                             title: qsTr("Edit")
                             onPicked: {
-                                more.close()
+                                more.close() // qmllint disable unqualified
                                 Shell.off("/collectionform/" + tile.card.id)
                             }
                         }
                         CollectionDeleteWidget {
                             objectName: "menuDelete"
-                            visible: tile.card.editable
+                            visible: tile.card.editable // qmllint disable unqualified
                             width: parent.width
                             height: visible ? implicitHeight : 0
-                            collection: tile.collection
-                            onDone: more.close()
+                            collection: tile.collection // qmllint disable unqualified
+                            onDone: more.close() // qmllint disable unqualified
                         }
                     }
                 }

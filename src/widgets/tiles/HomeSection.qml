@@ -3,11 +3,6 @@ import Quorvel.Tiles
 import Quorvel.Widgets
 import QtQuick.Controls
 
-// The components of this file are made by loaders and views, which on this
-// Qt cannot make components bound to the file; unbound, the linter cannot
-// follow the file's ids into them.
-// qmllint disable unqualified
-
 // One home section, as every section of the home page works:
 // - after the first frame it is shown in, it asks its controller to load
 //   (load()); a redraw never loads, only a new insertion does;
@@ -88,11 +83,13 @@ Item {
         // Only the form shown is built: the other would fetch its pictures too.
         cellCount: section.showsGrid ? section.shownTiles : 0
         content: section.showsGrid && section.count === 0 ? loadingGrid : null
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         cell: Component {
             MosaicTile {
-                record: section.values[index]
-                kind: section.kind
-                badgeSize: section.count >= 2 ? 9 : 0
+                record: section.values[index] // qmllint disable unqualified
+                kind: section.kind // qmllint disable unqualified
+                badgeSize: section.count >= 2 ? 9 : 0 // qmllint disable unqualified
             }
         }
         onTapped: section.openDialog()
@@ -121,26 +118,30 @@ Item {
                            : section.strip ? section.strip : listingStrip
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: listingStrip
         SellsHorizontalWidget {
-            width: stripCard.width
-            sells: section.rows
-            title: section.title
+            width: stripCard.width // qmllint disable unqualified
+            sells: section.rows // qmllint disable unqualified
+            title: section.title // qmllint disable unqualified
             actionLabel: qsTr("See all")
-            color: section.stripColor
-            onMore: section.openListingSearch()
+            color: section.stripColor // qmllint disable unqualified
+            onMore: section.openListingSearch() // qmllint disable unqualified
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: placeholderStrip
         HorizontalListWidget {
             objectName: "placeholderStrip"
-            width: stripCard.width
-            title: section.placeholderTitle
+            width: stripCard.width // qmllint disable unqualified
+            title: section.placeholderTitle // qmllint disable unqualified
             model: 6
             stripHeight: 120
-            verticalPadding: section.placeholderTopPadding
+            verticalPadding: section.placeholderTopPadding // qmllint disable unqualified
             delegate: Item {
                 width: 145
                 height: 100
@@ -163,12 +164,14 @@ Item {
     DialogWidget {
         id: seeAllDialog
         objectName: "seeAllDialog"
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             Loader {
-                width: seeAllDialog.width
-                height: seeAllDialog.height
-                active: seeAllDialog.visible
-                sourceComponent: section.dialog
+                width: seeAllDialog.width // qmllint disable unqualified
+                height: seeAllDialog.height // qmllint disable unqualified
+                active: seeAllDialog.visible // qmllint disable unqualified
+                sourceComponent: section.dialog // qmllint disable unqualified
             }
         }
     }

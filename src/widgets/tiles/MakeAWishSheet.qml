@@ -3,11 +3,6 @@ import QtQuick.Controls
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The sheet's rows are made by its loader, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids into them.
-// qmllint disable unqualified
-
 // The ways to wish for something, under the service's own contacts. A guest
 // who picks one sees the sheet close and the onboarding open; otherwise
 // what the way opens stands over the sheet, which stays open beneath.
@@ -20,6 +15,8 @@ BottomSheet {
 
     showTop: false
     initialChildSize: 0.4
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     content: Component {
         Column {
             width: parent ? parent.width : 0
@@ -32,8 +29,8 @@ BottomSheet {
             }
             WishWays {
                 x: 16
-                wishListRoute: sheet.wishListRoute
-                onLeaving: sheet.close()
+                wishListRoute: sheet.wishListRoute // qmllint disable unqualified
+                onLeaving: sheet.close() // qmllint disable unqualified
             }
             Item {
                 width: 1

@@ -1,11 +1,6 @@
 import QtQuick
 import Quorvel.Tiles
 
-// The dialog's content is made by the dialog's loader, which on this Qt
-// cannot make components bound to the file; unbound, the linter cannot
-// follow the file's ids into it.
-// qmllint disable unqualified
-
 // The home section "Recently Added": the newest listings, loaded once a run
 // by the listing controller.
 HomeSection {
@@ -20,11 +15,13 @@ HomeSection {
     rows: SellController.newSells
     alwaysTwoColumns: true
     onLoad: SellController.loadNewSells()
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     dialog: Component {
         SectionDialog {
             title: qsTr("Recently Added")
             rows: SellController.newSells
-            onSeeAll: fresh.openListingSearch()
+            onSeeAll: fresh.openListingSearch() // qmllint disable unqualified
         }
     }
 }

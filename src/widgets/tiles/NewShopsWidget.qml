@@ -4,11 +4,6 @@ import Quorvel.Tiles
 import Quorvel.Widgets
 import QtQuick.Controls
 
-// The dialog's content is made by the dialog's loader, which on this Qt
-// cannot make components bound to the file; unbound, the linter cannot
-// follow the file's ids into it.
-// qmllint disable unqualified
-
 // The home section "Shops": newly opened shops near the current point,
 // loaded by the shop controller; always a grid, whatever `grid` says.
 HomeSection {
@@ -25,12 +20,14 @@ HomeSection {
     onLoad: ShopController.loadNewShops(false)
     // The newest shops, paged on from the server as the grid scrolls; what
     // the dialog loads stays in the dialog.
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     dialog: Component {
         CustomGridsWidget {
             objectName: "newShopsDialog"
             title: qsTr("New Shops")
             kind: "shop"
-            items: shops.values
+            items: shops.values // qmllint disable unqualified
             searchPath: "/v1/shops"
             query: ({ "new": "1" })
             crossAxisCount: 2

@@ -1,11 +1,6 @@
 import QtQuick
 import Quorvel.Tiles
 
-// The dialog's content is made by the dialog's loader, which on this Qt
-// cannot make components bound to the file; unbound, the linter cannot
-// follow the file's ids into it.
-// qmllint disable unqualified
-
 // The home section "Popular": the listings the server ranks popular, loaded
 // by the section itself (page 1 of 9) unless the listing controller already
 // holds them; the see-all dialog pages on from the section's paging record.
@@ -24,13 +19,15 @@ HomeSection {
     alwaysTwoColumns: true
     onLoad: popularState.start()
     onDialogOpened: popularState.startMore()
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     dialog: Component {
         SectionDialog {
             title: qsTr("Popular")
             rows: SellController.popular
             trimTerm: true
-            onEndReached: popularState.startMore()
-            onSeeAll: popular.openListingSearch()
+            onEndReached: popularState.startMore() // qmllint disable unqualified
+            onSeeAll: popular.openListingSearch() // qmllint disable unqualified
         }
     }
 

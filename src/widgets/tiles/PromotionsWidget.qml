@@ -1,11 +1,6 @@
 import QtQuick
 import Quorvel.Tiles
 
-// The dialog's content is made by the dialog's loader, which on this Qt
-// cannot make components bound to the file; unbound, the linter cannot
-// follow the file's ids into it.
-// qmllint disable unqualified
-
 // The home section "Promotions": the listings of the server's promotion
 // section, asked again at every insertion; the grid form shows them all.
 HomeSection {
@@ -20,11 +15,13 @@ HomeSection {
     tileLimit: -1
     placeholderTopPadding: 0
     onLoad: SellController.loadPromotions()
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     dialog: Component {
         SectionDialog {
             title: qsTr("Promotions")
             rows: SellController.promotions
-            onSeeAll: promotions.openListingSearch()
+            onSeeAll: promotions.openListingSearch() // qmllint disable unqualified
         }
     }
 }

@@ -3,8 +3,6 @@ import Quorvel.Widgets
 import Quorvel.Records
 import Quorvel.Tiles
 
-// qmllint disable unqualified
-
 // The publish control of a product the user may edit: a globe, plain while
 // the product is unpublished, struck through once published. A press asks
 // first; "Continue" shows the other globe at once and asks the server; a

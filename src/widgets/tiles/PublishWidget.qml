@@ -5,8 +5,6 @@ import Quorvel.Widgets
 import Quorvel.Records
 import Quorvel.Tiles
 
-// qmllint disable unqualified
-
 // The publish control of a collection the user may edit: a list entry
 // ("list"), a globe on a dark square ("icon") or a button. Published only
 // at status 1, read when the control is made; a press asks first, and the
@@ -46,22 +44,26 @@ Item {
         active: publish.mode !== "icon"
         sourceComponent: publish.mode === "list" ? entry : button
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: entry
         ItemDelegate {
             objectName: "publishEntry"
-            width: publish.width
-            text: publish.published ? qsTr("Unpublish") : qsTr("Publish")
-            onClicked: publish.ask()
+            width: publish.width // qmllint disable unqualified
+            text: publish.published ? qsTr("Unpublish") : qsTr("Publish") // qmllint disable unqualified
+            onClicked: publish.ask() // qmllint disable unqualified
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: button
         Button {
             objectName: "publishButton"
             highlighted: true
-            text: publish.published ? qsTr("Unpublish") : qsTr("Publish")
-            onClicked: publish.ask()
+            text: publish.published ? qsTr("Unpublish") : qsTr("Publish") // qmllint disable unqualified
+            onClicked: publish.ask() // qmllint disable unqualified
         }
     }
 
@@ -72,6 +74,8 @@ Item {
         publish.dialog.published = publish.published
         publish.dialog.open()
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: asking
         PublishDialog {
@@ -90,7 +94,7 @@ Item {
             }
             onContinued: {
                 dialog.running = true
-                sender.publishCollection(publish.collection, publish.published)
+                sender.publishCollection(publish.collection, publish.published) // qmllint disable unqualified
             }
         }
     }

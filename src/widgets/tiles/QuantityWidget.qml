@@ -4,8 +4,6 @@ import Quorvel.Records
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// qmllint disable unqualified
-
 // How many of a product a collection holds, as a blue chip. For a
 // collection the user may edit, a tap asks for the new quantity: it shows
 // at once, is sent, and the collection the server answers goes to

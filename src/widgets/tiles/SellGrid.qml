@@ -1,13 +1,9 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Qt.labs.qmlmodels
 import Quorvel.Records
 import Quorvel.Tiles
 import Quorvel.Widgets
-
-// The components of this file are made by loaders and views, which on this
-// Qt cannot make components bound to the file; unbound, the linter cannot
-// follow the file's ids into them.
-// qmllint disable unqualified
 
 // The listings in columns of uneven height: product listings as small
 // product tiles, collection listings as small collection cards (small cards

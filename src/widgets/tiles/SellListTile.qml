@@ -4,11 +4,6 @@ import Quorvel.Reviews
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The row is made by a list view's delegate, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids into its loaders.
-// qmllint disable unqualified
-
 // The list row of a listing: its picture (when pictures are on; from the
 // device for a listing not on the server yet), the title, the price rounded
 // up to 100 with the former price struck through when reduced, the stock,
@@ -104,11 +99,13 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 active: row.shown.rated
                 visible: active
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: Component {
                     ReviewWidget {
-                        review: ReviewApp.reviewFor(row.sell.type === "product" ? row.shown.product : row.shown.collection,
+                        review: ReviewApp.reviewFor(row.sell.type === "product" ? row.shown.product : row.shown.collection, // qmllint disable unqualified
                             row.sell.typeId, row.sell.type)
-                        record: row.sell.type === "product" ? row.shown.product : row.shown.collection
+                        record: row.sell.type === "product" ? row.shown.product : row.shown.collection // qmllint disable unqualified
                         mode: "text"
                     }
                 }
@@ -119,9 +116,11 @@ Item {
                 anchors.right: parent.right
                 active: row.shown.countdown
                 visible: active
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: Component {
                     CountdownWidget {
-                        promotion: row.shown.promotion
+                        promotion: row.shown.promotion // qmllint disable unqualified
                         decoration: CountdownDecoration {
                             color: "#FF4081"
                             radius: 8

@@ -1,8 +1,6 @@
 import QtQuick
 import Quorvel.Widgets
 
-// qmllint disable unqualified
-
 // The sell entry of a product or collection: how many shops sell it and,
 // at a tap, the sheet that lists them or, for an owner whose shops do not
 // own the item, the listing form. What it shows is settled when it is made;

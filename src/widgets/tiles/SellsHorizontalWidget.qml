@@ -4,11 +4,6 @@ import Quorvel.Reviews
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The badges are components that the tile's own loader makes; bound to
-// this file they would not be made there (this Qt refuses), and unbound
-// the linter cannot follow the delegate's ids into them.
-// qmllint disable unqualified
-
 // A titled strip of small listing cards with an action button: each card a
 // 150 x 100 picture tile with the reduction label, the price as charged
 // under it (and the former one struck through when reduced).
@@ -51,11 +46,13 @@ HorizontalListWidget {
                 else if (TileRules.hasCollection(card.record))
                     ListingClicks.collectionClick(TileRules.sellCollection(card.record))
             }
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             Component {
                 id: reductionBadge
                 LabelBadge {
                     objectName: "sellCardBadge"
-                    text: TileRules.reductionLabel(card.percentage)
+                    text: TileRules.reductionLabel(card.percentage) // qmllint disable unqualified
                 }
             }
         }
@@ -79,10 +76,12 @@ HorizontalListWidget {
             active: card.record.getRating() > 0
             visible: active
             x: (150 - width) / 2
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: Component {
                 ReviewWidget {
-                    review: ReviewApp.reviewFor(card.listed, card.record.typeId, card.record.type)
-                    record: card.listed
+                    review: ReviewApp.reviewFor(card.listed, card.record.typeId, card.record.type) // qmllint disable unqualified
+                    record: card.listed // qmllint disable unqualified
                     mode: "text"
                 }
             }

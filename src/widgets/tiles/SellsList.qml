@@ -3,11 +3,6 @@ import Quorvel.Records
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The cards' headers and the collection card are made by loaders, which on
-// this Qt cannot make components bound to the file; unbound, the linter
-// cannot follow the file's ids into them.
-// qmllint disable unqualified
-
 // The listings as full cards, built as they scroll into view: a banner slot
 // before the product and collection cards at rows 0, 5, 10…; an "ad" entry
 // is its banner alone; any other kind an empty box. The last card has a gap
@@ -28,12 +23,14 @@ ListView {
 
     signal changed(collection updated)
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     delegate: Column {
         id: entry
         required property sell record
         required property int index
         readonly property bool card: record.type === "product" || record.type === "collection"
-        width: sellsList.width
+        width: sellsList.width // qmllint disable unqualified
         BannerSlot {
             visible: entry.record.type === "ad" || (entry.card && entry.index % 5 === 0)
             width: parent.width
@@ -42,7 +39,7 @@ ListView {
         // The listing's product (an empty one when it has none) with the
         // product's own shop.
         SellTileFeed {
-            sell: TileRules.promotes(sellsList.promotion) ? TileRules.promoted(entry.record, sellsList.promotion, true)
+            sell: TileRules.promotes(sellsList.promotion) ? TileRules.promoted(entry.record, sellsList.promotion, true) // qmllint disable unqualified
                                                           : entry.record
             tile: productTile
         }
@@ -50,15 +47,17 @@ ListView {
         ContainerWidget {
             visible: entry.record.type === "product"
             width: parent.width
-            bottomPadding: entry.index === sellsList.count - 1 ? 73 : 10
+            bottomPadding: entry.index === sellsList.count - 1 ? 73 : 10 // qmllint disable unqualified
             ProductTileWidget {
                 id: productTile
                 width: parent.width
                 imageHeight: 300
                 showDescription: true
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 header: Component {
                     ShopHead {
-                        shop: productTile.shop
+                        shop: productTile.shop // qmllint disable unqualified
                     }
                 }
             }
@@ -66,20 +65,24 @@ ListView {
         ContainerWidget {
             visible: entry.record.type === "collection"
             width: parent.width
-            bottomPadding: entry.index === sellsList.count - 1 ? 73 : 10
+            bottomPadding: entry.index === sellsList.count - 1 ? 73 : 10 // qmllint disable unqualified
             Loader {
                 width: parent.width
                 active: entry.record.type === "collection"
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: CollectionWidget {
-                    readonly property collection listed: TileRules.sellCollection(entry.record)
-                    width: entry.width
+                    readonly property collection listed: TileRules.sellCollection(entry.record) // qmllint disable unqualified
+                    width: entry.width // qmllint disable unqualified
                     collection: listed
                     shop: TileRules.collectionShop(listed)
                     hasShop: TileRules.collectionHasShop(listed)
-                    clock: sellsList.clock
+                    clock: sellsList.clock // qmllint disable unqualified
+                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                    // linter cannot follow the file's ids in here: those lines switch it off.
                     header: Component {
                         ShopHead {
-                            shop: TileRules.collectionShop(TileRules.sellCollection(entry.record))
+                            shop: TileRules.collectionShop(TileRules.sellCollection(entry.record)) // qmllint disable unqualified
                         }
                     }
                     onProductsChanged: updated => sellsList.changed(updated)

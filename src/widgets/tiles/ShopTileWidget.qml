@@ -5,11 +5,6 @@ import Quorvel.Widgets
 import QtQuick.Controls
 import QtQuick.Layouts
 
-// The components of this file are made by loaders, which on this Qt cannot
-// make components bound to the file; unbound, the linter cannot follow the
-// file's ids into them.
-// qmllint disable unqualified
-
 // The card of one shop: its photos in a carousel, its name in capitals over
 // them, its logo in the corner, then an outlined "View" button and a chat
 // button at either end of a row. A tap anywhere, on a photo or on "View"
@@ -53,13 +48,15 @@ Rectangle {
             anchors.fill: parent
             sourceComponent: card.photos.length > 0 ? carousel : noPhotos
         }
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         Component {
             id: carousel
             CarouselWidget {
                 objectName: "shopCarousel"
-                photos: card.photos
-                autoPlay: card.autoPlay
-                onPhotoTapped: card.open()
+                photos: card.photos // qmllint disable unqualified
+                autoPlay: card.autoPlay // qmllint disable unqualified
+                onPhotoTapped: card.open() // qmllint disable unqualified
             }
         }
         Component {

@@ -3,11 +3,6 @@ import Quorvel.Tiles
 import Quorvel.Widgets
 import QtQuick.Controls
 
-// The badges are components that the tile's own loader makes; bound to
-// this file they would not be made there (this Qt refuses), and unbound
-// the linter cannot follow the delegate's ids into them.
-// qmllint disable unqualified
-
 // The strip form of the top collections and top categories: a header with
 // "See all" and a grid that scrolls sideways (phones: collections 2 rows of
 // cells 0.8 wide for their height, categories 3 rows; wider screens: 2 rows,
@@ -66,40 +61,44 @@ Column {
         cellHeight: side.gridHeight / side.rowCount
         cellWidth: cellHeight * side.cellAspect
         model: side.rows
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: Item {
             id: cell
             required property var record
-            width: sideView.cellWidth
-            height: sideView.cellHeight
+            width: sideView.cellWidth // qmllint disable unqualified
+            height: sideView.cellHeight // qmllint disable unqualified
             CategoryWidget {
-                visible: side.kind === "category"
+                visible: side.kind === "category" // qmllint disable unqualified
                 anchors.centerIn: parent
-                category: side.kind === "category" ? cell.record : TileRules.noCategory()
+                category: side.kind === "category" ? cell.record : TileRules.noCategory() // qmllint disable unqualified
             }
             Column {
-                visible: side.kind === "collection"
+                visible: side.kind === "collection" // qmllint disable unqualified
                 anchors.fill: parent
-                anchors.margins: side.gap
+                anchors.margins: side.gap // qmllint disable unqualified
                 TileWidget {
                     width: parent.width
                     height: Math.max(40, parent.height - 20)
                     elevation: 0
-                    imageUrl: side.kind === "collection" ? cell.record.getPhotoUrl150() : ""
-                    topLeft: side.kind === "collection" && cell.record.price > 0 ? priceBadge : null
+                    imageUrl: side.kind === "collection" ? cell.record.getPhotoUrl150() : "" // qmllint disable unqualified
+                    topLeft: side.kind === "collection" && cell.record.price > 0 ? priceBadge : null // qmllint disable unqualified
                     onTapped: ListingClicks.collectionClick(cell.record)
                 }
                 Text {
                     width: parent.width
-                    text: side.kind === "collection" ? cell.record.title : ""
+                    text: side.kind === "collection" ? cell.record.title : "" // qmllint disable unqualified
                     elide: Text.ElideRight
                     font.pixelSize: 12
                 }
             }
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             Component {
                 id: priceBadge
                 PriceTag {
-                    price: cell.record.price
-                    originalPrice: cell.record.originalPrice
+                    price: cell.record.price // qmllint disable unqualified
+                    originalPrice: cell.record.originalPrice // qmllint disable unqualified
                 }
             }
         }
@@ -113,8 +112,10 @@ Column {
         spacing: 2
         Repeater {
             model: 6
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             Column {
-                width: (side.width - 4) / 3
+                width: (side.width - 4) / 3 // qmllint disable unqualified
                 Item {
                     width: 1
                     height: 100

@@ -3,11 +3,6 @@ import Quorvel.Records
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The components of this file are made by loaders and views, which on this
-// Qt cannot make components bound to the file; unbound, the linter cannot
-// follow the file's ids into them.
-// qmllint disable unqualified
-
 // A small badge over a product's or collection's picture: a spinner while
 // the similar items load, nothing when there are none, else their pictures
 // turning every 4 s in a 40 x 40 box that opens them in a sheet.
@@ -71,13 +66,17 @@ Item {
         hasViewAction: true
         onViewClicked: close()
         // The similar items, searched by their titles.
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             FilterGridsWidget {
-                width: sheet.width
+                width: sheet.width // qmllint disable unqualified
                 listHeight: 600
                 crossAxisCount: 2
                 searchLabel: "Search..."
-                items: badge.forCollection ? similar.collections : similar.products
+                items: badge.forCollection ? similar.collections : similar.products // qmllint disable unqualified
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 itemBuilder: Component {
                     TileWidget {
                         id: similarTile
@@ -86,13 +85,15 @@ Item {
                         property bool selected
                         objectName: "similarTile_" + index
                         height: 150
-                        imageUrl: badge.forCollection ? modelData.photo : modelData.getPhotoUrl()
+                        imageUrl: badge.forCollection ? modelData.photo : modelData.getPhotoUrl() // qmllint disable unqualified
                         caption: modelData.title
                         boxFit: Image.PreserveAspectFit
                         // The item's shop, when it has one, in the corner.
-                        readonly property shop itemShop: badge.forCollection ? TileRules.collectionShop(modelData)
+                        readonly property shop itemShop: badge.forCollection ? TileRules.collectionShop(modelData) // qmllint disable unqualified
                                                                              : TileRules.productShop(modelData)
                         topLeft: TileRules.shopId(itemShop) > 0 ? shopPicture : null
+                        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                        // linter cannot follow the file's ids in here: those lines switch it off.
                         Component {
                             id: shopPicture
                             ImageWidgetNoEvent {
@@ -100,7 +101,7 @@ Item {
                                 width: 40
                                 height: 40
                                 borderRadius: 5
-                                url: similarTile.itemShop.image
+                                url: similarTile.itemShop.image // qmllint disable unqualified
                                 errorWidget: Component {
                                     Icon {
                                         name: "image"
@@ -111,7 +112,7 @@ Item {
                             }
                         }
                         onTapped: {
-                            sheet.close()
+                            sheet.close() // qmllint disable unqualified
                             if (badge.forCollection)
                                 Shell.off("/collections/" + TileRules.collectionId(modelData))
                             else

@@ -4,8 +4,6 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Quorvel.Widgets
 
-// qmllint disable unqualified
-
 // How much of a sellable is in stock, in one of five kinds: "list" (a row
 // with an edit button), "icon" (a badge), "button" (a "History" button),
 // "text", or any other value for the plain white text. Nothing shows when
@@ -71,14 +69,16 @@ Item {
             : widget.buttonType === "button" ? buttonKind : textKind
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: textKind
         Text {
             objectName: "stockWidgetText"
-            width: widget.width > 0 ? widget.width : implicitWidth
-            readonly property bool plain: widget.buttonType !== "text"
-            text: qsTr("@count in stock").replace("@count", widget.count)
-            color: plain ? "white" : widget.color
+            width: widget.width > 0 ? widget.width : implicitWidth // qmllint disable unqualified
+            readonly property bool plain: widget.buttonType !== "text" // qmllint disable unqualified
+            text: qsTr("@count in stock").replace("@count", widget.count) // qmllint disable unqualified
+            color: plain ? "white" : widget.color // qmllint disable unqualified
             topPadding: plain ? 8 : 0
             bottomPadding: plain ? 8 : 0
             elide: Text.ElideRight
@@ -87,16 +87,18 @@ Item {
             font.weight: plain ? Font.Normal : Font.Light
             MouseArea {
                 anchors.fill: parent
-                enabled: widget.mayEdit
-                onClicked: widget.openStocks()
+                enabled: widget.mayEdit // qmllint disable unqualified
+                onClicked: widget.openStocks() // qmllint disable unqualified
             }
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: listKind
         ItemDelegate {
             objectName: "stockWidgetList"
-            width: widget.width > 0 ? widget.width : implicitWidth
+            width: widget.width > 0 ? widget.width : implicitWidth // qmllint disable unqualified
             padding: 4
             contentItem: RowLayout {
                 Icon {
@@ -110,28 +112,30 @@ Item {
                         text: qsTr("Quantity in stock")
                     }
                     Label {
-                        text: String(widget.count)
+                        text: String(widget.count) // qmllint disable unqualified
                         opacity: 0.7
                     }
                 }
                 ToolButton {
                     objectName: "stockWidgetEdit"
-                    visible: widget.mayEdit
+                    visible: widget.mayEdit // qmllint disable unqualified
                     contentItem: Icon {
                         name: "edit"
                         color: Material.color(Material.Blue)
                     }
-                    onClicked: widget.openStocks()
+                    onClicked: widget.openStocks() // qmllint disable unqualified
                 }
             }
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: iconKind
         Rectangle {
             objectName: "stockWidgetIcon"
             implicitWidth: 40
-            implicitHeight: badge.implicitHeight + (widget.count > 0 ? 4 : 12)
+            implicitHeight: badge.implicitHeight + (widget.count > 0 ? 4 : 12) // qmllint disable unqualified
             radius: 5
             color: Qt.rgba(0, 0, 0, 0.4)
             Column {
@@ -145,35 +149,37 @@ Item {
                     color: Material.color(Material.Purple)
                 }
                 Rectangle {
-                    visible: widget.count > 0
+                    visible: widget.count > 0 // qmllint disable unqualified
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 20
                     height: 1
                     color: "white"
                 }
                 Text {
-                    visible: widget.count > 0
+                    visible: widget.count > 0 // qmllint disable unqualified
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: Helpers.shortNumber(widget.count)
+                    text: Helpers.shortNumber(widget.count) // qmllint disable unqualified
                     color: "white"
                     font.pixelSize: 12
                 }
             }
             MouseArea {
                 anchors.fill: parent
-                enabled: widget.mayEdit
-                onClicked: widget.handle()
+                enabled: widget.mayEdit // qmllint disable unqualified
+                onClicked: widget.handle() // qmllint disable unqualified
             }
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: buttonKind
         Button {
             objectName: "stockWidgetHistory"
             flat: true
-            enabled: widget.mayEdit
+            enabled: widget.mayEdit // qmllint disable unqualified
             text: qsTr("History")
-            onClicked: Router.to("/histories?&shop_id=" + widget.shopId)
+            onClicked: Router.to("/histories?&shop_id=" + widget.shopId) // qmllint disable unqualified
         }
     }
 }

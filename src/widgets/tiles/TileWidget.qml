@@ -1,11 +1,6 @@
 import QtQuick
 import Quorvel.Widgets
 
-// The components of this file are made by loaders and views, which on this
-// Qt cannot make components bound to the file; unbound, the linter cannot
-// follow the file's ids into them.
-// qmllint disable unqualified
-
 // A picture tile: a card (corner radius 5) with the picture filling it, an
 // optional view 4 in from the top-left corner and an optional caption on a
 // translucent black label 4 from the bottom-left. A tap anywhere emits tapped().
@@ -38,12 +33,14 @@ Rectangle {
         fit: tile.boxFit
         borderRadius: 5
         onTapped: tile.tapped()
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         errorWidget: Component {
             ImageWidget {
-                url: tile.imageNotFoundUrl
-                fit: tile.boxFit
+                url: tile.imageNotFoundUrl // qmllint disable unqualified
+                fit: tile.boxFit // qmllint disable unqualified
                 borderRadius: 5
-                onTapped: tile.tapped()
+                onTapped: tile.tapped() // qmllint disable unqualified
                 errorWidget: Component {
                     NotFoundWidget {}
                 }

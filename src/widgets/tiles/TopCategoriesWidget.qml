@@ -3,11 +3,6 @@ import Quorvel.Records
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The dialog's content is made by the dialog's loader, which on this Qt
-// cannot make components bound to the file; unbound, the linter cannot
-// follow the file's ids into it.
-// qmllint disable unqualified
-
 // The home section "Categories": the server's top categories, gathered
 // over the run. Grid form: the categories' pictures, the card opening a
 // searchable dialog of category tiles; strip form: category cells in a grid
@@ -25,12 +20,14 @@ HomeSection {
     onLoad: SellController.loadTopCategories()
     // Every top category, paged on from the server as the grid scrolls,
     // each a tile of its own listings.
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     dialog: Component {
         CustomGridsWidget {
             objectName: "topCategoriesDialog"
             title: qsTr("Categories")
             kind: "category"
-            items: topCategories.values
+            items: topCategories.values // qmllint disable unqualified
             searchPath: "/types"
             query: ({ "with_counts": "1", "with_sells": "1", "section": "top" })
             crossAxisCount: 2
@@ -44,11 +41,13 @@ HomeSection {
             }
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     strip: Component {
         SideGrid {
-            width: topCategories.width - 16
-            title: topCategories.title
-            rows: topCategories.rows
+            width: topCategories.width - 16 // qmllint disable unqualified
+            title: topCategories.title // qmllint disable unqualified
+            rows: topCategories.rows // qmllint disable unqualified
             kind: "category"
             onSeeAll: Shell.to("/categories?section=top")
         }

@@ -4,11 +4,6 @@ import Quorvel.Tiles
 import Quorvel.Widgets
 import QtQuick.Controls
 
-// The dialog's content is made by the dialog's loader, which on this Qt
-// cannot make components bound to the file; unbound, the linter cannot
-// follow the file's ids into it.
-// qmllint disable unqualified
-
 // The home section "Popular Collections": the server's top collections
 // (the kept ones show at once); the strip form is a grid that scrolls
 // sideways, two rows of collection cells.
@@ -26,12 +21,14 @@ HomeSection {
     // The server's top collections, going on from the page after the
     // section's own reply as the grid scrolls; the section's list stays as
     // it was.
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     dialog: Component {
         CustomGridsWidget {
             objectName: "topCollectionsDialog"
             title: qsTr("Popular Collections")
             kind: "collection"
-            items: topCollections.values
+            items: topCollections.values // qmllint disable unqualified
             searchPath: "/v2/collections"
             query: ({ "with_count": "1", "section": "top" })
             pagination: SellController.topCollectionsPagination
@@ -44,6 +41,8 @@ HomeSection {
                     small: true
                 }
             }
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             bottomBar: Component {
                 Item {
                     implicitHeight: seeAllButton.implicitHeight + 16
@@ -52,19 +51,21 @@ HomeSection {
                         objectName: "dialogSeeAll"
                         anchors.centerIn: parent
                         text: qsTr("See all")
-                        onClicked: topCollections.openListingSearch()
+                        onClicked: topCollections.openListingSearch() // qmllint disable unqualified
                     }
                 }
             }
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     strip: Component {
         SideGrid {
-            width: topCollections.width - 16
-            title: topCollections.title
-            rows: topCollections.rows
+            width: topCollections.width - 16 // qmllint disable unqualified
+            title: topCollections.title // qmllint disable unqualified
+            rows: topCollections.rows // qmllint disable unqualified
             kind: "collection"
-            onSeeAll: topCollections.openListingSearch()
+            onSeeAll: topCollections.openListingSearch() // qmllint disable unqualified
         }
     }
 }

@@ -4,11 +4,6 @@ import Quorvel.Widgets
 import QtQuick.Controls
 import Quorvel.Records
 
-// The components of this file are made by loaders and views, which on this
-// Qt cannot make components bound to the file; unbound, the linter cannot
-// follow the file's ids into them.
-// qmllint disable unqualified
-
 // The "Add products" entry of a collection card shown through a wish, and
 // the sheet it opens: the listings' products first, more from the server as
 // the list scrolls or the search asks. A tap on a product puts it in the
@@ -64,25 +59,29 @@ BottomWidget {
         }
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     sheet: Component {
         SelectTilesWidget {
             objectName: "wishListPicker"
             width: parent ? parent.width : 390
             kind: "product"
-            items: picker.firstItems
+            items: picker.firstItems // qmllint disable unqualified
             searchPath: "/products"
             searchLabel: qsTr("Search...")
             listHeight: 0.65 * (Window.window ? Window.window.height : 844)
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             itemBuilder: Component {
                 ItemDelegate {
                     id: row
                     required property var record
                     required property int index
                     property bool selected: false
-                    readonly property bool ticked: sheet.revision >= 0 && picker.isSelected(row.record)
+                    readonly property bool ticked: sheet.revision >= 0 && picker.isSelected(row.record) // qmllint disable unqualified
                     objectName: "wishProduct_" + row.record.id
                     highlighted: ticked
-                    onClicked: picker.toggle(row.record)
+                    onClicked: picker.toggle(row.record) // qmllint disable unqualified
                     contentItem: Row {
                         spacing: 8
                         ImageWidget {

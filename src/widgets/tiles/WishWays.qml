@@ -5,11 +5,6 @@ import Quorvel.Controllers
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The rows are made by repeaters, which on this Qt cannot make components
-// bound to the file; unbound, the linter cannot follow the file's ids into
-// them.
-// qmllint disable unqualified
-
 // The ways to wish for something: a new product, a product from a link, a
 // new wish list, each a grey pill after its icon. A guest who picks one is
 // sent to the onboarding instead (and `leaving` tells what holds the ways).
@@ -57,6 +52,8 @@ Column {
             { name: "wishFromLink", icon: "globe", text: qsTr("Import a product from a link") },
             { name: "wishNewCollection", icon: "category", text: qsTr("Create a wishlist ex: My 25th birthday") }
         ]
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: Row {
             id: line
             required property var modelData
@@ -81,7 +78,7 @@ Column {
                     color: "transparent"
                     border.color: "grey"
                 }
-                onClicked: line.index === 0 ? ways.addProduct() : line.index === 1 ? ways.importLink() : ways.newCollection()
+                onClicked: line.index === 0 ? ways.addProduct() : line.index === 1 ? ways.importLink() : ways.newCollection() // qmllint disable unqualified
             }
             // A new product from pictures, beside the first way.
             Loader {

@@ -178,6 +178,20 @@ TEST_F(SearchScreensTest, TheFeedSearchOffersTheQueryTheRecentSearchesAndTheCate
     EXPECT_EQ(queriesOf(filter()->suggestions()), (QStringList { u"bag"_s }));
 }
 
+// A market link that names a listing section opens the listing search of
+// that section, with the categories chosen before let go.
+TEST_F(SearchScreensTest, AMarketLinkNamingASectionOpensItsListingSearchWithNoCategoryChosen)
+{
+    start();
+    Category shoes;
+    shoes.id = 12;
+    shoes.name = u"Shoes"_s;
+    SellController::instance()->setSelectedCategories({ shoes });
+    router()->offAll(u"/market?section=popular"_s);
+    WAIT_EQ(router()->location(), u"/sells/search?section=popular"_s);
+    EXPECT_TRUE(SellController::instance()->selectedCategories().isEmpty());
+}
+
 // The ten newest recent searches show as chips, newest first; a chip asks
 // before it goes, and so does "Clear All"; a scan fills the field. The
 // stored list follows.

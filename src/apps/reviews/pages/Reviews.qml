@@ -6,11 +6,6 @@ import Quorvel.Controllers
 import Quorvel.Reviews
 import Quorvel.Widgets
 
-// The sheet and the rows are made by loaders and views, which on this Qt
-// cannot make components bound to the file; unbound, the linter cannot
-// follow the file's ids into them.
-// qmllint disable unqualified
-
 // The reviews of the record the route names ("/reviews/shop/12"), or all
 // the user's reviews on "/reviews": newest change first, searchable by
 // title, loaded page by page, with "New" to open the reviews of a friend.
@@ -104,9 +99,11 @@ Page {
             // Always pullable, even when shorter than the page.
             boundsBehavior: Flickable.DragOverBounds
             model: ReviewController.reviews
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             delegate: ReviewTile {
                 required property review record
-                width: list.width
+                width: list.width // qmllint disable unqualified
                 review: record
             }
             // The end of the list asks for the next page.
@@ -127,14 +124,18 @@ Page {
         objectName: "reviewsFriendsSheet"
         initialChildSize: 0.5
         showTop: false
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             // The address book's people the server knows: the friends whose
             // reviews may be opened.
             FilterListViewWidget {
                 objectName: "reviewsFriends"
-                items: page.knownFriends()
+                items: page.knownFriends() // qmllint disable unqualified
                 searchLabel: qsTr("Search...")
                 filter: (friend, text) => String(friend.name).toLowerCase().indexOf(String(text).toLowerCase()) >= 0
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 itemBuilder: Component {
                     ItemDelegate {
                         required property var modelData
@@ -146,17 +147,17 @@ Page {
                             ImageWidgetNoEvent {
                                 Layout.preferredWidth: 50
                                 Layout.preferredHeight: 50
-                                url: String(modelData.avatar)
+                                url: String(modelData.avatar) // qmllint disable unqualified
                                 shape: ImageWidgetNoEvent.Circle
                                 errorWidget: Component { Label { text: "🖼"; font.pixelSize: 40 } }
                             }
                             ColumnLayout {
                                 Layout.fillWidth: true
                                 spacing: 2
-                                Label { text: String(modelData.name); font.bold: true }
+                                Label { text: String(modelData.name); font.bold: true } // qmllint disable unqualified
                                 Label {
                                     Layout.fillWidth: true
-                                    text: String(modelData.phone)
+                                    text: String(modelData.phone) // qmllint disable unqualified
                                     maximumLineCount: 2
                                     elide: Text.ElideRight
                                     wrapMode: Text.Wrap
@@ -164,7 +165,7 @@ Page {
                             }
                         }
                         onClicked: {
-                            friendsSheet.close()
+                            friendsSheet.close() // qmllint disable unqualified
                             ReviewApp.openReview(Number(modelData.friendId), "user")
                         }
                     }

@@ -5,10 +5,6 @@ import QtQuick.Layouts
 import Quorvel.Reviews
 import Quorvel.Widgets
 
-// The video's preview is made from a component, which on this Qt cannot be
-// bound to the file; unbound, the linter cannot follow the file's ids into it.
-// qmllint disable unqualified
-
 // The form in which a user rates a record with one to five stars, writes a
 // comment and attaches a photo or a video. It first asks the server whether
 // the user may review the record; a refusal shows only the apology.

@@ -5,10 +5,6 @@ import QtQuick.Layouts
 import Quorvel.Reviews
 import Quorvel.Widgets
 
-// The sheet is made by a loader, which on this Qt cannot make components
-// bound to the file; unbound, the linter cannot follow the file's ids.
-// qmllint disable unqualified
-
 // The review summary of one record, in one of its looks ("text", "icon",
 // "bubble", "dashboard", "button", "list"); any tap opens the record's
 // reviews in a sheet.
@@ -43,29 +39,33 @@ Item {
                        : root.mode === "dashboard" ? dashboardLook : textLook
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: textLook
         RowLayout {
             objectName: "reviewSummaryText"
             spacing: 4
             StarRating {
-                rating: root.rating
+                rating: root.rating // qmllint disable unqualified
             }
             Label {
                 font.pixelSize: 12
-                text: String(root.rating)
+                text: String(root.rating) // qmllint disable unqualified
             }
             TapHandler {
-                onTapped: root.handle()
+                onTapped: root.handle() // qmllint disable unqualified
             }
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: iconLook
         Column {
             objectName: "reviewSummaryIcon"
             width: 40
-            topPadding: root.count > 0 ? 2 : 6
+            topPadding: root.count > 0 ? 2 : 6 // qmllint disable unqualified
             bottomPadding: topPadding
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -74,7 +74,7 @@ Item {
                 text: "☆"
             }
             Rectangle {
-                visible: root.count > 0
+                visible: root.count > 0 // qmllint disable unqualified
                 x: 10
                 width: 20
                 height: 1
@@ -82,40 +82,46 @@ Item {
             }
             Text {
                 objectName: "reviewCount"
-                visible: root.count > 0
+                visible: root.count > 0 // qmllint disable unqualified
                 anchors.horizontalCenter: parent.horizontalCenter
                 color: "white"
                 font.pixelSize: 12
                 font.weight: 500
-                text: Helpers.shortNumber(root.count, 0, false)
+                text: Helpers.shortNumber(root.count, 0, false) // qmllint disable unqualified
             }
             TapHandler {
-                onTapped: root.handle()
+                onTapped: root.handle() // qmllint disable unqualified
             }
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: listLook
         ItemDelegate {
             text: "💬  " + qsTr("Post a feedback")
-            onClicked: root.handle()
+            onClicked: root.handle() // qmllint disable unqualified
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: buttonLook
         Button {
             flat: true
             text: "💬  " + qsTr("Post a review")
-            onClicked: root.handle()
+            onClicked: root.handle() // qmllint disable unqualified
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: bubbleLook
         Column {
             Label {
                 anchors.horizontalCenter: parent.horizontalCenter
                 font.bold: true
-                text: Helpers.shortNumber(root.rating, 1, false)
+                text: Helpers.shortNumber(root.rating, 1, false) // qmllint disable unqualified
             }
             Label {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -123,10 +129,12 @@ Item {
                 text: qsTr("Ratings")
             }
             TapHandler {
-                onTapped: root.handle()
+                onTapped: root.handle() // qmllint disable unqualified
             }
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: dashboardLook
         Pane {
@@ -138,11 +146,11 @@ Item {
                 Label {
                     color: "#1976D2"
                     font.bold: true
-                    text: String(root.rating)
+                    text: String(root.rating) // qmllint disable unqualified
                 }
             }
             TapHandler {
-                onTapped: root.handle()
+                onTapped: root.handle() // qmllint disable unqualified
             }
         }
     }
@@ -156,11 +164,15 @@ Item {
         image: root.review.getPhoto()
         viewTitle: qsTr("Close")
         // Made when the sheet opens: a summary alone asks the server nothing.
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             Loader {
-                active: sheet.visible
+                active: sheet.visible // qmllint disable unqualified
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: ReviewsWidget {
-                    review: root.review
+                    review: root.review // qmllint disable unqualified
                     mode: "text"
                 }
             }

@@ -5,11 +5,6 @@ import QtQuick.Layouts
 import Quorvel.Reviews
 import Quorvel.Widgets
 
-// The sheet and the rows are made by loaders and views, which on this Qt
-// cannot make components bound to the file; unbound, the linter cannot
-// follow the file's ids into them.
-// qmllint disable unqualified
-
 // The reviews block of one record: the heading "Reviews" with "Leave a
 // review", and the record's latest reviews, searchable by comment; a row
 // unfolds to the whole comment, its photo and video and "Useful" or
@@ -73,6 +68,8 @@ ColumnLayout {
 
     Repeater {
         model: reviewsBlock.loading ? null : reviewsBlock.reviews
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: ColumnLayout {
             id: row
             required property review record
@@ -141,11 +138,11 @@ ColumnLayout {
                         url: row.record.thumb
                         minHeight: 100
                         errorWidget: Component { Label { text: "🎞"; font.pixelSize: 50 } }
-                        onTapped: (videoPreview.createObject(root, { "photo": row.record.videoPreview() }) as Popup).open()
+                        onTapped: (videoPreview.createObject(root, { "photo": row.record.videoPreview() }) as Popup).open() // qmllint disable unqualified
                     }
                     Button {
                         objectName: "reviewUseful" + row.index
-                        visible: !reviewsBlock.canModify(row.record)
+                        visible: !reviewsBlock.canModify(row.record) // qmllint disable unqualified
                         // Marking a review useful sends nothing yet: shown,
                         // but not offered as something to press.
                         enabled: false
@@ -154,10 +151,10 @@ ColumnLayout {
                     }
                     Button {
                         objectName: "reviewModify" + row.index
-                        visible: reviewsBlock.canModify(row.record)
+                        visible: reviewsBlock.canModify(row.record) // qmllint disable unqualified
                         flat: true
                         text: "Modify"
-                        onClicked: root.handle(reviewsBlock.forForm(row.record))
+                        onClicked: root.handle(reviewsBlock.forForm(row.record)) // qmllint disable unqualified
                     }
                 }
             }
@@ -181,11 +178,15 @@ ColumnLayout {
         viewTitle: qsTr("Close")
         // A fresh form each time the sheet opens, made only then: it asks
         // the server whether the user may review when it starts.
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             Loader {
-                active: formSheet.visible
+                active: formSheet.visible // qmllint disable unqualified
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: ReviewFormWidget {
-                    review: root.editing
+                    review: root.editing // qmllint disable unqualified
                     mode: "icon"
                     onChanged: saved => {
                         formSheet.close()

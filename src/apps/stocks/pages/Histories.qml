@@ -9,11 +9,6 @@ import Quorvel.Stocks
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The rows and the sheet are made by views and loaders, which on this Qt
-// cannot make components bound to the file; unbound, the linter cannot
-// follow the file's ids into them.
-// qmllint disable unqualified
-
 // A shop's stock movements, from the server only: a search narrowing what
 // is held, the filters (direction, transfer kind, dates, one stock) as
 // chips, the total with its export, one movement tile per movement. The
@@ -205,13 +200,15 @@ Page {
             Layout.fillWidth: true
             Layout.preferredHeight: item ? (item as StockBottomWidget).implicitHeight : 0
             active: StockController.filterStock.id > 0 || page.routeStockId > 0
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: StockBottomWidget {
                 stock: StockController.filterStock
-                stockId: page.routeStockId
+                stockId: page.routeStockId // qmllint disable unqualified
                 dated: StockController.historyFilterByDate
                 dateStart: StockController.historyDateStart
                 dateEnd: StockController.historyDateEnd
-                shop: page.shop ? page.shop : ShopController.currentShop
+                shop: page.shop ? page.shop : ShopController.currentShop // qmllint disable unqualified
             }
         }
     }
@@ -227,6 +224,8 @@ Page {
         objectName: "historyFilterSheet"
         showTop: false
         initialChildSize: 0.9
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             ColumnLayout {
                 spacing: 8
@@ -329,7 +328,7 @@ Page {
                         Layout.fillWidth: true
                         text: qsTr("Reset")
                         onClicked: {
-                            filterSheet.close()
+                            filterSheet.close() // qmllint disable unqualified
                             StockController.historyFilterByDate = false
                             StockController.historyType = ""
                             page.reload()
@@ -341,7 +340,7 @@ Page {
                         highlighted: true
                         text: qsTr("Show Result")
                         onClicked: {
-                            filterSheet.close()
+                            filterSheet.close() // qmllint disable unqualified
                             page.reload()
                         }
                     }

@@ -9,11 +9,6 @@ import Quorvel.Stocks
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The list's header, rows and sheets are made by views and loaders, which
-// on this Qt cannot make components bound to the file; unbound, the linter
-// cannot follow the file's ids into them.
-// qmllint disable unqualified
-
 // A shop's stock levels: the search bar with its scanner and filter, the
 // active filters, the count line with the seven exports, and one stock tile
 // per stock, the next page each time the end is reached. The filters live
@@ -150,14 +145,16 @@ Page {
         objectName: "stocksDesktopSlot"
         anchors.fill: parent
         active: page.wide
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         sourceComponent: StocksDesktop {
-            shopId: page.routeShopId > 0 ? page.routeShopId : page.pageShopId
-            type: String(page.routeParams["type"] || "")
-            typeId: String(page.routeParams["typeId"] || "")
-            shop: page.shownShop
-            chips: page.chips()
-            onFilterAsked: filterSheet.open()
-            onScanAsked: scanner.open()
+            shopId: page.routeShopId > 0 ? page.routeShopId : page.pageShopId // qmllint disable unqualified
+            type: String(page.routeParams["type"] || "") // qmllint disable unqualified
+            typeId: String(page.routeParams["typeId"] || "") // qmllint disable unqualified
+            shop: page.shownShop // qmllint disable unqualified
+            chips: page.chips() // qmllint disable unqualified
+            onFilterAsked: filterSheet.open() // qmllint disable unqualified
+            onScanAsked: scanner.open() // qmllint disable unqualified
             onChipRemoved: (kind, index) => page.removeChip(kind, index)
         }
     }
@@ -209,13 +206,15 @@ Page {
             spacing: 4
             boundsBehavior: Flickable.DragOverBounds
 
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             header: ColumnLayout {
-                width: list.width
+                width: list.width // qmllint disable unqualified
                 spacing: 8
                 ShopStockDashboardCards {
                     Layout.fillWidth: true
                     Layout.margins: 12
-                    visible: !page.isChild && ShopController.currentShop.id >= 1 && StockController.searchText.length === 0
+                    visible: !page.isChild && ShopController.currentShop.id >= 1 && StockController.searchText.length === 0 // qmllint disable unqualified
                 }
                 ChipRow {
                     objectName: "stocksChips"
@@ -223,7 +222,7 @@ Page {
                     Layout.leftMargin: 12
                     Layout.rightMargin: 12
                     namePrefix: "stockChip"
-                    values: page.chips()
+                    values: page.chips() // qmllint disable unqualified
                     onRemoved: (kind, index) => page.removeChip(kind, index)
                 }
                 RowLayout {
@@ -234,28 +233,32 @@ Page {
                         objectName: "stocksCount"
                         Layout.fillWidth: true
                         text: Translator.fillText(qsTr("Total: @count/@total"),
-                                                  { "count": page.stocks.length, "total": StockController.stockPagination.total })
+                                                  { "count": page.stocks.length, "total": StockController.stockPagination.total }) // qmllint disable unqualified
                     }
                     ToolButton {
                         objectName: "stocksExport"
                         text: "\u21C5 " + qsTr("Export")
                         Material.foreground: Material.Blue
-                        onClicked: exportSheet.open()
+                        onClicked: exportSheet.open() // qmllint disable unqualified
                     }
                 }
             }
 
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             delegate: StockTile {
                 required property var modelData
                 stock: modelData
-                shop: page.shownShop
+                shop: page.shownShop // qmllint disable unqualified
                 showHistory: true
                 onEditAsked: record => page.openEditor(record)
                 onAssetsAsked: record => page.openAssets(record)
             }
 
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             footer: Item {
-                width: list.width
+                width: list.width // qmllint disable unqualified
                 height: 70
             }
 
@@ -299,12 +302,14 @@ Page {
         objectName: "stockExportSheet"
         showTop: false
         initialChildSize: 0.5
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             ColumnLayout {
                 spacing: 0
                 Repeater {
                     model: [
-                        { "name": "exportStocksCsv", "text": qsTr("Export Stocks as CSV"), "url": StockController.getStocksUrl(page.listShopId) },
+                        { "name": "exportStocksCsv", "text": qsTr("Export Stocks as CSV"), "url": StockController.getStocksUrl(page.listShopId) }, // qmllint disable unqualified
                         { "name": "exportTransfersCsv", "text": qsTr("Export Stocks transfer as CSV"), "url": StockController.getStocksTransferUrl(page.listShopId) },
                         { "name": "exportHistoriesCsv", "text": qsTr("Export Stocks Histories as CSV"), "url": StockController.getHistoriesUrl(page.listShopId, 0) },
                         { "name": "exportStocksPdf", "text": qsTr("Export Stocks as PDF"), "url": StockController.getStocksUrl(page.listShopId) + "&pdf=1" },
@@ -340,11 +345,15 @@ Page {
         minChildSize: 0.65
         // A fresh editor each time the sheet opens, made only then: it
         // starts from the stock it is given.
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             Loader {
-                active: editorSheet.visible
+                active: editorSheet.visible // qmllint disable unqualified
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: StockFormWidget {
-                    stock: editorSheet.record
+                    stock: editorSheet.record // qmllint disable unqualified
                     onChanged: saved => {
                         StockController.addStock(saved)
                         page.refreshList()

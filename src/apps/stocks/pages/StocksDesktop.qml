@@ -8,11 +8,6 @@ import Quorvel.Records
 import Quorvel.Stocks
 import Quorvel.Widgets
 
-// The rows and the sheet are made by views and loaders, which on this Qt
-// cannot make components bound to the file; unbound, the linter cannot
-// follow the file's ids into them.
-// qmllint disable unqualified
-
 // The wide stock page: on the left the search with its scanner, the filter
 // and the active filters; on the right a table of the shop's stocks, one
 // page at a time, sorted by a tap on a header. The edit button of a row
@@ -171,9 +166,11 @@ Item {
                             x: desktop.leadingWidth
                             Repeater {
                                 model: desktop.columns.slice(desktop.leadingColumns)
+                                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                                // linter cannot follow the file's ids in here: those lines switch it off.
                                 delegate: StockTableHeader {
-                                    sortKey: table.sortKey
-                                    ascending: table.ascending
+                                    sortKey: table.sortKey // qmllint disable unqualified
+                                    ascending: table.ascending // qmllint disable unqualified
                                     onSortAsked: key => table.sortBy(key)
                                 }
                             }
@@ -198,9 +195,11 @@ Item {
                                 }
                                 Repeater {
                                     model: desktop.columns.slice(1, desktop.leadingColumns)
+                                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                                    // linter cannot follow the file's ids in here: those lines switch it off.
                                     delegate: StockTableHeader {
-                                        sortKey: table.sortKey
-                                        ascending: table.ascending
+                                        sortKey: table.sortKey // qmllint disable unqualified
+                                        ascending: table.ascending // qmllint disable unqualified
                                         onSortAsked: key => table.sortBy(key)
                                     }
                                 }
@@ -214,14 +213,16 @@ Item {
                         Layout.fillHeight: true
                         clip: true
                         model: table.rows
+                        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                        // linter cannot follow the file's ids in here: those lines switch it off.
                         delegate: Item {
                             id: row
                             required property var modelData
                             objectName: "stockRow_" + row.modelData.id
-                            width: desktop.tableWidth
+                            width: desktop.tableWidth // qmllint disable unqualified
                             height: 48
                             Row {
-                                x: desktop.leadingWidth
+                                x: desktop.leadingWidth // qmllint disable unqualified
                                 Label {
                                     width: 180
                                     height: 48
@@ -241,7 +242,7 @@ Item {
                                     verticalAlignment: Text.AlignVCenter
                                     text: String(row.modelData.level)
                                     font.bold: true
-                                    color: desktop.levelColor(row.modelData)
+                                    color: desktop.levelColor(row.modelData) // qmllint disable unqualified
                                 }
                                 Label {
                                     width: 150
@@ -249,7 +250,7 @@ Item {
                                     verticalAlignment: Text.AlignVCenter
                                     text: StockController.getLevelStatusText(row.modelData.levelState())
                                     font.bold: true
-                                    color: desktop.levelColor(row.modelData)
+                                    color: desktop.levelColor(row.modelData) // qmllint disable unqualified
                                 }
                                 Label {
                                     width: 120
@@ -301,19 +302,19 @@ Item {
                                 }
                             }
                             Rectangle {
-                                x: sideways.contentX
-                                width: desktop.leadingWidth
+                                x: sideways.contentX // qmllint disable unqualified
+                                width: desktop.leadingWidth // qmllint disable unqualified
                                 height: 48
-                                color: desktop.Material.background
+                                color: desktop.Material.background // qmllint disable unqualified
                                 Row {
                                     Item {
-                                        width: desktop.columns[0].width
+                                        width: desktop.columns[0].width // qmllint disable unqualified
                                         height: 48
                                         CheckBox {
                                             objectName: "stockRowSelect_" + row.modelData.id
                                             anchors.centerIn: parent
-                                            checked: table.selectedIds.indexOf(row.modelData.id) >= 0
-                                            onClicked: table.setSelected(row.modelData.id, checked)
+                                            checked: table.selectedIds.indexOf(row.modelData.id) >= 0 // qmllint disable unqualified
+                                            onClicked: table.setSelected(row.modelData.id, checked) // qmllint disable unqualified
                                         }
                                     }
                                     Item {
@@ -322,10 +323,10 @@ Item {
                                         ToolButton {
                                             objectName: "stockRowEdit_" + row.modelData.id
                                             anchors.centerIn: parent
-                                            visible: desktop.canEdit
+                                            visible: desktop.canEdit // qmllint disable unqualified
                                             text: "\u270E"
                                             onClicked: {
-                                                editorSheet.record = row.modelData
+                                                editorSheet.record = row.modelData // qmllint disable unqualified
                                                 editorSheet.open()
                                             }
                                         }
@@ -413,11 +414,15 @@ Item {
         minChildSize: 0.65
         // A fresh editor each time the sheet opens, made only then: it
         // starts from the stock it is given.
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             Loader {
-                active: editorSheet.visible
+                active: editorSheet.visible // qmllint disable unqualified
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: StockFormWidget {
-                    stock: editorSheet.record
+                    stock: editorSheet.record // qmllint disable unqualified
                     onChanged: saved => {
                         table.replaceRow(saved)
                         editorSheet.close()

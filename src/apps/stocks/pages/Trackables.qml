@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -5,11 +6,6 @@ import QtQuick.Layouts
 import Quorvel.Records
 import Quorvel.Stocks
 import Quorvel.Widgets
-
-// The rows are made by a view, which on this Qt cannot make components
-// bound to the file; unbound, the linter cannot follow the file's ids into
-// them.
-// qmllint disable unqualified
 
 // The assets of one stock, over the whole window: a search filled by typing
 // or by either scanner, "Add" for a new asset, and per unsold asset a tap

@@ -9,11 +9,6 @@ import Quorvel.Stocks
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The rows and the sheet are made by views and loaders, which on this Qt
-// cannot make components bound to the file; unbound, the linter cannot
-// follow the file's ids into them.
-// qmllint disable unqualified
-
 // A shop's assets (of one stock with "stock_id"): a search filled by typing
 // or by the QR scanner, the filters (dates, statuses) as chips, the total
 // with its export, one asset tile per asset, the next page at the end. The
@@ -237,6 +232,8 @@ Page {
         objectName: "assetFilterSheet"
         showTop: false
         initialChildSize: 0.9
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             ColumnLayout {
                 spacing: 8
@@ -300,7 +297,7 @@ Page {
                         Layout.fillWidth: true
                         text: qsTr("Reset")
                         onClicked: {
-                            filterSheet.close()
+                            filterSheet.close() // qmllint disable unqualified
                             StockController.assetFilterByDate = false
                             page.reload()
                         }
@@ -311,7 +308,7 @@ Page {
                         highlighted: true
                         text: qsTr("Show Result")
                         onClicked: {
-                            filterSheet.close()
+                            filterSheet.close() // qmllint disable unqualified
                             page.reload()
                         }
                     }

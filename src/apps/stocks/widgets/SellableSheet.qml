@@ -4,10 +4,6 @@ import QtQuick.Layouts
 import Quorvel.Stocks
 import Quorvel.Widgets
 
-// The sheet's content is a component the sheet makes; unbound, the linter
-// cannot follow the file's ids into it.
-// qmllint disable unqualified
-
 // A sellable's sheet: its picture and title, a "Close" button, and its
 // stocks in every shop.
 BottomSheet {
@@ -20,6 +16,8 @@ BottomSheet {
     initialChildSize: 0.75
     minChildSize: 0.75
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     content: Component {
         ColumnLayout {
             width: parent ? parent.width : 0
@@ -28,15 +26,15 @@ BottomSheet {
                 Layout.alignment: Qt.AlignRight
                 flat: true
                 text: qsTr("Close")
-                onClicked: sheet.close()
+                onClicked: sheet.close() // qmllint disable unqualified
             }
             Item {
                 Layout.preferredHeight: 8
             }
             StocksWidget {
                 Layout.fillWidth: true
-                stockableType: sheet.stockableType
-                stockableId: sheet.stockableId
+                stockableType: sheet.stockableType // qmllint disable unqualified
+                stockableId: sheet.stockableId // qmllint disable unqualified
             }
         }
     }

@@ -4,11 +4,6 @@ import QtQuick.Layouts
 import Quorvel.Controllers
 import Quorvel.Widgets
 
-// The sheet's content is made by a loader, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids into it.
-// qmllint disable unqualified
-
 // The stock list's filters: the date range, the level state. The choices
 // change the stock controller at once; the list is asked again with
 // "Show Result", and "Reset" clears the level state and the dates first.
@@ -20,6 +15,8 @@ BottomSheet {
 
     showTop: false
     initialChildSize: 0.7
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     content: Component {
         ColumnLayout {
             spacing: 8
@@ -88,7 +85,7 @@ BottomSheet {
                     Layout.fillWidth: true
                     text: qsTr("Reset")
                     onClicked: {
-                        sheet.close()
+                        sheet.close() // qmllint disable unqualified
                         StockController.levelStatus = ""
                         StockController.filterByDate = false
                         sheet.applied()
@@ -100,7 +97,7 @@ BottomSheet {
                     highlighted: true
                     text: qsTr("Show Result")
                     onClicked: {
-                        sheet.close()
+                        sheet.close() // qmllint disable unqualified
                         sheet.applied()
                     }
                 }

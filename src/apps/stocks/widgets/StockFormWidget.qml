@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -7,11 +8,6 @@ import Quorvel.Core
 import Quorvel.Records
 import Quorvel.Stocks
 import Quorvel.Widgets
-
-// The pickers' rows are made by views, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids into them.
-// qmllint disable unqualified
 
 // The stock editor: a quantity to record; in edit mode the SKU (typed or
 // scanned), the code, the alert, minimum and maximum levels and the four

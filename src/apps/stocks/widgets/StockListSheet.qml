@@ -8,10 +8,6 @@ import Quorvel.Stocks
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The sheet's content is a component the sheet makes; unbound, the linter
-// cannot follow the file's ids into it.
-// qmllint disable unqualified
-
 // The stocks of one sellable in every branch of the shop, for those who may
 // edit them: searched by title or SKU, paged 50 at a time, each a stock tile
 // whose editor saves the stock and tells the count it came from.
@@ -40,6 +36,8 @@ BottomSheet {
         shopId: sheet.shopId
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     content: Component {
         ColumnLayout {
             width: parent ? parent.width : 0
@@ -51,8 +49,8 @@ BottomSheet {
                     objectName: "stockListSearch"
                     Layout.fillWidth: true
                     placeholderText: qsTr("Search...")
-                    text: lookup.search
-                    onTextEdited: lookup.search = text
+                    text: lookup.search // qmllint disable unqualified
+                    onTextEdited: lookup.search = text // qmllint disable unqualified
                 }
                 PrintStock {
                     objectName: "stockListPrint"
@@ -61,14 +59,14 @@ BottomSheet {
             }
             LoadingWidget {
                 Layout.alignment: Qt.AlignHCenter
-                visible: lookup.loading
+                visible: lookup.loading // qmllint disable unqualified
             }
             ListView {
                 objectName: "stockListRows"
                 Layout.fillWidth: true
-                Layout.preferredHeight: sheet.screenHeight * 0.65
+                Layout.preferredHeight: sheet.screenHeight * 0.65 // qmllint disable unqualified
                 clip: true
-                model: lookup.shown
+                model: lookup.shown // qmllint disable unqualified
                 delegate: StockTile {
                     required property stock modelData
                     objectName: "stockListTile_" + modelData.id
@@ -78,12 +76,14 @@ BottomSheet {
                     onEditAsked: record => editor.openFor(record)
                     onAssetsAsked: record => assets.openFor(record)
                 }
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 footer: Button {
                     objectName: "stockListMore"
-                    visible: lookup.hasMore && !lookup.loading
+                    visible: lookup.hasMore && !lookup.loading // qmllint disable unqualified
                     flat: true
                     text: qsTr("Load more")
-                    onClicked: lookup.loadMore()
+                    onClicked: lookup.loadMore() // qmllint disable unqualified
                 }
             }
         }
@@ -106,11 +106,15 @@ BottomSheet {
             editor.record = record
             editor.open()
         }
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             Loader {
-                active: editor.visible
+                active: editor.visible // qmllint disable unqualified
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: StockFormWidget {
-                    stock: editor.record
+                    stock: editor.record // qmllint disable unqualified
                     onChanged: saved => sheet.keep(saved)
                 }
             }

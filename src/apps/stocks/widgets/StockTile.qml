@@ -8,11 +8,6 @@ import Quorvel.Stocks
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The picture, the supply lines' mark and their sheet are made by loaders,
-// which on this Qt cannot make components bound to the file; unbound, the
-// linter cannot follow the file's ids into them.
-// qmllint disable unqualified
-
 // One stock in a list: its picture with the branch code, its title, the
 // level in its state's colour, what came in and went out, what is left of
 // its supply lines, its value and sales (or, in lists, a "History" button)
@@ -91,8 +86,10 @@ Item {
         Loader {
             anchors.fill: parent
             active: tile.feed.photo.length > 0
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: ImageWidgetNoEvent {
-                url: tile.feed.photo
+                url: tile.feed.photo // qmllint disable unqualified
             }
         }
     }
@@ -134,10 +131,12 @@ Item {
         Loader {
             y: (parent.height - 14) / 2
             active: linesRow.visible
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: Icon {
                 id: alarm
                 name: "alarm"
-                color: tile.red
+                color: tile.red // qmllint disable unqualified
                 size: 14
                 Timer {
                     interval: 200
@@ -151,13 +150,17 @@ Item {
     Loader {
         id: linesSheet
         active: false
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         sourceComponent: BottomSheet {
             id: sheet
             objectName: "stockLinesSheet"
             showTop: false
             initialChildSize: 0.9
             Component.onCompleted: sheet.open()
-            onClosed: linesSheet.active = false
+            onClosed: linesSheet.active = false // qmllint disable unqualified
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             content: Component {
                 ColumnLayout {
                     spacing: 0
@@ -172,9 +175,9 @@ Item {
                     }
                     ListView {
                         Layout.fillWidth: true
-                        Layout.preferredHeight: sheet.screenHeight * 0.8
+                        Layout.preferredHeight: sheet.screenHeight * 0.8 // qmllint disable unqualified
                         clip: true
-                        model: tile.feed.expiringLines()
+                        model: tile.feed.expiringLines() // qmllint disable unqualified
                         delegate: ItemDelegate {
                             id: line
                             required property var modelData

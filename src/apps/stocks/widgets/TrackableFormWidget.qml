@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -5,10 +6,6 @@ import QtQuick.Layouts
 import Quorvel.Records
 import Quorvel.Stocks
 import Quorvel.Widgets
-
-// The code fields are made by a repeater, whose rows on this Qt are not bound
-// to the file; unbound, the linter cannot follow the file's ids into them.
-// qmllint disable unqualified
 
 // The editor of one asset, over the whole window: its branch, its code and
 // identifier (typed or scanned), its status and a comment; "Save" sends it

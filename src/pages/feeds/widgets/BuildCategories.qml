@@ -5,11 +5,6 @@ import Quorvel.Records
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The dialog's content is made by the dialog's loader, which on this Qt
-// cannot make components bound to the file; unbound, the linter cannot
-// follow the file's ids into it.
-// qmllint disable unqualified
-
 // The interests page: the top categories to follow, each chip a follow
 // toggle. The categories known show at once; the load after the first frame
 // adds the server's; the column settles into place meanwhile, so a failed
@@ -113,18 +108,22 @@ Item {
     DialogWidget {
         id: allCategories
         objectName: "interestsCategoriesDialog"
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             Loader {
-                width: allCategories.width
-                height: allCategories.height
-                active: allCategories.visible
+                width: allCategories.width // qmllint disable unqualified
+                height: allCategories.height // qmllint disable unqualified
+                active: allCategories.visible // qmllint disable unqualified
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: CustomGridsWidget {
                     objectName: "interestsCategoriesGrid"
                     title: qsTr("Categories")
                     kind: "category"
-                    items: page.interests.values
+                    items: page.interests.values // qmllint disable unqualified
                     searchPath: "/types"
-                    query: page.interests.dialogQuery
+                    query: page.interests.dialogQuery // qmllint disable unqualified
                     crossAxisCount: 2
                     aspectRatio: 0.85
                     itemBuilder: Component {

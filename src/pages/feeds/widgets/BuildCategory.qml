@@ -4,8 +4,6 @@ import Quorvel.Records
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// qmllint disable unqualified
-
 // One category of the feed with its products.
 FeedCardFrame {
     id: card
@@ -24,14 +22,16 @@ FeedCardFrame {
     description: card.category.description
     strip: FeedController.categoryStrip(card.category)
     hasStrip: FeedController.categoryHasProducts(card.category)
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     toolbar: Component {
         FeedCardBar {
             objectName: "categoryCardBar"
             followType: "category"
-            record: card.category
-            title: card.category.name
+            record: card.category // qmllint disable unqualified
+            title: card.category.name // qmllint disable unqualified
             actionText: qsTr("See all")
-            onAction: Router.to("/categories/" + TileRules.categoryId(card.category))
+            onAction: Router.to("/categories/" + TileRules.categoryId(card.category)) // qmllint disable unqualified
         }
     }
 }

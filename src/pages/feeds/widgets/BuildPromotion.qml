@@ -3,11 +3,6 @@ import Quorvel.Controllers
 import Quorvel.Widgets
 import Quorvel.Records
 
-// The bar is made by the frame's loader, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids into it.
-// qmllint disable unqualified
-
 // One promotion of the feed with its items, its countdown under its
 // picture, and its bar: follow and "View".
 FeedCardFrame {
@@ -24,10 +19,12 @@ FeedCardFrame {
     description: card.promotion.description
     strip: FeedController.promotionStrip(card.promotion)
     hasStrip: FeedController.promotionHasItems(card.promotion)
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     belowPhoto: Component {
         CountdownWidget {
             objectName: "buildPromotionCountdown"
-            promotion: card.promotion
+            promotion: card.promotion // qmllint disable unqualified
             decoration: CountdownDecoration {
                 color: "#FF4081"
                 radius: 8
@@ -37,9 +34,11 @@ FeedCardFrame {
             }
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     toolbar: Component {
         PromotionToolBar {
-            promotion: card.promotion
+            promotion: card.promotion // qmllint disable unqualified
         }
     }
 }

@@ -4,10 +4,6 @@ import Quorvel.Records
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The components of this file are made by the loader; unbound, the linter
-// cannot follow the file's ids into them.
-// qmllint disable unqualified
-
 // One listing of the feed over the whole page: a product as its full view
 // headed by its shop, a collection as its tile; any other kind, nothing.
 // Only the view of the listing's kind is made, by the card itself: a loader
@@ -26,25 +22,31 @@ Loader {
     sourceComponent: sellCard.sell.type === "product" ? productView
         : sellCard.sell.type === "collection" ? collectionTile : null
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: productView
         ProductView {
             id: listing
-            product: sellCard.product
-            autoPlay: sellCard.autoPlay
+            product: sellCard.product // qmllint disable unqualified
+            autoPlay: sellCard.autoPlay // qmllint disable unqualified
             // The shop as the tile's facts tell it, only when it is another
             // shop's product: the next listing is mostly of the same shop.
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             headerComponent: Component {
                 ShopHead {
-                    shop: listing.facts.shop
+                    shop: listing.facts.shop // qmllint disable unqualified
                 }
             }
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: collectionTile
         CollectionTile {
-            collection: TileRules.sellCollection(sellCard.sell)
+            collection: TileRules.sellCollection(sellCard.sell) // qmllint disable unqualified
             shop: TileRules.collectionShop(collection)
             hasShop: TileRules.collectionHasShop(collection)
         }

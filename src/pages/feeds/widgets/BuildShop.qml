@@ -4,8 +4,6 @@ import Quorvel.Records
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// qmllint disable unqualified
-
 // One shop of the feed with its products.
 FeedCardFrame {
     id: card
@@ -19,19 +17,23 @@ FeedCardFrame {
     description: card.shop.description
     strip: FeedController.shopStrip(card.shop)
     hasStrip: FeedController.shopHasProducts(card.shop)
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     toolbar: Component {
         FeedCardBar {
             objectName: "shopCardBar"
-            record: card.shop
+            record: card.shop // qmllint disable unqualified
             chatType: "shop"
             shopActions: true
-            chatId: TileRules.shopId(card.shop)
+            chatId: TileRules.shopId(card.shop) // qmllint disable unqualified
             actionText: qsTr("Details")
-            onAction: Router.to("/shops/" + TileRules.shopId(card.shop))
+            onAction: Router.to("/shops/" + TileRules.shopId(card.shop)) // qmllint disable unqualified
         }
     }
     // The follow toggle and, 20 to its right, "Contact": the chat about the
     // shop.
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     extra: Component {
         Item {
             implicitHeight: row.implicitHeight + 10
@@ -44,7 +46,7 @@ FeedCardFrame {
                     objectName: "buildShopFollow"
                     anchors.verticalCenter: parent.verticalCenter
                     type: "shop"
-                    record: card.shop
+                    record: card.shop // qmllint disable unqualified
                 }
                 Rectangle {
                     objectName: "buildShopContact"
@@ -64,7 +66,7 @@ FeedCardFrame {
                     }
                     MouseArea {
                         anchors.fill: parent
-                        onClicked: ChatWidgetOpener.open(card.shop, card.shop.id, "shop")
+                        onClicked: ChatWidgetOpener.open(card.shop, card.shop.id, "shop") // qmllint disable unqualified
                     }
                 }
             }

@@ -4,11 +4,6 @@ import Quorvel.Controllers
 import Quorvel.Records
 import Quorvel.Tiles
 
-// The wishes' list is made by the frame's loader, which cannot make a
-// component bound to this file; unbound, the linter cannot follow the
-// file's ids into it.
-// qmllint disable unqualified
-
 // One person of the feed with their wishes.
 FeedCardFrame {
     id: card
@@ -22,17 +17,21 @@ FeedCardFrame {
     name: card.user.name
     subtitle: card.user.username !== "" ? "@" + card.user.username : ""
     description: card.user.about
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     toolbar: Component {
         FeedCardBar {
             objectName: "userCardBar"
             followType: "user"
-            record: card.user
+            record: card.user // qmllint disable unqualified
             // A person does not follow themself.
-            followAllowed: !card.user.canEdit()
+            followAllowed: !card.user.canEdit() // qmllint disable unqualified
             chatType: "user"
-            chatId: card.user.idValue
+            chatId: card.user.idValue // qmllint disable unqualified
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     extra: Component {
         ListView {
             objectName: "userWishes"
@@ -41,7 +40,7 @@ FeedCardFrame {
             spacing: 4
             // The panel clips only what runs past it downwards.
             clip: count > 0
-            model: FeedController.userWishes(card.user)
+            model: FeedController.userWishes(card.user) // qmllint disable unqualified
             // A product wish as its product's tile, a collection wish as its
             // collection's; a wish without its record takes no room.
             delegate: Item {

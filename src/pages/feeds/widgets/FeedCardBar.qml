@@ -3,10 +3,6 @@ import Quorvel.Shops
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The channel sheets and the share page are made by loaders at the first
-// tap; unbound, the linter cannot follow the file's ids into them.
-// qmllint disable unqualified
-
 // The bar at the foot of a record card, the card's form of the category's,
 // the shop's and the person's tool bars: the follow toggle (category,
 // person), the chat about the record (shop, person), the shop's share
@@ -117,33 +113,35 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 active: bar.shopActions
                 visible: active
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: Row {
                     spacing: 8
                     Round {
-                        objectName: bar.objectName + "Share"
+                        objectName: bar.objectName + "Share" // qmllint disable unqualified
                         icon: "share"
                     }
                     // Each channel only when the shop has it.
                     Round {
-                        objectName: bar.objectName + "Phone"
-                        visible: bar.record.phone.length > 0
+                        objectName: bar.objectName + "Phone" // qmllint disable unqualified
+                        visible: bar.record.phone.length > 0 // qmllint disable unqualified
                         icon: "phone"
                     }
                     Round {
-                        objectName: bar.objectName + "Email"
-                        visible: bar.record.email.length > 0
+                        objectName: bar.objectName + "Email" // qmllint disable unqualified
+                        visible: bar.record.email.length > 0 // qmllint disable unqualified
                         icon: "email"
                         fill: "#FF5252"
                     }
                     Round {
-                        objectName: bar.objectName + "Whatsapp"
-                        visible: bar.record.whatsapp.length > 0
+                        objectName: bar.objectName + "Whatsapp" // qmllint disable unqualified
+                        visible: bar.record.whatsapp.length > 0 // qmllint disable unqualified
                         icon: "chat"
                         fill: "#25D366"
                     }
                     Round {
-                        objectName: bar.objectName + "Facebook"
-                        visible: bar.record.facebook.length > 0
+                        objectName: bar.objectName + "Facebook" // qmllint disable unqualified
+                        visible: bar.record.facebook.length > 0 // qmllint disable unqualified
                         icon: "facebook"
                         fill: "#1877F2"
                     }
@@ -197,20 +195,24 @@ Item {
     // or out of view.
     property ContactRow channels: null
     property ShopShareButton sharing: null
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: channelsPart
         ContactRow {
             visible: false
             model: ContactBlockModel {
-                shop: bar.record
+                shop: bar.record // qmllint disable unqualified
             }
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: sharingPart
         ShopShareButton {
             visible: false
-            shop: bar.record
+            shop: bar.record // qmllint disable unqualified
         }
     }
     function openChannel(kind: string) {

@@ -4,11 +4,6 @@ import Quorvel.Records
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The frame's parts are made by loaders, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids into them.
-// qmllint disable unqualified
-
 // The frame of the record cards of the feed: a diagonal gradient (with the
 // record's picture, dimmed, over it when given), the record's picture in a
 // frame, and a translucent panel with its name, its description and a strip
@@ -108,10 +103,12 @@ Image {
     Loader {
         anchors.fill: parent
         active: frame.backdrop !== ""
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         sourceComponent: Image {
             objectName: "cardBackdrop"
             cache: false
-            source: width > 0 && height > 0 && laidBoxes.settled !== ""
+            source: width > 0 && height > 0 && laidBoxes.settled !== "" // qmllint disable unqualified
                     ? PageBackdrops.card(frame.backdrop, frame.colors, laidBoxes.settled) : ""
             sourceSize.width: width
             sourceSize.height: height
@@ -218,10 +215,12 @@ Image {
                         width: parent.width
                         active: false
                         visible: frame.richDescription
+                        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                        // linter cannot follow the file's ids in here: those lines switch it off.
                         sourceComponent: DescriptionWidget {
                             // Hidden, it lays nothing out for the records
                             // the plain text shows.
-                            text: frame.richDescription ? frame.description : " "
+                            text: frame.richDescription ? frame.description : " " // qmllint disable unqualified
                             color: "white"
                         }
                     }
@@ -253,8 +252,10 @@ Image {
             reuseItems: true
             // The strip's places keep their tiles across the records the
             // card is handed: each tile takes its place's new listing.
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             model: FeedStrip {
-                sells: frame.strip
+                sells: frame.strip // qmllint disable unqualified
                 // Each list starts from its first tile.
                 onSellsChanged: stripList.positionViewAtBeginning()
             }

@@ -4,10 +4,6 @@ import Quorvel.Records
 import Quorvel.Sells
 import Quorvel.Widgets
 
-// The components of this file are made by loaders and views; unbound, the
-// linter cannot follow the file's ids into them.
-// qmllint disable unqualified
-
 // One feed item as a full page, by its kind: a listing, a shop, a person, a
 // category or a promotion as its card, an "ad" as the banner slot, the
 // pager's own pages ahead of the feed ("landing": the landing page,
@@ -36,37 +32,49 @@ Loader {
         : page.kind === "ad" ? adCard
         : page.kind === "landing" ? landing
         : page.kind === "interests" ? interests : waiting
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: sellCard
         BuildSell {
-            sell: FeedController.sellOf(page.feed)
-            autoPlay: page.autoPlay
+            sell: FeedController.sellOf(page.feed) // qmllint disable unqualified
+            autoPlay: page.autoPlay // qmllint disable unqualified
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: shopCard
-        BuildShop { shop: FeedController.shopOf(page.feed) }
+        BuildShop { shop: FeedController.shopOf(page.feed) } // qmllint disable unqualified
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: userCard
-        BuildUser { user: FeedController.userOf(page.feed) }
+        BuildUser { user: FeedController.userOf(page.feed) } // qmllint disable unqualified
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: categoryCard
-        BuildCategory { category: FeedController.categoryOf(page.feed) }
+        BuildCategory { category: FeedController.categoryOf(page.feed) } // qmllint disable unqualified
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: promotionCard
-        BuildPromotion { promotion: FeedController.promotionOf(page.feed) }
+        BuildPromotion { promotion: FeedController.promotionOf(page.feed) } // qmllint disable unqualified
     }
     Component {
         id: adCard
         BannerWidget { page: "home" }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: landing
         Landing {
-            onFinished: page.landingFinished()
+            onFinished: page.landingFinished() // qmllint disable unqualified
         }
     }
     Component {

@@ -5,11 +5,6 @@ import Quorvel.Records
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The listing's buttons are made by loaders, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids into them.
-// qmllint disable unqualified
-
 // One feed item as a flat card: its picture with the reduction and the
 // price over it and, for a listing, its sell and wish buttons; then its
 // title, the promotion's countdown and, for a listing, its wish icon. A tap
@@ -81,20 +76,22 @@ Item {
                 anchors.top: parent.top
                 anchors.margins: 12
                 active: tile.hasListing
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: Column {
                     spacing: 4
                     SellWidget {
                         objectName: "feedSell"
-                        product: TileRules.sellProduct(tile.listing)
-                        collection: TileRules.sellCollection(tile.listing)
+                        product: TileRules.sellProduct(tile.listing) // qmllint disable unqualified
+                        collection: TileRules.sellCollection(tile.listing) // qmllint disable unqualified
                         mode: "icon"
                         padding: 4
                     }
                     WishWidget {
                         objectName: "feedWish"
                         mode: "side_icon"
-                        type: tile.listing.type
-                        record: tile.wished
+                        type: tile.listing.type // qmllint disable unqualified
+                        record: tile.wished // qmllint disable unqualified
                     }
                 }
             }
@@ -113,8 +110,10 @@ Item {
             x: 8
             active: tile.countdown
             visible: active
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: CountdownWidget {
-                promotion: FeedController.promotionOf(tile.feed)
+                promotion: FeedController.promotionOf(tile.feed) // qmllint disable unqualified
                 decoration: CountdownDecoration {
                     color: "#FF4081"
                     radius: 8
@@ -129,11 +128,13 @@ Item {
             x: 4
             active: tile.hasListing
             visible: active
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: WishWidget {
                 objectName: "feedWishIcon"
                 mode: "icon"
-                type: tile.listing.type
-                record: tile.wished
+                type: tile.listing.type // qmllint disable unqualified
+                record: tile.wished // qmllint disable unqualified
             }
         }
     }

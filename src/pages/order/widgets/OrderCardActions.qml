@@ -6,10 +6,6 @@ import Quorvel.Orders
 import Quorvel.Records
 import Quorvel.Widgets
 
-// The components of this file are made on demand; unbound, the linter
-// cannot follow the file's ids into them.
-// qmllint disable unqualified
-
 // The order card's action bar: for the selling shop, "Cancel", the next
 // step and the reception confirmation; then the edit, share, view, new
 // return, print and new delivery icons.

@@ -5,10 +5,6 @@ import QtQuick.Layouts
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The components of this file are made on demand; unbound, the linter
-// cannot follow the file's ids into them.
-// qmllint disable unqualified
-
 // The lines of an order card: picture with the branch's code, title,
 // variant, quantity times price and total, a collection's inner items and
 // the line's assets, which open in a sheet.
@@ -21,6 +17,8 @@ ColumnLayout {
 
     Repeater {
         model: list.lines
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: Rectangle {
             id: line
             objectName: "orderLine"
@@ -134,7 +132,7 @@ ColumnLayout {
                         visible: line.modelData.assets.length > 0
                         padding: 0
                         onClicked: {
-                            assetsSheet.assets = line.modelData.assets
+                            assetsSheet.assets = line.modelData.assets // qmllint disable unqualified
                             assetsSheet.open()
                         }
                         contentItem: Label {
@@ -154,11 +152,13 @@ ColumnLayout {
         property var assets: []
         title: qsTr("Assets:")
         initialChildSize: 0.86
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             ColumnLayout {
                 spacing: 0
                 Repeater {
-                    model: assetsSheet.assets
+                    model: assetsSheet.assets // qmllint disable unqualified
                     delegate: ItemDelegate {
                         id: asset
                         required property var modelData

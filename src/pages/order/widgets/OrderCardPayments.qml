@@ -7,10 +7,6 @@ import Quorvel.Orders
 import Quorvel.Records
 import Quorvel.Widgets
 
-// The components of this file are made on demand; unbound, the linter
-// cannot follow the file's ids into them.
-// qmllint disable unqualified
-
 // The payments of an order paid in instalments: one row per payment with
 // its operator's logo, amount, date and a check mark once paid, then "Add
 // payment", which opens the payment form in a dialog.
@@ -86,16 +82,18 @@ OrderCardPanel {
         // once.
         contentItem: Loader {
             active: paymentDialog.visible
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: PaymentForm {
                 implicitHeight: 420
                 model: PaymentFormModel {
-                    Component.onCompleted: setOrder(panel.order)
+                    Component.onCompleted: setOrder(panel.order) // qmllint disable unqualified
                     onOrderSaved: function(saved) {
                         paymentDialog.close()
                         panel.cardModel.paymentSaved(saved)
                     }
                 }
-                onClosed: paymentDialog.close()
+                onClosed: paymentDialog.close() // qmllint disable unqualified
             }
         }
     }

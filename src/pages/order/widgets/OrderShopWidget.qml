@@ -8,10 +8,6 @@ import Quorvel.Orders
 import Quorvel.Records
 import Quorvel.Widgets
 
-// The components of this file are made on demand; unbound, the linter
-// cannot follow the file's ids into them.
-// qmllint disable unqualified
-
 // The card of one order. In the "orders" view: a header row (picture, amount
 // or shop, payment logos, reference, date, title and status) that unfolds
 // into the lines, deliveries, returns, payments and information panels and
@@ -108,9 +104,11 @@ ColumnLayout {
                                 url: cardModel.avatarUrl
                                 zoomable: true
                                 borderRadius: card.shopView ? 12 : 5
+                                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                                // linter cannot follow the file's ids in here: those lines switch it off.
                                 errorWidget: Component {
                                     Icon {
-                                        name: card.shopView ? "person" : "store"
+                                        name: card.shopView ? "person" : "store" // qmllint disable unqualified
                                         color: "grey"
                                     }
                                 }
@@ -312,6 +310,8 @@ ColumnLayout {
         id: details
         objectName: "orderDetailsSheet"
         title: qsTr("Details")
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             ColumnLayout {
                 spacing: 8
@@ -321,7 +321,7 @@ ColumnLayout {
                 }
                 Label {
                     Layout.fillWidth: true
-                    text: card.order.getAddress()
+                    text: card.order.getAddress() // qmllint disable unqualified
                     wrapMode: Text.Wrap
                 }
                 Label {
@@ -330,7 +330,7 @@ ColumnLayout {
                 }
                 Label {
                     Layout.fillWidth: true
-                    text: card.order.description
+                    text: card.order.description // qmllint disable unqualified
                     wrapMode: Text.Wrap
                 }
             }

@@ -6,11 +6,6 @@ import Quorvel.Products
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The components of this file are made by loaders and views, which on this
-// Qt cannot make components bound to the file; unbound, the linter cannot
-// follow the file's ids into them.
-// qmllint disable unqualified
-
 // The product's categories. The owner picks them in the server's category
 // list (sub-categories toggle in and out of the product); anybody else reads
 // their names.
@@ -48,14 +43,16 @@ ColumnLayout {
         items: details.firstCategories
         matchOn: ["name"]
         onComplete: records => details.keepLoadedCategories(records)
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         itemBuilder: Component {
             CategoryTilesWidget {
                 property var record
                 property int index
                 property bool selected
                 category: record
-                selectedCategories: details.categories
-                contentHeight: (panel.Window.height > 0 ? panel.Window.height : 800) * 0.65
+                selectedCategories: details.categories // qmllint disable unqualified
+                contentHeight: (panel.Window.height > 0 ? panel.Window.height : 800) * 0.65 // qmllint disable unqualified
                 onAdded: picked => details.toggleCategory(picked)
                 onRemoved: picked => details.removeCategory(picked)
             }

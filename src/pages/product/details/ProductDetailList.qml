@@ -8,11 +8,6 @@ import Quorvel.Reviews
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The components of this file are made by loaders and views, which on this
-// Qt cannot make components bound to the file; unbound, the linter cannot
-// follow the file's ids into them.
-// qmllint disable unqualified
-
 // The detail list under (or beside) the stage: the product's values one line
 // each, the owner's edit marks opening their editors, then the copy action,
 // the collections and the vendors.
@@ -75,9 +70,11 @@ ColumnLayout {
             objectName: "reviewSummary"
             active: list.pageProduct.rating > 0
             visible: active
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: ReviewWidget {
-                review: ReviewApp.reviewFor(list.pageProduct, list.details.productId, "product")
-                record: list.pageProduct
+                review: ReviewApp.reviewFor(list.pageProduct, list.details.productId, "product") // qmllint disable unqualified
+                record: list.pageProduct // qmllint disable unqualified
                 mode: "text"
             }
         }
@@ -157,6 +154,8 @@ ColumnLayout {
     // a new one; the product must be on the server to hold them.
     Repeater {
         model: list.attributesShown ? list.details.attributeLines : []
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: DetailRow {
             id: attributeRow
             required property var modelData
@@ -167,8 +166,8 @@ ColumnLayout {
             label: attributeRow.line.name
             value: attributeRow.line.text
             mark: "edit"
-            onTapped: list.editAttribute(attributeRow.line.index)
-            onMarkTapped: list.editAttribute(attributeRow.line.index)
+            onTapped: list.editAttribute(attributeRow.line.index) // qmllint disable unqualified
+            onMarkTapped: list.editAttribute(attributeRow.line.index) // qmllint disable unqualified
         }
     }
     DetailRow {
@@ -333,8 +332,10 @@ ColumnLayout {
             Layout.leftMargin: 12
             Layout.rightMargin: 12
             active: list.pageProduct.rating > 0
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: ReviewsWidget {
-                review: ReviewApp.reviewFor(list.pageProduct, list.details.productId, "product")
+                review: ReviewApp.reviewFor(list.pageProduct, list.details.productId, "product") // qmllint disable unqualified
                 mode: "text"
             }
         }
@@ -353,32 +354,38 @@ ColumnLayout {
         id: categoriesCard
         draggable: false
         initialSize: 0.5
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         sheet: Component {
-            Label { objectName: "categoryNamesSheet"; text: list.details.categoriesText; wrapMode: Text.Wrap; padding: 12 }
+            Label { objectName: "categoryNamesSheet"; text: list.details.categoriesText; wrapMode: Text.Wrap; padding: 12 } // qmllint disable unqualified
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     BottomWidget {
         id: descriptionText
         draggable: false
-        sheet: Component { Label { text: list.current.description; wrapMode: Text.Wrap; padding: 12 } }
+        sheet: Component { Label { text: list.current.description; wrapMode: Text.Wrap; padding: 12 } } // qmllint disable unqualified
     }
     BottomWidget {
         id: attributeSheet
         objectName: "attributeSheet"
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         sheet: Component {
             AttributeFormWidget {
                 id: editor
                 width: parent ? parent.width : 390
                 height: implicitHeight
-                Component.onCompleted: list.details.setUpAttributeForm(editor.form, list.editedAttribute)
+                Component.onCompleted: list.details.setUpAttributeForm(editor.form, list.editedAttribute) // qmllint disable unqualified
                 Connections {
                     target: editor.form
                     function onSaved(attribute) {
-                        list.details.keepAttribute(list.editedAttribute, attribute)
+                        list.details.keepAttribute(list.editedAttribute, attribute) // qmllint disable unqualified
                         attributeSheet.close()
                     }
                     function onDeleted(attribute) {
-                        list.details.dropAttribute(list.editedAttribute, attribute)
+                        list.details.dropAttribute(list.editedAttribute, attribute) // qmllint disable unqualified
                         attributeSheet.close()
                     }
                 }

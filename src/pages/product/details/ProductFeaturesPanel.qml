@@ -6,11 +6,6 @@ import Quorvel.Products
 import Quorvel.Records
 import Quorvel.Widgets
 
-// The components of this file are made by loaders and views, which on this
-// Qt cannot make components bound to the file; unbound, the linter cannot
-// follow the file's ids into them.
-// qmllint disable unqualified
-
 // The product's features. Whoever may add features gets "Add a feature" and
 // the list, each line with its delete and opening the feature form; anybody
 // else reads them, one per line.
@@ -70,6 +65,8 @@ ColumnLayout {
         Layout.preferredHeight: panel.screenHeight * 0.7
         clip: true
         model: details.features
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: Column {
             id: line
             required property var modelData
@@ -80,9 +77,9 @@ ColumnLayout {
                 width: parent.width
                 height: 52
                 initialSize: 0.8
-                sheet: featureForm
+                sheet: featureForm // qmllint disable unqualified
                 onTapped: {
-                    formHolder.feature = details.featureAt(line.index)
+                    formHolder.feature = details.featureAt(line.index) // qmllint disable unqualified
                     formHolder.opener = lineButton
                 }
                 RowLayout {
@@ -98,7 +95,7 @@ ColumnLayout {
                         objectName: "removeFeature_" + line.index
                         text: "✕"
                         palette.buttonText: "red"
-                        onClicked: details.removeFeatureAt(line.index)
+                        onClicked: details.removeFeatureAt(line.index) // qmllint disable unqualified
                     }
                 }
             }
@@ -112,14 +109,16 @@ ColumnLayout {
         property feature feature
         property BottomWidget opener: null
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: featureForm
         FeatureModelFormWidget {
             width: parent ? parent.width : 0
-            feature: formHolder.feature
+            feature: formHolder.feature // qmllint disable unqualified
             type: "product"
-            typeId: details.productId
-            shop: details.hasShop ? details.shop : null
+            typeId: details.productId // qmllint disable unqualified
+            shop: details.hasShop ? details.shop : null // qmllint disable unqualified
             onSave: chosen => {
                 details.addFeature(chosen)
                 if (formHolder.opener)

@@ -1,12 +1,9 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Quorvel.Controllers
 import Quorvel.Products
 import Quorvel.Widgets
-
-// The fields are made by a repeater, which on this Qt cannot make components
-// bound to the file; unbound, the linter cannot follow the file's ids into them.
-// qmllint disable unqualified
 
 // The product's name. A personal product keeps one name, copied into every
 // language; a shop's product one name per language, the title following the

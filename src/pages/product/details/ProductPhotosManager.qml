@@ -6,11 +6,6 @@ import Quorvel.Media
 import Quorvel.Products
 import Quorvel.Widgets
 
-// The components of this file are made by loaders and views, which on this
-// Qt cannot make components bound to the file; unbound, the linter cannot
-// follow the file's ids into them.
-// qmllint disable unqualified
-
 // The product's photos and videos: taken with the camera, picked from the
 // files, captioned, reordered and edited. Every change becomes the product's
 // photos at once; the new and edited pictures go with the product's save.
@@ -56,9 +51,11 @@ ColumnLayout {
         Loader {
             anchors.fill: parent
             active: editor.visible
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: PhotosEditor {
-                photos: editor.photos
-                index: editor.start
+                photos: editor.photos // qmllint disable unqualified
+                index: editor.start // qmllint disable unqualified
                 // Over the product page, not a route of its own: ending
                 // closes the popup and leaves the page where it is.
                 popOnDone: false

@@ -6,11 +6,6 @@ import Quorvel.Products
 import Quorvel.Records
 import Quorvel.Widgets
 
-// The components of this file are made by loaders and views, which on this
-// Qt cannot make components bound to the file; unbound, the linter cannot
-// follow the file's ids into them.
-// qmllint disable unqualified
-
 // The price calculator of the current product, then what the price gives:
 // the revenue (shop products), the commission and the net profit, and a
 // preview of the product's picture with its price. The amounts here are the
@@ -52,6 +47,8 @@ ColumnLayout {
             { key: "commission", label: qsTr("Commission"), shown: true },
             { key: "profit", label: qsTr("Net Profit"), shown: true }
         ]
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: RowLayout {
             required property var modelData
             visible: modelData.shown
@@ -59,15 +56,15 @@ ColumnLayout {
             Layout.leftMargin: 12
             Layout.rightMargin: 12
             Label {
-                text: modelData.label
+                text: modelData.label // qmllint disable unqualified
                 font.pixelSize: 16
                 font.weight: Font.Medium
                 font.letterSpacing: 0.5
                 Layout.fillWidth: true
             }
             Label {
-                objectName: "amount_" + modelData.key
-                text: editor.money(modelData.key === "revenue" ? editor.reduced
+                objectName: "amount_" + modelData.key // qmllint disable unqualified
+                text: editor.money(modelData.key === "revenue" ? editor.reduced // qmllint disable unqualified
                                    : modelData.key === "commission" ? editor.current.getCommission()
                                    : editor.current.getProfit())
                 font.pixelSize: 16

@@ -8,11 +8,6 @@ import Quorvel.Records
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The components of this file are made by loaders and views, which on this
-// Qt cannot make components bound to the file; unbound, the linter cannot
-// follow the file's ids into them.
-// qmllint disable unqualified
-
 // The first section of the details page: the product's photos and videos in
 // a carousel with its texts, prices, badges and actions laid over them. For
 // the owner every value is also the way into its editor.
@@ -58,12 +53,14 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         model: stage.details.slides
         onCurrentIndexChanged: if (ProductController.photoIndex !== currentIndex) ProductController.photoIndex = currentIndex
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: Item {
             id: slide
             required property var modelData
             required property int index
-            width: carousel.width
-            height: carousel.height
+            width: carousel.width // qmllint disable unqualified
+            height: carousel.height // qmllint disable unqualified
             clip: true
             // Both pictures of a slide are read at the slide's width, never
             // at the photo's own (a camera's photo is tens of megapixels).
@@ -89,7 +86,7 @@ Item {
                 anchors.centerIn: parent
                 width: parent.width
                 active: slide.modelData.videoUrl.length > 0
-                sourceComponent: Video { photo: slide.modelData.media }
+                sourceComponent: Video { photo: slide.modelData.media } // qmllint disable unqualified
             }
             Image {
                 objectName: "slidePicture_" + slide.index
@@ -105,7 +102,7 @@ Item {
                     anchors.fill: parent
                     enabled: slide.modelData.network
                     onClicked: {
-                        if (stage.inSheet)
+                        if (stage.inSheet) // qmllint disable unqualified
                             Router.to("/products/" + stage.details.productId + "?&collectionId="
                                       + (stage.collectionId > 0 ? stage.collectionId : "null"))
                         else
@@ -301,6 +298,8 @@ Item {
         spacing: 6
         Repeater {
             model: stage.details.slides.length
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             delegate: Rectangle {
                 required property int index
                 width: 12
@@ -310,7 +309,7 @@ Item {
                 opacity: index === ProductController.photoIndex ? 0.9 : 0.4
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: carousel.currentIndex = parent.index
+                    onClicked: carousel.currentIndex = parent.index // qmllint disable unqualified
                 }
             }
         }
@@ -532,13 +531,15 @@ Item {
     Component { id: skuEditor; ProductSkuEditor {} }
     Component { id: categoriesPanel; ProductCategoriesPanel {} }
     Component { id: featuresPanel; ProductFeaturesPanel {} }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: serviceSwitch
         Switch {
             objectName: "serviceSwitch"
             text: qsTr("Mark this as a service")
-            checked: stage.current.isService
-            onToggled: stage.details.setService(checked)
+            checked: stage.current.isService // qmllint disable unqualified
+            onToggled: stage.details.setService(checked) // qmllint disable unqualified
         }
     }
 }

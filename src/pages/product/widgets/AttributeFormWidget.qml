@@ -6,11 +6,6 @@ import Quorvel.Products
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The sheets' rows are made by loaders, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids into them.
-// qmllint disable unqualified
-
 // The editor of one variant of a product: its stock once it is stored, its
 // price (set in the price calculator's sheet), attribute, value and photo,
 // with "Delete" and "Save". The caller sets it up through `form`
@@ -161,8 +156,10 @@ Item {
         Loader {
             width: parent.width
             active: picker.visible
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: FilterListViewWidget {
-                items: picker.rows
+                items: picker.rows // qmllint disable unqualified
                 listHeight: 400
                 searchLabel: qsTr("Search...")
                 filter: (row, text) => String(row.name).toLowerCase().includes(text)
@@ -176,10 +173,10 @@ Item {
                         spacing: 12
                         ImageWidgetNoEvent {
                             objectName: "attributePickerPicture"
-                            visible: picker.pictures
+                            visible: picker.pictures // qmllint disable unqualified
                             Layout.preferredWidth: 40
                             Layout.preferredHeight: 40
-                            url: picker.pictures ? String(pickerRow.modelData.photo) : ""
+                            url: picker.pictures ? String(pickerRow.modelData.photo) : "" // qmllint disable unqualified
                         }
                         Label {
                             Layout.fillWidth: true
@@ -189,7 +186,7 @@ Item {
                         }
                     }
                     onClicked: {
-                        picker.close()
+                        picker.close() // qmllint disable unqualified
                         picker.choose(modelData.id)
                     }
                 }
@@ -213,13 +210,15 @@ Item {
             active: prices.visible
             // The variant's prices in the catalogue's price calculator; each
             // change it reports goes into the record at once.
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: PriceCalculatorWidget {
-                price: form.attribute.price
-                costPrice: form.attribute.costPrice
-                profit: form.attribute.profit
-                reduction: form.attribute.reduction
-                profitType: form.attribute.profitType
-                reductionType: form.attribute.reductionType
+                price: form.attribute.price // qmllint disable unqualified
+                costPrice: form.attribute.costPrice // qmllint disable unqualified
+                profit: form.attribute.profit // qmllint disable unqualified
+                reduction: form.attribute.reduction // qmllint disable unqualified
+                profitType: form.attribute.profitType // qmllint disable unqualified
+                reductionType: form.attribute.reductionType // qmllint disable unqualified
                 onChanged: (p, c, pr, r, pt, rt) => form.setPrices(p, c, pr, r, pt, rt)
             }
         }

@@ -4,11 +4,6 @@ import QtQuick.Layouts
 import Quorvel.Products
 import Quorvel.Records
 
-// The city lines are made by a repeater, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the file's
-// ids into them.
-// qmllint disable unqualified
-
 // The "Payment On Delivery" badge of a product; a tap shows, in a sheet at
 // half the screen's height, the quantities that can be paid on delivery and
 // the cities where the product is offered so. Callers show it only for a
@@ -40,6 +35,8 @@ AbstractButton {
     Loader {
         id: sheet
         active: false
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         sourceComponent: Popup {
             id: details
             objectName: "codDetails"
@@ -60,17 +57,17 @@ AbstractButton {
                     RowLayout {
                         Layout.fillWidth: true
                         Label { Layout.fillWidth: true; text: qsTr("Minimum quantity for Cash On Delivery"); wrapMode: Text.Wrap }
-                        Label { objectName: "codMinimum"; text: badge.terms.minimum }
+                        Label { objectName: "codMinimum"; text: badge.terms.minimum } // qmllint disable unqualified
                     }
                     RowLayout {
                         Layout.fillWidth: true
                         Label { Layout.fillWidth: true; text: qsTr("Maximum quantity for Cash On Delivery"); wrapMode: Text.Wrap }
-                        Label { objectName: "codMaximum"; text: badge.terms.maximum; font.bold: true }
+                        Label { objectName: "codMaximum"; text: badge.terms.maximum; font.bold: true } // qmllint disable unqualified
                     }
                     Label { text: qsTr("Available in"); font.pixelSize: 18; font.bold: true }
                     Repeater {
                         objectName: "codCities"
-                        model: details.visible ? badge.terms.cities : []
+                        model: details.visible ? badge.terms.cities : [] // qmllint disable unqualified
                         delegate: Label {
                             required property string modelData
                             text: modelData

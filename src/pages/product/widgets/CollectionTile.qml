@@ -6,11 +6,6 @@ import Quorvel.Tiles
 import Quorvel.Widgets
 import Quorvel.Records
 
-// The pagers, pages and overlays are made by repeaters, views and loaders,
-// which on this Qt cannot make components bound to the file; unbound, the
-// linter cannot follow the file's ids into them.
-// qmllint disable unqualified
-
 // The full-screen, swipeable card of a collection: a first page with its
 // photos, price, promotion and actions, then one product tile per plain
 // product (or, through a wish, per wish). On desktop widths the pager shows
@@ -60,50 +55,58 @@ Rectangle {
         anchors.fill: parent
         Repeater {
             model: tile.wide ? [0.6, 0.4] : [1]
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             delegate: ListView {
                 id: pager
                 required property real modelData
                 required property int index
                 objectName: "collectionPager_" + index
-                width: tile.width * modelData
-                height: tile.height
+                width: tile.width * modelData // qmllint disable unqualified
+                height: tile.height // qmllint disable unqualified
                 clip: true
                 orientation: ListView.Horizontal
                 snapMode: ListView.SnapOneItem
                 highlightRangeMode: ListView.StrictlyEnforceRange
                 highlightMoveDuration: 300
                 boundsBehavior: Flickable.StopAtBounds
-                model: 1 + tile.productPages.length
-                onCurrentIndexChanged: tile.pageIndex = currentIndex
+                model: 1 + tile.productPages.length // qmllint disable unqualified
+                onCurrentIndexChanged: tile.pageIndex = currentIndex // qmllint disable unqualified
                 Connections {
-                    target: tile
+                    target: tile // qmllint disable unqualified
                     function onPageIndexChanged() {
-                        if (pager.currentIndex !== tile.pageIndex)
+                        if (pager.currentIndex !== tile.pageIndex) // qmllint disable unqualified
                             pager.currentIndex = tile.pageIndex
                     }
                 }
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 delegate: Loader {
                     required property int index
-                    width: pager.width
-                    height: pager.height
-                    sourceComponent: index === 0 ? collectionPage : productPage
+                    width: pager.width // qmllint disable unqualified
+                    height: pager.height // qmllint disable unqualified
+                    sourceComponent: index === 0 ? collectionPage : productPage // qmllint disable unqualified
+                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                    // linter cannot follow the file's ids in here: those lines switch it off.
                     Component {
                         id: productPage
                         ProductTile {
-                            readonly property var entry: tile.productPages[index - 1]
+                            readonly property var entry: tile.productPages[index - 1] // qmllint disable unqualified
                             product: entry.product
-                            collection: tile.collection
+                            collection: tile.collection // qmllint disable unqualified
                             hasCollection: true
-                            shop: tile.shop
-                            hasShop: tile.hasShop
+                            shop: tile.shop // qmllint disable unqualified
+                            hasShop: tile.hasShop // qmllint disable unqualified
                             wish: entry.wish
                             hasWish: entry.hasWish
                             firstChild: entry.firstChild
                             lastChild: entry.lastChild
                             header: entry.hasUser ? userHead : null
+                            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                            // linter cannot follow the file's ids in here: those lines switch it off.
                             Component {
                                 id: userHead
-                                UserHead { user: entry.user }
+                                UserHead { user: entry.user } // qmllint disable unqualified
                             }
                         }
                     }
@@ -112,6 +115,8 @@ Rectangle {
         }
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: collectionPage
         Item {
@@ -120,7 +125,7 @@ Rectangle {
 
             Image {
                 anchors.fill: parent
-                visible: tile.photoPages.length === 0
+                visible: tile.photoPages.length === 0 // qmllint disable unqualified
                 source: DrawnImages.asset
                 fillMode: Image.PreserveAspectCrop
             }
@@ -134,13 +139,15 @@ Rectangle {
                 highlightRangeMode: ListView.StrictlyEnforceRange
                 boundsBehavior: Flickable.StopAtBounds
                 interactive: false
-                currentIndex: tile.photoIndex
-                model: tile.photoPages
+                currentIndex: tile.photoIndex // qmllint disable unqualified
+                model: tile.photoPages // qmllint disable unqualified
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 delegate: Item {
                     id: photoPage
                     required property var modelData
-                    width: carousel.width
-                    height: carousel.height
+                    width: carousel.width // qmllint disable unqualified
+                    height: carousel.height // qmllint disable unqualified
                     readonly property string local: modelData.path !== "" ? "file:" + modelData.path : ""
                     ImageWidgetNoEvent {
                         anchors.fill: parent
@@ -160,7 +167,7 @@ Rectangle {
                         width: parent.width
                         height: parent.height * 0.6
                         active: photoPage.modelData.video
-                        sourceComponent: Video { photo: photoPage.modelData.photo }
+                        sourceComponent: Video { photo: photoPage.modelData.photo } // qmllint disable unqualified
                     }
                     ImageWidget {
                         anchors.centerIn: parent
@@ -187,7 +194,9 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.top: parent.top
                 anchors.topMargin: 4
-                active: ProductTiles.collectionHasPromotionEnd(tile.collection)
+                active: ProductTiles.collectionHasPromotionEnd(tile.collection) // qmllint disable unqualified
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: Rectangle {
                     color: "#FF4081"
                     radius: 8
@@ -196,7 +205,7 @@ Rectangle {
                     CountdownWidget {
                         id: countdown
                         anchors.centerIn: parent
-                        promotion: ProductTiles.collectionPromotion(tile.collection)
+                        promotion: ProductTiles.collectionPromotion(tile.collection) // qmllint disable unqualified
                     }
                 }
             }
@@ -220,7 +229,7 @@ Rectangle {
                     spacing: 4
                     DescriptionWidget {
                         width: parent.width
-                        text: tile.collection.title
+                        text: tile.collection.title // qmllint disable unqualified
                         maxLines: 3
                         trimLength: 120
                         color: "white"
@@ -228,32 +237,32 @@ Rectangle {
                     }
                     StockWidget {
                         objectName: "collectionStock"
-                        visible: tile.saved
-                        canEdit: tile.card.shopEditable
-                        level: tile.card.stock
+                        visible: tile.saved // qmllint disable unqualified
+                        canEdit: tile.card.shopEditable // qmllint disable unqualified
+                        level: tile.card.stock // qmllint disable unqualified
                         stockableType: "collection"
-                        stockableId: tile.card.id
-                        shopId: tile.card.stockShopId
+                        stockableId: tile.card.id // qmllint disable unqualified
+                        shopId: tile.card.stockShopId // qmllint disable unqualified
                     }
                     Label {
                         width: parent.width
-                        visible: tile.collection.description !== ""
-                        text: tile.collection.description
+                        visible: tile.collection.description !== "" // qmllint disable unqualified
+                        text: tile.collection.description // qmllint disable unqualified
                         color: "white"
                         font.pixelSize: 12
                         elide: Text.ElideRight
                         maximumLineCount: 1
-                        TapHandler { onTapped: { textSheet.text = tile.collection.description; textSheet.open() } }
+                        TapHandler { onTapped: { textSheet.text = tile.collection.description; textSheet.open() } } // qmllint disable unqualified
                     }
                     Label {
                         width: parent.width
                         visible: text !== ""
-                        text: tile.card.categories
+                        text: tile.card.categories // qmllint disable unqualified
                         color: "white"
                         font.pixelSize: 12
                         elide: Text.ElideRight
                         maximumLineCount: 1
-                        TapHandler { onTapped: { textSheet.text = tile.card.categories; textSheet.open() } }
+                        TapHandler { onTapped: { textSheet.text = tile.card.categories; textSheet.open() } } // qmllint disable unqualified
                     }
                 }
             }
@@ -264,18 +273,20 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.top: parent.top
                 // Below the countdown when there is one.
-                anchors.topMargin: ProductTiles.collectionHasPromotionEnd(tile.collection) ? 40 : 8
+                anchors.topMargin: ProductTiles.collectionHasPromotionEnd(tile.collection) ? 40 : 8 // qmllint disable unqualified
                 spacing: 8
-                visible: tile.photoPages.length > 1
+                visible: tile.photoPages.length > 1 // qmllint disable unqualified
                 Repeater {
-                    model: tile.photoPages.length > 1 ? tile.photoPages.length : 0
+                    model: tile.photoPages.length > 1 ? tile.photoPages.length : 0 // qmllint disable unqualified
+                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                    // linter cannot follow the file's ids in here: those lines switch it off.
                     delegate: Rectangle {
                         required property int index
                         width: 12
                         height: 12
                         radius: 6
-                        color: Qt.rgba(1, 1, 1, index === tile.photoIndex ? 0.9 : 0.4)
-                        TapHandler { onTapped: tile.photoIndex = parent.index }
+                        color: Qt.rgba(1, 1, 1, index === tile.photoIndex ? 0.9 : 0.4) // qmllint disable unqualified
+                        TapHandler { onTapped: tile.photoIndex = parent.index } // qmllint disable unqualified
                     }
                 }
             }
@@ -289,25 +300,25 @@ Rectangle {
                 spacing: 12
                 LabelBadge {
                     objectName: "collectionReduction"
-                    visible: tile.card.reduced
-                    text: tile.card.reductionLabel
+                    visible: tile.card.reduced // qmllint disable unqualified
+                    text: tile.card.reductionLabel // qmllint disable unqualified
                 }
                 PriceTag {
                     objectName: "collectionPrice"
-                    visible: tile.collection.price > 0
-                    price: tile.card.shownPrice
-                    originalPrice: tile.card.shownOriginal
+                    visible: tile.collection.price > 0 // qmllint disable unqualified
+                    price: tile.card.shownPrice // qmllint disable unqualified
+                    originalPrice: tile.card.shownOriginal // qmllint disable unqualified
                     fontSize: 16
                 }
                 FlashSaleBox {
                     objectName: "collectionFlashSale"
-                    visible: ProductTiles.collectionFlashSale(tile.collection)
-                    remaining: ProductTiles.collectionFlashLeft(tile.collection)
+                    visible: ProductTiles.collectionFlashSale(tile.collection) // qmllint disable unqualified
+                    remaining: ProductTiles.collectionFlashLeft(tile.collection) // qmllint disable unqualified
                 }
                 PublishWidget {
                     objectName: "collectionPublish"
-                    visible: tile.editable && tile.saved
-                    collection: tile.collection
+                    visible: tile.editable && tile.saved // qmllint disable unqualified
+                    collection: tile.collection // qmllint disable unqualified
                     mode: "icon"
                 }
             }
@@ -318,17 +329,19 @@ Rectangle {
                 anchors.rightMargin: 4
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: 70
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 tools: Component {
                     Column {
                         spacing: 4
-                        ViewsWidget { visible: tile.collection.viewsCount > 0; count: tile.collection.viewsCount }
-                        SellWidget { objectName: "collectionSell"; visible: tile.saved; mode: "icon"; collection: tile.collection }
-                        WishWidget { mode: "side_icon"; type: "collection"; record: tile.collection }
+                        ViewsWidget { visible: tile.collection.viewsCount > 0; count: tile.collection.viewsCount } // qmllint disable unqualified
+                        SellWidget { objectName: "collectionSell"; visible: tile.saved; mode: "icon"; collection: tile.collection } // qmllint disable unqualified
+                        WishWidget { mode: "side_icon"; type: "collection"; record: tile.collection } // qmllint disable unqualified
                         Loader {
-                            active: tile.hasWish
-                            sourceComponent: WillWidget { mode: "side_icon"; wish: tile.wish }
+                            active: tile.hasWish // qmllint disable unqualified
+                            sourceComponent: WillWidget { mode: "side_icon"; wish: tile.wish } // qmllint disable unqualified
                         }
-                        ChatWidget { objectName: "collectionChatIcon"; visible: tile.saved; itemId: TileRules.collectionId(tile.collection); itemType: "collection" }
+                        ChatWidget { objectName: "collectionChatIcon"; visible: tile.saved; itemId: TileRules.collectionId(tile.collection); itemType: "collection" } // qmllint disable unqualified
                     }
                 }
             }
@@ -342,22 +355,22 @@ Rectangle {
                 anchors.rightMargin: 12
                 anchors.bottomMargin: 10
                 Loader {
-                    active: tile.avatar !== null
+                    active: tile.avatar !== null // qmllint disable unqualified
                     visible: active
-                    sourceComponent: tile.avatar
+                    sourceComponent: tile.avatar // qmllint disable unqualified
                 }
                 Item { Layout.fillWidth: true }
                 AddToCartButton {
                     objectName: "collectionBuy"
-                    visible: tile.ofShop
-                    shop: TileRules.collectionShop(tile.collection)
-                    collection: tile.collection
+                    visible: tile.ofShop // qmllint disable unqualified
+                    shop: TileRules.collectionShop(tile.collection) // qmllint disable unqualified
+                    collection: tile.collection // qmllint disable unqualified
                     type: "button"
                 }
                 ChatWidget {
                     objectName: "collectionChat"
-                    visible: tile.saved && !tile.editable && tile.ofShop
-                    itemId: TileRules.collectionId(tile.collection)
+                    visible: tile.saved && !tile.editable && tile.ofShop // qmllint disable unqualified
+                    itemId: TileRules.collectionId(tile.collection) // qmllint disable unqualified
                     itemType: "collection"
                 }
                 Button {
@@ -366,11 +379,11 @@ Rectangle {
                     flat: true
                     contentItem: Label { text: qsTr("View"); color: "white"; horizontalAlignment: Text.AlignHCenter }
                     background: Rectangle { color: "transparent"; border.color: "white"; radius: 4 }
-                    onClicked: tile.view()
+                    onClicked: tile.view() // qmllint disable unqualified
                 }
                 SwipeHint {
                     objectName: "collectionSwipeHint"
-                    visible: ProductTiles.plainProductCount(tile.collection) > 0
+                    visible: ProductTiles.plainProductCount(tile.collection) > 0 // qmllint disable unqualified
                     text: "«"
                 }
             }

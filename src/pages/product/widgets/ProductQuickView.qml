@@ -6,11 +6,6 @@ import Quorvel.Products
 import Quorvel.Records
 import Quorvel.Widgets
 
-// The components of this file are made by loaders, which on this Qt cannot
-// make components bound to the file; unbound, the linter cannot follow the
-// file's ids into them.
-// qmllint disable unqualified
-
 // A product's quick view: a sheet at 0.9 of the window, titled with the
 // product, holding its details page in sheet form and, for whoever may edit
 // the product, the save button. "View" opens the product's page. The
@@ -37,12 +32,14 @@ BottomSheet {
 
     title: details.product.title
     viewTitle: qsTr("View")
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     subTitle: Component {
         Item {
             implicitHeight: 24
             implicitWidth: getting.implicitWidth
             BusyIndicator {
-                visible: !quickView.cartAnswered
+                visible: !quickView.cartAnswered // qmllint disable unqualified
                 running: visible
                 width: 20
                 height: 20
@@ -50,7 +47,7 @@ BottomSheet {
             Row {
                 id: getting
                 objectName: "productGettingLine"
-                visible: quickView.cartAnswered && quickView.inCart
+                visible: quickView.cartAnswered && quickView.inCart // qmllint disable unqualified
                 spacing: 6
                 Rectangle {
                     width: 20
@@ -61,10 +58,10 @@ BottomSheet {
                 }
                 Label {
                     objectName: "productGettingText"
-                    width: Math.min(implicitWidth, quickView.width - 80)
+                    width: Math.min(implicitWidth, quickView.width - 80) // qmllint disable unqualified
                     elide: Text.ElideRight
                     maximumLineCount: 1
-                    text: quickView.gettingCount > 1
+                    text: quickView.gettingCount > 1 // qmllint disable unqualified
                         ? Translator.fillText(qsTr("@count people are getting this."), { count: quickView.gettingCount })
                         : "1 person is getting this."
                 }
@@ -81,20 +78,22 @@ BottomSheet {
         controller: ProductController
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     content: Component {
         Column {
-            width: quickView.width
+            width: quickView.width // qmllint disable unqualified
             spacing: 8
             ProductDetailsPage {
                 width: parent.width
                 inSheet: true
-                wishId: quickView.wishId
-                collectionId: quickView.collectionId
-                onCloseRequested: quickView.close()
+                wishId: quickView.wishId // qmllint disable unqualified
+                collectionId: quickView.collectionId // qmllint disable unqualified
+                onCloseRequested: quickView.close() // qmllint disable unqualified
             }
             SaveProductWidget {
                 objectName: "quickViewSave"
-                visible: details.owner
+                visible: details.owner // qmllint disable unqualified
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(parent.width - 32, 400)
             }

@@ -5,11 +5,6 @@ import Quorvel.Tiles
 import Quorvel.Widgets
 import Quorvel.Records
 
-// The pagers, pages and overlays are made by repeaters, views and loaders,
-// which on this Qt cannot make components bound to the file; unbound, the
-// linter cannot follow the file's ids into them.
-// qmllint disable unqualified
-
 // The full-screen card of one product in the pagers buyers swipe through:
 // its photos and videos on black, with the title, prices, flash sale and
 // promotion over them, the engagement tools at the right and the buying
@@ -88,18 +83,20 @@ Rectangle {
 
     Repeater {
         model: tile.wide ? [0.6, 0.4] : [1]
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: Item {
             id: container
             required property real modelData
             required property int index
             objectName: "productPager_" + index
             // Side by side, the second after the first's three fifths.
-            x: index === 0 ? 0 : tile.width * 0.6
-            width: tile.width * modelData
-            height: tile.height
+            x: index === 0 ? 0 : tile.width * 0.6 // qmllint disable unqualified
+            width: tile.width * modelData // qmllint disable unqualified
+            height: tile.height // qmllint disable unqualified
             // Side by side, each pager's parts stay in its half; alone,
             // the box is the tile's.
-            clip: tile.wide
+            clip: tile.wide // qmllint disable unqualified
 
             // The parts made for the product that keep a state of their
             // own are made again for the next one while this flips: only
@@ -109,7 +106,7 @@ Rectangle {
             readonly property bool holdsState: titleWidget.item !== null || stock.item !== null
                 || extras.item !== null || tools.made
             Connections {
-                target: tile
+                target: tile // qmllint disable unqualified
                 function onRecordIdChanged() {
                     if (!container.holdsState)
                         return
@@ -125,16 +122,20 @@ Rectangle {
             // photos as well keeps its pager, handed the new photos.
             Loader {
                 anchors.fill: parent
-                sourceComponent: tile.pages.length > 0 ? photoPager : placeholder
+                sourceComponent: tile.pages.length > 0 ? photoPager : placeholder // qmllint disable unqualified
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 Component {
                     id: placeholder
-                    NotFoundWidget { backdrop: tile.color }
+                    NotFoundWidget { backdrop: tile.color } // qmllint disable unqualified
                 }
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 Component {
                     id: photoPager
                     ListView {
                         id: pager
-                        objectName: "photoPager_" + container.index
+                        objectName: "photoPager_" + container.index // qmllint disable unqualified
                         // The photos beside the shown one are what would spill
                         // over the tile: the pager clips them, rather than the
                         // box, whose clip the renderer would apply to every part
@@ -145,20 +146,24 @@ Rectangle {
                         highlightRangeMode: ListView.StrictlyEnforceRange
                         highlightMoveDuration: 300
                         boundsBehavior: Flickable.StopAtBounds
-                        model: tile.pages
-                        onCurrentIndexChanged: tile.photoIndex = currentIndex
+                        model: tile.pages // qmllint disable unqualified
+                        onCurrentIndexChanged: tile.photoIndex = currentIndex // qmllint disable unqualified
+                        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                        // linter cannot follow the file's ids in here: those lines switch it off.
                         Connections {
-                            target: tile
+                            target: tile // qmllint disable unqualified
                             function onPhotoIndexChanged() {
-                                if (pager.currentIndex !== tile.photoIndex)
+                                if (pager.currentIndex !== tile.photoIndex) // qmllint disable unqualified
                                     pager.currentIndex = tile.photoIndex
                             }
                         }
+                        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                        // linter cannot follow the file's ids in here: those lines switch it off.
                         delegate: Item {
                             id: photoPage
                             required property var modelData
-                            width: pager.width
-                            height: pager.height
+                            width: pager.width // qmllint disable unqualified
+                            height: pager.height // qmllint disable unqualified
                             readonly property string source: modelData.url !== "" ? modelData.url
                                                              : modelData.path !== "" ? "file:" + modelData.path : ""
                             // The photo covering the page under its shade, as
@@ -181,9 +186,11 @@ Rectangle {
                                 width: parent.width
                                 height: parent.height * 0.6
                                 active: photoPage.modelData.video
+                                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                                // linter cannot follow the file's ids in here: those lines switch it off.
                                 sourceComponent: Video {
-                                    photo: photoPage.modelData.photo
-                                    autoPlay: tile.autoPlay
+                                    photo: photoPage.modelData.photo // qmllint disable unqualified
+                                    autoPlay: tile.autoPlay // qmllint disable unqualified
                                 }
                             }
                             Image {
@@ -212,7 +219,7 @@ Rectangle {
                                 asynchronous: true
                                 TapHandler {
                                     enabled: photoPage.modelData.url !== ""
-                                    onTapped: tile.openViewer(photoPage.modelData.url)
+                                    onTapped: tile.openViewer(photoPage.modelData.url) // qmllint disable unqualified
                                 }
                             }
                         }
@@ -225,7 +232,9 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.top: parent.top
                 anchors.topMargin: 4
-                active: tile.promotionEnds
+                active: tile.promotionEnds // qmllint disable unqualified
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: Rectangle {
                     color: "#E91E63"
                     radius: 8
@@ -234,7 +243,7 @@ Rectangle {
                     CountdownWidget {
                         id: countdown
                         anchors.centerIn: parent
-                        promotion: ProductTiles.promotionOf(tile.product)
+                        promotion: ProductTiles.promotionOf(tile.product) // qmllint disable unqualified
                     }
                 }
             }
@@ -252,11 +261,11 @@ Rectangle {
                 anchors.bottomMargin: 60
                 width: Math.min(parent.width - 72, parent.width * 0.8)
                 height: implicitHeight
-                title: tile.card.title
+                title: tile.card.title // qmllint disable unqualified
                 trimLength: 120
                 titleItemHeight: titleWidget.item ? (titleWidget.item as DescriptionWidget).implicitHeight : 0
                 stockHeight: stock.item ? (stock.item as StockWidget).implicitHeight : 0
-                categories: tile.card.categories
+                categories: tile.card.categories // qmllint disable unqualified
             }
             // A title with links or longer than the box folds it: the
             // description widget, which follows them.
@@ -270,9 +279,11 @@ Rectangle {
                 y: 6
                 width: face.width - 12
                 active: !face.titlePainted && !container.renewing
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: DescriptionWidget {
-                    width: titleWidget.width
-                    text: tile.card.title
+                    width: titleWidget.width // qmllint disable unqualified
+                    text: tile.card.title // qmllint disable unqualified
                     maxLines: 3
                     trimLength: 120
                     color: "white"
@@ -285,15 +296,17 @@ Rectangle {
                 parent: face
                 x: face.titleRect.x
                 y: face.stockTop
-                active: (tile.card.shopEditable || tile.card.stock >= 5) && !container.renewing
+                active: (tile.card.shopEditable || tile.card.stock >= 5) && !container.renewing // qmllint disable unqualified
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: StockWidget {
                     objectName: "productTileStock"
-                    canEdit: tile.card.shopEditable
-                    level: tile.card.stock
-                    stockableId: tile.card.id
-                    shopId: tile.card.stockShopId
-                    title: tile.card.title
-                    photo: tile.card.thumbnail
+                    canEdit: tile.card.shopEditable // qmllint disable unqualified
+                    level: tile.card.stock // qmllint disable unqualified
+                    stockableId: tile.card.id // qmllint disable unqualified
+                    shopId: tile.card.stockShopId // qmllint disable unqualified
+                    title: tile.card.title // qmllint disable unqualified
+                    photo: tile.card.thumbnail // qmllint disable unqualified
                 }
             }
             Item {
@@ -303,8 +316,8 @@ Rectangle {
                 y: face.categoriesRect.y
                 width: face.categoriesRect.width
                 height: face.categoriesRect.height
-                visible: tile.card.categories !== ""
-                TapHandler { onTapped: tile.openCategories() }
+                visible: tile.card.categories !== "" // qmllint disable unqualified
+                TapHandler { onTapped: tile.openCategories() } // qmllint disable unqualified
             }
 
             // 3. One dot per photo.
@@ -313,18 +326,20 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.top: parent.top
                 // Below the countdown when there is one.
-                anchors.topMargin: tile.promotionEnds ? 40 : 8
+                anchors.topMargin: tile.promotionEnds ? 40 : 8 // qmllint disable unqualified
                 spacing: 8
-                visible: tile.pages.length > 1
+                visible: tile.pages.length > 1 // qmllint disable unqualified
                 Repeater {
-                    model: tile.pages.length > 1 ? tile.pages.length : 0
+                    model: tile.pages.length > 1 ? tile.pages.length : 0 // qmllint disable unqualified
+                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                    // linter cannot follow the file's ids in here: those lines switch it off.
                     delegate: Rectangle {
                         required property int index
                         width: 12
                         height: 12
                         radius: 6
-                        color: Qt.rgba(1, 1, 1, index === tile.photoIndex ? 0.9 : 0.4)
-                        TapHandler { onTapped: tile.photoIndex = parent.index }
+                        color: Qt.rgba(1, 1, 1, index === tile.photoIndex ? 0.9 : 0.4) // qmllint disable unqualified
+                        TapHandler { onTapped: tile.photoIndex = parent.index } // qmllint disable unqualified
                     }
                 }
             }
@@ -342,12 +357,12 @@ Rectangle {
                     part: ProductTileFace.Prices
                     width: implicitWidth
                     height: implicitHeight
-                    visible: tile.card.reduced || tile.card.priced
-                    reduced: tile.card.reduced
-                    reductionLabel: tile.card.reductionLabel
-                    priced: tile.card.priced
-                    price: tile.card.shownPrice
-                    originalPrice: tile.card.shownOriginal
+                    visible: tile.card.reduced || tile.card.priced // qmllint disable unqualified
+                    reduced: tile.card.reduced // qmllint disable unqualified
+                    reductionLabel: tile.card.reductionLabel // qmllint disable unqualified
+                    priced: tile.card.priced // qmllint disable unqualified
+                    price: tile.card.shownPrice // qmllint disable unqualified
+                    originalPrice: tile.card.shownOriginal // qmllint disable unqualified
                     tagColor: Themes.primary
                 }
                 // The flash sale, the owner's publish control and the
@@ -356,21 +371,27 @@ Rectangle {
                 // show none.
                 Loader {
                     id: extras
-                    active: (tile.flashSale || tile.publishable || tile.cashOnDelivery) && !container.renewing
+                    active: (tile.flashSale || tile.publishable || tile.cashOnDelivery) && !container.renewing // qmllint disable unqualified
                     visible: active
+                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                    // linter cannot follow the file's ids in here: those lines switch it off.
                     sourceComponent: Column {
                         spacing: 12
                         Loader {
-                            active: tile.flashSale
+                            active: tile.flashSale // qmllint disable unqualified
                             visible: active
+                            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                            // linter cannot follow the file's ids in here: those lines switch it off.
                             sourceComponent: FlashSaleBox {
                                 objectName: "tileFlashSale"
-                                remaining: ProductTiles.flashLeft(tile.product)
+                                remaining: ProductTiles.flashLeft(tile.product) // qmllint disable unqualified
                             }
                         }
                         Loader {
-                            active: tile.publishable
+                            active: tile.publishable // qmllint disable unqualified
                             visible: active
+                            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                            // linter cannot follow the file's ids in here: those lines switch it off.
                             sourceComponent: Rectangle {
                                 width: 40
                                 height: 40
@@ -378,18 +399,20 @@ Rectangle {
                                 color: Qt.rgba(0, 0, 0, 0.38)
                                 PublishProductWidget {
                                     anchors.centerIn: parent
-                                    status: tile.product.status
-                                    product: tile.product
+                                    status: tile.product.status // qmllint disable unqualified
+                                    product: tile.product // qmllint disable unqualified
                                     mode: "icon"
                                 }
                             }
                         }
                         Loader {
-                            active: tile.cashOnDelivery
+                            active: tile.cashOnDelivery // qmllint disable unqualified
                             visible: active
+                            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                            // linter cannot follow the file's ids in here: those lines switch it off.
                             sourceComponent: CashOnDelivery {
                                 objectName: "tileCashOnDelivery"
-                                product: tile.product
+                                product: tile.product // qmllint disable unqualified
                                 fontSize: 14
                             }
                         }
@@ -405,7 +428,7 @@ Rectangle {
                 anchors.rightMargin: 4
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: 70
-                tools: container.renewing ? null : toolsComponent
+                tools: container.renewing ? null : toolsComponent // qmllint disable unqualified
             }
 
             // 6. The bottom action row: the hints and the caller's header
@@ -442,15 +465,15 @@ Rectangle {
                     spacing: 5
                     Loader {
                         anchors.verticalCenter: parent.verticalCenter
-                        active: tile.firstChild
+                        active: tile.firstChild // qmllint disable unqualified
                         visible: active
                         sourceComponent: SwipeHint { reversed: true; text: "»" }
                     }
                     Loader {
                         anchors.verticalCenter: parent.verticalCenter
-                        active: tile.header !== null
+                        active: tile.header !== null // qmllint disable unqualified
                         visible: active
-                        sourceComponent: tile.header
+                        sourceComponent: tile.header // qmllint disable unqualified
                     }
                 }
                 Row {
@@ -462,14 +485,14 @@ Rectangle {
                         id: buy
                         objectName: "tileBuy"
                         anchors.verticalCenter: parent.verticalCenter
-                        visible: tile.ofShop
+                        visible: tile.ofShop // qmllint disable unqualified
                         type: "button"
                         // The sheet's product, shop and collection, handed
                         // at the press, before the sheet reads them: bound,
                         // each product a pager hands the tile was copied
                         // into the button, its shop taken out and compared.
                         onClicked: {
-                            buy.product = tile.product
+                            buy.product = tile.product // qmllint disable unqualified
                             buy.shop = tile.facts.shop
                             buy.collection = tile.collection
                         }
@@ -482,7 +505,7 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         width: implicitWidth
                         height: implicitHeight
-                        chatShown: tile.ofShop && !tile.owner
+                        chatShown: tile.ofShop && !tile.owner // qmllint disable unqualified
                         viewLabel: qsTr("View")
                         Item {
                             id: chat
@@ -504,7 +527,7 @@ Rectangle {
                     }
                     Loader {
                         anchors.verticalCenter: parent.verticalCenter
-                        active: tile.lastChild
+                        active: tile.lastChild // qmllint disable unqualified
                         visible: active
                         sourceComponent: SwipeHint { reversed: false; text: "«" }
                     }
@@ -523,6 +546,8 @@ Rectangle {
             tile.categoriesSheet = categoriesSheetComponent.createObject(tile) as Popup
         tile.categoriesSheet.open()
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: categoriesSheetComponent
         Popup {
@@ -532,21 +557,23 @@ Rectangle {
             width: parent ? parent.width : 390
             height: parent ? parent.height * 0.5 : 400
             y: parent ? parent.height - height : 0
-            Label { width: parent.width; text: tile.card.categories; wrapMode: Text.Wrap }
+            Label { width: parent.width; text: tile.card.categories; wrapMode: Text.Wrap } // qmllint disable unqualified
         }
     }
 
     // The engagement tools, one column of them.
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: toolsComponent
         Column {
             spacing: 4
-            ViewsWidget { visible: tile.product.viewsCount > 0; count: tile.product.viewsCount }
-            WishWidget { mode: "side_icon"; type: "product"; record: tile.product }
-            SellWidget { visible: tile.product.id !== 0; mode: "icon"; product: tile.product }
+            ViewsWidget { visible: tile.product.viewsCount > 0; count: tile.product.viewsCount } // qmllint disable unqualified
+            WishWidget { mode: "side_icon"; type: "product"; record: tile.product } // qmllint disable unqualified
+            SellWidget { visible: tile.product.id !== 0; mode: "icon"; product: tile.product } // qmllint disable unqualified
             Loader {
-                active: tile.hasWish
-                sourceComponent: WillWidget { mode: "side_icon"; wish: tile.wish }
+                active: tile.hasWish // qmllint disable unqualified
+                sourceComponent: WillWidget { mode: "side_icon"; wish: tile.wish } // qmllint disable unqualified
             }
             Item {
                 objectName: "tileShare"
@@ -554,11 +581,11 @@ Rectangle {
                 height: 40
                 Icon { anchors.centerIn: parent; name: "share"; color: "white" }
                 TapHandler {
-                    onTapped: tile.share(false)
-                    onDoubleTapped: tile.share(true)
+                    onTapped: tile.share(false) // qmllint disable unqualified
+                    onDoubleTapped: tile.share(true) // qmllint disable unqualified
                 }
             }
-            ChatWidget { itemId: TileRules.productId(tile.product); itemType: "product" }
+            ChatWidget { itemId: TileRules.productId(tile.product); itemType: "product" } // qmllint disable unqualified
         }
     }
     Component {

@@ -4,11 +4,6 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Quorvel.Widgets
 
-// The sheet's content is made by a loader, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids into it.
-// qmllint disable unqualified
-
 // A searchable single-choice list in a bottom sheet, for the attribute and
 // feature pickers. `rowsFor(term)` gives the rows ("id", "name", "selected")
 // that match the typed text; `revision` is raised by the owner when its rows
@@ -27,20 +22,22 @@ BottomSheet {
     initialChildSize: sheet.listHeight
     onAboutToShow: sheet.term = ""
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     content: Component {
         ColumnLayout {
-            width: sheet.width
+            width: sheet.width // qmllint disable unqualified
             spacing: 0
             TextField {
                 objectName: "choiceSearch"
                 Layout.fillWidth: true
                 Layout.margins: 12
                 placeholderText: qsTr("Search...")
-                text: sheet.term
-                onTextEdited: sheet.term = text
+                text: sheet.term // qmllint disable unqualified
+                onTextEdited: sheet.term = text // qmllint disable unqualified
             }
             Repeater {
-                model: sheet.revision >= 0 && sheet.rowsFor ? sheet.rowsFor(sheet.term) : []
+                model: sheet.revision >= 0 && sheet.rowsFor ? sheet.rowsFor(sheet.term) : [] // qmllint disable unqualified
                 ItemDelegate {
                     required property var modelData
                     objectName: "choice_" + modelData.name

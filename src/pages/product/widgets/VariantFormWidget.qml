@@ -7,11 +7,6 @@ import Quorvel.Products
 import Quorvel.Records
 import Quorvel.Tiles
 
-// The layouts, tabs and sheets are made by loaders and views, which on this
-// Qt cannot make components bound to the file; unbound, the linter cannot
-// follow the file's ids into them.
-// qmllint disable unqualified
-
 // The form of one variant: names and descriptions per language, prices, SKU,
 // photo and stock, and its attributes and features in two tabs. Save sends
 // the variant by itself to "/variants". Up to 600 wide one column with the
@@ -94,6 +89,8 @@ Page {
 
     // ---- Layouts ---------------------------------------------------------------
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: smallBody
         ColumnLayout {
@@ -105,24 +102,26 @@ Page {
                 clip: true
                 Loader {
                     width: parent.width
-                    sourceComponent: smallLayout
+                    sourceComponent: smallLayout // qmllint disable unqualified
                 }
             }
             Loader {
                 Layout.fillWidth: true
-                sourceComponent: saveBar
+                sourceComponent: saveBar // qmllint disable unqualified
             }
         }
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: largeBody
         RowLayout {
             spacing: 8
             Pane {
                 objectName: "variantLeftPane"
-                Layout.preferredWidth: formPage.width * (formPage.desktop ? 4 / 15 : 5 / 13)
-                Layout.preferredHeight: formPage.height * 0.95
+                Layout.preferredWidth: formPage.width * (formPage.desktop ? 4 / 15 : 5 / 13) // qmllint disable unqualified
+                Layout.preferredHeight: formPage.height * 0.95 // qmllint disable unqualified
                 Layout.alignment: Qt.AlignTop
                 padding: 0
                 Material.elevation: 1
@@ -136,26 +135,26 @@ Page {
                         clip: true
                         Loader {
                             width: parent.width
-                            sourceComponent: smallLayout
+                            sourceComponent: smallLayout // qmllint disable unqualified
                         }
                     }
                     Loader {
                         Layout.fillWidth: true
-                        sourceComponent: saveBar
+                        sourceComponent: saveBar // qmllint disable unqualified
                     }
                 }
             }
             Pane {
                 objectName: "variantRightPane"
                 Layout.fillWidth: true
-                Layout.preferredWidth: formPage.width * (formPage.desktop ? 11 / 15 : 8 / 13)
-                Layout.preferredHeight: formPage.height * 0.95
+                Layout.preferredWidth: formPage.width * (formPage.desktop ? 11 / 15 : 8 / 13) // qmllint disable unqualified
+                Layout.preferredHeight: formPage.height * 0.95 // qmllint disable unqualified
                 Layout.alignment: Qt.AlignTop
                 padding: 0
                 Material.elevation: 1
                 Loader {
                     anchors.fill: parent
-                    sourceComponent: tabViews
+                    sourceComponent: tabViews // qmllint disable unqualified
                 }
             }
         }
@@ -163,13 +162,15 @@ Page {
 
     // The single column: the fields, the photo, the stock of a saved variant
     // and, when asked, the tabs.
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: smallLayout
         ColumnLayout {
             spacing: 0
             Loader {
                 Layout.fillWidth: true
-                sourceComponent: formPage.small ? smallFields : bigFields
+                sourceComponent: formPage.small ? smallFields : bigFields // qmllint disable unqualified
             }
             MenuSeparator { Layout.fillWidth: true }
             ItemDelegate {
@@ -180,7 +181,7 @@ Page {
                     ImageWidget {
                         Layout.preferredWidth: 40
                         Layout.preferredHeight: 40
-                        url: form.photoUrl
+                        url: form.photoUrl // qmllint disable unqualified
                         borderRadius: 5
                     }
                     ColumnLayout {
@@ -188,7 +189,7 @@ Page {
                         spacing: 0
                         Label { text: qsTr("Photo") }
                         Label {
-                            text: form.photoDescription
+                            text: form.photoDescription // qmllint disable unqualified
                             font.pixelSize: 12
                             elide: Text.ElideRight
                             Layout.fillWidth: true
@@ -205,33 +206,35 @@ Page {
                         Icon { name: "camera"; width: 40; height: 40; color: Material.foreground }
                     }
                 }
-                onClicked: photoSheet.open()
+                onClicked: photoSheet.open() // qmllint disable unqualified
             }
             MenuSeparator {
                 Layout.fillWidth: true
-                visible: form.variant.id >= 1
+                visible: form.variant.id >= 1 // qmllint disable unqualified
             }
             StockWidget {
                 objectName: "variantStock"
                 Layout.leftMargin: 16
-                visible: form.variant.id >= 1
+                visible: form.variant.id >= 1 // qmllint disable unqualified
                 buttonType: "list"
                 canEdit: true
-                level: form.variant.stock
+                level: form.variant.stock // qmllint disable unqualified
                 stockableType: "variant"
-                stockableId: form.variant.id
+                stockableId: form.variant.id // qmllint disable unqualified
             }
             MenuSeparator { Layout.fillWidth: true }
             Loader {
                 Layout.fillWidth: true
-                active: formPage.small
-                visible: formPage.small
-                sourceComponent: tabViews
+                active: formPage.small // qmllint disable unqualified
+                visible: formPage.small // qmllint disable unqualified
+                sourceComponent: tabViews // qmllint disable unqualified
             }
         }
     }
 
     // Four lines, each opening its sheet.
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: smallFields
         ColumnLayout {
@@ -243,7 +246,7 @@ Page {
                     spacing: 0
                     Label { text: qsTr("Name") }
                     Label {
-                        text: form.variant.name
+                        text: form.variant.name // qmllint disable unqualified
                         font.pixelSize: 12
                         maximumLineCount: 2
                         wrapMode: Text.Wrap
@@ -251,7 +254,7 @@ Page {
                         Layout.fillWidth: true
                     }
                 }
-                onClicked: namesSheet.open()
+                onClicked: namesSheet.open() // qmllint disable unqualified
             }
             MenuSeparator { Layout.fillWidth: true }
             ItemDelegate {
@@ -261,7 +264,7 @@ Page {
                     spacing: 0
                     Label { text: qsTr("Description") }
                     Label {
-                        text: form.variant.description
+                        text: form.variant.description // qmllint disable unqualified
                         font.pixelSize: 12
                         maximumLineCount: 2
                         wrapMode: Text.Wrap
@@ -269,7 +272,7 @@ Page {
                         Layout.fillWidth: true
                     }
                 }
-                onClicked: descriptionsSheet.open()
+                onClicked: descriptionsSheet.open() // qmllint disable unqualified
             }
             MenuSeparator { Layout.fillWidth: true }
             ItemDelegate {
@@ -279,17 +282,17 @@ Page {
                     spacing: 0
                     Label { text: qsTr("Price") }
                     RowLayout {
-                        Label { objectName: "variantPriceText"; text: form.priceText; font.pixelSize: 12 }
+                        Label { objectName: "variantPriceText"; text: form.priceText; font.pixelSize: 12 } // qmllint disable unqualified
                         Label {
-                            visible: form.originalPriceText !== ""
-                            text: form.originalPriceText
+                            visible: form.originalPriceText !== "" // qmllint disable unqualified
+                            text: form.originalPriceText // qmllint disable unqualified
                             color: "red"
                             font.pixelSize: 12
                             font.strikeout: true
                         }
                     }
                 }
-                onClicked: priceSheet.open()
+                onClicked: priceSheet.open() // qmllint disable unqualified
             }
             MenuSeparator { Layout.fillWidth: true }
             ItemDelegate {
@@ -301,23 +304,25 @@ Page {
                         spacing: 0
                         Label { text: qsTr("SKU") }
                         Label {
-                            text: form.variant.sku.length > 0 ? form.variant.sku : qsTr("Edit SKU")
+                            text: form.variant.sku.length > 0 ? form.variant.sku : qsTr("Edit SKU") // qmllint disable unqualified
                             font.pixelSize: 12
                         }
                     }
                     ToolButton {
                         objectName: "variantSkuScan"
                         contentItem: Icon { name: "qr"; color: Material.foreground }
-                        onClicked: skuScanner.open()
+                        onClicked: skuScanner.open() // qmllint disable unqualified
                     }
                 }
-                onClicked: skuSheet.open()
+                onClicked: skuSheet.open() // qmllint disable unqualified
             }
         }
     }
 
     // Every field at once: the names side by side, the descriptions, the
     // prices and the SKU.
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: bigFields
         ColumnLayout {
@@ -326,9 +331,9 @@ Page {
             GridLayout {
                 Layout.fillWidth: true
                 Layout.margins: 12
-                columns: width >= 220 * Math.max(1, form.languages.length) ? form.languages.length : 1
+                columns: width >= 220 * Math.max(1, form.languages.length) ? form.languages.length : 1 // qmllint disable unqualified
                 Repeater {
-                    model: form.languages
+                    model: form.languages // qmllint disable unqualified
                     TextFieldWidget {
                         required property var modelData
                         Layout.fillWidth: true
@@ -348,28 +353,30 @@ Page {
             Loader {
                 Layout.fillWidth: true
                 Layout.margins: 12
-                sourceComponent: descriptionFields
+                sourceComponent: descriptionFields // qmllint disable unqualified
             }
             MenuSeparator { Layout.fillWidth: true }
             Loader {
                 Layout.fillWidth: true
                 Layout.margins: 12
-                sourceComponent: priceBlock
+                sourceComponent: priceBlock // qmllint disable unqualified
             }
             MenuSeparator { Layout.fillWidth: true }
             Loader {
                 Layout.fillWidth: true
                 Layout.margins: 12
-                sourceComponent: skuField
+                sourceComponent: skuField // qmllint disable unqualified
             }
         }
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: nameFields
         ColumnLayout {
             Repeater {
-                model: form.languages
+                model: form.languages // qmllint disable unqualified
                 TextFieldWidget {
                     required property var modelData
                     Layout.fillWidth: true
@@ -384,11 +391,13 @@ Page {
         }
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: descriptionFields
         ColumnLayout {
             Repeater {
-                model: form.languages
+                model: form.languages // qmllint disable unqualified
                 TextFieldWidget {
                     required property var modelData
                     Layout.fillWidth: true
@@ -404,20 +413,24 @@ Page {
         }
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: priceBlock
         PriceCalculatorWidget {
             objectName: "variantPrices"
-            price: form.variant.price
-            costPrice: form.variant.costPrice
-            profit: form.variant.profit
-            reduction: form.variant.reduction
-            profitType: form.variant.profitType
-            reductionType: form.variant.reductionType
+            price: form.variant.price // qmllint disable unqualified
+            costPrice: form.variant.costPrice // qmllint disable unqualified
+            profit: form.variant.profit // qmllint disable unqualified
+            reduction: form.variant.reduction // qmllint disable unqualified
+            profitType: form.variant.profitType // qmllint disable unqualified
+            reductionType: form.variant.reductionType // qmllint disable unqualified
             onChanged: (p, c, pr, r, pt, rt) => form.setPrices(p, c, pr, r, pt, rt)
         }
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: skuField
         ColumnLayout {
@@ -426,19 +439,21 @@ Page {
                 ToolButton {
                     objectName: "variantSkuScan"
                     contentItem: Icon { name: "qr"; width: 20; height: 20; color: Material.foreground }
-                    onClicked: skuScanner.open()
+                    onClicked: skuScanner.open() // qmllint disable unqualified
                 }
             }
             TextField {
                 objectName: "variantSkuField"
                 Layout.fillWidth: true
-                text: form.variant.sku
-                onTextEdited: form.setSku(text)
+                text: form.variant.sku // qmllint disable unqualified
+                onTextEdited: form.setSku(text) // qmllint disable unqualified
             }
         }
     }
 
     // The save bar: a full-width "Save" under a line.
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: saveBar
         Rectangle {
@@ -454,26 +469,30 @@ Page {
                 anchors.fill: parent
                 anchors.margins: 8
                 highlighted: true
-                enabled: !form.saving
+                enabled: !form.saving // qmllint disable unqualified
                 text: qsTr("Save")
-                onClicked: form.save()
+                onClicked: form.save() // qmllint disable unqualified
             }
         }
     }
 
     // ---- Tabs ----------------------------------------------------------------------
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: tabViews
         TabsWidget {
             objectName: "variantTabs"
             tabs: [qsTr("Attributes"), qsTr("Features")]
-            contents: [attributesTab, featuresTab]
+            contents: [attributesTab, featuresTab] // qmllint disable unqualified
             alignment: Qt.AlignLeft
-            pageHeight: formPage.small ? formPage.screenHeight * 0.8 : 0
+            pageHeight: formPage.small ? formPage.screenHeight * 0.8 : 0 // qmllint disable unqualified
         }
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: attributesTab
         ColumnLayout {
@@ -485,22 +504,24 @@ Page {
                     objectName: "addAttribute"
                     Layout.fillWidth: true
                     text: qsTr("Add attribute")
-                    onClicked: formPage.openAttribute(form.newAttribute())
+                    onClicked: formPage.openAttribute(form.newAttribute()) // qmllint disable unqualified
                 }
                 Button {
                     objectName: "manageAttributes"
                     Layout.fillWidth: true
                     flat: true
                     text: qsTr("Manage Attributes")
-                    onClicked: Router.to("/businesses/" + formPage.shop.id + "/attributes")
+                    onClicked: Router.to("/businesses/" + formPage.shop.id + "/attributes") // qmllint disable unqualified
                 }
             }
             ListView {
                 objectName: "variantAttributes"
                 Layout.fillWidth: true
-                Layout.preferredHeight: formPage.screenHeight * 0.7
+                Layout.preferredHeight: formPage.screenHeight * 0.7 // qmllint disable unqualified
                 clip: true
-                model: form.attributeRows
+                model: form.attributeRows // qmllint disable unqualified
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 delegate: ItemDelegate {
                     required property var modelData
                     required property int index
@@ -510,22 +531,24 @@ Page {
                         ColumnLayout {
                             Layout.fillWidth: true
                             spacing: 0
-                            Label { text: modelData.name; maximumLineCount: 2; elide: Text.ElideRight }
-                            Label { text: modelData.value; font.pixelSize: 12; maximumLineCount: 2; elide: Text.ElideRight }
+                            Label { text: modelData.name; maximumLineCount: 2; elide: Text.ElideRight } // qmllint disable unqualified
+                            Label { text: modelData.value; font.pixelSize: 12; maximumLineCount: 2; elide: Text.ElideRight } // qmllint disable unqualified
                         }
                         ToolButton {
-                            objectName: "attributeRowDelete_" + index
+                            objectName: "attributeRowDelete_" + index // qmllint disable unqualified
                             text: "✕"
                             Material.foreground: "red"
-                            onClicked: form.removeAttributeRow(index)
+                            onClicked: form.removeAttributeRow(index) // qmllint disable unqualified
                         }
                     }
-                    onClicked: formPage.openAttribute(form.attributeAt(index))
+                    onClicked: formPage.openAttribute(form.attributeAt(index)) // qmllint disable unqualified
                 }
             }
         }
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: featuresTab
         ColumnLayout {
@@ -537,22 +560,24 @@ Page {
                     objectName: "addFeature"
                     Layout.fillWidth: true
                     text: qsTr("Add a feature")
-                    onClicked: formPage.openFeature(form.newFeature())
+                    onClicked: formPage.openFeature(form.newFeature()) // qmllint disable unqualified
                 }
                 Button {
                     objectName: "manageFeatures"
                     Layout.fillWidth: true
                     flat: true
                     text: qsTr("Manage Features")
-                    onClicked: Router.to("/businesses/" + formPage.shop.id + "/features")
+                    onClicked: Router.to("/businesses/" + formPage.shop.id + "/features") // qmllint disable unqualified
                 }
             }
             ListView {
                 objectName: "variantFeatures"
                 Layout.fillWidth: true
-                Layout.preferredHeight: formPage.screenHeight * 0.7
+                Layout.preferredHeight: formPage.screenHeight * 0.7 // qmllint disable unqualified
                 clip: true
-                model: form.featureRows
+                model: form.featureRows // qmllint disable unqualified
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 delegate: ItemDelegate {
                     required property var modelData
                     required property int index
@@ -562,17 +587,17 @@ Page {
                         ColumnLayout {
                             Layout.fillWidth: true
                             spacing: 0
-                            Label { text: modelData.name; maximumLineCount: 2; elide: Text.ElideRight }
-                            Label { text: modelData.value; font.pixelSize: 12; maximumLineCount: 2; elide: Text.ElideRight }
+                            Label { text: modelData.name; maximumLineCount: 2; elide: Text.ElideRight } // qmllint disable unqualified
+                            Label { text: modelData.value; font.pixelSize: 12; maximumLineCount: 2; elide: Text.ElideRight } // qmllint disable unqualified
                         }
                         ToolButton {
-                            objectName: "featureRowDelete_" + index
+                            objectName: "featureRowDelete_" + index // qmllint disable unqualified
                             text: "✕"
                             Material.foreground: "red"
-                            onClicked: form.removeFeatureRow(index)
+                            onClicked: form.removeFeatureRow(index) // qmllint disable unqualified
                         }
                     }
-                    onClicked: formPage.openFeature(form.featureAt(index))
+                    onClicked: formPage.openFeature(form.featureAt(index)) // qmllint disable unqualified
                 }
             }
         }
@@ -595,15 +620,19 @@ Page {
         property var editing: null
         showTop: false
         initialChildSize: 0.8
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             Loader {
-                width: attributeSheet.width
-                active: attributeSheet.visible
+                width: attributeSheet.width // qmllint disable unqualified
+                active: attributeSheet.visible // qmllint disable unqualified
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: VariantAttributeFormWidget {
-                    attribute: attributeSheet.editing
-                    product: formPage.product
-                    variant: formPage.form.variant
-                    shop: formPage.shop
+                    attribute: attributeSheet.editing // qmllint disable unqualified
+                    product: formPage.product // qmllint disable unqualified
+                    variant: formPage.form.variant // qmllint disable unqualified
+                    shop: formPage.shop // qmllint disable unqualified
                     onSave: a => {
                         formPage.form.attributeSaved(a)
                         attributeSheet.close()
@@ -623,15 +652,19 @@ Page {
         property var editing: null
         showTop: false
         initialChildSize: 0.7
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             Loader {
-                width: featureSheet.width
-                active: featureSheet.visible
+                width: featureSheet.width // qmllint disable unqualified
+                active: featureSheet.visible // qmllint disable unqualified
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: FeatureModelFormWidget {
-                    feature: featureSheet.editing
+                    feature: featureSheet.editing // qmllint disable unqualified
                     type: "product"
-                    typeId: formPage.form.variant.id
-                    shop: formPage.shop
+                    typeId: formPage.form.variant.id // qmllint disable unqualified
+                    shop: formPage.shop // qmllint disable unqualified
                     onSave: f => {
                         formPage.form.featureSaved(f)
                         featureSheet.close()
@@ -645,11 +678,13 @@ Page {
         id: namesSheet
         showTop: false
         initialChildSize: 0.9
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             Loader {
-                width: namesSheet.width
-                active: namesSheet.visible
-                sourceComponent: nameFields
+                width: namesSheet.width // qmllint disable unqualified
+                active: namesSheet.visible // qmllint disable unqualified
+                sourceComponent: nameFields // qmllint disable unqualified
             }
         }
     }
@@ -657,11 +692,13 @@ Page {
         id: descriptionsSheet
         showTop: false
         initialChildSize: 0.9
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             Loader {
-                width: descriptionsSheet.width
-                active: descriptionsSheet.visible
-                sourceComponent: descriptionFields
+                width: descriptionsSheet.width // qmllint disable unqualified
+                active: descriptionsSheet.visible // qmllint disable unqualified
+                sourceComponent: descriptionFields // qmllint disable unqualified
             }
         }
     }
@@ -669,12 +706,14 @@ Page {
         id: priceSheet
         showTop: false
         initialChildSize: 0.9
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             Loader {
-                width: priceSheet.width - 24
+                width: priceSheet.width - 24 // qmllint disable unqualified
                 x: 12
-                active: priceSheet.visible
-                sourceComponent: priceBlock
+                active: priceSheet.visible // qmllint disable unqualified
+                sourceComponent: priceBlock // qmllint disable unqualified
             }
         }
     }
@@ -682,12 +721,14 @@ Page {
         id: skuSheet
         showTop: false
         initialChildSize: 0.3
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             Loader {
-                width: skuSheet.width - 24
+                width: skuSheet.width - 24 // qmllint disable unqualified
                 x: 12
-                active: skuSheet.visible
-                sourceComponent: skuField
+                active: skuSheet.visible // qmllint disable unqualified
+                sourceComponent: skuField // qmllint disable unqualified
             }
         }
     }
@@ -698,16 +739,20 @@ Page {
         objectName: "photoSheet"
         showTop: false
         initialChildSize: 0.9
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             FilterGridsWidget {
-                readonly property var rows: form.variant.fileId >= 0 ? form.photoRows("") : []
-                width: photoSheet.width
-                listHeight: photoSheet.screenHeight * 0.7
+                readonly property var rows: form.variant.fileId >= 0 ? form.photoRows("") : [] // qmllint disable unqualified
+                width: photoSheet.width // qmllint disable unqualified
+                listHeight: photoSheet.screenHeight * 0.7 // qmllint disable unqualified
                 crossAxisCount: 2
                 searchLabel: qsTr("Search...")
                 items: rows
                 selectedItems: rows.filter(row => row.selected)
                 filter: (row, term) => String(row.description).toLowerCase().indexOf(String(term).toLowerCase()) >= 0
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 itemBuilder: Component {
                     ItemDelegate {
                         id: photoCell
@@ -735,7 +780,7 @@ Page {
                             }
                         }
                         onClicked: {
-                            form.choosePhoto(photoCell.modelData.id)
+                            form.choosePhoto(photoCell.modelData.id) // qmllint disable unqualified
                             photoSheet.close()
                         }
                     }

@@ -1,12 +1,8 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Quorvel.Tiles
-
-// The delegates are made by a view, which on this Qt cannot make components
-// bound to the file; unbound, the linter cannot follow the file's ids into
-// them.
-// qmllint disable unqualified
 
 // The searchable multiple-choice filter dialog over categories: a search
 // field over the entries, one check row per entry (labelled by `labelOf`, kept by
@@ -55,7 +51,8 @@ Dialog {
             required property var modelData
             objectName: "categoryFilterEntry"
             width: ListView.view.width
-            text: dialog.labelOf(modelData)
+            // The caller sets the labelling function as a property; the linter wants a method.
+            text: dialog.labelOf(modelData) // qmllint disable type
             checked: dialog.selection.length >= 0 && dialog.has(modelData)
             onClicked: dialog.toggle(modelData)
         }

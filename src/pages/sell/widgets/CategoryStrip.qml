@@ -4,11 +4,6 @@ import Quorvel.Records
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The delegates are made by views, which on this Qt cannot make components
-// bound to the file; unbound, the linter cannot follow the file's ids into
-// them.
-// qmllint disable unqualified
-
 // The categories strip of the listing filters: "Categories" over four "..."
 // placeholders while the categories load, then one chip per category (its
 // picture, its name, with its listing count when `withCounts`); a chosen
@@ -59,15 +54,17 @@ Item {
         stripHeight: 30
         model: strip.categories
         onAction: strip.filterRequested()
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: AbstractButton {
             id: chip
             required property var modelData
-            readonly property bool selected: strip.revision >= 0 && strip.chosen(chip.modelData)
+            readonly property bool selected: strip.revision >= 0 && strip.chosen(chip.modelData) // qmllint disable unqualified
             objectName: "categoryChip_" + TileRules.categoryId(chip.modelData)
             height: 30
             leftPadding: 8
             rightPadding: 8
-            onClicked: strip.toggled(chip.modelData)
+            onClicked: strip.toggled(chip.modelData) // qmllint disable unqualified
             background: Rectangle {
                 radius: 15
                 border.color: "#2196f3"
@@ -85,7 +82,7 @@ Item {
                 }
                 Label {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: strip.withCounts ? chip.modelData.name + "(" + chip.modelData.sellsCount + ")" : chip.modelData.name
+                    text: strip.withCounts ? chip.modelData.name + "(" + chip.modelData.sellsCount + ")" : chip.modelData.name // qmllint disable unqualified
                     color: chip.selected ? "white" : "black"
                 }
             }

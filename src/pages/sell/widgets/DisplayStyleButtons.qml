@@ -1,12 +1,8 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Quorvel.Sells
 import Quorvel.Tiles
-
-// The delegates are made by a repeater, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids into them.
-// qmllint disable unqualified
 
 // "Display style:" and the style buttons of a controller (the listing
 // controller's grid, list, list-tile and swipe; the feed's grid and swipe):

@@ -2,11 +2,6 @@ import QtQuick
 import Quorvel.Records
 import Quorvel.Tiles
 
-// The views are made by a loader, which on this Qt cannot make components
-// bound to the file; unbound, the linter cannot follow the file's ids into
-// them.
-// qmllint disable unqualified
-
 // The listings drawn by width and by the listing controller's style: a
 // list, compact rows or a grid (2 columns on a phone, 3 on a tablet, and
 // `desktopColumns` on a desktop, where every style is a grid). The end of
@@ -49,33 +44,39 @@ Item {
                 listing.pulled()
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: gridForm
         SellGrid {
             objectName: "sellsListingGrid"
-            sells: listing.sells
-            promotion: listing.promotion
-            showImages: listing.showImages
-            crossAxisCount: listing.widthClass === "desktop" ? listing.desktopColumns : listing.widthClass === "tablet" ? 3 : 2
-            imageHeight: listing.widthClass === "tablet" ? listing.tabletImageHeight : 100
+            sells: listing.sells // qmllint disable unqualified
+            promotion: listing.promotion // qmllint disable unqualified
+            showImages: listing.showImages // qmllint disable unqualified
+            crossAxisCount: listing.widthClass === "desktop" ? listing.desktopColumns : listing.widthClass === "tablet" ? 3 : 2 // qmllint disable unqualified
+            imageHeight: listing.widthClass === "tablet" ? listing.tabletImageHeight : 100 // qmllint disable unqualified
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: listForm
         SellsList {
             objectName: "sellsListingList"
-            sells: listing.sells
-            promotion: listing.promotion
-            showImages: listing.showImages
+            sells: listing.sells // qmllint disable unqualified
+            promotion: listing.promotion // qmllint disable unqualified
+            showImages: listing.showImages // qmllint disable unqualified
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: tilesForm
         SellsListTiles {
             objectName: "sellsListingTiles"
-            sells: listing.sells
-            promotion: listing.promotion
-            showImages: listing.showImages
+            sells: listing.sells // qmllint disable unqualified
+            promotion: listing.promotion // qmllint disable unqualified
+            showImages: listing.showImages // qmllint disable unqualified
         }
     }
 }

@@ -3,11 +3,6 @@ import Quorvel.Records
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The cards are made by a view and loaders, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids into them.
-// qmllint disable unqualified
-
 // One listing a screen, swiped vertically: a product listing as its product
 // tile headed by its shop, a collection listing as its collection card, an
 // "ad" as the banner slot, any other kind an empty page.
@@ -23,12 +18,14 @@ ListView {
     highlightRangeMode: ListView.StrictlyEnforceRange
     boundsBehavior: Flickable.DragOverBounds
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     delegate: Item {
         id: page
         required property sell record
         required property int index
-        width: pages.width
-        height: pages.height
+        width: pages.width // qmllint disable unqualified
+        height: pages.height // qmllint disable unqualified
         SellTileFeed {
             sell: page.record
             tile: productTile
@@ -39,10 +36,12 @@ ListView {
             width: parent.width
             imageHeight: Math.max(100, page.height - 220)
             showDescription: true
-            showImages: pages.showImages
+            showImages: pages.showImages // qmllint disable unqualified
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             header: Component {
                 ShopHead {
-                    shop: productTile.shop
+                    shop: productTile.shop // qmllint disable unqualified
                 }
             }
         }
@@ -50,13 +49,15 @@ ListView {
             width: parent.width
             active: page.record.type === "collection"
             visible: active
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: CollectionWidget {
-                readonly property collection listed: TileRules.sellCollection(page.record)
-                width: page.width
+                readonly property collection listed: TileRules.sellCollection(page.record) // qmllint disable unqualified
+                width: page.width // qmllint disable unqualified
                 collection: listed
                 shop: TileRules.collectionShop(listed)
                 hasShop: TileRules.collectionHasShop(listed)
-                imageHeight: Math.max(100, page.height - 220)
+                imageHeight: Math.max(100, page.height - 220) // qmllint disable unqualified
             }
         }
         BannerSlot {

@@ -1,11 +1,7 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-
-// The choices are made by a repeater, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids into them.
-// qmllint disable unqualified
 
 // The data hub's mode as two joined choices: "Online" (mode 1) and
 // "Offline" (mode 2). The labels are names, shown as they stand.

@@ -7,11 +7,6 @@ import Quorvel.Shops
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The strip and the placeholders are made by loaders, which on this Qt
-// cannot make components bound to the file; unbound, the linter cannot
-// follow the file's ids into them.
-// qmllint disable unqualified
-
 // A shop's popular offers, of `type` when one is given. With `grid` the
 // titled grid of the shop's quick view; without, a sideways strip "Popular"
 // with "See all": six placeholder tiles while the page is asked for, then
@@ -57,11 +52,13 @@ Item {
         id: gridForm
         active: popular.grid
         width: popular.width
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         sourceComponent: ShopSellsSection {
-            width: popular.width
-            shop: popular.shop
+            width: popular.width // qmllint disable unqualified
+            shop: popular.shop // qmllint disable unqualified
             sectionCode: "popular"
-            type: popular.type
+            type: popular.type // qmllint disable unqualified
         }
     }
 
@@ -74,6 +71,8 @@ Item {
         actionLabel: ""
         stripHeight: 120
         model: 6
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: TileWidget {
             objectName: "popularPlaceholder"
             width: 140
@@ -81,7 +80,7 @@ Item {
             // Placeholders take no taps.
             enabled: false
             caption: "...."
-            color: popular.Material.backgroundColor
+            color: popular.Material.backgroundColor // qmllint disable unqualified
             imageUrl: UserScreens.remoteText("loader_indicator")
         }
     }

@@ -5,10 +5,6 @@ import QtQuick.Layouts
 import Quorvel.Shops
 import Quorvel.Widgets
 
-// The forms are made by loaders, which on this Qt cannot make components
-// bound to the file; unbound, the linter cannot follow the file's ids.
-// qmllint disable unqualified
-
 // One of the current shop's set-up lists: the entries kept here and the
 // server's, "Add" and, on an entry the person may change, its form; for
 // attributes and features each entry's "Values" opens its values. The
@@ -79,6 +75,8 @@ Page {
         topMargin: 16
         clip: true
         model: setup.rows
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: ItemDelegate {
             id: entry
             required property string key
@@ -88,7 +86,7 @@ Page {
             required property int index
             objectName: "setupRow_" + entry.index
             width: ListView.view.width
-            onClicked: if (entry.editable) page.openForm(entry.key)
+            onClicked: if (entry.editable) page.openForm(entry.key) // qmllint disable unqualified
             contentItem: RowLayout {
                 ColumnLayout {
                     Layout.fillWidth: true
@@ -110,13 +108,13 @@ Page {
                     }
                     Button {
                         objectName: "setupValues_" + entry.index
-                        visible: setup.hasValues
+                        visible: setup.hasValues // qmllint disable unqualified
                         flat: true
                         padding: 0
                         text: qsTr("Values")
                         Material.foreground: "#1e88e5"
                         onClicked: {
-                            page.valuesKey = entry.key
+                            page.valuesKey = entry.key // qmllint disable unqualified
                             page.valueIndex = -2
                         }
                     }
@@ -220,24 +218,28 @@ Page {
         if (finished)
             page.valuesKey = ""
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: attributeValueForm
         AttributeValueFormWidget {
-            list: setup
-            entryKey: page.valuesKey
-            valueIndex: page.valueIndex
-            onClosed: page.valueClosed(false)
-            onFinished: page.valueClosed(true)
+            list: setup // qmllint disable unqualified
+            entryKey: page.valuesKey // qmllint disable unqualified
+            valueIndex: page.valueIndex // qmllint disable unqualified
+            onClosed: page.valueClosed(false) // qmllint disable unqualified
+            onFinished: page.valueClosed(true) // qmllint disable unqualified
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: featureValueForm
         FeatureValueFormWidget {
-            list: setup
-            entryKey: page.valuesKey
-            valueIndex: page.valueIndex
-            onClosed: page.valueClosed(false)
-            onFinished: page.valueClosed(true)
+            list: setup // qmllint disable unqualified
+            entryKey: page.valuesKey // qmllint disable unqualified
+            valueIndex: page.valueIndex // qmllint disable unqualified
+            onClosed: page.valueClosed(false) // qmllint disable unqualified
+            onFinished: page.valueClosed(true) // qmllint disable unqualified
         }
     }
 
@@ -247,10 +249,12 @@ Page {
         active: page.formOpen
         anchors.fill: parent
         z: 10
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         sourceComponent: CategoryFormWidget {
-            list: setup
-            entryKey: page.formKey
-            onClosed: page.formOpen = false
+            list: setup // qmllint disable unqualified
+            entryKey: page.formKey // qmllint disable unqualified
+            onClosed: page.formOpen = false // qmllint disable unqualified
         }
     }
 }

@@ -5,11 +5,6 @@ import Quorvel.Records
 import Quorvel.Shops
 import Quorvel.Widgets
 
-// The sheets' contents are made by loaders, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids.
-// qmllint disable unqualified
-
 // The shop's address row; editors open its settings: the address typed (while
 // the shop has no position), the country (which sets the currency and the
 // time zone), the city of that country and the market zone of that city.
@@ -36,6 +31,8 @@ ColumnLayout {
         objectName: "shopAddressSheet"
         showTop: false
         initialChildSize: 0.9
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             ColumnLayout {
                 width: parent ? parent.width : 0
@@ -47,46 +44,46 @@ ColumnLayout {
                     titleText: qsTr("Address")
                     dense: false
                     showIcon: false
-                    canEdit: addressRow.settings.editor
-                    hasAddress: addressRow.settings.shop.address.length > 0
-                    autoLoad: addressRow.settings.editor && addressRow.settings.shop.address.length === 0
-                    address: addressRow.settings.placeMap()
+                    canEdit: addressRow.settings.editor // qmllint disable unqualified
+                    hasAddress: addressRow.settings.shop.address.length > 0 // qmllint disable unqualified
+                    autoLoad: addressRow.settings.editor && addressRow.settings.shop.address.length === 0 // qmllint disable unqualified
+                    address: addressRow.settings.placeMap() // qmllint disable unqualified
                     onPosition: point => addressRow.settings.setPosition(Number(point.latitude), Number(point.longitude))
                     onAddressPicked: (point, place, removed) =>
                         addressRow.settings.takePlace(Number(point.latitude), Number(point.longitude), place, removed)
                 }
                 TextArea {
                     objectName: "shopAddressText"
-                    visible: !addressRow.settings.hasPosition
+                    visible: !addressRow.settings.hasPosition // qmllint disable unqualified
                     Layout.fillWidth: true
                     Layout.margins: 12
                     placeholderText: qsTr("Address")
                     wrapMode: TextEdit.Wrap
-                    text: addressRow.settings.shop.address
-                    onTextChanged: if (activeFocus) addressRow.settings.setAddress(text)
+                    text: addressRow.settings.shop.address // qmllint disable unqualified
+                    onTextChanged: if (activeFocus) addressRow.settings.setAddress(text) // qmllint disable unqualified
                 }
                 CountryFieldWidget {
                     objectName: "shopAddressCountry"
                     Layout.fillWidth: true
                     Layout.margins: 12
-                    country: addressRow.settings.country
+                    country: addressRow.settings.country // qmllint disable unqualified
                     onChanged: chosen => addressRow.settings.chooseCountry(chosen)
                 }
                 SettingsRow {
                     objectName: "shopAddressCity"
-                    visible: addressRow.settings.hasCountry
+                    visible: addressRow.settings.hasCountry // qmllint disable unqualified
                     Layout.fillWidth: true
                     title: qsTr("City")
-                    subtitle: addressRow.settings.cityName || qsTr("Tap to select a city")
-                    onClicked: citySheet.open()
+                    subtitle: addressRow.settings.cityName || qsTr("Tap to select a city") // qmllint disable unqualified
+                    onClicked: citySheet.open() // qmllint disable unqualified
                 }
                 SettingsRow {
                     objectName: "shopAddressZone"
-                    visible: addressRow.settings.hasCity
+                    visible: addressRow.settings.hasCity // qmllint disable unqualified
                     Layout.fillWidth: true
                     title: qsTr("Market zone")
-                    subtitle: addressRow.settings.zoneName || qsTr("Tap to select a zone")
-                    onClicked: zoneSheet.open()
+                    subtitle: addressRow.settings.zoneName || qsTr("Tap to select a zone") // qmllint disable unqualified
+                    onClicked: zoneSheet.open() // qmllint disable unqualified
                 }
             }
         }
@@ -96,10 +93,14 @@ ColumnLayout {
         id: citySheet
         showTop: false
         initialChildSize: 0.9
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             Loader {
                 width: parent ? parent.width : 0
-                active: citySheet.visible
+                active: citySheet.visible // qmllint disable unqualified
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: ColumnLayout {
                     Label {
                         text: qsTr("Choose a city")
@@ -111,8 +112,10 @@ ColumnLayout {
                         Layout.fillWidth: true
                         kind: "city"
                         searchPath: "/cities"
-                        query: ({ "country": String(addressRow.settings.country.code) })
-                        listHeight: citySheet.screenHeight * 0.65
+                        query: ({ "country": String(addressRow.settings.country.code) }) // qmllint disable unqualified
+                        listHeight: citySheet.screenHeight * 0.65 // qmllint disable unqualified
+                        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                        // linter cannot follow the file's ids in here: those lines switch it off.
                         itemBuilder: Component {
                             ItemDelegate {
                                 required property city record
@@ -120,7 +123,7 @@ ColumnLayout {
                                 property bool selected: false
                                 text: record.name + "\n" + record.code
                                 onClicked: {
-                                    addressRow.settings.chooseCity(record)
+                                    addressRow.settings.chooseCity(record) // qmllint disable unqualified
                                     citySheet.close()
                                 }
                             }
@@ -136,10 +139,14 @@ ColumnLayout {
         objectName: "shopAddressZoneSheet"
         showTop: false
         initialChildSize: 0.9
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             Loader {
                 width: parent ? parent.width : 0
-                active: zoneSheet.visible
+                active: zoneSheet.visible // qmllint disable unqualified
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: ColumnLayout {
                     Label {
                         text: qsTr("Choose a market zone")
@@ -152,8 +159,10 @@ ColumnLayout {
                         Layout.fillWidth: true
                         kind: "zone"
                         searchPath: "/zones"
-                        query: ({ "city": String(addressRow.settings.cityId) })
-                        listHeight: zoneSheet.screenHeight * 0.65
+                        query: ({ "city": String(addressRow.settings.cityId) }) // qmllint disable unqualified
+                        listHeight: zoneSheet.screenHeight * 0.65 // qmllint disable unqualified
+                        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                        // linter cannot follow the file's ids in here: those lines switch it off.
                         itemBuilder: Component {
                             ItemDelegate {
                                 required property zone record
@@ -163,7 +172,7 @@ ColumnLayout {
                                 width: ListView.view ? ListView.view.width : implicitWidth
                                 text: record.name + "\n" + record.code
                                 onClicked: {
-                                    addressRow.settings.chooseZone(record)
+                                    addressRow.settings.chooseZone(record) // qmllint disable unqualified
                                     zoneSheet.close()
                                 }
                             }

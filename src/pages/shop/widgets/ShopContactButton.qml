@@ -3,11 +3,6 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Quorvel.Widgets
 
-// The sheet's field is made by the sheet, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids into it.
-// qmllint disable unqualified
-
 // One contact of a shop as a round button with its counter under it (for
 // an editor); a tap opens a sheet with the contact's field.
 BottomWidget {
@@ -40,14 +35,16 @@ BottomWidget {
             text: button.counter === "" ? " " : button.counter
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     sheet: Component {
         TextFieldWidget {
-            objectName: "contactField_" + button.name
+            objectName: "contactField_" + button.name // qmllint disable unqualified
             width: parent ? parent.width : 300
-            label: button.label
-            name: button.name
-            keyboardType: button.keyboardType
-            initialValue: button.value
+            label: button.label // qmllint disable unqualified
+            name: button.name // qmllint disable unqualified
+            keyboardType: button.keyboardType // qmllint disable unqualified
+            initialValue: button.value // qmllint disable unqualified
             onChanged: text => button.edited(text)
         }
     }

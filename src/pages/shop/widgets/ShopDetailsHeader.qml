@@ -6,11 +6,6 @@ import Quorvel.Shops
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The sheets' contents are made by loaders, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids.
-// qmllint disable unqualified
-
 // Who the shop is, its figures and its contacts. Editors type the name and
 // the contacts here; visitors open a contact (counted for the shop), signed
 // out they are asked to log in. Links open as the contact block opens them.
@@ -103,6 +98,8 @@ ColumnLayout {
         }
         Repeater {
             model: header.settings.contacts
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             delegate: Column {
                 id: trigger
                 required property var modelData
@@ -112,7 +109,7 @@ ColumnLayout {
                     text: trigger.modelData.kind === "phone" ? "☎" : trigger.modelData.kind === "email" ? "✉"
                           : trigger.modelData.kind === "whatsapp" ? "🟢" : "f"
                     onClicked: {
-                        header.contactKind = trigger.modelData.kind
+                        header.contactKind = trigger.modelData.kind // qmllint disable unqualified
                         contactSheet.open()
                         if (!header.settings.editor)
                             links.contactClick(trigger.modelData.kind)
@@ -158,14 +155,16 @@ ColumnLayout {
         id: nameSheet
         showTop: false
         initialChildSize: 0.4
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             TextField {
                 objectName: "shopNameField"
                 width: parent ? parent.width - 24 : 0
                 x: 12
                 placeholderText: qsTr("Shop name")
-                text: header.settings.shop.title
-                onTextEdited: header.settings.setTitle(text)
+                text: header.settings.shop.title // qmllint disable unqualified
+                onTextEdited: header.settings.setTitle(text) // qmllint disable unqualified
             }
         }
     }
@@ -175,36 +174,38 @@ ColumnLayout {
         objectName: "shopContactSheet"
         showTop: false
         initialChildSize: 0.4
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             ColumnLayout {
                 width: parent ? parent.width : 0
                 TextField {
                     objectName: "shopContactField"
-                    visible: header.settings.editor
+                    visible: header.settings.editor // qmllint disable unqualified
                     Layout.fillWidth: true
                     Layout.margins: 12
-                    placeholderText: header.contact ? header.contact.label : ""
-                    text: header.contact ? header.contact.value : ""
-                    onTextEdited: header.settings.setContact(header.contactKind, text)
+                    placeholderText: header.contact ? header.contact.label : "" // qmllint disable unqualified
+                    text: header.contact ? header.contact.value : "" // qmllint disable unqualified
+                    onTextEdited: header.settings.setContact(header.contactKind, text) // qmllint disable unqualified
                 }
                 SettingsRow {
                     objectName: "shopContactOpen"
-                    visible: header.settings.signedIn
+                    visible: header.settings.signedIn // qmllint disable unqualified
                     Layout.fillWidth: true
-                    title: header.contact ? header.contact.label : ""
-                    subtitle: header.contact ? header.contact.shown : ""
+                    title: header.contact ? header.contact.label : "" // qmllint disable unqualified
+                    subtitle: header.contact ? header.contact.shown : "" // qmllint disable unqualified
                     arrow: false
-                    onClicked: links.open(header.contactKind)
+                    onClicked: links.open(header.contactKind) // qmllint disable unqualified
                 }
                 SettingsRow {
                     objectName: "shopContactLogin"
-                    visible: !header.settings.signedIn
+                    visible: !header.settings.signedIn // qmllint disable unqualified
                     Layout.fillWidth: true
                     title: qsTr("Login")
-                    subtitle: header.contact ? header.contact.signedOut : ""
+                    subtitle: header.contact ? header.contact.signedOut : "" // qmllint disable unqualified
                     arrow: false
                     onClicked: {
-                        contactSheet.close()
+                        contactSheet.close() // qmllint disable unqualified
                         Router.to("/phonescreen")
                     }
                 }

@@ -5,11 +5,6 @@ import Quorvel.Records
 import Quorvel.Shops
 import Quorvel.Widgets
 
-// The categories are made by a repeater, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids into them.
-// qmllint disable unqualified
-
 // A shop's details: its picture, name, @username, address, categories,
 // description and actions, as the shop entered them (never as markup).
 ColumnLayout {

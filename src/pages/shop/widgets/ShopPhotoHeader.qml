@@ -4,11 +4,6 @@ import QtQuick.Controls.Material
 import Quorvel.Shops
 import Quorvel.Widgets
 
-// The slides and sheets are made by views and loaders, which on this Qt
-// cannot make components bound to the file; unbound, the linter cannot
-// follow the file's ids into them.
-// qmllint disable unqualified
-
 // A shop's photos across the width, 400 high on windows at least 1200 wide,
 // else 200: the logo on grey while there are none, else a carousel turning
 // every 3 s. An editor removes a photo with the red mark on its slide and
@@ -54,15 +49,17 @@ Item {
         model: header.photoCount
         onCurrentIndexChanged: if (header.followDots)
             header.wizard.slideIndex = currentIndex
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: Rectangle {
             id: slide
             required property int index
-            width: slides.width
-            height: slides.height
-            scale: slides.scaleAt(x)
+            width: slides.width // qmllint disable unqualified
+            height: slides.height // qmllint disable unqualified
+            scale: slides.scaleAt(x) // qmllint disable unqualified
             color: "#707070"
-            readonly property bool local: header.wizard.slideIsLocal(index)
-            readonly property string source: header.photoCount >= 0 ? header.wizard.slideSource(index) : ""
+            readonly property bool local: header.wizard.slideIsLocal(index) // qmllint disable unqualified
+            readonly property string source: header.photoCount >= 0 ? header.wizard.slideSource(index) : "" // qmllint disable unqualified
 
             Image {
                 anchors.fill: parent
@@ -80,11 +77,11 @@ Item {
                 url: slide.local ? "" : slide.source
                 zoomable: true
                 errorWidget: Component { NotFoundWidget {} }
-                onPressedChanged: slides.held = pressed
+                onPressedChanged: slides.held = pressed // qmllint disable unqualified
             }
             AbstractButton {
                 objectName: "removeShopPhoto" + slide.index
-                visible: header.editable
+                visible: header.editable // qmllint disable unqualified
                 anchors.top: parent.top
                 anchors.right: parent.right
                 anchors.margins: 4
@@ -93,7 +90,7 @@ Item {
                     fill: "#F44336"
                     size: 16
                 }
-                onClicked: header.wizard.removePhoto(slide.index)
+                onClicked: header.wizard.removePhoto(slide.index) // qmllint disable unqualified
             }
         }
     }
@@ -106,6 +103,8 @@ Item {
         anchors.margins: 4
         Repeater {
             model: header.photoCount
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             Rectangle {
                 required property int index
                 objectName: "shopPhotoDot" + index
@@ -113,13 +112,13 @@ Item {
                 height: 12
                 radius: 6
                 color: Shell.darkMode ? "white" : "black"
-                opacity: !header.followDots || index === header.wizard.slideIndex ? 0.9 : 0.4
+                opacity: !header.followDots || index === header.wizard.slideIndex ? 0.9 : 0.4 // qmllint disable unqualified
                 // 4 on either side, 8 above and below.
                 anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                 MouseArea {
                     anchors.fill: parent
                     anchors.margins: -4
-                    onClicked: slides.currentIndex = parent.index
+                    onClicked: slides.currentIndex = parent.index // qmllint disable unqualified
                 }
             }
         }
@@ -139,21 +138,23 @@ Item {
             iconName: "camera"
             fill: Themes.primary
         }
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         sheet: Component {
             Column {
                 spacing: 12
                 padding: 16
                 Label {
-                    visible: header.editable
+                    visible: header.editable // qmllint disable unqualified
                     text: qsTr("Please add photos of your shop.")
                     wrapMode: Text.Wrap
                 }
                 PhotosManagerWidget {
                     objectName: "shopPhotosManager"
-                    photos: header.wizard.photos
+                    photos: header.wizard.photos // qmllint disable unqualified
                     tileWidth: 180
                     withVideos: false
-                    canEdit: header.editable
+                    canEdit: header.editable // qmllint disable unqualified
                     onChanged: list => header.wizard.setPhotos(list)
                 }
             }
@@ -167,6 +168,8 @@ Item {
         y: 4
         sourceComponent: header.editable ? editableLogo : shownLogo
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: editableLogo
         // The avatar drawn in an 80 x 80 box.
@@ -179,7 +182,7 @@ Item {
                 scale: implicitHeight > 0 ? 80 / implicitHeight : 1
                 circular: true
                 editable: true
-                imageUrl: header.wizard.shop.image
+                imageUrl: header.wizard.shop.image // qmllint disable unqualified
                 onChanged: files => logoEditor.pick(files)
             }
         }
@@ -188,13 +191,15 @@ Item {
         id: logoEditor
         wizard: header.wizard
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: shownLogo
         ImageWidget {
             objectName: "shopLogo"
             width: 50
             height: 50
-            url: header.wizard.shop.image
+            url: header.wizard.shop.image // qmllint disable unqualified
             zoomable: true
             errorWidget: Component { NotFoundWidget {} }
         }

@@ -6,11 +6,6 @@ import Quorvel.Records
 import Quorvel.Shops
 import Quorvel.Widgets
 
-// The pickers are made by sheets and views, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids into them.
-// qmllint disable unqualified
-
 // Where a shop is: the place field (the device's position, a place picked
 // on the map), the address typed while no position is known, the country,
 // then the city once a country is chosen and the market zone once a city
@@ -67,6 +62,8 @@ ColumnLayout {
             title: qsTr("City")
             subtitle: fields.wizard.hasCity ? fields.wizard.cityName : qsTr("Tap to select a city")
         }
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         sheet: Component {
             ColumnLayout {
                 spacing: 12
@@ -79,9 +76,11 @@ ColumnLayout {
                     Layout.fillWidth: true
                     kind: "city"
                     searchPath: "/cities"
-                    query: ({ "country": fields.wizard.country.code })
-                    listHeight: (cityTile.Window.window ? cityTile.Window.window.height : 800) * 0.65
-                    selectedItems: fields.wizard.hasCity ? [fields.wizard.city] : []
+                    query: ({ "country": fields.wizard.country.code }) // qmllint disable unqualified
+                    listHeight: (cityTile.Window.window ? cityTile.Window.window.height : 800) * 0.65 // qmllint disable unqualified
+                    selectedItems: fields.wizard.hasCity ? [fields.wizard.city] : [] // qmllint disable unqualified
+                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                    // linter cannot follow the file's ids in here: those lines switch it off.
                     itemBuilder: Component {
                         ItemDelegate {
                             required property city record
@@ -91,7 +90,7 @@ ColumnLayout {
                             width: ListView.view ? ListView.view.width : implicitWidth
                             text: record.name + "\n" + record.code
                             onClicked: {
-                                fields.wizard.chooseCity(record)
+                                fields.wizard.chooseCity(record) // qmllint disable unqualified
                                 cityTile.close()
                             }
                         }
@@ -112,6 +111,8 @@ ColumnLayout {
             title: qsTr("Market zone")
             subtitle: fields.wizard.hasZone ? fields.wizard.zoneName : qsTr("Tap to select a zone")
         }
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         sheet: Component {
             ColumnLayout {
                 spacing: 12
@@ -124,9 +125,11 @@ ColumnLayout {
                     Layout.fillWidth: true
                     kind: "zone"
                     searchPath: "/zones"
-                    query: ({ "city": String(fields.wizard.city.cityId) })
-                    listHeight: (zoneTile.Window.window ? zoneTile.Window.window.height : 800) * 0.65
-                    selectedItems: fields.wizard.hasZone ? [fields.wizard.zone] : []
+                    query: ({ "city": String(fields.wizard.city.cityId) }) // qmllint disable unqualified
+                    listHeight: (zoneTile.Window.window ? zoneTile.Window.window.height : 800) * 0.65 // qmllint disable unqualified
+                    selectedItems: fields.wizard.hasZone ? [fields.wizard.zone] : [] // qmllint disable unqualified
+                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                    // linter cannot follow the file's ids in here: those lines switch it off.
                     itemBuilder: Component {
                         ItemDelegate {
                             required property zone record
@@ -136,7 +139,7 @@ ColumnLayout {
                             width: ListView.view ? ListView.view.width : implicitWidth
                             text: record.name + "\n" + record.code
                             onClicked: {
-                                fields.wizard.chooseZone(record)
+                                fields.wizard.chooseZone(record) // qmllint disable unqualified
                                 zoneTile.close()
                             }
                         }

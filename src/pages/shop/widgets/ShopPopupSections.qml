@@ -4,11 +4,6 @@ import Quorvel.Records
 import Quorvel.Shops
 import Quorvel.Tiles
 
-// The sections are made by a loader and a repeater, which on this Qt cannot
-// make components bound to the file; unbound, the linter cannot follow the
-// file's ids into them.
-// qmllint disable unqualified
-
 // What a shop's quick view shows above its offers: the follow toggle, the
 // sections two to a row, 16 apart, each 8 wide for 7 high (the new offers,
 // the promoted ones, the popular ones when the shop has sold any, one per
@@ -70,21 +65,25 @@ Item {
                 visible: active
                 width: sections.cellWidth
                 height: sections.cellHeight
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: ShopSellsSection {
-                    width: sections.cellWidth
-                    height: sections.cellHeight
-                    shop: sections.shop
+                    width: sections.cellWidth // qmllint disable unqualified
+                    height: sections.cellHeight // qmllint disable unqualified
+                    shop: sections.shop // qmllint disable unqualified
                     sectionCode: "popular"
                 }
             }
             Repeater {
                 model: board.categoriesOf(sections.shop)
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 CategoryGrid {
                     required property var modelData
-                    width: sections.cellWidth
-                    height: sections.cellHeight
+                    width: sections.cellWidth // qmllint disable unqualified
+                    height: sections.cellHeight // qmllint disable unqualified
                     category: modelData
-                    shop: sections.shop
+                    shop: sections.shop // qmllint disable unqualified
                 }
             }
         }

@@ -5,11 +5,6 @@ import Quorvel.Shops
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The components of this file are made by loaders, which on this Qt cannot
-// make components bound to the file; unbound, the linter cannot follow the
-// file's ids into them.
-// qmllint disable unqualified
-
 // One section of a shop's own offers, in its grid form: "New Arrivals" (the
 // shop's newest offers) or "Popular" (its most popular, of `type` when one
 // is given). One page is asked for that shop alone after the section's first
@@ -54,11 +49,13 @@ Item {
         columns: shopSection.count > 1 ? 2 : 1
         cellCount: shopSection.count
         content: offers.loading ? loadingGrid : shopSection.count === 0 ? noItems : null
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         cell: Component {
             MosaicTile {
-                record: shopSection.values[index]
+                record: shopSection.values[index] // qmllint disable unqualified
                 kind: "sell"
-                badgeSize: shopSection.count > 1 ? 9 : 0
+                badgeSize: shopSection.count > 1 ? 9 : 0 // qmllint disable unqualified
             }
         }
         onTapped: {
@@ -73,10 +70,12 @@ Item {
             cellHeight: 60
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: noItems
         Item {
-            implicitWidth: card.width - 16
+            implicitWidth: card.width - 16 // qmllint disable unqualified
             implicitHeight: 60
             Text {
                 objectName: "shopSellsEmpty"
@@ -92,18 +91,22 @@ Item {
     DialogWidget {
         id: seeAllDialog
         objectName: "shopSellsDialog"
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             Loader {
-                width: seeAllDialog.width
-                height: seeAllDialog.height
-                active: seeAllDialog.visible
+                width: seeAllDialog.width // qmllint disable unqualified
+                height: seeAllDialog.height // qmllint disable unqualified
+                active: seeAllDialog.visible // qmllint disable unqualified
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: SectionDialog {
-                    title: shopSection.title
-                    rows: offers.rows
-                    aspectRatio: shopSection.sectionCode === "new" ? 0.5 : 0.6
+                    title: shopSection.title // qmllint disable unqualified
+                    rows: offers.rows // qmllint disable unqualified
+                    aspectRatio: shopSection.sectionCode === "new" ? 0.5 : 0.6 // qmllint disable unqualified
                     columns: 3
                     onSeeAll: {
-                        seeAllDialog.close()
+                        seeAllDialog.close() // qmllint disable unqualified
                         SellController.clearSelectedCategories()
                         Shell.to("/sells/search?section=popular")
                     }

@@ -5,11 +5,6 @@ import QtQuick.Layouts
 import Quorvel.Shops
 import Quorvel.Widgets
 
-// The sheets' contents are made by the sheets, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids into them.
-// qmllint disable unqualified
-
 // A whole shop to look over and change in place: its photos and logo, its
 // name and contacts (a chat with a saved shop), its place, categories and
 // description, each opening a sheet where it is changed, and when its
@@ -45,13 +40,15 @@ ColumnLayout {
             text: body.wizard.shop.title !== "" ? body.wizard.shop.title
                                                  : (body.editable ? qsTr("Tap to add your shop's name") : " ")
         }
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         sheet: Component {
             TextFieldWidget {
                 objectName: "shopNameSheetField"
                 width: parent ? parent.width : 300
                 label: qsTr("Shop name")
                 name: "title"
-                initialValue: body.wizard.shop.title
+                initialValue: body.wizard.shop.title // qmllint disable unqualified
                 onChanged: text => body.wizard.setTitle(text)
             }
         }
@@ -132,11 +129,13 @@ ColumnLayout {
                       + (body.wizard.placeLine !== "" ? "\n" + body.wizard.placeLine : "")
             subtitleLines: 3
         }
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         sheet: Component {
             ShopPlaceFields {
                 width: parent ? parent.width - 32 : 300
                 x: 16
-                wizard: body.wizard
+                wizard: body.wizard // qmllint disable unqualified
                 autoLoad: false
             }
         }
@@ -155,12 +154,14 @@ ColumnLayout {
             subtitle: body.wizard.typeNames
             subtitleLines: 2
         }
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         sheet: Component {
             Label {
                 width: parent ? parent.width - 32 : 300
                 x: 16
                 wrapMode: Text.Wrap
-                text: body.wizard.typeNames === "" ? " " : body.wizard.typeNames
+                text: body.wizard.typeNames === "" ? " " : body.wizard.typeNames // qmllint disable unqualified
             }
         }
     }
@@ -178,14 +179,18 @@ ColumnLayout {
             subtitle: body.wizard.shop.description !== "" ? body.wizard.shop.description
                       : (body.editable ? qsTr("Tap to add a description to your shop") : "")
         }
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         sheet: Component {
             Loader {
                 width: parent ? parent.width - 32 : 300
                 x: 16
-                sourceComponent: body.editable ? aboutField : aboutText
+                sourceComponent: body.editable ? aboutField : aboutText // qmllint disable unqualified
             }
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: aboutField
         TextFieldWidget {
@@ -193,15 +198,17 @@ ColumnLayout {
             label: qsTr("About")
             name: "About"
             maxLines: 3
-            initialValue: body.wizard.shop.description
+            initialValue: body.wizard.shop.description // qmllint disable unqualified
             onChanged: text => body.wizard.setDescription(text)
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: aboutText
         Label {
             wrapMode: Text.Wrap
-            text: body.wizard.shop.description === "" ? " " : body.wizard.shop.description
+            text: body.wizard.shop.description === "" ? " " : body.wizard.shop.description // qmllint disable unqualified
         }
     }
 

@@ -5,11 +5,6 @@ import Quorvel.Records
 import Quorvel.Shops
 import Quorvel.Widgets
 
-// The sheets' contents are made by loaders, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids.
-// qmllint disable unqualified
-
 // When the shop's daily, weekly and monthly summaries are sent: each row
 // opens the pickers of its day and time.
 ColumnLayout {
@@ -72,28 +67,30 @@ ColumnLayout {
         property bool week: true
         showTop: false
         initialChildSize: 0.5
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             ColumnLayout {
                 width: parent ? parent.width : 0
                 SettingsRow {
-                    objectName: periodSheet.week ? "summaryWeekDay" : "summaryMonthDay"
+                    objectName: periodSheet.week ? "summaryWeekDay" : "summaryMonthDay" // qmllint disable unqualified
                     Layout.fillWidth: true
-                    title: periodSheet.week ? qsTr("Week summary notification day") : qsTr("Month summary notification day")
-                    subtitle: (periodSheet.week ? rows.settings.weekDayText : rows.settings.monthDayText) + "\n"
+                    title: periodSheet.week ? qsTr("Week summary notification day") : qsTr("Month summary notification day") // qmllint disable unqualified
+                    subtitle: (periodSheet.week ? rows.settings.weekDayText : rows.settings.monthDayText) + "\n" // qmllint disable unqualified
                               + (periodSheet.week ? qsTr("Set the day you want to receive a summary notification of your shop week operations.")
                                              : qsTr("Set the day you want to receive a summary notification of your shop month operations."))
                     onClicked: {
-                        daySheet.week = periodSheet.week
+                        daySheet.week = periodSheet.week // qmllint disable unqualified
                         daySheet.open()
                     }
                 }
                 SettingsRow {
                     Layout.fillWidth: true
-                    title: periodSheet.week ? qsTr("Week summary notification time") : qsTr("Month summary notification time")
-                    subtitle: (periodSheet.week ? rows.settings.weekText : rows.settings.monthText) + "\n"
+                    title: periodSheet.week ? qsTr("Week summary notification time") : qsTr("Month summary notification time") // qmllint disable unqualified
+                    subtitle: (periodSheet.week ? rows.settings.weekText : rows.settings.monthText) + "\n" // qmllint disable unqualified
                               + (periodSheet.week ? qsTr("Set the time you want to receive a summary notification of your shop week operations.")
                                              : qsTr("Set the time you want to receive a summary notification of your shop month operations."))
-                    onClicked: rows.pickTime(periodSheet.week ? "week_summary_time" : "month_summary_time")
+                    onClicked: rows.pickTime(periodSheet.week ? "week_summary_time" : "month_summary_time") // qmllint disable unqualified
                 }
             }
         }
@@ -104,6 +101,8 @@ ColumnLayout {
         property bool week: true
         showTop: false
         initialChildSize: 0.8
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             ColumnLayout {
                 width: parent ? parent.width : 0
@@ -121,14 +120,16 @@ ColumnLayout {
                     placeholderText: qsTr("Search...")
                 }
                 Repeater {
-                    model: daySheet.week ? rows.settings.weekDays(daySearch.text) : rows.settings.monthDays(daySearch.text)
+                    model: daySheet.week ? rows.settings.weekDays(daySearch.text) : rows.settings.monthDays(daySearch.text) // qmllint disable unqualified
+                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                    // linter cannot follow the file's ids in here: those lines switch it off.
                     delegate: ItemDelegate {
                         id: day
                         required property var modelData
                         Layout.fillWidth: true
                         text: day.modelData.name
                         onClicked: {
-                            if (daySheet.week)
+                            if (daySheet.week) // qmllint disable unqualified
                                 rows.settings.setWeekDay(day.modelData.day)
                             else
                                 rows.settings.setMonthDay(day.modelData.day)

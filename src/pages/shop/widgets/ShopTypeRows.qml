@@ -4,11 +4,6 @@ import QtQuick.Layouts
 import Quorvel.Shops
 import Quorvel.Widgets
 
-// The rows and the form are made by a repeater and a loader, which on this
-// Qt cannot make components bound to the file; unbound, the linter cannot
-// follow the file's ids into them.
-// qmllint disable unqualified
-
 // The categories of the shop a wizard edits, one row each: the red mark
 // removes it; the shop's own and those not yet on the server carry an edit
 // mark and open the entry form, which "openForm" also opens for a new one.
@@ -36,25 +31,27 @@ ColumnLayout {
 
     Repeater {
         model: setup.rows
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         delegate: ItemDelegate {
             id: typeRow
             required property string key
             required property string title
             required property bool editable
             required property int index
-            objectName: rows.namePrefix + "Row" + index
+            objectName: rows.namePrefix + "Row" + index // qmllint disable unqualified
             Layout.fillWidth: true
             onClicked: if (typeRow.editable)
-                rows.openForm(typeRow.key)
+                rows.openForm(typeRow.key) // qmllint disable unqualified
             contentItem: RowLayout {
                 spacing: 8
                 ToolButton {
-                    objectName: rows.namePrefix + "Remove" + typeRow.index
+                    objectName: rows.namePrefix + "Remove" + typeRow.index // qmllint disable unqualified
                     contentItem: Icon {
                         name: "close"
                         color: "#F44336"
                     }
-                    onClicked: rows.wizard.removeType(typeRow.index)
+                    onClicked: rows.wizard.removeType(typeRow.index) // qmllint disable unqualified
                 }
                 Label {
                     Layout.fillWidth: true
@@ -63,7 +60,7 @@ ColumnLayout {
                     elide: Text.ElideRight
                 }
                 Icon {
-                    objectName: rows.namePrefix + "Edit" + typeRow.index
+                    objectName: rows.namePrefix + "Edit" + typeRow.index // qmllint disable unqualified
                     visible: typeRow.editable
                     name: "edit"
                 }
@@ -83,10 +80,12 @@ ColumnLayout {
         closePolicy: Popup.CloseOnEscape
         contentItem: Loader {
             active: form.visible
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: CategoryFormWidget {
-                list: setup
-                entryKey: rows.formKey
-                onClosed: form.close()
+                list: setup // qmllint disable unqualified
+                entryKey: rows.formKey // qmllint disable unqualified
+                onClosed: form.close() // qmllint disable unqualified
             }
         }
     }

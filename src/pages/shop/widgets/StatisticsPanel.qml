@@ -4,11 +4,6 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Quorvel.Charts
 
-// The chart slots are made by views, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids into them.
-// qmllint disable unqualified
-
 // A dashboard panel of charts: the periods in a tab bar above when there
 // are several, the charts of the chosen period in a second one, and the
 // chosen chart under them, loaded once first shown.
@@ -70,14 +65,18 @@ Pane {
             currentIndex: chartBar.currentIndex
             Repeater {
                 model: panel.charts
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 delegate: Loader {
                     id: slot
                     required property var modelData
                     required property int index
-                    active: chartBar.currentIndex === slot.index || item !== null
+                    active: chartBar.currentIndex === slot.index || item !== null // qmllint disable unqualified
+                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                    // linter cannot follow the file's ids in here: those lines switch it off.
                     sourceComponent: ChartWidget {
-                        title: String(slot.modelData.title)
-                        fetch: panel.fetchOf(String(slot.modelData.groupBy), String(slot.modelData.dateType))
+                        title: String(slot.modelData.title) // qmllint disable unqualified
+                        fetch: panel.fetchOf(String(slot.modelData.groupBy), String(slot.modelData.dateType)) // qmllint disable unqualified
                     }
                 }
             }

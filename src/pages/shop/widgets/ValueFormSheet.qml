@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -5,10 +6,6 @@ import QtQuick.Layouts
 import Quorvel.Records
 import Quorvel.Shops
 import Quorvel.Widgets
-
-// The fields are made by a repeater, which on this Qt cannot make components
-// bound to the file; unbound, the linter cannot follow the file's ids.
-// qmllint disable unqualified
 
 // The form of one value of an attribute or a feature, over the lower part
 // of its page: the value text and its name per language, on copies. "Save"

@@ -3,11 +3,6 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Quorvel.Shops
 
-// The fields are made by a loader, which on this Qt cannot make components
-// bound to the file; unbound, the linter cannot follow the file's ids into
-// them.
-// qmllint disable unqualified
-
 // The wizard's place of the shop: its position or address, its country,
 // city and market zone. The fields are made when the page first shows, so
 // the search for the device's position starts then, not when the wizard
@@ -28,8 +23,10 @@ ShopStep {
     Loader {
         Layout.fillWidth: true
         active: step.shown
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         sourceComponent: ShopPlaceFields {
-            wizard: step.wizard
+            wizard: step.wizard // qmllint disable unqualified
         }
     }
 }

@@ -6,11 +6,6 @@ import Quorvel.Controllers
 import Quorvel.Shops
 import Quorvel.Widgets
 
-// The rows and the picker are made by views and sheets, which on this Qt
-// cannot make components bound to the file; unbound, the linter cannot
-// follow the file's ids into them.
-// qmllint disable unqualified
-
 // The wizard's categories of the shop: chosen among the server's shop types
 // in a searchable list, created and edited (the shop's own and those not yet
 // on the server) through the entry form, each removed with its red mark.
@@ -36,6 +31,8 @@ ShopStep {
             subtitle: qsTr("Tap to select one or more categories for your shop")
             subtitleLines: 2
         }
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         sheet: Component {
             ColumnLayout {
                 spacing: 8
@@ -47,8 +44,8 @@ ShopStep {
                     objectName: "shopTypesPicker"
                     Layout.fillWidth: true
                     items: SettingController.shopTypes
-                    selectedItems: step.wizard.types
-                    listHeight: (picker.Window.window ? picker.Window.window.height : 800) * 0.6
+                    selectedItems: step.wizard.types // qmllint disable unqualified
+                    listHeight: (picker.Window.window ? picker.Window.window.height : 800) * 0.6 // qmllint disable unqualified
                     searchLabel: qsTr("Search...")
                     applyButtonLabel: qsTr("Apply")
                     filter: (type, text) => String(type.name).toLowerCase().indexOf(String(text).toLowerCase()) >= 0

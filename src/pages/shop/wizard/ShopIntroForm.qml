@@ -5,11 +5,6 @@ import QtQuick.Layouts
 import Quorvel.Shops
 import Quorvel.Widgets
 
-// The tiles and the preview are made by views, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids into them.
-// qmllint disable unqualified
-
 // The wizard's first page: what a shop online brings, the shortcut that
 // builds the shop from its photos, the tutorial videos and what they show.
 Flickable {
@@ -106,6 +101,8 @@ Flickable {
                 columnSpacing: 5
                 Repeater {
                     model: intro.wizard.tutorials
+                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                    // linter cannot follow the file's ids in here: those lines switch it off.
                     delegate: Item {
                         id: tile
                         required property var modelData
@@ -118,7 +115,7 @@ Flickable {
                             clip: true
                             url: tile.modelData.thumbnail !== "" ? tile.modelData.thumbnail : tile.modelData.url
                             errorWidget: Component { Rectangle { color: "#424242" } }
-                            onTapped: (preview.createObject(intro, { "photo": tile.modelData }) as Popup).open()
+                            onTapped: (preview.createObject(intro, { "photo": tile.modelData }) as Popup).open() // qmllint disable unqualified
                         }
                         Rectangle {
                             anchors.left: parent.left
@@ -173,12 +170,14 @@ Flickable {
                 [qsTr("5. Categorize to Conquer:"), qsTr("Choose the perfect categories to help customers discover your treasures.")],
                 [qsTr("6. Review and Launch:"), qsTr("Take one last look, refine your masterpiece, and hit launch!")]
             ]
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             delegate: Label {
                 required property var modelData
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
                 textFormat: Text.StyledText
-                text: "<b>" + intro.escaped(modelData[0]) + "</b>" + " " + intro.escaped(modelData[1])
+                text: "<b>" + intro.escaped(modelData[0]) + "</b>" + " " + intro.escaped(modelData[1]) // qmllint disable unqualified
             }
         }
     }
