@@ -16,6 +16,7 @@
 #include "models/Trackable.h"
 #include "models/User.h"
 #include "support/KeptStorage.h"
+#include "support/TestUses.h"
 #include "support/Waits.h"
 #include "widgets/paging/PagingFilter.h"
 #include "widgets/paging/PagingModel.h"
@@ -632,7 +633,7 @@ TEST_F(PickerTest, OfflineTheCustomerPickerPagesFromTheStore)
         = QCoro::waitFor(objectbox::ObjectBox::create(filePath(u"quorvel.db"_s)));
     struct Session
     {
-        AuthController auth { AuthController::Dependencies { .shopController = &shops } };
+        AuthController auth { ::sessionUses(&shops) };
         ShopController shops { nullptr, &auth };
     } session;
     DataController data { DataController::Dependencies { .objects = objects,

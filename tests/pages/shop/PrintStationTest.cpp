@@ -15,6 +15,7 @@
 #include "models/User.h"
 #include "pages/shop/PrintStation.h"
 #include "platform/cloud/CloudDoubles.h"
+#include "support/TestUses.h"
 #include "support/Waits.h"
 
 #include <gtest/gtest.h>
@@ -120,7 +121,7 @@ protected:
     }
 
     std::shared_ptr<objectstore::Store> objects;
-    AuthController auth { AuthController::Dependencies { .shopController = &shops } };
+    AuthController auth { sessionUses(&shops) };
     ShopController shops { nullptr, &auth };
     std::unique_ptr<DataController> data;
     FakeMessaging messaging;
