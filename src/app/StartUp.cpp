@@ -859,12 +859,15 @@ QCoro::Task<bool> StartUp::run()
                 .container = m_store->container(QStringLiteral("admin")),
                 .messages = MessageService::instance(),
                 .can = allows,
-                .showOrdersOf = [r = m_registry.get()](const Administrator &member) {
-                    if (OrderController *orders = r->find<OrderController>()) {
-                        orders->creators = { member };
-                        Q_EMIT orders->filtersChanged();
-                    }
-                } }));
+                .showOrdersOf =
+                    [r = m_registry.get()](const Administrator &member) {
+                        if (OrderController *orders = r->find<OrderController>()) {
+                            orders->creators = { member };
+                            Q_EMIT orders->filtersChanged();
+                        }
+                    },
+                .settings = referenceData,
+                .contacts = friends }));
         // The shop's customers and suppliers.
         m_registry->putEager(std::make_unique<CustomerController>(workflowUses(QStringLiteral("customers"))));
         m_registry->putEager(std::make_unique<SupplierController>(workflowUses(QStringLiteral("suppliers"))));

@@ -7,6 +7,7 @@
 #include "controllers/data/OfflinePages.h"
 #include "controllers/data/PullLimits.h"
 #include "controllers/data/StoreRecords.h"
+#include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
 #include "database/objectbox/PasswordHash.h"
 #include "models/Category.h"

@@ -105,7 +105,7 @@ public:
     {
         if (NotificationController *c = AppQml::handOver(NotificationController::instance()))
             return c;
-        return new NotificationController({});
+        return new NotificationController({ .messages = MessageService::instance() });
     }
 };
 

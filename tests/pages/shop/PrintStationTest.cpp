@@ -64,6 +64,7 @@ protected:
         uses.printing = &sink;
         uses.session = &session;
         uses.store = store.get();
+        uses.messages = MessageService::instance();
         notifications = std::make_unique<NotificationController>(std::move(uses));
         messaging.answer = MessagingToken { .failed = false, .token = u"machine-token"_s };
         script(FakeReply::json(R"({"code":"P-1"})"));
