@@ -978,6 +978,8 @@ QCoro::Task<bool> StartUp::run()
         // The conversations, kept in "chats"; sign-out forgets them.
         ChatController::Dependencies chat;
         chat.box = m_store->container(QStringLiteral("chats"));
+        chat.session = [session = QPointer<AuthController>(session)] { return ChatSession::of(session); };
+        chat.messages = MessageService::instance();
         QPointer<LanguageService> language(m_language.get());
         chat.language
             = [language] { return language ? language->loadLanguageFromBox() : QStringLiteral("en"); };
