@@ -71,6 +71,7 @@
 #include "platform/device/Geolocation.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
+#include "platform/media/LinkPreview.h"
 #include "platform/media/LocalFiles.h"
 #include "platform/media/PictureCache.h"
 #include "platform/notify/LocalNotifier.h"
@@ -703,6 +704,7 @@ QCoro::Task<bool> StartUp::run()
         navUses.feed = m_registry->find<FeedController>();
         navUses.wishes = wishes;
         navUses.messages = MessageService::instance();
+        navUses.previews = &LinkPreviewFetcher::instance();
         navUses.user
             = [session = QPointer<AuthController>(session)] { return session ? session->user() : User(); };
         navUses.setProduct = [collectionRegistry](const Product &draft) {
