@@ -58,6 +58,7 @@
 #include "pages/printing/PrinterSettings.h"
 #include "pages/printing/PushPrinting.h"
 #include "pages/product/ImportProducts.h"
+#include "pages/shop/PrintStation.h"
 #include "platform/Log.h"
 #include "platform/cloud/AccountPicker.h"
 #include "platform/cloud/Analytics.h"
@@ -87,6 +88,7 @@
 #include "utils/Permissions.h"
 #include "utils/RecordRoutes.h"
 #include "utils/RouteTable.h"
+#include "utils/ai/ProductFinderModel.h"
 #include "utils/Router.h"
 #include "utils/maps/NominatimGeocoding.h"
 
@@ -240,6 +242,8 @@ StartUp::~StartUp()
         setShortLinkService(nullptr);
     if (&RecordContext::current() == m_context.get())
         RecordContext::install(nullptr);
+    PrintStation::setDefaults({});
+    ProductFinderModel::setDefaults({});
     m_registry->clear();
     if (BaseService::environment().store == m_store.get())
         BaseService::setEnvironment({});
@@ -537,6 +541,9 @@ QCoro::Task<bool> StartUp::run()
     AuthController *session = m_controllers.auth.get();
     m_notificationSession->auth = session;
     m_notificationSession->shops = shops;
+    // The print page's station, which its page makes.
+    PrintStation::setDefaults(
+        { .messaging = m_messaging.get(), .shops = shops, .messages = MessageService::instance() });
     m_controllers.data
         = std::make_unique<DataController>(DataController::Dependencies { .objects = m_objectBox,
             .shops = shops,
@@ -723,6 +730,12 @@ QCoro::Task<bool> StartUp::run()
         };
         ProductController *catalogueController
             = m_registry->putEager(std::make_unique<ProductController>(std::move(catalogue)));
+        // The product form's finder, which its page makes.
+        ProductFinderModel::setDefaults({ .messages = MessageService::instance(),
+            .hub = hub,
+            .language = m_language.get(),
+            .products = catalogueController,
+            .auth = session });
         // The collections: their lists live in "collections".
         CollectionController::Dependencies collectionUses;
         collectionUses.hub = hub;

@@ -100,8 +100,10 @@ protected:
     }
     std::unique_ptr<PrintStation> openStation(qint64 shopId)
     {
-        auto station = std::make_unique<PrintStation>(
-            PrintStation::Dependencies { .messaging = &messaging, .shops = &shops, .ownClock = false });
+        auto station = std::make_unique<PrintStation>(PrintStation::Dependencies { .messaging = &messaging,
+            .shops = &shops,
+            .messages = MessageService::instance(),
+            .ownClock = false });
         station->setShopId(int(shopId));
         return station;
     }
