@@ -36,8 +36,8 @@
 #include "utils/RecordRoutes.h"
 #include "utils/maps/NominatimGeocoding.h"
 
-#include <QPointer>
 #include <QDir>
+#include <QPointer>
 #include <utility>
 
 void StartUp::wireBuyerLists(Wired &w)

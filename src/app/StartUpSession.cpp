@@ -99,9 +99,8 @@ void StartUp::wireSession(Wired &w)
     sessionUses.messages = MessageService::instance();
     sessionUses.notifications = notificationController.get();
     sessionUses.shopController = shops;
-    sessionUses.checkoutAfterSignIn = [registry = m_registry.get()] {
-        registry->find<GroupController>()->createOrders();
-    };
+    sessionUses.checkoutAfterSignIn
+        = [registry = m_registry.get()] { registry->find<GroupController>()->createOrders(); };
     m_controllers.auth = std::make_unique<AuthController>(sessionUses);
     AuthController *session = m_controllers.auth.get();
     m_notificationSession->auth = session;

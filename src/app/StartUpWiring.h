@@ -4,8 +4,8 @@
 
 #include "app/StartUp.h"
 #include "controllers/AuthController.h"
-#include "controllers/ShopController.h"
 #include "controllers/NotificationController.h"
+#include "controllers/ShopController.h"
 
 #include <QPointer>
 
