@@ -135,7 +135,20 @@ Q_SIGNALS:
 
 private:
     class SessionOfNotifications;
+    struct Wired;
     void step(const QString &name);
+    // The controllers, area by area, in the order they are registered
+    // (StartUpSession.cpp, StartUpBuyer.cpp, StartUpShop.cpp, StartUpChat.cpp).
+    void wireSession(Wired &w);
+    void wireBuyerLists(Wired &w);
+    void wireShop(Wired &w);
+    void wireBasket(Wired &w);
+    void wireChat(Wired &w);
+    void wirePlaces(Wired &w);
+    // The link a share page shows: the long link, or the short-link
+    // service's when one is asked for and configured.
+    static QCoro::Task<QString> sharedLink(
+        QString description, QString image, QString title, QString link, bool shortLink);
     // Takes the data folder's instance lock; false (with a console line) when
     // another running program holds it, which is asked to come forward.
     bool lockDataFolder();

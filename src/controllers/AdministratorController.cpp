@@ -7,6 +7,7 @@
 #include "controllers/ShopController.h"
 #include "controllers/data/PullLimits.h"
 #include "controllers/data/StoreRecords.h"
+#include "core/Required.h"
 #include "core/Worker.h"
 #include "core/i18n/Translator.h"
 #include "core/json/JsonError.h"
@@ -60,6 +61,7 @@ AdministratorController::AdministratorController(Dependencies uses, QObject *par
     , m_administrators([](const Administrator &member) { return member.id; })
     , m_pagination(freshPaging())
 {
+    required(m_uses.messages, "AdministratorController::messages");
     setInstance(this);
 }
 
@@ -67,12 +69,12 @@ AdministratorController::~AdministratorController() = default;
 
 DataController *AdministratorController::data() const
 {
-    return m_uses.data ? m_uses.data : DataController::instance();
+    return m_uses.data;
 }
 
 MessageService *AdministratorController::messages() const
 {
-    return m_uses.messages ? m_uses.messages : MessageService::instance();
+    return m_uses.messages;
 }
 
 Pagination AdministratorController::freshPaging(qint64 shopId)
@@ -290,7 +292,7 @@ void AdministratorController::openList(double shopId)
     m_pagination = freshPaging(shop);
     Q_EMIT flagsChanged();
     startDetached(getAdministratorsFromServer(shop, true), u"Loading the shop's staff"_s);
-    if (SettingController *settings = SettingController::instance())
+    if (SettingController *settings = m_uses.settings)
         settings->searchRolesFromServer();
 }
 
@@ -345,7 +347,7 @@ QVariantList AdministratorController::staffUsers() const
 QVariantList AdministratorController::matchedContacts() const
 {
     QVariantList out;
-    if (ContactController *contacts = ContactController::instance())
+    if (ContactController *contacts = m_uses.contacts)
         for (const Friend &contact : contacts->contacts())
             if (contact.id > 0)
                 out.append(QVariant::fromValue(contact));
@@ -402,7 +404,7 @@ QCoro::Task<std::optional<Administrator>> AdministratorController::getAdministra
 void AdministratorController::open(const QString &administratorId, const QString &shopId, bool refresh)
 {
     // The role chooser lists the settings' roles.
-    if (SettingController *settings = SettingController::instance())
+    if (SettingController *settings = m_uses.settings)
         settings->searchRolesFromServer();
     setLookup(true, false);
     auto lookup = [](QPointer<AdministratorController> self, QString id, QString shop,

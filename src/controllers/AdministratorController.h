@@ -15,9 +15,11 @@
 #include <functional>
 #include <optional>
 
+class ContactController;
 class DataController;
 class KvContainer;
 class MessageService;
+class SettingController;
 class ShopController;
 
 // The shop's staff: the list the staff page shows, the member the staff
@@ -59,7 +61,7 @@ public:
         ShopController *shops = nullptr;
         // The container "admin".
         KvContainer *container = nullptr;
-        MessageService *messages = nullptr;
+        MessageService *messages = nullptr; // required
         // Whether the signed-in member may take `action` on `resource`;
         // unset, everything is allowed.
         std::function<bool(const QString &action, const QString &resource)> can = {};
@@ -67,6 +69,10 @@ public:
         std::function<void()> back = {};
         // Narrows the shop's order tables to the orders this member created.
         std::function<void(const Administrator &member)> showOrdersOf = {};
+        // The roles the role chooser lists are asked of it; none: not asked.
+        SettingController *settings = nullptr;
+        // The address book's matched people the invite offers; none: nobody.
+        ContactController *contacts = nullptr;
     };
 
     explicit AdministratorController(Dependencies uses, QObject *parent = nullptr);

@@ -14,6 +14,7 @@
 #include "platform/cloud/RemoteConfig.h"
 #include "services/LanguageService.h"
 
+#include "core/Required.h"
 #include "core/Upsert.h"
 #include "core/Worker.h"
 #include "core/json/Json.h"
@@ -44,11 +45,7 @@ KvContainer *container(const QString &name)
 
 CredentialStore *secrets(const AuthController::Dependencies &deps)
 {
-    if (deps.secrets)
-        return deps.secrets;
-    if (CredentialStore *s = BaseService::environment().secrets)
-        return s;
-    return CredentialStore::instance();
+    return deps.secrets;
 }
 
 namespace {
@@ -154,15 +151,11 @@ namespace {
 
 } // namespace
 
-AuthController::AuthController(QObject *parent)
-    : AuthController(Dependencies {}, parent)
-{
-}
-
 AuthController::AuthController(Dependencies dependencies, QObject *parent)
     : QObject(parent)
     , d(std::make_unique<State>())
 {
+    required(dependencies.messages, "AuthController::messages");
     d->deps = dependencies;
 }
 
@@ -173,47 +166,47 @@ const AuthController::Dependencies &AuthController::dependencies() const
 
 SignInProvider *AuthController::signIn() const
 {
-    return d->deps.signIn ? d->deps.signIn : SignInProvider::instance();
+    return d->deps.signIn;
 }
 
 Messaging *AuthController::messaging() const
 {
-    return d->deps.messaging ? d->deps.messaging : Messaging::instance();
+    return d->deps.messaging;
 }
 
 Analytics *AuthController::analytics() const
 {
-    return d->deps.analytics ? d->deps.analytics : Analytics::instance();
+    return d->deps.analytics;
 }
 
 AccountPicker *AuthController::picker() const
 {
-    return d->deps.picker ? d->deps.picker : AccountPicker::instance();
+    return d->deps.picker;
 }
 
 RemoteConfig *AuthController::remoteConfig() const
 {
-    return d->deps.remoteConfig ? d->deps.remoteConfig : RemoteConfig::instance();
+    return d->deps.remoteConfig;
 }
 
 LanguageService *AuthController::language() const
 {
-    return d->deps.language ? d->deps.language : LanguageService::instance();
+    return d->deps.language;
 }
 
 MessageService *AuthController::messages() const
 {
-    return d->deps.messages ? d->deps.messages : MessageService::instance();
+    return d->deps.messages;
 }
 
 NotificationController *AuthController::notificationController() const
 {
-    return d->deps.notifications ? d->deps.notifications : NotificationController::instance();
+    return d->deps.notifications;
 }
 
 ShopController *AuthController::shopController() const
 {
-    return d->deps.shopController ? d->deps.shopController : ShopController::instance();
+    return d->deps.shopController;
 }
 
 AuthController::~AuthController() { }

@@ -104,8 +104,11 @@ class AuthController : public QObject, public Singleton<AuthController>
 public:
     // What the session works with; start-up hands every one. A null entry
     // falls back to that class's instance() (a test that builds its own).
+    // Only the message bars are required; a service left out is one this
+    // session goes without (no secrets kept, no sign-in provider, no push).
     struct Dependencies
     {
+        // Where the session's tokens are kept.
         CredentialStore *secrets = nullptr;
         SignInProvider *signIn = nullptr;
         Messaging *messaging = nullptr;
@@ -113,17 +116,18 @@ public:
         AccountPicker *picker = nullptr;
         RemoteConfig *remoteConfig = nullptr;
         LanguageService *language = nullptr;
-        MessageService *messages = nullptr;
+        MessageService *messages = nullptr; // required
         // Handed push messages; cleared at sign-out.
         NotificationController *notifications = nullptr;
         // The current shop a staff sign-in sets.
         ShopController *shopController = nullptr;
+        // A guest who signed in from checkout goes on with the basket's orders.
+        std::function<void()> checkoutAfterSignIn = {};
         // Runs on the worker before the stored shops and accounts are
         // decoded; tests hold that restore with it.
         std::function<void()> beforeListsRestore = {};
     };
 
-    explicit AuthController(QObject *parent = nullptr);
     explicit AuthController(Dependencies dependencies, QObject *parent = nullptr);
     ~AuthController() override;
 

@@ -4,7 +4,6 @@
 
 #include "controllers/AuthControllerState.h"
 
-#include "controllers/GroupController.h"
 #include "controllers/ShopController.h"
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
@@ -184,8 +183,8 @@ QCoro::Task<> AuthController::afterExchange(bool phoneSignIn)
     }
     // A guest who signed in from checkout goes on with the basket's orders.
     if (d->source == u"checkout") {
-        if (GroupController *groups = GroupController::instance())
-            groups->createOrders();
+        if (d->deps.checkoutAfterSignIn)
+            d->deps.checkoutAfterSignIn();
         co_return;
     }
     if (d->user.name != d->user.phone)

@@ -30,7 +30,7 @@ struct CartDependencies
     KvContainer *groups = nullptr;
     KvContainer *carts = nullptr;
     KvContainer *payments = nullptr;
-    MessageService *messages = nullptr;
+    MessageService *messages = nullptr; // required
     // Whether a user is signed in; the signed-in user (phone, WhatsApp, credit).
     std::function<bool()> isLogged = {};
     std::function<User()> user = {};

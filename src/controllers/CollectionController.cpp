@@ -11,6 +11,7 @@
 #include "controllers/SellController.h"
 #include "controllers/ShopController.h"
 #include "controllers/StoredRecordLists.h"
+#include "core/Required.h"
 #include "core/Worker.h"
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonIn.h"
@@ -64,6 +65,7 @@ CollectionController::CollectionController(Dependencies uses, QObject *parent)
     , m_collectionsModel(collectionRowKey)
     , m_myModel(collectionRowKey)
 {
+    required(m_deps.messages, "CollectionController::messages");
     connect(this, &CollectionController::collectionsChanged, this,
         [this] { m_collectionsModel.assign(m_collections); });
     connect(this, &CollectionController::myCollectionsChanged, this,
@@ -98,7 +100,7 @@ CollectionController::~CollectionController() = default;
 
 MessageService *CollectionController::messages() const
 {
-    return m_deps.messages ? m_deps.messages : MessageService::instance();
+    return m_deps.messages;
 }
 
 Pagination CollectionController::freshPagination(bool my)

@@ -95,7 +95,7 @@ public:
         ProductController *products = nullptr;
         // The container "collections"; none keeps the lists in memory only.
         KvContainer *container = nullptr;
-        MessageService *messages = nullptr; // null: MessageService::instance()
+        MessageService *messages = nullptr; // required
         // The collection's share link for an id and a language code.
         std::function<QString(qint64 collectionId, QString language)> shareLink = {};
         // The language code of the language setting ("en" when none).

@@ -44,7 +44,7 @@ ContactController::~ContactController() = default;
 
 AddressBook *ContactController::book() const
 {
-    return m_uses.book ? m_uses.book : AddressBook::instance();
+    return m_uses.book;
 }
 
 void ContactController::restore() const
@@ -202,7 +202,10 @@ bool ContactController::isSelected(qint64 id) const
 void ContactController::loadBook()
 {
     qCDebug(lcControllers).noquote() << u"fetching"_s;
-    for (const AddressBookContact &person : book()->contacts())
+    const AddressBook *b = book();
+    if (!b)
+        return;
+    for (const AddressBookContact &person : b->contacts())
         for (const QString &number : person.phones) {
             const QString phone = contacts::cleanNumber(number);
             if (phone.isEmpty())

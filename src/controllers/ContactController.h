@@ -39,7 +39,7 @@ class ContactController : public QObject, public Singleton<ContactController>
 public:
     struct Dependencies
     {
-        // The program's book (AddressBook::instance()) when none is given.
+        // The address book read; none: no book is read.
         AddressBook *book = nullptr;
         // Nothing is read for a guest.
         std::function<bool()> isLogged = {};

@@ -73,12 +73,12 @@ void DataController::setShowImages(bool show)
 
 ShopController *DataController::shops() const
 {
-    return m_shops ? m_shops : ShopController::instance();
+    return m_shops;
 }
 
 AuthController *DataController::auth() const
 {
-    return m_auth ? m_auth : AuthController::instance();
+    return m_auth;
 }
 
 void DataController::setLoadingStocks(bool loading)

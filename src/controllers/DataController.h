@@ -96,8 +96,8 @@ public:
         std::shared_ptr<objectbox::ObjectBox> objects = {};
         // The open store (objects->store when the service is given).
         std::shared_ptr<objectstore::Store> store = {};
-        // The controllers a staff sign-in and setShop update (their
-        // instance() when null).
+        // The controllers a staff sign-in and setShop update; none: neither
+        // is told.
         ShopController *shops = nullptr;
         AuthController *auth = nullptr;
         // The container "config", where the data mode is kept under "mode".

@@ -1,6 +1,7 @@
 #include "controllers/GroupController.h"
 
 #include "controllers/CartSupport.h"
+#include "core/Required.h"
 #include "core/i18n/Translator.h"
 #include "core/json/JsonDoc.h"
 #include "core/messages/Detached.h"
@@ -21,6 +22,7 @@ GroupController::GroupController(Dependencies uses, QObject *parent)
     , m_cartGroup(std::make_shared<Group>())
     , m_checkoutGroup(std::make_shared<Group>())
 {
+    required(m_uses.messages, "GroupController::messages");
     if (!m_uses.wait)
         m_uses.wait = cartsupport::timerWait;
 }
@@ -60,7 +62,7 @@ void GroupController::onInit()
 
 MessageService *GroupController::messages() const
 {
-    return m_uses.messages ? m_uses.messages : MessageService::instance();
+    return m_uses.messages;
 }
 
 void GroupController::storeCartGroup()

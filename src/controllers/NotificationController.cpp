@@ -1,6 +1,7 @@
 #include "controllers/NotificationController.h"
 
 #include "core/Numbers.h"
+#include "core/Required.h"
 #include "core/Upsert.h"
 #include "core/format/ShownText.h"
 #include "core/i18n/Translator.h"
@@ -91,6 +92,7 @@ NotificationController::NotificationController(Dependencies dependencies, QObjec
     , m_list(std::make_unique<RecordListModel<Notification, QString>>(
           [](const Notification &n) { return n.id.value_or(QString()); }))
 {
+    required(m_deps.messages, "NotificationController::messages");
     // The page's list follows the held one, whatever changed it.
     connect(this, &NotificationController::notificationsChanged, this,
         [this] { m_list->assign(m_notifications); });
@@ -111,7 +113,7 @@ Pagination NotificationController::initialPagination()
 
 MessageService *NotificationController::messages() const
 {
-    return m_deps.messages ? m_deps.messages : MessageService::instance();
+    return m_deps.messages;
 }
 
 void NotificationController::onInit()

@@ -78,16 +78,16 @@ public:
     {
         KvStore *store = nullptr;
         LocalNotifier *notifier = nullptr;
-        MessageService *messages = nullptr; // null: MessageService::instance()
+        MessageService *messages = nullptr; // required
         NotificationSession *session = nullptr;
         RemotePrintTarget *printing = nullptr;
         // Opens a route on top of the current one (through the guard).
-        std::function<void(const QString &)> openRoute;
+        std::function<void(const QString &)> openRoute = {};
         // The chat controller's fetch of the newest messages of these chats.
-        std::function<QCoro::Task<>(QList<qint64>)> loadLatestChatMessages;
+        std::function<QCoro::Task<>(QList<qint64>)> loadLatestChatMessages = {};
         // Whether a notification's route is one of the program's routes
         // (start-up asks the route table); none given: every route is.
-        std::function<bool(const QString &)> isKnownRoute;
+        std::function<bool(const QString &)> isKnownRoute = {};
     };
 
     explicit NotificationController(Dependencies dependencies, QObject *parent = nullptr);

@@ -1,6 +1,7 @@
 #include "controllers/PaymentController.h"
 
 #include "controllers/CartSupport.h"
+#include "core/Required.h"
 #include "core/i18n/Translator.h"
 #include "core/json/JsonDoc.h"
 #include "core/messages/Detached.h"
@@ -66,6 +67,7 @@ PaymentController::PaymentController(Dependencies uses, QObject *parent)
     : QObject(parent)
     , m_uses(std::move(uses))
 {
+    required(m_uses.messages, "PaymentController::messages");
     if (!m_uses.wait)
         m_uses.wait = cartsupport::timerWait;
 }
@@ -108,7 +110,7 @@ void PaymentController::onInit()
 
 MessageService *PaymentController::messages() const
 {
-    return m_uses.messages ? m_uses.messages : MessageService::instance();
+    return m_uses.messages;
 }
 
 void PaymentController::setFlag(bool &flag, bool on)

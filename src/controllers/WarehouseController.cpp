@@ -6,6 +6,7 @@
 #include "controllers/ShopController.h"
 #include "controllers/workflow/DateText.h"
 #include "controllers/workflow/QueryMap.h"
+#include "core/Required.h"
 #include "core/Worker.h"
 #include "core/i18n/Translator.h"
 #include "core/json/JsonError.h"
@@ -53,6 +54,7 @@ WarehouseController::WarehouseController(Dependencies uses, QObject *parent)
     : QObject(parent)
     , m_uses(std::move(uses))
 {
+    required(m_uses.messages, "WarehouseController::messages");
     setInstance(this);
     m_pagination.perPage = 50;
     dateStart = m_uses.now ? m_uses.now() : QDateTime::currentDateTime();
@@ -63,18 +65,17 @@ WarehouseController::~WarehouseController() = default;
 
 DataController *WarehouseController::data() const
 {
-    return m_uses.data ? m_uses.data : DataController::instance();
+    return m_uses.data;
 }
 
 MessageService *WarehouseController::messages() const
 {
-    return m_uses.messages ? m_uses.messages : MessageService::instance();
+    return m_uses.messages;
 }
 
 qint64 WarehouseController::currentShopId() const
 {
-    ShopController *shops = m_uses.shops ? m_uses.shops : ShopController::instance();
-    return shops ? shops->currentShop().id : 0;
+    return m_uses.shops ? m_uses.shops->currentShop().id : 0;
 }
 
 void WarehouseController::onInit()

@@ -51,7 +51,7 @@ public:
         ShopController *shops = nullptr;
         // The container "warehouses", whose "warehouse" is read at start.
         KvContainer *container = nullptr;
-        MessageService *messages = nullptr;
+        MessageService *messages = nullptr; // required
         // Whether the signed-in member may take `action` on `resource`;
         // unset, everything is allowed.
         std::function<bool(const QString &action, const QString &resource)> can = {};

@@ -1,5 +1,6 @@
 #include "controllers/WithdrawController.h"
 
+#include "core/Required.h"
 #include "core/format/Format.h"
 #include "core/i18n/Translator.h"
 #include "core/json/StoredJson.h"
@@ -23,6 +24,7 @@ WithdrawController::WithdrawController(Dependencies uses, QObject *parent)
     , m_uses(std::move(uses))
     , m_list(std::make_unique<RecordListModel<Withdraw>>([](const Withdraw &w) { return w.id.value_or(0); }))
 {
+    required(m_uses.messages, "WithdrawController::messages");
 }
 
 WithdrawController::~WithdrawController() = default;
@@ -42,7 +44,7 @@ void WithdrawController::onInit()
 
 MessageService *WithdrawController::messages() const
 {
-    return m_uses.messages ? m_uses.messages : MessageService::instance();
+    return m_uses.messages;
 }
 
 void WithdrawController::store()

@@ -31,7 +31,7 @@ public:
     {
         // "withdraw"; none: the list lives in memory only.
         KvContainer *box = nullptr;
-        MessageService *messages = nullptr; // null: MessageService::instance()
+        MessageService *messages = nullptr; // required
         // The signed-in user's referral and sales balances together.
         std::function<double()> available = {};
         // Reloads the signed-in user, whose balances change with a withdrawal.

@@ -2,6 +2,7 @@
 
 #include "controllers/FeedController.h"
 #include "controllers/WishController.h"
+#include "core/Required.h"
 #include "core/i18n/Translator.h"
 #include "core/json/StoredJson.h"
 #include "core/messages/Detached.h"
@@ -44,13 +45,10 @@ NavController::NavController(Dependencies uses, QObject *parent)
     , m_box(m_uses.box)
     , m_tabIndex(navcontroller::storedTab(m_uses.box))
 {
+    required(m_uses.messages, "NavController::messages");
+    required(m_uses.previews, "NavController::previews");
     if (m_box)
         qCDebug(lcScreens).noquote() << QStringLiteral("stored tab ") + QString::number(m_tabIndex);
-}
-
-NavController::NavController(KvContainer *box, QObject *parent)
-    : NavController(Dependencies { .box = box }, parent)
-{
 }
 
 NavController::~NavController()
@@ -76,12 +74,13 @@ NavController *NavController::create(QQmlEngine *, QJSEngine *)
         return nav;
     }
     // A view loaded without start-up (a component test) gets its own.
-    return new NavController(Dependencies {});
+    return new NavController(
+        Dependencies { .messages = MessageService::instance(), .previews = &LinkPreviewFetcher::instance() });
 }
 
 MessageService *NavController::messages() const
 {
-    return m_uses.messages ? m_uses.messages : MessageService::instance();
+    return m_uses.messages;
 }
 
 void NavController::store() const
@@ -207,7 +206,7 @@ QCoro::Task<bool> NavController::loadFromUrl(QString link)
     if (isOwnLink(link))
         co_return false;
     QPointer<NavController> self(this);
-    LinkPreviewFetcher &fetcher = m_uses.previews ? *m_uses.previews : LinkPreviewFetcher::instance();
+    LinkPreviewFetcher &fetcher = *m_uses.previews;
     MessageService *bars = messages();
     LoaderHandle loader = bars->showLoader(true);
     const QUrl url(link.trimmed());

@@ -44,8 +44,8 @@ public:
         // The market and wishes tabs have pagers of their own.
         FeedController *feed = nullptr;
         WishController *wishes = nullptr;
-        MessageService *messages = nullptr; // null: MessageService::instance()
-        // null: LinkPreviewFetcher::instance().
+        MessageService *messages = nullptr; // required
+        // What reads another site's page for a draft; required.
         LinkPreviewFetcher *previews = nullptr;
         // The signed-in user, whose id and currency a draft takes.
         std::function<User()> user = {};
@@ -57,8 +57,6 @@ public:
     };
 
     explicit NavController(Dependencies uses, QObject *parent = nullptr);
-    // A controller over `box` alone (a test).
-    NavController(KvContainer *box, QObject *parent);
     ~NavController() override;
 
     // The one start-up made; null before (and in a test that made none).

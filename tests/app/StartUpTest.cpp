@@ -2,6 +2,7 @@
 #include "app/InstanceGuard.h"
 #include "app/bindings/HomeBinding.h"
 #include "app/bindings/Registry.h"
+#include "apps/chat/ChatApp.h"
 #include "controllers/AuthController.h"
 #include "controllers/ContactController.h"
 #include "controllers/ContainerKeys.h"
@@ -256,6 +257,8 @@ TEST_F(StartUpTest, EveryControllerIsHandedTheObjectsStartUpOwns)
     EXPECT_EQ(session.messages, MessageService::instance());
     EXPECT_EQ(session.notifications, notifications);
     EXPECT_EQ(session.shopController, shops);
+    // A guest who signs in from checkout goes on with the basket.
+    EXPECT_TRUE(session.checkoutAfterSignIn);
 
     const NotificationController::Dependencies &handler = notifications->dependencies();
     EXPECT_EQ(handler.store, startUp.store());
@@ -264,8 +267,12 @@ TEST_F(StartUpTest, EveryControllerIsHandedTheObjectsStartUpOwns)
     // Its view of the session is the registered session's.
     ASSERT_NE(handler.session, nullptr);
     EXPECT_FALSE(handler.session->isLogged());
+    // The conversations see the registered session too.
+    ChatController *chats = registry.find<ChatController>();
+    EXPECT_FALSE(chats->session().signedIn);
     auth->setLogged(true);
     EXPECT_TRUE(handler.session->isLogged());
+    EXPECT_TRUE(chats->session().signedIn);
     auth->setLogged(false);
 
     EXPECT_EQ(data->shopController(), shops);

@@ -14,6 +14,7 @@
 #include "models/Wish.h"
 #include "platform/cloud/CloudDoubles.h"
 #include "platform/notify/LocalNotifier.h"
+#include "support/TestUses.h"
 
 #include <QAbstractItemModelTester>
 #include <QCoro/QCoroTimer>
@@ -183,7 +184,7 @@ const QByteArray kLoginReply = R"({"id":5,"access_token":"acc-secret","firebase_
 // A view bound to one group of fields is told of that group's changes only.
 TEST_F(AuthControllerTest, EachWritableFieldRaisesOnlyItsGroupsSignal)
 {
-    AuthController session;
+    AuthController session { sessionUses() };
     const QMetaObject *meta = session.metaObject();
     const QStringList groups { u"sessionChanged"_s, u"signInChanged"_s, u"accountsChanged"_s,
         u"profileChanged"_s, u"engagementChanged"_s };

@@ -14,6 +14,7 @@
 #include "models/Shop.h"
 #include "models/Wish.h"
 #include "platform/media/LocalFiles.h"
+#include "support/TestUses.h"
 #include "support/Waits.h"
 
 #include <QFile>
@@ -134,7 +135,7 @@ protected:
 
     FakeContext context;
     MessageService messages;
-    AuthController auth { AuthController::Dependencies { .shopController = &shops } };
+    AuthController auth { sessionUses(&shops) };
     ShopController shops { nullptr, &auth };
     std::shared_ptr<objectbox::ObjectBox> objects;
     std::unique_ptr<DataController> hub;

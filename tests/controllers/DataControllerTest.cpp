@@ -7,6 +7,7 @@
 #include "controllers/data/OfflinePages.h"
 #include "controllers/data/PullLimits.h"
 #include "controllers/data/StoreRecords.h"
+#include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
 #include "database/objectbox/PasswordHash.h"
 #include "models/Category.h"
@@ -14,6 +15,7 @@
 #include "models/Photo.h"
 #include "models/Shop.h"
 #include "models/ShopType.h"
+#include "support/TestUses.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -98,7 +100,7 @@ protected:
     }
 
     std::shared_ptr<objectbox::ObjectBox> objects;
-    AuthController auth { AuthController::Dependencies { .shopController = &shops } };
+    AuthController auth { sessionUses(&shops) };
     ShopController shops { nullptr, &auth };
     std::unique_ptr<DataController> data;
 };
@@ -460,7 +462,8 @@ TEST_F(DataControllerTest, AStaffListThatNeverEndsStopsAtThePageCap)
                 .arg(page * 20 + 1)
                 .toUtf8());
     });
-    AdministratorController staff({ .data = data.get(), .shops = &shops });
+    AdministratorController staff(
+        { .data = data.get(), .shops = &shops, .messages = MessageService::instance() });
     ConsoleLines lines;
     QCoro::waitFor(staff.getAdministratorsFromServer(3, true));
     EXPECT_EQ(server.requestsTo("GET", u"/api/administrators"_s).size(), pulls::mostPages);

@@ -9,6 +9,7 @@
 #include "controllers/ShopController.h"
 #include "core/i18n/Translator.h"
 #include "support/RowFields.h"
+#include "support/TestUses.h"
 #include "support/Waits.h"
 
 #include <QCoro/QCoroTask>
@@ -57,7 +58,7 @@ protected:
         return out;
     }
     ShopController shops;
-    AuthController auth { AuthController::Dependencies { .shopController = &shops } };
+    AuthController auth { sessionUses(&shops) };
     CategoryCache categories { nullptr };
 };
 

@@ -10,6 +10,7 @@
 #include "models/User.h"
 #include "models/Warehouse.h"
 
+#include "support/TestUses.h"
 #include "support/Waits.h"
 
 #include <QSignalSpy>
@@ -60,7 +61,7 @@ protected:
 
     std::shared_ptr<objectstore::Store> objects;
     // Wired as start-up wires them; none is reached through instance().
-    AuthController auth { AuthController::Dependencies { .shopController = &shops } };
+    AuthController auth { sessionUses(&shops) };
     ShopController shops { nullptr, &auth };
     std::unique_ptr<DataController> data;
 };

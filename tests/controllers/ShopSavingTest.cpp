@@ -1,6 +1,7 @@
 // Saving a shop, its @username and the creation wizard's steps, against the
 // fake server.
 #include "services/ApiTestSupport.h"
+#include "support/TestUses.h"
 #include "support/Waits.h"
 
 #include "controllers/AuthController.h"
@@ -87,7 +88,7 @@ protected:
     }
 
     MessageService messages;
-    AuthController auth { AuthController::Dependencies { .shopController = &shops } };
+    AuthController auth { sessionUses(&shops) };
     ShopController shops { nullptr, &auth };
     QStringList replaced;
 };

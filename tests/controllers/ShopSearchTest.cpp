@@ -8,6 +8,7 @@
 #include "controllers/ShopSearchController.h"
 #include "core/json/JsonIn.h"
 #include "platform/kvstore/KvContainer.h"
+#include "support/TestUses.h"
 #include "support/Waits.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,7 @@ protected:
         QCoro::waitFor(finder().searchShopsFromServer({}, latitude, longitude, distance));
     }
 
-    AuthController auth { AuthController::Dependencies { .shopController = &shops } };
+    AuthController auth { sessionUses(&shops) };
     ShopController shops { nullptr, &auth };
     std::unique_ptr<ShopSearchController> made;
     ShopSearchController &finder() { return *made; }

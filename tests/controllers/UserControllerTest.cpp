@@ -6,6 +6,7 @@
 #include "core/messages/MessageService.h"
 #include "models/User.h"
 #include "platform/media/LocalFiles.h"
+#include "support/TestUses.h"
 
 #include <QAbstractItemModelTester>
 #include <QFile>
@@ -203,7 +204,7 @@ TEST(BirthDateRules, StoredDate)
 TEST_F(UserControllerTest, EachUploadedPictureBecomesTheAvatar)
 {
     // The session the controller is handed, not the program's instance.
-    AuthController auth;
+    AuthController auth { sessionUses() };
     UserController handed(&auth);
     auth.setUser(userWith(5, QStringLiteral("Ama")));
     const QString first = path() + QStringLiteral("/a.jpg");

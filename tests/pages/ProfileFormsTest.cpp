@@ -1,5 +1,6 @@
 #include "services/ApiTestSupport.h"
 #include "support/QmlHarness.h"
+#include "support/TestUses.h"
 
 #include "controllers/AuthController.h"
 #include "controllers/UserController.h"
@@ -45,7 +46,7 @@ protected:
     }
 
     MessageService messages;
-    AuthController auth;
+    AuthController auth { sessionUses() };
     UserController users;
 };
 

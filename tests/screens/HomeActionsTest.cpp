@@ -1,5 +1,7 @@
 #include "screens/HomeActions.h"
 #include "controllers/ProductController.h"
+#include "core/messages/MessageService.h"
+#include "platform/media/LinkPreview.h"
 #include "screens/NavController.h"
 
 #include "platform/kvstore/KvContainer.h"
@@ -15,6 +17,14 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The home tabs over `box`, with the process's message bars and link reader.
+NavController::Dependencies navUses(KvContainer *box = nullptr)
+{
+    return {
+        .box = box, .messages = MessageService::instance(), .previews = &LinkPreviewFetcher::instance()
+    };
+}
 
 QStringList keysOf(const QVariantList &entries)
 {
@@ -91,7 +101,7 @@ TEST(HomeActions, GeneratedReferences)
 
 TEST(NavController, TabsAndBarVisibility)
 {
-    NavController nav(nullptr, nullptr);
+    NavController nav(navUses());
     QSignalSpy changed(&nav, &NavController::changed);
     EXPECT_EQ(nav.tabIndex(), 0);
     EXPECT_TRUE(nav.isBottomBarVisible());
@@ -122,7 +132,7 @@ TEST(NavController, KeepsTheTabInTheNavContainer)
     KvContainer *box = store.open(u"nav"_s);
     ASSERT_NE(box, nullptr);
     {
-        NavController nav(box, nullptr);
+        NavController nav(navUses(box));
         nav.barItemChangedIndex(2);
         EXPECT_EQ(box->read(u"tabIndex"_s), "2");
         nav.changeTabIndex(1);
@@ -132,20 +142,20 @@ TEST(NavController, KeepsTheTabInTheNavContainer)
     }
 
     // A controller made again over the container opens on the kept tab.
-    EXPECT_EQ(NavController(box, nullptr).tabIndex(), 3);
+    EXPECT_EQ(NavController(navUses(box)).tabIndex(), 3);
 
     // What is not a tab opens on the first one.
     for (const QByteArray stored : { "7", "-1", "\"2\"", "1.0" }) {
         SCOPED_TRACE(stored.constData());
         ASSERT_TRUE(box->write(u"tabIndex"_s, stored));
-        EXPECT_EQ(NavController(box, nullptr).tabIndex(), 0);
+        EXPECT_EQ(NavController(navUses(box)).tabIndex(), 0);
     }
 }
 
 // The chat tab clears the application's badge; other tabs leave it.
 TEST(NavController, TheChatTabClearsTheBadge)
 {
-    NavController nav(nullptr, nullptr);
+    NavController nav(navUses());
     nav.setBadgeCount(4);
     nav.changeTabIndex(1);
     EXPECT_EQ(nav.badgeCount(), 4);
@@ -157,8 +167,10 @@ TEST(NavController, TheChatTabClearsTheBadge)
 // service's domain anywhere in the text) are no products of another site.
 TEST(NavController, TellsTheServicesOwnLinks)
 {
-    NavController nav(NavController::Dependencies {
-        .webHost = u"quorvel.com"_s, .shortLinkDomain = u"https://quorvel.page.link"_s });
+    NavController nav(NavController::Dependencies { .messages = MessageService::instance(),
+        .previews = &LinkPreviewFetcher::instance(),
+        .webHost = u"quorvel.com"_s,
+        .shortLinkDomain = u"https://quorvel.page.link"_s });
     const struct
     {
         const char *link;

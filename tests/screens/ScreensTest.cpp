@@ -3,6 +3,7 @@
 #include "core/i18n/Translator.h"
 #include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
+#include "platform/media/LinkPreview.h"
 #include "screens/HomeActions.h"
 #include "screens/NavController.h"
 #include "support/QmlHarness.h"
@@ -133,7 +134,8 @@ protected:
     // The market tab's landing shows the home sections, which read the listings.
     SellController sells { nullptr };
     // The tabs' state, as start-up makes it.
-    NavController nav { nullptr, nullptr };
+    NavController nav { { .messages = MessageService::instance(),
+        .previews = &LinkPreviewFetcher::instance() } };
     QmlHarness h;
     QObject *shell = nullptr;
 };

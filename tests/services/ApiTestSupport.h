@@ -8,6 +8,7 @@
 #include "support/FakeServer.h"
 #include "support/InFlight.h"
 #include "support/TempDir.h"
+#include "support/TestUses.h"
 
 #include <QCoro/QCoroTask>
 #include <QLoggingCategory>
@@ -132,6 +133,16 @@ protected:
     }
 
     KvContainer *box(const QString &name = KvStore::defaultName()) { return store->container(name); }
+    // A session's services over this test's credential store and sign-in
+    // double; usable while the fixture is still being built.
+    AuthController::Dependencies sessionUses(
+        ShopController *shops = nullptr, MessageService *messages = MessageService::instance())
+    {
+        AuthController::Dependencies uses = ::sessionUses(shops, messages);
+        uses.secrets = &secrets;
+        uses.signIn = &signIn;
+        return uses;
+    }
     void storeToken(const QString &access)
     {
         Json map = Json::object();

@@ -1,4 +1,5 @@
 #include "TestChild.h"
+#include "support/CaseReset.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -9,5 +10,6 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     if (const auto child = runTestChild(QCoreApplication::arguments()))
         return *child;
+    testing::UnitTest::GetInstance()->listeners().Append(new CaseReset);
     return RUN_ALL_TESTS();
 }

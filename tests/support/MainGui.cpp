@@ -1,4 +1,5 @@
 #include "TestChild.h"
+#include "support/CaseReset.h"
 
 #include <QApplication>
 #include <QQuickWindow>
@@ -47,5 +48,6 @@ int main(int argc, char **argv)
     }
     if (const auto child = runTestChild(QCoreApplication::arguments()))
         return *child;
+    testing::UnitTest::GetInstance()->listeners().Append(new CaseReset);
     return RUN_ALL_TESTS();
 }

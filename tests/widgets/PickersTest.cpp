@@ -18,6 +18,7 @@
 #include "models/User.h"
 #include "models/Warehouse.h"
 #include "support/KeptStorage.h"
+#include "support/TestUses.h"
 #include "support/Waits.h"
 #include "widgets/paging/PagingFilter.h"
 #include "widgets/paging/PagingModel.h"
@@ -634,7 +635,7 @@ TEST_F(PickerTest, OfflineThePickersPageTheShopsStoredRecords)
         = QCoro::waitFor(objectbox::ObjectBox::create(filePath(u"quorvel.db"_s)));
     struct Session
     {
-        AuthController auth { AuthController::Dependencies { .shopController = &shops } };
+        AuthController auth { ::sessionUses(&shops) };
         ShopController shops { nullptr, &auth };
     } session;
     DataController data { DataController::Dependencies { .objects = objects,

@@ -7,6 +7,7 @@
 #include "services/ApiTestSupport.h"
 #include "support/Frames.h"
 #include "support/QmlHarness.h"
+#include "support/TestUses.h"
 #include "support/Waits.h"
 #include "widgets/SlidesModel.h"
 
@@ -157,7 +158,7 @@ TEST_F(SlidesTest, CarouselWrapsAndHandsBackTheTappedPhoto)
 
 TEST_F(SlidesTest, TheBannerInvitesOnlyOnAPageAndOnlyPeopleWithoutAShop)
 {
-    AuthController auth;
+    AuthController auth { sessionUses() };
     AuthController::setInstance(&auth);
     QmlHarness h;
     ASSERT_TRUE(load(h)) << qPrintable(h.errors());
@@ -179,7 +180,7 @@ TEST_F(SlidesTest, TheBannerInvitesOnlyOnAPageAndOnlyPeopleWithoutAShop)
 // a shop, no room at all for a signed-in shop owner.
 TEST_F(SlidesTest, AListsBannerSlotInvitesOnlyPeopleWithoutAShop)
 {
-    AuthController auth;
+    AuthController auth { sessionUses() };
     AuthController::setInstance(&auth);
     Sell listing;
     listing.id = 1;

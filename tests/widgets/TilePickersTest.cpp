@@ -8,6 +8,7 @@
 #include "models/Wish.h"
 #include "models/support/RecordContext.h"
 #include "support/QmlHarness.h"
+#include "support/TestUses.h"
 #include "support/Waits.h"
 #include "widgets/tiles/CategoryChooser.h"
 #include "widgets/tiles/WishListPicker.h"
@@ -132,7 +133,7 @@ TEST_F(PickersTest, AShopCollectionPickerPostsAndDeletesAndUndoesARefusal)
 
 TEST_F(PickersTest, APersonalWishListKeepsNoProvisionalWishAfterARefusal)
 {
-    AuthController auth;
+    AuthController auth { sessionUses() };
     AuthController::setInstance(&auth);
     Collection c;
     c.id = 9;
@@ -255,7 +256,7 @@ public:
 TEST_F(PickersTest, AWishListCardOpensTheSheetAndTellsItsCallerOfTheSavedWish)
 {
     SignedInAsOwner owner;
-    AuthController auth;
+    AuthController auth { sessionUses() };
     AuthController::setInstance(&auth);
     SellController sells(nullptr);
     SellController::setInstance(&sells);

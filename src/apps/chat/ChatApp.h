@@ -20,12 +20,11 @@ public:
     explicit ChatApp(QObject *parent = nullptr);
     ~ChatApp() override;
 
-    // Registers the one ChatController of the run (a type registered
-    // already keeps its first instance).
+    // The one ChatController of the run, which start-up built with what it
+    // uses and registered before (the registry throws, naming it, if not).
     template<class Registry> static QStringList bindings(Registry &registry)
     {
-        if (!registry.template isRegistered<ChatController>())
-            registry.putEager(std::make_unique<ChatController>());
+        registry.template find<ChatController>();
         installEntries();
         return { QString::fromLatin1(ChatController::staticMetaObject.className()) };
     }

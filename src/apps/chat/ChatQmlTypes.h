@@ -9,6 +9,7 @@
 #include "apps/chat/models/Chat.h"
 #include "core/QmlValueType.h"
 #include "core/RecordListModel.h"
+#include "core/messages/MessageService.h"
 #include "models/Friend.h"
 #include "models/User.h"
 #include "models/Wish.h"
@@ -71,7 +72,7 @@ public:
             QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
             return c;
         }
-        return new ChatController(nullptr);
+        return new ChatController({ .messages = MessageService::instance() });
     }
 };
 

@@ -21,7 +21,7 @@ public:
     {
         if (GroupController *c = AppQml::handOver(GroupController::instance()))
             return c;
-        return new GroupController(CartDependencies {});
+        return new GroupController({ .messages = MessageService::instance() });
     }
 };
 
@@ -53,6 +53,6 @@ public:
     {
         if (PaymentController *c = AppQml::handOver(PaymentController::instance()))
             return c;
-        return new PaymentController(CartDependencies {});
+        return new PaymentController({ .messages = MessageService::instance() });
     }
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controllers/CollectionController.h"
+#include "core/messages/MessageService.h"
 
 #include <QQmlEngine>
 
@@ -20,6 +21,6 @@ public:
             QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
             return c;
         }
-        return new CollectionController(CollectionController::Dependencies {});
+        return new CollectionController({ .messages = MessageService::instance() });
     }
 };

@@ -6,6 +6,7 @@
 #include "controllers/OrderController.h"
 #include "controllers/SettingController.h"
 #include "controllers/workflow/PagedTableModel.h"
+#include "core/messages/MessageService.h"
 #include "services/LanguageService.h"
 #include "services/ThemeService.h"
 
@@ -69,7 +70,7 @@ public:
     {
         if (AuthController *c = AppQml::handOver(AuthController::instance()))
             return c;
-        return new AuthController();
+        return new AuthController({ .messages = MessageService::instance() });
     }
 };
 
@@ -104,7 +105,7 @@ public:
     {
         if (NotificationController *c = AppQml::handOver(NotificationController::instance()))
             return c;
-        return new NotificationController({});
+        return new NotificationController({ .messages = MessageService::instance() });
     }
 };
 

@@ -26,6 +26,7 @@ public:
 
 #include "controllers/AdController.h"
 #include "controllers/WithdrawController.h"
+#include "core/messages/MessageService.h"
 
 // The withdrawals and the adverts, as start-up made them.
 struct WithdrawControllerForeign
@@ -42,7 +43,7 @@ public:
             QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
             return c;
         }
-        return new WithdrawController(WithdrawController::Dependencies {});
+        return new WithdrawController({ .messages = MessageService::instance() });
     }
 };
 

@@ -3,6 +3,7 @@
 #include "controllers/AdministratorController.h"
 #include "controllers/WarehouseController.h"
 #include "controllers/qml/ControllerQmlTypes.h"
+#include "core/messages/MessageService.h"
 
 #include <QQmlEngine>
 
@@ -19,7 +20,7 @@ public:
     {
         if (WarehouseController *c = AppQml::handOver(WarehouseController::instance()))
             return c;
-        return new WarehouseController(WarehouseController::Dependencies {});
+        return new WarehouseController({ .messages = MessageService::instance() });
     }
 };
 
@@ -35,6 +36,6 @@ public:
     {
         if (AdministratorController *c = AppQml::handOver(AdministratorController::instance()))
             return c;
-        return new AdministratorController(AdministratorController::Dependencies {});
+        return new AdministratorController({ .messages = MessageService::instance() });
     }
 };

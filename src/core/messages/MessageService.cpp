@@ -54,6 +54,15 @@ MessageService::MessageService(QObject *parent)
 
 MessageService::~MessageService() = default;
 
+void MessageService::reset()
+{
+    clear();
+    if (m_loaders.isEmpty())
+        return;
+    m_loaders.clear();
+    Q_EMIT loaderChanged();
+}
+
 void MessageService::showSuccess(const QString &message, Position position)
 {
     addBar(Success, message, position);

@@ -106,6 +106,9 @@ public:
 
     // Removes a bar whose time is up (the view calls this from its timer).
     Q_INVOKABLE void expire(int barId);
+    // Every bar and loader goes: what a window that is gone left on screen
+    // (its bars expire through their view) is not shown by the next one.
+    void reset();
 
     bool isLoaderOpen(int id) const;
     bool loaderOpen() const { return !m_loaders.isEmpty(); }

@@ -1,6 +1,7 @@
 #include "pages/shop/PrintStation.h"
 
 #include "controllers/ShopController.h"
+#include "core/Required.h"
 #include "core/i18n/Translator.h"
 #include "core/json/JsonIn.h"
 #include "core/messages/Detached.h"
@@ -21,10 +22,21 @@ struct PairingCode
     static PairingCode fromJson(const JsonIn &in) { return { in.isObject() ? in.text(u"code") : QString() }; }
 };
 
+PrintStation::Dependencies &defaults()
+{
+    static PrintStation::Dependencies uses;
+    return uses;
+}
+
 } // namespace
 
+void PrintStation::setDefaults(Dependencies uses)
+{
+    defaults() = uses;
+}
+
 PrintStation::PrintStation(QObject *parent)
-    : PrintStation(Dependencies {}, parent)
+    : PrintStation(defaults(), parent)
 {
 }
 
@@ -32,6 +44,8 @@ PrintStation::PrintStation(Dependencies uses, QObject *parent)
     : QObject(parent)
     , m_uses(uses)
 {
+    required(m_uses.shops, "PrintStation::shops");
+    required(m_uses.messages, "PrintStation::messages");
     m_clock.setInterval(1000);
     connect(&m_clock, &QTimer::timeout, this, &PrintStation::tick);
 }
@@ -43,7 +57,7 @@ PrintStation::~PrintStation()
 
 ShopController *PrintStation::shops() const
 {
-    return m_uses.shops ? m_uses.shops : ShopController::instance();
+    return m_uses.shops;
 }
 
 void PrintStation::goLive(bool live)
@@ -111,7 +125,7 @@ QCoro::Task<> PrintStation::requestCode()
     m_loading = true;
     m_message.clear();
     Q_EMIT changed();
-    Messaging *messaging = m_uses.messaging ? m_uses.messaging : Messaging::instance();
+    Messaging *messaging = m_uses.messaging;
     std::optional<QString> token;
     if (messaging) {
         QCoro::Task<MessagingToken> asking = messaging->requestToken();
@@ -137,7 +151,7 @@ QCoro::Task<> PrintStation::requestCode()
     m_loading = false;
     if (!reply.ok()) {
         if (!reply.offline())
-            MessageService::instance()->showError(reply.errorMessage(u"Error setting up the print page"_s));
+            m_uses.messages->showError(reply.errorMessage(u"Error setting up the print page"_s));
         else
             m_message = tr_("The server cannot be reached.");
         Q_EMIT changed();
@@ -145,7 +159,7 @@ QCoro::Task<> PrintStation::requestCode()
     }
     if (reply->code.isEmpty()) {
         // Nothing to pair with: no picture, no countdown, nothing taken.
-        MessageService::instance()->showError(tr_("Error setting up the print page"));
+        m_uses.messages->showError(tr_("Error setting up the print page"));
         Q_EMIT changed();
         co_return;
     }

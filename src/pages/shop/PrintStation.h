@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
+class MessageService;
 class Messaging;
 class ShopController;
 
@@ -35,11 +36,18 @@ public:
 
     struct Dependencies
     {
-        Messaging *messaging = nullptr; // null: Messaging::instance()
-        ShopController *shops = nullptr; // null: ShopController::instance()
+        // The push service whose token the server sends print requests to;
+        // none: this machine takes no print requests.
+        Messaging *messaging = nullptr;
+        ShopController *shops = nullptr; // required
+        MessageService *messages = nullptr; // required
         // False: nothing ticks by itself; tick() is the clock.
         bool ownClock = true;
     };
+    // What a station a page makes uses: start-up sets them, and clears
+    // them (with an empty set) as it ends.
+    static void setDefaults(Dependencies uses);
+    // A page's station, over the defaults.
     explicit PrintStation(QObject *parent = nullptr);
     explicit PrintStation(Dependencies uses, QObject *parent = nullptr);
     ~PrintStation() override;

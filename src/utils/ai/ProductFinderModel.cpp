@@ -135,15 +135,21 @@ QList<Photo> photosOf(const Product &product)
     return out;
 }
 
+ProductFinderModel::Dependencies &defaults()
+{
+    static ProductFinderModel::Dependencies uses;
+    return uses;
+}
+
 } // namespace
 
+void ProductFinderModel::setDefaults(Dependencies uses)
+{
+    defaults() = uses;
+}
+
 ProductFinderModel::ProductFinderModel(QObject *parent)
-    : ProductFinderModel(Dependencies { .messages = MessageService::instance(),
-                             .hub = DataController::instance(),
-                             .language = LanguageService::instance(),
-                             .products = ProductController::instance(),
-                             .auth = AuthController::instance() },
-        parent)
+    : ProductFinderModel(defaults(), parent)
 {
 }
 

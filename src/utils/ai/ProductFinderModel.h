@@ -44,7 +44,10 @@ public:
         AuthController *auth = nullptr;
     };
 
-    // With the program's instances.
+    // What a finder a page makes uses: start-up sets them, and clears them
+    // (with an empty set) as it ends. A service left out is gone without.
+    static void setDefaults(Dependencies uses);
+    // A page's finder, over the defaults.
     explicit ProductFinderModel(QObject *parent = nullptr);
     ProductFinderModel(Dependencies dependencies, QObject *parent = nullptr);
 

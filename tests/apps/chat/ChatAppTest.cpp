@@ -2,6 +2,7 @@
 // the route it opens.
 
 #include "apps/chat/ChatApp.h"
+#include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +37,7 @@ protected:
         return o;
     }
 
-    ChatController chats;
+    ChatController chats { { .messages = MessageService::instance() } };
     QStringList routes;
 };
 

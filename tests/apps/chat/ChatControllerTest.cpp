@@ -48,6 +48,7 @@ protected:
         ChatController::Dependencies deps;
         deps.box = box(u"chats"_s);
         deps.session = [this] { return who; };
+        deps.messages = MessageService::instance();
         chats = std::make_unique<ChatController>(deps);
         ChatController::setInstance(chats.get());
     }
@@ -112,6 +113,7 @@ TEST_F(ChatControllerTest, PagesOfConversationsMergeSortAndAreKept)
     ChatController::Dependencies deps;
     deps.box = box(u"chats"_s);
     deps.session = [this] { return who; };
+    deps.messages = MessageService::instance();
     ChatController next(deps);
     next.onInit();
     ASSERT_TRUE(QTest::qWaitFor([&] { return next.chats().size() == 2; }));

@@ -7,6 +7,7 @@
 #include "platform/media/LocalFiles.h"
 #include "platform/media/MediaPicker.h"
 #include "platform/media/VideoCompressor.h"
+#include "support/TestUses.h"
 
 #include <QScopeGuard>
 
@@ -303,7 +304,7 @@ protected:
         return r;
     }
 
-    AuthController auth { AuthController::Dependencies {} };
+    AuthController auth { sessionUses() };
     ReviewsBlock block;
 };
 

@@ -10,6 +10,7 @@
 #include "models/Photo.h"
 #include "platform/media/MediaPicker.h"
 #include "support/QmlHarness.h"
+#include "support/TestUses.h"
 #include "support/Waits.h"
 #include "utils/RouteTable.h"
 
@@ -176,7 +177,7 @@ TEST_F(ReviewViewsTest, TheRouteOfAShopListsThatShopsReviews)
 
 TEST_F(ReviewViewsTest, TheBlockOffersModifyToItsAuthorAndDropsADeletedReview)
 {
-    AuthController auth { AuthController::Dependencies {} };
+    AuthController auth { sessionUses() };
     AuthController::setInstance(&auth);
     User me;
     me.id = 5;

@@ -3,6 +3,7 @@
 
 #include "apps/chat/ChatApp.h"
 #include "core/json/JsonDoc.h"
+#include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
 #include "database/objectbox/SaleOrder.h"
 #include "models/City.h"
@@ -429,7 +430,7 @@ TEST_F(OrderPageTest, theDeliveryAddressIsTheOrderFormsBlockAndOnlyShowsWhatWasC
 
 TEST_F(OrderPageTest, chatRecordsTheViewAndOpensTheOrdersConversation)
 {
-    ChatController chats;
+    ChatController chats({ .messages = MessageService::instance() });
     ChatController::setInstance(&chats);
     server.on("POST", u"/api/views"_s, FakeReply::json("{}"));
     data->addOrder(heldOrder(31, u"O1"_s, 3));

@@ -6,6 +6,7 @@
 #include "models/PromotionProduct.h"
 #include "pages/product/ProductTileFacts.h"
 #include "support/QmlHarness.h"
+#include "support/TestUses.h"
 #include "support/Waits.h"
 
 #include <QPainter>
@@ -358,7 +359,7 @@ TEST_F(ProductTilesTest, TheOwnerGetsNoChatButtonAndViewMakesTheProductCurrent)
 // photo: a tap on them is theirs alone and opens no photo viewer.
 TEST_F(ProductTilesTest, TheRowsButtonsAndTheChevronKeepTheirTapsFromThePhoto)
 {
-    AuthController session;
+    AuthController session { sessionUses() };
     AuthController::setInstance(&session);
     const auto forget = qScopeGuard([] { AuthController::setInstance(nullptr); });
     Product p = tileProduct(5, 100);
@@ -386,7 +387,7 @@ TEST_F(ProductTilesTest, TheRowsButtonsAndTheChevronKeepTheirTapsFromThePhoto)
 // for it (shown, as the person left them for every tile).
 TEST_F(ProductTilesTest, ATileGivenAnotherProductStartsAfresh)
 {
-    AuthController session;
+    AuthController session { sessionUses() };
     AuthController::setInstance(&session);
     const auto forget = qScopeGuard([] { AuthController::setInstance(nullptr); });
     Product first = tileProduct(5, 100);
@@ -501,7 +502,7 @@ TEST_F(ProductTilesTest, TheTilesFactsTellOnlyWhatTheNextProductChanges)
 
 TEST_F(ProductTilesTest, TheShareButtonOpensTheSharePageOnTheProductsLink)
 {
-    AuthController session;
+    AuthController session { sessionUses() };
     AuthController::setInstance(&session);
     const auto forget = qScopeGuard([] { AuthController::setInstance(nullptr); });
     session.setShowEngagementTools(true);

@@ -41,6 +41,8 @@ protected:
     void SetUp() override
     {
         TempDir::SetUp();
+        // Start-up hands the home tabs' link reader the one installed.
+        LinkPreviewFetcher::setInstance(&previews);
         ASSERT_NO_FATAL_FAILURE(startProgram(390, 844));
         WAIT_EQ(window->contentItem()->width(), 390.0);
     }
@@ -86,6 +88,9 @@ protected:
         KvContainer *box = store ? store->container(container) : nullptr;
         return box ? QString::fromUtf8(box->read(key)) : QString();
     }
+
+    // Another site's pages as the link reader finds them.
+    FakeLinkPreviewFetcher previews;
 };
 
 // Signed out, the page holds the rows that need no account, and its last
@@ -276,13 +281,11 @@ TEST_F(ProfileProgramTest, markingAllReadIsUndoneWhenTheServerRefuses)
 // read closes the loader and says so.
 TEST_F(ProfileProgramTest, aForeignLinkBecomesAProductDraft)
 {
-    FakeLinkPreviewFetcher previews;
     LinkPreview shoes;
     shoes.title = u"Red shoes"_s;
     shoes.description = u"Leather"_s;
     shoes.image = u"https://elsewhere.example/shoes.jpg"_s;
     previews.answers.insert(QUrl(u"https://elsewhere.example/item/9"_s), shoes);
-    LinkPreviewFetcher::setInstance(&previews);
     User user = amina();
     user.currencyCode = u"XAF"_s;
     signIn(user);

@@ -15,6 +15,7 @@
 #include "models/User.h"
 #include "pages/shop/PrintStation.h"
 #include "platform/cloud/CloudDoubles.h"
+#include "support/TestUses.h"
 #include "support/Waits.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +64,7 @@ protected:
         uses.printing = &sink;
         uses.session = &session;
         uses.store = store.get();
+        uses.messages = MessageService::instance();
         notifications = std::make_unique<NotificationController>(std::move(uses));
         messaging.answer = MessagingToken { .failed = false, .token = u"machine-token"_s };
         script(FakeReply::json(R"({"code":"P-1"})"));
@@ -98,8 +100,10 @@ protected:
     }
     std::unique_ptr<PrintStation> openStation(qint64 shopId)
     {
-        auto station = std::make_unique<PrintStation>(
-            PrintStation::Dependencies { .messaging = &messaging, .shops = &shops, .ownClock = false });
+        auto station = std::make_unique<PrintStation>(PrintStation::Dependencies { .messaging = &messaging,
+            .shops = &shops,
+            .messages = MessageService::instance(),
+            .ownClock = false });
         station->setShopId(int(shopId));
         return station;
     }
@@ -120,7 +124,7 @@ protected:
     }
 
     std::shared_ptr<objectstore::Store> objects;
-    AuthController auth { AuthController::Dependencies { .shopController = &shops } };
+    AuthController auth { sessionUses(&shops) };
     ShopController shops { nullptr, &auth };
     std::unique_ptr<DataController> data;
     FakeMessaging messaging;

@@ -1,6 +1,7 @@
 #include "core/Worker.h"
 #include "services/ApiTestSupport.h"
 #include "support/QmlHarness.h"
+#include "support/TestUses.h"
 
 #include "controllers/AuthController.h"
 #include "controllers/DataController.h"
@@ -162,7 +163,7 @@ protected:
     MessageService &messages = *MessageService::instance();
     int shownAfter = -1;
     std::shared_ptr<objectstore::Store> objects;
-    AuthController auth;
+    AuthController auth { sessionUses() };
     ShopController shops;
     std::unique_ptr<DataController> data;
     std::unique_ptr<QmlHarness> harness;

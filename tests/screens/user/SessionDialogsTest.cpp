@@ -1,5 +1,6 @@
 #include "services/ApiTestSupport.h"
 #include "support/QmlHarness.h"
+#include "support/TestUses.h"
 
 #include "controllers/AuthController.h"
 #include "core/messages/MessageService.h"
@@ -104,7 +105,8 @@ protected:
     }
 
     MessageService messages;
-    AuthController auth;
+    // Its bars are this test's own.
+    AuthController auth { sessionUses(nullptr, &messages) };
     QmlHarness h;
 };
 
@@ -224,12 +226,12 @@ TEST_F(ReferralLink, TheCodeCannotReshapeTheLinkWhichCarriesTheSessionsLanguage)
 {
     qputenv("QUORVEL_CONFIG", "/nonexistent/quorvel.json");
     qputenv("QUORVEL_WEB_HOST", "shop.example");
-    AuthController plain;
+    AuthController plain { sessionUses() };
     EXPECT_EQ(plain.referralLink(u"AB/C?X#"_s), u"https://shop.example/r/AB%2FC%3FX%23?&l=en");
     // The language comes from the service the session was handed.
     ASSERT_TRUE(box()->write(u"language"_s, QByteArrayLiteral("\"fr\"")));
     LanguageService french(box());
-    AuthController::Dependencies uses;
+    AuthController::Dependencies uses = sessionUses();
     uses.language = &french;
     AuthController session(uses);
     EXPECT_EQ(session.referralLink(u"AMA5"_s), u"https://shop.example/r/AMA5?&l=fr");

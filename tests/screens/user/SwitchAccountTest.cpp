@@ -1,5 +1,6 @@
 #include "services/ApiTestSupport.h"
 #include "support/QmlHarness.h"
+#include "support/TestUses.h"
 
 #include "controllers/AuthController.h"
 #include "controllers/ShopController.h"
@@ -132,7 +133,7 @@ protected:
     // The account as written on the machine.
     Account storedAccount() { return readJson<Account>(box(u"account"_s)->read(u"account"_s)); }
 
-    AuthController auth;
+    AuthController auth { sessionUses() };
     ShopController shops_;
     QStringList replacements;
     std::unique_ptr<QmlHarness> harness;
@@ -342,7 +343,7 @@ TEST_F(SwitchAccountTest, TheNextStartRestoresTheLastChoice)
     BaseService::Environment e = BaseService::environment();
     e.store = store2.get();
     BaseService::setEnvironment(e);
-    AuthController next;
+    AuthController next { sessionUses() };
     next.onInit();
     EXPECT_EQ(next.account().type, u"shop"_s);
     EXPECT_EQ(next.account().typeId, 9);

@@ -4,6 +4,7 @@
 #include "apps/chat/controllers/ServiceMedia.h"
 #include "apps/chat/providers/ChatProvider.h"
 #include "controllers/AuthController.h"
+#include "core/Required.h"
 #include "core/Worker.h"
 #include "core/format/ShownText.h"
 #include "core/json/JsonDoc.h"
@@ -71,11 +72,6 @@ ChatViewer ChatSession::viewer(const QString &language) const
     return v;
 }
 
-ChatController::ChatController(QObject *parent)
-    : ChatController(Dependencies {}, parent)
-{
-}
-
 ChatController::ChatController(Dependencies dependencies, QObject *parent)
     : QObject(parent)
     , m_deps(std::move(dependencies))
@@ -83,6 +79,7 @@ ChatController::ChatController(Dependencies dependencies, QObject *parent)
     , m_rows([](const ChatRow &r) { return r.key; })
     , m_messageRows([](const Message &m) { return m.uuid; })
 {
+    required(m_deps.messages, "ChatController::messages");
 }
 
 ChatController::~ChatController() = default;
@@ -107,9 +104,7 @@ Pagination ChatController::messagesPagination()
 
 ChatSession ChatController::session() const
 {
-    if (m_deps.session)
-        return m_deps.session();
-    return ChatSession::of(AuthController::instance());
+    return m_deps.session ? m_deps.session() : ChatSession {};
 }
 
 ChatViewer ChatController::viewer() const
@@ -433,7 +428,7 @@ QCoro::Task<Chat> ChatController::getChat(QString chatId, QString oid, QString t
     if (reply.ok()) {
         got = reply.value();
     } else {
-        MessageService::instance()->showError(reply.errorMessage(kUnknownError));
+        m_deps.messages->showError(reply.errorMessage(kUnknownError));
         got = madeHere();
     }
     if (!got.chatable.isValid() && opened.isValid() && got.type == type && got.typeId == object)
@@ -615,7 +610,7 @@ QCoro::Task<bool> ChatController::deleteChat(qint64 id)
         co_return false;
     if (!reply.ok()) {
         qCWarning(lcChat).noquote() << u"Error deleting chat"_s << reply.refusal().statusText;
-        MessageService::instance()->showError(reply.errorMessage(kUnknownError));
+        m_deps.messages->showError(reply.errorMessage(kUnknownError));
         co_return false;
     }
     m_chats.removeIf([id](const Chat &c) { return c.id == id; });
@@ -739,7 +734,7 @@ QCoro::Task<bool> ChatController::acceptInviteFromServer(qint64 chatId)
     m_inviteLoading = false;
     Q_EMIT inviteChanged();
     if (!reply.ok()) {
-        MessageService::instance()->showError(reply.errorMessage(kUnknownError));
+        m_deps.messages->showError(reply.errorMessage(kUnknownError));
         co_return false;
     }
     enter(reply.value());

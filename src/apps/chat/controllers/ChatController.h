@@ -21,6 +21,7 @@
 
 class AuthController;
 class KvContainer;
+class MessageService;
 class MessageSender;
 
 // Who opens a conversation: the signed-in user, else the guest.
@@ -97,13 +98,13 @@ public:
     {
         // The "chats" container; none: nothing is kept between runs.
         KvContainer *box = nullptr;
-        // The session as it stands; none: the program's session.
-        std::function<ChatSession()> session;
+        // The session as it stands; none: nobody is signed in.
+        std::function<ChatSession()> session = {};
+        MessageService *messages = nullptr; // required
         // The interface language ("en" when none).
-        std::function<QString()> language;
+        std::function<QString()> language = {};
     };
 
-    explicit ChatController(QObject *parent = nullptr);
     explicit ChatController(Dependencies dependencies, QObject *parent = nullptr);
     ~ChatController() override;
 

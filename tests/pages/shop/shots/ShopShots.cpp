@@ -15,6 +15,7 @@
 #include "models/User.h"
 #include "models/support/RecordContext.h"
 #include "platform/objectstore/Store.h"
+#include "support/TestUses.h"
 
 #include <QCoro/QCoroTask>
 #include <QDir>
@@ -146,7 +147,7 @@ void ShopShots::open()
 
     // The administrator's session: the print station offers its code to the
     // shop's own staff only.
-    world->session = std::make_unique<AuthController>();
+    world->session = std::make_unique<AuthController>(sessionUses());
     User user;
     user.id = 5;
     user.name = QStringLiteral("Ama");

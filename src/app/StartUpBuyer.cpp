@@ -1,0 +1,219 @@
+// Start-up's wiring of what a buyer works with: follows, wishes, wills, the
+// feed and the listing search; the basket, checkout and wallet; addresses,
+// places and the map; withdrawals and adverts.
+
+#include "app/StartUp.h"
+
+#include "app/StartUpWiring.h"
+#include "app/bindings/HomeBinding.h"
+#include "app/bindings/Registry.h"
+#include "controllers/AdController.h"
+#include "controllers/AddressController.h"
+#include "controllers/AuthController.h"
+#include "controllers/CartController.h"
+#include "controllers/FeedController.h"
+#include "controllers/FilterController.h"
+#include "controllers/FollowController.h"
+#include "controllers/GroupController.h"
+#include "controllers/LocationController.h"
+#include "controllers/OrderController.h"
+#include "controllers/PaymentController.h"
+#include "controllers/SettingController.h"
+#include "controllers/ShopController.h"
+#include "controllers/WillController.h"
+#include "controllers/WishController.h"
+#include "controllers/WithdrawController.h"
+#include "core/messages/Detached.h"
+#include "core/messages/MessageService.h"
+#include "database/objectbox/ObjectBox.h"
+#include "pages/location/MapPlacePicker.h"
+#include "pages/location/MapView.h"
+#include "platform/cloud/Analytics.h"
+#include "platform/cloud/RemoteConfig.h"
+#include "platform/device/Geolocation.h"
+#include "platform/kvstore/KvStore.h"
+#include "services/LanguageService.h"
+#include "utils/RecordRoutes.h"
+#include "utils/maps/NominatimGeocoding.h"
+
+#include <QDir>
+#include <QPointer>
+#include <utility>
+
+void StartUp::wireBuyerLists(Wired &w)
+{
+    AuthController *session = w.session;
+    // The buyer's follows, wishes, wills and feed. "followes" and "feeds"
+    // are opened at their first use.
+    KvStore *containers = m_store.get();
+    FollowController *follows = m_registry->putEager(std::make_unique<FollowController>(
+        [containers] { return containers->open(QStringLiteral("followes")); }));
+    connect(session, &AuthController::followFiled, follows, &FollowController::addMyFollow);
+    WishController *wishes = nullptr;
+    {
+        WishController::Dependencies wishUses;
+        wishUses.container = m_store->container(QStringLiteral("wishes"));
+        wishUses.webHost = m_settings.webHost;
+        wishUses.shareLink = [host = m_settings.webHost](qint64 id, const QString &language) {
+            return RecordRoutes::wishShareLink(host, id, language);
+        };
+        QPointer<LanguageService> language(m_language.get());
+        wishUses.language = [language] { return language ? language->loadLanguageFromBox() : QString(); };
+        wishUses.buildLink = sharedLink;
+        wishes = m_registry->putEager(std::make_unique<WishController>(std::move(wishUses)));
+        connect(session, &AuthController::signedOut, wishes, &WishController::forgetWishes);
+        connect(session, &AuthController::wishFiled, wishes, &WishController::addMyWish);
+    }
+    WillController *wills
+        = m_registry->putEager(std::make_unique<WillController>(m_store->container(QStringLiteral("will"))));
+    {
+        FeedController::Dependencies feedUses;
+        feedUses.feeds = [containers] { return containers->open(QStringLiteral("feeds")); };
+        feedUses.filter = m_store->container(QStringLiteral("filter"));
+        feedUses.store = [objects = m_objectBox] { return objects ? objects->store : nullptr; };
+        m_registry->putEager(std::make_unique<FeedController>(std::move(feedUses)));
+    }
+    // The listing search, over the market's category choice.
+    m_registry->putEager(std::make_unique<FilterController>(
+        m_store->open(QStringLiteral("filter")), m_controllers.sells.get()));
+    w.wishes = wishes;
+    w.wills = wills;
+}
+
+void StartUp::wireBasket(Wired &w)
+{
+    ShopController *shops = w.shops;
+    SettingController *referenceData = w.referenceData;
+    AuthController *session = w.session;
+    {
+        // The buyer's basket, checkout and wallet: their containers, the
+        // session, the buyer's orders, the cached shops.
+        CartDependencies buying;
+        buying.groups = m_store->container(QStringLiteral("groups"));
+        buying.carts = m_store->container(QStringLiteral("carts"));
+        buying.payments = m_store->container(QStringLiteral("payments"));
+        buying.messages = MessageService::instance();
+        buying.wait = m_options.paymentWait;
+        QPointer<AuthController> buyer(session);
+        buying.isLogged = [buyer] { return buyer && buyer->isLogged(); };
+        buying.user = [buyer] { return buyer ? buyer->user() : User(); };
+        buying.reloadUser = [buyer] {
+            if (buyer)
+                startDetached(buyer->loadUser(), QStringLiteral("Reloading the profile after a payment"));
+        };
+        Registry *buyingRegistry = m_registry.get();
+        buying.reloadBuyerOrders = [buyingRegistry] {
+            OrderController *orders = buyingRegistry->find<OrderController>();
+            orders->myPagination = Pagination();
+            Q_EMIT orders->changed();
+            startDetached(orders->searchOrdersFromServer(), QStringLiteral("Reloading the buyer's orders"));
+        };
+        QPointer<ShopController> cachedShops(shops);
+        buying.cachedShop = [cachedShops](qint64 shopId) -> std::optional<Shop> {
+            if (cachedShops)
+                for (const Shop &shop : cachedShops->knownShops())
+                    if (shop.id == shopId)
+                        return shop;
+            return std::nullopt;
+        };
+        // The saved addresses and the cities: their controllers come later,
+        // and are found when checkout asks.
+        buying.savedAddresses = [] {
+            const AddressController *book = AddressController::instance();
+            return book ? book->addresses() : QList<Address> {};
+        };
+        buying.knownCities = [] {
+            const LocationController *places = LocationController::instance();
+            return places ? places->cities() : QList<City> {};
+        };
+        buying.searchCities = [] {
+            if (LocationController *places = LocationController::instance())
+                places->reloadCities();
+        };
+        QPointer<SettingController> methods(referenceData);
+        // The checkout's method row follows the list once it has come.
+        buying.loadPaymentMethods = [methods, buyingRegistry] {
+            auto load = [](QPointer<SettingController> methods, Registry *registry) -> QCoro::Task<> {
+                if (!methods)
+                    co_return;
+                co_await methods->searchPaymentMethodsFromServer();
+                registry->find<GroupController>()->refreshCheckoutGroup();
+            };
+            startDetached(load(methods, buyingRegistry), QStringLiteral("Loading the payment methods"));
+        };
+        QPointer<Analytics> analytics(m_analytics.get());
+        buying.logEvent = [analytics](QString name, QVariantMap parameters) {
+            if (analytics)
+                startDetached(analytics->logEvent(std::move(name), std::move(parameters)),
+                    QStringLiteral("Analytics event"));
+        };
+        GroupController *basket = m_registry->putEager(std::make_unique<GroupController>(buying));
+        m_registry->putEager(std::make_unique<CartController>(buying.carts));
+        m_registry->putEager(std::make_unique<PaymentController>(buying));
+        connect(session, &AuthController::signedOut, basket, [basket, registry = m_registry.get()] {
+            basket->forgetHistory();
+            registry->find<CartController>()->setCarts({});
+        });
+    }
+}
+
+void StartUp::wirePlaces(Wired &w)
+{
+    AuthController *session = w.session;
+    KvStore *containers = m_store.get();
+    {
+        // The saved addresses, and the places the forms offer: "country"
+        // opens when the countries are first read.
+        m_registry->putEager(
+            std::make_unique<AddressController>(m_store->container(QStringLiteral("address"))));
+        LocationController::Dependencies places;
+        places.location = m_store->container(QStringLiteral("location"));
+        places.country = [containers] { return containers->open(QStringLiteral("country")); };
+        m_registry->putEager(std::make_unique<LocationController>(std::move(places)));
+        // The map picker and its geocoder, which opens its container and
+        // registers when a map or a location field first needs it.
+        NominatimSettings geocoding;
+        geocoding.container
+            = [containers] { return containers->open(QStringLiteral("nominatim_geocoding")); };
+        geocoding.network = m_network.get();
+        geocoding.server = m_settings.geocoderUrl;
+        geocoding.allowPlainHttp = m_settings.allowPlainHttp;
+        QPointer<LanguageService> language(m_language.get());
+        geocoding.language = [language] { return language ? language->loadLanguageFromBox() : QString(); };
+        geocoding.now = m_options.clock;
+        NominatimGeocoding::configure(std::move(geocoding));
+        MapView::Defaults maps;
+        maps.tileTemplate = m_settings.mapTilesUrl;
+        maps.cacheFolder = QDir(m_folder).filePath(QStringLiteral("tiles"));
+        maps.network = m_network.get();
+        maps.allowPlainHttp = m_settings.allowPlainHttp;
+        MapView::setDefaults(std::move(maps));
+        m_placePicker = std::make_unique<MapPlacePicker>();
+        PlacePicker::setInstance(m_placePicker.get());
+        MapPlacePicker::setInstance(m_placePicker.get());
+        if (!m_settings.positionLog.isEmpty()) {
+            m_geolocation = std::make_unique<QtGeolocation>(m_settings.positionLog);
+            Geolocation::setInstance(m_geolocation.get());
+        }
+        // The user's withdrawals, kept in "withdraw", and the adverts kept
+        // in the default container.
+        WithdrawController::Dependencies withdrawing;
+        withdrawing.box = m_store->container(QStringLiteral("withdraw"));
+        withdrawing.messages = MessageService::instance();
+        QPointer<AuthController> earner(session);
+        withdrawing.available = [earner] {
+            return earner ? earner->user().referralBalance + earner->user().salesBalance : 0.0;
+        };
+        withdrawing.reloadUser = [earner] {
+            if (earner)
+                startDetached(earner->loadUser(), QStringLiteral("Reloading the profile after a withdrawal"));
+        };
+        withdrawing.minimum = [config = QPointer<RemoteConfig>(m_remoteConfig.get())] {
+            return config ? config->getDouble(QStringLiteral("quorvel_min_withdrawal")) : 0.0;
+        };
+        WithdrawController *withdrawals
+            = m_registry->putEager(std::make_unique<WithdrawController>(std::move(withdrawing)));
+        connect(session, &AuthController::signedOut, withdrawals, &WithdrawController::forget);
+        m_registry->putEager(std::make_unique<AdController>(m_store->container()));
+    }
+}

@@ -1,0 +1,213 @@
+// Start-up's wiring of the session and the shop's shared state: the
+// reference lists, printing, notifications, the session, the data hub,
+// the current shop, the home sections, the contacts and the visits.
+
+#include "app/StartUp.h"
+
+#include "app/StartUpWiring.h"
+#include "app/bindings/HomeBinding.h"
+#include "app/bindings/Registry.h"
+#include "apps/chat/ChatApp.h"
+#include "controllers/AuthController.h"
+#include "controllers/ContactController.h"
+#include "controllers/ContainerKeys.h"
+#include "controllers/DataController.h"
+#include "controllers/GroupController.h"
+#include "controllers/NotificationController.h"
+#include "controllers/SellController.h"
+#include "controllers/SettingController.h"
+#include "controllers/ShopController.h"
+#include "controllers/ShopSearchController.h"
+#include "controllers/UserController.h"
+#include "controllers/ViewController.h"
+#include "core/i18n/Translator.h"
+#include "core/messages/Detached.h"
+#include "core/messages/MessageService.h"
+#include "core/messages/Navigation.h"
+#include "database/objectbox/ObjectBox.h"
+#include "pages/printing/PrinterSettings.h"
+#include "pages/printing/PushPrinting.h"
+#include "pages/shop/PrintStation.h"
+#include "platform/device/AddressBook.h"
+#include "platform/kvstore/KvStore.h"
+#include "services/LanguageService.h"
+#include "utils/RouteTable.h"
+
+#include <QPointer>
+#include <utility>
+
+QCoro::Task<QString> StartUp::sharedLink(
+    QString description, QString image, QString title, QString link, bool shortLink)
+{
+    return buildDynamicLinks(
+        std::move(description), std::move(image), std::move(title), std::move(link), shortLink);
+}
+
+// The controllers every other area is handed come first.
+void StartUp::wireSession(Wired &w)
+{
+    // Every controller is built here and handed what it uses; the ones that
+    // refer to each other are built first and handed each other. The
+    // language service is one of them; it is set up with the root settings.
+    m_language = std::make_unique<LanguageService>(m_store->container(Containers::language));
+    m_controllers.shops = std::make_unique<ShopController>();
+    ShopController *shops = m_controllers.shops.get();
+    // The reference lists; the printer settings keep their templates in its
+    // printer list.
+    auto settingController
+        = std::make_unique<SettingController>(m_store->container(QStringLiteral("printers")));
+    settingController->setSettingsContainer(m_store->container(QStringLiteral("settings")));
+    SettingController *referenceData = settingController.get();
+    connect(Translator::instance(), &Translator::languageChanged, referenceData,
+        &SettingController::relabelOrderStatuses);
+    // The returns' and deliveries' tables follow the language.
+    connect(Translator::instance(), &Translator::languageChanged, settingController.get(),
+        &SettingController::shipmentTablesChanged);
+    connect(Translator::instance(), &Translator::languageChanged, settingController.get(),
+        &SettingController::refreshRoles);
+    // The printer settings and pushed print requests.
+    m_printerSettings = std::make_unique<PrinterSettings>(
+        m_store->container(QStringLiteral("printer")), settingController.get());
+    PrinterSettings::setInstance(m_printerSettings.get());
+    m_pushPrinting = std::make_unique<PushPrinting>(m_printerSettings.get(),
+        [this] { return m_language ? m_language->loadLanguageFromBox() : QStringLiteral("en"); });
+    NotificationController::Dependencies notifications;
+    notifications.printing = m_pushPrinting.get();
+    notifications.store = m_store.get();
+    notifications.notifier = m_notifier.get();
+    notifications.messages = MessageService::instance();
+    notifications.session = m_notificationSession.get();
+    notifications.openRoute = [](const QString &route) { Navigation::to(route); };
+    // Routes come from the server and from push messages: only the
+    // program's own open.
+    notifications.isKnownRoute = [](const QString &route) { return RouteTable::match(route).found(); };
+    // A "chat" push: the newest messages of its conversation, merged into
+    // the chat's list (the chat controller is registered below).
+    notifications.loadLatestChatMessages = [](QList<qint64> chatIds) -> QCoro::Task<> {
+        if (ChatController *chats = ChatController::instance())
+            co_await chats->loadLatestMessagesFromServer(std::move(chatIds));
+    };
+    auto notificationController = std::make_unique<NotificationController>(std::move(notifications));
+    AuthController::Dependencies sessionUses;
+    sessionUses.secrets = m_secrets.get();
+    sessionUses.signIn = m_signIn.get();
+    sessionUses.messaging = m_messaging.get();
+    sessionUses.analytics = m_analytics.get();
+    sessionUses.picker = m_picker.get();
+    sessionUses.remoteConfig = m_remoteConfig.get();
+    sessionUses.language = m_language.get();
+    sessionUses.messages = MessageService::instance();
+    sessionUses.notifications = notificationController.get();
+    sessionUses.shopController = shops;
+    sessionUses.checkoutAfterSignIn
+        = [registry = m_registry.get()] { registry->find<GroupController>()->createOrders(); };
+    m_controllers.auth = std::make_unique<AuthController>(sessionUses);
+    AuthController *session = m_controllers.auth.get();
+    m_notificationSession->auth = session;
+    m_notificationSession->shops = shops;
+    // The print page's station, which its page makes.
+    PrintStation::setDefaults(
+        { .messaging = m_messaging.get(), .shops = shops, .messages = MessageService::instance() });
+    m_controllers.data
+        = std::make_unique<DataController>(DataController::Dependencies { .objects = m_objectBox,
+            .shops = shops,
+            .auth = session,
+            .config = m_store->container(Containers::config) });
+    DataController *hub = m_controllers.data.get();
+    shops->setDataController(hub);
+    installImageMatching(hub);
+    // The home sections' lists, restored from their containers.
+    m_controllers.sells = std::make_unique<SellController>(m_store->open(QStringLiteral("sells")));
+    m_controllers.categories = std::make_unique<CategoryCache>(m_store->open(QStringLiteral("settings")));
+    m_controllers.sells->setCategoryCache(m_controllers.categories.get());
+    m_controllers.sells->setNewShopsLoader([shops = QPointer<ShopController>(shops)] {
+        if (shops)
+            shops->loadNewShops(true);
+    });
+    // The reference lists hand the staff roles to the hub and the shop
+    // types' categories to the cache; the lists kept in "settings" first.
+    referenceData->setDataController(hub);
+    referenceData->setAuthController(session);
+    referenceData->setCategoryCache(m_controllers.categories.get());
+    referenceData->restoreLists();
+    shops->restoreShops(m_store->open(QStringLiteral("shops")));
+    shops->setRoutesContainer(m_store->container(Containers::routes));
+    // The income statement's export is built on the service's host.
+    shops->setServiceBase(m_settings.apiBase());
+    m_controllers.shopSearch = std::make_unique<ShopSearchController>(m_store->container(), shops);
+    {
+        ShopController::Sharing sharing;
+        sharing.webHost = m_settings.webHost;
+        QPointer<LanguageService> language(m_language.get());
+        sharing.language = [language] { return language ? language->loadLanguageFromBox() : QString(); };
+        sharing.buildLink = sharedLink;
+        shops->setSharing(std::move(sharing));
+    }
+    m_controllers.users = std::make_unique<UserController>(session);
+    // What one person looked up, worked in or kept to reopen goes at their
+    // sign-out: the next person starts with none of it.
+    connect(session, &AuthController::signedOut, m_controllers.users.get(), &UserController::forget);
+    connect(session, &AuthController::signedOut, shops, &ShopController::forgetBusiness);
+    {
+        // The address book's people; a guest's book is not read.
+        m_addressBook = std::make_unique<AddressBook>();
+        AddressBook::setInstance(m_addressBook.get());
+        ContactController::Dependencies contactUses;
+        contactUses.book = m_addressBook.get();
+        QPointer<AuthController> reader(session);
+        contactUses.isLogged = [reader] { return reader && reader->isLogged(); };
+        contactUses.match
+            = [](QStringList numbers) { return ContactController::matchOnServer(std::move(numbers)); };
+        contactUses.container
+            = [containers = m_store.get()] { return containers->open(QStringLiteral("contacts")); };
+        m_controllers.contacts = std::make_unique<ContactController>(std::move(contactUses));
+    }
+    {
+        // The visits page reads the current shop and reloads the shop's
+        // staff through the data hub.
+        ViewController::Dependencies visits;
+        QPointer<ShopController> currentShop(shops);
+        visits.currentShopId = [currentShop] { return currentShop ? currentShop->currentShopId() : 0; };
+        QPointer<DataController> hub(m_controllers.data.get());
+        visits.offline = [hub] { return hub && hub->isOffline(); };
+        visits.loadStaff = [hub](qint64 shopId) {
+            if (hub)
+                startDetached(hub->loadAdministrators(shopId), QStringLiteral("Loading the shop's staff"));
+        };
+        visits.fetchStaff = [hub](qint64 shopId) {
+            if (hub)
+                startDetached(
+                    hub->getAdministratorsFromServer(shopId), QStringLiteral("Fetching the shop's staff"));
+        };
+        visits.refreshShop = [currentShop] {
+            if (!currentShop)
+                return;
+            ShopFetchQuery query;
+            query.refresh = true;
+            query.today = query.week = query.month = query.year = true;
+            startDetached(currentShop->getShop(QString::number(currentShop->currentShopId()), query),
+                QStringLiteral("Refreshing the shop"));
+        };
+        m_controllers.views = std::make_unique<ViewController>(std::move(visits));
+    }
+
+    // The data hub over the object store, first of the controllers.
+    m_registry->putEager(std::move(m_controllers.data));
+    m_registry->putEager(std::move(settingController));
+    // The notification handler first: the session hands it push messages
+    // from its start hook on.
+    m_registry->putEager(std::move(notificationController));
+    m_registry->putEager(std::move(m_controllers.auth));
+    // Sign-out builds the non-permanent controllers afresh at their next use.
+    connect(session, &AuthController::signedOut, this, [this] { m_registry->dropInstances(); });
+    connect(session, &AuthController::sessionCleared, this, [this] { m_registry->dropInstances(); });
+    step(QStringLiteral("session"));
+    ContactController *friends = m_registry->putEager(std::move(m_controllers.contacts));
+    connect(session, &AuthController::signedOut, friends, &ContactController::forget);
+    step(QStringLiteral("contacts"));
+    w.shops = shops;
+    w.referenceData = referenceData;
+    w.session = session;
+    w.hub = hub;
+    w.friends = friends;
+}

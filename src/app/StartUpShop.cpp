@@ -1,0 +1,314 @@
+// Start-up's wiring of the shop's back office: stock, the catalogue and its
+// collections, orders, returns, deliveries, expenses, promotions, purchases,
+// supplies, branches, staff, customers and suppliers, and the data import.
+
+#include "app/StartUp.h"
+
+#include "app/StartUpWiring.h"
+#include "app/bindings/HomeBinding.h"
+#include "app/bindings/Registry.h"
+#include "controllers/AdministratorController.h"
+#include "controllers/AuthController.h"
+#include "controllers/BatchController.h"
+#include "controllers/CollectionController.h"
+#include "controllers/ContainerKeys.h"
+#include "controllers/CustomerController.h"
+#include "controllers/DataImport.h"
+#include "controllers/ExpenseController.h"
+#include "controllers/FeedController.h"
+#include "controllers/OrderController.h"
+#include "controllers/ProductController.h"
+#include "controllers/PromotionController.h"
+#include "controllers/PurchaseController.h"
+#include "controllers/SellController.h"
+#include "controllers/SettingController.h"
+#include "controllers/ShipmentControllers.h"
+#include "controllers/StockController.h"
+#include "controllers/SupplierController.h"
+#include "controllers/WarehouseController.h"
+#include "controllers/WillController.h"
+#include "controllers/WishController.h"
+#include "core/messages/Detached.h"
+#include "core/messages/MessageService.h"
+#include "database/objectbox/ObjectBox.h"
+#include "platform/cloud/RemoteConfig.h"
+#include "platform/kvstore/KvStore.h"
+#include "platform/media/LinkPreview.h"
+#include "screens/NavController.h"
+#include "services/LanguageService.h"
+#include "utils/Permissions.h"
+#include "utils/RecordRoutes.h"
+#include "utils/ai/ProductFinderModel.h"
+
+#include <QPointer>
+#include <utility>
+
+namespace {
+
+// A record sent again through its controller for the data import: true
+// when the controller says the server took it.
+template<class C, class R> QCoro::Task<bool> resendThrough(C *controller, R record)
+{
+    if (!controller)
+        co_return false;
+    QCoro::Task<bool> sending = controller->saveOld(std::move(record));
+    const bool taken = co_await std::move(sending);
+    co_return taken;
+}
+
+} // namespace
+
+void StartUp::wireShop(Wired &w)
+{
+    ShopController *shops = w.shops;
+    SettingController *referenceData = w.referenceData;
+    AuthController *session = w.session;
+    DataController *hub = w.hub;
+    ContactController *friends = w.friends;
+    WishController *wishes = w.wishes;
+    WillController *wills = w.wills;
+    // The stock's branch filter, which the order form and its stock grid read.
+    m_registry->putEager(std::make_unique<StockController>(
+        StockController::Dependencies { .data = hub, .shops = shops, .serviceBase = m_settings.apiBase() }));
+    {
+        // The catalogue: its lists live in "products"; shares and links take
+        // the service's web host and the language setting.
+        ProductController::Dependencies catalogue;
+        catalogue.hub = hub;
+        catalogue.shops = shops;
+        catalogue.container = m_store->container(QStringLiteral("products"));
+        catalogue.messages = MessageService::instance();
+        catalogue.webHost = m_settings.webHost;
+        catalogue.beforeRestore = m_options.beforeRestore;
+        catalogue.productSaved
+            = [market = QPointer<SellController>(m_controllers.sells.get())](const Product &saved) {
+                  if (market)
+                      market->productChanged(saved);
+              };
+        QPointer<LanguageService> language(m_language.get());
+        catalogue.language = [language] { return language ? language->loadLanguageFromBox() : QString(); };
+        catalogue.buildLink = sharedLink;
+        Registry *collectionRegistry = m_registry.get();
+        catalogue.addToCollection
+            = [collectionRegistry](const Collection &collection, const Product &product) {
+                  if (CollectionController *collections = collectionRegistry->find<CollectionController>())
+                      collections->addProductToCollection(collection, product);
+              };
+        catalogue.newCollection = [collectionRegistry] {
+            return CollectionController::openFormAndWait(
+                collectionRegistry->find<CollectionController>(), QStringLiteral("/collection?"));
+        };
+        // The home tabs, and links to products of other sites as drafts.
+        NavController::Dependencies navUses;
+        navUses.box = m_store->container(Containers::nav);
+        navUses.feed = m_registry->find<FeedController>();
+        navUses.wishes = wishes;
+        navUses.messages = MessageService::instance();
+        navUses.previews = &LinkPreviewFetcher::instance();
+        navUses.user
+            = [session = QPointer<AuthController>(session)] { return session ? session->user() : User(); };
+        navUses.setProduct = [collectionRegistry](const Product &draft) {
+            collectionRegistry->find<ProductController>()->setProduct(draft);
+        };
+        navUses.webHost = m_settings.webHost;
+        navUses.shortLinkDomain = m_settings.shortLinkDomain;
+        NavController *nav = m_registry->putEager(std::make_unique<NavController>(std::move(navUses)));
+        catalogue.loadFromUrl = [nav = QPointer<NavController>(nav)](const QString &link) {
+            if (nav)
+                nav->openLink(link);
+        };
+        catalogue.openLinkDialog = [nav = QPointer<NavController>(nav)] {
+            if (nav)
+                nav->requestLinkDialog();
+        };
+        ProductController *catalogueController
+            = m_registry->putEager(std::make_unique<ProductController>(std::move(catalogue)));
+        // The product form's finder, which its page makes.
+        ProductFinderModel::setDefaults({ .messages = MessageService::instance(),
+            .hub = hub,
+            .language = m_language.get(),
+            .products = catalogueController,
+            .auth = session });
+        // The collections: their lists live in "collections".
+        CollectionController::Dependencies collectionUses;
+        collectionUses.hub = hub;
+        collectionUses.shops = shops;
+        collectionUses.session = session;
+        collectionUses.products = catalogueController;
+        collectionUses.container = m_store->container(QStringLiteral("collections"));
+        collectionUses.messages = MessageService::instance();
+        collectionUses.shareLink = [host = m_settings.webHost](qint64 id, const QString &language) {
+            return RecordRoutes::collectionShareLink(host, id, language);
+        };
+        collectionUses.language
+            = [language] { return language ? language->loadLanguageFromBox() : QString(); };
+        collectionUses.languageCodes = [settings = QPointer<SettingController>(referenceData)] {
+            QStringList codes;
+            if (settings)
+                for (const Language &l : settings->languages())
+                    codes.append(l.code);
+            return codes;
+        };
+        collectionUses.buildLink = sharedLink;
+        collectionUses.sellCollectionChanged
+            = [market = QPointer<SellController>(m_controllers.sells.get())](const Collection &collection) {
+                  if (market)
+                      market->collectionChanged(collection);
+              };
+        collectionUses.wishCollectionChanged
+            = [wishes = QPointer<WishController>(wishes)](const Collection &collection) {
+                  if (wishes)
+                      wishes->collectionChanged(collection);
+              };
+        collectionUses.willCollectionChanged
+            = [wills = QPointer<WillController>(wills)](const Collection &collection) {
+                  if (wills)
+                      wills->collectionChanged(collection);
+              };
+        collectionUses.addMyWish = [wishes = QPointer<WishController>(wishes)](const Wish &wish) {
+            if (wishes)
+                wishes->addMyWish(wish);
+        };
+        CollectionController *collectionList
+            = m_registry->putEager(std::make_unique<CollectionController>(std::move(collectionUses)));
+        // A deleted collection's wishes leave the user's own.
+        connect(collectionList, &CollectionController::collectionDeleted, wishes,
+            &WishController::forgetCollection);
+        // The orders: the counter's current order and the shop's order lists.
+        OrderController::Dependencies orders;
+        orders.data = hub;
+        orders.shops = shops;
+        orders.objects = m_objectBox;
+        orders.orders = m_store->container(QStringLiteral("orders"));
+        orders.outbox = m_store->container(QStringLiteral("outbox"));
+        orders.messages = MessageService::instance();
+        orders.isShopAdmin = [] { return hasRole(); };
+        QPointer<AuthController> user(session);
+        orders.reloadUser = [user] {
+            if (user)
+                startDetached(user->loadUser(), QStringLiteral("Reloading the profile after a payment"));
+        };
+        orders.serviceBase = m_settings.apiBase();
+        orders.webHost = m_settings.webHost;
+        QPointer<RemoteConfig> config(m_remoteConfig.get());
+        orders.countTrackables
+            = [config] { return config && config->getBool(QStringLiteral("count_trackables")); };
+        orders.beforeRestore = m_options.beforeRestore;
+        // The order form hands its order back to whoever opened it.
+        Registry *formRegistry = m_registry.get();
+        orders.openForm = [formRegistry](QString route) {
+            return OrderController::openFormAndWait(formRegistry->find<OrderController>(), std::move(route));
+        };
+        OrderController *orderLists
+            = m_registry->putEager(std::make_unique<OrderController>(std::move(orders)));
+        connect(session, &AuthController::signedOut, orderLists, &OrderController::forgetMyOrders);
+        // The return and the delivery that the order card starts.
+        const auto workflowUses = [&](const QString &container) {
+            ListDependencies uses;
+            uses.data = hub;
+            uses.shops = shops;
+            uses.objects = m_objectBox;
+            uses.container = m_store->container(container);
+            uses.outbox = m_store->container(QStringLiteral("outbox"));
+            uses.messages = MessageService::instance();
+            uses.isShopAdmin = [] { return hasRole(); };
+            uses.can = [](const QString &action, const QString &resource) { return can(action, resource); };
+            uses.serviceBase = m_settings.apiBase();
+            uses.webHost = m_settings.webHost;
+            // The branches chosen with the stock pages' branch button: the
+            // partners' local pages and the forms' offline pickers read them.
+            uses.chosenBranches = [] {
+                const StockController *stocks = StockController::instance();
+                return stocks ? stocks->chosenBranchIds() : QList<qint64> {};
+            };
+            return uses;
+        };
+        m_registry->putEager(std::make_unique<ReturnController>(workflowUses(QStringLiteral("returns"))));
+        m_registry->putEager(
+            std::make_unique<DeliveryController>(workflowUses(QStringLiteral("deliveries"))));
+        m_registry->putEager(std::make_unique<ReceiverController>());
+        // The expenses and the promotions.
+        m_registry->putEager(std::make_unique<ExpenseController>(workflowUses(QStringLiteral("expenses"))));
+        {
+            auto promotions
+                = std::make_unique<PromotionController>(workflowUses(QStringLiteral("promotions")));
+            LanguageService *language = m_language.get();
+            // A stored language the promotion's texts are not kept in (a
+            // device language) falls back to English, so that what is typed
+            // in the English fields names the promotion.
+            promotions->setLanguageSource([language] {
+                const QString code = language ? language->loadLanguageFromBox() : QString();
+                const SettingController *settings = SettingController::instance();
+                if (settings)
+                    for (const Language &offered : settings->languages())
+                        if (offered.code == code)
+                            return code;
+                return QStringLiteral("en");
+            });
+            m_registry->putEager(std::move(promotions));
+        }
+        // The purchases from suppliers and the supplies received against them.
+        m_registry->putEager(std::make_unique<PurchaseController>(workflowUses(QStringLiteral("purchases"))));
+        m_registry->putEager(std::make_unique<BatchController>(workflowUses(QStringLiteral("batches"))));
+        // The shop's branches and staff.
+        const auto allows
+            = [](const QString &action, const QString &resource) { return can(action, resource); };
+        m_registry->putEager(
+            std::make_unique<WarehouseController>(WarehouseController::Dependencies { .data = hub,
+                .shops = shops,
+                .container = m_store->container(QStringLiteral("warehouses")),
+                .messages = MessageService::instance(),
+                .can = allows,
+                .location = m_store->container(QStringLiteral("location")),
+                .outbox = m_store->container(QStringLiteral("outbox")) }));
+        m_registry->putEager(
+            std::make_unique<AdministratorController>(AdministratorController::Dependencies { .data = hub,
+                .shops = shops,
+                .container = m_store->container(QStringLiteral("admin")),
+                .messages = MessageService::instance(),
+                .can = allows,
+                .showOrdersOf =
+                    [r = m_registry.get()](const Administrator &member) {
+                        if (OrderController *orders = r->find<OrderController>()) {
+                            orders->creators = { member };
+                            Q_EMIT orders->filtersChanged();
+                        }
+                    },
+                .settings = referenceData,
+                .contacts = friends }));
+        // The shop's customers and suppliers.
+        m_registry->putEager(std::make_unique<CustomerController>(workflowUses(QStringLiteral("customers"))));
+        m_registry->putEager(std::make_unique<SupplierController>(workflowUses(QStringLiteral("suppliers"))));
+    }
+    {
+        // The data import sends each kind through its own controller's
+        // re-send.
+        Registry *r = m_registry.get();
+        DataImport::Dependencies importing;
+        importing.store = m_objectBox->store;
+        importing.outbox = m_store->container(QStringLiteral("outbox"));
+        importing.sendOrder
+            = [r](Order o) { return resendThrough(r->find<OrderController>(), std::move(o)); };
+        importing.sendDelivery
+            = [r](Delivery d) { return resendThrough(r->find<DeliveryController>(), std::move(d)); };
+        importing.sendPurchase
+            = [r](Purchase p) { return resendThrough(r->find<PurchaseController>(), std::move(p)); };
+        importing.sendExpense
+            = [r](Expense e) { return resendThrough(r->find<ExpenseController>(), std::move(e)); };
+        importing.sendProduct
+            = [r](Product p) { return resendThrough(r->find<ProductController>(), std::move(p)); };
+        importing.sendCollection
+            = [r](Collection c) { return resendThrough(r->find<CollectionController>(), std::move(c)); };
+        importing.sendSupply
+            = [r](Batch b) { return resendThrough(r->find<BatchController>(), std::move(b)); };
+        importing.sendStock
+            = [r](Stock s) { return resendThrough(r->find<StockController>(), std::move(s)); };
+        importing.sendCustomer
+            = [r](Customer c) { return resendThrough(r->find<CustomerController>(), std::move(c)); };
+        importing.sendBranch
+            = [r](Warehouse w) { return resendThrough(r->find<WarehouseController>(), std::move(w)); };
+        importing.sendPromotion
+            = [r](Promotion p) { return resendThrough(r->find<PromotionController>(), std::move(p)); };
+        m_registry->putEager(std::make_unique<DataImport>(std::move(importing)));
+    }
+}
