@@ -664,8 +664,10 @@ QCoro::Task<bool> StartUp::run()
     // The listing search, over the market's category choice.
     m_registry->putEager(std::make_unique<FilterController>(
         m_store->open(QStringLiteral("filter")), m_controllers.sells.get()));
-    m_registry->putEager(std::make_unique<StockController>(
-        StockController::Dependencies { .data = hub, .shops = shops, .serviceBase = m_settings.apiBase() }));
+    m_registry->putEager(std::make_unique<StockController>(StockController::Dependencies { .data = hub,
+        .shops = shops,
+        .serviceBase = m_settings.apiBase(),
+        .messages = MessageService::instance() }));
     {
         // The catalogue: its lists live in "products"; shares and links take
         // the service's web host and the language setting.

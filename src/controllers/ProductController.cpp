@@ -39,6 +39,8 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <stdexcept>
+
 namespace {
 
 const QString kProducts = QStringLiteral("products");
@@ -66,6 +68,8 @@ ProductController::ProductController(Dependencies uses, QObject *parent)
     , m_myProductsModel(productRowKey)
     , m_popularModel(productRowKey)
 {
+    if (!m_deps.messages)
+        throw std::invalid_argument("ProductController needs the message bars");
     connect(this, &ProductController::productsChanged, this, [this] { m_productsModel.assign(m_products); });
     connect(this, &ProductController::myProductsChanged, this,
         [this] { m_myProductsModel.assign(m_myProducts); });
@@ -92,7 +96,7 @@ bool ProductController::sameProduct(const Product &a, const Product &b)
 
 MessageService *ProductController::messages() const
 {
-    return m_deps.messages ? m_deps.messages : MessageService::instance();
+    return m_deps.messages;
 }
 
 // ---- Start hook and the stored lists ------------------------------------------

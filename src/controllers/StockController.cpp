@@ -23,6 +23,7 @@
 #include <QtDebug>
 
 #include <algorithm>
+#include <stdexcept>
 
 StockController::StockController(Dependencies uses, QObject *parent)
     : QObject(parent)
@@ -31,6 +32,8 @@ StockController::StockController(Dependencies uses, QObject *parent)
     , m_serviceBase(uses.serviceBase)
     , m_messages(uses.messages)
 {
+    if (!m_messages)
+        throw std::invalid_argument("StockController needs the message bars");
     setInstance(this);
     for (Pagination *paging : { &m_paging, &m_assetPaging, &m_historyPaging }) {
         paging->perPage = paging == &m_paging ? 50 : 20;
@@ -48,7 +51,7 @@ StockController::~StockController() = default;
 
 DataController *StockController::data() const
 {
-    return m_data ? m_data.data() : DataController::instance();
+    return m_data;
 }
 
 QVariantList StockController::chosenBranchesValue() const
@@ -246,7 +249,7 @@ bool putById(QList<Stock> &stocks, const Stock &stock)
 
 MessageService *StockController::messages() const
 {
-    return m_messages ? m_messages.data() : MessageService::instance();
+    return m_messages;
 }
 
 QVariantList StockController::selectedWarehousesValue() const

@@ -4,6 +4,7 @@
 #include "controllers/DataController.h"
 #include "controllers/ShopController.h"
 #include "controllers/StockController.h"
+#include "core/messages/MessageService.h"
 #include "database/objectbox/StaffStore.h"
 #include "database/objectbox/StaffTestStore.h"
 #include "models/Shop.h"
@@ -444,7 +445,8 @@ TEST_F(ShopFetchTest, aLateShopLeavesTheShopOpenedMeanwhileCurrent)
 // its branch into the stock's branch filter.
 TEST_F(ShopControllerTest, anotherShopDropsTheStaffRecordUntilItsOwnArrives)
 {
-    StockController stock(StockController::Dependencies { .data = data.get(), .shops = &shops });
+    StockController stock(StockController::Dependencies {
+        .data = data.get(), .shops = &shops, .messages = MessageService::instance() });
     shops.setStockController(&stock);
     User me(5, u"Ama"_s);
     auth.setUser(me);

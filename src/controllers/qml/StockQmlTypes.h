@@ -1,9 +1,11 @@
 #pragma once
 
 #include "controllers/ContactController.h"
+#include "controllers/DataController.h"
 #include "controllers/StockController.h"
 #include "controllers/qml/ControllerQmlTypes.h"
 #include "core/QmlValueType.h"
+#include "core/messages/MessageService.h"
 
 // The stock controller's branch filter and the address-book contacts as
 // QML singletons: start-up's instances, or fresh ones for a view made alone.
@@ -19,7 +21,8 @@ public:
     {
         if (StockController *c = AppQml::handOver(StockController::instance()))
             return c;
-        return new StockController(StockController::Dependencies {});
+        return new StockController(StockController::Dependencies {
+            .data = DataController::instance(), .messages = MessageService::instance() });
     }
 };
 

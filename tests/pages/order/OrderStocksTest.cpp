@@ -106,7 +106,8 @@ protected:
         uses.countTrackables = [this] { return countTrackables; };
         controller = std::make_unique<OrderController>(std::move(uses));
         QCoro::waitFor(controller->newOrder());
-        branches = std::make_unique<StockController>(StockController::Dependencies { .data = data.get() });
+        branches = std::make_unique<StockController>(
+            StockController::Dependencies { .data = data.get(), .messages = &messages });
         form.setServices(
             { .orders = controller.get(), .data = data.get(), .sounds = &sounds, .messages = &messages });
         form.loadSounds();
