@@ -3,9 +3,9 @@
 // side by side in one run. A frame's cost is the time from a scroll step to
 // the rendered frame (polish, sync and render of the software scene graph);
 // the run reports the 95th percentile of each and their ratio.
+#include "apps/stocks/StockApp.h"
 #include "controllers/DataController.h"
 #include "controllers/ShopController.h"
-#include "controllers/StockController.h"
 #include "core/messages/MessageService.h"
 #include "models/Product.h"
 #include "models/Shop.h"

@@ -5,6 +5,7 @@
 #include "app/bindings/HomeBinding.h"
 #include "app/bindings/Registry.h"
 #include "apps/chat/ChatApp.h"
+#include "apps/stocks/StockApp.h"
 #include "controllers/AdController.h"
 #include "controllers/AddressController.h"
 #include "controllers/AdministratorController.h"
@@ -34,7 +35,6 @@
 #include "controllers/ShipmentControllers.h"
 #include "controllers/ShopController.h"
 #include "controllers/ShopSearchController.h"
-#include "controllers/StockController.h"
 #include "controllers/SupplierController.h"
 #include "controllers/UserController.h"
 #include "controllers/ViewController.h"
@@ -664,10 +664,15 @@ QCoro::Task<bool> StartUp::run()
     // The listing search, over the market's category choice.
     m_registry->putEager(std::make_unique<FilterController>(
         m_store->open(QStringLiteral("filter")), m_controllers.sells.get()));
-    m_registry->putEager(std::make_unique<StockController>(StockController::Dependencies { .data = hub,
-        .shops = shops,
-        .serviceBase = m_settings.apiBase(),
-        .messages = MessageService::instance() }));
+    StockController *stocks
+        = m_registry->putEager(std::make_unique<StockController>(StockController::Dependencies { .data = hub,
+            .shops = shops,
+            .serviceBase = m_settings.apiBase(),
+            .messages = MessageService::instance() }));
+    shops->setOwnBranchChooser([stocks = QPointer<StockController>(stocks)](const Warehouse &branch) {
+        if (stocks)
+            stocks->chooseBranch(branch);
+    });
     {
         // The catalogue: its lists live in "products"; shares and links take
         // the service's web host and the language setting.

@@ -1,9 +1,9 @@
 #include "services/ApiTestSupport.h"
 
+#include "apps/stocks/StockApp.h"
 #include "controllers/AuthController.h"
 #include "controllers/DataController.h"
 #include "controllers/ShopController.h"
-#include "controllers/StockController.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/StaffStore.h"
 #include "database/objectbox/StaffTestStore.h"
@@ -447,7 +447,7 @@ TEST_F(ShopControllerTest, anotherShopDropsTheStaffRecordUntilItsOwnArrives)
 {
     StockController stock(StockController::Dependencies {
         .data = data.get(), .shops = &shops, .messages = MessageService::instance() });
-    shops.setStockController(&stock);
+    shops.setOwnBranchChooser([&stock](const Warehouse &branch) { stock.chooseBranch(branch); });
     User me(5, u"Ama"_s);
     auth.setUser(me);
     Administrator mine;

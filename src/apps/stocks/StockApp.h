@@ -1,7 +1,7 @@
 #pragma once
 
+#include "apps/stocks/controllers/StockController.h"
 #include "controllers/DataController.h"
-#include "controllers/StockController.h"
 #include "core/messages/MessageService.h"
 
 #include <QList>

@@ -4,9 +4,9 @@
 
 #include "pages/order/OrderFormModel.h"
 
+#include "apps/stocks/StockApp.h"
 #include "controllers/DataController.h"
 #include "controllers/OrderController.h"
-#include "controllers/StockController.h"
 #include "models/Address.h"
 #include "models/City.h"
 #include "models/Relay.h"

@@ -4,10 +4,10 @@
 
 #include "pages/order/OrderListModel.h"
 
+#include "apps/stocks/StockApp.h"
 #include "controllers/DataController.h"
 #include "controllers/OrderController.h"
 #include "controllers/SettingController.h"
-#include "controllers/StockController.h"
 #include "core/format/Format.h"
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
@@ -21,7 +21,6 @@
 #include <QCoro/QCoroTask>
 
 #include <memory>
-
 
 using namespace Qt::StringLiterals;
 

@@ -3,11 +3,11 @@
 // save checks and the workflow button.
 
 #include "app/AppRecordContext.h"
+#include "apps/stocks/StockApp.h"
 #include "controllers/DataController.h"
 #include "controllers/OrderController.h"
 #include "controllers/SettingController.h"
 #include "controllers/ShopController.h"
-#include "controllers/StockController.h"
 #include "core/format/Format.h"
 #include "core/json/Json.h"
 #include "core/json/JsonDoc.h"

@@ -2,10 +2,10 @@
 // controller and store, against the fake server: what the grid is given,
 // its search rule, the taps and their sounds, and the branch filter.
 
+#include "apps/stocks/StockApp.h"
 #include "controllers/DataController.h"
 #include "controllers/OrderController.h"
 #include "controllers/ShopController.h"
-#include "controllers/StockController.h"
 #include "core/json/JsonDoc.h"
 #include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
@@ -354,8 +354,8 @@ TEST_F(OrderStocksTest, choosingABranchNarrowsTheShownTilesAndTheBranchButtonTog
     EXPECT_EQ(paging->count(), 2);
 
     QmlHarness button;
-    ASSERT_TRUE(
-        button.load(QmlHarness::module(u"Widgets/BranchButton.qml"_s), { { u"canEditBranches"_s, true } }))
+    ASSERT_TRUE(button.load(
+        QmlHarness::module(u"Stocks/widgets/BranchButton.qml"_s), { { u"canEditBranches"_s, true } }))
         << qPrintable(button.errors());
     EXPECT_FALSE(button.root()->property("filtered").toBool());
     ASSERT_TRUE(button.click(u"branchButton"_s));

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Quorvel.Controllers
+import Quorvel.Stocks
 import Quorvel.Widgets
 
 // The sheet's content is made by a loader, which on this Qt cannot make

@@ -1,5 +1,5 @@
-#include "controllers/StockController.h"
-#include "controllers/StockParts.h"
+#include "apps/stocks/controllers/StockController.h"
+#include "apps/stocks/controllers/StockParts.h"
 
 #include "controllers/CaughtReply.h"
 #include "controllers/DataController.h"

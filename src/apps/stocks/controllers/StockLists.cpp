@@ -2,8 +2,8 @@
 // of the server, or read from the store while the hub is offline, and the
 // hub's assets and movements that pass the filters.
 
-#include "controllers/StockController.h"
-#include "controllers/StockParts.h"
+#include "apps/stocks/controllers/StockController.h"
+#include "apps/stocks/controllers/StockParts.h"
 
 #include "controllers/CaughtReply.h"
 #include "controllers/DataController.h"
