@@ -3,9 +3,10 @@
 // side by side in one run. A frame's cost is the time from a scroll step to
 // the rendered frame (polish, sync and render of the software scene graph);
 // the run reports the 95th percentile of each and their ratio.
+#include "apps/stocks/StockApp.h"
 #include "controllers/DataController.h"
 #include "controllers/ShopController.h"
-#include "controllers/StockController.h"
+#include "core/messages/MessageService.h"
 #include "models/Product.h"
 #include "models/Shop.h"
 #include "models/Stock.h"
@@ -60,7 +61,8 @@ void runStocks(benchmark::State &state)
     shop.currencyCode = QStringLiteral("XAF");
     shops.setCurrentShop(shop);
     DataController data(DataController::Dependencies { .shops = &shops });
-    StockController stocks(StockController::Dependencies { .data = &data, .shops = &shops });
+    StockController stocks(StockController::Dependencies {
+        .data = &data, .shops = &shops, .messages = MessageService::instance() });
     // The list the hub holds; the page's own request finds no server.
     data.stockList().reset(shopStocks());
     ShopController::setInstance(&shops);

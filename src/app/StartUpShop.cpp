@@ -7,6 +7,7 @@
 #include "app/StartUpWiring.h"
 #include "app/bindings/HomeBinding.h"
 #include "app/bindings/Registry.h"
+#include "apps/stocks/StockApp.h"
 #include "controllers/AdministratorController.h"
 #include "controllers/AuthController.h"
 #include "controllers/BatchController.h"
@@ -23,7 +24,6 @@
 #include "controllers/SellController.h"
 #include "controllers/SettingController.h"
 #include "controllers/ShipmentControllers.h"
-#include "controllers/StockController.h"
 #include "controllers/SupplierController.h"
 #include "controllers/WarehouseController.h"
 #include "controllers/WillController.h"
@@ -68,8 +68,15 @@ void StartUp::wireShop(Wired &w)
     WishController *wishes = w.wishes;
     WillController *wills = w.wills;
     // The stock's branch filter, which the order form and its stock grid read.
-    m_registry->putEager(std::make_unique<StockController>(
-        StockController::Dependencies { .data = hub, .shops = shops, .serviceBase = m_settings.apiBase() }));
+    StockController *stocks
+        = m_registry->putEager(std::make_unique<StockController>(StockController::Dependencies { .data = hub,
+            .shops = shops,
+            .serviceBase = m_settings.apiBase(),
+            .messages = MessageService::instance() }));
+    shops->setOwnBranchChooser([stocks = QPointer<StockController>(stocks)](const Warehouse &branch) {
+        if (stocks)
+            stocks->chooseBranch(branch);
+    });
     {
         // The catalogue: its lists live in "products"; shares and links take
         // the service's web host and the language setting.

@@ -69,7 +69,8 @@ public:
         ShopController *shops = nullptr;
         // The container "products"; none keeps the lists in memory only.
         KvContainer *container = nullptr;
-        MessageService *messages = nullptr; // null: MessageService::instance()
+        // The message bars; required.
+        MessageService *messages = nullptr;
         // The service's web host, e.g. "quorvel.com".
         QString webHost = QStringLiteral("quorvel.com");
         // The language code of the language setting ("en" when none).

@@ -5,7 +5,6 @@
 #include "controllers/DataController.h"
 #include "controllers/SettingController.h"
 #include "controllers/ShopControllerState.h"
-#include "controllers/StockController.h"
 #include "core/messages/Detached.h"
 #include "models/User.h"
 #include "platform/kvstore/KvContainer.h"
@@ -77,10 +76,9 @@ QCoro::Task<> ShopController::loadAdmin(qint64 shopId)
             m_currentAdministrator = member;
             notifyListeners();
             // The member's own branch is among the stock pages' branches.
-            StockController *stock = m_stock ? m_stock : StockController::instance();
             for (const Warehouse &branch : hub->warehouses())
-                if (stock && member.warehouseId != 0 && branch.id == member.warehouseId)
-                    stock->chooseBranch(branch);
+                if (m_chooseOwnBranch && member.warehouseId != 0 && branch.id == member.warehouseId)
+                    m_chooseOwnBranch(branch);
             break;
         }
     }

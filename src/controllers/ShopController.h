@@ -23,7 +23,6 @@ class AuthController;
 struct ApiForm;
 class DataController;
 class KvContainer;
-class StockController;
 
 // What getShop asks the server for beside the shop: the figures of the
 // periods set, the range from `dateStart` to `dateEnd`, and the filters
@@ -78,9 +77,12 @@ public:
     // The hub and this controller refer to each other; whichever is built
     // second is handed to the first.
     void setDataController(DataController *data) { m_data = data; }
-    // The stock module whose branch filter gets the member's branch; without
-    // one, its instance().
-    void setStockController(StockController *stock) { m_stock = stock; }
+    // Puts the signed-in member's own branch into the stock pages' branch
+    // filter (the stock sub-application's); none leaves the filter alone.
+    void setOwnBranchChooser(std::function<void(const Warehouse &)> choose)
+    {
+        m_chooseOwnBranch = std::move(choose);
+    }
     DataController *dataController() const { return data(); }
     AuthController *authController() const;
 
@@ -163,7 +165,7 @@ private:
     Shop withUnaskedFigures(Shop fetched, const ShopQuery &query) const;
 
     DataController *m_data = nullptr;
-    StockController *m_stock = nullptr;
+    std::function<void(const Warehouse &)> m_chooseOwnBranch;
     KvContainer *m_routesBox = nullptr;
     qint64 m_printStationShop = 0;
     bool m_shopLoading = false;

@@ -101,7 +101,7 @@ Page {
         }
         PageSlot {
             objectName: "chatTab"
-            url: "qrc:/Quorvel/Chat/Pages/Chats.qml"
+            url: "qrc:/Quorvel/Chat/pages/Chats.qml"
             title: qsTr("Chat")
             icon: "chat"
         }

@@ -5,6 +5,7 @@
 // import's tests run in, in the test process or in a child process that is
 // killed on the way.
 
+#include "apps/stocks/StockApp.h"
 #include "controllers/CollectionController.h"
 #include "controllers/CustomerController.h"
 #include "controllers/DataController.h"
@@ -15,7 +16,6 @@
 #include "controllers/PromotionController.h"
 #include "controllers/PurchaseController.h"
 #include "controllers/ShopController.h"
-#include "controllers/StockController.h"
 #include "controllers/WarehouseController.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"

@@ -1,9 +1,10 @@
 #include "services/ApiTestSupport.h"
 
+#include "apps/stocks/StockApp.h"
 #include "controllers/AuthController.h"
 #include "controllers/DataController.h"
 #include "controllers/ShopController.h"
-#include "controllers/StockController.h"
+#include "core/messages/MessageService.h"
 #include "database/objectbox/StaffStore.h"
 #include "database/objectbox/StaffTestStore.h"
 #include "models/Shop.h"
@@ -445,8 +446,9 @@ TEST_F(ShopFetchTest, aLateShopLeavesTheShopOpenedMeanwhileCurrent)
 // its branch into the stock's branch filter.
 TEST_F(ShopControllerTest, anotherShopDropsTheStaffRecordUntilItsOwnArrives)
 {
-    StockController stock(StockController::Dependencies { .data = data.get(), .shops = &shops });
-    shops.setStockController(&stock);
+    StockController stock(StockController::Dependencies {
+        .data = data.get(), .shops = &shops, .messages = MessageService::instance() });
+    shops.setOwnBranchChooser([&stock](const Warehouse &branch) { stock.chooseBranch(branch); });
     User me(5, u"Ama"_s);
     auth.setUser(me);
     Administrator mine;

@@ -1,6 +1,7 @@
 #include "controllers/ProductController.h"
 #include "core/RecordListModel.h"
 #include "core/format/Format.h"
+#include "core/messages/MessageService.h"
 #include "models/Collection.h"
 #include "models/Promotion.h"
 #include "models/Sell.h"
@@ -234,7 +235,7 @@ TEST(ProductTileWidget, TheSmallCardShowsPricesInTheShopsCurrencyAndNoHeader)
 // the press to whoever shows it.
 TEST(ProductTileWidget, TheShareButtonSharesTheProductOrHandsOnTheWish)
 {
-    ProductController products { ProductController::Dependencies {} };
+    ProductController products { ProductController::Dependencies { .messages = MessageService::instance() } };
     ProductController::setInstance(&products);
     const auto forget = qScopeGuard([] { ProductController::setInstance(nullptr); });
     QSignalSpy shared(&products, &ProductController::shareRequested);

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "controllers/StockController.h"
+#include "apps/stocks/controllers/StockController.h"
+#include "controllers/DataController.h"
+#include "core/messages/MessageService.h"
 
 #include <QList>
 #include <QObject>
@@ -26,7 +28,8 @@ public:
     template<class Registry> static QStringList bindings(Registry &registry)
     {
         if (!registry.template isRegistered<StockController>())
-            registry.putEager(std::make_unique<StockController>(StockController::Dependencies {}));
+            registry.putEager(std::make_unique<StockController>(StockController::Dependencies {
+                .data = DataController::instance(), .messages = MessageService::instance() }));
         return { QString::fromLatin1(StockController::staticMetaObject.className()) };
     }
 

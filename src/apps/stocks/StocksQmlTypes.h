@@ -8,6 +8,7 @@
 #include "apps/stocks/widgets/StockTileFace.h"
 #include "apps/stocks/widgets/StockTileFeed.h"
 #include "apps/stocks/widgets/TrackableForm.h"
+#include "controllers/qml/ControllerQmlTypes.h"
 
 #include <QQmlEngine>
 
@@ -73,6 +74,25 @@ struct StockTileFaceForeign
     Q_GADGET
     QML_FOREIGN(StockTileFace)
     QML_NAMED_ELEMENT(StockTileFace)
+};
+
+// The stock controller's branch filter: start-up's instance, or a fresh one
+// for a view made alone.
+struct StockControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(StockController)
+    QML_NAMED_ELEMENT(StockController)
+    QML_SINGLETON
+
+public:
+    static StockController *create(QQmlEngine *, QJSEngine *)
+    {
+        if (StockController *c = AppQml::handOver(StockController::instance()))
+            return c;
+        return new StockController(StockController::Dependencies {
+            .data = DataController::instance(), .messages = MessageService::instance() });
+    }
 };
 
 struct StockAppForeign

@@ -2,6 +2,7 @@
 
 #include "controllers/ProductController.h"
 #include "controllers/ProductControllerPrice.h"
+#include "core/messages/MessageService.h"
 
 #include <QQmlEngine>
 
@@ -21,7 +22,8 @@ public:
             QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
             return c;
         }
-        return new ProductController(ProductController::Dependencies {});
+        return new ProductController(
+            ProductController::Dependencies { .messages = MessageService::instance() });
     }
 };
 

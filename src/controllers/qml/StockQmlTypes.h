@@ -1,28 +1,13 @@
 #pragma once
 
+#include "controllers/BranchChoice.h"
 #include "controllers/ContactController.h"
-#include "controllers/StockController.h"
 #include "controllers/qml/ControllerQmlTypes.h"
 #include "core/QmlValueType.h"
 
-// The stock controller's branch filter and the address-book contacts as
-// QML singletons: start-up's instances, or fresh ones for a view made alone.
-struct StockControllerForeign
-{
-    Q_GADGET
-    QML_FOREIGN(StockController)
-    QML_NAMED_ELEMENT(StockController)
-    QML_SINGLETON
-
-public:
-    static StockController *create(QQmlEngine *, QJSEngine *)
-    {
-        if (StockController *c = AppQml::handOver(StockController::instance()))
-            return c;
-        return new StockController(StockController::Dependencies {});
-    }
-};
-
+// The address-book contacts as a QML singleton (start-up's instance, or a
+// fresh one for a view made alone), and the branch choices of the stock
+// controller's filter and the import.
 struct ContactControllerForeign
 {
     Q_GADGET

@@ -4,6 +4,7 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Quorvel.Core
 import Quorvel.Controllers
+import Quorvel.Stocks
 import Quorvel.Tiles
 import Quorvel.Records
 import Quorvel.Widgets

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Quorvel.Orders
+import Quorvel.Stocks
 import Quorvel.Widgets
 import Quorvel.Records
 import Quorvel.Controllers

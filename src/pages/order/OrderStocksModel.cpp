@@ -1,8 +1,8 @@
 #include "pages/order/OrderStocksModel.h"
 
+#include "apps/stocks/StockApp.h"
 #include "controllers/DataController.h"
 #include "controllers/OrderController.h"
-#include "controllers/StockController.h"
 #include "models/Collection.h"
 #include "models/Product.h"
 #include "models/Variant.h"

@@ -15,6 +15,7 @@ quorvel_qml(
   SOURCES
     OrderFormModel.h
     OrderFormModel.cpp
+    OrderFormChoices.cpp
     OrderMarketing.h
     OrderMarketing.cpp
     PrintOrderModel.h

@@ -13,6 +13,7 @@ quorvel_qml(
     OrderRows.h
     OrderListModel.h
     OrderListModel.cpp
+    OrderListFilters.cpp
     OrderTableModel.h
     OrderTableModel.cpp
     OrderListQmlTypes.h)

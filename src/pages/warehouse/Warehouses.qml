@@ -5,6 +5,7 @@ import QtQuick.Layouts
 import Quorvel.Core
 import Quorvel.Controllers
 import Quorvel.Records
+import Quorvel.Stocks
 import Quorvel.Tiles
 import Quorvel.Widgets
 

@@ -7,7 +7,9 @@
 #include "app/bindings/Registry.h"
 #include "controllers/DataImport.h"
 #include "controllers/ProductController.h"
+#include "models/Administrator.h"
 #include "models/Product.h"
+#include "models/Warehouse.h"
 #include "services/BaseService.h"
 #include "support/Frames.h"
 #include "support/InFlight.h"
@@ -432,6 +434,42 @@ TEST_F(StockPagesProgramTest, TheImportSendsAStockKeptOnThisMachine)
     EXPECT_EQ(body.value(u"level").toWhole(), 6);
     EXPECT_EQ(body.value(u"unsaved").toWhole(), 1);
     WAIT_FOR(importer->steps().at(DataImport::Stocks).sent == 1);
+}
+
+// A staff member's own branch, found with their staff record, narrows the
+// stock page: the branch button shows the filter and the stocks are asked of
+// that branch only.
+TEST_F(StockPagesProgramTest, TheMembersOwnBranchNarrowsTheStockPage)
+{
+    server.on("GET", u"/api/shop/stocks"_s, FakeReply::json(pageOf({ stockJson(2, 9, 5) })));
+    start();
+    // The owner's staff record of the sign-in, as the store keeps it, with
+    // a branch.
+    Administrator member;
+    member.id = 12;
+    member.shopId = 7;
+    member.userId = 77;
+    member.warehouseId = 5;
+    member.username = u"amina"_s;
+    member.toObjectBox(*startUp->objectBox()->store);
+    Warehouse annex;
+    annex.id = 5;
+    annex.shopId = 7;
+    annex.code = u"B5"_s;
+    annex.name = u"Annex"_s;
+    annex.toObjectBox(*startUp->objectBox()->store);
+    DataController *hub = startUp->registry().find<DataController>();
+    QCoro::waitFor(hub->loadWarehouses(7));
+    QCoro::waitFor(startUp->registry().find<ShopController>()->loadAdmin(7));
+
+    startUp->router()->offAll(u"/businesses/7/stocks"_s);
+    WAIT_FOR(find(u"stockTile_2"_s));
+    QQuickItem *button = find(u"stocksBranch"_s);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->property("filtered").toBool());
+    const QList<FakeRequest> asked = requestsTo(u"/api/shop/stocks"_s);
+    ASSERT_FALSE(asked.isEmpty());
+    EXPECT_EQ(asked.last().query.queryItemValue(u"warehouses"_s, QUrl::FullyDecoded), u"[5]"_s);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "apps/stocks/controllers/StockController.h"
 #include "controllers/DataController.h"
 #include "controllers/ShopController.h"
-#include "controllers/StockController.h"
 #include "core/json/JsonDoc.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"

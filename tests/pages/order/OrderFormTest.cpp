@@ -3,11 +3,11 @@
 // save checks and the workflow button.
 
 #include "app/AppRecordContext.h"
+#include "apps/stocks/StockApp.h"
 #include "controllers/DataController.h"
 #include "controllers/OrderController.h"
 #include "controllers/SettingController.h"
 #include "controllers/ShopController.h"
-#include "controllers/StockController.h"
 #include "core/format/Format.h"
 #include "core/json/Json.h"
 #include "core/json/JsonDoc.h"
@@ -307,7 +307,7 @@ TEST_F(OrderFormTest, offlineACodeMissingFromTheStoreIsStillAskedOfTheServer)
 // in the stock controller, in memory, in the store and on the server.
 TEST_F(OrderFormTest, aCodeHeldInTwoBranchesIsTakenFromTheChosenBranch)
 {
-    StockController branchFilter({ .data = data.get(), .shops = &shops });
+    StockController branchFilter({ .data = data.get(), .shops = &shops, .messages = &messages });
     const auto inBranch = [](qint64 id, qint64 branch) {
         return stockOf(stockJson(id, u"TWIN"_s, 3, 500)
                            .replace("\"warehouse_id\":0", "\"warehouse_id\":" + QByteArray::number(branch)));

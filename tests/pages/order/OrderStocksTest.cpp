@@ -2,10 +2,10 @@
 // controller and store, against the fake server: what the grid is given,
 // its search rule, the taps and their sounds, and the branch filter.
 
+#include "apps/stocks/StockApp.h"
 #include "controllers/DataController.h"
 #include "controllers/OrderController.h"
 #include "controllers/ShopController.h"
-#include "controllers/StockController.h"
 #include "core/json/JsonDoc.h"
 #include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
@@ -106,7 +106,8 @@ protected:
         uses.countTrackables = [this] { return countTrackables; };
         controller = std::make_unique<OrderController>(std::move(uses));
         QCoro::waitFor(controller->newOrder());
-        branches = std::make_unique<StockController>(StockController::Dependencies { .data = data.get() });
+        branches = std::make_unique<StockController>(
+            StockController::Dependencies { .data = data.get(), .messages = &messages });
         form.setServices(
             { .orders = controller.get(), .data = data.get(), .sounds = &sounds, .messages = &messages });
         form.loadSounds();
@@ -353,8 +354,8 @@ TEST_F(OrderStocksTest, choosingABranchNarrowsTheShownTilesAndTheBranchButtonTog
     EXPECT_EQ(paging->count(), 2);
 
     QmlHarness button;
-    ASSERT_TRUE(
-        button.load(QmlHarness::module(u"Widgets/BranchButton.qml"_s), { { u"canEditBranches"_s, true } }))
+    ASSERT_TRUE(button.load(
+        QmlHarness::module(u"Stocks/widgets/BranchButton.qml"_s), { { u"canEditBranches"_s, true } }))
         << qPrintable(button.errors());
     EXPECT_FALSE(button.root()->property("filtered").toBool());
     ASSERT_TRUE(button.click(u"branchButton"_s));

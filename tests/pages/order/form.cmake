@@ -11,4 +11,4 @@ quorvel_test(quorvel_counter_sale_tests GUI
 quorvel_test(quorvel_order_stocks_tests GUI
   SOURCES OrderStocksTest.cpp OrderContactsTest.cpp
   LIBS quorvel_test_support_qml quorvel_controllers quorvel_test_support Qt6::Quick
-  VIEWS quorvel_orders)
+  VIEWS quorvel_orders quorvel_stocks)

@@ -2,10 +2,10 @@
 // controllers, hub and store, its router and window, over the fake server.
 
 #include "app/StartUp.h"
+#include "apps/stocks/StockApp.h"
 #include "controllers/CustomerController.h"
 #include "controllers/DataController.h"
 #include "controllers/ShopController.h"
-#include "controllers/StockController.h"
 #include "controllers/SupplierController.h"
 #include "controllers/workflow/PagedTableModel.h"
 #include "core/json/JsonDoc.h"

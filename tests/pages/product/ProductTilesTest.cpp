@@ -1,6 +1,7 @@
 #include "pages/product/ProductTiles.h"
 #include "controllers/AuthController.h"
 #include "controllers/ProductController.h"
+#include "core/messages/MessageService.h"
 #include "models/CatalogueTestSupport.h"
 #include "models/City.h"
 #include "models/PromotionProduct.h"
@@ -79,7 +80,7 @@ protected:
     QString text(const QString &name) const { return harness.item(name)->property("text").toString(); }
 
     FakeContext context;
-    ProductController products { ProductController::Dependencies {} };
+    ProductController products { ProductController::Dependencies { .messages = MessageService::instance() } };
     QmlHarness harness;
 };
 

@@ -1,7 +1,7 @@
 #include "apps/stocks/widgets/StockDisplays.h"
 
+#include "apps/stocks/controllers/StockController.h"
 #include "controllers/DataController.h"
-#include "controllers/StockController.h"
 #include "controllers/workflow/QueryMap.h"
 #include "core/json/JsonDate.h"
 #include "core/messages/Detached.h"

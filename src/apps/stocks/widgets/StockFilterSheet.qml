@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Quorvel.Controllers
+import Quorvel.Stocks
 import Quorvel.Widgets
 
 // The stock list's filters: the date range, the level state. The choices

@@ -1,6 +1,6 @@
 #include "apps/stocks/widgets/StockForm.h"
 
-#include "controllers/StockController.h"
+#include "apps/stocks/controllers/StockController.h"
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"

@@ -1,6 +1,6 @@
 #include "apps/stocks/widgets/TrackableForm.h"
 
-#include "controllers/StockController.h"
+#include "apps/stocks/controllers/StockController.h"
 #include "core/messages/Detached.h"
 #include "models/Warehouse.h"
 

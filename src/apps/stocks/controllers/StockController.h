@@ -88,12 +88,13 @@ class StockController : public QObject, public Singleton<StockController>
 public:
     struct Dependencies
     {
+        // The data hub; none holds no stock.
         DataController *data = nullptr;
         // The signed-in staff member's branch.
         ShopController *shops = nullptr;
         // The configured service address, whose host the exports name.
         QUrl serviceBase = {};
-        // Where the messages go (the program's own when none).
+        // The message bars; required.
         MessageService *messages = nullptr;
     };
 

@@ -4,6 +4,7 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Quorvel.Controllers
 import Quorvel.Records
+import Quorvel.Stocks
 import Quorvel.Widgets
 
 // The app bar's branch filter: "Branch", blue while some branch is chosen.
@@ -40,8 +41,6 @@ BottomWidget {
         }
     }
 
-    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: branchSheet
         ColumnLayout {
@@ -50,6 +49,10 @@ BottomWidget {
             width: parent ? parent.width : 0
             spacing: 0
             property string filter: ""
+            // The sheet is made by the bottom widget, which on this Qt cannot
+            // make components bound to the file; unbound, the linter cannot
+            // follow the button's id into it.
+            readonly property bool canEdit: branchButton.canEditBranches // qmllint disable unqualified
             Label {
                 Layout.margins: 12
                 text: qsTr("Branch")
@@ -58,7 +61,7 @@ BottomWidget {
             }
             TextField {
                 objectName: "branchSearch"
-                visible: branchButton.canEditBranches // qmllint disable unqualified
+                visible: sheetBody.canEdit
                 Layout.fillWidth: true
                 Layout.leftMargin: 12
                 Layout.rightMargin: 12
@@ -66,15 +69,15 @@ BottomWidget {
                 onTextChanged: sheetBody.filter = text.toLowerCase()
             }
             Repeater {
-                model: branchButton.canEditBranches ? DataController.warehouses : null // qmllint disable unqualified
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
+                model: sheetBody.canEdit ? DataController.warehouses : null
                 delegate: ItemDelegate {
                     id: row
                     required property warehouse record
                     // Read through the list so the row follows every change of the choice.
                     readonly property bool chosen: StockController.chosenIds.length >= 0 && StockController.isChosen(row.record.id)
                     objectName: "branchChoice_" + row.record.code
+                    // The delegate is made by the repeater, out of the linter's
+                    // sight of the sheet's id.
                     visible: row.record.name.toLowerCase().indexOf(sheetBody.filter) >= 0 // qmllint disable unqualified
                     Layout.fillWidth: true
                     highlighted: row.chosen
@@ -95,7 +98,7 @@ BottomWidget {
             }
             Label {
                 objectName: "ownBranch"
-                visible: !branchButton.canEditBranches // qmllint disable unqualified
+                visible: !sheetBody.canEdit
                 Layout.margins: 12
                 text: StockController.ownBranchName
             }
