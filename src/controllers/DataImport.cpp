@@ -139,13 +139,11 @@ QSet<QString> importMarks(const ImportOutbox &outbox, const QString &kind)
 // server brings all its lines, and a removed order leaves none.
 void importDropLines(objectstore::Store &store, const QStringList &references)
 {
-    // Found by a read, which a batch answers from its lookups, then removed
-    // one by one by id: a removal by condition inside a batch would scan
-    // every stored line.
-    auto &box = store.box<objectbox::OrderProduct>();
-    for (const objectbox::OrderProduct &line :
-        box.query(objectbox::OrderProduct_::reference.oneOf(references)).find())
-        box.remove(*line.id);
+    // The reference's index names them: nothing of the stored lines is held
+    // in memory, however large the shop.
+    store.box<objectbox::OrderProduct>()
+        .query(objectbox::OrderProduct_::reference.oneOf(references))
+        .remove();
 }
 
 // The shop's products and collections kept here under keys of their own
