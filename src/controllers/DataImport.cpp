@@ -1,5 +1,6 @@
 #include "controllers/DataImport.h"
 
+#include "controllers/DataImportIds.h"
 #include "controllers/DataImportKinds.h"
 #include "controllers/data/StoreRecords.h"
 #include "core/Worker.h"
@@ -718,7 +719,7 @@ template<class R, class E> QCoro::Task<> DataImport::pullPages(int step, bool cl
     QString kind;
     if constexpr (keyed)
         kind = QString::fromUtf16(Kind<E>::name);
-    QSet<std::int64_t> received;
+    ReceivedIds received;
     bool complete = false;
     bool unsure = false;
     const auto refuse = [this, step](const ApiRefusal &refusal) {
@@ -845,12 +846,14 @@ template<class R, class E> QCoro::Task<> DataImport::pullPages(int step, bool cl
         });
     }
     if constexpr (keyed) {
-        if (clears && complete && !unsure)
+        if (clears && complete && !unsure) {
+            received.seal();
             co_await clearUnreceived<E>(step, std::move(received));
+        }
     }
 }
 
-template<class E> QCoro::Task<> DataImport::clearUnreceived(int step, QSet<std::int64_t> received)
+template<class E> QCoro::Task<> DataImport::clearUnreceived(int step, ReceivedIds received)
 {
     using K = Kind<E>;
     const std::shared_ptr<objectstore::Store> store = m_uses.store;
