@@ -1,5 +1,6 @@
 #include "controllers/DataImport.h"
 
+#include "controllers/DataImportIds.h"
 #include "controllers/DataImportKinds.h"
 #include "controllers/data/StoreRecords.h"
 #include "core/Worker.h"
@@ -139,13 +140,11 @@ QSet<QString> importMarks(const ImportOutbox &outbox, const QString &kind)
 // server brings all its lines, and a removed order leaves none.
 void importDropLines(objectstore::Store &store, const QStringList &references)
 {
-    // Found by a read, which a batch answers from its lookups, then removed
-    // one by one by id: a removal by condition inside a batch would scan
-    // every stored line.
-    auto &box = store.box<objectbox::OrderProduct>();
-    for (const objectbox::OrderProduct &line :
-        box.query(objectbox::OrderProduct_::reference.oneOf(references)).find())
-        box.remove(*line.id);
+    // The reference's index names them: nothing of the stored lines is held
+    // in memory, however large the shop.
+    store.box<objectbox::OrderProduct>()
+        .query(objectbox::OrderProduct_::reference.oneOf(references))
+        .remove();
 }
 
 // The shop's products and collections kept here under keys of their own
@@ -720,7 +719,7 @@ template<class R, class E> QCoro::Task<> DataImport::pullPages(int step, bool cl
     QString kind;
     if constexpr (keyed)
         kind = QString::fromUtf16(Kind<E>::name);
-    QSet<std::int64_t> received;
+    ReceivedIds received;
     bool complete = false;
     bool unsure = false;
     const auto refuse = [this, step](const ApiRefusal &refusal) {
@@ -847,12 +846,14 @@ template<class R, class E> QCoro::Task<> DataImport::pullPages(int step, bool cl
         });
     }
     if constexpr (keyed) {
-        if (clears && complete && !unsure)
+        if (clears && complete && !unsure) {
+            received.seal();
             co_await clearUnreceived<E>(step, std::move(received));
+        }
     }
 }
 
-template<class E> QCoro::Task<> DataImport::clearUnreceived(int step, QSet<std::int64_t> received)
+template<class E> QCoro::Task<> DataImport::clearUnreceived(int step, ReceivedIds received)
 {
     using K = Kind<E>;
     const std::shared_ptr<objectstore::Store> store = m_uses.store;

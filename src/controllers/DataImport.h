@@ -30,6 +30,9 @@ struct Warehouse;
 namespace objectstore {
 class Store;
 }
+namespace dataimport {
+class ReceivedIds;
+}
 
 // One step of an import as its row shows it.
 struct ImportModel
@@ -199,7 +202,7 @@ private:
     QCoro::Task<Tally> pushEach(int step, std::function<QCoro::Task<bool>(R)> send);
     template<class R, class E> QCoro::Task<> pullPages(int step, bool clears);
     QCoro::Task<> pullShop();
-    template<class E> QCoro::Task<> clearUnreceived(int step, QSet<std::int64_t> received);
+    template<class E> QCoro::Task<> clearUnreceived(int step, dataimport::ReceivedIds received);
     void resetRow(int step);
     void setBusy(bool busy);
     void setSaving(const QString &text);

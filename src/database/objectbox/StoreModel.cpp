@@ -73,12 +73,14 @@ objectstore::ModelDefinition getObjectBoxModel()
     objectstore::ModelDefinition definition;
     definition.model.entities = storeEntities();
     definition.model.lastEntityId = IdUid { 55, storeEntities()->back().id.uid };
+    // The last index given: the order line's reference (76).
+    constexpr std::uint32_t lastIndexId = 76;
     const ModelProperty *lastIndex = nullptr;
     for (const auto &e : *storeEntities())
         for (const auto &p : e.properties)
-            if (p.indexId.id == 75)
+            if (p.indexId.id == lastIndexId)
                 lastIndex = &p;
-    definition.model.lastIndexId = IdUid { 75, lastIndex ? lastIndex->indexId.uid : 0 };
+    definition.model.lastIndexId = IdUid { lastIndexId, lastIndex ? lastIndex->indexId.uid : 0 };
     definition.model.lastRelationId = IdUid { 0, 0 };
     bindSalesKinds(definition);
     bindCatalogueKinds(definition);

@@ -127,18 +127,32 @@ Condition realBetween(PropertyRef p, double low, double high)
     return Condition::leaf(std::move(n));
 }
 
+// A text as conditions compare it: UTF-8, folded when not case-sensitive.
+// A key lookup makes one for every query: an ASCII text (most keys) is
+// copied as it is, without a UTF-8 buffer of its own.
 static std::string needle(const QString &value, Qt::CaseSensitivity cs)
 {
-    const QByteArray utf8 = value.toUtf8();
-    std::string_view raw(utf8.constData(), static_cast<std::size_t>(utf8.size()));
-    return cs == Qt::CaseSensitive ? std::string(raw) : foldCase(raw);
+    std::string utf8;
+    utf8.reserve(static_cast<std::size_t>(value.size()));
+    for (const QChar c : value) {
+        if (c.unicode() >= 0x80) {
+            const QByteArray encoded = value.toUtf8();
+            utf8.assign(encoded.constData(), static_cast<std::size_t>(encoded.size()));
+            break;
+        }
+        utf8.push_back(static_cast<char>(c.unicode()));
+    }
+    if (cs != Qt::CaseSensitive)
+        return foldCase(utf8);
+    return utf8;
 }
 
 static Condition textCondition(
-    Condition::Op op, PropertyRef p, const QStringList &values, Qt::CaseSensitivity cs)
+    Condition::Op op, PropertyRef p, std::span<const QString> values, Qt::CaseSensitivity cs)
 {
     auto n = node(op, p);
     n.caseSensitive = cs == Qt::CaseSensitive;
+    n.texts.reserve(values.size());
     for (const QString &v : values)
         n.texts.push_back(needle(v, cs));
     std::sort(n.texts.begin(), n.texts.end());
@@ -147,17 +161,17 @@ static Condition textCondition(
 
 Condition textEquals(PropertyRef p, const QString &value, Qt::CaseSensitivity cs)
 {
-    return textCondition(Condition::Op::TextEquals, p, { value }, cs);
+    return textCondition(Condition::Op::TextEquals, p, std::span(&value, 1), cs);
 }
 
 Condition textContains(PropertyRef p, const QString &value, Qt::CaseSensitivity cs)
 {
-    return textCondition(Condition::Op::TextContains, p, { value }, cs);
+    return textCondition(Condition::Op::TextContains, p, std::span(&value, 1), cs);
 }
 
 Condition textOneOf(PropertyRef p, const QStringList &values, Qt::CaseSensitivity cs)
 {
-    return textCondition(Condition::Op::TextOneOf, p, values, cs);
+    return textCondition(Condition::Op::TextOneOf, p, std::span(values.constData(), values.size()), cs);
 }
 
 namespace detail {

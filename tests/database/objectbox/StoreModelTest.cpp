@@ -1,6 +1,7 @@
 #include "database/objectbox/StoreModel.h"
 #include "SettleTask.h"
 #include "database/objectbox/Campaign.h"
+#include "database/objectbox/OrderProduct.h"
 
 #include "support/TempDir.h"
 
@@ -58,12 +59,12 @@ TEST(StoreModel, HoldsThe55KindsWithTheirIdsTypesAndIndexes)
     EXPECT_EQ(flags[34848], 45);
     EXPECT_EQ(flags[32808], 1);
     EXPECT_EQ(flags[8], 25);
-    EXPECT_EQ(flags[2048], 1);
-    EXPECT_EQ(indexes.size(), 72u);
+    EXPECT_EQ(flags[2048], 2);
+    EXPECT_EQ(indexes.size(), 73u);
     for (std::uint32_t unused : { 5u, 15u, 23u })
         EXPECT_FALSE(indexes.contains(unused));
-    EXPECT_EQ(*indexes.rbegin(), 75u);
-    EXPECT_EQ(uids.size(), 1374u); // all distinct, none 0
+    EXPECT_EQ(*indexes.rbegin(), 76u);
+    EXPECT_EQ(uids.size(), 1375u); // all distinct, none 0
     EXPECT_FALSE(uids.contains(0));
     EXPECT_EQ(selfAssigned,
         (std::set<std::string> { "Administrator", "Campaign", "Country", "Customer", "Expense",
@@ -83,7 +84,7 @@ TEST(StoreModel, DefinitionsShareOneEntityList)
     const ModelDefinition b = objectbox::getObjectBoxModel();
     EXPECT_EQ(a.model.entities.get(), b.model.entities.get());
     EXPECT_EQ(a.model.lastEntityId.id, 55u);
-    EXPECT_EQ(a.model.lastIndexId.id, 75u);
+    EXPECT_EQ(a.model.lastIndexId.id, 76u);
     EXPECT_EQ(a.model.lastRelationId, IdUid {});
     EXPECT_NO_THROW(validateModel(a.model));
     EXPECT_TRUE(a.bindings.contains(std::type_index(typeid(Campaign))));
@@ -178,4 +179,88 @@ TEST_F(StoreOpening, AModelWithAChangedPropertyTypeIsRefusedByName)
     }
     // The folder still opens with the program's own model.
     EXPECT_NO_THROW(objectstore::Store::open(folder, objectbox::getObjectBoxModel(), fast())->close());
+}
+
+namespace {
+
+objectbox::OrderProduct line(const char *reference, const char *name, std::int64_t quantity)
+{
+    objectbox::OrderProduct l;
+    l.reference = QString::fromUtf8(reference);
+    l.productName = QString::fromUtf8(name);
+    l.quantity = quantity;
+    return l;
+}
+
+} // namespace
+
+// Order lines stored before their reference had an index: the store opens
+// with the index built from them, reads them as before, and keeps the index
+// exact through the next writes.
+TEST_F(StoreOpening, OrderLinesStoredBeforeTheReferenceIndexAreFoundByIt)
+{
+    using objectbox::OrderProduct;
+    using objectbox::OrderProduct_;
+    const QString folder = filePath(QStringLiteral("quorvel.db"));
+
+    ModelDefinition before = objectbox::getObjectBoxModel();
+    auto entities = std::make_shared<std::vector<ModelEntity>>(*before.model.entities);
+    for (auto &p : (*entities)[15].properties) // OrderProduct
+        if (p.name == "reference") {
+            ASSERT_EQ(p.indexId.id, before.model.lastIndexId.id);
+            p.flags = 0;
+            p.indexId = IdUid {};
+        }
+    before.model.entities = entities;
+    for (const auto &e : *entities)
+        for (const auto &p : e.properties)
+            if (p.indexId.id == 75)
+                before.model.lastIndexId = p.indexId;
+
+    std::vector<OrderProduct> stored;
+    {
+        auto old = objectstore::Store::open(folder, std::move(before), fast());
+        auto &box = old->box<OrderProduct>();
+        for (OrderProduct l : { line("R1", "Tea", 2), line("R1", "Rice", 1), line("R2", "Soap", 4),
+                 line("", "No reference", 1) }) {
+            box.put(l);
+            stored.push_back(l);
+        }
+        OrderProduct none = line("", "Null reference", 1);
+        none.reference.reset();
+        box.put(none);
+        stored.push_back(none);
+        old->close();
+    }
+
+    auto store = settle(objectbox::openStore(folder, fast()));
+    auto &box = store->box<OrderProduct>();
+    EXPECT_EQ(box.count(), stored.size());
+    for (const OrderProduct &l : stored)
+        EXPECT_EQ(box.get(*l.id), l) << l.productName.toStdString();
+    const auto r1 = box.query(OrderProduct_::reference.equals(QStringLiteral("R1"))).find();
+    ASSERT_EQ(r1.size(), 2u);
+    EXPECT_EQ(r1[0], stored[0]);
+    EXPECT_EQ(r1[1], stored[1]);
+    // A count on one indexed leaf is read off the index alone.
+    EXPECT_EQ(box.query(OrderProduct_::reference.equals(QStringLiteral("R2"))).count(), 1u);
+    EXPECT_EQ(box.query(OrderProduct_::reference.equals(QString())).count(), 1u);
+
+    // Writes after the opening keep it exact, inside a batch as outside.
+    store->inOneTransaction([&] {
+        OrderProduct moved = stored[2];
+        moved.reference = QStringLiteral("R1");
+        box.put(moved);
+        EXPECT_EQ(box.query(OrderProduct_::reference.oneOf({ QStringLiteral("R1"), QStringLiteral("R2") }))
+                      .remove(),
+            3u);
+    });
+    EXPECT_EQ(box.query(OrderProduct_::reference.equals(QStringLiteral("R1"))).count(), 0u);
+    EXPECT_EQ(box.count(), 2u);
+    store->close();
+
+    // And the store opens again as it is, the index kept.
+    auto again = settle(objectbox::openStore(folder, fast()));
+    EXPECT_EQ(again->box<OrderProduct>().query(OrderProduct_::reference.equals(QString())).count(), 1u);
+    EXPECT_EQ(again->box<OrderProduct>().count(), 2u);
 }
