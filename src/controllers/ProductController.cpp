@@ -10,6 +10,7 @@
 #include "controllers/StoredRecordLists.h"
 #include "core/Numbers.h"
 #include "core/RecordRows.h"
+#include "core/Required.h"
 #include "core/Worker.h"
 #include "core/format/Format.h"
 #include "core/i18n/Translator.h"
@@ -68,8 +69,7 @@ ProductController::ProductController(Dependencies uses, QObject *parent)
     , m_myProductsModel(productRowKey)
     , m_popularModel(productRowKey)
 {
-    if (!m_deps.messages)
-        throw std::invalid_argument("ProductController needs the message bars");
+    required(m_deps.messages, "ProductController::messages");
     connect(this, &ProductController::productsChanged, this, [this] { m_productsModel.assign(m_products); });
     connect(this, &ProductController::myProductsChanged, this,
         [this] { m_myProductsModel.assign(m_myProducts); });

@@ -8,6 +8,7 @@
 #include "controllers/workflow/ExportUrl.h"
 #include "controllers/workflow/QueryMap.h"
 #include "core/RecordRows.h"
+#include "core/Required.h"
 #include "core/i18n/Translator.h"
 #include "core/json/JsonDate.h"
 #include "core/json/JsonIn.h"
@@ -23,17 +24,14 @@
 #include <QtDebug>
 
 #include <algorithm>
-#include <stdexcept>
 
 StockController::StockController(Dependencies uses, QObject *parent)
     : QObject(parent)
     , m_data(uses.data)
     , m_shops(uses.shops)
     , m_serviceBase(uses.serviceBase)
-    , m_messages(uses.messages)
+    , m_messages(required(uses.messages, "StockController::messages"))
 {
-    if (!m_messages)
-        throw std::invalid_argument("StockController needs the message bars");
     setInstance(this);
     for (Pagination *paging : { &m_paging, &m_assetPaging, &m_historyPaging }) {
         paging->perPage = paging == &m_paging ? 50 : 20;
