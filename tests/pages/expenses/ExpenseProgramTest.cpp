@@ -15,6 +15,7 @@
 #include "database/objectbox/Promotion.h"
 #include "database/objectbox/PromotionItem.h"
 #include "database/objectbox/Sell.h"
+#include "models/Expense.h"
 #include "models/ExpenseCategory.h"
 #include "models/Photo.h"
 #include "models/Product.h"
@@ -1028,6 +1029,39 @@ TEST_F(ExpenseProgramTest, thePromotionChipsAreTheStatusesThenTheDateRangeEachGi
     WAIT_FOR(!find(u"promotionChips"_s));
     EXPECT_TRUE(promotions->statuses().isEmpty());
     EXPECT_EQ(promotions->chosen(u"warehouses"_s).size(), 1);
+}
+
+// A link to the expenses that names a status opens the list on it: the
+// status's chip, the status sent, the rows of other statuses not listed.
+TEST_F(ExpenseProgramTest, aRouteStatusOpensTheExpensesOnItsChip)
+{
+    server.on("GET", u"/api/expenses"_s,
+        FakeReply::json("{\"data\":[" + expenseJson(1, u"E-1"_s)
+            + "],\"meta\":{\"current_page\":1,\"last_page\":1,\"to\":1,\"per_page\":20,\"total\":1}}"));
+    startUp->router()->offAll(u"/businesses/3/expenses?&shop_id=3&status=1"_s);
+    WAIT_FOR(find(u"expenseChip_statuses_1"_s));
+    WAIT_FOR(lastTo(u"/api/expenses"_s));
+    EXPECT_EQ(countTo(u"/api/expenses"_s), 1);
+    EXPECT_EQ(lastTo(u"/api/expenses"_s)->queryValue(u"statuses"_s), u"[1]"_s);
+    QQuickItem *chip = find(u"expenseChip_statuses_1"_s);
+    EXPECT_EQ(chip->property("color").value<QColor>(), QColor(Expense::getStatusColorByStatus(1)));
+    EXPECT_EQ(expenses->statusTab(), 1);
+    // The expense the server sent is created (0): the validated list keeps it out.
+    WAIT_FOR(!expenses->loading());
+    EXPECT_FALSE(find(u"expenseCard"_s));
+
+    const qsizetype asked = countTo(u"/api/expenses"_s);
+    ASSERT_TRUE(click(u"expenseChip_statuses_1"_s));
+    WAIT_FOR(countTo(u"/api/expenses"_s) > asked);
+    EXPECT_EQ(lastTo(u"/api/expenses"_s)->queryValue(u"statuses"_s), u"[]"_s);
+    WAIT_FOR(find(u"expenseCard"_s));
+    EXPECT_FALSE(find(u"expenseChip_statuses_1"_s));
+
+    // A status that is no number chooses none.
+    startUp->router()->offAll(u"/businesses/3/expenses?&shop_id=3&status=all"_s);
+    WAIT_FOR(find(u"expensesList"_s));
+    WAIT_FOR(find(u"expenseCard"_s));
+    EXPECT_TRUE(expenses->statuses().isEmpty());
 }
 
 // On a wide window the table has a filter sheet of its own: the pickers in
