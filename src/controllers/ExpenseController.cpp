@@ -221,6 +221,12 @@ void ExpenseController::keepCategories(const QVariantList &rows)
     Q_EMIT categoriesChanged();
 }
 
+void ExpenseController::chooseRouteStatus(int status)
+{
+    frame().statuses = { qint64(status) };
+    setFilter(&ListFrame::statusTab, qint64(status));
+}
+
 void ExpenseController::setCategoryRow(const QVariantMap &row)
 {
     if (const std::optional<ExpenseCategory> category = recordOfRow<ExpenseCategory>(row))

@@ -64,6 +64,9 @@ public:
     Q_INVOKABLE void refreshCategories(int shopId);
     // The categories of a page the category picker received, into the hub.
     Q_INVOKABLE void keepCategories(const QVariantList &rows);
+    // The status a link to the list names: the one status chosen (its chip)
+    // and the status of the figures.
+    Q_INVOKABLE void chooseRouteStatus(int status);
 
     QCoro::Task<bool> searchShopExpensesFromServer(qint64 shopId) { return m_list->searchFromServer(shopId); }
     QList<Expense> getExpenses(qint64 shopId) const { return m_list->select(shopId); }

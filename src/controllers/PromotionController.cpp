@@ -15,6 +15,7 @@
 #include "models/Photo.h"
 #include "models/Product.h"
 #include "models/Variant.h"
+#include "models/support/StatusColours.h"
 #include "platform/Log.h"
 #include "providers/EndpointTable.h"
 #include "providers/Provider.h"
@@ -118,11 +119,22 @@ KindTraits<Promotion> PromotionController::traits()
     // "Reset" ends the date range alone: the chosen statuses and branches
     // are sent again with the next page.
     t.keptOnReset = { u"warehouses"_s, u"statuses"_s };
+    // The phone list's chips are the chosen statuses in their colours and
+    // the date range while it is on: the branches show on their tile alone.
+    for (const FilterKey &key : t.filters)
+        if (QLatin1String(key.key) != "statuses"_L1)
+            t.chipless.append(QString::fromLatin1(key.key));
+    t.dateChip = true;
     t.searchTexts = &promotionTexts;
     t.searchTextCount = 2;
     t.selector = &promotionSelection;
     t.statusLabel = [](qint64 status) {
         return status == 1 ? tr_(u"Validated"_s) : status == -1 ? tr_(u"Cancelled"_s) : tr_(u"Created"_s);
+    };
+    t.statusColor = [](qint64 status) {
+        return status == 1 ? statusColour::green()
+            : status == -1 ? statusColour::red()
+                           : statusColour::deepOrange();
     };
     t.key = [](const Promotion &p) { return QString::number(p.id); };
     t.serverId = [](const Promotion &p) { return p.id > 0 ? std::optional<qint64>(p.id) : std::nullopt; };

@@ -74,7 +74,6 @@ QVariantMap tableEntry(qint64 id, const char *label, const QString &color)
 }
 
 const QString kBlack = u"#FF000000"_s;
-const QString kDeepOrange = u"#FFFF5722"_s;
 
 } // namespace
 
@@ -384,7 +383,8 @@ QVariantList SettingController::supplyStatuses() const
 
 QVariantList SettingController::promotionStatuses() const
 {
-    return { tableEntry(-1, "Cancelled", statusColour::red()), tableEntry(0, "Created", kDeepOrange),
+    return { tableEntry(-1, "Cancelled", statusColour::red()),
+        tableEntry(0, "Created", statusColour::deepOrange()),
         tableEntry(1, "Validated", statusColour::green()) };
 }
 

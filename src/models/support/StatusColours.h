@@ -13,6 +13,7 @@ namespace statusColour {
 namespace shade {
 inline constexpr QStringView red = u"#FFF44336";
 inline constexpr QStringView orange = u"#FFFF9800";
+inline constexpr QStringView deepOrange = u"#FFFF5722";
 inline constexpr QStringView purple = u"#FF9C27B0";
 inline constexpr QStringView blue = u"#FF2196F3";
 inline constexpr QStringView lime = u"#FFCDDC39";
@@ -27,6 +28,10 @@ inline QString red()
 inline QString orange()
 {
     return shade::orange.toString();
+}
+inline QString deepOrange()
+{
+    return shade::deepOrange.toString();
 }
 inline QString purple()
 {

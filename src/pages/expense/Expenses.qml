@@ -30,6 +30,17 @@ Page {
     function reload() {
         ExpenseController.start(page.shopId)
     }
+    // A link to the list may name one status: it is chosen before the
+    // first page is asked, once per page.
+    property bool routeRead: false
+    function readRoute() {
+        if (page.routeRead)
+            return
+        page.routeRead = true
+        const status = parseInt(String(page.routeParams["status"] || ""))
+        if (!isNaN(status))
+            ExpenseController.chooseRouteStatus(status)
+    }
     function ask(kind: string, record: expense) {
         confirmDialog.kind = kind
         confirmDialog.record = record
@@ -115,7 +126,10 @@ Page {
             spacing: 0
             // The phone list asks for its first page as it comes up, on
             // opening or when the window narrows.
-            Component.onCompleted: page.reload()
+            Component.onCompleted: {
+                page.readRoute()
+                page.reload()
+            }
 
             RowLayout {
                 Layout.fillWidth: true

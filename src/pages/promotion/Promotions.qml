@@ -139,7 +139,10 @@ Page {
                     onClicked: filterSheet.open()
                 }
             }
+            // The chosen statuses in their colours, then the date range
+            // while it is on; neither, no row.
             ChipRow {
+                objectName: "promotionChips"
                 Layout.fillWidth: true
                 Layout.leftMargin: 12
                 Layout.rightMargin: 12

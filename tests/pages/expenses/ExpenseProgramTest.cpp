@@ -15,6 +15,7 @@
 #include "database/objectbox/Promotion.h"
 #include "database/objectbox/PromotionItem.h"
 #include "database/objectbox/Sell.h"
+#include "models/Expense.h"
 #include "models/ExpenseCategory.h"
 #include "models/Photo.h"
 #include "models/Product.h"
@@ -33,6 +34,7 @@
 #include "utils/Router.h"
 #include "widgets/CountdownModel.h"
 
+#include <QColor>
 #include <QCoro/QCoroTask>
 #include <QImage>
 #include <QJsonArray>
@@ -947,6 +949,119 @@ TEST_F(ExpenseProgramTest, theFilterSheetsPickersPageTheServerAndNarrowTheListsQ
             c.key, double(c.controller->chosen(c.key).value(0).value<FilterChoice>().id));
         EXPECT_TRUE(c.controller->chosen(c.key).isEmpty());
     }
+}
+
+// The phone promotion list's row names the chosen statuses in their colours,
+// then the date range while it is on; the chosen branches stay on their
+// tile. Each chip gives its filter up and asks the first page again.
+TEST_F(ExpenseProgramTest, thePromotionChipsAreTheStatusesThenTheDateRangeEachGivenUpAlone)
+{
+    const qsizetype opened = countTo(u"/api/promotions"_s);
+    startUp->router()->offAll(u"/businesses/3/promotions?&shop_id=3"_s);
+    WAIT_FOR(find(u"promotionsFilterButton"_s));
+    WAIT_FOR(countTo(u"/api/promotions"_s) > opened && !promotions->loading());
+    EXPECT_FALSE(find(u"promotionChips"_s));
+    promotions->toggleFilter(u"warehouses"_s, 5, 5, u"AK"_s);
+    EXPECT_FALSE(find(u"promotionChips"_s));
+
+    promotions->toggleStatus(1);
+    promotions->toggleStatus(-1);
+    const QDateTime start(QDate(2024, 3, 1), QTime(0, 0));
+    const QDateTime end(QDate(2024, 3, 31), QTime(0, 0));
+    promotions->setDateStart(start);
+    promotions->setDateEnd(end);
+    promotions->setFilterByDate(true);
+    WAIT_FOR(find(u"promotionChip_date_0"_s));
+    const struct
+    {
+        QString name, label, color;
+    } chips[] = {
+        { u"promotionChip_statuses_1"_s, u"Validated"_s, u"#ff4caf50"_s },
+        { u"promotionChip_statuses_-1"_s, u"Cancelled"_s, u"#fff44336"_s },
+        { u"promotionChip_date_0"_s,
+            formatDateToLocale(start, u"en"_s, false) + u" - "_s + formatDateToLocale(end, u"en"_s, false),
+            QString() },
+    };
+    ASSERT_TRUE(nextFrame(window));
+    QQuickItem *before = nullptr;
+    for (const auto &c : chips) {
+        SCOPED_TRACE(c.name.toStdString());
+        QQuickItem *chip = find(c.name);
+        ASSERT_NE(chip, nullptr);
+        QStringList texts;
+        for (QQuickItem *text : chip->findChildren<QQuickItem *>())
+            if (text->property("text").isValid())
+                texts.append(text->property("text").toString());
+        EXPECT_TRUE(texts.contains(c.label)) << texts.join(u'|').toStdString();
+        if (!c.color.isEmpty()) {
+            EXPECT_EQ(chip->property("color").value<QColor>().name(QColor::HexArgb), c.color);
+        }
+        if (before) {
+            const QPointF a = before->mapToScene(QPointF(0, 0));
+            const QPointF b = chip->mapToScene(QPointF(0, 0));
+            EXPECT_TRUE(b.y() > a.y() || (b.y() == a.y() && b.x() > a.x()));
+        }
+        before = chip;
+    }
+    EXPECT_FALSE(find(u"promotionChip_warehouses_5"_s));
+
+    // The date chip ends the range alone: the statuses and the branch are
+    // sent with the first page asked again.
+    qsizetype asked = countTo(u"/api/promotions"_s);
+    ASSERT_TRUE(click(u"promotionChip_date_0"_s));
+    WAIT_FOR(countTo(u"/api/promotions"_s) > asked);
+    EXPECT_FALSE(promotions->filterByDate());
+    EXPECT_EQ(promotions->dateStart(), start);
+    std::optional<FakeRequest> sent = lastTo(u"/api/promotions"_s);
+    EXPECT_FALSE(sent->query.hasQueryItem(u"date_start"_s));
+    EXPECT_EQ(sent->queryValue(u"statuses"_s), u"[1,-1]"_s);
+    EXPECT_EQ(sent->queryValue(u"warehouses"_s), u"[5]"_s);
+    WAIT_FOR(!find(u"promotionChip_date_0"_s));
+
+    WAIT_FOR(!promotions->loading());
+    asked = countTo(u"/api/promotions"_s);
+    ASSERT_TRUE(click(u"promotionChip_statuses_1"_s));
+    WAIT_FOR(countTo(u"/api/promotions"_s) > asked);
+    EXPECT_EQ(lastTo(u"/api/promotions"_s)->queryValue(u"statuses"_s), u"[-1]"_s);
+    WAIT_FOR(!promotions->loading());
+    // The last status gone with the range off, the row goes.
+    ASSERT_TRUE(click(u"promotionChip_statuses_-1"_s));
+    WAIT_FOR(!find(u"promotionChips"_s));
+    EXPECT_TRUE(promotions->statuses().isEmpty());
+    EXPECT_EQ(promotions->chosen(u"warehouses"_s).size(), 1);
+}
+
+// A link to the expenses that names a status opens the list on it: the
+// status's chip, the status sent, the rows of other statuses not listed.
+TEST_F(ExpenseProgramTest, aRouteStatusOpensTheExpensesOnItsChip)
+{
+    server.on("GET", u"/api/expenses"_s,
+        FakeReply::json("{\"data\":[" + expenseJson(1, u"E-1"_s)
+            + "],\"meta\":{\"current_page\":1,\"last_page\":1,\"to\":1,\"per_page\":20,\"total\":1}}"));
+    startUp->router()->offAll(u"/businesses/3/expenses?&shop_id=3&status=1"_s);
+    WAIT_FOR(find(u"expenseChip_statuses_1"_s));
+    WAIT_FOR(lastTo(u"/api/expenses"_s));
+    EXPECT_EQ(countTo(u"/api/expenses"_s), 1);
+    EXPECT_EQ(lastTo(u"/api/expenses"_s)->queryValue(u"statuses"_s), u"[1]"_s);
+    QQuickItem *chip = find(u"expenseChip_statuses_1"_s);
+    EXPECT_EQ(chip->property("color").value<QColor>(), QColor(Expense::getStatusColorByStatus(1)));
+    EXPECT_EQ(expenses->statusTab(), 1);
+    // The expense the server sent is created (0): the validated list keeps it out.
+    WAIT_FOR(!expenses->loading());
+    EXPECT_FALSE(find(u"expenseCard"_s));
+
+    const qsizetype asked = countTo(u"/api/expenses"_s);
+    ASSERT_TRUE(click(u"expenseChip_statuses_1"_s));
+    WAIT_FOR(countTo(u"/api/expenses"_s) > asked);
+    EXPECT_EQ(lastTo(u"/api/expenses"_s)->queryValue(u"statuses"_s), u"[]"_s);
+    WAIT_FOR(find(u"expenseCard"_s));
+    EXPECT_FALSE(find(u"expenseChip_statuses_1"_s));
+
+    // A status that is no number chooses none.
+    startUp->router()->offAll(u"/businesses/3/expenses?&shop_id=3&status=all"_s);
+    WAIT_FOR(find(u"expensesList"_s));
+    WAIT_FOR(find(u"expenseCard"_s));
+    EXPECT_TRUE(expenses->statuses().isEmpty());
 }
 
 // On a wide window the table has a filter sheet of its own: the pickers in
