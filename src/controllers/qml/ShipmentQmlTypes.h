@@ -61,6 +61,7 @@ public:
 
 FOREIGN_QML_VALUE(FilterChoice, filterChoice, "Filter values come from the controllers.")
 FOREIGN_QML_VALUE(FilterChip, filterChip, "Filter chips come from the controllers.")
+FOREIGN_QML_VALUE(PickerRow, pickerRow, "Filter pickers come from the controllers.")
 FOREIGN_QML_VALUE(FigureCard, figureCard, "Figure cards come from the controllers.")
 FOREIGN_QML_VALUE(ReferenceRow, referenceRow, "Reference rows come from the settings controller.")
 FOREIGN_QML_VALUE(QuarterRow, quarter, "Quarters come from the deliveries controller and the pickers.")

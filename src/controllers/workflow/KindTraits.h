@@ -73,6 +73,36 @@ public:
     bool operator==(const FilterChip &) const = default;
 };
 
+// One picker of a filter sheet as the sheet draws it: the filter's key, the
+// kind of its rows, the shown title, hint and tab (translated), the server
+// list it pages with its query (the shop's id filled in), whether it reads
+// the store offline and whether it offers the scanner.
+struct PickerRow
+{
+    Q_GADGET
+    Q_PROPERTY(QString key MEMBER key)
+    Q_PROPERTY(QString kind MEMBER kind)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString hint MEMBER hint)
+    Q_PROPERTY(QString path MEMBER path)
+    Q_PROPERTY(QVariantMap query MEMBER query)
+    Q_PROPERTY(bool stored MEMBER stored)
+    Q_PROPERTY(bool scan MEMBER scan)
+    Q_PROPERTY(QString tab MEMBER tab)
+
+public:
+    QString key = {};
+    QString kind = {};
+    QString title = {};
+    QString hint = {};
+    QString path = {};
+    QVariantMap query = {};
+    bool stored = false;
+    bool scan = false;
+    QString tab = {};
+    bool operator==(const PickerRow &) const = default;
+};
+
 // A card of a list's figures (FigureCardsGrid): its object name, caption
 // and figure; a card that filters the list by a status tab has that tab's
 // value and says whether it is the chosen one.

@@ -95,9 +95,8 @@ public:
     Q_INVOKABLE QVariantList shopStaff(int shopId) const;
 
     // ---- The filter sheet's pickers ----------------------------------------------
-    // The pickers of the sheet (of the wide layout's with `wide`), in order:
-    // maps of "key", "kind", "title", "hint", "path", "query" (with the
-    // shop's id), "stored", "scan" and "tab".
+    // The pickers of the sheet (of the wide layout's with `wide`), in order
+    // (PickerRow values).
     Q_INVOKABLE QVariantList pickers(int shopId, bool wide = false) const;
     // The rows a picker starts with: the hub's records of the shop.
     Q_INVOKABLE QVariantList pickerRows(const QString &key, int shopId) const;

@@ -107,17 +107,17 @@ QVariantList WorkflowController::pickers(int shopId, bool wide) const
 {
     QVariantList out;
     for (const FilterPicker &p : frame().pickers(wide))
-        out.append(QVariantMap {
-            { u"key"_s, QString::fromLatin1(p.key) },
-            { u"kind"_s, QString::fromLatin1(p.kind) },
-            { u"title"_s, tr_(QString::fromLatin1(p.title)) },
-            { u"hint"_s, tr_(QString::fromLatin1(p.hint)) },
-            { u"path"_s, QString::fromLatin1(p.path) },
-            { u"query"_s, queryOf(p.query, shopId) },
-            { u"stored"_s, p.stored },
-            { u"scan"_s, p.scan },
-            { u"tab"_s, QLatin1StringView(p.tab).isEmpty() ? QString() : tr_(QString::fromLatin1(p.tab)) },
-        });
+        out.append(QVariant::fromValue(PickerRow {
+            .key = QString::fromLatin1(p.key),
+            .kind = QString::fromLatin1(p.kind),
+            .title = tr_(QString::fromLatin1(p.title)),
+            .hint = tr_(QString::fromLatin1(p.hint)),
+            .path = QString::fromLatin1(p.path),
+            .query = queryOf(p.query, shopId),
+            .stored = p.stored,
+            .scan = p.scan,
+            .tab = QLatin1StringView(p.tab).isEmpty() ? QString() : tr_(QString::fromLatin1(p.tab)),
+        }));
     return out;
 }
 

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Quorvel.Controllers
 import Quorvel.Widgets
 
 // The pickers are made by a view, which on this Qt cannot make components
@@ -77,7 +78,7 @@ ColumnLayout {
             id: shownPickers
             model: choices.controller.pickers(choices.shopId, choices.wide)
             delegate: WorkflowFilterPicker {
-                required property var modelData
+                required property pickerRow modelData
                 x: 12
                 width: pickers.width - 24
                 namePrefix: choices.namePrefix

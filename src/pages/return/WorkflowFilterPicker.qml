@@ -27,15 +27,15 @@ ColumnLayout {
     // picked, chips).
     required property var controller
     // The picker, as the controller's `pickers` gives it.
-    required property var picker
+    required property pickerRow picker
     required property int shopId
     // The wide layout's sheet (its own tile texts).
     property bool wide: false
     // The status table: rows of id, label and colour.
     property var statusTable: []
 
-    readonly property string key: String(pick.picker.key)
-    readonly property string kind: String(pick.picker.kind)
+    readonly property string key: pick.picker.key
+    readonly property string kind: pick.picker.kind
     // Redone as the filters change.
     readonly property var tile: pick.controller.chips.length >= 0 ? pick.controller.pickerTile(pick.key, pick.wide) : ({})
     readonly property bool pictured: pick.kind !== "status" && pick.kind !== "payment_method" && pick.kind !== "warehouse"
@@ -92,7 +92,7 @@ ColumnLayout {
                 Layout.fillWidth: true
                 Label {
                     Layout.fillWidth: true
-                    text: String(pick.picker.tab).length > 0 ? String(pick.picker.tab) : String(pick.picker.title)
+                    text: pick.picker.tab.length > 0 ? pick.picker.tab : pick.picker.title
                     font.bold: true
                     font.pixelSize: 18
                     elide: Text.ElideRight
@@ -179,7 +179,7 @@ ColumnLayout {
         id: pagedList
         SelectTilesWidget {
             kind: pick.kind
-            searchPath: String(pick.picker.path)
+            searchPath: pick.picker.path
             query: pick.picker.query
             pageSource: DataController.mode === 2 && pick.picker.stored ? stored : null
             items: pick.controller.pickerRows(pick.key, pick.shopId)

@@ -1165,14 +1165,14 @@ TYPED_TEST(WorkflowListTest, eachPickerChoosesWhatTheListSendsAndASecondTapGives
         if (wide)
             offered.append(u"|"_s);
         for (const QVariant &entry : this->controller->pickers(3, wide)) {
-            const QVariantMap picker = entry.toMap();
-            const QString key = picker.value(u"key"_s).toString();
-            const QString kind = picker.value(u"kind"_s).toString();
+            const PickerRow picker = entry.value<PickerRow>();
+            const QString key = picker.key;
+            const QString kind = picker.kind;
             offered.append(key);
             SCOPED_TRACE(key.toStdString());
             // A server list names the shop in its query.
-            if (!picker.value(u"path"_s).toString().isEmpty()) {
-                EXPECT_EQ(picker.value(u"query"_s).toMap().value(u"shop"_s), u"3"_s);
+            if (!picker.path.isEmpty()) {
+                EXPECT_EQ(picker.query.value(u"shop"_s), u"3"_s);
             }
             const QString untouched = this->controller->pickerTile(key, wide).value(u"title"_s).toString();
             const QVariant row = pickerRow(kind, 5);
