@@ -1550,8 +1550,11 @@ TEST_F(ShipmentProgramTest, theDeliveryPageShowsItsReceiptsTotalAndPullsItAgain)
     const qsizetype before = server.requestCount();
     QMetaObject::invokeMethod(find(u"deliveryPage"_s), "pulled");
     EXPECT_FALSE(deliveries->refreshing());
-    QTest::qWait(200);
-    EXPECT_EQ(server.requestCount(), before);
+    // A delivery the server knows, opened afresh next: its request comes
+    // after any the pull would have sent, so none stands before it.
+    startUp->router()->offAll(u"/businesses/3/deliveries/D3T0?refresh"_s);
+    WAIT_FOR(server.requestCount() > before);
+    EXPECT_EQ(server.requests().at(before).path, u"/api/deliveries/D3T0"_s);
 }
 
 // The delivery's card on its page: the payment logos, the payments with
@@ -1811,7 +1814,20 @@ TEST_F(ShipmentProgramTest, theDeliveryTabsFollowThePlacesRepliesAndTheFilters)
     // The charts just dropped go, and the bars' growth ends, before the
     // window does.
     ASSERT_TRUE(nextFrame(window));
-    QTest::qWait(400);
+    const auto barsAtRest = [this] {
+        for (int i = 0;; ++i) {
+            const QList<QQuickItem *> bars = shownItemsUnder(window->contentItem(), u"chartBar%1"_s.arg(i));
+            if (bars.isEmpty())
+                return true;
+            for (QQuickItem *bar : bars) {
+                const QList<QQuickItem *> fill = bar->childItems();
+                if (!fill.isEmpty()
+                    && !qFuzzyCompare(fill.first()->height() + 1, bar->property("barHeight").toReal() + 1))
+                    return false;
+            }
+        }
+    };
+    WAIT_FOR(barsAtRest());
 }
 
 TEST_F(ShipmentProgramTest, theShipmentTablesFollowTheLanguage)
@@ -1872,7 +1888,9 @@ TEST_F(ShipmentProgramTest, everyListSwitchingByWidthSurvivesTheWindowWidenedAnd
         WAIT_FOR(shown(row.narrow));
         for (const int w : { 820, 1440, 390, 1440 }) {
             window->resize(w, 900);
-            QTest::qWait(300);
+            // Laid out and drawn at each width before the next.
+            WAIT_EQ(window->width(), w);
+            ASSERT_TRUE(nextFrame(window));
         }
         WAIT_FOR(shown(row.wide));
         window->resize(390, 844);
@@ -1890,7 +1908,9 @@ TEST_F(ShipmentProgramTest, theDeliveriesListSurvivesTheWindowWidenedAndNarrowed
     WAIT_FOR(find(u"deliveriesAdd"_s));
     for (const int w : { 820, 1440, 390, 1440 }) {
         window->resize(w, 900);
-        QTest::qWait(300);
+        // Laid out and drawn at each width before the next.
+        WAIT_EQ(window->width(), w);
+        ASSERT_TRUE(nextFrame(window));
     }
     WAIT_FOR(find(u"deliveriesDesktopFilterButton"_s));
     window->resize(390, 844);
@@ -1900,7 +1920,9 @@ TEST_F(ShipmentProgramTest, theDeliveriesListSurvivesTheWindowWidenedAndNarrowed
     WAIT_FOR(popupEntered(find(u"deliveryPicker_delivery_agents"_s)));
     for (const int w : { 1440, 390, 1440 }) {
         window->resize(w, 900);
-        QTest::qWait(300);
+        // Laid out and drawn at each width before the next.
+        WAIT_EQ(window->width(), w);
+        ASSERT_TRUE(nextFrame(window));
     }
     WAIT_FOR(find(u"deliveryPicker_shippers"_s) && !find(u"deliveryPicker_delivery_agents"_s));
     window->resize(390, 844);
