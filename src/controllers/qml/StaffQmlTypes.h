@@ -1,13 +1,16 @@
 #pragma once
 
 #include "controllers/AdministratorController.h"
+#include "controllers/BranchChoice.h"
 #include "controllers/WarehouseController.h"
 #include "controllers/qml/ControllerQmlTypes.h"
+#include "core/QmlValueType.h"
 #include "core/messages/MessageService.h"
 
 #include <QQmlEngine>
 
-// The branches and staff controllers as QML singletons.
+// The branches and staff controllers as QML singletons, and the branch
+// choices of the stock controller's filter and the import.
 struct WarehouseControllerForeign
 {
     Q_GADGET
@@ -39,3 +42,5 @@ public:
         return new AdministratorController({ .messages = MessageService::instance() });
     }
 };
+
+FOREIGN_QML_VALUE(BranchChoice, branchChoice, "Branches come from the stock controller.")

@@ -1,13 +1,10 @@
 #pragma once
 
-#include "controllers/BranchChoice.h"
 #include "controllers/ContactController.h"
 #include "controllers/qml/ControllerQmlTypes.h"
-#include "core/QmlValueType.h"
 
 // The address-book contacts as a QML singleton (start-up's instance, or a
-// fresh one for a view made alone), and the branch choices of the stock
-// controller's filter and the import.
+// fresh one for a view made alone).
 struct ContactControllerForeign
 {
     Q_GADGET
@@ -23,5 +20,3 @@ public:
         return new ContactController(ContactController::Dependencies {});
     }
 };
-
-FOREIGN_QML_VALUE(BranchChoice, branchChoice, "Branches come from the stock controller.")
