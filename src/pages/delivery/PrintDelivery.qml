@@ -1,5 +1,5 @@
 import QtQuick
-import Quorvel.Orders
+import Quorvel.Printing
 import Quorvel.Records
 
 // The print button of one delivery: the printers of the "delivery" group,

@@ -1,5 +1,6 @@
 import QtQuick
 import Quorvel.Orders
+import Quorvel.Printing
 
 // The print button of one order: the printers of the "order" group, the
 // PDF invoice on an office printer, the receipt on any other.

@@ -8,7 +8,6 @@ quorvel_qml(
     OrderPaymentMethod.qml
     OrderProductEmptyWidget.qml
     PrintOrder.qml
-    PrintSheetButton.qml
     OrderMarketingTiles.qml
     OrderStocksGrid.qml
     OrderLineRow.qml
@@ -18,8 +17,6 @@ quorvel_qml(
     OrderFormChoices.cpp
     OrderMarketing.h
     OrderMarketing.cpp
-    PrintOrderModel.h
-    PrintOrderModel.cpp
     OrderStocksModel.h
     OrderStocksModel.cpp
     OrderLineEdits.h

@@ -1,4 +1,4 @@
-#include "pages/order/PrintOrderModel.h"
+#include "pages/printing/PrintOrderModel.h"
 
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"

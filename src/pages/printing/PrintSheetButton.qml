@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Quorvel.Orders
 import Quorvel.Printing
 import Quorvel.Widgets
 

@@ -1,5 +1,5 @@
 import QtQuick
-import Quorvel.Orders
+import Quorvel.Printing
 
 // The print button of a list of stocks: the printers of the "stock" group;
 // a tap on one prints the stocks' labels (a PDF on an office printer, ESC/POS
