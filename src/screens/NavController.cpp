@@ -202,7 +202,7 @@ Product NavController::draftFrom(const QString &link, const std::optional<QStrin
 
 QCoro::Task<bool> NavController::loadFromUrl(QString link)
 {
-    qCDebug(lcScreens).noquote() << u"Url from heaven "_s + link;
+    qCDebug(lcScreens).noquote() << u"Opening a shared link:"_s << link;
     if (isOwnLink(link))
         co_return false;
     QPointer<NavController> self(this);

@@ -285,7 +285,8 @@ void SuggestedCollections::start()
 
 void SuggestedCollections::handleSearchResult(const QList<Sell> &rows)
 {
-    qCDebug(lcPages).noquote() << QStringLiteral("sells length") << m_suggestions.size();
+    qCDebug(lcPages) << "Suggested collections received" << rows.size() << "rows, holding"
+                     << m_suggestions.size();
     for (const Sell &row : rows) {
         const auto same = std::find_if(
             m_suggestions.begin(), m_suggestions.end(), [&row](const Sell &s) { return s.id == row.id; });

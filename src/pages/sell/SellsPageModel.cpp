@@ -183,7 +183,8 @@ void SellsPageModel::loadData(bool reload)
     if (reload) {
         m_meta = SellController::freshPagination(20);
         if (!m_my) {
-            qCDebug(lcPages).noquote() << "not my";
+            qCDebug(lcPages)
+                << "Reloading listings that are not the signed-in shop's: the shown rows are cleared";
             clearSells();
             refreshRows();
         }
@@ -258,7 +259,7 @@ QCoro::Task<> SellsPageModel::loadLocal()
 void SellsPageModel::handleSearchResult(
     QList<Sell> rows, const std::optional<Pagination> &meta, const Json &extra, bool my)
 {
-    qCDebug(lcPages).noquote() << "sells length" << m_sells.size();
+    qCDebug(lcPages) << "Listings page received" << rows.size() << "rows, holding" << m_sells.size();
     SellController::fillCurrency(rows);
     if (meta) {
         m_meta = *meta;
