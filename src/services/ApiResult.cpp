@@ -47,6 +47,17 @@ ApiRefusal unreadableReply(const ApiReply &reply, const QString &endpoint, const
 QString ApiRefusal::bodyExcerpt() const
 {
     constexpr qsizetype shown = 200;
+    // A console line about a failure always says something: without a body,
+    // what is known of the reply instead.
+    if (bytes.isEmpty()) {
+        if (offline())
+            return statusText.isEmpty()
+                ? QStringLiteral("the server could not be reached")
+                : QStringLiteral("the server could not be reached (%1)").arg(statusText);
+        return QStringLiteral("status %1%2, with no body")
+            .arg(*status)
+            .arg(statusText.isEmpty() ? QString() : u' ' + statusText);
+    }
     // Only the head is decoded: the rest is never shown.
     const QString head = QString::fromUtf8(bytes.left(4 * shown));
     QString out = logExcerpt(QStringView(head).left(shown), shown);

@@ -38,7 +38,8 @@ struct ApiRefusal
 
     JsonIn json() const;
     QString bodyText() const { return QString::fromUtf8(bytes); }
-    // The body as a console line may show it: a bounded excerpt (logExcerpt).
+    // The body as a console line may show it: a bounded excerpt (logExcerpt);
+    // without a body, the status or that the server could not be reached.
     QString bodyExcerpt() const;
 
     bool offline() const { return !status.has_value(); }

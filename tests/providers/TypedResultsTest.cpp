@@ -70,6 +70,11 @@ TEST_F(TypedResultsTest, FailedRepliesBecomeRefusalsWithTheirMessage)
         EXPECT_EQ(result.errorMessage(), c.message);
         EXPECT_EQ(result.offline(), c.offline);
         EXPECT_FALSE(result.refusal().unreadable);
+        // A console line about the failure says something, body or not.
+        EXPECT_FALSE(result.refusal().bodyExcerpt().isEmpty());
+        if (c.offline) {
+            EXPECT_TRUE(result.refusal().bodyExcerpt().startsWith(u"the server could not be reached"_s));
+        }
     }
 }
 
