@@ -92,7 +92,7 @@ RecordDetailsPage {
             record: DeliveryController.delivery
             unfolded: true
             showLinks: false
-            onItsPage: true
+            shownOnItsPage: true
             onStepAsked: r => page.ask("step", r)
             onCancelAsked: r => page.ask("cancel", r)
         }

@@ -71,7 +71,7 @@ RecordDetailsPage {
             record: ReturnController.orderReturn
             unfolded: true
             showLinks: false
-            onItsPage: true
+            shownOnItsPage: true
             isAdmin: ReturnController.orderReturn.isAdmin()
         }
         // Open at first for a return the server holds without receipts; the

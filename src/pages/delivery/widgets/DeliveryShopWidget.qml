@@ -26,10 +26,10 @@ ExpandableCard {
     required property delivery record
     property bool showLinks: true
     // Shown on the delivery's own page, whose cancel rule is its own.
-    property bool onItsPage: false
+    property bool shownOnItsPage: false
     // Its own page shows a stranger the shop's view of it, without the
     // staff's links.
-    readonly property bool fullView: !card.onItsPage || card.record.isAdmin()
+    readonly property bool fullView: !card.shownOnItsPage || card.record.isAdmin()
 
     signal cancelAsked(delivery record)
     signal stepAsked(delivery record)
@@ -203,7 +203,7 @@ ExpandableCard {
                 }
                 Button {
                     objectName: "deliveryCancel"
-                    visible: DeliveryController.canCancel(card.record, card.onItsPage)
+                    visible: DeliveryController.canCancel(card.record, card.shownOnItsPage)
                     text: qsTr("Cancel")
                     Material.foreground: Material.Red
                     onClicked: card.cancelAsked(card.record)

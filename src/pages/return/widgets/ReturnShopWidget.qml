@@ -25,7 +25,7 @@ ExpandableCard {
     required property orderReturn record
     property bool showLinks: true
     // On the return's own page: the page holds the buttons.
-    property bool onItsPage: false
+    property bool shownOnItsPage: false
     // The edit, cancel and step row; a shop's own return only.
     property bool isAdmin: true
     property bool showItems: true
@@ -72,7 +72,7 @@ ExpandableCard {
                     Label {
                         Layout.fillWidth: true
                         text: line.modelData.getTitle()
-                        maximumLineCount: card.onItsPage ? 4 : 2
+                        maximumLineCount: card.shownOnItsPage ? 4 : 2
                         wrapMode: Text.Wrap
                         elide: Text.ElideRight
                     }
@@ -176,7 +176,7 @@ ExpandableCard {
             }
             Flow {
                 objectName: "returnCardButtons"
-                visible: !card.onItsPage
+                visible: !card.shownOnItsPage
                 Layout.fillWidth: true
                 spacing: 6
                 Button {
