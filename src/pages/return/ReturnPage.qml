@@ -7,11 +7,6 @@ import Quorvel.Records
 import Quorvel.Returns
 import Quorvel.Widgets
 
-// The body is made by a loader, which on this Qt cannot make components
-// bound to the file; unbound, the linter cannot follow the file's ids into
-// it.
-// qmllint disable unqualified
-
 // The page of one return: a waiting mark until it comes, "Return not
 // found" when it cannot be had, else its card unfolded, with its step,
 // cancel, edit, share and chat. After a step or a cancel the page shows the
