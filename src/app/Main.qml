@@ -4,11 +4,6 @@ import Quorvel.Printing
 import QtQuick.Controls
 import QtQuick.Controls.Material
 
-// The components of this file are made by loaders and views, which on this
-// Qt cannot make components bound to the file; unbound, the linter cannot
-// follow the file's ids into them.
-// qmllint disable unqualified
-
 // The program's window: the page stack that the router drives, the look from
 // the theme service, and the message bars and loader above every page.
 ApplicationWindow {
@@ -75,9 +70,11 @@ ApplicationWindow {
         RouteView {
             id: centredRoute
             property Component inner: null
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             page: Component {
                 CentredView {
-                    page: centredRoute.inner
+                    page: centredRoute.inner // qmllint disable unqualified
                 }
             }
         }

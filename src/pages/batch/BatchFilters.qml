@@ -3,11 +3,6 @@ import Quorvel.Controllers
 import Quorvel.Returns
 import Quorvel.Widgets
 
-// The body is made by a loader, which on this Qt cannot make components
-// bound to the file; unbound, the linter cannot follow the file's ids into
-// it.
-// qmllint disable unqualified
-
 // The supplies filter sheet: the two dates, then the status, branch,
 // supplier, creator, validator and stock pickers. The choices go straight
 // into the supplies controller; "Show Result" and "Reset" (which keeps the
@@ -26,10 +21,12 @@ FilterSheet {
         filters.applied()
     }
     onApplyClicked: filters.applied()
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     body: WorkflowFilterChoices {
         namePrefix: "batch"
         controller: BatchController
         statusTable: SettingController.supplyStatuses
-        shopId: filters.shopId
+        shopId: filters.shopId // qmllint disable unqualified
     }
 }

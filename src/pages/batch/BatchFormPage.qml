@@ -9,11 +9,6 @@ import Quorvel.Records
 import Quorvel.Supplies
 import Quorvel.Widgets
 
-// The body, the sheets and the rows are made by loaders and views, which on
-// this Qt cannot make components bound to the file; unbound, the linter
-// cannot follow the file's ids into them.
-// qmllint disable unqualified
-
 // The supply being written: the one the supplies controller holds, or the
 // one of the route's reference (a waiting mark until it comes, "Batch not
 // found" when it cannot be had). Its validated purchase, chosen once; its
@@ -81,8 +76,10 @@ RecordFormPage {
         }
     ]
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     body: GridLayout {
-        columns: page.narrow ? 1 : 2
+        columns: page.narrow ? 1 : 2 // qmllint disable unqualified
         columnSpacing: 20
         rowSpacing: 12
 
@@ -103,21 +100,24 @@ RecordFormPage {
                 }
                 ToolButton {
                     objectName: "batchFormScan"
-                    visible: BatchController.statusOf(page.current) < 1
+                    visible: BatchController.statusOf(page.current) < 1 // qmllint disable unqualified
                     contentItem: Icon {
                         name: "qr"
                         color: Themes.primary
                     }
-                    onClicked: scanner.open()
+                    onClicked: scanner.open() // qmllint disable unqualified
                 }
             }
+            // Unbound like the file's other components (Qt 6.4's loaders and sheets
+            // cannot build bound ones), the linter cannot follow the file's ids into
+            // these rows: those lines switch it off.
             Repeater {
-                model: page.lines.length
+                model: page.lines.length // qmllint disable unqualified
                 delegate: BatchLineRow {
                     id: lineRow
                     Layout.fillWidth: true
-                    line: BatchController.lineAt(page.current, lineRow.index)
-                    record: page.current
+                    line: BatchController.lineAt(page.current, lineRow.index) // qmllint disable unqualified
+                    record: page.current // qmllint disable unqualified
                     onBranchAsked: i => {
                         page.branchLine = i
                         branchSheet.open()
@@ -126,7 +126,7 @@ RecordFormPage {
             }
             ActionsBar {
                 Layout.fillWidth: true
-                visible: page.narrow && BatchController.can("create")
+                visible: page.narrow && BatchController.can("create") // qmllint disable unqualified
                 namePrefix: "batchFormBottom"
             }
         }
@@ -135,12 +135,14 @@ RecordFormPage {
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             Layout.alignment: Qt.AlignTop
-            active: !page.narrow
+            active: !page.narrow // qmllint disable unqualified
             visible: active
-            sourceComponent: details
+            sourceComponent: details // qmllint disable unqualified
         }
     }
 
+    // The file's ids reach this inline component only at run time (Qt 6.4's
+    // linter does not follow them into it): those lines switch it off.
     // The total, and while the supply has its purchase and is not validated
     // "Add item".
     component ActionsBar: ColumnLayout {
@@ -157,7 +159,7 @@ RecordFormPage {
             }
             Label {
                 objectName: bar.namePrefix + "Total"
-                text: BatchController.priceText(page.current, page.current.totalAmount)
+                text: BatchController.priceText(page.current, page.current.totalAmount) // qmllint disable unqualified
                 font.bold: true
                 font.pixelSize: 16
             }
@@ -165,14 +167,16 @@ RecordFormPage {
         Button {
             objectName: bar.namePrefix + "AddItem"
             Layout.fillWidth: true
-            visible: page.linked && BatchController.statusOf(page.current) < 1
+            visible: page.linked && BatchController.statusOf(page.current) < 1 // qmllint disable unqualified
             text: qsTr("Add item")
             Material.background: Material.Pink
             Material.foreground: "white"
-            onClicked: linePicker.open()
+            onClicked: linePicker.open() // qmllint disable unqualified
         }
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: details
         ColumnLayout {
@@ -185,22 +189,22 @@ RecordFormPage {
             ItemDelegate {
                 objectName: "batchFormPurchase"
                 Layout.fillWidth: true
-                visible: !page.linked
+                visible: !page.linked // qmllint disable unqualified
                 text: qsTr("Select a purchase") + "\n" + qsTr("Tap here to select the purchase order of this supply")
-                onClicked: purchaseChooser.open()
+                onClicked: purchaseChooser.open() // qmllint disable unqualified
             }
             PurchaseShopWidget {
                 objectName: "batchFormPurchaseCard"
                 Layout.fillWidth: true
-                visible: page.linked
-                record: BatchController.purchaseOf(page.current)
+                visible: page.linked // qmllint disable unqualified
+                record: BatchController.purchaseOf(page.current) // qmllint disable unqualified
                 canAddSupply: false
             }
             DateFieldWidget {
                 objectName: "batchFormArrival"
                 Layout.fillWidth: true
                 label: qsTr("Arrival Date")
-                date: page.current.arrivalAtDate()
+                date: page.current.arrivalAtDate() // qmllint disable unqualified
                 firstDate: new Date(new Date(Date.now() - 18250 * 86400000).getFullYear(), 0, 1)
                 lastDate: new Date()
                 onChanged: value => BatchController.setArrivalDate(value)
@@ -208,16 +212,16 @@ RecordFormPage {
             TextField {
                 objectName: "batchFormReference"
                 Layout.fillWidth: true
-                placeholderText: page.current.reference
-                readOnly: BatchController.hasId(page.current)
+                placeholderText: page.current.reference // qmllint disable unqualified
+                readOnly: BatchController.hasId(page.current) // qmllint disable unqualified
                 onTextEdited: BatchController.setReference(text)
             }
             TextArea {
                 objectName: "batchFormDescription"
                 Layout.fillWidth: true
                 placeholderText: qsTr("Description")
-                text: page.current.description
-                readOnly: BatchController.statusOf(page.current) > 0
+                text: page.current.description // qmllint disable unqualified
+                readOnly: BatchController.statusOf(page.current) > 0 // qmllint disable unqualified
                 onEditingFinished: BatchController.setDescription(text)
             }
             Label {
@@ -227,11 +231,11 @@ RecordFormPage {
             PhotosManagerWidget {
                 objectName: "batchFormPhotos"
                 Layout.fillWidth: true
-                photos: BatchController.photosOf(page.current)
+                photos: BatchController.photosOf(page.current) // qmllint disable unqualified
                 tileWidth: 180
                 tileHeight: 180
                 withVideos: false
-                canEdit: BatchController.statusOf(page.current) <= 2 && BatchController.can("process")
+                canEdit: BatchController.statusOf(page.current) <= 2 && BatchController.can("process") // qmllint disable unqualified
                 onChanged: photos => BatchController.setPhotos(photos)
             }
         }
@@ -257,8 +261,11 @@ RecordFormPage {
         initialChildSize: 0.9
         content: Component {
             ColumnLayout {
+                // Unbound like the file's other components (Qt 6.4's loaders and sheets
+                // cannot build bound ones), the linter cannot follow the file's ids into
+                // these rows: those lines switch it off.
                 Repeater {
-                    model: BatchController.purchaseLinesOf(page.current)
+                    model: BatchController.purchaseLinesOf(page.current) // qmllint disable unqualified
                     delegate: ItemDelegate {
                         id: pick
                         required property purchaseProduct modelData
@@ -266,8 +273,8 @@ RecordFormPage {
                         objectName: "batchPurchaseLine_" + pick.index
                         Layout.fillWidth: true
                         enabled: BatchController.remainingOf(pick.modelData) > 0
-                                 || BatchController.purchaseLineTaken(page.current, pick.modelData)
-                        highlighted: BatchController.purchaseLineTaken(page.current, pick.modelData)
+                                 || BatchController.purchaseLineTaken(page.current, pick.modelData) // qmllint disable unqualified
+                        highlighted: BatchController.purchaseLineTaken(page.current, pick.modelData) // qmllint disable unqualified
                         text: pick.modelData.getTitle() + "  (" + BatchController.remainingOf(pick.modelData) + ")"
                         onClicked: BatchController.togglePurchaseLine(pick.index)
                     }
@@ -286,6 +293,9 @@ RecordFormPage {
             ColumnLayout {
                 Repeater {
                     model: BatchController.branches()
+                    // Unbound like the file's other components (Qt 6.4's loaders and sheets
+                    // cannot build bound ones), the linter cannot follow the file's ids into
+                    // these rows: those lines switch it off.
                     delegate: ItemDelegate {
                         id: branch
                         required property warehouse modelData
@@ -294,7 +304,7 @@ RecordFormPage {
                         Layout.fillWidth: true
                         text: branch.modelData.name
                         onClicked: {
-                            BatchController.setLineBranch(page.branchLine, branch.modelData.id)
+                            BatchController.setLineBranch(page.branchLine, branch.modelData.id) // qmllint disable unqualified
                             branchSheet.close()
                         }
                     }

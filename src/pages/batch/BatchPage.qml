@@ -9,11 +9,6 @@ import Quorvel.Records
 import Quorvel.Returns
 import Quorvel.Widgets
 
-// The body is made by a loader, which on this Qt cannot make components
-// bound to the file; unbound, the linter cannot follow the file's ids into
-// it.
-// qmllint disable unqualified
-
 // The page of one supply, by its reference: a waiting mark until it comes,
 // "Batch not found" when it cannot be had, else its card unfolded, its
 // purchase and its receipt photos; at the bottom its total, the cancel and
@@ -69,13 +64,15 @@ RecordDetailsPage {
         }
     ]
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     body: ColumnLayout {
         spacing: 12
         BatchShopWidget {
             objectName: "batchPageCard"
             Layout.fillWidth: true
             Layout.margins: 8
-            record: page.current
+            record: page.current // qmllint disable unqualified
             expanded: true
             showLinks: false
         }
@@ -83,8 +80,8 @@ RecordDetailsPage {
             objectName: "batchPagePurchase"
             Layout.fillWidth: true
             Layout.margins: 8
-            visible: BatchController.hasPurchase(page.current)
-            record: BatchController.purchaseOf(page.current)
+            visible: BatchController.hasPurchase(page.current) // qmllint disable unqualified
+            record: BatchController.purchaseOf(page.current) // qmllint disable unqualified
             canAddSupply: false
         }
         Label {
@@ -96,7 +93,7 @@ RecordDetailsPage {
             objectName: "batchPagePhotos"
             Layout.fillWidth: true
             Layout.leftMargin: 8
-            photos: BatchController.photosOf(page.current)
+            photos: BatchController.photosOf(page.current) // qmllint disable unqualified
             tileWidth: 180
             tileHeight: 180
             canEdit: false

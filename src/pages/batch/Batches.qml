@@ -10,11 +10,6 @@ import Quorvel.Supplies
 import Quorvel.Returns
 import Quorvel.Widgets
 
-// The list's header and rows are made by a view, which on this Qt cannot
-// make components bound to the file; unbound, the linter cannot follow the
-// file's ids into them.
-// qmllint disable unqualified
-
 // A shop's supplies. Up to 720 wide the search bar with its scanner, the
 // supply figures, the statistics, the active filters, the count line with
 // the exports and the total, and one supply card per supply, the next page
@@ -103,10 +98,12 @@ Page {
         objectName: "batchesDesktopSlot"
         anchors.fill: parent
         active: page.wide
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         sourceComponent: BatchesDesktop {
-            shopId: page.shopId
-            onFilterAsked: filterSheet.open()
-            onExportAsked: exportSheet.openWith(BatchController.getBatchesUrl(page.shopId),
+            shopId: page.shopId // qmllint disable unqualified
+            onFilterAsked: filterSheet.open() // qmllint disable unqualified
+            onExportAsked: exportSheet.openWith(BatchController.getBatchesUrl(page.shopId), // qmllint disable unqualified
                                                 BatchController.getBatchesProductsUrl(page.shopId))
         }
     }
@@ -150,23 +147,25 @@ Page {
             spacing: 8
             boundsBehavior: Flickable.DragOverBounds
 
+            // Unbound (Qt 6.4's views cannot build bound headers and footers), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             header: ColumnLayout {
-                width: list.width
+                width: list.width // qmllint disable unqualified
                 spacing: 8
 
                 ShopBatchDashboardCards {
                     objectName: "batchesFigures"
                     Layout.fillWidth: true
                     Layout.margins: 12
-                    visible: page.shopId >= 1 && BatchController.searchText.length === 0
+                    visible: page.shopId >= 1 && BatchController.searchText.length === 0 // qmllint disable unqualified
                 }
                 WorkflowStatistics {
                     objectName: "batchesStatistics"
                     Layout.fillWidth: true
                     Layout.preferredHeight: 250
-                    visible: page.shopId >= 1 && BatchController.searchText.length === 0
+                    visible: page.shopId >= 1 && BatchController.searchText.length === 0 // qmllint disable unqualified
                     charts: BatchController.tabs()
-                    shopId: page.shopId
+                    shopId: page.shopId // qmllint disable unqualified
                     source: BatchController
                 }
                 ChipRow {
@@ -189,13 +188,13 @@ Page {
                         objectName: "batchesCount"
                         Layout.fillWidth: true
                         text: Translator.fillText(qsTr("Total: @count/@total"),
-                                                  { "count": list.count, "total": Math.max(list.count, BatchController.shownTotal) })
+                                                  { "count": list.count, "total": Math.max(list.count, BatchController.shownTotal) }) // qmllint disable unqualified
                     }
                     ToolButton {
                         objectName: "batchesExport"
                         text: "\u21C5 " + qsTr("Export")
                         Material.foreground: Material.Blue
-                        onClicked: exportSheet.openWith(BatchController.getBatchesUrl(page.shopId),
+                        onClicked: exportSheet.openWith(BatchController.getBatchesUrl(page.shopId), // qmllint disable unqualified
                                                         BatchController.getBatchesProductsUrl(page.shopId))
                     }
                     Label {
@@ -207,15 +206,20 @@ Page {
                 }
             }
 
+            // Unbound like the file's other components (Qt 6.4's loaders and sheets
+            // cannot build bound ones), the linter cannot follow the file's ids into
+            // these rows: those lines switch it off.
             delegate: BatchListTile {
                 x: 8
-                width: list.width - 16
+                width: list.width - 16 // qmllint disable unqualified
                 onStepAsked: r => page.ask("step", r)
                 onCancelAsked: r => page.ask("cancel", r)
             }
 
+            // Unbound (Qt 6.4's views cannot build bound headers and footers), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             footer: Item {
-                width: list.width
+                width: list.width // qmllint disable unqualified
                 height: 70
             }
 

@@ -9,11 +9,6 @@ import Quorvel.Supplies
 import Quorvel.Returns
 import Quorvel.Widgets
 
-// The cells and the sheets' contents are made by views and loaders, which
-// on this Qt cannot make components bound to the file; unbound, the linter
-// cannot follow the file's ids into them.
-// qmllint disable unqualified
-
 // The wide supply list: on the left, in a card, the search row, the
 // shop's supply figures, the active filters and the statistics; on the
 // right the paged supply table with its count, exports and a menu per
@@ -237,16 +232,21 @@ Item {
         property var lines: []
         showTop: false
         initialChildSize: 0.7
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             ColumnLayout {
                 spacing: 4
                 Label {
                     Layout.leftMargin: 12
-                    text: "#" + linesSheet.record.reference
+                    text: "#" + linesSheet.record.reference // qmllint disable unqualified
                     font.bold: true
                 }
+                // Unbound like the file's other components (Qt 6.4's loaders and sheets
+                // cannot build bound ones), the linter cannot follow the file's ids into
+                // these rows: those lines switch it off.
                 Repeater {
-                    model: linesSheet.lines
+                    model: linesSheet.lines // qmllint disable unqualified
                     delegate: RowLayout {
                         id: line
                         required property batchProduct modelData
@@ -259,7 +259,7 @@ Item {
                             elide: Text.ElideRight
                         }
                         Label {
-                            text: BatchController.lineText(linesSheet.record, line.modelData)
+                            text: BatchController.lineText(linesSheet.record, line.modelData) // qmllint disable unqualified
                         }
                     }
                 }

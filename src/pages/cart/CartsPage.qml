@@ -1,11 +1,10 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Quorvel.Carts
 import Quorvel.Controllers
 import Quorvel.Widgets
-
-// qmllint disable unqualified
 
 // "Shopping List": the basket as one block per shop, the chat about the
 // delivery fee, and the bar with the total and "Place Order". A pull

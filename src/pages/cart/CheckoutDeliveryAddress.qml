@@ -7,8 +7,6 @@ import Quorvel.Core
 import Quorvel.Records
 import Quorvel.Widgets
 
-// qmllint disable unqualified
-
 // "Delivery Details" of the checkout: the city, the delivery type, the home
 // address or the pickup relay, the speed, the contact data and a
 // description. Each choice goes into the checkout group and its orders;
@@ -124,6 +122,9 @@ Pane {
             }
             Repeater {
                 model: GroupController.cities
+                // Unbound like the file's other components (Qt 6.4's loaders and sheets
+                // cannot build bound ones), the linter cannot follow the file's ids into
+                // these rows: those lines switch it off.
                 delegate: ItemDelegate {
                     id: cityRow
                     required property var modelData
@@ -132,7 +133,7 @@ Pane {
                     width: parent ? parent.width : 300
                     text: cityRow.record.name
                     onClicked: {
-                        sheet.close()
+                        sheet.close() // qmllint disable unqualified
                         GroupController.chooseCity(cityRow.record)
                     }
                 }
@@ -140,6 +141,8 @@ Pane {
         }
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: types
         Column {
@@ -148,25 +151,27 @@ Pane {
                 objectName: "typeSite"
                 width: parent.width
                 text: qsTr("On site")
-                onClicked: { sheet.close(); GroupController.chooseDeliveryType("site") }
+                onClicked: { sheet.close(); GroupController.chooseDeliveryType("site") } // qmllint disable unqualified
             }
             ItemDelegate {
                 objectName: "typeHome"
                 visible: GroupController.cityOffersHome
                 width: parent.width
                 text: qsTr("Home delivery")
-                onClicked: { sheet.close(); GroupController.chooseDeliveryType("home") }
+                onClicked: { sheet.close(); GroupController.chooseDeliveryType("home") } // qmllint disable unqualified
             }
             ItemDelegate {
                 objectName: "typeRelay"
                 visible: GroupController.cityHasRelays
                 width: parent.width
                 text: qsTr("Pickup point")
-                onClicked: { sheet.close(); GroupController.chooseDeliveryType("relay") }
+                onClicked: { sheet.close(); GroupController.chooseDeliveryType("relay") } // qmllint disable unqualified
             }
         }
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: address
         Column {
@@ -190,7 +195,7 @@ Pane {
                 width: parent.width
                 label: qsTr("Description")
                 name: "address"
-                initialValue: block.current.address
+                initialValue: block.current.address // qmllint disable unqualified
                 onChanged: (text) => GroupController.setAddressText(text)
             }
             MenuSeparator { width: parent.width }
@@ -201,6 +206,9 @@ Pane {
                 height: 300
                 clip: true
                 model: AddressController.addresses
+                // Unbound like the file's other components (Qt 6.4's loaders and sheets
+                // cannot build bound ones), the linter cannot follow the file's ids into
+                // these rows: those lines switch it off.
                 delegate: ItemDelegate {
                     id: savedRow
                     required property address modelData
@@ -208,7 +216,7 @@ Pane {
                     objectName: "checkoutSavedAddress_" + savedRow.index
                     width: ListView.view.width
                     onClicked: {
-                        sheet.close()
+                        sheet.close() // qmllint disable unqualified
                         GroupController.chooseSavedAddress(savedRow.modelData)
                     }
                     contentItem: Column {
@@ -240,6 +248,9 @@ Pane {
             width: parent ? parent.width : 300
             Repeater {
                 model: GroupController.cityRelays
+                // Unbound like the file's other components (Qt 6.4's loaders and sheets
+                // cannot build bound ones), the linter cannot follow the file's ids into
+                // these rows: those lines switch it off.
                 delegate: ItemDelegate {
                     id: relayRow
                     required property var modelData
@@ -248,7 +259,7 @@ Pane {
                     width: parent ? parent.width : 300
                     text: relayRow.record.name + "\n" + relayRow.record.code
                     onClicked: {
-                        sheet.close()
+                        sheet.close() // qmllint disable unqualified
                         GroupController.chooseRelay(relayRow.record)
                     }
                 }
@@ -262,15 +273,18 @@ Pane {
             width: parent ? parent.width : 300
             Repeater {
                 model: ["EXPRESS", "PREMIUM", "NORMAL"]
+                // Unbound like the file's other components (Qt 6.4's loaders and sheets
+                // cannot build bound ones), the linter cannot follow the file's ids into
+                // these rows: those lines switch it off.
                 delegate: ItemDelegate {
                     id: speedRow
                     required property string modelData
                     objectName: "speed" + speedRow.modelData
                     width: parent ? parent.width : 300
-                    text: block.current.getDeliverySpeed(speedRow.modelData) + " "
+                    text: block.current.getDeliverySpeed(speedRow.modelData) + " " // qmllint disable unqualified
                           + Helpers.formatPrice(block.current.currencyCode, block.speedFee(speedRow.modelData))
                     onClicked: {
-                        sheet.close()
+                        sheet.close() // qmllint disable unqualified
                         GroupController.chooseSpeed(speedRow.modelData)
                     }
                 }
@@ -278,6 +292,8 @@ Pane {
         }
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: contact
         Column {
@@ -288,7 +304,7 @@ Pane {
                 width: parent.width
                 label: qsTr("Contact name")
                 name: "contactName"
-                initialValue: block.current.customerName
+                initialValue: block.current.customerName // qmllint disable unqualified
                 onChanged: (text) => GroupController.setContact(text, block.current.contactPhone)
             }
             TextFieldWidget {
@@ -297,7 +313,7 @@ Pane {
                 label: qsTr("Contact phone number")
                 name: "contactPhone"
                 keyboardType: "phone"
-                initialValue: block.current.contactPhone
+                initialValue: block.current.contactPhone // qmllint disable unqualified
                 onChanged: (text) => GroupController.setContact(block.current.customerName, text)
             }
             TextFieldWidget {
@@ -306,12 +322,14 @@ Pane {
                 label: qsTr("WhatsApp number")
                 name: "whatsapp"
                 keyboardType: "phone"
-                initialValue: block.current.whatsapp
+                initialValue: block.current.whatsapp // qmllint disable unqualified
                 onChanged: (text) => GroupController.setWhatsapp(text)
             }
         }
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: description
         Column {
@@ -322,7 +340,7 @@ Pane {
                 label: qsTr("Description")
                 name: "description"
                 maxLines: 3
-                initialValue: block.current.description
+                initialValue: block.current.description // qmllint disable unqualified
                 onChanged: (text) => GroupController.setDescription(text)
             }
         }

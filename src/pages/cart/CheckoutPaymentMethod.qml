@@ -7,8 +7,6 @@ import Quorvel.Controllers
 import Quorvel.Records
 import Quorvel.Widgets
 
-// qmllint disable unqualified
-
 // "Payment Details" of the checkout: when to pay, the method (the ones the
 // group's delivery allows), the wallet's warning and the number to charge.
 Pane {
@@ -48,6 +46,9 @@ Pane {
             spacing: 8
             Repeater {
                 model: block.methods
+                // Unbound like the file's other components (Qt 6.4's loaders and sheets
+                // cannot build bound ones), the linter cannot follow the file's ids into
+                // these rows: those lines switch it off.
                 delegate: Button {
                     id: card
                     required property var modelData
@@ -55,7 +56,7 @@ Pane {
                     objectName: "method" + card.record.code
                     width: 76
                     height: 76
-                    highlighted: block.method === card.record.code
+                    highlighted: block.method === card.record.code // qmllint disable unqualified
                     Material.accent: "green"
                     contentItem: Column {
                         spacing: 2
@@ -74,7 +75,7 @@ Pane {
                             color: card.highlighted ? "white" : "black"
                         }
                     }
-                    onClicked: if (block.open) GroupController.choosePaymentMethod(card.record.code)
+                    onClicked: if (block.open) GroupController.choosePaymentMethod(card.record.code) // qmllint disable unqualified
                 }
             }
         }
@@ -112,20 +113,22 @@ Pane {
         objectName: "paymentTypeSheet"
         title: qsTr("Payment type")
         initialChildSize: 0.5
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Column {
             width: parent ? parent.width : 300
             ItemDelegate {
                 objectName: "typeCod"
                 width: parent.width
-                enabled: block.current.canCOD()
+                enabled: block.current.canCOD() // qmllint disable unqualified
                 text: qsTr("Payment On Delivery")
-                onClicked: { typeSheet.close(); GroupController.choosePaymentType("COD") }
+                onClicked: { typeSheet.close(); GroupController.choosePaymentType("COD") } // qmllint disable unqualified
             }
             ItemDelegate {
                 objectName: "typeAdvanced"
                 width: parent.width
                 text: qsTr("Payment Before Delivery")
-                onClicked: { typeSheet.close(); GroupController.choosePaymentType("ADVANCED") }
+                onClicked: { typeSheet.close(); GroupController.choosePaymentType("ADVANCED") } // qmllint disable unqualified
             }
         }
     }
@@ -135,13 +138,15 @@ Pane {
         objectName: "paymentPhoneSheet"
         title: qsTr("Payment number")
         initialChildSize: 0.4
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: TextFieldWidget {
             objectName: "paymentPhoneField"
             width: parent ? parent.width : 300
             label: qsTr("Payment number")
             name: "paymentPhone"
             keyboardType: "phone"
-            initialValue: block.current.paymentPhone
+            initialValue: block.current.paymentPhone // qmllint disable unqualified
             onChanged: (text) => GroupController.setPaymentPhone(text)
         }
     }

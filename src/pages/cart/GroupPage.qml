@@ -6,8 +6,6 @@ import Quorvel.Controllers
 import Quorvel.Screens
 import Quorvel.Widgets
 
-// qmllint disable unqualified
-
 // The checkout page of one order group: the loading screen until the group
 // comes, the error screen when it cannot be had; then, for a locked group,
 // its orders; the delivery and payment blocks; the bar with the totals and

@@ -7,8 +7,6 @@ import Quorvel.Records
 import Quorvel.Reviews
 import Quorvel.Widgets
 
-// qmllint disable unqualified
-
 // "Orders": the buyer's past order groups, newest first (the first 20 the
 // server gives); a row opens the group's checkout page.
 Page {
@@ -65,12 +63,15 @@ Page {
         onDragEnded: if (contentY < -80) GroupController.refreshHistory()
         model: GroupController.groups
         footer: Item { width: 1; height: 70 }
+        // Unbound like the list's footer (Qt 6.4's views cannot build bound ones),
+        // the linter cannot follow the file's ids into these rows: those lines
+        // switch it off.
         delegate: ItemDelegate {
             id: row
             required property var modelData
             readonly property group record: modelData
             objectName: "groupRow"
-            width: list.width
+            width: list.width // qmllint disable unqualified
             onClicked: Shell.to("/groups/" + row.record.groupId)
             contentItem: RowLayout {
                 ColumnLayout {
@@ -95,7 +96,7 @@ Page {
                         objectName: "groupStatus"
                         Layout.alignment: Qt.AlignRight
                         text: row.record.getStatusText()
-                        color: page.statusColor(CartActions.groupStatus(row.record))
+                        color: page.statusColor(CartActions.groupStatus(row.record)) // qmllint disable unqualified
                     }
                     Label {
                         Layout.alignment: Qt.AlignRight

@@ -8,8 +8,6 @@ import Quorvel.Core
 import Quorvel.Records
 import Quorvel.Widgets
 
-// qmllint disable unqualified
-
 // The checkout's bar: the totals, the status and "Validate Order" (off
 // until the group can be ordered, and while fees are checked or the group
 // is loaded or placed); a press checks the choices and asks to confirm.

@@ -1,8 +1,7 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvel.Controllers
 import Quorvel.Orders
-
-// qmllint disable unqualified
 
 // The orders of the checkout group, one order card each, as the buyer sees
 // them.

@@ -9,8 +9,6 @@ import Quorvel.Records
 import Quorvel.Screens
 import Quorvel.Widgets
 
-// qmllint disable unqualified
-
 // One payment: a new top-up at "/payments/0" or a payment to follow. The
 // method, the number and the amount, and the bar with the status and "Pay".
 Page {
@@ -42,6 +40,8 @@ Page {
         }
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: shown
         Page {
@@ -84,7 +84,7 @@ Page {
                 contentWidth: width
                 contentHeight: fields.implicitHeight + 70
                 boundsBehavior: Flickable.DragOverBounds
-                onDragEnded: if (contentY < -80) PaymentController.refreshPayment(page.paymentId)
+                onDragEnded: if (contentY < -80) PaymentController.refreshPayment(page.paymentId) // qmllint disable unqualified
                 Column {
                     id: fields
                     width: scroller.width
@@ -227,14 +227,14 @@ Page {
                         objectName: "operatorMtn"
                         width: parent.width
                         text: qsTr("MTN Mobile Money")
-                        onClicked: { PaymentController.setOperator("MTNMOMO"); operators.close() }
+                        onClicked: { PaymentController.setOperator("MTNMOMO"); operators.close() } // qmllint disable unqualified
                     }
                     MenuSeparator { width: parent.width }
                     ItemDelegate {
                         objectName: "operatorOrange"
                         width: parent.width
                         text: qsTr("Orange Money")
-                        onClicked: { PaymentController.setOperator("ORANGEMONEY"); operators.close() }
+                        onClicked: { PaymentController.setOperator("ORANGEMONEY"); operators.close() } // qmllint disable unqualified
                     }
                 }
             }

@@ -7,8 +7,6 @@ import Quorvel.Records
 import Quorvel.Reviews
 import Quorvel.Widgets
 
-// qmllint disable unqualified
-
 // "Payments": the wallet's credit and "Recharge my account" for a signed-in
 // user, and the payments kept; a pull asks the server for the newest 20.
 Page {
@@ -53,10 +51,12 @@ Page {
         boundsBehavior: Flickable.DragOverBounds
         onDragEnded: if (contentY < -80) PaymentController.refreshHistory()
         model: PaymentController.payments
+        // Unbound (Qt 6.4's views cannot build bound headers and footers), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         header: Label {
             objectName: "creditLine"
             visible: PaymentController.signedIn
-            width: list.width
+            width: list.width // qmllint disable unqualified
             height: visible ? 30 : 0
             leftPadding: 12
             verticalAlignment: Text.AlignVCenter
@@ -65,12 +65,15 @@ Page {
             text: qsTr("Total credit | @count").replace("@count",
                       Helpers.formatPrice(AuthController.user.currencyCode, AuthController.user.credit))
         }
+        // Unbound like the list's header (Qt 6.4's views cannot build bound ones),
+        // the linter cannot follow the file's ids into these rows: those lines
+        // switch it off.
         delegate: ItemDelegate {
             id: row
             required property var modelData
             readonly property payment record: modelData
             objectName: "paymentRow"
-            width: list.width
+            width: list.width // qmllint disable unqualified
             onClicked: {
                 const route = PaymentController.routeOf(row.record)
                 if (route !== "")
@@ -91,7 +94,7 @@ Page {
                     Label {
                         Layout.alignment: Qt.AlignRight
                         text: row.record.getStatusText()
-                        color: page.statusColor(CartActions.paymentStatus(row.record))
+                        color: page.statusColor(CartActions.paymentStatus(row.record)) // qmllint disable unqualified
                     }
                     Label {
                         Layout.alignment: Qt.AlignRight

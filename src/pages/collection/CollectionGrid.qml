@@ -4,11 +4,6 @@ import Quorvel.Records
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The cells are made by the container's loaders, which on this Qt cannot
-// make components bound to the file; unbound, the linter cannot follow the
-// file's ids into them.
-// qmllint disable unqualified
-
 // One collection in a grid of collections: a mosaic of up to seven of its
 // products' pictures under its title (three large ones, then four small
 // ones in the fourth place). A tap opens its products; a tap on a large
@@ -45,13 +40,15 @@ GridContainer {
         }
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: picture
         Rectangle {
             id: place
             property int index: -1
             readonly property bool large: place.index >= 0 && place.index < 3
-            readonly property product record: place.index >= 0 ? card.products[place.index] : CollectionViews.noProduct()
+            readonly property product record: place.index >= 0 ? card.products[place.index] : CollectionViews.noProduct() // qmllint disable unqualified
             objectName: "collectionGridPicture" + place.index
             color: place.large ? "black" : "transparent"
             radius: place.large ? 12 : 4
@@ -66,13 +63,13 @@ GridContainer {
                 x: 10
                 y: 10
                 text: CollectionViews.reductionLabel(place.record)
-                fontSize: card.products.length >= 2 ? 9 : 0
+                fontSize: card.products.length >= 2 ? 9 : 0 // qmllint disable unqualified
             }
             MouseArea {
                 anchors.fill: parent
                 enabled: place.large
                 onClicked: {
-                    if (card.opensCollection)
+                    if (card.opensCollection) // qmllint disable unqualified
                         card.openCollection()
                     else
                         ListingClicks.productClick(place, place.record, TileRules.noCollection())

@@ -7,11 +7,6 @@ import Quorvel.Records
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The components of this file are made by loaders and views, which on this
-// Qt cannot make components bound to the file; unbound, the linter cannot
-// follow the file's ids into them.
-// qmllint disable unqualified
-
 // One collection's products over the whole window: a wish list's wished
 // products, or a bundle's own. Its collection is CollectionController's
 // current one (the opener made it so), changed in place. Those who may edit
@@ -68,27 +63,29 @@ Popup {
         pinTitle: view.editor
         pinSearch: !view.editor
 
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         actions: Component {
             Row {
                 spacing: 4
-                visible: view.editor
+                visible: view.editor // qmllint disable unqualified
                 ToolButton {
                     objectName: "renameCollectionButton"
                     text: qsTr("Rename")
                     display: AbstractButton.IconOnly
                     icon.name: "document-edit"
                     onClicked: {
-                        nameField.text = view.current.title
+                        nameField.text = view.current.title // qmllint disable unqualified
                         renameDialog.open()
                     }
                     contentItem: Icon { name: "edit"; color: "white" }
                 }
                 ToolButton {
                     objectName: "collectionProductsPickerButton"
-                    visible: view.saved
+                    visible: view.saved // qmllint disable unqualified
                     text: qsTr("Products")
                     display: AbstractButton.IconOnly
-                    onClicked: picker.open()
+                    onClicked: picker.open() // qmllint disable unqualified
                     contentItem: Icon { name: "plus"; color: "white" }
                 }
                 // A product made from pictures goes into the collection once
@@ -96,24 +93,26 @@ Popup {
                 // the form.
                 NewProductFromImageWidget {
                     objectName: "collectionProductsNewProductFromImage"
-                    visible: view.saved
+                    visible: view.saved // qmllint disable unqualified
                     anchors.verticalCenter: parent.verticalCenter
-                    shop: CollectionViews.shopOf(view.current)
-                    collection: view.current
+                    shop: CollectionViews.shopOf(view.current) // qmllint disable unqualified
+                    collection: view.current // qmllint disable unqualified
                     collectionTakes: true
                     color: "white"
-                    onStarted: view.close()
+                    onStarted: view.close() // qmllint disable unqualified
                 }
                 ToolButton {
                     objectName: "collectionProductsMenuButton"
                     text: qsTr("More")
                     display: AbstractButton.IconOnly
-                    onClicked: menu.open()
+                    onClicked: menu.open() // qmllint disable unqualified
                     contentItem: Icon { name: "moreVert"; color: "white" }
                 }
             }
         }
 
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         itemBuilder: Component {
             Item {
                 id: cell
@@ -122,23 +121,25 @@ Popup {
                 ProductCell {
                     anchors.fill: parent
                     product: cell.record
-                    wish: view.wish
-                    hasWish: view.hasWish
+                    wish: view.wish // qmllint disable unqualified
+                    hasWish: view.hasWish // qmllint disable unqualified
                 }
                 // An editor takes a product out with a long press; a tap opens it.
                 MouseArea {
                     objectName: "collectionProductCard"
                     anchors.fill: parent
                     function hold() {
-                        if (view.editor)
+                        if (view.editor) // qmllint disable unqualified
                             CollectionController.toggleProduct(cell.record)
                     }
-                    onClicked: ListingClicks.productClick(cell, cell.record, view.current)
+                    onClicked: ListingClicks.productClick(cell, cell.record, view.current) // qmllint disable unqualified
                     onPressAndHold: hold()
                 }
             }
         }
 
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         bottomBar: Component {
             Rectangle {
                 implicitHeight: 64
@@ -153,14 +154,14 @@ Popup {
                         objectName: "collectionPictureButton"
                         implicitWidth: 40
                         implicitHeight: 40
-                        readonly property string picture: view.current.getPhotoUrl()
+                        readonly property string picture: view.current.getPhotoUrl() // qmllint disable unqualified
                         ImageWidget {
                             anchors.fill: parent
                             visible: parent.picture !== ""
                             url: parent.picture
                             borderRadius: 8
-                            zoomable: !view.editor
-                            onTapped: if (view.editor) photosSheet.open()
+                            zoomable: !view.editor // qmllint disable unqualified
+                            onTapped: if (view.editor) photosSheet.open() // qmllint disable unqualified
                         }
                         RoundIcon {
                             anchors.centerIn: parent
@@ -170,12 +171,12 @@ Popup {
                         }
                         MouseArea {
                             anchors.fill: parent
-                            visible: view.editor && parent.picture === ""
-                            onClicked: photosSheet.open()
+                            visible: view.editor && parent.picture === "" // qmllint disable unqualified
+                            onClicked: photosSheet.open() // qmllint disable unqualified
                         }
                     }
                     ChatWidget {
-                        itemId: view.collectionId
+                        itemId: view.collectionId // qmllint disable unqualified
                         itemType: "collection"
                     }
                     ToolButton {
@@ -183,7 +184,7 @@ Popup {
                         text: qsTr("Share")
                         display: AbstractButton.IconOnly
                         contentItem: Icon { name: "share"; color: "white" }
-                        onClicked: share.shareCollection(view.current, false)
+                        onClicked: share.shareCollection(view.current, false) // qmllint disable unqualified
                     }
                     Column {
                         Layout.fillWidth: true
@@ -192,29 +193,29 @@ Popup {
                             anchors.horizontalCenter: parent.horizontalCenter
                             color: "white"
                             font.bold: true
-                            text: Helpers.formatPrice(view.current.currencyCode, view.current.getPriceWithReduction())
+                            text: Helpers.formatPrice(view.current.currencyCode, view.current.getPriceWithReduction()) // qmllint disable unqualified
                         }
                         Label {
                             anchors.horizontalCenter: parent.horizontalCenter
-                            visible: view.current.reduction > 0
+                            visible: view.current.reduction > 0 // qmllint disable unqualified
                             color: "red"
                             font.strikeout: true
                             font.pixelSize: 11
                             font.weight: Font.Light
-                            text: visible ? Helpers.formatPrice(view.current.currencyCode, view.current.price) : " "
+                            text: visible ? Helpers.formatPrice(view.current.currencyCode, view.current.price) : " " // qmllint disable unqualified
                         }
                     }
                     AddToCartButton {
                         objectName: "collectionProductsBuy"
-                        visible: !view.editor && view.bundle && view.current.price > 0
-                        collection: view.current
+                        visible: !view.editor && view.bundle && view.current.price > 0 // qmllint disable unqualified
+                        collection: view.current // qmllint disable unqualified
                     }
                     ToolButton {
                         objectName: "collectionProductsClose"
                         text: qsTr("Close")
                         display: AbstractButton.IconOnly
                         contentItem: Icon { name: "back"; color: "white" }
-                        onClicked: view.close()
+                        onClicked: view.close() // qmllint disable unqualified
                     }
                 }
             }
@@ -306,17 +307,19 @@ Popup {
                 CollectionController.rename(view.current.title)
             }
         }
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             PhotosManagerWidget {
                 id: photosManager
                 photos: CollectionController.collectionPhotos
                 tileWidth: 180
                 tileHeight: 180
-                canEdit: view.editor
+                canEdit: view.editor // qmllint disable unqualified
                 withVideos: false
                 onChanged: {
                     CollectionController.editPhotos(photosManager.manager.photos)
-                    view.photosChanged = true
+                    view.photosChanged = true // qmllint disable unqualified
                 }
             }
         }

@@ -5,11 +5,6 @@ import Quorvel.Records
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The sheet's content is made by its loader, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the file's
-// ids into it.
-// qmllint disable unqualified
-
 // A collection its editor tapped on a wide window: its card in a sheet 70 %
 // of the window high, with the shop's contact card when the shop is known.
 // "View" opens the collection's page on the current collection.
@@ -34,24 +29,26 @@ BottomSheet {
     // The collection's page, with what is known of it.
     onViewClicked: ListingClicks.viewCollectionPage(sheet.wishId)
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     content: Component {
         Column {
             width: parent ? parent.width : 0
             spacing: 12
             CollectionWidget {
                 width: parent.width
-                collection: sheet.current
-                shop: sheet.hasShop ? sheet.shop : CollectionController.collectionShop
-                hasShop: sheet.knowsShop
+                collection: sheet.current // qmllint disable unqualified
+                shop: sheet.hasShop ? sheet.shop : CollectionController.collectionShop // qmllint disable unqualified
+                hasShop: sheet.knowsShop // qmllint disable unqualified
                 bottomSheet: true
                 imageHeight: 240
             }
             ContactUsWidget {
                 objectName: "collectionSheetContact"
-                visible: sheet.knowsShop
+                visible: sheet.knowsShop // qmllint disable unqualified
                 width: parent.width
-                shop: sheet.hasShop ? sheet.shop : CollectionController.collectionShop
-                message: qsTr("I saw your collection *@title* on Quorvel @link").replace("@title", sheet.current.title)
+                shop: sheet.hasShop ? sheet.shop : CollectionController.collectionShop // qmllint disable unqualified
+                message: qsTr("I saw your collection *@title* on Quorvel @link").replace("@title", sheet.current.title) // qmllint disable unqualified
                     .replace("@link", CollectionController.shareLink(sheet.current))
             }
         }

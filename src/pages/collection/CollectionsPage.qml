@@ -9,11 +9,6 @@ import Quorvel.Tiles
 import Quorvel.Widgets
 
 
-// The delegates are made by views, which on this Qt cannot make components
-// bound to the file; unbound, the linter cannot follow the file's ids into
-// them.
-// qmllint disable unqualified
-
 // "/collections": the collection listing, one card a page on a phone, the
 // wide layout from tablet widths. Its rows and paging live in
 // CollectionController, so a page opened again shows what was loaded.
@@ -46,17 +41,22 @@ Page {
             snapMode: ListView.SnapOneItem
             highlightRangeMode: ListView.StrictlyEnforceRange
             model: CollectionController.collections
+            // Unbound like the file's other components (Qt 6.4's loaders and sheets
+            // cannot build bound ones), the linter cannot follow the file's ids into
+            // these rows: those lines switch it off.
             delegate: CollectionTile {
                 required property collection record
-                width: pages.width
-                height: pages.height
+                width: pages.width // qmllint disable unqualified
+                height: pages.height // qmllint disable unqualified
                 collection: record
                 hasShop: TileRules.collectionHasShop(record)
                 shop: TileRules.collectionShop(record)
             }
+            // Unbound (Qt 6.4's views cannot build bound headers and footers), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             footer: LoadingPage {
-                width: pages.width
-                height: pages.height
+                width: pages.width // qmllint disable unqualified
+                height: pages.height // qmllint disable unqualified
             }
             onAtYEndChanged: {
                 if (atYEnd && !CollectionController.loading)
@@ -70,10 +70,12 @@ Page {
         }
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: wideLayout
         CollectionsPageBig {
-            section: page.section
+            section: page.section // qmllint disable unqualified
         }
     }
 }

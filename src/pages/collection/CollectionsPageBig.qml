@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -10,11 +11,6 @@ import Quorvel.Sells
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-
-// The delegates are made by views, which on this Qt cannot make components
-// bound to the file; unbound, the linter cannot follow the file's ids into
-// them.
-// qmllint disable unqualified
 
 // The collection listing on tablet and desktop widths: the category chips
 // (a tap filters the listing two seconds later, "Filter" chooses several),

@@ -6,11 +6,6 @@ import Quorvel.Records
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The cells are made by the view, which on this Qt cannot make components
-// bound to the file; unbound, the linter cannot follow the file's ids into
-// them.
-// qmllint disable unqualified
-
 // The wish-list corner of the timeline: a big "New Wishlist" cell that makes
 // a wish list in one step, then the user's first three wish lists, or, for
 // a user who has none yet, the collections the server suggests. A tap on a
@@ -38,11 +33,14 @@ GridView {
     interactive: contentHeight > height
     model: suggested.cells
 
+    // Unbound like the file's other components (Qt 6.4's loaders and sheets
+    // cannot build bound ones), the linter cannot follow the file's ids into
+    // these rows: those lines switch it off.
     delegate: Item {
         id: cell
         required property suggestedCell modelData
-        width: grid.cellWidth
-        height: grid.cellHeight
+        width: grid.cellWidth // qmllint disable unqualified
+        height: grid.cellHeight // qmllint disable unqualified
         GridContainer {
             objectName: "newWishlistCell"
             visible: cell.modelData.isNew
@@ -60,7 +58,7 @@ GridView {
                     }
                 }
             }
-            onTapped: newDialog.start()
+            onTapped: newDialog.start() // qmllint disable unqualified
         }
         CollectionGrid {
             visible: !cell.modelData.isNew

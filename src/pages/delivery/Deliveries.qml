@@ -10,11 +10,6 @@ import Quorvel.Deliveries
 import Quorvel.Returns
 import Quorvel.Widgets
 
-// The list's header and rows are made by a view, which on this Qt cannot
-// make components bound to the file; unbound, the linter cannot follow the
-// file's ids into them.
-// qmllint disable unqualified
-
 // A shop's deliveries. On wide windows, the wide table beside its panel;
 // otherwise the search bar, the shop's delivery counters (a tap
 // shows that status tab), the statistics, the active filters, the count
@@ -113,10 +108,12 @@ Page {
         objectName: "deliveriesDesktopSlot"
         anchors.fill: parent
         active: page.wide
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         sourceComponent: DeliveriesDesktop {
-            shopId: page.shopId
-            onFilterAsked: filterSheet.openWithPlaces()
-            onExportAsked: exportSheet.openWith(DeliveryController.getDeliveriesUrl(page.shopId),
+            shopId: page.shopId // qmllint disable unqualified
+            onFilterAsked: filterSheet.openWithPlaces() // qmllint disable unqualified
+            onExportAsked: exportSheet.openWith(DeliveryController.getDeliveriesUrl(page.shopId), // qmllint disable unqualified
                                                 DeliveryController.getDeliveriesProductsUrl(page.shopId))
         }
     }
@@ -161,24 +158,26 @@ Page {
             spacing: 8
             boundsBehavior: Flickable.DragOverBounds
 
+            // Unbound (Qt 6.4's views cannot build bound headers and footers), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             header: ColumnLayout {
-                width: list.width
+                width: list.width // qmllint disable unqualified
                 spacing: 8
 
                 ShopDeliveryDashboardCards {
                     objectName: "deliveriesFigures"
                     Layout.fillWidth: true
                     Layout.margins: 12
-                    visible: page.shopId >= 1 && DeliveryController.search.length === 0
+                    visible: page.shopId >= 1 && DeliveryController.search.length === 0 // qmllint disable unqualified
                     onTapped: value => DeliveryController.showTab(value, page.shopId)
                 }
                 WorkflowStatistics {
                     objectName: "deliveriesStatistics"
                     Layout.fillWidth: true
                     Layout.preferredHeight: 250
-                    visible: page.shopId >= 1 && DeliveryController.search.length === 0
+                    visible: page.shopId >= 1 && DeliveryController.search.length === 0 // qmllint disable unqualified
                     charts: DeliveryController.charts
-                    shopId: page.shopId
+                    shopId: page.shopId // qmllint disable unqualified
                     source: DeliveryController
                 }
                 DeliveryPlacesCard {
@@ -188,8 +187,8 @@ Page {
                     Layout.rightMargin: 12
                     Layout.preferredHeight: 86
                     kind: "cities"
-                    shopId: page.shopId
-                    onToggled: page.reload()
+                    shopId: page.shopId // qmllint disable unqualified
+                    onToggled: page.reload() // qmllint disable unqualified
                 }
                 DeliveryPlacesCard {
                     objectName: "deliveriesQuarters"
@@ -198,8 +197,8 @@ Page {
                     Layout.rightMargin: 12
                     Layout.preferredHeight: 86
                     kind: "quarters"
-                    shopId: page.shopId
-                    onToggled: page.reload()
+                    shopId: page.shopId // qmllint disable unqualified
+                    onToggled: page.reload() // qmllint disable unqualified
                 }
                 ChipRow {
                     Layout.fillWidth: true
@@ -223,13 +222,13 @@ Page {
                         // Never fewer than the rows shown: while the count is
                         // on its way, the rows are what is known.
                         text: Translator.fillText(qsTr("Total: @count/@total"),
-                                                  { "count": list.count, "total": Math.max(list.count, DeliveryController.shownTotal) })
+                                                  { "count": list.count, "total": Math.max(list.count, DeliveryController.shownTotal) }) // qmllint disable unqualified
                     }
                     ToolButton {
                         objectName: "deliveriesExport"
                         text: "\u21C5 " + qsTr("Export")
                         Material.foreground: Material.Blue
-                        onClicked: exportSheet.openWith(DeliveryController.getDeliveriesUrl(page.shopId),
+                        onClicked: exportSheet.openWith(DeliveryController.getDeliveriesUrl(page.shopId), // qmllint disable unqualified
                                                         DeliveryController.getDeliveriesProductsUrl(page.shopId))
                     }
                     Label {
@@ -241,15 +240,20 @@ Page {
                 }
             }
 
+            // Unbound like the file's other components (Qt 6.4's loaders and sheets
+            // cannot build bound ones), the linter cannot follow the file's ids into
+            // these rows: those lines switch it off.
             delegate: DeliveryListTile {
                 x: 8
-                width: list.width - 16
+                width: list.width - 16 // qmllint disable unqualified
                 onStepAsked: r => page.ask("step", r)
                 onCancelAsked: r => page.ask("cancel", r)
             }
 
+            // Unbound (Qt 6.4's views cannot build bound headers and footers), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             footer: Item {
-                width: list.width
+                width: list.width // qmllint disable unqualified
                 height: 70
             }
 

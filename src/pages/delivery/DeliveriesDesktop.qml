@@ -9,11 +9,6 @@ import Quorvel.Deliveries
 import Quorvel.Returns
 import Quorvel.Widgets
 
-// The cells and the sheets' contents are made by views and loaders, which
-// on this Qt cannot make components bound to the file; unbound, the linter
-// cannot follow the file's ids into them.
-// qmllint disable unqualified
-
 // The wide delivery list: on the left, in a card, the search row, the
 // shop's delivery counters, the active filters and the statistics; on the
 // right the paged delivery table with its count, exports and a menu per
@@ -291,34 +286,39 @@ Item {
         property var lines: []
         showTop: false
         initialChildSize: 0.7
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             ColumnLayout {
                 spacing: 4
                 RowLayout {
                     objectName: "deliveryLinesHeader"
-                    visible: linesSheet.lines.length > 0
+                    visible: linesSheet.lines.length > 0 // qmllint disable unqualified
                     Layout.fillWidth: true
                     Layout.leftMargin: 12
                     Layout.rightMargin: 12
                     Label {
                         Layout.fillWidth: true
-                        text: "#" + linesSheet.record.reference
+                        text: "#" + linesSheet.record.reference // qmllint disable unqualified
                         font.bold: true
                     }
                     Label {
-                        text: deliveries.rowDate(linesSheet.row)
+                        text: deliveries.rowDate(linesSheet.row) // qmllint disable unqualified
                         font.pointSize: 12
                         color: "grey"
                     }
                     TapHandler {
                         onTapped: {
-                            linesSheet.close()
+                            linesSheet.close() // qmllint disable unqualified
                             deliveries.runAction(linesSheet.row, "view")
                         }
                     }
                 }
+                // Unbound like the file's other components (Qt 6.4's loaders and sheets
+                // cannot build bound ones), the linter cannot follow the file's ids into
+                // these rows: those lines switch it off.
                 Repeater {
-                    model: linesSheet.lines
+                    model: linesSheet.lines // qmllint disable unqualified
                     delegate: ColumnLayout {
                         id: line
                         required property deliveryProduct modelData
@@ -334,7 +334,7 @@ Item {
                                 elide: Text.ElideRight
                             }
                             Label {
-                                text: String(DeliveryController.quantityAt(linesSheet.record, line.index))
+                                text: String(DeliveryController.quantityAt(linesSheet.record, line.index)) // qmllint disable unqualified
                             }
                         }
                         Rectangle {

@@ -3,11 +3,6 @@ import Quorvel.Controllers
 import Quorvel.Returns
 import Quorvel.Widgets
 
-// The body is made by a loader, which on this Qt cannot make components
-// bound to the file; unbound, the linter cannot follow the file's ids into
-// it.
-// qmllint disable unqualified
-
 // The deliveries filter sheet: the two dates, then the pickers. The phone
 // offers status, branch, receiver, payment method, creator, processor,
 // delivery agent and stock; the wide layout status, payment method,
@@ -38,11 +33,13 @@ FilterSheet {
         filters.applied()
     }
     onApplyClicked: filters.applied()
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     body: WorkflowFilterChoices {
         namePrefix: "delivery"
         controller: DeliveryController
         statusTable: SettingController.deliveryStatuses
-        shopId: filters.shopId
-        wide: filters.wide
+        shopId: filters.shopId // qmllint disable unqualified
+        wide: filters.wide // qmllint disable unqualified
     }
 }

@@ -10,11 +10,6 @@ import Quorvel.Returns
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The body and the order picker are made by loaders and views, which on this
-// Qt cannot make components bound to the file; unbound, the linter cannot
-// follow the file's ids into them.
-// qmllint disable unqualified
-
 // The delivery being written: its lines (from an order, toggled or scanned,
 // and lines typed by hand), the receiver and the address, the amount and
 // the description; "Save" asks first, the next step asks too. A delivery
@@ -127,8 +122,10 @@ RecordFormPage {
     // tablet held sideways), one under the other otherwise.
     readonly property bool sideBySide: page.width >= 1200 || (page.width >= 600 && page.width > page.height)
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     body: GridLayout {
-        columns: page.sideBySide ? 2 : 1
+        columns: page.sideBySide ? 2 : 1 // qmllint disable unqualified
         columnSpacing: 24
         rowSpacing: 12
 
@@ -157,20 +154,23 @@ RecordFormPage {
                 }
                 ToolButton {
                     objectName: "deliveryFormScan"
-                    visible: page.linesEditable
+                    visible: page.linesEditable // qmllint disable unqualified
                     contentItem: Icon {
                         name: "qr"
                         color: Themes.primary
                     }
-                    onClicked: scanner.open()
+                    onClicked: scanner.open() // qmllint disable unqualified
                 }
             }
+            // Unbound like the file's other components (Qt 6.4's loaders and sheets
+            // cannot build bound ones), the linter cannot follow the file's ids into
+            // these rows: those lines switch it off.
             Repeater {
-                model: page.lines.length
+                model: page.lines.length // qmllint disable unqualified
                 delegate: RowLayout {
                     id: row
                     required property int index
-                    readonly property deliveryProduct line: page.lines[row.index]
+                    readonly property deliveryProduct line: page.lines[row.index] // qmllint disable unqualified
                     objectName: "deliveryLine_" + row.index
                     Layout.fillWidth: true
                     Label {
@@ -180,58 +180,61 @@ RecordFormPage {
                     }
                     Label {
                         objectName: "deliveryLineQuantityShown_" + row.index
-                        visible: !page.linesEditable
-                        text: String(DeliveryController.quantityAt(page.current, row.index))
+                        visible: !page.linesEditable // qmllint disable unqualified
+                        text: String(DeliveryController.quantityAt(page.current, row.index)) // qmllint disable unqualified
                     }
                     SpinBox {
                         objectName: "deliveryLineQuantity_" + row.index
-                        visible: page.linesEditable
+                        visible: page.linesEditable // qmllint disable unqualified
                         from: 1
                         to: 100000
-                        value: DeliveryController.quantityAt(page.current, row.index)
+                        value: DeliveryController.quantityAt(page.current, row.index) // qmllint disable unqualified
                         editable: true
                         onValueModified: DeliveryController.setLineQuantity(row.index, value)
                     }
                     ToolButton {
                         objectName: "deliveryLineRemove_" + row.index
-                        visible: page.linesEditable
+                        visible: page.linesEditable // qmllint disable unqualified
                         text: "\u2715"
                         onClicked: DeliveryController.removeLine(row.index)
                     }
                 }
             }
             RowLayout {
-                visible: page.linesEditable
+                visible: page.linesEditable // qmllint disable unqualified
                 Button {
                     objectName: "deliveryFormNewItem"
                     text: qsTr("Add new item")
-                    onClicked: page.addingItem = !page.addingItem
+                    onClicked: page.addingItem = !page.addingItem // qmllint disable unqualified
                 }
                 Button {
                     objectName: "deliveryFormFromOrders"
                     text: qsTr("Add items from orders")
-                    onClicked: orderPicker.open()
+                    onClicked: orderPicker.open() // qmllint disable unqualified
                 }
             }
             DeliveryProductEmptyWidget {
                 Layout.fillWidth: true
-                visible: page.addingItem && page.linesEditable
-                onAdded: page.addingItem = false
+                visible: page.addingItem && page.linesEditable // qmllint disable unqualified
+                onAdded: page.addingItem = false // qmllint disable unqualified
             }
             Label {
-                visible: page.orderLines.length > 0 && page.linesEditable
-                text: qsTr("Order") + " #" + DeliveryController.orderReference(page.current)
+                visible: page.orderLines.length > 0 && page.linesEditable // qmllint disable unqualified
+                text: qsTr("Order") + " #" + DeliveryController.orderReference(page.current) // qmllint disable unqualified
                 font.bold: true
             }
+            // Unbound like the file's other components (Qt 6.4's loaders and sheets
+            // cannot build bound ones), the linter cannot follow the file's ids into
+            // these rows: those lines switch it off.
             Repeater {
-                model: page.linesEditable ? page.orderLines.length : 0
+                model: page.linesEditable ? page.orderLines.length : 0 // qmllint disable unqualified
                 delegate: CheckBox {
                     id: orderLine
                     required property int index
-                    readonly property orderProduct line: page.orderLines[orderLine.index]
+                    readonly property orderProduct line: page.orderLines[orderLine.index] // qmllint disable unqualified
                     objectName: "deliveryOrderLine_" + orderLine.index
                     text: orderLine.line.getTitle()
-                    checked: DeliveryController.lineChosen(page.current, orderLine.index)
+                    checked: DeliveryController.lineChosen(page.current, orderLine.index) // qmllint disable unqualified
                     onToggled: DeliveryController.toggleOrderLine(orderLine.index)
                 }
             }
@@ -247,11 +250,11 @@ RecordFormPage {
             // Unfolded at first for a delivery the server does not know yet.
             ExpandableCard {
                 objectName: "deliveryFormDetailsSection"
-                Layout.topMargin: page.sideBySide ? 12 : 0
+                Layout.topMargin: page.sideBySide ? 12 : 0 // qmllint disable unqualified
                 Layout.fillWidth: true
                 title: qsTr("Delivery Details")
                 subtitle: qsTr("Tap here to edit delivery details")
-                unfolded: DeliveryController.serverIdOf(page.current) <= 0
+                unfolded: DeliveryController.serverIdOf(page.current) <= 0 // qmllint disable unqualified
                 // The amount and the description are fixed once the parcel
                 // is shipped; the expected date stays open.
                 details: Component {
@@ -260,10 +263,10 @@ RecordFormPage {
                         TextField {
                             objectName: "deliveryFormAmount"
                             Layout.fillWidth: true
-                            readOnly: DeliveryController.statusOf(page.current) >= DeliveryStatus.Shipped
+                            readOnly: DeliveryController.statusOf(page.current) >= DeliveryStatus.Shipped // qmllint disable unqualified
                             placeholderText: qsTr("Amount")
                             inputMethodHints: Qt.ImhFormattedNumbersOnly
-                            text: page.current.totalAmount > 0 ? String(page.current.totalAmount) : ""
+                            text: page.current.totalAmount > 0 ? String(page.current.totalAmount) : "" // qmllint disable unqualified
                             onEditingFinished: DeliveryController.setAmount(text)
                         }
                         DateFieldWidget {
@@ -271,7 +274,7 @@ RecordFormPage {
                             Layout.fillWidth: true
                             label: qsTr("Expected Delivery Date")
                             withTime: true
-                            date: page.current.expectedDeliveryAtDate()
+                            date: page.current.expectedDeliveryAtDate() // qmllint disable unqualified
                             firstDate: new Date()
                             lastDate: new Date(new Date(Date.now() + 1095 * 86400000).getFullYear(), 0, 1)
                             onChanged: value => DeliveryController.setExpectedDate(value)
@@ -279,9 +282,9 @@ RecordFormPage {
                         TextArea {
                             objectName: "deliveryFormDescription"
                             Layout.fillWidth: true
-                            readOnly: DeliveryController.statusOf(page.current) >= DeliveryStatus.Shipped
+                            readOnly: DeliveryController.statusOf(page.current) >= DeliveryStatus.Shipped // qmllint disable unqualified
                             placeholderText: qsTr("Description")
-                            text: DeliveryController.descriptionOf(page.current)
+                            text: DeliveryController.descriptionOf(page.current) // qmllint disable unqualified
                             onEditingFinished: DeliveryController.setDescription(text)
                         }
                     }
@@ -300,16 +303,16 @@ RecordFormPage {
                 Layout.fillWidth: true
                 title: qsTr("Delivery Files")
                 subtitle: qsTr("Tap here to add images of the delivery")
-                unfolded: DeliveryController.serverIdOf(page.current) > 0
+                unfolded: DeliveryController.serverIdOf(page.current) > 0 // qmllint disable unqualified
                           && DeliveryController.photosOf(page.current).length === 0
                 details: Component {
                     PhotosManagerWidget {
                         objectName: "deliveryFormPhotos"
-                        photos: DeliveryController.photosOf(page.current)
+                        photos: DeliveryController.photosOf(page.current) // qmllint disable unqualified
                         tileWidth: 150
                         tileHeight: 150
                         withVideos: false
-                        canEdit: DeliveryController.statusOf(page.current) <= DeliveryStatus.Shipped
+                        canEdit: DeliveryController.statusOf(page.current) <= DeliveryStatus.Shipped // qmllint disable unqualified
                                  && DeliveryController.can("process")
                         onChanged: photos => DeliveryController.setPhotos(photos)
                     }
@@ -351,15 +354,17 @@ RecordFormPage {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 active: orderPicker.visible
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: SelectTilesWidget {
                     kind: "order"
                     searchPath: "/orders"
-                    pageSource: DataController.mode === 2 ? storedOrders : null
+                    pageSource: DataController.mode === 2 ? storedOrders : null // qmllint disable unqualified
                     onDecoded: rows => DeliveryController.keepOrders(rows, true)
-                    query: ({ "shop": String(page.current.shopId), "available": "1", "statuses": "[3]" })
+                    query: ({ "shop": String(page.current.shopId), "available": "1", "statuses": "[3]" }) // qmllint disable unqualified
                     items: DataController.mode === 2 ? [] : DataController.orders.values
                     showLoadMore: true
-                    listHeight: orderPicker.height * 0.75
+                    listHeight: orderPicker.height * 0.75 // qmllint disable unqualified
                     itemBuilder: Component {
                         ItemDelegate {
                             id: choice
@@ -370,7 +375,7 @@ RecordFormPage {
                             text: qsTr("Ref: #") + choice.record.reference
                             onClicked: {
                                 DeliveryController.chooseOrder(choice.record)
-                                orderPicker.close()
+                                orderPicker.close() // qmllint disable unqualified
                             }
                         }
                     }

@@ -8,11 +8,6 @@ import Quorvel.Deliveries
 import Quorvel.Returns
 import Quorvel.Widgets
 
-// The body is made by a loader, which on this Qt cannot make components
-// bound to the file; unbound, the linter cannot follow the file's ids into
-// it.
-// qmllint disable unqualified
-
 // The page of one delivery: a waiting mark until it comes, "Delivery not
 // found" when it cannot be had, else its card unfolded, with its step,
 // cancel, reception, share and chat. After a step or a cancel the page shows
@@ -92,7 +87,7 @@ RecordDetailsPage {
             record: DeliveryController.delivery
             unfolded: true
             showLinks: false
-            onItsPage: true
+            shownOnItsPage: true
             onStepAsked: r => page.ask("step", r)
             onCancelAsked: r => page.ask("cancel", r)
         }

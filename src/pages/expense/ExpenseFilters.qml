@@ -3,11 +3,6 @@ import Quorvel.Controllers
 import Quorvel.Returns
 import Quorvel.Widgets
 
-// The body is made by a loader, which on this Qt cannot make components
-// bound to the file; unbound, the linter cannot follow the file's ids into
-// it.
-// qmllint disable unqualified
-
 // The expense filter sheet of the phone list and, with `wide`, of the wide
 // table: the date range, then the status, category, creator, validator and
 // invalidator pickers (the categories paged from "/expense_categories",
@@ -28,11 +23,13 @@ FilterSheet {
         filters.applied()
     }
     onApplyClicked: filters.applied()
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     body: WorkflowFilterChoices {
-        namePrefix: filters.namePrefix
+        namePrefix: filters.namePrefix // qmllint disable unqualified
         controller: ExpenseController
         statusTable: SettingController.expenseStatuses
-        shopId: filters.shopId
-        wide: filters.wide
+        shopId: filters.shopId // qmllint disable unqualified
+        wide: filters.wide // qmllint disable unqualified
     }
 }

@@ -9,11 +9,6 @@ import Quorvel.Shops
 import Quorvel.Returns
 import Quorvel.Widgets
 
-// The body and the category sheet are made by loaders and views, which on
-// this Qt cannot make components bound to the file; unbound, the linter
-// cannot follow the file's ids into them.
-// qmllint disable unqualified
-
 // The expense being written, edited in place in the expense controller: its
 // category, date, amount, reference, description and receipt photos. "Save"
 // (for those who may create expenses) checks the category, the amount and
@@ -49,6 +44,8 @@ RecordDetailsPage {
         onClicked: page.categoryFormOpen = true
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     body: ColumnLayout {
         spacing: 14
 
@@ -56,13 +53,13 @@ RecordDetailsPage {
             objectName: "expenseFormCategory"
             Layout.fillWidth: true
             Layout.topMargin: 16
-            onClicked: categorySheet.open()
+            onClicked: categorySheet.open() // qmllint disable unqualified
             contentItem: RowLayout {
                 ColumnLayout {
                     Layout.fillWidth: true
                     Label {
                         Layout.fillWidth: true
-                        text: ExpenseController.categoryName(page.current).length > 0
+                        text: ExpenseController.categoryName(page.current).length > 0 // qmllint disable unqualified
                               ? ExpenseController.categoryName(page.current) : qsTr("Select expense category")
                         font.bold: true
                         elide: Text.ElideRight
@@ -85,7 +82,7 @@ RecordDetailsPage {
             Layout.leftMargin: 16
             Layout.rightMargin: 16
             label: qsTr("Expense Date")
-            date: ExpenseController.formDate(page.current)
+            date: ExpenseController.formDate(page.current) // qmllint disable unqualified
             firstDate: new Date(new Date(Date.now() - 18250 * 86400000).getFullYear(), 0, 1)
             lastDate: new Date()
             onChanged: value => ExpenseController.setDate(value)
@@ -98,7 +95,7 @@ RecordDetailsPage {
             Layout.rightMargin: 16
             placeholderText: qsTr("Expense Amount")
             inputMethodHints: Qt.ImhFormattedNumbersOnly
-            text: Number.isInteger(page.current.amount) ? page.current.amount.toFixed(1) : String(page.current.amount)
+            text: Number.isInteger(page.current.amount) ? page.current.amount.toFixed(1) : String(page.current.amount) // qmllint disable unqualified
             onTextEdited: ExpenseController.setAmountText(amount.text)
         }
         TextField {
@@ -108,7 +105,7 @@ RecordDetailsPage {
             Layout.leftMargin: 16
             Layout.rightMargin: 16
             placeholderText: qsTr("Reference")
-            text: page.current.reference_number
+            text: page.current.reference_number // qmllint disable unqualified
             onTextEdited: ExpenseController.setReference(reference.text)
         }
         TextArea {
@@ -119,7 +116,7 @@ RecordDetailsPage {
             Layout.rightMargin: 16
             Layout.preferredHeight: 90
             placeholderText: qsTr("Description")
-            text: page.current.description
+            text: page.current.description // qmllint disable unqualified
             wrapMode: TextEdit.Wrap
             onTextChanged: {
                 if (description.activeFocus)
@@ -144,7 +141,7 @@ RecordDetailsPage {
             Layout.fillWidth: true
             Layout.leftMargin: 16
             Layout.rightMargin: 16
-            photos: ExpenseController.photosOf(page.current)
+            photos: ExpenseController.photosOf(page.current) // qmllint disable unqualified
             tileWidth: 180
             tileHeight: 180
             withVideos: false
@@ -197,6 +194,8 @@ RecordDetailsPage {
         id: categorySheet
         objectName: "expenseCategorySheet"
         initialChildSize: 0.9
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             ColumnLayout {
                 spacing: 0
@@ -211,13 +210,13 @@ RecordDetailsPage {
                     Layout.fillWidth: true
                     kind: "expense_category"
                     searchPath: "/expense_categories"
-                    query: ({ "shop": String(page.ownShop), "shop_id": String(page.ownShop), "with_count": "1",
+                    query: ({ "shop": String(page.ownShop), "shop_id": String(page.ownShop), "with_count": "1", // qmllint disable unqualified
                               "available": "1" })
                     showLoadMore: true
-                    listHeight: categorySheet.screenHeight * 0.65
-                    items: ExpenseController.expenseCategories(page.pickerShop)
+                    listHeight: categorySheet.screenHeight * 0.65 // qmllint disable unqualified
+                    items: ExpenseController.expenseCategories(page.pickerShop) // qmllint disable unqualified
                     // Offline, the store's categories of the shop and those every shop shares.
-                    pageSource: DataController.mode === 2 ? storedCategories : null
+                    pageSource: DataController.mode === 2 ? storedCategories : null // qmllint disable unqualified
                     onDecoded: rows => ExpenseController.keepCategories(rows)
                     itemBuilder: ItemDelegate {
                         id: row
@@ -244,7 +243,7 @@ RecordDetailsPage {
                         }
                         onClicked: {
                             ExpenseController.setCategoryRow(row.record)
-                            categorySheet.close()
+                            categorySheet.close() // qmllint disable unqualified
                         }
                     }
                 }
@@ -259,6 +258,8 @@ RecordDetailsPage {
         active: page.categoryFormOpen
         anchors.fill: parent
         z: 10
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         sourceComponent: Item {
             SetupList {
                 id: categorySetup
@@ -269,7 +270,7 @@ RecordDetailsPage {
                 list: categorySetup
                 entryKey: ""
                 onClosed: {
-                    page.categoryFormOpen = false
+                    page.categoryFormOpen = false // qmllint disable unqualified
                     ExpenseController.refreshCategories(page.shopId)
                 }
             }

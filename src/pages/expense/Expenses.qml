@@ -10,11 +10,6 @@ import Quorvel.Returns
 import Quorvel.Expenses
 import Quorvel.Widgets
 
-// The list's header and rows are made by a view, which on this Qt cannot
-// make components bound to the file; unbound, the linter cannot follow the
-// file's ids into them.
-// qmllint disable unqualified
-
 // A shop's expenses: up to 720 px the phone list (search, figures,
 // statistics, chips, the count line with the exports and the total, one
 // card per expense, the next page at the end); wider, the table.
@@ -113,13 +108,17 @@ Page {
         sourceComponent: page.narrow ? phone : wide
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: wide
         ExpensesDesktop {
-            shopId: page.shopId
+            shopId: page.shopId // qmllint disable unqualified
         }
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: phone
         ColumnLayout {
@@ -127,7 +126,7 @@ Page {
             // The phone list asks for its first page as it comes up, on
             // opening or when the window narrows.
             Component.onCompleted: {
-                page.readRoute()
+                page.readRoute() // qmllint disable unqualified
                 page.reload()
             }
 
@@ -141,7 +140,7 @@ Page {
                     placeholderText: qsTr("Search...")
                     text: ExpenseController.searchTerm
                     onTextEdited: ExpenseController.searchTerm = search.text
-                    onAccepted: page.reload()
+                    onAccepted: page.reload() // qmllint disable unqualified
                 }
                 ScanButton {
                     objectName: "expensesScan"
@@ -150,7 +149,7 @@ Page {
                     objectName: "expensesFilterButton"
                     text: "\u2637"
                     font.pixelSize: 20
-                    onClicked: filterSheet.open()
+                    onClicked: filterSheet.open() // qmllint disable unqualified
                 }
             }
 
@@ -163,26 +162,28 @@ Page {
                 model: ExpenseController.expenses
                 spacing: 8
 
+                // Unbound (Qt 6.4's views cannot build bound headers and footers), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 header: ColumnLayout {
-                    width: list.width
+                    width: list.width // qmllint disable unqualified
                     spacing: 8
 
                     ShopExpenseDashboardCards {
                         objectName: "expensesFigures"
                         Layout.fillWidth: true
                         Layout.margins: 12
-                        visible: page.shopId >= 1 && ExpenseController.searchTerm.length === 0
+                        visible: page.shopId >= 1 && ExpenseController.searchTerm.length === 0 // qmllint disable unqualified
                     }
                     WorkflowStatistics {
                         objectName: "expensesStatistics"
                         Layout.fillWidth: true
                         Layout.preferredHeight: 250
-                        visible: page.shopId >= 1 && ExpenseController.searchTerm.length === 0
+                        visible: page.shopId >= 1 && ExpenseController.searchTerm.length === 0 // qmllint disable unqualified
                         charts: {
                             ExpenseController.chips
                             return ExpenseController.tabs()
                         }
-                        shopId: page.shopId
+                        shopId: page.shopId // qmllint disable unqualified
                         source: ExpenseController
                     }
                     // A chip for each choice and the date range while it
@@ -206,13 +207,13 @@ Page {
                             objectName: "expensesCount"
                             Layout.fillWidth: true
                             text: Translator.fillText(qsTr("Total: @count/@total"),
-                                                      { "count": list.count, "total": ExpenseController.shownTotal })
+                                                      { "count": list.count, "total": ExpenseController.shownTotal }) // qmllint disable unqualified
                         }
                         ToolButton {
                             objectName: "expensesExport"
                             text: "\u21C5 " + qsTr("Export")
                             Material.foreground: Material.Blue
-                            onClicked: exportSheet.openWith(ExpenseController.getExpenseUrl(page.shopId), "")
+                            onClicked: exportSheet.openWith(ExpenseController.getExpenseUrl(page.shopId), "") // qmllint disable unqualified
                         }
                         Label {
                             objectName: "expensesTotal"
@@ -225,26 +226,31 @@ Page {
                     }
                 }
 
+                // Unbound like the file's other components (Qt 6.4's loaders and sheets
+                // cannot build bound ones), the linter cannot follow the file's ids into
+                // these rows: those lines switch it off.
                 delegate: ExpenseShopWidget {
                     x: 8
-                    width: list.width - 16
+                    width: list.width - 16 // qmllint disable unqualified
                     onStepAsked: r => page.ask("step", r)
                     onCancelAsked: r => page.ask("cancel", r)
                     onEditAsked: r => page.edit(r)
                 }
 
+                // Unbound (Qt 6.4's views cannot build bound headers and footers), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 footer: Item {
-                    width: list.width
+                    width: list.width // qmllint disable unqualified
                     height: 70
                 }
 
                 onMovementEnded: {
                     if (list.atYEnd && list.count > 0 && !ExpenseController.loading)
-                        ExpenseController.more(page.shopId)
+                        ExpenseController.more(page.shopId) // qmllint disable unqualified
                 }
                 onDragEnded: {
                     if (list.contentY < list.originY - 64)
-                        page.reload()
+                        page.reload() // qmllint disable unqualified
                 }
             }
         }
@@ -275,9 +281,12 @@ Page {
         content: Component {
             ColumnLayout {
                 spacing: 0
+                // Unbound like the file's other components (Qt 6.4's loaders and sheets
+                // cannot build bound ones), the linter cannot follow the file's ids into
+                // these rows: those lines switch it off.
                 Repeater {
                     model: [
-                        { "name": "exportExpensesCsv", "text": qsTr("Export Expenses as CSV"), "url": exportSheet.url },
+                        { "name": "exportExpensesCsv", "text": qsTr("Export Expenses as CSV"), "url": exportSheet.url }, // qmllint disable unqualified
                         { "name": "exportExpensesPdf", "text": qsTr("Export Expenses as PDF"), "url": exportSheet.url + "&pdf=1" }
                     ]
                     delegate: DownloadWidget {

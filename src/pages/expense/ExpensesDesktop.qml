@@ -10,11 +10,6 @@ import Quorvel.Expenses
 import Quorvel.Returns
 import Quorvel.Widgets
 
-// The cells are made by the table's views, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids into them.
-// qmllint disable unqualified
-
 // The wide expense list: on the left the search row, the figure cards, the
 // chips and the statistics; on the right the paged expense table with its
 // count and exports and a menu per row. Its filter sheet is its own: "Show

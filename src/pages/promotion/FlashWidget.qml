@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -6,11 +7,6 @@ import Quorvel.Controllers
 import Quorvel.Promotions
 import Quorvel.Records
 import Quorvel.Widgets
-
-// The cards are made by the view and their pictures' stand-ins by the
-// picture, which on this Qt cannot make components bound to the file;
-// unbound, the linter cannot follow the file's ids into them.
-// qmllint disable unqualified
 
 // The strip of the current promotions (of one shop when `shopId` is set),
 // asked by the strip itself once it is first drawn: each card its picture,

@@ -3,11 +3,6 @@ import Quorvel.Controllers
 import Quorvel.Returns
 import Quorvel.Widgets
 
-// The body is made by a loader, which on this Qt cannot make components
-// bound to the file; unbound, the linter cannot follow the file's ids into
-// it.
-// qmllint disable unqualified
-
 // The promotion filter sheet of the phone list and the wide table: the
 // date range, the statuses and the branches (paged from "/warehouses",
 // offline from the store). The choices go straight into the promotion
@@ -26,10 +21,12 @@ FilterSheet {
         filters.applied()
     }
     onApplyClicked: filters.applied()
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     body: WorkflowFilterChoices {
         namePrefix: "promotion"
         controller: PromotionController
         statusTable: SettingController.promotionStatuses
-        shopId: filters.shopId
+        shopId: filters.shopId // qmllint disable unqualified
     }
 }

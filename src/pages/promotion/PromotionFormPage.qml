@@ -10,11 +10,6 @@ import Quorvel.Returns
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The columns, tabs and sheets are made by loaders and views, which on this
-// Qt cannot make components bound to the file; unbound, the linter cannot
-// follow the file's ids into them.
-// qmllint disable unqualified
-
 // The promotion being written, edited in place in the promotion controller:
 // its names and descriptions per language, dates (from now to 90 days on),
 // reduction, flags and status, and its items, each toggled by its kind and
@@ -45,6 +40,8 @@ RecordDetailsPage {
         onClicked: deleteDialog.open()
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     body: ColumnLayout {
         spacing: 8
 
@@ -56,9 +53,9 @@ RecordDetailsPage {
             Layout.margins: 12
             ToolButton {
                 objectName: "promotionFormView"
-                visible: PromotionController.idOf(page.current) > 0
+                visible: PromotionController.idOf(page.current) > 0 // qmllint disable unqualified
                 text: "\u{1F441}"
-                onClicked: Router.to("/promotions/" + page.current.id + "?&shop_id=" + page.current.shopId)
+                onClicked: Router.to("/promotions/" + page.current.id + "?&shop_id=" + page.current.shopId) // qmllint disable unqualified
             }
             Button {
                 objectName: "promotionFormSave"
@@ -79,13 +76,13 @@ RecordDetailsPage {
                 objectName: "promotionFormAddItem"
                 Layout.fillWidth: true
                 text: qsTr("Add item")
-                onClicked: addSheet.open()
+                onClicked: addSheet.open() // qmllint disable unqualified
             }
         }
 
         TabBar {
             id: tabs
-            visible: page.narrow
+            visible: page.narrow // qmllint disable unqualified
             Layout.fillWidth: true
             TabButton {
                 objectName: "promotionFormDetailsTab"
@@ -101,7 +98,7 @@ RecordDetailsPage {
             Layout.fillWidth: true
             Layout.leftMargin: 12
             Layout.rightMargin: 12
-            columns: page.narrow ? 1 : 2
+            columns: page.narrow ? 1 : 2 // qmllint disable unqualified
             columnSpacing: 20
 
             // Two columns of equal width, whatever their contents ask.
@@ -109,19 +106,21 @@ RecordDetailsPage {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 Layout.alignment: Qt.AlignTop
-                visible: !page.narrow || tabs.currentIndex === 0
-                sourceComponent: details
+                visible: !page.narrow || tabs.currentIndex === 0 // qmllint disable unqualified
+                sourceComponent: details // qmllint disable unqualified
             }
             Loader {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 Layout.alignment: Qt.AlignTop
-                visible: !page.narrow || tabs.currentIndex === 1
-                sourceComponent: itemsView
+                visible: !page.narrow || tabs.currentIndex === 1 // qmllint disable unqualified
+                sourceComponent: itemsView // qmllint disable unqualified
             }
         }
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: details
         ColumnLayout {
@@ -134,7 +133,7 @@ RecordDetailsPage {
                 ImageWidget {
                     objectName: "promotionBanner"
                     anchors.fill: parent
-                    url: page.current.photoUrl
+                    url: page.current.photoUrl // qmllint disable unqualified
                     zoomable: true
                     errorWidget: NotFoundWidget {}
                 }
@@ -144,11 +143,11 @@ RecordDetailsPage {
                     anchors.bottom: parent.bottom
                     anchors.margins: 8
                     text: "\u{1F4F7}"
-                    onClicked: bannerSheet.open()
+                    onClicked: bannerSheet.open() // qmllint disable unqualified
                 }
             }
             Repeater {
-                model: page.languages
+                model: page.languages // qmllint disable unqualified
                 delegate: TextField {
                     id: nameField
                     required property var modelData
@@ -160,7 +159,7 @@ RecordDetailsPage {
                 }
             }
             Repeater {
-                model: page.languages
+                model: page.languages // qmllint disable unqualified
                 delegate: TextArea {
                     id: descriptionField
                     required property var modelData
@@ -185,7 +184,7 @@ RecordDetailsPage {
                     Layout.fillWidth: true
                     label: qsTr("Start Date")
                     withTime: true
-                    date: page.current.dateStart()
+                    date: page.current.dateStart() // qmllint disable unqualified
                     firstDate: PromotionController.now()
                     lastDate: new Date(PromotionController.now().getTime() + 90 * 86400000)
                     onChanged: value => PromotionController.setDates(value, page.current.dateEnd())
@@ -195,7 +194,7 @@ RecordDetailsPage {
                     Layout.fillWidth: true
                     label: qsTr("End Date")
                     withTime: true
-                    date: page.current.dateEnd()
+                    date: page.current.dateEnd() // qmllint disable unqualified
                     firstDate: PromotionController.now()
                     lastDate: new Date(PromotionController.now().getTime() + 90 * 86400000)
                     onChanged: value => PromotionController.setDates(page.current.dateStart(), value)
@@ -210,12 +209,12 @@ RecordDetailsPage {
                     placeholderText: qsTr("Reduction")
                     // Written from the promotion only while nobody types in
                     // it, so that "12." can become "12.5".
-                    Component.onCompleted: reduction.text = String(page.current.reduction)
+                    Component.onCompleted: reduction.text = String(page.current.reduction) // qmllint disable unqualified
                     Connections {
                         target: PromotionController
                         function onPromotionChanged() {
                             if (!reduction.activeFocus)
-                                reduction.text = String(page.current.reduction)
+                                reduction.text = String(page.current.reduction) // qmllint disable unqualified
                         }
                     }
                     onTextEdited: {
@@ -231,38 +230,38 @@ RecordDetailsPage {
                 Button {
                     objectName: "promotionReductionAmount"
                     text: "Amount"
-                    highlighted: page.current.reductionType === "amount"
-                    onClicked: PromotionController.setReduction(page.current.reduction, "amount")
+                    highlighted: page.current.reductionType === "amount" // qmllint disable unqualified
+                    onClicked: PromotionController.setReduction(page.current.reduction, "amount") // qmllint disable unqualified
                 }
                 Button {
                     objectName: "promotionReductionPercentage"
                     text: "Percentage"
-                    highlighted: page.current.reductionType === "percentage"
-                    onClicked: PromotionController.setReduction(page.current.reduction, "percentage")
+                    highlighted: page.current.reductionType === "percentage" // qmllint disable unqualified
+                    onClicked: PromotionController.setReduction(page.current.reduction, "percentage") // qmllint disable unqualified
                 }
             }
             Switch {
                 objectName: "promotionFlash"
                 text: qsTr("Flash sale")
-                checked: page.current.isFlash
-                onToggled: PromotionController.setFlags(checked, page.current.onlyFollowers, page.current.onlyCustomers)
+                checked: page.current.isFlash // qmllint disable unqualified
+                onToggled: PromotionController.setFlags(checked, page.current.onlyFollowers, page.current.onlyCustomers) // qmllint disable unqualified
             }
             Switch {
                 objectName: "promotionCustomers"
                 text: qsTr("For customers only")
-                checked: page.current.onlyCustomers
-                onToggled: PromotionController.setFlags(page.current.isFlash, page.current.onlyFollowers, checked)
+                checked: page.current.onlyCustomers // qmllint disable unqualified
+                onToggled: PromotionController.setFlags(page.current.isFlash, page.current.onlyFollowers, checked) // qmllint disable unqualified
             }
             Switch {
                 objectName: "promotionFollowers"
                 text: qsTr("For followers only")
-                checked: page.current.onlyFollowers
-                onToggled: PromotionController.setFlags(page.current.isFlash, checked, page.current.onlyCustomers)
+                checked: page.current.onlyFollowers // qmllint disable unqualified
+                onToggled: PromotionController.setFlags(page.current.isFlash, checked, page.current.onlyCustomers) // qmllint disable unqualified
             }
             Switch {
                 objectName: "promotionStatus"
                 text: qsTr("Status")
-                checked: page.current.status > 0
+                checked: page.current.status > 0 // qmllint disable unqualified
                 onToggled: PromotionController.setStatus(checked)
             }
         }
@@ -298,6 +297,9 @@ RecordDetailsPage {
                     // Rows are kept while their count stays, so that a field
                     // being typed in keeps its focus; each reads its item afresh.
                     model: PromotionController.revision >= 0 ? PromotionController.shownCount() : 0
+                    // Unbound like the file's other components (Qt 6.4's loaders and sheets
+                    // cannot build bound ones), the linter cannot follow the file's ids into
+                    // these rows: those lines switch it off.
                     delegate: ColumnLayout {
                         id: itemRow
                         required property int index
@@ -305,7 +307,7 @@ RecordDetailsPage {
                             ? PromotionController.shownItemAt(itemRow.index) : PromotionController.shownItemAt(-1)
                         readonly property string key: itemRow.modelData.type + "_" + PromotionController.itemTypeIdOf(itemRow.modelData)
                         objectName: "promotionItem_" + itemRow.key
-                        width: itemRows.width
+                        width: itemRows.width // qmllint disable unqualified
                         spacing: 4
                         RowLayout {
                             Layout.fillWidth: true
@@ -441,20 +443,22 @@ RecordDetailsPage {
                     Layout.fillWidth: true
                     active: pickers.currentIndex === 0
                     visible: active
+                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                    // linter cannot follow the file's ids in here: those lines switch it off.
                     sourceComponent: SelectTilesWidget {
                         objectName: "promotionOffers"
                         kind: "sell"
                         searchPath: "/sells"
-                        query: ({ "shop_id": String(PromotionController.shopIdOf(page.current)), "per_page": "50",
+                        query: ({ "shop_id": String(PromotionController.shopIdOf(page.current)), "per_page": "50", // qmllint disable unqualified
                                   "my": "true" })
-                        pageSource: DataController.mode === 2 ? storedOffers : null
-                        filter: offers.filter
+                        pageSource: DataController.mode === 2 ? storedOffers : null // qmllint disable unqualified
+                        filter: offers.filter // qmllint disable unqualified
                         showLoadMore: true
                         canScan: true
-                        listHeight: addSheet.screenHeight * 0.65
+                        listHeight: addSheet.screenHeight * 0.65 // qmllint disable unqualified
                         items: PromotionController.heldOffers()
                         onDecoded: rows => PromotionController.keepOffers(rows)
-                        onScanRequested: offerScanner.open()
+                        onScanRequested: offerScanner.open() // qmllint disable unqualified
                         itemBuilder: ColumnLayout {
                             id: offer
                             required property sell record
@@ -490,17 +494,20 @@ RecordDetailsPage {
                             }
                             Repeater {
                                 model: offer.variants
+                                // Unbound like the file's other components (Qt 6.4's loaders and sheets
+                                // cannot build bound ones), the linter cannot follow the file's ids into
+                                // these rows: those lines switch it off.
                                 delegate: ItemDelegate {
                                     id: variantRow
                                     required property variant modelData
                                     required property int index
-                                    objectName: "promotionVariant_" + offer.index + "_" + variantRow.index
+                                    objectName: "promotionVariant_" + offer.index + "_" + variantRow.index // qmllint disable unqualified
                                     Layout.fillWidth: true
                                     leftPadding: 40
-                                    highlighted: PromotionController.revision >= 0 ? PromotionController.variantChosen(offer.record, variantRow.index) : false
+                                    highlighted: PromotionController.revision >= 0 ? PromotionController.variantChosen(offer.record, variantRow.index) : false // qmllint disable unqualified
                                     text: variantRow.modelData.name + "  "
-                                          + Helpers.formatPrice(offer.record.getCurrency(), variantRow.modelData.price)
-                                    onClicked: PromotionController.toggleVariant(offer.record, variantRow.index)
+                                          + Helpers.formatPrice(offer.record.getCurrency(), variantRow.modelData.price) // qmllint disable unqualified
+                                    onClicked: PromotionController.toggleVariant(offer.record, variantRow.index) // qmllint disable unqualified
                                 }
                             }
                         }

@@ -1,4 +1,3 @@
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -54,16 +53,18 @@ RecordDetailsPage {
         onClicked: sharePopup.open()
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     body: ColumnLayout {
         id: bodyColumn
         // The listings page's properties, read here: inside the slot, `page` is the slot's page.
-        readonly property var sellsProperties: ({ "promotionId": PromotionController.idOf(page.current),
+        readonly property var sellsProperties: ({ "promotionId": PromotionController.idOf(page.current), // qmllint disable unqualified
                                                   "promotion": page.current, "full": false,
                                                   "isChild": true, "params": page.routeParams })
         // Read here: inside the slot below, "page" is the slot's own page
         // (the listings), which tied the listings' height to itself.
-        readonly property real viewHeight: page.height
-        readonly property bool ended: page.phase === "ended"
+        readonly property real viewHeight: page.height // qmllint disable unqualified
+        readonly property bool ended: page.phase === "ended" // qmllint disable unqualified
         spacing: 8
         RowLayout {
             Layout.fillWidth: true
@@ -71,27 +72,27 @@ RecordDetailsPage {
             Label {
                 objectName: "promotionViewReduction"
                 Layout.fillWidth: true
-                text: "-" + page.current.reduction + (page.current.reductionType === "percentage" ? "%" : "")
+                text: "-" + page.current.reduction + (page.current.reductionType === "percentage" ? "%" : "") // qmllint disable unqualified
                 font.pixelSize: 20
                 font.bold: true
                 color: Material.color(Material.Red)
             }
             Label {
                 objectName: "promotionViewEnded"
-                visible: page.phase === "ended"
+                visible: page.phase === "ended" // qmllint disable unqualified
                 text: qsTr("This promotion has ended")
                 color: Material.color(Material.Red)
             }
             Label {
                 objectName: "promotionViewPhase"
-                visible: page.phase !== "ended"
-                text: page.phase === "upcoming" ? qsTr("Starts in") : qsTr("Ends in")
+                visible: page.phase !== "ended" // qmllint disable unqualified
+                text: page.phase === "upcoming" ? qsTr("Starts in") : qsTr("Ends in") // qmllint disable unqualified
             }
             CountdownWidget {
                 objectName: "promotionViewCountdown"
-                visible: page.phase !== "ended"
-                promotion: page.current
-                clock: page.clock
+                visible: page.phase !== "ended" // qmllint disable unqualified
+                promotion: page.current // qmllint disable unqualified
+                clock: page.clock // qmllint disable unqualified
                 strict: false
                 navigable: false
             }
@@ -100,36 +101,36 @@ RecordDetailsPage {
             Layout.fillWidth: true
             Layout.leftMargin: 12
             Layout.rightMargin: 12
-            visible: page.current.description.length > 0
-            text: page.current.description
+            visible: page.current.description.length > 0 // qmllint disable unqualified
+            text: page.current.description // qmllint disable unqualified
             wrapMode: Text.Wrap
         }
         // An ended promotion shows its banner, name and dates, and no offers.
         ColumnLayout {
             objectName: "promotionViewEndedPage"
-            visible: page.phase === "ended"
+            visible: page.phase === "ended" // qmllint disable unqualified
             Layout.fillWidth: true
             Layout.margins: 12
             spacing: 10
             ImageWidget {
                 objectName: "promotionViewBanner"
-                visible: page.current.photoUrl.length > 0
+                visible: page.current.photoUrl.length > 0 // qmllint disable unqualified
                 Layout.fillWidth: true
                 Layout.preferredHeight: 250
-                url: page.current.photoUrl
+                url: page.current.photoUrl // qmllint disable unqualified
                 zoomable: true
                 errorWidget: NotFoundWidget {}
             }
             Label {
                 Layout.alignment: Qt.AlignHCenter
-                text: page.current.name
+                text: page.current.name // qmllint disable unqualified
                 font.bold: true
                 font.pointSize: 16
             }
             Label {
                 objectName: "promotionViewDates"
                 Layout.alignment: Qt.AlignHCenter
-                text: Helpers.formatDateToLocale(page.current.dateStart(), LanguageService.language) + " - "
+                text: Helpers.formatDateToLocale(page.current.dateStart(), LanguageService.language) + " - " // qmllint disable unqualified
                       + Helpers.formatDateToLocale(page.current.dateEnd(), LanguageService.language)
             }
             Button {

@@ -10,11 +10,6 @@ import Quorvel.Returns
 import Quorvel.Promotions
 import Quorvel.Widgets
 
-// The list's rows are made by a view, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids into them.
-// qmllint disable unqualified
-
 // A shop's promotions: the search bar, the active filters, the count line
 // with the exports, one card per promotion and the next page at the end.
 // Above 720 px the cards stand beside the printer settings of promotions.
@@ -105,16 +100,20 @@ Page {
         sourceComponent: page.wide ? wideList : phoneList
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: wideList
         PromotionsDesktop {
-            shopId: page.shopId
-            onFilterAsked: filterSheet.open()
-            onExportAsked: exportSheet.openWith(PromotionController.getPromotionsUrl(page.shopId),
+            shopId: page.shopId // qmllint disable unqualified
+            onFilterAsked: filterSheet.open() // qmllint disable unqualified
+            onExportAsked: exportSheet.openWith(PromotionController.getPromotionsUrl(page.shopId), // qmllint disable unqualified
                                                 PromotionController.getPromotionsProductsUrl(page.shopId))
         }
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: phoneList
         ColumnLayout {
@@ -130,13 +129,13 @@ Page {
                     placeholderText: qsTr("Search...")
                     text: PromotionController.searchTerm
                     onTextEdited: PromotionController.searchTerm = search.text
-                    onAccepted: page.reload()
+                    onAccepted: page.reload() // qmllint disable unqualified
                 }
                 ToolButton {
                     objectName: "promotionsFilterButton"
                     text: "\u2637"
                     font.pixelSize: 20
-                    onClicked: filterSheet.open()
+                    onClicked: filterSheet.open() // qmllint disable unqualified
                 }
             }
             // The chosen statuses in their colours, then the date range
@@ -167,7 +166,7 @@ Page {
                     objectName: "promotionsExport"
                     text: "\u21C5 " + qsTr("Export")
                     Material.foreground: Material.Blue
-                    onClicked: exportSheet.openWith(PromotionController.getPromotionsUrl(page.shopId),
+                    onClicked: exportSheet.openWith(PromotionController.getPromotionsUrl(page.shopId), // qmllint disable unqualified
                                                     PromotionController.getPromotionsProductsUrl(page.shopId))
                 }
             }
@@ -180,26 +179,31 @@ Page {
                 clip: true
                 model: PromotionController.promotions
                 spacing: 8
+                // Unbound like the file's other components (Qt 6.4's loaders and sheets
+                // cannot build bound ones), the linter cannot follow the file's ids into
+                // these rows: those lines switch it off.
                 delegate: PromotionShopWidget {
                     x: 8
-                    width: list.width - 16
+                    width: list.width - 16 // qmllint disable unqualified
                     onEditAsked: r => page.edit(r)
                     onDeleteAsked: r => {
                         confirm.promotionId = r.id
                         confirm.open()
                     }
                 }
+                // Unbound (Qt 6.4's views cannot build bound headers and footers), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 footer: Item {
-                    width: list.width
+                    width: list.width // qmllint disable unqualified
                     height: 70
                 }
                 onMovementEnded: {
                     if (list.atYEnd && list.count > 0 && !PromotionController.loading)
-                        PromotionController.more(page.shopId)
+                        PromotionController.more(page.shopId) // qmllint disable unqualified
                 }
                 onDragEnded: {
                     if (list.contentY < list.originY - 64)
-                        page.reload()
+                        page.reload() // qmllint disable unqualified
                 }
             }
         }

@@ -9,11 +9,6 @@ import Quorvel.Promotions
 import Quorvel.Returns
 import Quorvel.Widgets
 
-// The cells are made by the table's views, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids into them.
-// qmllint disable unqualified
-
 // The wide promotion list: the search row with the scanner, the filters and
 // "Search", the count and the exports above the paged promotion table, with
 // a menu and an items panel per row and a countdown to each promotion's
@@ -146,11 +141,13 @@ Item {
             }
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: timeCell
         TableCell {
             id: time
-            readonly property promotion record: promotions.rowPromotion(time.row)
+            readonly property promotion record: promotions.rowPromotion(time.row) // qmllint disable unqualified
             readonly property double recordId: PromotionController.idOf(time.record)
             // A countdown counts to the moment of the promotion it started
             // with: it is made anew for each promotion the cell shows.
@@ -165,8 +162,8 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 active: false
                 sourceComponent: CountdownWidget {
-                    objectName: "promotionTime_" + time.row
-                    promotion: time.record
+                    objectName: "promotionTime_" + time.row // qmllint disable unqualified
+                    promotion: time.record // qmllint disable unqualified
                     strict: false
                 }
             }
@@ -189,24 +186,26 @@ Item {
         property int row: -1
         readonly property promotion record: promotions.rowPromotion(itemsSheet.row)
         initialChildSize: 0.7
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             ColumnLayout {
                 id: itemsColumn
-                readonly property var items: promotions.rowItems(itemsSheet.row, search.text)
+                readonly property var items: promotions.rowItems(itemsSheet.row, search.text) // qmllint disable unqualified
                 spacing: 4
                 ItemDelegate {
                     objectName: "promotionItemsHeader"
                     Layout.fillWidth: true
                     visible: itemsColumn.items.length > 0
-                    onClicked: desktop.view(itemsSheet.record)
+                    onClicked: desktop.view(itemsSheet.record) // qmllint disable unqualified
                     contentItem: RowLayout {
                         Label {
                             Layout.fillWidth: true
-                            text: "#" + PromotionController.idOf(itemsSheet.record)
+                            text: "#" + PromotionController.idOf(itemsSheet.record) // qmllint disable unqualified
                             font.bold: true
                         }
                         Label {
-                            text: promotions.rowPeriod(itemsSheet.row)
+                            text: promotions.rowPeriod(itemsSheet.row) // qmllint disable unqualified
                             color: "grey"
                             font.pixelSize: 12
                         }
@@ -214,6 +213,9 @@ Item {
                 }
                 Repeater {
                     model: itemsColumn.items
+                    // Unbound like the file's other components (Qt 6.4's loaders and sheets
+                    // cannot build bound ones), the linter cannot follow the file's ids into
+                    // these rows: those lines switch it off.
                     delegate: RowLayout {
                         id: itemRow
                         required property promotionProduct modelData
@@ -234,7 +236,7 @@ Item {
                             elide: Text.ElideRight
                         }
                         Label {
-                            text: promotions.reductionText(itemRow.modelData.reduction)
+                            text: promotions.reductionText(itemRow.modelData.reduction) // qmllint disable unqualified
                         }
                     }
                 }

@@ -7,11 +7,6 @@ import Quorvel.Promotions
 import Quorvel.Records
 import Quorvel.Widgets
 
-// The filter sheet's body is made by the sheet's loader, which on this Qt
-// cannot make components bound to the file; unbound, the linter cannot
-// follow the file's ids into it.
-// qmllint disable unqualified
-
 // A shop's promotions as visitors see them: the search field and one strip
 // of offers per running promotion, with its countdown and its page behind
 // "See all". The list is its own, not the owner's: nothing the owner
@@ -111,14 +106,19 @@ ColumnLayout {
         Layout.fillHeight: true
         clip: true
         model: running.promotions
+        // Unbound like the file's other components (Qt 6.4's loaders and sheets
+        // cannot build bound ones), the linter cannot follow the file's ids into
+        // these rows: those lines switch it off.
         delegate: PromotionSellsPreviewWidget {
             required property promotion record
-            width: list.width
+            width: list.width // qmllint disable unqualified
             promotion: record
             type: ""
         }
+        // Unbound (Qt 6.4's views cannot build bound headers and footers), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         footer: Item {
-            width: list.width
+            width: list.width // qmllint disable unqualified
             height: 70
         }
         onMovementEnded: {
@@ -145,6 +145,8 @@ ColumnLayout {
         initialChildSize: 0.9
         onResetClicked: running.reset()
         onApplyClicked: running.load()
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         body: RowLayout {
             spacing: 10
             DateFieldWidget {
@@ -152,7 +154,7 @@ ColumnLayout {
                 Layout.fillWidth: true
                 Layout.margins: 12
                 label: qsTr("Date start")
-                date: running.dateStart
+                date: running.dateStart // qmllint disable unqualified
                 onChanged: value => {
                     running.filterByDate = true
                     running.dateStart = value
@@ -163,7 +165,7 @@ ColumnLayout {
                 Layout.fillWidth: true
                 Layout.margins: 12
                 label: qsTr("Date end")
-                date: running.dateEnd
+                date: running.dateEnd // qmllint disable unqualified
                 onChanged: value => {
                     running.filterByDate = true
                     running.dateEnd = value

@@ -3,11 +3,6 @@ import Quorvel.Controllers
 import Quorvel.Returns
 import Quorvel.Widgets
 
-// The body is made by a loader, which on this Qt cannot make components
-// bound to the file; unbound, the linter cannot follow the file's ids into
-// it.
-// qmllint disable unqualified
-
 // The purchases filter sheet: the two dates, then the status, supplier,
 // creator, validator and product pickers (a product offer unfolds its
 // variants). The choices go straight into the purchases controller; "Show
@@ -27,10 +22,12 @@ FilterSheet {
         filters.applied()
     }
     onApplyClicked: filters.applied()
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     body: WorkflowFilterChoices {
         namePrefix: "purchase"
         controller: PurchaseController
         statusTable: SettingController.purchaseStatuses
-        shopId: filters.shopId
+        shopId: filters.shopId // qmllint disable unqualified
     }
 }

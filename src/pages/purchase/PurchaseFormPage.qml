@@ -10,11 +10,6 @@ import Quorvel.Returns
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The body, the sheets and the rows are made by loaders and views, which on
-// this Qt cannot make components bound to the file; unbound, the linter
-// cannot follow the file's ids into them.
-// qmllint disable unqualified
-
 // The purchase being written, the one the purchases controller holds (its
 // opener made it current; the route's id is not read): its lines, found by
 // the line search, edited in place, taken from the shop's offers and their
@@ -79,8 +74,10 @@ RecordFormPage {
         }
     ]
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     body: GridLayout {
-        columns: page.narrow ? 1 : 2
+        columns: page.narrow ? 1 : 2 // qmllint disable unqualified
         columnSpacing: 20
         rowSpacing: 12
 
@@ -98,43 +95,46 @@ RecordFormPage {
                 text: PurchaseController.lineSearch
                 onTextEdited: PurchaseController.lineSearch = text
             }
+            // Unbound like the file's other components (Qt 6.4's loaders and sheets
+            // cannot build bound ones), the linter cannot follow the file's ids into
+            // these rows: those lines switch it off.
             Repeater {
-                model: page.shownLines.length
+                model: page.shownLines.length // qmllint disable unqualified
                 delegate: Loader {
                     id: slot
                     required property int index
-                    readonly property int lineIndex: Number(page.shownLines[slot.index])
-                    readonly property purchaseProduct line: PurchaseController.lineAt(page.current, slot.lineIndex)
+                    readonly property int lineIndex: Number(page.shownLines[slot.index]) // qmllint disable unqualified
+                    readonly property purchaseProduct line: PurchaseController.lineAt(page.current, slot.lineIndex) // qmllint disable unqualified
                     Layout.fillWidth: true
                     sourceComponent: PurchaseController.isFreeLine(slot.line) ? freeRow : catalogueRow
                     Component {
                         id: freeRow
                         PurchaseProductEmptyWidget {
-                            index: slot.lineIndex
-                            line: slot.line
-                            record: page.current
+                            index: slot.lineIndex // qmllint disable unqualified
+                            line: slot.line // qmllint disable unqualified
+                            record: page.current // qmllint disable unqualified
                         }
                     }
                     Component {
                         id: catalogueRow
                         PurchaseLineRow {
-                            index: slot.lineIndex
-                            line: slot.line
-                            record: page.current
+                            index: slot.lineIndex // qmllint disable unqualified
+                            line: slot.line // qmllint disable unqualified
+                            record: page.current // qmllint disable unqualified
                         }
                     }
                 }
             }
             Button {
                 objectName: "purchaseFormNewItem"
-                visible: page.editable
+                visible: page.editable // qmllint disable unqualified
                 highlighted: true
                 text: qsTr("Add new item")
                 onClicked: PurchaseController.addFreeLine()
             }
             ActionsBar {
                 Layout.fillWidth: true
-                visible: page.narrow && PurchaseController.can("create")
+                visible: page.narrow && PurchaseController.can("create") // qmllint disable unqualified
                 namePrefix: "purchaseFormBottom"
             }
         }
@@ -143,12 +143,14 @@ RecordFormPage {
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             Layout.alignment: Qt.AlignTop
-            active: !page.narrow
+            active: !page.narrow // qmllint disable unqualified
             visible: active
-            sourceComponent: details
+            sourceComponent: details // qmllint disable unqualified
         }
     }
 
+    // The file's ids reach this inline component only at run time (Qt 6.4's
+    // linter does not follow them into it): those lines switch it off.
     // The total, and while the purchase is not validated "Add item".
     component ActionsBar: ColumnLayout {
         id: bar
@@ -163,18 +165,18 @@ RecordFormPage {
             }
             Label {
                 objectName: bar.namePrefix + "Total"
-                text: PurchaseController.priceText(page.current, page.current.totalAmount)
+                text: PurchaseController.priceText(page.current, page.current.totalAmount) // qmllint disable unqualified
                 font.bold: true
             }
         }
         Button {
             objectName: bar.namePrefix + "AddItem"
             Layout.fillWidth: true
-            visible: page.editable
+            visible: page.editable // qmllint disable unqualified
             text: qsTr("Add item")
             Material.background: Material.Pink
             Material.foreground: "white"
-            onClicked: offerPicker.open()
+            onClicked: offerPicker.open() // qmllint disable unqualified
         }
     }
 
@@ -203,6 +205,8 @@ RecordFormPage {
         }
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: details
         ColumnLayout {
@@ -217,15 +221,15 @@ RecordFormPage {
             ItemDelegate {
                 objectName: "purchaseFormSupplier"
                 Layout.fillWidth: true
-                text: (page.current.getTitle().length > 0 ? page.current.getTitle() : qsTr("Select supplier")) + "\n"
+                text: (page.current.getTitle().length > 0 ? page.current.getTitle() : qsTr("Select supplier")) + "\n" // qmllint disable unqualified
                       + (page.current.getSubTitle().length > 0 ? page.current.getSubTitle()
                                                                : qsTr("Tap here to select an existing supplier"))
-                onClicked: supplierChooser.open()
+                onClicked: supplierChooser.open() // qmllint disable unqualified
                 Button {
                     objectName: "purchaseFormRemoveSupplier"
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: PurchaseController.hasPickedSupplier(page.current)
+                    visible: PurchaseController.hasPickedSupplier(page.current) // qmllint disable unqualified
                     flat: true
                     text: qsTr("Remove")
                     onClicked: PurchaseController.removeSupplier()
@@ -235,7 +239,7 @@ RecordFormPage {
             Section {
                 namePrefix: "purchaseFormNewSupplier"
                 Layout.fillWidth: true
-                visible: !PurchaseController.hasPickedSupplier(page.current)
+                visible: !PurchaseController.hasPickedSupplier(page.current) // qmllint disable unqualified
                 title: qsTr("New Supplier")
                 subtitle: qsTr("Tap here to add a new supplier")
                 GridLayout {
@@ -246,7 +250,7 @@ RecordFormPage {
                         objectName: "purchaseSupplierName"
                         Layout.fillWidth: true
                         placeholderText: qsTr("Supplier name")
-                        text: PurchaseController.supplierName(page.current)
+                        text: PurchaseController.supplierName(page.current) // qmllint disable unqualified
                         onTextEdited: PurchaseController.setSupplierField("name", text)
                     }
                     TextField {
@@ -275,7 +279,7 @@ RecordFormPage {
                 Layout.fillWidth: true
                 title: qsTr("Purchase Details")
                 subtitle: qsTr("Tap here to edit purchase details")
-                open: PurchaseController.serverIdOf(page.current) === 0
+                open: PurchaseController.serverIdOf(page.current) === 0 // qmllint disable unqualified
                 RowLayout {
                     Layout.fillWidth: true
                     spacing: 12
@@ -283,7 +287,7 @@ RecordFormPage {
                         objectName: "purchaseFormPurchaseDate"
                         Layout.fillWidth: true
                         label: qsTr("Purchase Date")
-                        date: PurchaseController.purchaseDateOf(page.current)
+                        date: PurchaseController.purchaseDateOf(page.current) // qmllint disable unqualified
                         firstDate: new Date(new Date(Date.now() - 18250 * 86400000).getFullYear(), 0, 1)
                         lastDate: new Date()
                         onChanged: value => PurchaseController.setPurchaseDate(value)
@@ -292,7 +296,7 @@ RecordFormPage {
                         objectName: "purchaseFormDeliveryDate"
                         Layout.fillWidth: true
                         label: qsTr("Delivery Date")
-                        date: PurchaseController.deliveryDateOf(page.current)
+                        date: PurchaseController.deliveryDateOf(page.current) // qmllint disable unqualified
                         firstDate: new Date(new Date(Date.now() - 18250 * 86400000).getFullYear(), 0, 1)
                         lastDate: new Date()
                         onChanged: value => PurchaseController.setDeliveryDate(value)
@@ -301,16 +305,16 @@ RecordFormPage {
                 TextField {
                     objectName: "purchaseFormReference"
                     Layout.fillWidth: true
-                    placeholderText: page.current.reference
-                    readOnly: PurchaseController.hasId(page.current)
+                    placeholderText: page.current.reference // qmllint disable unqualified
+                    readOnly: PurchaseController.hasId(page.current) // qmllint disable unqualified
                     onTextEdited: PurchaseController.setReference(text)
                 }
                 TextArea {
                     objectName: "purchaseFormDescription"
                     Layout.fillWidth: true
                     placeholderText: qsTr("Description")
-                    text: page.current.description
-                    readOnly: PurchaseController.statusOf(page.current) > 0
+                    text: page.current.description // qmllint disable unqualified
+                    readOnly: PurchaseController.statusOf(page.current) > 0 // qmllint disable unqualified
                     onEditingFinished: PurchaseController.setDescription(text)
                 }
             }
@@ -320,16 +324,16 @@ RecordFormPage {
                 Layout.fillWidth: true
                 title: qsTr("Purchase Receipts")
                 subtitle: qsTr("Tap here to add images of purchase receipts")
-                open: PurchaseController.serverIdOf(page.current) > 0
+                open: PurchaseController.serverIdOf(page.current) > 0 // qmllint disable unqualified
                       && PurchaseController.photosOf(page.current).length === 0
                 PhotosManagerWidget {
                     objectName: "purchaseFormPhotos"
                     Layout.fillWidth: true
-                    photos: PurchaseController.photosOf(page.current)
+                    photos: PurchaseController.photosOf(page.current) // qmllint disable unqualified
                     tileWidth: 180
                     tileHeight: 180
                     withVideos: false
-                    canEdit: PurchaseController.statusOf(page.current) < 3 && PurchaseController.can("process")
+                    canEdit: PurchaseController.statusOf(page.current) < 3 && PurchaseController.can("process") // qmllint disable unqualified
                     onChanged: photos => PurchaseController.setPhotos(photos)
                 }
             }

@@ -8,11 +8,6 @@ import Quorvel.Records
 import Quorvel.Returns
 import Quorvel.Widgets
 
-// The body is made by a loader, which on this Qt cannot make components
-// bound to the file; unbound, the linter cannot follow the file's ids into
-// it.
-// qmllint disable unqualified
-
 // The page of one purchase, by its server id or, never sent, its reference:
 // a waiting mark until it comes, "Purchase not found" when it cannot be
 // had, else its card unfolded and its receipt photos; at the bottom its
@@ -62,13 +57,15 @@ RecordDetailsPage {
         }
     ]
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     body: ColumnLayout {
         spacing: 12
         PurchaseShopWidget {
             objectName: "purchasePageCard"
             Layout.fillWidth: true
             Layout.margins: 8
-            record: page.current
+            record: page.current // qmllint disable unqualified
             expanded: true
             showLinks: false
         }
@@ -81,7 +78,7 @@ RecordDetailsPage {
             objectName: "purchasePagePhotos"
             Layout.fillWidth: true
             Layout.leftMargin: 8
-            photos: PurchaseController.photosOf(page.current)
+            photos: PurchaseController.photosOf(page.current) // qmllint disable unqualified
             tileWidth: 180
             tileHeight: 180
             canEdit: false
@@ -104,6 +101,9 @@ RecordDetailsPage {
                        ? [{ "name": "purchasePageFee", "label": qsTr("Delivery fee"), "amount": PurchaseController.transportOf(page.current) },
                           { "name": "purchasePageSubTotal", "label": qsTr("Sub Total"), "amount": page.current.total }]
                        : []
+                // Unbound like the file's other components (Qt 6.4's loaders and sheets
+                // cannot build bound ones), the linter cannot follow the file's ids into
+                // these rows: those lines switch it off.
                 delegate: RowLayout {
                     id: amountRow
                     required property var modelData
@@ -116,7 +116,7 @@ RecordDetailsPage {
                     }
                     Label {
                         objectName: amountRow.modelData.name
-                        text: PurchaseController.priceText(page.current, amountRow.modelData.amount)
+                        text: PurchaseController.priceText(page.current, amountRow.modelData.amount) // qmllint disable unqualified
                         font.bold: true
                         font.pixelSize: 16
                     }

@@ -10,11 +10,6 @@ import Quorvel.Purchases
 import Quorvel.Returns
 import Quorvel.Widgets
 
-// The list's header and rows are made by a view, which on this Qt cannot
-// make components bound to the file; unbound, the linter cannot follow the
-// file's ids into them.
-// qmllint disable unqualified
-
 // A shop's purchases from suppliers. On wide windows and tablets held
 // sideways, the wide table beside its panel; otherwise the search bar with
 // its scanner, the purchase figures, the statistics, the active filters, the
@@ -115,10 +110,12 @@ Page {
         objectName: "purchasesDesktopSlot"
         anchors.fill: parent
         active: page.wide
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         sourceComponent: PurchasesDesktop {
-            shopId: page.shopId
-            onFilterAsked: filterSheet.open()
-            onExportAsked: exportSheet.openWith(PurchaseController.getPurchasesUrl(page.shopId),
+            shopId: page.shopId // qmllint disable unqualified
+            onFilterAsked: filterSheet.open() // qmllint disable unqualified
+            onExportAsked: exportSheet.openWith(PurchaseController.getPurchasesUrl(page.shopId), // qmllint disable unqualified
                                                 PurchaseController.getPurchasesProductsUrl(page.shopId))
         }
     }
@@ -162,23 +159,25 @@ Page {
             spacing: 8
             boundsBehavior: Flickable.DragOverBounds
 
+            // Unbound (Qt 6.4's views cannot build bound headers and footers), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             header: ColumnLayout {
-                width: list.width
+                width: list.width // qmllint disable unqualified
                 spacing: 8
 
                 ShopPurchaseDashboardCards {
                     objectName: "purchasesFigures"
                     Layout.fillWidth: true
                     Layout.margins: 12
-                    visible: page.shopId >= 1 && PurchaseController.search.length === 0
+                    visible: page.shopId >= 1 && PurchaseController.search.length === 0 // qmllint disable unqualified
                 }
                 WorkflowStatistics {
                     objectName: "purchasesStatistics"
                     Layout.fillWidth: true
                     Layout.preferredHeight: 250
-                    visible: page.shopId >= 1 && PurchaseController.search.length === 0
+                    visible: page.shopId >= 1 && PurchaseController.search.length === 0 // qmllint disable unqualified
                     charts: PurchaseController.tabs()
-                    shopId: page.shopId
+                    shopId: page.shopId // qmllint disable unqualified
                     source: PurchaseController
                 }
                 ChipRow {
@@ -201,13 +200,13 @@ Page {
                         objectName: "purchasesCount"
                         Layout.fillWidth: true
                         text: Translator.fillText(qsTr("Total: @count/@total"),
-                                                  { "count": list.count, "total": Math.max(list.count, PurchaseController.shownTotal) })
+                                                  { "count": list.count, "total": Math.max(list.count, PurchaseController.shownTotal) }) // qmllint disable unqualified
                     }
                     ToolButton {
                         objectName: "purchasesExport"
                         text: "\u21C5 " + qsTr("Export")
                         Material.foreground: Material.Blue
-                        onClicked: exportSheet.openWith(PurchaseController.getPurchasesUrl(page.shopId),
+                        onClicked: exportSheet.openWith(PurchaseController.getPurchasesUrl(page.shopId), // qmllint disable unqualified
                                                         PurchaseController.getPurchasesProductsUrl(page.shopId))
                     }
                     Label {
@@ -219,15 +218,20 @@ Page {
                 }
             }
 
+            // Unbound like the file's other components (Qt 6.4's loaders and sheets
+            // cannot build bound ones), the linter cannot follow the file's ids into
+            // these rows: those lines switch it off.
             delegate: PurchaseListTile {
                 x: 8
-                width: list.width - 16
+                width: list.width - 16 // qmllint disable unqualified
                 onStepAsked: r => page.ask("step", r)
                 onCancelAsked: r => page.ask("cancel", r)
             }
 
+            // Unbound (Qt 6.4's views cannot build bound headers and footers), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             footer: Item {
-                width: list.width
+                width: list.width // qmllint disable unqualified
                 height: 70
             }
 

@@ -9,11 +9,6 @@ import Quorvel.Purchases
 import Quorvel.Returns
 import Quorvel.Widgets
 
-// The cells and the sheets' contents are made by views and loaders, which
-// on this Qt cannot make components bound to the file; unbound, the linter
-// cannot follow the file's ids into them.
-// qmllint disable unqualified
-
 // The wide purchase list: on the left, in a card, the search row, the
 // shop's purchase figures, the active filters and the statistics; on the
 // right the paged purchase table with its count, exports and a menu per
@@ -220,6 +215,8 @@ Item {
             onCountTapped: row => desktop.showLines(row)
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     // The supplies received against the purchase, and a new one while it
     // is validated and the member may take supplies in.
     Component {
@@ -227,7 +224,7 @@ Item {
         MenuCountCell {
             menuName: "suppliesMenuButton_"
             countName: "rowSupplies_"
-            menuShown: purchases.supplyActions(row).length > 0
+            menuShown: purchases.supplyActions(row).length > 0 // qmllint disable unqualified
             onMenuAsked: row => rowMenu.openFor(row, purchases.supplyActions(row))
             onCountTapped: row => desktop.showSupplies(row)
         }
@@ -267,16 +264,21 @@ Item {
         property var lines: []
         showTop: false
         initialChildSize: 0.7
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             ColumnLayout {
                 spacing: 4
                 Label {
                     Layout.leftMargin: 12
-                    text: "#" + linesSheet.record.reference
+                    text: "#" + linesSheet.record.reference // qmllint disable unqualified
                     font.bold: true
                 }
+                // Unbound like the file's other components (Qt 6.4's loaders and sheets
+                // cannot build bound ones), the linter cannot follow the file's ids into
+                // these rows: those lines switch it off.
                 Repeater {
-                    model: linesSheet.lines
+                    model: linesSheet.lines // qmllint disable unqualified
                     delegate: RowLayout {
                         id: line
                         required property purchaseProduct modelData
@@ -289,7 +291,7 @@ Item {
                             elide: Text.ElideRight
                         }
                         Label {
-                            text: PurchaseController.lineText(linesSheet.record, line.modelData)
+                            text: PurchaseController.lineText(linesSheet.record, line.modelData) // qmllint disable unqualified
                         }
                     }
                 }
@@ -306,8 +308,11 @@ Item {
         content: Component {
             ColumnLayout {
                 spacing: 4
+                // Unbound like the file's other components (Qt 6.4's loaders and sheets
+                // cannot build bound ones), the linter cannot follow the file's ids into
+                // these rows: those lines switch it off.
                 Repeater {
-                    model: suppliesSheet.supplies
+                    model: suppliesSheet.supplies // qmllint disable unqualified
                     // The supply card is of the supplies' module, which
                     // itself reads this one's: made from its file.
                     delegate: Loader {
@@ -324,10 +329,10 @@ Item {
                             target: supplyCard.item
                             ignoreUnknownSignals: true
                             function onStepAsked(r) {
-                                desktop.askSupply("step", r)
+                                desktop.askSupply("step", r) // qmllint disable unqualified
                             }
                             function onCancelAsked(r) {
-                                desktop.askSupply("cancel", r)
+                                desktop.askSupply("cancel", r) // qmllint disable unqualified
                             }
                         }
                     }

@@ -2,11 +2,6 @@ import QtQuick
 import Quorvel.Controllers
 import Quorvel.Widgets
 
-// The body is made by a loader, which on this Qt cannot make components
-// bound to the file; unbound, the linter cannot follow the file's ids into
-// it.
-// qmllint disable unqualified
-
 // The returns filter sheet: the two dates, then the status, branch,
 // customer, creator, validator and stock pickers. The choices go straight
 // into the returns controller; "Show Result" and "Reset" (which keeps the
@@ -25,10 +20,12 @@ FilterSheet {
         filters.applied()
     }
     onApplyClicked: filters.applied()
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     body: WorkflowFilterChoices {
         namePrefix: "return"
         controller: ReturnController
         statusTable: SettingController.returnStatuses
-        shopId: filters.shopId
+        shopId: filters.shopId // qmllint disable unqualified
     }
 }

@@ -8,11 +8,6 @@ import Quorvel.Records
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The body and the order picker are made by loaders and views, which on this
-// Qt cannot make components bound to the file; unbound, the linter cannot
-// follow the file's ids into them.
-// qmllint disable unqualified
-
 // The return being written, one layout at every width: the order it is
 // taken against, the order's lines (each toggled or scanned in, its
 // quantity between 0 and what was ordered), the reason, the action and the
@@ -95,29 +90,31 @@ RecordFormPage {
         }
     ]
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     body: ColumnLayout {
         spacing: 12
 
         Label {
             Layout.topMargin: 12
             Layout.leftMargin: 12
-            text: page.editable ? qsTr("Select an order") : qsTr("Order")
+            text: page.editable ? qsTr("Select an order") : qsTr("Order") // qmllint disable unqualified
             font.bold: true
         }
         ItemDelegate {
             objectName: "returnFormOrder"
-            visible: page.editable
+            visible: page.editable // qmllint disable unqualified
             Layout.fillWidth: true
-            text: ReturnController.orderReference(page.current).length > 0
+            text: ReturnController.orderReference(page.current).length > 0 // qmllint disable unqualified
                   ? qsTr("Ref: #") + ReturnController.orderReference(page.current)
                   : qsTr("Tap here to select the order of this return")
-            onClicked: orderPicker.open()
+            onClicked: orderPicker.open() // qmllint disable unqualified
         }
         Label {
             objectName: "returnFormOrderShown"
-            visible: !page.editable
+            visible: !page.editable // qmllint disable unqualified
             Layout.leftMargin: 12
-            text: qsTr("Ref: #") + ReturnController.orderReference(page.current)
+            text: qsTr("Ref: #") + ReturnController.orderReference(page.current) // qmllint disable unqualified
         }
 
         // The order's own card, made from the orders' module, which reaches
@@ -127,7 +124,7 @@ RecordFormPage {
             Layout.fillWidth: true
             Layout.leftMargin: 8
             Layout.rightMargin: 8
-            active: ReturnController.orderReference(page.current).length > 0
+            active: ReturnController.orderReference(page.current).length > 0 // qmllint disable unqualified
             visible: active
             source: "qrc:/Quorvel/Orders/widgets/OrderShopWidget.qml"
             onLoaded: {
@@ -147,40 +144,43 @@ RecordFormPage {
             }
             ToolButton {
                 objectName: "returnFormScan"
-                visible: page.editable
+                visible: page.editable // qmllint disable unqualified
                 contentItem: Icon {
                     name: "qr"
                     color: Themes.primary
                 }
-                onClicked: scanner.open()
+                onClicked: scanner.open() // qmllint disable unqualified
             }
             // Lines are added while the return has its order and is not
             // validated yet.
             Button {
                 objectName: "returnFormAddItem"
-                visible: ReturnController.orderReference(page.current).length > 0
+                visible: ReturnController.orderReference(page.current).length > 0 // qmllint disable unqualified
                          && ReturnController.statusOf(page.current) < ReturnStatus.Validated
                 flat: true
                 text: qsTr("Add item")
-                onClicked: linePicker.open()
+                onClicked: linePicker.open() // qmllint disable unqualified
             }
         }
+        // Unbound like the file's other components (Qt 6.4's loaders and sheets
+        // cannot build bound ones), the linter cannot follow the file's ids into
+        // these rows: those lines switch it off.
         Repeater {
-            model: page.orderLines.length
+            model: page.orderLines.length // qmllint disable unqualified
             delegate: RowLayout {
                 id: row
                 required property int index
-                readonly property orderProduct line: page.orderLines[row.index]
-                readonly property bool chosen: ReturnController.lineChosen(page.current, row.index)
+                readonly property orderProduct line: page.orderLines[row.index] // qmllint disable unqualified
+                readonly property bool chosen: ReturnController.lineChosen(page.current, row.index) // qmllint disable unqualified
                 objectName: "returnLine_" + row.index
                 // Once validated, the lines returned and nothing to choose.
-                visible: page.editable || row.chosen
+                visible: page.editable || row.chosen // qmllint disable unqualified
                 Layout.fillWidth: true
                 Layout.leftMargin: 12
                 Layout.rightMargin: 12
                 CheckBox {
                     objectName: "returnLineToggle_" + row.index
-                    visible: page.editable
+                    visible: page.editable // qmllint disable unqualified
                     checked: row.chosen
                     onToggled: ReturnController.toggleLine(row.index)
                 }
@@ -191,15 +191,15 @@ RecordFormPage {
                 }
                 Label {
                     objectName: "returnLineQuantityShown_" + row.index
-                    visible: row.chosen && !page.editable
-                    text: String(ReturnController.lineQuantity(page.current, row.index))
+                    visible: row.chosen && !page.editable // qmllint disable unqualified
+                    text: String(ReturnController.lineQuantity(page.current, row.index)) // qmllint disable unqualified
                 }
                 SpinBox {
                     objectName: "returnLineQuantity_" + row.index
-                    visible: row.chosen && page.editable
+                    visible: row.chosen && page.editable // qmllint disable unqualified
                     from: 0
-                    to: ReturnController.orderedQuantity(page.current, row.index)
-                    value: ReturnController.lineQuantity(page.current, row.index)
+                    to: ReturnController.orderedQuantity(page.current, row.index) // qmllint disable unqualified
+                    value: ReturnController.lineQuantity(page.current, row.index) // qmllint disable unqualified
                     editable: true
                     onValueModified: ReturnController.setLineQuantity(row.index, value)
                 }
@@ -213,13 +213,13 @@ RecordFormPage {
         }
         Label {
             objectName: "returnFormReasonShown"
-            visible: !page.editable
+            visible: !page.editable // qmllint disable unqualified
             Layout.leftMargin: 12
-            text: ReturnController.reasonText(page.current.reasonId)
+            text: ReturnController.reasonText(page.current.reasonId) // qmllint disable unqualified
         }
         ComboBox {
             objectName: "returnFormReason"
-            visible: page.editable
+            visible: page.editable // qmllint disable unqualified
             Layout.fillWidth: true
             Layout.leftMargin: 12
             Layout.rightMargin: 12
@@ -231,7 +231,7 @@ RecordFormPage {
                 width: ListView.view ? ListView.view.width : implicitWidth
                 text: modelData.label
             }
-            displayText: page.current.reasonId > 0 ? ReturnController.reasonText(page.current.reasonId)
+            displayText: page.current.reasonId > 0 ? ReturnController.reasonText(page.current.reasonId) // qmllint disable unqualified
                                                    : qsTr("Tap here to select a reason to take")
             onActivated: index => ReturnController.setReason(Number(SettingController.returnReasons[index].id))
         }
@@ -242,13 +242,13 @@ RecordFormPage {
         }
         Label {
             objectName: "returnFormActionShown"
-            visible: !page.editable
+            visible: !page.editable // qmllint disable unqualified
             Layout.leftMargin: 12
-            text: ReturnController.actionText(page.current.actionId)
+            text: ReturnController.actionText(page.current.actionId) // qmllint disable unqualified
         }
         ComboBox {
             objectName: "returnFormAction"
-            visible: page.editable
+            visible: page.editable // qmllint disable unqualified
             Layout.fillWidth: true
             Layout.leftMargin: 12
             Layout.rightMargin: 12
@@ -260,7 +260,7 @@ RecordFormPage {
                 width: ListView.view ? ListView.view.width : implicitWidth
                 text: modelData.label
             }
-            displayText: page.current.actionId > 0 ? ReturnController.actionText(page.current.actionId)
+            displayText: page.current.actionId > 0 ? ReturnController.actionText(page.current.actionId) // qmllint disable unqualified
                                                    : qsTr("Tap here to select an action to take")
             onActivated: index => ReturnController.setReturnAction(Number(SettingController.returnActions[index].id))
         }
@@ -272,7 +272,7 @@ RecordFormPage {
             Layout.rightMargin: 12
             label: qsTr("Date created")
             withTime: false
-            date: ReturnController.createdAtDate(page.current)
+            date: ReturnController.createdAtDate(page.current) // qmllint disable unqualified
             firstDate: new Date(new Date(Date.now() - 18250 * 86400000).getFullYear(), 0, 1)
             lastDate: new Date()
             onChanged: value => ReturnController.setCreatedDate(value)
@@ -283,10 +283,10 @@ RecordFormPage {
             Layout.leftMargin: 12
             Layout.rightMargin: 12
             placeholderText: qsTr("Description")
-            readOnly: !page.editable
-            text: page.current.description
+            readOnly: !page.editable // qmllint disable unqualified
+            text: page.current.description // qmllint disable unqualified
             onTextChanged: {
-                if (text !== page.current.description)
+                if (text !== page.current.description) // qmllint disable unqualified
                     ReturnController.setDescription(text)
             }
         }
@@ -299,14 +299,14 @@ RecordFormPage {
             Layout.rightMargin: 12
             title: qsTr("Return Receipts or Images")
             subtitle: qsTr("Tap here to add images of return receipts or images")
-            unfolded: page.editing && ReturnController.photosOf(page.current).length === 0
+            unfolded: page.editing && ReturnController.photosOf(page.current).length === 0 // qmllint disable unqualified
             details: Component {
                 PhotosManagerWidget {
                     objectName: "returnFormPhotos"
-                    photos: ReturnController.photosOf(page.current)
+                    photos: ReturnController.photosOf(page.current) // qmllint disable unqualified
                     height: 180
                     withVideos: true
-                    canEdit: ReturnController.photosEditable(page.current)
+                    canEdit: ReturnController.photosEditable(page.current) // qmllint disable unqualified
                     onChanged: photos => ReturnController.setPhotos(photos)
                 }
             }
@@ -343,15 +343,17 @@ RecordFormPage {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 active: orderPicker.visible
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: SelectTilesWidget {
                     kind: "order"
                     searchPath: "/orders"
-                    pageSource: DataController.mode === 2 ? storedOrders : null
+                    pageSource: DataController.mode === 2 ? storedOrders : null // qmllint disable unqualified
                     onDecoded: rows => ReturnController.keepOrders(rows)
-                    query: ({ "shop": String(page.current.shopId), "order_by": "created_at", "per_page": "10", "direction": "DESC" })
+                    query: ({ "shop": String(page.current.shopId), "order_by": "created_at", "per_page": "10", "direction": "DESC" }) // qmllint disable unqualified
                     items: DataController.orders.values
                     showLoadMore: true
-                    listHeight: orderPicker.height * 0.75
+                    listHeight: orderPicker.height * 0.75 // qmllint disable unqualified
                     itemBuilder: Component {
                         ItemDelegate {
                             id: choice
@@ -362,7 +364,7 @@ RecordFormPage {
                             text: qsTr("Ref: #") + choice.record.reference
                             onClicked: {
                                 ReturnController.chooseOrder(choice.record)
-                                orderPicker.close()
+                                orderPicker.close() // qmllint disable unqualified
                             }
                         }
                     }
@@ -412,16 +414,19 @@ RecordFormPage {
                 Layout.fillHeight: true
                 clip: true
                 model: page.orderLines.length
+                // Unbound like the file's other components (Qt 6.4's loaders and sheets
+                // cannot build bound ones), the linter cannot follow the file's ids into
+                // these rows: those lines switch it off.
                 delegate: ItemDelegate {
                     id: pick
                     required property int index
-                    readonly property orderProduct line: page.orderLines[pick.index]
-                    readonly property int ordered: ReturnController.orderedQuantity(page.current, pick.index)
+                    readonly property orderProduct line: page.orderLines[pick.index] // qmllint disable unqualified
+                    readonly property int ordered: ReturnController.orderedQuantity(page.current, pick.index) // qmllint disable unqualified
                     objectName: "returnLineChoice_" + pick.index
-                    width: pickerLines.width
-                    visible: page.lineMatches(pick.line, linePicker.term)
+                    width: pickerLines.width // qmllint disable unqualified
+                    visible: page.lineMatches(pick.line, linePicker.term) // qmllint disable unqualified
                     height: visible ? implicitHeight : 0
-                    highlighted: ReturnController.lineChosen(page.current, pick.index)
+                    highlighted: ReturnController.lineChosen(page.current, pick.index) // qmllint disable unqualified
                     text: pick.line.getTitle() + "\n" + qsTr("Quantity") + ": " + pick.ordered
                     onClicked: {
                         if (pick.ordered > 0)

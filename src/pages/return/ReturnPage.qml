@@ -7,11 +7,6 @@ import Quorvel.Records
 import Quorvel.Returns
 import Quorvel.Widgets
 
-// The body is made by a loader, which on this Qt cannot make components
-// bound to the file; unbound, the linter cannot follow the file's ids into
-// it.
-// qmllint disable unqualified
-
 // The page of one return: a waiting mark until it comes, "Return not
 // found" when it cannot be had, else its card unfolded, with its step,
 // cancel, edit, share and chat. After a step or a cancel the page shows the
@@ -71,7 +66,7 @@ RecordDetailsPage {
             record: ReturnController.orderReturn
             unfolded: true
             showLinks: false
-            onItsPage: true
+            shownOnItsPage: true
             isAdmin: ReturnController.orderReturn.isAdmin()
         }
         // Open at first for a return the server holds without receipts; the

@@ -9,11 +9,6 @@ import Quorvel.Tiles
 import Quorvel.Returns
 import Quorvel.Widgets
 
-// The list's header and rows are made by a view, which on this Qt cannot
-// make components bound to the file; unbound, the linter cannot follow the
-// file's ids into them.
-// qmllint disable unqualified
-
 // A shop's returns, one layout at every width: the search bar, the shop's
 // returned amounts, the statistics, the active filters, the count line with
 // the exports and the total, and one return card per return, the next page
@@ -135,23 +130,25 @@ Page {
             spacing: 8
             boundsBehavior: Flickable.DragOverBounds
 
+            // Unbound (Qt 6.4's views cannot build bound headers and footers), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             header: ColumnLayout {
-                width: list.width
+                width: list.width // qmllint disable unqualified
                 spacing: 8
 
                 ShopReturnDashboardCards {
                     objectName: "returnsFigures"
                     Layout.fillWidth: true
                     Layout.margins: 12
-                    visible: page.shopId >= 1 && ReturnController.search.length === 0
+                    visible: page.shopId >= 1 && ReturnController.search.length === 0 // qmllint disable unqualified
                 }
                 WorkflowStatistics {
                     objectName: "returnsStatistics"
                     Layout.fillWidth: true
                     Layout.preferredHeight: 250
-                    visible: page.shopId >= 1 && ReturnController.search.length === 0
+                    visible: page.shopId >= 1 && ReturnController.search.length === 0 // qmllint disable unqualified
                     charts: ReturnController.charts
-                    shopId: page.shopId
+                    shopId: page.shopId // qmllint disable unqualified
                     source: ReturnController
                 }
                 ChipRow {
@@ -176,13 +173,13 @@ Page {
                         // Never fewer than the rows shown: while the count is
                         // on its way, the rows are what is known.
                         text: Translator.fillText(qsTr("Total: @count/@total"),
-                                                  { "count": list.count, "total": Math.max(list.count, ReturnController.shownTotal) })
+                                                  { "count": list.count, "total": Math.max(list.count, ReturnController.shownTotal) }) // qmllint disable unqualified
                     }
                     ToolButton {
                         objectName: "returnsExport"
                         text: "\u21C5 " + qsTr("Export")
                         Material.foreground: Material.Blue
-                        onClicked: exportSheet.openWith(ReturnController.getReturnsUrl(page.shopId),
+                        onClicked: exportSheet.openWith(ReturnController.getReturnsUrl(page.shopId), // qmllint disable unqualified
                                                         ReturnController.getReturnsProductsUrl(page.shopId))
                     }
                     Label {
@@ -194,15 +191,20 @@ Page {
                 }
             }
 
+            // Unbound like the list's header (Qt 6.4's views cannot build bound ones),
+            // the linter cannot follow the file's ids into these rows: those lines
+            // switch it off.
             delegate: ReturnListTile {
                 x: 8
-                width: list.width - 16
+                width: list.width - 16 // qmllint disable unqualified
                 onStepAsked: r => page.ask("step", r)
                 onCancelAsked: r => page.ask("cancel", r)
             }
 
+            // Unbound (Qt 6.4's views cannot build bound headers and footers), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             footer: Item {
-                width: list.width
+                width: list.width // qmllint disable unqualified
                 height: 70
             }
 

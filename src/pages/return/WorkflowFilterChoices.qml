@@ -3,11 +3,6 @@ import QtQuick.Layouts
 import Quorvel.Controllers
 import Quorvel.Widgets
 
-// The pickers are made by a view, which on this Qt cannot make components
-// bound to the file; unbound, the linter cannot follow the file's ids into
-// them.
-// qmllint disable unqualified
-
 // What every workflow list's filter sheet holds: the two date fields, then
 // the list's pickers in its order (its controller's `pickers`). A date
 // chosen turns the date range on, the other date as it was; each choice
@@ -77,16 +72,19 @@ ColumnLayout {
         Repeater {
             id: shownPickers
             model: choices.controller.pickers(choices.shopId, choices.wide)
+            // Unbound: on Qt 6.4 bound Repeater rows in a ColumnLayout crash while their
+            // filter sheet is closed. So the linter cannot follow the file's ids into
+            // them: those lines switch it off.
             delegate: WorkflowFilterPicker {
                 required property pickerRow modelData
                 x: 12
-                width: pickers.width - 24
-                namePrefix: choices.namePrefix
-                controller: choices.controller
+                width: pickers.width - 24 // qmllint disable unqualified
+                namePrefix: choices.namePrefix // qmllint disable unqualified
+                controller: choices.controller // qmllint disable unqualified
                 picker: modelData
-                shopId: choices.shopId
-                wide: choices.wide
-                statusTable: choices.statusTable
+                shopId: choices.shopId // qmllint disable unqualified
+                wide: choices.wide // qmllint disable unqualified
+                statusTable: choices.statusTable // qmllint disable unqualified
             }
         }
     }

@@ -5,11 +5,6 @@ import QtQuick.Layouts
 import Quorvel.Controllers
 import Quorvel.Widgets
 
-// The picker's rows are made by loaders and views, which on this Qt cannot
-// make components bound to the file; unbound, the linter cannot follow the
-// file's ids into them.
-// qmllint disable unqualified
-
 // One picker of a workflow list's filter sheet: a tile naming what is
 // chosen (or asking for a choice), which opens the picker's list. The
 // statuses and payment methods are the settings' tables; the other lists
@@ -113,6 +108,8 @@ ColumnLayout {
         }
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     // A table held here: the statuses (a square in their colour) or the
     // settings' payment methods (their logo).
     Component {
@@ -128,37 +125,40 @@ ColumnLayout {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 clip: true
-                model: (pick.kind === "status" ? pick.statusTable : SettingController.paymentMethods)
+                model: (pick.kind === "status" ? pick.statusTable : SettingController.paymentMethods) // qmllint disable unqualified
                        .filter(row => (pick.kind === "status" ? row.id + " " + row.label + " " + row.color
                                                               : row.code + " " + row.title)
                                       .toLowerCase().indexOf(typed.text.toLowerCase()) >= 0)
+                // Unbound like the file's other components (Qt 6.4's loaders and sheets
+                // cannot build bound ones), the linter cannot follow the file's ids into
+                // these rows: those lines switch it off.
                 delegate: ItemDelegate {
                     id: row
                     required property var modelData
                     required property int index
-                    objectName: pick.namePrefix + "PickerChoice_" + pick.key + "_" + row.index
+                    objectName: pick.namePrefix + "PickerChoice_" + pick.key + "_" + row.index // qmllint disable unqualified
                     width: ListView.view.width
-                    text: pick.kind === "status" ? String(row.modelData.label) : String(row.modelData.title)
-                    highlighted: pick.controller.chips.length >= 0 && pick.controller.picked(pick.key, row.modelData)
+                    text: pick.kind === "status" ? String(row.modelData.label) : String(row.modelData.title) // qmllint disable unqualified
+                    highlighted: pick.controller.chips.length >= 0 && pick.controller.picked(pick.key, row.modelData) // qmllint disable unqualified
                     Material.accent: Material.Blue
-                    onClicked: pick.controller.pick(pick.key, row.modelData)
+                    onClicked: pick.controller.pick(pick.key, row.modelData) // qmllint disable unqualified
                     Rectangle {
-                        visible: pick.kind === "status"
+                        visible: pick.kind === "status" // qmllint disable unqualified
                         anchors.right: parent.right
                         anchors.rightMargin: 12
                         anchors.verticalCenter: parent.verticalCenter
                         width: 18
                         height: 18
-                        color: pick.kind === "status" ? String(row.modelData.color) : "transparent"
+                        color: pick.kind === "status" ? String(row.modelData.color) : "transparent" // qmllint disable unqualified
                     }
                     ImageWidgetNoEvent {
-                        visible: pick.kind === "payment_method"
+                        visible: pick.kind === "payment_method" // qmllint disable unqualified
                         anchors.right: parent.right
                         anchors.rightMargin: 12
                         anchors.verticalCenter: parent.verticalCenter
                         width: 40
                         height: 40
-                        url: pick.kind === "payment_method" ? String(row.modelData.image) : ""
+                        url: pick.kind === "payment_method" ? String(row.modelData.image) : "" // qmllint disable unqualified
                     }
                 }
             }
@@ -173,19 +173,21 @@ ColumnLayout {
                     ? pick.controller.chosenBranchIds() : []
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     // The hub's rows of the shop first, then the server's pages (or the
     // store's), which join the hub.
     Component {
         id: pagedList
         SelectTilesWidget {
-            kind: pick.kind
-            searchPath: pick.picker.path
-            query: pick.picker.query
-            pageSource: DataController.mode === 2 && pick.picker.stored ? stored : null
-            items: pick.controller.pickerRows(pick.key, pick.shopId)
+            kind: pick.kind // qmllint disable unqualified
+            searchPath: pick.picker.path // qmllint disable unqualified
+            query: pick.picker.query // qmllint disable unqualified
+            pageSource: DataController.mode === 2 && pick.picker.stored ? stored : null // qmllint disable unqualified
+            items: pick.controller.pickerRows(pick.key, pick.shopId) // qmllint disable unqualified
             showLoadMore: true
-            canScan: pick.picker.scan
-            listHeight: sheet.height * 0.75
+            canScan: pick.picker.scan // qmllint disable unqualified
+            listHeight: sheet.height * 0.75 // qmllint disable unqualified
             onDecoded: rows => pick.controller.keepPicked(pick.key, rows)
             itemBuilder: Component {
                 ColumnLayout {
@@ -195,31 +197,34 @@ ColumnLayout {
                     property bool selected: false
                     spacing: 0
                     ItemDelegate {
-                        objectName: pick.namePrefix + "PickerChoice_" + pick.key + "_" + choice.index
+                        objectName: pick.namePrefix + "PickerChoice_" + pick.key + "_" + choice.index // qmllint disable unqualified
                         Layout.fillWidth: true
-                        highlighted: pick.controller.chips.length >= 0 && pick.controller.picked(pick.key, choice.record)
+                        highlighted: pick.controller.chips.length >= 0 && pick.controller.picked(pick.key, choice.record) // qmllint disable unqualified
                         Material.accent: Material.Blue
-                        text: pick.kind === "warehouse" ? String(choice.record.name)
+                        text: pick.kind === "warehouse" ? String(choice.record.name) // qmllint disable unqualified
                               : pick.kind === "administrator" ? String(choice.record.userName)
                               : pick.kind === "stock" || pick.kind === "sell" ? choice.record.getTitle()
                               : String(choice.record.name)
-                        onClicked: pick.controller.pick(pick.key, choice.record)
+                        onClicked: pick.controller.pick(pick.key, choice.record) // qmllint disable unqualified
                     }
+                    // Unbound like the file's other components (Qt 6.4's loaders and sheets
+                    // cannot build bound ones), the linter cannot follow the file's ids into
+                    // these rows: those lines switch it off.
                     // A product offer's variants, each an offer of its own.
                     Repeater {
-                        model: pick.kind === "sell" ? pick.controller.variantsOf(choice.record) : []
+                        model: pick.kind === "sell" ? pick.controller.variantsOf(choice.record) : [] // qmllint disable unqualified
                         delegate: ItemDelegate {
                             id: variantRow
                             required property var modelData
                             required property int index
-                            objectName: pick.namePrefix + "PickerVariant_" + choice.index + "_" + variantRow.index
+                            objectName: pick.namePrefix + "PickerVariant_" + choice.index + "_" + variantRow.index // qmllint disable unqualified
                             Layout.fillWidth: true
                             leftPadding: 36
                             text: variantRow.modelData.getName()
-                            highlighted: pick.controller.chips.length >= 0
+                            highlighted: pick.controller.chips.length >= 0 // qmllint disable unqualified
                                          && pick.controller.variantFiltered(variantRow.modelData)
                             Material.accent: Material.Blue
-                            onClicked: pick.controller.toggleVariant(choice.record, variantRow.modelData)
+                            onClicked: pick.controller.toggleVariant(choice.record, variantRow.modelData) // qmllint disable unqualified
                         }
                     }
                 }

@@ -2,11 +2,6 @@ import QtQuick
 import Quorvel.Charts
 import Quorvel.Widgets
 
-// The chart is made by a view, which on this Qt cannot make components
-// bound to the file; unbound, the linter cannot follow the file's ids into
-// it.
-// qmllint disable unqualified
-
 // The statistics of the returns and deliveries lists: one tab per filter
 // with several choices, then the four periods or the chosen range.
 StatisticsTabs {
@@ -25,12 +20,14 @@ StatisticsTabs {
     }
 
     tabsName: "workflowStatisticsTabs"
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     chart: ChartWidget {
         id: entry
         required property var modelData
         objectName: "workflowChart"
         title: String(entry.modelData.title)
-        fetch: statistics.fetchOf(String(entry.modelData.groupBy), statistics.filtersSeen)
+        fetch: statistics.fetchOf(String(entry.modelData.groupBy), statistics.filtersSeen) // qmllint disable unqualified
     }
 
     Connections {

@@ -5,8 +5,6 @@ import Quorvel.Controllers
 import Quorvel.Records
 import Quorvel.Widgets
 
-// qmllint disable unqualified
-
 // The sheet a buy control opens: the add-to-cart panel, and once a line is
 // saved the shopping list ("Place Order", "Negotiate Delivery Fee", the
 // basket's carts, folded).
@@ -86,6 +84,8 @@ BottomSheet {
         function onNavigationRequested() { sheet.close() }
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: countdownBadge
         Item {
@@ -94,7 +94,7 @@ BottomSheet {
                 id: countdown
                 objectName: "sheetCountdown"
                 y: 4
-                promotion: sheet.itemPromotion
+                promotion: sheet.itemPromotion // qmllint disable unqualified
                 decoration: CountdownDecoration {
                     color: "#E91E63"
                     radius: 8
@@ -120,6 +120,8 @@ BottomSheet {
 
     content: sheet.added ? shoppingList : panel
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: panel
         // 16 in from the sheet's sides, as its header (the sheet's loader
@@ -130,24 +132,26 @@ BottomSheet {
                 id: buyPanel
                 x: 16
                 width: parent.width - 32
-                product: sheet.product
-                collection: sheet.collection
-                shop: sheet.shop
-                cartLine: sheet.cartLine
-                onBought: sheet.leaveHost()
+                product: sheet.product // qmllint disable unqualified
+                collection: sheet.collection // qmllint disable unqualified
+                shop: sheet.shop // qmllint disable unqualified
+                cartLine: sheet.cartLine // qmllint disable unqualified
+                onBought: sheet.leaveHost() // qmllint disable unqualified
                 onLineRemoved: {
-                    sheet.close()
+                    sheet.close() // qmllint disable unqualified
                     sheet.leaveHost()
                 }
-                Component.onCompleted: sheet.takeHeader(buyPanel.model)
+                Component.onCompleted: sheet.takeHeader(buyPanel.model) // qmllint disable unqualified
                 Connections {
                     target: buyPanel.model
-                    function onStateChanged() { sheet.takeHeader(buyPanel.model) }
+                    function onStateChanged() { sheet.takeHeader(buyPanel.model) } // qmllint disable unqualified
                 }
             }
         }
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: shoppingList
         Item {
@@ -159,7 +163,7 @@ BottomSheet {
                 spacing: 8
                 Label {
                     Layout.fillWidth: true
-                    text: sheet.addedSubtitle
+                    text: sheet.addedSubtitle // qmllint disable unqualified
                     opacity: 0.7
                     wrapMode: Text.Wrap
                 }
@@ -169,7 +173,7 @@ BottomSheet {
                     highlighted: true
                     text: qsTr("Place Order")
                     onClicked: {
-                        sheet.close()
+                        sheet.close() // qmllint disable unqualified
                         GroupController.createOrders()
                     }
                 }
@@ -179,7 +183,7 @@ BottomSheet {
                     text: qsTr("Negotiate Delivery Fee")
                     icon.source: DrawnImages.icon("chat", Themes.primary)
                     onClicked: {
-                        sheet.close()
+                        sheet.close() // qmllint disable unqualified
                         sheet.negotiateDeliveryFee()
                     }
                 }
@@ -192,6 +196,9 @@ BottomSheet {
                 MenuSeparator { Layout.fillWidth: true }
                 Repeater {
                     model: GroupController.carts
+                    // Unbound like the file's other components (Qt 6.4's loaders and sheets
+                    // cannot build bound ones), the linter cannot follow the file's ids into
+                    // these rows: those lines switch it off.
                     delegate: CartShopWidget {
                         required property var modelData
                         required property int index
@@ -199,7 +206,7 @@ BottomSheet {
                         cartIndex: index
                         record: modelData
                         expanded: false
-                        hostSheet: sheet
+                        hostSheet: sheet // qmllint disable unqualified
                     }
                 }
             }

@@ -5,8 +5,6 @@ import Quorvel.Records
 import Quorvel.Core
 import Quorvel.Widgets
 
-// qmllint disable unqualified
-
 // The add-to-cart panel: the vendor shops when there are several, the
 // variants the chosen shop sells, the stock, the price line, the quantity,
 // "Buy now" and, for an item in the basket, its removal; beside it the
@@ -85,6 +83,9 @@ ColumnLayout {
                 spacing: 8
                 clip: true
                 model: cartModel.vendors
+                // Unbound like the file's other components (Qt 6.4's loaders and sheets
+                // cannot build bound ones), the linter cannot follow the file's ids into
+                // these rows: those lines switch it off.
                 delegate: Button {
                     id: vendor
                     required property var modelData
@@ -96,7 +97,7 @@ ColumnLayout {
                     checkable: false
                     highlighted: Number(vendor.modelData.id) === cartModel.chosenShopId
                     text: vendor.record.title + "\n" + Helpers.formatPrice(vendor.record.currencyCode, vendor.record.getPriceWithReduction())
-                    onClicked: cartModel.shopTap(vendor.index)
+                    onClicked: cartModel.shopTap(vendor.index) // qmllint disable unqualified
                     // The shop's head and business page, in a sheet.
                     ToolButton {
                         objectName: "vendorInfo"
@@ -106,7 +107,7 @@ ColumnLayout {
                         height: 28
                         padding: 2
                         contentItem: Icon { name: "infoOutline"; size: 16; color: Themes.primary }
-                        onClicked: panel.openVendorInfo(vendor.index)
+                        onClicked: panel.openVendorInfo(vendor.index) // qmllint disable unqualified
                     }
                 }
             }
@@ -141,6 +142,9 @@ ColumnLayout {
                 spacing: 8
                 clip: true
                 model: cartModel.variants
+                // Unbound like the file's other components (Qt 6.4's loaders and sheets
+                // cannot build bound ones), the linter cannot follow the file's ids into
+                // these rows: those lines switch it off.
                 delegate: Button {
                     id: variantCard
                     required property var modelData
@@ -151,7 +155,7 @@ ColumnLayout {
                     height: 54
                     highlighted: Number(variantCard.modelData.id) === cartModel.chosenVariantId
                     text: variantCard.record.getName()
-                    onClicked: cartModel.variantTap(variantCard.index)
+                    onClicked: cartModel.variantTap(variantCard.index) // qmllint disable unqualified
                 }
             }
             Label {
@@ -237,18 +241,21 @@ ColumnLayout {
             searchLabel: qsTr("Search...")
             filter: (record, term) => record.title.toLowerCase().indexOf(term.toLowerCase()) >= 0
             listHeight: panel.Window.height > 0 ? panel.Window.height : 800
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             itemBuilder: Component {
                 Column {
+                    id: cell
                     property var modelData
                     property int index
                     property bool selected
                     objectName: "collectionProductCell_" + index
                     width: 150
                     spacing: 4
-                    ImageWidget { width: 150; height: 110; url: modelData.getPhotoUrl() }
-                    Label { width: 150; text: modelData.title; elide: Text.ElideRight }
+                    ImageWidget { width: 150; height: 110; url: cell.modelData.getPhotoUrl() }
+                    Label { width: 150; text: cell.modelData.title; elide: Text.ElideRight }
                     Label {
-                        text: Helpers.formatPrice(cartModel.currency, modelData.getPriceWithReduction())
+                        text: Helpers.formatPrice(cartModel.currency, cell.modelData.getPriceWithReduction()) // qmllint disable unqualified
                         font.bold: true
                     }
                 }
@@ -274,19 +281,21 @@ ColumnLayout {
             enabled: vendorInfo.opened
             function onNavigationRequested() { vendorInfo.close() }
         }
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             Column {
-                width: vendorInfo.width
+                width: vendorInfo.width // qmllint disable unqualified
                 RowLayout {
                     x: 16
                     width: parent.width - 32
                     spacing: 12
                     ShopHead {
-                        shop: vendorInfo.vendor
+                        shop: vendorInfo.vendor // qmllint disable unqualified
                     }
                     Label {
                         Layout.fillWidth: true
-                        text: vendorInfo.vendor.title
+                        text: vendorInfo.vendor.title // qmllint disable unqualified
                         font.bold: true
                         elide: Text.ElideRight
                     }
@@ -295,7 +304,7 @@ ColumnLayout {
                         flat: true
                         text: qsTr("View")
                         onClicked: {
-                            vendorInfo.close()
+                            vendorInfo.close() // qmllint disable unqualified
                             Shell.to("/shops/" + DisplayRules.idOf(vendorInfo.vendor))
                         }
                     }
@@ -308,10 +317,10 @@ ColumnLayout {
                     objectName: "vendorBusinessPage"
                     width: parent.width
                     Connections {
-                        target: vendorInfo
+                        target: vendorInfo // qmllint disable unqualified
                         function onAboutToShow() {
                             businessPage.setSource("qrc:/Quorvel/Shops/BusinessDetailsPage.qml",
-                                { "bottomSheet": true, "width": vendorInfo.width, "pageHeight": vendorInfo.height })
+                                { "bottomSheet": true, "width": vendorInfo.width, "pageHeight": vendorInfo.height }) // qmllint disable unqualified
                         }
                         function onClosed() { businessPage.source = "" }
                     }
@@ -324,17 +333,20 @@ ColumnLayout {
     function matchesPrice(price, term) {
         return /^[0-9]+$/.test(term) && Number(term) === price
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: vendorSheet
         FilterListViewWidget {
             objectName: "vendorFilterList"
-            items: cartModel.vendors
-            listHeight: (panel.Window.height > 0 ? panel.Window.height : 800) * 0.8
+            items: cartModel.vendors // qmllint disable unqualified
+            listHeight: (panel.Window.height > 0 ? panel.Window.height : 800) * 0.8 // qmllint disable unqualified
             searchLabel: qsTr("Search for shops...")
             filter: (record, term) => record.title.toLowerCase().indexOf(term.toLowerCase()) >= 0
                 || panel.matchesPrice(record.getPriceWithReduction(), term)
             itemBuilder: Component {
                 ItemDelegate {
+                    id: vendorRow
                     required property var modelData
                     required property int index
                     objectName: "vendorRow_" + index
@@ -342,37 +354,40 @@ ColumnLayout {
                     highlighted: Number(modelData.id) === cartModel.chosenShopId
                     contentItem: RowLayout {
                         spacing: 12
-                        ImageWidget { Layout.preferredWidth: 40; Layout.preferredHeight: 40; url: modelData.image }
+                        ImageWidget { Layout.preferredWidth: 40; Layout.preferredHeight: 40; url: vendorRow.modelData.image }
                         ColumnLayout {
                             Layout.fillWidth: true
-                            Label { text: modelData.title }
+                            Label { text: vendorRow.modelData.title }
                             Label {
-                                visible: modelData.stock < 6
-                                text: qsTr("@quantity in stock").replace("@quantity", modelData.stock)
-                                color: modelData.stock <= 0 ? "red" : "green"
+                                visible: vendorRow.modelData.stock < 6
+                                text: qsTr("@quantity in stock").replace("@quantity", vendorRow.modelData.stock)
+                                color: vendorRow.modelData.stock <= 0 ? "red" : "green"
                             }
                         }
-                        Label { text: Helpers.formatPrice(modelData.currencyCode, modelData.getPriceWithReduction()) }
+                        Label { text: Helpers.formatPrice(vendorRow.modelData.currencyCode, vendorRow.modelData.getPriceWithReduction()) }
                     }
                     onClicked: {
-                        vendorFilter.close()
+                        vendorFilter.close() // qmllint disable unqualified
                         cartModel.shopTapId(Number(modelData.id))
                     }
                 }
             }
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: variantSheet
         FilterListViewWidget {
             objectName: "variantFilterList"
-            items: cartModel.variants
-            listHeight: (panel.Window.height > 0 ? panel.Window.height : 800) * 0.8
+            items: cartModel.variants // qmllint disable unqualified
+            listHeight: (panel.Window.height > 0 ? panel.Window.height : 800) * 0.8 // qmllint disable unqualified
             searchLabel: qsTr("Search for variants...")
             filter: (record, term) => record.getName().toLowerCase().indexOf(term.toLowerCase()) >= 0
                 || panel.matchesPrice(record.getPriceWithReduction(), term)
             itemBuilder: Component {
                 ItemDelegate {
+                    id: variantRow
                     required property var modelData
                     required property int index
                     objectName: "variantRow_" + index
@@ -380,16 +395,16 @@ ColumnLayout {
                     highlighted: Number(modelData.id) === cartModel.chosenVariantId
                     contentItem: RowLayout {
                         spacing: 12
-                        Label { Layout.fillWidth: true; text: modelData.getName() }
+                        Label { Layout.fillWidth: true; text: variantRow.modelData.getName() }
                         Label {
-                            visible: modelData.stock < 6
-                            text: qsTr("@quantity in stock").replace("@quantity", modelData.stock)
-                            color: modelData.stock <= 0 ? "red" : "green"
+                            visible: variantRow.modelData.stock < 6
+                            text: qsTr("@quantity in stock").replace("@quantity", variantRow.modelData.stock)
+                            color: variantRow.modelData.stock <= 0 ? "red" : "green"
                         }
-                        Label { text: Helpers.formatPrice(cartModel.currency, modelData.getPriceWithReduction()) }
+                        Label { text: Helpers.formatPrice(cartModel.currency, variantRow.modelData.getPriceWithReduction()) } // qmllint disable unqualified
                     }
                     onClicked: {
-                        variantFilter.close()
+                        variantFilter.close() // qmllint disable unqualified
                         cartModel.variantTapId(Number(modelData.id))
                     }
                 }

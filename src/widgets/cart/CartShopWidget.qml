@@ -5,8 +5,6 @@ import Quorvel.Controllers
 import Quorvel.Records
 import Quorvel.Widgets
 
-// qmllint disable unqualified
-
 // One shop's cart of the basket: the shop, its lines (each removable), the
 // amount due, the discounts agreed for the cart, the promo codes of the shop
 // and, with `actions`, the row "Negotiate With Shop" / "Clear". Folded, only
@@ -61,6 +59,9 @@ Pane {
                 onClicked: block.expanded = !block.expanded
             }
         }
+        // Unbound like the file's other components (Qt 6.4's loaders and sheets
+        // cannot build bound ones), the linter cannot follow the file's ids into
+        // these rows: those lines switch it off.
         Repeater {
             model: block.expanded ? block.lines : []
             delegate: Item {
@@ -72,7 +73,7 @@ Pane {
                     objectName: "cartLineEdit"
                     anchors.fill: parent
                     // The buy sheet over the window, editing this line.
-                    onClicked: BuySheets.editLine(entry, entry.modelData, block.hostSheet)
+                    onClicked: BuySheets.editLine(entry, entry.modelData, block.hostSheet) // qmllint disable unqualified
                 }
             RowLayout {
                 id: row
@@ -130,7 +131,7 @@ Pane {
                 }
                 Label {
                     objectName: "lineTotal"
-                    text: Helpers.formatPrice(block.currency, row.line.totalPrice)
+                    text: Helpers.formatPrice(block.currency, row.line.totalPrice) // qmllint disable unqualified
                     font.weight: Font.Bold
                 }
                 Label {
@@ -142,7 +143,7 @@ Pane {
                     objectName: "removeLine"
                     text: "\u2715"
                     onClicked: {
-                        removeConfirm.line = row.line
+                        removeConfirm.line = row.line // qmllint disable unqualified
                         removeConfirm.open()
                     }
                 }
@@ -155,8 +156,10 @@ Pane {
             Layout.fillWidth: true
             active: block.expanded
             visible: active
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: DiscountsWidget {
-                record: block.record
+                record: block.record // qmllint disable unqualified
                 onLoaded: list => {
                     GroupController.setCartDiscounts(block.cartIndex, list)
                     block.discountsLoaded(list)
@@ -167,8 +170,10 @@ Pane {
             Layout.fillWidth: true
             active: block.expanded
             visible: active
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: DiscountWidget {
-                record: block.record
+                record: block.record // qmllint disable unqualified
             }
         }
         RowLayout {

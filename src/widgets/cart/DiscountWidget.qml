@@ -4,8 +4,6 @@ import QtQuick.Layouts
 import Quorvel.Records
 import Quorvel.Widgets
 
-// qmllint disable unqualified
-
 // "Bonuses": the promo codes of the cart's shop, lowest threshold first.
 // The code the cart carries has a check; one whose threshold the cart's
 // total reaches can be applied after a confirmation. Nothing shows while
@@ -38,14 +36,17 @@ ColumnLayout {
             width: parent.width
             Repeater {
                 model: offers.codes
+                // Unbound: bound, the linter follows the cart into its qint64 code id, a type
+                // it does not know. So it cannot follow the file's ids into these rows: those
+                // lines switch it off.
                 delegate: Rectangle {
                     id: entry
                     objectName: "codeEntry"
                     required property var modelData
                     required property int index
                     readonly property code record: modelData
-                    readonly property bool carried: offers.cart.codeId > 0 && offers.carries(index)
-                    readonly property bool reached: offers.reaches(index)
+                    readonly property bool carried: offers.cart.codeId > 0 && offers.carries(index) // qmllint disable unqualified
+                    readonly property bool reached: offers.reaches(index) // qmllint disable unqualified
                     width: parent ? parent.width : 0
                     height: 65
                     radius: 6
@@ -84,7 +85,7 @@ ColumnLayout {
                             flat: true
                             text: "Apply"
                             onClicked: {
-                                confirm.index = entry.index
+                                confirm.index = entry.index // qmllint disable unqualified
                                 confirm.title = offers.confirmTitle()
                                 confirmText.text = offers.confirmText()
                                 confirm.open()

@@ -1,10 +1,9 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Quorvel.Records
 import Quorvel.Widgets
-
-// qmllint disable unqualified
 
 // "Discounts": what the shop agreed to take off this cart in chat, newest
 // first, each as the amount taken off. The

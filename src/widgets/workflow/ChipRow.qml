@@ -1,12 +1,8 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Quorvel.Widgets
-
-// The chips are made by a view, which on this Qt cannot make components
-// bound to the file; unbound, the linter cannot follow the file's ids into
-// them.
-// qmllint disable unqualified
 
 // The active filters of a workflow list: "Filters: " and one chip per
 // chosen value, each with its kind, index, label, colour and picture; a

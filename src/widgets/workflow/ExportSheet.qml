@@ -3,11 +3,6 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Quorvel.Widgets
 
-// The sheet's content is made by a loader, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids into it.
-// qmllint disable unqualified
-
 // The four exports of a filtered workflow list: its rows and its figures,
 // each as CSV and as PDF, each a download that opens the file it fetched.
 // The addresses are those of the filters when the sheet was opened.
@@ -32,13 +27,16 @@ BottomSheet {
     content: Component {
         ColumnLayout {
             spacing: 0
+            // Unbound like the file's other components (Qt 6.4's loaders and sheets
+            // cannot build bound ones), the linter cannot follow the file's ids into
+            // these rows: those lines switch it off.
             Repeater {
-                model: [exports.rowsUrl, exports.figuresUrl, exports.rowsUrl + "&pdf=1", exports.figuresUrl + "&pdf=1"]
+                model: [exports.rowsUrl, exports.figuresUrl, exports.rowsUrl + "&pdf=1", exports.figuresUrl + "&pdf=1"] // qmllint disable unqualified
                 delegate: DownloadWidget {
                     id: entry
                     required property var modelData
                     required property int index
-                    objectName: String(exports.names[entry.index])
+                    objectName: String(exports.names[entry.index]) // qmllint disable unqualified
                     Layout.fillWidth: true
                     Layout.preferredHeight: 52
                     url: String(entry.modelData)
@@ -46,7 +44,7 @@ BottomSheet {
                         x: 16
                         height: 52
                         verticalAlignment: Text.AlignVCenter
-                        text: String(exports.texts[entry.index])
+                        text: String(exports.texts[entry.index]) // qmllint disable unqualified
                     }
                 }
             }

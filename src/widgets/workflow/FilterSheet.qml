@@ -4,11 +4,6 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Quorvel.Widgets
 
-// The sheet's content is made by a loader, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids into it.
-// qmllint disable unqualified
-
 // The filter sheet of a workflow list: "Filter", the list's own choices
 // (body), then "Reset" and "Show Result", each of which closes the sheet
 // first; on the desktop the two buttons sit in the title row. Object names
@@ -44,6 +39,8 @@ Item {
         objectName: filters.namePrefix + "FilterSheet"
         initialChildSize: filters.initialChildSize
         showTop: false
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             ColumnLayout {
                 spacing: 8
@@ -58,44 +55,44 @@ Item {
                         font.bold: true
                     }
                     Button {
-                        objectName: filters.namePrefix + "FilterResetTop"
-                        visible: filters.desktop
+                        objectName: filters.namePrefix + "FilterResetTop" // qmllint disable unqualified
+                        visible: filters.desktop // qmllint disable unqualified
                         text: qsTr("Reset")
-                        onClicked: filters.reset()
+                        onClicked: filters.reset() // qmllint disable unqualified
                     }
                     Button {
-                        objectName: filters.namePrefix + "FilterApplyTop"
-                        visible: filters.desktop
+                        objectName: filters.namePrefix + "FilterApplyTop" // qmllint disable unqualified
+                        visible: filters.desktop // qmllint disable unqualified
                         highlighted: true
                         text: qsTr("Show Result")
-                        onClicked: filters.apply()
+                        onClicked: filters.apply() // qmllint disable unqualified
                     }
                 }
                 Rectangle {
                     Layout.fillWidth: true
                     height: 1
-                    color: filters.dark ? "#707070" : "#E0E0E0"
+                    color: filters.dark ? "#707070" : "#E0E0E0" // qmllint disable unqualified
                 }
                 Loader {
                     Layout.fillWidth: true
-                    sourceComponent: filters.body
+                    sourceComponent: filters.body // qmllint disable unqualified
                 }
                 RowLayout {
-                    visible: !filters.desktop
+                    visible: !filters.desktop // qmllint disable unqualified
                     Layout.fillWidth: true
                     Layout.margins: 12
                     Button {
-                        objectName: filters.namePrefix + "FilterReset"
+                        objectName: filters.namePrefix + "FilterReset" // qmllint disable unqualified
                         Layout.fillWidth: true
                         text: qsTr("Reset")
-                        onClicked: filters.reset()
+                        onClicked: filters.reset() // qmllint disable unqualified
                     }
                     Button {
-                        objectName: filters.namePrefix + "FilterApply"
+                        objectName: filters.namePrefix + "FilterApply" // qmllint disable unqualified
                         Layout.fillWidth: true
                         highlighted: true
                         text: qsTr("Show Result")
-                        onClicked: filters.apply()
+                        onClicked: filters.apply() // qmllint disable unqualified
                     }
                 }
             }

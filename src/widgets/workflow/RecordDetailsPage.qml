@@ -4,11 +4,6 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Quorvel.Widgets
 
-// The body is made by a loader, which on this Qt cannot make components
-// bound to the file; unbound, the linter cannot follow the file's ids into
-// it.
-// qmllint disable unqualified
-
 // The frame of a workflow record's page: the title bar (back, the title,
 // then the page's own buttons), a waiting mark while the record is asked
 // for, the error line when it cannot be had, else the page's body in one

@@ -1,13 +1,9 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Quorvel.Widgets
-
-// The summary rows are made by a view, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids into them.
-// qmllint disable unqualified
 
 // The frame of a workflow record's form: the details frame with "Save" at
 // the end of the title bar, off while the record is busy, and the question

@@ -1,12 +1,8 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-
-// The menu's entries are made by a view, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids into them.
-// qmllint disable unqualified
 
 // The menu of a workflow table's row: the entries its record allows (each
 // with action, text, icon and the accents of its icon and text), made when

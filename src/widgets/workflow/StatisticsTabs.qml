@@ -1,11 +1,7 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-
-// The chart slots are made by views, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids into them.
-// qmllint disable unqualified
 
 // The statistics of a workflow list: one tab per chart entry (its `tab`),
 // and under it the chart made from `chart`, which is given the entry as its

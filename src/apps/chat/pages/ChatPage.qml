@@ -7,11 +7,6 @@ import Quorvel.Controllers
 import Quorvel.Core
 import Quorvel.Widgets
 
-// The sheets are made by loaders, which on this Qt cannot make components
-// bound to the file; unbound, the linter cannot follow the file's ids into
-// them.
-// qmllint disable unqualified
-
 // One conversation ("/chats/:chatId", "/chats/:chatId/:type/:oid"): its
 // picture and title, a menu with the invitation link, the members, the
 // guests and the deletion, the messages by day, the answer being written
@@ -254,6 +249,8 @@ Page {
                 items: ChatController.chat.userList
                 searchLabel: qsTr("Search...")
                 filter: (u, text) => String(u.name).toLowerCase().indexOf(String(text).toLowerCase()) >= 0
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 // A member's row opens the member's page.
                 itemBuilder: Component {
                     ItemDelegate {
@@ -263,7 +260,7 @@ Page {
                         width: parent ? parent.width : 0
                         text: ChatViews.preview(String(modelData.name)) + "\n" + ChatViews.preview(String(modelData.username))
                         onClicked: {
-                            members.close()
+                            members.close() // qmllint disable unqualified
                             Shell.to("/profile/" + Number(modelData.id))
                         }
                     }
@@ -281,6 +278,8 @@ Page {
                 items: ChatController.chat.guestList
                 searchLabel: qsTr("Search...")
                 filter: (g, text) => String(g.name).toLowerCase().indexOf(String(text).toLowerCase()) >= 0
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 itemBuilder: Component {
                     ItemDelegate {
                         required property var modelData
@@ -288,7 +287,7 @@ Page {
                         width: parent ? parent.width : 0
                         text: ChatViews.preview(String(modelData.name)) + "\n" + ChatViews.preview(String(modelData.username))
                         onClicked: {
-                            guests.close()
+                            guests.close() // qmllint disable unqualified
                             if (ChatViews.canContactGuest())
                                 ChatViews.chatTap(modelData, Number(modelData.id), "guest")
                         }
@@ -310,16 +309,18 @@ Page {
             cartSheet.close()
             GroupController.createOrders()
         }
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             Column {
-                readonly property int basketIndex: page.basketIndexOf(ChatController.chat)
+                readonly property int basketIndex: page.basketIndexOf(ChatController.chat) // qmllint disable unqualified
                 CartShopWidget {
                     width: parent.width
                     cartIndex: parent.basketIndex
                     record: ChatController.chat.cartValue
                     expanded: true
                     actions: false
-                    hostSheet: cartSheet
+                    hostSheet: cartSheet // qmllint disable unqualified
                     // The discounts agreed for the cart become the
                     // conversation's: its title's amount due, and the amount
                     // a proposal starts from, subtract them.
@@ -346,11 +347,18 @@ Page {
                         { label: qsTr("Pickup fee"), amount: ChatController.chat.groupValue.relayFee, name: "groupPickupFee" },
                         { label: qsTr("Order total"), amount: ChatController.chat.groupValue.groupTotal, name: "groupOrderTotal" }
                     ]
+                    // Unbound like the file's other components (Qt 6.4's loaders and sheets
+                    // cannot build bound ones), the linter cannot follow the file's ids into
+                    // these rows: those lines switch it off.
+                    // Unbound like the file's other components (Qt 6.4's loaders and sheets
+                    // cannot build bound ones), the linter cannot follow the file's ids into
+                    // these rows: those lines switch it off.
                     delegate: RowLayout {
+                        id: figure
                         required property var modelData
                         width: parent ? parent.width : 0
-                        Label { Layout.fillWidth: true; text: modelData.label; font.pixelSize: 16 }
-                        Label { objectName: modelData.name; text: page.money(modelData.amount); font.pixelSize: 16 }
+                        Label { Layout.fillWidth: true; text: figure.modelData.label; font.pixelSize: 16 }
+                        Label { objectName: figure.modelData.name; text: page.money(figure.modelData.amount); font.pixelSize: 16 } // qmllint disable unqualified
                     }
                 }
                 Repeater {
@@ -382,6 +390,8 @@ Page {
         objectName: "chatGiftSheet"
         title: qsTr("Gift")
         initialChildSize: 0.9
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             // Made for the conversation's request at each opening, gone
             // once closed.
@@ -389,7 +399,7 @@ Page {
                 id: giftForm
                 width: parent ? parent.width : 0
                 Connections {
-                    target: giftSheet
+                    target: giftSheet // qmllint disable unqualified
                     function onAboutToShow() {
                         giftForm.setSource("qrc:/Quorvel/Wishes/GiftFinderFormWidget.qml",
                             { gift: ChatController.chat.giftValue })

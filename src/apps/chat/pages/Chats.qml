@@ -7,11 +7,6 @@ import Quorvel.Controllers
 import Quorvel.Records
 import Quorvel.Widgets
 
-// The sheet rows are made by views, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids into them.
-// qmllint disable unqualified
-
 // The inbox: every conversation held here, newest first, with a search
 // field, "New" to start one with a friend, a scanner for shared links and
 // the notifications row. The first page is asked for when it opens, the
@@ -109,9 +104,11 @@ Page {
             clip: true
             boundsBehavior: Flickable.DragOverBounds
             model: ChatController.chatsModel
+            // Unbound (Qt 6.4's views cannot build bound headers and footers), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             header: ItemDelegate {
                 objectName: "chatsNotifications"
-                width: list.width
+                width: list.width // qmllint disable unqualified
                 contentItem: RowLayout {
                     spacing: 12
                     Label {
@@ -135,9 +132,12 @@ Page {
                 }
                 onClicked: Shell.to("/notifications")
             }
+            // Unbound like the file's other components (Qt 6.4's loaders and sheets
+            // cannot build bound ones), the linter cannot follow the file's ids into
+            // these rows: those lines switch it off.
             delegate: ChatTile {
                 required property chatRow record
-                width: list.width
+                width: list.width // qmllint disable unqualified
                 row: record
             }
             onMovementEnded: {
@@ -183,8 +183,11 @@ Page {
                 items: ChatViews.knownFriends()
                 searchLabel: qsTr("Search...")
                 filter: (friend, text) => String(friend.name).toLowerCase().indexOf(String(text).toLowerCase()) >= 0
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 itemBuilder: Component {
                     ItemDelegate {
+                        id: friendRow
                         required property var modelData
                         required property int index
                         objectName: "chatsFriend_" + Number(modelData.friendId)
@@ -194,17 +197,17 @@ Page {
                             ImageWidgetNoEvent {
                                 Layout.preferredWidth: 50
                                 Layout.preferredHeight: 50
-                                url: ChatViews.mediaUrl(String(modelData.avatar))
+                                url: ChatViews.mediaUrl(String(friendRow.modelData.avatar))
                                 shape: ImageWidgetNoEvent.Circle
                                 errorWidget: Component { Label { text: "🖼"; font.pixelSize: 40 } }
                             }
                             ColumnLayout {
                                 Layout.fillWidth: true
                                 spacing: 2
-                                Label { text: ChatViews.preview(String(modelData.name)); font.bold: true }
+                                Label { text: ChatViews.preview(String(friendRow.modelData.name)); font.bold: true }
                                 Label {
                                     Layout.fillWidth: true
-                                    text: String(modelData.phone)
+                                    text: String(friendRow.modelData.phone)
                                     maximumLineCount: 2
                                     elide: Text.ElideRight
                                     wrapMode: Text.Wrap
@@ -212,7 +215,7 @@ Page {
                             }
                         }
                         onClicked: {
-                            friendsSheet.close()
+                            friendsSheet.close() // qmllint disable unqualified
                             ChatViews.openFriend(String(modelData.name), String(modelData.avatar), Number(modelData.friendId))
                         }
                     }

@@ -5,11 +5,6 @@ import Quorvel.Chat
 import Quorvel.Records
 import Quorvel.Widgets
 
-// The sheet's panel is made by a loader, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids into it.
-// qmllint disable unqualified
-
 // The composer at the foot of a conversation: the link preview of the text
 // typed, the panel of pictures picked (with their captions) and of the
 // discount proposal in a cart conversation, the text field with its emoji
@@ -49,11 +44,14 @@ ColumnLayout {
         visible: composer.panelOpen
         Repeater {
             model: composer.pending
+            // Unbound like the file's other components (Qt 6.4's loaders and sheets
+            // cannot build bound ones), the linter cannot follow the file's ids into
+            // these rows: those lines switch it off.
             delegate: RowLayout {
                 id: pendingRow
                 required property var modelData
                 required property int index
-                visible: index === composer.currentIndex
+                visible: index === box.composer.currentIndex // qmllint disable unqualified
                 Layout.fillWidth: true
                 Label {
                     objectName: "chatPendingShared"
@@ -76,7 +74,7 @@ ColumnLayout {
                     Layout.fillWidth: true
                     placeholderText: qsTr("Caption...")
                     readOnly: pendingRow.modelData.type === "shop"
-                    onTextEdited: composer.setCaption(text)
+                    onTextEdited: box.composer.setCaption(text) // qmllint disable unqualified
                 }
                 // A picture (not a video) opens in the photo editor.
                 ToolButton {
@@ -85,7 +83,7 @@ ColumnLayout {
                         && String(pendingRow.modelData.photo.videoUrl).length === 0
                     text: "\u{1F3A8}"
                     onClicked: {
-                        if (!editor.item)
+                        if (!editor.item) // qmllint disable unqualified
                             editor.source = "qrc:/Quorvel/Media/ImageEditorPopup.qml"
                         editor.item.edit(composer.currentPhoto())
                     }
@@ -93,7 +91,7 @@ ColumnLayout {
                 ToolButton {
                     objectName: "chatRemovePending"
                     text: "\u2715"
-                    onClicked: composer.removeCurrent()
+                    onClicked: box.composer.removeCurrent() // qmllint disable unqualified
                 }
             }
         }
@@ -308,6 +306,8 @@ ColumnLayout {
                 items: ChatViews.knownFriends()
                 searchLabel: qsTr("Search...")
                 filter: (friend, text) => String(friend.name).toLowerCase().indexOf(String(text).toLowerCase()) >= 0
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
                 itemBuilder: Component {
                     ItemDelegate {
                         id: contactRow
@@ -324,12 +324,12 @@ ColumnLayout {
                             anchors.verticalCenter: parent.verticalCenter
                             text: "\u{1F441}"
                             onClicked: {
-                                contactPreview.person = ChatViews.contactUser(contactRow.modelData)
+                                contactPreview.person = ChatViews.contactUser(contactRow.modelData) // qmllint disable unqualified
                                 contactPreview.open()
                             }
                         }
                         onClicked: {
-                            box.composer.toggleContact(String(modelData.name), String(modelData.avatar),
+                            box.composer.toggleContact(String(modelData.name), String(modelData.avatar), // qmllint disable unqualified
                                 Number(modelData.friendId), String(modelData.phone))
                             contactSheet.close()
                         }
@@ -348,15 +348,17 @@ ColumnLayout {
         property user person
         initialChildSize: 0.9
         showTop: false
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             // Made for the person at each opening, gone once closed.
             Loader {
                 id: details
                 width: parent ? parent.width : 0
                 Connections {
-                    target: contactPreview
+                    target: contactPreview // qmllint disable unqualified
                     function onAboutToShow() {
-                        details.setSource("qrc:/Quorvel/User/UserDetailsPage.qml", { user: contactPreview.person })
+                        details.setSource("qrc:/Quorvel/User/UserDetailsPage.qml", { user: contactPreview.person }) // qmllint disable unqualified
                     }
                     function onClosed() {
                         details.source = ""
@@ -371,16 +373,18 @@ ColumnLayout {
         objectName: "discountSheet"
         initialChildSize: 0.5
         showTop: false
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         // Made at each opening, from the conversation's amount due of that
         // moment (discounts agreed since included); closed, what was typed
         // goes.
         content: Component {
             Loader {
                 width: parent ? parent.width : 0
-                active: discountSheet.visible
+                active: discountSheet.visible // qmllint disable unqualified
                 sourceComponent: DiscountProposal {
-                    page: box.page
-                    onCloseRequested: discountSheet.close()
+                    page: box.page // qmllint disable unqualified
+                    onCloseRequested: discountSheet.close() // qmllint disable unqualified
                 }
             }
         }

@@ -1,11 +1,7 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-
-// The rows are made by views, which on this Qt cannot make components
-// bound to the file; unbound, the linter cannot follow the file's ids into
-// them.
-// qmllint disable unqualified
 
 // Our own emoji panel: category tabs, the recently used ones first (28 at
 // most), a search by name; a chosen emoji goes to the caller.

@@ -4,11 +4,6 @@ import QtQuick.Layouts
 import Quorvel.Chat
 import Quorvel.Widgets
 
-// The sheet is made by a loader, which on this Qt cannot make components
-// bound to the file; unbound, the linter cannot follow the file's ids into
-// it.
-// qmllint disable unqualified
-
 // The words of a text message: one emoji alone shows large; any other
 // text shows its first link's preview and its links. A long text shows its
 // first screenful and "Read more", which opens the whole text in a sheet,
@@ -52,11 +47,13 @@ ColumnLayout {
             objectName: "messageRest"
             initialChildSize: 0.9
             showTop: false
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             content: Component {
                 ListView {
                     objectName: "messageRestPages"
                     clip: true
-                    model: sheet.visible ? ChatViews.textPages(formatted.content) : []
+                    model: sheet.visible ? ChatViews.textPages(formatted.content) : [] // qmllint disable unqualified
                     delegate: LinkifyWidget {
                         required property string modelData
                         width: ListView.view.width

@@ -1,11 +1,7 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Quorvel.Chat
-
-// The rows are made by views, which on this Qt cannot make components
-// bound to the file; unbound, the linter cannot follow the file's ids into
-// them.
-// qmllint disable unqualified
 
 // The current conversation's messages, oldest at the top and the newest at
 // the bottom, grouped by day under a header that stays pinned while the

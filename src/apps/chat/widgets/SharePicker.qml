@@ -4,11 +4,6 @@ import QtQuick.Layouts
 import Quorvel.Chat
 import Quorvel.Widgets
 
-// The sheet's list is made by a loader, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids into it.
-// qmllint disable unqualified
-
 // One share picker of the composer: the listings ("sell"), wishes or shops
 // the server offers, searchable; a row is marked while its record waits in
 // the composer, and a tap queues the record (or takes it out again) and
@@ -43,11 +38,13 @@ BottomSheet {
 
     initialChildSize: 0.9
     showTop: false
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     content: Component {
         Loader {
             width: parent ? parent.width : 0
-            active: sheet.visible
-            sourceComponent: sheet.mineLabel.length > 0 ? tabbed : allOnly
+            active: sheet.visible // qmllint disable unqualified
+            sourceComponent: sheet.mineLabel.length > 0 ? tabbed : allOnly // qmllint disable unqualified
         }
     }
     Component {
@@ -56,12 +53,14 @@ BottomSheet {
             own: false
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: tabbed
         TabsWidget {
-            tabs: [sheet.allLabel, sheet.mineLabel]
-            pageHeight: sheet.screenHeight * 0.75
-            contents: [allOnly, mine]
+            tabs: [sheet.allLabel, sheet.mineLabel] // qmllint disable unqualified
+            pageHeight: sheet.screenHeight * 0.75 // qmllint disable unqualified
+            contents: [allOnly, mine] // qmllint disable unqualified
         }
     }
     Component {
@@ -70,28 +69,32 @@ BottomSheet {
             own: true
         }
     }
+    // The file's ids reach this inline component only at run time (Qt 6.4's
+    // linter does not follow them into it): those lines switch it off.
     // The list of one tab: everything, or the person's own.
     component ShareTiles: SelectTilesWidget {
         required property bool own
         width: parent ? parent.width : 0
-        query: own ? sheet.mineQuery : ({})
-        kind: sheet.kind
-        searchPath: sheet.searchPath
-        searchLabel: sheet.hint
-        listHeight: sheet.screenHeight * 0.65
+        query: own ? sheet.mineQuery : ({}) // qmllint disable unqualified
+        kind: sheet.kind // qmllint disable unqualified
+        searchPath: sheet.searchPath // qmllint disable unqualified
+        searchLabel: sheet.hint // qmllint disable unqualified
+        listHeight: sheet.screenHeight * 0.65 // qmllint disable unqualified
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         itemBuilder: Component {
             ItemDelegate {
                 required property var record
                 required property int index
                 property bool selected: false
-                objectName: "sharePick_" + sheet.kind
-                highlighted: sheet.composer.isShared(sheet.kind, Number(record.id))
+                objectName: "sharePick_" + sheet.kind // qmllint disable unqualified
+                highlighted: sheet.composer.isShared(sheet.kind, Number(record.id)) // qmllint disable unqualified
                 contentItem: RowLayout {
                     spacing: 10
                     ImageWidgetNoEvent {
                         Layout.preferredWidth: 50
                         Layout.preferredHeight: 50
-                        url: ChatViews.mediaUrl(sheet.picture(record))
+                        url: ChatViews.mediaUrl(sheet.picture(record)) // qmllint disable unqualified
                         errorWidget: Component { Label { text: "\u{1F5BC}"; font.pixelSize: 36 } }
                     }
                     ColumnLayout {
@@ -99,26 +102,26 @@ BottomSheet {
                         spacing: 2
                         Label {
                             Layout.fillWidth: true
-                            text: ChatViews.preview(sheet.heading(record))
+                            text: ChatViews.preview(sheet.heading(record)) // qmllint disable unqualified
                             font.bold: true
                             elide: Text.ElideRight
                         }
                         Label {
                             Layout.fillWidth: true
-                            text: ChatViews.preview(sheet.detail(record))
+                            text: ChatViews.preview(sheet.detail(record)) // qmllint disable unqualified
                             elide: Text.ElideRight
                             opacity: 0.7
                         }
                     }
                     // Shows the record without choosing it.
                     ToolButton {
-                        objectName: "sharePreview_" + sheet.kind
+                        objectName: "sharePreview_" + sheet.kind // qmllint disable unqualified
                         text: "\u{1F441}"
                         onClicked: ChatViews.previewShared(this, sheet.kind, record)
                     }
                 }
                 onClicked: {
-                    sheet.composer.toggleShared(sheet.kind, record)
+                    sheet.composer.toggleShared(sheet.kind, record) // qmllint disable unqualified
                     sheet.close()
                 }
             }

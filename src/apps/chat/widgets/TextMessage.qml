@@ -1,12 +1,8 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Quorvel.Chat
-
-// The rows are made by views, which on this Qt cannot make components
-// bound to the file; unbound, the linter cannot follow the file's ids into
-// them.
-// qmllint disable unqualified
 
 // A text message's content: its option rows when it has options, else its
 // formatted words; at most `maxWidth` wide.
@@ -42,9 +38,9 @@ Item {
                     Label {
                         Layout.fillWidth: true
                         text: optionLine.modelData.left
-                        color: index === 0 ? "#2196F3" : "black"
-                        font.pixelSize: index === 0 ? 16 : 14
-                        font.bold: index === 0
+                        color: optionLine.index === 0 ? "#2196F3" : "black"
+                        font.pixelSize: optionLine.index === 0 ? 16 : 14
+                        font.bold: optionLine.index === 0
                     }
                     Label {
                         text: optionLine.modelData.right

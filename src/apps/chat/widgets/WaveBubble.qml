@@ -3,11 +3,6 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Quorvel.Chat
 
-// The rows are made by views, which on this Qt cannot make components
-// bound to the file; unbound, the linter cannot follow the file's ids into
-// them.
-// qmllint disable unqualified
-
 // A voice message: a download button until its file is here (one's own
 // downloads at once), then play and pause over its waveform; "Could not
 // load audio" after a failed download, or alone for an address or a path

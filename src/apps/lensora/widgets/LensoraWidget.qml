@@ -6,11 +6,6 @@ import Quorvel.Lensora
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The components of this file are made by a loader, which on this Qt cannot
-// make components bound to the file; unbound, the linter cannot follow the
-// file's ids into them.
-// qmllint disable unqualified
-
 // The photo search's camera icon. Signed out, it explains the tool and sends
 // to sign in; signed in without access, it explains who may use it and asks
 // for early access; with access, it asks for the terms once, then for a
@@ -33,16 +28,18 @@ Item {
         sourceComponent: widget.entry === "photo" ? photoEntry : sheetEntry
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: sheetEntry
         BottomWidget {
             id: trigger
-            objectName: widget.entry === "signin" ? "lensoraSignIn" : "lensoraAccess"
+            objectName: widget.entry === "signin" ? "lensoraSignIn" : "lensoraAccess" // qmllint disable unqualified
             initialSize: 0.9
             Icon {
                 name: "camera"
-                color: widget.color
-                size: widget.entry === "signin" ? 30 : widget.size
+                color: widget.color // qmllint disable unqualified
+                size: widget.entry === "signin" ? 30 : widget.size // qmllint disable unqualified
             }
             sheet: Component {
                 Column {
@@ -56,7 +53,7 @@ Item {
                         width: parent.width - 32
                         height: box.implicitHeight + 32
                         radius: 8
-                        color: Qt.rgba(0.13, 0.59, 0.95, widget.entry === "signin" ? 0.3 : 0.1)
+                        color: Qt.rgba(0.13, 0.59, 0.95, widget.entry === "signin" ? 0.3 : 0.1) // qmllint disable unqualified
                         Column {
                             id: box
                             x: 16
@@ -64,7 +61,7 @@ Item {
                             width: parent.width - 32
                             spacing: 12
                             Label {
-                                visible: widget.entry !== "signin"
+                                visible: widget.entry !== "signin" // qmllint disable unqualified
                                 width: parent.width
                                 wrapMode: Text.WordWrap
                                 text: qsTr("Who can access Lensora?")
@@ -72,7 +69,7 @@ Item {
                                 font.weight: Font.DemiBold
                             }
                             Label {
-                                visible: widget.entry !== "signin"
+                                visible: widget.entry !== "signin" // qmllint disable unqualified
                                 width: parent.width
                                 wrapMode: Text.WordWrap
                                 text: qsTr("Lensora is useful when you don't know the name of the product you are looking for. QuorVel uses artificial intelligence to help customers find products just by taking a picture.")
@@ -82,12 +79,12 @@ Item {
                                 wrapMode: Text.WordWrap
                                 horizontalAlignment: Text.AlignHCenter
                                 color: Themes.primary
-                                text: widget.entry === "signin"
+                                text: widget.entry === "signin" // qmllint disable unqualified
                                     ? qsTr("Lensora is currently available only to connected users.")
                                     : qsTr("Lensora is unlimited only for users with at least 1 purchase or users with early access for testing.")
                             }
                             Label {
-                                visible: widget.entry !== "signin"
+                                visible: widget.entry !== "signin" // qmllint disable unqualified
                                 width: parent.width
                                 wrapMode: Text.WordWrap
                                 horizontalAlignment: Text.AlignHCenter
@@ -95,12 +92,12 @@ Item {
                                 text: qsTr("Tap 'Request access' to get a chance of being among the first Lensora testers.")
                             }
                             Button {
-                                objectName: widget.entry === "signin" ? "lensoraLogin" : "lensoraRequestAccess"
+                                objectName: widget.entry === "signin" ? "lensoraLogin" : "lensoraRequestAccess" // qmllint disable unqualified
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 highlighted: true
-                                text: widget.entry === "signin" ? qsTr("Login or Signup to continue") : qsTr("Request access")
+                                text: widget.entry === "signin" ? qsTr("Login or Signup to continue") : qsTr("Request access") // qmllint disable unqualified
                                 onClicked: {
-                                    trigger.close()
+                                    trigger.close() // qmllint disable unqualified
                                     if (widget.entry === "signin")
                                         Router.to("/privacyscreen?&hideLeading=1")
                                     else
@@ -114,6 +111,8 @@ Item {
         }
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     // The picked photo comes back touched up in the image editor: "✓"
     // searches by it, leaving the editor otherwise searches nothing.
     Component {
@@ -123,7 +122,7 @@ Item {
             count: 1
             handlesSaved: true
             withScan: true
-            color: widget.color
+            color: widget.color // qmllint disable unqualified
             iconSize: 30
             terms: "/lensora_privacyscreen"
             termsAccepted: AuthController.lensoraTerms

@@ -6,11 +6,6 @@ import Quorvel.Controllers
 import Quorvel.Records
 import Quorvel.Widgets
 
-// The tiles are made by the picker's view, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids into them.
-// qmllint disable unqualified
-
 // The purchase chooser of the supply form: the shop's validated purchases,
 // from the list and from the server. A tap on a saved purchase links it to
 // the supply, with its supplier, and closes the sheet.
@@ -20,6 +15,8 @@ BottomSheet {
 
     title: qsTr("Select a purchase")
     initialChildSize: 0.9
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     content: Component {
         SelectTilesWidget {
             objectName: "batchPurchases"
@@ -27,7 +24,7 @@ BottomSheet {
             searchPath: "/purchases"
             query: ({ "shop": String(BatchController.shopIdOf(BatchController.batch)), "available": "1", "statuses": "[1]" })
             showLoadMore: true
-            listHeight: chooser.screenHeight * 0.65
+            listHeight: chooser.screenHeight * 0.65 // qmllint disable unqualified
             items: BatchController.validatedPurchases(BatchController.shopIdOf(BatchController.batch))
             onDecoded: rows => BatchController.keepPurchases(rows)
             itemBuilder: ItemDelegate {
@@ -41,7 +38,7 @@ BottomSheet {
                       + PurchaseController.priceText(row.record, row.record.totalAmount)
                 onClicked: {
                     BatchController.choosePurchase(row.record)
-                    chooser.close()
+                    chooser.close() // qmllint disable unqualified
                 }
             }
         }

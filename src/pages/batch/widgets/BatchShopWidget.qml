@@ -7,11 +7,6 @@ import Quorvel.Records
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The body is made by the card's loader, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids into it.
-// qmllint disable unqualified
-
 // A supply's card: its reference, supplier, status and amount; once
 // unfolded its lines with their branches and expiry dates (coloured when
 // expired or near), its dates, total and staff, and the buttons its state
@@ -37,16 +32,21 @@ ExpandableCard {
     statusColor: card.record.getStatusColor()
     amount: BatchController.amountText(card.record)
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     details: Component {
         ColumnLayout {
             spacing: 6
             Label {
-                visible: card.showItems && BatchController.linesOf(card.record).length > 0
+                visible: card.showItems && BatchController.linesOf(card.record).length > 0 // qmllint disable unqualified
                 text: qsTr("Items")
                 font.bold: true
             }
+            // Unbound like the file's other components (Qt 6.4's loaders and sheets
+            // cannot build bound ones), the linter cannot follow the file's ids into
+            // these rows: those lines switch it off.
             Repeater {
-                model: card.showItems ? BatchController.linesOf(card.record) : []
+                model: card.showItems ? BatchController.linesOf(card.record) : [] // qmllint disable unqualified
                 delegate: ColumnLayout {
                     id: line
                     required property batchProduct modelData
@@ -60,10 +60,10 @@ ExpandableCard {
                             elide: Text.ElideRight
                         }
                         Label {
-                            text: BatchController.lineText(card.record, line.modelData)
+                            text: BatchController.lineText(card.record, line.modelData) // qmllint disable unqualified
                         }
                         Label {
-                            text: BatchController.priceText(card.record, line.modelData.totalAmount)
+                            text: BatchController.priceText(card.record, line.modelData.totalAmount) // qmllint disable unqualified
                             font.bold: true
                         }
                     }
@@ -78,52 +78,52 @@ ExpandableCard {
                 }
             }
             Label {
-                text: qsTr("Arrival Date") + ": " + BatchController.dateText(card.record.arrivalAtDate())
+                text: qsTr("Arrival Date") + ": " + BatchController.dateText(card.record.arrivalAtDate()) // qmllint disable unqualified
                 color: "grey"
             }
             Label {
-                text: qsTr("Created by") + ": " + BatchController.staffName(card.record, "creator") + "   "
+                text: qsTr("Created by") + ": " + BatchController.staffName(card.record, "creator") + "   " // qmllint disable unqualified
                       + qsTr("Validated by") + ": " + BatchController.staffName(card.record, "validator")
                 color: "grey"
             }
             Flow {
                 Layout.fillWidth: true
-                visible: !card.expanded
+                visible: !card.expanded // qmllint disable unqualified
                 spacing: 6
                 Button {
                     objectName: "batchEdit"
-                    visible: BatchController.canEdit(card.record)
+                    visible: BatchController.canEdit(card.record) // qmllint disable unqualified
                     flat: true
                     text: qsTr("Edit")
-                    onClicked: BatchController.edit(card.record)
+                    onClicked: BatchController.edit(card.record) // qmllint disable unqualified
                 }
                 Button {
                     objectName: "batchCancel"
-                    visible: BatchController.canCancel(card.record)
+                    visible: BatchController.canCancel(card.record) // qmllint disable unqualified
                     text: qsTr("Cancel")
                     Material.foreground: Material.Red
-                    onClicked: card.cancelAsked(card.record)
+                    onClicked: card.cancelAsked(card.record) // qmllint disable unqualified
                 }
                 Button {
                     objectName: "batchStep"
-                    visible: BatchController.canStep(card.record)
+                    visible: BatchController.canStep(card.record) // qmllint disable unqualified
                     highlighted: true
-                    text: BatchController.stepText(card.record)
-                    onClicked: card.stepAsked(card.record)
+                    text: BatchController.stepText(card.record) // qmllint disable unqualified
+                    onClicked: card.stepAsked(card.record) // qmllint disable unqualified
                 }
                 Button {
                     objectName: "batchView"
-                    visible: card.showLinks && BatchController.serverIdOf(card.record) > 0
+                    visible: card.showLinks && BatchController.serverIdOf(card.record) > 0 // qmllint disable unqualified
                     flat: true
                     text: qsTr("View")
-                    onClicked: Router.to(BatchController.pageRoute(card.record))
+                    onClicked: Router.to(BatchController.pageRoute(card.record)) // qmllint disable unqualified
                 }
                 Button {
                     objectName: "batchShare"
-                    visible: card.showLinks && BatchController.serverIdOf(card.record) > 0
+                    visible: card.showLinks && BatchController.serverIdOf(card.record) > 0 // qmllint disable unqualified
                     flat: true
                     text: qsTr("Share")
-                    onClicked: sharePopup.show(BatchController.shareLink(card.record), "")
+                    onClicked: sharePopup.show(BatchController.shareLink(card.record), "") // qmllint disable unqualified
                 }
             }
         }

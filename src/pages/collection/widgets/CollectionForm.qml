@@ -11,11 +11,6 @@ import Quorvel.Reviews
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The sheets' components are made by loaders, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids into them.
-// qmllint disable unqualified
-
 // The collection's details: photos, the shop's contact card, orders and
 // rating, then one card of title, categories and description and, for a
 // shop's bundle, the shop, price and stock. Each block is the display and,
@@ -304,6 +299,8 @@ ScrollView {
 
     // ---- The editors ----------------------------------------------------------------
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: titleEditor
         ColumnLayout {
@@ -311,17 +308,17 @@ ScrollView {
             spacing: 8
             TextFieldWidget {
                 objectName: "collectionTitleField"
-                visible: !form.hasShopId
+                visible: !form.hasShopId // qmllint disable unqualified
                 Layout.fillWidth: true
                 label: qsTr("Collection title")
                 name: "title"
-                initialValue: form.record.title
+                initialValue: form.record.title // qmllint disable unqualified
                 maxLines: 3
                 hashtags: true
                 onChanged: text => CollectionController.editTitle(text)
             }
             Repeater {
-                model: form.hasShopId ? SettingController.languages : []
+                model: form.hasShopId ? SettingController.languages : [] // qmllint disable unqualified
                 TextFieldWidget {
                     required property var modelData
                     Layout.fillWidth: true
@@ -336,23 +333,25 @@ ScrollView {
         }
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: descriptionEditor
         ColumnLayout {
             objectName: "collectionDescriptionEditor"
             spacing: 8
             TextFieldWidget {
-                visible: !form.hasShopId
+                visible: !form.hasShopId // qmllint disable unqualified
                 Layout.fillWidth: true
                 label: qsTr("Description")
                 name: "description"
-                initialValue: form.record.description
+                initialValue: form.record.description // qmllint disable unqualified
                 maxLines: 5
                 keyboardType: "multiline"
                 onChanged: text => CollectionController.editDescription(text)
             }
             Repeater {
-                model: form.hasShopId ? SettingController.languages : []
+                model: form.hasShopId ? SettingController.languages : [] // qmllint disable unqualified
                 TextFieldWidget {
                     required property var modelData
                     Layout.fillWidth: true
@@ -367,6 +366,8 @@ ScrollView {
         }
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: categoriesEditor
         SelectTilesWidget {
@@ -377,9 +378,9 @@ ScrollView {
             query: ({ shop: shopText, shop_id: shopText, section: "main", with_count: "1" })
             searchLabel: qsTr("Search...")
             showLoadMore: true
-            listHeight: form.sheetHeight * 0.65
+            listHeight: form.sheetHeight * 0.65 // qmllint disable unqualified
             selectedItems: CollectionController.collectionCategories
-            items: CollectionViews.shopCategories(form.record)
+            items: CollectionViews.shopCategories(form.record) // qmllint disable unqualified
             matchOn: ["name"]
             onComplete: records => CollectionViews.keepCategories(records)
             itemBuilder: Component {
@@ -389,7 +390,7 @@ ScrollView {
                     property bool selected
                     category: record
                     selectedCategories: CollectionController.collectionCategories
-                    contentHeight: form.sheetHeight * 0.65
+                    contentHeight: form.sheetHeight * 0.65 // qmllint disable unqualified
                     onAdded: picked => CollectionController.toggleCollectionCategory(picked)
                     onRemoved: picked => {
                         if (CollectionController.collectionHasCategory(TileRules.categoryId(picked)))
@@ -400,6 +401,8 @@ ScrollView {
         }
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: priceEditor
         ColumnLayout {
@@ -407,12 +410,12 @@ ScrollView {
             spacing: 8
             PriceCalculatorWidget {
                 Layout.fillWidth: true
-                price: form.record.price
-                costPrice: form.record.costPrice
-                profit: form.record.profit
-                reduction: form.record.reduction
-                profitType: form.record.profitType
-                reductionType: form.record.reductionType
+                price: form.record.price // qmllint disable unqualified
+                costPrice: form.record.costPrice // qmllint disable unqualified
+                profit: form.record.profit // qmllint disable unqualified
+                reduction: form.record.reduction // qmllint disable unqualified
+                profitType: form.record.profitType // qmllint disable unqualified
+                reductionType: form.record.reductionType // qmllint disable unqualified
                 onChanged: (p, c, pr, r, pt, rt) => CollectionController.editPrices(p, c, pr, r, pt, rt)
             }
             // What the shop takes for it, as charged.
@@ -422,19 +425,21 @@ ScrollView {
                 Label { text: qsTr("Revenue"); font.bold: true; Layout.fillWidth: true }
                 Label {
                     objectName: "collectionRevenue"
-                    text: Helpers.formatPrice(form.record.currencyCode, form.reducedPrice)
+                    text: Helpers.formatPrice(form.record.currencyCode, form.reducedPrice) // qmllint disable unqualified
                 }
             }
         }
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: shopPicker
         SelectTilesWidget {
             objectName: "collectionShopPicker"
             kind: "shop"
             searchLabel: qsTr("Search...")
-            listHeight: form.sheetHeight * 0.45
+            listHeight: form.sheetHeight * 0.45 // qmllint disable unqualified
             items: CollectionViews.userShops()
             matchOn: ["title"]
             itemBuilder: Component {
@@ -449,14 +454,14 @@ ScrollView {
                         ImageWidget {
                             Layout.preferredWidth: 40
                             Layout.preferredHeight: 40
-                            url: record.image
+                            url: rform.ecord.image // qmllint disable unqualified
                             borderRadius: 5
                         }
-                        Label { text: record.title; Layout.fillWidth: true }
+                        Label { text: rform.ecord.title; Layout.fillWidth: true } // qmllint disable unqualified
                     }
                     onClicked: {
                         CollectionController.chooseShop(record)
-                        shopBlock.close()
+                        shopBlock.close() // qmllint disable unqualified
                     }
                 }
             }

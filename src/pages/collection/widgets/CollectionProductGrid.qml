@@ -6,11 +6,6 @@ import Quorvel.Tiles
 import Quorvel.Widgets
 
 
-// The delegates are made by views, which on this Qt cannot make components
-// bound to the file; unbound, the linter cannot follow the file's ids into
-// them.
-// qmllint disable unqualified
-
 // The current collection's products (a bundle's own, or those its wishes
 // name) as small product tiles with the quantity the collection holds,
 // searched by their titles.

@@ -9,11 +9,6 @@ import Quorvel.Tiles
 import Quorvel.Widgets
 
 
-// The delegates are made by views, which on this Qt cannot make components
-// bound to the file; unbound, the linter cannot follow the file's ids into
-// them.
-// qmllint disable unqualified
-
 // What goes into the current collection: the shop's products (those of its
 // listings the data hub holds, joined by those the server lists for the
 // shop once the picker opens, or finds for the text submitted) for a
@@ -90,6 +85,8 @@ Popup {
         }
     }
 
+    // The file's ids reach this inline component only at run time (Qt 6.4's
+    // linter does not follow them into it): those lines switch it off.
     // One product of a tab; with variants, it opens on one line per variant,
     // each going into the bundle on its own.
     component PickerLine: ColumnLayout {
@@ -97,7 +94,7 @@ Popup {
         property product item
         property int row: 0
         readonly property var variants: CollectionViews.variantsOf(line.item)
-        readonly property bool shown: picker.term === "" || line.item.title.toLowerCase().indexOf(picker.term) >= 0
+        readonly property bool shown: picker.term === "" || line.item.title.toLowerCase().indexOf(picker.term) >= 0 // qmllint disable unqualified
         property bool expanded: false
         visible: line.shown
         height: line.shown ? implicitHeight : 0
@@ -125,7 +122,7 @@ Popup {
                 ToolButton {
                     objectName: "pickerProductView_" + line.row
                     text: "👁"
-                    onClicked: ListingClicks.productClick(line, line.item, picker.opener)
+                    onClicked: ListingClicks.productClick(line, line.item, picker.opener) // qmllint disable unqualified
                 }
             }
             onClicked: {
@@ -135,20 +132,23 @@ Popup {
                     CollectionController.toggleProduct(line.item)
             }
         }
+        // Unbound like the list's footer (Qt 6.4's views cannot build bound ones),
+        // the linter cannot follow the file's ids into these rows: those lines
+        // switch it off.
         Repeater {
             model: line.expanded ? line.variants : []
             ItemDelegate {
                 id: variantLine
                 required property var modelData
                 required property int index
-                objectName: "pickerVariant_" + line.row + "_" + index
+                objectName: "pickerVariant_" + line.row + "_" + index // qmllint disable unqualified
                 Layout.fillWidth: true
                 leftPadding: 32
                 highlighted: CollectionController.collectionProducts.length >= 0
-                    && CollectionViews.holdsVariant(line.item, variantLine.modelData.id)
+                    && CollectionViews.holdsVariant(line.item, variantLine.modelData.id) // qmllint disable unqualified
                 contentItem: RowLayout {
                     spacing: 12
-                    LinePicture { url: line.item.getPhotoUrl(); side: 30 }
+                    LinePicture { url: line.item.getPhotoUrl(); side: 30 } // qmllint disable unqualified
                     Label {
                         Layout.fillWidth: true
                         text: variantLine.modelData.getName()
@@ -156,12 +156,12 @@ Popup {
                         color: variantLine.highlighted ? Material.color(Material.Blue) : Material.foreground
                     }
                     ToolButton {
-                        objectName: "pickerVariantView_" + line.row + "_" + variantLine.index
+                        objectName: "pickerVariantView_" + line.row + "_" + variantLine.index // qmllint disable unqualified
                         text: "👁"
-                        onClicked: ListingClicks.productClick(variantLine, line.item, picker.opener)
+                        onClicked: ListingClicks.productClick(variantLine, line.item, picker.opener) // qmllint disable unqualified
                     }
                 }
-                onClicked: CollectionController.toggleProduct(line.item, variantLine.modelData.id)
+                onClicked: CollectionController.toggleProduct(line.item, variantLine.modelData.id) // qmllint disable unqualified
             }
         }
     }
@@ -226,11 +226,13 @@ Popup {
                 if (atYEnd && picker.paged)
                     picker.paged.more()
             }
+            // Unbound (Qt 6.4's views cannot build bound headers and footers), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             footer: BusyIndicator {
                 objectName: "pickerLoading"
                 width: ListView.view ? ListView.view.width : 0
                 height: running ? 48 : 0
-                running: picker.paged !== null && picker.paged.loading
+                running: picker.paged !== null && picker.paged.loading // qmllint disable unqualified
             }
         }
     }

@@ -7,11 +7,6 @@ import Quorvel.Reviews
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The components of this file are made by loaders and views, which on this
-// Qt cannot make components bound to the file; unbound, the linter cannot
-// follow the file's ids into them.
-// qmllint disable unqualified
-
 // The top of the collection's details: its photos turning by themselves
 // every 3 s in 800 ms (resting while touched), the dots that show and move
 // to a photo, the photo manager for those who may edit it, and the column of
@@ -75,14 +70,17 @@ Item {
         autoPlay: false
         model: slider.photos
         onCurrentIndexChanged: CollectionController.photoIndex = currentIndex
+        // Unbound like the file's other components (Qt 6.4's loaders and sheets
+        // cannot build bound ones), the linter cannot follow the file's ids into
+        // these rows: those lines switch it off.
         delegate: Item {
             id: slide
             required property var modelData
             required property int index
             readonly property bool local: CollectionViews.isLocal(slide.modelData)
-            width: carousel.width * 0.99
-            height: carousel.height
-            scale: carousel.scaleAt(x)
+            width: carousel.width * 0.99 // qmllint disable unqualified
+            height: carousel.height // qmllint disable unqualified
+            scale: carousel.scaleAt(x) // qmllint disable unqualified
             Image {
                 anchors.fill: parent
                 visible: slide.local
@@ -97,7 +95,7 @@ Item {
                 borderRadius: 5
                 zoomable: true
                 errorWidget: Component { NotFoundWidget {} }
-                onPressedChanged: carousel.held = pressed
+                onPressedChanged: carousel.held = pressed // qmllint disable unqualified
             }
         }
     }
@@ -151,6 +149,9 @@ Item {
             spacing: 4
             bottomPadding: 8
             topPadding: 8
+            // Unbound like the file's other components (Qt 6.4's loaders and sheets
+            // cannot build bound ones), the linter cannot follow the file's ids into
+            // these rows: those lines switch it off.
             Repeater {
                 model: slider.photos.length > 1 ? slider.photos.length : 0
                 Rectangle {
@@ -163,7 +164,7 @@ Item {
                     opacity: index === CollectionController.photoIndex ? 0.9 : 0.4
                     MouseArea {
                         anchors.fill: parent
-                        onClicked: carousel.currentIndex = parent.index
+                        onClicked: carousel.currentIndex = parent.index // qmllint disable unqualified
                     }
                 }
             }
@@ -175,13 +176,15 @@ Item {
         objectName: "collectionSliderPhotos"
         showTop: false
         initialChildSize: 0.9
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             PhotosManagerWidget {
                 id: manager
                 photos: CollectionController.collectionPhotos
                 tileWidth: 180
                 tileHeight: 180
-                canEdit: slider.editable
+                canEdit: slider.editable // qmllint disable unqualified
                 withVideos: false
                 onChanged: CollectionController.editPhotos(manager.manager.photos)
             }

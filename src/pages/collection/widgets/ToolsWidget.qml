@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -5,11 +6,6 @@ import Quorvel.Collections
 import Quorvel.Controllers
 import Quorvel.Tiles
 import Quorvel.Widgets
-
-// The rows are made by repeaters, which on this Qt cannot make components
-// bound to the file; unbound, the linter cannot follow the file's ids into
-// them.
-// qmllint disable unqualified
 
 // The wish-list tools heading the home and wish-list pages. A signed-in user
 // with wishes gets three quick entries: a new product, a product from a

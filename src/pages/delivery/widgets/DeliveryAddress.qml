@@ -5,11 +5,6 @@ import Quorvel.Controllers
 import Quorvel.Records
 import Quorvel.Widgets
 
-// The sheets' contents are made by loaders and views, which on this Qt
-// cannot make components bound to the file; unbound, the linter cannot
-// follow the file's ids into them.
-// qmllint disable unqualified
-
 // Where the parcel goes: the country, the city, the quarter and the address of the
 // current delivery. The city and quarter tiles open their pickers, which
 // page the server's places of the delivery's shop, and the address tile
@@ -69,16 +64,18 @@ ColumnLayout {
         objectName: "deliveryAddressSheet"
         showTop: false
         initialChildSize: 0.9
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             Loader {
                 width: parent ? parent.width : 0
-                active: addressSheet.visible
+                active: addressSheet.visible // qmllint disable unqualified
                 sourceComponent: ColumnLayout {
                     LocationWidget {
                         objectName: "deliveryLocation"
                         Layout.fillWidth: true
                         titleText: qsTr("Address")
-                        hasAddress: DeliveryController.hasNamedAddress(card.current)
+                        hasAddress: DeliveryController.hasNamedAddress(card.current) // qmllint disable unqualified
                         onPosition: point => DeliveryController.setDeliveryPosition(point.latitude, point.longitude)
                         onAddressPicked: (point, place, removed) => {
                             DeliveryController.setDeliveryPlace(point.latitude, point.longitude, place)
@@ -91,7 +88,7 @@ ColumnLayout {
                         objectName: "deliveryAddress"
                         Layout.fillWidth: true
                         placeholderText: qsTr("Address Description")
-                        text: DeliveryController.addressOf(card.current)
+                        text: DeliveryController.addressOf(card.current) // qmllint disable unqualified
                         onTextEdited: DeliveryController.setAddress(text)
                     }
                     MenuSeparator { Layout.fillWidth: true }
@@ -101,7 +98,10 @@ ColumnLayout {
                         Layout.fillWidth: true
                         Layout.preferredHeight: 300
                         clip: true
-                        model: DeliveryController.savedAddresses(card.current)
+                        model: DeliveryController.savedAddresses(card.current) // qmllint disable unqualified
+                        // Unbound like the file's other components (Qt 6.4's loaders and sheets
+                        // cannot build bound ones), the linter cannot follow the file's ids into
+                        // these rows: those lines switch it off.
                         delegate: ItemDelegate {
                             id: savedRow
                             required property address modelData
@@ -109,7 +109,7 @@ ColumnLayout {
                             objectName: "deliverySavedAddress_" + savedRow.index
                             width: ListView.view.width
                             onClicked: {
-                                addressSheet.close()
+                                addressSheet.close() // qmllint disable unqualified
                                 DeliveryController.pickSavedAddress(savedRow.index)
                             }
                             contentItem: ColumnLayout {
@@ -138,15 +138,17 @@ ColumnLayout {
         objectName: "deliveryCitySheet"
         showTop: false
         initialChildSize: 0.9
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             Loader {
                 width: parent ? parent.width : 0
-                active: citySheet.visible
+                active: citySheet.visible // qmllint disable unqualified
                 sourceComponent: SelectTilesWidget {
                     kind: "city"
                     searchPath: "/cities"
-                    query: DeliveryController.placeQuery(card.current, false)
-                    listHeight: citySheet.screenHeight * 0.65
+                    query: DeliveryController.placeQuery(card.current, false) // qmllint disable unqualified
+                    listHeight: citySheet.screenHeight * 0.65 // qmllint disable unqualified
                     showLoadMore: true
                     itemBuilder: Component {
                         ItemDelegate {
@@ -157,7 +159,7 @@ ColumnLayout {
                             text: record.name + "\n" + record.code
                             onClicked: {
                                 DeliveryController.chooseCity(record)
-                                citySheet.close()
+                                citySheet.close() // qmllint disable unqualified
                             }
                         }
                     }
@@ -171,16 +173,18 @@ ColumnLayout {
         objectName: "deliveryQuarterSheet"
         showTop: false
         initialChildSize: 0.9
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             Loader {
                 width: parent ? parent.width : 0
-                active: quarterSheet.visible
+                active: quarterSheet.visible // qmllint disable unqualified
                 sourceComponent: SelectTilesWidget {
                     kind: "quarter"
                     searchPath: "/quarters"
-                    query: DeliveryController.placeQuery(card.current, true)
-                    items: DeliveryController.cityQuarters(card.current)
-                    listHeight: quarterSheet.screenHeight * 0.65
+                    query: DeliveryController.placeQuery(card.current, true) // qmllint disable unqualified
+                    items: DeliveryController.cityQuarters(card.current) // qmllint disable unqualified
+                    listHeight: quarterSheet.screenHeight * 0.65 // qmllint disable unqualified
                     showLoadMore: true
                     itemBuilder: Component {
                         ItemDelegate {
@@ -191,7 +195,7 @@ ColumnLayout {
                             text: record.name + "\n" + record.code
                             onClicked: {
                                 DeliveryController.chooseQuarter(record)
-                                quarterSheet.close()
+                                quarterSheet.close() // qmllint disable unqualified
                             }
                         }
                     }

@@ -4,11 +4,6 @@ import Quorvel.Deliveries
 import Quorvel.Records
 import Quorvel.Widgets
 
-// The card is made by the tile's loader, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids into it.
-// qmllint disable unqualified
-
 // A delivery of the deliveries list: folded, the tile's top; unfolded, the
 // delivery's full card, which reads the row's record only then.
 WorkflowListTile {
@@ -20,14 +15,16 @@ WorkflowListTile {
     signal cancelAsked(delivery record)
     signal stepAsked(delivery record)
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     card: Component {
         DeliveryShopWidget {
             id: full
-            record: tile.model.record
+            record: tile.model.record // qmllint disable unqualified
             unfolded: true
             onUnfoldedChanged: {
                 if (!full.unfolded)
-                    tile.unfolded = false
+                    tile.unfolded = false // qmllint disable unqualified
             }
             onStepAsked: r => tile.stepAsked(r)
             onCancelAsked: r => tile.cancelAsked(r)

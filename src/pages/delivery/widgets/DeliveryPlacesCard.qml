@@ -5,11 +5,6 @@ import QtQuick.Layouts
 import Quorvel.Controllers
 import Quorvel.Widgets
 
-// The picker's rows are made by a loader, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids into them.
-// qmllint disable unqualified
-
 // "Deliveries Cities" or "Deliveries Quarters": the shop's places with
 // their delivery counts as chips in a row that scrolls sideways, a chosen
 // place's chip highlighted; a tap chooses the place or gives it up and the
@@ -61,17 +56,20 @@ Pane {
             spacing: 6
             clip: true
             model: card.places
+            // Unbound like the file's other components (Qt 6.4's loaders and sheets
+            // cannot build bound ones), the linter cannot follow the file's ids into
+            // these rows: those lines switch it off.
             delegate: Button {
                 id: place
                 required property filterChoice modelData
-                objectName: card.objectName + "_chip_" + place.modelData.id
+                objectName: card.objectName + "_chip_" + place.modelData.id // qmllint disable unqualified
                 flat: !chosen
                 readonly property bool chosen: DeliveryController.chips.length >= 0
-                                               && DeliveryController.placeChosen(card.kind, place.modelData)
+                                               && DeliveryController.placeChosen(card.kind, place.modelData) // qmllint disable unqualified
                 Material.background: chosen ? Qt.rgba(0.53, 0.81, 0.98, 0.4) : "transparent"
                 text: place.modelData.label + "(" + place.modelData.detail + ")"
                 onClicked: {
-                    DeliveryController.togglePlace(card.kind, place.modelData)
+                    DeliveryController.togglePlace(card.kind, place.modelData) // qmllint disable unqualified
                     card.toggled()
                 }
             }
@@ -89,12 +87,14 @@ Pane {
         Loader {
             anchors.fill: parent
             active: picker.visible
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: SelectTilesWidget {
-                kind: card.kind === "quarters" ? "quarter" : "city"
-                searchPath: card.kind === "quarters" ? "/quarters" : "/cities"
-                query: DeliveryController.placesQuery(card.shopId)
+                kind: card.kind === "quarters" ? "quarter" : "city" // qmllint disable unqualified
+                searchPath: card.kind === "quarters" ? "/quarters" : "/cities" // qmllint disable unqualified
+                query: DeliveryController.placesQuery(card.shopId) // qmllint disable unqualified
                 showLoadMore: true
-                listHeight: picker.height * 0.8
+                listHeight: picker.height * 0.8 // qmllint disable unqualified
                 onDecoded: rows => DeliveryController.keepPlaces(card.kind, rows)
                 itemBuilder: Component {
                     ItemDelegate {
@@ -102,8 +102,8 @@ Pane {
                         required property var record
                         required property int index
                         property bool selected: false
-                        objectName: card.objectName + "Choice_" + row.index
-                        highlighted: DeliveryController.chips.length >= 0 && DeliveryController.placeChosen(card.kind, row.record)
+                        objectName: card.objectName + "Choice_" + row.index // qmllint disable unqualified
+                        highlighted: DeliveryController.chips.length >= 0 && DeliveryController.placeChosen(card.kind, row.record) // qmllint disable unqualified
                         Material.accent: Material.Blue
                         contentItem: RowLayout {
                             ColumnLayout {
@@ -123,7 +123,7 @@ Pane {
                             }
                         }
                         onClicked: {
-                            DeliveryController.togglePlace(card.kind, row.record)
+                            DeliveryController.togglePlace(card.kind, row.record) // qmllint disable unqualified
                             card.toggled()
                         }
                     }

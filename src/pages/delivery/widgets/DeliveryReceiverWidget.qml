@@ -6,11 +6,6 @@ import Quorvel.Deliveries
 import Quorvel.Records
 import Quorvel.Widgets
 
-// The picker's tiles are made by a loader, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids into them.
-// qmllint disable unqualified
-
 // The receiver and the address of the current delivery: side by side from
 // 1200 px, one under the other below.
 GridLayout {
@@ -113,6 +108,8 @@ GridLayout {
         Loader {
             anchors.fill: parent
             active: receiverPicker.visible
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: ColumnLayout {
                 TabBar {
                     id: tabs
@@ -129,11 +126,11 @@ GridLayout {
                         objectName: "deliveryReceiverTiles"
                         kind: "receiver"
                         searchPath: "/receivers"
-                        query: ({ "shop": String(receiver.current.shopId), "available": "1", "per_page": "100" })
-                        pageSource: DataController.mode === 2 ? storedReceivers : null
-                        items: DeliveryController.shopReceivers(receiver.current)
+                        query: ({ "shop": String(receiver.current.shopId), "available": "1", "per_page": "100" }) // qmllint disable unqualified
+                        pageSource: DataController.mode === 2 ? storedReceivers : null // qmllint disable unqualified
+                        items: DeliveryController.shopReceivers(receiver.current) // qmllint disable unqualified
                         showLoadMore: true
-                        listHeight: receiverPicker.height * 0.65
+                        listHeight: receiverPicker.height * 0.65 // qmllint disable unqualified
                         onDecoded: rows => DeliveryController.keepReceivers(rows)
                         itemBuilder: Component {
                             ItemDelegate {
@@ -142,11 +139,11 @@ GridLayout {
                                 required property int index
                                 property bool selected: false
                                 objectName: "deliveryReceiverChoice_" + choice.index
-                                highlighted: DeliveryController.idOf(choice.record) === DeliveryController.receiverIdOf(receiver.current)
+                                highlighted: DeliveryController.idOf(choice.record) === DeliveryController.receiverIdOf(receiver.current) // qmllint disable unqualified
                                 text: choice.record.name
                                 onClicked: {
                                     DeliveryController.chooseReceiver(choice.record)
-                                    receiverPicker.close()
+                                    receiverPicker.close() // qmllint disable unqualified
                                 }
                                 contentItem: RowLayout {
                                     ColumnLayout {
@@ -177,9 +174,9 @@ GridLayout {
                         searchPath: "/find/users"
                         autoLoad: false
                         shortestSubmit: 3
-                        query: ({ "shop": String(receiver.current.shopId), "available": "1", "per_page": "100" })
+                        query: ({ "shop": String(receiver.current.shopId), "available": "1", "per_page": "100" }) // qmllint disable unqualified
                         showLoadMore: true
-                        listHeight: receiverPicker.height * 0.65
+                        listHeight: receiverPicker.height * 0.65 // qmllint disable unqualified
                         itemBuilder: Component {
                             ItemDelegate {
                                 id: userChoice
@@ -187,10 +184,10 @@ GridLayout {
                                 required property int index
                                 property bool selected: false
                                 objectName: "deliveryUserChoice_" + userChoice.index
-                                highlighted: userChoice.record.idValue === Number(receiver.current.userId)
+                                highlighted: userChoice.record.idValue === Number(receiver.current.userId) // qmllint disable unqualified
                                 onClicked: {
                                     DeliveryController.chooseUser(userChoice.record)
-                                    receiverPicker.close()
+                                    receiverPicker.close() // qmllint disable unqualified
                                 }
                                 contentItem: RowLayout {
                                     spacing: 12
@@ -226,7 +223,7 @@ GridLayout {
                         items: ContactController.contacts
                         filter: (record, text) => record.name.toLowerCase().indexOf(text.toLowerCase()) >= 0
                         searchLabel: qsTr("Search...")
-                        listHeight: receiverPicker.height * 0.65
+                        listHeight: receiverPicker.height * 0.65 // qmllint disable unqualified
                         itemBuilder: Component {
                             ContactPickTile {
                                 objectName: "deliveryContact_" + index

@@ -10,11 +10,6 @@ import Quorvel.Records
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The body is made by the card's loader, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids into it.
-// qmllint disable unqualified
-
 // A delivery's card: its reference, receiver, status and amount; once
 // unfolded its lines, address and date, its step, cancel, view and share
 // buttons as the rights and the status allow, and the receiver's
@@ -26,10 +21,10 @@ ExpandableCard {
     required property delivery record
     property bool showLinks: true
     // Shown on the delivery's own page, whose cancel rule is its own.
-    property bool onItsPage: false
+    property bool shownOnItsPage: false
     // Its own page shows a stranger the shop's view of it, without the
     // staff's links.
-    readonly property bool fullView: !card.onItsPage || card.record.isAdmin()
+    readonly property bool fullView: !card.shownOnItsPage || card.record.isAdmin()
 
     signal cancelAsked(delivery record)
     signal stepAsked(delivery record)
@@ -45,15 +40,17 @@ ExpandableCard {
     statusColor: card.record.getStatusColor()
     amount: DeliveryController.amountText(card.record)
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     // How it is paid, after the title: the method, then the first
     // payments' operators.
     titleTrail: Component {
         Row {
             objectName: "deliveryLogos"
-            visible: cardModel.logos.length > 0
+            visible: cardModel.logos.length > 0 // qmllint disable unqualified
             spacing: 4
             Repeater {
-                model: cardModel.logos
+                model: cardModel.logos // qmllint disable unqualified
                 delegate: Image {
                     required property string modelData
                     source: modelData
@@ -66,22 +63,24 @@ ExpandableCard {
         }
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     details: Component {
         ColumnLayout {
             spacing: 6
             Label {
                 Layout.fillWidth: true
-                visible: DeliveryController.receiverPhone(card.record).length > 0
-                text: DeliveryController.receiverPhone(card.record)
+                visible: DeliveryController.receiverPhone(card.record).length > 0 // qmllint disable unqualified
+                text: DeliveryController.receiverPhone(card.record) // qmllint disable unqualified
                 color: "grey"
             }
             Label {
                 Layout.fillWidth: true
-                text: card.record.getAddress()
+                text: card.record.getAddress() // qmllint disable unqualified
                 wrapMode: Text.Wrap
             }
             Repeater {
-                model: DeliveryController.linesOf(card.record)
+                model: DeliveryController.linesOf(card.record) // qmllint disable unqualified
                 delegate: RowLayout {
                     id: line
                     required property deliveryProduct modelData
@@ -97,18 +96,18 @@ ExpandableCard {
                 }
             }
             Label {
-                text: qsTr("Date created") + ": " + DeliveryController.createdText(card.record)
+                text: qsTr("Date created") + ": " + DeliveryController.createdText(card.record) // qmllint disable unqualified
                 color: "grey"
             }
             OrderCardPanel {
                 objectName: "deliveryPayments"
-                visible: card.record.advanced
+                visible: card.record.advanced // qmllint disable unqualified
                 Layout.fillWidth: true
-                title: Translator.fillText(qsTr("@count payments"), { count: cardModel.payments.length })
-                trailing: cardModel.paidText
-                open: card.unfolded
+                title: Translator.fillText(qsTr("@count payments"), { count: cardModel.payments.length }) // qmllint disable unqualified
+                trailing: cardModel.paidText // qmllint disable unqualified
+                open: card.unfolded // qmllint disable unqualified
                 Repeater {
-                    model: cardModel.payments
+                    model: cardModel.payments // qmllint disable unqualified
                     delegate: RowLayout {
                         id: payment
                         objectName: "deliveryPaymentRow"
@@ -145,18 +144,21 @@ ExpandableCard {
                 }
                 Button {
                     objectName: "deliveryAddPayment"
-                    visible: cardModel.showAddPayment
+                    visible: cardModel.showAddPayment // qmllint disable unqualified
                     text: qsTr("Add payment")
-                    onClicked: paymentDialog.open()
+                    onClicked: paymentDialog.open() // qmllint disable unqualified
                 }
             }
             OrderCardPanel {
                 objectName: "deliveryInfo"
                 Layout.fillWidth: true
                 title: qsTr("Info")
-                open: !card.unfolded
+                open: !card.unfolded // qmllint disable unqualified
+                // Unbound like the file's other components (Qt 6.4's loaders and sheets
+                // cannot build bound ones), the linter cannot follow the file's ids into
+                // these rows: those lines switch it off.
                 Repeater {
-                    model: cardModel.infoRows
+                    model: cardModel.infoRows // qmllint disable unqualified
                     delegate: ItemDelegate {
                         id: infoRow
                         required property cardInfoRow modelData
@@ -165,7 +167,7 @@ ExpandableCard {
                         topPadding: 4
                         bottomPadding: 4
                         enabled: infoRow.modelData.key === "user"
-                        onClicked: cardModel.openUser(infoRow.modelData.userId)
+                        onClicked: cardModel.openUser(infoRow.modelData.userId) // qmllint disable unqualified
                         contentItem: RowLayout {
                             Label {
                                 Layout.fillWidth: true
@@ -181,8 +183,8 @@ ExpandableCard {
                 }
                 ItemDelegate {
                     objectName: "deliveryDetailsLink"
-                    visible: card.fullView
-                    onClicked: detailsSheet.open()
+                    visible: card.fullView // qmllint disable unqualified
+                    onClicked: detailsSheet.open() // qmllint disable unqualified
                     contentItem: Label {
                         text: qsTr("Details") + "  \u203A"
                         color: Themes.primary
@@ -196,50 +198,50 @@ ExpandableCard {
                 spacing: 6
                 Button {
                     objectName: "deliveryStep"
-                    visible: DeliveryController.canStep(card.record)
+                    visible: DeliveryController.canStep(card.record) // qmllint disable unqualified
                     highlighted: true
-                    text: card.record.getActionText()
-                    onClicked: card.stepAsked(card.record)
+                    text: card.record.getActionText() // qmllint disable unqualified
+                    onClicked: card.stepAsked(card.record) // qmllint disable unqualified
                 }
                 Button {
                     objectName: "deliveryCancel"
-                    visible: DeliveryController.canCancel(card.record, card.onItsPage)
+                    visible: DeliveryController.canCancel(card.record, card.shownOnItsPage) // qmllint disable unqualified
                     text: qsTr("Cancel")
                     Material.foreground: Material.Red
-                    onClicked: card.cancelAsked(card.record)
+                    onClicked: card.cancelAsked(card.record) // qmllint disable unqualified
                 }
                 Button {
                     objectName: "deliveryView"
-                    visible: card.showLinks && card.record.reference.length > 0
+                    visible: card.showLinks && card.record.reference.length > 0 // qmllint disable unqualified
                     flat: true
                     text: qsTr("View")
-                    onClicked: Router.to("/businesses/" + DeliveryController.shopIdOf(card.record) + "/deliveries/" + card.record.reference)
+                    onClicked: Router.to("/businesses/" + DeliveryController.shopIdOf(card.record) + "/deliveries/" + card.record.reference) // qmllint disable unqualified
                 }
                 Button {
                     objectName: "deliveryShare"
-                    visible: card.showLinks && card.record.reference.length > 0
+                    visible: card.showLinks && card.record.reference.length > 0 // qmllint disable unqualified
                     flat: true
                     text: qsTr("Share")
-                    onClicked: sharePopup.show(DeliveryController.shareLink(card.record), "")
+                    onClicked: sharePopup.show(DeliveryController.shareLink(card.record), "") // qmllint disable unqualified
                 }
                 ToolButton {
                     objectName: "deliveryEdit"
-                    visible: cardModel.showEdit
+                    visible: cardModel.showEdit // qmllint disable unqualified
                     contentItem: Icon {
                         name: "edit"
                         color: Material.foreground
                     }
-                    onClicked: cardModel.edit()
+                    onClicked: cardModel.edit() // qmllint disable unqualified
                 }
                 PrintDelivery {
                     objectName: "deliveryPrint"
-                    visible: cardModel.showPrint
-                    delivery: card.record
+                    visible: cardModel.showPrint // qmllint disable unqualified
+                    delivery: card.record // qmllint disable unqualified
                 }
                 ConfirmReceptionWidget {
-                    visible: DeliveryController.showsReception(card.record)
-                    reference: card.record.reference
-                    byBuyer: DeliveryController.isReceiver(card.record)
+                    visible: DeliveryController.showsReception(card.record) // qmllint disable unqualified
+                    reference: card.record.reference // qmllint disable unqualified
+                    byBuyer: DeliveryController.isReceiver(card.record) // qmllint disable unqualified
                     onConfirmed: comment => DeliveryController.received(Number(DeliveryController.serverIdOf(card.record)), comment)
                 }
             }
@@ -250,6 +252,8 @@ ExpandableCard {
         id: detailsSheet
         objectName: "deliveryDetailsSheet"
         title: qsTr("Details")
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             ColumnLayout {
                 spacing: 8
@@ -259,7 +263,7 @@ ExpandableCard {
                 }
                 Label {
                     Layout.fillWidth: true
-                    text: card.record.getAddress()
+                    text: card.record.getAddress() // qmllint disable unqualified
                     wrapMode: Text.Wrap
                 }
                 Label {
@@ -268,7 +272,7 @@ ExpandableCard {
                 }
                 Label {
                     Layout.fillWidth: true
-                    text: DeliveryController.descriptionOf(card.record)
+                    text: DeliveryController.descriptionOf(card.record) // qmllint disable unqualified
                     wrapMode: Text.Wrap
                 }
             }
@@ -289,16 +293,18 @@ ExpandableCard {
         // delivery once.
         contentItem: Loader {
             active: paymentDialog.visible
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
             sourceComponent: PaymentForm {
                 implicitHeight: 420
                 model: PaymentFormModel {
-                    Component.onCompleted: setDelivery(card.record)
+                    Component.onCompleted: setDelivery(card.record) // qmllint disable unqualified
                     onDeliverySaved: function(saved) {
                         paymentDialog.close()
                         cardModel.paymentSaved(saved)
                     }
                 }
-                onClosed: paymentDialog.close()
+                onClosed: paymentDialog.close() // qmllint disable unqualified
             }
         }
     }

@@ -6,11 +6,6 @@ import Quorvel.Controllers
 import Quorvel.Records
 import Quorvel.Widgets
 
-// The body is made by the card's loader, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids into it.
-// qmllint disable unqualified
-
 // An expense's card: its category, reference, amount and date; once
 // unfolded its photos, description, staff, and the cancel, validation and
 // edit buttons as its status and the rights allow.
@@ -31,15 +26,17 @@ ExpandableCard {
     statusColor: card.record.getStatusColor()
     amount: ExpenseController.amountText(card.record)
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     details: Component {
         ColumnLayout {
             spacing: 6
             Flow {
                 Layout.fillWidth: true
                 spacing: 6
-                visible: DataController.showImages && ExpenseController.photoUrls(card.record).length > 0
+                visible: DataController.showImages && ExpenseController.photoUrls(card.record).length > 0 // qmllint disable unqualified
                 Repeater {
-                    model: DataController.showImages ? ExpenseController.photoUrls(card.record) : []
+                    model: DataController.showImages ? ExpenseController.photoUrls(card.record) : [] // qmllint disable unqualified
                     delegate: ImageWidget {
                         required property var modelData
                         width: 100
@@ -51,17 +48,20 @@ ExpandableCard {
             Label {
                 objectName: "expenseDescription"
                 Layout.fillWidth: true
-                visible: card.record.description.length > 0
-                text: card.record.description
+                visible: card.record.description.length > 0 // qmllint disable unqualified
+                text: card.record.description // qmllint disable unqualified
                 wrapMode: Text.Wrap
                 font.weight: Font.Medium
                 background: Rectangle {
                     color: Qt.rgba(0.68, 0.85, 0.9, 0.2)
                 }
             }
+            // Unbound like the file's other components (Qt 6.4's loaders and sheets
+            // cannot build bound ones), the linter cannot follow the file's ids into
+            // these rows: those lines switch it off.
             Repeater {
                 model: [
-                    { "label": qsTr("Reference"), "value": card.record.reference_number, "color": "" },
+                    { "label": qsTr("Reference"), "value": card.record.reference_number, "color": "" }, // qmllint disable unqualified
                     { "label": qsTr("Expense Amount"), "value": ExpenseController.amountText(card.record), "color": "" },
                     { "label": qsTr("Status"), "value": card.record.getStatusText(), "color": card.record.getStatusColor() },
                     { "label": qsTr("Created By"), "value": ExpenseController.personName(card.record, "creator"), "color": "" },
@@ -91,25 +91,25 @@ ExpandableCard {
                 Button {
                     objectName: "expenseCancel"
                     Layout.fillWidth: true
-                    visible: ExpenseController.canCancel(card.record)
+                    visible: ExpenseController.canCancel(card.record) // qmllint disable unqualified
                     text: qsTr("Cancel")
                     Material.foreground: Material.Red
-                    onClicked: card.cancelAsked(card.record)
+                    onClicked: card.cancelAsked(card.record) // qmllint disable unqualified
                 }
                 Button {
                     objectName: "expenseStep"
                     Layout.fillWidth: true
-                    visible: ExpenseController.canStep(card.record)
+                    visible: ExpenseController.canStep(card.record) // qmllint disable unqualified
                     highlighted: true
-                    text: card.record.getActionText()
-                    onClicked: card.stepAsked(card.record)
+                    text: card.record.getActionText() // qmllint disable unqualified
+                    onClicked: card.stepAsked(card.record) // qmllint disable unqualified
                 }
             }
             Button {
                 objectName: "expenseEdit"
-                visible: ExpenseController.canEdit(card.record)
+                visible: ExpenseController.canEdit(card.record) // qmllint disable unqualified
                 text: qsTr("Edit")
-                onClicked: card.editAsked(card.record)
+                onClicked: card.editAsked(card.record) // qmllint disable unqualified
             }
         }
     }

@@ -7,11 +7,6 @@ import Quorvel.Core
 import Quorvel.Records
 import Quorvel.Widgets
 
-// The sheet's content is made by the sheet's loader, which on this Qt
-// cannot make components bound to the file; unbound, the linter cannot
-// follow the file's ids into it.
-// qmllint disable unqualified
-
 // The promotion's banner of each language: the picture, uploaded as soon
 // as it is chosen, and "Remove" once the language has an entry.
 BottomSheet {
@@ -21,11 +16,13 @@ BottomSheet {
     required property var languages
 
     initialChildSize: 0.9
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     content: Component {
         ColumnLayout {
             spacing: 12
             Repeater {
-                model: sheet.languages
+                model: sheet.languages // qmllint disable unqualified
                 delegate: ColumnLayout {
                     id: banner
                     required property language modelData

@@ -4,11 +4,6 @@ import Quorvel.Controllers
 import Quorvel.Records
 import Quorvel.Widgets
 
-// The cells are made by the card's loaders, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the file's
-// ids into them.
-// qmllint disable unqualified
-
 // The landing page's tile of one promotion: its first seven items in a
 // titled grid card (three large pictures with the reduction badge, the rest
 // small in the card's mosaic), the promotion's countdown over the bottom
@@ -35,11 +30,13 @@ Item {
         columns: grid.several ? 2 : 1
         cellCount: grid.items.length
         onTapped: grid.openPage()
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         cell: Component {
             Item {
                 id: cell
                 property int index: 0
-                readonly property promotionProduct item: grid.items[cell.index]
+                readonly property promotionProduct item: grid.items[cell.index] // qmllint disable unqualified
                 readonly property bool large: cell.index < 3
                 objectName: "promotionGridItem_" + cell.index
                 Rectangle {
@@ -65,12 +62,12 @@ Item {
                     y: 10
                     visible: cell.large && cell.item.reduction > 0
                     text: Math.trunc(cell.item.reduction) + "%"
-                    fontSize: grid.several ? 9 : 0
+                    fontSize: grid.several ? 9 : 0 // qmllint disable unqualified
                 }
                 MouseArea {
                     anchors.fill: parent
                     enabled: cell.large
-                    onClicked: grid.openPage()
+                    onClicked: grid.openPage() // qmllint disable unqualified
                 }
             }
         }

@@ -6,11 +6,6 @@ import Quorvel.Records
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The strip's components are made by its views and loaders, which on this
-// Qt cannot make components bound to the file; unbound, the linter cannot
-// follow the file's ids into them.
-// qmllint disable unqualified
-
 // One promotion's offers as a strip titled with its name: the first ten of
 // the given kind ("" for every kind), asked once after the strip's first
 // frame, with "See all" and the countdown under them opening the

@@ -3,11 +3,6 @@ import Quorvel.Records
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The components of this file are made by loaders, which on this Qt cannot
-// make components bound to the file; unbound, the linter cannot follow the
-// file's ids into them.
-// qmllint disable unqualified
-
 // A shop's offers on promotion as one titled cell of a grid: ten of them
 // asked once, after the cell's first frame; the first three pictures open
 // their offer, and a tap elsewhere on the cell opens the see-all dialog of
@@ -57,11 +52,13 @@ Item {
         columns: promoted.count > 1 ? 2 : 1
         cellCount: offers.loading ? 0 : promoted.count
         content: offers.loading ? loadingGrid : promoted.count === 0 ? noPromotions : null
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         cell: Component {
             MosaicTile {
-                record: promoted.values[index]
+                record: promoted.values[index] // qmllint disable unqualified
                 kind: "sell"
-                badgeSize: promoted.count > 1 ? 9 : 0
+                badgeSize: promoted.count > 1 ? 9 : 0 // qmllint disable unqualified
             }
         }
         onTapped: {
@@ -76,10 +73,12 @@ Item {
             cellHeight: 60
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: noPromotions
         Item {
-            implicitWidth: card.width - 16
+            implicitWidth: card.width - 16 // qmllint disable unqualified
             implicitHeight: 60
             Text {
                 objectName: "promotionSellsEmpty"
@@ -95,17 +94,19 @@ Item {
     DialogWidget {
         id: seeAllDialog
         objectName: "promotionSellsDialog"
+        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+        // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {
             Loader {
-                width: seeAllDialog.width
-                height: seeAllDialog.height
-                active: seeAllDialog.visible
+                width: seeAllDialog.width // qmllint disable unqualified
+                height: seeAllDialog.height // qmllint disable unqualified
+                active: seeAllDialog.visible // qmllint disable unqualified
                 sourceComponent: SectionDialog {
                     title: qsTr("Promotions")
-                    rows: ({ "values": promoted.values })
+                    rows: ({ "values": promoted.values }) // qmllint disable unqualified
                     columns: 3
                     onSeeAll: {
-                        seeAllDialog.close()
+                        seeAllDialog.close() // qmllint disable unqualified
                         SellController.clearSelectedCategories()
                         Shell.to("/sells/search?section=promotion")
                     }

@@ -7,11 +7,6 @@ import Quorvel.Core
 import Quorvel.Records
 import Quorvel.Widgets
 
-// The body is made by the card's loader, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids into it.
-// qmllint disable unqualified
-
 // A promotion's card in the shop's list: its name, dates and reduction, its
 // countdown; unfolded, its view, share, edit and delete buttons (edit and
 // delete for those who may create promotions).
@@ -31,11 +26,13 @@ ExpandableCard {
     statusColor: PromotionController.statusOf(card.record) > 0 ? "#4CAF50" : "#FF5722"
     amount: "-" + card.record.reduction + (card.record.reductionType === "percentage" ? "%" : "")
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     details: Component {
         ColumnLayout {
             spacing: 6
             CountdownWidget {
-                promotion: card.record
+                promotion: card.record // qmllint disable unqualified
                 strict: false
             }
             Flow {
@@ -43,30 +40,30 @@ ExpandableCard {
                 spacing: 6
                 Button {
                     objectName: "promotionView"
-                    visible: card.record.id > 0
+                    visible: card.record.id > 0 // qmllint disable unqualified
                     flat: true
                     text: qsTr("View")
-                    onClicked: Router.to("/promotions/" + card.record.id + "?&shop_id=" + card.record.shopId)
+                    onClicked: Router.to("/promotions/" + card.record.id + "?&shop_id=" + card.record.shopId) // qmllint disable unqualified
                 }
                 Button {
                     objectName: "promotionShare"
-                    visible: card.record.id > 0
+                    visible: card.record.id > 0 // qmllint disable unqualified
                     flat: true
                     text: qsTr("Share")
-                    onClicked: Helpers.openLink(PromotionController.shareLink(card.record, true), true)
+                    onClicked: Helpers.openLink(PromotionController.shareLink(card.record, true), true) // qmllint disable unqualified
                 }
                 Button {
                     objectName: "promotionEdit"
                     visible: PromotionController.can("create")
                     text: qsTr("Edit")
-                    onClicked: card.editAsked(card.record)
+                    onClicked: card.editAsked(card.record) // qmllint disable unqualified
                 }
                 Button {
                     objectName: "promotionDelete"
-                    visible: PromotionController.can("create") && card.record.id > 0
+                    visible: PromotionController.can("create") && card.record.id > 0 // qmllint disable unqualified
                     text: qsTr("Delete")
                     Material.foreground: Material.Red
-                    onClicked: card.deleteAsked(card.record)
+                    onClicked: card.deleteAsked(card.record) // qmllint disable unqualified
                 }
             }
         }

@@ -6,11 +6,6 @@ import Quorvel.Controllers
 import Quorvel.Records
 import Quorvel.Widgets
 
-// The tiles are made by the picker's view, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids into them.
-// qmllint disable unqualified
-
 // The offer picker of the purchase form: the shop's offers, the variants of
 // a product that has some under it. A tap takes the offer (or the variant)
 // into the purchase as a line, or out again; the sheet stays open so that
@@ -21,6 +16,8 @@ BottomSheet {
 
     title: qsTr("Add item")
     initialChildSize: 0.9
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     content: Component {
         SelectTilesWidget {
             objectName: "purchaseOffers"
@@ -30,7 +27,7 @@ BottomSheet {
                       "no_service": "true" })
             showLoadMore: true
             canScan: true
-            listHeight: picker.screenHeight * 0.65
+            listHeight: picker.screenHeight * 0.65 // qmllint disable unqualified
             items: PurchaseController.heldOffers()
             onDecoded: rows => PurchaseController.keepOffers(rows)
             itemBuilder: ColumnLayout {
@@ -54,17 +51,20 @@ BottomSheet {
                 }
                 Repeater {
                     model: offer.variants
+                    // Unbound like the file's other components (Qt 6.4's loaders and sheets
+                    // cannot build bound ones), the linter cannot follow the file's ids into
+                    // these rows: those lines switch it off.
                     delegate: ItemDelegate {
                         id: variantRow
                         required property var modelData
                         required property int index
-                        objectName: "purchaseVariant_" + offer.index + "_" + variantRow.index
+                        objectName: "purchaseVariant_" + offer.index + "_" + variantRow.index // qmllint disable unqualified
                         Layout.fillWidth: true
                         leftPadding: 40
-                        highlighted: PurchaseController.variantChosen(PurchaseController.purchase, offer.record, variantRow.index)
+                        highlighted: PurchaseController.variantChosen(PurchaseController.purchase, offer.record, variantRow.index) // qmllint disable unqualified
                         text: variantRow.modelData.name + "  "
                               + Helpers.formatPrice(offer.record.getCurrency(), variantRow.modelData.price)
-                        onClicked: PurchaseController.addVariant(offer.record, variantRow.index)
+                        onClicked: PurchaseController.addVariant(offer.record, variantRow.index) // qmllint disable unqualified
                     }
                 }
             }

@@ -8,11 +8,6 @@ import Quorvel.Records
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The body is made by the card's loader, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids into it.
-// qmllint disable unqualified
-
 // A purchase's card: its supplier (or reference), status and amount; once
 // unfolded its lines, the supplies received against it, its dates, total
 // and staff, and the buttons its state and the rights allow: edit, cancel,
@@ -38,23 +33,28 @@ ExpandableCard {
     statusColor: card.record.getStatusColor()
     amount: PurchaseController.amountText(card.record)
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     details: Component {
         ColumnLayout {
             spacing: 6
             Label {
                 objectName: "purchaseCardReference"
                 Layout.fillWidth: true
-                visible: PurchaseController.supplierName(card.record).length > 0
-                text: qsTr("Ref: #") + card.record.reference
+                visible: PurchaseController.supplierName(card.record).length > 0 // qmllint disable unqualified
+                text: qsTr("Ref: #") + card.record.reference // qmllint disable unqualified
                 color: "grey"
             }
             Label {
-                visible: PurchaseController.linesOf(card.record).length > 0
+                visible: PurchaseController.linesOf(card.record).length > 0 // qmllint disable unqualified
                 text: qsTr("Items")
                 font.bold: true
             }
+            // Unbound like the file's other components (Qt 6.4's loaders and sheets
+            // cannot build bound ones), the linter cannot follow the file's ids into
+            // these rows: those lines switch it off.
             Repeater {
-                model: PurchaseController.linesOf(card.record)
+                model: PurchaseController.linesOf(card.record) // qmllint disable unqualified
                 delegate: RowLayout {
                     id: line
                     required property purchaseProduct modelData
@@ -62,26 +62,26 @@ ExpandableCard {
                     Label {
                         Layout.fillWidth: true
                         text: line.modelData.getTitle()
-                        maximumLineCount: card.expanded ? 4 : 2
+                        maximumLineCount: card.expanded ? 4 : 2 // qmllint disable unqualified
                         wrapMode: Text.Wrap
                         elide: Text.ElideRight
                     }
                     Label {
-                        text: PurchaseController.lineText(card.record, line.modelData)
+                        text: PurchaseController.lineText(card.record, line.modelData) // qmllint disable unqualified
                     }
                     Label {
-                        text: PurchaseController.priceText(card.record, line.modelData.totalAmount)
+                        text: PurchaseController.priceText(card.record, line.modelData.totalAmount) // qmllint disable unqualified
                         font.bold: true
                     }
                 }
             }
             Label {
-                visible: PurchaseController.batchesOf(card.record).length > 0
+                visible: PurchaseController.batchesOf(card.record).length > 0 // qmllint disable unqualified
                 text: qsTr("Supplies")
                 font.bold: true
             }
             Repeater {
-                model: PurchaseController.batchesOf(card.record)
+                model: PurchaseController.batchesOf(card.record) // qmllint disable unqualified
                 delegate: Label {
                     id: supply
                     required property batch modelData
@@ -91,80 +91,80 @@ ExpandableCard {
                 }
             }
             Label {
-                text: qsTr("Purchase Date") + ": " + PurchaseController.dateText(card.record.createdDate())
+                text: qsTr("Purchase Date") + ": " + PurchaseController.dateText(card.record.createdDate()) // qmllint disable unqualified
                 color: "grey"
             }
             Label {
-                text: qsTr("Delivery Date") + ": " + PurchaseController.dateText(card.record.deliveryAtDate())
+                text: qsTr("Delivery Date") + ": " + PurchaseController.dateText(card.record.deliveryAtDate()) // qmllint disable unqualified
                 color: "grey"
             }
             Label {
                 objectName: "purchaseCardTotal"
                 text: qsTr("Purchase total") + ": "
-                      + PurchaseController.priceText(card.record, card.record.totalAmount + card.record.transport)
+                      + PurchaseController.priceText(card.record, card.record.totalAmount + card.record.transport) // qmllint disable unqualified
                 font.bold: true
             }
             Label {
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
                 color: "grey"
-                text: qsTr("Created by") + ": " + PurchaseController.staffName(card.record, "creator") + "   "
+                text: qsTr("Created by") + ": " + PurchaseController.staffName(card.record, "creator") + "   " // qmllint disable unqualified
                       + qsTr("Validated by") + ": " + PurchaseController.staffName(card.record, "validator")
             }
             Flow {
                 Layout.fillWidth: true
-                visible: !card.expanded
+                visible: !card.expanded // qmllint disable unqualified
                 spacing: 6
                 Button {
                     objectName: "purchaseEdit"
-                    visible: PurchaseController.canEdit(card.record)
+                    visible: PurchaseController.canEdit(card.record) // qmllint disable unqualified
                     flat: true
                     text: qsTr("Edit")
-                    onClicked: PurchaseController.edit(card.record)
+                    onClicked: PurchaseController.edit(card.record) // qmllint disable unqualified
                 }
                 Button {
                     objectName: "purchaseCancel"
-                    visible: PurchaseController.canCancel(card.record)
+                    visible: PurchaseController.canCancel(card.record) // qmllint disable unqualified
                     text: qsTr("Cancel")
                     Material.foreground: Material.Red
-                    onClicked: card.cancelAsked(card.record)
+                    onClicked: card.cancelAsked(card.record) // qmllint disable unqualified
                 }
                 Button {
                     objectName: "purchaseStep"
-                    visible: PurchaseController.canStep(card.record)
+                    visible: PurchaseController.canStep(card.record) // qmllint disable unqualified
                     highlighted: true
-                    text: card.record.getActionText()
-                    onClicked: card.stepAsked(card.record)
+                    text: card.record.getActionText() // qmllint disable unqualified
+                    onClicked: card.stepAsked(card.record) // qmllint disable unqualified
                 }
                 Button {
                     objectName: "purchaseNewSupply"
-                    visible: card.canAddSupply && PurchaseController.statusOf(card.record) === 1
+                    visible: card.canAddSupply && PurchaseController.statusOf(card.record) === 1 // qmllint disable unqualified
                              && PurchaseController.serverIdOf(card.record) > 0 && BatchController.can("create")
                     highlighted: true
                     text: qsTr("New Supply")
-                    onClicked: BatchController.newSupplyFrom(card.record)
+                    onClicked: BatchController.newSupplyFrom(card.record) // qmllint disable unqualified
                 }
                 // The reception is recorded nowhere yet: "Continue" only
                 // closes the dialog.
                 ConfirmReceptionWidget {
                     objectName: "purchaseConfirmReception"
-                    visible: PurchaseController.showsReception(card.record)
-                    reference: card.record.reference
-                    byBuyer: PurchaseController.isOwnUser(card.record)
+                    visible: PurchaseController.showsReception(card.record) // qmllint disable unqualified
+                    reference: card.record.reference // qmllint disable unqualified
+                    byBuyer: PurchaseController.isOwnUser(card.record) // qmllint disable unqualified
                 }
                 Button {
                     objectName: "purchaseView"
-                    visible: card.showLinks && PurchaseController.serverIdOf(card.record) > 0
+                    visible: card.showLinks && PurchaseController.serverIdOf(card.record) > 0 // qmllint disable unqualified
                     flat: true
                     text: qsTr("View")
-                    onClicked: Router.to(PurchaseController.pageRoute(card.record))
+                    onClicked: Router.to(PurchaseController.pageRoute(card.record)) // qmllint disable unqualified
                 }
                 Button {
                     objectName: "purchaseShare"
-                    visible: card.showLinks && PurchaseController.serverIdOf(card.record) > 0
+                    visible: card.showLinks && PurchaseController.serverIdOf(card.record) > 0 // qmllint disable unqualified
                     flat: true
                     text: qsTr("Share")
-                    onClicked: sharePopup.show(PurchaseController.shareLink(card.record), "")
+                    onClicked: sharePopup.show(PurchaseController.shareLink(card.record), "") // qmllint disable unqualified
                 }
             }
         }

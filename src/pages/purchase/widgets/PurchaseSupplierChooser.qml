@@ -6,11 +6,6 @@ import Quorvel.Controllers
 import Quorvel.Records
 import Quorvel.Widgets
 
-// The tabs and tiles are made by loaders and views, which on this Qt cannot
-// make components bound to the file; unbound, the linter cannot follow the
-// file's ids into them.
-// qmllint disable unqualified
-
 // The supplier chooser of the purchase form: the shop's suppliers (from the
 // server, or the store offline), the user's contacts and the service's
 // shops. A tap makes the choice the purchase's supplier and closes the
@@ -23,17 +18,21 @@ BottomSheet {
 
     title: qsTr("Select supplier")
     initialChildSize: 0.9
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     content: Component {
         TabsWidget {
             id: tabs
             objectName: "purchaseSupplierTabs"
             width: parent ? parent.width : 390
-            pageHeight: chooser.screenHeight * 0.8
+            pageHeight: chooser.screenHeight * 0.8 // qmllint disable unqualified
             tabs: [qsTr("Suppliers"), qsTr("Contacts"), qsTr("Shops")]
-            contents: [suppliersPage, contactsPage, shopsPage]
+            contents: [suppliersPage, contactsPage, shopsPage] // qmllint disable unqualified
         }
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: suppliersPage
         SelectTilesWidget {
@@ -42,8 +41,8 @@ BottomSheet {
             searchPath: "/suppliers"
             query: ({ "shop": String(PurchaseController.shopIdOf(PurchaseController.purchase)), "available": "1" })
             showLoadMore: true
-            listHeight: chooser.screenHeight * 0.65
-            items: PurchaseController.heldSuppliers(chooser.shopId)
+            listHeight: chooser.screenHeight * 0.65 // qmllint disable unqualified
+            items: PurchaseController.heldSuppliers(chooser.shopId) // qmllint disable unqualified
             onDecoded: rows => PurchaseController.keepSuppliers(rows)
             itemBuilder: ItemDelegate {
                 id: row
@@ -55,7 +54,7 @@ BottomSheet {
                 text: row.record.name
                 onClicked: {
                     PurchaseController.chooseSupplier(row.record)
-                    chooser.close()
+                    chooser.close() // qmllint disable unqualified
                 }
             }
         }
@@ -71,22 +70,27 @@ BottomSheet {
             }
             Repeater {
                 model: ContactController.contacts
+                // Unbound like the file's other components (Qt 6.4's loaders and sheets
+                // cannot build bound ones), the linter cannot follow the file's ids into
+                // these rows: those lines switch it off.
                 delegate: ItemDelegate {
                     id: contact
                     required property friend modelData
                     required property int index
                     objectName: "purchaseContact_" + contact.index
                     Layout.fillWidth: true
-                    visible: contact.modelData.name.toLowerCase().indexOf(contactSearch.text.toLowerCase()) >= 0
+                    visible: contact.modelData.name.toLowerCase().indexOf(contactSearch.text.toLowerCase()) >= 0 // qmllint disable unqualified
                     text: contact.modelData.name + "  " + contact.modelData.phone
                     onClicked: {
                         PurchaseController.chooseContact(contact.modelData)
-                        chooser.close()
+                        chooser.close() // qmllint disable unqualified
                     }
                 }
             }
         }
     }
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: shopsPage
         SelectTilesWidget {
@@ -94,7 +98,7 @@ BottomSheet {
             kind: "shop"
             searchPath: "/shops"
             showLoadMore: true
-            listHeight: chooser.screenHeight * 0.65
+            listHeight: chooser.screenHeight * 0.65 // qmllint disable unqualified
             items: PurchaseController.heldShops()
             itemBuilder: ItemDelegate {
                 id: shopRow
@@ -105,7 +109,7 @@ BottomSheet {
                 text: shopRow.record.title
                 onClicked: {
                     PurchaseController.chooseShop(shopRow.record)
-                    chooser.close()
+                    chooser.close() // qmllint disable unqualified
                 }
             }
         }

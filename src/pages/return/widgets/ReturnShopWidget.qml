@@ -8,11 +8,6 @@ import Quorvel.Returns
 import Quorvel.Tiles
 import Quorvel.Widgets
 
-// The body is made by the card's loader, which on this Qt cannot make
-// components bound to the file; unbound, the linter cannot follow the
-// file's ids into it.
-// qmllint disable unqualified
-
 // A return's card: its order's reference, customer, status and amount; once
 // unfolded its lines, photos, description, reason and action, the staff who
 // handled it, and (unless it is the page's own card) its edit, cancel and
@@ -25,7 +20,7 @@ ExpandableCard {
     required property orderReturn record
     property bool showLinks: true
     // On the return's own page: the page holds the buttons.
-    property bool onItsPage: false
+    property bool shownOnItsPage: false
     // The edit, cancel and step row; a shop's own return only.
     property bool isAdmin: true
     property bool showItems: true
@@ -60,11 +55,16 @@ ExpandableCard {
         confirm.open()
     }
 
+    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+    // linter cannot follow the file's ids in here: those lines switch it off.
     details: Component {
         ColumnLayout {
             spacing: 6
+            // Unbound like the file's other components (Qt 6.4's loaders and sheets
+            // cannot build bound ones), the linter cannot follow the file's ids into
+            // these rows: those lines switch it off.
             Repeater {
-                model: card.showItems ? ReturnController.linesOf(card.record) : []
+                model: card.showItems ? ReturnController.linesOf(card.record) : [] // qmllint disable unqualified
                 delegate: RowLayout {
                     id: line
                     required property returnProduct modelData
@@ -72,7 +72,7 @@ ExpandableCard {
                     Label {
                         Layout.fillWidth: true
                         text: line.modelData.getTitle()
-                        maximumLineCount: card.onItsPage ? 4 : 2
+                        maximumLineCount: card.shownOnItsPage ? 4 : 2 // qmllint disable unqualified
                         wrapMode: Text.Wrap
                         elide: Text.ElideRight
                     }
@@ -86,7 +86,7 @@ ExpandableCard {
             ListView {
                 id: strip
                 objectName: "returnPhotoStrip"
-                readonly property var urls: ReturnController.photoUrls(card.record)
+                readonly property var urls: ReturnController.photoUrls(card.record) // qmllint disable unqualified
                 visible: strip.urls.length > 0
                 Layout.fillWidth: true
                 Layout.preferredHeight: 100
@@ -114,10 +114,10 @@ ExpandableCard {
 
             Label {
                 objectName: "returnDescription"
-                visible: card.record.description.length > 0
+                visible: card.record.description.length > 0 // qmllint disable unqualified
                 Layout.fillWidth: true
                 padding: 6
-                text: card.record.description
+                text: card.record.description // qmllint disable unqualified
                 font.weight: Font.Medium
                 wrapMode: Text.Wrap
                 background: Rectangle {
@@ -131,7 +131,7 @@ ExpandableCard {
                 }
                 Label {
                     objectName: "returnReason"
-                    text: ReturnController.reasonText(card.record.reasonId, true)
+                    text: ReturnController.reasonText(card.record.reasonId, true) // qmllint disable unqualified
                     font.bold: true
                 }
             }
@@ -142,12 +142,12 @@ ExpandableCard {
                 }
                 Label {
                     objectName: "returnAction"
-                    text: ReturnController.actionText(card.record.actionId, true)
+                    text: ReturnController.actionText(card.record.actionId, true) // qmllint disable unqualified
                     font.bold: true
                 }
             }
             Repeater {
-                model: ReturnController.staffRows(card.record)
+                model: ReturnController.staffRows(card.record) // qmllint disable unqualified
                 delegate: ItemDelegate {
                     id: person
                     required property cardInfoRow modelData
@@ -171,57 +171,57 @@ ExpandableCard {
                 }
             }
             Label {
-                text: qsTr("Date created") + ": " + ReturnController.createdText(card.record)
+                text: qsTr("Date created") + ": " + ReturnController.createdText(card.record) // qmllint disable unqualified
                 color: "grey"
             }
             Flow {
                 objectName: "returnCardButtons"
-                visible: !card.onItsPage
+                visible: !card.shownOnItsPage // qmllint disable unqualified
                 Layout.fillWidth: true
                 spacing: 6
                 Button {
                     objectName: "returnEdit"
-                    visible: card.isAdmin && ReturnController.canEdit(card.record)
+                    visible: card.isAdmin && ReturnController.canEdit(card.record) // qmllint disable unqualified
                     text: qsTr("Edit")
-                    onClicked: ReturnController.edit(card.record)
+                    onClicked: ReturnController.edit(card.record) // qmllint disable unqualified
                 }
                 Button {
                     objectName: "returnCancel"
-                    visible: card.isAdmin && ReturnController.canCancel(card.record)
+                    visible: card.isAdmin && ReturnController.canCancel(card.record) // qmllint disable unqualified
                     text: qsTr("Cancel")
                     flat: true
                     Material.foreground: Material.Red
-                    onClicked: card.ask("cancel")
+                    onClicked: card.ask("cancel") // qmllint disable unqualified
                 }
                 Button {
                     objectName: "returnStep"
-                    visible: card.isAdmin && ReturnController.canStep(card.record)
+                    visible: card.isAdmin && ReturnController.canStep(card.record) // qmllint disable unqualified
                              && ReturnController.statusOf(card.record) < ReturnStatus.Validated
                     highlighted: true
-                    text: card.record.getActionText()
-                    onClicked: card.ask("step")
+                    text: card.record.getActionText() // qmllint disable unqualified
+                    onClicked: card.ask("step") // qmllint disable unqualified
                 }
                 Button {
                     objectName: "returnShare"
-                    visible: card.showLinks && card.known
+                    visible: card.showLinks && card.known // qmllint disable unqualified
                     flat: true
                     text: qsTr("Share")
-                    onClicked: sharePopup.show(ReturnController.cardLink(card.record), "")
+                    onClicked: sharePopup.show(ReturnController.cardLink(card.record), "") // qmllint disable unqualified
                 }
                 Button {
                     objectName: "returnView"
-                    visible: card.showLinks && card.known && ReturnController.shopIdOf(card.record) > 0
+                    visible: card.showLinks && card.known && ReturnController.shopIdOf(card.record) > 0 // qmllint disable unqualified
                     flat: true
                     text: qsTr("View")
-                    onClicked: Router.to("/businesses/" + ReturnController.shopIdOf(card.record) + "/returns/"
+                    onClicked: Router.to("/businesses/" + ReturnController.shopIdOf(card.record) + "/returns/" // qmllint disable unqualified
                                          + ReturnController.keyOf(card.record) + "?&shop_id=" + ReturnController.shopIdOf(card.record))
                 }
                 Button {
                     objectName: "returnViewOrder"
-                    visible: card.showLinks && card.known && ReturnController.orderIdOf(card.record) > 0
+                    visible: card.showLinks && card.known && ReturnController.orderIdOf(card.record) > 0 // qmllint disable unqualified
                     flat: true
                     text: qsTr("View Order")
-                    onClicked: Router.to("/businesses/" + ReturnController.shopIdOf(card.record) + "/orders/"
+                    onClicked: Router.to("/businesses/" + ReturnController.shopIdOf(card.record) + "/orders/" // qmllint disable unqualified
                                          + ReturnController.orderIdOf(card.record) + "?&shop_id=" + ReturnController.shopIdOf(card.record))
                 }
             }
