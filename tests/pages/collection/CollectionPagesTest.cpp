@@ -1140,6 +1140,10 @@ TEST_F(CollectionPagesTest, TheMarketTabSearchesTheServerAndPagesOn)
     }());
     EXPECT_NE(searched.queryValue(u"my"_s), u"true"_s) << "the market is everybody's products";
     WAIT_EQ(shownTextsUnder(find(u"pickerList"_s), u"pickerProduct"_s), (QStringList { u"Cake 61"_s }));
+    // The first page before the search shows the same row: the search's
+    // reply must be in before the list is scrolled to its end, or the
+    // scroll asks nothing of a list still loading.
+    WAIT_FOR(find(u"pickerLoading"_s) && !find(u"pickerLoading"_s)->property("running").toBool());
 
     QQuickItem *list = find(u"pickerList"_s);
     ASSERT_NE(list, nullptr);
