@@ -29,6 +29,7 @@
 #endif
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -753,26 +754,57 @@ void PagedSorted_sqlite(benchmark::State &state)
 }
 
 // --- a full scan against reading the same file hot ------------------------------------------------
+//
+// The two are timed in turns, one of each per iteration, each on its own clock and the first of
+// the pair changing every iteration; the ratio is their sums'. Timed one after the other, each
+// for half a second, they met different loads of the shared machine: one binary gave 0.37 to
+// 1.73 within minutes, where the medians of repetitions run in turns gave 0.94 to 1.02.
 
-void Scan_ours(benchmark::State &state)
+// status has no index: every record is read.
+[[gnu::noinline]] std::uint64_t Scan_ours()
 {
-    auto &box = data().ours->box<Order>();
-    for (auto _ : state)
-        // status has no index: every record is read.
-        benchmark::DoNotOptimize(box.query(Order_::status.greaterThan(-1)).count());
+    return data().ours->box<Order>().query(Order_::status.greaterThan(-1)).count();
 }
 
-void Scan_hotfile(benchmark::State &state)
+[[gnu::noinline]] std::size_t Scan_hotfile(std::vector<char> &buffer)
 {
     const QString file = data().dir.filePath(QStringLiteral("ours/data.mdb"));
+    std::FILE *f = std::fopen(QFile::encodeName(file).constData(), "rb");
+    std::size_t total = 0, n;
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), f)) > 0)
+        total += n;
+    std::fclose(f);
+    return total;
+}
+
+struct ScanTimes
+{
+    double ours = 0, hotfile = 0; // nanoseconds, over every iteration
+    std::size_t fileBytes = 0;
+};
+ScanTimes scanTimes;
+
+void Scan_inTurns(benchmark::State &state)
+{
     std::vector<char> buffer(1 << 20);
+    const auto timed = [](auto &&f) {
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(f());
+        return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+    };
+    const auto ours = [&] { scanTimes.ours += timed([] { return Scan_ours(); }); };
+    const auto hotfile
+        = [&] { scanTimes.hotfile += timed([&] { return scanTimes.fileBytes = Scan_hotfile(buffer); }); };
+    bool oursFirst = true;
     for (auto _ : state) {
-        std::FILE *f = std::fopen(QFile::encodeName(file).constData(), "rb");
-        std::size_t total = 0, n;
-        while ((n = std::fread(buffer.data(), 1, buffer.size(), f)) > 0)
-            total += n;
-        std::fclose(f);
-        benchmark::DoNotOptimize(total);
+        if (oursFirst) {
+            ours();
+            hotfile();
+        } else {
+            hotfile();
+            ours();
+        }
+        oursFirst = !oursFirst;
     }
 }
 
@@ -1157,8 +1189,7 @@ BENCHMARK(PagedSorted_ours)->Unit(benchmark::kMillisecond);
 BENCHMARK(PagedSorted_raw)->Unit(benchmark::kMillisecond);
 BENCHMARK(PagedSorted_rawIndexed)->Unit(benchmark::kMillisecond);
 BENCHMARK(PagedSorted_sqlite)->Unit(benchmark::kMillisecond);
-BENCHMARK(Scan_ours)->Unit(benchmark::kMillisecond);
-BENCHMARK(Scan_hotfile)->Unit(benchmark::kMillisecond);
+BENCHMARK(Scan_inTurns)->Unit(benchmark::kMillisecond);
 BENCHMARK(OrderListPage_ours)->Unit(benchmark::kMicrosecond);
 BENCHMARK(OrderListPage_rawIndexed)->Unit(benchmark::kMicrosecond);
 BENCHMARK(OrderListCount_ours)->Unit(benchmark::kMicrosecond);
@@ -1214,8 +1245,9 @@ int main(int argc, char **argv)
     std::printf("write and read 100,000 orders (all order properties), ours/raw: %.2f\n",
         ratio("SaleOrderWriteRead_ours", "SaleOrderWriteRead_raw"));
     std::printf("%-15s %12s %12.2f\n", "DurablePut", "-", ratio("DurablePut_ours", "DurablePut_sqlite"));
-    std::printf("%-15s scan / hot sequential read of the same file: %.2f\n", "Scan",
-        ratio("Scan_ours", "Scan_hotfile"));
+    std::printf("%-15s scan / hot sequential read of the same file: %.2f (in turns, a file of %.1f MB)\n",
+        "Scan", scanTimes.hotfile > 0 ? scanTimes.ours / scanTimes.hotfile : 0.0,
+        static_cast<double>(scanTimes.fileBytes) / 1e6);
     std::printf("(times relative: below 1 means the first is faster)\n");
     benchmark::Shutdown();
     return 0;
