@@ -13,6 +13,8 @@
 
 #include "common/Scale.h"
 
+#include "RatioReporter.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -29,11 +31,12 @@
 #endif
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <random>
+
+#include <time.h>
 
 namespace {
 
@@ -578,33 +581,88 @@ void GetById_sqlite(benchmark::State &state)
     }
 }
 
-// --- lookup by unique key -------------------------------------------------------------------
-
-void KeyLookup_ours(benchmark::State &state)
+// --- two sides timed in turns ------------------------------------------------------------------------
+//
+// A row whose two sides are timed one after the other, each for half a second, meets a different
+// load of the shared machine on each: one binary gave the scan's row 0.37 to 1.73 within minutes
+// (the medians of repetitions run in turns 0.94 to 1.02), and the key lookup's 1.03 to 1.37 in
+// three runs of one binary. The rows with a goal of their own time both sides
+// in turns: one go of each per iteration, each on its own clock, the first of the pair changing
+// every iteration; the row is the ratio of their sums.
+struct InTurns
 {
-    auto &box = data().ours->box<Order>();
-    const auto ids = randomIds(4096);
-    std::size_t i = 0;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(
-            box.query(Order_::reference.equals(referenceOf(static_cast<int>(ids[i++ & 4095] - 1))))
-                .findFirst());
+    double first = 0, second = 0; // nanoseconds of the thread's time over every iteration
+    std::uint64_t goes = 0; // of each side
+    double ratio() const { return second > 0 ? first / second : 0.0; }
+};
+
+template<typename A, typename B>
+void timeInTurns(benchmark::State &state, InTurns &sums, A &&first, B &&second)
+{
+    // The thread's own time: a go that the system set aside for another process's turn (the
+    // benchmark cores are shared) is not charged for the wait.
+    const auto now = [] {
+        timespec t {};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
+    };
+    const auto timed = [&](auto &f) {
+        const double start = now();
+        f();
+        return now() - start;
+    };
+    bool firstFirst = true;
+    for (auto _ : state) {
+        if (firstFirst) {
+            sums.first += timed(first);
+            sums.second += timed(second);
+        } else {
+            sums.second += timed(second);
+            sums.first += timed(first);
+        }
+        ++sums.goes;
+        firstFirst = !firstFirst;
+    }
 }
 
-void KeyLookup_raw(benchmark::State &state)
+// --- lookup by unique key -------------------------------------------------------------------
+
+[[gnu::noinline]] void KeyLookup_ours(objectstore::Box<Order> &box, const QString &reference)
 {
+    benchmark::DoNotOptimize(box.query(Order_::reference.equals(reference)).findFirst());
+}
+
+[[gnu::noinline]] void KeyLookup_raw(Raw &raw, const QString &reference)
+{
+    const QByteArray ref = reference.toUtf8();
+    raw.read([&](MDB_txn *txn) {
+        MDB_val k { static_cast<std::size_t>(ref.size()), const_cast<char *>(ref.constData()) }, id, v;
+        if (mdb_get(txn, raw.byKey, &k, &id) == MDB_SUCCESS && mdb_get(txn, raw.byId, &id, &v) == MDB_SUCCESS)
+            benchmark::DoNotOptimize(Raw::decode(v.mv_data));
+    });
+}
+
+// 64 lookups a go, each side the same keys.
+constexpr std::size_t lookupsAGo = 64;
+InTurns keyLookups;
+
+void KeyLookup_inTurns(benchmark::State &state)
+{
+    auto &box = data().ours->box<Order>();
     Raw &raw = *data().raw;
     const auto ids = randomIds(4096);
-    std::size_t i = 0;
-    for (auto _ : state) {
-        const QByteArray ref = referenceOf(static_cast<int>(ids[i++ & 4095] - 1)).toUtf8();
-        raw.read([&](MDB_txn *txn) {
-            MDB_val k { static_cast<std::size_t>(ref.size()), const_cast<char *>(ref.constData()) }, id, v;
-            if (mdb_get(txn, raw.byKey, &k, &id) == MDB_SUCCESS
-                && mdb_get(txn, raw.byId, &id, &v) == MDB_SUCCESS)
-                benchmark::DoNotOptimize(Raw::decode(v.mv_data));
+    std::size_t ours = 0, theirs = 0;
+    const auto reference = [&](std::size_t &i) { return referenceOf(static_cast<int>(ids[i++ & 4095] - 1)); };
+    timeInTurns(
+        state, keyLookups,
+        [&] {
+            for (std::size_t n = 0; n < lookupsAGo; ++n)
+                KeyLookup_ours(box, reference(ours));
+        },
+        [&] {
+            for (std::size_t n = 0; n < lookupsAGo; ++n)
+                KeyLookup_raw(raw, reference(theirs));
         });
-    }
 }
 
 void KeyLookup_sqlite(benchmark::State &state)
@@ -753,12 +811,7 @@ void PagedSorted_sqlite(benchmark::State &state)
     }
 }
 
-// --- a full scan against reading the same file hot ------------------------------------------------
-//
-// The two are timed in turns, one of each per iteration, each on its own clock and the first of
-// the pair changing every iteration; the ratio is their sums'. Timed one after the other, each
-// for half a second, they met different loads of the shared machine: one binary gave 0.37 to
-// 1.73 within minutes, where the medians of repetitions run in turns gave 0.94 to 1.02.
+// --- a full scan against reading the same file hot, in turns --------------------------------------
 
 // status has no index: every record is read.
 [[gnu::noinline]] std::uint64_t Scan_ours()
@@ -777,35 +830,15 @@ void PagedSorted_sqlite(benchmark::State &state)
     return total;
 }
 
-struct ScanTimes
-{
-    double ours = 0, hotfile = 0; // nanoseconds, over every iteration
-    std::size_t fileBytes = 0;
-};
-ScanTimes scanTimes;
+InTurns scans;
+std::size_t scannedFileBytes = 0;
 
 void Scan_inTurns(benchmark::State &state)
 {
     std::vector<char> buffer(1 << 20);
-    const auto timed = [](auto &&f) {
-        const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(f());
-        return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
-    };
-    const auto ours = [&] { scanTimes.ours += timed([] { return Scan_ours(); }); };
-    const auto hotfile
-        = [&] { scanTimes.hotfile += timed([&] { return scanTimes.fileBytes = Scan_hotfile(buffer); }); };
-    bool oursFirst = true;
-    for (auto _ : state) {
-        if (oursFirst) {
-            ours();
-            hotfile();
-        } else {
-            hotfile();
-            ours();
-        }
-        oursFirst = !oursFirst;
-    }
+    timeInTurns(
+        state, scans, [] { benchmark::DoNotOptimize(Scan_ours()); },
+        [&] { benchmark::DoNotOptimize(scannedFileBytes = Scan_hotfile(buffer)); });
 }
 
 // --- one durable put per commit --------------------------------------------------------------------
@@ -1153,22 +1186,6 @@ void OrderListCount_rawIndexed(benchmark::State &state)
     }
 }
 
-// Records each benchmark's time per iteration for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    std::map<std::string, double> nanos;
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const auto &r : runs)
-            nanos[r.run_name.function_name] = r.GetAdjustedRealTime()
-                * (r.time_unit == benchmark::kMillisecond        ? 1e6
-                        : r.time_unit == benchmark::kMicrosecond ? 1e3
-                                                                 : 1);
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 BENCHMARK(BulkPut_ours)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -1178,8 +1195,7 @@ BENCHMARK(BulkPut_sqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(GetById_ours);
 BENCHMARK(GetById_raw);
 BENCHMARK(GetById_sqlite);
-BENCHMARK(KeyLookup_ours);
-BENCHMARK(KeyLookup_raw);
+BENCHMARK(KeyLookup_inTurns);
 BENCHMARK(KeyLookup_sqlite);
 BENCHMARK(FilteredCount_ours)->Unit(benchmark::kMillisecond);
 BENCHMARK(FilteredCount_raw)->Unit(benchmark::kMillisecond);
@@ -1225,6 +1241,14 @@ int main(int argc, char **argv)
     auto ratio = [&](const std::string &a, const std::string &b) {
         return t.contains(a) && t.contains(b) && t[b] > 0 ? t[a] / t[b] : 0.0;
     };
+    // The key lookup's row in the thread's own time: both sides' from their turns, SQLite's
+    // beside them.
+    if (keyLookups.goes > 0) {
+        t["KeyLookup_ours"] = keyLookups.first / static_cast<double>(keyLookups.goes * lookupsAGo);
+        t["KeyLookup_raw"] = keyLookups.second / static_cast<double>(keyLookups.goes * lookupsAGo);
+        if (reporter.cpuNanos.contains("KeyLookup_sqlite"))
+            t["KeyLookup_sqlite"] = reporter.cpuNanos["KeyLookup_sqlite"];
+    }
     std::printf("\n%-15s %12s %12s %12s\n", "operation", "ours/raw", "ours/sqlite", "raw/sqlite");
     for (const char *op : { "BulkPut", "GetById", "KeyLookup", "FilteredCount", "PagedSorted" }) {
         const std::string o = std::string(op) + "_ours", r = std::string(op) + "_raw",
@@ -1246,8 +1270,7 @@ int main(int argc, char **argv)
         ratio("SaleOrderWriteRead_ours", "SaleOrderWriteRead_raw"));
     std::printf("%-15s %12s %12.2f\n", "DurablePut", "-", ratio("DurablePut_ours", "DurablePut_sqlite"));
     std::printf("%-15s scan / hot sequential read of the same file: %.2f (in turns, a file of %.1f MB)\n",
-        "Scan", scanTimes.hotfile > 0 ? scanTimes.ours / scanTimes.hotfile : 0.0,
-        static_cast<double>(scanTimes.fileBytes) / 1e6);
+        "Scan", scans.ratio(), static_cast<double>(scannedFileBytes) / 1e6);
     std::printf("(times relative: below 1 means the first is faster)\n");
     benchmark::Shutdown();
     return 0;
