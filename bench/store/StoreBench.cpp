@@ -584,11 +584,12 @@ void GetById_sqlite(benchmark::State &state)
 // --- two sides timed in turns ------------------------------------------------------------------------
 //
 // A row whose two sides are timed one after the other, each for half a second, meets a different
-// load of the shared machine on each: one binary gave the scan's row 0.37 to 1.73 within minutes
-// (the medians of repetitions run in turns 0.94 to 1.02), and the key lookup's 1.03 to 1.37 in
-// three runs of one binary. The rows with a goal of their own time both sides
-// in turns: one go of each per iteration, each on its own clock, the first of the pair changing
-// every iteration; the row is the ratio of their sums.
+// load of the shared machine on each: one binary gave the scan's row 0.37 to 1.55 within minutes
+// (the medians of repetitions run in turns 0.94 to 1.01), and the key lookup's 1.03 to 1.37 in
+// three runs of one binary. The rows with a goal of their own (the key lookup, the scan, and the
+// shop's count and page against the hand-written index, whose goals are at scale) time both
+// sides in turns: one go of each per iteration, each on its own clock, the first of the pair
+// changing every iteration; the row is the ratio of their sums.
 struct InTurns
 {
     double first = 0, second = 0; // nanoseconds of the thread's time over every iteration
@@ -681,44 +682,57 @@ void KeyLookup_sqlite(benchmark::State &state)
 
 // --- filtered count: shopId = 7 and status in (1, 2) --------------------------------------------
 
+std::uint64_t filteredCountOurs()
+{
+    return data()
+        .ours->box<Order>()
+        .query(Order_::shopId.equals(7) && Order_::status.oneOf({ 1, 2 }))
+        .count();
+}
+
+// The shop's orders of status 1 or 2 among the records `walk` hands over.
+template<typename Walk> std::uint64_t filteredCountRaw(Walk &&walk)
+{
+    std::uint64_t n = 0;
+    data().raw->read([&](MDB_txn *txn) {
+        walk(txn, [&](const MDB_val &v) {
+            const auto *t = flatbuffers::GetRoot<flatbuffers::Table>(v.mv_data);
+            const auto status = t->GetField<std::int64_t>(vt(3), 0);
+            n += t->GetField<std::int64_t>(vt(2), 0) == 7 && (status == 1 || status == 2);
+        });
+    });
+    return n;
+}
+
+std::uint64_t filteredCountRawIndexed()
+{
+    Raw &raw = *data().raw;
+    return filteredCountRaw(
+        [&](MDB_txn *txn, auto &&visit) { raw.fetch(txn, raw.shopIds(txn, raw.byShop, 7), visit); });
+}
+
 void FilteredCount_ours(benchmark::State &state)
 {
-    auto &box = data().ours->box<Order>();
     for (auto _ : state)
-        benchmark::DoNotOptimize(
-            box.query(Order_::shopId.equals(7) && Order_::status.oneOf({ 1, 2 })).count());
+        benchmark::DoNotOptimize(filteredCountOurs());
 }
 
 void FilteredCount_raw(benchmark::State &state)
 {
     Raw &raw = *data().raw;
-    for (auto _ : state) {
-        std::uint64_t n = 0;
-        raw.read([&](MDB_txn *txn) {
-            raw.scan(txn, [&](const MDB_val &, const MDB_val &v) {
-                const auto *t = flatbuffers::GetRoot<flatbuffers::Table>(v.mv_data);
-                const auto status = t->GetField<std::int64_t>(vt(3), 0);
-                n += t->GetField<std::int64_t>(vt(2), 0) == 7 && (status == 1 || status == 2);
-            });
-        });
-        benchmark::DoNotOptimize(n);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(filteredCountRaw([&](MDB_txn *txn, auto &&visit) {
+            raw.scan(txn, [&](const MDB_val &, const MDB_val &v) { visit(v); });
+        }));
 }
 
-void FilteredCount_rawIndexed(benchmark::State &state)
+InTurns filteredCounts;
+
+void FilteredCount_inTurns(benchmark::State &state)
 {
-    Raw &raw = *data().raw;
-    for (auto _ : state) {
-        std::uint64_t n = 0;
-        raw.read([&](MDB_txn *txn) {
-            raw.fetch(txn, raw.shopIds(txn, raw.byShop, 7), [&](const MDB_val &v) {
-                const auto *t = flatbuffers::GetRoot<flatbuffers::Table>(v.mv_data);
-                const auto status = t->GetField<std::int64_t>(vt(3), 0);
-                n += t->GetField<std::int64_t>(vt(2), 0) == 7 && (status == 1 || status == 2);
-            });
-        });
-        benchmark::DoNotOptimize(n);
-    }
+    timeInTurns(
+        state, filteredCounts, [] { benchmark::DoNotOptimize(filteredCountOurs()); },
+        [] { benchmark::DoNotOptimize(filteredCountRawIndexed()); });
 }
 
 void FilteredCount_sqlite(benchmark::State &state)
@@ -734,12 +748,21 @@ void FilteredCount_sqlite(benchmark::State &state)
 
 // --- paged sorted query: shop 7, newest first, third page of 20 ----------------------------------
 
+std::vector<Order> pagedSortedOurs()
+{
+    return data()
+        .ours->box<Order>()
+        .query(Order_::shopId.equals(7))
+        .order(Order_::createdAt, true)
+        .offset(40)
+        .limit(20)
+        .find();
+}
+
 void PagedSorted_ours(benchmark::State &state)
 {
-    auto &box = data().ours->box<Order>();
     for (auto _ : state)
-        benchmark::DoNotOptimize(
-            box.query(Order_::shopId.equals(7)).order(Order_::createdAt, true).offset(40).limit(20).find());
+        benchmark::DoNotOptimize(pagedSortedOurs());
 }
 
 // A raw query's matches with their date, for a page newest first.
@@ -765,37 +788,40 @@ auto newestPage(std::vector<DatedHit> &hits, std::size_t from, std::size_t count
     return page;
 }
 
-void pagedSortedRaw(benchmark::State &state, bool indexed)
+std::vector<Order> pagedSortedRaw(bool indexed)
 {
     Raw &raw = *data().raw;
-    for (auto _ : state) {
-        std::vector<Order> page;
-        raw.read([&](MDB_txn *txn) {
-            std::vector<DatedHit> hits;
-            const auto visit = [&](const MDB_val &v) {
-                const auto *t = flatbuffers::GetRoot<flatbuffers::Table>(v.mv_data);
-                if (t->GetField<std::int64_t>(vt(2), 0) == 7)
-                    hits.push_back({ t->GetField<std::int64_t>(vt(4), 0),
-                        static_cast<std::uint64_t>(t->GetField<std::int64_t>(vt(0), 0)), v.mv_data });
-            };
-            if (indexed)
-                raw.fetch(txn, raw.shopIds(txn, raw.byShop, 7), visit);
-            else
-                raw.scan(txn, [&](const MDB_val &, const MDB_val &v) { visit(v); });
-            page = newestPage(hits, 40, 20, &Raw::decode);
-        });
-        benchmark::DoNotOptimize(page);
-    }
+    std::vector<Order> page;
+    raw.read([&](MDB_txn *txn) {
+        std::vector<DatedHit> hits;
+        const auto visit = [&](const MDB_val &v) {
+            const auto *t = flatbuffers::GetRoot<flatbuffers::Table>(v.mv_data);
+            if (t->GetField<std::int64_t>(vt(2), 0) == 7)
+                hits.push_back({ t->GetField<std::int64_t>(vt(4), 0),
+                    static_cast<std::uint64_t>(t->GetField<std::int64_t>(vt(0), 0)), v.mv_data });
+        };
+        if (indexed)
+            raw.fetch(txn, raw.shopIds(txn, raw.byShop, 7), visit);
+        else
+            raw.scan(txn, [&](const MDB_val &, const MDB_val &v) { visit(v); });
+        page = newestPage(hits, 40, 20, &Raw::decode);
+    });
+    return page;
 }
 
 void PagedSorted_raw(benchmark::State &state)
 {
-    pagedSortedRaw(state, false);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(pagedSortedRaw(false));
 }
 
-void PagedSorted_rawIndexed(benchmark::State &state)
+InTurns pagedSorts;
+
+void PagedSorted_inTurns(benchmark::State &state)
 {
-    pagedSortedRaw(state, true);
+    timeInTurns(
+        state, pagedSorts, [] { benchmark::DoNotOptimize(pagedSortedOurs()); },
+        [] { benchmark::DoNotOptimize(pagedSortedRaw(true)); });
 }
 
 void PagedSorted_sqlite(benchmark::State &state)
@@ -1199,11 +1225,11 @@ BENCHMARK(KeyLookup_inTurns);
 BENCHMARK(KeyLookup_sqlite);
 BENCHMARK(FilteredCount_ours)->Unit(benchmark::kMillisecond);
 BENCHMARK(FilteredCount_raw)->Unit(benchmark::kMillisecond);
-BENCHMARK(FilteredCount_rawIndexed)->Unit(benchmark::kMillisecond);
+BENCHMARK(FilteredCount_inTurns)->Unit(benchmark::kMillisecond);
 BENCHMARK(FilteredCount_sqlite)->Unit(benchmark::kMillisecond);
 BENCHMARK(PagedSorted_ours)->Unit(benchmark::kMillisecond);
 BENCHMARK(PagedSorted_raw)->Unit(benchmark::kMillisecond);
-BENCHMARK(PagedSorted_rawIndexed)->Unit(benchmark::kMillisecond);
+BENCHMARK(PagedSorted_inTurns)->Unit(benchmark::kMillisecond);
 BENCHMARK(PagedSorted_sqlite)->Unit(benchmark::kMillisecond);
 BENCHMARK(Scan_inTurns)->Unit(benchmark::kMillisecond);
 BENCHMARK(OrderListPage_ours)->Unit(benchmark::kMicrosecond);
@@ -1259,10 +1285,8 @@ int main(int argc, char **argv)
         std::printf("%-15s the shop id's value index costs %.0f ns a record (%.2f of the put)\n", "BulkPut",
             (t["BulkPut_ours"] - t["BulkPutUnindexed_ours"]) / recordCount,
             ratio("BulkPut_ours", "BulkPutUnindexed_ours") - 1);
-    std::printf("%-15s %12s %12.2f\n", "FilteredCount", "ours/rawIndexed",
-        ratio("FilteredCount_ours", "FilteredCount_rawIndexed"));
-    std::printf("%-15s %12s %12.2f\n", "PagedSorted", "ours/rawIndexed",
-        ratio("PagedSorted_ours", "PagedSorted_rawIndexed"));
+    std::printf("%-15s %12s %12.2f\n", "FilteredCount", "ours/rawIndexed", filteredCounts.ratio());
+    std::printf("%-15s %12s %12.2f\n", "PagedSorted", "ours/rawIndexed", pagedSorts.ratio());
     std::printf("order list on the order kind, ours/raw with the same index: page %.2f, count %.2f\n",
         ratio("OrderListPage_ours", "OrderListPage_rawIndexed"),
         ratio("OrderListCount_ours", "OrderListCount_rawIndexed"));
