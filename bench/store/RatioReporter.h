@@ -13,14 +13,17 @@ class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
     std::map<std::string, double> nanos;
+    std::map<std::string, double> cpuNanos; // the thread's own time, for rows timed that way
 
     void ReportRuns(const std::vector<Run> &runs) override
     {
-        for (const auto &r : runs)
-            nanos[r.run_name.function_name] = r.GetAdjustedRealTime()
-                * (r.time_unit == benchmark::kMillisecond        ? 1e6
-                        : r.time_unit == benchmark::kMicrosecond ? 1e3
-                                                                 : 1);
+        for (const auto &r : runs) {
+            const double unit = r.time_unit == benchmark::kMillisecond ? 1e6
+                : r.time_unit == benchmark::kMicrosecond               ? 1e3
+                                                                       : 1;
+            nanos[r.run_name.function_name] = r.GetAdjustedRealTime() * unit;
+            cpuNanos[r.run_name.function_name] = r.GetAdjustedCPUTime() * unit;
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 

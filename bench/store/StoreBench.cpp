@@ -13,6 +13,8 @@
 
 #include "common/Scale.h"
 
+#include "RatioReporter.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -33,6 +35,8 @@
 #include <cstring>
 #include <map>
 #include <random>
+
+#include <time.h>
 
 namespace {
 
@@ -577,33 +581,89 @@ void GetById_sqlite(benchmark::State &state)
     }
 }
 
-// --- lookup by unique key -------------------------------------------------------------------
-
-void KeyLookup_ours(benchmark::State &state)
+// --- two sides timed in turns ------------------------------------------------------------------------
+//
+// A row whose two sides are timed one after the other, each for half a second, meets a different
+// load of the shared machine on each: one binary gave the scan's row 0.37 to 1.55 within minutes
+// (the medians of repetitions run in turns 0.94 to 1.01), and the key lookup's 1.03 to 1.37 in
+// three runs of one binary. The rows with a goal of their own (the key lookup, the scan, and the
+// shop's count and page against the hand-written index, whose goals are at scale) time both
+// sides in turns: one go of each per iteration, each on its own clock, the first of the pair
+// changing every iteration; the row is the ratio of their sums.
+struct InTurns
 {
-    auto &box = data().ours->box<Order>();
-    const auto ids = randomIds(4096);
-    std::size_t i = 0;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(
-            box.query(Order_::reference.equals(referenceOf(static_cast<int>(ids[i++ & 4095] - 1))))
-                .findFirst());
+    double first = 0, second = 0; // nanoseconds of the thread's time over every iteration
+    std::uint64_t goes = 0; // of each side
+    double ratio() const { return second > 0 ? first / second : 0.0; }
+};
+
+template<typename A, typename B>
+void timeInTurns(benchmark::State &state, InTurns &sums, A &&first, B &&second)
+{
+    // The thread's own time: a go that the system set aside for another process's turn (the
+    // benchmark cores are shared) is not charged for the wait.
+    const auto now = [] {
+        timespec t {};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
+    };
+    const auto timed = [&](auto &f) {
+        const double start = now();
+        f();
+        return now() - start;
+    };
+    bool firstFirst = true;
+    for (auto _ : state) {
+        if (firstFirst) {
+            sums.first += timed(first);
+            sums.second += timed(second);
+        } else {
+            sums.second += timed(second);
+            sums.first += timed(first);
+        }
+        ++sums.goes;
+        firstFirst = !firstFirst;
+    }
 }
 
-void KeyLookup_raw(benchmark::State &state)
+// --- lookup by unique key -------------------------------------------------------------------
+
+[[gnu::noinline]] void KeyLookup_ours(objectstore::Box<Order> &box, const QString &reference)
 {
+    benchmark::DoNotOptimize(box.query(Order_::reference.equals(reference)).findFirst());
+}
+
+[[gnu::noinline]] void KeyLookup_raw(Raw &raw, const QString &reference)
+{
+    const QByteArray ref = reference.toUtf8();
+    raw.read([&](MDB_txn *txn) {
+        MDB_val k { static_cast<std::size_t>(ref.size()), const_cast<char *>(ref.constData()) }, id, v;
+        if (mdb_get(txn, raw.byKey, &k, &id) == MDB_SUCCESS && mdb_get(txn, raw.byId, &id, &v) == MDB_SUCCESS)
+            benchmark::DoNotOptimize(Raw::decode(v.mv_data));
+    });
+}
+
+// 64 lookups a go, each side the same keys.
+constexpr std::size_t lookupsAGo = 64;
+InTurns keyLookups;
+
+void KeyLookup_inTurns(benchmark::State &state)
+{
+    auto &box = data().ours->box<Order>();
     Raw &raw = *data().raw;
     const auto ids = randomIds(4096);
-    std::size_t i = 0;
-    for (auto _ : state) {
-        const QByteArray ref = referenceOf(static_cast<int>(ids[i++ & 4095] - 1)).toUtf8();
-        raw.read([&](MDB_txn *txn) {
-            MDB_val k { static_cast<std::size_t>(ref.size()), const_cast<char *>(ref.constData()) }, id, v;
-            if (mdb_get(txn, raw.byKey, &k, &id) == MDB_SUCCESS
-                && mdb_get(txn, raw.byId, &id, &v) == MDB_SUCCESS)
-                benchmark::DoNotOptimize(Raw::decode(v.mv_data));
+    std::size_t ours = 0, theirs = 0;
+    const auto reference = [&](std::size_t &i) { return referenceOf(static_cast<int>(ids[i++ & 4095] - 1)); };
+    timeInTurns(
+        state, keyLookups,
+        [&] {
+            for (std::size_t n = 0; n < lookupsAGo; ++n)
+                KeyLookup_ours(box, reference(ours));
+        },
+        [&] {
+            for (std::size_t n = 0; n < lookupsAGo; ++n)
+                KeyLookup_raw(raw, reference(theirs));
         });
-    }
 }
 
 void KeyLookup_sqlite(benchmark::State &state)
@@ -622,44 +682,57 @@ void KeyLookup_sqlite(benchmark::State &state)
 
 // --- filtered count: shopId = 7 and status in (1, 2) --------------------------------------------
 
+std::uint64_t filteredCountOurs()
+{
+    return data()
+        .ours->box<Order>()
+        .query(Order_::shopId.equals(7) && Order_::status.oneOf({ 1, 2 }))
+        .count();
+}
+
+// The shop's orders of status 1 or 2 among the records `walk` hands over.
+template<typename Walk> std::uint64_t filteredCountRaw(Walk &&walk)
+{
+    std::uint64_t n = 0;
+    data().raw->read([&](MDB_txn *txn) {
+        walk(txn, [&](const MDB_val &v) {
+            const auto *t = flatbuffers::GetRoot<flatbuffers::Table>(v.mv_data);
+            const auto status = t->GetField<std::int64_t>(vt(3), 0);
+            n += t->GetField<std::int64_t>(vt(2), 0) == 7 && (status == 1 || status == 2);
+        });
+    });
+    return n;
+}
+
+std::uint64_t filteredCountRawIndexed()
+{
+    Raw &raw = *data().raw;
+    return filteredCountRaw(
+        [&](MDB_txn *txn, auto &&visit) { raw.fetch(txn, raw.shopIds(txn, raw.byShop, 7), visit); });
+}
+
 void FilteredCount_ours(benchmark::State &state)
 {
-    auto &box = data().ours->box<Order>();
     for (auto _ : state)
-        benchmark::DoNotOptimize(
-            box.query(Order_::shopId.equals(7) && Order_::status.oneOf({ 1, 2 })).count());
+        benchmark::DoNotOptimize(filteredCountOurs());
 }
 
 void FilteredCount_raw(benchmark::State &state)
 {
     Raw &raw = *data().raw;
-    for (auto _ : state) {
-        std::uint64_t n = 0;
-        raw.read([&](MDB_txn *txn) {
-            raw.scan(txn, [&](const MDB_val &, const MDB_val &v) {
-                const auto *t = flatbuffers::GetRoot<flatbuffers::Table>(v.mv_data);
-                const auto status = t->GetField<std::int64_t>(vt(3), 0);
-                n += t->GetField<std::int64_t>(vt(2), 0) == 7 && (status == 1 || status == 2);
-            });
-        });
-        benchmark::DoNotOptimize(n);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(filteredCountRaw([&](MDB_txn *txn, auto &&visit) {
+            raw.scan(txn, [&](const MDB_val &, const MDB_val &v) { visit(v); });
+        }));
 }
 
-void FilteredCount_rawIndexed(benchmark::State &state)
+InTurns filteredCounts;
+
+void FilteredCount_inTurns(benchmark::State &state)
 {
-    Raw &raw = *data().raw;
-    for (auto _ : state) {
-        std::uint64_t n = 0;
-        raw.read([&](MDB_txn *txn) {
-            raw.fetch(txn, raw.shopIds(txn, raw.byShop, 7), [&](const MDB_val &v) {
-                const auto *t = flatbuffers::GetRoot<flatbuffers::Table>(v.mv_data);
-                const auto status = t->GetField<std::int64_t>(vt(3), 0);
-                n += t->GetField<std::int64_t>(vt(2), 0) == 7 && (status == 1 || status == 2);
-            });
-        });
-        benchmark::DoNotOptimize(n);
-    }
+    timeInTurns(
+        state, filteredCounts, [] { benchmark::DoNotOptimize(filteredCountOurs()); },
+        [] { benchmark::DoNotOptimize(filteredCountRawIndexed()); });
 }
 
 void FilteredCount_sqlite(benchmark::State &state)
@@ -675,12 +748,21 @@ void FilteredCount_sqlite(benchmark::State &state)
 
 // --- paged sorted query: shop 7, newest first, third page of 20 ----------------------------------
 
+std::vector<Order> pagedSortedOurs()
+{
+    return data()
+        .ours->box<Order>()
+        .query(Order_::shopId.equals(7))
+        .order(Order_::createdAt, true)
+        .offset(40)
+        .limit(20)
+        .find();
+}
+
 void PagedSorted_ours(benchmark::State &state)
 {
-    auto &box = data().ours->box<Order>();
     for (auto _ : state)
-        benchmark::DoNotOptimize(
-            box.query(Order_::shopId.equals(7)).order(Order_::createdAt, true).offset(40).limit(20).find());
+        benchmark::DoNotOptimize(pagedSortedOurs());
 }
 
 // A raw query's matches with their date, for a page newest first.
@@ -706,37 +788,40 @@ auto newestPage(std::vector<DatedHit> &hits, std::size_t from, std::size_t count
     return page;
 }
 
-void pagedSortedRaw(benchmark::State &state, bool indexed)
+std::vector<Order> pagedSortedRaw(bool indexed)
 {
     Raw &raw = *data().raw;
-    for (auto _ : state) {
-        std::vector<Order> page;
-        raw.read([&](MDB_txn *txn) {
-            std::vector<DatedHit> hits;
-            const auto visit = [&](const MDB_val &v) {
-                const auto *t = flatbuffers::GetRoot<flatbuffers::Table>(v.mv_data);
-                if (t->GetField<std::int64_t>(vt(2), 0) == 7)
-                    hits.push_back({ t->GetField<std::int64_t>(vt(4), 0),
-                        static_cast<std::uint64_t>(t->GetField<std::int64_t>(vt(0), 0)), v.mv_data });
-            };
-            if (indexed)
-                raw.fetch(txn, raw.shopIds(txn, raw.byShop, 7), visit);
-            else
-                raw.scan(txn, [&](const MDB_val &, const MDB_val &v) { visit(v); });
-            page = newestPage(hits, 40, 20, &Raw::decode);
-        });
-        benchmark::DoNotOptimize(page);
-    }
+    std::vector<Order> page;
+    raw.read([&](MDB_txn *txn) {
+        std::vector<DatedHit> hits;
+        const auto visit = [&](const MDB_val &v) {
+            const auto *t = flatbuffers::GetRoot<flatbuffers::Table>(v.mv_data);
+            if (t->GetField<std::int64_t>(vt(2), 0) == 7)
+                hits.push_back({ t->GetField<std::int64_t>(vt(4), 0),
+                    static_cast<std::uint64_t>(t->GetField<std::int64_t>(vt(0), 0)), v.mv_data });
+        };
+        if (indexed)
+            raw.fetch(txn, raw.shopIds(txn, raw.byShop, 7), visit);
+        else
+            raw.scan(txn, [&](const MDB_val &, const MDB_val &v) { visit(v); });
+        page = newestPage(hits, 40, 20, &Raw::decode);
+    });
+    return page;
 }
 
 void PagedSorted_raw(benchmark::State &state)
 {
-    pagedSortedRaw(state, false);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(pagedSortedRaw(false));
 }
 
-void PagedSorted_rawIndexed(benchmark::State &state)
+InTurns pagedSorts;
+
+void PagedSorted_inTurns(benchmark::State &state)
 {
-    pagedSortedRaw(state, true);
+    timeInTurns(
+        state, pagedSorts, [] { benchmark::DoNotOptimize(pagedSortedOurs()); },
+        [] { benchmark::DoNotOptimize(pagedSortedRaw(true)); });
 }
 
 void PagedSorted_sqlite(benchmark::State &state)
@@ -752,28 +837,34 @@ void PagedSorted_sqlite(benchmark::State &state)
     }
 }
 
-// --- a full scan against reading the same file hot ------------------------------------------------
+// --- a full scan against reading the same file hot, in turns --------------------------------------
 
-void Scan_ours(benchmark::State &state)
+// status has no index: every record is read.
+[[gnu::noinline]] std::uint64_t Scan_ours()
 {
-    auto &box = data().ours->box<Order>();
-    for (auto _ : state)
-        // status has no index: every record is read.
-        benchmark::DoNotOptimize(box.query(Order_::status.greaterThan(-1)).count());
+    return data().ours->box<Order>().query(Order_::status.greaterThan(-1)).count();
 }
 
-void Scan_hotfile(benchmark::State &state)
+[[gnu::noinline]] std::size_t Scan_hotfile(std::vector<char> &buffer)
 {
     const QString file = data().dir.filePath(QStringLiteral("ours/data.mdb"));
+    std::FILE *f = std::fopen(QFile::encodeName(file).constData(), "rb");
+    std::size_t total = 0, n;
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), f)) > 0)
+        total += n;
+    std::fclose(f);
+    return total;
+}
+
+InTurns scans;
+std::size_t scannedFileBytes = 0;
+
+void Scan_inTurns(benchmark::State &state)
+{
     std::vector<char> buffer(1 << 20);
-    for (auto _ : state) {
-        std::FILE *f = std::fopen(QFile::encodeName(file).constData(), "rb");
-        std::size_t total = 0, n;
-        while ((n = std::fread(buffer.data(), 1, buffer.size(), f)) > 0)
-            total += n;
-        std::fclose(f);
-        benchmark::DoNotOptimize(total);
-    }
+    timeInTurns(
+        state, scans, [] { benchmark::DoNotOptimize(Scan_ours()); },
+        [&] { benchmark::DoNotOptimize(scannedFileBytes = Scan_hotfile(buffer)); });
 }
 
 // --- one durable put per commit --------------------------------------------------------------------
@@ -1121,22 +1212,6 @@ void OrderListCount_rawIndexed(benchmark::State &state)
     }
 }
 
-// Records each benchmark's time per iteration for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    std::map<std::string, double> nanos;
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const auto &r : runs)
-            nanos[r.run_name.function_name] = r.GetAdjustedRealTime()
-                * (r.time_unit == benchmark::kMillisecond        ? 1e6
-                        : r.time_unit == benchmark::kMicrosecond ? 1e3
-                                                                 : 1);
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 BENCHMARK(BulkPut_ours)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -1146,19 +1221,17 @@ BENCHMARK(BulkPut_sqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(GetById_ours);
 BENCHMARK(GetById_raw);
 BENCHMARK(GetById_sqlite);
-BENCHMARK(KeyLookup_ours);
-BENCHMARK(KeyLookup_raw);
+BENCHMARK(KeyLookup_inTurns);
 BENCHMARK(KeyLookup_sqlite);
 BENCHMARK(FilteredCount_ours)->Unit(benchmark::kMillisecond);
 BENCHMARK(FilteredCount_raw)->Unit(benchmark::kMillisecond);
-BENCHMARK(FilteredCount_rawIndexed)->Unit(benchmark::kMillisecond);
+BENCHMARK(FilteredCount_inTurns)->Unit(benchmark::kMillisecond);
 BENCHMARK(FilteredCount_sqlite)->Unit(benchmark::kMillisecond);
 BENCHMARK(PagedSorted_ours)->Unit(benchmark::kMillisecond);
 BENCHMARK(PagedSorted_raw)->Unit(benchmark::kMillisecond);
-BENCHMARK(PagedSorted_rawIndexed)->Unit(benchmark::kMillisecond);
+BENCHMARK(PagedSorted_inTurns)->Unit(benchmark::kMillisecond);
 BENCHMARK(PagedSorted_sqlite)->Unit(benchmark::kMillisecond);
-BENCHMARK(Scan_ours)->Unit(benchmark::kMillisecond);
-BENCHMARK(Scan_hotfile)->Unit(benchmark::kMillisecond);
+BENCHMARK(Scan_inTurns)->Unit(benchmark::kMillisecond);
 BENCHMARK(OrderListPage_ours)->Unit(benchmark::kMicrosecond);
 BENCHMARK(OrderListPage_rawIndexed)->Unit(benchmark::kMicrosecond);
 BENCHMARK(OrderListCount_ours)->Unit(benchmark::kMicrosecond);
@@ -1194,6 +1267,14 @@ int main(int argc, char **argv)
     auto ratio = [&](const std::string &a, const std::string &b) {
         return t.contains(a) && t.contains(b) && t[b] > 0 ? t[a] / t[b] : 0.0;
     };
+    // The key lookup's row in the thread's own time: both sides' from their turns, SQLite's
+    // beside them.
+    if (keyLookups.goes > 0) {
+        t["KeyLookup_ours"] = keyLookups.first / static_cast<double>(keyLookups.goes * lookupsAGo);
+        t["KeyLookup_raw"] = keyLookups.second / static_cast<double>(keyLookups.goes * lookupsAGo);
+        if (reporter.cpuNanos.contains("KeyLookup_sqlite"))
+            t["KeyLookup_sqlite"] = reporter.cpuNanos["KeyLookup_sqlite"];
+    }
     std::printf("\n%-15s %12s %12s %12s\n", "operation", "ours/raw", "ours/sqlite", "raw/sqlite");
     for (const char *op : { "BulkPut", "GetById", "KeyLookup", "FilteredCount", "PagedSorted" }) {
         const std::string o = std::string(op) + "_ours", r = std::string(op) + "_raw",
@@ -1204,18 +1285,16 @@ int main(int argc, char **argv)
         std::printf("%-15s the shop id's value index costs %.0f ns a record (%.2f of the put)\n", "BulkPut",
             (t["BulkPut_ours"] - t["BulkPutUnindexed_ours"]) / recordCount,
             ratio("BulkPut_ours", "BulkPutUnindexed_ours") - 1);
-    std::printf("%-15s %12s %12.2f\n", "FilteredCount", "ours/rawIndexed",
-        ratio("FilteredCount_ours", "FilteredCount_rawIndexed"));
-    std::printf("%-15s %12s %12.2f\n", "PagedSorted", "ours/rawIndexed",
-        ratio("PagedSorted_ours", "PagedSorted_rawIndexed"));
+    std::printf("%-15s %12s %12.2f\n", "FilteredCount", "ours/rawIndexed", filteredCounts.ratio());
+    std::printf("%-15s %12s %12.2f\n", "PagedSorted", "ours/rawIndexed", pagedSorts.ratio());
     std::printf("order list on the order kind, ours/raw with the same index: page %.2f, count %.2f\n",
         ratio("OrderListPage_ours", "OrderListPage_rawIndexed"),
         ratio("OrderListCount_ours", "OrderListCount_rawIndexed"));
     std::printf("write and read 100,000 orders (all order properties), ours/raw: %.2f\n",
         ratio("SaleOrderWriteRead_ours", "SaleOrderWriteRead_raw"));
     std::printf("%-15s %12s %12.2f\n", "DurablePut", "-", ratio("DurablePut_ours", "DurablePut_sqlite"));
-    std::printf("%-15s scan / hot sequential read of the same file: %.2f\n", "Scan",
-        ratio("Scan_ours", "Scan_hotfile"));
+    std::printf("%-15s scan / hot sequential read of the same file: %.2f (in turns, a file of %.1f MB)\n",
+        "Scan", scans.ratio(), static_cast<double>(scannedFileBytes) / 1e6);
     std::printf("(times relative: below 1 means the first is faster)\n");
     benchmark::Shutdown();
     return 0;

@@ -232,24 +232,16 @@ std::uint64_t candidateLimit(std::uint64_t highestId)
 }
 
 // The candidates in ascending id, each once.
-std::vector<std::int64_t> candidatesOf(MDB_txn *txn, const Plan &plan)
+std::vector<std::int64_t> candidatesOf(StoreCore &core, MDB_txn *txn, const Plan &plan)
 {
     std::vector<std::int64_t> ids;
     ids.reserve(plan.entries);
     for (const auto &part : plan.parts) {
         if (!part.duplicates && !part.range) {
             // A unique key names at most one id: read without a cursor of its own.
-            for (const std::string &point : part.points) {
-                MDB_val k { point.size(), const_cast<char *>(point.data()) }, v;
-                const int rc = mdb_get(txn, part.dbi, &k, &v);
-                if (rc == MDB_NOTFOUND)
-                    continue;
-                check(rc, "reading an index");
-                if (v.mv_size != 8)
-                    throw StoreError("store: a damaged index entry");
-                ids.push_back(
-                    static_cast<std::int64_t>(bigEndian64(static_cast<const std::uint8_t *>(v.mv_data))));
-            }
+            for (const std::string &point : part.points)
+                if (const auto id = lookupUnique(core, txn, point))
+                    ids.push_back(*id);
             continue;
         }
         IndexReader reader(txn, part);
@@ -482,6 +474,33 @@ std::optional<std::vector<std::int64_t>> lookupCandidates(
     return ids;
 }
 
+// An equality on a unique key names at most one object: its id is read from
+// the unique index and its record by id, without a plan. A key that holds
+// the value's own bytes proves the record's value equal, so the record is
+// not tested again; a long text's key is its hash, and its holder is tested.
+// A text compared without regard to case is not taken: the index holds the
+// text as stored, and a key equal byte for byte is not the only match.
+struct UniqueLookup
+{
+    std::string key;
+    bool proven = false;
+};
+
+std::optional<UniqueLookup> uniqueLookupFor(const ModelEntity &entity, const detail::ConditionNode &n)
+{
+    using Op = Condition::Op;
+    if (n.op != Op::IntEquals && !(n.op == Op::TextEquals && n.caseSensitive))
+        return std::nullopt;
+    const ModelProperty *p = entity.property(n.property.propertyId);
+    if (!p || !p->isUnique())
+        return std::nullopt;
+    UniqueLookup lookup;
+    lookup.key = n.op == Op::IntEquals ? uniqueKeyFor(entity, *p, n.low)
+                                       : uniqueKeyFor(entity, *p, std::string_view(n.texts.front()));
+    lookup.proven = lookup.key[8] != 'h';
+    return lookup;
+}
+
 // Runs a query inside an open transaction, handing each result in order to
 // `sink(id, record, view)`; a template so that a scan calls it directly.
 template<typename Sink>
@@ -495,12 +514,31 @@ void runQuery(
         const ModelProperty *p = entity.property(spec.orderBy->propertyId);
         if (spec.orderBy->entityId != entity.id.id || !p || p->type != spec.orderBy->type)
             throw StoreError("store: the order key is not a property of " + entity.name);
+        // Refused whatever the records: a query's errors do not hang on what it finds.
+        if (p->type == PropertyType::LongVector || p->type == PropertyType::StringVector)
+            throw StoreError("store: lists cannot be an order key");
     }
     if (paged && spec.offset < 0)
         return;
     const std::uint64_t skip = paged ? static_cast<std::uint64_t>(spec.offset) : 0;
     const std::uint64_t take = paged && spec.limit > 0 ? static_cast<std::uint64_t>(spec.limit) : UINT64_MAX;
     std::string scratch;
+
+    if (cond) {
+        if (const auto lookup = uniqueLookupFor(entity, *cond)) {
+            // One result at most: no order to keep, and only an offset of 0 shows it.
+            const auto id = lookupUnique(core, txn, lookup->key);
+            if (!id || skip > 0)
+                return;
+            const std::optional<MDB_val> v = getRecord(core, txn, entity.id.id, *id);
+            if (!v)
+                return;
+            const RecordView view(bytesOf(*v));
+            if (lookup->proven || detail::matches(*cond, view, scratch))
+                sink(*id, *v, view);
+            return;
+        }
+    }
 
     // The records to look at: the candidates an index names, or all.
     std::optional<std::vector<std::int64_t>> candidates;
@@ -510,7 +548,7 @@ void runQuery(
         if (!plan)
             plan = planFor(core, txn, entity, *cond, candidateLimit(readSeq(core, txn, entity.id.id)));
         if (plan)
-            candidates = candidatesOf(txn, *plan);
+            candidates = candidatesOf(core, txn, *plan);
         else
             candidates = lookupCandidates(core, txn, entity, *cond);
     }

@@ -499,6 +499,19 @@ inline std::optional<MDB_val> getRecord(StoreCore &core, MDB_txn *txn, std::uint
     return v;
 }
 
+// The object that holds a unique key, if any.
+inline std::optional<std::int64_t> lookupUnique(StoreCore &core, MDB_txn *txn, std::string_view key)
+{
+    MDB_val k = val(key), v;
+    const int rc = mdb_get(txn, core.uniques, &k, &v);
+    if (rc == MDB_NOTFOUND)
+        return std::nullopt;
+    check(rc, "reading a unique index");
+    if (v.mv_size != 8)
+        throw StoreError("store: a damaged unique index entry");
+    return static_cast<std::int64_t>(bigEndian64(static_cast<const std::uint8_t *>(v.mv_data)));
+}
+
 // Makes the value indexes those of the model, at open (ValueIndexes.cpp).
 void syncValueIndexes(StoreCore &core, MDB_txn *txn);
 

@@ -8,18 +8,6 @@ using namespace detail;
 
 namespace {
 
-std::optional<std::int64_t> lookupUnique(StoreCore &core, MDB_txn *txn, std::string_view key)
-{
-    MDB_val k = val(key), v;
-    const int rc = mdb_get(txn, core.uniques, &k, &v);
-    if (rc == MDB_NOTFOUND)
-        return std::nullopt;
-    check(rc, "reading a unique index");
-    if (v.mv_size != 8)
-        throw StoreError("store: a damaged unique index entry");
-    return static_cast<std::int64_t>(bigEndian64(static_cast<const std::uint8_t *>(v.mv_data)));
-}
-
 // Drops the index entry only when it still points at this object.
 void dropUnique(StoreCore &core, MDB_txn *txn, std::string_view key, std::int64_t id)
 {

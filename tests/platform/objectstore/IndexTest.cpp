@@ -1,5 +1,7 @@
 #include "TestKinds.h"
 
+#include "platform/objectstore/KeyCodec.h"
+
 #include "support/TempDir.h"
 #include "support/TestChild.h"
 
@@ -364,6 +366,120 @@ TEST_F(IndexTest, IndexedQueriesGiveTheScansResultOrderAndPages)
     EXPECT_EQ(ids(box.query(Item_::group.between(5, 2))), Ids {});
     EXPECT_EQ(ids(box.query(Item_::key.equals(QStringLiteral("k9")) && Item_::group.equals(9))), Ids { 10 });
     EXPECT_EQ(box.query(Item_::group.equals(3)).count(), 21u);
+}
+
+// An equality on a unique key is read straight from the unique index; the
+// same condition twice over takes the general plan through that index, and
+// with a part that no index serves it is scanned: all three agree.
+TEST_F(IndexTest, AUniqueKeyEqualityGivesThePlansAndTheScansResult)
+{
+    const QString longKey(450, QLatin1Char('x'));
+    auto &box = items();
+    for (const char *key : { "k1", "K1", "", "école", "École", "ÉCOLE", "k2" }) {
+        Item i = item(key, key, 1);
+        box.put(i);
+    }
+    Item unkeyed = item(nullptr, "no key"), longOne = item(nullptr, "long");
+    longOne.key = longKey;
+    box.put(unkeyed);
+    box.put(longOne);
+    for (const std::int64_t code :
+        { std::int64_t(0), std::int64_t(5), std::int64_t(-7), INT64_MIN, INT64_MAX }) {
+        Tag t { 0, code, QStringLiteral("t%1").arg(code) };
+        t.id = static_cast<std::int64_t>(tags().count()) + 1;
+        tags().put(t);
+    }
+    const auto text = [](const char *utf8) { return QString::fromUtf8(utf8); };
+    const std::pair<const char *, Condition> itemCases[] = {
+        { "a key", Item_::key.equals(text("k1")) },
+        { "a key differing in case only", Item_::key.equals(text("K1")) },
+        { "the empty key", Item_::key.equals(QString()) },
+        { "a key with accents", Item_::key.equals(text("École")) },
+        { "a key nobody holds", Item_::key.equals(text("k3")) },
+        { "a key that ends another", Item_::key.equals(text("1")) },
+        { "a long key", Item_::key.equals(longKey) },
+        { "a long key sharing its first 400 bytes", Item_::key.equals(longKey + QLatin1Char('y')) },
+        { "case-insensitive: two holders", Item_::key.equals(text("k1"), Qt::CaseInsensitive) },
+        { "case-insensitive with accents", Item_::key.equals(text("ÉCOLE"), Qt::CaseInsensitive) },
+    };
+    struct Page
+    {
+        std::int64_t offset, limit;
+        bool ordered;
+    };
+    const Page pages[] = { { 0, 0, false }, { 1, 0, false }, { -1, 0, false }, { 0, 1, true } };
+    for (const auto &[name, c] : itemCases) {
+        SCOPED_TRACE(name);
+        for (const Page &page : pages) {
+            SCOPED_TRACE(page.offset);
+            const auto shaped = [&](Condition condition) {
+                auto q = box.query(std::move(condition)).offset(page.offset).limit(page.limit);
+                if (page.ordered)
+                    q.order(Item_::name, true);
+                return q;
+            };
+            const Ids direct = ids(shaped(c));
+            EXPECT_EQ(direct, ids(shaped(Condition::all({ c, c }))));
+            EXPECT_EQ(direct, ids(shaped(scanned(c))));
+        }
+        EXPECT_EQ(box.query(c).count(), box.query(scanned(c)).count());
+        const auto first = box.query(c).findFirst(), scannedFirst = box.query(scanned(c)).findFirst();
+        EXPECT_EQ(first, scannedFirst);
+    }
+    for (const std::int64_t code :
+        { std::int64_t(5), std::int64_t(-7), std::int64_t(6), INT64_MIN, INT64_MAX }) {
+        SCOPED_TRACE(code);
+        const Condition c = Tag_::code.equals(code);
+        const Ids direct = idsOf(tags().query(c).find());
+        EXPECT_EQ(direct, idsOf(tags().query(Condition::all({ c, c })).find()));
+        EXPECT_EQ(direct, idsOf(tags().query(c || Tag_::id.equals(-1)).find()));
+        EXPECT_EQ(tags().query(c).count(), direct.size());
+    }
+    // A remove through the key takes its holder alone, with its key.
+    EXPECT_EQ(box.query(Item_::key.equals(text("k1"))).remove(), 1u);
+    EXPECT_EQ(ids(box.query(Item_::key.equals(text("k1")))), Ids {});
+    EXPECT_EQ(box.query(Item_::key.equals(text("K1"))).count(), 1u);
+    // A list is no order key, whether or not anything matches.
+    QuerySpec byList;
+    byList.condition = Item_::key.equals(text("k2"));
+    byList.orderBy = PropertyRef { 1, 10, PropertyType::LongVector };
+    EXPECT_THROW(box.raw().find(byList, [](std::int64_t, const RecordView &) {}), StoreError);
+    byList.condition = Item_::key.equals(text("k3"));
+    EXPECT_THROW(box.raw().find(byList, [](std::int64_t, const RecordView &) {}), StoreError);
+}
+
+// A long text's unique key is a hash of it: the holder a hashed key names is
+// tested against the condition, so another text under the same key is not
+// taken for it. The index is forged here to play a colliding hash.
+TEST_F(IndexTest, AHashedUniqueKeysHolderIsTestedAgainstTheCondition)
+{
+    const QString stored(450, QLatin1Char('x')), asked = stored + QLatin1Char('y');
+    Item i = item(nullptr, "long");
+    i.key = stored;
+    const std::int64_t id = items().put(i);
+    const ModelEntity &entity = items().raw().entity();
+    const QByteArray askedUtf8 = asked.toUtf8();
+    const std::string key = detail::uniqueKeyFor(entity, *entity.property(2),
+        std::string_view(askedUtf8.constData(), static_cast<std::size_t>(askedUtf8.size())));
+    store.reset();
+    MDB_env *env = nullptr;
+    ASSERT_EQ(mdb_env_create(&env), MDB_SUCCESS);
+    mdb_env_set_maxdbs(env, 8);
+    ASSERT_EQ(mdb_env_open(env, QFile::encodeName(path()).constData(), MDB_NOTLS, 0600), MDB_SUCCESS);
+    MDB_txn *txn = nullptr;
+    ASSERT_EQ(mdb_txn_begin(env, nullptr, 0, &txn), MDB_SUCCESS);
+    MDB_dbi uniques = 0;
+    ASSERT_EQ(mdb_dbi_open(txn, "unique", 0, &uniques), MDB_SUCCESS);
+    detail::IdBytes holder(id);
+    MDB_val k = detail::val(key), v = holder.val();
+    ASSERT_EQ(mdb_put(txn, uniques, &k, &v, 0), MDB_SUCCESS);
+    ASSERT_EQ(mdb_txn_commit(txn), MDB_SUCCESS);
+    mdb_env_close(env);
+    store = testkinds::open(path());
+
+    EXPECT_EQ(ids(items().query(Item_::key.equals(asked))), Ids {});
+    EXPECT_EQ(items().query(Item_::key.equals(asked)).count(), 0u);
+    EXPECT_EQ(ids(items().query(Item_::key.equals(stored))), Ids { id });
 }
 
 // Puts items with an indexed value one by one, each id and value on stdout
