@@ -150,11 +150,6 @@ Page {
                     clip: true
                     model: orders.cards
                     reuseItems: true
-                    // No rows made ahead beyond the view's edges: reused rows take
-                    // their orders in the frame that shows them all the same, and
-                    // each row alive is nodes the software renderer walks at every
-                    // frame of a scroll.
-                    cacheBuffer: 0
                     boundsBehavior: Flickable.DragOverBounds
 
                     // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
