@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QQuickWindow>
 #include <benchmark/benchmark.h>
 
@@ -22,9 +23,11 @@ inline double percentile(std::vector<double> v, double share)
 // Each step (1 to `steps`), then the events it caused and the rendered
 // frame: their times in milliseconds. `untimed`, when given, runs between
 // the events and the frame, and its time is left out: what a frame waits
-// for that is no part of its cost.
+// for that is no part of its cost. `grabbed`, when given, is handed each
+// rendered frame once its time is taken.
 inline std::vector<double> frameCosts(QQuickWindow &window, int steps, const std::function<void(int)> &step,
-    const std::function<void(int)> &untimed = {})
+    const std::function<void(int)> &untimed = {},
+    const std::function<void(int, const QImage &)> &grabbed = {})
 {
     std::vector<double> costs;
     costs.reserve(size_t(steps));
@@ -40,8 +43,12 @@ inline std::vector<double> frameCosts(QQuickWindow &window, int steps, const std
             untimed(i);
             left = waited.nsecsElapsed();
         }
-        window.grabWindow();
+        QImage frame = window.grabWindow();
+        if (!grabbed)
+            frame = QImage(); // let go inside the frame's time, as ever
         costs.push_back(double(clock.nsecsElapsed() - left) / 1e6);
+        if (grabbed)
+            grabbed(i, frame);
     }
     return costs;
 }

@@ -13,6 +13,7 @@
 #include "models/Shop.h"
 #include "models/User.h"
 
+#include "common/FrameCheck.h"
 #include "common/FrameCost.h"
 
 #include <QColor>
@@ -356,9 +357,12 @@ void runSwipe(benchmark::State &state, const char *file, std::vector<double> &ou
         scene.window->grabWindow();
         FrameSplit split;
         split.attach(scene.window.get());
+        FrameCheck check(QFileInfo(QString::fromLatin1(file)).baseName());
         const std::vector<double> costs = frameCosts(
             *scene.window, kSteps, [&](int i) { split.step(scene, i); },
-            [&](int) { waitForShownPictures(scene); });
+            [&](int) { waitForShownPictures(scene); },
+            check.on() ? [&](int i, const QImage &frame) { check.frame(i, frame); }
+                       : std::function<void(int, const QImage &)>());
         split.report(file, costs);
         keepCosts(state, costs, out);
     }

@@ -3,6 +3,8 @@
 // A page scrolled offscreen, frame by frame, for the list benches: the page
 // made from its address, its list found by name, and the cost of each
 // scroll step to the rendered frame.
+#include "common/FrameCheck.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -84,23 +86,28 @@ inline Scene load(const QUrl &url, const QVariantMap &properties, const QString 
     return s;
 }
 
-// The cost of each of `kSteps` frames, scrolling down from the top. Never
+// The cost of each of `kSteps` frames, scrolling down from the top (and,
+// with QUORVEL_BENCH_GRAB, the frames kept or compared: FrameCheck.h). Never
 // inlined, so that a profiler can count this part alone
 // (valgrind --tool=callgrind --toggle-collect='scrollscene::scroll*').
 [[gnu::noinline]] inline std::vector<double> scroll(Scene &scene)
 {
     std::vector<double> costs;
     costs.reserve(kSteps);
-    scene.window->grabWindow();
+    FrameCheck check(scene.list->objectName());
+    check.frame(0, scene.window->grabWindow());
     double y = scene.list->property("contentY").toDouble();
-    for (int i = 0; i < kSteps; ++i) {
+    for (int i = 1; i <= kSteps; ++i) {
         y += kStep;
         QElapsedTimer clock;
         clock.start();
         scene.list->setProperty("contentY", y);
         QCoreApplication::processEvents();
-        scene.window->grabWindow();
+        QImage frame = scene.window->grabWindow();
+        if (!check.on())
+            frame = QImage(); // let go inside the frame's time, as ever
         costs.push_back(double(clock.nsecsElapsed()) / 1e6);
+        check.frame(i, frame);
     }
     return costs;
 }
@@ -111,6 +118,22 @@ inline double p95(std::vector<double> v)
     return v[size_t(double(v.size() - 1) * 0.95)];
 }
 
+// QUORVEL_BENCH_FRAMES=1: a scroll's spread of frame costs, and the frames
+// above its 95th percentile, step by step, on stderr.
+inline void reportFrames(const QString &list, const std::vector<double> &costs)
+{
+    if (!qEnvironmentVariableIsSet("QUORVEL_BENCH_FRAMES"))
+        return;
+    std::vector<double> sorted = costs;
+    std::sort(sorted.begin(), sorted.end());
+    const auto at = [&sorted](double share) { return sorted[size_t(double(sorted.size() - 1) * share)]; };
+    std::fprintf(stderr, "%s frames: p50 %.3f p90 %.3f p95 %.3f p99 %.3f max %.3f ms\n", qPrintable(list),
+        at(0.5), at(0.9), at(0.95), at(0.99), sorted.back());
+    for (size_t i = 0; i < costs.size(); ++i)
+        if (costs[i] > at(0.95))
+            std::fprintf(stderr, "  step %zu: %.3f ms\n", i + 1, costs[i]);
+}
+
 // The page at `url` made with `properties`, its list `listName` scrolled
 // once an iteration; every frame's cost joins `into`.
 inline void scrollPage(benchmark::State &state, const QUrl &url, const QVariantMap &properties,
@@ -119,6 +142,7 @@ inline void scrollPage(benchmark::State &state, const QUrl &url, const QVariantM
     for (auto _ : state) {
         Scene scene = load(url, properties, listName);
         const std::vector<double> costs = scroll(scene);
+        reportFrames(scene.list->objectName(), costs);
         into.insert(into.end(), costs.begin(), costs.end());
         state.SetIterationTime(p95(costs) / 1000.0);
     }
@@ -141,6 +165,7 @@ inline void scrollPlainRows(benchmark::State &state, const QString &plainList, c
             = load(url, { { QStringLiteral("rows"), QVariant::fromValue(static_cast<QObject *>(&model)) } },
                 QStringLiteral("plainList"));
         const std::vector<double> costs = scroll(scene);
+        reportFrames(scene.list->objectName(), costs);
         into.insert(into.end(), costs.begin(), costs.end());
         state.SetIterationTime(p95(costs) / 1000.0);
     }

@@ -79,6 +79,11 @@ Page {
                     visible: !page.isChild // qmllint disable unqualified
                     Layout.fillWidth: true
                     Material.background: Themes.look(Material.theme === Material.Dark).background
+                    // The style's shadow (4) is a layer under the bar. The software
+                    // scene graph draws no shadow from it, only the bar, and paints
+                    // it again at every frame, the search row below with it: there
+                    // the bar has none, and looks the same.
+                    Material.elevation: GraphicsInfo.api === GraphicsInfo.Software ? 0 : 4
                     Material.foreground: Material.primaryTextColor
                     RowLayout {
                         anchors.fill: parent
