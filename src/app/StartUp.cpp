@@ -447,7 +447,13 @@ QCoro::Task<bool> StartUp::run()
     LanguageService::setInstance(m_language.get());
     // The permission checks read the current shop, its staff member and the
     // staff list from the controllers that hold them.
-    m_context = std::make_unique<AppRecordContext>(wired.shops, wired.hub, wired.session);
+    m_context = std::make_unique<AppRecordContext>(AppRecordContext::Dependencies { .shops = wired.shops,
+        .data = wired.hub,
+        .auth = wired.session,
+        .orders = wired.orders,
+        .settings = wired.referenceData,
+        .theme = m_theme.get(),
+        .remoteConfig = m_remoteConfig.get() });
     RecordContext::install(m_context.get());
     HomeBinding::dependencies(*m_registry, m_controllers);
     KvContainer *routes = m_store->container(Containers::routes);

@@ -209,6 +209,7 @@ void StartUp::wireShop(Wired &w)
         OrderController *orderLists
             = m_registry->putEager(std::make_unique<OrderController>(std::move(orders)));
         connect(session, &AuthController::signedOut, orderLists, &OrderController::forgetMyOrders);
+        w.orders = orderLists;
         // The return and the delivery that the order card starts.
         const auto workflowUses = [&](const QString &container) {
             ListDependencies uses;
