@@ -18,6 +18,7 @@
 #include "controllers/ExpenseController.h"
 #include "controllers/FeedController.h"
 #include "controllers/OrderController.h"
+#include "controllers/OrderFollowUps.h"
 #include "controllers/ProductController.h"
 #include "controllers/PromotionController.h"
 #include "controllers/PurchaseController.h"
@@ -231,9 +232,27 @@ void StartUp::wireShop(Wired &w)
             };
             return uses;
         };
-        m_registry->putEager(std::make_unique<ReturnController>(workflowUses(QStringLiteral("returns"))));
-        m_registry->putEager(
+        ReturnController *returns = m_registry->putEager(
+            std::make_unique<ReturnController>(workflowUses(QStringLiteral("returns"))));
+        DeliveryController *deliveries = m_registry->putEager(
             std::make_unique<DeliveryController>(workflowUses(QStringLiteral("deliveries"))));
+        {
+            // The order pages start a return or a delivery through these,
+            // and wait for what its form saved.
+            OrderFollowUps::Uses followUps;
+            followUps.data = hub;
+            followUps.shops = shops;
+            followUps.orders = orderLists;
+            followUps.returns = returns;
+            followUps.deliveries = deliveries;
+            followUps.returnForm = [returns = QPointer<ReturnController>(returns)](QString route) {
+                return ReturnController::openFormAndWait(returns, std::move(route));
+            };
+            followUps.deliveryForm = [deliveries = QPointer<DeliveryController>(deliveries)](QString route) {
+                return DeliveryController::openFormAndWait(deliveries, std::move(route));
+            };
+            OrderFollowUps::setProgramUses(std::move(followUps));
+        }
         m_registry->putEager(std::make_unique<ReceiverController>());
         // The expenses and the promotions.
         m_registry->putEager(std::make_unique<ExpenseController>(workflowUses(QStringLiteral("expenses"))));
