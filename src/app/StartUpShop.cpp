@@ -35,6 +35,7 @@
 #include "platform/cloud/RemoteConfig.h"
 #include "platform/kvstore/KvStore.h"
 #include "platform/media/LinkPreview.h"
+#include "providers/AdministratorProvider.h"
 #include "screens/NavController.h"
 #include "services/LanguageService.h"
 #include "utils/Permissions.h"
@@ -302,7 +303,8 @@ void StartUp::wireShop(Wired &w)
                         }
                     },
                 .settings = referenceData,
-                .contacts = friends }));
+                .contacts = friends,
+                .staff = &AdministratorProvider::instance() }));
         // The shop's customers and suppliers.
         m_registry->putEager(std::make_unique<CustomerController>(workflowUses(QStringLiteral("customers"))));
         m_registry->putEager(std::make_unique<SupplierController>(workflowUses(QStringLiteral("suppliers"))));

@@ -15,6 +15,7 @@
 #include "models/Photo.h"
 #include "models/Shop.h"
 #include "models/ShopType.h"
+#include "providers/AdministratorProvider.h"
 #include "support/TestUses.h"
 
 #include <QAbstractItemModelTester>
@@ -462,8 +463,10 @@ TEST_F(DataControllerTest, AStaffListThatNeverEndsStopsAtThePageCap)
                 .arg(page * 20 + 1)
                 .toUtf8());
     });
-    AdministratorController staff(
-        { .data = data.get(), .shops = &shops, .messages = MessageService::instance() });
+    AdministratorController staff({ .data = data.get(),
+        .shops = &shops,
+        .messages = MessageService::instance(),
+        .staff = &AdministratorProvider::instance() });
     ConsoleLines lines;
     QCoro::waitFor(staff.getAdministratorsFromServer(3, true));
     EXPECT_EQ(server.requestsTo("GET", u"/api/administrators"_s).size(), pulls::mostPages);
