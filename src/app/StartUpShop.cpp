@@ -36,6 +36,8 @@
 #include "platform/kvstore/KvStore.h"
 #include "platform/media/LinkPreview.h"
 #include "providers/AdministratorProvider.h"
+#include "providers/CollectionProvider.h"
+#include "providers/ViewProvider.h"
 #include "screens/NavController.h"
 #include "services/LanguageService.h"
 #include "utils/Permissions.h"
@@ -146,6 +148,8 @@ void StartUp::wireShop(Wired &w)
         collectionUses.products = catalogueController;
         collectionUses.container = m_store->container(QStringLiteral("collections"));
         collectionUses.messages = MessageService::instance();
+        collectionUses.collections = &CollectionProvider::instance();
+        collectionUses.views = &ViewProvider::instance();
         collectionUses.shareLink = [host = m_settings.webHost](qint64 id, const QString &language) {
             return RecordRoutes::collectionShareLink(host, id, language);
         };

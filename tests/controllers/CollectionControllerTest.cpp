@@ -14,6 +14,8 @@
 #include "models/Shop.h"
 #include "models/Wish.h"
 #include "platform/media/LocalFiles.h"
+#include "providers/CollectionProvider.h"
+#include "providers/ViewProvider.h"
 #include "support/TestUses.h"
 #include "support/Waits.h"
 
@@ -105,6 +107,8 @@ protected:
         uses.language = [this] { return language; };
         uses.addMyWish = [this](const Wish &wish) { myWishes << wish; };
         uses.sellCollectionChanged = [this](const Collection &c) { told << c; };
+        uses.collections = &CollectionProvider::instance();
+        uses.views = &ViewProvider::instance();
         return std::make_unique<CollectionController>(std::move(uses));
     }
 

@@ -29,6 +29,8 @@
 #include "models/Shop.h"
 #include "models/Stock.h"
 #include "models/Warehouse.h"
+#include "providers/CollectionProvider.h"
+#include "providers/ViewProvider.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -120,6 +122,8 @@ struct ImportWorld
         collecting.shops = &shops;
         collecting.products = products.get();
         collecting.messages = &messages;
+        collecting.collections = &CollectionProvider::instance();
+        collecting.views = &ViewProvider::instance();
         collections = std::make_unique<CollectionController>(std::move(collecting));
         importer = std::make_unique<DataImport>(sends(objects, outbox, sent));
     }
