@@ -32,6 +32,9 @@
 #include "platform/cloud/RemoteConfig.h"
 #include "platform/device/Geolocation.h"
 #include "platform/kvstore/KvStore.h"
+#include "providers/FeedProvider.h"
+#include "providers/HomeProvider.h"
+#include "providers/ViewProvider.h"
 #include "services/LanguageService.h"
 #include "utils/RecordRoutes.h"
 #include "utils/maps/NominatimGeocoding.h"
@@ -71,6 +74,9 @@ void StartUp::wireBuyerLists(Wired &w)
         feedUses.feeds = [containers] { return containers->open(QStringLiteral("feeds")); };
         feedUses.filter = m_store->container(QStringLiteral("filter"));
         feedUses.store = [objects = m_objectBox] { return objects ? objects->store : nullptr; };
+        feedUses.server = &FeedProvider::instance();
+        feedUses.home = &HomeProvider::instance();
+        feedUses.views = &ViewProvider::instance();
         m_registry->putEager(std::make_unique<FeedController>(std::move(feedUses)));
     }
     // The listing search, over the market's category choice.

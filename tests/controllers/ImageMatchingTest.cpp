@@ -8,7 +8,10 @@
 #include "models/Feed.h"
 #include "models/Product.h"
 #include "models/Sell.h"
+#include "providers/FeedProvider.h"
+#include "providers/HomeProvider.h"
 #include "providers/ImageMatches.h"
+#include "providers/ViewProvider.h"
 #include "support/GeneratedPictures.h"
 #include "utils/ai/FinderCandidate.h"
 
@@ -194,7 +197,9 @@ TEST(FeedPhotoSearchTest, AWaitingPhotoGoesToTheInstalledMatcherOnceAsAFeedSearc
 {
     RecordingImageMatching matching;
     ImageMatching::setInstance(&matching);
-    FeedController feed({});
+    FeedController feed({ .server = &FeedProvider::instance(),
+        .home = &HomeProvider::instance(),
+        .views = &ViewProvider::instance() });
     Photo photo;
     photo.path = u"/nowhere/shoe.photo.jpg"_s;
     photo.bytes = encoded(scene(22), "JPG");
