@@ -18,6 +18,7 @@
 #include "controllers/LocationController.h"
 #include "controllers/OrderController.h"
 #include "controllers/PaymentController.h"
+#include "controllers/ProductController.h"
 #include "controllers/SettingController.h"
 #include "controllers/ShopController.h"
 #include "controllers/WillController.h"
@@ -34,7 +35,10 @@
 #include "platform/kvstore/KvStore.h"
 #include "providers/FeedProvider.h"
 #include "providers/HomeProvider.h"
+#include "providers/ProductProvider.h"
+#include "providers/SellProvider.h"
 #include "providers/ViewProvider.h"
+#include "providers/WishProvider.h"
 #include "services/LanguageService.h"
 #include "utils/RecordRoutes.h"
 #include "utils/maps/NominatimGeocoding.h"
@@ -80,8 +84,20 @@ void StartUp::wireBuyerLists(Wired &w)
         m_registry->putEager(std::make_unique<FeedController>(std::move(feedUses)));
     }
     // The listing search, over the market's category choice.
-    m_registry->putEager(std::make_unique<FilterController>(
-        m_store->open(QStringLiteral("filter")), m_controllers.sells.get()));
+    {
+        FilterController::Dependencies searching;
+        searching.filter = m_store->open(QStringLiteral("filter"));
+        searching.market = m_controllers.sells.get();
+        // The catalogue comes later (wireShop), and is found when a search
+        // brings products.
+        searching.productFound = [registry = m_registry.get()](const Product &found) {
+            registry->find<ProductController>()->addProduct(found);
+        };
+        searching.sellsServer = &SellProvider::instance();
+        searching.wishesServer = &WishProvider::instance();
+        searching.productsServer = &ProductProvider::instance();
+        m_registry->putEager(std::make_unique<FilterController>(std::move(searching)));
+    }
     w.wishes = wishes;
     w.wills = wills;
 }
