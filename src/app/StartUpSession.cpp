@@ -30,6 +30,9 @@
 #include "pages/shop/PrintStation.h"
 #include "platform/device/AddressBook.h"
 #include "platform/kvstore/KvStore.h"
+#include "providers/HomeProvider.h"
+#include "providers/NotificationProvider.h"
+#include "providers/OrderProvider.h"
 #include "services/LanguageService.h"
 #include "utils/RouteTable.h"
 
@@ -74,6 +77,9 @@ void StartUp::wireSession(Wired &w)
     NotificationController::Dependencies notifications;
     notifications.printing = m_pushPrinting.get();
     notifications.store = m_store.get();
+    notifications.server = &NotificationProvider::instance();
+    notifications.orders = &OrderProvider::instance();
+    notifications.home = &HomeProvider::instance();
     notifications.notifier = m_notifier.get();
     notifications.messages = MessageService::instance();
     notifications.session = m_notificationSession.get();
@@ -83,8 +89,12 @@ void StartUp::wireSession(Wired &w)
     notifications.isKnownRoute = [](const QString &route) { return RouteTable::match(route).found(); };
     // A "chat" push: the newest messages of its conversation, merged into
     // the chat's list (the chat controller is registered below).
-    notifications.loadLatestChatMessages = [](QList<qint64> chatIds) -> QCoro::Task<> {
-        if (ChatController *chats = ChatController::instance())
+    notifications.loadLatestChatMessages
+        = [registry = m_registry.get()](QList<qint64> chatIds) -> QCoro::Task<> {
+        if (!registry->isRegistered<ChatController>())
+            co_return;
+        QPointer<ChatController> chats = registry->find<ChatController>();
+        if (chats)
             co_await chats->loadLatestMessagesFromServer(std::move(chatIds));
     };
     auto notificationController = std::make_unique<NotificationController>(std::move(notifications));

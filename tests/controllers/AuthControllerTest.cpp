@@ -14,6 +14,9 @@
 #include "models/Wish.h"
 #include "platform/cloud/CloudDoubles.h"
 #include "platform/notify/LocalNotifier.h"
+#include "providers/HomeProvider.h"
+#include "providers/NotificationProvider.h"
+#include "providers/OrderProvider.h"
 #include "support/TestUses.h"
 
 #include <QAbstractItemModelTester>
@@ -69,6 +72,9 @@ protected:
         BaseService::setEnvironment(std::move(server));
         NotificationController::Dependencies deps;
         deps.store = store.get();
+        deps.server = &NotificationProvider::instance();
+        deps.orders = &OrderProvider::instance();
+        deps.home = &HomeProvider::instance();
         deps.notifier = &notifier;
         deps.messages = &messages;
         deps.openRoute = [this](const QString &route) { opened.append(route); };
@@ -954,6 +960,9 @@ TEST_F(AuthControllerTest, APushMessageWhoseHandlingThrowsIsTold)
 {
     NotificationController::Dependencies deps;
     deps.store = store.get();
+    deps.server = &NotificationProvider::instance();
+    deps.orders = &OrderProvider::instance();
+    deps.home = &HomeProvider::instance();
     deps.notifier = &notifier;
     deps.messages = &messages;
     deps.loadLatestChatMessages = [](QList<qint64>) -> QCoro::Task<> {

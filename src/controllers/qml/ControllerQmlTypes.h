@@ -7,6 +7,9 @@
 #include "controllers/SettingController.h"
 #include "controllers/workflow/PagedTableModel.h"
 #include "core/messages/MessageService.h"
+#include "providers/HomeProvider.h"
+#include "providers/NotificationProvider.h"
+#include "providers/OrderProvider.h"
 #include "services/LanguageService.h"
 #include "services/ThemeService.h"
 
@@ -105,7 +108,10 @@ public:
     {
         if (NotificationController *c = AppQml::handOver(NotificationController::instance()))
             return c;
-        return new NotificationController({ .messages = MessageService::instance() });
+        return new NotificationController({ .messages = MessageService::instance(),
+            .server = &NotificationProvider::instance(),
+            .orders = &OrderProvider::instance(),
+            .home = &HomeProvider::instance() });
     }
 };
 

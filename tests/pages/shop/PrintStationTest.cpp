@@ -15,6 +15,9 @@
 #include "models/User.h"
 #include "pages/shop/PrintStation.h"
 #include "platform/cloud/CloudDoubles.h"
+#include "providers/HomeProvider.h"
+#include "providers/NotificationProvider.h"
+#include "providers/OrderProvider.h"
 #include "support/TestUses.h"
 #include "support/Waits.h"
 
@@ -64,6 +67,9 @@ protected:
         uses.printing = &sink;
         uses.session = &session;
         uses.store = store.get();
+        uses.server = &NotificationProvider::instance();
+        uses.orders = &OrderProvider::instance();
+        uses.home = &HomeProvider::instance();
         uses.messages = MessageService::instance();
         notifications = std::make_unique<NotificationController>(std::move(uses));
         messaging.answer = MessagingToken { .failed = false, .token = u"machine-token"_s };
