@@ -30,9 +30,12 @@
 #include "pages/shop/PrintStation.h"
 #include "platform/device/AddressBook.h"
 #include "platform/kvstore/KvStore.h"
+#include "providers/FollowProvider.h"
 #include "providers/HomeProvider.h"
 #include "providers/NotificationProvider.h"
 #include "providers/OrderProvider.h"
+#include "providers/ShopProvider.h"
+#include "providers/UserProvider.h"
 #include "services/LanguageService.h"
 #include "utils/RouteTable.h"
 
@@ -109,6 +112,9 @@ void StartUp::wireSession(Wired &w)
     sessionUses.messages = MessageService::instance();
     sessionUses.notifications = notificationController.get();
     sessionUses.shopController = shops;
+    sessionUses.users = &UserProvider::instance();
+    sessionUses.shopsServer = &ShopProvider::instance();
+    sessionUses.follows = &FollowProvider::instance();
     sessionUses.checkoutAfterSignIn
         = [registry = m_registry.get()] { registry->find<GroupController>()->createOrders(); };
     m_controllers.auth = std::make_unique<AuthController>(sessionUses);

@@ -14,9 +14,12 @@
 #include "models/Wish.h"
 #include "platform/cloud/CloudDoubles.h"
 #include "platform/notify/LocalNotifier.h"
+#include "providers/FollowProvider.h"
 #include "providers/HomeProvider.h"
 #include "providers/NotificationProvider.h"
 #include "providers/OrderProvider.h"
+#include "providers/ShopProvider.h"
+#include "providers/UserProvider.h"
 #include "support/TestUses.h"
 
 #include <QAbstractItemModelTester>
@@ -107,6 +110,9 @@ protected:
         d.picker = &picker;
         d.messages = &messages;
         d.notifications = notifications.get();
+        d.users = &UserProvider::instance();
+        d.shopsServer = &ShopProvider::instance();
+        d.follows = &FollowProvider::instance();
         return d;
     }
     // The session's start: restore, then the provider's first state.

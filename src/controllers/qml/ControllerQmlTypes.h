@@ -7,9 +7,12 @@
 #include "controllers/SettingController.h"
 #include "controllers/workflow/PagedTableModel.h"
 #include "core/messages/MessageService.h"
+#include "providers/FollowProvider.h"
 #include "providers/HomeProvider.h"
 #include "providers/NotificationProvider.h"
 #include "providers/OrderProvider.h"
+#include "providers/ShopProvider.h"
+#include "providers/UserProvider.h"
 #include "services/LanguageService.h"
 #include "services/ThemeService.h"
 
@@ -73,7 +76,10 @@ public:
     {
         if (AuthController *c = AppQml::handOver(AuthController::instance()))
             return c;
-        return new AuthController({ .messages = MessageService::instance() });
+        return new AuthController({ .messages = MessageService::instance(),
+            .users = &UserProvider::instance(),
+            .shopsServer = &ShopProvider::instance(),
+            .follows = &FollowProvider::instance() });
     }
 };
 
