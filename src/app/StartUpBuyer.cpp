@@ -35,6 +35,7 @@
 #include "platform/kvstore/KvStore.h"
 #include "providers/FeedProvider.h"
 #include "providers/HomeProvider.h"
+#include "providers/LocationProvider.h"
 #include "providers/ProductProvider.h"
 #include "providers/SellProvider.h"
 #include "providers/ViewProvider.h"
@@ -138,18 +139,18 @@ void StartUp::wireBasket(Wired &w)
                         return shop;
             return std::nullopt;
         };
-        // The saved addresses and the cities: their controllers come later,
-        // and are found when checkout asks.
-        buying.savedAddresses = [] {
-            const AddressController *book = AddressController::instance();
+        // The saved addresses and the cities: their controllers come later
+        // (wirePlaces), and are found when checkout asks.
+        buying.savedAddresses = [buyingRegistry] {
+            const AddressController *book = buyingRegistry->find<AddressController>();
             return book ? book->addresses() : QList<Address> {};
         };
-        buying.knownCities = [] {
-            const LocationController *places = LocationController::instance();
+        buying.knownCities = [buyingRegistry] {
+            const LocationController *places = buyingRegistry->find<LocationController>();
             return places ? places->cities() : QList<City> {};
         };
-        buying.searchCities = [] {
-            if (LocationController *places = LocationController::instance())
+        buying.searchCities = [buyingRegistry] {
+            if (LocationController *places = buyingRegistry->find<LocationController>())
                 places->reloadCities();
         };
         QPointer<SettingController> methods(referenceData);
@@ -191,6 +192,7 @@ void StartUp::wirePlaces(Wired &w)
         LocationController::Dependencies places;
         places.location = m_store->container(QStringLiteral("location"));
         places.country = [containers] { return containers->open(QStringLiteral("country")); };
+        places.server = &LocationProvider::instance();
         m_registry->putEager(std::make_unique<LocationController>(std::move(places)));
         // The map picker and its geocoder, which opens its container and
         // registers when a map or a location field first needs it.
