@@ -172,8 +172,9 @@ void StartUp::wireSession(Wired &w)
         contactUses.book = m_addressBook.get();
         QPointer<AuthController> reader(session);
         contactUses.isLogged = [reader] { return reader && reader->isLogged(); };
-        contactUses.match
-            = [](QStringList numbers) { return ContactController::matchOnServer(std::move(numbers)); };
+        contactUses.match = [users = &UserProvider::instance()](QStringList numbers) {
+            return ContactController::matchOnServer(users, std::move(numbers));
+        };
         contactUses.container
             = [containers = m_store.get()] { return containers->open(QStringLiteral("contacts")); };
         m_controllers.contacts = std::make_unique<ContactController>(std::move(contactUses));
