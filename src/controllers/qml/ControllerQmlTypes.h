@@ -135,7 +135,7 @@ public:
     {
         if (OrderController *c = AppQml::handOver(OrderController::instance()))
             return c;
-        return new OrderController(OrderController::Dependencies {});
+        return new OrderController(OrderController::Dependencies { .messages = MessageService::instance() });
     }
 };
 
