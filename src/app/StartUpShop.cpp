@@ -231,8 +231,7 @@ void StartUp::wireShop(Wired &w)
             uses.webHost = m_settings.webHost;
             // The branches chosen with the stock pages' branch button: the
             // partners' local pages and the forms' offline pickers read them.
-            uses.chosenBranches = [] {
-                const StockController *stocks = StockController::instance();
+            uses.chosenBranches = [stocks = QPointer<StockController>(stocks)] {
                 return stocks ? stocks->chosenBranchIds() : QList<qint64> {};
             };
             return uses;
@@ -268,9 +267,8 @@ void StartUp::wireShop(Wired &w)
             // A stored language the promotion's texts are not kept in (a
             // device language) falls back to English, so that what is typed
             // in the English fields names the promotion.
-            promotions->setLanguageSource([language] {
+            promotions->setLanguageSource([language, settings = QPointer<SettingController>(referenceData)] {
                 const QString code = language ? language->loadLanguageFromBox() : QString();
-                const SettingController *settings = SettingController::instance();
                 if (settings)
                     for (const Language &offered : settings->languages())
                         if (offered.code == code)
