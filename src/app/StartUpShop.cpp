@@ -234,6 +234,11 @@ void StartUp::wireShop(Wired &w)
             uses.chosenBranches = [stocks = QPointer<StockController>(stocks)] {
                 return stocks ? stocks->chosenBranchIds() : QList<qint64> {};
             };
+            uses.language = [language = QPointer<LanguageService>(m_language.get())] {
+                return language ? language->loadLanguageFromBox() : QStringLiteral("en");
+            };
+            uses.signedInUserId = [user] { return user && user->isLogged() ? user->user().id : 0; };
+            uses.orders = orderLists;
             return uses;
         };
         ReturnController *returns = m_registry->putEager(

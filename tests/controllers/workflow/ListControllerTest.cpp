@@ -1288,6 +1288,44 @@ TEST_F(DeliveryListTest, resetDropsOnlyWhatTheServerHolds)
 }
 
 // A card's line reads "quantity x unit price": the amount is that product.
+TEST_F(DeliveryListTest, theReceptionIsTheSignedInReceiversOrNeedsTheUpdateRight)
+{
+    qint64 signedIn = 0;
+    bool mayUpdate = false;
+    ListDependencies uses;
+    uses.data = data.get();
+    uses.shops = &shops;
+    uses.messages = &messages;
+    uses.can
+        = [&mayUpdate](const QString &action, const QString &) { return mayUpdate && action == u"update"; };
+    uses.signedInUserId = [&signedIn] { return signedIn; };
+    DeliveryController guarded(uses);
+    Delivery shipped = Kind<DeliveryController>::record(5);
+    shipped.status = DeliveryStatus::Shipped;
+    shipped.userId = 9;
+    const struct
+    {
+        qint64 signedIn;
+        qint64 receiver;
+        bool mayUpdate;
+        bool receives;
+        bool shown;
+    } cases[] = {
+        { 0, 9, false, false, false }, // nobody signed in
+        { 9, 9, false, true, true }, // the receiver
+        { 4, 9, false, false, false }, // someone else
+        { 4, 9, true, false, true }, // someone else with the right
+        { 0, 0, false, false, false }, // a delivery without a receiver
+    };
+    for (const auto &c : cases) {
+        signedIn = c.signedIn;
+        mayUpdate = c.mayUpdate;
+        shipped.userId = c.receiver;
+        EXPECT_EQ(guarded.isReceiver(shipped), c.receives) << c.signedIn << " " << c.receiver;
+        EXPECT_EQ(guarded.showsReception(shipped), c.shown) << c.signedIn << " " << c.receiver;
+    }
+}
+
 TEST_F(DeliveryListTest, aLineShowsItsQuantityTimesItsUnitPrice)
 {
     DeliveryProduct line;
