@@ -20,6 +20,7 @@
 #include "controllers/ShopSearchController.h"
 #include "controllers/UserController.h"
 #include "controllers/ViewController.h"
+#include "controllers/data/HubServers.h"
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
@@ -128,7 +129,8 @@ void StartUp::wireSession(Wired &w)
         = std::make_unique<DataController>(DataController::Dependencies { .objects = m_objectBox,
             .shops = shops,
             .auth = session,
-            .config = m_store->container(Containers::config) });
+            .config = m_store->container(Containers::config),
+            .servers = programHubServers() });
     DataController *hub = m_controllers.data.get();
     shops->setDataController(hub);
     installImageMatching(hub);

@@ -4,6 +4,7 @@
 #include "controllers/CollectionController.h"
 #include "controllers/DataController.h"
 #include "controllers/ShopController.h"
+#include "controllers/data/HubServers.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/Collection.h"
 #include "database/objectbox/ObjectBox.h"
@@ -87,7 +88,8 @@ protected:
         ApiTest::SetUp();
         ASSERT_TRUE(store->open(u"collections"_s));
         objects = QCoro::waitFor(objectbox::ObjectBox::create(filePath(u"quorvel.db"_s)));
-        hub = std::make_unique<DataController>(DataController::Dependencies { .objects = objects });
+        hub = std::make_unique<DataController>(
+            DataController::Dependencies { .objects = objects, .servers = programHubServers() });
         controller = makeController();
         controller->onInit();
         WAIT_FOR(!controller->restoring());

@@ -4,6 +4,7 @@
 #include "controllers/DataController.h"
 #include "controllers/FeedController.h"
 #include "controllers/SellController.h"
+#include "controllers/data/HubServers.h"
 #include "controllers/vision/LocalImageMatching.h"
 #include "models/Feed.h"
 #include "models/Product.h"
@@ -97,7 +98,7 @@ protected:
             } });
     }
 
-    DataController hub { DataController::Dependencies {} };
+    DataController hub { DataController::Dependencies { .servers = programHubServers() } };
     QHash<QString, QByteArray> cached;
 };
 

@@ -17,6 +17,7 @@
 #include "controllers/PurchaseController.h"
 #include "controllers/ShopController.h"
 #include "controllers/WarehouseController.h"
+#include "controllers/data/HubServers.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
 #include "models/Collection.h"
@@ -82,8 +83,8 @@ struct ImportWorld
     ImportWorld(std::shared_ptr<objectbox::ObjectBox> objects, KvContainer *orderBox, KvContainer *outbox,
         const QSet<int> &sent = everyKind(), qint64 shopId = 3)
     {
-        data = std::make_unique<DataController>(
-            DataController::Dependencies { .objects = objects, .shops = &shops });
+        data = std::make_unique<DataController>(DataController::Dependencies {
+            .objects = objects, .shops = &shops, .servers = programHubServers() });
         Shop shop;
         shop.id = shopId;
         shop.currencyCode = QStringLiteral("XAF");

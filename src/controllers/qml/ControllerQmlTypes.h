@@ -5,6 +5,7 @@
 #include "controllers/NotificationController.h"
 #include "controllers/OrderController.h"
 #include "controllers/SettingController.h"
+#include "controllers/data/HubServers.h"
 #include "controllers/workflow/PagedTableModel.h"
 #include "core/messages/MessageService.h"
 #include "providers/FollowProvider.h"
@@ -98,7 +99,7 @@ public:
     {
         if (DataController *c = AppQml::handOver(DataController::instance()))
             return c;
-        return new DataController(DataController::Dependencies {});
+        return new DataController(DataController::Dependencies { .servers = programHubServers() });
     }
 };
 

@@ -8,6 +8,7 @@
 #include "controllers/OrderController.h"
 #include "controllers/SettingController.h"
 #include "controllers/ShopController.h"
+#include "controllers/data/HubServers.h"
 #include "core/format/Format.h"
 #include "core/json/Json.h"
 #include "core/json/JsonDoc.h"
@@ -91,8 +92,8 @@ protected:
         ASSERT_TRUE(store->openAll({ u"orders"_s }));
         SettingController::setInstance(&settings);
         objects = QCoro::waitFor(objectbox::ObjectBox::create(dir().filePath(u"quorvel.db"_s)));
-        data = std::make_unique<DataController>(
-            DataController::Dependencies { .objects = objects, .shops = &shops });
+        data = std::make_unique<DataController>(DataController::Dependencies {
+            .objects = objects, .shops = &shops, .servers = programHubServers() });
         Shop shop;
         shop.id = 3;
         shop.currencyCode = u"XAF"_s;

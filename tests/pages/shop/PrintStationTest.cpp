@@ -8,6 +8,7 @@
 #include "controllers/DataController.h"
 #include "controllers/NotificationController.h"
 #include "controllers/ShopController.h"
+#include "controllers/data/HubServers.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/StaffTestStore.h"
 #include "models/Administrator.h"
@@ -60,7 +61,8 @@ protected:
         ApiTest::SetUp();
         objects = openStaffTestStore(filePath(u"quorvel.db"_s));
         auth.onInit();
-        data = std::make_unique<DataController>(objects, &shops, &auth);
+        data = std::make_unique<DataController>(DataController::Dependencies {
+            .store = objects, .shops = &shops, .auth = &auth, .servers = programHubServers() });
         shops.setDataController(data.get());
         session.shops = &shops;
         NotificationController::Dependencies uses;
