@@ -5,44 +5,47 @@
 #include "controllers/OrderController.h"
 #include "controllers/SettingController.h"
 #include "controllers/ShopController.h"
+#include "core/Required.h"
 #include "models/PaymentMethod.h"
 #include "models/Shop.h"
 #include "models/Warehouse.h"
 #include "platform/cloud/RemoteConfig.h"
 #include "services/ThemeService.h"
 
-AppRecordContext::AppRecordContext(
-    ShopController *shops, DataController *data, AuthController *auth, OrderController *orders)
-    : m_shops(shops)
-    , m_data(data)
-    , m_auth(auth)
-    , m_orders(orders)
+AppRecordContext::AppRecordContext(Dependencies d)
+    : m_shops(required(d.shops, "shops"))
+    , m_data(required(d.data, "data"))
+    , m_auth(d.auth)
+    , m_orders(d.orders)
+    , m_settings(d.settings)
+    , m_theme(d.theme)
+    , m_remoteConfig(d.remoteConfig)
 {
 }
 
 ShopController *AppRecordContext::shops() const
 {
-    return m_shops ? m_shops.data() : ShopController::instance();
+    return m_shops.data();
 }
 
 DataController *AppRecordContext::data() const
 {
-    return m_data ? m_data.data() : DataController::instance();
+    return m_data.data();
 }
 
 AuthController *AppRecordContext::auth() const
 {
-    return m_auth ? m_auth.data() : AuthController::instance();
+    return m_auth.data();
 }
 
 OrderController *AppRecordContext::orders() const
 {
-    return m_orders ? m_orders.data() : OrderController::instance();
+    return m_orders.data();
 }
 
 double AppRecordContext::remoteDouble(const QString &key) const
 {
-    const RemoteConfig *config = RemoteConfig::instance();
+    const RemoteConfig *config = m_remoteConfig.data();
     return config ? config->getDouble(key) : builtInRemoteDouble(key);
 }
 
@@ -136,12 +139,12 @@ QString AppRecordContext::orderFormPrice() const
 
 QList<PaymentMethod> AppRecordContext::paymentMethods() const
 {
-    const SettingController *settings = SettingController::instance();
+    const SettingController *settings = m_settings.data();
     return settings ? settings->paymentMethods() : QList<PaymentMethod> {};
 }
 
 bool AppRecordContext::isDarkTheme() const
 {
-    const ThemeService *theme = ThemeService::instance();
+    const ThemeService *theme = m_theme.data();
     return theme && theme->isDark();
 }

@@ -7,20 +7,39 @@
 class AuthController;
 class DataController;
 class OrderController;
+class RemoteConfig;
+class SettingController;
 class ShopController;
+class ThemeService;
 
 // What the records and the permission checks read of the running program:
 // the session, the remote configuration, the theme shown, the shop
 // dashboard's current shop, current staff member (and the branch its record
 // carries), staff list and cached shops, and the order form's entry row,
 // read from the controllers that hold them each time a rule asks (this
-// context keeps no copy). A controller not handed over is looked up through
-// its instance().
+// context keeps no copy).
 class AppRecordContext : public RecordContext
 {
 public:
-    explicit AppRecordContext(ShopController *shops = nullptr, DataController *data = nullptr,
-        AuthController *auth = nullptr, OrderController *orders = nullptr);
+    struct Dependencies
+    {
+        // The current shop, its staff member and the cached shops; required.
+        ShopController *shops = nullptr;
+        // The staff list and the branches; required.
+        DataController *data = nullptr;
+        // The session; none: nobody is signed in.
+        AuthController *auth = nullptr;
+        // The order form's entry row; none: an empty row.
+        OrderController *orders = nullptr;
+        // The payment methods; none: no method.
+        SettingController *settings = nullptr;
+        // The theme shown; none: the light one.
+        ThemeService *theme = nullptr;
+        // The remote values; none: the built-in ones.
+        RemoteConfig *remoteConfig = nullptr;
+    };
+
+    explicit AppRecordContext(Dependencies dependencies);
 
     double remoteDouble(const QString &key) const override;
     bool isSignedIn() const override;
@@ -55,4 +74,7 @@ private:
     QPointer<DataController> m_data;
     QPointer<AuthController> m_auth;
     QPointer<OrderController> m_orders;
+    QPointer<SettingController> m_settings;
+    QPointer<ThemeService> m_theme;
+    QPointer<RemoteConfig> m_remoteConfig;
 };

@@ -11,6 +11,7 @@
 #include "controllers/DataController.h"
 #include "controllers/SettingController.h"
 #include "controllers/vision/LocalImageMatching.h"
+#include "controllers/workflow/PagedTableModel.h"
 #include "core/Worker.h"
 #include "core/i18n/Translator.h"
 #include "core/json/Json.h"
@@ -159,8 +160,10 @@ StartUp::~StartUp()
         Router::setInstance(nullptr);
     if (ThemeService::instance() == m_theme.get())
         ThemeService::setInstance(nullptr);
-    if (LanguageService::instance() == m_language.get())
+    if (LanguageService::instance() == m_language.get()) {
         LanguageService::setInstance(nullptr);
+        PagedTableModel::setLanguageSource({});
+    }
     if (RemoteConfig::instance() == m_remoteConfig.get())
         RemoteConfig::setInstance(nullptr);
     if (shortLinkService() == m_shortLinks.get())
@@ -445,9 +448,19 @@ QCoro::Task<bool> StartUp::run()
             settings->loadReferenceLists();
     });
     LanguageService::setInstance(m_language.get());
+    // The tables write their dates in the stored language.
+    PagedTableModel::setLanguageSource([language = QPointer<LanguageService>(m_language.get())] {
+        return language ? language->loadLanguageFromBox() : QStringLiteral("en");
+    });
     // The permission checks read the current shop, its staff member and the
     // staff list from the controllers that hold them.
-    m_context = std::make_unique<AppRecordContext>(wired.shops, wired.hub, wired.session);
+    m_context = std::make_unique<AppRecordContext>(AppRecordContext::Dependencies { .shops = wired.shops,
+        .data = wired.hub,
+        .auth = wired.session,
+        .orders = wired.orders,
+        .settings = wired.referenceData,
+        .theme = m_theme.get(),
+        .remoteConfig = m_remoteConfig.get() });
     RecordContext::install(m_context.get());
     HomeBinding::dependencies(*m_registry, m_controllers);
     KvContainer *routes = m_store->container(Containers::routes);

@@ -18,6 +18,7 @@
 #include "controllers/LocationController.h"
 #include "controllers/OrderController.h"
 #include "controllers/PaymentController.h"
+#include "controllers/ProductController.h"
 #include "controllers/SettingController.h"
 #include "controllers/ShopController.h"
 #include "controllers/WillController.h"
@@ -32,6 +33,13 @@
 #include "platform/cloud/RemoteConfig.h"
 #include "platform/device/Geolocation.h"
 #include "platform/kvstore/KvStore.h"
+#include "providers/FeedProvider.h"
+#include "providers/HomeProvider.h"
+#include "providers/LocationProvider.h"
+#include "providers/ProductProvider.h"
+#include "providers/SellProvider.h"
+#include "providers/ViewProvider.h"
+#include "providers/WishProvider.h"
 #include "services/LanguageService.h"
 #include "utils/RecordRoutes.h"
 #include "utils/maps/NominatimGeocoding.h"
@@ -71,11 +79,26 @@ void StartUp::wireBuyerLists(Wired &w)
         feedUses.feeds = [containers] { return containers->open(QStringLiteral("feeds")); };
         feedUses.filter = m_store->container(QStringLiteral("filter"));
         feedUses.store = [objects = m_objectBox] { return objects ? objects->store : nullptr; };
+        feedUses.server = &FeedProvider::instance();
+        feedUses.home = &HomeProvider::instance();
+        feedUses.views = &ViewProvider::instance();
         m_registry->putEager(std::make_unique<FeedController>(std::move(feedUses)));
     }
     // The listing search, over the market's category choice.
-    m_registry->putEager(std::make_unique<FilterController>(
-        m_store->open(QStringLiteral("filter")), m_controllers.sells.get()));
+    {
+        FilterController::Dependencies searching;
+        searching.filter = m_store->open(QStringLiteral("filter"));
+        searching.market = m_controllers.sells.get();
+        // The catalogue comes later (wireShop), and is found when a search
+        // brings products.
+        searching.productFound = [registry = m_registry.get()](const Product &found) {
+            registry->find<ProductController>()->addProduct(found);
+        };
+        searching.sellsServer = &SellProvider::instance();
+        searching.wishesServer = &WishProvider::instance();
+        searching.productsServer = &ProductProvider::instance();
+        m_registry->putEager(std::make_unique<FilterController>(std::move(searching)));
+    }
     w.wishes = wishes;
     w.wills = wills;
 }
@@ -116,18 +139,18 @@ void StartUp::wireBasket(Wired &w)
                         return shop;
             return std::nullopt;
         };
-        // The saved addresses and the cities: their controllers come later,
-        // and are found when checkout asks.
-        buying.savedAddresses = [] {
-            const AddressController *book = AddressController::instance();
+        // The saved addresses and the cities: their controllers come later
+        // (wirePlaces), and are found when checkout asks.
+        buying.savedAddresses = [buyingRegistry] {
+            const AddressController *book = buyingRegistry->find<AddressController>();
             return book ? book->addresses() : QList<Address> {};
         };
-        buying.knownCities = [] {
-            const LocationController *places = LocationController::instance();
+        buying.knownCities = [buyingRegistry] {
+            const LocationController *places = buyingRegistry->find<LocationController>();
             return places ? places->cities() : QList<City> {};
         };
-        buying.searchCities = [] {
-            if (LocationController *places = LocationController::instance())
+        buying.searchCities = [buyingRegistry] {
+            if (LocationController *places = buyingRegistry->find<LocationController>())
                 places->reloadCities();
         };
         QPointer<SettingController> methods(referenceData);
@@ -169,6 +192,7 @@ void StartUp::wirePlaces(Wired &w)
         LocationController::Dependencies places;
         places.location = m_store->container(QStringLiteral("location"));
         places.country = [containers] { return containers->open(QStringLiteral("country")); };
+        places.server = &LocationProvider::instance();
         m_registry->putEager(std::make_unique<LocationController>(std::move(places)));
         // The map picker and its geocoder, which opens its container and
         // registers when a map or a location field first needs it.

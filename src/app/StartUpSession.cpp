@@ -20,6 +20,7 @@
 #include "controllers/ShopSearchController.h"
 #include "controllers/UserController.h"
 #include "controllers/ViewController.h"
+#include "controllers/data/HubServers.h"
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
@@ -30,6 +31,12 @@
 #include "pages/shop/PrintStation.h"
 #include "platform/device/AddressBook.h"
 #include "platform/kvstore/KvStore.h"
+#include "providers/FollowProvider.h"
+#include "providers/HomeProvider.h"
+#include "providers/NotificationProvider.h"
+#include "providers/OrderProvider.h"
+#include "providers/ShopProvider.h"
+#include "providers/UserProvider.h"
 #include "services/LanguageService.h"
 #include "utils/RouteTable.h"
 
@@ -74,6 +81,9 @@ void StartUp::wireSession(Wired &w)
     NotificationController::Dependencies notifications;
     notifications.printing = m_pushPrinting.get();
     notifications.store = m_store.get();
+    notifications.server = &NotificationProvider::instance();
+    notifications.orders = &OrderProvider::instance();
+    notifications.home = &HomeProvider::instance();
     notifications.notifier = m_notifier.get();
     notifications.messages = MessageService::instance();
     notifications.session = m_notificationSession.get();
@@ -83,8 +93,12 @@ void StartUp::wireSession(Wired &w)
     notifications.isKnownRoute = [](const QString &route) { return RouteTable::match(route).found(); };
     // A "chat" push: the newest messages of its conversation, merged into
     // the chat's list (the chat controller is registered below).
-    notifications.loadLatestChatMessages = [](QList<qint64> chatIds) -> QCoro::Task<> {
-        if (ChatController *chats = ChatController::instance())
+    notifications.loadLatestChatMessages
+        = [registry = m_registry.get()](QList<qint64> chatIds) -> QCoro::Task<> {
+        if (!registry->isRegistered<ChatController>())
+            co_return;
+        QPointer<ChatController> chats = registry->find<ChatController>();
+        if (chats)
             co_await chats->loadLatestMessagesFromServer(std::move(chatIds));
     };
     auto notificationController = std::make_unique<NotificationController>(std::move(notifications));
@@ -99,6 +113,9 @@ void StartUp::wireSession(Wired &w)
     sessionUses.messages = MessageService::instance();
     sessionUses.notifications = notificationController.get();
     sessionUses.shopController = shops;
+    sessionUses.users = &UserProvider::instance();
+    sessionUses.shopsServer = &ShopProvider::instance();
+    sessionUses.follows = &FollowProvider::instance();
     sessionUses.checkoutAfterSignIn
         = [registry = m_registry.get()] { registry->find<GroupController>()->createOrders(); };
     m_controllers.auth = std::make_unique<AuthController>(sessionUses);
@@ -112,7 +129,8 @@ void StartUp::wireSession(Wired &w)
         = std::make_unique<DataController>(DataController::Dependencies { .objects = m_objectBox,
             .shops = shops,
             .auth = session,
-            .config = m_store->container(Containers::config) });
+            .config = m_store->container(Containers::config),
+            .servers = programHubServers() });
     DataController *hub = m_controllers.data.get();
     shops->setDataController(hub);
     installImageMatching(hub);
@@ -156,8 +174,9 @@ void StartUp::wireSession(Wired &w)
         contactUses.book = m_addressBook.get();
         QPointer<AuthController> reader(session);
         contactUses.isLogged = [reader] { return reader && reader->isLogged(); };
-        contactUses.match
-            = [](QStringList numbers) { return ContactController::matchOnServer(std::move(numbers)); };
+        contactUses.match = [users = &UserProvider::instance()](QStringList numbers) {
+            return ContactController::matchOnServer(users, std::move(numbers));
+        };
         contactUses.container
             = [containers = m_store.get()] { return containers->open(QStringLiteral("contacts")); };
         m_controllers.contacts = std::make_unique<ContactController>(std::move(contactUses));

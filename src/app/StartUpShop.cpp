@@ -18,6 +18,7 @@
 #include "controllers/ExpenseController.h"
 #include "controllers/FeedController.h"
 #include "controllers/OrderController.h"
+#include "controllers/OrderFollowUps.h"
 #include "controllers/ProductController.h"
 #include "controllers/PromotionController.h"
 #include "controllers/PurchaseController.h"
@@ -34,6 +35,9 @@
 #include "platform/cloud/RemoteConfig.h"
 #include "platform/kvstore/KvStore.h"
 #include "platform/media/LinkPreview.h"
+#include "providers/AdministratorProvider.h"
+#include "providers/CollectionProvider.h"
+#include "providers/ViewProvider.h"
 #include "screens/NavController.h"
 #include "services/LanguageService.h"
 #include "utils/Permissions.h"
@@ -144,6 +148,8 @@ void StartUp::wireShop(Wired &w)
         collectionUses.products = catalogueController;
         collectionUses.container = m_store->container(QStringLiteral("collections"));
         collectionUses.messages = MessageService::instance();
+        collectionUses.collections = &CollectionProvider::instance();
+        collectionUses.views = &ViewProvider::instance();
         collectionUses.shareLink = [host = m_settings.webHost](qint64 id, const QString &language) {
             return RecordRoutes::collectionShareLink(host, id, language);
         };
@@ -209,6 +215,7 @@ void StartUp::wireShop(Wired &w)
         OrderController *orderLists
             = m_registry->putEager(std::make_unique<OrderController>(std::move(orders)));
         connect(session, &AuthController::signedOut, orderLists, &OrderController::forgetMyOrders);
+        w.orders = orderLists;
         // The return and the delivery that the order card starts.
         const auto workflowUses = [&](const QString &container) {
             ListDependencies uses;
@@ -224,15 +231,37 @@ void StartUp::wireShop(Wired &w)
             uses.webHost = m_settings.webHost;
             // The branches chosen with the stock pages' branch button: the
             // partners' local pages and the forms' offline pickers read them.
-            uses.chosenBranches = [] {
-                const StockController *stocks = StockController::instance();
+            uses.chosenBranches = [stocks = QPointer<StockController>(stocks)] {
                 return stocks ? stocks->chosenBranchIds() : QList<qint64> {};
             };
+            uses.language = [language = QPointer<LanguageService>(m_language.get())] {
+                return language ? language->loadLanguageFromBox() : QStringLiteral("en");
+            };
+            uses.signedInUserId = [user] { return user && user->isLogged() ? user->user().id : 0; };
+            uses.orders = orderLists;
             return uses;
         };
-        m_registry->putEager(std::make_unique<ReturnController>(workflowUses(QStringLiteral("returns"))));
-        m_registry->putEager(
+        ReturnController *returns = m_registry->putEager(
+            std::make_unique<ReturnController>(workflowUses(QStringLiteral("returns"))));
+        DeliveryController *deliveries = m_registry->putEager(
             std::make_unique<DeliveryController>(workflowUses(QStringLiteral("deliveries"))));
+        {
+            // The order pages start a return or a delivery through these,
+            // and wait for what its form saved.
+            OrderFollowUps::Uses followUps;
+            followUps.data = hub;
+            followUps.shops = shops;
+            followUps.orders = orderLists;
+            followUps.returns = returns;
+            followUps.deliveries = deliveries;
+            followUps.returnForm = [returns = QPointer<ReturnController>(returns)](QString route) {
+                return ReturnController::openFormAndWait(returns, std::move(route));
+            };
+            followUps.deliveryForm = [deliveries = QPointer<DeliveryController>(deliveries)](QString route) {
+                return DeliveryController::openFormAndWait(deliveries, std::move(route));
+            };
+            OrderFollowUps::setProgramUses(std::move(followUps));
+        }
         m_registry->putEager(std::make_unique<ReceiverController>());
         // The expenses and the promotions.
         m_registry->putEager(std::make_unique<ExpenseController>(workflowUses(QStringLiteral("expenses"))));
@@ -243,9 +272,8 @@ void StartUp::wireShop(Wired &w)
             // A stored language the promotion's texts are not kept in (a
             // device language) falls back to English, so that what is typed
             // in the English fields names the promotion.
-            promotions->setLanguageSource([language] {
+            promotions->setLanguageSource([language, settings = QPointer<SettingController>(referenceData)] {
                 const QString code = language ? language->loadLanguageFromBox() : QString();
-                const SettingController *settings = SettingController::instance();
                 if (settings)
                     for (const Language &offered : settings->languages())
                         if (offered.code == code)
@@ -282,7 +310,8 @@ void StartUp::wireShop(Wired &w)
                         }
                     },
                 .settings = referenceData,
-                .contacts = friends }));
+                .contacts = friends,
+                .staff = &AdministratorProvider::instance() }));
         // The shop's customers and suppliers.
         m_registry->putEager(std::make_unique<CustomerController>(workflowUses(QStringLiteral("customers"))));
         m_registry->putEager(std::make_unique<SupplierController>(workflowUses(QStringLiteral("suppliers"))));

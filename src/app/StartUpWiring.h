@@ -11,6 +11,7 @@
 
 class ContactController;
 class DataController;
+class OrderController;
 class SettingController;
 class WillController;
 class WishController;
@@ -26,6 +27,7 @@ struct StartUp::Wired
     ContactController *friends = nullptr;
     WishController *wishes = nullptr;
     WillController *wills = nullptr;
+    OrderController *orders = nullptr;
 };
 
 // What the notification handler asks of the session: start-up hands it the

@@ -62,6 +62,7 @@ AdministratorController::AdministratorController(Dependencies uses, QObject *par
     , m_pagination(freshPaging())
 {
     required(m_uses.messages, "AdministratorController::messages");
+    required(m_uses.staff, "AdministratorController::staff");
     setInstance(this);
 }
 
@@ -233,8 +234,7 @@ QCoro::Task<> AdministratorController::getAdministratorsFromServer(qint64 shopId
         const qint64 asked = m_pagination.page;
         Json query = m_pagination.toJson();
         query.set(u"shop_id", Json(QString::number(shopId)));
-        auto asking = caughtReply(
-            AdministratorProvider::instance().getAdministrators(std::move(query)), "staff list:");
+        auto asking = caughtReply(m_uses.staff->getAdministrators(std::move(query)), "staff list:");
         const ApiResult<Page<Administrator>> reply = co_await asking;
         if (!self)
             co_return;
@@ -378,8 +378,7 @@ QCoro::Task<std::optional<Administrator>> AdministratorController::getAdministra
             throw JsonFormatError(u"shopId"_s, u"no shop"_s);
         QPointer<AdministratorController> self(this);
         setBusy(true);
-        auto asking
-            = caughtReply(AdministratorProvider::instance().getAdministrator(*id, *shop), "staff member:");
+        auto asking = caughtReply(m_uses.staff->getAdministrator(*id, *shop), "staff member:");
         const ApiResult<Administrator> reply = co_await asking;
         if (!self)
             co_return std::nullopt;
@@ -566,7 +565,7 @@ QCoro::Task<bool> AdministratorController::save()
     QPointer<AdministratorController> self(this);
     const QString typed = m_administrator.password;
     setBusy(true);
-    auto asking = caughtReply(AdministratorProvider::instance().postAdministrator(saveBody()), "staff save:");
+    auto asking = caughtReply(m_uses.staff->postAdministrator(saveBody()), "staff save:");
     const ApiResult<Administrator> reply = co_await asking;
     if (!self)
         co_return false;
@@ -600,8 +599,7 @@ QCoro::Task<bool> AdministratorController::remove()
     QPointer<AdministratorController> self(this);
     const Administrator gone = m_administrator;
     setBusy(true);
-    auto asking = caughtReply(
-        AdministratorProvider::instance().deleteAdministrator(gone.userId, gone.shopId), "staff removal:");
+    auto asking = caughtReply(m_uses.staff->deleteAdministrator(gone.userId, gone.shopId), "staff removal:");
     const ApiResult<Done> reply = co_await asking;
     if (!self)
         co_return false;

@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 
+class AdministratorProvider;
 class ContactController;
 class DataController;
 class KvContainer;
@@ -73,6 +74,8 @@ public:
         SettingController *settings = nullptr;
         // The address book's matched people the invite offers; none: nobody.
         ContactController *contacts = nullptr;
+        // The server's staff resource; required.
+        AdministratorProvider *staff = nullptr;
     };
 
     explicit AdministratorController(Dependencies uses, QObject *parent = nullptr);

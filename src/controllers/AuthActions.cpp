@@ -80,12 +80,12 @@ QCoro::Task<> shareAppLink(QPointer<AuthController> session, Analytics *analytic
     shareLink(session, webBase() + u"/?&l="_s + languageCode(language));
 }
 
-QCoro::Task<> postPromoterCode(MessageService *messages, QString code)
+QCoro::Task<> postPromoterCode(const UserProvider &users, MessageService *messages, QString code)
 {
     LoaderHandle loader = messages->showLoader(true);
     Json body = Json::object();
     body.set(u"referrer", Json(code));
-    auto posting = UserProvider::instance().postReferrer(std::move(body));
+    auto posting = users.postReferrer(std::move(body));
     const ApiResult<Done> reply = co_await posting;
     // Whatever the answer, the person is not bothered with it; a request that
     // got no answer leaves the (dismissible) loader for the person to close.
@@ -105,12 +105,13 @@ struct Claim
     std::function<void(AuthController *)> accepted;
 };
 
-QCoro::Task<> postClaim(QPointer<AuthController> session, MessageService *messages, Claim claim)
+QCoro::Task<> postClaim(
+    const UserProvider &users, QPointer<AuthController> session, MessageService *messages, Claim claim)
 {
     LoaderHandle loader = messages->showLoader(true);
     Json body = Json::object();
     body.set(claim.key, Json(claim.value));
-    auto posting = (UserProvider::instance().*claim.post)(std::move(body));
+    auto posting = (users.*claim.post)(std::move(body));
     const ApiResult<QString> reply = co_await posting;
     loader.close();
     if (!session)
@@ -127,10 +128,10 @@ QCoro::Task<> postClaim(QPointer<AuthController> session, MessageService *messag
         messages->showError(tr_(tryAgain));
 }
 
-QCoro::Task<> postLensoraRequest(MessageService *messages)
+QCoro::Task<> postLensoraRequest(const UserProvider &users, MessageService *messages)
 {
     LoaderHandle loader = messages->showLoader(true);
-    auto posting = UserProvider::instance().postLensoraUserRequest(Json::object());
+    auto posting = users.postLensoraUserRequest(Json::object());
     const ApiResult<Done> reply = co_await posting;
     loader.close();
     // A refused or unanswered request must not read as sent.
@@ -159,7 +160,7 @@ QCoro::Task<std::optional<std::variant<Wish, SessionRefusal>>> AuthController::a
     body.set(u"ownable_type", Json(ownableType));
     body.set(u"ownable_id", Json(ownableId));
     body.set(u"variant_id", Json(variantId));
-    auto posting = UserProvider::instance().postWish(std::move(body));
+    auto posting = users().postWish(std::move(body));
     const ApiResult<Wish> wish = co_await posting;
     // A refusal, and a reply that is no wish, both read as "not added"; the
     // caller shows the server's word.
@@ -183,7 +184,7 @@ QCoro::Task<std::optional<std::variant<Follow, SessionRefusal>>> AuthController:
     body.set(u"type", Json(type));
     body.set(u"type_id", targetId ? Json(*targetId) : Json());
     body.set(u"status", Json(status));
-    auto posting = FollowProvider::instance().postFollow(std::move(body));
+    auto posting = dependencies().follows->postFollow(std::move(body));
     const ApiResult<Follow> follow = co_await posting;
     if (!follow.ok())
         co_return std::variant<Follow, SessionRefusal>(SessionRefusal { follow.errorMessage() });
@@ -200,7 +201,7 @@ QCoro::Task<std::variant<Will, SessionRefusal>> AuthController::createWill(qint6
     QPointer<AuthController> self(this);
     Json body = Json::object();
     body.set(u"wish", Json(wishId));
-    auto posting = UserProvider::instance().postWill(std::move(body));
+    auto posting = users().postWill(std::move(body));
     const ApiResult<Will> will = co_await posting;
     if (!will.ok())
         co_return std::variant<Will, SessionRefusal>(SessionRefusal { will.errorMessage() });
@@ -219,7 +220,7 @@ void AuthController::savePromoterCode()
 {
     Q_EMIT dialogClosed(u"referrer"_s);
     startDetached(
-        postPromoterCode(messages(), promoterCode()), u"Saving the inviter's code"_s, TellUser::Yes);
+        postPromoterCode(users(), messages(), promoterCode()), u"Saving the inviter's code"_s, TellUser::Yes);
 }
 
 void AuthController::createReferrer()
@@ -230,7 +231,7 @@ void AuthController::createReferrer()
 void AuthController::savePromoCode()
 {
     const QString code = promoCode();
-    auto claiming = postClaim(QPointer<AuthController>(this), messages(),
+    auto claiming = postClaim(users(), QPointer<AuthController>(this), messages(),
         Claim { &UserProvider::postCreateReferrer, u"referrer"_s, code, "This code is already taken",
             "This code is not allowed", [code](AuthController *session) {
                 Q_EMIT session->dialogClosed(u"createReferrer"_s);
@@ -263,7 +264,7 @@ void AuthController::createUserName()
 void AuthController::saveUserName()
 {
     const QString name = username();
-    auto claiming = postClaim(QPointer<AuthController>(this), messages(),
+    auto claiming = postClaim(users(), QPointer<AuthController>(this), messages(),
         Claim { &UserProvider::postCreateUsername, u"username"_s, name, "This @username is already taken",
             "This @username is not allowed", [name](AuthController *session) {
                 User user = session->user();
@@ -303,5 +304,6 @@ void AuthController::shareReferralLink()
 
 void AuthController::sendLensoraRequest()
 {
-    startDetached(postLensoraRequest(messages()), u"Asking for photo-search access"_s, TellUser::Yes);
+    startDetached(
+        postLensoraRequest(users(), messages()), u"Asking for photo-search access"_s, TellUser::Yes);
 }

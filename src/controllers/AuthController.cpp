@@ -156,7 +156,15 @@ AuthController::AuthController(Dependencies dependencies, QObject *parent)
     , d(std::make_unique<State>())
 {
     required(dependencies.messages, "AuthController::messages");
+    required(dependencies.users, "AuthController::users");
+    required(dependencies.shopsServer, "AuthController::shopsServer");
+    required(dependencies.follows, "AuthController::follows");
     d->deps = dependencies;
+}
+
+const UserProvider &AuthController::users() const
+{
+    return *d->deps.users;
 }
 
 const AuthController::Dependencies &AuthController::dependencies() const

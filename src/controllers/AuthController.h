@@ -24,6 +24,7 @@
 class AccountPicker;
 class Analytics;
 class CredentialStore;
+class FollowProvider;
 class Json;
 class LanguageService;
 class MessageService;
@@ -31,6 +32,8 @@ class Messaging;
 class NotificationController;
 class RemoteConfig;
 class ShopController;
+class ShopProvider;
+class UserProvider;
 struct Follow;
 struct Token;
 struct Will;
@@ -126,6 +129,10 @@ public:
         // Runs on the worker before the stored shops and accounts are
         // decoded; tests hold that restore with it.
         std::function<void()> beforeListsRestore = {};
+        // The server's users, shops and follows; required.
+        UserProvider *users = nullptr;
+        ShopProvider *shopsServer = nullptr;
+        FollowProvider *follows = nullptr;
     };
 
     explicit AuthController(Dependencies dependencies, QObject *parent = nullptr);
@@ -324,6 +331,7 @@ private:
     RemoteConfig *remoteConfig() const;
     LanguageService *language() const;
     MessageService *messages() const;
+    const UserProvider &users() const;
     NotificationController *notificationController() const;
     ShopController *shopController() const;
 

@@ -70,7 +70,7 @@ QCoro::Task<> AuthController::sendMessagingTokenToServer(QString token)
         box->write(ContainerKeys::fcmToken, Json(token).dump());
     // The reply is handled when it comes; the caller does not wait for it.
     auto registration = [](QPointer<AuthController> self, bool logged, Json body) -> QCoro::Task<> {
-        const UserProvider &users = UserProvider::instance();
+        const UserProvider &users = self->users();
         auto request = logged ? users.deviceToken(std::move(body)) : users.deviceNoAuthToken(std::move(body));
         const ApiResult<Guest> guest = co_await request;
         if (!self)

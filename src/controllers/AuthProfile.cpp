@@ -34,7 +34,7 @@ QCoro::Task<> AuthController::loadUser()
     QPointer<AuthController> self(this);
     d->isLoadingUser = true;
     notifyListeners();
-    auto request = UserProvider::instance().getMe();
+    auto request = users().getMe();
     const ApiResult<Profile> profile = co_await request;
     if (!self)
         co_return;
@@ -55,9 +55,9 @@ QCoro::Task<> AuthController::loadUser()
 
 namespace {
 
-QCoro::Task<> loadShops(QPointer<AuthController> self, QString path)
+QCoro::Task<> loadShops(const ShopProvider &server, QPointer<AuthController> self, QString path)
 {
-    auto request = ShopProvider::instance().getShops(shopListQuery(), path);
+    auto request = server.getShops(shopListQuery(), path);
     const ApiResult<Page<Shop>> page = co_await request;
     if (!self || !page.ok())
         co_return;
@@ -70,12 +70,12 @@ QCoro::Task<> loadShops(QPointer<AuthController> self, QString path)
 
 void AuthController::loadUserData()
 {
-    startDetached(loadShops(this, QString()), u"Loading the shops"_s);
+    startDetached(loadShops(*d->deps.shopsServer, this, QString()), u"Loading the shops"_s);
 }
 
 void AuthController::getShopsFromServer()
 {
-    startDetached(loadShops(this, u"/v1/my/shops"_s), u"Loading the user's shops"_s);
+    startDetached(loadShops(*d->deps.shopsServer, this, u"/v1/my/shops"_s), u"Loading the user's shops"_s);
 }
 
 void AuthController::editUser(const std::function<void(User &)> &edit)

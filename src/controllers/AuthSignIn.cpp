@@ -105,7 +105,7 @@ QCoro::Task<bool> AuthController::sendTokenToServer()
     LoaderHandle loader = messages()->showLoader(false);
     d->isSendingToken = true;
     notifyListeners();
-    auto request = UserProvider::instance().login(std::move(body));
+    auto request = users().login(std::move(body));
     const ApiResult<SignIn> reply = co_await request;
     loader.close();
     if (!self)
@@ -200,7 +200,7 @@ QCoro::Task<> AuthController::afterExchange(bool phoneSignIn)
     if (!self || !finished || d->user.id <= 0)
         co_return;
     // The caller goes on whatever the server answers.
-    auto post = UserProvider::instance().postUser(d->user.toJson());
+    auto post = self->users().postUser(d->user.toJson());
     co_await post;
     if (!self)
         co_return;

@@ -66,6 +66,8 @@ CollectionController::CollectionController(Dependencies uses, QObject *parent)
     , m_myModel(collectionRowKey)
 {
     required(m_deps.messages, "CollectionController::messages");
+    required(m_deps.collections, "CollectionController::collections");
+    required(m_deps.views, "CollectionController::views");
     connect(this, &CollectionController::collectionsChanged, this,
         [this] { m_collectionsModel.assign(m_collections); });
     connect(this, &CollectionController::myCollectionsChanged, this,
@@ -262,7 +264,7 @@ QCoro::Task<> CollectionController::getCollectionsFromServer(QString section)
         query.set(u"categories", Json(QString::fromUtf8(ids.dump())));
     }
     QPointer<CollectionController> self(this);
-    auto request = CollectionProvider::instance().getCollections(std::move(query));
+    auto request = m_deps.collections->getCollections(std::move(query));
     ApiResult<Page<Collection>> reply = co_await request;
     if (!self)
         co_return;
@@ -303,8 +305,7 @@ QCoro::Task<> CollectionController::getMyCollectionsFromServer()
     query.set(u"me", Json(QStringLiteral("true")));
     query.set(u"api", Json(QStringLiteral("true")));
     QPointer<CollectionController> self(this);
-    auto request
-        = CollectionProvider::instance().getCollections(std::move(query), QStringLiteral("/my/collections"));
+    auto request = m_deps.collections->getCollections(std::move(query), QStringLiteral("/my/collections"));
     ApiResult<Page<Collection>> reply = co_await request;
     if (!self)
         co_return;
@@ -528,7 +529,7 @@ QCoro::Task<std::optional<Collection>> CollectionController::getCollection(
         setCollection(Collection());
     }
     Q_EMIT changed();
-    auto request = CollectionProvider::instance().getCollection(*id);
+    auto request = m_deps.collections->getCollection(*id);
     ApiResult<Collection> reply = co_await request;
     if (!self)
         co_return std::nullopt;
@@ -571,8 +572,7 @@ void CollectionController::viewCollection()
     Json body = Json::object();
     body.set(u"type", Json(QStringLiteral("collection")));
     body.set(u"id", Json(QString::number(idOf(m_collection))));
-    startDetached(
-        ViewProvider::instance().postView(std::move(body)), QStringLiteral("Recording a collection view"));
+    startDetached(m_deps.views->postView(std::move(body)), QStringLiteral("Recording a collection view"));
 }
 
 void CollectionController::addCollection(const Collection &collection)

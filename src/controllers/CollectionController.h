@@ -21,11 +21,13 @@
 #include <optional>
 
 class AuthController;
+class CollectionProvider;
 class DataController;
 class KvContainer;
 class MessageService;
 class ProductController;
 class ShopController;
+class ViewProvider;
 struct Sell;
 template<class E> class RowAsSent;
 namespace objectbox {
@@ -113,6 +115,9 @@ public:
         std::function<void(const Collection &)> sellCollectionChanged = {};
         // Takes the wish a new wish list was saved in into the user's own wishes.
         std::function<void(const Wish &)> addMyWish = {};
+        // The server's collections and the views it counts; required.
+        CollectionProvider *collections = nullptr;
+        ViewProvider *views = nullptr;
     };
 
     explicit CollectionController(Dependencies uses, QObject *parent = nullptr);

@@ -284,7 +284,7 @@ QCoro::Task<bool> CollectionController::save()
             = Provider::fetch<Sell>(endpoints::collection::postCollection, { .form = std::move(form) });
         offerReply = co_await request;
     } else {
-        auto request = CollectionProvider::instance().postCollection(std::move(form));
+        auto request = m_deps.collections->postCollection(std::move(form));
         collectionReply = co_await request;
     }
     sending.close();
@@ -462,7 +462,7 @@ QCoro::Task<bool> CollectionController::saveOld(Collection collection)
             saved = *reply->collection;
         mergeListing(reply.value(), collection, true, &asSent);
     } else {
-        auto request = CollectionProvider::instance().postCollection(std::move(form));
+        auto request = m_deps.collections->postCollection(std::move(form));
         ApiResult<Collection> reply = co_await request;
         if (!self)
             co_return false;
@@ -536,7 +536,7 @@ void CollectionController::addProductToCollection(Collection collection, Product
     const auto send
         = [](QPointer<CollectionController> self, qint64 collectionId, qint64 productId) -> QCoro::Task<> {
         LoaderHandle sending = self->messages()->showLoader(true);
-        auto request = CollectionProvider::instance().addProductToCollection(collectionId, productId);
+        auto request = self->m_deps.collections->addProductToCollection(collectionId, productId);
         ApiResult<Collection> reply = co_await request;
         sending.close();
         if (!self || !reply.ok())
@@ -624,8 +624,7 @@ QCoro::Task<> CollectionController::sendToggle(
     } else if (adding) {
         Json body = Json::object();
         body.set(u"variant_id", variantId > 0 ? Json(variantId) : Json(nullptr));
-        auto request = CollectionProvider::instance().addProductToCollection(
-            collectionId, product.id, std::move(body));
+        auto request = m_deps.collections->addProductToCollection(collectionId, product.id, std::move(body));
         ApiResult<Collection> reply = co_await request;
         if (!self)
             co_return;
@@ -634,7 +633,7 @@ QCoro::Task<> CollectionController::sendToggle(
             refused = reply.errorMessage(kCollectionUnknownError);
         }
     } else {
-        auto request = CollectionProvider::instance().deleteProductFromCollection(
+        auto request = m_deps.collections->deleteProductFromCollection(
             collectionId, product.id, variantId > 0 ? std::optional<qint64>(variantId) : std::nullopt);
         ApiResult<Done> reply = co_await request;
         if (!self)
@@ -686,7 +685,7 @@ QCoro::Task<bool> CollectionController::updateStatus(Collection collection)
         }
     QPointer<CollectionController> self(this);
     LoaderHandle sending = messages()->showLoader(true);
-    auto request = CollectionProvider::instance().updateStatus(idOf(collection), int(collection.status));
+    auto request = m_deps.collections->updateStatus(idOf(collection), int(collection.status));
     ApiResult<Done> reply = co_await request;
     sending.close();
     if (!self)
@@ -713,7 +712,7 @@ void CollectionController::togglePublished()
 QCoro::Task<bool> CollectionController::deleteCollection(qint64 id)
 {
     QPointer<CollectionController> self(this);
-    auto request = CollectionProvider::instance().deleteCollection(id);
+    auto request = m_deps.collections->deleteCollection(id);
     ApiResult<Done> reply = co_await request;
     if (!self)
         co_return false;
@@ -733,7 +732,7 @@ QCoro::Task<bool> CollectionController::removeCollection(Collection collection)
         co_return false;
     QPointer<CollectionController> self(this);
     MessageService *messages = this->messages();
-    auto request = CollectionProvider::instance().deleteCollection(id);
+    auto request = m_deps.collections->deleteCollection(id);
     const ApiResult<Done> reply = co_await request;
     if (!reply.ok()) {
         // Nothing left the lists yet: the collection stays where it stood.

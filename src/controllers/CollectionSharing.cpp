@@ -26,7 +26,7 @@ QCoro::Task<> CollectionController::copyCollection(Collection collection)
         form.field(name, value);
     QPointer<CollectionController> self(this);
     LoaderHandle sending = messages()->showLoader(true);
-    auto request = CollectionProvider::instance().postCollection(std::move(form));
+    auto request = m_deps.collections->postCollection(std::move(form));
     ApiResult<Collection> reply = co_await request;
     sending.close();
     if (!self)

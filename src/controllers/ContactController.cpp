@@ -252,12 +252,12 @@ QCoro::Task<> ContactController::sendContactsToServer()
     Q_EMIT contactsChanged();
 }
 
-QCoro::Task<QList<Friend>> ContactController::matchOnServer(QStringList numbers)
+QCoro::Task<QList<Friend>> ContactController::matchOnServer(const UserProvider *users, QStringList numbers)
 {
     ApiForm form;
     for (qsizetype i = 0; i < numbers.size(); ++i)
         form.field(QString::number(i), numbers.at(i));
-    auto sending = UserProvider::instance().refreshContacts(std::move(form));
+    auto sending = users->refreshContacts(std::move(form));
     const ApiResult<QList<Friend>> reply = co_await sending;
     if (reply.ok())
         co_return reply.value();

@@ -16,6 +16,7 @@
 
 class AddressBook;
 class KvContainer;
+class UserProvider;
 
 // The address book's people as friends: every phone number of the book,
 // matched or not with a user of the service, kept in the container
@@ -95,8 +96,8 @@ public:
     // same number, takes the answer's ids, pictures and status; any other
     // is appended.
     void updateContacts(const QList<Friend> &answers);
-    // The program's matching of one chunk of numbers, through the API client.
-    static QCoro::Task<QList<Friend>> matchOnServer(QStringList numbers);
+    // The program's matching of one chunk of numbers, through the server's users.
+    static QCoro::Task<QList<Friend>> matchOnServer(const UserProvider *users, QStringList numbers);
     static constexpr qsizetype chunkSize = 200;
 
 Q_SIGNALS:

@@ -4,6 +4,7 @@
 #include "controllers/ImportOutbox.h"
 #include "controllers/OrderLists.h"
 #include "controllers/ShopController.h"
+#include "core/Required.h"
 #include "core/Worker.h"
 #include "core/i18n/Translator.h"
 #include "core/json/JsonDoc.h"
@@ -37,11 +38,6 @@ bool isInsufficientFunds(const ApiRefusal &refusal)
         && refusal.bytes.trimmed() == kInsufficient.toLatin1();
 }
 
-MessageService *messagesOf(MessageService *given)
-{
-    return given ? given : MessageService::instance();
-}
-
 // A workflow step the server refused, or one that never reached it: nothing
 // was changed, and the person is told so.
 void tellStepRefused(MessageService *messages, const ApiRefusal &refusal)
@@ -69,6 +65,7 @@ CounterOrder::CounterOrder(OrderDependencies uses, OrderLists *lists, QObject *p
     , m_uses(std::move(uses))
     , m_lists(lists)
 {
+    required(m_uses.messages, "OrderController::messages");
     if (!m_uses.wait)
         m_uses.wait = [](std::chrono::milliseconds delay) { return realWait(delay); };
 }
@@ -318,7 +315,7 @@ QCoro::Task<> CounterOrder::saveNow()
     m_order.saleOrder = sent.saleOrder;
     if (sent.reference != m_order.reference)
         m_order.reference = sent.reference;
-    MessageService *messages = messagesOf(m_uses.messages);
+    MessageService *messages = m_uses.messages;
     try {
         const Json body = sent.toServerJson();
         auto posting = Provider::fetch<Order>(endpoints::order::postOrder, { .payload = body });
@@ -422,7 +419,7 @@ QCoro::Task<std::optional<Order>> CounterOrder::getOrder(QString orderId, bool r
         co_return std::nullopt;
     setProcessing(false);
     if (!result.ok()) {
-        messagesOf(m_uses.messages)->showError(result.errorMessage());
+        m_uses.messages->showError(result.errorMessage());
         co_return std::nullopt;
     }
     const Order fetched = result.value();
@@ -498,7 +495,7 @@ QCoro::Task<> CounterOrder::checkPaymentNow(Order order, int attempt)
     if (!self)
         co_return;
     setCheckingPayment(false);
-    MessageService *messages = messagesOf(m_uses.messages);
+    MessageService *messages = m_uses.messages;
     if (reply.ok() && reply.bytes.trimmed() == kInsufficient.toLatin1()) {
         messages->showError(QStringLiteral("Insufficient funds."));
         co_return;
@@ -538,7 +535,7 @@ void CounterOrder::received(qint64 id, const QString &comment)
 QCoro::Task<> CounterOrder::receivedNow(qint64 id, QString comment)
 {
     QPointer<CounterOrder> self(this);
-    MessageService *messages = messagesOf(m_uses.messages);
+    MessageService *messages = m_uses.messages;
     LoaderHandle loader = messages->showLoader(true);
     Json body = Json::object();
     body.set("id", Json(id));
@@ -580,13 +577,13 @@ void CounterOrder::action(const Order &order, bool refreshOrder)
 
 QCoro::Task<std::optional<Order>> CounterOrder::postStep(QString path, bool announce)
 {
-    MessageService *messages = messagesOf(m_uses.messages);
+    MessageService *messages = m_uses.messages;
     QPointer<CounterOrder> self(this);
     LoaderHandle loader = messages->showLoader(true);
     setProcessing(true);
     if (announce)
         Q_EMIT changed();
-    auto posting = OrderProvider::instance().postAction<Order>(path);
+    auto posting = Provider::fetch<Order>(endpoints::order::postAction, { .path = std::move(path) });
     ApiResult<Order> result = co_await posting;
     loader.close();
     if (!self)
@@ -605,7 +602,7 @@ QCoro::Task<> CounterOrder::actionNow(Order order, bool refreshOrder)
     // An order the server does not know, or one with no next step, has no
     // address to post to.
     if (!order.id || !order.hasAction()) {
-        messagesOf(m_uses.messages)->showError(tr_(kCounterUnknownError));
+        m_uses.messages->showError(tr_(kCounterUnknownError));
         co_return;
     }
     QPointer<CounterOrder> self(this);

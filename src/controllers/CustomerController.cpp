@@ -100,7 +100,7 @@ void CustomerController::save(bool silent)
 
 void CustomerController::openOrders(const Customer &record)
 {
-    if (OrderController *orders = OrderController::instance()) {
+    if (OrderController *orders = list().uses().orders) {
         orders->customers = { record };
         orders->statuses().clear();
         Q_EMIT orders->filtersChanged();

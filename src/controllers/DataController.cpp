@@ -5,6 +5,7 @@
 #include "controllers/ShopController.h"
 #include "controllers/data/HubWork.h"
 #include "controllers/data/StoreRecords.h"
+#include "core/Required.h"
 #include "database/objectbox/Shop.h"
 #include "database/objectbox/StaffStore.h"
 #include "models/Shop.h"
@@ -26,15 +27,16 @@ DataController::DataController(Dependencies uses, QObject *parent)
     , m_shops(uses.shops)
     , m_auth(uses.auth)
     , m_config(uses.config)
+    , m_servers(uses.servers)
 {
+    required(m_servers.staff, "DataController::servers.staff");
+    required(m_servers.branches, "DataController::servers.branches");
+    required(m_servers.sells, "DataController::servers.sells");
+    required(m_servers.customers, "DataController::servers.customers");
+    required(m_servers.expenses, "DataController::servers.expenses");
+    required(m_servers.stocks, "DataController::servers.stocks");
     connect(
         &m_administrators, &RecordListModelBase::valuesChanged, this, &DataController::administratorsChanged);
-}
-
-DataController::DataController(
-    std::shared_ptr<objectstore::Store> store, ShopController *shops, AuthController *auth, QObject *parent)
-    : DataController(Dependencies { .store = std::move(store), .shops = shops, .auth = auth }, parent)
-{
 }
 
 DataController::~DataController() { }

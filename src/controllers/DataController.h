@@ -17,9 +17,15 @@
 #include <memory>
 #include <optional>
 
+class AdministratorProvider;
 class AuthController;
+class CustomerProvider;
+class ExpenseProvider;
 class KvContainer;
+class SellProvider;
 class ShopController;
+class StockProvider;
+class WarehouseProvider;
 namespace objectstore {
 class Store;
 }
@@ -90,6 +96,17 @@ public:
     enum Mode { Online = 1, Offline = 2 };
     Q_ENUM(Mode)
 
+    // The server resources the hub pulls the shop's lists from.
+    struct Servers
+    {
+        AdministratorProvider *staff = nullptr;
+        WarehouseProvider *branches = nullptr;
+        SellProvider *sells = nullptr;
+        CustomerProvider *customers = nullptr;
+        ExpenseProvider *expenses = nullptr;
+        StockProvider *stocks = nullptr;
+    };
+
     struct Dependencies
     {
         // The store service; its queries serve the paged lists and counts.
@@ -102,12 +119,12 @@ public:
         AuthController *auth = nullptr;
         // The container "config", where the data mode is kept under "mode".
         KvContainer *config = nullptr;
+        // The server resources the shop's lists are pulled from; each
+        // required.
+        Servers servers = {};
     };
 
     explicit DataController(Dependencies uses, QObject *parent = nullptr);
-    // Over a store alone: sign-in and reference lists, no paged lists.
-    explicit DataController(std::shared_ptr<objectstore::Store> store, ShopController *shops = nullptr,
-        AuthController *auth = nullptr, QObject *parent = nullptr);
     ~DataController() override;
 
     // Restores the mode kept in "config" and writes every later change back.
@@ -370,6 +387,7 @@ private:
     ShopController *m_shops = nullptr;
     AuthController *m_auth = nullptr;
     KvContainer *m_config = nullptr;
+    Servers m_servers;
     int m_mode = Online;
     bool m_showImages = true;
 

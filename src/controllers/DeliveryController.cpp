@@ -1,7 +1,5 @@
 #include "controllers/DeliveryController.h"
 
-#include "controllers/AuthController.h"
-
 #include "controllers/ImportOutbox.h"
 #include "controllers/workflow/DateText.h"
 #include "controllers/workflow/FilterPickers.h"
@@ -439,9 +437,7 @@ void DeliveryController::received(double id, const QString &comment)
 QCoro::Task<> DeliveryController::receivedNow(qint64 id, QString comment)
 {
     QPointer<DeliveryController> self(this);
-    MessageService *bar = MessageService::instance();
-    if (m_list->uses().messages)
-        bar = m_list->uses().messages;
+    MessageService *bar = m_list->messages();
     Json body = Json::object();
     body.set(u"id", Json(id));
     body.set(u"comment", Json(comment));
@@ -521,8 +517,8 @@ QString DeliveryController::createdText(const Delivery &record) const
 
 bool DeliveryController::isReceiver(const Delivery &record) const
 {
-    const AuthController *session = AuthController::instance();
-    return session && session->isLogged() && record.userId != 0 && record.userId == session->user().id;
+    const qint64 signedIn = m_list->uses().signedInUserId ? m_list->uses().signedInUserId() : 0;
+    return signedIn != 0 && record.userId == signedIn;
 }
 
 bool DeliveryController::showsReception(const Delivery &record) const

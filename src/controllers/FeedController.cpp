@@ -3,6 +3,7 @@
 #include "controllers/SellController.h"
 #include "controllers/WishItems.h"
 #include "controllers/vision/LocalImageMatching.h"
+#include "core/Required.h"
 #include "core/Worker.h"
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonIn.h"
@@ -75,6 +76,9 @@ FeedController::FeedController(Dependencies uses, QObject *parent)
     , m_typesPagination(typesRecord())
     , m_suggestions(m_deps.filter, kFeedSuggestions)
 {
+    required(m_deps.server, "FeedController::server");
+    required(m_deps.home, "FeedController::home");
+    required(m_deps.views, "FeedController::views");
 }
 
 FeedController::~FeedController() = default;
@@ -300,11 +304,11 @@ QCoro::Task<> FeedController::getFeedsFromServer(bool save)
             reply = co_await std::move(sending);
         } else {
             qCWarning(lcControllers).noquote() << "feed: the photo cannot be read; searching by text";
-            auto sending = FeedProvider::instance().getFeeds<Feed>(query);
+            auto sending = m_deps.server->getFeeds<Feed>(query);
             reply = co_await std::move(sending);
         }
     } else {
-        auto sending = FeedProvider::instance().getFeeds<Feed>(query);
+        auto sending = m_deps.server->getFeeds<Feed>(query);
         reply = co_await std::move(sending);
     }
     if (!self || m_searchRun != run)
@@ -350,8 +354,7 @@ QCoro::Task<bool> FeedController::searchTypeFromServer()
     m_loadingTypes = true;
     Q_EMIT changed();
     auto load = [](QPointer<FeedController> self, Json query) -> QCoro::Task<> {
-        auto loading
-            = HomeProvider::instance().getData<Page<Category>>(QStringLiteral("/types"), std::move(query));
+        auto loading = self->m_deps.home->getData<Page<Category>>(QStringLiteral("/types"), std::move(query));
         const ApiResult<Page<Category>> reply = co_await loading;
         if (!self)
             co_return;
@@ -409,8 +412,7 @@ void FeedController::changeTabIndex(int index)
         Json view = Json::object();
         view.set(u"type_id", Json(QString::number(shown.typeId)));
         view.set(u"type", Json(shown.type));
-        startDetached(
-            ViewProvider::instance().postView(std::move(view)), QStringLiteral("Recording a feed view"));
+        startDetached(m_deps.views->postView(std::move(view)), QStringLiteral("Recording a feed view"));
     }
 }
 

@@ -25,7 +25,10 @@
 #include <functional>
 #include <memory>
 
+class FeedProvider;
+class HomeProvider;
 class KvContainer;
+class ViewProvider;
 namespace objectstore {
 class Store;
 }
@@ -81,6 +84,11 @@ public:
         KvContainer *filter = nullptr;
         // The object store of the feed box; none: nothing kept between runs.
         std::function<std::shared_ptr<objectstore::Store>()> store = {};
+        // The server's feed, its listing types and the views it counts;
+        // required.
+        FeedProvider *server = nullptr;
+        HomeProvider *home = nullptr;
+        ViewProvider *views = nullptr;
     };
 
     explicit FeedController(Dependencies uses, QObject *parent = nullptr);

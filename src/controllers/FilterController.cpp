@@ -1,7 +1,7 @@
 #include "controllers/FilterController.h"
 
-#include "controllers/ProductController.h"
 #include "controllers/SellController.h"
+#include "core/Required.h"
 #include "core/messages/Detached.h"
 #include "platform/Log.h"
 #include "platform/kvstore/KvContainer.h"
@@ -50,21 +50,23 @@ bool sentMy(const Json &query)
 
 } // namespace
 
-FilterController::FilterController(
-    KvContainer *filter, SellController *market, ProductController *products, QObject *parent)
+FilterController::FilterController(Dependencies uses, QObject *parent)
     : QObject(parent)
-    , m_box(filter)
-    , m_market(market)
-    , m_productController(products)
+    , m_uses(std::move(uses))
+    , m_box(m_uses.filter)
+    , m_market(m_uses.market)
     , m_sells(filterSellKey)
     , m_wishes(filterWishKey)
     , m_products(filterProductKey)
     , m_pagination(freshSearch({}, 0))
     , m_wishesPagination(freshSearch({}, 0))
     , m_productsPagination(freshSearch({}, 0))
-    , m_suggestions(filter, kSuggestionsKey)
-    , m_collectionSuggestions(filter, kCollectionSuggestionsKey)
+    , m_suggestions(m_box, kSuggestionsKey)
+    , m_collectionSuggestions(m_box, kCollectionSuggestionsKey)
 {
+    required(m_uses.sellsServer, "FilterController::sellsServer");
+    required(m_uses.wishesServer, "FilterController::wishesServer");
+    required(m_uses.productsServer, "FilterController::productsServer");
 }
 
 FilterController::~FilterController() = default;
@@ -74,11 +76,6 @@ Pagination FilterController::freshPagination(const QString &term, bool my)
     Pagination p = freshSearch(term, 0);
     p.my = my;
     return p;
-}
-
-ProductController *FilterController::productController() const
-{
-    return m_productController ? m_productController : ProductController::instance();
 }
 
 void FilterController::setShowFilters(bool show)
@@ -153,7 +150,7 @@ QCoro::Task<> FilterController::getSellsFromServer(QString section)
     SellController::putOrder(query, m_sort);
     const bool my = m_pagination.my;
     QPointer<FilterController> self(this);
-    auto loading = SellProvider::instance().getSells(std::move(query));
+    auto loading = m_uses.sellsServer->getSells(std::move(query));
     const ApiResult<Page<Sell>> reply = co_await std::move(loading);
     if (!self)
         co_return;
@@ -186,7 +183,7 @@ QCoro::Task<> FilterController::getWishesFromServer()
     Q_EMIT changed();
     const Json query = m_wishesPagination.toJson();
     QPointer<FilterController> self(this);
-    auto loading = WishProvider::instance().getWishes(query);
+    auto loading = m_uses.wishesServer->getWishes(query);
     const ApiResult<Page<Wish>> reply = co_await loading;
     if (!self)
         co_return;
@@ -215,7 +212,7 @@ QCoro::Task<> FilterController::searchProductsFromServer()
     Json query = m_productsPagination.toJson();
     query.set(u"api", Json(u"true"_s));
     QPointer<FilterController> self(this);
-    auto loading = ProductProvider::instance().getProducts(std::move(query));
+    auto loading = m_uses.productsServer->getProducts(std::move(query));
     const ApiResult<Page<Product>> reply = co_await loading;
     if (!self)
         co_return;
@@ -227,10 +224,9 @@ QCoro::Task<> FilterController::searchProductsFromServer()
     }
     if (reply->meta)
         m_productsPagination = *reply->meta;
-    ProductController *catalogue = productController();
     for (const Product &p : reply->data) {
-        if (catalogue)
-            catalogue->addProduct(p);
+        if (m_uses.productFound)
+            m_uses.productFound(p);
         m_products.upsert(p);
     }
     Q_EMIT changed();

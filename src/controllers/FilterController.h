@@ -13,9 +13,13 @@
 #include <QObject>
 #include <QVariantList>
 
+#include <functional>
+
 class KvContainer;
-class ProductController;
+class ProductProvider;
 class SellController;
+class SellProvider;
+class WishProvider;
 
 // The marketplace searches other than the feed's: the listing search with
 // its type, order and price filters (the categories chosen are the market's,
@@ -50,10 +54,23 @@ class FilterController : public QObject, public Singleton<FilterController>
     Q_PROPERTY(QVariantList suggestions READ suggestionValues NOTIFY suggestionsChanged)
 
 public:
-    // `filter` keeps the recent searches; none keeps them in memory only.
-    // `products` receives every product found (none: its instance()).
-    FilterController(KvContainer *filter, SellController *market, ProductController *products = nullptr,
-        QObject *parent = nullptr);
+    struct Dependencies
+    {
+        // The container "filter", which keeps the recent searches; none
+        // keeps them in memory only.
+        KvContainer *filter = nullptr;
+        // The market, whose chosen categories narrow the listing search.
+        SellController *market = nullptr;
+        // Told every product found (the catalogue keeps it); none: the
+        // products are only listed here.
+        std::function<void(const Product &)> productFound = {};
+        // The server's listings, wishes and products; required.
+        SellProvider *sellsServer = nullptr;
+        WishProvider *wishesServer = nullptr;
+        ProductProvider *productsServer = nullptr;
+    };
+
+    explicit FilterController(Dependencies uses, QObject *parent = nullptr);
     ~FilterController() override;
 
     RecordListModel<Sell> *sellsModel() { return &m_sells; }
@@ -142,11 +159,9 @@ Q_SIGNALS:
 private:
     QCoro::Task<> firstPage(QString section);
     QCoro::Task<> firstWishes();
-    ProductController *productController() const;
-
+    Dependencies m_uses;
     KvContainer *m_box = nullptr;
     SellController *m_market = nullptr;
-    ProductController *m_productController = nullptr;
     RecordListModel<Sell> m_sells;
     RecordListModel<Wish> m_wishes;
     RecordListModel<Product> m_products;

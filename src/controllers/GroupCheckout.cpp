@@ -415,7 +415,7 @@ void GroupController::save()
     if (m_loading)
         return;
     if (const QString error = totalError(); !error.isEmpty()) {
-        MessageService::instance()->showError(error);
+        messages()->showError(error);
         return;
     }
     startDetached(saveNow(), QStringLiteral("groups: placing the group"));

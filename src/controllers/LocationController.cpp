@@ -1,5 +1,6 @@
 #include "controllers/LocationController.h"
 
+#include "core/Required.h"
 #include "core/json/Json.h"
 #include "core/json/JsonError.h"
 #include "core/json/StoredJson.h"
@@ -49,6 +50,7 @@ LocationController::LocationController(Dependencies uses, QObject *parent)
     , m_countries([](const Country &c) { return c.idOrZero(); })
     , m_cities([](const City &c) { return c.id.value_or(0); })
 {
+    required(m_uses.server, "LocationController::server");
     KvContainer *box = m_uses.location;
     QList<City> cities;
     restore(box, kCities, cities);
@@ -134,7 +136,7 @@ QCoro::Task<> LocationController::searchCityFromServer()
         co_return;
     QPointer<LocationController> self(this);
     const bool firstPage = pagination.currentPage == 0;
-    auto asking = LocationProvider::instance().getCities<City>(pagination.toJson());
+    auto asking = m_uses.server->getCities<City>(pagination.toJson());
     const ApiResult<Page<City>> reply = co_await asking;
     if (!self)
         co_return;

@@ -17,6 +17,7 @@
 #include <functional>
 
 class KvContainer;
+class LocationProvider;
 
 // The places the forms offer without asking the server each time: the
 // countries (container "country", opened when they are first read) and the
@@ -38,6 +39,7 @@ public:
     {
         KvContainer *location = nullptr; // "location"; none keeps the lists in memory
         std::function<KvContainer *()> country = {}; // opens "country" at its first use
+        LocationProvider *server = nullptr; // the server's cities; required
     };
 
     explicit LocationController(Dependencies uses, QObject *parent = nullptr);

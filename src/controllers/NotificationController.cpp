@@ -93,6 +93,9 @@ NotificationController::NotificationController(Dependencies dependencies, QObjec
           [](const Notification &n) { return n.id.value_or(QString()); }))
 {
     required(m_deps.messages, "NotificationController::messages");
+    required(m_deps.server, "NotificationController::server");
+    required(m_deps.orders, "NotificationController::orders");
+    required(m_deps.home, "NotificationController::home");
     // The page's list follows the held one, whatever changed it.
     connect(this, &NotificationController::notificationsChanged, this,
         [this] { m_list->assign(m_notifications); });
@@ -338,7 +341,7 @@ QCoro::Task<> NotificationController::fetchNotifications()
     }
     setLoading(true);
     QPointer<NotificationController> self(this);
-    auto request = NotificationProvider::instance().getNotifications<Notification>(m_pagination.toJson());
+    auto request = m_deps.server->getNotifications<Notification>(m_pagination.toJson());
     const ApiResult<Page<Notification>> page = co_await request;
     if (!self)
         co_return;
@@ -404,7 +407,7 @@ QCoro::Task<bool> NotificationController::markAllAsRead()
         n.read = true;
     }
     Q_EMIT notificationsChanged();
-    auto telling = NotificationProvider::instance().readNotification();
+    auto telling = m_deps.server->readNotification();
     const ApiResult<Done> reply = co_await telling;
     if (!self)
         co_return false;
@@ -449,7 +452,7 @@ QCoro::Task<bool> NotificationController::openNotification(QString id)
     const std::optional<qint64> number = wholeOf(Json(id));
     if (!number || *number <= 0)
         co_return true;
-    auto telling = NotificationProvider::instance().getNotification(*number);
+    auto telling = m_deps.server->getNotification(*number);
     const ApiResult<Done> reply = co_await telling;
     if (!self)
         co_return false;
@@ -498,9 +501,9 @@ QCoro::Task<> NotificationController::initPrint(PrintKind kind, Json objectId)
     QPointer<NotificationController> self(this);
     // Neither orders nor stock have a record of their own here yet: the
     // printing layer takes the record as its JSON object.
-    auto request = isOrder ? OrderProvider::instance().getOrder<PrintedRecord>(*id)
-                           : HomeProvider::instance().getData<PrintedRecord>(
-                               u"/shop/stocks/"_s + wholeText(*id), Json::object());
+    auto request = isOrder
+        ? m_deps.orders->getOrder<PrintedRecord>(*id)
+        : m_deps.home->getData<PrintedRecord>(u"/shop/stocks/"_s + wholeText(*id), Json::object());
     const ApiResult<PrintedRecord> fetched = co_await request;
     if (!self)
         co_return;

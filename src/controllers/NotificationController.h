@@ -16,10 +16,13 @@
 #include <memory>
 #include <optional>
 
+class HomeProvider;
 class JsonIn;
 class KvStore;
 class LocalNotifier;
 class MessageService;
+class NotificationProvider;
+class OrderProvider;
 
 // A push message as the messaging service delivers it: the data map (text
 // keys) and, when the message is meant to be seen, its notification part.
@@ -88,6 +91,11 @@ public:
         // Whether a notification's route is one of the program's routes
         // (start-up asks the route table); none given: every route is.
         std::function<bool(const QString &)> isKnownRoute = {};
+        // The server's notifications, and the orders and stock a pushed
+        // print request names; required.
+        NotificationProvider *server = nullptr;
+        OrderProvider *orders = nullptr;
+        HomeProvider *home = nullptr;
     };
 
     explicit NotificationController(Dependencies dependencies, QObject *parent = nullptr);

@@ -45,23 +45,25 @@ Shop currentShopOf(const Uses &uses)
 
 } // namespace
 
+namespace {
+
+// What start-up set; empty until then.
+Uses &programmed()
+{
+    static Uses uses;
+    return uses;
+}
+
+} // namespace
+
+void setProgramUses(Uses uses)
+{
+    programmed() = std::move(uses);
+}
+
 Uses programUses()
 {
-    Uses uses;
-    uses.data = DataController::instance();
-    uses.shops = ShopController::instance();
-    uses.orders = OrderController::instance();
-    uses.returns = ReturnController::instance();
-    uses.deliveries = DeliveryController::instance();
-    // Both forms hand back what they saved.
-    QPointer<ReturnController> returns = uses.returns;
-    uses.returnForm
-        = [returns](QString route) { return ReturnController::openFormAndWait(returns, std::move(route)); };
-    QPointer<DeliveryController> deliveries = uses.deliveries;
-    uses.deliveryForm = [deliveries](QString route) {
-        return DeliveryController::openFormAndWait(deliveries, std::move(route));
-    };
-    return uses;
+    return programmed();
 }
 
 QString formRoute(qint64 shopId, const QString &form)

@@ -40,7 +40,10 @@ struct Uses
     std::function<QCoro::Task<std::optional<Delivery>>(QString route)> deliveryForm = {};
 };
 
-// The controllers the program runs with, and no forms to wait for.
+// The controllers the program runs with and their forms, which start-up
+// sets once it has built them (the order pages' view models start from
+// them); before that, none: a follow-up then only opens its route.
+void setProgramUses(Uses uses);
 Uses programUses();
 
 // "/businesses/<shop id>/<form>?&shop_id=<shop id>".

@@ -4,6 +4,8 @@
 
 #include "app/StartUp.h"
 #include "app/bindings/Registry.h"
+#include "controllers/AuthController.h"
+#include "controllers/OrderController.h"
 #include "controllers/ShopController.h"
 #include "models/Administrator.h"
 #include "models/Delivery.h"
@@ -90,6 +92,18 @@ TEST_F(AppRecordContextTest, RecordsReadTheThemeTheStaffBranchAndTheCachedShopsO
     order.calculateTotals(0);
     ASSERT_TRUE(order.shop);
     EXPECT_EQ(order.shop->title, u"Chez Ama");
+
+    // The session and the order form's entry row are the registered ones.
+    AuthController *session = startUp.registry().find<AuthController>();
+    OrderController *orders = startUp.registry().find<OrderController>();
+    EXPECT_FALSE(RecordContext::current().isSignedIn());
+    session->setLogged(true);
+    EXPECT_TRUE(RecordContext::current().isSignedIn());
+    session->setLogged(false);
+    orders->codeController = u"A1"_s;
+    orders->quantityController = u"3"_s;
+    EXPECT_EQ(RecordContext::current().orderFormCode(), u"A1");
+    EXPECT_EQ(RecordContext::current().orderFormQuantity(), u"3");
 }
 
 } // namespace

@@ -14,6 +14,12 @@
 #include "models/Wish.h"
 #include "platform/cloud/CloudDoubles.h"
 #include "platform/notify/LocalNotifier.h"
+#include "providers/FollowProvider.h"
+#include "providers/HomeProvider.h"
+#include "providers/NotificationProvider.h"
+#include "providers/OrderProvider.h"
+#include "providers/ShopProvider.h"
+#include "providers/UserProvider.h"
 #include "support/TestUses.h"
 
 #include <QAbstractItemModelTester>
@@ -69,6 +75,9 @@ protected:
         BaseService::setEnvironment(std::move(server));
         NotificationController::Dependencies deps;
         deps.store = store.get();
+        deps.server = &NotificationProvider::instance();
+        deps.orders = &OrderProvider::instance();
+        deps.home = &HomeProvider::instance();
         deps.notifier = &notifier;
         deps.messages = &messages;
         deps.openRoute = [this](const QString &route) { opened.append(route); };
@@ -101,6 +110,9 @@ protected:
         d.picker = &picker;
         d.messages = &messages;
         d.notifications = notifications.get();
+        d.users = &UserProvider::instance();
+        d.shopsServer = &ShopProvider::instance();
+        d.follows = &FollowProvider::instance();
         return d;
     }
     // The session's start: restore, then the provider's first state.
@@ -954,6 +966,9 @@ TEST_F(AuthControllerTest, APushMessageWhoseHandlingThrowsIsTold)
 {
     NotificationController::Dependencies deps;
     deps.store = store.get();
+    deps.server = &NotificationProvider::instance();
+    deps.orders = &OrderProvider::instance();
+    deps.home = &HomeProvider::instance();
     deps.notifier = &notifier;
     deps.messages = &messages;
     deps.loadLatestChatMessages = [](QList<qint64>) -> QCoro::Task<> {

@@ -4,6 +4,7 @@
 #include "controllers/CollectionController.h"
 #include "controllers/DataController.h"
 #include "controllers/ShopController.h"
+#include "controllers/data/HubServers.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/Collection.h"
 #include "database/objectbox/ObjectBox.h"
@@ -14,6 +15,8 @@
 #include "models/Shop.h"
 #include "models/Wish.h"
 #include "platform/media/LocalFiles.h"
+#include "providers/CollectionProvider.h"
+#include "providers/ViewProvider.h"
 #include "support/TestUses.h"
 #include "support/Waits.h"
 
@@ -85,7 +88,8 @@ protected:
         ApiTest::SetUp();
         ASSERT_TRUE(store->open(u"collections"_s));
         objects = QCoro::waitFor(objectbox::ObjectBox::create(filePath(u"quorvel.db"_s)));
-        hub = std::make_unique<DataController>(DataController::Dependencies { .objects = objects });
+        hub = std::make_unique<DataController>(
+            DataController::Dependencies { .objects = objects, .servers = programHubServers() });
         controller = makeController();
         controller->onInit();
         WAIT_FOR(!controller->restoring());
@@ -105,6 +109,8 @@ protected:
         uses.language = [this] { return language; };
         uses.addMyWish = [this](const Wish &wish) { myWishes << wish; };
         uses.sellCollectionChanged = [this](const Collection &c) { told << c; };
+        uses.collections = &CollectionProvider::instance();
+        uses.views = &ViewProvider::instance();
         return std::make_unique<CollectionController>(std::move(uses));
     }
 

@@ -4,6 +4,7 @@
 #include "controllers/AuthController.h"
 #include "controllers/DataController.h"
 #include "controllers/ShopController.h"
+#include "controllers/data/HubServers.h"
 #include "controllers/data/OfflinePages.h"
 #include "controllers/data/PullLimits.h"
 #include "controllers/data/StoreRecords.h"
@@ -15,6 +16,7 @@
 #include "models/Photo.h"
 #include "models/Shop.h"
 #include "models/ShopType.h"
+#include "providers/AdministratorProvider.h"
 #include "support/TestUses.h"
 
 #include <QAbstractItemModelTester>
@@ -45,8 +47,11 @@ protected:
 
     std::unique_ptr<DataController> makeHub()
     {
-        return std::make_unique<DataController>(DataController::Dependencies {
-            .objects = objects, .shops = &shops, .auth = &auth, .config = store->container(u"config"_s) });
+        return std::make_unique<DataController>(DataController::Dependencies { .objects = objects,
+            .shops = &shops,
+            .auth = &auth,
+            .config = store->container(u"config"_s),
+            .servers = programHubServers() });
     }
 
     // Order `n` of `shopId`, made `n` minutes after a fixed time, so that the
@@ -117,8 +122,8 @@ TEST_F(DataControllerTest, TheModeStartsOnlineAndAChosenModeIsKeptForTheNextStar
     // The next run reads the same folder afresh.
     KvStore again(path());
     ASSERT_TRUE(again.open(u"config"_s));
-    DataController next(
-        DataController::Dependencies { .objects = objects, .config = again.container(u"config"_s) });
+    DataController next(DataController::Dependencies {
+        .objects = objects, .config = again.container(u"config"_s), .servers = programHubServers() });
     next.onInit();
     EXPECT_EQ(next.mode(), DataController::Offline);
 }
@@ -462,8 +467,10 @@ TEST_F(DataControllerTest, AStaffListThatNeverEndsStopsAtThePageCap)
                 .arg(page * 20 + 1)
                 .toUtf8());
     });
-    AdministratorController staff(
-        { .data = data.get(), .shops = &shops, .messages = MessageService::instance() });
+    AdministratorController staff({ .data = data.get(),
+        .shops = &shops,
+        .messages = MessageService::instance(),
+        .staff = &AdministratorProvider::instance() });
     ConsoleLines lines;
     QCoro::waitFor(staff.getAdministratorsFromServer(3, true));
     EXPECT_EQ(server.requestsTo("GET", u"/api/administrators"_s).size(), pulls::mostPages);
@@ -595,7 +602,8 @@ TEST_F(DataControllerTest, EveryListIsASoundItemModel)
 
 TEST_F(DataControllerTest, AStoreFailureReachesTheCallerAndTheListsError)
 {
-    DataController withoutService(objects->store, &shops, &auth);
+    DataController withoutService(DataController::Dependencies {
+        .store = objects->store, .shops = &shops, .auth = &auth, .servers = programHubServers() });
     // Caught inside: a task that throws would keep waitFor waiting.
     auto attempt = [&withoutService]() -> QCoro::Task<bool> {
         try {

@@ -4,11 +4,15 @@
 #include "controllers/DataController.h"
 #include "controllers/FeedController.h"
 #include "controllers/SellController.h"
+#include "controllers/data/HubServers.h"
 #include "controllers/vision/LocalImageMatching.h"
 #include "models/Feed.h"
 #include "models/Product.h"
 #include "models/Sell.h"
+#include "providers/FeedProvider.h"
+#include "providers/HomeProvider.h"
 #include "providers/ImageMatches.h"
+#include "providers/ViewProvider.h"
 #include "support/GeneratedPictures.h"
 #include "utils/ai/FinderCandidate.h"
 
@@ -94,7 +98,7 @@ protected:
             } });
     }
 
-    DataController hub { DataController::Dependencies {} };
+    DataController hub { DataController::Dependencies { .servers = programHubServers() } };
     QHash<QString, QByteArray> cached;
 };
 
@@ -194,7 +198,9 @@ TEST(FeedPhotoSearchTest, AWaitingPhotoGoesToTheInstalledMatcherOnceAsAFeedSearc
 {
     RecordingImageMatching matching;
     ImageMatching::setInstance(&matching);
-    FeedController feed({});
+    FeedController feed({ .server = &FeedProvider::instance(),
+        .home = &HomeProvider::instance(),
+        .views = &ViewProvider::instance() });
     Photo photo;
     photo.path = u"/nowhere/shoe.photo.jpg"_s;
     photo.bytes = encoded(scene(22), "JPG");

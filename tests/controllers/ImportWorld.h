@@ -17,6 +17,7 @@
 #include "controllers/PurchaseController.h"
 #include "controllers/ShopController.h"
 #include "controllers/WarehouseController.h"
+#include "controllers/data/HubServers.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
 #include "models/Collection.h"
@@ -29,6 +30,8 @@
 #include "models/Shop.h"
 #include "models/Stock.h"
 #include "models/Warehouse.h"
+#include "providers/CollectionProvider.h"
+#include "providers/ViewProvider.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -80,8 +83,8 @@ struct ImportWorld
     ImportWorld(std::shared_ptr<objectbox::ObjectBox> objects, KvContainer *orderBox, KvContainer *outbox,
         const QSet<int> &sent = everyKind(), qint64 shopId = 3)
     {
-        data = std::make_unique<DataController>(
-            DataController::Dependencies { .objects = objects, .shops = &shops });
+        data = std::make_unique<DataController>(DataController::Dependencies {
+            .objects = objects, .shops = &shops, .servers = programHubServers() });
         Shop shop;
         shop.id = shopId;
         shop.currencyCode = QStringLiteral("XAF");
@@ -120,6 +123,8 @@ struct ImportWorld
         collecting.shops = &shops;
         collecting.products = products.get();
         collecting.messages = &messages;
+        collecting.collections = &CollectionProvider::instance();
+        collecting.views = &ViewProvider::instance();
         collections = std::make_unique<CollectionController>(std::move(collecting));
         importer = std::make_unique<DataImport>(sends(objects, outbox, sent));
     }

@@ -4,6 +4,7 @@
 
 #include "controllers/AddressController.h"
 #include "controllers/LocationController.h"
+#include "providers/LocationProvider.h"
 #include "support/Waits.h"
 
 #include <gtest/gtest.h>
@@ -18,10 +19,13 @@ protected:
     LocationController::Dependencies uses()
     {
         KvStore *kv = store.get();
-        return { .location = kv->open(u"location"_s), .country = [kv, this] {
+        return { .location = kv->open(u"location"_s),
+            .country =
+                [kv, this] {
                     ++countryOpens;
                     return kv->open(u"country"_s);
-                } };
+                },
+            .server = &LocationProvider::instance() };
     }
     void load(LocationController &places) { QCoro::waitFor(places.searchCityFromServer()); }
     int countryOpens = 0;

@@ -8,6 +8,9 @@
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
 #include "platform/notify/LocalNotifier.h"
+#include "providers/HomeProvider.h"
+#include "providers/NotificationProvider.h"
+#include "providers/OrderProvider.h"
 #include "services/BaseService.h"
 #include "support/FakeServer.h"
 #include "support/TempDir.h"
@@ -109,6 +112,9 @@ protected:
     {
         NotificationController::Dependencies deps;
         deps.store = store.get();
+        deps.server = &NotificationProvider::instance();
+        deps.orders = &OrderProvider::instance();
+        deps.home = &HomeProvider::instance();
         deps.notifier = &notifier;
         deps.messages = &messages;
         deps.session = &session;

@@ -4,6 +4,7 @@
 #include "controllers/OrderController.h"
 #include "controllers/DataController.h"
 #include "controllers/ShopController.h"
+#include "controllers/data/HubServers.h"
 #include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
 #include "database/objectbox/ObjectBox.h"
@@ -61,8 +62,8 @@ protected:
         ApiTest::SetUp();
         ASSERT_TRUE(store->openAll({ u"orders"_s }));
         objects = QCoro::waitFor(objectbox::ObjectBox::create(filePath(u"quorvel.db"_s)));
-        data = std::make_unique<DataController>(
-            DataController::Dependencies { .objects = objects, .shops = &shops });
+        data = std::make_unique<DataController>(DataController::Dependencies {
+            .objects = objects, .shops = &shops, .servers = programHubServers() });
         Shop shop;
         shop.id = 3;
         shop.currencyCode = u"XAF"_s;

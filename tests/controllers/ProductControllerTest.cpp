@@ -2,6 +2,7 @@
 
 #include "controllers/DataController.h"
 #include "controllers/ProductController.h"
+#include "controllers/data/HubServers.h"
 #include "core/json/JsonDoc.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
@@ -102,7 +103,8 @@ protected:
         ApiTest::SetUp();
         ASSERT_TRUE(store->open(u"products"_s));
         objects = QCoro::waitFor(objectbox::ObjectBox::create(filePath(u"quorvel.db"_s)));
-        hub = std::make_unique<DataController>(DataController::Dependencies { .objects = objects });
+        hub = std::make_unique<DataController>(
+            DataController::Dependencies { .objects = objects, .servers = programHubServers() });
         controller = makeController();
         controller->onInit();
     }

@@ -9,6 +9,9 @@
 #include "models/Wish.h"
 #include "platform/cloud/Analytics.h"
 #include "platform/cloud/RemoteConfig.h"
+#include "providers/FollowProvider.h"
+#include "providers/ShopProvider.h"
+#include "providers/UserProvider.h"
 
 #include <QNetworkReply>
 #include <QSignalSpy>
@@ -102,8 +105,12 @@ protected:
     RemoteConfig config;
     RecordedAnalytics analytics;
     // Handed the doubles, as start-up hands the session its services.
-    AuthController auth { AuthController::Dependencies {
-        .analytics = &analytics, .remoteConfig = &config, .messages = &messages } };
+    AuthController auth { AuthController::Dependencies { .analytics = &analytics,
+        .remoteConfig = &config,
+        .messages = &messages,
+        .users = &UserProvider::instance(),
+        .shopsServer = &ShopProvider::instance(),
+        .follows = &FollowProvider::instance() } };
     std::unique_ptr<QSignalSpy> requested;
     std::unique_ptr<QSignalSpy> closed;
     std::unique_ptr<QSignalSpy> shared;

@@ -4,6 +4,7 @@
 #include "controllers/AuthController.h"
 #include "controllers/DataController.h"
 #include "controllers/ShopController.h"
+#include "controllers/data/HubServers.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/StaffStore.h"
 #include "database/objectbox/StaffTestStore.h"
@@ -32,7 +33,8 @@ protected:
         ApiTest::SetUp();
         objects = openStaffTestStore(filePath(u"quorvel.db"_s));
         auth.onInit();
-        data = std::make_unique<DataController>(objects, &shops, &auth);
+        data = std::make_unique<DataController>(DataController::Dependencies {
+            .store = objects, .shops = &shops, .auth = &auth, .servers = programHubServers() });
         shops.setDataController(data.get());
     }
     void putShop(qint64 id, const QString &title)

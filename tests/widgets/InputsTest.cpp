@@ -3,6 +3,7 @@
 
 #include "controllers/LocationController.h"
 #include "core/messages/MessageService.h"
+#include "providers/LocationProvider.h"
 #include "support/Waits.h"
 
 #include <QAbstractItemModelTester>
@@ -192,7 +193,8 @@ protected:
         ApiTest::TearDown();
     }
     MessageService messages;
-    LocationController places { LocationController::Dependencies {} };
+    LocationController places { LocationController::Dependencies {
+        .server = &LocationProvider::instance() } };
 };
 
 const QByteArray kCountries = R"({"data":[

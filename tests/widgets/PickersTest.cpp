@@ -4,6 +4,7 @@
 #include "controllers/AuthController.h"
 #include "controllers/DataController.h"
 #include "controllers/ShopController.h"
+#include "controllers/data/HubServers.h"
 #include "core/json/Json.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
@@ -641,7 +642,8 @@ TEST_F(PickerTest, OfflineThePickersPageTheShopsStoredRecords)
     DataController data { DataController::Dependencies { .objects = objects,
         .shops = &session.shops,
         .auth = &session.auth,
-        .config = store->container(u"config"_s) } };
+        .config = store->container(u"config"_s),
+        .servers = programHubServers() } };
     data.onInit();
     for (int n = 1; n <= 25; ++n) {
         Customer c = customer(n, u"Stored %1"_s.arg(n));

@@ -5,7 +5,7 @@
 // "Offline" data mode.
 //
 //     const hub::LocalPageSource<Customer> source
-//         = hub::localPageSource<Customer>(DataController::instance(), shopId, branchIds);
+//         = hub::localPageSource<Customer>(uses.data, shopId, branchIds);    // the handed hub
 //     QList<Customer> rows = co_await source.items(pagination);   // page `to`
 //     qint64 total = co_await source.count(pagination);          // all matches
 //

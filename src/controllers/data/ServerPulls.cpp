@@ -95,7 +95,7 @@ QCoro::Task<> DataController::getAdministratorsFromServer(qint64 shopId, bool sa
     const QString shop = QString::number(shopId);
     QCoro::Task<std::optional<QList<Administrator>>> pulling = pullInto<Administrator>(
         self, &m_administrators,
-        [](Json q) { return AdministratorProvider::instance().getAdministrators(std::move(q)); },
+        [server = m_servers.staff](Json q) { return server->getAdministrators(std::move(q)); },
         { { "shop_id", shop }, { "per_page", QString::number(rowsPerPage) } }, QStringLiteral("staff"));
     const std::optional<QList<Administrator>> rows = co_await std::move(pulling);
     if (!self || !rows)
@@ -156,7 +156,7 @@ QCoro::Task<> DataController::getWarehousesFromServer(qint64 shopId, bool save)
     QPointer<DataController> self(this);
     const QString shop = QString::number(shopId);
     std::function<QCoro::Task<ApiResult<Page<Warehouse>>>(Json)> ask
-        = [](Json q) { return WarehouseProvider::instance().getWarehouses<Warehouse>(std::move(q)); };
+        = [server = m_servers.branches](Json q) { return server->getWarehouses<Warehouse>(std::move(q)); };
     QCoro::Task<std::optional<QList<Warehouse>>> pulling = pullAll<Warehouse>(std::move(ask),
         { { "shop_id", shop }, { "per_page", QString::number(rowsPerPage) } }, QStringLiteral("branches"));
     const std::optional<QList<Warehouse>> rows = co_await std::move(pulling);
@@ -174,7 +174,7 @@ QCoro::Task<> DataController::getSellsFromServer(qint64 shopId)
 {
     QPointer<DataController> self(this);
     QCoro::Task<std::optional<QList<Sell>>> pulling = pullInto<Sell>(
-        self, &m_sells, [](Json q) { return SellProvider::instance().getSells(std::move(q)); },
+        self, &m_sells, [server = m_servers.sells](Json q) { return server->getSells(std::move(q)); },
         { { "shop_id", QString::number(shopId) }, { "available", QStringLiteral("1") },
             { "per_page", QString::number(rowsPerPage) } },
         QStringLiteral("listings"));
@@ -190,7 +190,7 @@ QCoro::Task<> DataController::getCustomersFromServer(qint64 shopId)
     QPointer<DataController> self(this);
     QCoro::Task<std::optional<QList<Customer>>> pulling = pullInto<Customer>(
         self, &m_customers,
-        [](Json q) { return CustomerProvider::instance().getCustomers<Customer>(std::move(q)); },
+        [server = m_servers.customers](Json q) { return server->getCustomers<Customer>(std::move(q)); },
         { { "shop", QString::number(shopId) }, { "available", QStringLiteral("1") },
             { "per_page", QString::number(rowsPerPage) } },
         QStringLiteral("customers"));
@@ -208,7 +208,8 @@ QCoro::Task<> DataController::getExpensesCategoriesFromServer(qint64 shopId)
     const QString shop = QString::number(shopId);
     QCoro::Task<std::optional<QList<ExpenseCategory>>> pulling = pullInto<ExpenseCategory>(
         self, &m_expenseCategories,
-        [](Json q) { return ExpenseProvider::instance().getCategories<ExpenseCategory>(std::move(q)); },
+        [server = m_servers.expenses](
+            Json q) { return server->getCategories<ExpenseCategory>(std::move(q)); },
         { { "shop_id", shop }, { "shop", shop }, { "available", QStringLiteral("1") },
             { "with_count", QStringLiteral("1") }, { "per_page", QString::number(rowsPerPage) } },
         QStringLiteral("expense categories"));
@@ -242,7 +243,7 @@ QCoro::Task<QList<Stock>> DataController::getStocksFromServer(
         pairs.append({ "warehouses", branchIdsText(branches) });
     setLoadingStocks(true);
     std::function<QCoro::Task<ApiResult<Page<Stock>>>(Json)> ask
-        = [](Json q) { return StockProvider::instance().getStocks(std::move(q)); };
+        = [server = m_servers.stocks](Json q) { return server->getStocks(std::move(q)); };
     QCoro::Task<std::optional<QList<Stock>>> pulling
         = pullAll<Stock>(std::move(ask), std::move(pairs), QStringLiteral("stocks"));
     std::optional<QList<Stock>> rows;

@@ -2,6 +2,8 @@
 
 #include "controllers/CollectionController.h"
 #include "core/messages/MessageService.h"
+#include "providers/CollectionProvider.h"
+#include "providers/ViewProvider.h"
 
 #include <QQmlEngine>
 
@@ -21,6 +23,8 @@ public:
             QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
             return c;
         }
-        return new CollectionController({ .messages = MessageService::instance() });
+        return new CollectionController({ .messages = MessageService::instance(),
+            .collections = &CollectionProvider::instance(),
+            .views = &ViewProvider::instance() });
     }
 };

@@ -5,8 +5,15 @@
 #include "controllers/NotificationController.h"
 #include "controllers/OrderController.h"
 #include "controllers/SettingController.h"
+#include "controllers/data/HubServers.h"
 #include "controllers/workflow/PagedTableModel.h"
 #include "core/messages/MessageService.h"
+#include "providers/FollowProvider.h"
+#include "providers/HomeProvider.h"
+#include "providers/NotificationProvider.h"
+#include "providers/OrderProvider.h"
+#include "providers/ShopProvider.h"
+#include "providers/UserProvider.h"
 #include "services/LanguageService.h"
 #include "services/ThemeService.h"
 
@@ -70,7 +77,10 @@ public:
     {
         if (AuthController *c = AppQml::handOver(AuthController::instance()))
             return c;
-        return new AuthController({ .messages = MessageService::instance() });
+        return new AuthController({ .messages = MessageService::instance(),
+            .users = &UserProvider::instance(),
+            .shopsServer = &ShopProvider::instance(),
+            .follows = &FollowProvider::instance() });
     }
 };
 
@@ -89,7 +99,7 @@ public:
     {
         if (DataController *c = AppQml::handOver(DataController::instance()))
             return c;
-        return new DataController(DataController::Dependencies {});
+        return new DataController(DataController::Dependencies { .servers = programHubServers() });
     }
 };
 
@@ -105,7 +115,10 @@ public:
     {
         if (NotificationController *c = AppQml::handOver(NotificationController::instance()))
             return c;
-        return new NotificationController({ .messages = MessageService::instance() });
+        return new NotificationController({ .messages = MessageService::instance(),
+            .server = &NotificationProvider::instance(),
+            .orders = &OrderProvider::instance(),
+            .home = &HomeProvider::instance() });
     }
 };
 
@@ -123,7 +136,7 @@ public:
     {
         if (OrderController *c = AppQml::handOver(OrderController::instance()))
             return c;
-        return new OrderController(OrderController::Dependencies {});
+        return new OrderController(OrderController::Dependencies { .messages = MessageService::instance() });
     }
 };
 

@@ -4,6 +4,9 @@
 #include "controllers/FollowController.h"
 #include "controllers/WillController.h"
 #include "controllers/WishController.h"
+#include "providers/FeedProvider.h"
+#include "providers/HomeProvider.h"
+#include "providers/ViewProvider.h"
 
 #include <QQmlEngine>
 
@@ -24,7 +27,9 @@ public:
             QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
             return c;
         }
-        return new FeedController(FeedController::Dependencies {});
+        return new FeedController(FeedController::Dependencies { .server = &FeedProvider::instance(),
+            .home = &HomeProvider::instance(),
+            .views = &ViewProvider::instance() });
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "controllers/AddressController.h"
 #include "controllers/LocationController.h"
+#include "providers/LocationProvider.h"
 
 #include <QQmlEngine>
 
@@ -21,7 +22,8 @@ public:
             QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
             return c;
         }
-        return new LocationController(LocationController::Dependencies {});
+        return new LocationController(
+            LocationController::Dependencies { .server = &LocationProvider::instance() });
     }
 };
 

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "controllers/FilterController.h"
+#include "controllers/ProductController.h"
 #include "controllers/ShopSearchController.h"
+#include "providers/ProductProvider.h"
+#include "providers/SellProvider.h"
+#include "providers/WishProvider.h"
 
 #include <QQmlEngine>
 
@@ -21,7 +25,15 @@ public:
             QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
             return c;
         }
-        return new FilterController(nullptr, nullptr);
+        return new FilterController(FilterController::Dependencies { .productFound
+            =
+                [](const Product &found) {
+                    if (ProductController *catalogue = ProductController::instance())
+                        catalogue->addProduct(found);
+                },
+            .sellsServer = &SellProvider::instance(),
+            .wishesServer = &WishProvider::instance(),
+            .productsServer = &ProductProvider::instance() });
     }
 };
 

@@ -6,6 +6,7 @@
 #include "controllers/qml/ControllerQmlTypes.h"
 #include "core/QmlValueType.h"
 #include "core/messages/MessageService.h"
+#include "providers/AdministratorProvider.h"
 
 #include <QQmlEngine>
 
@@ -39,7 +40,8 @@ public:
     {
         if (AdministratorController *c = AppQml::handOver(AdministratorController::instance()))
             return c;
-        return new AdministratorController({ .messages = MessageService::instance() });
+        return new AdministratorController(
+            { .messages = MessageService::instance(), .staff = &AdministratorProvider::instance() });
     }
 };
 

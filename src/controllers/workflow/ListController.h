@@ -23,6 +23,7 @@ class DataController;
 struct ApiRefusal;
 class KvContainer;
 class MessageService;
+class OrderController;
 class ShopController;
 namespace objectbox {
 class ObjectBox;
@@ -53,6 +54,13 @@ struct ListDependencies
     // host of share links.
     QUrl serviceBase = {};
     QString webHost = QStringLiteral("quorvel.com");
+    // The language code of the language setting; none: "en".
+    std::function<QString()> language = {};
+    // The signed-in user's id; none (or 0): nobody is signed in.
+    std::function<qint64()> signedInUserId = {};
+    // The shop's order tables, which a customer's orders open narrowed to
+    // that customer; none: the orders page opens as it was.
+    OrderController *orders = nullptr;
 
     QDateTime currentTime() const { return now ? now() : QDateTime::currentDateTime(); }
     bool allows(const QString &action, const QString &resource) const
@@ -166,6 +174,8 @@ public:
         QString group, qint64 shopId, QString dateType = {}) const;
     QString listExportUrl(qint64 shopId) const;
     QString figuresExportUrl(qint64 shopId) const;
+    // The message bars handed over, else the process's.
+    MessageService *messages() const;
 
 protected:
     // The kind's rules that read no record (its KindTraits).
@@ -175,7 +185,6 @@ protected:
     // A step or a cancel the server did not take: its message, else why.
     void tellRefused(const ApiRefusal &refusal) const;
     QString currency() const;
-    MessageService *messages() const;
 
     ListDependencies m_uses;
     bool m_fetching = false;

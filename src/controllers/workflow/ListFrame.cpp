@@ -16,7 +16,6 @@
 #include "models/Shop.h"
 #include "platform/Log.h"
 #include "providers/Provider.h"
-#include "services/LanguageService.h"
 
 #include <QtDebug>
 
@@ -189,8 +188,7 @@ QList<ListFrame::Chip> ListFrame::chips() const
             rules().statusLabel ? rules().statusLabel(status) : QString::number(status), status,
             rules().statusColor ? rules().statusColor(status) : QString() });
     if (rules().dateChip && filterByDate) {
-        LanguageService *languages = LanguageService::instance();
-        const QString language = languages ? languages->loadLanguageFromBox() : QStringLiteral("en");
+        const QString language = m_uses.language ? m_uses.language() : QStringLiteral("en");
         out.append({ QStringLiteral("date"),
             formatDateToLocale(dateStart, language, false) + QStringLiteral(" - ")
                 + formatDateToLocale(dateEnd, language, false),

@@ -2,7 +2,6 @@
 
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
-#include "services/LanguageService.h"
 
 #include <QRandomGenerator>
 
@@ -331,10 +330,24 @@ PagedTableModel::Column PagedTableModel::column(const char *key, const char *tit
     return { QString::fromLatin1(key), tr_(QString::fromLatin1(title)), sortable, width };
 }
 
+namespace {
+
+std::function<QString()> &languageSource()
+{
+    static std::function<QString()> source;
+    return source;
+}
+
+} // namespace
+
 QString PagedTableModel::language()
 {
-    LanguageService *language = LanguageService::instance();
-    return language ? language->loadLanguageFromBox() : QStringLiteral("en");
+    return languageSource() ? languageSource()() : QStringLiteral("en");
+}
+
+void PagedTableModel::setLanguageSource(std::function<QString()> source)
+{
+    languageSource() = std::move(source);
 }
 
 Pagination PagedTableModel::pagingFor(

@@ -64,6 +64,9 @@ public:
     static Column column(const char *key, const char *title, bool sortable, int width);
     // The language a table writes its dates in: the stored one, else "en".
     static QString language();
+    // Where language() reads the stored language; start-up sets it once
+    // the language service is built (none: "en").
+    static void setLanguageSource(std::function<QString()> source);
     struct Sort
     {
         QString key = {}; // empty: unsorted

@@ -3,6 +3,7 @@
 #include "apps/stocks/controllers/StockController.h"
 #include "controllers/DataController.h"
 #include "controllers/ShopController.h"
+#include "controllers/data/HubServers.h"
 #include "core/json/JsonDoc.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
@@ -50,8 +51,8 @@ protected:
     {
         ApiTest::SetUp();
         objects = QCoro::waitFor(objectbox::ObjectBox::create(dir().filePath(u"quorvel.db"_s)));
-        data = std::make_unique<DataController>(
-            DataController::Dependencies { .objects = objects, .shops = &shops });
+        data = std::make_unique<DataController>(DataController::Dependencies {
+            .objects = objects, .shops = &shops, .servers = programHubServers() });
         Shop shop;
         shop.id = 7;
         shops.setCurrentShop(shop);

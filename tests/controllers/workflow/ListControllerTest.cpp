@@ -11,6 +11,7 @@
 #include "controllers/ReturnController.h"
 #include "controllers/SettingController.h"
 #include "controllers/ShopController.h"
+#include "controllers/data/HubServers.h"
 #include "core/format/Format.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
@@ -415,8 +416,8 @@ protected:
     {
         ApiTest::SetUp();
         objects = QCoro::waitFor(objectbox::ObjectBox::create(dir().filePath(u"quorvel.db"_s)));
-        data = std::make_unique<DataController>(
-            DataController::Dependencies { .objects = objects, .shops = &shops });
+        data = std::make_unique<DataController>(DataController::Dependencies {
+            .objects = objects, .shops = &shops, .servers = programHubServers() });
         Shop shop;
         shop.id = 3;
         shop.currencyCode = u"XAF"_s;
@@ -1288,6 +1289,44 @@ TEST_F(DeliveryListTest, resetDropsOnlyWhatTheServerHolds)
 }
 
 // A card's line reads "quantity x unit price": the amount is that product.
+TEST_F(DeliveryListTest, theReceptionIsTheSignedInReceiversOrNeedsTheUpdateRight)
+{
+    qint64 signedIn = 0;
+    bool mayUpdate = false;
+    ListDependencies uses;
+    uses.data = data.get();
+    uses.shops = &shops;
+    uses.messages = &messages;
+    uses.can
+        = [&mayUpdate](const QString &action, const QString &) { return mayUpdate && action == u"update"; };
+    uses.signedInUserId = [&signedIn] { return signedIn; };
+    DeliveryController guarded(uses);
+    Delivery shipped = Kind<DeliveryController>::record(5);
+    shipped.status = DeliveryStatus::Shipped;
+    shipped.userId = 9;
+    const struct
+    {
+        qint64 signedIn;
+        qint64 receiver;
+        bool mayUpdate;
+        bool receives;
+        bool shown;
+    } cases[] = {
+        { 0, 9, false, false, false }, // nobody signed in
+        { 9, 9, false, true, true }, // the receiver
+        { 4, 9, false, false, false }, // someone else
+        { 4, 9, true, false, true }, // someone else with the right
+        { 0, 0, false, false, false }, // a delivery without a receiver
+    };
+    for (const auto &c : cases) {
+        signedIn = c.signedIn;
+        mayUpdate = c.mayUpdate;
+        shipped.userId = c.receiver;
+        EXPECT_EQ(guarded.isReceiver(shipped), c.receives) << c.signedIn << " " << c.receiver;
+        EXPECT_EQ(guarded.showsReception(shipped), c.shown) << c.signedIn << " " << c.receiver;
+    }
+}
+
 TEST_F(DeliveryListTest, aLineShowsItsQuantityTimesItsUnitPrice)
 {
     DeliveryProduct line;

@@ -5,6 +5,7 @@
 #include "controllers/DataController.h"
 #include "controllers/ShopController.h"
 #include "controllers/SupplierController.h"
+#include "controllers/data/HubServers.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
 #include "models/Friend.h"
@@ -76,8 +77,8 @@ protected:
     {
         ApiTest::SetUp();
         objects = QCoro::waitFor(objectbox::ObjectBox::create(dir().filePath(u"quorvel.db"_s)));
-        data = std::make_unique<DataController>(
-            DataController::Dependencies { .objects = objects, .shops = &shops });
+        data = std::make_unique<DataController>(DataController::Dependencies {
+            .objects = objects, .shops = &shops, .servers = programHubServers() });
         Shop shop;
         shop.id = 3;
         shops.setCurrentShop(shop);

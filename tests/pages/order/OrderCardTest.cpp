@@ -394,12 +394,11 @@ TEST_F(OrderCardTest, aNewDeliveryCarriesWhatIsLeftToDeliverAndANewReturnTheCust
     hooks.to = [&routes](const QString &route) { routes.append(route); };
     Navigation::install(hooks);
     DeliveryController deliveries;
-    DeliveryController::setInstance(&deliveries);
     ReturnController returns;
-    ReturnController::setInstance(&returns);
     context.signInAsAdmin(7, 3, { u"create-Delivery"_s, u"edit-Return"_s });
     context.userShops = { shop, shops.currentShop() };
     OrderCardModel card;
+    card.setFollowUps({ .shops = &shops, .returns = &returns, .deliveries = &deliveries });
     card.setOrder(order);
     card.newDelivery();
     EXPECT_EQ(deliveries.currentDelivery().orderId, 5);
@@ -415,8 +414,6 @@ TEST_F(OrderCardTest, aNewDeliveryCarriesWhatIsLeftToDeliverAndANewReturnTheCust
         (QStringList {
             u"/businesses/12/new_delivery?&shop_id=12"_s, u"/businesses/12/new_return?&shop_id=12"_s }));
     Navigation::install({});
-    DeliveryController::setInstance(nullptr);
-    ReturnController::setInstance(nullptr);
 }
 
 TEST_F(OrderCardTest, whatTheFollowUpFormsSaveJoinsTheOrderShownByTheCard)

@@ -7,6 +7,7 @@
 #include "controllers/DataController.h"
 #include "controllers/OrderController.h"
 #include "controllers/ShopController.h"
+#include "controllers/data/HubServers.h"
 #include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
 #include "database/objectbox/ObjectBox.h"
@@ -35,8 +36,8 @@ protected:
         ApiTest::SetUp();
         ASSERT_TRUE(store->openAll({ u"orders"_s }));
         objects = QCoro::waitFor(objectbox::ObjectBox::create(dir().filePath(u"quorvel.db"_s)));
-        data = std::make_unique<DataController>(
-            DataController::Dependencies { .objects = objects, .shops = &shops });
+        data = std::make_unique<DataController>(DataController::Dependencies {
+            .objects = objects, .shops = &shops, .servers = programHubServers() });
         DataController::setInstance(data.get());
         Shop shop;
         shop.id = 3;

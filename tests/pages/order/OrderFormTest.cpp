@@ -8,6 +8,7 @@
 #include "controllers/OrderController.h"
 #include "controllers/SettingController.h"
 #include "controllers/ShopController.h"
+#include "controllers/data/HubServers.h"
 #include "core/format/Format.h"
 #include "core/json/Json.h"
 #include "core/json/JsonDoc.h"
@@ -65,8 +66,8 @@ Stock stockOf(const QByteArray &json)
 struct ProgramContext
 {
     AppRecordContext context;
-    explicit ProgramContext(ShopController *shops, DataController *data)
-        : context(shops, data)
+    ProgramContext(ShopController *shops, DataController *data, OrderController *orders)
+        : context({ .shops = shops, .data = data, .orders = orders })
     {
         RecordContext::install(&context);
     }
@@ -91,8 +92,8 @@ protected:
         ASSERT_TRUE(store->openAll({ u"orders"_s }));
         SettingController::setInstance(&settings);
         objects = QCoro::waitFor(objectbox::ObjectBox::create(dir().filePath(u"quorvel.db"_s)));
-        data = std::make_unique<DataController>(
-            DataController::Dependencies { .objects = objects, .shops = &shops });
+        data = std::make_unique<DataController>(DataController::Dependencies {
+            .objects = objects, .shops = &shops, .servers = programHubServers() });
         Shop shop;
         shop.id = 3;
         shop.currencyCode = u"XAF"_s;
@@ -551,7 +552,7 @@ TEST_F(OrderFormTest, theEntryRowGivesTheNewLineItsTypedQuantityAndPriceThroughT
 {
     // The program's context reads the entry row from the order controller
     // that start-up registered, as the add-stock rule asks for it.
-    ProgramContext program(&shops, data.get());
+    ProgramContext program(&shops, data.get(), controller.get());
     data->addStock(stockOf(stockJson(11, u"A1"_s, 5, 2100)));
     server.on("GET", u"/api/shop/stocks"_s, FakeReply::json(R"({"data":[]})"));
 
@@ -843,7 +844,7 @@ TEST_F(OrderFormTest, wideWindowsShareTheWidthBetweenTheBodyAndTheSidePanel)
 // column title, as wide as the title.
 TEST_F(OrderFormTest, lineRowsLineUpWithTheWideHeadersColumnTitles)
 {
-    ProgramContext program(&shops, data.get());
+    ProgramContext program(&shops, data.get(), controller.get());
     controller->editOrder().newOrderProduct(u"Sac"_s);
     controller->notifyOrder();
     const std::pair<const char *, const char *> columns[] = { { "stockTitle", "stockCell" },
@@ -945,7 +946,7 @@ TEST_F(OrderFormTest, theWideHeaderShowsTheEntryRowAndTheActionTitleOnlyWhileThe
 
 TEST_F(OrderFormTest, onWideScreensTheEntryRowAddsALineWithTheTypedQuantityAndPrice)
 {
-    ProgramContext program(&shops, data.get());
+    ProgramContext program(&shops, data.get(), controller.get());
     QmlHarness h;
     openEntryRow(h);
     EXPECT_EQ(controller->codeController, u"A1"_s);
@@ -974,7 +975,7 @@ TEST_F(OrderFormTest, onWideScreensTheEntryRowAddsALineWithTheTypedQuantityAndPr
 
 TEST_F(OrderFormTest, anUntouchedPriceOfTheEntryRowSellsAtTheStocksOwnPrice)
 {
-    ProgramContext program(&shops, data.get());
+    ProgramContext program(&shops, data.get(), controller.get());
     QmlHarness h;
     openEntryRow(h);
     QQuickItem *price = h.item(u"priceStepper"_s);

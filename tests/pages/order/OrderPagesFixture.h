@@ -7,6 +7,7 @@
 #include "controllers/DataController.h"
 #include "controllers/OrderController.h"
 #include "controllers/ShopController.h"
+#include "controllers/data/HubServers.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
 #include "models/CatalogueTestSupport.h"
@@ -21,8 +22,8 @@ protected:
         ApiTest::SetUp();
         ASSERT_TRUE(store->openAll({ QStringLiteral("orders") }));
         objects = QCoro::waitFor(objectbox::ObjectBox::create(dir().filePath(QStringLiteral("quorvel.db"))));
-        data = std::make_unique<DataController>(
-            DataController::Dependencies { .objects = objects, .shops = &shops });
+        data = std::make_unique<DataController>(DataController::Dependencies {
+            .objects = objects, .shops = &shops, .servers = programHubServers() });
         ShopController::setInstance(&shops);
         Shop shop;
         shop.id = 3;

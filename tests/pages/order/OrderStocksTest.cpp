@@ -6,6 +6,7 @@
 #include "controllers/DataController.h"
 #include "controllers/OrderController.h"
 #include "controllers/ShopController.h"
+#include "controllers/data/HubServers.h"
 #include "core/json/JsonDoc.h"
 #include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
@@ -86,8 +87,10 @@ protected:
         ApiTest::SetUp();
         ASSERT_TRUE(store->openAll({ u"orders"_s, u"config"_s }));
         objects = QCoro::waitFor(objectbox::ObjectBox::create(dir().filePath(u"quorvel.db"_s)));
-        data = std::make_unique<DataController>(DataController::Dependencies {
-            .objects = objects, .shops = &shops, .config = store->container(u"config"_s) });
+        data = std::make_unique<DataController>(DataController::Dependencies { .objects = objects,
+            .shops = &shops,
+            .config = store->container(u"config"_s),
+            .servers = programHubServers() });
         DataController::setInstance(data.get());
         Shop shop;
         shop.id = 3;

@@ -7,6 +7,7 @@
 #include "controllers/SettingController.h"
 #include "controllers/ShipmentControllers.h"
 #include "controllers/ShopController.h"
+#include "controllers/data/HubServers.h"
 #include "core/format/Format.h"
 #include "core/json/JsonDoc.h"
 #include "core/messages/MessageService.h"
@@ -107,8 +108,8 @@ protected:
         ApiTest::SetUp();
         ASSERT_TRUE(store->openAll({ u"orders"_s }));
         objects = QCoro::waitFor(objectbox::ObjectBox::create(dir().filePath(u"quorvel.db"_s)));
-        data = std::make_unique<DataController>(
-            DataController::Dependencies { .objects = objects, .shops = &shops });
+        data = std::make_unique<DataController>(DataController::Dependencies {
+            .objects = objects, .shops = &shops, .servers = programHubServers() });
         Shop shop;
         shop.id = 3;
         shop.currencyCode = u"XAF"_s;

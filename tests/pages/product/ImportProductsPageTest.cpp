@@ -1,6 +1,7 @@
 #include "services/ApiTestSupport.h"
 
 #include "controllers/DataController.h"
+#include "controllers/data/HubServers.h"
 #include "core/json/JsonDoc.h"
 #include "core/messages/MessageService.h"
 #include "pages/product/ImportProducts.h"
@@ -117,7 +118,7 @@ protected:
     }
 
     MessageService messages;
-    DataController data { DataController::Dependencies {} };
+    DataController data { DataController::Dependencies { .servers = programHubServers() } };
     QmlHarness harness;
     ImportProducts *model = nullptr;
     QString sheet;

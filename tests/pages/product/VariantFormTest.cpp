@@ -5,6 +5,7 @@
 #include "controllers/ProductController.h"
 #include "models/Sell.h"
 
+#include "controllers/data/HubServers.h"
 #include "core/format/Format.h"
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonIn.h"
@@ -400,7 +401,7 @@ TEST_F(VariantFormTest, AnUnsavedRowGoesAtOnceASavedOneAfterConfirmationAndTheSe
 
 TEST_F(VariantFormTest, TheCurrentProductTakesThePagesResultsAndItsListingFollows)
 {
-    DataController hub(DataController::Dependencies {});
+    DataController hub(DataController::Dependencies { .servers = programHubServers() });
     ProductController products(ProductController::Dependencies { .hub = &hub, .messages = &messages });
     product.shopId = 12;
     product.variants = { variantOf(0, u"V30-0-1"_s, u"Local"_s) };

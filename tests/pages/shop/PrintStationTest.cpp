@@ -8,6 +8,7 @@
 #include "controllers/DataController.h"
 #include "controllers/NotificationController.h"
 #include "controllers/ShopController.h"
+#include "controllers/data/HubServers.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/StaffTestStore.h"
 #include "models/Administrator.h"
@@ -15,6 +16,9 @@
 #include "models/User.h"
 #include "pages/shop/PrintStation.h"
 #include "platform/cloud/CloudDoubles.h"
+#include "providers/HomeProvider.h"
+#include "providers/NotificationProvider.h"
+#include "providers/OrderProvider.h"
 #include "support/TestUses.h"
 #include "support/Waits.h"
 
@@ -57,13 +61,17 @@ protected:
         ApiTest::SetUp();
         objects = openStaffTestStore(filePath(u"quorvel.db"_s));
         auth.onInit();
-        data = std::make_unique<DataController>(objects, &shops, &auth);
+        data = std::make_unique<DataController>(DataController::Dependencies {
+            .store = objects, .shops = &shops, .auth = &auth, .servers = programHubServers() });
         shops.setDataController(data.get());
         session.shops = &shops;
         NotificationController::Dependencies uses;
         uses.printing = &sink;
         uses.session = &session;
         uses.store = store.get();
+        uses.server = &NotificationProvider::instance();
+        uses.orders = &OrderProvider::instance();
+        uses.home = &HomeProvider::instance();
         uses.messages = MessageService::instance();
         notifications = std::make_unique<NotificationController>(std::move(uses));
         messaging.answer = MessagingToken { .failed = false, .token = u"machine-token"_s };

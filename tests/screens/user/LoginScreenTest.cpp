@@ -6,6 +6,7 @@
 #include "controllers/AuthController.h"
 #include "controllers/DataController.h"
 #include "controllers/ShopController.h"
+#include "controllers/data/HubServers.h"
 #include "core/json/JsonDoc.h"
 #include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
@@ -56,7 +57,8 @@ protected:
         objects = openStaffTestStore(filePath(u"quorvel.db"_s));
         auth.onInit();
         AuthController::setInstance(&auth);
-        data = std::make_unique<DataController>(objects, &shops, &auth);
+        data = std::make_unique<DataController>(DataController::Dependencies {
+            .store = objects, .shops = &shops, .auth = &auth, .servers = programHubServers() });
         shops.setDataController(data.get());
         ShopController::setInstance(&shops);
         DataController::setInstance(data.get());

@@ -1,6 +1,7 @@
 #include "pages/order/shots/OrderShots.h"
 
 #include "controllers/OrderController.h"
+#include "controllers/data/HubServers.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/SalesStore.h"
 #include "models/City.h"
@@ -194,8 +195,8 @@ ShotHub::ShotHub(const Shop &shop)
     shops = std::make_unique<ShopController>();
     shops->setCurrentShop(shop);
     ShopController::setInstance(shops.get());
-    data = std::make_unique<DataController>(
-        DataController::Dependencies { .objects = objects, .shops = shops.get() });
+    data = std::make_unique<DataController>(DataController::Dependencies {
+        .objects = objects, .shops = shops.get(), .servers = programHubServers() });
     data->setMode(DataController::Offline);
     DataController::setInstance(data.get());
 }

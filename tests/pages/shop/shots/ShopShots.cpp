@@ -6,6 +6,7 @@
 #include "controllers/OrderController.h"
 #include "controllers/ShopController.h"
 #include "controllers/ShopSearchController.h"
+#include "controllers/data/HubServers.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
 #include "database/objectbox/Shop.h"
@@ -138,8 +139,8 @@ void ShopShots::open()
     world->shops->addShops({ shopShotShop(3, "Bonapriso Shoes", "Bonapriso, Douala"),
         shopShotShop(4, "Deido Crafts", "Deido, Douala"), shop });
     ShopController::setInstance(world->shops.get());
-    world->data = std::make_unique<DataController>(
-        DataController::Dependencies { .objects = world->objects, .shops = world->shops.get() });
+    world->data = std::make_unique<DataController>(DataController::Dependencies {
+        .objects = world->objects, .shops = world->shops.get(), .servers = programHubServers() });
     world->shops->setDataController(world->data.get());
     DataController::setInstance(world->data.get());
     world->search = std::make_unique<ShopSearchController>(nullptr, world->shops.get());
