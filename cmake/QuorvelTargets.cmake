@@ -10,6 +10,13 @@ function(quorvel_target_options target)
   if(QUORVEL_MOC)
     set_target_properties(${target} PROPERTIES AUTOMOC_EXECUTABLE "${QUORVEL_MOC}")
   endif()
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "SHARED_LIBRARY")
+    # Compiled as its static form would be, with no <target>_EXPORTS macro:
+    # nothing of ours reads it, and the same compile line finds the same
+    # objects in the compiler cache.
+    set_target_properties(${target} PROPERTIES DEFINE_SYMBOL "")
+  endif()
   if(QUORVEL_SANITIZE)
     # g++ 12 reports uninitialised reads that the sanitizers' own code makes
     # look possible; the sanitizers check the real ones at run time.
@@ -115,34 +122,12 @@ function(quorvel_unity_write file includes)
 endfunction()
 
 # A library of one layer: quorvel_layer(NAME sources... LIBS libs...)
-# Static, except in the sanitizer build: there every test program linking
-# each layer it uses into itself, twice the size with the sanitizers' code,
-# filled tens of gigabytes, so the layers are shared libraries the programs
-# load. A layer stays static when its folder also makes a QML module of it
-# (the modules are imported as static plugins) or when it links a static
-# library of ours (the views' modules): that library would be in the shared
-# library and in each program beside it, two copies of its globals.
+# Static, or shared in the sanitizer build (QUORVEL_LIBRARY_TYPE).
 function(quorvel_layer name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  set(type STATIC)
-  if(QUORVEL_SANITIZE)
-    set(type SHARED)
-    file(READ "${CMAKE_CURRENT_LIST_FILE}" folder)
-    if(folder MATCHES "quorvel_qml_module\\(${name}[ \n]")
-      set(type STATIC)
-    endif()
-    foreach(lib IN LISTS ARG_LIBS)
-      if(TARGET ${lib} AND lib MATCHES "^quorvel_")
-        get_target_property(linked ${lib} TYPE)
-        if(linked STREQUAL "STATIC_LIBRARY")
-          set(type STATIC)
-        endif()
-      endif()
-    endforeach()
-  endif()
   # A layer gets its sources from its folders; until the first one lands it
   # builds from an empty file.
-  add_library(${name} ${type} ${ARG_SOURCES} "${PROJECT_SOURCE_DIR}/cmake/empty.cpp")
+  add_library(${name} ${QUORVEL_LIBRARY_TYPE} ${ARG_SOURCES} "${PROJECT_SOURCE_DIR}/cmake/empty.cpp")
   quorvel_target_options(${name})
   quorvel_unity(${name})
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
@@ -158,8 +143,9 @@ macro(quorvel_qml)
   list(APPEND QUORVEL_MODULE_SOURCES ${QUORVEL_QML_SOURCES})
 endmacro()
 
-# A QML module of our own: one static library holding the module's QML files
-# and the C++ types they use, registered under its URI. Its files are found at
+# A QML module of our own: one library (static, or shared in the sanitizer
+# build) holding the module's QML files and the C++ types they use,
+# registered under its URI. Its files are found at
 # qrc:/<URI as a path>/<file>, e.g. qrc:/Quorvel/Orders/OrderPage.qml.
 #   quorvel_qml_module(quorvel_orders URI Quorvel.Orders
 #     QML Orders.qml …  SINGLETONS Columns.qml …  SOURCES OrderListModel.h …
@@ -176,11 +162,11 @@ function(quorvel_qml_module target)
   set(QUORVEL_MODULE_QML "" PARENT_SCOPE)
   set(QUORVEL_MODULE_SOURCES "" PARENT_SCOPE)
   if(NOT TARGET ${target})
-    qt_add_library(${target} STATIC)
+    qt_add_library(${target} ${QUORVEL_LIBRARY_TYPE})
     quorvel_target_options(${target})
   else()
     get_target_property(type ${target} TYPE)
-    if(NOT type STREQUAL "STATIC_LIBRARY")
+    if(NOT type STREQUAL "${QUORVEL_LIBRARY_TYPE}_LIBRARY")
       message(FATAL_ERROR "${target} becomes a QML module but was made a ${type}")
     endif()
   endif()
@@ -259,6 +245,13 @@ function(quorvel_qml_generated_pch target)
       quorvel_target_options(${t})
     endif()
   endforeach()
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "SHARED_LIBRARY" AND TARGET ${target}plugin)
+    # A shared module registers its types itself once loaded, and the
+    # engine does so when a QML file imports it, its plugin being optional:
+    # the plugin a QML engine would load from qml/ is not built.
+    set_target_properties(${target}plugin PROPERTIES EXCLUDE_FROM_ALL ON)
+  endif()
   # The loader already has our targets' settings, which Qt copies to it.
   if(TARGET ${target}_qmlcache)
     target_precompile_headers(${target}_qmlcache REUSE_FROM quorvel_pch)
@@ -281,6 +274,9 @@ endfunction()
 # they import, and registers each at start (a generated file of
 # Q_IMPORT_QML_PLUGIN lines):
 #   quorvel_link_views(quorvel_orders_tests quorvel_orders)
+# Shared modules (the sanitizer build) register their types once an engine
+# imports them; the program links each module's library, and the generated
+# file names each module's registration so that none is left out as unused.
 function(quorvel_link_views consumer)
   set(todo ${ARGN})
   set(all "")
@@ -298,12 +294,25 @@ function(quorvel_link_views consumer)
     endif()
   endwhile()
   set(code "// Made by quorvel_link_views(): the QML modules ${consumer} loads.\n")
-  string(APPEND code "#include <QtQml/qqmlextensionplugin.h>\n")
-  foreach(m IN LISTS all)
-    get_target_property(class ${m} QUORVEL_QML_CLASS)
-    string(APPEND code "Q_IMPORT_QML_PLUGIN(${class})\n")
-    target_link_libraries(${consumer} PRIVATE ${m}plugin ${m})
-  endforeach()
+  if(QUORVEL_LIBRARY_TYPE STREQUAL "STATIC")
+    string(APPEND code "#include <QtQml/qqmlextensionplugin.h>\n")
+    foreach(m IN LISTS all)
+      get_target_property(class ${m} QUORVEL_QML_CLASS)
+      string(APPEND code "Q_IMPORT_QML_PLUGIN(${class})\n")
+      target_link_libraries(${consumer} PRIVATE ${m}plugin ${m})
+    endforeach()
+  else()
+    set(names "")
+    foreach(m IN LISTS all)
+      get_target_property(uri ${m} QUORVEL_QML_URI)
+      string(REPLACE "." "_" name "qml_register_types_${uri}")
+      string(APPEND code "void ${name}();\n")
+      list(APPEND names "&${name}")
+      target_link_libraries(${consumer} PRIVATE ${m})
+    endforeach()
+    list(JOIN names ", " names)
+    string(APPEND code "[[maybe_unused]] __attribute__((used)) static void (*const quorvel_qml_modules[])() = {${names}};\n")
+  endif()
   set(file "${CMAKE_CURRENT_BINARY_DIR}/${consumer}_qml_modules.cpp")
   file(CONFIGURE OUTPUT "${file}" CONTENT "${code}")
   target_sources(${consumer} PRIVATE "${file}")

@@ -47,7 +47,7 @@ quorvel_qml(
     DescriptionModel.cpp)
 
 # Their pictures (drawn for this program), at qrc:/Quorvel/assets/images/….
-qt_add_library(quorvel_display_assets STATIC)
+qt_add_library(quorvel_display_assets ${QUORVEL_LIBRARY_TYPE})
 qt_add_resources(quorvel_display_assets "display_assets"
   PREFIX "/Quorvel"
   FILES

@@ -17,7 +17,7 @@ quorvel_qml(
     widgets/OrderCardModel.h widgets/OrderCardModel.cpp)
 
 # The payment logos (drawn for this program), at qrc:/Quorvel/assets/images/….
-qt_add_library(quorvel_order_assets STATIC)
+qt_add_library(quorvel_order_assets ${QUORVEL_LIBRARY_TYPE})
 qt_add_resources(quorvel_order_assets "order_assets"
   PREFIX "/Quorvel"
   BASE widgets

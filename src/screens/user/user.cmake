@@ -14,7 +14,7 @@ quorvel_qml(QML user/LoginScreen.qml user/PhoneNumberScreen.qml SOURCES user/Log
 # Its pictures (drawn for this program), at qrc:/Quorvel/assets/images/…: the
 # QML module takes QML files only, so they go in a resource library that
 # links into the views.
-qt_add_library(quorvel_login_assets STATIC)
+qt_add_library(quorvel_login_assets ${QUORVEL_LIBRARY_TYPE})
 qt_add_resources(quorvel_login_assets "login_assets"
   PREFIX "/Quorvel"
   BASE user
