@@ -34,6 +34,9 @@
 #include "platform/cloud/RemoteConfig.h"
 #include "platform/kvstore/KvStore.h"
 #include "platform/media/LinkPreview.h"
+#include "platform/review/ReviewPrompt.h"
+#include "providers/ProductProvider.h"
+#include "providers/ViewProvider.h"
 #include "screens/NavController.h"
 #include "services/LanguageService.h"
 #include "utils/Permissions.h"
@@ -87,6 +90,9 @@ void StartUp::wireShop(Wired &w)
         catalogue.messages = MessageService::instance();
         catalogue.webHost = m_settings.webHost;
         catalogue.beforeRestore = m_options.beforeRestore;
+        catalogue.products = &ProductProvider::instance();
+        catalogue.views = &ViewProvider::instance();
+        catalogue.reviewPrompt = &ReviewPrompt::instance();
         catalogue.productSaved
             = [market = QPointer<SellController>(m_controllers.sells.get())](const Product &saved) {
                   if (market)

@@ -29,6 +29,8 @@
 #include "models/Shop.h"
 #include "models/Stock.h"
 #include "models/Warehouse.h"
+#include "providers/ProductProvider.h"
+#include "providers/ViewProvider.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -113,8 +115,11 @@ struct ImportWorld
         branches = std::make_unique<WarehouseController>(std::move(branching));
         stocks = std::make_unique<StockController>(
             StockController::Dependencies { .data = data.get(), .shops = &shops, .messages = &messages });
-        products = std::make_unique<ProductController>(
-            ProductController::Dependencies { .hub = data.get(), .shops = &shops, .messages = &messages });
+        products = std::make_unique<ProductController>(ProductController::Dependencies { .hub = data.get(),
+            .shops = &shops,
+            .messages = &messages,
+            .products = &ProductProvider::instance(),
+            .views = &ViewProvider::instance() });
         CollectionController::Dependencies collecting;
         collecting.hub = data.get();
         collecting.shops = &shops;
