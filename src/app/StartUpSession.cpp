@@ -30,6 +30,8 @@
 #include "pages/shop/PrintStation.h"
 #include "platform/device/AddressBook.h"
 #include "platform/kvstore/KvStore.h"
+#include "providers/HomeProvider.h"
+#include "providers/SellProvider.h"
 #include "services/LanguageService.h"
 #include "utils/RouteTable.h"
 
@@ -117,7 +119,10 @@ void StartUp::wireSession(Wired &w)
     shops->setDataController(hub);
     installImageMatching(hub);
     // The home sections' lists, restored from their containers.
-    m_controllers.sells = std::make_unique<SellController>(m_store->open(QStringLiteral("sells")));
+    m_controllers.sells = std::make_unique<SellController>(
+        SellController::Dependencies { .box = m_store->open(QStringLiteral("sells")),
+            .sells = &SellProvider::instance(),
+            .home = &HomeProvider::instance() });
     m_controllers.categories = std::make_unique<CategoryCache>(m_store->open(QStringLiteral("settings")));
     m_controllers.sells->setCategoryCache(m_controllers.categories.get());
     m_controllers.sells->setNewShopsLoader([shops = QPointer<ShopController>(shops)] {

@@ -6,6 +6,7 @@
 #include "platform/media/LinkPreview.h"
 #include "screens/HomeActions.h"
 #include "screens/NavController.h"
+#include "support/ControllerUses.h"
 #include "support/QmlHarness.h"
 #include "support/Waits.h"
 
@@ -132,7 +133,7 @@ protected:
     // the current shop.
     ShopController shops;
     // The market tab's landing shows the home sections, which read the listings.
-    SellController sells { nullptr };
+    SellController sells { sellUses() };
     // The tabs' state, as start-up makes it.
     NavController nav { { .messages = MessageService::instance(),
         .previews = &LinkPreviewFetcher::instance() } };

@@ -6,6 +6,7 @@
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonIn.h"
 #include "models/Category.h"
+#include "support/ControllerUses.h"
 #include "support/KeptStorage.h"
 #include "support/QmlHarness.h"
 #include "support/Waits.h"
@@ -56,7 +57,7 @@ protected:
     {
         ApiTest::SetUp();
         ASSERT_TRUE(store->openAll({ u"sells"_s, u"shops"_s }));
-        sells = std::make_unique<SellController>(box(u"sells"_s));
+        sells = std::make_unique<SellController>(sellUses(box(u"sells"_s)));
         SellController::setInstance(sells.get());
     }
     QList<FakeRequest> requestsTo(const QString &path) const
@@ -110,7 +111,7 @@ TEST_F(HomeSectionsTest, PopularSectionLoadsOnceAndItsDialogAsksTheNextPage)
     ASSERT_EQ(sells->popular().size(), 3);
     EXPECT_EQ(sells->popular()[2].id, 3);
     // Kept for the next run.
-    SellController next(box(u"sells"_s));
+    SellController next(sellUses(box(u"sells"_s)));
     EXPECT_EQ(next.popular().size(), 3);
 }
 
@@ -188,7 +189,7 @@ TEST_F(HomeSectionsTest, TopCollectionsReplaceTheKeptList)
     EXPECT_EQ(server.lastRequest().queryValue(u"per_page"_s), u"7");
     EXPECT_EQ(server.lastRequest().queryValue(u"with_counts"_s), u"1");
     ASSERT_EQ(sells->topCollections().size(), 1);
-    SellController next(box(u"sells"_s));
+    SellController next(sellUses(box(u"sells"_s)));
     ASSERT_EQ(next.topCollections().size(), 1);
     EXPECT_EQ(next.topCollections()[0].title, u"Rentrée");
 }
