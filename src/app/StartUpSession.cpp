@@ -32,6 +32,7 @@
 #include "platform/kvstore/KvStore.h"
 #include "providers/HomeProvider.h"
 #include "providers/SellProvider.h"
+#include "providers/ViewProvider.h"
 #include "services/LanguageService.h"
 #include "utils/RouteTable.h"
 
@@ -171,6 +172,7 @@ void StartUp::wireSession(Wired &w)
         // The visits page reads the current shop and reloads the shop's
         // staff through the data hub.
         ViewController::Dependencies visits;
+        visits.visits = &ViewProvider::instance();
         QPointer<ShopController> currentShop(shops);
         visits.currentShopId = [currentShop] { return currentShop ? currentShop->currentShopId() : 0; };
         QPointer<DataController> hub(m_controllers.data.get());

@@ -36,7 +36,9 @@
 #include "platform/media/LinkPreview.h"
 #include "platform/review/ReviewPrompt.h"
 #include "providers/ProductProvider.h"
+#include "providers/UploadProvider.h"
 #include "providers/ViewProvider.h"
+#include "providers/WarehouseProvider.h"
 #include "screens/NavController.h"
 #include "services/LanguageService.h"
 #include "utils/Permissions.h"
@@ -273,7 +275,9 @@ void StartUp::wireShop(Wired &w)
                 .messages = MessageService::instance(),
                 .can = allows,
                 .location = m_store->container(QStringLiteral("location")),
-                .outbox = m_store->container(QStringLiteral("outbox")) }));
+                .outbox = m_store->container(QStringLiteral("outbox")),
+                .branches = &WarehouseProvider::instance(),
+                .uploads = &UploadProvider::instance() }));
         m_registry->putEager(
             std::make_unique<AdministratorController>(AdministratorController::Dependencies { .data = hub,
                 .shops = shops,

@@ -30,7 +30,9 @@
 #include "models/Stock.h"
 #include "models/Warehouse.h"
 #include "providers/ProductProvider.h"
+#include "providers/UploadProvider.h"
 #include "providers/ViewProvider.h"
+#include "providers/WarehouseProvider.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -112,6 +114,8 @@ struct ImportWorld
         branching.shops = &shops;
         branching.messages = &messages;
         branching.outbox = outbox;
+        branching.branches = &WarehouseProvider::instance();
+        branching.uploads = &UploadProvider::instance();
         branches = std::make_unique<WarehouseController>(std::move(branching));
         stocks = std::make_unique<StockController>(
             StockController::Dependencies { .data = data.get(), .shops = &shops, .messages = &messages });

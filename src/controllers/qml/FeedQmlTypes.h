@@ -4,6 +4,7 @@
 #include "controllers/FollowController.h"
 #include "controllers/WillController.h"
 #include "controllers/WishController.h"
+#include "providers/WishProvider.h"
 
 #include <QQmlEngine>
 
@@ -42,7 +43,7 @@ public:
             QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
             return c;
         }
-        return new WishController(WishController::Dependencies {});
+        return new WishController(WishController::Dependencies { .wishes = &WishProvider::instance() });
     }
 };
 

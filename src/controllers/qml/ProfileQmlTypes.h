@@ -27,6 +27,7 @@ public:
 #include "controllers/AdController.h"
 #include "controllers/WithdrawController.h"
 #include "core/messages/MessageService.h"
+#include "providers/WithdrawProvider.h"
 
 // The withdrawals and the adverts, as start-up made them.
 struct WithdrawControllerForeign
@@ -43,7 +44,8 @@ public:
             QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
             return c;
         }
-        return new WithdrawController({ .messages = MessageService::instance() });
+        return new WithdrawController(
+            { .messages = MessageService::instance(), .withdrawals = &WithdrawProvider::instance() });
     }
 };
 

@@ -6,6 +6,8 @@
 #include "controllers/qml/ControllerQmlTypes.h"
 #include "core/QmlValueType.h"
 #include "core/messages/MessageService.h"
+#include "providers/UploadProvider.h"
+#include "providers/WarehouseProvider.h"
 
 #include <QQmlEngine>
 
@@ -23,7 +25,9 @@ public:
     {
         if (WarehouseController *c = AppQml::handOver(WarehouseController::instance()))
             return c;
-        return new WarehouseController({ .messages = MessageService::instance() });
+        return new WarehouseController({ .messages = MessageService::instance(),
+            .branches = &WarehouseProvider::instance(),
+            .uploads = &UploadProvider::instance() });
     }
 };
 
