@@ -36,6 +36,7 @@
 #include "platform/media/LinkPreview.h"
 #include "platform/review/ReviewPrompt.h"
 #include "providers/ProductProvider.h"
+#include "providers/StockProvider.h"
 #include "providers/UploadProvider.h"
 #include "providers/ViewProvider.h"
 #include "providers/WarehouseProvider.h"
@@ -77,7 +78,8 @@ void StartUp::wireShop(Wired &w)
         = m_registry->putEager(std::make_unique<StockController>(StockController::Dependencies { .data = hub,
             .shops = shops,
             .serviceBase = m_settings.apiBase(),
-            .messages = MessageService::instance() }));
+            .messages = MessageService::instance(),
+            .stocks = &StockProvider::instance() }));
     shops->setOwnBranchChooser([stocks = QPointer<StockController>(stocks)](const Warehouse &branch) {
         if (stocks)
             stocks->chooseBranch(branch);

@@ -30,6 +30,7 @@
 #include "models/Stock.h"
 #include "models/Warehouse.h"
 #include "providers/ProductProvider.h"
+#include "providers/StockProvider.h"
 #include "providers/UploadProvider.h"
 #include "providers/ViewProvider.h"
 #include "providers/WarehouseProvider.h"
@@ -117,8 +118,10 @@ struct ImportWorld
         branching.branches = &WarehouseProvider::instance();
         branching.uploads = &UploadProvider::instance();
         branches = std::make_unique<WarehouseController>(std::move(branching));
-        stocks = std::make_unique<StockController>(
-            StockController::Dependencies { .data = data.get(), .shops = &shops, .messages = &messages });
+        stocks = std::make_unique<StockController>(StockController::Dependencies { .data = data.get(),
+            .shops = &shops,
+            .messages = &messages,
+            .stocks = &StockProvider::instance() });
         products = std::make_unique<ProductController>(ProductController::Dependencies { .hub = data.get(),
             .shops = &shops,
             .messages = &messages,

@@ -10,6 +10,7 @@
 #include "models/Shop.h"
 #include "models/User.h"
 #include "models/Warehouse.h"
+#include "providers/StockProvider.h"
 
 #include "support/TestUses.h"
 #include "support/Waits.h"
@@ -446,8 +447,10 @@ TEST_F(ShopFetchTest, aLateShopLeavesTheShopOpenedMeanwhileCurrent)
 // its branch into the stock's branch filter.
 TEST_F(ShopControllerTest, anotherShopDropsTheStaffRecordUntilItsOwnArrives)
 {
-    StockController stock(StockController::Dependencies {
-        .data = data.get(), .shops = &shops, .messages = MessageService::instance() });
+    StockController stock(StockController::Dependencies { .data = data.get(),
+        .shops = &shops,
+        .messages = MessageService::instance(),
+        .stocks = &StockProvider::instance() });
     shops.setOwnBranchChooser([&stock](const Warehouse &branch) { stock.chooseBranch(branch); });
     User me(5, u"Ama"_s);
     auth.setUser(me);

@@ -7,6 +7,7 @@
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
 #include "models/Shop.h"
+#include "providers/StockProvider.h"
 #include "services/ApiTestSupport.h"
 #include "support/Waits.h"
 
@@ -58,7 +59,8 @@ protected:
         stocks = std::make_unique<StockController>(StockController::Dependencies { .data = data.get(),
             .shops = &shops,
             .serviceBase = QUrl(u"https://shop.example/api"_s),
-            .messages = &messages });
+            .messages = &messages,
+            .stocks = &StockProvider::instance() });
         for (const qint64 id : { 3, 5 }) {
             Warehouse branch;
             branch.id = id;

@@ -22,6 +22,7 @@
 #include "pages/order/OrderFormModel.h"
 #include "pages/order/OrderRows.h"
 #include "platform/media/SoundPlayer.h"
+#include "providers/StockProvider.h"
 #include "services/ApiTestSupport.h"
 #include "support/QmlHarness.h"
 #include "support/Settles.h"
@@ -307,7 +308,8 @@ TEST_F(OrderFormTest, offlineACodeMissingFromTheStoreIsStillAskedOfTheServer)
 // in the stock controller, in memory, in the store and on the server.
 TEST_F(OrderFormTest, aCodeHeldInTwoBranchesIsTakenFromTheChosenBranch)
 {
-    StockController branchFilter({ .data = data.get(), .shops = &shops, .messages = &messages });
+    StockController branchFilter(
+        { .data = data.get(), .shops = &shops, .messages = &messages, .stocks = &StockProvider::instance() });
     const auto inBranch = [](qint64 id, qint64 branch) {
         return stockOf(stockJson(id, u"TWIN"_s, 3, 500)
                            .replace("\"warehouse_id\":0", "\"warehouse_id\":" + QByteArray::number(branch)));

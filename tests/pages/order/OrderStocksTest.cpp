@@ -17,6 +17,7 @@
 #include "pages/order/OrderLineEdits.h"
 #include "pages/order/OrderStocksModel.h"
 #include "platform/media/SoundPlayer.h"
+#include "providers/StockProvider.h"
 #include "services/ApiTestSupport.h"
 #include "support/QmlHarness.h"
 #include "support/Waits.h"
@@ -106,8 +107,8 @@ protected:
         uses.countTrackables = [this] { return countTrackables; };
         controller = std::make_unique<OrderController>(std::move(uses));
         QCoro::waitFor(controller->newOrder());
-        branches = std::make_unique<StockController>(
-            StockController::Dependencies { .data = data.get(), .messages = &messages });
+        branches = std::make_unique<StockController>(StockController::Dependencies {
+            .data = data.get(), .messages = &messages, .stocks = &StockProvider::instance() });
         form.setServices(
             { .orders = controller.get(), .data = data.get(), .sounds = &sounds, .messages = &messages });
         form.loadSounds();
