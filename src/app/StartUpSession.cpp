@@ -32,6 +32,8 @@
 #include "platform/kvstore/KvStore.h"
 #include "providers/HomeProvider.h"
 #include "providers/SellProvider.h"
+#include "providers/UploadProvider.h"
+#include "providers/UserProvider.h"
 #include "providers/ViewProvider.h"
 #include "services/LanguageService.h"
 #include "utils/RouteTable.h"
@@ -149,7 +151,8 @@ void StartUp::wireSession(Wired &w)
         sharing.buildLink = sharedLink;
         shops->setSharing(std::move(sharing));
     }
-    m_controllers.users = std::make_unique<UserController>(session);
+    m_controllers.users = std::make_unique<UserController>(UserController::Dependencies {
+        .auth = session, .users = &UserProvider::instance(), .uploads = &UploadProvider::instance() });
     // What one person looked up, worked in or kept to reopen goes at their
     // sign-out: the next person starts with none of it.
     connect(session, &AuthController::signedOut, m_controllers.users.get(), &UserController::forget);

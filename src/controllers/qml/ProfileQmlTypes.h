@@ -1,6 +1,9 @@
 #pragma once
 
+#include "controllers/AuthController.h"
 #include "controllers/UserController.h"
+#include "providers/UploadProvider.h"
+#include "providers/UserProvider.h"
 
 #include <QQmlEngine>
 
@@ -20,7 +23,9 @@ public:
             QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
             return c;
         }
-        return new UserController();
+        return new UserController({ .auth = AuthController::instance(),
+            .users = &UserProvider::instance(),
+            .uploads = &UploadProvider::instance() });
     }
 };
 
