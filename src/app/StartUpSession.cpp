@@ -28,10 +28,12 @@
 #include "pages/printing/PrinterSettings.h"
 #include "pages/printing/PushPrinting.h"
 #include "pages/shop/PrintStation.h"
+#include "platform/cloud/RemoteConfig.h"
 #include "platform/device/AddressBook.h"
 #include "platform/kvstore/KvStore.h"
 #include "providers/HomeProvider.h"
 #include "providers/SellProvider.h"
+#include "providers/ShopProvider.h"
 #include "providers/UploadProvider.h"
 #include "providers/UserProvider.h"
 #include "providers/ViewProvider.h"
@@ -142,7 +144,13 @@ void StartUp::wireSession(Wired &w)
     shops->setRoutesContainer(m_store->container(Containers::routes));
     // The income statement's export is built on the service's host.
     shops->setServiceBase(m_settings.apiBase());
-    m_controllers.shopSearch = std::make_unique<ShopSearchController>(m_store->container(), shops);
+    m_controllers.shopSearch = std::make_unique<ShopSearchController>(
+        ShopSearchController::Dependencies { .box = m_store->container(),
+            .shops = shops,
+            .shopProvider = &ShopProvider::instance(),
+            .searchRadius = [config = QPointer<RemoteConfig>(m_remoteConfig.get())] {
+                return config ? config->getDouble(QStringLiteral("max_search_radius")) : 0.0;
+            } });
     {
         ShopController::Sharing sharing;
         sharing.webHost = m_settings.webHost;

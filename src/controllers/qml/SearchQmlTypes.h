@@ -1,7 +1,10 @@
 #pragma once
 
 #include "controllers/FilterController.h"
+#include "controllers/ShopController.h"
 #include "controllers/ShopSearchController.h"
+#include "platform/cloud/RemoteConfig.h"
+#include "providers/ShopProvider.h"
 
 #include <QQmlEngine>
 
@@ -41,6 +44,11 @@ public:
             QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
             return c;
         }
-        return new ShopSearchController();
+        return new ShopSearchController({ .shops = ShopController::instance(),
+            .shopProvider = &ShopProvider::instance(),
+            .searchRadius = [] {
+                const RemoteConfig *config = RemoteConfig::instance();
+                return config ? config->getDouble(QStringLiteral("max_search_radius")) : 0.0;
+            } });
     }
 };

@@ -15,6 +15,7 @@
 #include "models/User.h"
 #include "models/support/RecordContext.h"
 #include "platform/objectstore/Store.h"
+#include "providers/ShopProvider.h"
 #include "support/TestUses.h"
 
 #include <QCoro/QCoroTask>
@@ -142,7 +143,8 @@ void ShopShots::open()
         DataController::Dependencies { .objects = world->objects, .shops = world->shops.get() });
     world->shops->setDataController(world->data.get());
     DataController::setInstance(world->data.get());
-    world->search = std::make_unique<ShopSearchController>(nullptr, world->shops.get());
+    world->search = std::make_unique<ShopSearchController>(ShopSearchController::Dependencies {
+        .shops = world->shops.get(), .shopProvider = &ShopProvider::instance() });
     ShopSearchController::setInstance(world->search.get());
 
     // The administrator's session: the print station offers its code to the
