@@ -232,6 +232,7 @@ void StartUp::wireShop(Wired &w)
             uses.can = [](const QString &action, const QString &resource) { return can(action, resource); };
             uses.serviceBase = m_settings.apiBase();
             uses.webHost = m_settings.webHost;
+            uses.uploads = &UploadProvider::instance();
             // The branches chosen with the stock pages' branch button: the
             // partners' local pages and the forms' offline pickers read them.
             uses.chosenBranches = [] {

@@ -106,6 +106,7 @@ struct ImportWorld
         listing.objects = objects;
         listing.outbox = outbox;
         listing.messages = &messages;
+        listing.uploads = &UploadProvider::instance();
         customers = std::make_unique<CustomerController>(listing);
         promotions = std::make_unique<PromotionController>(listing);
         expenses = std::make_unique<ExpenseController>(listing);

@@ -24,6 +24,7 @@ struct ApiRefusal;
 class KvContainer;
 class MessageService;
 class ShopController;
+class UploadProvider;
 namespace objectbox {
 class ObjectBox;
 }
@@ -53,6 +54,9 @@ struct ListDependencies
     // host of share links.
     QUrl serviceBase = {};
     QString webHost = QStringLiteral("quorvel.com");
+    // The forms' picture uploads (a partner's photo, a promotion's banner);
+    // required by the kinds whose forms upload one.
+    UploadProvider *uploads = nullptr;
 
     QDateTime currentTime() const { return now ? now() : QDateTime::currentDateTime(); }
     bool allows(const QString &action, const QString &resource) const

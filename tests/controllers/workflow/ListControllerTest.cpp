@@ -25,6 +25,7 @@
 #include "models/Sell.h"
 #include "models/Stock.h"
 #include "models/Supplier.h"
+#include "providers/UploadProvider.h"
 #include "services/ApiTestSupport.h"
 #include "support/Settles.h"
 
@@ -434,6 +435,7 @@ protected:
         uses.now = [this] { return clock; };
         uses.isShopAdmin = [this] { return admin; };
         uses.serviceBase = QUrl(u"https://service.example.test/api"_s);
+        uses.uploads = &UploadProvider::instance();
         controller = std::make_unique<C>(std::move(uses));
     }
     void TearDown() override

@@ -8,6 +8,7 @@
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
 #include "models/Friend.h"
+#include "providers/UploadProvider.h"
 #include "services/ApiTestSupport.h"
 #include "support/Settles.h"
 
@@ -90,6 +91,7 @@ protected:
         uses.can = [this](const QString &, const QString &) { return allowed; };
         uses.chosenBranches = [this] { return branches; };
         uses.serviceBase = QUrl(u"https://service.example.test/api"_s);
+        uses.uploads = &UploadProvider::instance();
         controller = std::make_unique<C>(std::move(uses));
     }
     void TearDown() override

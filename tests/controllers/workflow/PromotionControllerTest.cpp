@@ -7,6 +7,7 @@
 #include "core/json/JsonDoc.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
+#include "providers/UploadProvider.h"
 #include "services/ApiTestSupport.h"
 #include "support/Settles.h"
 
@@ -46,6 +47,7 @@ protected:
         uses.messages = &messages;
         uses.now = [this] { return clock; };
         uses.serviceBase = QUrl(u"https://service.example.test/api"_s);
+        uses.uploads = &UploadProvider::instance();
         controller = std::make_unique<PromotionController>(std::move(uses));
     }
     void TearDown() override
