@@ -266,7 +266,8 @@ void StartUp::wireShop(Wired &w)
             m_registry->putEager(std::move(promotions));
         }
         // The purchases from suppliers and the supplies received against them.
-        m_registry->putEager(std::make_unique<PurchaseController>(workflowUses(QStringLiteral("purchases"))));
+        PurchaseController *purchases = m_registry->putEager(
+            std::make_unique<PurchaseController>(workflowUses(QStringLiteral("purchases"))));
         m_registry->putEager(std::make_unique<BatchController>(workflowUses(QStringLiteral("batches"))));
         // The shop's branches and staff.
         const auto allows
@@ -298,7 +299,17 @@ void StartUp::wireShop(Wired &w)
                 .contacts = friends }));
         // The shop's customers and suppliers.
         m_registry->putEager(std::make_unique<CustomerController>(workflowUses(QStringLiteral("customers"))));
-        m_registry->putEager(std::make_unique<SupplierController>(workflowUses(QStringLiteral("suppliers"))));
+        SupplierController *suppliers = m_registry->putEager(
+            std::make_unique<SupplierController>(workflowUses(QStringLiteral("suppliers"))));
+        // A supplier's purchases: the purchases page filtered to that supplier.
+        suppliers->setPurchaseFilter(
+            [purchases = QPointer<PurchaseController>(purchases)](const Supplier &record) {
+                if (!purchases)
+                    return;
+                purchases->resetFilters();
+                purchases->toggleFilter(
+                    QStringLiteral("suppliers"), double(record.id), double(record.id), record.name);
+            });
     }
     {
         // The data import sends each kind through its own controller's
