@@ -57,14 +57,29 @@ void StartUp::wireSession(Wired &w)
     // refer to each other are built first and handed each other. The
     // language service is one of them; it is set up with the root settings.
     m_language = std::make_unique<LanguageService>(m_store->container(Containers::language));
-    m_controllers.shops = std::make_unique<ShopController>();
-    ShopController *shops = m_controllers.shops.get();
     // The reference lists; the printer settings keep their templates in its
     // printer list.
     auto settingController
         = std::make_unique<SettingController>(m_store->container(QStringLiteral("printers")));
     settingController->setSettingsContainer(m_store->container(QStringLiteral("settings")));
     SettingController *referenceData = settingController.get();
+    {
+        // The current shop; a business page's shop adds its own categories
+        // to the reference lists.
+        ShopController::Dependencies shopUses;
+        shopUses.messages = MessageService::instance();
+        shopUses.shopProvider = &ShopProvider::instance();
+        shopUses.views = &ViewProvider::instance();
+        shopUses.users = &UserProvider::instance();
+        shopUses.remoteText = [config = QPointer<RemoteConfig>(m_remoteConfig.get())](
+                                  const QString &key) { return config ? config->getString(key) : QString(); };
+        shopUses.loadShopTypes = [settings = QPointer<SettingController>(referenceData)](qint64 shopId) {
+            if (settings)
+                settings->loadShopTypes(true, double(shopId));
+        };
+        m_controllers.shops = std::make_unique<ShopController>(std::move(shopUses));
+    }
+    ShopController *shops = m_controllers.shops.get();
     connect(Translator::instance(), &Translator::languageChanged, referenceData,
         &SettingController::relabelOrderStatuses);
     // The returns' and deliveries' tables follow the language.

@@ -14,6 +14,7 @@
 #include "models/Shop.h"
 #include "models/Wish.h"
 #include "platform/media/LocalFiles.h"
+#include "support/ControllerUses.h"
 #include "support/TestUses.h"
 #include "support/Waits.h"
 
@@ -136,7 +137,7 @@ protected:
     FakeContext context;
     MessageService messages;
     AuthController auth { sessionUses(&shops) };
-    ShopController shops { nullptr, &auth };
+    ShopController shops { shopUses(nullptr, &auth) };
     std::shared_ptr<objectbox::ObjectBox> objects;
     std::unique_ptr<DataController> hub;
     std::unique_ptr<CollectionController> controller;

@@ -15,6 +15,7 @@
 #include "models/Photo.h"
 #include "models/Shop.h"
 #include "models/ShopType.h"
+#include "support/ControllerUses.h"
 #include "support/TestUses.h"
 
 #include <QAbstractItemModelTester>
@@ -101,7 +102,7 @@ protected:
 
     std::shared_ptr<objectbox::ObjectBox> objects;
     AuthController auth { sessionUses(&shops) };
-    ShopController shops { nullptr, &auth };
+    ShopController shops { shopUses(nullptr, &auth) };
     std::unique_ptr<DataController> data;
 };
 

@@ -34,6 +34,7 @@
 #include "providers/UploadProvider.h"
 #include "providers/ViewProvider.h"
 #include "providers/WarehouseProvider.h"
+#include "support/ControllerUses.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -179,7 +180,7 @@ struct ImportWorld
         return uses;
     }
 
-    ShopController shops;
+    ShopController shops { shopUses() };
     std::unique_ptr<DataController> data;
     MessageService messages;
     std::unique_ptr<OrderController> orders;

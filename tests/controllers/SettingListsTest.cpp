@@ -8,6 +8,7 @@
 #include "controllers/SettingController.h"
 #include "controllers/ShopController.h"
 #include "core/i18n/Translator.h"
+#include "support/ControllerUses.h"
 #include "support/RowFields.h"
 #include "support/TestUses.h"
 #include "support/Waits.h"
@@ -57,7 +58,7 @@ protected:
             out << l.code + u'=' + l.title;
         return out;
     }
-    ShopController shops;
+    ShopController shops { shopUses() };
     AuthController auth { sessionUses(&shops) };
     CategoryCache categories { nullptr };
 };

@@ -9,6 +9,7 @@
 #include "core/json/JsonIn.h"
 #include "platform/kvstore/KvContainer.h"
 #include "providers/ShopProvider.h"
+#include "support/ControllerUses.h"
 #include "support/TestUses.h"
 #include "support/Waits.h"
 
@@ -33,7 +34,7 @@ protected:
     }
 
     AuthController auth { sessionUses(&shops) };
-    ShopController shops { nullptr, &auth };
+    ShopController shops { shopUses(nullptr, &auth) };
     std::unique_ptr<ShopSearchController> made;
     ShopSearchController &finder() { return *made; }
 };

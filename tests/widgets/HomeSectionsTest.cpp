@@ -196,7 +196,7 @@ TEST_F(HomeSectionsTest, TopCollectionsReplaceTheKeptList)
 
 TEST_F(HomeSectionsTest, NewShopsLoadOnceAndMergeIntoTheKnownShops)
 {
-    ShopController shops;
+    ShopController shops { shopUses() };
     shops.restoreShops(box(u"shops"_s));
     Shop known;
     known.id = 2;
@@ -539,7 +539,7 @@ TEST_F(HomeSectionsTest, TheSeeAllDialogFiltersItsRowsByTheirIndexText)
 // title, the grid form the loading grid under the title.
 TEST_F(HomeSectionsTest, EmptySectionsShowTheirPlaceholders)
 {
-    ShopController shops;
+    ShopController shops { shopUses() };
     ShopController::setInstance(&shops);
     server.on("GET", u"/api/v1/sells"_s, FakeReply::error(500));
     server.on("GET", u"/api/v1/shops"_s, FakeReply::error(500));
@@ -601,7 +601,7 @@ TEST_F(HomeSectionsTest, AMosaicTileWithoutAPictureShowsTheImageIcon)
 // section's own list as it was.
 TEST_F(HomeSectionsTest, SeeAllDialogsLoadFromTheServerAndLeaveTheSectionsList)
 {
-    ShopController shops;
+    ShopController shops { shopUses() };
     ShopController::setInstance(&shops);
     server.on("POST", u"/api/views"_s, FakeReply::json("{}"));
     server.on("GET", u"/api/v1/sells"_s, FakeReply::json(page({})));

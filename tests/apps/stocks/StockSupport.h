@@ -9,6 +9,7 @@
 #include "models/Shop.h"
 #include "providers/StockProvider.h"
 #include "services/ApiTestSupport.h"
+#include "support/ControllerUses.h"
 #include "support/Waits.h"
 
 #include <QCoro/QCoroTask>
@@ -91,7 +92,7 @@ protected:
     std::optional<objectbox::Stock> stored(qint64 id) const { return objects->getStock(QString::number(id)); }
 
     std::shared_ptr<objectbox::ObjectBox> objects;
-    ShopController shops;
+    ShopController shops { shopUses() };
     MessageService messages;
     std::unique_ptr<DataController> data;
     std::unique_ptr<StockController> stocks;

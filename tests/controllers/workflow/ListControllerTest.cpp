@@ -27,6 +27,7 @@
 #include "models/Supplier.h"
 #include "providers/UploadProvider.h"
 #include "services/ApiTestSupport.h"
+#include "support/ControllerUses.h"
 #include "support/Settles.h"
 
 #include <QCoro/QCoroTask>
@@ -473,7 +474,7 @@ protected:
     static FilterChoice plain(qint64 id) { return { .id = id, .sent = id, .label = QString::number(id) }; }
 
     std::shared_ptr<objectbox::ObjectBox> objects;
-    ShopController shops;
+    ShopController shops { shopUses() };
     std::unique_ptr<DataController> data;
     MessageService messages;
     std::unique_ptr<C> controller;

@@ -9,6 +9,7 @@
 #include "database/objectbox/ObjectBox.h"
 #include "providers/UploadProvider.h"
 #include "services/ApiTestSupport.h"
+#include "support/ControllerUses.h"
 #include "support/Settles.h"
 
 #include <QCoro/QCoroTask>
@@ -70,7 +71,7 @@ protected:
     }
 
     std::shared_ptr<objectbox::ObjectBox> objects;
-    ShopController shops;
+    ShopController shops { shopUses(nullptr, nullptr, &messages) };
     std::unique_ptr<DataController> data;
     MessageService messages;
     std::unique_ptr<PromotionController> controller;

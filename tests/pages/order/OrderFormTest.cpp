@@ -24,6 +24,7 @@
 #include "platform/media/SoundPlayer.h"
 #include "providers/StockProvider.h"
 #include "services/ApiTestSupport.h"
+#include "support/ControllerUses.h"
 #include "support/QmlHarness.h"
 #include "support/Settles.h"
 #include "support/Waits.h"
@@ -183,7 +184,7 @@ protected:
 
     std::shared_ptr<objectbox::ObjectBox> objects;
     SettingController settings { nullptr };
-    ShopController shops;
+    ShopController shops { shopUses() };
     std::unique_ptr<DataController> data;
     MessageService messages;
     std::unique_ptr<OrderController> controller;

@@ -24,6 +24,7 @@
 #include "services/ApiTestSupport.h"
 #include "services/printing/OrderReceipt.h"
 #include "services/printing/PrintJobs.h"
+#include "support/ControllerUses.h"
 #include "support/QmlHarness.h"
 #include "support/Waits.h"
 #include "utils/RouteTable.h"
@@ -206,7 +207,7 @@ protected:
     }
 
     std::shared_ptr<objectbox::ObjectBox> objects;
-    ShopController shops;
+    ShopController shops { shopUses() };
     std::unique_ptr<DataController> data;
     MessageService messages;
     std::unique_ptr<OrderController> orders;

@@ -12,6 +12,7 @@
 #include "models/Photo.h"
 #include "providers/ProductProvider.h"
 #include "providers/ViewProvider.h"
+#include "support/ControllerUses.h"
 #include "support/QmlHarness.h"
 #include "support/Waits.h"
 
@@ -71,7 +72,7 @@ protected:
     }
 
     MessageService messages;
-    ShopController shops;
+    ShopController shops { shopUses() };
     Product product;
     QmlHarness harness;
 };

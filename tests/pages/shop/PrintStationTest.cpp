@@ -15,6 +15,7 @@
 #include "models/User.h"
 #include "pages/shop/PrintStation.h"
 #include "platform/cloud/CloudDoubles.h"
+#include "support/ControllerUses.h"
 #include "support/TestUses.h"
 #include "support/Waits.h"
 
@@ -125,7 +126,7 @@ protected:
 
     std::shared_ptr<objectstore::Store> objects;
     AuthController auth { sessionUses(&shops) };
-    ShopController shops { nullptr, &auth };
+    ShopController shops { shopUses(nullptr, &auth) };
     std::unique_ptr<DataController> data;
     FakeMessaging messaging;
     StationSession session;

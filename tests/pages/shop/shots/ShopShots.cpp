@@ -16,6 +16,7 @@
 #include "models/support/RecordContext.h"
 #include "platform/objectstore/Store.h"
 #include "providers/ShopProvider.h"
+#include "support/ControllerUses.h"
 #include "support/TestUses.h"
 
 #include <QCoro/QCoroTask>
@@ -125,7 +126,7 @@ void ShopShots::open()
     RecordContext::install(&world->context);
     world->objects = QCoro::waitFor(
         objectbox::ObjectBox::create(QDir(world->folder.path()).filePath(QStringLiteral("quorvel.db"))));
-    world->shops = std::make_unique<ShopController>();
+    world->shops = std::make_unique<ShopController>(shopUses());
     const Shop shop = shopShotShop(2, "Boutique Akwa", "Rue Joss, Akwa, Douala");
     shop.toObjectBox(*world->objects->store);
     world->shops->setCurrentShop(shop);
