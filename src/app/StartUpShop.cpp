@@ -145,7 +145,8 @@ void StartUp::wireShop(Wired &w)
             .hub = hub,
             .language = m_language.get(),
             .products = catalogueController,
-            .auth = session });
+            .auth = session,
+            .uploads = &UploadProvider::instance() });
         // The collections: their lists live in "collections".
         CollectionController::Dependencies collectionUses;
         collectionUses.hub = hub;
