@@ -59,8 +59,8 @@ void StartUp::wireSession(Wired &w)
     m_language = std::make_unique<LanguageService>(m_store->container(Containers::language));
     // The reference lists; the printer settings keep their templates in its
     // printer list.
-    auto settingController
-        = std::make_unique<SettingController>(m_store->container(QStringLiteral("printers")));
+    auto settingController = std::make_unique<SettingController>(SettingController::Dependencies {
+        .printers = m_store->container(QStringLiteral("printers")), .home = &HomeProvider::instance() });
     settingController->setSettingsContainer(m_store->container(QStringLiteral("settings")));
     SettingController *referenceData = settingController.get();
     {

@@ -4,6 +4,7 @@
 // providers over the test's fake service, and the test's own container.
 
 #include "controllers/SellController.h"
+#include "controllers/SettingController.h"
 #include "controllers/ShopController.h"
 #include "controllers/UserController.h"
 #include "core/messages/MessageService.h"
@@ -35,4 +36,10 @@ inline ShopController::Dependencies shopUses(
         .shopProvider = &ShopProvider::instance(),
         .views = &ViewProvider::instance(),
         .users = &UserProvider::instance() };
+}
+
+// The reference lists over `printers`, asking the test's server.
+inline SettingController::Dependencies settingUses(KvContainer *printers = nullptr)
+{
+    return { .printers = printers, .home = &HomeProvider::instance() };
 }

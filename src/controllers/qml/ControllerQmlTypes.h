@@ -7,6 +7,7 @@
 #include "controllers/SettingController.h"
 #include "controllers/workflow/PagedTableModel.h"
 #include "core/messages/MessageService.h"
+#include "providers/HomeProvider.h"
 #include "services/LanguageService.h"
 #include "services/ThemeService.h"
 
@@ -140,7 +141,7 @@ public:
     {
         if (SettingController *c = AppQml::handOver(SettingController::instance()))
             return c;
-        return new SettingController(nullptr);
+        return new SettingController({ .home = &HomeProvider::instance() });
     }
 };
 

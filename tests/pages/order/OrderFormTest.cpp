@@ -183,7 +183,7 @@ protected:
     }
 
     std::shared_ptr<objectbox::ObjectBox> objects;
-    SettingController settings { nullptr };
+    SettingController settings { settingUses() };
     ShopController shops { shopUses() };
     std::unique_ptr<DataController> data;
     MessageService messages;

@@ -974,7 +974,7 @@ TEST_F(OrdersPageTest, PickerChoicesShowOnTheTilesAndAnotherTapGivesThemUp)
 
 TEST_F(OrdersPageTest, ThePaymentPickerListsTheSettingsMethodsAndTheServersJoinThem)
 {
-    SettingController settings { nullptr };
+    SettingController settings { settingUses() };
     PaymentMethod cash;
     cash.id = 1;
     cash.code = u"CASH"_s;
@@ -1032,7 +1032,7 @@ TEST_F(OrdersPageTest, APickerPagesThroughTheServerAndOfflineReadsTheStore)
 
 TEST_F(OrdersPageTest, TheStatusPickerListsTheSettingsStatusTableWithoutTheServer)
 {
-    SettingController settings { nullptr };
+    SettingController settings { settingUses() };
     SettingController::setInstance(&settings);
     OrderListModel list(orders.get(), data.get(), &shops);
     list.setParams({ { u"shop_id"_s, u"3"_s } });
