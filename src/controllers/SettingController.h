@@ -221,8 +221,9 @@ public:
     };
 
     // The hub that gets the staff roles, the session loadData asks about and
-    // the category cache the shop types' rows also fill; without them, their
-    // instance().
+    // the category cache the shop types' rows also fill, which start-up
+    // builds after this controller; without them the roles reach no hub, no
+    // profile or roles are asked for and the categories fill no cache.
     void setDataController(DataController *data) { m_data = data; }
     void setAuthController(AuthController *auth) { m_auth = auth; }
     void setCategoryCache(CategoryCache *categories) { m_categories = categories; }

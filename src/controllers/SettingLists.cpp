@@ -92,17 +92,17 @@ QList<Language> SettingController::builtInLanguages()
 
 DataController *SettingController::data() const
 {
-    return m_data ? m_data : DataController::instance();
+    return m_data;
 }
 
 AuthController *SettingController::auth() const
 {
-    return m_auth ? m_auth : AuthController::instance();
+    return m_auth;
 }
 
 CategoryCache *SettingController::categoryCache() const
 {
-    return m_categories ? m_categories : CategoryCache::instance();
+    return m_categories;
 }
 
 template<class T> void SettingController::keepList(const QString &key, const QList<T> &rows)
