@@ -40,6 +40,7 @@
 #include "providers/SellProvider.h"
 #include "providers/ViewProvider.h"
 #include "providers/WishProvider.h"
+#include "providers/WithdrawProvider.h"
 #include "services/LanguageService.h"
 #include "utils/RecordRoutes.h"
 #include "utils/maps/NominatimGeocoding.h"
@@ -68,6 +69,7 @@ void StartUp::wireBuyerLists(Wired &w)
         QPointer<LanguageService> language(m_language.get());
         wishUses.language = [language] { return language ? language->loadLanguageFromBox() : QString(); };
         wishUses.buildLink = sharedLink;
+        wishUses.wishes = &WishProvider::instance();
         wishes = m_registry->putEager(std::make_unique<WishController>(std::move(wishUses)));
         connect(session, &AuthController::signedOut, wishes, &WishController::forgetWishes);
         connect(session, &AuthController::wishFiled, wishes, &WishController::addMyWish);
@@ -224,6 +226,7 @@ void StartUp::wirePlaces(Wired &w)
         WithdrawController::Dependencies withdrawing;
         withdrawing.box = m_store->container(QStringLiteral("withdraw"));
         withdrawing.messages = MessageService::instance();
+        withdrawing.withdrawals = &WithdrawProvider::instance();
         QPointer<AuthController> earner(session);
         withdrawing.available = [earner] {
             return earner ? earner->user().referralBalance + earner->user().salesBalance : 0.0;

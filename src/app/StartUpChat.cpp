@@ -8,6 +8,7 @@
 #include "controllers/AuthController.h"
 #include "core/messages/MessageService.h"
 #include "platform/kvstore/KvStore.h"
+#include "providers/UploadProvider.h"
 #include "services/LanguageService.h"
 
 #include <QPointer>
@@ -22,10 +23,11 @@ void StartUp::wireChat(Wired &w)
         chat.box = m_store->container(QStringLiteral("chats"));
         chat.session = [session = QPointer<AuthController>(session)] { return ChatSession::of(session); };
         chat.messages = MessageService::instance();
+        chat.uploads = &UploadProvider::instance();
         QPointer<LanguageService> language(m_language.get());
         chat.language
             = [language] { return language ? language->loadLanguageFromBox() : QStringLiteral("en"); };
-        ChatController *chats = m_registry->putEager(std::make_unique<ChatController>(std::move(chat)));
+        ChatController *chats = m_registry->putEager(ChatApp::makeController(std::move(chat)));
         connect(session, &AuthController::signedOut, chats, &ChatController::forget);
         connect(session, &AuthController::sessionCleared, chats, &ChatController::forget);
     }

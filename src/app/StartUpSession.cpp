@@ -29,14 +29,18 @@
 #include "pages/printing/PrinterSettings.h"
 #include "pages/printing/PushPrinting.h"
 #include "pages/shop/PrintStation.h"
+#include "platform/cloud/RemoteConfig.h"
 #include "platform/device/AddressBook.h"
 #include "platform/kvstore/KvStore.h"
 #include "providers/FollowProvider.h"
 #include "providers/HomeProvider.h"
 #include "providers/NotificationProvider.h"
 #include "providers/OrderProvider.h"
+#include "providers/SellProvider.h"
 #include "providers/ShopProvider.h"
+#include "providers/UploadProvider.h"
 #include "providers/UserProvider.h"
+#include "providers/ViewProvider.h"
 #include "services/LanguageService.h"
 #include "utils/RouteTable.h"
 
@@ -57,14 +61,29 @@ void StartUp::wireSession(Wired &w)
     // refer to each other are built first and handed each other. The
     // language service is one of them; it is set up with the root settings.
     m_language = std::make_unique<LanguageService>(m_store->container(Containers::language));
-    m_controllers.shops = std::make_unique<ShopController>();
-    ShopController *shops = m_controllers.shops.get();
     // The reference lists; the printer settings keep their templates in its
     // printer list.
-    auto settingController
-        = std::make_unique<SettingController>(m_store->container(QStringLiteral("printers")));
+    auto settingController = std::make_unique<SettingController>(SettingController::Dependencies {
+        .printers = m_store->container(QStringLiteral("printers")), .home = &HomeProvider::instance() });
     settingController->setSettingsContainer(m_store->container(QStringLiteral("settings")));
     SettingController *referenceData = settingController.get();
+    {
+        // The current shop; a business page's shop adds its own categories
+        // to the reference lists.
+        ShopController::Dependencies shopUses;
+        shopUses.messages = MessageService::instance();
+        shopUses.shopProvider = &ShopProvider::instance();
+        shopUses.views = &ViewProvider::instance();
+        shopUses.users = &UserProvider::instance();
+        shopUses.remoteText = [config = QPointer<RemoteConfig>(m_remoteConfig.get())](
+                                  const QString &key) { return config ? config->getString(key) : QString(); };
+        shopUses.loadShopTypes = [settings = QPointer<SettingController>(referenceData)](qint64 shopId) {
+            if (settings)
+                settings->loadShopTypes(true, double(shopId));
+        };
+        m_controllers.shops = std::make_unique<ShopController>(std::move(shopUses));
+    }
+    ShopController *shops = m_controllers.shops.get();
     connect(Translator::instance(), &Translator::languageChanged, referenceData,
         &SettingController::relabelOrderStatuses);
     // The returns' and deliveries' tables follow the language.
@@ -135,7 +154,10 @@ void StartUp::wireSession(Wired &w)
     shops->setDataController(hub);
     installImageMatching(hub);
     // The home sections' lists, restored from their containers.
-    m_controllers.sells = std::make_unique<SellController>(m_store->open(QStringLiteral("sells")));
+    m_controllers.sells = std::make_unique<SellController>(
+        SellController::Dependencies { .box = m_store->open(QStringLiteral("sells")),
+            .sells = &SellProvider::instance(),
+            .home = &HomeProvider::instance() });
     m_controllers.categories = std::make_unique<CategoryCache>(m_store->open(QStringLiteral("settings")));
     m_controllers.sells->setCategoryCache(m_controllers.categories.get());
     m_controllers.sells->setNewShopsLoader([shops = QPointer<ShopController>(shops)] {
@@ -152,7 +174,13 @@ void StartUp::wireSession(Wired &w)
     shops->setRoutesContainer(m_store->container(Containers::routes));
     // The income statement's export is built on the service's host.
     shops->setServiceBase(m_settings.apiBase());
-    m_controllers.shopSearch = std::make_unique<ShopSearchController>(m_store->container(), shops);
+    m_controllers.shopSearch = std::make_unique<ShopSearchController>(
+        ShopSearchController::Dependencies { .box = m_store->container(),
+            .shops = shops,
+            .shopProvider = &ShopProvider::instance(),
+            .searchRadius = [config = QPointer<RemoteConfig>(m_remoteConfig.get())] {
+                return config ? config->getDouble(QStringLiteral("max_search_radius")) : 0.0;
+            } });
     {
         ShopController::Sharing sharing;
         sharing.webHost = m_settings.webHost;
@@ -161,7 +189,8 @@ void StartUp::wireSession(Wired &w)
         sharing.buildLink = sharedLink;
         shops->setSharing(std::move(sharing));
     }
-    m_controllers.users = std::make_unique<UserController>(session);
+    m_controllers.users = std::make_unique<UserController>(UserController::Dependencies {
+        .auth = session, .users = &UserProvider::instance(), .uploads = &UploadProvider::instance() });
     // What one person looked up, worked in or kept to reopen goes at their
     // sign-out: the next person starts with none of it.
     connect(session, &AuthController::signedOut, m_controllers.users.get(), &UserController::forget);
@@ -185,6 +214,7 @@ void StartUp::wireSession(Wired &w)
         // The visits page reads the current shop and reloads the shop's
         // staff through the data hub.
         ViewController::Dependencies visits;
+        visits.visits = &ViewProvider::instance();
         QPointer<ShopController> currentShop(shops);
         visits.currentShopId = [currentShop] { return currentShop ? currentShop->currentShopId() : 0; };
         QPointer<DataController> hub(m_controllers.data.get());

@@ -35,9 +35,14 @@
 #include "platform/cloud/RemoteConfig.h"
 #include "platform/kvstore/KvStore.h"
 #include "platform/media/LinkPreview.h"
+#include "platform/review/ReviewPrompt.h"
 #include "providers/AdministratorProvider.h"
 #include "providers/CollectionProvider.h"
+#include "providers/ProductProvider.h"
+#include "providers/StockProvider.h"
+#include "providers/UploadProvider.h"
 #include "providers/ViewProvider.h"
+#include "providers/WarehouseProvider.h"
 #include "screens/NavController.h"
 #include "services/LanguageService.h"
 #include "utils/Permissions.h"
@@ -76,7 +81,8 @@ void StartUp::wireShop(Wired &w)
         = m_registry->putEager(std::make_unique<StockController>(StockController::Dependencies { .data = hub,
             .shops = shops,
             .serviceBase = m_settings.apiBase(),
-            .messages = MessageService::instance() }));
+            .messages = MessageService::instance(),
+            .stocks = &StockProvider::instance() }));
     shops->setOwnBranchChooser([stocks = QPointer<StockController>(stocks)](const Warehouse &branch) {
         if (stocks)
             stocks->chooseBranch(branch);
@@ -91,6 +97,9 @@ void StartUp::wireShop(Wired &w)
         catalogue.messages = MessageService::instance();
         catalogue.webHost = m_settings.webHost;
         catalogue.beforeRestore = m_options.beforeRestore;
+        catalogue.products = &ProductProvider::instance();
+        catalogue.views = &ViewProvider::instance();
+        catalogue.reviewPrompt = &ReviewPrompt::instance();
         catalogue.productSaved
             = [market = QPointer<SellController>(m_controllers.sells.get())](const Product &saved) {
                   if (market)
@@ -139,7 +148,8 @@ void StartUp::wireShop(Wired &w)
             .hub = hub,
             .language = m_language.get(),
             .products = catalogueController,
-            .auth = session });
+            .auth = session,
+            .uploads = &UploadProvider::instance() });
         // The collections: their lists live in "collections".
         CollectionController::Dependencies collectionUses;
         collectionUses.hub = hub;
@@ -229,6 +239,7 @@ void StartUp::wireShop(Wired &w)
             uses.can = [](const QString &action, const QString &resource) { return can(action, resource); };
             uses.serviceBase = m_settings.apiBase();
             uses.webHost = m_settings.webHost;
+            uses.uploads = &UploadProvider::instance();
             // The branches chosen with the stock pages' branch button: the
             // partners' local pages and the forms' offline pickers read them.
             uses.chosenBranches = [stocks = QPointer<StockController>(stocks)] {
@@ -283,7 +294,8 @@ void StartUp::wireShop(Wired &w)
             m_registry->putEager(std::move(promotions));
         }
         // The purchases from suppliers and the supplies received against them.
-        m_registry->putEager(std::make_unique<PurchaseController>(workflowUses(QStringLiteral("purchases"))));
+        PurchaseController *purchases = m_registry->putEager(
+            std::make_unique<PurchaseController>(workflowUses(QStringLiteral("purchases"))));
         m_registry->putEager(std::make_unique<BatchController>(workflowUses(QStringLiteral("batches"))));
         // The shop's branches and staff.
         const auto allows
@@ -295,7 +307,9 @@ void StartUp::wireShop(Wired &w)
                 .messages = MessageService::instance(),
                 .can = allows,
                 .location = m_store->container(QStringLiteral("location")),
-                .outbox = m_store->container(QStringLiteral("outbox")) }));
+                .outbox = m_store->container(QStringLiteral("outbox")),
+                .branches = &WarehouseProvider::instance(),
+                .uploads = &UploadProvider::instance() }));
         m_registry->putEager(
             std::make_unique<AdministratorController>(AdministratorController::Dependencies { .data = hub,
                 .shops = shops,
@@ -314,7 +328,17 @@ void StartUp::wireShop(Wired &w)
                 .staff = &AdministratorProvider::instance() }));
         // The shop's customers and suppliers.
         m_registry->putEager(std::make_unique<CustomerController>(workflowUses(QStringLiteral("customers"))));
-        m_registry->putEager(std::make_unique<SupplierController>(workflowUses(QStringLiteral("suppliers"))));
+        SupplierController *suppliers = m_registry->putEager(
+            std::make_unique<SupplierController>(workflowUses(QStringLiteral("suppliers"))));
+        // A supplier's purchases: the purchases page filtered to that supplier.
+        suppliers->setPurchaseFilter(
+            [purchases = QPointer<PurchaseController>(purchases)](const Supplier &record) {
+                if (!purchases)
+                    return;
+                purchases->resetFilters();
+                purchases->toggleFilter(
+                    QStringLiteral("suppliers"), double(record.id), double(record.id), record.name);
+            });
     }
     {
         // The data import sends each kind through its own controller's

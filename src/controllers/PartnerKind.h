@@ -12,6 +12,7 @@
 #include "controllers/workflow/CardListModel.h"
 #include "controllers/workflow/ListController.h"
 #include "controllers/workflow/WorkflowController.h"
+#include "core/Required.h"
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
@@ -229,6 +230,8 @@ public:
                       .amount = QString() };
               })
     {
+        required(m_list->uses().messages, "PartnerController::messages");
+        required(m_list->uses().uploads, "PartnerController::uploads");
         attach(*m_list, [this] { Q_EMIT recordChanged(); });
         // The phone list follows the hub and the search as they change.
         QObject::connect(this, &WorkflowController::listChanged, this, [this] { refresh(0); });
@@ -263,7 +266,7 @@ public:
 
     void save(bool silent) override
     {
-        MessageService *bar = m_list->uses().messages ? m_list->uses().messages : MessageService::instance();
+        MessageService *bar = m_list->uses().messages;
         if (!canSave()) {
             bar->showError(tr_(QStringLiteral("You are not allowed to do this.")));
             return;
@@ -385,15 +388,15 @@ public:
         setPhoto(photo);
         if (!photo.bytes)
             return;
-        auto sending = [](QPointer<PartnerOf> self, Photo held) -> QCoro::Task<> {
-            auto upload
-                = UploadProvider::instance().heldImageUpload(held, Kind::uploadFolder(), held.description);
+        // The uploads are handed in: a coroutine lambda captures nothing.
+        auto sending = [](QPointer<PartnerOf> self, UploadProvider *uploads, Photo held) -> QCoro::Task<> {
+            auto upload = uploads->heldImageUpload(held, Kind::uploadFolder(), held.description);
             const std::optional<Photo> stored = co_await upload;
             if (self && stored)
                 self->setPhoto(*stored);
         };
-        startDetached(
-            sending(QPointer<PartnerOf>(this), photo), m_list->traits().many + QStringLiteral(": a picture"));
+        startDetached(sending(QPointer<PartnerOf>(this), m_list->uses().uploads, photo),
+            m_list->traits().many + QStringLiteral(": a picture"));
     }
     void linkContact(const Friend &contact) override
     {

@@ -70,6 +70,8 @@ ProductController::ProductController(Dependencies uses, QObject *parent)
     , m_popularModel(productRowKey)
 {
     required(m_deps.messages, "ProductController::messages");
+    required(m_deps.products, "ProductController::products");
+    required(m_deps.views, "ProductController::views");
     connect(this, &ProductController::productsChanged, this, [this] { m_productsModel.assign(m_products); });
     connect(this, &ProductController::myProductsChanged, this,
         [this] { m_myProductsModel.assign(m_myProducts); });
@@ -296,7 +298,7 @@ QCoro::Task<std::optional<Product>> ProductController::getProduct(
                 QPointer<ProductController> self(this);
                 m_productLoading = true;
                 Q_EMIT changed();
-                auto request = ProductProvider::instance().getProduct(*id);
+                auto request = m_deps.products->getProduct(*id);
                 const ApiResult<Product> reply = co_await request;
                 if (!self)
                     co_return std::nullopt;
@@ -322,8 +324,7 @@ void ProductController::viewProduct()
     Json body = Json::object();
     body.set(u"type", Json(QStringLiteral("product")));
     body.set(u"id", Json(QString::number(m_product.id)));
-    startDetached(
-        ViewProvider::instance().postView(std::move(body)), QStringLiteral("Recording a product view"));
+    startDetached(m_deps.views->postView(std::move(body)), QStringLiteral("Recording a product view"));
 }
 
 void ProductController::addProduct(const Product &product)
@@ -393,7 +394,7 @@ QCoro::Task<> ProductController::fetchOwnProducts()
     Json query = Pagination().toJson();
     query.set(u"my", Json(QStringLiteral("true")));
     query.set(u"me", Json(QStringLiteral("true")));
-    auto request = ProductProvider::instance().getProducts(std::move(query));
+    auto request = m_deps.products->getProducts(std::move(query));
     const ApiResult<Page<Product>> reply = co_await request;
     if (!self || !reply.ok())
         co_return;
@@ -473,7 +474,7 @@ QCoro::Task<QList<Product>> ProductController::searchProductsFromServer(QString 
         query.set(u"section", Json(section));
     if (shopId > 0)
         query.set(u"shop", Json(QString::number(shopId)));
-    auto request = ProductProvider::instance().getProducts(std::move(query));
+    auto request = m_deps.products->getProducts(std::move(query));
     const ApiResult<Page<Product>> reply = co_await request;
     if (!self)
         co_return QList<Product>();
@@ -517,7 +518,7 @@ QCoro::Task<> ProductController::copyProduct(Product product, std::optional<Coll
     form.field(QStringLiteral("api"), QStringLiteral("true"));
 
     LoaderHandle spinner = messages()->showLoader(true);
-    auto request = ProductProvider::instance().postProduct(std::move(form));
+    auto request = m_deps.products->postProduct(std::move(form));
     const ApiResult<Product> reply = co_await request;
     spinner.close();
     if (!self)
@@ -543,20 +544,20 @@ void ProductController::copy(const Product &product, bool intoCollection)
 }
 
 namespace {
-QCoro::Task<> copyThenAskForReview(QPointer<ProductController> controller, Product product)
+QCoro::Task<> copyThenAskForReview(
+    QPointer<ProductController> controller, Product product, ReviewPrompt *prompt)
 {
     co_await controller->copyProduct(std::move(product));
     if (!controller)
         co_return;
-    ReviewPrompt &prompt = ReviewPrompt::instance();
-    if (prompt.isAvailable())
-        prompt.requestReview();
+    if (prompt && prompt->isAvailable())
+        prompt->requestReview();
 }
 } // namespace
 
 void ProductController::copyToMyProducts(const Product &product)
 {
-    startDetached(copyThenAskForReview(QPointer<ProductController>(this), product),
+    startDetached(copyThenAskForReview(QPointer<ProductController>(this), product, m_deps.reviewPrompt),
         QStringLiteral("Copying a product"));
 }
 
@@ -597,7 +598,7 @@ QCoro::Task<bool> ProductController::deleteProduct(qint64 id)
     QPointer<ProductController> self(this);
     const qint64 shopId = shopOf(m_product);
     LoaderHandle spinner = messages()->showLoader(true);
-    auto request = ProductProvider::instance().deleteProduct(id);
+    auto request = m_deps.products->deleteProduct(id);
     const ApiResult<Done> reply = co_await request;
     spinner.close();
     if (!self)
@@ -650,7 +651,7 @@ QCoro::Task<bool> ProductController::updateStatus(Product product)
             break;
         }
     LoaderHandle spinner = messages()->showLoader(true);
-    auto request = ProductProvider::instance().updateStatus(product.id, int(product.status));
+    auto request = m_deps.products->updateStatus(product.id, int(product.status));
     const ApiResult<Done> reply = co_await request;
     spinner.close();
     if (!self)

@@ -19,6 +19,9 @@
 
 class DataController;
 class KvContainer;
+class ProductProvider;
+class ReviewPrompt;
+class ViewProvider;
 class ShopController;
 class MessageService;
 
@@ -95,6 +98,13 @@ public:
         // Runs on the worker before the stored lists are decoded; tests hold
         // the restore with it.
         std::function<void()> beforeRestore = {};
+        // The server's products; required.
+        ProductProvider *products = nullptr;
+        // Counts the views of other people's products; required.
+        ViewProvider *views = nullptr;
+        // The store's review prompt, shown after a product is copied into
+        // one's own; none: no review is asked for.
+        ReviewPrompt *reviewPrompt = nullptr;
     };
 
     explicit ProductController(Dependencies uses, QObject *parent = nullptr);

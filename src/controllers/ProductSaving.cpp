@@ -220,7 +220,7 @@ QCoro::Task<bool> ProductController::save()
         auto request = Provider::fetch<Sell>(endpoints::product::postProduct, { .form = std::move(form) });
         offerReply = co_await request;
     } else {
-        auto request = ProductProvider::instance().postProduct(std::move(form));
+        auto request = m_deps.products->postProduct(std::move(form));
         productReply = co_await request;
     }
     sending.close();

@@ -7,6 +7,7 @@
 #include "controllers/workflow/ListControllerImpl.h"
 #include "controllers/workflow/StoreFilters.h"
 #include "controllers/workflow/WorkflowBinding.h"
+#include "core/Required.h"
 #include "core/messages/Detached.h"
 #include "core/messages/Navigation.h"
 #include "database/objectbox/LocalKey.h"
@@ -184,6 +185,8 @@ PromotionController::PromotionController(ListDependencies uses, QObject *parent)
     , m_promotions(
           [](const Promotion &p) { return p.id == 0 && !p.uid.isEmpty() ? p.uid : QString::number(p.id); })
 {
+    required(m_list->uses().messages, "PromotionController::messages");
+    required(m_list->uses().uploads, "PromotionController::uploads");
     attach(*m_list, [this] { Q_EMIT promotionChanged(); });
     connect(this, &PromotionController::promotionChanged, this, [this] { ++m_revision; });
 }
@@ -316,7 +319,7 @@ void PromotionController::removePhoto(const QString &language)
 QCoro::Task<> PromotionController::uploadBannerNow(QString language, QString path)
 {
     QPointer<PromotionController> self(this);
-    auto upload = UploadProvider::instance().imageUpload(path, u"/photos/promotions/"_s);
+    auto upload = m_list->uses().uploads->imageUpload(path, u"/photos/promotions/"_s);
     const std::optional<Photo> photo = co_await upload;
     // The upload has shown its own message when it failed.
     if (!self || !photo)
@@ -596,7 +599,7 @@ QCoro::Task<std::optional<Promotion>> PromotionController::saveNow()
     if (m_list->current().id == 0 && m_list->current().uid.isEmpty())
         m_list->editCurrent().uid = objectbox::newLocalKey();
     const Promotion sent = m_list->current();
-    MessageService *bar = m_list->uses().messages ? m_list->uses().messages : MessageService::instance();
+    MessageService *bar = m_list->uses().messages;
     setBusy(true);
     std::optional<Promotion> placed;
     try {
@@ -664,7 +667,7 @@ void PromotionController::save()
 QCoro::Task<bool> PromotionController::deletePromotion(qint64 id)
 {
     const std::shared_ptr<bool> alive = m_alive;
-    MessageService *bar = m_list->uses().messages ? m_list->uses().messages : MessageService::instance();
+    MessageService *bar = m_list->uses().messages;
     LoaderHandle loader = bar->showLoader(true);
     auto deleting
         = Provider::fetch<Done>(endpoints::promotion::deletePromotion, { .ids = { QString::number(id) } });
@@ -705,7 +708,7 @@ QCoro::Task<std::optional<Promotion>> PromotionController::getPromotion(QString 
         co_return copy;
     }
     const std::shared_ptr<bool> alive = m_alive;
-    MessageService *bar = m_list->uses().messages ? m_list->uses().messages : MessageService::instance();
+    MessageService *bar = m_list->uses().messages;
     setBusy(true);
     auto fetching = Provider::fetch<Promotion>(endpoints::promotion::getPromotion, { .ids = { id } });
     const ApiResult<Promotion> result = co_await fetching;

@@ -44,7 +44,7 @@ class PromotionController : public WorkflowController, public Singleton<Promotio
     Q_PROPERTY(int revision READ revision NOTIFY promotionChanged)
 
 public:
-    explicit PromotionController(ListDependencies uses = {}, QObject *parent = nullptr);
+    explicit PromotionController(ListDependencies uses, QObject *parent = nullptr);
     ~PromotionController() override;
 
     static KindTraits<Promotion> traits();

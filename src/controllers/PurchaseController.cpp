@@ -3,6 +3,7 @@
 #include "controllers/AuthController.h"
 #include "controllers/ImportOutbox.h"
 #include "controllers/ProcurementFilters.h"
+#include "controllers/ShopController.h"
 #include "controllers/data/HubPages.h"
 #include "controllers/workflow/FilterPickers.h"
 #include "controllers/workflow/ListControllerImpl.h"
@@ -360,9 +361,15 @@ bool PurchaseController::canCancel(const Purchase &record) const
     return (!record.id || record.status == PurchaseStatus::Created) && can(u"update"_s);
 }
 
+const AuthController *PurchaseController::signedInSession() const
+{
+    const ShopController *shops = m_list->uses().shops;
+    return shops ? shops->authController() : nullptr;
+}
+
 bool PurchaseController::isOwnUser(const Purchase &record) const
 {
-    const AuthController *session = AuthController::instance();
+    const AuthController *session = signedInSession();
     return session && session->isLogged() && record.userId != 0 && record.userId == session->user().id;
 }
 
@@ -371,7 +378,7 @@ bool PurchaseController::showsReception(const Purchase &record) const
     // Status 5 has no text of its own: the purchase is on its way to the
     // person who ordered, receives or supplies it.
     constexpr qint64 awaitingReception = 5;
-    const AuthController *session = AuthController::instance();
+    const AuthController *session = signedInSession();
     if (record.status != awaitingReception || !session || !session->isLogged())
         return false;
     const qint64 me = session->user().id;

@@ -22,6 +22,8 @@
 #include <memory>
 #include <optional>
 
+class AuthController;
+
 // The shop's purchases from suppliers: the purchase being written or shown
 // (`purchase`), the purchase lists' filters, search, dates and paging, and
 // the server work, on the workflow list frame. The names below are the
@@ -211,6 +213,8 @@ Q_SIGNALS:
     void formClosed(bool withPurchase, const Purchase &purchase);
 
 private:
+    // The session of the current shop's controller; none without one.
+    const AuthController *signedInSession() const;
     // Applies `edit` to the current purchase's line at `index`, then the
     // totals; nothing when there is none.
     void editLine(int index, const std::function<void(PurchaseProduct &)> &edit);

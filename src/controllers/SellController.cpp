@@ -1,6 +1,7 @@
 #include "controllers/SellController.h"
 
 #include "core/RecordRows.h"
+#include "core/Required.h"
 #include "core/Worker.h"
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonIn.h"
@@ -149,9 +150,11 @@ bool sameCategory(const Category &a, const Category &b)
 
 } // namespace
 
-SellController::SellController(KvContainer *sells, QObject *parent)
+SellController::SellController(Dependencies uses, QObject *parent)
     : QObject(parent)
-    , m_box(sells)
+    , m_box(uses.box)
+    , m_sellProvider(required(uses.sells, "SellController::sells"))
+    , m_home(required(uses.home, "SellController::home"))
     , m_popular(sellKey)
     , m_newSells(sellKey)
     , m_promotions(sellKey)
@@ -246,7 +249,7 @@ QCoro::Task<bool> SellController::getNewsellsFromServer()
     if (m_newSells.count() == 0)
         m_newSellsLoading = true;
     const Json query = sectionQuery(firstPage(20), QStringLiteral("new"));
-    auto loading = SellProvider::instance().getSells(query);
+    auto loading = m_sellProvider->getSells(query);
     const ApiResult<Page<Sell>> reply = co_await loading;
     if (!self)
         co_return true;
@@ -273,7 +276,7 @@ QCoro::Task<bool> SellController::getPromotionsFromServer()
     if (m_promotions.count() == 0)
         m_promotionLoading = true;
     const Json query = sectionQuery(firstPage(20), QStringLiteral("promotion"));
-    auto loading = SellProvider::instance().getSells(query);
+    auto loading = m_sellProvider->getSells(query);
     const ApiResult<Page<Sell>> reply = co_await loading;
     if (!self)
         co_return false;
@@ -298,7 +301,7 @@ QCoro::Task<bool> SellController::searchTopCategoriesFromServer()
     Json query = m_topCategoriesPagination.toJson();
     query.set(u"with_counts", Json(QStringLiteral("1")));
     query.set(u"section", Json(QStringLiteral("top")));
-    auto loading = HomeProvider::instance().getData<Page<Category>>(QStringLiteral("/types"), query);
+    auto loading = m_home->getData<Page<Category>>(QStringLiteral("/types"), query);
     const ApiResult<Page<Category>> reply = co_await loading;
     if (!self)
         co_return false;
@@ -323,7 +326,7 @@ QCoro::Task<bool> SellController::searchTopCollectionsFromServer()
     Json query = m_topCollectionsPagination.toJson();
     query.set(u"with_counts", Json(QStringLiteral("1")));
     query.set(u"section", Json(QStringLiteral("top")));
-    auto loading = HomeProvider::instance().getData<Page<Collection>>(QStringLiteral("/collections"), query);
+    auto loading = m_home->getData<Page<Collection>>(QStringLiteral("/collections"), query);
     const ApiResult<Page<Collection>> reply = co_await loading;
     if (!self)
         co_return false;
@@ -528,7 +531,7 @@ QCoro::Task<> SellController::getSellsFromServer(bool newSells)
     if (!m_selectedCategories.isEmpty())
         query.set(u"types", Json(categoryIds(m_selectedCategories)));
     QPointer<SellController> self(this);
-    auto loading = SellProvider::instance().getSells(std::move(query));
+    auto loading = m_sellProvider->getSells(std::move(query));
     const ApiResult<Page<Sell>> reply = co_await loading;
     if (!self)
         co_return;
@@ -717,8 +720,7 @@ QCoro::Task<> SellController::fetchTypes(bool reload)
     Json query = m_categoriesPagination.toJson();
     query.set(u"with_counts", Json(QStringLiteral("1")));
     QPointer<SellController> self(this);
-    auto loading
-        = HomeProvider::instance().getData<Page<Category>>(QStringLiteral("/types"), std::move(query));
+    auto loading = m_home->getData<Page<Category>>(QStringLiteral("/types"), std::move(query));
     const ApiResult<Page<Category>> reply = co_await loading;
     if (!self)
         co_return;

@@ -42,8 +42,10 @@ public:
 // that order, the one of `current` marked.
 QVariantList displayStyleButtons(const QStringList &styles, const QString &current);
 Q_DECLARE_METATYPE(DisplayStyle)
+class HomeProvider;
 class Json;
 class KvContainer;
+class SellProvider;
 
 // The marketplace listings shared by every screen, held for the whole run:
 // the market feed with its paging, the popular, new and promotion listings,
@@ -88,9 +90,18 @@ class SellController : public QObject, public Singleton<SellController>
     Q_PROPERTY(Pagination topCategoriesPagination READ topCategoriesPagination NOTIFY changed)
 
 public:
-    // `sells` is the container the popular, new and top-collection lists
-    // are restored from and kept in; none keeps them in memory only.
-    explicit SellController(KvContainer *sells, QObject *parent = nullptr);
+    struct Dependencies
+    {
+        // The container the popular, new and top-collection lists are
+        // restored from and kept in; none keeps them in memory only.
+        KvContainer *box = nullptr;
+        // The server's offers; required.
+        SellProvider *sells = nullptr;
+        // The server's categories and collections; required.
+        HomeProvider *home = nullptr;
+    };
+
+    explicit SellController(Dependencies uses, QObject *parent = nullptr);
     ~SellController() override;
 
     // Start hook: restores "sells", "gridview", "view_style_sell",
@@ -255,6 +266,8 @@ private:
     QCoro::Task<> fetchTypes(bool reload);
 
     KvContainer *m_box = nullptr;
+    SellProvider *m_sellProvider;
+    HomeProvider *m_home;
     RecordListModel<Sell> m_popular;
     RecordListModel<Sell> m_newSells;
     RecordListModel<Sell> m_promotions;

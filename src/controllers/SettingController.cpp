@@ -90,9 +90,10 @@ QVariantList buildOrderStatuses()
 
 } // namespace
 
-SettingController::SettingController(KvContainer *printers, QObject *parent)
+SettingController::SettingController(Dependencies uses, QObject *parent)
     : QObject(parent)
-    , m_printersBox(printers)
+    , m_printersBox(uses.printers)
+    , m_home(uses.home)
     , m_orderStatuses(buildOrderStatuses())
 {
     restorePrinters();
@@ -168,15 +169,14 @@ QVariantList SettingController::shopPaymentMethods() const
 
 QCoro::Task<> SettingController::searchPaymentMethodsFromServer()
 {
-    if (m_loadingPaymentMethods)
+    if (m_loadingPaymentMethods || !m_home)
         co_return;
     m_loadingPaymentMethods = true;
     Q_EMIT paymentMethodsChanged();
     QPointer<SettingController> self(this);
     Json query = m_paymentMethodsPaging.toJson();
     query.set(u"with_counts", Json(1));
-    auto request
-        = HomeProvider::instance().getData<Page<PaymentMethod>>(u"/payment-methods"_s, std::move(query));
+    auto request = m_home->getData<Page<PaymentMethod>>(u"/payment-methods"_s, std::move(query));
     const ApiResult<Page<PaymentMethod>> reply = co_await request;
     if (!self)
         co_return;

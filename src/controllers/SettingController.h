@@ -25,6 +25,7 @@
 class AuthController;
 class CategoryCache;
 class DataController;
+class HomeProvider;
 class JsonIn;
 class KvContainer;
 
@@ -96,9 +97,18 @@ class SettingController : public QObject, public Singleton<SettingController>
     Q_PROPERTY(QVariantList returnActions READ returnActionList NOTIFY shipmentTablesChanged)
 
 public:
-    // `printers` is the container of that name; without one the printer
-    // list lives in memory only.
-    explicit SettingController(KvContainer *printers, QObject *parent = nullptr);
+    struct Dependencies
+    {
+        // The container "printers"; none: the printer list lives in memory
+        // only.
+        KvContainer *printers = nullptr;
+        // The server's reference lists; none (a printer list of its own):
+        // nothing is asked of the server, and the stored and built-in lists
+        // stay.
+        HomeProvider *home = nullptr;
+    };
+
+    explicit SettingController(Dependencies uses, QObject *parent = nullptr);
     ~SettingController() override;
 
     const QList<PaymentMethod> &paymentMethods() const { return m_paymentMethods; }
@@ -167,6 +177,7 @@ private:
     template<class RecordOf> void mergePrinters(const QStringList &codes, const RecordOf &recordOf);
 
     KvContainer *m_printersBox = nullptr;
+    HomeProvider *m_home = nullptr;
     QList<PaymentMethod> m_paymentMethods;
     Pagination m_paymentMethodsPaging;
     bool m_loadingPaymentMethods = false;
@@ -210,8 +221,9 @@ public:
     };
 
     // The hub that gets the staff roles, the session loadData asks about and
-    // the category cache the shop types' rows also fill; without them, their
-    // instance().
+    // the category cache the shop types' rows also fill, which start-up
+    // builds after this controller; without them the roles reach no hub, no
+    // profile or roles are asked for and the categories fill no cache.
     void setDataController(DataController *data) { m_data = data; }
     void setAuthController(AuthController *auth) { m_auth = auth; }
     void setCategoryCache(CategoryCache *categories) { m_categories = categories; }

@@ -92,17 +92,17 @@ QList<Language> SettingController::builtInLanguages()
 
 DataController *SettingController::data() const
 {
-    return m_data ? m_data : DataController::instance();
+    return m_data;
 }
 
 AuthController *SettingController::auth() const
 {
-    return m_auth ? m_auth : AuthController::instance();
+    return m_auth;
 }
 
 CategoryCache *SettingController::categoryCache() const
 {
-    return m_categories ? m_categories : CategoryCache::instance();
+    return m_categories;
 }
 
 template<class T> void SettingController::keepList(const QString &key, const QList<T> &rows)
@@ -141,18 +141,19 @@ bool SettingController::fetchList(ReferenceList<T> SettingController::*member, c
 {
     ReferenceList<T> &list = this->*member;
     // The built-in languages are no reason not to ask for the server's.
-    if (list.loading || (list.held && !list.rows.isEmpty()))
+    if (list.loading || (list.held && !list.rows.isEmpty()) || !m_home)
         return true;
     list.loading = true;
     Json query = list.paging.toJson();
     for (const QString &name : extra.keys())
         query.set(name, extra.value(name));
-    auto run = [](QPointer<SettingController> self, ReferenceList<T> SettingController::*member, QString path,
-                   QString key, Json query, bool replace) -> QCoro::Task<> {
+    auto run = [](QPointer<SettingController> self, HomeProvider *home,
+                   ReferenceList<T> SettingController::*member, QString path, QString key, Json query,
+                   bool replace) -> QCoro::Task<> {
         // The roles have a row of their own; every other list is named by its path.
         auto request = path == QLatin1String(endpoints::home::getRoles.path)
-            ? HomeProvider::instance().getRoles<Page<T>>(std::move(query))
-            : HomeProvider::instance().getData<Page<T>>(path, std::move(query));
+            ? home->getRoles<Page<T>>(std::move(query))
+            : home->getData<Page<T>>(path, std::move(query));
         const ApiResult<Page<T>> reply = co_await request;
         if (!self)
             co_return;
@@ -175,7 +176,8 @@ bool SettingController::fetchList(ReferenceList<T> SettingController::*member, c
         }
         Q_EMIT self->listsChanged();
     };
-    startDetached(run(QPointer<SettingController>(this), member, path, key, std::move(query), replace),
+    startDetached(
+        run(QPointer<SettingController>(this), m_home, member, path, key, std::move(query), replace),
         u"settings: "_s + path);
     Q_EMIT listsChanged();
     return true;
@@ -250,7 +252,7 @@ void SettingController::loadGiftChoices()
 QCoro::Task<bool> SettingController::searchTypeFromServer(bool reload, qint64 shopId)
 {
     // After the last page, and while a page is on its way, only a reload asks.
-    if (!reload && (m_shopTypes.paging.to == 0 || m_shopTypes.loading))
+    if (!m_home || (!reload && (m_shopTypes.paging.to == 0 || m_shopTypes.loading)))
         co_return true;
     if (reload)
         m_shopTypes.paging = pageOf(1000);
@@ -261,7 +263,7 @@ QCoro::Task<bool> SettingController::searchTypeFromServer(bool reload, qint64 sh
     if (shopId > 0)
         query.set(u"shop_id", Json(QString::number(shopId)));
     QPointer<SettingController> self(this);
-    auto request = HomeProvider::instance().getData<Page<ShopTypeRow>>(u"/types"_s, std::move(query));
+    auto request = m_home->getData<Page<ShopTypeRow>>(u"/types"_s, std::move(query));
     const ApiResult<Page<ShopTypeRow>> reply = co_await request;
     if (!self)
         co_return false;

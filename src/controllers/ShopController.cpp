@@ -3,8 +3,8 @@
 #include "controllers/AuthController.h"
 #include "controllers/ContainerKeys.h"
 #include "controllers/DataController.h"
-#include "controllers/SettingController.h"
 #include "controllers/ShopControllerState.h"
+#include "core/Required.h"
 #include "core/messages/Detached.h"
 #include "models/User.h"
 #include "platform/kvstore/KvContainer.h"
@@ -16,11 +16,16 @@
 
 using namespace Qt::StringLiterals;
 
-ShopController::ShopController(DataController *data, AuthController *auth, QObject *parent)
+ShopController::ShopController(Dependencies uses, QObject *parent)
     : QObject(parent)
-    , m_data(data)
-    , m_auth(auth)
+    , m_data(uses.data)
+    , m_uses(std::move(uses))
+    , m_auth(m_uses.auth)
 {
+    required(m_uses.messages, "ShopController::messages");
+    required(m_uses.shopProvider, "ShopController::shopProvider");
+    required(m_uses.views, "ShopController::views");
+    required(m_uses.users, "ShopController::users");
 }
 
 ShopController::~ShopController()
@@ -129,8 +134,8 @@ QCoro::Task<> ShopController::loadShopInfo(qint64 shopId, bool staff)
         if (gone())
             co_return;
         // The shop's own categories beside the service's.
-        if (SettingController *settings = SettingController::instance())
-            settings->loadShopTypes(true, double(shopId));
+        if (m_uses.loadShopTypes)
+            m_uses.loadShopTypes(shopId);
     }
     notifyListeners();
     viewShop();
@@ -192,7 +197,7 @@ void ShopController::viewShop()
     Json view = Json::object();
     view.set(u"type", Json(u"shop"_s));
     view.set(u"id", Json(QString::number(m_currentShop.id)));
-    startDetached(ViewProvider::instance().postView(std::move(view)), u"shops: counting a visit"_s);
+    startDetached(m_uses.views->postView(std::move(view)), u"shops: counting a visit"_s);
 }
 
 void ShopController::keepBusinessRoute(double shopId)

@@ -23,6 +23,10 @@ class AuthController;
 struct ApiForm;
 class DataController;
 class KvContainer;
+class MessageService;
+class ShopProvider;
+class UserProvider;
+class ViewProvider;
 
 // What getShop asks the server for beside the shop: the figures of the
 // periods set, the range from `dateStart` to `dateEnd`, and the filters
@@ -67,11 +71,30 @@ class ShopController : public QObject, public Singleton<ShopController>
     Q_PROPERTY(bool shopLoading READ shopLoading NOTIFY changed)
 
 public:
-    // `data` is the data hub that loadAdmin fills and reads, `auth` the
-    // session whose user it looks for; without them, their instance() is
-    // asked when needed.
-    explicit ShopController(
-        DataController *data = nullptr, AuthController *auth = nullptr, QObject *parent = nullptr);
+    struct Dependencies
+    {
+        // The data hub that loadAdmin fills and reads, and the session whose
+        // user it looks for; without them, their instance() is asked when
+        // needed.
+        DataController *data = nullptr;
+        AuthController *auth = nullptr;
+        // The message bars; required.
+        MessageService *messages = nullptr;
+        // The server's shops; required.
+        ShopProvider *shopProvider = nullptr;
+        // Counts the visits and contact clicks of other people's shops;
+        // required.
+        ViewProvider *views = nullptr;
+        // Takes a shop's username; required.
+        UserProvider *users = nullptr;
+        // A remote setting's text ("vendors_agreement_en"); none: empty.
+        std::function<QString(const QString &key)> remoteText = {};
+        // Loads the shop's own categories into the reference lists; none:
+        // only the service's are listed.
+        std::function<void(qint64 shopId)> loadShopTypes = {};
+    };
+
+    explicit ShopController(Dependencies uses, QObject *parent = nullptr);
     ~ShopController() override;
 
     // The hub and this controller refer to each other; whichever is built
@@ -165,6 +188,8 @@ private:
     Shop withUnaskedFigures(Shop fetched, const ShopQuery &query) const;
 
     DataController *m_data = nullptr;
+    // What start-up handed; m_data and m_auth may be handed later.
+    Dependencies m_uses;
     std::function<void(const Warehouse &)> m_chooseOwnBranch;
     KvContainer *m_routesBox = nullptr;
     qint64 m_printStationShop = 0;

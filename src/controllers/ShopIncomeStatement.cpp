@@ -236,7 +236,7 @@ QCoro::Task<std::optional<IncomeStatement>> ShopController::getShopIncomeStateme
         } else if (!result.offline()) {
             const ApiRefusal &refusal = result.refusal();
             const QString text = refusal.message ? *refusal.message : refusal.bodyText();
-            MessageService::instance()->showError(text.isEmpty() ? tr_(u"Error"_s) : text);
+            m_uses.messages->showError(text.isEmpty() ? tr_(u"Error"_s) : text);
         } else {
             qCDebug(lcControllers).noquote() << u"income statement: no reply"_s;
         }

@@ -188,7 +188,7 @@ QCoro::Task<std::optional<Shop>> ShopController::getShop(QString shopId, ShopQue
     // changed here while it is on its way stay as changed.
     const bool wasCurrent = id == m_currentShop.id;
     const std::optional<QList<Photo>> photosBefore = m_currentShop.photos;
-    auto request = ShopProvider::instance().getShop(id, params);
+    auto request = m_uses.shopProvider->getShop(id, params);
     const ApiResult<Shop> reply = co_await request;
     if (!self)
         co_return out;

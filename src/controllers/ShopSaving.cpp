@@ -8,7 +8,6 @@
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
-#include "platform/cloud/RemoteConfig.h"
 #include "providers/ShopProvider.h"
 #include "providers/UserProvider.h"
 #include "services/RecordForms.h"
@@ -50,7 +49,7 @@ const char *shopSaveGap(const Shop &shop)
 
 QCoro::Task<bool> ShopController::save(bool silence)
 {
-    MessageService *messages = MessageService::instance();
+    MessageService *messages = m_uses.messages;
     if (const char *gap = shopSaveGap(m_currentShop)) {
         messages->showError(tr_(gap));
         co_return false;
@@ -61,7 +60,7 @@ QCoro::Task<bool> ShopController::save(bool silence)
     LoaderHandle loader;
     if (!silence)
         loader = messages->showLoader(true);
-    auto posting = ShopProvider::instance().postShop(std::move(form));
+    auto posting = m_uses.shopProvider->postShop(std::move(form));
     const ApiResult<Shop> reply = co_await posting;
     loader.close();
     if (!self)
@@ -92,14 +91,13 @@ QString ShopController::sellerAgreementAddress() const
 {
     const QString stored = m_sharing.language ? m_sharing.language() : QString();
     const QString language = stored.isEmpty() ? u"en"_s : stored;
-    const RemoteConfig *config = RemoteConfig::instance();
-    return config ? config->getString(u"vendors_agreement_"_s + language) : QString();
+    return m_uses.remoteText ? m_uses.remoteText(u"vendors_agreement_"_s + language) : QString();
 }
 
 void ShopController::saveCurrentShop()
 {
     if (currentShopId() == 0 && !m_agreementAccepted) {
-        MessageService::instance()->showError(tr_(kAgreementNeeded));
+        m_uses.messages->showError(tr_(kAgreementNeeded));
         return;
     }
     auto run = [](QPointer<ShopController> self) -> QCoro::Task<> {
@@ -128,11 +126,11 @@ QCoro::Task<std::optional<Shop>> ShopController::getShopInfo(Shop shop)
 
 QCoro::Task<std::optional<Shop>> ShopController::postShopForm(ApiForm form, ShopForm kind)
 {
-    MessageService *messages = MessageService::instance();
+    MessageService *messages = m_uses.messages;
     std::optional<Shop> out;
     QPointer<ShopController> self(this);
     LoaderHandle loader = messages->showLoader(true);
-    const ShopProvider &provider = ShopProvider::instance();
+    const ShopProvider &provider = *m_uses.shopProvider;
     auto posting = kind == ShopForm::Save ? provider.postShop(std::move(form))
                                           : provider.postGetShopInfo(std::move(form));
     const ApiResult<Shop> reply = co_await posting;
@@ -183,7 +181,7 @@ bool ShopController::canSaveUserName() const
 
 QCoro::Task<bool> ShopController::postUserName()
 {
-    MessageService *messages = MessageService::instance();
+    MessageService *messages = m_uses.messages;
     if (!canSaveUserName())
         co_return false;
     const QString draft = m_usernameDraft;
@@ -192,7 +190,7 @@ QCoro::Task<bool> ShopController::postUserName()
     body.set(u"username", Json(draft));
     body.set(u"shop", Json(QString::number(m_currentShop.id)));
     LoaderHandle loader = messages->showLoader(true);
-    auto posting = UserProvider::instance().postCreateUsername(std::move(body));
+    auto posting = m_uses.users->postCreateUsername(std::move(body));
     const ApiResult<QString> reply = co_await posting;
     loader.close();
     if (!self)
@@ -258,7 +256,7 @@ int ShopController::changeTabIndex(int index)
     const StepMove move = checkStep(m_wizardStep, index, m_shopUnderEdit, auth && auth->isLogged());
     m_wizardStep = move.step;
     if (!move.message.isEmpty())
-        MessageService::instance()->showError(tr_(move.message));
+        m_uses.messages->showError(tr_(move.message));
     if (move.signIn)
         Navigation::off(u"/privacyscreen?&hideLeading=1&source=create-shop"_s);
     if (move.moved)

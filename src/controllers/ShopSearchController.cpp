@@ -1,10 +1,10 @@
 #include "controllers/ShopSearchController.h"
 
 #include "controllers/ShopController.h"
+#include "core/Required.h"
 #include "core/json/StoredJson.h"
 #include "core/messages/Detached.h"
 #include "platform/Log.h"
-#include "platform/cloud/RemoteConfig.h"
 #include "platform/kvstore/KvContainer.h"
 #include "providers/ShopProvider.h"
 
@@ -20,31 +20,27 @@ const QString kSuggestions = u"suggestions"_s;
 
 } // namespace
 
-ShopSearchController::ShopSearchController(KvContainer *box, ShopController *shops, QObject *parent)
+ShopSearchController::ShopSearchController(Dependencies uses, QObject *parent)
     : QObject(parent)
-    , m_box(box)
-    , m_shops(shops)
+    , m_box(uses.box)
+    , m_shops(uses.shops)
+    , m_provider(required(uses.shopProvider, "ShopSearchController::shopProvider"))
+    , m_searchRadius(std::move(uses.searchRadius))
     , m_results(std::make_unique<RecordListModel<Shop>>([](const Shop &s) { return s.id; }))
-    , m_history(box, kSuggestions)
+    , m_history(uses.box, kSuggestions)
 {
 }
 
 ShopSearchController::~ShopSearchController() = default;
-
-ShopController *ShopSearchController::shopController() const
-{
-    return m_shops ? m_shops.data() : ShopController::instance();
-}
 
 QVariantList ShopSearchController::historyValues() const
 {
     return m_history.values();
 }
 
-double ShopSearchController::maxDistance()
+double ShopSearchController::maxDistance() const
 {
-    const RemoteConfig *config = RemoteConfig::instance();
-    const double configured = config ? config->getDouble(u"max_search_radius"_s) : 0;
+    const double configured = m_searchRadius ? m_searchRadius() : 0;
     return configured > 0 ? configured : 5000;
 }
 
@@ -100,7 +96,7 @@ QCoro::Task<> ShopSearchController::searchShopsFromServer(
         query.set(u"longitude", Json(decimal(longitude)));
         query.set(u"distance", Json(decimal(distance)));
     }
-    auto asking = ShopProvider::instance().getShops(query);
+    auto asking = m_provider->getShops(query);
     const ApiResult<Page<Shop>> reply = co_await asking;
     if (!self)
         co_return;
@@ -112,7 +108,7 @@ QCoro::Task<> ShopSearchController::searchShopsFromServer(
     }
     if (reply->meta)
         m_paging = *reply->meta;
-    ShopController *known = shopController();
+    ShopController *known = m_shops.data();
     for (const Shop &shop : reply->data) {
         if (known)
             known->addShop(shop);

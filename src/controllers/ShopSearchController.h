@@ -12,10 +12,12 @@
 #include <QPointer>
 #include <QVariantList>
 
+#include <functional>
 #include <memory>
 
 class KvContainer;
 class ShopController;
+class ShopProvider;
 
 // The shop search of the marketplace search results: the texts searched
 // (kept in the default container under "suggestions"), the text searched
@@ -40,11 +42,21 @@ class ShopSearchController : public QObject, public Singleton<ShopSearchControll
     Q_PROPERTY(double maxDistance READ maxDistance CONSTANT)
 
 public:
-    // `box` keeps the history (none: in memory only); `shops` is the
-    // current-shop controller whose known shops the results join (none: its
-    // instance()).
-    explicit ShopSearchController(
-        KvContainer *box = nullptr, ShopController *shops = nullptr, QObject *parent = nullptr);
+    struct Dependencies
+    {
+        // Keeps the history; none: in memory only.
+        KvContainer *box = nullptr;
+        // The current-shop controller whose known shops the results join;
+        // none: they join no other list.
+        ShopController *shops = nullptr;
+        // The server's shops; required.
+        ShopProvider *shopProvider = nullptr;
+        // The remote setting "max_search_radius", in metres; none (or 0):
+        // 5000.
+        std::function<double()> searchRadius = {};
+    };
+
+    explicit ShopSearchController(Dependencies uses, QObject *parent = nullptr);
     ~ShopSearchController() override;
 
     RecordListModel<Shop> *shopsModel() const { return m_results.get(); }
@@ -56,7 +68,7 @@ public:
     QVariantList historyValues() const;
     const Pagination &paging() const { return m_paging; }
     bool complete() const { return m_paging.to == 0; }
-    static double maxDistance();
+    double maxDistance() const;
 
     // The trimmed text joins the history as a "suggestion" unless it is
     // blank or already there.
@@ -90,10 +102,10 @@ Q_SIGNALS:
     void suggestionsChanged();
 
 private:
-    ShopController *shopController() const;
-
     KvContainer *m_box = nullptr;
     QPointer<ShopController> m_shops;
+    ShopProvider *m_provider;
+    std::function<double()> m_searchRadius;
     std::unique_ptr<RecordListModel<Shop>> m_results;
     RecentSearches m_history;
     QString m_query;

@@ -95,7 +95,7 @@ QCoro::Task<> ShopController::searchShopsFromServer(bool restart)
         query.set(u"latitude", Json(QString::number(m_latitude, 'g', 12)));
         query.set(u"longitude", Json(QString::number(m_longitude, 'g', 12)));
     }
-    auto loading = ShopProvider::instance().getShops(query);
+    auto loading = m_uses.shopProvider->getShops(query);
     const ApiResult<Page<Shop>> reply = co_await loading;
     if (!self)
         co_return;
@@ -158,7 +158,7 @@ QCoro::Task<bool> ShopController::getNewShopsFromServer(bool reload)
         query.set(u"latitude", Json(QString::number(m_latitude, 'g', 12)));
         query.set(u"longitude", Json(QString::number(m_longitude, 'g', 12)));
     }
-    auto loading = ShopProvider::instance().getShops(query);
+    auto loading = m_uses.shopProvider->getShops(query);
     const ApiResult<Page<Shop>> reply = co_await loading;
     if (!self)
         co_return true;

@@ -32,7 +32,7 @@ QCoro::Task<std::optional<Shop>> ShopController::getQuorvel()
         co_return out;
     m_supportShopLoading = true;
     QPointer<ShopController> self(this);
-    auto request = ShopProvider::instance().getShop(kQuorvelShopId);
+    auto request = m_uses.shopProvider->getShop(kQuorvelShopId);
     const ApiResult<Shop> result = co_await request;
     if (!self)
         co_return out;
@@ -65,13 +65,12 @@ void ShopController::contactClick(const QString &type, double shopId)
     Json view = Json::object();
     view.set(u"type", Json(type));
     view.set(u"id", Json(QString::number(id)));
-    startDetached(
-        ViewProvider::instance().postView(std::move(view)), QStringLiteral("Recording a contact click"));
+    startDetached(m_uses.views->postView(std::move(view)), QStringLiteral("Recording a contact click"));
 }
 
 QCoro::Task<bool> ShopController::verify(QString referer)
 {
-    MessageService *messages = MessageService::instance();
+    MessageService *messages = m_uses.messages;
     if (m_currentShop.id == 0) {
         messages->showError(tr_("Please save your shop."));
         co_return false;
@@ -81,7 +80,7 @@ QCoro::Task<bool> ShopController::verify(QString referer)
     LoaderHandle loader = messages->showLoader(true);
     Json body = Json::object();
     body.set(u"referer", Json(referer));
-    auto request = ShopProvider::instance().verifyShop(m_currentShop.id, std::move(body));
+    auto request = m_uses.shopProvider->verifyShop(m_currentShop.id, std::move(body));
     const ApiResult<Shop> reply = co_await request;
     loader.close();
     if (!self)

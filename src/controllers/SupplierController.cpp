@@ -1,6 +1,5 @@
 #include "controllers/SupplierController.h"
 
-#include "controllers/PurchaseController.h"
 #include "controllers/workflow/ListControllerImpl.h"
 #include "core/i18n/Translator.h"
 #include "core/messages/Navigation.h"
@@ -79,10 +78,8 @@ SupplierController::~SupplierController() = default;
 
 void SupplierController::openPurchases(const Supplier &record)
 {
-    if (PurchaseController *purchases = PurchaseController::instance()) {
-        purchases->resetFilters();
-        purchases->toggleFilter(u"suppliers"_s, double(record.id), double(record.id), record.name);
-    }
+    if (m_purchaseFilter)
+        m_purchaseFilter(record);
     const QString shop = QString::number(record.shopId);
     Navigation::to(u"/businesses/"_s + shop + u"/purchases?&shop_id="_s + shop);
 }

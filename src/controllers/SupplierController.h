@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // The shop's suppliers, the twin of the customers' controller: the supplier
@@ -47,8 +48,15 @@ class SupplierController : public partner::PartnerOf<SupplierController, Supplie
     Q_PROPERTY(Supplier supplier READ supplier NOTIFY recordChanged)
 
 public:
-    explicit SupplierController(ListDependencies uses = {}, QObject *parent = nullptr);
+    explicit SupplierController(ListDependencies uses, QObject *parent = nullptr);
     ~SupplierController() override;
+
+    // Sets the purchases page's filter to one supplier (the purchase
+    // controller's); none: the page opens on the filters it had.
+    void setPurchaseFilter(std::function<void(const Supplier &)> filter)
+    {
+        m_purchaseFilter = std::move(filter);
+    }
 
     static KindTraits<Supplier> traits();
     static const partner::TextFields<Supplier> &textFields();
@@ -81,4 +89,7 @@ protected:
     QString one() const override { return QStringLiteral("supplier"); }
     QString statusTextOf(qint64 status) const override { return Supplier::getStatusTextByStatus(status); }
     QString statusColorOf(qint64 status) const override { return Supplier::getStatusColorByStatus(status); }
+
+private:
+    std::function<void(const Supplier &)> m_purchaseFilter;
 };

@@ -3,6 +3,7 @@
 #include "controllers/AuthController.h"
 #include "controllers/ContainerKeys.h"
 #include "core/Numbers.h"
+#include "core/Required.h"
 #include "core/Upsert.h"
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonError.h"
@@ -43,9 +44,11 @@ InvalidUserId::InvalidUserId(const QString &id)
 {
 }
 
-UserController::UserController(AuthController *auth, QObject *parent)
+UserController::UserController(Dependencies uses, QObject *parent)
     : QObject(parent)
-    , m_auth(auth)
+    , m_auth(uses.auth)
+    , m_provider(required(uses.users, "UserController::users"))
+    , m_uploads(required(uses.uploads, "UserController::uploads"))
     , m_usersModel([](const User &u) { return u.id; })
 {
     connect(this, &UserController::usersChanged, this, [this] { m_usersModel.assign(m_users); });
@@ -110,7 +113,7 @@ QCoro::Task<std::optional<User>> UserController::fetchUser(qint64 userId)
     m_loading = true;
     m_error.clear();
     notifyListeners();
-    auto request = UserProvider::instance().getUser(userId);
+    auto request = m_provider->getUser(userId);
     const ApiResult<User> reply = co_await request;
     if (!self)
         co_return std::nullopt;
@@ -178,7 +181,7 @@ QCoro::Task<> UserController::uploadAvatars(QStringList paths)
 {
     QPointer<UserController> self(this);
     for (const QString &path : paths) {
-        auto upload = UploadProvider::instance().imageUpload(path, QStringLiteral("/users/"));
+        auto upload = m_uploads->imageUpload(path, QStringLiteral("/users/"));
         const std::optional<Photo> photo = co_await upload;
         if (!self)
             co_return;
@@ -191,7 +194,7 @@ QCoro::Task<> UserController::uploadAvatars(QStringList paths)
 
 AuthController *UserController::authController() const
 {
-    return m_auth ? m_auth : AuthController::instance();
+    return m_auth;
 }
 
 QDate UserController::defaultBirthDate(QDate today)

@@ -17,6 +17,8 @@
 #include <stdexcept>
 
 class AuthController;
+class UploadProvider;
+class UserProvider;
 
 // A user id that is not decimal text: the user's page shows its error screen.
 class InvalidUserId : public std::invalid_argument
@@ -44,9 +46,18 @@ class UserController : public QObject, public Singleton<UserController>
     Q_PROPERTY(int tabIndex READ tabIndex NOTIFY changed)
 
 public:
-    // `auth` is the session whose user an avatar upload edits; without one,
-    // AuthController::instance() is asked when needed.
-    explicit UserController(AuthController *auth = nullptr, QObject *parent = nullptr);
+    struct Dependencies
+    {
+        // The session whose user an avatar upload edits; none: an uploaded
+        // picture becomes nobody's avatar.
+        AuthController *auth = nullptr;
+        // The server's users; required.
+        UserProvider *users = nullptr;
+        // The avatars' uploads; required.
+        UploadProvider *uploads = nullptr;
+    };
+
+    explicit UserController(Dependencies uses, QObject *parent = nullptr);
     ~UserController() override;
 
     AuthController *authController() const;
@@ -115,6 +126,8 @@ private:
     void storeUsers() const;
 
     AuthController *m_auth = nullptr;
+    UserProvider *m_provider;
+    UploadProvider *m_uploads;
     QList<User> m_users;
     RecordListModel<User> m_usersModel;
     User m_user;

@@ -1,5 +1,6 @@
 #include "controllers/ViewController.h"
 
+#include "core/Required.h"
 #include "core/i18n/Translator.h"
 #include "core/json/JsonDate.h"
 #include "core/json/JsonIn.h"
@@ -70,6 +71,7 @@ ViewController::ViewController(Dependencies uses, QObject *parent)
     , m_uses(std::move(uses))
     , m_views([](const Visit &v) { return v.id; })
 {
+    required(m_uses.visits, "ViewController::visits");
     m_dateStart = this->now();
     m_dateEnd = m_dateStart;
 }
@@ -226,7 +228,7 @@ QCoro::Task<> ViewController::fetchShopViews(qint64 shopId)
         query.set(u"date_end", Json(viewDateText(m_dateEnd)));
     }
     query.set(u"statuses", Json(statusesText(m_statuses)));
-    auto asking = ViewProvider::instance().getViews<Visit>(std::move(query));
+    auto asking = m_uses.visits->getViews<Visit>(std::move(query));
     const ApiResult<Page<Visit>> reply = co_await asking;
     if (!self)
         co_return;

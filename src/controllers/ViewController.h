@@ -17,6 +17,7 @@
 #include <optional>
 
 class JsonIn;
+class ViewProvider;
 
 // One visit of a shop, a product, a collection or a promotion, as the visits
 // list reads it.
@@ -67,7 +68,7 @@ public:
     using Clock = std::function<QDateTime()>;
 
     // What the controller reads of its neighbours, each asked anew at every
-    // use; any may be empty.
+    // use; any but the visits' provider may be empty.
     struct Dependencies
     {
         // The current local time (the system's when empty).
@@ -83,6 +84,8 @@ public:
         // A pull on the page: the current shop is asked for again with its
         // figures, not awaited.
         std::function<void()> refreshShop = {};
+        // The server's visits; required.
+        ViewProvider *visits = nullptr;
     };
 
     explicit ViewController(Dependencies uses, QObject *parent = nullptr);

@@ -55,6 +55,8 @@ WarehouseController::WarehouseController(Dependencies uses, QObject *parent)
     , m_uses(std::move(uses))
 {
     required(m_uses.messages, "WarehouseController::messages");
+    required(m_uses.branches, "WarehouseController::branches");
+    required(m_uses.uploads, "WarehouseController::uploads");
     setInstance(this);
     m_pagination.perPage = 50;
     dateStart = m_uses.now ? m_uses.now() : QDateTime::currentDateTime();
@@ -163,8 +165,8 @@ QCoro::Task<bool> WarehouseController::searchShopWarehousesFromServer(qint64 sho
         co_return true;
     QPointer<WarehouseController> self(this);
     setLoading(true);
-    auto asking = caughtReply(
-        WarehouseProvider::instance().getWarehouses<Warehouse>(listQuery(shopId).toJson()), "branch list:");
+    auto asking
+        = caughtReply(m_uses.branches->getWarehouses<Warehouse>(listQuery(shopId).toJson()), "branch list:");
     const ApiResult<Page<Warehouse>> reply = co_await asking;
     if (!self)
         co_return true;
@@ -275,7 +277,7 @@ QCoro::Task<std::optional<Warehouse>> WarehouseController::getWarehouse(
                 }
     QPointer<WarehouseController> self(this);
     setBusy(true);
-    auto asking = caughtReply(WarehouseProvider::instance().getWarehouse<Warehouse>(wanted), "branch:");
+    auto asking = caughtReply(m_uses.branches->getWarehouse<Warehouse>(wanted), "branch:");
     const ApiResult<Warehouse> reply = co_await asking;
     if (!self)
         co_return std::nullopt;
@@ -417,14 +419,16 @@ void WarehouseController::uploadThumbnail(const QString &path)
 {
     if (path.isEmpty())
         return;
-    auto upload = [](QPointer<WarehouseController> self, QString path) -> QCoro::Task<> {
-        QCoro::Task<std::optional<Photo>> sending
-            = UploadProvider::instance().imageUpload(path, u"/warehouses/"_s);
+    // The uploads are handed in: a coroutine lambda captures nothing.
+    auto upload
+        = [](QPointer<WarehouseController> self, UploadProvider *uploads, QString path) -> QCoro::Task<> {
+        QCoro::Task<std::optional<Photo>> sending = uploads->imageUpload(path, u"/warehouses/"_s);
         const std::optional<Photo> photo = co_await std::move(sending);
         if (self && photo)
             self->setThumbnail(photo->urlText());
     };
-    startDetached(upload(QPointer<WarehouseController>(this), path), u"Uploading the branch picture"_s);
+    startDetached(
+        upload(QPointer<WarehouseController>(this), m_uses.uploads, path), u"Uploading the branch picture"_s);
 }
 
 // ---- Saving -----------------------------------------------------------------------
@@ -492,8 +496,7 @@ QCoro::Task<bool> WarehouseController::save()
     const Warehouse sent = m_warehouse;
     setBusy(true);
     auto asking = caughtReply(
-        WarehouseProvider::instance().postWarehouse<Warehouse>(warehousecontroller::formOf(sent, true)),
-        "branch save:");
+        m_uses.branches->postWarehouse<Warehouse>(warehousecontroller::formOf(sent, true)), "branch save:");
     const ApiResult<Warehouse> reply = co_await asking;
     if (!self)
         co_return false;
@@ -579,9 +582,9 @@ QCoro::Task<> WarehouseController::saveAll()
 QCoro::Task<bool> WarehouseController::saveOld(Warehouse branch)
 {
     QPointer<WarehouseController> self(this);
-    auto asking = caughtReply(
-        WarehouseProvider::instance().postWarehouse<Warehouse>(warehousecontroller::formOf(branch, false)),
-        "branch resend:");
+    auto asking
+        = caughtReply(m_uses.branches->postWarehouse<Warehouse>(warehousecontroller::formOf(branch, false)),
+            "branch resend:");
     const ApiResult<Warehouse> reply = co_await asking;
     if (!self)
         co_return false;

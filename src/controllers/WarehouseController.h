@@ -18,6 +18,8 @@
 class DataController;
 class KvContainer;
 class MessageService;
+class UploadProvider;
+class WarehouseProvider;
 class QueryMap;
 class ShopController;
 
@@ -60,6 +62,10 @@ public:
         KvContainer *location = nullptr;
         // The import's outbox: a branch kept here waits in it to be sent.
         KvContainer *outbox = nullptr;
+        // The server's branches; required.
+        WarehouseProvider *branches = nullptr;
+        // The branch photos' uploads; required.
+        UploadProvider *uploads = nullptr;
     };
 
     explicit WarehouseController(Dependencies uses, QObject *parent = nullptr);

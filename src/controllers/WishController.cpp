@@ -1,6 +1,7 @@
 #include "controllers/WishController.h"
 
 #include "controllers/WishItems.h"
+#include "core/Required.h"
 #include "core/Worker.h"
 #include "core/i18n/Translator.h"
 #include "core/json/StoredJson.h"
@@ -51,6 +52,7 @@ WishController::WishController(Dependencies uses, QObject *parent)
     , m_userPagination(freshPagination(false))
     , m_myPagination(freshPagination(true))
 {
+    required(m_deps.wishes, "WishController::wishes");
 }
 
 WishController::~WishController() = default;
@@ -108,7 +110,7 @@ QCoro::Task<> WishController::loadPage(Pagination WishController::*paging, bool 
         query.set(key, extra.value(key));
     const bool my = query.value(u"my").toText().toLower() == u"true";
     QPointer<WishController> self(this);
-    auto asking = WishProvider::instance().getWishes(std::move(query));
+    auto asking = m_deps.wishes->getWishes(std::move(query));
     const ApiResult<Page<Wish>> reply = co_await asking;
     if (!self)
         co_return;
@@ -272,7 +274,7 @@ QCoro::Task<std::optional<Wish>> WishController::getWish(std::optional<QString> 
     m_wishFailed = false;
     Q_EMIT changed();
     QPointer<WishController> self(this);
-    auto loading = WishProvider::instance().getWish(id);
+    auto loading = m_deps.wishes->getWish(id);
     const ApiResult<Wish> reply = co_await loading;
     if (!self)
         co_return std::nullopt;

@@ -17,6 +17,7 @@
 #include <optional>
 
 class KvContainer;
+class WishProvider;
 struct Product;
 struct Shop;
 
@@ -58,6 +59,8 @@ public:
         std::function<QCoro::Task<QString>(
             QString description, QString image, QString title, QString link, bool shortLink)>
             buildLink = {};
+        // The server's wishes; required.
+        WishProvider *wishes = nullptr;
     };
 
     explicit WishController(Dependencies uses, QObject *parent = nullptr);

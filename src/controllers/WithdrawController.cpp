@@ -25,6 +25,7 @@ WithdrawController::WithdrawController(Dependencies uses, QObject *parent)
     , m_list(std::make_unique<RecordListModel<Withdraw>>([](const Withdraw &w) { return w.id.value_or(0); }))
 {
     required(m_uses.messages, "WithdrawController::messages");
+    required(m_uses.withdrawals, "WithdrawController::withdrawals");
 }
 
 WithdrawController::~WithdrawController() = default;
@@ -69,7 +70,7 @@ QCoro::Task<> WithdrawController::getWithdrawsFromServer()
     m_loading = true;
     m_list->setLoading(true);
     Q_EMIT changed();
-    auto asking = WithdrawProvider::instance().getWithdraws<Withdraw>(m_pagination.toJson());
+    auto asking = m_uses.withdrawals->getWithdraws<Withdraw>(m_pagination.toJson());
     const ApiResult<FlatPage<Withdraw>> reply = co_await asking;
     if (!self || session != m_session)
         co_return;
@@ -100,7 +101,7 @@ QCoro::Task<bool> WithdrawController::withdraw(QString phone)
     LoaderHandle loader = messages()->showLoader(false);
     Json body = Json::object();
     body.set(u"phone", Json(phone));
-    auto sending = WithdrawProvider::instance().postWithdraw<Withdraw>(std::move(body));
+    auto sending = m_uses.withdrawals->postWithdraw<Withdraw>(std::move(body));
     const ApiResult<Withdraw> reply = co_await sending;
     loader.close();
     if (!self)

@@ -14,6 +14,7 @@
 
 class KvContainer;
 class MessageService;
+class WithdrawProvider;
 
 // The user's withdrawals: the requests to pay the balance out to a
 // mobile-money number, listed page by page from the server and kept in the
@@ -38,6 +39,8 @@ public:
         std::function<void()> reloadUser = {};
         // The smallest amount a withdrawal may leave with ("quorvel_min_withdrawal").
         std::function<double()> minimum = {};
+        // The server's withdrawals; required.
+        WithdrawProvider *withdrawals = nullptr;
     };
 
     explicit WithdrawController(Dependencies uses, QObject *parent = nullptr);

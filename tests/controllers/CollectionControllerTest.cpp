@@ -17,6 +17,7 @@
 #include "platform/media/LocalFiles.h"
 #include "providers/CollectionProvider.h"
 #include "providers/ViewProvider.h"
+#include "support/ControllerUses.h"
 #include "support/TestUses.h"
 #include "support/Waits.h"
 
@@ -142,7 +143,7 @@ protected:
     FakeContext context;
     MessageService messages;
     AuthController auth { sessionUses(&shops) };
-    ShopController shops { nullptr, &auth };
+    ShopController shops { shopUses(nullptr, &auth) };
     std::shared_ptr<objectbox::ObjectBox> objects;
     std::unique_ptr<DataController> hub;
     std::unique_ptr<CollectionController> controller;

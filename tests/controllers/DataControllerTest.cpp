@@ -17,6 +17,7 @@
 #include "models/Shop.h"
 #include "models/ShopType.h"
 #include "providers/AdministratorProvider.h"
+#include "support/ControllerUses.h"
 #include "support/TestUses.h"
 
 #include <QAbstractItemModelTester>
@@ -106,7 +107,7 @@ protected:
 
     std::shared_ptr<objectbox::ObjectBox> objects;
     AuthController auth { sessionUses(&shops) };
-    ShopController shops { nullptr, &auth };
+    ShopController shops { shopUses(nullptr, &auth) };
     std::unique_ptr<DataController> data;
 };
 

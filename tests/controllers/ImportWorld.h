@@ -31,7 +31,12 @@
 #include "models/Stock.h"
 #include "models/Warehouse.h"
 #include "providers/CollectionProvider.h"
+#include "providers/ProductProvider.h"
+#include "providers/StockProvider.h"
+#include "providers/UploadProvider.h"
 #include "providers/ViewProvider.h"
+#include "providers/WarehouseProvider.h"
+#include "support/ControllerUses.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -104,6 +109,7 @@ struct ImportWorld
         listing.objects = objects;
         listing.outbox = outbox;
         listing.messages = &messages;
+        listing.uploads = &UploadProvider::instance();
         customers = std::make_unique<CustomerController>(listing);
         promotions = std::make_unique<PromotionController>(listing);
         expenses = std::make_unique<ExpenseController>(listing);
@@ -113,11 +119,18 @@ struct ImportWorld
         branching.shops = &shops;
         branching.messages = &messages;
         branching.outbox = outbox;
+        branching.branches = &WarehouseProvider::instance();
+        branching.uploads = &UploadProvider::instance();
         branches = std::make_unique<WarehouseController>(std::move(branching));
-        stocks = std::make_unique<StockController>(
-            StockController::Dependencies { .data = data.get(), .shops = &shops, .messages = &messages });
-        products = std::make_unique<ProductController>(
-            ProductController::Dependencies { .hub = data.get(), .shops = &shops, .messages = &messages });
+        stocks = std::make_unique<StockController>(StockController::Dependencies { .data = data.get(),
+            .shops = &shops,
+            .messages = &messages,
+            .stocks = &StockProvider::instance() });
+        products = std::make_unique<ProductController>(ProductController::Dependencies { .hub = data.get(),
+            .shops = &shops,
+            .messages = &messages,
+            .products = &ProductProvider::instance(),
+            .views = &ViewProvider::instance() });
         CollectionController::Dependencies collecting;
         collecting.hub = data.get();
         collecting.shops = &shops;
@@ -171,7 +184,7 @@ struct ImportWorld
         return uses;
     }
 
-    ShopController shops;
+    ShopController shops { shopUses() };
     std::unique_ptr<DataController> data;
     MessageService messages;
     std::unique_ptr<OrderController> orders;

@@ -11,6 +11,7 @@
 #include "models/City.h"
 #include "models/Shop.h"
 #include "services/ApiTestSupport.h"
+#include "support/ControllerUses.h"
 
 #include "support/Settles.h"
 #include <QCoro/QCoroTask>
@@ -115,7 +116,7 @@ protected:
     }
 
     std::shared_ptr<objectbox::ObjectBox> objects;
-    ShopController shops;
+    ShopController shops { shopUses() };
     std::unique_ptr<DataController> data;
     MessageService messages;
     std::unique_ptr<OrderController> controller;

@@ -12,6 +12,8 @@
 #include "models/Feature.h"
 #include "models/Photo.h"
 #include "models/Sell.h"
+#include "providers/ProductProvider.h"
+#include "providers/ViewProvider.h"
 #include "support/Waits.h"
 
 #include <QAbstractItemModelTester>
@@ -118,6 +120,8 @@ protected:
         uses.webHost = u"quorvel.com"_s;
         uses.language = [this] { return language; };
         uses.loadFromUrl = [this](const QString &link) { previews << link; };
+        uses.products = &ProductProvider::instance();
+        uses.views = &ViewProvider::instance();
         return std::make_unique<ProductController>(std::move(uses));
     }
 

@@ -8,6 +8,7 @@
 #include "core/i18n/Translator.h"
 #include "core/json/Json.h"
 #include "pages/printing/PrinterSettings.h"
+#include "support/ControllerUses.h"
 #include "support/Waits.h"
 
 #include <QCoro/QCoroTask>
@@ -58,7 +59,7 @@ TEST_F(SettingControllerTest, paymentMethodsAreAskedOnceWhileALoadRunsAndMergeBy
             R"({"data":[{"id":1,"code":"CASH"},{"id":2,"code":"MTNMOMO"},{"id":3,"code":"QUORMONEY"}],
             "meta":{"current_page":1,"per_page":20,"to":3}})")
             .delayed(200));
-    SettingController settings(box(u"printers"_s));
+    SettingController settings(settingUses(box(u"printers"_s)));
     settings.loadPaymentMethods();
     EXPECT_TRUE(settings.loadingPaymentMethods());
     settings.loadPaymentMethods();
@@ -94,19 +95,19 @@ TEST_F(SettingControllerTest, paymentMethodsAreAskedOnceWhileALoadRunsAndMergeBy
 TEST_F(SettingControllerTest, printersAreReplacedByCodeStoredAndReadBackByTheNextRun)
 {
     {
-        SettingController settings(box(u"printers"_s));
+        SettingController settings(settingUses(box(u"printers"_s)));
         EXPECT_TRUE(settings.printers().isEmpty());
         settings.addPrinter(printer(u"order"_s, u"Counter"_s));
         settings.addPrinter(printer(u"stock"_s, u"Labels"_s));
         settings.addPrinter(printer(u"order"_s, u"Front desk"_s));
         EXPECT_EQ(names(settings.printers()), (QStringList { u"order=Front desk"_s, u"stock=Labels"_s }));
     }
-    SettingController nextRun(box(u"printers"_s));
+    SettingController nextRun(settingUses(box(u"printers"_s)));
     EXPECT_EQ(names(nextRun.printers()), (QStringList { u"order=Front desk"_s, u"stock=Labels"_s }));
 
     // An entry that holds no list gives none, and no crash.
     box(u"printers"_s)->write(u"printers"_s, R"({"not":"a list"})");
-    SettingController spoilt(box(u"printers"_s));
+    SettingController spoilt(settingUses(box(u"printers"_s)));
     EXPECT_TRUE(spoilt.printers().isEmpty());
 }
 
@@ -115,7 +116,7 @@ TEST_F(SettingControllerTest, thePrinterSettingsShareTheOnePrinterList)
     server.on("GET", u"/api/printers"_s, FakeReply::json(R"({"data":[
         {"code":"order_pos","name":"Counter","type":"POS","logo":"C:/secret/logo.png"},
         {"code":"order_a4","name":"Office","type":"OFFICE"}]})"));
-    SettingController settings(box(u"printers"_s));
+    SettingController settings(settingUses(box(u"printers"_s)));
     settings.addPrinter(printer(u"order_pos"_s, u"Old counter"_s));
     PrinterSettings printing(box(u"printer"_s), &settings);
     int notices = 0;
@@ -125,7 +126,7 @@ TEST_F(SettingControllerTest, thePrinterSettingsShareTheOnePrinterList)
     EXPECT_EQ(names(settings.printers()), (QStringList { u"order_pos=Counter"_s, u"order_a4=Office"_s }));
     EXPECT_EQ(names(printing.templates()), names(settings.printers()));
     EXPECT_TRUE(settings.printers().first().logo.isEmpty()) << "a server template keeps no picture path";
-    SettingController nextRun(box(u"printers"_s));
+    SettingController nextRun(settingUses(box(u"printers"_s)));
     EXPECT_EQ(names(nextRun.printers()), names(settings.printers()));
 }
 
@@ -145,7 +146,7 @@ TEST_F(SettingControllerTest, sixtyThousandTemplatesAreMergedByCodeAndKeptWithin
     for (int i = 0; i < 60000; ++i)
         page.append(printer(u"t%1"_s.arg(i), u"Template %1"_s.arg(i)));
     {
-        SettingController settings(box(u"printers"_s));
+        SettingController settings(settingUses(box(u"printers"_s)));
         settings.addPrinters(page);
         ASSERT_EQ(settings.printers().size(), bound);
         EXPECT_EQ(settings.printers().constLast().code, u"t59999"_s);
@@ -155,7 +156,7 @@ TEST_F(SettingControllerTest, sixtyThousandTemplatesAreMergedByCodeAndKeptWithin
         EXPECT_EQ(settings.printers().size(), bound);
         WAIT_EQ(stored(), bound);
     }
-    SettingController nextRun(box(u"printers"_s));
+    SettingController nextRun(settingUses(box(u"printers"_s)));
     ASSERT_EQ(nextRun.printers().size(), bound);
     EXPECT_EQ(names(nextRun.printers()).filter(u"=Again"_s), QStringList { u"t59000=Again"_s });
 
@@ -163,7 +164,7 @@ TEST_F(SettingControllerTest, sixtyThousandTemplatesAreMergedByCodeAndKeptWithin
     for (int i = 0; i < 60000; ++i)
         old += (i ? ",{\"code\":\"t" : "{\"code\":\"t") + QByteArray::number(i) + "\"}";
     box(u"printers"_s)->write(u"printers"_s, old + ']');
-    SettingController afterAnOldRun(box(u"printers"_s));
+    SettingController afterAnOldRun(settingUses(box(u"printers"_s)));
     ASSERT_EQ(afterAnOldRun.printers().size(), bound);
     EXPECT_EQ(afterAnOldRun.printers().constLast().code, u"t59999"_s);
     WAIT_EQ(stored(), bound);
@@ -197,7 +198,7 @@ TEST_F(SettingControllerTest, aBatchOfTemplatesMergesByCodeThenKeepsTheNewestRow
     };
     QString failures;
     for (const auto &c : cases) {
-        SettingController settings(nullptr);
+        SettingController settings(settingUses());
         settings.addPrinters(printers(c.held));
         settings.addPrinters(printers(c.batch));
         if (names(settings.printers()) != c.kept)
@@ -240,7 +241,7 @@ TEST_F(SettingControllerTest, aPageOfTemplatesLeavesWhatItsWholeRowsWouldLeave)
                 + "\",\"name\":\"" + rows.constLast().name.toUtf8() + "\"}";
         }
         const PrinterTemplatePage page = readJson<PrinterTemplatePage>(text + "]}");
-        SettingController whole(nullptr), read(nullptr);
+        SettingController whole(settingUses()), read(settingUses());
         whole.addPrinters(held);
         read.addPrinters(held);
         whole.addPrinters(rows);
@@ -254,7 +255,7 @@ TEST_F(SettingControllerTest, aPageOfTemplatesLeavesWhatItsWholeRowsWouldLeave)
     const PrinterTemplatePage page = readJson<PrinterTemplatePage>(QByteArrayLiteral(
         R"({"data":[{"code":"a"},{"code":"b"},{"code":"c"},{"code":"d"},{"code":"e"},{"code":"f"},{"code":"g"}]})"));
     const PrinterBound larger(4);
-    SettingController settings(nullptr);
+    SettingController settings(settingUses());
     settings.addPrinter(printer(u"x"_s, u"held"_s));
     EXPECT_FALSE(settings.addPrinters(page));
     EXPECT_EQ(names(settings.printers()), QStringList { u"x=held"_s });
@@ -285,7 +286,7 @@ TEST_F(SettingControllerTest, aTemplateTheListCouldKeepFailsItsPageWhenItDoesNot
                               : R"({"code":"t)" + QByteArray::number(i) + R"(","name":"Template"})");
         server.reset();
         server.on("GET", u"/api/printers"_s, FakeReply::json(text + "]}"));
-        SettingController settings(nullptr);
+        SettingController settings(settingUses());
         settings.addPrinter(printer(u"held"_s, u"Held"_s));
         PrinterSettings printing(box(u"printer"_s), &settings);
         EXPECT_EQ(QCoro::waitFor(printing.searchPrintersTemplatesFromServer()), c.merged) << c.text;
@@ -314,7 +315,7 @@ TEST_F(SettingControllerTest, theOrderStatusTableHasTenTranslatedEntriesInOrder)
         { 6, u"Delivered"_s, u"#FF8BC34A"_s },
         { 7, u"Completed"_s, u"#FF4CAF50"_s },
     };
-    const SettingController english(nullptr);
+    const SettingController english(settingUses());
     const QVariantList table = english.orderStatuses();
     ASSERT_EQ(table.size(), 10);
     for (int i = 0; i < 10; ++i) {
@@ -328,7 +329,7 @@ TEST_F(SettingControllerTest, theOrderStatusTableHasTenTranslatedEntriesInOrder)
     Translator *translator = Translator::instance();
     translator->setTables({ { u"fr_FR"_s, { { u"Paid"_s, u"Payé"_s } } } });
     translator->setLanguage(u"fr_FR"_s);
-    const SettingController french(nullptr);
+    const SettingController french(settingUses());
     const QString paid = french.orderStatuses().at(4).toMap().value(u"label"_s).toString();
     translator->clearTables();
     translator->setLanguage(QString());

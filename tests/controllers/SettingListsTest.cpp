@@ -8,6 +8,7 @@
 #include "controllers/SettingController.h"
 #include "controllers/ShopController.h"
 #include "core/i18n/Translator.h"
+#include "support/ControllerUses.h"
 #include "support/RowFields.h"
 #include "support/TestUses.h"
 #include "support/Waits.h"
@@ -32,7 +33,7 @@ protected:
     // A run's controller over the container "settings".
     std::unique_ptr<SettingController> run()
     {
-        auto settings = std::make_unique<SettingController>(nullptr);
+        auto settings = std::make_unique<SettingController>(settingUses());
         settings->setSettingsContainer(box(u"settings"_s));
         settings->setAuthController(&auth);
         settings->setCategoryCache(&categories);
@@ -57,7 +58,7 @@ protected:
             out << l.code + u'=' + l.title;
         return out;
     }
-    ShopController shops;
+    ShopController shops { shopUses() };
     AuthController auth { sessionUses(&shops) };
     CategoryCache categories { nullptr };
 };
@@ -162,13 +163,13 @@ TEST_F(SettingListsTest, theStatusTablesFollowTheLanguage)
         QList<qint64> ids;
         QString firstLabel;
     } tables[] = {
-        { SettingController(nullptr).purchaseStatuses(), { -1, 0, 1, 2 }, u"Canceled"_s },
-        { SettingController(nullptr).expenseStatuses(), { -1, 0, 1 }, u"Rejected"_s },
-        { SettingController(nullptr).supplyStatuses(), { -1, 0, 1 }, u"Rejected"_s },
-        { SettingController(nullptr).promotionStatuses(), { -1, 0, 1 }, u"Cancelled"_s },
-        { SettingController(nullptr).trackableStatuses(), { -2, 0, 1 }, u"Bad"_s },
-        { SettingController(nullptr).customerStatuses(), { -100, -1, 0, 1, 2 }, u"All"_s },
-        { SettingController(nullptr).supplierStatuses(), { -100, 0, 1 }, u"All"_s },
+        { SettingController(settingUses()).purchaseStatuses(), { -1, 0, 1, 2 }, u"Canceled"_s },
+        { SettingController(settingUses()).expenseStatuses(), { -1, 0, 1 }, u"Rejected"_s },
+        { SettingController(settingUses()).supplyStatuses(), { -1, 0, 1 }, u"Rejected"_s },
+        { SettingController(settingUses()).promotionStatuses(), { -1, 0, 1 }, u"Cancelled"_s },
+        { SettingController(settingUses()).trackableStatuses(), { -2, 0, 1 }, u"Bad"_s },
+        { SettingController(settingUses()).customerStatuses(), { -100, -1, 0, 1, 2 }, u"All"_s },
+        { SettingController(settingUses()).supplierStatuses(), { -100, 0, 1 }, u"All"_s },
     };
     for (const auto &t : tables) {
         QList<qint64> ids;
@@ -181,7 +182,7 @@ TEST_F(SettingListsTest, theStatusTablesFollowTheLanguage)
     }
 
     // A controller made in English relabels its tables after a switch.
-    SettingController settings(nullptr);
+    SettingController settings(settingUses());
     EXPECT_EQ(settings.weekDays().size(), 7);
     Translator *translator = Translator::instance();
     translator->setTables({ { u"fr_FR"_s,

@@ -11,6 +11,8 @@
 #include "models/Shop.h"
 #include "models/User.h"
 #include "models/Warehouse.h"
+#include "providers/StockProvider.h"
+#include "support/ControllerUses.h"
 
 #include "support/TestUses.h"
 #include "support/Waits.h"
@@ -65,7 +67,7 @@ protected:
     std::shared_ptr<objectstore::Store> objects;
     // Wired as start-up wires them; none is reached through instance().
     AuthController auth { sessionUses(&shops) };
-    ShopController shops { nullptr, &auth };
+    ShopController shops { shopUses(nullptr, &auth) };
     std::unique_ptr<DataController> data;
 };
 
@@ -448,8 +450,10 @@ TEST_F(ShopFetchTest, aLateShopLeavesTheShopOpenedMeanwhileCurrent)
 // its branch into the stock's branch filter.
 TEST_F(ShopControllerTest, anotherShopDropsTheStaffRecordUntilItsOwnArrives)
 {
-    StockController stock(StockController::Dependencies {
-        .data = data.get(), .shops = &shops, .messages = MessageService::instance() });
+    StockController stock(StockController::Dependencies { .data = data.get(),
+        .shops = &shops,
+        .messages = MessageService::instance(),
+        .stocks = &StockProvider::instance() });
     shops.setOwnBranchChooser([&stock](const Warehouse &branch) { stock.chooseBranch(branch); });
     User me(5, u"Ama"_s);
     auth.setUser(me);
@@ -528,7 +532,7 @@ TEST_F(ShopControllerTest, FailedListsAreAskedAgainAndTheServiceShopIsKept)
 
     server.on("GET", u"/api/v1/shops/1"_s, FakeReply::json(R"({"id":1,"title":"Support"})"));
     ASSERT_TRUE(QCoro::waitFor(shops.getQuorvel()));
-    ShopController again { nullptr, &auth };
+    ShopController again { shopUses(nullptr, &auth) };
     again.restoreShops(box);
     EXPECT_EQ(again.supportShop().title, u"Support"_s);
 }

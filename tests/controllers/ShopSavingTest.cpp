@@ -1,6 +1,7 @@
 // Saving a shop, its @username and the creation wizard's steps, against the
 // fake server.
 #include "services/ApiTestSupport.h"
+#include "support/ControllerUses.h"
 #include "support/TestUses.h"
 #include "support/Waits.h"
 
@@ -89,7 +90,7 @@ protected:
 
     MessageService messages;
     AuthController auth { sessionUses(&shops) };
-    ShopController shops { nullptr, &auth };
+    ShopController shops { shopUses(nullptr, &auth) };
     QStringList replaced;
 };
 

@@ -8,6 +8,8 @@
 #include "controllers/ShopSearchController.h"
 #include "core/json/JsonIn.h"
 #include "platform/kvstore/KvContainer.h"
+#include "providers/ShopProvider.h"
+#include "support/ControllerUses.h"
 #include "support/TestUses.h"
 #include "support/Waits.h"
 
@@ -23,7 +25,8 @@ protected:
     void SetUp() override
     {
         ApiTest::SetUp();
-        made = std::make_unique<ShopSearchController>(box(), &shops);
+        made = std::make_unique<ShopSearchController>(ShopSearchController::Dependencies {
+            .box = box(), .shops = &shops, .shopProvider = &ShopProvider::instance() });
     }
     void search(double latitude = 0, double longitude = 0, double distance = 0)
     {
@@ -31,7 +34,7 @@ protected:
     }
 
     AuthController auth { sessionUses(&shops) };
-    ShopController shops { nullptr, &auth };
+    ShopController shops { shopUses(nullptr, &auth) };
     std::unique_ptr<ShopSearchController> made;
     ShopSearchController &finder() { return *made; }
 };
@@ -49,7 +52,7 @@ TEST_F(ShopSearchTest, aSearchKeepsItsTextOnceAndSendsItAsTyped)
     EXPECT_EQ(finder().history().first().query, u"shoes");
     EXPECT_EQ(finder().history().first().type, u"suggestion");
     // Kept for the next run.
-    ShopSearchController again(box(), &shops);
+    ShopSearchController again({ .box = box(), .shops = &shops, .shopProvider = &ShopProvider::instance() });
     EXPECT_EQ(again.history().size(), 1);
 
     const FakeRequest first = server.requests().first();

@@ -6,6 +6,7 @@
 #include "core/messages/MessageService.h"
 #include "models/User.h"
 #include "platform/media/LocalFiles.h"
+#include "support/ControllerUses.h"
 #include "support/TestUses.h"
 
 #include <QAbstractItemModelTester>
@@ -45,7 +46,7 @@ protected:
     Json storedUsers() { return Json::parse(box(QStringLiteral("user"))->read(QStringLiteral("users"))); }
 
     MessageService messages;
-    UserController users;
+    UserController users { userUses() };
 };
 
 TEST_F(UserControllerTest, LooksUpOnceThenAnswersFromTheList)
@@ -133,7 +134,7 @@ TEST_F(UserControllerTest, RestoresTheStoredUsersAndKeepsWatching)
 {
     box(QStringLiteral("user"))
         ->write(QStringLiteral("users"), R"([{"id":4,"name":"Yaw"},{"id":5,"name":"Abena"}])");
-    UserController restored;
+    UserController restored { userUses() };
     restored.onInit();
     ASSERT_EQ(restored.users().size(), 2);
     EXPECT_EQ(restored.users().at(1).name, QStringLiteral("Abena"));
@@ -146,7 +147,7 @@ TEST_F(UserControllerTest, RestoresTheStoredUsersAndKeepsWatching)
 
     // A stored value that is not a list of users starts empty.
     box(QStringLiteral("user"))->write(QStringLiteral("users"), R"({"id":4})");
-    UserController fresh;
+    UserController fresh { userUses() };
     fresh.onInit();
     EXPECT_TRUE(fresh.users().isEmpty());
 }
@@ -205,7 +206,7 @@ TEST_F(UserControllerTest, EachUploadedPictureBecomesTheAvatar)
 {
     // The session the controller is handed, not the program's instance.
     AuthController auth { sessionUses() };
-    UserController handed(&auth);
+    UserController handed(userUses(&auth));
     auth.setUser(userWith(5, QStringLiteral("Ama")));
     const QString first = path() + QStringLiteral("/a.jpg");
     const QString second = path() + QStringLiteral("/b.jpg");

@@ -2,6 +2,7 @@
 
 #include "apps/charts/widgets/ChartModel.h"
 #include "controllers/ViewController.h"
+#include "providers/ViewProvider.h"
 #include "support/Waits.h"
 
 #include <QCoro/QCoroTask>
@@ -26,6 +27,7 @@ protected:
         d.loadStaff = [this](qint64 id) { staffLoads.append(id); };
         d.fetchStaff = [this](qint64 id) { staffFetches.append(id); };
         d.refreshShop = [this] { ++shopRefreshes; };
+        d.visits = &ViewProvider::instance();
         return d;
     }
     std::optional<QList<Ordinal>> statistics(const QString &groupBy, const QString &dateType = {})

@@ -6,6 +6,7 @@
 #include "controllers/UserController.h"
 #include "core/messages/MessageService.h"
 #include "models/User.h"
+#include "support/ControllerUses.h"
 #include "support/Waits.h"
 
 #include <QQuickItem>
@@ -47,7 +48,7 @@ protected:
 
     MessageService messages;
     AuthController auth { sessionUses() };
-    UserController users;
+    UserController users { userUses(&auth) };
 };
 
 TEST_F(ProfileFormsTest, FullNameChangesOnlyTheName)

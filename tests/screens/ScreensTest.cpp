@@ -6,6 +6,7 @@
 #include "platform/media/LinkPreview.h"
 #include "screens/HomeActions.h"
 #include "screens/NavController.h"
+#include "support/ControllerUses.h"
 #include "support/QmlHarness.h"
 #include "support/Waits.h"
 
@@ -84,7 +85,7 @@ TEST(RouteView, FrameFollowsWindowSizeAndOrientation)
     } table[] = { { 390, 844, "page" }, { 1000, 800, "two" }, { 800, 1000, "page" }, { 900, 900, "page" },
         { 1300, 700, "three" } };
     // The three-column frame's side column lists the known shops.
-    ShopController shops;
+    ShopController shops { shopUses() };
     ShopController::setInstance(&shops);
     for (const auto &row : table) {
         SCOPED_TRACE(row.frame);
@@ -130,9 +131,9 @@ protected:
 
     // The profile tab shows a shop account the shop's home, which works on
     // the current shop.
-    ShopController shops;
+    ShopController shops { shopUses() };
     // The market tab's landing shows the home sections, which read the listings.
-    SellController sells { nullptr };
+    SellController sells { sellUses() };
     // The tabs' state, as start-up makes it.
     NavController nav { { .messages = MessageService::instance(),
         .previews = &LinkPreviewFetcher::instance() } };

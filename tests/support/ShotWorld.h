@@ -8,6 +8,7 @@
 #include "controllers/workflow/ListController.h"
 #include "core/messages/MessageService.h"
 #include "models/Shop.h"
+#include "providers/UploadProvider.h"
 
 #include <QQmlEngine>
 
@@ -24,6 +25,7 @@ template<class Hub> ListDependencies shotUses(Hub &hub)
     out.objects = hub.objects;
     out.messages = MessageService::instance();
     out.isShopAdmin = [] { return true; };
+    out.uploads = &UploadProvider::instance();
     return out;
 }
 

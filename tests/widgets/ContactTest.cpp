@@ -2,6 +2,7 @@
 #include "models/Shop.h"
 #include "models/support/RecordContext.h"
 #include "services/ApiTestSupport.h"
+#include "support/ControllerUses.h"
 #include "support/QmlHarness.h"
 #include "support/Waits.h"
 #include "utils/Links.h"
@@ -25,7 +26,7 @@ protected:
     void SetUp() override
     {
         ApiTest::SetUp();
-        shops = std::make_unique<ShopController>();
+        shops = std::make_unique<ShopController>(shopUses());
         ShopController::setInstance(shops.get());
         m_saved = LinkOpener::hooks();
         LinkOpener::setHooks({ [this](const QString &r) { routes << r; },

@@ -6,6 +6,7 @@
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonIn.h"
 #include "models/Category.h"
+#include "support/ControllerUses.h"
 #include "support/KeptStorage.h"
 #include "support/QmlHarness.h"
 #include "support/Waits.h"
@@ -56,7 +57,7 @@ protected:
     {
         ApiTest::SetUp();
         ASSERT_TRUE(store->openAll({ u"sells"_s, u"shops"_s }));
-        sells = std::make_unique<SellController>(box(u"sells"_s));
+        sells = std::make_unique<SellController>(sellUses(box(u"sells"_s)));
         SellController::setInstance(sells.get());
     }
     QList<FakeRequest> requestsTo(const QString &path) const
@@ -110,7 +111,7 @@ TEST_F(HomeSectionsTest, PopularSectionLoadsOnceAndItsDialogAsksTheNextPage)
     ASSERT_EQ(sells->popular().size(), 3);
     EXPECT_EQ(sells->popular()[2].id, 3);
     // Kept for the next run.
-    SellController next(box(u"sells"_s));
+    SellController next(sellUses(box(u"sells"_s)));
     EXPECT_EQ(next.popular().size(), 3);
 }
 
@@ -188,14 +189,14 @@ TEST_F(HomeSectionsTest, TopCollectionsReplaceTheKeptList)
     EXPECT_EQ(server.lastRequest().queryValue(u"per_page"_s), u"7");
     EXPECT_EQ(server.lastRequest().queryValue(u"with_counts"_s), u"1");
     ASSERT_EQ(sells->topCollections().size(), 1);
-    SellController next(box(u"sells"_s));
+    SellController next(sellUses(box(u"sells"_s)));
     ASSERT_EQ(next.topCollections().size(), 1);
     EXPECT_EQ(next.topCollections()[0].title, u"Rentrée");
 }
 
 TEST_F(HomeSectionsTest, NewShopsLoadOnceAndMergeIntoTheKnownShops)
 {
-    ShopController shops;
+    ShopController shops { shopUses() };
     shops.restoreShops(box(u"shops"_s));
     Shop known;
     known.id = 2;
@@ -538,7 +539,7 @@ TEST_F(HomeSectionsTest, TheSeeAllDialogFiltersItsRowsByTheirIndexText)
 // title, the grid form the loading grid under the title.
 TEST_F(HomeSectionsTest, EmptySectionsShowTheirPlaceholders)
 {
-    ShopController shops;
+    ShopController shops { shopUses() };
     ShopController::setInstance(&shops);
     server.on("GET", u"/api/v1/sells"_s, FakeReply::error(500));
     server.on("GET", u"/api/v1/shops"_s, FakeReply::error(500));
@@ -600,7 +601,7 @@ TEST_F(HomeSectionsTest, AMosaicTileWithoutAPictureShowsTheImageIcon)
 // section's own list as it was.
 TEST_F(HomeSectionsTest, SeeAllDialogsLoadFromTheServerAndLeaveTheSectionsList)
 {
-    ShopController shops;
+    ShopController shops { shopUses() };
     ShopController::setInstance(&shops);
     server.on("POST", u"/api/views"_s, FakeReply::json("{}"));
     server.on("GET", u"/api/v1/sells"_s, FakeReply::json(page({})));

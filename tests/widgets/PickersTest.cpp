@@ -1,4 +1,5 @@
 #include "services/ApiTestSupport.h"
+#include "support/ControllerUses.h"
 #include "support/QmlHarness.h"
 
 #include "controllers/AuthController.h"
@@ -637,7 +638,7 @@ TEST_F(PickerTest, OfflineThePickersPageTheShopsStoredRecords)
     struct Session
     {
         AuthController auth { ::sessionUses(&shops) };
-        ShopController shops { nullptr, &auth };
+        ShopController shops { shopUses(nullptr, &auth) };
     } session;
     DataController data { DataController::Dependencies { .objects = objects,
         .shops = &session.shops,

@@ -5,6 +5,7 @@
 #include "models/Shop.h"
 #include "platform/media/PictureFixtures.h"
 #include "services/ApiTestSupport.h"
+#include "support/ControllerUses.h"
 #include "support/Frames.h"
 #include "support/QmlHarness.h"
 #include "support/TestUses.h"
@@ -45,7 +46,7 @@ protected:
     void SetUp() override
     {
         ApiTest::SetUp();
-        sells = std::make_unique<SellController>(nullptr);
+        sells = std::make_unique<SellController>(sellUses());
         SellController::setInstance(sells.get());
     }
     void TearDown() override

@@ -7,6 +7,7 @@
 #include "models/Shop.h"
 #include "models/Wish.h"
 #include "models/support/RecordContext.h"
+#include "support/ControllerUses.h"
 #include "support/QmlHarness.h"
 #include "support/TestUses.h"
 #include "support/Waits.h"
@@ -199,7 +200,7 @@ TEST_F(PickersTest, APersonalWishListKeepsNoProvisionalWishAfterARefusal)
 // word.
 TEST_F(PickersTest, TheWishListSheetTicksAtOnceAndUndoesARefusal)
 {
-    SellController sells(nullptr);
+    SellController sells(sellUses());
     SellController::setInstance(&sells);
     Sell other;
     other.id = 2;
@@ -258,7 +259,7 @@ TEST_F(PickersTest, AWishListCardOpensTheSheetAndTellsItsCallerOfTheSavedWish)
     SignedInAsOwner owner;
     AuthController auth { sessionUses() };
     AuthController::setInstance(&auth);
-    SellController sells(nullptr);
+    SellController sells(sellUses());
     SellController::setInstance(&sells);
     sells.setSells({ offering(5) });
     server.on("GET", u"/api/products"_s,

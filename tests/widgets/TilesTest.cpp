@@ -7,6 +7,8 @@
 #include "models/Sell.h"
 #include "models/Shop.h"
 #include "models/Wish.h"
+#include "providers/ProductProvider.h"
+#include "providers/ViewProvider.h"
 #include "support/QmlHarness.h"
 #include "support/Waits.h"
 #include "widgets/tiles/EngagementToggle.h"
@@ -235,7 +237,9 @@ TEST(ProductTileWidget, TheSmallCardShowsPricesInTheShopsCurrencyAndNoHeader)
 // the press to whoever shows it.
 TEST(ProductTileWidget, TheShareButtonSharesTheProductOrHandsOnTheWish)
 {
-    ProductController products { ProductController::Dependencies { .messages = MessageService::instance() } };
+    ProductController products { ProductController::Dependencies { .messages = MessageService::instance(),
+        .products = &ProductProvider::instance(),
+        .views = &ViewProvider::instance() } };
     ProductController::setInstance(&products);
     const auto forget = qScopeGuard([] { ProductController::setInstance(nullptr); });
     QSignalSpy shared(&products, &ProductController::shareRequested);

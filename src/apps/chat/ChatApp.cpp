@@ -1,5 +1,6 @@
 #include "apps/chat/ChatApp.h"
 
+#include "apps/chat/providers/ChatProvider.h"
 #include "controllers/AuthController.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
@@ -19,6 +20,12 @@ ChatApp::ChatApp(QObject *parent)
 }
 
 ChatApp::~ChatApp() = default;
+
+std::unique_ptr<ChatController> ChatApp::makeController(ChatController::Dependencies uses)
+{
+    uses.chats = &ChatProvider::instance();
+    return std::make_unique<ChatController>(std::move(uses));
+}
 
 void ChatApp::installEntries()
 {

@@ -7,12 +7,14 @@
 #include "apps/chat/controllers/MessageController.h"
 #include "apps/chat/controllers/MessageSender.h"
 #include "apps/chat/models/Chat.h"
+#include "apps/chat/providers/ChatProvider.h"
 #include "core/QmlValueType.h"
 #include "core/RecordListModel.h"
 #include "core/messages/MessageService.h"
 #include "models/Friend.h"
 #include "models/User.h"
 #include "models/Wish.h"
+#include "providers/UploadProvider.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -72,7 +74,9 @@ public:
             QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
             return c;
         }
-        return new ChatController({ .messages = MessageService::instance() });
+        return new ChatController({ .messages = MessageService::instance(),
+            .chats = &ChatProvider::instance(),
+            .uploads = &UploadProvider::instance() });
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "apps/reviews/controllers/ReviewController.h"
 #include "apps/reviews/models/Review.h"
+#include "apps/reviews/providers/ReviewProvider.h"
 
 #include <QDateTime>
 #include <QList>
@@ -25,11 +26,13 @@ public:
 
     // Registers the one ReviewController of the run with the shell's
     // registry (a type registered already keeps its first instance). The
-    // provider is not registered: each request takes it afresh.
+    // provider holds nothing and is not registered: the controller is
+    // handed it.
     template<class Registry> static QStringList bindings(Registry &registry)
     {
         if (!registry.template isRegistered<ReviewController>())
-            registry.putEager(std::make_unique<ReviewController>(nullptr));
+            registry.putEager(std::make_unique<ReviewController>(
+                ReviewController::Dependencies { .reviews = &ReviewProvider::instance() }));
         return { QString::fromLatin1(ReviewController::staticMetaObject.className()) };
     }
 

@@ -3,6 +3,7 @@
 #include "apps/reviews/ReviewApp.h"
 #include "apps/reviews/controllers/ReviewController.h"
 #include "apps/reviews/models/Review.h"
+#include "apps/reviews/providers/ReviewProvider.h"
 #include "apps/reviews/widgets/ReviewForm.h"
 #include "apps/reviews/widgets/ReviewsBlock.h"
 
@@ -47,7 +48,7 @@ public:
             QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
             return c;
         }
-        return new ReviewController(nullptr);
+        return new ReviewController({ .reviews = &ReviewProvider::instance() });
     }
 };
 

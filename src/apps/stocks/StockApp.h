@@ -3,6 +3,7 @@
 #include "apps/stocks/controllers/StockController.h"
 #include "controllers/DataController.h"
 #include "core/messages/MessageService.h"
+#include "providers/StockProvider.h"
 
 #include <QList>
 #include <QObject>
@@ -28,8 +29,10 @@ public:
     template<class Registry> static QStringList bindings(Registry &registry)
     {
         if (!registry.template isRegistered<StockController>())
-            registry.putEager(std::make_unique<StockController>(StockController::Dependencies {
-                .data = DataController::instance(), .messages = MessageService::instance() }));
+            registry.putEager(std::make_unique<StockController>(
+                StockController::Dependencies { .data = DataController::instance(),
+                    .messages = MessageService::instance(),
+                    .stocks = &StockProvider::instance() }));
         return { QString::fromLatin1(StockController::staticMetaObject.className()) };
     }
 

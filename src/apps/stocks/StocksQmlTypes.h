@@ -9,6 +9,7 @@
 #include "apps/stocks/widgets/StockTileFeed.h"
 #include "apps/stocks/widgets/TrackableForm.h"
 #include "controllers/qml/ControllerQmlTypes.h"
+#include "providers/StockProvider.h"
 
 #include <QQmlEngine>
 
@@ -90,8 +91,9 @@ public:
     {
         if (StockController *c = AppQml::handOver(StockController::instance()))
             return c;
-        return new StockController(StockController::Dependencies {
-            .data = DataController::instance(), .messages = MessageService::instance() });
+        return new StockController(StockController::Dependencies { .data = DataController::instance(),
+            .messages = MessageService::instance(),
+            .stocks = &StockProvider::instance() });
     }
 };
 

@@ -4,6 +4,7 @@
 #include "controllers/DataController.h"
 #include "controllers/NotificationController.h"
 #include "controllers/OrderController.h"
+#include "controllers/SellController.h"
 #include "controllers/SettingController.h"
 #include "controllers/data/HubServers.h"
 #include "controllers/workflow/PagedTableModel.h"
@@ -153,7 +154,11 @@ public:
     {
         if (SettingController *c = AppQml::handOver(SettingController::instance()))
             return c;
-        return new SettingController(nullptr);
+        auto *made = new SettingController({ .home = &HomeProvider::instance() });
+        made->setDataController(DataController::instance());
+        made->setAuthController(AuthController::instance());
+        made->setCategoryCache(CategoryCache::instance());
+        return made;
     }
 };
 

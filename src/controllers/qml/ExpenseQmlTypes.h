@@ -3,6 +3,8 @@
 #include "controllers/ExpenseController.h"
 #include "controllers/PromotionController.h"
 #include "controllers/qml/ControllerQmlTypes.h"
+#include "core/messages/MessageService.h"
+#include "providers/UploadProvider.h"
 
 #include <QQmlEngine>
 
@@ -35,6 +37,7 @@ public:
     {
         if (PromotionController *c = AppQml::handOver(PromotionController::instance()))
             return c;
-        return new PromotionController(ListDependencies {});
+        return new PromotionController(ListDependencies {
+            .messages = MessageService::instance(), .uploads = &UploadProvider::instance() });
     }
 };

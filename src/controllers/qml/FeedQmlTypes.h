@@ -7,6 +7,7 @@
 #include "providers/FeedProvider.h"
 #include "providers/HomeProvider.h"
 #include "providers/ViewProvider.h"
+#include "providers/WishProvider.h"
 
 #include <QQmlEngine>
 
@@ -47,7 +48,7 @@ public:
             QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
             return c;
         }
-        return new WishController(WishController::Dependencies {});
+        return new WishController(WishController::Dependencies { .wishes = &WishProvider::instance() });
     }
 };
 

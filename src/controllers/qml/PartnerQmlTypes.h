@@ -3,6 +3,8 @@
 #include "controllers/CustomerController.h"
 #include "controllers/SupplierController.h"
 #include "controllers/qml/ControllerQmlTypes.h"
+#include "core/messages/MessageService.h"
+#include "providers/UploadProvider.h"
 
 #include <QQmlEngine>
 
@@ -28,7 +30,8 @@ public:
     {
         if (CustomerController *c = AppQml::handOver(CustomerController::instance()))
             return c;
-        return new CustomerController(ListDependencies {});
+        return new CustomerController(ListDependencies {
+            .messages = MessageService::instance(), .uploads = &UploadProvider::instance() });
     }
 };
 
@@ -44,6 +47,7 @@ public:
     {
         if (SupplierController *c = AppQml::handOver(SupplierController::instance()))
             return c;
-        return new SupplierController(ListDependencies {});
+        return new SupplierController(ListDependencies {
+            .messages = MessageService::instance(), .uploads = &UploadProvider::instance() });
     }
 };

@@ -3,6 +3,9 @@
 #include "controllers/ProductController.h"
 #include "controllers/ProductControllerPrice.h"
 #include "core/messages/MessageService.h"
+#include "platform/review/ReviewPrompt.h"
+#include "providers/ProductProvider.h"
+#include "providers/ViewProvider.h"
 
 #include <QQmlEngine>
 
@@ -22,8 +25,11 @@ public:
             QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
             return c;
         }
-        return new ProductController(
-            ProductController::Dependencies { .messages = MessageService::instance() });
+        ProductController::Dependencies uses { .messages = MessageService::instance() };
+        uses.products = &ProductProvider::instance();
+        uses.views = &ViewProvider::instance();
+        uses.reviewPrompt = &ReviewPrompt::instance();
+        return new ProductController(std::move(uses));
     }
 };
 

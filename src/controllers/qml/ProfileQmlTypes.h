@@ -1,6 +1,9 @@
 #pragma once
 
+#include "controllers/AuthController.h"
 #include "controllers/UserController.h"
+#include "providers/UploadProvider.h"
+#include "providers/UserProvider.h"
 
 #include <QQmlEngine>
 
@@ -20,13 +23,16 @@ public:
             QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
             return c;
         }
-        return new UserController();
+        return new UserController({ .auth = AuthController::instance(),
+            .users = &UserProvider::instance(),
+            .uploads = &UploadProvider::instance() });
     }
 };
 
 #include "controllers/AdController.h"
 #include "controllers/WithdrawController.h"
 #include "core/messages/MessageService.h"
+#include "providers/WithdrawProvider.h"
 
 // The withdrawals and the adverts, as start-up made them.
 struct WithdrawControllerForeign
@@ -43,7 +49,8 @@ public:
             QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
             return c;
         }
-        return new WithdrawController({ .messages = MessageService::instance() });
+        return new WithdrawController(
+            { .messages = MessageService::instance(), .withdrawals = &WithdrawProvider::instance() });
     }
 };
 

@@ -2,9 +2,12 @@
 
 #include "controllers/FilterController.h"
 #include "controllers/ProductController.h"
+#include "controllers/ShopController.h"
 #include "controllers/ShopSearchController.h"
+#include "platform/cloud/RemoteConfig.h"
 #include "providers/ProductProvider.h"
 #include "providers/SellProvider.h"
+#include "providers/ShopProvider.h"
 #include "providers/WishProvider.h"
 
 #include <QQmlEngine>
@@ -53,6 +56,11 @@ public:
             QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
             return c;
         }
-        return new ShopSearchController();
+        return new ShopSearchController({ .shops = ShopController::instance(),
+            .shopProvider = &ShopProvider::instance(),
+            .searchRadius = [] {
+                const RemoteConfig *config = RemoteConfig::instance();
+                return config ? config->getDouble(QStringLiteral("max_search_radius")) : 0.0;
+            } });
     }
 };

@@ -7,6 +7,8 @@
 #include "core/QmlValueType.h"
 #include "core/messages/MessageService.h"
 #include "providers/AdministratorProvider.h"
+#include "providers/UploadProvider.h"
+#include "providers/WarehouseProvider.h"
 
 #include <QQmlEngine>
 
@@ -24,7 +26,9 @@ public:
     {
         if (WarehouseController *c = AppQml::handOver(WarehouseController::instance()))
             return c;
-        return new WarehouseController({ .messages = MessageService::instance() });
+        return new WarehouseController({ .messages = MessageService::instance(),
+            .branches = &WarehouseProvider::instance(),
+            .uploads = &UploadProvider::instance() });
     }
 };
 

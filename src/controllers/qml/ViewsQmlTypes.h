@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controllers/ViewController.h"
+#include "providers/ViewProvider.h"
 
 #include <QQmlEngine>
 
@@ -20,7 +21,7 @@ public:
             QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
             return c;
         }
-        return new ViewController(ViewController::Dependencies {});
+        return new ViewController(ViewController::Dependencies { .visits = &ViewProvider::instance() });
     }
 };
 

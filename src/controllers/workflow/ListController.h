@@ -25,6 +25,7 @@ class KvContainer;
 class MessageService;
 class OrderController;
 class ShopController;
+class UploadProvider;
 namespace objectbox {
 class ObjectBox;
 }
@@ -61,6 +62,9 @@ struct ListDependencies
     // The shop's order tables, which a customer's orders open narrowed to
     // that customer; none: the orders page opens as it was.
     OrderController *orders = nullptr;
+    // The forms' picture uploads (a partner's photo, a promotion's banner);
+    // required by the kinds whose forms upload one.
+    UploadProvider *uploads = nullptr;
 
     QDateTime currentTime() const { return now ? now() : QDateTime::currentDateTime(); }
     bool allows(const QString &action, const QString &resource) const

@@ -37,7 +37,8 @@ PrinterSettings::PrinterSettings(KvContainer *printer, SettingController *settin
 PrinterSettings::PrinterSettings(KvContainer *printer, KvContainer *printers, QObject *parent)
     : PrinterSettings(printer, static_cast<SettingController *>(nullptr), parent)
 {
-    m_ownSettings = std::make_unique<SettingController>(printers);
+    m_ownSettings
+        = std::make_unique<SettingController>(SettingController::Dependencies { .printers = printers });
     m_settings = m_ownSettings.get();
     connect(m_settings, &SettingController::printersChanged, this, &PrinterSettings::templatesChanged);
 }

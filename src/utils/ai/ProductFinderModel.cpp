@@ -330,11 +330,14 @@ QCoro::Task<> ProductFinderModel::sendVariantPhoto(Variant v)
 {
     QPointer<ProductFinderModel> self(this);
     const Photo chosen = *v.photo;
-    auto upload = UploadProvider::instance().heldImageUpload(chosen, QStringLiteral("/products/"),
-        chosen.description, m_product.id, QStringLiteral("product"), QStringLiteral("photo"));
-    const std::optional<Photo> stored = co_await std::move(upload);
-    if (!self)
-        co_return;
+    std::optional<Photo> stored;
+    if (m_deps.uploads) {
+        auto upload = m_deps.uploads->heldImageUpload(chosen, QStringLiteral("/products/"),
+            chosen.description, m_product.id, QStringLiteral("product"), QStringLiteral("photo"));
+        stored = co_await std::move(upload);
+        if (!self)
+            co_return;
+    }
     // A refused upload keeps the chosen picture on the variant.
     if (stored) {
         v.photo = *stored;

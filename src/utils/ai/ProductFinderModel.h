@@ -19,6 +19,7 @@ class DataController;
 class LanguageService;
 class MessageService;
 class ProductController;
+class UploadProvider;
 
 // The product finder behind "Generate content": it sends a shop's product
 // with its photos to the photo matcher, fills the product from the first
@@ -42,6 +43,9 @@ public:
         LanguageService *language = nullptr;
         ProductController *products = nullptr;
         AuthController *auth = nullptr;
+        // The variants' photo uploads; without them a chosen photo stays on
+        // its variant as a refused upload leaves it.
+        UploadProvider *uploads = nullptr;
     };
 
     // What a finder a page makes uses: start-up sets them, and clears them

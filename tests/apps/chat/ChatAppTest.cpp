@@ -2,8 +2,10 @@
 // the route it opens.
 
 #include "apps/chat/ChatApp.h"
+#include "apps/chat/providers/ChatProvider.h"
 #include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
+#include "providers/UploadProvider.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +39,9 @@ protected:
         return o;
     }
 
-    ChatController chats { { .messages = MessageService::instance() } };
+    ChatController chats { { .messages = MessageService::instance(),
+        .chats = &ChatProvider::instance(),
+        .uploads = &UploadProvider::instance() } };
     QStringList routes;
 };
 

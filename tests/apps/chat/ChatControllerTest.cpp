@@ -10,10 +10,12 @@
 #include "apps/chat/controllers/DiscountForm.h"
 #include "apps/chat/controllers/MessageController.h"
 #include "apps/chat/controllers/MessageSender.h"
+#include "apps/chat/providers/ChatProvider.h"
 #include "core/json/JsonDoc.h"
 #include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
 #include "platform/media/AudioRecorder.h"
+#include "providers/UploadProvider.h"
 
 #include <QCoro/QCoroTask>
 #include <QFile>
@@ -49,6 +51,8 @@ protected:
         deps.box = box(u"chats"_s);
         deps.session = [this] { return who; };
         deps.messages = MessageService::instance();
+        deps.chats = &ChatProvider::instance();
+        deps.uploads = &UploadProvider::instance();
         chats = std::make_unique<ChatController>(deps);
         ChatController::setInstance(chats.get());
     }
@@ -114,6 +118,8 @@ TEST_F(ChatControllerTest, PagesOfConversationsMergeSortAndAreKept)
     deps.box = box(u"chats"_s);
     deps.session = [this] { return who; };
     deps.messages = MessageService::instance();
+    deps.chats = &ChatProvider::instance();
+    deps.uploads = &UploadProvider::instance();
     ChatController next(deps);
     next.onInit();
     ASSERT_TRUE(QTest::qWaitFor([&] { return next.chats().size() == 2; }));

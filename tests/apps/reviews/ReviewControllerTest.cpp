@@ -1,3 +1,4 @@
+#include "apps/reviews/providers/ReviewProvider.h"
 #include "services/ApiTestSupport.h"
 
 #include "apps/reviews/controllers/ReviewController.h"
@@ -37,7 +38,7 @@ protected:
         return out;
     }
 
-    ReviewController controller { nullptr };
+    ReviewController controller { { .reviews = &ReviewProvider::instance() } };
 };
 
 TEST_F(ReviewControllerTest, TheRoutesRecordIsAskedForAndLaterPagesFollowOn)

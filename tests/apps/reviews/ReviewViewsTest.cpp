@@ -4,6 +4,7 @@
 #include "apps/reviews/ReviewSupport.h"
 #include "apps/reviews/controllers/ReviewController.h"
 #include "apps/reviews/models/Review.h"
+#include "apps/reviews/providers/ReviewProvider.h"
 #include "apps/reviews/widgets/ReviewsBlock.h"
 #include "controllers/AuthController.h"
 #include "core/messages/MessageService.h"
@@ -156,7 +157,7 @@ TEST_F(ReviewViewsTest, AnAllowedSaveSendsFiveStarsAndSaysSo)
 
 TEST_F(ReviewViewsTest, TheRouteOfAShopListsThatShopsReviews)
 {
-    ReviewController controller { nullptr };
+    ReviewController controller { { .reviews = &ReviewProvider::instance() } };
     ReviewController::setInstance(&controller);
     server.on("GET", u"/api/reviews"_s,
         FakeReply::json(

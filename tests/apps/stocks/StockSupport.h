@@ -8,7 +8,9 @@
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
 #include "models/Shop.h"
+#include "providers/StockProvider.h"
 #include "services/ApiTestSupport.h"
+#include "support/ControllerUses.h"
 #include "support/Waits.h"
 
 #include <QCoro/QCoroTask>
@@ -59,7 +61,8 @@ protected:
         stocks = std::make_unique<StockController>(StockController::Dependencies { .data = data.get(),
             .shops = &shops,
             .serviceBase = QUrl(u"https://shop.example/api"_s),
-            .messages = &messages });
+            .messages = &messages,
+            .stocks = &StockProvider::instance() });
         for (const qint64 id : { 3, 5 }) {
             Warehouse branch;
             branch.id = id;
@@ -90,7 +93,7 @@ protected:
     std::optional<objectbox::Stock> stored(qint64 id) const { return objects->getStock(QString::number(id)); }
 
     std::shared_ptr<objectbox::ObjectBox> objects;
-    ShopController shops;
+    ShopController shops { shopUses() };
     MessageService messages;
     std::unique_ptr<DataController> data;
     std::unique_ptr<StockController> stocks;

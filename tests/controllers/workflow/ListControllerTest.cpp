@@ -26,7 +26,9 @@
 #include "models/Sell.h"
 #include "models/Stock.h"
 #include "models/Supplier.h"
+#include "providers/UploadProvider.h"
 #include "services/ApiTestSupport.h"
+#include "support/ControllerUses.h"
 #include "support/Settles.h"
 
 #include <QCoro/QCoroTask>
@@ -435,6 +437,7 @@ protected:
         uses.now = [this] { return clock; };
         uses.isShopAdmin = [this] { return admin; };
         uses.serviceBase = QUrl(u"https://service.example.test/api"_s);
+        uses.uploads = &UploadProvider::instance();
         controller = std::make_unique<C>(std::move(uses));
     }
     void TearDown() override
@@ -472,7 +475,7 @@ protected:
     static FilterChoice plain(qint64 id) { return { .id = id, .sent = id, .label = QString::number(id) }; }
 
     std::shared_ptr<objectbox::ObjectBox> objects;
-    ShopController shops;
+    ShopController shops { shopUses() };
     std::unique_ptr<DataController> data;
     MessageService messages;
     std::unique_ptr<C> controller;

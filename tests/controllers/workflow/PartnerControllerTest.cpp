@@ -9,7 +9,9 @@
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
 #include "models/Friend.h"
+#include "providers/UploadProvider.h"
 #include "services/ApiTestSupport.h"
+#include "support/ControllerUses.h"
 #include "support/Settles.h"
 
 #include <QCoro/QCoroTask>
@@ -91,6 +93,7 @@ protected:
         uses.can = [this](const QString &, const QString &) { return allowed; };
         uses.chosenBranches = [this] { return branches; };
         uses.serviceBase = QUrl(u"https://service.example.test/api"_s);
+        uses.uploads = &UploadProvider::instance();
         controller = std::make_unique<C>(std::move(uses));
     }
     void TearDown() override
@@ -124,7 +127,7 @@ protected:
     }
 
     std::shared_ptr<objectbox::ObjectBox> objects;
-    ShopController shops;
+    ShopController shops { shopUses() };
     std::unique_ptr<DataController> data;
     MessageService messages;
     std::unique_ptr<C> controller;

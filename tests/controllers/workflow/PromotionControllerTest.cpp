@@ -8,7 +8,9 @@
 #include "core/json/JsonDoc.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
+#include "providers/UploadProvider.h"
 #include "services/ApiTestSupport.h"
+#include "support/ControllerUses.h"
 #include "support/Settles.h"
 
 #include <QCoro/QCoroTask>
@@ -47,6 +49,7 @@ protected:
         uses.messages = &messages;
         uses.now = [this] { return clock; };
         uses.serviceBase = QUrl(u"https://service.example.test/api"_s);
+        uses.uploads = &UploadProvider::instance();
         controller = std::make_unique<PromotionController>(std::move(uses));
     }
     void TearDown() override
@@ -69,7 +72,7 @@ protected:
     }
 
     std::shared_ptr<objectbox::ObjectBox> objects;
-    ShopController shops;
+    ShopController shops { shopUses(nullptr, nullptr, &messages) };
     std::unique_ptr<DataController> data;
     MessageService messages;
     std::unique_ptr<PromotionController> controller;

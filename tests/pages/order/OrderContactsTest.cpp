@@ -16,6 +16,7 @@
 #include "pages/order/OrderFormModel.h"
 #include "platform/device/AddressBook.h"
 #include "services/ApiTestSupport.h"
+#include "support/ControllerUses.h"
 #include "support/QmlHarness.h"
 #include "support/Waits.h"
 
@@ -87,7 +88,7 @@ protected:
     const Order &order() const { return controller->order(); }
 
     std::shared_ptr<objectbox::ObjectBox> objects;
-    ShopController shops;
+    ShopController shops { shopUses() };
     std::unique_ptr<DataController> data;
     MessageService messages;
     std::unique_ptr<OrderController> controller;

@@ -23,7 +23,9 @@
 #include "pages/order/OrderFormModel.h"
 #include "pages/order/OrderRows.h"
 #include "platform/media/SoundPlayer.h"
+#include "providers/StockProvider.h"
 #include "services/ApiTestSupport.h"
+#include "support/ControllerUses.h"
 #include "support/QmlHarness.h"
 #include "support/Settles.h"
 #include "support/Waits.h"
@@ -182,8 +184,8 @@ protected:
     }
 
     std::shared_ptr<objectbox::ObjectBox> objects;
-    SettingController settings { nullptr };
-    ShopController shops;
+    SettingController settings { settingUses() };
+    ShopController shops { shopUses() };
     std::unique_ptr<DataController> data;
     MessageService messages;
     std::unique_ptr<OrderController> controller;
@@ -308,7 +310,8 @@ TEST_F(OrderFormTest, offlineACodeMissingFromTheStoreIsStillAskedOfTheServer)
 // in the stock controller, in memory, in the store and on the server.
 TEST_F(OrderFormTest, aCodeHeldInTwoBranchesIsTakenFromTheChosenBranch)
 {
-    StockController branchFilter({ .data = data.get(), .shops = &shops, .messages = &messages });
+    StockController branchFilter(
+        { .data = data.get(), .shops = &shops, .messages = &messages, .stocks = &StockProvider::instance() });
     const auto inBranch = [](qint64 id, qint64 branch) {
         return stockOf(stockJson(id, u"TWIN"_s, 3, 500)
                            .replace("\"warehouse_id\":0", "\"warehouse_id\":" + QByteArray::number(branch)));

@@ -2,6 +2,7 @@
 // order figures, offscreen over a fake server, a fresh store and data hub.
 
 #include "apps/chat/ChatApp.h"
+#include "apps/chat/providers/ChatProvider.h"
 #include "core/json/JsonDoc.h"
 #include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
@@ -10,6 +11,7 @@
 #include "pages/order/LoopbackPrinter.h"
 #include "pages/order/OrderPagesFixture.h"
 #include "pages/printing/PrinterSettings.h"
+#include "providers/UploadProvider.h"
 #include "support/Frames.h"
 #include "support/QmlHarness.h"
 #include "support/Waits.h"
@@ -430,7 +432,9 @@ TEST_F(OrderPageTest, theDeliveryAddressIsTheOrderFormsBlockAndOnlyShowsWhatWasC
 
 TEST_F(OrderPageTest, chatRecordsTheViewAndOpensTheOrdersConversation)
 {
-    ChatController chats({ .messages = MessageService::instance() });
+    ChatController chats({ .messages = MessageService::instance(),
+        .chats = &ChatProvider::instance(),
+        .uploads = &UploadProvider::instance() });
     ChatController::setInstance(&chats);
     server.on("POST", u"/api/views"_s, FakeReply::json("{}"));
     data->addOrder(heldOrder(31, u"O1"_s, 3));

@@ -13,6 +13,7 @@
 #include "models/CatalogueTestSupport.h"
 #include "models/Shop.h"
 #include "services/ApiTestSupport.h"
+#include "support/ControllerUses.h"
 
 class OrderPagesFixture : public ApiTest
 {
@@ -55,7 +56,7 @@ protected:
 
     FakeContext context;
     std::shared_ptr<objectbox::ObjectBox> objects;
-    ShopController shops;
+    ShopController shops { shopUses() };
     std::unique_ptr<DataController> data;
     MessageService messages;
     std::unique_ptr<OrderController> orders;

@@ -18,7 +18,9 @@
 #include "pages/order/OrderLineEdits.h"
 #include "pages/order/OrderStocksModel.h"
 #include "platform/media/SoundPlayer.h"
+#include "providers/StockProvider.h"
 #include "services/ApiTestSupport.h"
+#include "support/ControllerUses.h"
 #include "support/QmlHarness.h"
 #include "support/Waits.h"
 #include "widgets/paging/PagingModel.h"
@@ -109,8 +111,8 @@ protected:
         uses.countTrackables = [this] { return countTrackables; };
         controller = std::make_unique<OrderController>(std::move(uses));
         QCoro::waitFor(controller->newOrder());
-        branches = std::make_unique<StockController>(
-            StockController::Dependencies { .data = data.get(), .messages = &messages });
+        branches = std::make_unique<StockController>(StockController::Dependencies {
+            .data = data.get(), .messages = &messages, .stocks = &StockProvider::instance() });
         form.setServices(
             { .orders = controller.get(), .data = data.get(), .sounds = &sounds, .messages = &messages });
         form.loadSounds();
@@ -154,7 +156,7 @@ protected:
     }
 
     std::shared_ptr<objectbox::ObjectBox> objects;
-    ShopController shops;
+    ShopController shops { shopUses() };
     std::unique_ptr<DataController> data;
     MessageService messages;
     std::unique_ptr<OrderController> controller;

@@ -25,6 +25,7 @@
 #include "services/ApiTestSupport.h"
 #include "services/printing/OrderReceipt.h"
 #include "services/printing/PrintJobs.h"
+#include "support/ControllerUses.h"
 #include "support/QmlHarness.h"
 #include "support/Waits.h"
 #include "utils/RouteTable.h"
@@ -207,7 +208,7 @@ protected:
     }
 
     std::shared_ptr<objectbox::ObjectBox> objects;
-    ShopController shops;
+    ShopController shops { shopUses() };
     std::unique_ptr<DataController> data;
     MessageService messages;
     std::unique_ptr<OrderController> orders;
@@ -974,7 +975,7 @@ TEST_F(OrdersPageTest, PickerChoicesShowOnTheTilesAndAnotherTapGivesThemUp)
 
 TEST_F(OrdersPageTest, ThePaymentPickerListsTheSettingsMethodsAndTheServersJoinThem)
 {
-    SettingController settings { nullptr };
+    SettingController settings { settingUses() };
     PaymentMethod cash;
     cash.id = 1;
     cash.code = u"CASH"_s;
@@ -1032,7 +1033,7 @@ TEST_F(OrdersPageTest, APickerPagesThroughTheServerAndOfflineReadsTheStore)
 
 TEST_F(OrdersPageTest, TheStatusPickerListsTheSettingsStatusTableWithoutTheServer)
 {
-    SettingController settings { nullptr };
+    SettingController settings { settingUses() };
     SettingController::setInstance(&settings);
     OrderListModel list(orders.get(), data.get(), &shops);
     list.setParams({ { u"shop_id"_s, u"3"_s } });

@@ -4,6 +4,7 @@
 #include "core/messages/MessageService.h"
 #include "pages/order/PaymentFormModel.h"
 #include "services/ApiTestSupport.h"
+#include "support/ControllerUses.h"
 #include "support/QmlHarness.h"
 #include "support/Settles.h"
 
@@ -59,7 +60,7 @@ protected:
         return n ? messages.data(messages.index(n - 1), MessageService::MessageRole).toString() : QString();
     }
     MessageService messages;
-    SettingController settings { nullptr };
+    SettingController settings { settingUses() };
 };
 
 TEST_F(PaymentFormTest, startsFromTheRecordAndRefusesBadAmounts)
@@ -186,7 +187,7 @@ TEST_F(PaymentFormTest, aDeliveryOwesItsTotalAmountAndRefusalsShowAMessage)
 
 TEST_F(PaymentFormTest, aFormOpenedBeforeTheMethodsWereLoadedAsksForThem)
 {
-    SettingController empty(nullptr);
+    SettingController empty(settingUses());
     SettingController::setInstance(&empty);
     server.on("GET", u"/api/payment-methods"_s,
         FakeReply::json(R"({"data":[{"id":1,"code":"CASH"},{"id":2,"code":"ORANGEMONEY"}]})"));

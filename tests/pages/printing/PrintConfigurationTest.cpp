@@ -1,4 +1,5 @@
 #include "services/ApiTestSupport.h"
+#include "support/ControllerUses.h"
 #include "support/QmlHarness.h"
 
 #include "controllers/ShopController.h"
@@ -96,7 +97,7 @@ protected:
     }
 
     MessageService messages;
-    ShopController shops;
+    ShopController shops { shopUses() };
     std::unique_ptr<PrinterSettings> settings;
 };
 

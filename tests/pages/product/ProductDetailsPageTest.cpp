@@ -180,10 +180,9 @@ TEST_F(ProductDetailsPageTest, CopyingAProductSaysSoListsTheCopyAndAsksTheStoreF
     int copies = 0;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.storeHasAPrompt ? "the store has a prompt" : "no store prompt");
-        RecordingReviewPrompt prompt;
+        RecordingReviewPrompt &prompt = reviews;
         prompt.available = c.storeHasAPrompt;
-        ReviewPrompt::setInstance(&prompt);
-        const auto uninstall = qScopeGuard([] { ReviewPrompt::setInstance(nullptr); });
+        prompt.requests = 0;
         openPage(kente(5, 3, true));
         ASSERT_TRUE(shown(u"copyRow"_s));
         // The row lies below the fold: it is tapped where it is.

@@ -5,6 +5,8 @@
 #include "models/CatalogueTestSupport.h"
 #include "models/Collection.h"
 #include "models/FeatureValue.h"
+#include "providers/ProductProvider.h"
+#include "providers/ViewProvider.h"
 #include "widgets/PhotoImages.h"
 
 #include <QSignalSpy>
@@ -25,8 +27,10 @@ protected:
 
     FakeContext context;
     MessageService messages;
-    ProductController controller { ProductController::Dependencies {
-        .messages = &messages, .language = [this] { return language; } } };
+    ProductController controller { ProductController::Dependencies { .messages = &messages,
+        .language = [this] { return language; },
+        .products = &ProductProvider::instance(),
+        .views = &ViewProvider::instance() } };
     ProductDetails details;
     QString language = u"fr"_s;
 };

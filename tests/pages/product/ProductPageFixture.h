@@ -6,6 +6,9 @@
 #include "core/messages/MessageService.h"
 #include "models/CatalogueTestSupport.h"
 #include "models/Shop.h"
+#include "platform/review/ReviewPrompt.h"
+#include "providers/ProductProvider.h"
+#include "providers/ViewProvider.h"
 #include "support/QmlHarness.h"
 #include "utils/RouteTable.h"
 
@@ -73,6 +76,11 @@ protected:
     }
     FakeContext context;
     MessageService messages;
-    ProductController products { ProductController::Dependencies { .messages = &messages } };
+    // What the store's review prompt was asked.
+    RecordingReviewPrompt reviews;
+    ProductController products { ProductController::Dependencies { .messages = &messages,
+        .products = &ProductProvider::instance(),
+        .views = &ViewProvider::instance(),
+        .reviewPrompt = &reviews } };
     QmlHarness harness;
 };

@@ -6,6 +6,8 @@
 #include "models/City.h"
 #include "models/PromotionProduct.h"
 #include "pages/product/ProductTileFacts.h"
+#include "providers/ProductProvider.h"
+#include "providers/ViewProvider.h"
 #include "support/QmlHarness.h"
 #include "support/TestUses.h"
 #include "support/Waits.h"
@@ -80,7 +82,9 @@ protected:
     QString text(const QString &name) const { return harness.item(name)->property("text").toString(); }
 
     FakeContext context;
-    ProductController products { ProductController::Dependencies { .messages = MessageService::instance() } };
+    ProductController products { ProductController::Dependencies { .messages = MessageService::instance(),
+        .products = &ProductProvider::instance(),
+        .views = &ViewProvider::instance() } };
     QmlHarness harness;
 };
 

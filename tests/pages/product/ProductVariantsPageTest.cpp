@@ -10,6 +10,9 @@
 #include "models/CatalogueTestSupport.h"
 #include "models/Feature.h"
 #include "models/Photo.h"
+#include "providers/ProductProvider.h"
+#include "providers/ViewProvider.h"
+#include "support/ControllerUses.h"
 #include "support/QmlHarness.h"
 #include "support/Waits.h"
 
@@ -69,7 +72,7 @@ protected:
     }
 
     MessageService messages;
-    ShopController shops;
+    ShopController shops { shopUses() };
     Product product;
     QmlHarness harness;
 };
@@ -212,7 +215,9 @@ TEST_F(ProductVariantsPageTest, TheDetailsPageOpensTheVariantsAndItsProductKeeps
 {
     FakeContext context;
     context.signInAsAdmin(3, 12, { u"manage-all"_s });
-    ProductController products(ProductController::Dependencies { .messages = &messages });
+    ProductController products(ProductController::Dependencies { .messages = &messages,
+        .products = &ProductProvider::instance(),
+        .views = &ViewProvider::instance() });
     ProductController::setInstance(&products);
     product.userId = 3;
     products.setProduct(product);

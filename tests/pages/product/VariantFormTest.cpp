@@ -10,6 +10,8 @@
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonIn.h"
 #include "core/messages/MessageService.h"
+#include "providers/ProductProvider.h"
+#include "providers/ViewProvider.h"
 #include "services/ApiTestSupport.h"
 #include "support/Waits.h"
 
@@ -279,7 +281,9 @@ TEST_F(VariantFormTest, FeaturesAreKeptOncePerFeatureAndRemovedAtOnce)
 TEST_F(VariantFormTest, APickedPictureIsUploadedAndBecomesTheVariantsAndTheProductsPhoto)
 {
     MessageService::setInstance(&messages);
-    ProductController products(ProductController::Dependencies { .messages = &messages });
+    ProductController products(ProductController::Dependencies { .messages = &messages,
+        .products = &ProductProvider::instance(),
+        .views = &ViewProvider::instance() });
     ProductController::setInstance(&products);
     products.setProduct(product);
     const QString file = path() + u"/red.jpg"_s;
@@ -402,7 +406,10 @@ TEST_F(VariantFormTest, AnUnsavedRowGoesAtOnceASavedOneAfterConfirmationAndTheSe
 TEST_F(VariantFormTest, TheCurrentProductTakesThePagesResultsAndItsListingFollows)
 {
     DataController hub(DataController::Dependencies { .servers = programHubServers() });
-    ProductController products(ProductController::Dependencies { .hub = &hub, .messages = &messages });
+    ProductController products(ProductController::Dependencies { .hub = &hub,
+        .messages = &messages,
+        .products = &ProductProvider::instance(),
+        .views = &ViewProvider::instance() });
     product.shopId = 12;
     product.variants = { variantOf(0, u"V30-0-1"_s, u"Local"_s) };
     products.setProduct(product);

@@ -9,6 +9,7 @@
 #include "database/objectbox/ObjectBox.h"
 #include "pages/delivery/DeliveryTableModel.h"
 #include "services/ApiTestSupport.h"
+#include "support/ControllerUses.h"
 #include "support/Settles.h"
 
 #include <QCoro/QCoroTask>
@@ -72,7 +73,7 @@ protected:
     }
 
     std::shared_ptr<objectbox::ObjectBox> objects;
-    ShopController shops;
+    ShopController shops { shopUses() };
     std::unique_ptr<DataController> data;
     MessageService messages;
     std::unique_ptr<DeliveryController> deliveries;

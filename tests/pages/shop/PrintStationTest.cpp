@@ -19,6 +19,7 @@
 #include "providers/HomeProvider.h"
 #include "providers/NotificationProvider.h"
 #include "providers/OrderProvider.h"
+#include "support/ControllerUses.h"
 #include "support/TestUses.h"
 #include "support/Waits.h"
 
@@ -133,7 +134,7 @@ protected:
 
     std::shared_ptr<objectstore::Store> objects;
     AuthController auth { sessionUses(&shops) };
-    ShopController shops { nullptr, &auth };
+    ShopController shops { shopUses(nullptr, &auth) };
     std::unique_ptr<DataController> data;
     FakeMessaging messaging;
     StationSession session;

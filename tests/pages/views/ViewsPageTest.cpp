@@ -1,6 +1,7 @@
 #include "services/ApiTestSupport.h"
 
 #include "controllers/ViewController.h"
+#include "providers/ViewProvider.h"
 #include "support/QmlHarness.h"
 #include "utils/RouteTable.h"
 
@@ -55,7 +56,7 @@ protected:
         return i && i->isVisible();
     }
 
-    ViewController views { ViewController::Dependencies {} };
+    ViewController views { ViewController::Dependencies { .visits = &ViewProvider::instance() } };
     QmlHarness harness;
 };
 

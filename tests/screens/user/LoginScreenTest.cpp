@@ -1,5 +1,6 @@
 #include "core/Worker.h"
 #include "services/ApiTestSupport.h"
+#include "support/ControllerUses.h"
 #include "support/QmlHarness.h"
 #include "support/TestUses.h"
 
@@ -166,7 +167,7 @@ protected:
     int shownAfter = -1;
     std::shared_ptr<objectstore::Store> objects;
     AuthController auth { sessionUses() };
-    ShopController shops;
+    ShopController shops { shopUses() };
     std::unique_ptr<DataController> data;
     std::unique_ptr<QmlHarness> harness;
     int windowWidth = 1024;

@@ -1,4 +1,5 @@
 #include "services/ApiTestSupport.h"
+#include "support/ControllerUses.h"
 #include "support/QmlHarness.h"
 #include "support/TestUses.h"
 
@@ -134,7 +135,7 @@ protected:
     Account storedAccount() { return readJson<Account>(box(u"account"_s)->read(u"account"_s)); }
 
     AuthController auth { sessionUses() };
-    ShopController shops_;
+    ShopController shops_ { shopUses() };
     QStringList replacements;
     std::unique_ptr<QmlHarness> harness;
 };

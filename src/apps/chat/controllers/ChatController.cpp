@@ -80,6 +80,8 @@ ChatController::ChatController(Dependencies dependencies, QObject *parent)
     , m_messageRows([](const Message &m) { return m.uuid; })
 {
     required(m_deps.messages, "ChatController::messages");
+    required(m_deps.chats, "ChatController::chats");
+    required(m_deps.uploads, "ChatController::uploads");
 }
 
 ChatController::~ChatController() = default;
@@ -291,7 +293,7 @@ QCoro::Task<> ChatController::getChatsFromServer()
     Q_EMIT loadingChanged();
     Json query = m_pagination.toJson();
     query.set(u"shop_id", Json(u"0"_s));
-    auto asking = ChatProvider::instance().getChats(std::move(query), session().signedIn);
+    auto asking = m_deps.chats->getChats(std::move(query), session().signedIn);
     const ApiResult<Page<Chat>> reply = co_await std::move(asking);
     if (!self)
         co_return;
@@ -328,7 +330,7 @@ QCoro::Task<std::optional<Pagination>> ChatController::loadLatestMessagesFromSer
     Json query = paging.toJson();
     query.set(u"chats", Json(idsText(chatIds)));
     query.set(u"last", Json(u"last"_s));
-    auto asking = ChatProvider::instance().getMessages(std::move(query), session().signedIn);
+    auto asking = m_deps.chats->getMessages(std::move(query), session().signedIn);
     const ApiResult<Page<Message>> reply = co_await std::move(asking);
     if (!self || !reply.ok())
         co_return std::nullopt;
@@ -415,7 +417,7 @@ QCoro::Task<Chat> ChatController::getChat(QString chatId, QString oid, QString t
     Json body = Json::object();
     body.set(u"oid", Json(object));
     body.set(u"type", Json(type));
-    auto asking = ChatProvider::instance().getChat(std::max<qint64>(id, 0), std::move(body));
+    auto asking = m_deps.chats->getChat(std::max<qint64>(id, 0), std::move(body));
     const ApiResult<Chat> reply = co_await std::move(asking);
     if (!self)
         co_return Chat();
@@ -466,7 +468,7 @@ QCoro::Task<> ChatController::readMessages(Chat chat, QList<Message> messages)
     body.set(u"chat_id", Json(chat.id));
     body.set(u"reads", Json(idsText(ids)));
     QPointer<ChatController> self(this);
-    auto posting = ChatProvider::instance().postChatReads(std::move(body), who.signedIn);
+    auto posting = m_deps.chats->postChatReads(std::move(body), who.signedIn);
     const ApiResult<QList<Message>> reply = co_await std::move(posting);
     if (!self || !reply.ok())
         co_return;
@@ -604,7 +606,7 @@ QCoro::Task<> ChatController::store()
 QCoro::Task<bool> ChatController::deleteChat(qint64 id)
 {
     QPointer<ChatController> self(this);
-    auto deleting = ChatProvider::instance().deleteChat(id);
+    auto deleting = m_deps.chats->deleteChat(id);
     const ApiResult<Done> reply = co_await std::move(deleting);
     if (!self)
         co_return false;
@@ -727,7 +729,7 @@ QCoro::Task<bool> ChatController::acceptInviteFromServer(qint64 chatId)
     QPointer<ChatController> self(this);
     m_inviteLoading = true;
     Q_EMIT inviteChanged();
-    auto accepting = ChatProvider::instance().acceptInvite(chatId);
+    auto accepting = m_deps.chats->acceptInvite(chatId);
     const ApiResult<Chat> reply = co_await std::move(accepting);
     if (!self)
         co_return false;

@@ -20,9 +20,11 @@
 #include <optional>
 
 class AuthController;
+class ChatProvider;
 class KvContainer;
 class MessageService;
 class MessageSender;
+class UploadProvider;
 
 // Who opens a conversation: the signed-in user, else the guest.
 struct ChatSession
@@ -103,6 +105,10 @@ public:
         MessageService *messages = nullptr; // required
         // The interface language ("en" when none).
         std::function<QString()> language = {};
+        // The server's conversations and messages; required.
+        ChatProvider *chats = nullptr;
+        // The uploads of the pictures and videos sent; required.
+        UploadProvider *uploads = nullptr;
     };
 
     explicit ChatController(Dependencies dependencies, QObject *parent = nullptr);
@@ -138,6 +144,9 @@ public:
 
     ChatSession session() const;
     ChatViewer viewer() const;
+    // What this controller's senders and message pages send through.
+    ChatProvider *chatProvider() const { return m_deps.chats; }
+    UploadProvider *uploads() const { return m_deps.uploads; }
 
     // The next page of conversations; nothing while one is awaited or
     // none remains.

@@ -77,7 +77,7 @@ QCoro::Task<> MessageController::loadMessages()
     Q_EMIT changed();
     Json query = m_pagination.toJson();
     query.set(u"chat_id", Json(m_chatId));
-    auto asking = ChatProvider::instance().getMessages(std::move(query), c->session().signedIn);
+    auto asking = c->chatProvider()->getMessages(std::move(query), c->session().signedIn);
     const ApiResult<Page<Message>> reply = co_await std::move(asking);
     if (!self)
         co_return;

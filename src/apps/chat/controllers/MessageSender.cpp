@@ -2,6 +2,7 @@
 
 #include "apps/chat/controllers/ChatController.h"
 #include "apps/chat/providers/ChatProvider.h"
+#include "core/Required.h"
 #include "core/messages/Detached.h"
 #include "platform/Log.h"
 #include "providers/UploadProvider.h"
@@ -15,7 +16,9 @@ using namespace Qt::StringLiterals;
 
 MessageSender::MessageSender(ChatController *chats, Message message, Chat chat, QObject *parent)
     : QObject(parent)
-    , m_chats(chats)
+    , m_chats(required(chats, "MessageSender::chats"))
+    , m_provider(chats->chatProvider())
+    , m_uploads(chats->uploads())
     , m_message(std::move(message))
     , m_chat(std::move(chat))
 {
@@ -93,7 +96,7 @@ QCoro::Task<> MessageSender::send()
         co_await sendMedia(std::move(form), signedIn);
         co_return;
     }
-    auto posting = ChatProvider::instance().postMessage(std::move(form), signedIn);
+    auto posting = m_provider->postMessage(std::move(form), signedIn);
     const ApiResult<Message> reply = co_await std::move(posting);
     if (!self)
         co_return;
@@ -127,7 +130,7 @@ QCoro::Task<> MessageSender::sendMedia(ApiForm form, bool signedIn)
         self->m_progress = fraction;
         Q_EMIT self->changed();
     };
-    auto uploading = UploadProvider::instance().upload(
+    auto uploading = m_uploads->upload(
         photo.pathText(), u"/messages/"_s, progress, fileType, inMemory, std::nullopt, m_cancel);
     const Photo stored = co_await std::move(uploading);
     if (!self)
@@ -154,7 +157,7 @@ QCoro::Task<> MessageSender::sendMedia(ApiForm form, bool signedIn)
     form.fields.removeIf([](const QPair<QString, QString> &f) { return f.first == u"messageable"; });
     form.field(u"messageable"_s, stored.toJson().dumpText());
     Q_EMIT changed();
-    auto posting = ChatProvider::instance().postMessage(std::move(form), signedIn);
+    auto posting = m_provider->postMessage(std::move(form), signedIn);
     const ApiResult<Message> reply = co_await std::move(posting);
     if (!self)
         co_return;

@@ -10,7 +10,9 @@
 #include <memory>
 
 class ChatController;
+class ChatProvider;
 class UploadCancel;
+class UploadProvider;
 struct ApiForm;
 
 // Sends one message composed here: its text, or its media uploaded first
@@ -66,6 +68,9 @@ private:
     void finish();
 
     QPointer<ChatController> m_chats;
+    // The providers of the controller that made this sender.
+    ChatProvider *m_provider;
+    UploadProvider *m_uploads;
     Message m_message;
     Chat m_chat;
     bool m_sending = false;

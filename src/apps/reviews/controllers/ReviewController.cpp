@@ -1,6 +1,7 @@
 #include "apps/reviews/controllers/ReviewController.h"
 
 #include "apps/reviews/providers/ReviewProvider.h"
+#include "core/Required.h"
 #include "core/messages/Detached.h"
 #include "core/messages/Navigation.h"
 #include "platform/Log.h"
@@ -12,8 +13,9 @@
 
 using namespace Qt::StringLiterals;
 
-ReviewController::ReviewController(QObject *parent)
+ReviewController::ReviewController(Dependencies uses, QObject *parent)
     : QObject(parent)
+    , m_provider(required(uses.reviews, "ReviewController::reviews"))
     , m_shown([](const Review &r) { return r.id; })
     , m_pagination(initialPagination())
 {
@@ -102,7 +104,7 @@ QCoro::Task<> ReviewController::fetchReviews()
         query.set(u"type", Json(m_scopeType));
         query.set(u"type_id", Json(QString::number(m_scopeId)));
     }
-    auto asking = ReviewProvider::instance().getReviews(std::move(query));
+    auto asking = m_provider->getReviews(std::move(query));
     const ApiResult<Page<Review>> reply = co_await asking;
     if (!self || scope != m_scope)
         co_return;

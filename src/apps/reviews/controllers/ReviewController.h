@@ -11,6 +11,8 @@
 #include <QString>
 #include <QVariantMap>
 
+class ReviewProvider;
+
 // The reviews page's state: the reviews loaded so far (newest change
 // first), the paging record, the search text and the review opened last.
 // It lives for the whole run, so a later visit of the page finds them.
@@ -27,7 +29,13 @@ class ReviewController : public QObject, public Singleton<ReviewController>
     Q_PROPERTY(Review review READ review NOTIFY reviewChanged)
 
 public:
-    explicit ReviewController(QObject *parent);
+    struct Dependencies
+    {
+        // The server's reviews; required.
+        ReviewProvider *reviews = nullptr;
+    };
+
+    explicit ReviewController(Dependencies uses, QObject *parent = nullptr);
     ~ReviewController() override;
 
     // 20 a page, page 1, ordered by last change, newest first.
@@ -81,6 +89,7 @@ private:
     void sortAndShow();
     void setLoading(bool loading);
 
+    ReviewProvider *m_provider;
     QList<Review> m_reviews;
     RecordListModel<Review> m_shown;
     Pagination m_pagination;

@@ -31,6 +31,7 @@ StockController::StockController(Dependencies uses, QObject *parent)
     , m_shops(uses.shops)
     , m_serviceBase(uses.serviceBase)
     , m_messages(required(uses.messages, "StockController::messages"))
+    , m_stocks(required(uses.stocks, "StockController::stocks"))
 {
     setInstance(this);
     for (Pagination *paging : { &m_paging, &m_assetPaging, &m_historyPaging }) {
@@ -361,7 +362,7 @@ QCoro::Task<StockController::StockPage> StockController::fetchData(
         co_return StockPage { {}, paging };
     const Json query = stockQuery(paging, paging.shopId, true, type, typeId).toJson();
     setLoading(true);
-    auto asking = caughtReply(StockProvider::instance().getStocks(query), "stock table:");
+    auto asking = caughtReply(m_stocks->getStocks(query), "stock table:");
     const ApiResult<Page<Stock>> reply = co_await asking;
     if (!self)
         co_return StockPage { {}, paging };
@@ -471,7 +472,7 @@ QCoro::Task<ApiResult<Stock>> StockController::postStock(Stock stock, Json body)
     const std::shared_ptr<objectstore::Store> store = data() ? data()->store() : nullptr;
     const QString key = storeKeyOf(stock.id);
     const RowAsSent<objectbox::Stock> asSent(store, key);
-    auto posting = StockProvider::instance().postStock(std::move(body));
+    auto posting = m_stocks->postStock(std::move(body));
     ApiResult<Stock> reply = co_await posting;
     if (!self)
         co_return reply;
@@ -545,7 +546,7 @@ QCoro::Task<StockController::AssetSaveResult> StockController::saveTrackable(Tra
         messages()->showError(tr_("Please select a branch"));
         co_return AssetSaveResult { AssetSave::Refused, asset };
     }
-    auto posting = StockProvider::instance().addTrackableToStock(asset.toServerJson());
+    auto posting = m_stocks->addTrackableToStock(asset.toServerJson());
     ApiResult<Trackable> reply = co_await posting;
     if (!self)
         co_return AssetSaveResult { AssetSave::Refused, asset };
@@ -577,8 +578,7 @@ QCoro::Task<bool> StockController::deleteTrackable(Trackable asset)
 {
     QPointer<StockController> self(this);
     if (asset.id.value_or(0) > 0) {
-        auto deleting
-            = StockProvider::instance().deleteTrackableFromStock(*asset.id, asset.stockId.value_or(0));
+        auto deleting = m_stocks->deleteTrackableFromStock(*asset.id, asset.stockId.value_or(0));
         ApiResult<Done> reply = co_await deleting;
         if (!self)
             co_return false;

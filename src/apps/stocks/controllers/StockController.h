@@ -26,6 +26,7 @@ class DataController;
 class MessageService;
 class QueryMap;
 class ShopController;
+class StockProvider;
 
 // The stock sub-application's shared state: the branch filter that the
 // order form, its stock grid and the stock pages narrow their stock to (no
@@ -96,6 +97,8 @@ public:
         QUrl serviceBase = {};
         // The message bars; required.
         MessageService *messages = nullptr;
+        // The server's stocks, trackables and histories; required.
+        StockProvider *stocks = nullptr;
     };
 
     // One page of stocks for a table, and the paging record that follows it.
@@ -321,6 +324,7 @@ private:
     QPointer<ShopController> m_shops;
     QUrl m_serviceBase;
     QPointer<MessageService> m_messages;
+    StockProvider *m_stocks;
     QList<Warehouse> m_chosen;
     QString m_searchText;
     QString m_levelChoice;

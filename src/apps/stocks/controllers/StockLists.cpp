@@ -146,7 +146,7 @@ StockController::PagedList<Stock> StockController::stockPages(qint64 shopId)
     list.loading = &StockController::m_loading;
     list.what = "stock list:";
     list.ask = [this, shopId](const Pagination &paging) {
-        return StockProvider::instance().getStocks(stockQuery(paging, shopId).toJson());
+        return m_stocks->getStocks(stockQuery(paging, shopId).toJson());
     };
     list.take = [this](const QList<Stock> &rows) {
         DataController *hub = data();
@@ -247,7 +247,7 @@ StockController::PagedList<Trackable> StockController::assetPages(
         if (m_transfer >= 0)
             query.set(QStringLiteral("transfer"), m_transfer);
         putDates(query, m_assetFilterByDate, m_assetDateStart, m_assetDateEnd);
-        return StockProvider::instance().getTrackables(query.toJson());
+        return m_stocks->getTrackables(query.toJson());
     };
     list.take = [this](const QList<Trackable> &rows) {
         if (!rows.isEmpty() && rows.first().stock)
@@ -307,7 +307,7 @@ QCoro::Task<QList<Stock>> StockController::availableStocks(qint64 shopId)
     query.set(QStringLiteral("shop_id"), shopId);
     query.set(QStringLiteral("available"), QStringLiteral("1"));
     query.set(QStringLiteral("per_page"), QStringLiteral("50"));
-    auto asking = StockProvider::instance().getStocks(query.toJson());
+    auto asking = m_stocks->getStocks(query.toJson());
     ApiResult<Page<Stock>> reply = co_await asking;
     co_return reply ? reply->data : QList<Stock> {};
 }
@@ -394,7 +394,7 @@ StockController::PagedList<History> StockController::historyPages(qint64 shopId,
     list.loading = &StockController::m_loadingHistories;
     list.what = "movement list:";
     list.ask = [this, shopId, stockId](const Pagination &) {
-        return StockProvider::instance().getHistories(historyQuery(shopId, stockId).toJson());
+        return m_stocks->getHistories(historyQuery(shopId, stockId).toJson());
     };
     list.take = [this](const QList<History> &rows) {
         if (!rows.isEmpty())

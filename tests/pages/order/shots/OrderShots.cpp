@@ -22,6 +22,7 @@
 #include "services/printing/OrderReceipt.h"
 #include "services/printing/PrintJobs.h"
 #include "services/printing/Printer.h"
+#include "support/ControllerUses.h"
 
 #include <QCoro/QCoroTask>
 #include <QDir>
@@ -192,7 +193,7 @@ ShotHub::ShotHub(const Shop &shop)
 {
     objects = QCoro::waitFor(
         objectbox::ObjectBox::create(QDir(folder.path()).filePath(QStringLiteral("quorvel.db"))));
-    shops = std::make_unique<ShopController>();
+    shops = std::make_unique<ShopController>(shopUses());
     shops->setCurrentShop(shop);
     ShopController::setInstance(shops.get());
     data = std::make_unique<DataController>(DataController::Dependencies {

@@ -2,6 +2,7 @@
 
 #include "controllers/ShopController.h"
 #include "models/Shop.h"
+#include "support/ControllerUses.h"
 
 #include <QQmlEngine>
 
@@ -30,7 +31,7 @@ void ShotShop::open(double shopId, const QString &title)
 {
     auto &controller = shotShopController();
     if (!controller) {
-        controller = std::make_unique<ShopController>();
+        controller = std::make_unique<ShopController>(shopUses());
         ShopController::setInstance(controller.get());
     }
     Shop shop;

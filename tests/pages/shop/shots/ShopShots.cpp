@@ -16,6 +16,8 @@
 #include "models/User.h"
 #include "models/support/RecordContext.h"
 #include "platform/objectstore/Store.h"
+#include "providers/ShopProvider.h"
+#include "support/ControllerUses.h"
 #include "support/TestUses.h"
 
 #include <QCoro/QCoroTask>
@@ -125,7 +127,7 @@ void ShopShots::open()
     RecordContext::install(&world->context);
     world->objects = QCoro::waitFor(
         objectbox::ObjectBox::create(QDir(world->folder.path()).filePath(QStringLiteral("quorvel.db"))));
-    world->shops = std::make_unique<ShopController>();
+    world->shops = std::make_unique<ShopController>(shopUses());
     const Shop shop = shopShotShop(2, "Boutique Akwa", "Rue Joss, Akwa, Douala");
     shop.toObjectBox(*world->objects->store);
     world->shops->setCurrentShop(shop);
@@ -143,7 +145,8 @@ void ShopShots::open()
         .objects = world->objects, .shops = world->shops.get(), .servers = programHubServers() });
     world->shops->setDataController(world->data.get());
     DataController::setInstance(world->data.get());
-    world->search = std::make_unique<ShopSearchController>(nullptr, world->shops.get());
+    world->search = std::make_unique<ShopSearchController>(ShopSearchController::Dependencies {
+        .shops = world->shops.get(), .shopProvider = &ShopProvider::instance() });
     ShopSearchController::setInstance(world->search.get());
 
     // The administrator's session: the print station offers its code to the
