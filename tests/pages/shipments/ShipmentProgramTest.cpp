@@ -1792,7 +1792,11 @@ TEST_F(ShipmentProgramTest, theDeliveryTabsFollowThePlacesRepliesAndTheFilters)
     EXPECT_EQ(find(u"workflowStatisticsTabs"_s)->property("currentIndex").toInt(), 5) << "still the cities";
     ASSERT_NO_FATAL_FAILURE(chooseTab(0));
     WAIT_EQ(chartLabels(), (QStringList { u"Ama - 4"_s }));
-    const FakeRequest sent = server.requestsTo("GET", u"/api/delivery_statistics"_s).last();
+    // The agents' request, whatever else reached the server after it.
+    FakeRequest sent;
+    for (const FakeRequest &r : server.requestsTo("GET", u"/api/delivery_statistics"_s))
+        if (r.queryValue(u"group_by"_s) == u"deliveryAgent"_s)
+            sent = r;
     EXPECT_EQ(sent.queryValue(u"group_by"_s), u"deliveryAgent"_s);
     EXPECT_EQ(sent.queryValue(u"delivery_agents"_s), u"[70,80]"_s);
     EXPECT_FALSE(sent.query.hasQueryItem(u"date_start"_s)) << "a dimension covers all time";
@@ -1806,8 +1810,16 @@ TEST_F(ShipmentProgramTest, theDeliveryTabsFollowThePlacesRepliesAndTheFilters)
     WAIT_FOR(lastTo(u"/api/delivery_statistics"_s)->queryValue(u"group_by"_s) == u"hour"_s);
     const qsizetype asked = server.requestsTo("GET", u"/api/delivery_statistics"_s).size();
     deliveries->toggleFilter(u"processors"_s, 9, 90, u"Ewa"_s);
-    WAIT_FOR(server.requestsTo("GET", u"/api/delivery_statistics"_s).size() > asked);
-    const FakeRequest again = server.requestsTo("GET", u"/api/delivery_statistics"_s).last();
+    // Requests may reach the server out of the order they were sent in (more
+    // than one connection): the one asked with the new filter is looked for.
+    FakeRequest again;
+    WAIT_FOR([&] {
+        const QList<FakeRequest> all = server.requestsTo("GET", u"/api/delivery_statistics"_s);
+        for (qsizetype i = asked; i < all.size(); ++i)
+            if (all[i].query.hasQueryItem(u"processors"_s))
+                again = all[i];
+        return !again.path.isEmpty();
+    }());
     EXPECT_EQ(again.queryValue(u"group_by"_s), u"hour"_s);
     EXPECT_EQ(again.queryValue(u"processors"_s), u"[90]"_s);
     EXPECT_EQ(again.queryValue(u"delivery_agents"_s), u"[70]"_s);
