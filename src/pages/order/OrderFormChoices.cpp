@@ -206,8 +206,7 @@ QVariantList OrderFormModel::relays() const
     QVariantList out;
     if (order().city)
         for (const Relay &relay : order().city->relays)
-            out.append(QVariantMap {
-                { QStringLiteral("name"), relay.name }, { QStringLiteral("code"), relay.code } });
+            out.append(QVariant::fromValue(relay));
     return out;
 }
 
