@@ -36,6 +36,21 @@ QCoro::Task<std::optional<Pagination>> someOf(QCoro::Task<Pagination> reading)
     co_return read;
 }
 
+// A page of a stock's records (its assets, its movements): the paging, the
+// shop, the stock asked for or else the one the lists are narrowed to.
+QueryMap stockRecordsQuery(const Pagination &paging, qint64 shopId, qint64 stockId, qint64 filterStockId)
+{
+    QueryMap query;
+    query.setAll(paging.toJson());
+    if (shopId > 0)
+        query.set(QStringLiteral("shop_id"), shopId);
+    if (stockId > 0)
+        query.set(QStringLiteral("stock_id"), stockId);
+    if (filterStockId > 0)
+        query.set(QStringLiteral("stock_id"), filterStockId);
+    return query;
+}
+
 } // namespace
 
 QCoro::Task<> StockController::loadData(qint64 shopId)
@@ -217,15 +232,7 @@ QVariantList StockController::assetsOf() const
 
 QueryMap StockController::assetQuery(qint64 shopId, qint64 stockId) const
 {
-    QueryMap query;
-    query.setAll(m_assetPaging.toJson());
-    if (shopId > 0)
-        query.set(QStringLiteral("shop_id"), shopId);
-    if (stockId > 0)
-        query.set(QStringLiteral("stock_id"), stockId);
-    if (m_filterStock.id > 0)
-        query.set(QStringLiteral("stock_id"), m_filterStock.id);
-    return query;
+    return stockRecordsQuery(m_assetPaging, shopId, stockId, m_filterStock.id);
 }
 
 StockController::PagedList<Trackable> StockController::assetPages(
@@ -371,14 +378,7 @@ QVariantList StockController::historiesOf() const
 
 QueryMap StockController::historyQuery(qint64 shopId, qint64 stockId) const
 {
-    QueryMap query;
-    query.setAll(m_historyPaging.toJson());
-    if (shopId > 0)
-        query.set(QStringLiteral("shop_id"), shopId);
-    if (stockId > 0)
-        query.set(QStringLiteral("stock_id"), stockId);
-    if (m_filterStock.id > 0)
-        query.set(QStringLiteral("stock_id"), m_filterStock.id);
+    QueryMap query = stockRecordsQuery(m_historyPaging, shopId, stockId, m_filterStock.id);
     if (m_transfer >= 0)
         query.set(QStringLiteral("transfer"), m_transfer);
     query.set(QStringLiteral("type"), m_historyType);
