@@ -2,6 +2,7 @@
 
 #include "app/AppRecordContext.h"
 #include "app/InstanceGuard.h"
+#include "app/ProgramServiceList.h"
 #include "app/StartUpWiring.h"
 #include "app/bindings/HomeBinding.h"
 #include "app/bindings/Registry.h"
@@ -29,6 +30,7 @@
 #include "pages/product/ImportProducts.h"
 #include "pages/shop/PrintStation.h"
 #include "platform/Log.h"
+#include "platform/ProgramServices.h"
 #include "platform/cloud/AccountPicker.h"
 #include "platform/cloud/Analytics.h"
 #include "platform/cloud/CredentialStore.h"
@@ -605,6 +607,8 @@ bool StartUp::loadWindow()
         = std::make_unique<PictureCache>(picturesFolder(), PictureCache::kDefaultMaxBytes, pictureLimits);
     m_pictures->install(*m_engine);
     connect(translator, &Translator::languageChanged, m_engine.get(), &QQmlEngine::retranslate);
+    // What the window's own objects find when they ask for a service.
+    ProgramServices::handTo(m_engine.get(), programServices());
     m_engine->load(QUrl(m_options.mainQml));
     if (m_engine->rootObjects().isEmpty()) {
         qCWarning(lcApp) << "start-up: the main window cannot be loaded";

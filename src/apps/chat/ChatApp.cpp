@@ -1,11 +1,13 @@
 #include "apps/chat/ChatApp.h"
 
+#include "apps/chat/controllers/ChatController.h"
 #include "apps/chat/providers/ChatProvider.h"
 #include "controllers/AuthController.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
 #include "platform/Log.h"
+#include "platform/ProgramServices.h"
 #include "providers/UserProvider.h"
 #include "providers/ViewProvider.h"
 #include "widgets/ChatWidgetOpener.h"
@@ -110,4 +112,10 @@ void ChatApp::saveGuest(const QString &name, const QString &username, const QStr
         loader.close();
     };
     startDetached(post(guest.toJson()), u"Saving the guest"_s);
+}
+
+void ChatApp::putServices(ProgramServices &set)
+{
+    set.put<ChatController>([] { return ChatController::instance(); });
+    set.put<ChatProvider>([] { return &ChatProvider::instance(); });
 }

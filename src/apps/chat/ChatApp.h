@@ -9,6 +9,8 @@
 
 #include <memory>
 
+class ProgramServices;
+
 // The chat's entry: its registration for the shell, the one call with
 // which any page opens the conversation about one of its records, the tap
 // of the chat buttons placed next to a record, and the guest's name.
@@ -17,6 +19,9 @@ class ChatApp : public QObject
     Q_OBJECT
 
 public:
+    // What this part of the program puts in the set its views ask for services.
+    static void putServices(ProgramServices &set);
+
     explicit ChatApp(QObject *parent = nullptr);
     ~ChatApp() override;
 

@@ -1,8 +1,11 @@
 #include "apps/reviews/ReviewApp.h"
 
+#include "apps/reviews/controllers/ReviewController.h"
+#include "apps/reviews/providers/ReviewProvider.h"
 #include "apps/reviews/widgets/RelativeTime.h"
 #include "controllers/AuthController.h"
 #include "core/messages/Navigation.h"
+#include "platform/ProgramServices.h"
 #include "services/LanguageService.h"
 
 using namespace Qt::StringLiterals;
@@ -77,4 +80,10 @@ QString ReviewApp::timeAgo(const QDateTime &at)
     const QString language
         = LanguageService::instance() ? LanguageService::instance()->loadLanguageFromBox() : u"en"_s;
     return ::timeAgo(at, QDateTime::currentDateTime(), language);
+}
+
+void ReviewApp::putServices(ProgramServices &set)
+{
+    set.put<ReviewController>([] { return ReviewController::instance(); });
+    set.put<ReviewProvider>([] { return &ReviewProvider::instance(); });
 }

@@ -13,6 +13,8 @@
 #include <memory>
 #include <utility>
 
+class ProgramServices;
+
 // The reviews sub-application's entry: its registrations and routes for
 // the shell, and what other screens use of it: opening the reviews of a
 // record, and the review of a record that the summary and the block show.
@@ -21,6 +23,9 @@ class ReviewApp : public QObject
     Q_OBJECT
 
 public:
+    // What this part of the program puts in the set its views ask for services.
+    static void putServices(ProgramServices &set);
+
     explicit ReviewApp(QObject *parent);
     ~ReviewApp() override;
 

@@ -1,6 +1,8 @@
 #include "apps/stocks/StockApp.h"
 
+#include "apps/stocks/controllers/StockController.h"
 #include "controllers/ShopController.h"
+#include "platform/ProgramServices.h"
 
 using namespace Qt::StringLiterals;
 
@@ -62,4 +64,9 @@ QString StockApp::statusText(int status)
 QString StockApp::statusColor(int status)
 {
     return Trackable::getStatusColorByStatus(status);
+}
+
+void StockApp::putServices(ProgramServices &set)
+{
+    set.put<StockController>([] { return StockController::instance(); });
 }

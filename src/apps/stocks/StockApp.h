@@ -13,6 +13,8 @@
 #include <memory>
 #include <utility>
 
+class ProgramServices;
+
 // The stock sub-application's entry: its registration for the shell, its
 // routes, and what the catalogue screens ask of it.
 class StockApp : public QObject
@@ -20,6 +22,9 @@ class StockApp : public QObject
     Q_OBJECT
 
 public:
+    // What this part of the program puts in the set its views ask for services.
+    static void putServices(ProgramServices &set);
+
     explicit StockApp(QObject *parent = nullptr);
     ~StockApp() override;
 
