@@ -174,6 +174,16 @@ public:
 
     QUrl apiUrl() const { return server.url(u"/api"_s); }
 
+    // The store files and the folder of the settings, taken away: the world
+    // itself is never freed, so its temporary folders would stay behind.
+    void removeFiles()
+    {
+        objects.reset();
+        stores.reset();
+        kv.reset();
+        dir.remove();
+    }
+
     // The script again, and no requests remembered from the last run.
     void serve(int by = 1)
     {
@@ -266,10 +276,19 @@ private:
 };
 
 // Made once and kept to the end: its server and network outlive no application.
+World *g_world = nullptr;
 World &world()
 {
-    static World *w = new World;
-    return *w;
+    if (!g_world)
+        g_world = new World;
+    return *g_world;
+}
+// What a run leaves on the disk, taken away before the process ends.
+int leavingNoFiles(int status)
+{
+    if (g_world)
+        g_world->removeFiles();
+    return status;
 }
 
 // The floor's write: the page's bytes decoded by the reader the import uses,
@@ -456,7 +475,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication app(argc, argv);
         qInstallMessageHandler(ratiobench::quiet);
-        return importPeak();
+        return leavingNoFiles(importPeak());
     }
     std::printf("the shop: %d orders, %d stocks, %d customers\n", scaled(10000), scaled(20000), scaled(5000));
     if (qEnvironmentVariableIsSet("QUORVEL_BENCH_AT_SCALE"))
@@ -471,5 +490,5 @@ int main(int argc, char **argv)
                     "the start)\n",
             double(g_wholePeak) / double(g_tenthPeak), static_cast<long long>(g_wholePeak),
             static_cast<long long>(g_tenthPeak));
-    return ran;
+    return leavingNoFiles(ran);
 }
