@@ -451,7 +451,6 @@ QCoro::Task<bool> ShopWizard::requestInfo()
 {
     QPointer<ShopWizard> self(this);
     QPointer<ShopController> shops = m_shops;
-    QPointer<AuthController> auth = m_session;
     if (!shops || m_busy)
         co_return false;
     const Shop asking = edited();
@@ -499,7 +498,6 @@ QCoro::Task<bool> ShopWizard::saveGenerated()
 {
     QPointer<ShopWizard> self(this);
     QPointer<ShopController> shops = m_shops;
-    QPointer<AuthController> auth = m_session;
     if (!shops || m_busy)
         co_return false;
     auto sending = sendShop();
