@@ -6,6 +6,7 @@
 #include "controllers/UserController.h"
 #include "core/messages/MessageService.h"
 #include "models/User.h"
+#include "pages/profile/ProfileActions.h"
 #include "platform/ProgramServices.h"
 #include "support/ControllerUses.h"
 #include "support/Waits.h"
@@ -184,6 +185,38 @@ TEST_F(ProfileFormsTest, WizardPagesThroughAndFinishesWithoutSending)
     }
     ASSERT_EQ(done.size(), 2);
     EXPECT_FALSE(done.at(1).at(0).toBool());
+}
+
+// Each engine's form edits the session of its own engine's set, so that two
+// pages loaded side by side never write into each other's user.
+TEST_F(ProfileFormsTest, EachEnginesFormEditsTheSessionOfItsOwnSet)
+{
+    AuthController other { sessionUses() };
+    other.setUser(User(6, u"Kofi"_s));
+    auto otherServices = std::make_shared<ProgramServices>();
+    otherServices->put(&other);
+    otherServices->put(&users);
+    QmlHarness mine;
+    serve(mine);
+    QmlHarness theirs;
+    ProgramServices::handTo(theirs.engine(), otherServices);
+    ASSERT_TRUE(mine.load(page(u"UserDetailsForm.qml"_s))) << qPrintable(mine.errors());
+    ASSERT_TRUE(theirs.load(page(u"UserDetailsForm.qml"_s))) << qPrintable(theirs.errors());
+    EXPECT_EQ(theirs.find(u"input_name"_s)->property("text").toString(), u"Kofi");
+
+    ASSERT_TRUE(theirs.type(u"input_name"_s, u"e"_s));
+    EXPECT_EQ(other.user().name, u"Kofie");
+    EXPECT_EQ(auth.user().name, u"Ama Mensah");
+}
+
+// Without the user's server a save is refused aloud, not taken as sent.
+TEST_F(ProfileFormsTest, ASaveWithoutTheServerSaysSoAndSendsNothing)
+{
+    ProfileActions actions(*services);
+    actions.save();
+    WAIT_FOR(!messages.records().isEmpty());
+    EXPECT_EQ(messages.records().last().message, u"An unknown error occurred. Please try again.");
+    EXPECT_EQ(server.requestCount(), 0);
 }
 
 } // namespace
