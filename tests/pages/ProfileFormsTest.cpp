@@ -8,6 +8,8 @@
 #include "models/User.h"
 #include "pages/profile/ProfileActions.h"
 #include "platform/ProgramServices.h"
+#include "platform/media/LinkPreview.h"
+#include "screens/NavController.h"
 #include "support/ControllerUses.h"
 #include "support/Waits.h"
 
@@ -217,6 +219,24 @@ TEST_F(ProfileFormsTest, ASaveWithoutTheServerSaysSoAndSendsNothing)
     WAIT_FOR(!messages.records().isEmpty());
     EXPECT_EQ(messages.records().last().message, u"An unknown error occurred. Please try again.");
     EXPECT_EQ(server.requestCount(), 0);
+}
+
+// A deleted account is signed out and the home goes back to the market, with
+// the session and the tabs of the set the actions were made over.
+TEST_F(ProfileFormsTest, ADeletedAccountIsSignedOutAndTheHomeGoesBackToTheMarket)
+{
+    NavController nav({ .messages = &messages, .previews = &LinkPreviewFetcher::instance() });
+    nav.moveToPage(3);
+    services->put(&nav);
+    services->put(&UserProvider::instance());
+    auth.setLogged(true);
+    server.on("DELETE", u"/api/user/delete/account"_s, FakeReply::json("{}"));
+    ProfileActions actions(*services);
+
+    actions.deleteAccount();
+    WAIT_FOR(!auth.isLogged());
+    WAIT_EQ(nav.tabIndex(), 0);
+    EXPECT_EQ(server.requestCount(), 1);
 }
 
 } // namespace

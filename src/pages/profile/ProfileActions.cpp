@@ -80,28 +80,19 @@ QCoro::Task<> ProfileActions::switchLanguage(QString code)
 
 void ProfileActions::logout()
 {
-    startDetached(logoutNow(), u"Signing out"_s);
+    startDetached(logoutNow(m_session, m_nav), u"Signing out"_s);
 }
 
-QCoro::Task<> ProfileActions::logoutNow()
+QCoro::Task<> ProfileActions::logoutNow(QPointer<AuthController> auth, QPointer<NavController> nav)
 {
-    QPointer<ProfileActions> self(this);
-    AuthController *auth = m_session;
     if (!auth)
         co_return;
     LoaderHandle loader = MessageService::instance()->showLoader(true);
     auto leaving = auth->logout();
     co_await leaving;
     loader.close();
-    if (self)
-        co_await afterLogout();
-}
-
-QCoro::Task<> ProfileActions::afterLogout()
-{
-    if (NavController *nav = m_nav)
+    if (nav)
         nav->moveToPage(0);
-    co_return;
 }
 
 void ProfileActions::deleteAccount()
@@ -111,7 +102,8 @@ void ProfileActions::deleteAccount()
 
 QCoro::Task<bool> ProfileActions::deleteAccountNow()
 {
-    QPointer<ProfileActions> self(this);
+    QPointer<AuthController> auth = m_session;
+    QPointer<NavController> nav = m_nav;
     MessageService *bars = MessageService::instance();
     LoaderHandle loader = bars->showLoader(false);
     // Without the server, no answer: said as a reply that never came.
@@ -127,8 +119,8 @@ QCoro::Task<bool> ProfileActions::deleteAccountNow()
                 : reply.errorMessage(tr_(u"An unknown error occurred. Please try later"_s)));
         co_return false;
     }
-    if (self)
-        co_await logoutNow();
+    auto leaving = logoutNow(auth, nav);
+    co_await leaving;
     co_return true;
 }
 

@@ -63,8 +63,9 @@ public:
     Q_INVOKABLE void openShopList(const Shop &shop, const QString &list);
 
 private:
-    QCoro::Task<> logoutNow();
-    QCoro::Task<> afterLogout();
+    // Reaches nothing of the actions: a deleted account is signed out even
+    // when they went meanwhile.
+    static QCoro::Task<> logoutNow(QPointer<AuthController> auth, QPointer<NavController> nav);
 
     QPointer<AuthController> m_session;
     QPointer<UserController> m_users;
