@@ -30,7 +30,8 @@ class ProfileForm : public QObject
     Q_PROPERTY(Country country READ country NOTIFY changed)
 
 public:
-    // Works on `session`; none, on nothing (every field reads empty).
+    // Works on `session`; without one every field reads empty and no edit
+    // is kept.
     explicit ProfileForm(AuthController *session, QObject *parent = nullptr);
     // The engine's one form, on the session of the engine's set.
     static ProfileForm *create(QQmlEngine *engine, QJSEngine *);
