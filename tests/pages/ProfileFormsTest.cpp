@@ -6,9 +6,14 @@
 #include "controllers/UserController.h"
 #include "core/messages/MessageService.h"
 #include "models/User.h"
+#include "pages/profile/ProfileActions.h"
+#include "platform/ProgramServices.h"
+#include "platform/media/LinkPreview.h"
+#include "screens/NavController.h"
 #include "support/ControllerUses.h"
 #include "support/Waits.h"
 
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -38,6 +43,8 @@ protected:
         u.lastname = u"Mensah"_s;
         u.gender = u"F"_s;
         auth.setUser(u);
+        services->put(&auth);
+        services->put(&users);
     }
     void TearDown() override
     {
@@ -49,11 +56,15 @@ protected:
     MessageService messages;
     AuthController auth { sessionUses() };
     UserController users { userUses(&auth) };
+    // What the forms' own objects find in the engine of a loaded page.
+    std::shared_ptr<ProgramServices> services = std::make_shared<ProgramServices>();
+    void serve(QmlHarness &h) const { ProgramServices::handTo(h.engine(), services); }
 };
 
 TEST_F(ProfileFormsTest, FullNameChangesOnlyTheName)
 {
     QmlHarness h;
+    serve(h);
     ASSERT_TRUE(h.load(page(u"UserDetailsForm.qml"_s))) << qPrintable(h.errors());
     QObject *name = h.find(u"input_name"_s);
     ASSERT_NE(name, nullptr);
@@ -74,6 +85,7 @@ TEST_F(ProfileFormsTest, ChoosingACountryStoresItsIdCodeAndCurrency)
         FakeReply::json(R"({"data":[{"id":237,"code":"CM","name":"Cameroon","currency":"XAF","call":"+237"}],
             "meta":{"current_page":1,"last_page":1,"per_page":20,"to":1,"total":1}})"));
     QmlHarness h;
+    serve(h);
     ASSERT_TRUE(h.load(page(u"UserDetailsForm.qml"_s))) << qPrintable(h.errors());
     QMetaObject::invokeMethod(h.find(u"userCountry"_s), "openSheet");
     WAIT_FOR(h.find(u"country_237"_s) != nullptr);
@@ -91,6 +103,7 @@ TEST_F(ProfileFormsTest, ChoosingACountryStoresItsIdCodeAndCurrency)
 TEST_F(ProfileFormsTest, GenderTileWritesItsCodeAndTakesTheMark)
 {
     QmlHarness h;
+    serve(h);
     ASSERT_TRUE(h.load(page(u"UserGenderForm.qml"_s))) << qPrintable(h.errors());
     EXPECT_TRUE(h.find(u"genderF"_s)->property("marked").toBool());
     for (const QString &code : { u"X"_s, u"M"_s }) {
@@ -105,6 +118,7 @@ TEST_F(ProfileFormsTest, GenderTileWritesItsCodeAndTakesTheMark)
 TEST_F(ProfileFormsTest, BirthDateFormWritesTheNumbersAndText)
 {
     QmlHarness h;
+    serve(h);
     ASSERT_TRUE(h.load(page(u"UserDobForm.qml"_s))) << qPrintable(h.errors());
     QObject *field = h.find(u"userDob"_s);
     // No birth date yet: 4380 days back, within the offered range.
@@ -126,6 +140,7 @@ TEST_F(ProfileFormsTest, BirthDateFormWritesTheNumbersAndText)
 TEST_F(ProfileFormsTest, AboutWritesEveryChange)
 {
     QmlHarness h;
+    serve(h);
     ASSERT_TRUE(h.load(page(u"UserBioForm.qml"_s))) << qPrintable(h.errors());
     ASSERT_TRUE(h.type(u"input_about"_s, u"Tailor"_s));
     EXPECT_EQ(auth.user().about, u"Tailor");
@@ -136,6 +151,7 @@ TEST_F(ProfileFormsTest, WizardPagesThroughAndFinishesWithoutSending)
     QSignalSpy done(&auth, &AuthController::profileFormDone);
     {
         QmlHarness h;
+        serve(h);
         ASSERT_TRUE(h.load(page(u"ProfileFormInfo.qml"_s))) << qPrintable(h.errors());
         QQuickItem *previous = h.item(u"previousButton"_s);
         QObject *next = h.find(u"nextButton"_s);
@@ -165,11 +181,62 @@ TEST_F(ProfileFormsTest, WizardPagesThroughAndFinishesWithoutSending)
     // Opened again it comes back to the page it was left on; left without Finish it says so.
     {
         QmlHarness h;
+        serve(h);
         ASSERT_TRUE(h.load(page(u"ProfileFormInfo.qml"_s))) << qPrintable(h.errors());
         EXPECT_EQ(h.find(u"profilePages"_s)->property("currentIndex").toInt(), 4);
     }
     ASSERT_EQ(done.size(), 2);
     EXPECT_FALSE(done.at(1).at(0).toBool());
+}
+
+// Each engine's form edits the session of its own engine's set, so that two
+// pages loaded side by side never write into each other's user.
+TEST_F(ProfileFormsTest, EachEnginesFormEditsTheSessionOfItsOwnSet)
+{
+    AuthController other { sessionUses() };
+    other.setUser(User(6, u"Kofi"_s));
+    auto otherServices = std::make_shared<ProgramServices>();
+    otherServices->put(&other);
+    otherServices->put(&users);
+    QmlHarness mine;
+    serve(mine);
+    QmlHarness theirs;
+    ProgramServices::handTo(theirs.engine(), otherServices);
+    ASSERT_TRUE(mine.load(page(u"UserDetailsForm.qml"_s))) << qPrintable(mine.errors());
+    ASSERT_TRUE(theirs.load(page(u"UserDetailsForm.qml"_s))) << qPrintable(theirs.errors());
+    EXPECT_EQ(theirs.find(u"input_name"_s)->property("text").toString(), u"Kofi");
+
+    ASSERT_TRUE(theirs.type(u"input_name"_s, u"e"_s));
+    EXPECT_EQ(other.user().name, u"Kofie");
+    EXPECT_EQ(auth.user().name, u"Ama Mensah");
+}
+
+// Without the user's server a save is refused aloud, not taken as sent.
+TEST_F(ProfileFormsTest, ASaveWithoutTheServerSaysSoAndSendsNothing)
+{
+    ProfileActions actions(*services);
+    actions.save();
+    WAIT_FOR(!messages.records().isEmpty());
+    EXPECT_EQ(messages.records().last().message, u"An unknown error occurred. Please try again.");
+    EXPECT_EQ(server.requestCount(), 0);
+}
+
+// A deleted account is signed out and the home goes back to the market, with
+// the session and the tabs of the set the actions were made over.
+TEST_F(ProfileFormsTest, ADeletedAccountIsSignedOutAndTheHomeGoesBackToTheMarket)
+{
+    NavController nav({ .messages = &messages, .previews = &LinkPreviewFetcher::instance() });
+    nav.moveToPage(3);
+    services->put(&nav);
+    services->put(&UserProvider::instance());
+    auth.setLogged(true);
+    server.on("DELETE", u"/api/user/delete/account"_s, FakeReply::json("{}"));
+    ProfileActions actions(*services);
+
+    actions.deleteAccount();
+    WAIT_FOR(!auth.isLogged());
+    WAIT_EQ(nav.tabIndex(), 0);
+    EXPECT_EQ(server.requestCount(), 1);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
+#include "platform/ProgramServices.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
 #include "providers/UserProvider.h"
@@ -18,18 +19,30 @@
 
 #include <QLocale>
 #include <QPointer>
+#include <QQmlEngine>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
 
-ProfileActions::ProfileActions(QObject *parent)
+ProfileActions::ProfileActions(const ProgramServices &services, QObject *parent)
     : QObject(parent)
+    , m_session(services.find<AuthController>())
+    , m_users(services.find<UserController>())
+    , m_places(services.find<LocationController>())
+    , m_shops(services.find<ShopController>())
+    , m_nav(services.find<NavController>())
+    , m_server(services.find<UserProvider>())
 {
+}
+
+ProfileActions *ProfileActions::create(QQmlEngine *engine, QJSEngine *)
+{
+    return new ProfileActions(ProgramServices::of(engine));
 }
 
 void ProfileActions::reloadUser()
 {
-    AuthController *auth = AuthController::instance();
+    AuthController *auth = m_session;
     if (auth && !auth->isLoadingUser())
         startDetached(auth->loadUser(), u"Reloading the profile"_s);
 }
@@ -46,7 +59,7 @@ QCoro::Task<> ProfileActions::switchLanguage(QString code)
     if (KvStore *store = BaseService::environment().store)
         if (KvContainer *box = store->container())
             box->write(u"language"_s, Json(code).dump());
-    AuthController *auth = AuthController::instance();
+    AuthController *auth = m_session;
     if (auth && auth->isLogged())
         auth->editUser([&code](User &u) { u.lang = code; });
     // The locale, "language" in its own container and the reference data
@@ -56,34 +69,30 @@ QCoro::Task<> ProfileActions::switchLanguage(QString code)
     if (language)
         language->switchLanguageBeforeSending(code);
     const Json user = auth && auth->isLogged() ? auth->user().toJson() : User().toJson();
-    auto posting = UserProvider::instance().postUser(user);
-    co_await posting;
+    // Without the server the profile is reloaded as after a refused send.
+    if (UserProvider *server = m_server) {
+        auto posting = server->postUser(user);
+        co_await posting;
+    }
     if (language)
         language->reloadProfile();
 }
 
 void ProfileActions::logout()
 {
-    startDetached(logoutNow(), u"Signing out"_s);
+    startDetached(logoutNow(m_session, m_nav), u"Signing out"_s);
 }
 
-QCoro::Task<> ProfileActions::logoutNow()
+QCoro::Task<> ProfileActions::logoutNow(QPointer<AuthController> auth, QPointer<NavController> nav)
 {
-    AuthController *auth = AuthController::instance();
     if (!auth)
         co_return;
     LoaderHandle loader = MessageService::instance()->showLoader(true);
     auto leaving = auth->logout();
     co_await leaving;
     loader.close();
-    co_await afterLogout();
-}
-
-QCoro::Task<> ProfileActions::afterLogout()
-{
-    if (NavController *nav = NavController::instance())
+    if (nav)
         nav->moveToPage(0);
-    co_return;
 }
 
 void ProfileActions::deleteAccount()
@@ -93,10 +102,16 @@ void ProfileActions::deleteAccount()
 
 QCoro::Task<bool> ProfileActions::deleteAccountNow()
 {
+    QPointer<AuthController> auth = m_session;
+    QPointer<NavController> nav = m_nav;
     MessageService *bars = MessageService::instance();
     LoaderHandle loader = bars->showLoader(false);
-    auto deleting = UserProvider::instance().deleteAccount();
-    const ApiResult<Done> reply = co_await deleting;
+    // Without the server, no answer: said as a reply that never came.
+    ApiResult<Done> reply;
+    if (UserProvider *server = m_server) {
+        auto deleting = server->deleteAccount();
+        reply = co_await deleting;
+    }
     loader.close();
     if (!reply.ok()) {
         bars->showError(reply.offline()
@@ -104,7 +119,8 @@ QCoro::Task<bool> ProfileActions::deleteAccountNow()
                 : reply.errorMessage(tr_(u"An unknown error occurred. Please try later"_s)));
         co_return false;
     }
-    co_await logoutNow();
+    auto leaving = logoutNow(auth, nav);
+    co_await leaving;
     co_return true;
 }
 
@@ -127,7 +143,7 @@ void ProfileActions::save()
 
 QCoro::Task<bool> ProfileActions::saveNow()
 {
-    AuthController *auth = AuthController::instance();
+    AuthController *auth = m_session;
     if (!auth)
         co_return false;
     const User user = auth->user();
@@ -137,8 +153,11 @@ QCoro::Task<bool> ProfileActions::saveNow()
         co_return false;
     }
     LoaderHandle loader = bars->showLoader(true);
-    auto posting = UserProvider::instance().postUser(user.toJson());
-    const ApiResult<Done> reply = co_await posting;
+    ApiResult<Done> reply;
+    if (UserProvider *server = m_server) {
+        auto posting = server->postUser(user.toJson());
+        reply = co_await posting;
+    }
     loader.close();
     if (!reply.ok()) {
         bars->showError(reply.errorMessage());
@@ -155,25 +174,25 @@ void ProfileActions::pickAvatar(const QStringList &files)
         paths.append(url.isLocalFile() ? url.toLocalFile() : file);
     }
     if (!paths.isEmpty())
-        if (UserController *users = UserController::instance())
+        if (UserController *users = m_users)
             users->uploadAvatar(paths.mid(0, 1));
 }
 
 void ProfileActions::loadShops()
 {
-    if (AuthController *auth = AuthController::instance())
+    if (AuthController *auth = m_session)
         auth->getShopsFromServer();
     // The guest's next page of cities, if any: the list is not started again.
-    if (LocationController *places = LocationController::instance())
+    if (LocationController *places = m_places)
         places->moreCities();
 }
 
 void ProfileActions::openShops()
 {
-    if (AuthController *auth = AuthController::instance())
+    if (AuthController *auth = m_session)
         auth->loadUserData();
     // The shop pages match places against the cities: from their first page.
-    if (LocationController *places = LocationController::instance())
+    if (LocationController *places = m_places)
         places->reloadCities();
     Navigation::to(u"/myshops"_s);
 }
@@ -183,7 +202,7 @@ void ProfileActions::openShopList(const Shop &shop, const QString &list)
     if (list != u"customers" && list != u"stocks" && list != u"histories")
         return;
     if (list == u"customers")
-        if (ShopController *shops = ShopController::instance())
+        if (ShopController *shops = m_shops)
             shops->setCurrentShop(shop);
     const QString id = QString::number(shop.id);
     Navigation::to(u"/businesses/"_s + id + u"/"_s + list + u"?&shop_id="_s + id);

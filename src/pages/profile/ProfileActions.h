@@ -4,10 +4,19 @@
 
 #include <QCoro/QCoroTask>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QtQmlIntegration>
 
 class AuthController;
+class LocationController;
+class NavController;
+class ProgramServices;
+class QJSEngine;
+class QQmlEngine;
+class ShopController;
+class UserController;
+class UserProvider;
 
 // What the profile pages do beyond showing the session: the language
 // switch, the sign-out and the account's deletion, the profile form's save.
@@ -19,7 +28,10 @@ class ProfileActions : public QObject
     QML_SINGLETON
 
 public:
-    explicit ProfileActions(QObject *parent = nullptr);
+    // Works with the services of `services`, each taken as it is now.
+    explicit ProfileActions(const ProgramServices &services, QObject *parent = nullptr);
+    // The engine's one set of actions, over the engine's set.
+    static ProfileActions *create(QQmlEngine *engine, QJSEngine *);
 
     // Reloads the signed-in user unless a reload runs.
     Q_INVOKABLE void reloadUser();
@@ -51,6 +63,14 @@ public:
     Q_INVOKABLE void openShopList(const Shop &shop, const QString &list);
 
 private:
-    QCoro::Task<> logoutNow();
-    QCoro::Task<> afterLogout();
+    // Reaches nothing of the actions: a deleted account is signed out even
+    // when they went meanwhile.
+    static QCoro::Task<> logoutNow(QPointer<AuthController> auth, QPointer<NavController> nav);
+
+    QPointer<AuthController> m_session;
+    QPointer<UserController> m_users;
+    QPointer<LocationController> m_places;
+    QPointer<ShopController> m_shops;
+    QPointer<NavController> m_nav;
+    UserProvider *m_server = nullptr;
 };

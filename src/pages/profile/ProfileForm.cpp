@@ -3,20 +3,22 @@
 #include "controllers/AuthController.h"
 #include "models/Country.h"
 #include "models/User.h"
+#include "platform/ProgramServices.h"
 
 #include <QDate>
-
-ProfileForm::ProfileForm(QObject *parent)
-    : ProfileForm(nullptr, parent)
-{
-}
+#include <QQmlEngine>
 
 ProfileForm::ProfileForm(AuthController *session, QObject *parent)
     : QObject(parent)
-    , m_session(session ? session : AuthController::instance())
+    , m_session(session)
 {
     if (m_session)
         connect(m_session, &AuthController::sessionChanged, this, &ProfileForm::changed);
+}
+
+ProfileForm *ProfileForm::create(QQmlEngine *engine, QJSEngine *)
+{
+    return new ProfileForm(ProgramServices::of(engine).find<AuthController>());
 }
 
 AuthController *ProfileForm::session() const

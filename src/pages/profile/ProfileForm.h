@@ -3,10 +3,13 @@
 #include "models/Country.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QtQmlIntegration>
 
 class AuthController;
+class QJSEngine;
+class QQmlEngine;
 
 // What the profile wizard's pages edit (one per engine; it holds nothing of
 // its own): fields of the session user, each
@@ -27,9 +30,11 @@ class ProfileForm : public QObject
     Q_PROPERTY(Country country READ country NOTIFY changed)
 
 public:
-    // Works on `session`, or on the session controller's instance.
-    explicit ProfileForm(QObject *parent = nullptr);
+    // Works on `session`; without one every field reads empty and no edit
+    // is kept.
     explicit ProfileForm(AuthController *session, QObject *parent = nullptr);
+    // The engine's one form, on the session of the engine's set.
+    static ProfileForm *create(QQmlEngine *engine, QJSEngine *);
 
     QString name() const;
     void setName(const QString &value);
@@ -56,5 +61,5 @@ Q_SIGNALS:
 private:
     AuthController *session() const;
 
-    AuthController *m_session = nullptr;
+    QPointer<AuthController> m_session;
 };

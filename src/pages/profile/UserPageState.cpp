@@ -6,6 +6,7 @@
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
+#include "platform/ProgramServices.h"
 #include "providers/ViewProvider.h"
 
 #include <QPointer>
@@ -16,7 +17,15 @@ UserPageState::UserPageState(QObject *parent)
     : QObject(parent)
     , m_wishes(std::make_unique<RecordListModel<Wish>>([](const Wish &w) { return w.id; }))
 {
-    if (WishController *wishes = WishController::instance())
+}
+
+void UserPageState::classBegin()
+{
+    const ProgramServices &set = ProgramServices::of(this);
+    m_userController = set.find<UserController>();
+    m_views = set.find<ViewProvider>();
+    m_wishController = set.find<WishController>();
+    if (WishController *wishes = m_wishController)
         connect(wishes, &WishController::changed, this, [this, wishes] {
             if (m_status == u"loaded")
                 m_wishes->assign(wishes->userWishes(m_user));
@@ -52,7 +61,7 @@ void UserPageState::refresh()
 QCoro::Task<> UserPageState::loadNow(bool fromServer)
 {
     QPointer<UserPageState> self(this);
-    UserController *users = UserController::instance();
+    QPointer<UserController> users = m_userController;
     const std::optional<qint64> id = wholeFromText(m_userId);
     if (!users || !id || *id <= 0) {
         fail(tr_(u"The profile you are trying see could not load. Please try again."_s));
@@ -72,7 +81,7 @@ QCoro::Task<> UserPageState::loadNow(bool fromServer)
         auto getting = users->getUser(m_userId);
         found = co_await getting;
     }
-    if (!self)
+    if (!self || !users)
         co_return;
     if (!found) {
         // A refused refresh keeps the person shown and says why.
@@ -88,12 +97,12 @@ QCoro::Task<> UserPageState::loadNow(bool fromServer)
     m_user = *found;
     m_status = u"loaded"_s;
     Q_EMIT changed();
-    WishController *wishes = WishController::instance();
-    if (first) {
+    WishController *wishes = m_wishController;
+    if (first && m_views) {
         Json view = Json::object();
         view.set(u"type", Json(u"user"_s));
         view.set(u"id", Json(m_userId));
-        startDetached(ViewProvider::instance().postView(std::move(view)), u"Recording a view"_s);
+        startDetached(m_views->postView(std::move(view)), u"Recording a view"_s);
     }
     if (!wishes)
         co_return;
@@ -107,7 +116,7 @@ QCoro::Task<> UserPageState::loadNow(bool fromServer)
 
 void UserPageState::moreWishes()
 {
-    WishController *wishes = WishController::instance();
+    WishController *wishes = m_wishController;
     if (m_status != u"loaded" || !wishes || wishes->loadingUserWishes())
         return;
     startDetached(wishes->getUserWishesFromServer(m_user.id), u"Loading a user's wishes"_s);

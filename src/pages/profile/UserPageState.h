@@ -6,17 +6,24 @@
 
 #include <QCoro/QCoroTask>
 #include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
 #include <QString>
 #include <QtQmlIntegration>
 
 #include <memory>
 
+class UserController;
+class ViewProvider;
+class WishController;
+
 // What another person's page shows of its person: loading, the person, or
 // why they cannot be shown (a route id that is no number, the server's
 // refusal).
-class UserPageState : public QObject
+class UserPageState : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(QString userId READ userId WRITE setUserId NOTIFY changed)
     // "loading", "loaded" or "failed".
@@ -46,6 +53,11 @@ public:
     Q_INVOKABLE void moreWishes();
     RecordListModelBase *wishesModel() const { return m_wishes.get(); }
 
+    // The people, their wishes and the views counted: those of the engine
+    // that made the page (or of the set handed to the object itself).
+    void classBegin() override;
+    void componentComplete() override { }
+
 Q_SIGNALS:
     void changed();
 
@@ -58,4 +70,7 @@ private:
     QString m_title;
     QString m_message;
     std::unique_ptr<RecordListModel<Wish>> m_wishes;
+    QPointer<UserController> m_userController;
+    QPointer<WishController> m_wishController;
+    ViewProvider *m_views = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "core/json/JsonIn.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
+#include "platform/ProgramServices.h"
 #include "platform/cloud/Messaging.h"
 #include "providers/HomeProvider.h"
 
@@ -53,6 +54,12 @@ PrintStation::PrintStation(Dependencies uses, QObject *parent)
 PrintStation::~PrintStation()
 {
     goLive(false);
+}
+
+void PrintStation::classBegin()
+{
+    if (!m_uses.home)
+        m_uses.home = ProgramServices::of(this).find<HomeProvider>();
 }
 
 ShopController *PrintStation::shops() const
@@ -144,8 +151,11 @@ QCoro::Task<> PrintStation::requestCode()
     Json body = Json::object();
     body.set(u"shop_id", Json(QString::number(shopId)));
     body.set(u"token", Json(*token));
-    auto sending = HomeProvider::instance().printCode<PairingCode>(std::move(body));
-    const ApiResult<PairingCode> reply = co_await sending;
+    ApiResult<PairingCode> reply;
+    if (HomeProvider *home = m_uses.home) {
+        auto sending = home->printCode<PairingCode>(std::move(body));
+        reply = co_await sending;
+    }
     if (!self || self->m_shopId != shopId)
         co_return;
     m_loading = false;

@@ -4,10 +4,12 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QQmlParserStatus>
 #include <QString>
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
+class HomeProvider;
 class MessageService;
 class Messaging;
 class ShopController;
@@ -18,9 +20,10 @@ class ShopController;
 // print requests for that shop's records, and only then. A code is asked
 // only for a shop whose staff the signed-in user belongs to; without a
 // messaging token the station says so instead of waiting.
-class PrintStation : public QObject
+class PrintStation : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(int shopId READ shopId WRITE setShopId NOTIFY changed)
     Q_PROPERTY(Shop shop READ shop NOTIFY changed)
@@ -41,6 +44,9 @@ public:
         Messaging *messaging = nullptr;
         ShopController *shops = nullptr; // required
         MessageService *messages = nullptr; // required
+        // The server the codes come from; made by QML without one, the
+        // engine's. None: no code comes, as when the server is out of reach.
+        HomeProvider *home = nullptr;
         // False: nothing ticks by itself; tick() is the clock.
         bool ownClock = true;
     };
@@ -65,6 +71,9 @@ public:
     Q_INVOKABLE void reload();
     // One second of the code's life.
     void tick();
+
+    void classBegin() override;
+    void componentComplete() override { }
 
 Q_SIGNALS:
     void changed();

@@ -17,6 +17,7 @@
 #include "models/Shop.h"
 #include "models/User.h"
 #include "models/Warehouse.h"
+#include "platform/ProgramServices.h"
 #include "providers/UserProvider.h"
 #include "services/LanguageService.h"
 #include "utils/Permissions.h"
@@ -259,13 +260,28 @@ ShopBoard::ShopBoard(QObject *parent)
 
 ShopBoard::ShopBoard(ShopController *shops, DataController *data, QObject *parent)
     : QObject(parent)
-    , m_shops(shops ? shops : ShopController::instance())
-    , m_data(data ? data : DataController::instance())
+    , m_shops(shops)
+    , m_data(data)
 {
     follow();
 }
 
 ShopBoard::~ShopBoard() = default;
+
+void ShopBoard::classBegin()
+{
+    const ProgramServices &set = ProgramServices::of(this);
+    if (!m_shops)
+        m_shops = set.find<ShopController>();
+    if (!m_data)
+        m_data = set.find<DataController>();
+    m_session = set.find<AuthController>();
+    m_orders = set.find<OrderController>();
+    m_deliveries = set.find<DeliveryController>();
+    m_purchases = set.find<PurchaseController>();
+    m_users = set.find<UserProvider>();
+    follow();
+}
 
 ShopController *ShopBoard::shops() const
 {
@@ -277,21 +293,23 @@ DataController *ShopBoard::data() const
     return m_data.data();
 }
 
+// Once for each: a board given its shops and hub follows them from its
+// making, and again from classBegin() for what it finds there.
 void ShopBoard::follow()
 {
     if (ShopController *s = shops())
-        connect(s, &ShopController::changed, this, &ShopBoard::changed);
+        connect(s, &ShopController::changed, this, &ShopBoard::changed, Qt::UniqueConnection);
     if (DataController *d = data()) {
-        connect(d, &DataController::administratorsChanged, this, &ShopBoard::changed);
-        connect(d, &DataController::modeChanged, this, &ShopBoard::changed);
+        connect(d, &DataController::administratorsChanged, this, &ShopBoard::changed, Qt::UniqueConnection);
+        connect(d, &DataController::modeChanged, this, &ShopBoard::changed, Qt::UniqueConnection);
     }
-    if (AuthController *auth = AuthController::instance())
-        connect(auth, &AuthController::accountsChanged, this, &ShopBoard::changed);
+    if (AuthController *auth = m_session)
+        connect(auth, &AuthController::accountsChanged, this, &ShopBoard::changed, Qt::UniqueConnection);
 }
 
 int ShopBoard::accountShopId() const
 {
-    const AuthController *auth = AuthController::instance();
+    const AuthController *auth = m_session;
     if (!auth)
         return 0;
     const Account account = auth->shownAccount();
@@ -391,7 +409,7 @@ void ShopBoard::openEntry(const QString &key, int windowWidth)
 
 void ShopBoard::newOrder()
 {
-    OrderController *orders = OrderController::instance();
+    OrderController *orders = m_orders;
     if (!orders || !can(u"create"_s, u"Order"_s))
         return;
     startDetached(orders->newOrder(), u"Starting a new order"_s, TellUser::Yes);
@@ -399,7 +417,7 @@ void ShopBoard::newOrder()
 
 void ShopBoard::refreshMyShops()
 {
-    if (AuthController *session = AuthController::instance(); session && session->isLogged())
+    if (AuthController *session = m_session; session && session->isLogged())
         session->getShopsFromServer();
 }
 
@@ -493,7 +511,7 @@ void ShopBoard::openTabCard(const QString &key)
     const TabCard *c = tabCardOf(key);
     if (!c || !holds(c->right))
         return;
-    if (OrderController *orders = OrderController::instance(); orders && c->clearsOrderFilters) {
+    if (OrderController *orders = m_orders; orders && c->clearsOrderFilters) {
         orders->customers.clear();
         orders->stocks.clear();
         orders->statuses().clear();
@@ -650,11 +668,14 @@ namespace {
 
 // The profile is asked for again only once the server has the new
 // language: asked beside the send, it could come back first, in the old one.
-QCoro::Task<> sendLanguageThenReloadProfile(Json user)
+QCoro::Task<> sendLanguageThenReloadProfile(UserProvider *server, Json user)
 {
     QPointer<LanguageService> language(LanguageService::instance());
-    auto posting = UserProvider::instance().postUser(std::move(user));
-    co_await posting;
+    // Without the server the profile is reloaded as after a refused send.
+    if (server) {
+        auto posting = server->postUser(std::move(user));
+        co_await posting;
+    }
     if (language)
         language->reloadProfile();
 }
@@ -667,14 +688,14 @@ void ShopBoard::chooseLanguage(const QString &code)
         return;
     if (LanguageService *language = LanguageService::instance())
         language->switchLanguageBeforeSending(code);
-    AuthController *auth = shops() ? shops()->authController() : AuthController::instance();
+    AuthController *auth = shops() ? shops()->authController() : m_session.data();
     if (!auth || !auth->isLogged())
         return;
     User user = auth->user();
     user.lang = code;
     auth->setUser(user);
     auth->notifyListeners();
-    startDetached(sendLanguageThenReloadProfile(user.toJson()), u"Sending the chosen language"_s);
+    startDetached(sendLanguageThenReloadProfile(m_users, user.toJson()), u"Sending the chosen language"_s);
 }
 
 namespace {
@@ -693,7 +714,7 @@ QVariantList chartTabs(const QList<OrderStatistics::Chart> &charts)
 // periods; the narrow column's panel shows the periods only.
 QVariantList ShopBoard::orderPeriods() const
 {
-    const OrderController *orders = OrderController::instance();
+    const OrderController *orders = m_orders;
     if (!orders)
         return {};
     ChartPeriod all;
@@ -703,7 +724,7 @@ QVariantList ShopBoard::orderPeriods() const
 
 QVariantList ShopBoard::orderDashboardPeriods() const
 {
-    const OrderController *orders = OrderController::instance();
+    const OrderController *orders = m_orders;
     if (!orders)
         return {};
     ChartPeriod all;
@@ -713,7 +734,7 @@ QVariantList ShopBoard::orderDashboardPeriods() const
 
 QVariantList ShopBoard::productPeriods() const
 {
-    const OrderController *orders = OrderController::instance();
+    const OrderController *orders = m_orders;
     if (!orders)
         return {};
     ChartPeriod all;
@@ -723,7 +744,7 @@ QVariantList ShopBoard::productPeriods() const
 
 QVariantList ShopBoard::branchPeriods() const
 {
-    const OrderController *orders = OrderController::instance();
+    const OrderController *orders = m_orders;
     QVariantList out;
     if (!orders)
         return out;
@@ -796,7 +817,7 @@ QVariantList ShopBoard::deliveryPeriods() const
 
 ChartFetch ShopBoard::deliveryChart(const QString &groupBy, const QString &dateType) const
 {
-    const DeliveryController *deliveries = DeliveryController::instance();
+    const DeliveryController *deliveries = m_deliveries;
     return deliveries ? deliveries->list().chart(groupBy, shopId(), dateType) : ChartFetch {};
 }
 
@@ -807,7 +828,7 @@ QVariantList ShopBoard::purchasePeriods() const
 
 ChartFetch ShopBoard::purchaseChart(const QString &groupBy, const QString &dateType) const
 {
-    const PurchaseController *purchases = PurchaseController::instance();
+    const PurchaseController *purchases = m_purchases;
     return purchases ? purchases->list().chart(groupBy, shopId(), dateType) : ChartFetch {};
 }
 
@@ -816,7 +837,7 @@ ChartFetch ShopBoard::chartFetch(const QString &groupBy, const QString &dateType
     ChartFetch fetch;
     const qint64 id = shopId();
     fetch.key = u"shopboard|"_s + groupBy + u'|' + QString::number(id) + u'|' + dateType;
-    QPointer<OrderController> orders = OrderController::instance();
+    QPointer<OrderController> orders = m_orders;
     fetch.run = [orders, groupBy, id, dateType]() -> QCoro::Task<std::optional<QList<Ordinal>>> {
         std::optional<QList<Ordinal>> points;
         if (!orders)

@@ -5,12 +5,18 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QQmlParserStatus>
 #include <QString>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+class AuthController;
 class DataController;
+class DeliveryController;
+class OrderController;
+class PurchaseController;
 class ShopController;
+class UserProvider;
 
 // One tab of a shop's business page: its key and its translated title.
 struct ShopTab
@@ -74,9 +80,10 @@ Q_DECLARE_METATYPE(ShopCard)
 // staff list or the hub's mode changes, so an entry shows or hides as soon as
 // the rights arrive. Entries, cards and panels that open a shop's business
 // data need "view" (or the right named) on their resource.
-class ShopBoard : public QObject
+class ShopBoard : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     // The side menu's entries the member may see (ShopMenuRow values).
     Q_PROPERTY(QVariantList menu READ menu NOTIFY changed)
@@ -127,10 +134,16 @@ class ShopBoard : public QObject
     Q_PROPERTY(QVariantList purchasePeriods READ purchasePeriods NOTIFY changed)
 
 public:
-    // Without them, the controllers' instance().
+    // Without them, those of the engine that made the board.
     explicit ShopBoard(QObject *parent = nullptr);
     ShopBoard(ShopController *shops, DataController *data, QObject *parent = nullptr);
     ~ShopBoard() override;
+
+    // The session, the order, delivery and purchase lists and the user's
+    // server of the engine that made the board (and its shops and hub when
+    // none were given).
+    void classBegin() override;
+    void componentComplete() override { }
 
     QVariantList menu() const;
     QVariantList phoneRows() const;
@@ -210,4 +223,9 @@ private:
 
     QPointer<ShopController> m_shops;
     QPointer<DataController> m_data;
+    QPointer<AuthController> m_session;
+    QPointer<OrderController> m_orders;
+    QPointer<DeliveryController> m_deliveries;
+    QPointer<PurchaseController> m_purchases;
+    UserProvider *m_users = nullptr;
 };

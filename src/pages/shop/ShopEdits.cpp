@@ -1,6 +1,12 @@
 #include "pages/shop/ShopEdits.h"
 
 #include "controllers/ShopController.h"
+#include "core/i18n/Translator.h"
+#include "core/messages/MessageService.h"
+#include "models/Photo.h"
+#include "providers/UploadProvider.h"
+
+using namespace Qt::StringLiterals;
 
 const Shop &editedShop(const ShopController &shops, bool current)
 {
@@ -16,4 +22,17 @@ void editShop(ShopController &shops, bool current, const std::function<void(Shop
     else
         shops.setShopUnderEdit(shop);
     shops.notifyListeners();
+}
+
+QCoro::Task<std::optional<Photo>> uploadShopPicture(UploadProvider *uploads, Photo held)
+{
+    if (!uploads) {
+        MessageService::instance()->showError(tr_("image not sent uploaded"));
+        co_return std::nullopt;
+    }
+    const QString description = held.description;
+    QCoro::Task<std::optional<Photo>> upload
+        = uploads->heldImageUpload(std::move(held), u"/shops/"_s, description);
+    std::optional<Photo> stored = co_await std::move(upload);
+    co_return stored;
 }

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <QCoro/QCoroTask>
+
 #include <functional>
+#include <optional>
 
 class ShopController;
+class UploadProvider;
+struct Photo;
 struct Shop;
 
 // The shop a page edits, held by ShopController: the current shop, else the
@@ -10,3 +15,7 @@ struct Shop;
 const Shop &editedShop(const ShopController &shops, bool current);
 // Applies `change` to that shop and tells its views.
 void editShop(ShopController &shops, bool current, const std::function<void(Shop &)> &change);
+// A picture of a shop (its logo, its receipt template) held here, sent to the
+// shops' folder; what the server keeps of it, or none once the failure was
+// said (also without an uploader).
+QCoro::Task<std::optional<Photo>> uploadShopPicture(UploadProvider *uploads, Photo held);

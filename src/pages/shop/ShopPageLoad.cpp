@@ -4,6 +4,7 @@
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
 #include "platform/Log.h"
+#include "platform/ProgramServices.h"
 
 #include <QDebug>
 
@@ -16,11 +17,18 @@ ShopPageLoad::ShopPageLoad(QObject *parent)
 
 ShopPageLoad::ShopPageLoad(ShopController *shops, QObject *parent)
     : QObject(parent)
-    , m_shops(shops ? shops : ShopController::instance())
+    , m_shops(shops)
 {
 }
 
 ShopPageLoad::~ShopPageLoad() = default;
+
+void ShopPageLoad::classBegin()
+{
+    m_building = true;
+    if (!m_shops)
+        m_shops = ProgramServices::of(this).find<ShopController>();
+}
 
 ShopController *ShopPageLoad::shops() const
 {

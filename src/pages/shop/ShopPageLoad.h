@@ -34,7 +34,7 @@ class ShopPageLoad : public QObject, public QQmlParserStatus
 
 public:
     explicit ShopPageLoad(QObject *parent = nullptr);
-    // Without one, ShopController::instance().
+    // Without one, the shops of the engine that made the load.
     explicit ShopPageLoad(ShopController *shops, QObject *parent = nullptr);
     ~ShopPageLoad() override;
 
@@ -56,7 +56,7 @@ public:
     // Pull to refresh: the shop and its staff again, unless a load runs.
     Q_INVOKABLE void refresh();
 
-    void classBegin() override { m_building = true; }
+    void classBegin() override;
     void componentComplete() override;
 
 Q_SIGNALS:

@@ -11,10 +11,9 @@ bool sameText(const QString &a, const QString &b)
 
 } // namespace
 
-KnownPlace knownPlaceOf(const Address &place)
+KnownPlace knownPlaceOf(LocationController *places, const Address &place)
 {
     KnownPlace known;
-    LocationController *places = LocationController::instance();
     if (!places)
         return known;
     for (const Country &c : places->countries()) {

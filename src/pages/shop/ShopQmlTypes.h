@@ -2,10 +2,12 @@
 
 #include "controllers/DataImport.h"
 #include "controllers/ShopChoice.h"
+#include "platform/ProgramServices.h"
 
 #include <QQmlEngine>
 
-// The choice of several of the user's shops, one for the whole program.
+// The choice of several of the user's shops, one for the whole program: the
+// one of the engine's set.
 struct ShopChoiceForeign
 {
     Q_GADGET
@@ -14,17 +16,17 @@ struct ShopChoiceForeign
     QML_SINGLETON
 
 public:
-    static ShopChoice *create(QQmlEngine *, QJSEngine *)
+    static ShopChoice *create(QQmlEngine *engine, QJSEngine *)
     {
-        ShopChoice *c = ShopChoice::instance();
+        ShopChoice *c = ProgramServices::of(engine).find<ShopChoice>();
         QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
         return c;
     }
 };
 
-// The data import, one for the whole program: the instance start-up made
-// (owned by C++), or, for a page loaded alone, one without a store that
-// starts nothing.
+// The data import, one for the whole program: the one start-up made, as the
+// engine's set holds it (owned by C++), or, for a page loaded without one,
+// one without a store that starts nothing.
 struct DataImportForeign
 {
     Q_GADGET
@@ -33,9 +35,9 @@ struct DataImportForeign
     QML_SINGLETON
 
 public:
-    static DataImport *create(QQmlEngine *, QJSEngine *)
+    static DataImport *create(QQmlEngine *engine, QJSEngine *)
     {
-        if (DataImport *d = DataImport::instance()) {
+        if (DataImport *d = ProgramServices::of(engine).find<DataImport>()) {
             QQmlEngine::setObjectOwnership(d, QQmlEngine::CppOwnership);
             return d;
         }

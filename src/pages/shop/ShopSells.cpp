@@ -4,6 +4,7 @@
 #include "core/messages/Detached.h"
 #include "models/Pagination.h"
 #include "platform/Log.h"
+#include "platform/ProgramServices.h"
 #include "providers/SellProvider.h"
 
 #include <QDebug>
@@ -19,6 +20,11 @@ ShopSells::ShopSells(QObject *parent)
 }
 
 ShopSells::~ShopSells() = default;
+
+void ShopSells::classBegin()
+{
+    m_server = ProgramServices::of(this).find<SellProvider>();
+}
 
 void ShopSells::setShopId(int id)
 {
@@ -76,8 +82,12 @@ QCoro::Task<> ShopSells::fetch()
         co_return;
     m_asked = true;
     QPointer<ShopSells> self(this);
-    auto asking = SellProvider::instance().getSells(query(m_shopId, m_section, m_type));
-    const ApiResult<Page<Sell>> reply = co_await asking;
+    // Without a server, no answer: the section ends empty, as on a refusal.
+    ApiResult<Page<Sell>> reply;
+    if (SellProvider *server = m_server) {
+        auto asking = server->getSells(query(m_shopId, m_section, m_type));
+        reply = co_await asking;
+    }
     if (!self)
         co_return;
     m_loading = false;

@@ -5,20 +5,23 @@
 
 #include <QCoro/QCoroTask>
 #include <QObject>
+#include <QQmlParserStatus>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
 
 class Json;
+class SellProvider;
 
 // One section of a single shop's offers: "new" (its newest) or "popular"
 // (its most popular, of `type` when one is given). The section asks for one
 // page of GET "/v1/sells" for that shop alone the first time it is shown and
 // keeps the rows while it lives; nothing is shared with other screens.
-class ShopSells : public QObject
+class ShopSells : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(int shopId READ shopId WRITE setShopId NOTIFY changed)
     Q_PROPERTY(QString section READ section WRITE setSection NOTIFY changed)
@@ -48,6 +51,10 @@ public:
     QCoro::Task<> fetch();
     Q_INVOKABLE void load();
 
+    // The offers' server: the one of the engine that made the section.
+    void classBegin() override;
+    void componentComplete() override { }
+
 Q_SIGNALS:
     void changed();
 
@@ -58,4 +65,5 @@ private:
     QString m_type;
     bool m_loading = true;
     bool m_asked = false;
+    SellProvider *m_server = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "models/Ordinal.h"
 #include "pages/shop/ShopEdits.h"
 #include "pages/shop/ShopPlace.h"
+#include "platform/ProgramServices.h"
 #include "providers/UploadProvider.h"
 #include "services/RecordForms.h"
 #include "utils/Permissions.h"
@@ -19,11 +20,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-ShopController *shops()
-{
-    return ShopController::instance();
-}
 
 // A whole number, or none.
 std::optional<qint64> wholeOf(const QString &text)
@@ -84,9 +80,8 @@ void putCity(Shop &s, const City &city)
     }
 }
 
-void putReceiptFooter(const Photo &photo)
+void putReceiptFooter(ShopController *s, const Photo &photo)
 {
-    ShopController *s = shops();
     if (!s)
         return;
     Shop shop = s->currentShop();
@@ -98,15 +93,14 @@ void putReceiptFooter(const Photo &photo)
 
 // The edited template sent; the server's copy then kept and the shop saved.
 // A failed upload has said so and leaves the edited picture, unsaved.
-QCoro::Task<> uploadReceiptFooter(Photo held)
+QCoro::Task<> uploadReceiptFooter(QPointer<ShopController> shops, UploadProvider *uploads, Photo held)
 {
-    QCoro::Task<std::optional<Photo>> upload
-        = UploadProvider::instance().heldImageUpload(held, u"/shops/"_s, held.description);
+    QCoro::Task<std::optional<Photo>> upload = uploadShopPicture(uploads, std::move(held));
     const std::optional<Photo> stored = co_await std::move(upload);
-    if (!stored || !shops())
+    if (!stored || !shops)
         co_return;
-    putReceiptFooter(*stored);
-    QCoro::Task<bool> saving = shops()->save(true);
+    putReceiptFooter(shops, *stored);
+    QCoro::Task<bool> saving = shops->save(true);
     co_await std::move(saving);
 }
 
@@ -115,17 +109,36 @@ QCoro::Task<> uploadReceiptFooter(Photo held)
 ShopSettings::ShopSettings(QObject *parent)
     : QObject(parent)
 {
-    if (ShopController *s = shops())
+}
+
+ShopSettings::ShopSettings(const ProgramServices &services, QObject *parent)
+    : QObject(parent)
+{
+    take(services);
+}
+
+void ShopSettings::classBegin()
+{
+    take(ProgramServices::of(this));
+}
+
+void ShopSettings::take(const ProgramServices &services)
+{
+    m_shops = services.find<ShopController>();
+    m_session = services.find<AuthController>();
+    m_places = services.find<LocationController>();
+    m_uploads = services.find<UploadProvider>();
+    if (ShopController *s = m_shops)
         connect(s, &ShopController::changed, this, &ShopSettings::changed);
-    if (DataController *d = DataController::instance())
+    if (DataController *d = services.find<DataController>())
         connect(d, &DataController::administratorsChanged, this, &ShopSettings::changed);
-    if (AuthController *auth = AuthController::instance())
+    if (AuthController *auth = m_session)
         connect(auth, &AuthController::sessionChanged, this, &ShopSettings::changed);
 }
 
 Shop ShopSettings::shop() const
 {
-    const ShopController *s = shops();
+    const ShopController *s = m_shops;
     return s ? editedShop(*s, !m_underEdit) : Shop();
 }
 
@@ -142,7 +155,7 @@ Country ShopSettings::country() const
 
 bool ShopSettings::signedIn() const
 {
-    const AuthController *auth = AuthController::instance();
+    const AuthController *auth = m_session;
     return auth && auth->isLogged();
 }
 
@@ -353,7 +366,7 @@ QString ShopSettings::receiptFooterUrl() const
 
 template<class Edit> void ShopSettings::edit(Edit change)
 {
-    if (ShopController *s = shops())
+    if (ShopController *s = m_shops)
         editShop(*s, !m_underEdit, change);
 }
 
@@ -481,7 +494,7 @@ void ShopSettings::setPosition(double latitude, double longitude)
 void ShopSettings::takePlace(double latitude, double longitude, const Address &place, bool removed)
 {
     const Address found = removed ? Address {} : place;
-    const KnownPlace known = knownPlaceOf(found);
+    const KnownPlace known = knownPlaceOf(m_places, found);
     const std::optional<Country> &country = known.country;
     const std::optional<City> &city = known.city;
     edit([&](Shop &s) {
@@ -561,13 +574,13 @@ void ShopSettings::removeReceiptFooter()
         s.receiptFooter = nullptr;
         s.receiptFooterId.reset();
     });
-    if (ShopController *s = shops())
+    if (ShopController *s = m_shops)
         startDetached(s->save(true), u"Saving the shop"_s);
 }
 
 void ShopSettings::editInContentGenerator()
 {
-    if (ShopController *s = shops()) {
+    if (ShopController *s = m_shops) {
         s->setShopUnderEdit(s->currentShop());
         s->notifyListeners();
     }
@@ -583,6 +596,6 @@ void ShopSettings::takeReceiptFooter(const Photo &edited)
     // One already on the server: nothing to send.
     if (!edited.bytes)
         return;
-    putReceiptFooter(edited);
-    startDetached(uploadReceiptFooter(edited), u"Sending the receipt template"_s);
+    putReceiptFooter(m_shops, edited);
+    startDetached(uploadReceiptFooter(m_shops, m_uploads, edited), u"Sending the receipt template"_s);
 }

@@ -8,9 +8,17 @@
 #include "models/Zone.h"
 
 #include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
 #include <QString>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
+
+class AuthController;
+class LocationController;
+class ProgramServices;
+class ShopController;
+class UploadProvider;
 
 // One figure of a shop's header: its value as shown, its caption and the
 // route a tap opens ("" none).
@@ -97,9 +105,10 @@ Q_DECLARE_METATYPE(SummaryDay)
 // at once and reaches the server with the shop's next save. With
 // `shopUnderEdit` set it reads and changes the creation wizard's shop under
 // edit instead (its summary page's notification times).
-class ShopSettings : public QObject
+class ShopSettings : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(bool shopUnderEdit MEMBER m_underEdit NOTIFY changed)
     Q_PROPERTY(Shop shop READ shop NOTIFY changed)
@@ -140,7 +149,13 @@ class ShopSettings : public QObject
     Q_PROPERTY(QString receiptFooterUrl READ receiptFooterUrl NOTIFY changed)
 
 public:
+    // Made by QML: over the services of the engine that made it (classBegin).
     explicit ShopSettings(QObject *parent = nullptr);
+    // Made by hand: over those of `services`.
+    explicit ShopSettings(const ProgramServices &services, QObject *parent = nullptr);
+
+    void classBegin() override;
+    void componentComplete() override { }
 
     Shop shop() const;
     int shopId() const { return int(shop().id); }
@@ -226,7 +241,12 @@ Q_SIGNALS:
     void changed();
 
 private:
+    void take(const ProgramServices &services);
     template<class Edit> void edit(Edit change);
 
     bool m_underEdit = false;
+    QPointer<ShopController> m_shops;
+    QPointer<AuthController> m_session;
+    QPointer<LocationController> m_places;
+    UploadProvider *m_uploads = nullptr;
 };

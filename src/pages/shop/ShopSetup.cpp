@@ -19,6 +19,7 @@
 #include "models/ShopType.h"
 #include "models/Source.h"
 #include "platform/Log.h"
+#include "platform/ProgramServices.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
 #include "providers/ExpenseProvider.h"
@@ -154,21 +155,21 @@ public:
         auto keep = shared_from_this();
         if constexpr (std::is_same_v<T, ShopType>) {
             takeShopTypes();
-            if (DataController *data = DataController::instance()) {
+            if (DataController *data = services.data) {
                 QCoro::Task<> loading = data->loadProductCategories(shopId);
                 co_await std::move(loading);
                 m_choices.clear();
-                if (DataController *after = DataController::instance())
+                if (DataController *after = services.data)
                     m_choices = after->productCategoryList().records();
             }
             tell();
         } else {
-            DataController *data = DataController::instance();
+            DataController *data = services.data;
             if (!data)
                 co_return;
             QCoro::Task<> loading = loadStored<T>(*data, shopId);
             co_await std::move(loading);
-            DataController *after = DataController::instance();
+            DataController *after = services.data;
             if (!after)
                 co_return;
             // The stored entries, then what the server already gave (stored
@@ -189,7 +190,8 @@ public:
         } else {
             auto keep = shared_from_this();
             const QString shop = QString::number(shopId);
-            std::optional<ApiResult<Page<T>>> reply;
+            // Without a server, no answer: the list keeps the stored entries.
+            ApiResult<Page<T>> reply;
             if constexpr (std::is_same_v<T, ExpenseCategory>) {
                 Json query = Json::object();
                 query.set(u"shop_id", Json(shop));
@@ -197,21 +199,24 @@ public:
                 query.set(u"with_count", Json(u"1"_s));
                 query.set(u"available", Json(u"1"_s));
                 query.set(u"per_page", Json(u"50"_s));
-                QCoro::Task<ApiResult<Page<T>>> asking
-                    = ExpenseProvider::instance().getCategories<T>(std::move(query));
-                reply = co_await std::move(asking);
+                if (ExpenseProvider *expenses = services.expenses) {
+                    QCoro::Task<ApiResult<Page<T>>> asking = expenses->getCategories<T>(std::move(query));
+                    reply = co_await std::move(asking);
+                }
             } else {
                 Json query = Json::object();
                 query.set(u"per_page", Json(u"500"_s));
                 query.set(u"shop_id", Json(shop));
                 QString path = QString::fromLatin1(postRow<T>().path);
-                QCoro::Task<ApiResult<Page<T>>> asking
-                    = HomeProvider::instance().getData<Page<T>>(std::move(path), std::move(query));
-                reply = co_await std::move(asking);
+                if (HomeProvider *home = services.home) {
+                    QCoro::Task<ApiResult<Page<T>>> asking
+                        = home->getData<Page<T>>(std::move(path), std::move(query));
+                    reply = co_await std::move(asking);
+                }
             }
-            if (!reply->ok())
+            if (!reply.ok())
                 co_return;
-            for (const T &r : reply->value().data) {
+            for (const T &r : reply.value().data) {
                 m_received.append(r);
                 merge(QString(), r);
                 store(r);
@@ -266,6 +271,9 @@ public:
         QString key, qint64 shopId, QString code, Json names, Json descriptions) override
     {
         auto keep = shared_from_this();
+        HomeProvider *home = services.home;
+        if (!home)
+            co_return SetupOutcome::unanswered();
         Json body = Json::object();
         const Held<T> *h = find(key);
         body.set(u"id", Json(h ? plainId(h->record.id) : qint64(0)));
@@ -273,8 +281,7 @@ public:
         body.set(u"code", Json(code));
         body.set(u"name", Json(QString::fromUtf8(names.dump())));
         body.set(u"description", Json(QString::fromUtf8(descriptions.dump())));
-        QCoro::Task<ApiResult<T>> asking
-            = HomeProvider::instance().storeEntry<T>(postRow<T>(), std::move(body));
+        QCoro::Task<ApiResult<T>> asking = home->storeEntry<T>(postRow<T>(), std::move(body));
         const ApiResult<T> reply = co_await std::move(asking);
         SetupOutcome out = SetupOutcome::of(reply);
         if (!reply.ok())
@@ -335,6 +342,9 @@ public:
             const Held<T> *h = find(key);
             if (!h)
                 co_return SetupOutcome {};
+            ProductProvider *products = services.products;
+            if (!products)
+                co_return SetupOutcome::unanswered();
             Value value;
             if (index >= 0 && index < h->record.values.size())
                 value = h->record.values.at(index);
@@ -349,12 +359,10 @@ public:
             body.set(u"label", labelText);
             std::optional<ApiResult<Value>> reply;
             if constexpr (std::is_same_v<T, Attribute>) {
-                QCoro::Task<ApiResult<Value>> asking
-                    = ProductProvider::instance().storeAttributeValue<Value>(std::move(body));
+                QCoro::Task<ApiResult<Value>> asking = products->storeAttributeValue<Value>(std::move(body));
                 reply = co_await std::move(asking);
             } else {
-                QCoro::Task<ApiResult<Value>> asking
-                    = ProductProvider::instance().storeFeatureValue<Value>(std::move(body));
+                QCoro::Task<ApiResult<Value>> asking = products->storeFeatureValue<Value>(std::move(body));
                 reply = co_await std::move(asking);
             }
             SetupOutcome out = SetupOutcome::of(*reply);
@@ -383,16 +391,17 @@ public:
             const Held<T> *h = find(key);
             if (!h || index < 0 || index >= h->record.values.size())
                 co_return SetupOutcome {};
+            ProductProvider *products = services.products;
+            if (!products)
+                co_return SetupOutcome::unanswered();
             const auto value = h->record.values.at(index);
             const qint64 shop = value.shopId.value_or(0);
             std::optional<ApiResult<Done>> reply;
             if constexpr (std::is_same_v<T, Attribute>) {
-                QCoro::Task<ApiResult<Done>> asking
-                    = ProductProvider::instance().deleteAttributeValue(shop, value.id);
+                QCoro::Task<ApiResult<Done>> asking = products->deleteAttributeValue(shop, value.id);
                 reply = co_await std::move(asking);
             } else {
-                QCoro::Task<ApiResult<Done>> asking
-                    = ProductProvider::instance().deleteFeatureValue(shop, value.id);
+                QCoro::Task<ApiResult<Done>> asking = products->deleteFeatureValue(shop, value.id);
                 reply = co_await std::move(asking);
             }
             SetupOutcome out = SetupOutcome::of(*reply);
@@ -504,12 +513,12 @@ private:
         return fresh;
     }
 
-    static void store(const T &record)
+    void store(const T &record) const
     {
         if constexpr (std::is_same_v<T, ShopType>) {
             Q_UNUSED(record);
         } else {
-            DataController *data = DataController::instance();
+            DataController *data = services.data;
             if (!data || !data->store())
                 return;
             record.toObjectBox(*data->store());
@@ -523,7 +532,7 @@ private:
     void written()
     {
         if constexpr (std::is_same_v<T, ShopType>) {
-            ShopController *shops = ShopController::instance();
+            ShopController *shops = services.shops;
             if (!shops)
                 return;
             Shop shop = underEdit ? shops->shopUnderEdit() : shops->currentShop();
@@ -551,7 +560,7 @@ private:
     void takeShopTypes()
     {
         if constexpr (std::is_same_v<T, ShopType>) {
-            const ShopController *shops = ShopController::instance();
+            const ShopController *shops = services.shops;
             if (!shops)
                 return;
             QList<Held<T>> next;
@@ -612,12 +621,12 @@ std::shared_ptr<SetupEntriesBase> makeEntries(const QString &kind)
     return nullptr;
 }
 
-SetupSession sessionNow()
+SetupSession sessionNow(const SetupServices &services)
 {
     SetupSession s;
-    if (const AuthController *auth = AuthController::instance())
+    if (const AuthController *auth = services.session)
         s.userId = auth->user().id;
-    if (const ShopController *shops = ShopController::instance())
+    if (const ShopController *shops = services.shops)
         s.shopId = shops->currentShopId();
     return s;
 }
@@ -630,7 +639,20 @@ SetupList::SetupList(QObject *parent)
     : QObject(parent)
     , m_rows([](const SetupRow &r) { return r.key; })
 {
-    if (ShopController *shops = ShopController::instance())
+}
+
+void SetupList::classBegin()
+{
+    const ProgramServices &set = ProgramServices::of(this);
+    m_services.data = set.find<DataController>();
+    m_services.shops = set.find<ShopController>();
+    m_services.session = set.find<AuthController>();
+    m_services.home = set.find<HomeProvider>();
+    m_services.expenses = set.find<ExpenseProvider>();
+    m_services.products = set.find<ProductProvider>();
+    if (m_entries)
+        m_entries->services = m_services;
+    if (ShopController *shops = m_services.shops)
         connect(shops, &ShopController::changed, this, [this] {
             if (auto *types = dynamic_cast<SetupEntriesOf<ShopType> *>(m_entries.get()))
                 types->takeShop();
@@ -657,6 +679,7 @@ void SetupList::setKind(const QString &kind)
         qCWarning(lcPages) << "No set-up list of the kind" << kind;
     } else {
         m_entries->underEdit = m_underEdit;
+        m_entries->services = m_services;
         m_entries->changed = [this] { refresh(); };
         if (auto *types = dynamic_cast<SetupEntriesOf<ShopType> *>(m_entries.get()))
             types->takeShop();
@@ -679,7 +702,7 @@ void SetupList::setShopUnderEdit(bool underEdit)
 
 qint64 SetupList::shopId() const
 {
-    const ShopController *shops = ShopController::instance();
+    const ShopController *shops = m_services.shops;
     if (!shops)
         return 0;
     return m_underEdit ? shops->shopUnderEdit().id : shops->currentShopId();
@@ -719,7 +742,7 @@ QCoro::Task<> SetupList::loadRemote()
 
 void SetupList::refresh()
 {
-    m_rows.assign(m_entries ? m_entries->rows(sessionNow()) : QList<SetupRow> {});
+    m_rows.assign(m_entries ? m_entries->rows(sessionNow(m_services)) : QList<SetupRow> {});
     const QVariantList next = m_entries ? m_entries->choices() : QVariantList {};
     if (next != m_choices) {
         m_choices = next;
@@ -743,7 +766,7 @@ void SetupList::removeType(const QString &key)
 
 void SetupList::saveShop()
 {
-    if (ShopController *shops = ShopController::instance())
+    if (ShopController *shops = m_services.shops)
         startDetached(shops->save(true), u"Saving the shop"_s);
 }
 

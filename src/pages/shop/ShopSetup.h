@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QQmlParserStatus>
 #include <QString>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -14,8 +15,26 @@
 #include <functional>
 #include <memory>
 
+class AuthController;
+class DataController;
+class ExpenseProvider;
+class HomeProvider;
+class ProductProvider;
+class SettingController;
 class SetupEntriesBase;
+class ShopController;
 struct SetupOutcome;
+
+// What the entries of a list use, as the list found them.
+struct SetupServices
+{
+    QPointer<DataController> data = {};
+    QPointer<ShopController> shops = {};
+    QPointer<AuthController> session = {};
+    HomeProvider *home = nullptr;
+    ExpenseProvider *expenses = nullptr;
+    ProductProvider *products = nullptr;
+};
 
 // One value of an attribute or a feature, as its values sheet lists it.
 struct SetupValueRow
@@ -68,9 +87,10 @@ Q_DECLARE_METATYPE(SetupRow)
 // `kind`: "attributes", "features", "sources", "mediums", "campaigns",
 // "expense_categories" or "types" (the current shop's own catalogue
 // categories, which live in the shop record and reach the server with it).
-class SetupList : public QObject
+class SetupList : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(QString kind READ kind WRITE setKind NOTIFY kindChanged)
     Q_PROPERTY(QString title READ title NOTIFY kindChanged)
@@ -119,6 +139,11 @@ public:
     // The rows again, from the entries and the session.
     void refresh();
 
+    // The hub, the shops, the session and the servers of the engine that
+    // made the list, which its entries use.
+    void classBegin() override;
+    void componentComplete() override { }
+
 Q_SIGNALS:
     void kindChanged();
     void choicesChanged();
@@ -129,6 +154,7 @@ private:
 
     QString m_kind;
     bool m_underEdit = false;
+    SetupServices m_services;
     std::shared_ptr<SetupEntriesBase> m_entries;
     RecordListModel<SetupRow, QString> m_rows;
     QVariantList m_choices;
@@ -137,9 +163,10 @@ private:
 // What the two set-up forms share: the list and entry they edit, the
 // languages offered, the name per language (on a copy), and the busy flag
 // raised while a request runs, during which nothing else is sent.
-class SetupForm : public QObject
+class SetupForm : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ANONYMOUS
     Q_PROPERTY(SetupList *list READ list WRITE setList NOTIFY entryChanged)
     Q_PROPERTY(QString entryKey READ entryKey WRITE setEntryKey NOTIFY entryChanged)
@@ -161,6 +188,11 @@ public:
     Q_INVOKABLE QString name(const QString &language) const;
     Q_INVOKABLE void setName(const QString &language, const QString &text);
 
+    // The languages offered: those of the settings of the engine that made
+    // the form (English and French without them).
+    void classBegin() override;
+    void componentComplete() override { }
+
 Q_SIGNALS:
     void entryChanged();
     void textsChanged();
@@ -178,6 +210,7 @@ protected:
     void setTextIn(Json &map, const QString &language, const QString &text);
 
     QPointer<SetupList> m_list;
+    QPointer<SettingController> m_settings;
     QString m_key;
     Json m_names;
     bool m_busy = false;

@@ -34,10 +34,14 @@ struct SetupOutcome
         out.ok = result.ok();
         out.offline = result.offline();
         if (!out.ok)
-            out.message
-                = result.errorMessage(tr_(QStringLiteral("An unknown error occurred. Please try again.")));
+            out.message = result.errorMessage(tr_(unknownError()));
         return out;
     }
+    // No server to send it to: refused, with the unknown-error message.
+    static SetupOutcome unanswered() { return SetupOutcome { .message = tr_(unknownError()) }; }
+
+private:
+    static QString unknownError() { return QStringLiteral("An unknown error occurred. Please try again."); }
 };
 
 // What a form starts from.
@@ -79,6 +83,7 @@ public:
     virtual ~SetupEntriesBase() = default;
 
     std::function<void()> changed;
+    SetupServices services;
     // "types": the shop whose own categories these are is the wizard's
     // shop under edit, not the current shop.
     bool underEdit = false;

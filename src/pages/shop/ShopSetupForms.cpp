@@ -10,14 +10,15 @@
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "platform/Log.h"
+#include "platform/ProgramServices.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-QList<Language> languageList()
+QList<Language> languageList(const SettingController *settings)
 {
-    if (const SettingController *settings = SettingController::instance())
+    if (settings)
         return settings->languages();
     Language en;
     en.code = u"en"_s;
@@ -28,17 +29,17 @@ QList<Language> languageList()
     return { en, fr };
 }
 
-QVariantList languageVariants()
+QVariantList languageVariants(const SettingController *settings)
 {
     QVariantList out;
-    for (const Language &l : languageList())
+    for (const Language &l : languageList(settings))
         out.append(QVariant::fromValue(l));
     return out;
 }
 
-bool hasSomeName(const Json &names)
+bool hasSomeName(const SettingController *settings, const Json &names)
 {
-    for (const Language &l : languageList())
+    for (const Language &l : languageList(settings))
         if (names.contains(l.code) && !names.value(l.code).toText().isEmpty())
             return true;
     return false;
@@ -64,6 +65,11 @@ SetupForm::SetupForm(QObject *parent)
 }
 
 SetupForm::~SetupForm() = default;
+
+void SetupForm::classBegin()
+{
+    m_settings = ProgramServices::of(this).find<SettingController>();
+}
 
 void SetupForm::setList(SetupList *list)
 {
@@ -91,7 +97,7 @@ void SetupForm::refill()
 
 QVariantList SetupForm::languages() const
 {
-    return languageVariants();
+    return languageVariants(m_settings);
 }
 
 QString SetupForm::textIn(const Json &map, const QString &language)
@@ -123,7 +129,7 @@ void SetupForm::setBusy(bool busy)
 
 bool SetupForm::named() const
 {
-    return hasSomeName(m_names);
+    return hasSomeName(m_settings, m_names);
 }
 
 // ---- SetupEntryForm ---------------------------------------------------------

@@ -17,6 +17,7 @@
 #include "pages/shop/ShopEdits.h"
 #include "pages/shop/ShopPlace.h"
 #include "platform/Log.h"
+#include "platform/ProgramServices.h"
 #include "providers/HomeProvider.h"
 #include "providers/UploadProvider.h"
 #include "services/LanguageService.h"
@@ -83,12 +84,24 @@ ShopWizard::ShopWizard(QObject *parent)
 
 ShopWizard::ShopWizard(ShopController *shops, QObject *parent)
     : QObject(parent)
-    , m_shops(shops ? shops : ShopController::instance())
+    , m_shops(shops)
 {
+}
+
+void ShopWizard::classBegin()
+{
+    const ProgramServices &set = ProgramServices::of(this);
+    if (!m_shops)
+        m_shops = set.find<ShopController>();
+    m_session = set.find<AuthController>();
+    m_settings = set.find<SettingController>();
+    m_places = set.find<LocationController>();
+    m_home = set.find<HomeProvider>();
+    m_uploads = set.find<UploadProvider>();
     if (m_shops)
         connect(m_shops, &ShopController::changed, this, &ShopWizard::changed);
-    if (AuthController *auth = AuthController::instance())
-        connect(auth, &AuthController::sessionChanged, this, &ShopWizard::changed);
+    if (m_session)
+        connect(m_session, &AuthController::sessionChanged, this, &ShopWizard::changed);
 }
 
 ShopController *ShopWizard::shops() const
@@ -128,7 +141,7 @@ int ShopWizard::step() const
 
 bool ShopWizard::signedIn() const
 {
-    const AuthController *auth = AuthController::instance();
+    const AuthController *auth = m_session;
     return auth && auth->isLogged();
 }
 
@@ -293,11 +306,11 @@ void ShopWizard::open(int page)
     if (page > 0 && page < kStepCount && signedIn())
         m_shops->setWizardStep(page);
     m_shops->notifyListeners();
-    if (SettingController *settings = SettingController::instance())
+    if (SettingController *settings = m_settings)
         startDetached(settings->searchTypeFromServer(), u"Loading the shop types"_s);
     // The next page of cities, if there is one: the place field matches
     // found places against the cities known.
-    if (LocationController *places = LocationController::instance())
+    if (LocationController *places = m_places)
         places->moreCities();
     startDetached(fetchTutorials(), u"Loading the shop tutorials"_s);
 }
@@ -307,8 +320,12 @@ QCoro::Task<> ShopWizard::fetchTutorials()
     QPointer<ShopWizard> self(this);
     m_tutorialsLoading = true;
     Q_EMIT tutorialsChanged();
-    auto loading = HomeProvider::instance().getData<QList<Photo>>(u"/shop_creation_tutorial"_s);
-    const ApiResult<QList<Photo>> reply = co_await loading;
+    // Without a server, no answer: the list stays as it was.
+    ApiResult<QList<Photo>> reply;
+    if (HomeProvider *home = m_home) {
+        auto loading = home->getData<QList<Photo>>(u"/shop_creation_tutorial"_s);
+        reply = co_await loading;
+    }
     if (!self)
         co_return;
     m_tutorialsLoading = false;
@@ -384,6 +401,7 @@ QCoro::Task<bool> ShopWizard::finishShop(int windowWidth)
 {
     QPointer<ShopWizard> self(this);
     QPointer<ShopController> shops = m_shops;
+    QPointer<AuthController> auth = m_session;
     if (!shops || m_busy)
         co_return false;
     const Gap gap = finishGap(edited());
@@ -406,7 +424,6 @@ QCoro::Task<bool> ShopWizard::finishShop(int windowWidth)
         startDetached(data->loadWarehouses(saved->id), u"Loading the new shop's branches"_s);
     auto loadingStaff = shops->loadAdmin(saved->id);
     co_await loadingStaff;
-    QPointer<AuthController> auth = AuthController::instance();
     if (auth) {
         auth->setAccount(account);
         auth->notifyListeners();
@@ -554,7 +571,7 @@ void ShopWizard::setPosition(double latitude, double longitude)
 
 void ShopWizard::placeFound(double latitude, double longitude, const Address &place)
 {
-    const KnownPlace known = knownPlaceOf(place);
+    const KnownPlace known = knownPlaceOf(m_places, place);
     const std::optional<Country> &country = known.country;
     const std::optional<City> &city = known.city;
     edit([&](Shop &shop) {
@@ -689,7 +706,7 @@ void ShopWizard::takeLogo(const Photo &edited)
     if (!edited.bytes)
         return;
     auto run = [](QPointer<ShopWizard> self, Photo held) -> QCoro::Task<> {
-        auto upload = UploadProvider::instance().heldImageUpload(held, u"/shops/"_s, held.description);
+        auto upload = uploadShopPicture(self->m_uploads, std::move(held));
         const std::optional<Photo> photo = co_await upload;
         if (!self)
             co_return;
@@ -697,7 +714,7 @@ void ShopWizard::takeLogo(const Photo &edited)
         if (photo && photo->url && !photo->url->isEmpty()) {
             const QString url = *photo->url;
             self->edit([&url](Shop &shop) { shop.image = url; });
-            if (AuthController *auth = AuthController::instance(); auth && self->m_current)
+            if (AuthController *auth = self->m_session; auth && self->m_current)
                 auth->addShop(self->edited());
         } else if (self->m_shops) {
             self->m_shops->notifyListeners();

@@ -10,6 +10,7 @@
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QPointer>
+#include <QQmlParserStatus>
 #include <QStringList>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -17,7 +18,12 @@
 #include <functional>
 #include <optional>
 
+class AuthController;
+class HomeProvider;
+class LocationController;
+class SettingController;
 class ShopController;
+class UploadProvider;
 
 // One description the server suggested for a shop: its place in the list
 // and its text in the current language ("Unknown" without one).
@@ -40,9 +46,10 @@ Q_DECLARE_METATYPE(ShopDescriptionChoice)
 // slide show of the shop's own pages). Every edit is written to that shop at
 // once and ShopController tells its views; nothing reaches the server before
 // an explicit save, except a new logo, which is uploaded as it is picked.
-class ShopWizard : public QObject
+class ShopWizard : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(bool currentShop READ editsCurrentShop WRITE setEditsCurrentShop NOTIFY changed)
     Q_PROPERTY(Shop shop READ shop NOTIFY changed)
@@ -80,9 +87,14 @@ public:
     static constexpr int kStepCount = 7;
     static constexpr int kSummaryStep = kStepCount - 1;
 
-    // Without a controller, ShopController::instance().
+    // Without a controller, the shops of the engine that made the wizard.
     explicit ShopWizard(QObject *parent = nullptr);
     explicit ShopWizard(ShopController *shops, QObject *parent = nullptr);
+
+    // The session, the shop types, the places and the servers of the engine
+    // that made the wizard (and its shops when none was given).
+    void classBegin() override;
+    void componentComplete() override { }
 
     bool editsCurrentShop() const { return m_current; }
     void setEditsCurrentShop(bool current);
@@ -235,6 +247,11 @@ private:
     QString currentLanguage() const;
 
     QPointer<ShopController> m_shops;
+    QPointer<AuthController> m_session;
+    QPointer<SettingController> m_settings;
+    QPointer<LocationController> m_places;
+    HomeProvider *m_home = nullptr;
+    UploadProvider *m_uploads = nullptr;
     bool m_current = false;
     QList<Photo> m_tutorials;
     bool m_tutorialsLoading = false;

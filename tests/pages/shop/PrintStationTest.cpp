@@ -112,6 +112,7 @@ protected:
         auto station = std::make_unique<PrintStation>(PrintStation::Dependencies { .messaging = &messaging,
             .shops = &shops,
             .messages = MessageService::instance(),
+            .home = &HomeProvider::instance(),
             .ownClock = false });
         station->setShopId(int(shopId));
         return station;

@@ -2,12 +2,14 @@
 // the router and the fake server.
 #include "ShopProgram.h"
 
+#include "app/ProgramServiceList.h"
 #include "controllers/LocationController.h"
 #include "core/json/JsonDoc.h"
 #include "models/Attribute.h"
 #include "models/Category.h"
 #include "pages/shop/ShopSettings.h"
 #include "pages/shop/ShopWizard.h"
+#include "platform/ProgramServices.h"
 #include "services/BaseService.h"
 #include "support/InFlight.h"
 
@@ -268,7 +270,7 @@ TEST_F(ShopSetupTest, TheSettingsRowsReadAndWriteTheCurrentShop)
 {
     ASSERT_NO_FATAL_FAILURE(start(1440));
     openShop(12);
-    ShopSettings settings;
+    ShopSettings settings(*programServices());
 
     struct Delivery
     {
@@ -360,7 +362,7 @@ TEST_F(ShopSetupTest, TheSettingsPageOffersWhatTheRightsAllow)
         "order_products_count":3,"types":[{"id":1,"name":"Food"},{"id":2,"name":"Drinks"}]})"));
     ASSERT_NO_FATAL_FAILURE(start(1440));
     {
-        ShopSettings visitor;
+        ShopSettings visitor(*programServices());
         openShop(2);
         EXPECT_TRUE(visitor.setupEntries().isEmpty());
         EXPECT_TRUE(visitor.catalogueEntries().isEmpty());
@@ -458,7 +460,7 @@ TEST_F(ShopSetupTest, TheReceiptTemplateIsSentBeforeTheShopIsSaved)
     ASSERT_NO_FATAL_FAILURE(start(1440));
     ASSERT_NO_FATAL_FAILURE(signInLocally({ u"shop_admin"_s }, {}));
     makeSavable();
-    ShopSettings settings;
+    ShopSettings settings(*programServices());
     const auto posts = [&](const QString &path) {
         int n = 0;
         for (const FakeRequest &r : server->requests())
