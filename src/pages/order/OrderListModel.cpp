@@ -1,6 +1,6 @@
 #include "pages/order/OrderListModel.h"
 
-#include "apps/stocks/controllers/StockController.h"
+#include "apps/stocks/StockApp.h"
 #include "controllers/DataController.h"
 #include "controllers/OrderController.h"
 #include "controllers/SettingController.h"
