@@ -639,4 +639,21 @@ TEST_F(ProductTilesTest, AnUnsavedCollectionShowsNoStockSellChatOrPublishing)
     EXPECT_EQ(h.item(u"collectionPager_0"_s)->property("count").toInt(), 2);
 }
 
+TEST_F(ProductTilesTest, ViewMakesTheProductCurrentInTheCatalogueOfTheTilesEngine)
+{
+    ProductController shown { ProductController::Dependencies { .messages = MessageService::instance(),
+        .products = &ProductProvider::instance(),
+        .views = &ViewProvider::instance() } };
+    auto set = std::make_shared<ProgramServices>();
+    set->put(&shown);
+    QmlHarness h;
+    ProgramServices::handTo(h.engine(), set);
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Products/widgets/ProductTile.qml"_s),
+        { { u"product"_s, QVariant::fromValue(tileProduct(5, 1500)) } }))
+        << h.errors().toStdString();
+    ASSERT_TRUE(QMetaObject::invokeMethod(h.root(), "view"));
+    EXPECT_EQ(shown.product().id, 5);
+    EXPECT_NE(products.product().id, 5) << "the program's catalogue is not the tile's";
+}
+
 } // namespace
