@@ -3,15 +3,22 @@
 #include "controllers/OrderController.h"
 #include "models/Customer.h"
 #include "models/User.h"
+#include "platform/ProgramServices.h"
 
 OrderContacts::OrderContacts(QObject *parent)
     : QObject(parent)
 {
 }
 
+void OrderContacts::classBegin()
+{
+    if (!m_orders)
+        m_orders = ProgramServices::of(this).find<OrderController>();
+}
+
 OrderController *OrderContacts::orders() const
 {
-    return m_orders ? m_orders.data() : OrderController::instance();
+    return m_orders.data();
 }
 
 bool OrderContacts::matches(const Friend &contact, const QString &text) const

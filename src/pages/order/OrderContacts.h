@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QQmlParserStatus>
 #include <QtQmlIntegration>
 
 class OrderController;
@@ -13,15 +14,19 @@ class OrderController;
 // order. A number that belongs to nobody on the service becomes a new
 // customer of that name and phone; one of a user of the service becomes
 // the order's user.
-class OrderContacts : public QObject
+class OrderContacts : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
 
 public:
     explicit OrderContacts(QObject *parent = nullptr);
-    // A given controller replaces the program's instance (tests).
+    // The order controller; made by QML, the one of the engine that made it.
     void setOrders(OrderController *orders) { m_orders = orders; }
+
+    void classBegin() override;
+    void componentComplete() override { }
 
     // The contact's name holds the text, without regard to case.
     Q_INVOKABLE bool matches(const Friend &contact, const QString &text) const;

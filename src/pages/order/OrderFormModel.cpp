@@ -14,6 +14,7 @@
 #include "models/Warehouse.h"
 #include "pages/order/OrderRows.h"
 #include "platform/Log.h"
+#include "platform/ProgramServices.h"
 #include "platform/media/SoundPlayer.h"
 #include "providers/HomeProvider.h"
 #include "widgets/paging/StorePageSource.h"
@@ -75,7 +76,27 @@ OrderFormModel::OrderFormModel(QObject *parent)
     , m_customerFilter(new OrderFormCustomerWords(this))
     , m_userFilter(new OrderFormUserWords(this))
 {
+}
+
+void OrderFormModel::classBegin()
+{
+    takeServices();
     connectOrders();
+}
+
+void OrderFormModel::takeServices()
+{
+    const ProgramServices &set = ProgramServices::of(this);
+    if (!m_services.orders)
+        m_services.orders = set.find<OrderController>();
+    if (!m_services.sounds)
+        m_services.sounds = set.find<SoundPlayer>();
+    if (!m_services.stocks)
+        m_services.stocks = set.find<StockController>();
+    if (!m_services.settings)
+        m_services.settings = set.find<SettingController>();
+    if (!m_services.shops)
+        m_services.shops = set.find<ShopController>();
 }
 
 OrderFormModel::~OrderFormModel()
@@ -93,6 +114,9 @@ void OrderFormModel::setServices(Services services)
 
 void OrderFormModel::connectOrders()
 {
+    // The controller may have been made after this model (a view made alone).
+    if (!m_services.orders)
+        takeServices();
     OrderController *controller = orders();
     if (controller == m_connected)
         return;
@@ -114,7 +138,7 @@ void OrderFormModel::connectOrders()
 
 OrderController *OrderFormModel::orders() const
 {
-    return m_services.orders ? m_services.orders : OrderController::instance();
+    return m_services.orders;
 }
 
 DataController *OrderFormModel::data() const
@@ -132,12 +156,12 @@ MessageService *OrderFormModel::messages() const
 
 SoundPlayer *OrderFormModel::sounds() const
 {
-    return m_services.sounds ? m_services.sounds : SoundPlayer::instance();
+    return m_services.sounds;
 }
 
 StockController *OrderFormModel::stocks() const
 {
-    return m_services.stocks ? m_services.stocks : StockController::instance();
+    return m_services.stocks;
 }
 
 void OrderFormModel::refresh()
@@ -238,7 +262,7 @@ QString OrderFormModel::actionDescription() const
 
 QVariantList OrderFormModel::paymentMethods() const
 {
-    const SettingController *settings = SettingController::instance();
+    const SettingController *settings = m_services.settings;
     return settings ? settings->shopPaymentMethods() : QVariantList {};
 }
 
@@ -328,7 +352,7 @@ QDateTime OrderFormModel::firstDate()
 
 int OrderFormModel::currentShopId() const
 {
-    const ShopController *shops = ShopController::instance();
+    const ShopController *shops = m_services.shops;
     return shops ? int(shops->currentShopId()) : 0;
 }
 
@@ -374,7 +398,7 @@ QCoro::Task<> OrderFormModel::startNow(QString shopIdText)
 QCoro::Task<> OrderFormModel::loadPaymentMethods()
 {
     // The setting controller holds the service's methods for every screen.
-    SettingController *settings = SettingController::instance();
+    SettingController *settings = m_services.settings;
     if (!settings)
         co_return;
     connect(settings, &SettingController::paymentMethodsChanged, this, &OrderFormModel::paymentMethodsChanged,

@@ -16,6 +16,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QQmlParserStatus>
 #include <QString>
 #include <QVariantList>
 #include <QtQmlIntegration>
@@ -24,6 +25,8 @@
 
 class DataController;
 class MessageService;
+class SettingController;
+class ShopController;
 class StockController;
 class SoundPlayer;
 
@@ -34,9 +37,10 @@ class SoundPlayer;
 // steppers, the details fields, the customer and the payment edit the order
 // through those rules; save checks the lines before the confirmation.
 // Refusals are sounds, not messages.
-class OrderFormModel : public QObject
+class OrderFormModel : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(Order order READ order NOTIFY changed)
     Q_PROPERTY(PagingFilter *customerFilter READ customerFilter CONSTANT)
@@ -96,13 +100,21 @@ public:
         MessageService *messages = nullptr;
         // The branch filter the code lookup narrows to.
         StockController *stocks = nullptr;
+        // The payment methods offered.
+        SettingController *settings = nullptr;
+        // The shop dashboard's current shop.
+        ShopController *shops = nullptr;
     };
 
     explicit OrderFormModel(QObject *parent = nullptr);
     // A form that goes without closeForm() hands nothing back.
     ~OrderFormModel() override;
-    // Given services replace the program's instances (tests).
+    // Made by QML, the services not given are those of its engine; the hub
+    // not given is the order controller's.
     void setServices(Services services);
+
+    void classBegin() override;
+    void componentComplete() override { }
 
     const Order &order() const;
     QVariantList lines() const;
@@ -303,6 +315,8 @@ private:
     MessageService *messages() const;
     SoundPlayer *sounds() const;
     StockController *stocks() const;
+    // The services not given, from the set of this object's engine.
+    void takeServices();
     void connectOrders();
     QString entryText(QString CounterOrder::*field) const;
     void setEntryText(QString CounterOrder::*field, const QString &text);

@@ -7,6 +7,7 @@
 #include "models/Variant.h"
 #include "models/Warehouse.h"
 #include "platform/Log.h"
+#include "platform/ProgramServices.h"
 #include "widgets/tiles/HomeSections.h"
 
 #include <QDebug>
@@ -31,7 +32,12 @@ std::optional<Trackable> heldAsset(const OrderProduct &line, const QString &code
 OrderLineEdits::OrderLineEdits(QObject *parent)
     : QObject(parent)
 {
-    connectOrders();
+}
+
+void OrderLineEdits::classBegin()
+{
+    if (!m_orders)
+        setOrders(ProgramServices::of(this).find<OrderController>());
 }
 
 void OrderLineEdits::setOrders(OrderController *orders)
@@ -51,7 +57,7 @@ void OrderLineEdits::setForm(OrderFormModel *form)
 
 OrderController *OrderLineEdits::orders() const
 {
-    return m_orders ? m_orders.data() : OrderController::instance();
+    return m_orders.data();
 }
 
 void OrderLineEdits::connectOrders()

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QQmlParserStatus>
 #include <QQuickItem>
 #include <QVariantList>
 #include <QtQmlIntegration>
@@ -20,9 +21,10 @@ struct OrderProduct;
 // filtered lines); each change is made on the order's own line, then the
 // order takes the line back and every view rebuilds. The sounds are played
 // through the form.
-class OrderLineEdits : public QObject
+class OrderLineEdits : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(OrderFormModel *form READ form WRITE setForm NOTIFY formChanged)
     // One OrderLineInfo per shown line.
@@ -30,8 +32,11 @@ class OrderLineEdits : public QObject
 
 public:
     explicit OrderLineEdits(QObject *parent = nullptr);
-    // A given controller replaces the program's instance (tests).
+    // The order controller; made by QML, the one of the engine that made it.
     void setOrders(OrderController *orders);
+
+    void classBegin() override;
+    void componentComplete() override { }
 
     OrderFormModel *form() const { return m_form; }
     void setForm(OrderFormModel *form);

@@ -379,8 +379,7 @@ QVariantList OrderListModel::pickerRows(const QString &kind, const QString &text
     const qint64 shop = pickerShopId();
     if (kind == u"status") {
         // The settings' status table: it never asks the server.
-        const SettingController *settings = SettingController::instance();
-        for (const QVariant &entry : settings ? settings->orderStatuses() : QVariantList {}) {
+        for (const QVariant &entry : m_settings ? m_settings->orderStatuses() : QVariantList {}) {
             const QVariantMap status = entry.toMap();
             const qint64 s = status.value(u"id"_s).toLongLong();
             const QString label = status.value(u"label"_s).toString();
@@ -395,8 +394,8 @@ QVariantList OrderListModel::pickerRows(const QString &kind, const QString &text
         // does not (yet) know.
         QStringList codes;
         QHash<QString, QString> titles;
-        if (const SettingController *settings = SettingController::instance())
-            for (const PaymentMethod &method : settings->paymentMethods())
+        if (m_settings)
+            for (const PaymentMethod &method : m_settings->paymentMethods())
                 if (!codes.contains(method.code)) {
                     codes.append(method.code);
                     titles.insert(method.code, method.title);
@@ -508,9 +507,9 @@ void OrderListModel::loadPickerPage(const QString &kind, const Pagination &pagin
         u"medium"_s };
     if (m_data->isOffline() && stored.contains(kind)) {
         auto source = std::make_shared<StorePageSource>(m_data, kind, pickerShopId());
-        if (kind == u"customer" && StockController::instance()) {
+        if (kind == u"customer" && m_stocks) {
             QVariantList branches;
-            for (const Warehouse &branch : StockController::instance()->chosenBranches())
+            for (const Warehouse &branch : m_stocks->chosenBranches())
                 branches.append(double(branch.id.value_or(0)));
             source->setProperty("warehouses", branches);
         }
@@ -529,8 +528,8 @@ void OrderListModel::loadPickerPage(const QString &kind, const Pagination &pagin
         put("shop_id", shop);
         startDetached(fetchPickerPage<PaymentMethod>(this, kind, &endpoints::home::getData, query,
                           u"/payment-methods"_s,
-                          [](const PaymentMethod &method) {
-                              if (SettingController *settings = SettingController::instance())
+                          [settings = m_settings](const PaymentMethod &method) {
+                              if (settings)
                                   settings->addPaymentMethod(method);
                           }),
             label);

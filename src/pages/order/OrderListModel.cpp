@@ -1,7 +1,9 @@
 #include "pages/order/OrderListModel.h"
 
+#include "apps/stocks/StockApp.h"
 #include "controllers/DataController.h"
 #include "controllers/OrderController.h"
+#include "controllers/SettingController.h"
 #include "controllers/ShopController.h"
 #include "core/format/Format.h"
 #include "core/messages/Detached.h"
@@ -9,6 +11,7 @@
 #include "models/Warehouse.h"
 #include "pages/order/widgets/OrderCardModel.h"
 #include "platform/Log.h"
+#include "platform/ProgramServices.h"
 
 #include <QCoro/QCoroTask>
 
@@ -43,8 +46,7 @@ OrderCard cardOf(const Order &order)
 } // namespace
 
 OrderListModel::OrderListModel(QObject *parent)
-    : OrderListModel(
-        OrderController::instance(), DataController::instance(), ShopController::instance(), parent)
+    : OrderListModel(nullptr, nullptr, nullptr, parent)
 {
 }
 
@@ -61,6 +63,33 @@ OrderListModel::OrderListModel(
 }
 
 OrderListModel::~OrderListModel() = default;
+
+void OrderListModel::setSettings(SettingController *settings)
+{
+    m_settings = settings;
+}
+
+void OrderListModel::setStocks(StockController *stocks)
+{
+    m_stocks = stocks;
+}
+
+void OrderListModel::classBegin()
+{
+    const ProgramServices &set = ProgramServices::of(this);
+    if (!m_settings)
+        m_settings = set.find<SettingController>();
+    if (!m_stocks)
+        m_stocks = set.find<StockController>();
+    // Given by its maker (a test), the sources are heard already.
+    if (m_orders || m_data || m_shops)
+        return;
+    m_orders = set.find<OrderController>();
+    m_data = set.find<DataController>();
+    m_shops = set.find<ShopController>();
+    connectSources();
+    rebuildCards();
+}
 
 void OrderListModel::connectSources()
 {

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QQmlParserStatus>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
@@ -17,7 +18,9 @@
 
 class DataController;
 class OrderController;
+class SettingController;
 class ShopController;
+class StockController;
 struct Order;
 
 // The state behind a shop's order lists, phone and desktop: which shop the
@@ -31,9 +34,10 @@ struct Order;
 // nothing; "Show Result", "Reset" and removing a chip do, through
 // `reload()`: the phone list starts from its first page, the desktop table
 // is told through `tableReload`.
-class OrderListModel : public QObject
+class OrderListModel : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     // The route's parameters, as texts ("shop_id", "warehouse", "status",
     // "date_start", "date_end").
@@ -76,11 +80,19 @@ class OrderListModel : public QObject
     Q_PROPERTY(int pickerRevision READ pickerRevision NOTIFY pickerRowsChanged)
 
 public:
+    // Made by QML: the controllers of the engine that made it.
     explicit OrderListModel(QObject *parent = nullptr);
     // For tests that build their own graph.
     OrderListModel(
         OrderController *orders, DataController *data, ShopController *shops, QObject *parent = nullptr);
     ~OrderListModel() override;
+    // The status and payment tables, and the branches the customer picker
+    // reads offline.
+    void setSettings(SettingController *settings);
+    void setStocks(StockController *stocks);
+
+    void classBegin() override;
+    void componentComplete() override { }
 
     QVariantMap params() const { return m_params; }
     void setParams(const QVariantMap &params);
@@ -212,6 +224,8 @@ private:
     QPointer<OrderController> m_orders;
     QPointer<DataController> m_data;
     QPointer<ShopController> m_shops;
+    QPointer<SettingController> m_settings;
+    QPointer<StockController> m_stocks;
     QVariantMap m_params;
     qint64 m_givenShopId = 0;
     bool m_isChild = false;

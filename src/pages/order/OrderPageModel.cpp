@@ -5,6 +5,7 @@
 #include "core/messages/Detached.h"
 #include "models/Address.h"
 #include "platform/Log.h"
+#include "platform/ProgramServices.h"
 #include "providers/ViewProvider.h"
 
 #include <QDebug>
@@ -13,12 +14,29 @@
 
 OrderPageModel::OrderPageModel(QObject *parent)
     : QObject(parent)
-    , m_controller(OrderController::instance())
 {
+}
+
+void OrderPageModel::classBegin()
+{
+    const ProgramServices &set = ProgramServices::of(this);
+    setServices(m_controller ? m_controller.data() : set.find<OrderController>(),
+        m_views ? m_views : set.find<ViewProvider>());
+}
+
+void OrderPageModel::setServices(OrderController *orders, ViewProvider *views)
+{
+    m_views = views;
+    if (m_controller == orders)
+        return;
+    if (m_controller)
+        disconnect(m_controller, nullptr, this, nullptr);
+    m_controller = orders;
     if (m_controller) {
         connect(m_controller, &OrderController::orderChanged, this, &OrderPageModel::orderChanged);
         connect(m_controller, &OrderController::changed, this, &OrderPageModel::orderChanged);
     }
+    Q_EMIT orderChanged();
 }
 
 OrderController *OrderPageModel::controller() const
@@ -154,7 +172,7 @@ void OrderPageModel::openChat()
     Json view = Json::object();
     view.set(u"type", Json(QStringLiteral("chat_open_order")));
     view.set(u"id", Json(QString::number(id)));
-    startDetached(
-        ViewProvider::instance().postView(std::move(view)), QStringLiteral("order page: a chat opened"));
+    if (m_views)
+        startDetached(m_views->postView(std::move(view)), QStringLiteral("order page: a chat opened"));
     ChatApp::openChat(QVariant::fromValue(current), id, QStringLiteral("order"));
 }

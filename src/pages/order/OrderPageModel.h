@@ -5,18 +5,21 @@
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QPointer>
+#include <QQmlParserStatus>
 #include <QString>
 #include <QtQmlIntegration>
 
 class OrderController;
+class ViewProvider;
 
 // The page of one order: loads it through the order controller (the data
 // hub's copy when it holds the order, else the server) and then follows the
 // controller's current order, which the next step, a cancel and a refresh
 // replace. Which buttons the bottom panel offers follows from the status.
-class OrderPageModel : public QObject
+class OrderPageModel : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(QString orderId READ orderId WRITE setOrderId NOTIFY orderIdChanged)
     Q_PROPERTY(Phase phase READ phase NOTIFY phaseChanged)
@@ -34,6 +37,12 @@ public:
     Q_ENUM(Phase)
 
     explicit OrderPageModel(QObject *parent = nullptr);
+    // The order controller followed and the server told of opened chats;
+    // made by QML, those of the engine that made it.
+    void setServices(OrderController *orders, ViewProvider *views);
+
+    void classBegin() override;
+    void componentComplete() override { }
 
     QString orderId() const { return m_orderId; }
     void setOrderId(const QString &id);
@@ -77,4 +86,5 @@ private:
     QString m_orderId;
     Phase m_phase = Loading;
     QPointer<OrderController> m_controller;
+    ViewProvider *m_views = nullptr;
 };

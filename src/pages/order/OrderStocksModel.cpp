@@ -8,6 +8,7 @@
 #include "models/Variant.h"
 #include "pages/order/OrderFormModel.h"
 #include "platform/Log.h"
+#include "platform/ProgramServices.h"
 #include "widgets/paging/PagingFilter.h"
 #include "widgets/paging/StorePageSource.h"
 #include "widgets/tiles/HomeSections.h"
@@ -41,6 +42,17 @@ OrderStocksModel::OrderStocksModel(QObject *parent)
     : QObject(parent)
     , m_filter(new OrderStocksFilter(this))
 {
+}
+
+void OrderStocksModel::classBegin()
+{
+    const ProgramServices &set = ProgramServices::of(this);
+    if (!m_services.orders)
+        m_services.orders = set.find<OrderController>();
+    if (!m_services.data && !m_services.orders)
+        m_services.data = set.find<DataController>();
+    if (!m_services.stocks)
+        m_services.stocks = set.find<StockController>();
     connectServices();
 }
 
@@ -63,7 +75,7 @@ void OrderStocksModel::setForm(OrderFormModel *form)
 
 OrderController *OrderStocksModel::orders() const
 {
-    return m_services.orders ? m_services.orders : OrderController::instance();
+    return m_services.orders;
 }
 
 DataController *OrderStocksModel::data() const
@@ -71,12 +83,12 @@ DataController *OrderStocksModel::data() const
     if (m_services.data)
         return m_services.data;
     OrderController *controller = orders();
-    return controller ? controller->data() : DataController::instance();
+    return controller ? controller->data() : nullptr;
 }
 
 StockController *OrderStocksModel::stocks() const
 {
-    return m_services.stocks ? m_services.stocks : StockController::instance();
+    return m_services.stocks;
 }
 
 void OrderStocksModel::connectServices()

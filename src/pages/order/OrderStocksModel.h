@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QQmlParserStatus>
 #include <QQuickItem>
 #include <QVariantList>
 #include <QVariantMap>
@@ -25,9 +26,10 @@ class StorePageSource;
 // stocks on the order. A tap adds the stock to the current order: the add
 // sound when the order took it, the remove sound when the order is closed,
 // the error sound for a stock that is out.
-class OrderStocksModel : public QObject
+class OrderStocksModel : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     // The sounds are played through the form.
     Q_PROPERTY(OrderFormModel *form READ form WRITE setForm NOTIFY formChanged)
@@ -52,8 +54,12 @@ public:
 
     explicit OrderStocksModel(QObject *parent = nullptr);
     ~OrderStocksModel() override;
-    // Given services replace the program's instances (tests).
+    // Made by QML, the services not given are those of its engine; the hub
+    // not given is the order controller's.
     void setServices(Services services);
+
+    void classBegin() override;
+    void componentComplete() override { }
 
     OrderFormModel *form() const { return m_form; }
     void setForm(OrderFormModel *form);

@@ -9,6 +9,7 @@
 #include "core/messages/Navigation.h"
 #include "pages/order/PaymentFormModel.h"
 #include "pages/order/widgets/OrderCardModel.h"
+#include "platform/ProgramServices.h"
 #include "utils/Permissions.h"
 
 #include <QCoro/QCoroTask>
@@ -67,8 +68,16 @@ QList<PagedTableModel::Column> OrderTableModel::columns()
 }
 
 OrderTableModel::OrderTableModel(QObject *parent)
-    : OrderTableModel(OrderController::instance(), parent)
+    : OrderTableModel(nullptr, parent)
 {
+}
+
+void OrderTableModel::classBegin()
+{
+    if (m_controller)
+        return;
+    m_controller = ProgramServices::of(this).find<OrderController>();
+    m_followUps.orders = m_controller;
 }
 
 OrderTableModel::OrderTableModel(OrderController *orders, QObject *parent)

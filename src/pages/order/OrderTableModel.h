@@ -10,6 +10,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QQmlParserStatus>
 #include <QString>
 #include <QVariantList>
 #include <QtQmlIntegration>
@@ -21,9 +22,10 @@ class OrderController;
 // page's own search words, 20 rows at first, sortable by most columns (the
 // newest update first when none is sorted). Each row carries its order
 // (in no column) for the row menu and the row's panels.
-class OrderTableModel : public QObject
+class OrderTableModel : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(PagedTableModel *table READ table CONSTANT)
     Q_PROPERTY(int shopId READ shopIdInt WRITE setShopIdInt NOTIFY shopIdChanged)
@@ -34,8 +36,12 @@ class OrderTableModel : public QObject
     Q_PROPERTY(double total READ totalNumber NOTIFY pagingChanged)
 
 public:
+    // Made by QML: the order controller of the engine that made it.
     explicit OrderTableModel(QObject *parent = nullptr);
     explicit OrderTableModel(OrderController *orders, QObject *parent = nullptr);
+
+    void classBegin() override;
+    void componentComplete() override { }
 
     PagedTable<OrderTableRow> *table() { return &m_table; }
     qint64 shopId() const { return m_shopId; }

@@ -4,6 +4,7 @@
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
+#include "platform/ProgramServices.h"
 #include "providers/OrderProvider.h"
 
 #include <QPointer>
@@ -11,6 +12,12 @@
 PaymentFormModel::PaymentFormModel(QObject *parent)
     : QObject(parent)
 {
+}
+
+void PaymentFormModel::classBegin()
+{
+    if (!m_server)
+        m_server = ProgramServices::of(this).find<OrderProvider>();
 }
 
 MessageService *PaymentFormModel::messages() const
@@ -109,6 +116,11 @@ QCoro::Task<> PaymentFormModel::saveNow()
             { { QStringLiteral("amount"), decimalText(amountLeft()) } }));
         co_return;
     }
+    const QString errorText = tr_(QStringLiteral("Error adding payment"));
+    if (!m_server) {
+        messages()->showError(errorText);
+        co_return;
+    }
     QPointer<PaymentFormModel> self(this);
     setBusy(true);
     Json body = Json::object();
@@ -116,9 +128,8 @@ QCoro::Task<> PaymentFormModel::saveNow()
     body.set("payment_phone", Json(m_paymentPhone));
     body.set("operator", Json(m_paymentMethod));
     const qint64 id = m_id;
-    const QString errorText = tr_(QStringLiteral("Error adding payment"));
     if (m_kind == u"delivery") {
-        auto posting = OrderProvider::instance().postPayment<Delivery>(id, body);
+        auto posting = m_server->postPayment<Delivery>(id, body);
         ApiResult<Delivery> result = co_await posting;
         if (!self)
             co_return;
@@ -129,7 +140,7 @@ QCoro::Task<> PaymentFormModel::saveNow()
             messages()->showError(result.refusal().message.value_or(errorText));
         co_return;
     }
-    auto posting = OrderProvider::instance().postPayment<Order>(id, body);
+    auto posting = m_server->postPayment<Order>(id, body);
     ApiResult<Order> result = co_await posting;
     if (!self)
         co_return;

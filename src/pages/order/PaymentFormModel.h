@@ -5,17 +5,20 @@
 
 #include <QCoro/QCoroTask>
 #include <QObject>
+#include <QQmlParserStatus>
 #include <QString>
 #include <QtQmlIntegration>
 
 class MessageService;
+class OrderProvider;
 
 // The payment form's values and its save: a payment received against an
 // order or a delivery, posted to the server, whose updated record comes back
 // through `orderSaved` or `deliverySaved`.
-class PaymentFormModel : public QObject
+class PaymentFormModel : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(double amountDue READ amountDue NOTIFY changed)
     Q_PROPERTY(double advancedPayments READ advancedPayments NOTIFY changed)
@@ -36,6 +39,11 @@ public:
     Q_INVOKABLE void setOrder(const Order &order);
     Q_INVOKABLE void setDelivery(const Delivery &delivery);
     void setMessages(MessageService *messages) { m_messages = messages; }
+    // The server the payments go to; made by QML, the one of its engine.
+    void setServer(OrderProvider *server) { m_server = server; }
+
+    void classBegin() override;
+    void componentComplete() override { }
 
     double amountDue() const { return m_amountDue; }
     double advancedPayments() const { return m_advanced; }
@@ -78,4 +86,5 @@ private:
     QString m_currencyCode;
     bool m_busy = false;
     MessageService *m_messages = nullptr;
+    OrderProvider *m_server = nullptr;
 };

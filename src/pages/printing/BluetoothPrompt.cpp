@@ -1,6 +1,7 @@
 #include "pages/printing/BluetoothPrompt.h"
 
 #include "platform/NextSignal.h"
+#include "platform/ProgramServices.h"
 
 #include <QCoroTask>
 
@@ -72,19 +73,41 @@ void BluetoothPrompt::answer(int id, const QString &address, const QString &name
 BluetoothPromptRequests::BluetoothPromptRequests(QObject *parent)
     : QObject(parent)
 {
-    connect(BluetoothPrompt::instance(), &BluetoothPrompt::requested, this, [this](QObject *owner, int id) {
+}
+
+void BluetoothPromptRequests::classBegin()
+{
+    if (!m_prompt)
+        setPrompt(ProgramServices::of(this).find<BluetoothPrompt>());
+}
+
+void BluetoothPromptRequests::setPrompt(BluetoothPrompt *prompt)
+{
+    if (m_prompt == prompt)
+        return;
+    if (m_prompt) {
+        disconnect(m_prompt, nullptr, this, nullptr);
+        m_prompt->detach(this);
+    }
+    m_prompt = prompt;
+    if (!m_prompt)
+        return;
+    connect(m_prompt, &BluetoothPrompt::requested, this, [this](QObject *owner, int id) {
         if (!m_complete || !answersFor(owner))
             return;
         m_pending.append(id);
         Q_EMIT ask(id);
     });
+    if (m_complete)
+        m_prompt->attach(this, m_owner, m_forNobody);
 }
 
 void BluetoothPromptRequests::componentComplete()
 {
     m_complete = true;
     m_forNobody = m_owner.isNull();
-    BluetoothPrompt::instance()->attach(this, m_owner, m_forNobody);
+    if (m_prompt)
+        m_prompt->attach(this, m_owner, m_forNobody);
 }
 
 bool BluetoothPromptRequests::answersFor(const QObject *owner) const
@@ -94,10 +117,11 @@ bool BluetoothPromptRequests::answersFor(const QObject *owner) const
 
 BluetoothPromptRequests::~BluetoothPromptRequests()
 {
-    BluetoothPrompt *prompt = BluetoothPrompt::instance();
-    prompt->detach(this);
+    if (!m_prompt)
+        return;
+    m_prompt->detach(this);
     for (const int id : std::as_const(m_pending))
-        prompt->answer(id, QString(), QString());
+        m_prompt->answer(id, QString(), QString());
 }
 
 void BluetoothPromptRequests::setOwner(QObject *owner)
@@ -105,14 +129,14 @@ void BluetoothPromptRequests::setOwner(QObject *owner)
     if (m_owner == owner)
         return;
     m_owner = owner;
-    if (m_complete && !m_forNobody)
-        BluetoothPrompt::instance()->attach(this, owner, false);
+    if (m_complete && !m_forNobody && m_prompt)
+        m_prompt->attach(this, owner, false);
     Q_EMIT ownerChanged();
 }
 
 void BluetoothPromptRequests::answer(int id, const QString &address, const QString &name)
 {
-    if (!m_pending.removeOne(id))
+    if (!m_pending.removeOne(id) || !m_prompt)
         return;
-    BluetoothPrompt::instance()->answer(id, address, name);
+    m_prompt->answer(id, address, name);
 }

@@ -68,10 +68,13 @@ public:
 
     QObject *owner() const { return m_owner; }
     void setOwner(QObject *owner);
+    // The prompt heard and answered; made by QML, the one of the engine
+    // that made it.
+    void setPrompt(BluetoothPrompt *prompt);
 
     Q_INVOKABLE void answer(int id, const QString &address, const QString &name);
 
-    void classBegin() override { }
+    void classBegin() override;
     // A host made without an owner answers for nobody's pages.
     void componentComplete() override;
 
@@ -82,6 +85,7 @@ Q_SIGNALS:
 private:
     bool answersFor(const QObject *owner) const;
 
+    QPointer<BluetoothPrompt> m_prompt;
     QPointer<QObject> m_owner;
     // Asked and not answered yet: a host that goes answers them with none.
     QList<int> m_pending;

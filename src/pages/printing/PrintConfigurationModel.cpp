@@ -6,6 +6,7 @@
 #include "models/Shop.h"
 #include "pages/printing/PrinterSettings.h"
 #include "platform/Log.h"
+#include "platform/ProgramServices.h"
 
 #include <QDebug>
 #include <QLocale>
@@ -68,7 +69,7 @@ struct SwitchRow
 } // namespace
 
 PrintConfigurationModel::PrintConfigurationModel(QObject *parent)
-    : PrintConfigurationModel(PrinterSettings::instance(), ShopController::instance(), parent)
+    : PrintConfigurationModel(nullptr, nullptr, parent)
 {
 }
 
@@ -86,15 +87,31 @@ PrintConfigurationModel::PrintConfigurationModel(
                 return setup(listed);
         setLoading(false);
     });
-    if (m_settings) {
-        connect(m_settings, &PrinterSettings::loadingChanged, this,
-            &PrintConfigurationModel::templatesLoadingChanged);
-        connect(m_settings, &PrinterSettings::templatesChanged, this, [this] {
-            // The settings' list joins the picker's only when the page builds.
-            if (m_listed.isEmpty())
-                setGroup(m_group);
-        });
+    connectSettings();
+}
+
+void PrintConfigurationModel::classBegin()
+{
+    const ProgramServices &set = ProgramServices::of(this);
+    if (!m_shops)
+        m_shops = set.find<ShopController>();
+    if (!m_settings) {
+        m_settings = set.find<PrinterSettings>();
+        connectSettings();
     }
+}
+
+void PrintConfigurationModel::connectSettings()
+{
+    if (!m_settings)
+        return;
+    connect(m_settings, &PrinterSettings::loadingChanged, this,
+        &PrintConfigurationModel::templatesLoadingChanged);
+    connect(m_settings, &PrinterSettings::templatesChanged, this, [this] {
+        // The settings' list joins the picker's only when the page builds.
+        if (m_listed.isEmpty())
+            setGroup(m_group);
+    });
 }
 
 PrintConfigurationModel::~PrintConfigurationModel() = default;

@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQmlEngine>
+#include <QQmlParserStatus>
 #include <QSet>
 #include <QTimer>
 #include <QVariantList>
@@ -33,9 +34,10 @@ public:
 };
 Q_DECLARE_METATYPE(ReceiptSwitch)
 
-class PrintConfigurationModel : public QObject
+class PrintConfigurationModel : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(QString group READ group WRITE setGroup NOTIFY groupChanged)
     Q_PROPERTY(Printer printer READ printer NOTIFY printerChanged)
@@ -56,10 +58,13 @@ class PrintConfigurationModel : public QObject
     Q_PROPERTY(int revision READ revision NOTIFY revisionChanged)
 
 public:
-    // Uses PrinterSettings::instance() and ShopController::instance().
+    // Made by QML: the printer settings and shops of the engine that made it.
     explicit PrintConfigurationModel(QObject *parent = nullptr);
     PrintConfigurationModel(PrinterSettings *settings, ShopController *shops, QObject *parent = nullptr);
     ~PrintConfigurationModel() override;
+
+    void classBegin() override;
+    void componentComplete() override { }
 
     QString group() const { return m_group; }
     void setGroup(const QString &group);
@@ -122,6 +127,7 @@ private:
     void write();
     void setLoading(bool loading);
     void addFetched(const QList<Printer> &rows);
+    void connectSettings();
 
     QPointer<PrinterSettings> m_settings;
     QPointer<ShopController> m_shops;

@@ -6,6 +6,7 @@
 #include "pages/printing/BluetoothPrompt.h"
 #include "pages/printing/PrinterSettings.h"
 #include "platform/Log.h"
+#include "platform/ProgramServices.h"
 #include "platform/print/PrintError.h"
 #include "services/LanguageService.h"
 #include "services/printing/PrintJobs.h"
@@ -52,9 +53,18 @@ void PrintOrderModel::setServices(Services services)
     m_services = std::move(services);
 }
 
+void PrintOrderModel::classBegin()
+{
+    const ProgramServices &set = ProgramServices::of(this);
+    if (!m_services.settings)
+        m_services.settings = set.find<PrinterSettings>();
+    if (!m_services.prompt)
+        m_services.prompt = set.find<BluetoothPrompt>();
+}
+
 PrinterSettings *PrintOrderModel::settings() const
 {
-    return m_services.settings ? m_services.settings : PrinterSettings::instance();
+    return m_services.settings;
 }
 
 MessageService *PrintOrderModel::messages() const
@@ -322,7 +332,7 @@ QCoro::Task<bool> PrintOrderModel::printNow(int index)
         const QList<Stock> toLabel = m_stocks;
         // A Bluetooth printer without a device asks for one over this sheet.
         const PrintOptions options { .service = m_services.printing,
-            .pick = BluetoothPrompt::instance()->pickerFor(this),
+            .pick = m_services.prompt ? m_services.prompt->pickerFor(this) : PickBluetoothPrinter(),
             .language = printLanguage() };
         if (labels && office) {
             // The PDF labels open in the preview; nothing is sent.

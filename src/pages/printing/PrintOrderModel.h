@@ -11,9 +11,11 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QQmlParserStatus>
 #include <QVariantList>
 #include <QtQmlIntegration>
 
+class BluetoothPrompt;
 class MessageService;
 class PrinterSettings;
 
@@ -24,9 +26,10 @@ class PrinterSettings;
 // stock labels, any other the receipt, the delivery label or the stock
 // labels; settings stored on this machine for a printer are the ones the job
 // goes out with.
-class PrintOrderModel : public QObject
+class PrintOrderModel : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(Order order READ order WRITE setOrder NOTIFY orderChanged)
     // Given, the sheet prints this delivery on the "delivery" group's printers.
@@ -49,10 +52,16 @@ public:
         MessageService *messages = nullptr;
         // How the documents reach the printers.
         PlatformService printing {};
+        // Asks over this sheet for a Bluetooth printer a record lacks.
+        BluetoothPrompt *prompt = nullptr;
     };
 
     explicit PrintOrderModel(QObject *parent = nullptr);
+    // Made by QML, the services not given are those of its engine.
     void setServices(Services services);
+
+    void classBegin() override;
+    void componentComplete() override { }
 
     const Order &order() const { return m_order; }
     // The page height follows the order's lines when it is first given.

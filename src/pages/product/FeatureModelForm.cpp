@@ -6,6 +6,7 @@
 #include "core/messages/MessageService.h"
 #include "database/objectbox/Feature.h"
 #include "platform/Log.h"
+#include "platform/ProgramServices.h"
 #include "platform/objectstore/Store.h"
 #include "providers/HomeProvider.h"
 #include "widgets/PickerChoice.h"
@@ -32,9 +33,18 @@ void FeatureModelForm::setServices(DataController *hub, MessageService *messages
     m_messages = messages;
 }
 
+void FeatureModelForm::classBegin()
+{
+    const ProgramServices &set = ProgramServices::of(this);
+    if (!m_hub)
+        m_hub = set.find<DataController>();
+    if (!m_server)
+        m_server = set.find<HomeProvider>();
+}
+
 DataController *FeatureModelForm::hub() const
 {
-    return m_hub ? m_hub : DataController::instance();
+    return m_hub;
 }
 
 MessageService *FeatureModelForm::messages() const
@@ -73,11 +83,14 @@ void FeatureModelForm::load()
 
 QCoro::Task<> FeatureModelForm::loadFromServer()
 {
+    // As a refused reply: the features offered stay as they are.
+    if (!m_server)
+        co_return;
     QPointer<FeatureModelForm> self(this);
     Json query = Json::object();
     query.set(u"per_page", Json(QStringLiteral("500")));
     query.set(u"shop_id", Json(QString::number(shopId())));
-    auto request = HomeProvider::instance().getData<Page<Feature>>(QStringLiteral("/features"), query);
+    auto request = m_server->getData<Page<Feature>>(QStringLiteral("/features"), query);
     const ApiResult<Page<Feature>> reply = co_await request;
     if (!self || !reply.ok())
         co_return;

@@ -6,6 +6,7 @@
 #include <QCoro/QCoroTask>
 #include <QList>
 #include <QObject>
+#include <QQmlParserStatus>
 #include <QString>
 #include <QVariantList>
 #include <QtQmlIntegration>
@@ -14,14 +15,16 @@
 
 class DataController;
 class MessageService;
+class HomeProvider;
 
 // The feature picker of a product or a variant: one of the shop's features
 // and one of its values, handed back through `saved`; nothing is sent. The
 // features offered are the data hub's, refreshed from the local store and the
 // server (whose rows are stored on this machine too).
-class FeatureModelForm : public QObject
+class FeatureModelForm : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(Feature feature READ feature NOTIFY recordChanged)
     Q_PROPERTY(QString featureName READ featureName NOTIFY recordChanged)
@@ -31,8 +34,14 @@ class FeatureModelForm : public QObject
 public:
     explicit FeatureModelForm(QObject *parent = nullptr);
 
-    // Tests hand their own hub and message service; null: the program's.
+    // Tests hand their own hub and message service; a null message service:
+    // the program's. Made by QML, the hub is the one of its engine.
     void setServices(DataController *hub, MessageService *messages);
+    // The server the features are read from; made by QML, the one of its engine.
+    void setServer(HomeProvider *server) { m_server = server; }
+
+    void classBegin() override;
+    void componentComplete() override { }
 
     // The picker starts on this entry of the record `typeId`; without a shop
     // the features of shop 0 are offered.
@@ -70,6 +79,7 @@ private:
 
     DataController *m_hub = nullptr;
     MessageService *m_messages = nullptr;
+    HomeProvider *m_server = nullptr;
     Feature m_feature;
     std::optional<Shop> m_shop;
     // Without a data hub the picker keeps the server's rows itself.

@@ -8,6 +8,7 @@
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "platform/Log.h"
+#include "platform/ProgramServices.h"
 #include "platform/cloud/RemoteConfig.h"
 #include "platform/media/LocalFiles.h"
 #include "providers/HomeProvider.h"
@@ -85,34 +86,38 @@ Json importColumns(const QList<int> &columns)
     return list;
 }
 
-ImportProducts::Services programImportServices()
+QCoro::Task<Photo> noUpload()
+{
+    const Photo none;
+    co_return none;
+}
+
+// The services of the set: an upload without an uploader gives a record
+// without id, as a failed one does.
+ImportProducts::Services programImportServices(const ProgramServices &set)
 {
     return {
-        .upload =
-            [](QString path, std::function<void(double)> progress) {
-                return UploadProvider::instance().uploadBytes(std::move(path), std::move(progress));
-            },
-        .branches =
-            [] {
-                const DataController *data = DataController::instance();
-                return data ? data->warehouses() : QList<Warehouse>();
-            },
+        .upload = [uploads = set.find<UploadProvider>()](
+                      QString path, std::function<void(double)> progress) -> QCoro::Task<Photo> {
+            if (!uploads)
+                return noUpload();
+            return uploads->uploadBytes(std::move(path), std::move(progress));
+        },
+        .branches
+        = [data = QPointer<DataController>(
+               set.find<DataController>())] { return data ? data->warehouses() : QList<Warehouse>(); },
         .messages = nullptr,
         .language =
             [] {
                 const LanguageService *language = LanguageService::instance();
                 return language ? language->loadLanguageFromBox() : QString();
             },
-        .config =
-            [](const QString &key) {
-                const RemoteConfig *config = RemoteConfig::instance();
-                return config ? config->getString(key) : QString();
-            },
-        .configDefault =
-            [](const QString &key) {
-                const RemoteConfig *config = RemoteConfig::instance();
-                return config ? config->defaults().value(key).toString() : QString();
-            },
+        .config = [config = QPointer<RemoteConfig>(set.find<RemoteConfig>())](
+                      const QString &key) { return config ? config->getString(key) : QString(); },
+        .configDefault
+        = [config = QPointer<RemoteConfig>(set.find<RemoteConfig>())](
+              const QString &key) { return config ? config->defaults().value(key).toString() : QString(); },
+        .server = set.find<HomeProvider>(),
     };
 }
 
@@ -149,8 +154,14 @@ const QStringList &ImportProducts::listKeys()
 
 ImportProducts::ImportProducts(QObject *parent)
     : QObject(parent)
-    , m_services(programImportServices())
 {
+}
+
+void ImportProducts::classBegin()
+{
+    if (m_servicesGiven)
+        return;
+    m_services = programImportServices(ProgramServices::of(this));
     lookUpSamples();
 }
 
@@ -158,6 +169,7 @@ ImportProducts::~ImportProducts() = default;
 
 void ImportProducts::setServices(Services services)
 {
+    m_servicesGiven = true;
     m_services = std::move(services);
     lookUpSamples();
 }
@@ -250,7 +262,7 @@ QCoro::Task<> ImportProducts::upload(QString path)
         if (self)
             self->setBusy(true, fraction);
     };
-    auto sending = m_services.upload(path, progress);
+    auto sending = m_services.upload ? m_services.upload(path, progress) : noUpload();
     const Photo record = co_await sending;
     if (messages)
         messages->closeLoader(loader);
@@ -387,6 +399,11 @@ void ImportProducts::confirm()
 
 QCoro::Task<> ImportProducts::submit()
 {
+    if (!m_services.server) {
+        // As a refused reply without the server's word.
+        showError(tr_("Couldn't process products"));
+        co_return;
+    }
     QPointer<ImportProducts> self(this);
     MessageService *messages = m_services.messages ? m_services.messages : MessageService::instance();
     const int loader = messages ? messages->openLoader(true) : 0;
@@ -395,7 +412,7 @@ QCoro::Task<> ImportProducts::submit()
     m_reply.errorCount = 0;
     Q_EMIT resultChanged();
     const Json sent = m_mapping;
-    auto posting = HomeProvider::instance().importProducts<ImportReply>(sent);
+    auto posting = m_services.server->importProducts<ImportReply>(sent);
     const ApiResult<ImportReply> result = co_await posting;
     if (messages)
         messages->closeLoader(loader);

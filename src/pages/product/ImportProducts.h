@@ -7,6 +7,7 @@
 #include <QCoro/QCoroTask>
 #include <QList>
 #include <QObject>
+#include <QQmlParserStatus>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -18,6 +19,7 @@
 #include <optional>
 
 class JsonIn;
+class HomeProvider;
 class MessageService;
 
 // The server's answer to an accepted import: its totals, and the errors it
@@ -50,9 +52,10 @@ struct ImportReply
 // columns and the branch that receives the stock, and posts the import.
 // Three states: choosing a file (no file), mapping (a file, not done) and
 // imported (done).
-class ImportProducts : public QObject
+class ImportProducts : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(QString shopId READ shopId WRITE setShopId NOTIFY shopIdChanged)
     Q_PROPERTY(bool hasFile READ hasFile NOTIFY fileChanged)
@@ -95,12 +98,18 @@ public:
         // A remote configuration value, and a built-in default.
         std::function<QString(const QString &key)> config;
         std::function<QString(const QString &key)> configDefault;
+        // The server the mapping is posted to.
+        HomeProvider *server = nullptr;
     };
 
     explicit ImportProducts(QObject *parent = nullptr);
     ~ImportProducts() override;
 
+    // Made by QML without them: the services of the engine that made it.
     void setServices(Services services);
+
+    void classBegin() override;
+    void componentComplete() override { }
 
     QString shopId() const { return m_shopId; }
     void setShopId(const QString &shopId);
@@ -172,6 +181,7 @@ private:
     void lookUpSamples();
 
     Services m_services;
+    bool m_servicesGiven = false;
     QString m_shopId;
     std::optional<Photo> m_file;
     std::optional<Warehouse> m_branch;

@@ -3,6 +3,7 @@
 #include "controllers/ProductController.h"
 #include "models/City.h"
 #include "models/PromotionProduct.h"
+#include "platform/ProgramServices.h"
 
 #include <QUrl>
 #include <QVariantMap>
@@ -164,9 +165,10 @@ QString ProductTiles::collectionRoute(const Collection &collection)
     return route;
 }
 
-void ProductTiles::makeCurrent(const Product &product, const Collection &collection, bool hasCollection)
+void ProductTiles::makeCurrent(
+    QObject *tile, const Product &product, const Collection &collection, bool hasCollection)
 {
-    ProductController *products = ProductController::instance();
+    ProductController *products = ProgramServices::of(tile).find<ProductController>();
     if (!products)
         return;
     products->setProduct(product);

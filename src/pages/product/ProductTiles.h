@@ -68,9 +68,9 @@ public:
     // "/collections/<id>?&refresh=1", with "&uid=<uid>" when it has one.
     Q_INVOKABLE static QString collectionRoute(const Collection &collection);
     // "View" on a product tile: the product and its collection become the
-    // product controller's current ones.
+    // current ones of the product controller of the tile's engine.
     Q_INVOKABLE static void makeCurrent(
-        const Product &product, const Collection &collection, bool hasCollection);
+        QObject *tile, const Product &product, const Collection &collection, bool hasCollection);
 };
 
 FOREIGN_QML_VALUE(TilePhotoPage, tilePhotoPage, "Pages come from the product tiles.")

@@ -9,6 +9,7 @@
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "platform/Log.h"
+#include "platform/ProgramServices.h"
 #include "platform/kvstore/KvContainer.h"
 #include "providers/ProductProvider.h"
 
@@ -46,9 +47,18 @@ KvContainer *VariantAttributeForm::container() const
     return m_container ? m_container : AttributeChoices::openContainer();
 }
 
+void VariantAttributeForm::classBegin()
+{
+    const ProgramServices &set = ProgramServices::of(this);
+    if (!m_hub)
+        m_hub = set.find<DataController>();
+    if (!m_server)
+        m_server = set.find<ProductProvider>();
+}
+
 DataController *VariantAttributeForm::hub() const
 {
-    return m_hub ? m_hub : DataController::instance();
+    return m_hub;
 }
 
 MessageService *VariantAttributeForm::messages() const
@@ -191,9 +201,13 @@ QCoro::Task<> VariantAttributeForm::sendSave()
         Q_EMIT saved(m_attribute);
         co_return;
     }
+    if (!m_server) {
+        messages()->showError(ApiRefusal {}.errorMessage());
+        co_return;
+    }
     QPointer<VariantAttributeForm> self(this);
     setSaving(true);
-    auto request = ProductProvider::instance().storeAttribute<AttributeLinkReply>(m_attribute.toServerJson());
+    auto request = m_server->storeAttribute<AttributeLinkReply>(m_attribute.toServerJson());
     const ApiResult<AttributeLinkReply> reply = co_await request;
     if (!self) {
         qCDebug(lcPages) << "attribute picker closed before the link's reply";
@@ -234,11 +248,15 @@ QCoro::Task<> VariantAttributeForm::sendDelete()
 {
     if (m_saving)
         co_return;
+    if (!m_server) {
+        messages()->showError(ApiRefusal {}.errorMessage());
+        co_return;
+    }
     QPointer<VariantAttributeForm> self(this);
     setSaving(true);
     // The link the server holds is the entry as the picker was opened on it.
     const Attribute removed = m_opened;
-    auto request = ProductProvider::instance().deleteAttribute(unlinkBody(removed, m_variant.id));
+    auto request = m_server->deleteAttribute(unlinkBody(removed, m_variant.id));
     const ApiResult<Done> reply = co_await request;
     if (!self)
         co_return;

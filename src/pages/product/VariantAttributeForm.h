@@ -9,6 +9,7 @@
 #include <QCoro/QCoroTask>
 #include <QList>
 #include <QObject>
+#include <QQmlParserStatus>
 #include <QString>
 #include <QVariantList>
 #include <QtQmlIntegration>
@@ -16,6 +17,7 @@
 class DataController;
 class KvContainer;
 class MessageService;
+class ProductProvider;
 
 // The attribute picker of a variant: one of the shop's attribute definitions
 // and one of its values. For a variant the server holds, Save links the pair
@@ -26,9 +28,10 @@ class MessageService;
 //
 // The definitions offered are kept in the container "attributes" for next
 // time, merged by id with the local store's and the server's.
-class VariantAttributeForm : public QObject
+class VariantAttributeForm : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(Attribute attribute READ attribute NOTIFY recordChanged)
     Q_PROPERTY(QString attributeName READ attributeName NOTIFY recordChanged)
@@ -40,8 +43,15 @@ class VariantAttributeForm : public QObject
 public:
     explicit VariantAttributeForm(QObject *parent = nullptr);
 
-    // Tests hand their own container, hub and message service; null: the program's.
+    // Tests hand their own container, hub and message service; a null
+    // container or message service: the program's. Made by QML, the hub is
+    // the one of its engine.
     void setServices(KvContainer *attributes, DataController *hub, MessageService *messages);
+    // The server the links are saved on; made by QML, the one of its engine.
+    void setServer(ProductProvider *server) { m_server = server; }
+
+    void classBegin() override;
+    void componentComplete() override { }
 
     // The picker starts on this entry of the variant of the product of the
     // shop; the stored definitions are offered at once.
@@ -98,6 +108,7 @@ private:
     KvContainer *m_container = nullptr;
     DataController *m_hub = nullptr;
     MessageService *m_messages = nullptr;
+    ProductProvider *m_server = nullptr;
     Attribute m_attribute;
     // The entry as the picker was opened on it: what a refused link restores.
     Attribute m_opened;

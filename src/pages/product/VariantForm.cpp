@@ -9,6 +9,7 @@
 #include "models/support/Reduction.h"
 #include "pages/product/VariantAttributeForm.h"
 #include "platform/Log.h"
+#include "platform/ProgramServices.h"
 #include "platform/media/LocalFiles.h"
 #include "providers/ProductProvider.h"
 #include "providers/UploadProvider.h"
@@ -55,9 +56,23 @@ VariantForm::VariantForm(QObject *parent)
 {
 }
 
-void VariantForm::setServices(MessageService *messages)
+void VariantForm::setServices(Services services)
 {
-    m_messages = messages;
+    m_messages = services.messages;
+    m_server = services.server;
+    m_uploads = services.uploads;
+    m_products = services.products;
+}
+
+void VariantForm::classBegin()
+{
+    const ProgramServices &set = ProgramServices::of(this);
+    if (!m_server)
+        m_server = set.find<ProductProvider>();
+    if (!m_uploads)
+        m_uploads = set.find<UploadProvider>();
+    if (!m_products)
+        m_products = set.find<ProductController>();
 }
 
 void VariantForm::setLanguages(QList<Language> languages, QString interfaceLanguage)
@@ -225,8 +240,9 @@ QCoro::Task<> VariantForm::sendPhoto(QString path)
     const QString folder = QStringLiteral("/products/");
     const QString owner = QStringLiteral("product");
     const QString kind = QStringLiteral("photo");
-    auto upload
-        = UploadProvider::instance().imageUpload(path, folder, QString(), m_variant.productId, owner, kind);
+    if (!m_uploads)
+        co_return;
+    auto upload = m_uploads->imageUpload(path, folder, QString(), m_variant.productId, owner, kind);
     const std::optional<Photo> uploaded = co_await upload;
     // Nothing back: the variant keeps the picked, unsent picture.
     if (!self || !uploaded)
@@ -234,7 +250,7 @@ QCoro::Task<> VariantForm::sendPhoto(QString path)
     m_variant.photo = *uploaded;
     m_variant.fileId = uploaded->id.value_or(0);
     upsertById(m_photos, *uploaded);
-    if (ProductController *products = ProductController::instance()) {
+    if (ProductController *products = m_products) {
         Product current = products->product();
         if (current.photos) {
             upsertById(*current.photos, *uploaded);
@@ -277,10 +293,16 @@ QCoro::Task<> VariantForm::sendSave()
 {
     if (m_saving)
         co_return;
+    if (!m_server) {
+        // As a refusal without the server's word: the form keeps the variant.
+        messages()->showError(tr_("An unknown error occurred. Variant saved locally."));
+        Q_EMIT error(m_variant);
+        co_return;
+    }
     QPointer<VariantForm> self(this);
     setSaving(true);
     const Variant sent = m_variant;
-    auto request = ProductProvider::instance().storeVariant(sent.toServerJson());
+    auto request = m_server->storeVariant(sent.toServerJson());
     const ApiResult<Variant> reply = co_await request;
     if (!self) {
         qCDebug(lcPages) << "variant form closed before the save's reply";
@@ -332,10 +354,14 @@ QCoro::Task<> VariantForm::sendDelete()
 {
     if (m_saving || m_variant.id <= 0)
         co_return;
+    if (!m_server) {
+        messages()->showError(ApiRefusal {}.errorMessage());
+        co_return;
+    }
     QPointer<VariantForm> self(this);
     setSaving(true);
     const Variant removed = m_variant;
-    auto request = ProductProvider::instance().deleteVariant(removed.id);
+    auto request = m_server->deleteVariant(removed.id);
     const ApiResult<Done> reply = co_await request;
     if (!self)
         co_return;
@@ -415,11 +441,14 @@ QCoro::Task<> VariantForm::sendAttributeDelete(int row)
 {
     if (m_saving || row < 0 || row >= m_attributes.size())
         co_return;
+    if (!m_server) {
+        messages()->showError(ApiRefusal {}.errorMessage());
+        co_return;
+    }
     QPointer<VariantForm> self(this);
     const Attribute removed = m_attributes.at(row);
     setSaving(true);
-    auto request = ProductProvider::instance().deleteAttribute(
-        VariantAttributeForm::unlinkBody(removed, m_variant.id));
+    auto request = m_server->deleteAttribute(VariantAttributeForm::unlinkBody(removed, m_variant.id));
     const ApiResult<Done> reply = co_await request;
     if (!self)
         co_return;

@@ -10,11 +10,16 @@
 #include <QCoro/QCoroTask>
 #include <QList>
 #include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
 #include <QString>
 #include <QVariantList>
 #include <QtQmlIntegration>
 
 class MessageService;
+class ProductController;
+class ProductProvider;
+class UploadProvider;
 
 // The variant form's state: the variant edited in place, its names and
 // descriptions per language, its attributes and features, the product's saved
@@ -25,9 +30,10 @@ class MessageService;
 // `changed` tells the owner of a saved variant and of every change of its
 // attribute or feature list made here; `error` of a variant that only this
 // machine holds after a failed save; `deleted` of a variant the server removed.
-class VariantForm : public QObject
+class VariantForm : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(Variant variant READ variant NOTIFY recordChanged)
     Q_PROPERTY(bool saving READ saving NOTIFY savingChanged)
@@ -49,10 +55,24 @@ public:
         QString title;
     };
 
+    struct Services
+    {
+        // Null: the program's message bars.
+        MessageService *messages = nullptr;
+        // The server the variant and its links are saved on or deleted from.
+        ProductProvider *server = nullptr;
+        UploadProvider *uploads = nullptr;
+        // The catalogue whose product takes an uploaded picture.
+        ProductController *products = nullptr;
+    };
+
     explicit VariantForm(QObject *parent = nullptr);
 
-    // Tests hand their own message service; null: the program's.
-    void setServices(MessageService *messages);
+    // Made by QML, the services not given are those of its engine.
+    void setServices(Services services);
+
+    void classBegin() override;
+    void componentComplete() override { }
     // The languages offered and the interface language ("en" by default).
     void setLanguages(QList<Language> languages, QString interfaceLanguage);
 
@@ -148,6 +168,9 @@ private:
     void featuresToVariant();
 
     MessageService *m_messages = nullptr;
+    ProductProvider *m_server = nullptr;
+    UploadProvider *m_uploads = nullptr;
+    QPointer<ProductController> m_products;
     QList<Language> m_languages;
     QString m_interfaceLanguage;
     Variant m_variant;

@@ -4,6 +4,7 @@
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "models/Photo.h"
+#include "platform/ProgramServices.h"
 #include "providers/ProductProvider.h"
 
 #include <QDateTime>
@@ -32,6 +33,12 @@ VariantsModel::VariantsModel(QObject *parent)
 void VariantsModel::setServices(MessageService *messages)
 {
     m_messages = messages;
+}
+
+void VariantsModel::classBegin()
+{
+    if (!m_server)
+        m_server = ProgramServices::of(this).find<ProductProvider>();
 }
 
 MessageService *VariantsModel::messages() const
@@ -216,11 +223,15 @@ void VariantsModel::confirmedDelete(qint64 id)
 
 QCoro::Task<> VariantsModel::sendDelete(qint64 id)
 {
+    if (!m_server) {
+        messages()->showError(ApiRefusal {}.errorMessage());
+        co_return;
+    }
     QPointer<VariantsModel> self(this);
     m_loading = true;
     Q_EMIT loadingChanged();
     LoaderHandle loader = messages()->showLoader(false);
-    auto request = ProductProvider::instance().deleteVariant(id);
+    auto request = m_server->deleteVariant(id);
     const ApiResult<Done> reply = co_await request;
     loader.close();
     if (!self)

@@ -8,12 +8,14 @@
 #include <QCoro/QCoroTask>
 #include <QList>
 #include <QObject>
+#include <QQmlParserStatus>
 #include <QString>
 #include <QVariantList>
 #include <QtQml/qqml.h>
 #include <QtQmlIntegration>
 
 class MessageService;
+class ProductProvider;
 
 // A row of the variants list: the variant's name, SKU, price (reduced) and
 // the price before the reduction ("" without one), photo, ids and stock.
@@ -48,9 +50,10 @@ FOREIGN_QML_VALUE(VariantRow, variantRow, "Rows come from the variants list.")
 // the variant the form is open on. The page's owner hears `changed` for a
 // variant saved (or kept after a failed save) and `deleted` for a variant
 // removed.
-class VariantsModel : public QObject
+class VariantsModel : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(Product product READ product WRITE setProduct NOTIFY listChanged)
     Q_PROPERTY(QString term READ term WRITE setTerm NOTIFY listChanged)
@@ -66,6 +69,11 @@ public:
 
     // Tests hand their own message service; null: the program's.
     void setServices(MessageService *messages);
+    // The server the deletes go to; made by QML, the one of its engine.
+    void setServer(ProductProvider *server) { m_server = server; }
+
+    void classBegin() override;
+    void componentComplete() override { }
 
     const Product &product() const { return m_product; }
     void setProduct(const Product &product);
@@ -115,6 +123,7 @@ private:
     void removeWithId(qint64 id);
 
     MessageService *m_messages = nullptr;
+    ProductProvider *m_server = nullptr;
     Product m_product;
     QString m_term;
     bool m_loading = false;

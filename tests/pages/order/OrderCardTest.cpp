@@ -1,6 +1,7 @@
 // The order card's rules (what it shows and offers for an order) and its
 // local cancel, and the shop's order figures offscreen.
 
+#include "app/ProgramServiceList.h"
 #include "controllers/CardInfoRow.h"
 #include "controllers/ShipmentControllers.h"
 #include "controllers/ShopController.h"
@@ -15,6 +16,7 @@
 #include "pages/order/OrderPagesFixture.h"
 #include "pages/order/OrderRows.h"
 #include "pages/order/widgets/OrderCardModel.h"
+#include "platform/ProgramServices.h"
 #include "support/Frames.h"
 #include "support/QmlHarness.h"
 #include "support/Waits.h"
@@ -99,6 +101,7 @@ TEST_F(OrderCardTest, paymentLogosFollowTheMethodAndTheFirstFourPayments)
         for (const QString &code : c.payments)
             order.payments.append(cardPayment(code));
         OrderCardModel card;
+        card.setController(orders.get());
         card.setOrder(order);
         EXPECT_EQ(logoNames(card.logos()), c.logos) << c.method.toStdString() << " " << c.payments.size();
     }
@@ -124,6 +127,7 @@ TEST_F(OrderCardTest, theShopSideOffersFollowTheIdAndTheStatus)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.status);
         OrderCardModel card;
+        card.setController(orders.get());
         card.setShopView(true);
         card.setOrder(cardOrder(c.id, c.status));
         EXPECT_EQ(card.showCancel(), c.cancel);
@@ -142,6 +146,7 @@ TEST_F(OrderCardTest, theTermNarrowsTheLinesButNotTheirCount)
     order.products
         = QList<OrderProduct> { cardLine(u"Green Tea"_s), cardLine(u"Coffee"_s), cardLine(u"Black tea"_s) };
     OrderCardModel card;
+    card.setController(orders.get());
     card.setOrder(order);
     card.setTerm(u"TEA"_s);
     EXPECT_EQ(card.lineCount(), 3);
@@ -161,6 +166,7 @@ TEST_F(OrderCardTest, informationRowsShowOnlyWhatTheOrderHas)
     Order order = cardOrder(1, 0);
     order.cashReceived = 5000;
     OrderCardModel card;
+    card.setController(orders.get());
     card.setOrder(order);
     EXPECT_EQ(labels(card.infoRows()), QStringList { u"Cash received"_s });
 
@@ -182,6 +188,7 @@ TEST_F(OrderCardTest, theSummaryGoesToTheCustomersNumberAndLinksTheOrderById)
     order.customer = customer;
     order.contactPhone = u"699999999"_s;
     OrderCardModel card;
+    card.setController(orders.get());
     card.setOrder(order);
     EXPECT_EQ(card.summaryNumber(), u"670000002"_s) << "no WhatsApp number: the customer's phone";
     const QString message = card.summaryMessage();
@@ -209,6 +216,8 @@ TEST_F(OrderCardTest, cancellingAnOrderKeptOnlyHereDeletesItWithoutARequest)
     ASSERT_TRUE(objects->getOrder(u"O7"_s).has_value());
 
     OrderCardModel card;
+
+    card.setController(orders.get());
     card.setShopView(true);
     card.setOrder(local);
     card.cancel();
@@ -223,6 +232,7 @@ TEST_F(OrderCardTest, theDashboardCardsFollowTheCurrentShop)
 {
     Shop shop = shops.currentShop();
     QmlHarness harness;
+    ProgramServices::handTo(harness.engine(), programServices());
     ASSERT_TRUE(harness.load(QmlHarness::module(u"Orders/widgets/ShopOrderDashboardCards.qml"_s)))
         << harness.errors().toStdString();
     const auto figure = [&harness](const QString &card) {
@@ -279,6 +289,7 @@ TEST_F(OrderCardTest, theReturnDeliveryAndReceptionEntriesFollowStatusRightsAndU
         if (c.customerIsMe)
             order.customer = userCustomer;
         OrderCardModel card;
+        card.setController(orders.get());
         card.setShopView(true);
         card.setOrder(order);
         EXPECT_EQ(card.showNewReturn(), c.newReturn);
@@ -292,6 +303,7 @@ TEST_F(OrderCardTest, theReturnDeliveryAndReceptionEntriesFollowStatusRightsAndU
     context.signInAsAdmin(7, 3, { u"create-Delivery"_s, u"edit-Return"_s });
     context.userShops = {};
     OrderCardModel foreign;
+    foreign.setController(orders.get());
     foreign.setOrder(cardOrder(5, 3));
     EXPECT_FALSE(foreign.showNewDelivery());
     foreign.setOrder(cardOrder(5, 5));
@@ -312,6 +324,7 @@ TEST_F(OrderCardTest, confirmingTheReceptionPostsTheCommentAndShowsTheOutcome)
 
     // Through the card as it is shown: the button, the dialog, the comment.
     QmlHarness h;
+    ProgramServices::handTo(h.engine(), programServices());
     ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/widgets/OrderShopWidget.qml"_s),
         { { u"order"_s, QVariant::fromValue(sent) }, { u"shopView"_s, true }, { u"expanded"_s, true } },
         QSize(390, 900)))
@@ -333,6 +346,7 @@ TEST_F(OrderCardTest, confirmingTheReceptionPostsTheCommentAndShowsTheOutcome)
 
     // A 2xx reply that holds an error shows its message; a plain one is the order.
     OrderCardModel card;
+    card.setController(orders.get());
     card.setShopView(true);
     card.setOrder(sent);
     card.confirmReception(QString());
@@ -398,6 +412,7 @@ TEST_F(OrderCardTest, aNewDeliveryCarriesWhatIsLeftToDeliverAndANewReturnTheCust
     context.signInAsAdmin(7, 3, { u"create-Delivery"_s, u"edit-Return"_s });
     context.userShops = { shop, shops.currentShop() };
     OrderCardModel card;
+    card.setController(orders.get());
     card.setFollowUps({ .shops = &shops, .returns = &returns, .deliveries = &deliveries });
     card.setOrder(order);
     card.newDelivery();
@@ -425,6 +440,7 @@ TEST_F(OrderCardTest, whatTheFollowUpFormsSaveJoinsTheOrderShownByTheCard)
     ReturnController returns;
     DeliveryController deliveries;
     OrderCardModel card;
+    card.setController(orders.get());
     Delivery saved;
     saved.id = 71;
     saved.reference = u"D32024351"_s;
@@ -492,6 +508,7 @@ TEST_F(OrderCardTest, aTapOnALinePictureOpensItsProductOrCollection)
         Order order = cardOrder(5, 3);
         order.products = QList<OrderProduct> { line };
         QmlHarness h;
+        ProgramServices::handTo(h.engine(), programServices());
         ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/widgets/OrderShopWidget.qml"_s),
             { { u"order"_s, QVariant::fromValue(order) }, { u"view"_s, u"products"_s } }, QSize(390, 600)))
             << h.errors().toStdString();

@@ -3,6 +3,7 @@
 // and the Contacts tab's search and picks.
 
 #include "pages/order/OrderContacts.h"
+#include "app/ProgramServiceList.h"
 #include "controllers/ContactController.h"
 #include "controllers/DataController.h"
 #include "controllers/OrderController.h"
@@ -14,6 +15,7 @@
 #include "models/Customer.h"
 #include "models/Shop.h"
 #include "pages/order/OrderFormModel.h"
+#include "platform/ProgramServices.h"
 #include "platform/device/AddressBook.h"
 #include "services/ApiTestSupport.h"
 #include "support/ControllerUses.h"
@@ -21,6 +23,7 @@
 #include "support/Waits.h"
 
 #include <QCoro/QCoroTask>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -150,6 +153,7 @@ TEST_F(OrderContactsTest, theContactsTabListsTheBookSearchesByNameAndPicksACusto
     controller->editOrder().customerId = 8;
     ASSERT_TRUE(QCoro::waitFor(book.requestPermission({})));
     QmlHarness h;
+    ProgramServices::handTo(h.engine(), programServices());
     ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderCustomerWidget.qml"_s),
         { { u"form"_s, QVariant::fromValue(&form) } }))
         << qPrintable(h.errors());

@@ -3,6 +3,7 @@
 // save checks and the workflow button.
 
 #include "app/AppRecordContext.h"
+#include "app/ProgramServiceList.h"
 #include "apps/stocks/StockApp.h"
 #include "controllers/DataController.h"
 #include "controllers/OrderController.h"
@@ -22,6 +23,7 @@
 #include "models/Shop.h"
 #include "pages/order/OrderFormModel.h"
 #include "pages/order/OrderRows.h"
+#include "platform/ProgramServices.h"
 #include "platform/media/SoundPlayer.h"
 #include "providers/StockProvider.h"
 #include "services/ApiTestSupport.h"
@@ -31,6 +33,7 @@
 #include "support/Waits.h"
 
 #include <QCoro/QCoroTask>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -108,8 +111,11 @@ protected:
         uses.countTrackables = [this] { return countTrackables; };
         controller = std::make_unique<OrderController>(std::move(uses));
         QCoro::waitFor(controller->newOrder());
-        form.setServices(
-            { .orders = controller.get(), .data = data.get(), .sounds = &sounds, .messages = &messages });
+        form.setServices({ .orders = controller.get(),
+            .data = data.get(),
+            .sounds = &sounds,
+            .messages = &messages,
+            .settings = &settings });
         form.loadSounds();
     }
     void TearDown() override
@@ -228,8 +234,11 @@ TEST_F(OrderFormTest, aCodeAddsALineOnTopOnceAndAnUnknownCodeOnlySoundsAnError)
 TEST_F(OrderFormTest, aSoundAskedForBeforeItLoadedIsSilent)
 {
     RecordingSoundPlayer fresh;
-    form.setServices(
-        { .orders = controller.get(), .data = data.get(), .sounds = &fresh, .messages = &messages });
+    form.setServices({ .orders = controller.get(),
+        .data = data.get(),
+        .sounds = &fresh,
+        .messages = &messages,
+        .settings = &settings });
     data->addStock(stockOf(stockJson(11, u"A1"_s, 3, 2100)));
     EXPECT_TRUE(QCoro::waitFor(form.findStock(u"A1"_s)));
     EXPECT_TRUE(fresh.played().isEmpty());
@@ -312,6 +321,12 @@ TEST_F(OrderFormTest, aCodeHeldInTwoBranchesIsTakenFromTheChosenBranch)
 {
     StockController branchFilter(
         { .data = data.get(), .shops = &shops, .messages = &messages, .stocks = &StockProvider::instance() });
+    form.setServices({ .orders = controller.get(),
+        .data = data.get(),
+        .sounds = &sounds,
+        .messages = &messages,
+        .stocks = &branchFilter,
+        .settings = &settings });
     const auto inBranch = [](qint64 id, qint64 branch) {
         return stockOf(stockJson(id, u"TWIN"_s, 3, 500)
                            .replace("\"warehouse_id\":0", "\"warehouse_id\":" + QByteArray::number(branch)));
@@ -539,6 +554,7 @@ TEST_F(OrderFormTest, theWindowWidthChoosesThePhoneBodyTheSidePanelAndTheWideHea
     };
     for (const auto &c : cases) {
         QmlHarness h;
+        ProgramServices::handTo(h.engine(), programServices());
         ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), {}, c.size))
             << qPrintable(h.errors());
         QQuickItem *panel = h.item(u"orderSidePanel"_s);
@@ -688,6 +704,7 @@ TEST_F(OrderFormTest, theCustomerTabStartsFromTheHubJoinsThePagesToItAndNarrowsB
     server.on("GET", u"/api/find/users"_s,
         FakeReply::json(R"({"data":[],"meta":{"current_page":1,"per_page":100,"to":0}})"));
     QmlHarness h;
+    ProgramServices::handTo(h.engine(), programServices());
     ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), {}, { 1440, 2400 }))
         << qPrintable(h.errors());
     // Once the form's own loads have filled the hub.
@@ -791,6 +808,7 @@ TEST_F(OrderFormTest, aPlaceOrASavedAddressSetsTheCityAndThePickupPointsAreSearc
     form.pickSavedAddress(0);
     form.setDeliveryType(u"relay"_s);
     QmlHarness h;
+    ProgramServices::handTo(h.engine(), programServices());
     tapDetailsRow(h, u"relayRow"_s);
     WAIT_FOR(h.find(u"relay_R2"_s) != nullptr);
     ASSERT_NE(h.find(u"relayTiles"_s), nullptr);
@@ -824,6 +842,7 @@ TEST_F(OrderFormTest, wideWindowsShareTheWidthBetweenTheBodyAndTheSidePanel)
     };
     for (const auto &c : cases) {
         QmlHarness h;
+        ProgramServices::handTo(h.engine(), programServices());
         ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), {}, c.size))
             << qPrintable(h.errors());
         QQuickItem *body = h.item(u"orderBody"_s);
@@ -855,6 +874,7 @@ TEST_F(OrderFormTest, lineRowsLineUpWithTheWideHeadersColumnTitles)
         { "priceTitle", "priceCell" }, { "totalTitle", "totalCell" }, { "actionTitle", "actionCell" } };
     for (const QSize size : { QSize(1440, 900), QSize(900, 600) }) {
         QmlHarness h;
+        ProgramServices::handTo(h.engine(), programServices());
         ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), {}, size))
             << qPrintable(h.errors());
         for (const auto &[titleName, cellName] : columns) {
@@ -889,6 +909,7 @@ TEST_F(OrderFormTest, aWideLineTakesItsBranchFromTheHubsBranchesWithoutChangingT
     controller->notifyOrder();
     const double total = controller->order().orderTotal;
     QmlHarness h;
+    ProgramServices::handTo(h.engine(), programServices());
     ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), {}, { 1440, 900 }))
         << qPrintable(h.errors());
     WAIT_FOR(h.item(u"lineBranchLabel"_s) && h.item(u"lineBranchLabel"_s)->width() > 0);
@@ -932,6 +953,7 @@ TEST_F(OrderFormTest, theWideHeaderShowsTheEntryRowAndTheActionTitleOnlyWhileThe
     for (const auto &c : cases) {
         controller->editOrder().status = c.status;
         QmlHarness h;
+        ProgramServices::handTo(h.engine(), programServices());
         ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s),
             { { u"canEditPrice"_s, c.priceRight } }, { 1440, 900 }))
             << qPrintable(h.errors());
@@ -943,6 +965,7 @@ TEST_F(OrderFormTest, theWideHeaderShowsTheEntryRowAndTheActionTitleOnlyWhileThe
     // Without the right the price stepper is never there.
     controller->editOrder().status = 0;
     QmlHarness plain;
+    ProgramServices::handTo(plain.engine(), programServices());
     ASSERT_TRUE(plain.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), {}, { 1440, 900 }));
     EXPECT_FALSE(plain.item(u"pricePart"_s)->isVisible());
 }
@@ -951,6 +974,7 @@ TEST_F(OrderFormTest, onWideScreensTheEntryRowAddsALineWithTheTypedQuantityAndPr
 {
     ProgramContext program(&shops, data.get(), controller.get());
     QmlHarness h;
+    ProgramServices::handTo(h.engine(), programServices());
     openEntryRow(h);
     EXPECT_EQ(controller->codeController, u"A1"_s);
     QQuickItem *quantity = h.item(u"quantityStepper"_s);
@@ -980,6 +1004,7 @@ TEST_F(OrderFormTest, anUntouchedPriceOfTheEntryRowSellsAtTheStocksOwnPrice)
 {
     ProgramContext program(&shops, data.get(), controller.get());
     QmlHarness h;
+    ProgramServices::handTo(h.engine(), programServices());
     openEntryRow(h);
     QQuickItem *price = h.item(u"priceStepper"_s);
     ASSERT_NE(price, nullptr);
@@ -1002,6 +1027,7 @@ TEST_F(OrderFormTest, wideRowsStopAStockLineAtItsLevelAndAFreeLineAtItsStockWith
     ASSERT_TRUE(enter(u"A1"_s));
     form.addItem();
     QmlHarness h;
+    ProgramServices::handTo(h.engine(), programServices());
     ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), {}, { 1440, 900 }))
         << qPrintable(h.errors());
     MessageService *shown = MessageService::instance();
@@ -1048,6 +1074,7 @@ TEST_F(OrderFormTest, theChangeFollowsTheTotalAndTheCashReceivedBothWays)
     ASSERT_TRUE(enter(u"A1"_s));
     form.increment(0, 2);
     QmlHarness h;
+    ProgramServices::handTo(h.engine(), programServices());
     ASSERT_TRUE(
         h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), { { u"canCreate"_s, true } }, { 390, 844 }))
         << qPrintable(h.errors());
@@ -1087,6 +1114,7 @@ TEST_F(OrderFormTest, theSidePanelButtonsTurnItsPagesAndAPageIsMadeWhenFirstShow
     server.on(
         "GET", u"/api/orders"_s, FakeReply::json(R"({"data":[],"meta":{"current_page":1,"last_page":1}})"));
     QmlHarness h;
+    ProgramServices::handTo(h.engine(), programServices());
     ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), {}, { 1440, 900 }))
         << qPrintable(h.errors());
     QQuickItem *pager = h.item(u"sidePager"_s);
@@ -1146,6 +1174,7 @@ TEST_F(OrderFormTest, backOnDesktopWidthsHandsTheCurrentOrderToWhoOpenedTheForm)
         program->editOrder().customerName = u"Ama"_s;
         {
             QmlHarness h;
+            ProgramServices::handTo(h.engine(), programServices());
             ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), {}, c.size))
                 << qPrintable(h.errors());
             EXPECT_FALSE(result.has_value());
@@ -1165,6 +1194,7 @@ TEST_F(OrderFormTest, backOnDesktopWidthsHandsTheCurrentOrderToWhoOpenedTheForm)
     QCoro::connect(program->newOrder(), &context, [&result](std::optional<Order> order) { result = order; });
     {
         QmlHarness h;
+        ProgramServices::handTo(h.engine(), programServices());
         ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), {}, { 1440, 900 }));
     }
     WAIT_FOR(result.has_value());
@@ -1202,6 +1232,7 @@ TEST_F(OrderFormTest, theDetailsPageSetsTheCampaignAndTheDateAndAValidatedOrderK
         "meta":{"current_page":1,"last_page":1,"per_page":10,"total":2}})"));
     // Tall enough for the whole details page to be on screen.
     QmlHarness h;
+    ProgramServices::handTo(h.engine(), programServices());
     ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), {}, { 1440, 2400 }))
         << qPrintable(h.errors());
     EXPECT_EQ(h.item(u"marketingChoice_campaign"_s)->property("text").toString(),

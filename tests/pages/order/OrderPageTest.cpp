@@ -1,6 +1,7 @@
 // The order page as the route table opens it, its order card and the shop's
 // order figures, offscreen over a fake server, a fresh store and data hub.
 
+#include "app/ProgramServiceList.h"
 #include "apps/chat/ChatApp.h"
 #include "apps/chat/providers/ChatProvider.h"
 #include "core/json/JsonDoc.h"
@@ -11,6 +12,7 @@
 #include "pages/order/LoopbackPrinter.h"
 #include "pages/order/OrderPagesFixture.h"
 #include "pages/printing/PrinterSettings.h"
+#include "platform/ProgramServices.h"
 #include "providers/UploadProvider.h"
 #include "support/Frames.h"
 #include "support/QmlHarness.h"
@@ -18,6 +20,7 @@
 #include "utils/RouteTable.h"
 
 #include <QPointer>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -78,6 +81,7 @@ protected:
         const RouteMatch route = RouteTable::match(location);
         ASSERT_TRUE(route.found());
         harness = std::make_unique<QmlHarness>();
+        ProgramServices::handTo(harness->engine(), programServices());
         ASSERT_TRUE(harness->load(QUrl(route.pageUrl()), { { u"params"_s, route.params } }, size))
             << harness->errors().toStdString();
     }

@@ -1,6 +1,7 @@
 // A shop's phone order list through its view offscreen, against the fake
 // server and, offline, a fresh store.
 
+#include "app/ProgramServiceList.h"
 #include "controllers/CardInfoRow.h"
 #include "controllers/DataController.h"
 #include "controllers/OrderController.h"
@@ -22,6 +23,7 @@
 #include "pages/order/OrderListModel.h"
 #include "pages/order/OrderTableModel.h"
 #include "pages/order/widgets/OrderCardModel.h"
+#include "platform/ProgramServices.h"
 #include "services/ApiTestSupport.h"
 #include "services/printing/OrderReceipt.h"
 #include "services/printing/PrintJobs.h"
@@ -32,6 +34,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QCoro/QCoroTask>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -148,6 +151,7 @@ protected:
         const RouteMatch route = RouteTable::match(location);
         ASSERT_TRUE(route.found());
         harness = std::make_unique<QmlHarness>();
+        ProgramServices::handTo(harness->engine(), programServices());
         ASSERT_TRUE(harness->load(QUrl(route.pageUrl()), { { u"params"_s, route.params } }, size))
             << harness->errors().toStdString();
         ASSERT_TRUE(
@@ -981,8 +985,8 @@ TEST_F(OrdersPageTest, ThePaymentPickerListsTheSettingsMethodsAndTheServersJoinT
     cash.code = u"CASH"_s;
     cash.title = u"Cash"_s;
     settings.addPaymentMethod(cash);
-    SettingController::setInstance(&settings);
     OrderListModel list(orders.get(), data.get(), &shops);
+    list.setSettings(&settings);
     list.setParams({ { u"shop_id"_s, u"3"_s } });
     const auto keys = [&] {
         QStringList out;
@@ -1001,7 +1005,6 @@ TEST_F(OrdersPageTest, ThePaymentPickerListsTheSettingsMethodsAndTheServersJoinT
     EXPECT_EQ(server.lastRequest().queryValue(u"shop_id"_s), u"3"_s);
     EXPECT_EQ(settings.paymentMethods().size(), 2);
     EXPECT_EQ(list.pickerRows(u"payment"_s, u"wav"_s).first().value<OrderPickerRow>().label, u"Wave"_s);
-    SettingController::setInstance(nullptr);
 }
 
 TEST_F(OrdersPageTest, APickerPagesThroughTheServerAndOfflineReadsTheStore)
@@ -1034,8 +1037,8 @@ TEST_F(OrdersPageTest, APickerPagesThroughTheServerAndOfflineReadsTheStore)
 TEST_F(OrdersPageTest, TheStatusPickerListsTheSettingsStatusTableWithoutTheServer)
 {
     SettingController settings { settingUses() };
-    SettingController::setInstance(&settings);
     OrderListModel list(orders.get(), data.get(), &shops);
+    list.setSettings(&settings);
     list.setParams({ { u"shop_id"_s, u"3"_s } });
     list.toggle(u"status"_s, u"2"_s);
     const QVariantList rows = list.pickerRows(u"status"_s, QString());
@@ -1054,7 +1057,6 @@ TEST_F(OrdersPageTest, TheStatusPickerListsTheSettingsStatusTableWithoutTheServe
         paid.append(row.value<OrderPickerRow>().key);
     EXPECT_EQ(paid, (QStringList { u"0"_s, u"2"_s }));
     EXPECT_EQ(list.pickerRows(u"status"_s, u"-2"_s).size(), 1);
-    SettingController::setInstance(nullptr);
     EXPECT_TRUE(server.requests().isEmpty());
 }
 

@@ -1,13 +1,17 @@
 // The payment form, its values and its save, through its view offscreen.
 
+#include "app/ProgramServiceList.h"
 #include "controllers/SettingController.h"
 #include "core/messages/MessageService.h"
 #include "pages/order/PaymentFormModel.h"
+#include "platform/ProgramServices.h"
+#include "providers/OrderProvider.h"
 #include "services/ApiTestSupport.h"
 #include "support/ControllerUses.h"
 #include "support/QmlHarness.h"
 #include "support/Settles.h"
 
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -67,6 +71,7 @@ TEST_F(PaymentFormTest, startsFromTheRecordAndRefusesBadAmounts)
 {
     PaymentFormModel form;
     form.setMessages(&messages);
+    form.setServer(&OrderProvider::instance());
     form.setOrder(owing());
     EXPECT_DOUBLE_EQ(form.amountDue(), 10000);
     EXPECT_DOUBLE_EQ(form.advancedPayments(), 4000);
@@ -97,9 +102,11 @@ TEST_F(PaymentFormTest, saveIsOffWhileThePaymentIsSentAndOneTapSendsOnePayment)
         FakeReply::json(R"({"id":31,"reference":"P1","order_total":10000})").delayed(300));
     PaymentFormModel form;
     form.setMessages(&messages);
+    form.setServer(&OrderProvider::instance());
     form.setOrder(owing());
     QSignalSpy saved(&form, &PaymentFormModel::orderSaved);
     QmlHarness h;
+    ProgramServices::handTo(h.engine(), programServices());
     ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/PaymentForm.qml"_s),
         { { u"model"_s, QVariant::fromValue(static_cast<QObject *>(&form)) } }, QSize(390, 600)))
         << h.errors().toStdString();
@@ -129,8 +136,10 @@ TEST_F(PaymentFormTest, theAmountFieldStartsAtTheAmountLeftAndTakesATypedDecimal
         FakeReply::json(R"({"id":31,"reference":"P1","order_total":10000})"));
     PaymentFormModel form;
     form.setMessages(&messages);
+    form.setServer(&OrderProvider::instance());
     form.setOrder(owing());
     QmlHarness h;
+    ProgramServices::handTo(h.engine(), programServices());
     ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/PaymentForm.qml"_s),
         { { u"model"_s, QVariant::fromValue(static_cast<QObject *>(&form)) } }, QSize(390, 600)))
         << h.errors().toStdString();
@@ -160,6 +169,7 @@ TEST_F(PaymentFormTest, aDeliveryOwesItsTotalAmountAndRefusalsShowAMessage)
     delivery.totalAmount = 2500;
     PaymentFormModel form;
     form.setMessages(&messages);
+    form.setServer(&OrderProvider::instance());
     form.setDelivery(delivery);
     EXPECT_DOUBLE_EQ(form.amountDue(), 2500);
     QSignalSpy saved(&form, &PaymentFormModel::deliverySaved);
@@ -194,6 +204,7 @@ TEST_F(PaymentFormTest, aFormOpenedBeforeTheMethodsWereLoadedAsksForThem)
     PaymentFormModel form;
     form.setOrder(owing());
     QmlHarness h;
+    ProgramServices::handTo(h.engine(), programServices());
     ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/PaymentForm.qml"_s),
         { { u"model"_s, QVariant::fromValue(static_cast<QObject *>(&form)) } }, QSize(390, 600)))
         << h.errors().toStdString();

@@ -265,6 +265,7 @@ TEST_F(PrintOrderTest, aBluetoothPrinterWithoutADeviceAsksOverTheSheetAndKeepsTh
     ASSERT_TRUE(listener.server.isListening());
     QStringList dialled;
     const quint16 port = listener.server.serverPort();
+    BluetoothPrompt prompt;
     model.setServices({ .settings = settings.get(),
         .messages = &messages,
         .printing = PlatformService({ .links = {
@@ -274,7 +275,8 @@ TEST_F(PrintOrderTest, aBluetoothPrinterWithoutADeviceAsksOverTheSheetAndKeepsTh
                                                   return std::make_unique<TcpPrintLink>(u"127.0.0.1"_s, port);
                                               },
                                           .hasBluetoothAdapter = [] { return true; },
-                                      } }) });
+                                      } }),
+        .prompt = &prompt });
     model.setOrder(ordered(2));
     serve(R"([{"code":"order_bt","name":"Pocket","type":"POS","mode":"BLUETOOTH"}])");
 
@@ -293,6 +295,7 @@ TEST_F(PrintOrderTest, aBluetoothPrinterWithoutADeviceAsksOverTheSheetAndKeepsTh
              Case { "a printer picked", u"00:11:22:33:44:55"_s, true } }) {
         SCOPED_TRACE(c.what);
         BluetoothPromptRequests sheet;
+        sheet.setPrompt(&prompt);
         sheet.setOwner(&model);
         sheet.componentComplete();
         int asked = 0;

@@ -12,8 +12,10 @@
 #include "pages/printing/BluetoothPrompt.h"
 #include "pages/printing/PrinterSettings.h"
 #include "pages/printing/PushPrinting.h"
+#include "platform/ProgramServices.h"
 
 #include <QCoroTask>
+#include <QQmlEngine>
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
@@ -50,7 +52,10 @@ bool sheetIn(const QmlHarness &h)
 
 TEST(BluetoothPrompt, TheWindowsSheetAnswersWithThePrinterPickedOrNoneWhenClosed)
 {
+    auto set = std::make_shared<ProgramServices>();
+    set->put(BluetoothPrompt::instance());
     QmlHarness h;
+    ProgramServices::handTo(h.engine(), set);
     ASSERT_TRUE(h.load(QmlHarness::module(u"Printing/BluetoothPromptHost.qml"_s)))
         << h.errors().toStdString();
 
@@ -80,6 +85,7 @@ TEST(BluetoothPrompt, AHostThatGoesAnswersItsOpenQuestionWithNone)
 {
     QObject page;
     auto host = std::make_unique<BluetoothPromptRequests>();
+    host->setPrompt(BluetoothPrompt::instance());
     host->setOwner(&page);
     host->componentComplete();
     int asked = 0;
@@ -119,6 +125,7 @@ TEST_F(PushedBluetoothPrint, ARecordWithoutAPrinterAsksTheWindowAndAClosedPicker
     settings->store(pocket);
 
     BluetoothPromptRequests window;
+    window.setPrompt(BluetoothPrompt::instance());
     window.componentComplete();
     int asked = 0;
     QObject::connect(&window, &BluetoothPromptRequests::ask, &window, [&](int id) {

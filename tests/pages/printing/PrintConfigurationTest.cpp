@@ -11,12 +11,14 @@
 #include "pages/printing/PrintConfigurationModel.h"
 #include "pages/printing/PrinterSettings.h"
 #include "pages/printing/PushPrinting.h"
+#include "platform/ProgramServices.h"
 #include "services/printing/PdfPreview.h"
 #include "support/Frames.h"
 #include "support/Waits.h"
 
 #include <QDir>
 #include <QImage>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -354,7 +356,15 @@ TEST_F(PrintConfigurationTest, PushedPrintsUseTheStoredRecordOfTheirGroup)
 
 TEST_F(PrintConfigurationTest, ThePageShowsThePickerThenTheFormOfTheChosenTemplate)
 {
+    // The page's model reads the settings and shops its engine was handed,
+    // not the program's instances.
+    PrinterSettings::setInstance(nullptr);
+    ShopController::setInstance(nullptr);
+    auto set = std::make_shared<ProgramServices>();
+    set->put(settings.get());
+    set->put(&shops);
     QmlHarness h;
+    ProgramServices::handTo(h.engine(), set);
     ASSERT_TRUE(h.load(QmlHarness::module(u"Printing/PrintConfiguration.qml"_s),
         { { u"params"_s, QVariantMap { { u"group"_s, u"order"_s } } } }))
         << qPrintable(h.errors());

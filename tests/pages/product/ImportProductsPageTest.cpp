@@ -1,14 +1,17 @@
 #include "services/ApiTestSupport.h"
 
+#include "app/ProgramServiceList.h"
 #include "controllers/DataController.h"
 #include "controllers/data/HubServers.h"
 #include "core/json/JsonDoc.h"
 #include "core/messages/MessageService.h"
 #include "pages/product/ImportProducts.h"
+#include "platform/ProgramServices.h"
 #include "support/QmlHarness.h"
 #include "utils/RouteTable.h"
 
 #include <QFile>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -35,6 +38,7 @@ protected:
     void SetUp() override
     {
         ApiTest::SetUp();
+        ProgramServices::handTo(harness.engine(), programServices());
         MessageService::setInstance(&messages);
         DataController::setInstance(&data);
         data.addWarehouse(branch(3, u"Main store"_s, u"MS"_s));

@@ -1,9 +1,12 @@
+#include "app/ProgramServiceList.h"
 #include "models/Photo.h"
+#include "platform/ProgramServices.h"
 #include "support/Frames.h"
 #include "support/QmlHarness.h"
 #include "support/Waits.h"
 
 #include <QPointer>
+#include <QQmlEngine>
 
 #include <QQuickItem>
 #include <QTest>
@@ -92,6 +95,7 @@ TEST_F(PhotoViewPageTest, AnEmptyAddressTakesTheFirstOfTheListAndAnEmptyListShow
     EXPECT_EQ(page(), 0);
 
     QmlHarness single;
+    ProgramServices::handTo(single.engine(), programServices());
     ASSERT_TRUE(single.load(QmlHarness::module(u"Products/PhotoViewPage.qml"_s), { { u"photo"_s, c } }))
         << single.errors().toStdString();
     EXPECT_TRUE(single.item(u"singlePhoto"_s)->isVisible());
@@ -107,6 +111,7 @@ TEST(PreviewPageTest, ShowsAPicturesAddressAndDescription)
     photo.url = a;
     photo.description = u"Blue kente"_s;
     QmlHarness h;
+    ProgramServices::handTo(h.engine(), programServices());
     ASSERT_TRUE(h.load(
         QmlHarness::module(u"Products/PreviewPage.qml"_s), { { u"photo"_s, QVariant::fromValue(photo) } }))
         << h.errors().toStdString();
@@ -124,6 +129,7 @@ TEST(PreviewPageTest, ShowsAPicturesAddressAndDescription)
 TEST(PhotoViewHostTest, TheBackArrowOfAZoomedPictureClosesItsViewer)
 {
     QmlHarness h;
+    ProgramServices::handTo(h.engine(), programServices());
     ASSERT_TRUE(h.load(QmlHarness::module(u"Widgets/ImageWidget.qml"_s),
         { { u"url"_s, a }, { u"zoomable"_s, true } }, { 390, 844 }))
         << h.errors().toStdString();

@@ -2,10 +2,12 @@
 
 #include "services/ApiTestSupport.h"
 
+#include "app/ProgramServiceList.h"
 #include "controllers/ProductController.h"
 #include "core/messages/MessageService.h"
 #include "models/CatalogueTestSupport.h"
 #include "models/Shop.h"
+#include "platform/ProgramServices.h"
 #include "platform/review/ReviewPrompt.h"
 #include "providers/ProductProvider.h"
 #include "providers/ViewProvider.h"
@@ -13,6 +15,7 @@
 #include "utils/RouteTable.h"
 
 #include <QNetworkReply>
+#include <QQmlEngine>
 #include <QQuickItem>
 
 #include <algorithm>
@@ -48,6 +51,7 @@ protected:
     void SetUp() override
     {
         ApiTest::SetUp();
+        ProgramServices::handTo(harness.engine(), programServices());
         ProductController::setInstance(&products);
         server.on("POST", QStringLiteral("/api/views"), FakeReply::json("{}"));
     }

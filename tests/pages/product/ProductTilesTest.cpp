@@ -1,4 +1,5 @@
 #include "pages/product/ProductTiles.h"
+#include "app/ProgramServiceList.h"
 #include "controllers/AuthController.h"
 #include "controllers/ProductController.h"
 #include "core/messages/MessageService.h"
@@ -6,6 +7,7 @@
 #include "models/City.h"
 #include "models/PromotionProduct.h"
 #include "pages/product/ProductTileFacts.h"
+#include "platform/ProgramServices.h"
 #include "providers/ProductProvider.h"
 #include "providers/ViewProvider.h"
 #include "support/QmlHarness.h"
@@ -14,6 +16,7 @@
 
 #include <QPainter>
 #include <QPointer>
+#include <QQmlEngine>
 #include <QQuickImageProvider>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -59,6 +62,7 @@ class ProductTilesTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        ProgramServices::handTo(harness.engine(), programServices());
         context.signedIn = true;
         context.userId = 9;
         ProductController::setInstance(&products);
@@ -120,6 +124,7 @@ TEST_F(ProductTilesTest, ReductionPriceAndFlashSaleShowByTheirRules)
             p.promotionProduct = item;
         }
         QmlHarness h;
+        ProgramServices::handTo(h.engine(), programServices());
         ASSERT_TRUE(h.load(QmlHarness::module(u"Products/widgets/ProductTile.qml"_s),
             { { u"product"_s, QVariant::fromValue(p) } }));
         // The reduction and the price are painted: the face tells what it shows.
@@ -160,6 +165,7 @@ TEST_F(ProductTilesTest, TheBoxPaintsAPlainTitleAndLeavesLinksAndFoldsToTheDescr
         Product p = tileProduct(5, 100);
         p.title = c.title;
         QmlHarness h;
+        ProgramServices::handTo(h.engine(), programServices());
         ASSERT_TRUE(h.load(QmlHarness::module(u"Products/widgets/ProductTile.qml"_s),
             { { u"product"_s, QVariant::fromValue(p) } }, { 200, 844 }));
         QQuickItem *box = h.item(u"tileTitleBox"_s);
@@ -266,6 +272,7 @@ TEST_F(ProductTilesTest, PhotosDotsAndTheViewersAddresses)
     one.photos = QList<Photo> { tilePhoto(u"file:///nowhere/1.jpg"_s) };
     EXPECT_EQ(ProductTiles::photoPages(one).size(), 1);
     QmlHarness h;
+    ProgramServices::handTo(h.engine(), programServices());
     ASSERT_TRUE(h.load(QmlHarness::module(u"Products/widgets/ProductTile.qml"_s),
         { { u"product"_s, QVariant::fromValue(one) } }));
     EXPECT_FALSE(h.item(u"tileDots"_s)->isVisible()) << "one photo: no dots either";
@@ -306,6 +313,7 @@ TEST_F(ProductTilesTest, ThePhotoIsReadAtThePagesWidthAndSmoothedOnlyWhereScaled
         Product p = tileProduct(5, 100);
         p.photos = QList<Photo> { tilePhoto(QUrl::fromLocalFile(file).toString()) };
         QmlHarness h;
+        ProgramServices::handTo(h.engine(), programServices());
         ASSERT_TRUE(h.load(QmlHarness::module(u"Products/widgets/ProductTile.qml"_s),
             { { u"product"_s, QVariant::fromValue(p) } }, { 390, 844 }))
             << h.errors().toStdString();
@@ -349,6 +357,7 @@ TEST_F(ProductTilesTest, TheOwnerGetsNoChatButtonAndViewMakesTheProductCurrent)
     Product own = tileProduct(6, 100);
     own.shopId.reset();
     QmlHarness mine;
+    ProgramServices::handTo(mine.engine(), programServices());
     ASSERT_TRUE(mine.load(QmlHarness::module(u"Products/widgets/ProductTile.qml"_s),
         { { u"product"_s, QVariant::fromValue(own) } }));
     EXPECT_FALSE(mine.item(u"tileChat"_s)->isVisible());
@@ -619,6 +628,7 @@ TEST_F(ProductTilesTest, AnUnsavedCollectionShowsNoStockSellChatOrPublishing)
     sale.reductionType = u"percentage"_s;
     sale.products = { tileProduct(100, 10) };
     QmlHarness h;
+    ProgramServices::handTo(h.engine(), programServices());
     ASSERT_TRUE(h.load(QmlHarness::module(u"Products/widgets/CollectionTile.qml"_s),
         { { u"collection"_s, QVariant::fromValue(sale) } }));
     ASSERT_TRUE(QTest::qWaitFor([&] { return h.item(u"collectionFirstPage"_s) != nullptr; }));
@@ -627,6 +637,23 @@ TEST_F(ProductTilesTest, AnUnsavedCollectionShowsNoStockSellChatOrPublishing)
     EXPECT_TRUE(h.item(u"collectionChat"_s)->isVisible()) << "a buyer may ask the shop";
     EXPECT_TRUE(h.item(u"collectionSwipeHint"_s)->isVisible());
     EXPECT_EQ(h.item(u"collectionPager_0"_s)->property("count").toInt(), 2);
+}
+
+TEST_F(ProductTilesTest, ViewMakesTheProductCurrentInTheCatalogueOfTheTilesEngine)
+{
+    ProductController shown { ProductController::Dependencies { .messages = MessageService::instance(),
+        .products = &ProductProvider::instance(),
+        .views = &ViewProvider::instance() } };
+    auto set = std::make_shared<ProgramServices>();
+    set->put(&shown);
+    QmlHarness h;
+    ProgramServices::handTo(h.engine(), set);
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Products/widgets/ProductTile.qml"_s),
+        { { u"product"_s, QVariant::fromValue(tileProduct(5, 1500)) } }))
+        << h.errors().toStdString();
+    ASSERT_TRUE(QMetaObject::invokeMethod(h.root(), "view"));
+    EXPECT_EQ(shown.product().id, 5);
+    EXPECT_NE(products.product().id, 5) << "the program's catalogue is not the tile's";
 }
 
 } // namespace

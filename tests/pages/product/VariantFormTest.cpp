@@ -11,6 +11,7 @@
 #include "core/json/JsonIn.h"
 #include "core/messages/MessageService.h"
 #include "providers/ProductProvider.h"
+#include "providers/UploadProvider.h"
 #include "providers/ViewProvider.h"
 #include "services/ApiTestSupport.h"
 #include "support/Waits.h"
@@ -73,9 +74,12 @@ protected:
         local.path = u"/p/new.jpg"_s;
         product.photos = QList<Photo> { saved, local };
         shop.id = 12;
-        form.setServices(&messages);
+        form.setServices({ .messages = &messages,
+            .server = &ProductProvider::instance(),
+            .uploads = &UploadProvider::instance() });
         form.setLanguages({ { u"en"_s, u"English"_s }, { u"fr"_s, u"Français"_s } }, u"en"_s);
         model.setServices(&messages);
+        model.setServer(&ProductProvider::instance());
     }
     JsonDoc lastBody() const { return JsonDoc::parse(server.lastRequest().body); }
 
@@ -165,7 +169,7 @@ TEST_F(VariantFormTest, AFailedSaveTellsWhyAndHandsTheVariantOnOnlyWithoutAServe
         server.on("POST", u"/api/variants"_s, c.reply);
         MessageService bars;
         VariantForm f;
-        f.setServices(&bars);
+        f.setServices({ .messages = &bars, .server = &ProductProvider::instance() });
         f.start(variantOf(0, u"V30-0-1"_s, u"Red"_s), product, shop);
         QSignalSpy failed(&f, &VariantForm::error);
         QSignalSpy changed(&f, &VariantForm::changed);
@@ -284,7 +288,10 @@ TEST_F(VariantFormTest, APickedPictureIsUploadedAndBecomesTheVariantsAndTheProdu
     ProductController products(ProductController::Dependencies { .messages = &messages,
         .products = &ProductProvider::instance(),
         .views = &ViewProvider::instance() });
-    ProductController::setInstance(&products);
+    form.setServices({ .messages = &messages,
+        .server = &ProductProvider::instance(),
+        .uploads = &UploadProvider::instance(),
+        .products = &products });
     products.setProduct(product);
     const QString file = path() + u"/red.jpg"_s;
     {
@@ -305,7 +312,6 @@ TEST_F(VariantFormTest, APickedPictureIsUploadedAndBecomesTheVariantsAndTheProdu
     const FakeRequest sent = server.lastRequest();
     ASSERT_NE(sent.part("fileable_id"), nullptr);
     EXPECT_EQ(sent.part("fileable_id")->data, QByteArray("30"));
-    ProductController::setInstance(nullptr);
     MessageService::setInstance(nullptr);
 }
 

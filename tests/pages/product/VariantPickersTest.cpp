@@ -1,15 +1,20 @@
+#include "app/ProgramServiceList.h"
 #include "pages/product/FeatureModelForm.h"
 #include "pages/product/VariantAttributeForm.h"
+#include "platform/ProgramServices.h"
 #include "widgets/AttributeForm.h"
 
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonIn.h"
 #include "core/messages/MessageService.h"
+#include "providers/HomeProvider.h"
+#include "providers/ProductProvider.h"
 #include "services/ApiTestSupport.h"
 #include "support/Frames.h"
 #include "support/QmlHarness.h"
 #include "support/Waits.h"
 
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -67,6 +72,7 @@ protected:
         product.currencyCode = u"XAF"_s;
         shop.id = 12;
         picker.setServices(attributes, nullptr, &messages);
+        picker.setServer(&ProductProvider::instance());
         Json stored = Json::array();
         stored.append(size.toJson());
         stored.append(colour.toJson());
@@ -232,6 +238,7 @@ TEST_F(VariantPickersTest, TheFeaturePickerAsksForBothChoicesAndWithoutAShopForS
             R"({"data": [{"id": 5, "name": "Material", "values": [{"id": 51, "name": "Cotton"}]}]})"));
     FeatureModelForm features;
     features.setServices(nullptr, &messages);
+    features.setServer(&HomeProvider::instance());
     features.start(Feature {}, 30, std::nullopt);
     EXPECT_EQ(features.feature().type, u"product"_s);
     EXPECT_EQ(features.feature().typeId, 30);
@@ -279,6 +286,7 @@ TEST_F(VariantPickersTest, ThePricedVariantEditorShowsItsStockCalculatesItsPrice
         { Case { "a stored variant", 41, true }, Case { "a variant never stored", 0, false } }) {
         SCOPED_TRACE(c.what);
         QmlHarness h;
+        ProgramServices::handTo(h.engine(), programServices());
         ASSERT_TRUE(
             h.load(QmlHarness::module(u"Products/widgets/AttributeFormWidget.qml"_s), {}, { 390, 844 }))
             << h.errors().toStdString();

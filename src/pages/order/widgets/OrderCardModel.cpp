@@ -25,6 +25,7 @@
 #include "models/support/RecordContext.h"
 #include "pages/order/OrderRows.h"
 #include "pages/order/PaymentFormModel.h"
+#include "platform/ProgramServices.h"
 #include "utils/Links.h"
 #include "utils/Permissions.h"
 #include "utils/RecordRoutes.h"
@@ -85,9 +86,19 @@ QString cardLineTitle(const OrderProduct &line)
 
 OrderCardModel::OrderCardModel(QObject *parent)
     : QObject(parent)
-    , m_controller(OrderController::instance())
     , m_followUps(OrderFollowUps::programUses())
 {
+}
+
+void OrderCardModel::setController(OrderController *controller)
+{
+    m_controller = controller;
+}
+
+void OrderCardModel::classBegin()
+{
+    if (!m_controller)
+        m_controller = ProgramServices::of(this).find<OrderController>();
 }
 
 void OrderCardModel::setFollowUps(OrderFollowUps::Uses uses)

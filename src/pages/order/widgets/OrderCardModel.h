@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QQmlParserStatus>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -17,9 +18,10 @@ class OrderController;
 // the information rows and which actions are offered. The card keeps no
 // state: its actions go through the order controller, the data hub and the
 // routes, and the card is rebuilt from there.
-class OrderCardModel : public QObject
+class OrderCardModel : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(Order order READ order WRITE setOrder NOTIFY changed)
     Q_PROPERTY(bool shopView READ shopView WRITE setShopView NOTIFY changed)
@@ -61,6 +63,12 @@ class OrderCardModel : public QObject
 
 public:
     explicit OrderCardModel(QObject *parent = nullptr);
+    // The order controller the actions go through; made by QML, the one of
+    // the engine that made it.
+    void setController(OrderController *controller);
+
+    void classBegin() override;
+    void componentComplete() override { }
 
     const Order &order() const { return m_order; }
     void setOrder(const Order &order);

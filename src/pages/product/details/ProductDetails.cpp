@@ -12,6 +12,7 @@
 #include "models/Shop.h"
 #include "models/ShopType.h"
 #include "models/support/RecordContext.h"
+#include "platform/ProgramServices.h"
 #include "utils/RecordRoutes.h"
 #include "widgets/PhotoImages.h"
 #include "widgets/PhotosManager.h"
@@ -73,6 +74,14 @@ bool longName(const QString &name)
 ProductDetails::ProductDetails(QObject *parent)
     : QObject(parent)
 {
+}
+
+void ProductDetails::classBegin()
+{
+    const ProgramServices &set = ProgramServices::of(this);
+    m_hub = set.find<DataController>();
+    m_shops = set.find<ShopController>();
+    m_choice = set.find<ShopChoice>();
 }
 
 void ProductDetails::setController(ProductController *controller)
@@ -215,7 +224,7 @@ QVariantList ProductDetails::firstCategories() const
 {
     QVariantList out;
     const Product p = product();
-    DataController *hub = DataController::instance();
+    DataController *hub = m_hub;
     if (!p.shop || !hub)
         return out;
     for (const Category &c : hub->categoriesOfShop(*p.shop, p.shopId.value_or(0)))
@@ -225,8 +234,8 @@ QVariantList ProductDetails::firstCategories() const
 
 void ProductDetails::keepLoadedCategories(const QVariantList &categories)
 {
-    if (DataController *hub = DataController::instance())
-        hub->keepCategories(categories);
+    if (m_hub)
+        m_hub->keepCategories(categories);
 }
 
 QVariantList ProductDetails::features() const
@@ -490,7 +499,7 @@ void ProductDetails::setUpAttributeForm(AttributeForm *form, int index) const
         return;
     const Product p = product();
     const Attribute edited = index >= 0 && index < p.attributes.size() ? p.attributes.at(index) : Attribute();
-    const ShopController *shops = ShopController::instance();
+    const ShopController *shops = m_shops;
     form->setUp(edited, p, shops ? shops->currentShop() : shop());
 }
 
@@ -549,15 +558,17 @@ void ProductDetails::moveVendor(int from, int to)
 
 void ProductDetails::chooseVendors()
 {
-    if (!m_controller)
+    if (!m_controller || !m_choice)
         return;
-    const auto run = [](QPointer<ProductDetails> self, QList<Shop> initial) -> QCoro::Task<> {
-        auto choosing = ShopChoice::instance()->choose(std::move(initial));
+    const auto run = [](QPointer<ProductDetails> self, QPointer<ShopChoice> choice,
+                         QList<Shop> initial) -> QCoro::Task<> {
+        auto choosing = choice->choose(std::move(initial));
         QList<Shop> chosen = co_await choosing;
         if (self)
             self->edit([&](Product &p) { p.shops = std::move(chosen); });
     };
-    startDetached(run(QPointer<ProductDetails>(this), m_controller->product().shops.value_or(QList<Shop>())),
+    startDetached(
+        run(QPointer<ProductDetails>(this), m_choice, m_controller->product().shops.value_or(QList<Shop>())),
         QStringLiteral("Choosing a product's vendors"));
 }
 
@@ -580,7 +591,7 @@ void ProductDetails::takePhotos(const QList<Photo> &photos)
 
 void ProductDetails::loadCategories(double shopId)
 {
-    if (DataController *hub = DataController::instance())
+    if (m_hub)
         startDetached(
-            hub->loadProductCategories(qint64(shopId)), QStringLiteral("Loading the product categories"));
+            m_hub->loadProductCategories(qint64(shopId)), QStringLiteral("Loading the product categories"));
 }

@@ -10,6 +10,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QQmlParserStatus>
 #include <QString>
 #include <QVariantList>
 #include <QtQmlIntegration>
@@ -17,14 +18,19 @@
 #include "widgets/AttributeForm.h"
 #include "widgets/PhotosManager.h"
 
+class DataController;
+class ShopChoice;
+class ShopController;
+
 // What the product details page shows of the controller's current product,
 // and the edits its sheets make. Every edit changes the current product in
 // place and announces it through the controller, so the stage, the detail
 // list and every open sheet show it at once; nothing here talks to the
 // server (the product form's save sends the edited product).
-class ProductDetails : public QObject
+class ProductDetails : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(ProductController *controller READ controller WRITE setController NOTIFY controllerChanged)
     Q_PROPERTY(Product product READ product NOTIFY changed)
@@ -90,6 +96,10 @@ public:
 
     ProductController *controller() const { return m_controller; }
     void setController(ProductController *controller);
+
+    // The hub, the shops and the vendors' chooser of the engine that made it.
+    void classBegin() override;
+    void componentComplete() override { }
 
     Product product() const;
     double productId() const { return double(product().id); }
@@ -198,4 +208,7 @@ private:
         QString Product::*text, Json Product::*perLanguage, const QString &code, const QString &typed);
 
     QPointer<ProductController> m_controller;
+    QPointer<DataController> m_hub;
+    QPointer<ShopController> m_shops;
+    QPointer<ShopChoice> m_choice;
 };

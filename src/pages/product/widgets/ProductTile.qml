@@ -68,7 +68,7 @@ Rectangle {
             Router.to("/wishes/" + ProductTiles.wishId(tile.wish))
             return
         }
-        ProductTiles.makeCurrent(tile.product, tile.collection, tile.hasCollection)
+        ProductTiles.makeCurrent(tile, tile.product, tile.collection, tile.hasCollection)
         Router.to(ProductTiles.productRoute(tile.product, tile.collection, tile.hasCollection))
     }
     function openViewer(url: string) {
