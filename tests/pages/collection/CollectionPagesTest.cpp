@@ -997,7 +997,7 @@ TEST_F(CollectionPagesTest, TheWishListsPickerOffersOnlyThePersonsOwnProducts)
         listing.product = owned(id + 100, "Offer", 12);
         DataController::instance()->addSell(listing);
     }
-    const QVariantList offered = CollectionViews::shopProducts(5);
+    const QVariantList offered = CollectionViews::shopProducts(DataController::instance(), 5);
     ASSERT_EQ(offered.size(), 1);
     EXPECT_EQ(offered.first().value<Product>().id, 131);
 }
