@@ -11,6 +11,7 @@
 #include "controllers/SupplierController.h"
 
 #include "core/messages/Detached.h"
+#include "platform/ProgramServices.h"
 #include "utils/Permissions.h"
 
 #include <QDateTime>
@@ -61,6 +62,29 @@ QString num(qint64 n)
 HomeActions::HomeActions(QObject *parent)
     : QObject(parent)
 {
+}
+
+HomeActions::HomeActions(const ProgramServices &services, QObject *parent)
+    : QObject(parent)
+{
+    takeServices(services);
+}
+
+void HomeActions::classBegin()
+{
+    takeServices(ProgramServices::of(this));
+}
+
+void HomeActions::takeServices(const ProgramServices &services)
+{
+    m_services = Services { .session = services.find<AuthController>(),
+        .returns = services.find<ReturnController>(),
+        .deliveries = services.find<DeliveryController>(),
+        .purchases = services.find<PurchaseController>(),
+        .customers = services.find<CustomerController>(),
+        .suppliers = services.find<SupplierController>(),
+        .batches = services.find<BatchController>(),
+        .orders = services.find<OrderController>() };
 }
 
 void HomeActions::setPermissionCheck(PermissionCheck check)
@@ -126,7 +150,7 @@ QString HomeActions::supplyReference(int shopId, const QDateTime &now, int suppl
 
 QString HomeActions::routeForSession(const QString &key) const
 {
-    const AuthController *session = AuthController::instance();
+    const AuthController *session = m_services.session;
     if (!session)
         return routeFor(key, 0, 0);
     const Account &account = session->account();
@@ -138,24 +162,24 @@ QString HomeActions::routeForSession(const QString &key) const
 void HomeActions::prepare(const QString &key) const
 {
     if (key == u"New Return") {
-        if (ReturnController *returns = ReturnController::instance())
+        if (ReturnController *returns = m_services.returns)
             returns->newReturn();
     } else if (key == u"New Delivery") {
-        if (DeliveryController *deliveries = DeliveryController::instance())
+        if (DeliveryController *deliveries = m_services.deliveries)
             deliveries->newDelivery();
     } else if (key == u"New Purchase") {
-        if (PurchaseController *purchases = PurchaseController::instance())
+        if (PurchaseController *purchases = m_services.purchases)
             purchases->prepareNew();
     } else if (key == u"New Customer") {
         // A fresh customer of the current shop; its save refreshes the list
         // and the shop's counters.
-        if (CustomerController *customers = CustomerController::instance())
+        if (CustomerController *customers = m_services.customers)
             customers->newRecord();
     } else if (key == u"New Supplier") {
-        if (SupplierController *suppliers = SupplierController::instance())
+        if (SupplierController *suppliers = m_services.suppliers)
             suppliers->newRecord();
     } else if (key == u"New Supply") {
-        if (BatchController *batches = BatchController::instance())
+        if (BatchController *batches = m_services.batches)
             batches->prepareNew();
     }
 }
@@ -165,7 +189,7 @@ QString HomeActions::start(const QString &key) const
     if (key == u"New Order") {
         // The order's reference, branch and shop are the order controller's
         // to make, as with the shop menu's "New Order".
-        if (OrderController *orders = OrderController::instance())
+        if (OrderController *orders = m_services.orders)
             startDetached(orders->newOrder(), u"Starting a new order"_s, TellUser::Yes);
         return {};
     }

@@ -3,6 +3,8 @@
 #include "core/QmlValueType.h"
 
 #include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
 #include <QString>
 #include <QVariantList>
 #include <QtQml/qqml.h>
@@ -10,7 +12,16 @@
 
 #include <functional>
 
+class AuthController;
+class BatchController;
+class CustomerController;
+class DeliveryController;
+class OrderController;
+class ProgramServices;
+class PurchaseController;
 class QDateTime;
+class ReturnController;
+class SupplierController;
 
 // An entry of the "Select action" sheet: its text key, the record kind it
 // creates, and whether its row ends in a QR-scan button.
@@ -34,9 +45,10 @@ FOREIGN_QML_VALUE(HomeAction, homeAction, "Entries come from the home actions.")
 // for the records they create. Which entries show is decided by the
 // signed-in user's rights in the current shop, unless a test installs a
 // permission check of its own.
-class HomeActions : public QObject
+class HomeActions : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
 
 public:
@@ -44,6 +56,12 @@ public:
     using PermissionCheck = std::function<bool(const QString &action, const QString &model)>;
 
     explicit HomeActions(QObject *parent = nullptr);
+    // Made by hand: the session and the controllers of `services`.
+    explicit HomeActions(const ProgramServices &services, QObject *parent = nullptr);
+
+    // Made by QML: those of the engine's set.
+    void classBegin() override;
+    void componentComplete() override { }
 
     static void setPermissionCheck(PermissionCheck check);
 
@@ -70,4 +88,22 @@ public:
     static QString expenseReference(int shopId, qint64 epochMillis, int expenseCount);
     static QString purchaseReference(int shopId, qint64 epochMillis, int purchaseCount);
     static QString supplyReference(int shopId, const QDateTime &now, int supplyCount);
+
+private:
+    void takeServices(const ProgramServices &services);
+
+    // The session whose account the routes are for, and the controllers
+    // that make an entry's new record.
+    struct Services
+    {
+        QPointer<AuthController> session;
+        QPointer<ReturnController> returns;
+        QPointer<DeliveryController> deliveries;
+        QPointer<PurchaseController> purchases;
+        QPointer<CustomerController> customers;
+        QPointer<SupplierController> suppliers;
+        QPointer<BatchController> batches;
+        QPointer<OrderController> orders;
+    };
+    Services m_services;
 };

@@ -9,6 +9,7 @@
 #include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
 #include "platform/Log.h"
+#include "platform/ProgramServices.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/media/LinkPreview.h"
 
@@ -67,15 +68,19 @@ void NavController::setInstance(NavController *nav)
     navcontroller::s_instance = nav;
 }
 
-NavController *NavController::create(QQmlEngine *, QJSEngine *)
+NavController *NavController::create(QQmlEngine *engine, QJSEngine *)
 {
-    if (NavController *nav = instance()) {
+    const ProgramServices &services = ProgramServices::of(engine);
+    if (NavController *nav = services.find<NavController>()) {
         QQmlEngine::setObjectOwnership(nav, QQmlEngine::CppOwnership);
         return nav;
     }
-    // A view loaded without start-up (a component test) gets its own.
-    return new NavController(
-        Dependencies { .messages = MessageService::instance(), .previews = &LinkPreviewFetcher::instance() });
+    // A view loaded without start-up (a component test) gets its own, over
+    // the link previews of the engine's set; a bare engine's over the
+    // process's fetcher, which needs nothing of start-up.
+    LinkPreviewFetcher *previews = services.find<LinkPreviewFetcher>();
+    return new NavController(Dependencies { .messages = MessageService::instance(),
+        .previews = previews ? previews : &LinkPreviewFetcher::instance() });
 }
 
 MessageService *NavController::messages() const

@@ -1,6 +1,7 @@
 // The data hub as the running program wires it: start-up builds it with the
 // store service and "config", and the permission context reads from it.
 
+#include "app/ProgramServiceList.h"
 #include "app/StartUp.h"
 #include "app/bindings/Registry.h"
 #include "controllers/AuthController.h"
@@ -11,6 +12,7 @@
 #include "database/objectbox/ObjectBox.h"
 #include "models/Administrator.h"
 #include "models/Order.h"
+#include "platform/ProgramServices.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
 #include "screens/HomeActions.h"
@@ -69,7 +71,7 @@ TEST_F(DataHubProgramTest, AShopAdminSignedInLocallyMayCreateOrdersAndSeesTheOrd
     EXPECT_FALSE(can(u"create"_s, u"Order"_s));
     EXPECT_FALSE(entryKeys().contains(u"New Order"_s));
 
-    LoginActions login;
+    LoginActions login(*programServices());
     QCoro::waitFor(login.signIn(u"ama"_s, u"pw"_s));
     ShopController *shops = startUp.registry().find<ShopController>();
     WAIT_EQ(shops->currentAdministrator().id, 12);
@@ -94,7 +96,7 @@ TEST_F(DataHubProgramTest, AMemberWithoutTheRightDoesNotSeeTheOrderEntry)
     ASSERT_TRUE(QCoro::waitFor(startUp.run()));
     putShopAndMember(*startUp.objectBox()->store, u"kofi"_s, {}, { u"create-Customer"_s });
 
-    LoginActions login;
+    LoginActions login(*programServices());
     QCoro::waitFor(login.signIn(u"kofi"_s, u"pw"_s));
     ShopController *shops = startUp.registry().find<ShopController>();
     WAIT_EQ(shops->currentAdministrator().id, 12);

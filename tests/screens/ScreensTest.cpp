@@ -3,6 +3,7 @@
 #include "core/i18n/Translator.h"
 #include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
+#include "platform/ProgramServices.h"
 #include "platform/media/LinkPreview.h"
 #include "screens/HomeActions.h"
 #include "screens/NavController.h"
@@ -115,6 +116,11 @@ protected:
         ShopController::setInstance(&shops);
         SellController::setInstance(&sells);
         NavController::setInstance(&nav);
+        auto services = std::make_shared<ProgramServices>();
+        services->put(&shops);
+        services->put(&sells);
+        services->put(&nav);
+        ProgramServices::handTo(h.engine(), services);
         ASSERT_TRUE(h.load(QmlHarness::module(u"Screens/HomeScreen.qml"_s))) << qPrintable(h.errors());
         shell = shellOf(h);
         ASSERT_NE(shell, nullptr);

@@ -9,6 +9,7 @@
 #include "models/BatchProduct.h"
 #include "models/Supplier.h"
 #include "models/Warehouse.h"
+#include "platform/ProgramServices.h"
 
 #include <QCoro/QCoroTask>
 
@@ -42,14 +43,25 @@ QList<PagedTableModel::Column> BatchTableModel::columns()
 }
 
 BatchTableModel::BatchTableModel(QObject *parent)
-    : BatchTableModel(BatchController::instance(), parent)
+    : BatchTableModel(nullptr, parent)
 {
 }
 
 BatchTableModel::BatchTableModel(BatchController *batches, QObject *parent)
     : WorkflowTableModel(parent)
-    , m_controller(batches)
 {
+    setController(batches);
+}
+
+void BatchTableModel::classBegin()
+{
+    if (!m_controller)
+        setController(ProgramServices::of(this).find<BatchController>());
+}
+
+void BatchTableModel::setController(BatchController *controller)
+{
+    m_controller = controller;
     // The selection, the products and the reference stay in place.
     install(m_table, m_controller, columns(), &BatchTableModel::rowOf);
 }

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QQmlParserStatus>
 #include <QString>
 #include <QVariantList>
 #include <QtQmlIntegration>
@@ -48,14 +49,19 @@ Q_DECLARE_METATYPE(BatchTableRow)
 // rows at first, sortable by every column but the first two (the newest
 // update first when none is sorted). The row menu offers what the supply's
 // status and the member's rights allow.
-class BatchTableModel : public WorkflowTableModel
+class BatchTableModel : public WorkflowTableModel, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
 
 public:
     explicit BatchTableModel(QObject *parent = nullptr);
     explicit BatchTableModel(BatchController *batches, QObject *parent = nullptr);
+
+    // Made by QML: the controller of the engine's set, unless one was handed.
+    void classBegin() override;
+    void componentComplete() override { }
 
     PagedTable<BatchTableRow> *table() { return &m_table; }
 
@@ -72,6 +78,8 @@ public:
     static QList<PagedTableModel::Column> columns();
 
 private:
+    void setController(BatchController *controller);
+
     QPointer<BatchController> m_controller;
     PagedTable<BatchTableRow> m_table;
 };

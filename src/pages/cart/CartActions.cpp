@@ -3,34 +3,43 @@
 #include "apps/chat/ChatApp.h"
 #include "controllers/GroupController.h"
 #include "core/messages/Detached.h"
+#include "platform/Log.h"
+#include "platform/ProgramServices.h"
 #include "providers/ViewProvider.h"
+
+#include <QDebug>
 
 namespace {
 
-void countView(const QString &type, qint64 id)
+void countView(ViewProvider *views, const QString &type, qint64 id)
 {
+    if (!views) {
+        qCWarning(lcPages).noquote() << QStringLiteral("cart: a chat opened, not counted: no server");
+        return;
+    }
     Json view = Json::object();
     view.set(u"type", Json(type));
     view.set(u"id", Json(QString::number(id)));
-    startDetached(ViewProvider::instance().postView(std::move(view)), QStringLiteral("cart: a chat opened"));
+    startDetached(views->postView(std::move(view)), QStringLiteral("cart: a chat opened"));
 }
 
 } // namespace
 
 void CartActions::chatAboutGroup() const
 {
-    const GroupController *groups = GroupController::instance();
+    const ProgramServices &services = ProgramServices::of(this);
+    const GroupController *groups = services.find<GroupController>();
     if (!groups)
         return;
     const Group &basket = groups->cartGroup();
     const qint64 id = basket.id.value_or(0);
-    countView(QStringLiteral("chat_open_group"), id);
+    countView(services.find<ViewProvider>(), QStringLiteral("chat_open_group"), id);
     ChatApp::openChat(QVariant::fromValue(basket), id, QStringLiteral("group"));
 }
 
 void CartActions::chatAboutCheckout() const
 {
-    const GroupController *groups = GroupController::instance();
+    const GroupController *groups = ProgramServices::of(this).find<GroupController>();
     if (!groups)
         return;
     const Group &checkout = groups->checkoutGroup();

@@ -10,6 +10,7 @@
 #include "models/Pagination.h"
 #include "models/Wish.h"
 #include "platform/Log.h"
+#include "platform/ProgramServices.h"
 #include "providers/ProductProvider.h"
 #include "providers/SellProvider.h"
 #include "providers/ViewProvider.h"
@@ -23,16 +24,24 @@
 #include <algorithm>
 #include <cmath>
 
-QVariantList CollectionViews::shopProducts(double shopId)
+QVariantList CollectionViews::shopProducts(DataController *hub, double shopId)
 {
     QVariantList out;
-    DataController *hub = DataController::instance();
     if (!hub || shopId <= 0)
         return out;
     for (const Sell &listing : hub->sellList().records())
         if (listing.type == QStringLiteral("product") && listing.shopId == qint64(shopId) && listing.product)
             out.append(QVariant::fromValue(*listing.product));
     return out;
+}
+
+void BundleProducts::classBegin()
+{
+    const ProgramServices &services = ProgramServices::of(this);
+    m_services = Services { .collections = services.find<CollectionController>(),
+        .session = services.find<AuthController>(),
+        .hub = services.find<DataController>(),
+        .products = services.find<ProductProvider>() };
 }
 
 QVariantList BundleProducts::rows() const
@@ -43,11 +52,11 @@ QVariantList BundleProducts::rows() const
 void BundleProducts::load(double shopId, const QString &term)
 {
     // The server is asked for the products of the bundle's own shop.
-    const CollectionController *collections = CollectionController::instance();
+    const CollectionController *collections = m_services.collections;
     const Collection bundle = collections ? collections->collection() : Collection {};
     const qint64 bundleShop = bundle.shopId.value_or(bundle.shop ? bundle.shop->id : 0);
     QList<Product> local;
-    for (const QVariant &row : CollectionViews::shopProducts(shopId))
+    for (const QVariant &row : CollectionViews::shopProducts(m_services.hub, shopId))
         local.append(row.value<Product>());
     m_term = term.trimmed();
     m_shop = bundleShop;
@@ -87,7 +96,7 @@ void BundleProducts::search(const QVariantList &local, const QString &term)
 
 void BundleProducts::searchMine(const QVariantList &local, const QString &term)
 {
-    const AuthController *session = AuthController::instance();
+    const AuthController *session = m_services.session;
     const qint64 owner = session && session->isLogged() ? session->user().id : 0;
     m_shop = 0;
     m_owner = owner;
@@ -136,7 +145,14 @@ QCoro::Task<> BundleProducts::fetch()
         query.set(u"my", Json(QStringLiteral("true")));
         query.set(u"me", Json(QStringLiteral("true")));
     }
-    auto request = ProductProvider::instance().getProducts(std::move(query));
+    ProductProvider *products = m_services.products;
+    if (!products) {
+        // Nothing to ask: as a refused page, the rows stay as they are.
+        m_loading = false;
+        Q_EMIT rowsChanged();
+        co_return;
+    }
+    auto request = products->getProducts(std::move(query));
     const ApiResult<Page<Product>> reply = co_await request;
     if (!self || asked != self->m_asked)
         co_return;
@@ -226,8 +242,15 @@ QString CollectionViews::reductionLabel(const Product &product)
 SuggestedCollections::SuggestedCollections(QObject *parent)
     : QObject(parent)
 {
-    if (AuthController *session = AuthController::instance())
-        connect(session, &AuthController::sessionChanged, this, &SuggestedCollections::cellsChanged);
+}
+
+void SuggestedCollections::classBegin()
+{
+    const ProgramServices &services = ProgramServices::of(this);
+    m_session = services.find<AuthController>();
+    m_sells = services.find<SellProvider>();
+    if (m_session)
+        connect(m_session, &AuthController::sessionChanged, this, &SuggestedCollections::cellsChanged);
 }
 
 QVariantList SuggestedCollections::cells() const
@@ -238,7 +261,7 @@ QVariantList SuggestedCollections::cells() const
     };
     QVariantList out { cell(Collection(), std::nullopt, true) };
     bool ownLists = false;
-    if (const AuthController *session = AuthController::instance())
+    if (const AuthController *session = m_session)
         for (const Wish &wish : session->wishes()) {
             if (wish.type != QStringLiteral("collection"))
                 continue;
@@ -265,7 +288,13 @@ QCoro::Task<> SuggestedCollections::load()
     query.set(u"products_count", Json(QStringLiteral("8")));
     query.set(u"type", Json(QStringLiteral("collection")));
     QPointer<SuggestedCollections> self(this);
-    auto request = SellProvider::instance().getSells(std::move(query));
+    if (!m_sells) {
+        // Nothing to ask: as a refused answer, the cells stay as they are.
+        qCWarning(lcPages).noquote() << QStringLiteral("error getting the suggested collections: no server");
+        Q_EMIT cellsChanged();
+        co_return;
+    }
+    auto request = m_sells->getSells(std::move(query));
     const ApiResult<Page<Sell>> reply = co_await request;
     if (!self)
         co_return;
@@ -298,10 +327,10 @@ void SuggestedCollections::handleSearchResult(const QList<Sell> &rows)
     Q_EMIT cellsChanged();
 }
 
-QVariantList CollectionViews::shopCategories(const Collection &collection)
+QVariantList CollectionViews::shopCategories(const Collection &collection) const
 {
     QVariantList out;
-    DataController *hub = DataController::instance();
+    DataController *hub = ProgramServices::of(this).find<DataController>();
     if (!collection.shop || !hub)
         return out;
     for (const Category &c : hub->categoriesOfShop(*collection.shop, collection.shopId.value_or(0)))
@@ -309,16 +338,16 @@ QVariantList CollectionViews::shopCategories(const Collection &collection)
     return out;
 }
 
-void CollectionViews::keepCategories(const QVariantList &categories)
+void CollectionViews::keepCategories(const QVariantList &categories) const
 {
-    if (DataController *hub = DataController::instance())
+    if (DataController *hub = ProgramServices::of(this).find<DataController>())
         hub->keepCategories(categories);
 }
 
-QVariantList CollectionViews::userShops()
+QVariantList CollectionViews::userShops() const
 {
     QVariantList out;
-    if (const AuthController *session = AuthController::instance())
+    if (const AuthController *session = ProgramServices::of(this).find<AuthController>())
         for (const Shop &shop : session->shops())
             out.append(QVariant::fromValue(shop));
     return out;
@@ -332,9 +361,9 @@ QVariantList CollectionViews::variantsOf(const Product &product)
     return out;
 }
 
-bool CollectionViews::holdsVariant(const Product &product, double variantId)
+bool CollectionViews::holdsVariant(const Product &product, double variantId) const
 {
-    const CollectionController *collections = CollectionController::instance();
+    const CollectionController *collections = ProgramServices::of(this).find<CollectionController>();
     return collections && collections->collectionHasShop() && variantId > 0
         && collections->holdsProduct(product.id, qint64(variantId));
 }

@@ -11,16 +11,25 @@
 #include <QCoro/QCoroTask>
 #include <QList>
 #include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
 #include <QQuickItem>
 #include <QStringList>
 #include <QVariantList>
 #include <QtQmlIntegration>
 
+class AuthController;
+class CollectionController;
+class DataController;
+class ProductProvider;
+class SellProvider;
+
 // What the collection's photo slider shows of a photo: the picture held in
 // memory (picked here, not sent yet), else its own file when it has no
 // address, else the server's picture; and the addresses the photo viewer
 // pages through (an empty text for a photo without one). And what a
-// collection's card shows of its products.
+// collection's card shows of its products. What it reads of the session,
+// the hub and the current collection comes from its engine's set.
 class CollectionViews : public QObject
 {
     Q_OBJECT
@@ -40,24 +49,24 @@ public:
     // The first `most` of them, as `product` values.
     Q_INVOKABLE static QVariantList shownProducts(const Collection &collection, int most = 7);
     Q_INVOKABLE static Product noProduct() { return Product(); }
-    // The products of the shop's product listings that the data hub holds,
-    // for a bundle's picker.
-    Q_INVOKABLE static QVariantList shopProducts(double shopId);
+    // The products of the shop's product listings that `hub` holds, for a
+    // bundle's picker.
+    static QVariantList shopProducts(DataController *hub, double shopId);
     // The collection's shop (a blank one when it has none), for a product
     // started from the collection.
     Q_INVOKABLE static Shop shopOf(const Collection &collection);
     // The collection form's category choices: those of its shop's types
     // (none without a shop record), as `category` values; and the server's
     // rows, kept in the hub's list.
-    Q_INVOKABLE static QVariantList shopCategories(const Collection &collection);
-    Q_INVOKABLE static void keepCategories(const QVariantList &categories);
+    Q_INVOKABLE QVariantList shopCategories(const Collection &collection) const;
+    Q_INVOKABLE void keepCategories(const QVariantList &categories) const;
     // A product's variants, as `variant` values, for the picker's lines.
     Q_INVOKABLE static QVariantList variantsOf(const Product &product);
     // Whether the current bundle holds the product with that variant (a
     // wish list holds no variants).
-    Q_INVOKABLE static bool holdsVariant(const Product &product, double variantId);
+    Q_INVOKABLE bool holdsVariant(const Product &product, double variantId) const;
     // The signed-in user's shops, as `shop` values, for the shop picker.
-    Q_INVOKABLE static QVariantList userShops();
+    Q_INVOKABLE QVariantList userShops() const;
     // The reduction label: the whole percentage and "%"; "" without one.
     Q_INVOKABLE static QString reductionLabel(const Product &product);
 };
@@ -71,9 +80,10 @@ public:
 // (`searchMine`) the same over their products. Each pages on with
 // `more` while the server says there is more; a row whose id is already
 // there is not added again.
-class BundleProducts : public QObject
+class BundleProducts : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY rowsChanged)
@@ -81,6 +91,10 @@ class BundleProducts : public QObject
 
 public:
     using QObject::QObject;
+
+    // Made by QML: the services of the engine's set.
+    void classBegin() override;
+    void componentComplete() override { }
 
     QVariantList rows() const;
     bool loading() const { return m_loading; }
@@ -104,6 +118,15 @@ private:
     void restart(QList<Product> local);
     QCoro::Task<> fetch();
 
+    // What the picker reads and asks.
+    struct Services
+    {
+        QPointer<CollectionController> collections;
+        QPointer<AuthController> session;
+        QPointer<DataController> hub;
+        ProductProvider *products = nullptr;
+    };
+    Services m_services;
     QList<Product> m_rows;
     // The shop the server is asked about (0: the whole market) and the text.
     qint64 m_shop = 0;
@@ -139,15 +162,21 @@ public:
 // user's first three wish lists, or, for a user who has none, the
 // collections the server suggests (asked once, three at most, one cell per
 // listing id).
-class SuggestedCollections : public QObject
+class SuggestedCollections : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     // One SuggestedCell per cell, the "New Wishlist" cell first.
     Q_PROPERTY(QVariantList cells READ cells NOTIFY cellsChanged)
 
 public:
     explicit SuggestedCollections(QObject *parent = nullptr);
+
+    // Made by QML: the session whose wish lists are shown and the server
+    // asked, of the engine's set.
+    void classBegin() override;
+    void componentComplete() override { }
 
     QVariantList cells() const;
     const QList<Sell> &suggestions() const { return m_suggestions; }
@@ -163,6 +192,8 @@ Q_SIGNALS:
     void cellsChanged();
 
 private:
+    QPointer<AuthController> m_session;
+    SellProvider *m_sells = nullptr;
     QList<Sell> m_suggestions;
     bool m_asked = false;
 };

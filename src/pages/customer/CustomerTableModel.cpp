@@ -3,6 +3,7 @@
 #include "controllers/CustomerController.h"
 #include "core/format/Format.h"
 #include "pages/customer/PartnerTable.h"
+#include "platform/ProgramServices.h"
 
 using namespace Qt::StringLiterals;
 
@@ -26,14 +27,25 @@ QList<PagedTableModel::Column> CustomerTableModel::columns()
 }
 
 CustomerTableModel::CustomerTableModel(QObject *parent)
-    : CustomerTableModel(CustomerController::instance(), parent)
+    : CustomerTableModel(nullptr, parent)
 {
 }
 
 CustomerTableModel::CustomerTableModel(CustomerController *customers, QObject *parent)
     : WorkflowTableModel(parent)
-    , m_controller(customers)
 {
+    setController(customers);
+}
+
+void CustomerTableModel::classBegin()
+{
+    if (!m_controller)
+        setController(ProgramServices::of(this).find<CustomerController>());
+}
+
+void CustomerTableModel::setController(CustomerController *controller)
+{
+    m_controller = controller;
     install(m_table, m_controller, columns(), &CustomerTableRow::of);
     m_table.setEdit([controller = m_controller](CustomerTableRow before, QString key, QString text) {
         return partnertable::saveCell<CustomerTableRow, Customer>(

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QQmlParserStatus>
 #include <QString>
 #include <QtQmlIntegration>
 
@@ -52,20 +53,27 @@ Q_DECLARE_METATYPE(CustomerTableRow)
 // own search words, 20 rows at first, sortable by every column but the
 // first two. The text cells are edited in place by those who may save
 // customers.
-class CustomerTableModel : public WorkflowTableModel
+class CustomerTableModel : public WorkflowTableModel, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
 
 public:
     explicit CustomerTableModel(QObject *parent = nullptr);
     explicit CustomerTableModel(CustomerController *customers, QObject *parent = nullptr);
 
+    // Made by QML: the controller of the engine's set, unless one was handed.
+    void classBegin() override;
+    void componentComplete() override { }
+
     PagedTable<CustomerTableRow> *table() { return &m_table; }
     Q_INVOKABLE Customer rowRecord(int row) const;
     static QList<PagedTableModel::Column> columns();
 
 private:
+    void setController(CustomerController *controller);
+
     QPointer<CustomerController> m_controller;
     PagedTable<CustomerTableRow> m_table;
 };

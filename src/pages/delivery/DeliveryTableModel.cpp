@@ -12,6 +12,7 @@
 #include "models/Quarter.h"
 #include "models/Receiver.h"
 #include "models/Warehouse.h"
+#include "platform/ProgramServices.h"
 
 #include <QCoro/QCoroTask>
 
@@ -57,14 +58,25 @@ QList<PagedTableModel::Column> DeliveryTableModel::columns()
 }
 
 DeliveryTableModel::DeliveryTableModel(QObject *parent)
-    : DeliveryTableModel(DeliveryController::instance(), parent)
+    : DeliveryTableModel(nullptr, parent)
 {
 }
 
 DeliveryTableModel::DeliveryTableModel(DeliveryController *deliveries, QObject *parent)
     : WorkflowTableModel(parent)
-    , m_controller(deliveries)
 {
+    setController(deliveries);
+}
+
+void DeliveryTableModel::classBegin()
+{
+    if (!m_controller)
+        setController(ProgramServices::of(this).find<DeliveryController>());
+}
+
+void DeliveryTableModel::setController(DeliveryController *controller)
+{
+    m_controller = controller;
     // The selection, the products and the receiver stay in place.
     install(m_table, m_controller, columns(), &DeliveryTableModel::rowOf);
 }

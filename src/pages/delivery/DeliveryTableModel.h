@@ -9,6 +9,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QQmlParserStatus>
 #include <QString>
 #include <QVariantList>
 #include <QtQmlIntegration>
@@ -59,14 +60,19 @@ Q_DECLARE_METATYPE(DeliveryTableRow)
 // words, 20 rows at first, sortable by every column but the first two (the
 // newest update first when none is sorted). The row menu offers what the
 // delivery's status and the member's rights allow.
-class DeliveryTableModel : public WorkflowTableModel
+class DeliveryTableModel : public WorkflowTableModel, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
 
 public:
     explicit DeliveryTableModel(QObject *parent = nullptr);
     explicit DeliveryTableModel(DeliveryController *deliveries, QObject *parent = nullptr);
+
+    // Made by QML: the controller of the engine's set, unless one was handed.
+    void classBegin() override;
+    void componentComplete() override { }
 
     PagedTable<DeliveryTableRow> *table() { return &m_table; }
 
@@ -87,6 +93,8 @@ public:
     static QList<PagedTableModel::Column> columns();
 
 private:
+    void setController(DeliveryController *controller);
+
     QPointer<DeliveryController> m_controller;
     PagedTable<DeliveryTableRow> m_table;
 };

@@ -6,6 +6,7 @@
 #include "core/i18n/Translator.h"
 #include "core/messages/Navigation.h"
 #include "models/User.h"
+#include "platform/ProgramServices.h"
 
 #include <QCoro/QCoroTask>
 #include <QLocale>
@@ -29,14 +30,25 @@ QList<PagedTableModel::Column> ExpenseTableModel::columns()
 }
 
 ExpenseTableModel::ExpenseTableModel(QObject *parent)
-    : ExpenseTableModel(ExpenseController::instance(), parent)
+    : ExpenseTableModel(nullptr, parent)
 {
 }
 
 ExpenseTableModel::ExpenseTableModel(ExpenseController *expenses, QObject *parent)
     : WorkflowTableModel(parent)
-    , m_controller(expenses)
 {
+    setController(expenses);
+}
+
+void ExpenseTableModel::classBegin()
+{
+    if (!m_controller)
+        setController(ProgramServices::of(this).find<ExpenseController>());
+}
+
+void ExpenseTableModel::setController(ExpenseController *controller)
+{
+    m_controller = controller;
     install(m_table, m_controller, columns(),
         [](const Expense &expense, const QString &) { return rowOf(expense); });
 }

@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QQmlParserStatus>
 #include <QString>
 #include <QVariantList>
 #include <QtQmlIntegration>
@@ -46,9 +47,10 @@ Q_DECLARE_METATYPE(ExpenseTableRow)
 // reads for it, with the list's filters and the page's own search words, 20
 // rows at first. The row menu offers what the expense's status and the
 // member's rights allow.
-class ExpenseTableModel : public WorkflowTableModel
+class ExpenseTableModel : public WorkflowTableModel, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     // A staff member's table: only the expenses this user created, asked of
     // this table alone (0: none).
@@ -57,6 +59,10 @@ class ExpenseTableModel : public WorkflowTableModel
 public:
     explicit ExpenseTableModel(QObject *parent = nullptr);
     explicit ExpenseTableModel(ExpenseController *expenses, QObject *parent = nullptr);
+
+    // Made by QML: the controller of the engine's set, unless one was handed.
+    void classBegin() override;
+    void componentComplete() override { }
 
     PagedTable<ExpenseTableRow> *table() { return &m_table; }
 
@@ -73,6 +79,8 @@ protected:
     QueryMap preset() const override;
 
 private:
+    void setController(ExpenseController *controller);
+
     QPointer<ExpenseController> m_controller;
     PagedTable<ExpenseTableRow> m_table;
     int m_staffUserId = 0;

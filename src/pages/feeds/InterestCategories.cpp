@@ -2,6 +2,7 @@
 
 #include "controllers/SellController.h"
 #include "core/messages/Detached.h"
+#include "platform/ProgramServices.h"
 #include "providers/HomeProvider.h"
 
 #include <QPointer>
@@ -20,11 +21,18 @@ void setQuery(Json &query)
 InterestCategories::InterestCategories(QObject *parent)
     : RecordListModel<Category>([](const Category &c) { return qint64(c.id.value_or(0)); }, parent)
 {
-    if (SellController *sells = SellController::instance()) {
+    m_pagination.perPage = 20;
+}
+
+void InterestCategories::classBegin()
+{
+    const ProgramServices &services = ProgramServices::of(this);
+    m_home = services.find<HomeProvider>();
+    if (SellController *sells = services.find<SellController>()) {
         assign(sells->topCategories());
         m_pagination = sells->topCategoriesPagination();
+        m_pagination.perPage = 20;
     }
-    m_pagination.perPage = 20;
 }
 
 QVariantMap InterestCategories::dialogQuery()
@@ -44,11 +52,14 @@ void InterestCategories::start()
 
 QCoro::Task<bool> InterestCategories::load()
 {
+    // Without a server the list stays as it was, as on a refusal.
+    if (!m_home)
+        co_return false;
     QPointer<InterestCategories> self(this);
     Json query = m_pagination.toJson();
     setQuery(query);
     const ApiResult<Page<Category>> reply
-        = co_await HomeProvider::instance().getData<Page<Category>>(QStringLiteral("/types"), query);
+        = co_await m_home->getData<Page<Category>>(QStringLiteral("/types"), query);
     // A page gone meanwhile takes nothing.
     if (!self || !reply.ok())
         co_return false;

@@ -5,6 +5,7 @@
 #include "pages/location/MapPlacePicker.h"
 #include "pages/location/MapView.h"
 #include "platform/Log.h"
+#include "platform/ProgramServices.h"
 #include "platform/device/Geolocation.h"
 #include "utils/maps/NominatimGeocoding.h"
 
@@ -36,9 +37,23 @@ SearchMapModel::SearchMapModel(QObject *parent)
 
 SearchMapModel::~SearchMapModel()
 {
-    if (m_tracking)
-        Geolocation::instance().stopUpdates();
+    if (m_tracking && m_geolocation)
+        m_geolocation->stopUpdates();
     finish(std::nullopt);
+}
+
+void SearchMapModel::setPicker(MapPlacePicker *picker)
+{
+    m_picker = picker;
+}
+
+void SearchMapModel::classBegin()
+{
+    const ProgramServices &services = ProgramServices::of(this);
+    if (!m_geolocation)
+        m_geolocation = services.find<Geolocation>();
+    if (!m_picker)
+        m_picker = services.find<MapPlacePicker>();
 }
 
 void SearchMapModel::setMap(MapView *map)
@@ -54,8 +69,8 @@ void SearchMapModel::setMap(MapView *map)
         connect(map, &MapView::mapReady, this, &SearchMapModel::reportMapReady);
         if (map->isReady())
             reportMapReady();
-        if (MapPlacePicker *picker = MapPlacePicker::instance())
-            if (const std::optional<GeoPoint> start = picker->startPoint())
+        if (m_picker)
+            if (const std::optional<GeoPoint> start = m_picker->startPoint())
                 map->moveTo(start->latitude, start->longitude);
     }
     Q_EMIT mapChanged();
@@ -204,8 +219,10 @@ void SearchMapModel::chooseSuggestion(int row)
 void SearchMapModel::locationPressed()
 {
     if (!m_tracking) {
+        if (!m_geolocation)
+            return;
         QPointer<SearchMapModel> self(this);
-        Geolocation::instance().startUpdates([self](GeoPoint point, double heading) {
+        m_geolocation->startUpdates([self](GeoPoint point, double heading) {
             if (self)
                 self->userPositionChanged(point, heading);
         });
@@ -219,7 +236,8 @@ void SearchMapModel::locationPressed()
 
 void SearchMapModel::locationLongPressed()
 {
-    Geolocation::instance().stopUpdates();
+    if (m_geolocation)
+        m_geolocation->stopUpdates();
     stopTracking();
 }
 
@@ -282,8 +300,8 @@ void SearchMapModel::finish(std::optional<PickedPlace> place)
     if (m_finished)
         return;
     m_finished = true;
-    if (MapPlacePicker *picker = MapPlacePicker::instance())
-        picker->finish(std::move(place));
+    if (m_picker)
+        m_picker->finish(std::move(place));
 }
 
 void SearchMapModel::pick(int row)

@@ -6,12 +6,15 @@
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QPointer>
+#include <QQmlParserStatus>
 #include <QTimer>
 #include <QtQmlIntegration>
 
 #include <optional>
 
 class Geocoder;
+class Geolocation;
+class MapPlacePicker;
 class MapView;
 namespace nominatim {
 struct Geocoding;
@@ -21,9 +24,10 @@ struct Geocoding;
 // device's position (each point once), the address suggestions of the
 // search field, and whether the page follows the device. A picked line
 // closes the page and hands its place to whoever opened it.
-class SearchMapModel : public QObject
+class SearchMapModel : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(MapView *map READ map WRITE setMap NOTIFY mapChanged)
     Q_PROPERTY(PickedPlaceList *places READ places CONSTANT)
@@ -61,6 +65,12 @@ public:
     std::optional<GeoPoint> userPosition() const { return m_userPosition; }
     // A geocoder of the test's; none: the program's.
     void setGeocoder(Geocoder *geocoder) { m_geocoder = geocoder; }
+    // The device's position followed, and the picker whose pick the page
+    // answers; made by QML, those of the engine's set unless handed first.
+    void setGeolocation(Geolocation *geolocation) { m_geolocation = geolocation; }
+    void setPicker(MapPlacePicker *picker);
+    void classBegin() override;
+    void componentComplete() override { }
 
     Q_INVOKABLE void setSearchText(const QString &text);
     Q_INVOKABLE void clearSearch();
@@ -93,6 +103,8 @@ private:
 
     QPointer<MapView> m_map;
     Geocoder *m_geocoder = nullptr;
+    Geolocation *m_geolocation = nullptr;
+    QPointer<MapPlacePicker> m_picker;
     PickedPlaceList m_places;
     PickedPlaceList m_suggestions;
     bool m_suggestionsVisible = false;

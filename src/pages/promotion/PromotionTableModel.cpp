@@ -5,6 +5,7 @@
 #include "core/format/Format.h"
 #include "core/i18n/Translator.h"
 #include "models/PromotionProduct.h"
+#include "platform/ProgramServices.h"
 
 #include <QCoro/QCoroTask>
 
@@ -33,14 +34,25 @@ QString PromotionTableModel::reductionText(double reduction)
 }
 
 PromotionTableModel::PromotionTableModel(QObject *parent)
-    : PromotionTableModel(PromotionController::instance(), parent)
+    : PromotionTableModel(nullptr, parent)
 {
 }
 
 PromotionTableModel::PromotionTableModel(PromotionController *promotions, QObject *parent)
     : WorkflowTableModel(parent)
-    , m_controller(promotions)
 {
+    setController(promotions);
+}
+
+void PromotionTableModel::classBegin()
+{
+    if (!m_controller)
+        setController(ProgramServices::of(this).find<PromotionController>());
+}
+
+void PromotionTableModel::setController(PromotionController *controller)
+{
+    m_controller = controller;
     // The selection, the menu and the countdown stay in place.
     install(m_table, m_controller, columns(), &PromotionTableModel::rowOf);
 }

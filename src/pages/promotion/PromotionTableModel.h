@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QQmlParserStatus>
 #include <QString>
 #include <QVariantList>
 #include <QtQmlIntegration>
@@ -48,14 +49,19 @@ Q_DECLARE_METATYPE(PromotionTableRow)
 // 20 rows at first (the first page asked as page 0). The row menu offers
 // viewing, editing, sharing and, for a promotion the server holds and to
 // one who may create promotions, deleting.
-class PromotionTableModel : public WorkflowTableModel
+class PromotionTableModel : public WorkflowTableModel, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
 
 public:
     explicit PromotionTableModel(QObject *parent = nullptr);
     explicit PromotionTableModel(PromotionController *promotions, QObject *parent = nullptr);
+
+    // Made by QML: the controller of the engine's set, unless one was handed.
+    void classBegin() override;
+    void componentComplete() override { }
 
     PagedTable<PromotionTableRow> *table() { return &m_table; }
 
@@ -76,6 +82,8 @@ public:
     Q_INVOKABLE static QString reductionText(double reduction);
 
 private:
+    void setController(PromotionController *controller);
+
     QPointer<PromotionController> m_controller;
     PagedTable<PromotionTableRow> m_table;
 };

@@ -10,6 +10,7 @@
 #include "models/Batch.h"
 #include "models/Supplier.h"
 #include "models/Warehouse.h"
+#include "platform/ProgramServices.h"
 
 #include <QCoro/QCoroTask>
 
@@ -44,14 +45,30 @@ QList<PagedTableModel::Column> PurchaseTableModel::columns()
 }
 
 PurchaseTableModel::PurchaseTableModel(QObject *parent)
-    : PurchaseTableModel(PurchaseController::instance(), parent)
+    : PurchaseTableModel(nullptr, nullptr, parent)
 {
 }
 
-PurchaseTableModel::PurchaseTableModel(PurchaseController *purchases, QObject *parent)
+PurchaseTableModel::PurchaseTableModel(
+    PurchaseController *purchases, BatchController *batches, QObject *parent)
     : WorkflowTableModel(parent)
-    , m_controller(purchases)
+    , m_batches(batches)
 {
+    setController(purchases);
+}
+
+void PurchaseTableModel::classBegin()
+{
+    const ProgramServices &services = ProgramServices::of(this);
+    if (!m_controller)
+        setController(services.find<PurchaseController>());
+    if (!m_batches)
+        m_batches = services.find<BatchController>();
+}
+
+void PurchaseTableModel::setController(PurchaseController *controller)
+{
+    m_controller = controller;
     // The selection, the products and the supplier stay in place.
     install(m_table, m_controller, columns(), &PurchaseTableModel::rowOf);
 }
@@ -118,7 +135,7 @@ void PurchaseTableModel::runAction(int row, const QString &action)
         m_controller->cancel(purchase);
     } else if (action == u"newSupply") {
         if (canAddSupply(purchase))
-            BatchController::instance()->newSupplyFrom(purchase);
+            m_batches->newSupplyFrom(purchase);
     } else if (action == u"view") {
         m_controller->setPurchase(purchase);
         Navigation::to(m_controller->pageRoute(purchase));
@@ -154,8 +171,7 @@ QVariantList PurchaseTableModel::rowLines(int row) const
 
 bool PurchaseTableModel::canAddSupply(const Purchase &purchase) const
 {
-    const BatchController *batches = BatchController::instance();
-    return batches && batches->can(u"create"_s) && purchase.status == 1;
+    return m_batches && m_batches->can(u"create"_s) && purchase.status == 1;
 }
 
 QVariantList PurchaseTableModel::supplyActions(int row) const

@@ -9,10 +9,12 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QQmlParserStatus>
 #include <QString>
 #include <QVariantList>
 #include <QtQmlIntegration>
 
+class BatchController;
 class PurchaseController;
 
 // One row of the wide purchase table: a property per column, named by the
@@ -50,14 +52,21 @@ Q_DECLARE_METATYPE(PurchaseTableRow)
 // column but the first two (the newest update first when none is sorted).
 // The row menu offers what the purchase's status and the member's rights
 // allow.
-class PurchaseTableModel : public WorkflowTableModel
+class PurchaseTableModel : public WorkflowTableModel, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
 
 public:
     explicit PurchaseTableModel(QObject *parent = nullptr);
-    explicit PurchaseTableModel(PurchaseController *purchases, QObject *parent = nullptr);
+    // The supplies a validated purchase's row offers to start go to `batches`.
+    explicit PurchaseTableModel(
+        PurchaseController *purchases, BatchController *batches = nullptr, QObject *parent = nullptr);
+
+    // Made by QML: the controllers of the engine's set, unless they were handed.
+    void classBegin() override;
+    void componentComplete() override { }
 
     PagedTable<PurchaseTableRow> *table() { return &m_table; }
 
@@ -78,9 +87,12 @@ public:
     static QList<PagedTableModel::Column> columns();
 
 private:
+    void setController(PurchaseController *controller);
+
     // A supply may be received against a validated purchase, with the right.
     bool canAddSupply(const Purchase &purchase) const;
 
     QPointer<PurchaseController> m_controller;
+    QPointer<BatchController> m_batches;
     PagedTable<PurchaseTableRow> m_table;
 };

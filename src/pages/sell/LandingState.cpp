@@ -5,11 +5,14 @@
 #include "core/json/StoredJson.h"
 #include "core/messages/Detached.h"
 #include "core/messages/Navigation.h"
+#include "platform/Log.h"
+#include "platform/ProgramServices.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
 #include "providers/ViewProvider.h"
 #include "services/BaseService.h"
 
+#include <QDebug>
 #include <QTime>
 
 namespace {
@@ -56,7 +59,8 @@ int LandingState::msToNextHour(const QDateTime &at)
 
 void LandingState::createShop()
 {
-    AuthController *auth = AuthController::instance();
+    const ProgramServices &services = ProgramServices::of(this);
+    AuthController *auth = services.find<AuthController>();
     if (!auth || !auth->isLogged()) {
         Navigation::back();
         if (auth) {
@@ -69,6 +73,9 @@ void LandingState::createShop()
     Json body = Json::object();
     body.set(u"type", Json(QStringLiteral("create-shop-home")));
     body.set(u"id", Json(QString()));
-    startDetached(ViewProvider::instance().postView(body), QStringLiteral("Recording a view"));
+    if (ViewProvider *views = services.find<ViewProvider>())
+        startDetached(views->postView(body), QStringLiteral("Recording a view"));
+    else
+        qCWarning(lcPages).noquote() << QStringLiteral("Recording a view failed: no server");
     Navigation::to(QStringLiteral("/create-shop?&source=create-shop"));
 }

@@ -6,6 +6,7 @@
 #include "core/json/Json.h"
 #include "core/messages/Detached.h"
 #include "platform/Log.h"
+#include "platform/ProgramServices.h"
 #include "providers/HomeProvider.h"
 #include "providers/PromotionProvider.h"
 #include "providers/SellProvider.h"
@@ -41,7 +42,28 @@ SellsPageModel::SellsPageModel(QObject *parent)
 {
 }
 
+SellsPageModel::SellsPageModel(const ProgramServices &services, QObject *parent)
+    : SellsPageModel(parent)
+{
+    takeServices(services);
+}
+
 SellsPageModel::~SellsPageModel() = default;
+
+void SellsPageModel::classBegin()
+{
+    takeServices(ProgramServices::of(this));
+}
+
+void SellsPageModel::takeServices(const ProgramServices &services)
+{
+    m_services = Services { .hub = services.find<DataController>(),
+        .shops = services.find<ShopController>(),
+        .market = services.find<SellController>(),
+        .sells = services.find<SellProvider>(),
+        .home = services.find<HomeProvider>(),
+        .promotions = services.find<PromotionProvider>() };
+}
 
 void SellsPageModel::setMy(bool my)
 {
@@ -124,7 +146,7 @@ void SellsPageModel::start()
     if (m_administratorId > 0)
         m_administratorUsers.append(qint64(m_administratorUserId));
     clearSells();
-    if (DataController *hub = DataController::instance())
+    if (DataController *hub = m_services.hub)
         for (const Sell &s : hub->sellList().records())
             mergeRow(s, false);
     const Category chosen = category();
@@ -142,8 +164,8 @@ void SellsPageModel::start()
 
 bool SellsPageModel::localSource() const
 {
-    const ShopController *shops = ShopController::instance();
-    const DataController *hub = DataController::instance();
+    const ShopController *shops = m_services.shops;
+    const DataController *hub = m_services.hub;
     return m_hasShop && m_shop.id > 0 && shops && hub && hub->isOffline()
         && shops->currentAdministrator().shopId == m_shop.id;
 }
@@ -203,8 +225,15 @@ void SellsPageModel::loadData(bool reload)
 
 QCoro::Task<> SellsPageModel::loadRemote(Json q, bool my)
 {
+    SellProvider *server = m_services.sells;
+    if (!server) {
+        m_loading = false;
+        qCWarning(lcPages).noquote() << "The listings page could not be loaded: no server";
+        Q_EMIT changed();
+        co_return;
+    }
     QPointer<SellsPageModel> self(this);
-    auto loading = SellProvider::instance().getSells(std::move(q));
+    auto loading = server->getSells(std::move(q));
     ApiResult<Page<Sell>> reply = co_await loading;
     if (!self)
         co_return;
@@ -220,7 +249,7 @@ QCoro::Task<> SellsPageModel::loadRemote(Json q, bool my)
 
 QCoro::Task<> SellsPageModel::loadLocal()
 {
-    DataController *hub = DataController::instance();
+    QPointer<DataController> hub = m_services.hub;
     if (!hub) {
         m_loading = false;
         Q_EMIT changed();
@@ -236,7 +265,7 @@ QCoro::Task<> SellsPageModel::loadLocal()
     filter.upperPrice = double(m_maxPrice);
     auto counting = hub->loadSellsCount(m_pageShopId, m_meta, filter);
     const qint64 total = co_await counting;
-    if (!self)
+    if (!self || !hub)
         co_return;
     m_meta.total = total;
     Q_EMIT changed();
@@ -280,7 +309,7 @@ void SellsPageModel::refresh()
     if (m_my) {
         clearSells();
         refreshRows();
-        if (DataController *hub = DataController::instance()) {
+        if (DataController *hub = m_services.hub) {
             // Listings made here and not sent yet have no other copy: they stay.
             const qint64 shopId = m_pageShopId;
             hub->sellList().removeIf(
@@ -304,7 +333,7 @@ void SellsPageModel::loadShop()
 {
     if (m_isChild)
         return;
-    ShopController *shops = ShopController::instance();
+    ShopController *shops = m_services.shops;
     if (!shops)
         return;
     QString id = QStringLiteral("0");
@@ -336,15 +365,23 @@ void SellsPageModel::loadCategories()
 
 QCoro::Task<> SellsPageModel::fetchCategories(Json q)
 {
+    HomeProvider *server = m_services.home;
+    if (!server) {
+        // As a refusal: the categories stay as they were.
+        m_loadingCategories = false;
+        ++m_revision;
+        Q_EMIT changed();
+        co_return;
+    }
     QPointer<SellsPageModel> self(this);
-    auto loading = HomeProvider::instance().getData<Page<Category>>(QStringLiteral("/types"), std::move(q));
+    auto loading = server->getData<Page<Category>>(QStringLiteral("/types"), std::move(q));
     const ApiResult<Page<Category>> reply = co_await loading;
     if (!self)
         co_return;
     m_loadingCategories = false;
     if (reply.ok()) {
         m_categories = reply->data;
-        if (DataController *hub = DataController::instance())
+        if (DataController *hub = m_services.hub)
             for (const Category &c : std::as_const(m_categories))
                 hub->addProductCategory(c);
     }
@@ -367,8 +404,15 @@ void SellsPageModel::loadPromotions()
 
 QCoro::Task<> SellsPageModel::fetchPromotions(Json q)
 {
+    PromotionProvider *server = m_services.promotions;
+    if (!server) {
+        // As a refusal: no promotion strips.
+        m_loadingPromotions = false;
+        Q_EMIT changed();
+        co_return;
+    }
     QPointer<SellsPageModel> self(this);
-    auto loading = PromotionProvider::instance().getPromotions(std::move(q));
+    auto loading = server->getPromotions(std::move(q));
     const ApiResult<Page<Promotion>> reply = co_await loading;
     if (!self)
         co_return;
@@ -504,7 +548,7 @@ void SellsPageModel::mergeRow(const Sell &s, bool intoHub)
     m_sells.append(s);
     m_keys.append(keyOf(s));
     if (intoHub)
-        if (DataController *hub = DataController::instance())
+        if (DataController *hub = m_services.hub)
             hub->addSell(s);
 }
 
@@ -583,7 +627,7 @@ Category SellsPageModel::category() const
 {
     if (m_categoryId < 1)
         return {};
-    const SellController *market = SellController::instance();
+    const SellController *market = m_services.market;
     return market ? market->category(double(m_categoryId)) : Category {};
 }
 

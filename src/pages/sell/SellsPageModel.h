@@ -11,18 +11,28 @@
 #include <QCoro/QCoroTask>
 #include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QQmlEngine>
+#include <QQmlParserStatus>
 
+class DataController;
+class HomeProvider;
 class Json;
+class ProgramServices;
+class PromotionProvider;
+class SellController;
+class SellProvider;
+class ShopController;
 
 // The state and the data side of the listings page: which listings it
 // lists (the market by category, a shop's, the user's own, a staff
 // member's, a promotion's), the term and the filters, the paging record,
 // the loaded rows merged by id, and `rows`, the loaded rows that pass the
 // filters (filterSells), which the layouts show.
-class SellsPageModel : public QObject
+class SellsPageModel : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     // Parameters, set by the page once.
     Q_PROPERTY(bool my READ my WRITE setMy NOTIFY paramsChanged)
@@ -67,7 +77,13 @@ class SellsPageModel : public QObject
 
 public:
     explicit SellsPageModel(QObject *parent = nullptr);
+    // Made by hand: the hub, the controllers and the servers of `services`.
+    explicit SellsPageModel(const ProgramServices &services, QObject *parent = nullptr);
     ~SellsPageModel() override;
+
+    // Made by QML: those of the engine's set.
+    void classBegin() override;
+    void componentComplete() override { }
 
     bool my() const { return m_my; }
     void setMy(bool my);
@@ -168,6 +184,7 @@ private:
         QString description;
         QList<qint64> categories;
     };
+    void takeServices(const ProgramServices &services);
     static RowKey keyOf(const Sell &s);
     void mergeRow(const Sell &s, bool intoHub);
     void clearSells();
@@ -178,6 +195,16 @@ private:
     QCoro::Task<> fetchCategories(Json query);
     QCoro::Task<> fetchPromotions(Json query);
 
+    struct Services
+    {
+        QPointer<DataController> hub;
+        QPointer<ShopController> shops;
+        QPointer<SellController> market;
+        SellProvider *sells = nullptr;
+        HomeProvider *home = nullptr;
+        PromotionProvider *promotions = nullptr;
+    };
+    Services m_services;
     // Parameters.
     bool m_my = false;
     bool m_isChild = false;

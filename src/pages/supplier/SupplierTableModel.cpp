@@ -3,6 +3,7 @@
 #include "controllers/SupplierController.h"
 #include "core/format/Format.h"
 #include "pages/customer/PartnerTable.h"
+#include "platform/ProgramServices.h"
 
 using namespace Qt::StringLiterals;
 
@@ -27,14 +28,25 @@ QList<PagedTableModel::Column> SupplierTableModel::columns()
 }
 
 SupplierTableModel::SupplierTableModel(QObject *parent)
-    : SupplierTableModel(SupplierController::instance(), parent)
+    : SupplierTableModel(nullptr, parent)
 {
 }
 
 SupplierTableModel::SupplierTableModel(SupplierController *suppliers, QObject *parent)
     : WorkflowTableModel(parent)
-    , m_controller(suppliers)
 {
+    setController(suppliers);
+}
+
+void SupplierTableModel::classBegin()
+{
+    if (!m_controller)
+        setController(ProgramServices::of(this).find<SupplierController>());
+}
+
+void SupplierTableModel::setController(SupplierController *controller)
+{
+    m_controller = controller;
     install(m_table, m_controller, columns(), &SupplierTableRow::of);
     m_table.setEdit([controller = m_controller](SupplierTableRow before, QString key, QString text) {
         return partnertable::saveCell<SupplierTableRow, Supplier>(

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QQmlParserStatus>
 #include <QString>
 #include <QtQmlIntegration>
 
@@ -51,20 +52,27 @@ Q_DECLARE_METATYPE(SupplierTableRow)
 
 // The wide supplier table, the customer table's twin with the contact
 // person's name and the purchases in place of the orders.
-class SupplierTableModel : public WorkflowTableModel
+class SupplierTableModel : public WorkflowTableModel, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
 
 public:
     explicit SupplierTableModel(QObject *parent = nullptr);
     explicit SupplierTableModel(SupplierController *suppliers, QObject *parent = nullptr);
 
+    // Made by QML: the controller of the engine's set, unless one was handed.
+    void classBegin() override;
+    void componentComplete() override { }
+
     PagedTable<SupplierTableRow> *table() { return &m_table; }
     Q_INVOKABLE Supplier rowRecord(int row) const;
     static QList<PagedTableModel::Column> columns();
 
 private:
+    void setController(SupplierController *controller);
+
     QPointer<SupplierController> m_controller;
     PagedTable<SupplierTableRow> m_table;
 };

@@ -4,10 +4,21 @@
 #include "core/messages/MessageService.h"
 #include "models/Pagination.h"
 #include "models/Sell.h"
+#include "platform/Log.h"
+#include "platform/ProgramServices.h"
 #include "providers/GiftProvider.h"
 #include "providers/SellProvider.h"
 
+#include <QDebug>
 #include <QPointer>
+
+void GiftFinderForm::classBegin()
+{
+    const ProgramServices &services = ProgramServices::of(this);
+    m_gifts = services.find<GiftProvider>();
+    m_sells = services.find<SellProvider>();
+    m_listings = services.find<SellController>();
+}
 
 void GiftFinderForm::setInfo(const QString &info)
 {
@@ -62,10 +73,15 @@ QCoro::Task<bool> GiftFinderForm::send()
     // A second press while the first is on its way sends nothing more.
     if (m_sending)
         co_return false;
+    if (!m_gifts) {
+        // Nothing sent: the request stays as typed, as when refused.
+        qCWarning(lcPages).noquote() << QStringLiteral("A gift request not sent: no server");
+        co_return false;
+    }
     m_sending = true;
     QPointer<GiftFinderForm> self(this);
     LoaderHandle loader = MessageService::instance()->showLoader();
-    auto posting = GiftProvider::instance().postGift(m_gift.toJson());
+    auto posting = m_gifts->postGift(m_gift.toJson());
     const ApiResult<Gift> reply = co_await posting;
     loader.close();
     if (!self)
@@ -91,7 +107,13 @@ QCoro::Task<> GiftFinderForm::searchSells()
     for (qsizetype i = 0; i < m_gift.ideas.size(); ++i) {
         if (!m_gift.ideas.at(i).sells.isEmpty())
             continue;
-        auto asking = SellProvider::instance().getSells(ideaQuery(m_gift.ideas.at(i)));
+        if (!m_sells) {
+            // Asked of no server: the idea shows no listings, as when refused.
+            m_gift.ideas[i].loaded = 1;
+            Q_EMIT changed();
+            continue;
+        }
+        auto asking = m_sells->getSells(ideaQuery(m_gift.ideas.at(i)));
         const ApiResult<Page<Sell>> reply = co_await asking;
         // The form went, or moved on to another request, meanwhile.
         if (!self || m_gift.id != giftId || i >= m_gift.ideas.size())
@@ -129,6 +151,6 @@ QStringList GiftFinderForm::termsOf(const QString &term)
 
 void GiftFinderForm::tellListings() const
 {
-    if (SellController *listings = SellController::instance())
-        listings->setGift(m_gift);
+    if (m_listings)
+        m_listings->setGift(m_gift);
 }

@@ -4,9 +4,15 @@
 
 #include <QCoro/QCoroTask>
 #include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
 #include <QStringList>
 #include <QVariantList>
 #include <QtQmlIntegration>
+
+class GiftProvider;
+class SellController;
+class SellProvider;
 
 // One idea of an answered gift request as the form shows it: its place from
 // 1, what it is, whether its listings were asked for, the listings and the
@@ -41,9 +47,10 @@ public:
 // (POST "/gifts", the reply's ideas), then each idea's first three listings
 // asked one after the other, and "New Search". The listing controller's
 // current request follows the typed text and the answer.
-class GiftFinderForm : public QObject
+class GiftFinderForm : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(double giftId READ giftId NOTIFY changed)
     Q_PROPERTY(QString info READ info WRITE setInfo NOTIFY changed)
@@ -52,6 +59,11 @@ class GiftFinderForm : public QObject
 
 public:
     using QObject::QObject;
+
+    // Made by QML: the servers asked and the listing controller told, of
+    // the engine's set.
+    void classBegin() override;
+    void componentComplete() override { }
 
     const Gift &gift() const { return m_gift; }
     double giftId() const { return double(m_gift.id); }
@@ -82,6 +94,9 @@ Q_SIGNALS:
 private:
     void tellListings() const;
 
+    GiftProvider *m_gifts = nullptr;
+    SellProvider *m_sells = nullptr;
+    QPointer<SellController> m_listings;
     Gift m_gift;
     bool m_sending = false;
 };

@@ -8,6 +8,7 @@
 #include "models/Account.h"
 #include "models/Shop.h"
 #include "platform/Log.h"
+#include "platform/ProgramServices.h"
 #include "screens/NavController.h"
 
 #include <QDebug>
@@ -22,9 +23,28 @@ AccountSwitcher::AccountSwitcher(QObject *parent)
 {
 }
 
+AccountSwitcher::AccountSwitcher(const ProgramServices &services, QObject *parent)
+    : QObject(parent)
+{
+    takeServices(services);
+}
+
+void AccountSwitcher::classBegin()
+{
+    takeServices(ProgramServices::of(this));
+}
+
+void AccountSwitcher::takeServices(const ProgramServices &services)
+{
+    m_services = Services { .session = services.find<AuthController>(),
+        .shops = services.find<ShopController>(),
+        .hub = services.find<DataController>(),
+        .nav = services.find<NavController>() };
+}
+
 void AccountSwitcher::choose(const QString &type, qint64 typeId)
 {
-    const AuthController *auth = AuthController::instance();
+    const AuthController *auth = m_services.session;
     if (!auth)
         return;
     const QList<Account> &accounts = auth->accounts();
@@ -37,7 +57,9 @@ void AccountSwitcher::choose(const QString &type, qint64 typeId)
 QCoro::Task<bool> AccountSwitcher::chooseAccount(Account account)
 {
     QPointer<AccountSwitcher> self(this);
-    QPointer<AuthController> auth(AuthController::instance());
+    // The switch goes on if the sheet goes meanwhile.
+    const Services services = m_services;
+    QPointer<AuthController> auth = services.session;
     if (!auth)
         co_return false;
     // The session's stored shops come in after the first frame.
@@ -57,13 +79,13 @@ QCoro::Task<bool> AccountSwitcher::chooseAccount(Account account)
             co_return false;
         }
         account.shop = *shop;
-        ShopController *current = ShopController::instance();
+        ShopController *current = services.shops;
         if (current) {
             current->setCurrentShop(*shop);
             current->notifyListeners();
         }
         // Neither load is waited for: the screens fill in as they arrive.
-        if (DataController *data = DataController::instance())
+        if (DataController *data = services.hub)
             startDetached(data->loadWarehouses(shopId), u"Switching account: the shop's branches"_s);
         if (current)
             startDetached(current->loadAdmin(shopId), u"Switching account: the staff record of the shop"_s);
@@ -72,7 +94,7 @@ QCoro::Task<bool> AccountSwitcher::chooseAccount(Account account)
 
     auth->setAccount(account);
     auth->notifyListeners();
-    if (NavController *nav = NavController::instance())
+    if (NavController *nav = services.nav)
         Q_EMIT nav->changed();
     co_await auth->storeAccount();
 

@@ -2,6 +2,8 @@
 
 #include <QCoro/QCoroTask>
 #include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
 #include <QString>
 #include <QtQmlIntegration>
 
@@ -9,18 +11,32 @@
 #include "models/Shop.h"
 #include "models/User.h"
 
+class AuthController;
+class DataController;
+class NavController;
+class ProgramServices;
+class ShopController;
+
 // Makes one of the session's accounts the one the person acts as. For a shop
 // account that shop also becomes the current shop of the business screens,
 // and its branches and the user's staff record for it are loaded (neither is
 // waited for). The choice is stored on the machine before the switcher's
 // sheet is closed; any account but a shop's then returns to "/".
-class AccountSwitcher : public QObject
+class AccountSwitcher : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
 
 public:
     explicit AccountSwitcher(QObject *parent = nullptr);
+    // Made by hand: the session, the shops, the hub and the navigation of
+    // `services`.
+    explicit AccountSwitcher(const ProgramServices &services, QObject *parent = nullptr);
+
+    // Made by QML: those of the engine's set.
+    void classBegin() override;
+    void componentComplete() override { }
 
     // The first of the session's accounts with this type and type id.
     Q_INVOKABLE void choose(const QString &type, qint64 typeId);
@@ -46,4 +62,16 @@ Q_SIGNALS:
     void shopChanged();
     // The choice is made and stored: the sheet that offered it closes.
     void closeRequested();
+
+private:
+    void takeServices(const ProgramServices &services);
+
+    struct Services
+    {
+        QPointer<AuthController> session;
+        QPointer<ShopController> shops;
+        QPointer<DataController> hub;
+        QPointer<NavController> nav;
+    };
+    Services m_services;
 };

@@ -12,6 +12,7 @@
 #include "models/Token.h"
 #include "models/User.h"
 #include "platform/Log.h"
+#include "platform/ProgramServices.h"
 #include "providers/UserProvider.h"
 
 #include <QJsonDocument>
@@ -68,7 +69,26 @@ LoginActions::LoginActions(QObject *parent)
 {
 }
 
+LoginActions::LoginActions(const ProgramServices &services, QObject *parent)
+    : QObject(parent)
+{
+    takeServices(services);
+}
+
 LoginActions::~LoginActions() = default;
+
+void LoginActions::classBegin()
+{
+    takeServices(ProgramServices::of(this));
+}
+
+void LoginActions::takeServices(const ProgramServices &services)
+{
+    m_services = Services { .session = services.find<AuthController>(),
+        .shops = services.find<ShopController>(),
+        .hub = services.find<DataController>(),
+        .users = services.find<UserProvider>() };
+}
 
 void LoginActions::submit(const QString &username, const QString &password)
 {
@@ -79,7 +99,7 @@ void LoginActions::chooseShop(int index)
 {
     if (index < 0 || index >= m_offered.size())
         return;
-    startDetached(gotoShop(m_offered.at(index)), u"Opening the chosen shop"_s, TellUser::Yes);
+    startDetached(gotoShop(m_services, m_offered.at(index)), u"Opening the chosen shop"_s, TellUser::Yes);
 }
 
 QCoro::Task<> LoginActions::signIn(QString username, QString password)
@@ -94,8 +114,9 @@ QCoro::Task<> LoginActions::signIn(QString username, QString password)
         co_return;
     SigningIn held;
     QPointer<LoginActions> self(this);
+    const Services services = m_services;
     std::optional<Administrator> member;
-    if (QPointer<DataController> data = DataController::instance()) {
+    if (QPointer<DataController> data = services.hub) {
         // Tasks are named: g++ 12 mishandles temporaries that live across a co_await.
         QCoro::Task<std::optional<Administrator>> local = data->loginUsingLocal(username, password);
         member = co_await std::move(local);
@@ -108,8 +129,8 @@ QCoro::Task<> LoginActions::signIn(QString username, QString password)
         co_return;
     }
 
-    QPointer<AuthController> auth = AuthController::instance();
-    QPointer<ShopController> shops = ShopController::instance();
+    QPointer<AuthController> auth = services.session;
+    QPointer<ShopController> shops = services.shops;
     if (!auth)
         co_return;
     // The staff member is a new session: whatever token an earlier user left
@@ -132,7 +153,7 @@ QCoro::Task<> LoginActions::signIn(QString username, QString password)
     // Signed in here: the background check below holds no later sign-in.
     held.release();
     // Both run side by side: the shop account is set before any reply.
-    startDetached(gotoShop(current), u"Opening the shop"_s, TellUser::Yes);
+    startDetached(gotoShop(services, current), u"Opening the shop"_s, TellUser::Yes);
     if (self) {
         QCoro::Task<> background = self->login(username, password, current);
         co_await std::move(background);
@@ -142,6 +163,7 @@ QCoro::Task<> LoginActions::signIn(QString username, QString password)
 QCoro::Task<> LoginActions::login(QString username, QString password, std::optional<Shop> shop)
 {
     QPointer<LoginActions> self(this);
+    const Services services = m_services;
     const bool interactive = !shop.has_value();
     LoaderHandle loader;
     if (interactive)
@@ -152,7 +174,14 @@ QCoro::Task<> LoginActions::login(QString username, QString password, std::optio
     body.set(u"password", Json(password));
     if (shop)
         body.set(u"shop", Json(QString::number(shop->id)));
-    QCoro::Task<ApiResult<SignIn>> posting = UserProvider::instance().connect(std::move(body));
+    if (!services.users) {
+        // Nothing to ask: as a refusal without a body, nobody more is signed in.
+        if (interactive)
+            loader.close();
+        MessageService::instance()->showErrorInPlace(tr_("Error"));
+        co_return;
+    }
+    QCoro::Task<ApiResult<SignIn>> posting = services.users->connect(std::move(body));
     const ApiResult<SignIn> reply = co_await std::move(posting);
     // Only this call's loader closes: if the person dismissed it, nothing
     // else on screen goes with it.
@@ -166,10 +195,10 @@ QCoro::Task<> LoginActions::login(QString username, QString password, std::optio
     const bool refused = reply.ok()
         ? reply->refusalMessage.has_value()
         : !reply.refusal().unreadable && status && (*status == 401 || *status == 403 || *status == 422);
-    const auto endLocalSession = [interactive, refused]() -> QCoro::Task<> {
+    const auto endLocalSession = [interactive, refused, session = services.session]() -> QCoro::Task<> {
         if (interactive || !refused)
             co_return;
-        QPointer<AuthController> auth = AuthController::instance();
+        QPointer<AuthController> auth = session;
         if (!auth)
             co_return;
         qCInfo(lcScreens).noquote() << QStringLiteral(
@@ -192,7 +221,7 @@ QCoro::Task<> LoginActions::login(QString username, QString password, std::optio
         co_return;
     }
 
-    QPointer<AuthController> auth = AuthController::instance();
+    QPointer<AuthController> auth = services.session;
     if (!auth)
         co_return;
     QList<Shop> replyShops;
@@ -217,7 +246,7 @@ QCoro::Task<> LoginActions::login(QString username, QString password, std::optio
     if (replyShops.isEmpty()) {
         Navigation::offAll(u"/"_s);
     } else if (replyShops.size() == 1) {
-        QCoro::Task<> opening = gotoShop(replyShops.first());
+        QCoro::Task<> opening = gotoShop(services, replyShops.first());
         co_await std::move(opening);
     } else if (self) {
         self->m_offered = replyShops;
@@ -226,17 +255,17 @@ QCoro::Task<> LoginActions::login(QString username, QString password, std::optio
     }
 }
 
-QCoro::Task<> LoginActions::gotoShop(Shop shop)
+QCoro::Task<> LoginActions::gotoShop(Services services, Shop shop)
 {
     const Account account = AuthController::shopAccount(shop);
-    if (QPointer<ShopController> shops = ShopController::instance()) {
+    if (QPointer<ShopController> shops = services.shops) {
         shops->setCurrentShop(shop);
         shops->notifyListeners();
-        if (QPointer<DataController> data = DataController::instance())
+        if (QPointer<DataController> data = services.hub)
             startDetached(data->loadWarehouses(shop.id), u"Loading the shop's branches"_s);
         startDetached(shops->loadAdmin(shop.id), u"Loading the shop's staff record"_s);
     }
-    QPointer<AuthController> auth = AuthController::instance();
+    QPointer<AuthController> auth = services.session;
     if (auth) {
         auth->setAccount(account);
         auth->notifyListeners();

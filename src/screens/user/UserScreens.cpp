@@ -1,17 +1,18 @@
 #include "screens/user/UserScreens.h"
 
+#include "platform/ProgramServices.h"
 #include "platform/cloud/CloudSettings.h"
 #include "platform/cloud/RemoteConfig.h"
 
 bool UserScreens::remoteFlag(const QString &key) const
 {
-    const RemoteConfig *config = RemoteConfig::instance();
+    const RemoteConfig *config = ProgramServices::of(this).find<RemoteConfig>();
     return config ? config->getBool(key) : true;
 }
 
 QString UserScreens::remoteText(const QString &key) const
 {
-    const RemoteConfig *config = RemoteConfig::instance();
+    const RemoteConfig *config = ProgramServices::of(this).find<RemoteConfig>();
     return config ? config->getString(key) : QString();
 }
 

@@ -6,7 +6,8 @@
 
 // What the sign-in screens read besides the session: remote switches and
 // addresses, and the maker's web site. Without a remote configuration every
-// switch reads as on and every address as empty.
+// switch reads as on and every address as empty. The configuration is the
+// one of the engine's set.
 class UserScreens : public QObject
 {
     Q_OBJECT

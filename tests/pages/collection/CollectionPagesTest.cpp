@@ -1,6 +1,7 @@
 // The collection pages through the running program: the start-up, the
 // router, the real controllers and the window, against the fake server.
 
+#include "app/ProgramServiceList.h"
 #include "app/StartUp.h"
 #include "app/bindings/Registry.h"
 #include "controllers/AuthController.h"
@@ -26,6 +27,7 @@
 #include "models/User.h"
 #include "models/Wish.h"
 #include "pages/collection/CollectionViews.h"
+#include "platform/ProgramServices.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
 #include "platform/media/LocalFiles.h"
@@ -997,7 +999,7 @@ TEST_F(CollectionPagesTest, TheWishListsPickerOffersOnlyThePersonsOwnProducts)
         listing.product = owned(id + 100, "Offer", 12);
         DataController::instance()->addSell(listing);
     }
-    const QVariantList offered = CollectionViews::shopProducts(5);
+    const QVariantList offered = CollectionViews::shopProducts(DataController::instance(), 5);
     ASSERT_EQ(offered.size(), 1);
     EXPECT_EQ(offered.first().value<Product>().id, 131);
 }
@@ -1441,7 +1443,7 @@ TEST_F(CollectionPagesTest, ACardsMenuOffersItsSixEntriesToItsStaffAndItsReviewL
 
     // The shop's staff.
     putShopAndMember(*startUp->objectBox()->store, u"ama"_s, { u"shop_admin"_s });
-    LoginActions login;
+    LoginActions login(*programServices());
     QCoro::waitFor(login.signIn(u"ama"_s, u"pw"_s));
     WAIT_EQ(router()->location(), u"/businesses/2"_s);
     router()->to(u"/collections"_s);

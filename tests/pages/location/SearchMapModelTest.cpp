@@ -39,12 +39,11 @@ class SearchMapModelTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        Geolocation::setInstance(&geo);
+        model.setGeolocation(&geo);
         model.setGeocoder(&geocoder);
         model.setMap(&map);
         geocoder.gapWaitMs = 30;
     }
-    void TearDown() override { Geolocation::setInstance(nullptr); }
 
     FakeGeocoder geocoder;
     FakeGeolocation geo;
@@ -149,7 +148,6 @@ TEST_F(SearchMapModelTest, FollowingThePositionMovesItsMarker)
 TEST_F(SearchMapModelTest, APickedLineAnswersThePickerAndLeavingAnswersNothing)
 {
     MapPlacePicker picker;
-    MapPlacePicker::setInstance(&picker);
     geocoder.answers = { answerIn(u"Akwa"_s), answerIn(u"Bonanjo"_s) };
     auto picking = [&picker]() -> QCoro::Task<std::optional<PickedPlace>> {
         auto pick = picker.pick(GeoPoint { 4, 9 });
@@ -159,6 +157,7 @@ TEST_F(SearchMapModelTest, APickedLineAnswersThePickerAndLeavingAnswersNothing)
     {
         QCoro::Task<std::optional<PickedPlace>> waiting = picking();
         SearchMapModel page;
+        page.setPicker(&picker);
         page.setGeocoder(&geocoder);
         MapView pageMap;
         page.setMap(&pageMap);
@@ -176,11 +175,11 @@ TEST_F(SearchMapModelTest, APickedLineAnswersThePickerAndLeavingAnswersNothing)
         QCoro::Task<std::optional<PickedPlace>> waiting = picking();
         {
             SearchMapModel page;
+            page.setPicker(&picker);
             page.leave();
         }
         EXPECT_FALSE(QCoro::waitFor(std::move(waiting)).has_value());
     }
-    MapPlacePicker::setInstance(nullptr);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // the program's window at phone width, against the fake server and a
 // receipt printer listening on loopback.
 
+#include "app/ProgramServiceList.h"
 #include "app/StartUp.h"
 #include "app/bindings/Registry.h"
 #include "controllers/AuthController.h"
@@ -20,6 +21,7 @@
 #include "pages/order/LoopbackPrinter.h"
 #include "pages/order/OrderListModel.h"
 #include "pages/printing/PrinterSettings.h"
+#include "platform/ProgramServices.h"
 #include "platform/media/SoundPlayer.h"
 #include "screens/user/LoginActions.h"
 #include "services/printing/PdfPreview.h"
@@ -124,7 +126,7 @@ protected:
     {
         ASSERT_TRUE(QCoro::waitFor(startUp.run()));
         seedShop(*startUp.objectBox()->store);
-        LoginActions login;
+        LoginActions login(*programServices());
         QCoro::waitFor(login.signIn(u"ama"_s, u"pw"_s));
         ShopController *shops = startUp.registry().find<ShopController>();
         WAIT_EQ(shops->currentShop().id, 2);

@@ -1,6 +1,7 @@
 // Customers and suppliers as the running program makes them: start-up's
 // controllers, hub and store, its router and window, over the fake server.
 
+#include "app/ProgramServiceList.h"
 #include "app/StartUp.h"
 #include "apps/stocks/StockApp.h"
 #include "controllers/CustomerController.h"
@@ -12,6 +13,7 @@
 #include "database/objectbox/ObjectBox.h"
 #include "models/Customer.h"
 #include "models/Warehouse.h"
+#include "platform/ProgramServices.h"
 #include "screens/HomeActions.h"
 #include "support/ProgramWindow.h"
 #include "support/ShopOwner.h"
@@ -149,7 +151,7 @@ TEST_F(PartnerProgramTest, theHomesNewCustomerOpensAFreshFormWhoseSaveRefreshesT
     ASSERT_NO_FATAL_FAILURE(start(1440, 900));
     server.on("GET", u"/api/customers"_s, FakeReply::json(page({}, 0)));
     customers->edit(Customer::fromJson(JsonDoc::parse(customerJson(9, u"Earlier"_s)).root()));
-    HomeActions actions;
+    HomeActions actions(*programServices());
     actions.prepare(u"New Customer"_s);
     startUp->router()->offAll(actions.routeFor(u"New Customer"_s, 3, 77));
     WAIT_FOR(find(u"customerFormPage"_s) && find(u"customerField_name"_s));

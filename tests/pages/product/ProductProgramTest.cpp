@@ -2,6 +2,7 @@
 // and store, its router and window, a shop's staff member signed in, over
 // the fake server.
 
+#include "app/ProgramServiceList.h"
 #include "app/StartUp.h"
 #include "app/bindings/Registry.h"
 #include "controllers/DataController.h"
@@ -12,6 +13,7 @@
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
 #include "models/Variant.h"
+#include "platform/ProgramServices.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
 #include "platform/media/LocalFiles.h"
@@ -58,7 +60,7 @@ protected:
         startUp = std::make_unique<StartUp>(programOptions(path(), server));
         ASSERT_TRUE(QCoro::waitFor(startUp->run()));
         putShopAndMember(*startUp->objectBox()->store, u"ama"_s, { u"shop_admin"_s });
-        LoginActions login;
+        LoginActions login(*programServices());
         QCoro::waitFor(login.signIn(u"ama"_s, u"pw"_s));
         WAIT_EQ(startUp->registry().find<ShopController>()->currentShop().id, 2);
         // The sign-in's own navigation comes last; a page opened before it

@@ -1,6 +1,7 @@
 // Purchases as the running program makes them: start-up's controllers, hub
 // and store, its router and window, over the fake server.
 
+#include "app/ProgramServiceList.h"
 #include "app/StartUp.h"
 #include "apps/chat/controllers/ChatController.h"
 #include "controllers/AuthController.h"
@@ -23,6 +24,7 @@
 #include "models/Supplier.h"
 #include "models/User.h"
 #include "models/Variant.h"
+#include "platform/ProgramServices.h"
 #include "screens/HomeActions.h"
 #include "support/FakeServer.h"
 #include "support/Frames.h"
@@ -170,7 +172,7 @@ protected:
     // A purchase with one free line of 1500, current and ready to save.
     QString draftWithALine()
     {
-        HomeActions().prepare(u"New Purchase"_s);
+        HomeActions(*programServices()).prepare(u"New Purchase"_s);
         const QString reference = purchases->purchase().reference;
         purchases->setLineSearch(u"Box"_s);
         purchases->addFreeLine();
@@ -472,7 +474,7 @@ TEST_F(PurchaseProgramTest, theListQuerySendsStaffAsUsersAndStatusesAlways)
 // it; a cancelled scan keeps the SKU.
 TEST_F(PurchaseProgramTest, lineEditsKeepQuantitiesAndTotalsSound)
 {
-    HomeActions().prepare(u"New Purchase"_s);
+    HomeActions(*programServices()).prepare(u"New Purchase"_s);
     purchases->addSell(offers().first());
     purchases->setLinePrice(0, 1500);
     purchases->setLineQuantity(0, 4);
@@ -605,7 +607,7 @@ TEST_F(PurchaseProgramTest, aSupplySavedWithoutAReplyIsKeptToldAndSentAgainOnce)
 // what the form saves is in the hub.
 TEST_F(PurchaseProgramTest, theHomeEntriesOpenAFreshRecordsForm)
 {
-    HomeActions actions;
+    HomeActions actions(*programServices());
     purchases->setLineSearch(u"Old"_s);
     actions.prepare(u"New Purchase"_s);
     startUp->router()->offAll(actions.routeFor(u"New Purchase"_s, 3, 77));

@@ -1,6 +1,7 @@
 // The market listings through the running program: the start-up, the
 // router, the real controllers and the window, against the fake server.
 
+#include "app/ProgramServiceList.h"
 #include "app/StartUp.h"
 #include "app/bindings/Registry.h"
 #include "controllers/AuthController.h"
@@ -20,6 +21,7 @@
 #include "pages/sell/LandingState.h"
 #include "pages/sell/ListingClock.h"
 #include "pages/sell/SellsPageModel.h"
+#include "platform/ProgramServices.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
 #include "support/FakeServer.h"
@@ -409,7 +411,7 @@ TEST_F(SellsProgramTest, EachKindOfListingsPageSendsItsQuery)
     EXPECT_TRUE(failures.isEmpty()) << failures.toStdString();
 
     // A staff member's and a promotion's listings, as their pages set them.
-    SellsPageModel staff;
+    SellsPageModel staff(*programServices());
     Shop bakery = shop;
     staff.setShop(bakery);
     staff.setHasShop(true);
@@ -423,7 +425,7 @@ TEST_F(SellsProgramTest, EachKindOfListingsPageSendsItsQuery)
     EXPECT_EQ(gets(u"/api/v1/sells"_s).constLast().queryValue(u"users"_s), u"[44]"_s);
     EXPECT_EQ(gets(u"/api/v1/sells"_s).constLast().queryValue(u"shop_id"_s), u"5"_s);
 
-    SellsPageModel promotion;
+    SellsPageModel promotion(*programServices());
     promotion.setProperty("promotionId", 9.0);
     promotion.begin();
     promotion.start();

@@ -1717,9 +1717,16 @@ TEST_F(ShipmentProgramTest, theDeliveryStatisticsCountThePlacesAndSendOnlyTheirF
     WAIT_EQ(chartLabels(), (QStringList { u"Akwa - 12"_s, u"Bali - 3"_s }));
     const qsizetype weekAsked = server.requestsTo("GET", u"/api/delivery_statistics"_s).size();
     bar->setProperty("currentIndex", 2);
-    WAIT_FOR(server.requestsTo("GET", u"/api/delivery_statistics"_s).size() > weekAsked);
-    const FakeRequest sent = server.requestsTo("GET", u"/api/delivery_statistics"_s).last();
-    EXPECT_EQ(sent.queryValue(u"group_by"_s), u"day_of_week"_s);
+    // The week's request, whatever else reached the server after it:
+    // requests may arrive out of the order they were sent in.
+    FakeRequest sent;
+    WAIT_FOR([&] {
+        const QList<FakeRequest> all = server.requestsTo("GET", u"/api/delivery_statistics"_s);
+        for (qsizetype i = weekAsked; i < all.size(); ++i)
+            if (all[i].queryValue(u"group_by"_s) == u"day_of_week"_s)
+                sent = all[i];
+        return !sent.path.isEmpty();
+    }());
     EXPECT_EQ(sent.queryValue(u"statuses"_s), u"[]"_s);
     EXPECT_EQ(sent.queryValue(u"shop_id"_s), u"3"_s);
     EXPECT_FALSE(sent.query.hasQueryItem(u"cities"_s)) << sent.query.toString().toStdString();

@@ -3,6 +3,7 @@
 
 #include "ShopProgram.h"
 
+#include "app/ProgramServiceList.h"
 #include "controllers/ChartFetch.h"
 #include "controllers/DataImport.h"
 #include "controllers/ExpenseController.h"
@@ -12,6 +13,7 @@
 #include "controllers/SettingController.h"
 #include "models/Promotion.h"
 #include "pages/shop/ShopBoard.h"
+#include "platform/ProgramServices.h"
 #include "services/BaseService.h"
 #include "support/InFlight.h"
 #include "support/RowFields.h"
@@ -145,7 +147,7 @@ TEST_F(BusinessHomeTest, AServerSignInLandsOnTheShopWithItsStaffStored)
         "user_id":5,"status":1,"products_count":4,"today_sales":12500,"customers_count":31})"));
     ASSERT_NO_FATAL_FAILURE(start(1440));
     {
-        LoginActions login;
+        LoginActions login(*programServices());
         QCoro::waitFor(login.signIn(u"ama"_s, u"pw"_s));
     }
     WAIT_EQ(router()->location(), u"/businesses/2"_s);
@@ -176,7 +178,7 @@ TEST_F(BusinessHomeTest, AServerSignInLandsOnTheShopWithItsStaffStored)
     server = std::make_unique<FakeServer>();
     ASSERT_NO_FATAL_FAILURE(start(1440));
     server.reset();
-    LoginActions again;
+    LoginActions again(*programServices());
     QCoro::waitFor(again.signIn(u"ama"_s, u"pw"_s));
     WAIT_EQ(shops()->currentAdministrator().id, 12);
     EXPECT_EQ(shops()->currentShopId(), 2);
@@ -1343,14 +1345,14 @@ TEST_F(BusinessHomeTest, ImportDataRunsAnImportAndItsStaffSignInLocallyAfter)
     server = std::make_unique<FakeServer>();
     ASSERT_NO_FATAL_FAILURE(start(390));
     server.reset();
-    LoginActions again;
+    LoginActions again(*programServices());
     QCoro::waitFor(again.signIn(u"kofi"_s, u"pk"_s));
     WAIT_EQ(shops()->currentAdministrator().id, 14);
     EXPECT_EQ(shops()->currentShopId(), 2);
     // The member who was there keeps the hash stored before the import.
     startUp->registry().find<AuthController>()->signOut();
     WAIT_FOR(!startUp->registry().find<AuthController>()->isLogged());
-    LoginActions ama;
+    LoginActions ama(*programServices());
     QCoro::waitFor(ama.signIn(u"ama"_s, u"pw"_s));
     WAIT_EQ(shops()->currentAdministrator().id, 12);
 }

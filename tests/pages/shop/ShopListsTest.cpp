@@ -4,10 +4,12 @@
 
 #include "ShopProgram.h"
 
+#include "app/ProgramServiceList.h"
 #include "controllers/ProductController.h"
 #include "controllers/PromotionController.h"
 #include "controllers/ShopChoice.h"
 #include "controllers/ShopSearchController.h"
+#include "platform/ProgramServices.h"
 #include "screens/HomeActions.h"
 
 #include <QJsonDocument>
@@ -236,7 +238,7 @@ TEST_F(ShopListsTest, TheShopChoiceHandsBackTheShopsPicked)
     // The product form's vendors: "Select" opens the choice on the product's
     // shops, and the shops chosen become the product's.
     ProductController *products = startUp->registry().find<ProductController>();
-    HomeActions actions;
+    HomeActions actions(*programServices());
     router()->to(actions.routeForSession(u"New Product"_s));
     WAIT_FOR(products->product().shops && products->product().shops->size() == 1);
     ASSERT_TRUE(tap(u"select_vendorsBlock"_s));

@@ -2,6 +2,7 @@
 
 // The program started through its real start-up over the fake server, its
 // window shown at a width, and the ways the shop tests look into it.
+#include "app/ProgramServiceList.h"
 #include "app/StartUp.h"
 #include "app/bindings/Registry.h"
 #include "controllers/AuthController.h"
@@ -10,6 +11,7 @@
 #include "controllers/ViewController.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
+#include "platform/ProgramServices.h"
 #include "screens/user/LoginActions.h"
 #include "support/FakeServer.h"
 #include "support/Frames.h"
@@ -125,7 +127,7 @@ protected:
         const QStringList &roles, const QStringList &permissions, std::int64_t productsCount = 0)
     {
         putShopAndMember(*startUp->objectBox()->store, u"ama"_s, roles, permissions, productsCount);
-        LoginActions login;
+        LoginActions login(*programServices());
         QCoro::waitFor(login.signIn(u"ama"_s, u"pw"_s));
         WAIT_EQ(shops()->currentAdministrator().id, 12);
         // The sign-in's own opening first, or it sweeps the page away.

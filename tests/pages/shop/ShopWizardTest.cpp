@@ -3,11 +3,13 @@
 
 #include "ShopProgram.h"
 
+#include "app/ProgramServiceList.h"
 #include "controllers/LocationController.h"
 #include "core/json/JsonDoc.h"
 #include "models/Account.h"
 #include "pages/shop/ShopSettings.h"
 #include "pages/shop/ShopWizard.h"
+#include "platform/ProgramServices.h"
 #include "platform/media/LocalFiles.h"
 #include "screens/NavController.h"
 #include "support/GeneratedPictures.h"
@@ -28,7 +30,7 @@ protected:
         server->on("POST", u"/api/connect"_s,
             FakeReply::json(
                 R"({"id":5,"access_token":"t1","name":"Ama","phone":"+237600000000","shops":[]})"));
-        LoginActions login;
+        LoginActions login(*programServices());
         QCoro::waitFor(login.signIn(u"ama"_s, u"pw"_s));
         WAIT_FOR(startUp->registry().find<AuthController>()->isLogged());
         // The sign-in's own opening first, or it sweeps the wizard away.

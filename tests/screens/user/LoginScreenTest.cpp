@@ -17,11 +17,14 @@
 #include "models/Shop.h"
 #include "models/Token.h"
 #include "models/User.h"
+#include "platform/ProgramServices.h"
+#include "providers/UserProvider.h"
 #include "screens/user/LoginActions.h"
 
 #include <QAbstractItemModelTester>
 #include <QDirIterator>
 #include <QFile>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QTest>
 #include <QThreadPool>
@@ -89,6 +92,12 @@ protected:
     void load(const QString &file = u"Screens/user/LoginScreen.qml"_s, const QVariantMap &properties = {})
     {
         harness = std::make_unique<QmlHarness>();
+        auto services = std::make_shared<ProgramServices>();
+        services->put(&auth);
+        services->put(&shops);
+        services->put(data.get());
+        services->put(&UserProvider::instance());
+        ProgramServices::handTo(harness->engine(), services);
         ASSERT_TRUE(harness->load(QmlHarness::module(file), properties, QSize(1024, 800)))
             << qPrintable(harness->errors());
     }

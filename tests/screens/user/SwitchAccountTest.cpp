@@ -11,12 +11,14 @@
 #include "models/Guest.h"
 #include "models/Shop.h"
 #include "models/User.h"
+#include "platform/ProgramServices.h"
 #include "screens/user/AccountSwitcher.h"
 #include "support/Waits.h"
 
 #include <QCoreApplication>
 #include <QCoro/QCoroTask>
 #include <QImage>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -92,6 +94,8 @@ protected:
         ASSERT_TRUE(auth.isLogged());
         AuthController::setInstance(&auth);
         ShopController::setInstance(&shops_);
+        services->put(&auth);
+        services->put(&shops_);
         Navigation::Hooks hooks;
         hooks.offAll = [this](const QString &location) { replacements.append(location); };
         Navigation::install(hooks);
@@ -107,6 +111,7 @@ protected:
     void load(const QVariantMap &properties = {})
     {
         harness = std::make_unique<QmlHarness>();
+        ProgramServices::handTo(harness->engine(), services);
         ASSERT_TRUE(harness->load(
             QmlHarness::module(u"Screens/user/SwitchAccount.qml"_s), properties, QSize(390, 800)))
             << qPrintable(harness->errors());
@@ -136,6 +141,7 @@ protected:
 
     AuthController auth { sessionUses() };
     ShopController shops_ { shopUses() };
+    std::shared_ptr<ProgramServices> services = std::make_shared<ProgramServices>();
     QStringList replacements;
     std::unique_ptr<QmlHarness> harness;
 };
@@ -329,7 +335,7 @@ TEST_F(SwitchAccountTest, AShopTheSessionNoLongerHasCannotBeChosen)
 
 TEST_F(SwitchAccountTest, TheNextStartRestoresTheLastChoice)
 {
-    AccountSwitcher switcher;
+    AccountSwitcher switcher(*services);
     QSignalSpy closing(&switcher, &AccountSwitcher::closeRequested);
     Account kiosk = accountOf(u"shop"_s, 9);
     bool chosen = false;

@@ -1,5 +1,8 @@
 #include "support/QmlHarness.h"
 
+#include "platform/ProgramServices.h"
+#include "platform/cloud/RemoteConfig.h"
+
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -179,6 +182,29 @@ TEST(LoginWithSocial, ProviderButtonsFollowTheirSwitches)
     ASSERT_TRUE(h.click(u"passwordLoginButton"_s));
     ASSERT_EQ(nav.size(), 1);
     EXPECT_EQ(nav.at(0).at(0).toString(), u"/login");
+}
+
+// The switches are read from the configuration of the engine's own set: a
+// second engine without one, open at the same time, shows both providers.
+TEST(LoginWithSocial, TheSwitchesAreThoseOfTheEnginesConfiguration)
+{
+    RemoteConfig config;
+    config.setDefaults({ { u"login_with_facebook"_s, false }, { u"login_with_google"_s, true } });
+    auto services = std::make_shared<ProgramServices>();
+    services->put(&config);
+
+    QmlHarness configured;
+    ProgramServices::handTo(configured.engine(), services);
+    ASSERT_TRUE(configured.load(QmlHarness::module(u"Screens/user/LoginWithSocial.qml"_s)))
+        << qPrintable(configured.errors());
+    QmlHarness bare;
+    ASSERT_TRUE(bare.load(QmlHarness::module(u"Screens/user/LoginWithSocial.qml"_s)))
+        << qPrintable(bare.errors());
+
+    EXPECT_FALSE(shown(configured, u"facebookButton"_s));
+    EXPECT_TRUE(shown(configured, u"googleButton"_s));
+    EXPECT_TRUE(shown(bare, u"facebookButton"_s));
+    EXPECT_TRUE(shown(bare, u"googleButton"_s));
 }
 
 TEST(LogoutScreen, SigningOutLeavesOnlyTheHomeRoute)

@@ -11,6 +11,7 @@
 #include "models/Stock.h"
 #include "models/User.h"
 #include "pages/order/OrderRows.h"
+#include "platform/ProgramServices.h"
 #include "utils/Permissions.h"
 #include "utils/RecordRoutes.h"
 
@@ -19,6 +20,13 @@
 DeliveryCardModel::DeliveryCardModel(QObject *parent)
     : QObject(parent)
 {
+}
+
+void DeliveryCardModel::classBegin()
+{
+    const ProgramServices &services = ProgramServices::of(this);
+    m_hub = services.find<DataController>();
+    m_deliveries = services.find<DeliveryController>();
 }
 
 void DeliveryCardModel::setRecord(const Delivery &record)
@@ -86,8 +94,8 @@ bool DeliveryCardModel::showEdit() const
 
 void DeliveryCardModel::paymentSaved(const Delivery &saved)
 {
-    if (DataController *hub = DataController::instance())
-        hub->addDelivery(saved);
+    if (m_hub)
+        m_hub->addDelivery(saved);
     setRecord(saved);
 }
 
@@ -99,7 +107,7 @@ void DeliveryCardModel::openUser(double userId)
 
 void DeliveryCardModel::edit()
 {
-    DeliveryController *deliveries = DeliveryController::instance();
+    DeliveryController *deliveries = m_deliveries;
     if (!deliveries)
         return;
     deliveries->setCurrentDelivery(m_record);
@@ -108,13 +116,13 @@ void DeliveryCardModel::edit()
     const QString shop = QString::number(m_record.shopId);
     const QString route = QStringLiteral("/businesses/") + shop + QStringLiteral("/edit_delivery/")
         + m_record.reference + QStringLiteral("?&shop_id=") + shop;
-    auto editing = [](QPointer<DeliveryController> deliveries, QString route) -> QCoro::Task<> {
+    auto editing = [](QPointer<DeliveryController> deliveries, QPointer<DataController> hub,
+                       QString route) -> QCoro::Task<> {
         auto waiting = DeliveryController::openFormAndWait(deliveries, route);
         const std::optional<Delivery> handed = co_await waiting;
-        if (handed)
-            if (DataController *hub = DataController::instance())
-                hub->addDelivery(*handed);
+        if (handed && hub)
+            hub->addDelivery(*handed);
     };
-    startDetached(editing(QPointer<DeliveryController>(deliveries), route),
+    startDetached(editing(QPointer<DeliveryController>(deliveries), m_hub, route),
         QStringLiteral("deliveries: the card's edit"));
 }

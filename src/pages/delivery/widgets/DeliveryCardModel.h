@@ -3,17 +3,23 @@
 #include "models/Delivery.h"
 
 #include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
 #include <QtQmlIntegration>
 
+class DataController;
+class DeliveryController;
+
 // What a delivery's card draws beside the record itself: the header's
 // payment logos, the payment rows, the figures and staff of its "Info"
 // panel, and which of its icons it offers.
-class DeliveryCardModel : public QObject
+class DeliveryCardModel : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(Delivery record READ record WRITE setRecord NOTIFY changed)
     Q_PROPERTY(QStringList logos READ logos NOTIFY changed)
@@ -26,6 +32,11 @@ class DeliveryCardModel : public QObject
 
 public:
     explicit DeliveryCardModel(QObject *parent = nullptr);
+
+    // Made by QML: the hub that keeps what the card saved and the
+    // deliveries' forms, of the engine's set.
+    void classBegin() override;
+    void componentComplete() override { }
 
     const Delivery &record() const { return m_record; }
     void setRecord(const Delivery &record);
@@ -59,5 +70,7 @@ Q_SIGNALS:
 private:
     QString price(double amount) const;
 
+    QPointer<DataController> m_hub;
+    QPointer<DeliveryController> m_deliveries;
     Delivery m_record;
 };
