@@ -13,6 +13,7 @@
 #include "platform/ProgramServices.h"
 #include "platform/media/MediaPicker.h"
 #include "support/QmlHarness.h"
+#include "support/QmlPage.h"
 #include "support/TestUses.h"
 #include "support/Waits.h"
 #include "utils/RouteTable.h"
@@ -282,3 +283,25 @@ TEST_F(ReviewViewsTest, TheStarSummaryShowsTheCompactNumberOfReviews)
 }
 
 } // namespace
+
+// The views' reviewFor names the user of the session in the engine's set.
+TEST_F(ReviewViewsTest, TheViewsReviewNamesTheEnginesSignedInUser)
+{
+    AuthController auth { sessionUses() };
+    User me;
+    me.id = 5;
+    auth.setUser(me);
+    auth.setLogged(true);
+    auto set = std::make_shared<ProgramServices>();
+    set->put(&auth);
+    QmlHarness view;
+    ProgramServices::handTo(view.engine(), set);
+    ASSERT_TRUE(view.load(writeQmlPage(dir(),
+        "import QtQuick\nimport Quorvel.Reviews\n"
+        "Item { property review made: ReviewApp.reviewFor(null, 7, \"product\") }\n")))
+        << view.errors().toStdString();
+    const Review made = view.root()->property("made").value<Review>();
+    EXPECT_EQ(made.userId, 5);
+    EXPECT_EQ(made.typeId, 7);
+    EXPECT_EQ(made.type, u"product");
+}
