@@ -2,10 +2,12 @@
 
 #include "services/ApiTestSupport.h"
 
+#include "apps/reviews/providers/ReviewProvider.h"
 #include "controllers/ProductController.h"
 #include "core/messages/MessageService.h"
 #include "models/CatalogueTestSupport.h"
 #include "models/Shop.h"
+#include "platform/ProgramServices.h"
 #include "platform/review/ReviewPrompt.h"
 #include "providers/ProductProvider.h"
 #include "providers/ViewProvider.h"
@@ -13,6 +15,7 @@
 #include "utils/RouteTable.h"
 
 #include <QNetworkReply>
+#include <QQmlEngine>
 #include <QQuickItem>
 
 #include <algorithm>
@@ -50,6 +53,12 @@ protected:
         ApiTest::SetUp();
         ProductController::setInstance(&products);
         server.on("POST", QStringLiteral("/api/views"), FakeReply::json("{}"));
+        // What the pages' own objects find: this controller, the program's
+        // review provider.
+        auto services = std::make_shared<ProgramServices>();
+        services->put(&products);
+        services->put(&ReviewProvider::instance());
+        ProgramServices::handTo(harness.engine(), services);
     }
     void TearDown() override
     {
