@@ -23,6 +23,18 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// A service the composer was not given: said on the console, and to the
+// person as any failed action is.
+void tellComposerMissing(const QString &what)
+{
+    qCWarning(lcChat).noquote() << u"chat: no "_s + what + u" here"_s;
+    MessageService::instance()->showError(tr_(u"An unknown error occurred. Please try again."_s));
+}
+
+} // namespace
+
 ChatComposer::ChatComposer(QObject *parent)
     : ChatComposer(nullptr, AudioRecorder::create(), parent)
 {
@@ -57,7 +69,7 @@ MediaPicker *ChatComposer::picker() const
 {
     MediaPicker *found = ProgramServices::of(this).find<MediaPicker>();
     if (!found)
-        qCWarning(lcChat).noquote() << u"chat: no media picker to pick with"_s;
+        tellComposerMissing(u"media picker"_s);
     return found;
 }
 
@@ -223,7 +235,7 @@ QCoro::Task<> ChatComposer::addVideo(PickedFile file)
         config ? config->getString(u"quorvel_video_compression_quality"_s) : QString());
     VideoCompressor *compressor = services.find<VideoCompressor>();
     if (!compressor) {
-        qCWarning(lcChat).noquote() << u"chat: no video compressor to prepare a video with"_s;
+        tellComposerMissing(u"video compressor"_s);
         co_return;
     }
     const qint64 bytes = file.size ? *file.size : QFileInfo(file.path).size();

@@ -202,6 +202,7 @@ QCoro::Task<> ReviewForm::pickAndUpload(bool video)
     MediaPicker *picker = ProgramServices::of(this).find<MediaPicker>();
     if (!picker) {
         qCWarning(lcApps).noquote() << u"reviews: no media picker to take the review's media with"_s;
+        showRefusal(tr_(u"An unknown error occurred. Please try again."_s));
         co_return;
     }
     auto picking = video ? picker->pickVideo(this, MediaPicker::Source::Camera, 30s)
