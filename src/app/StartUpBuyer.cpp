@@ -84,6 +84,8 @@ void StartUp::wireBuyerLists(Wired &w)
         feedUses.server = &FeedProvider::instance();
         feedUses.home = &HomeProvider::instance();
         feedUses.views = &ViewProvider::instance();
+        // Installed with the session, before this.
+        feedUses.matching = m_imageMatching.get();
         m_registry->putEager(std::make_unique<FeedController>(std::move(feedUses)));
     }
     // The listing search, over the market's category choice.

@@ -139,6 +139,7 @@ void StartUp::wireSession(Wired &w)
         = [registry = m_registry.get()] { registry->find<GroupController>()->createOrders(); };
     m_controllers.auth = std::make_unique<AuthController>(sessionUses);
     AuthController *session = m_controllers.auth.get();
+    shops->setAuthController(session);
     m_notificationSession->auth = session;
     m_notificationSession->shops = shops;
     // The print page's station, which its page makes.

@@ -300,7 +300,7 @@ QCoro::Task<> FeedController::getFeedsFromServer(bool save)
         std::optional<MatchQuery> search = photoSearchOf(query, m_photo, MatchQuery::Rows::Feeds);
         m_photo = Photo();
         if (search) {
-            auto sending = matchedListings<Page<Feed>>(std::move(*search));
+            auto sending = matchedListings<Page<Feed>>(m_deps.matching, std::move(*search));
             reply = co_await std::move(sending);
         } else {
             qCWarning(lcControllers).noquote() << "feed: the photo cannot be read; searching by text";

@@ -27,6 +27,7 @@
 
 class FeedProvider;
 class HomeProvider;
+class ImageMatching;
 class KvContainer;
 class ViewProvider;
 namespace objectstore {
@@ -89,6 +90,8 @@ public:
         FeedProvider *server = nullptr;
         HomeProvider *home = nullptr;
         ViewProvider *views = nullptr;
+        // Finds listings by a photo; none: photo searches are refused.
+        ImageMatching *matching = nullptr;
     };
 
     explicit FeedController(Dependencies uses, QObject *parent = nullptr);

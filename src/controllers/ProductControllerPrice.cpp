@@ -2,6 +2,7 @@
 
 #include "controllers/SettingController.h"
 #include "core/Numbers.h"
+#include "platform/ProgramServices.h"
 
 #include <QRegularExpression>
 
@@ -37,9 +38,10 @@ QString oneDecimal(double value)
 
 PriceCalculator::PriceCalculator(QObject *parent)
     : QObject(parent)
-    // The settings keep the types the person chose last.
-    , m_typeChosen([](const QString &key, const QString &type) {
-        if (SettingController *settings = SettingController::instance())
+    // The settings of the engine that made the calculator keep the types
+    // the person chose last.
+    , m_typeChosen([this](const QString &key, const QString &type) {
+        if (SettingController *settings = ProgramServices::of(this).find<SettingController>())
             settings->keepChosenType(key, type);
     })
 {

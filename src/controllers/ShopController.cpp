@@ -54,12 +54,7 @@ void ShopController::notifyListeners()
 
 DataController *ShopController::data() const
 {
-    return m_data ? m_data : DataController::instance();
-}
-
-AuthController *ShopController::authController() const
-{
-    return m_auth ? m_auth : AuthController::instance();
+    return m_data;
 }
 
 QCoro::Task<> ShopController::loadAdmin(qint64 shopId)

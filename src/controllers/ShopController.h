@@ -74,8 +74,9 @@ public:
     struct Dependencies
     {
         // The data hub that loadAdmin fills and reads, and the session whose
-        // user it looks for; without them, their instance() is asked when
-        // needed.
+        // user it looks for; start-up builds both after this controller and
+        // hands them through the setters. Without them, nothing is loaded
+        // and nobody is signed in.
         DataController *data = nullptr;
         AuthController *auth = nullptr;
         // The message bars; required.
@@ -100,6 +101,9 @@ public:
     // The hub and this controller refer to each other; whichever is built
     // second is handed to the first.
     void setDataController(DataController *data) { m_data = data; }
+    // The session is built after this controller, over it: it is handed
+    // here once it is.
+    void setAuthController(AuthController *auth) { m_auth = auth; }
     // Puts the signed-in member's own branch into the stock pages' branch
     // filter (the stock sub-application's); none leaves the filter alone.
     void setOwnBranchChooser(std::function<void(const Warehouse &)> choose)
@@ -107,7 +111,7 @@ public:
         m_chooseOwnBranch = std::move(choose);
     }
     DataController *dataController() const { return data(); }
-    AuthController *authController() const;
+    AuthController *authController() const { return m_auth; }
 
     const Shop &currentShop() const { return m_currentShop; }
     // A shop of another id leaves no staff record behind: the rights shown
@@ -188,7 +192,7 @@ private:
     Shop withUnaskedFigures(Shop fetched, const ShopQuery &query) const;
 
     DataController *m_data = nullptr;
-    // What start-up handed; m_data and m_auth may be handed later.
+    // What start-up handed; m_data and m_auth are handed later.
     Dependencies m_uses;
     std::function<void(const Warehouse &)> m_chooseOwnBranch;
     KvContainer *m_routesBox = nullptr;

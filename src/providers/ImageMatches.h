@@ -21,26 +21,29 @@ MatchQuery matchQueryOf(const ApiForm &form, MatchQuery::Rows rows);
 // refused.
 ApiReply replyOf(const MatchReply &answer);
 
-// The installed matcher's answer to `ask` (a listing or a product search)
-// read as R.
+// The answer of `matcher` (the one start-up installed, which its callers
+// are handed) to `ask` (a listing or a product search) read as R. Without a
+// matcher the search is refused as before start-up installs one.
 template<class R>
-QCoro::Task<ApiResult<R>> matched(QCoro::Task<MatchReply> (ImageMatching::*ask)(MatchQuery), MatchQuery query)
+QCoro::Task<ApiResult<R>> matched(
+    ImageMatching *matcher, QCoro::Task<MatchReply> (ImageMatching::*ask)(MatchQuery), MatchQuery query)
 {
-    auto matching = (ImageMatching::instance().*ask)(std::move(query));
+    static UnavailableImageMatching none;
+    auto matching = ((matcher ? *matcher : none).*ask)(std::move(query));
     const MatchReply answer = co_await matching;
     auto decoding = decodeReply<R>(replyOf(answer), QStringLiteral("ImageMatching"));
     ApiResult<R> result = co_await decoding;
     co_return result;
 }
 
-template<class R> QCoro::Task<ApiResult<R>> matchedListings(MatchQuery query)
+template<class R> QCoro::Task<ApiResult<R>> matchedListings(ImageMatching *matcher, MatchQuery query)
 {
-    return matched<R>(&ImageMatching::searchListings, std::move(query));
+    return matched<R>(matcher, &ImageMatching::searchListings, std::move(query));
 }
 
-template<class R> QCoro::Task<ApiResult<R>> matchedProducts(MatchQuery query)
+template<class R> QCoro::Task<ApiResult<R>> matchedProducts(ImageMatching *matcher, MatchQuery query)
 {
-    return matched<R>(&ImageMatching::findProducts, std::move(query));
+    return matched<R>(matcher, &ImageMatching::findProducts, std::move(query));
 }
 
 // The service's recognition: POST "/image_search" with the photo as "file",

@@ -197,16 +197,15 @@ public:
 TEST(FeedPhotoSearchTest, AWaitingPhotoGoesToTheInstalledMatcherOnceAsAFeedSearch)
 {
     RecordingImageMatching matching;
-    ImageMatching::setInstance(&matching);
     FeedController feed({ .server = &FeedProvider::instance(),
         .home = &HomeProvider::instance(),
-        .views = &ViewProvider::instance() });
+        .views = &ViewProvider::instance(),
+        .matching = &matching });
     Photo photo;
     photo.path = u"/nowhere/shoe.photo.jpg"_s;
     photo.bytes = encoded(scene(22), "JPG");
     feed.setPhoto(photo);
     QCoro::waitFor(feed.getFeedsFromServer());
-    ImageMatching::setInstance(nullptr);
     ASSERT_EQ(matching.asked.size(), 1);
     const MatchQuery &query = matching.asked.first();
     EXPECT_EQ(query.rows, MatchQuery::Rows::Feeds);

@@ -3,6 +3,7 @@
 #include "apps/chat/controllers/ChatController.h"
 #include "apps/chat/providers/ChatProvider.h"
 #include "controllers/AuthController.h"
+#include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
@@ -31,17 +32,46 @@ std::unique_ptr<ChatController> ChatApp::makeController(ChatController::Dependen
 
 void ChatApp::installEntries()
 {
-    ChatWidgetOpener::install(&ChatApp::chatTapCountedAs);
+    ChatWidgetOpener::install([](const QVariant &record, double id, const QString &type, double viewId) {
+        chatTapCountedAs(record, id, type, viewId);
+    });
 }
 
-void ChatApp::openChat(const QVariant &record, qint64 id, const QString &type)
+namespace {
+
+void openChatIn(ChatController *controller, const QVariant &record, qint64 id, const QString &type)
 {
-    ChatController *controller = ChatController::instance();
     if (!controller) {
         qCWarning(lcChat).noquote() << u"chat: no chat controller to open a conversation in"_s;
         return;
     }
-    openChat(record, id, type, *controller, controller->session());
+    ChatApp::openChat(record, id, type, *controller, controller->session());
+}
+
+void postChatView(ViewProvider *views, const QString &type, double viewId)
+{
+    if (!views) {
+        qCWarning(lcChat).noquote() << u"chat: no view provider to record a chat opening with"_s;
+        return;
+    }
+    Json view = Json::object();
+    view.set(u"type", Json(u"chat_open_"_s + type));
+    view.set(u"id", Json(QString::number(qint64(viewId))));
+    startDetached(views->postView(std::move(view)), u"Recording a chat opening"_s);
+}
+
+} // namespace
+
+void ChatApp::openChat(const QObject *context, const QVariant &record, qint64 id, const QString &type)
+{
+    openChatIn(ProgramServices::of(context).find<ChatController>(), record, id, type);
+}
+
+void ChatApp::openChat(const QVariant &record, qint64 id, const QString &type)
+{
+    // Callers without a context (the pages' own C++ and the shared widgets'
+    // entries) reach the run's one controller.
+    openChatIn(ChatController::instance(), record, id, type);
 }
 
 void ChatApp::openChat(
@@ -81,23 +111,29 @@ void ChatApp::openChat(
         chats.askGuestName();
 }
 
-void ChatApp::chatTap(const QVariant &record, double id, const QString &type)
+void ChatApp::chatTap(const QObject *context, const QVariant &record, double id, const QString &type)
 {
-    chatTapCountedAs(record, id, type, id);
+    chatTapCountedAs(context, record, id, type, id);
+}
+
+void ChatApp::chatTapCountedAs(
+    const QObject *context, const QVariant &record, double id, const QString &type, double viewId)
+{
+    postChatView(ProgramServices::of(context).find<ViewProvider>(), type, viewId);
+    openChat(context, record, qint64(id), type);
 }
 
 void ChatApp::chatTapCountedAs(const QVariant &record, double id, const QString &type, double viewId)
 {
-    Json view = Json::object();
-    view.set(u"type", Json(u"chat_open_"_s + type));
-    view.set(u"id", Json(QString::number(qint64(viewId))));
-    startDetached(ViewProvider::instance().postView(std::move(view)), u"Recording a chat opening"_s);
+    postChatView(&ViewProvider::instance(), type, viewId);
     openChat(record, qint64(id), type);
 }
 
-void ChatApp::saveGuest(const QString &name, const QString &username, const QString &tel)
+void ChatApp::saveGuest(
+    const QObject *context, const QString &name, const QString &username, const QString &tel)
 {
-    AuthController *session = AuthController::instance();
+    const ProgramServices &services = ProgramServices::of(context);
+    AuthController *session = services.find<AuthController>();
     if (!session)
         return;
     Guest guest = session->guest();
@@ -105,13 +141,19 @@ void ChatApp::saveGuest(const QString &name, const QString &username, const QStr
     guest.username = username;
     guest.tel = tel;
     session->setGuest(guest);
-    auto post = [](Json body) -> QCoro::Task<> {
+    UserProvider *users = services.find<UserProvider>();
+    if (!users) {
+        qCWarning(lcChat).noquote() << u"chat: no user provider to post the guest to"_s;
+        MessageService::instance()->showError(tr_(u"An unknown error occurred. Please try again."_s));
+        return;
+    }
+    auto post = [](UserProvider *users, Json body) -> QCoro::Task<> {
         LoaderHandle loader = MessageService::instance()->showLoader(true);
-        auto posting = UserProvider::instance().postGuest(std::move(body));
+        auto posting = users->postGuest(std::move(body));
         co_await std::move(posting);
         loader.close();
     };
-    startDetached(post(guest.toJson()), u"Saving the guest"_s);
+    startDetached(post(users, guest.toJson()), u"Saving the guest"_s);
 }
 
 void ChatApp::putServices(ProgramServices &set)

@@ -45,18 +45,27 @@ public:
     // opened with the signed-in user, else makes one for the signed-in user
     // or the guest; makes it current and opens
     // "/chats/" + chat id + "/" + type + "/" + id. A guest without a name is
-    // then asked for one. The first form works in the program's chat
-    // controller for its session.
+    // then asked for one. The first form works in the chat controller of the
+    // services `context` finds (ProgramServices::of), for its session; the
+    // second in the program's one, for callers that have no context; the
+    // last in the given controller.
+    static void openChat(const QObject *context, const QVariant &record, qint64 id, const QString &type);
     static void openChat(const QVariant &record, qint64 id, const QString &type);
     static void openChat(const QVariant &record, qint64 id, const QString &type, ChatController &chats,
         const ChatSession &session);
 
     // The tap of a chat button or icon: the "chat_open_" + type view is
-    // posted (not awaited), then the conversation opens.
-    Q_INVOKABLE static void chatTap(const QVariant &record, double id, const QString &type);
-    // The same, the view counted under `viewId`.
+    // posted (not awaited), then the conversation opens, both through the
+    // services `context` finds.
+    static void chatTap(const QObject *context, const QVariant &record, double id, const QString &type);
+    // The same, the view counted under `viewId`. The shared widgets' chat
+    // entries call the form without a context, which has the program's
+    // services.
+    static void chatTapCountedAs(
+        const QObject *context, const QVariant &record, double id, const QString &type, double viewId);
     static void chatTapCountedAs(const QVariant &record, double id, const QString &type, double viewId);
     // "Save" of the guest's dialog: the session's guest takes the fields
     // and is posted to "/guests" while the loader shows.
-    Q_INVOKABLE static void saveGuest(const QString &name, const QString &username, const QString &tel);
+    static void saveGuest(
+        const QObject *context, const QString &name, const QString &username, const QString &tel);
 };

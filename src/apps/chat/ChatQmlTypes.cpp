@@ -10,6 +10,7 @@
 #include "models/User.h"
 #include "models/Wish.h"
 #include "platform/Log.h"
+#include "platform/ProgramServices.h"
 #include "platform/cloud/RemoteConfig.h"
 #include "platform/media/AudioRecorder.h"
 #include "platform/media/LocalFiles.h"
@@ -24,14 +25,14 @@
 
 using namespace Qt::StringLiterals;
 
-void ChatViews::chatTap(const QVariant &record, double id, const QString &type)
+void ChatViews::chatTap(const QVariant &record, double id, const QString &type) const
 {
-    ChatApp::chatTap(record, id, type);
+    ChatApp::chatTap(this, record, id, type);
 }
 
-void ChatViews::saveGuest(const QString &name, const QString &username, const QString &tel)
+void ChatViews::saveGuest(const QString &name, const QString &username, const QString &tel) const
 {
-    ChatApp::saveGuest(name, username, tel);
+    ChatApp::saveGuest(this, name, username, tel);
 }
 
 QList<qreal> ChatViews::peaks(const QString &path, int buckets)
@@ -157,11 +158,11 @@ QString ChatViews::iconGlyph(const QString &name)
     return glyphs.value(name);
 }
 
-void ChatViews::openFriend(const QString &name, const QString &avatar, double friendId)
+void ChatViews::openFriend(const QString &name, const QString &avatar, double friendId) const
 {
     User user(qint64(friendId), name);
     user.avatar = avatar;
-    ChatApp::openChat(QVariant::fromValue(user), qint64(friendId), u"user"_s);
+    ChatApp::openChat(this, QVariant::fromValue(user), qint64(friendId), u"user"_s);
 }
 
 QString ChatViews::webHost()
@@ -175,9 +176,9 @@ QString ChatViews::language()
     return service ? service->loadLanguageFromBox() : u"en"_s;
 }
 
-bool ChatViews::canContactGuest()
+bool ChatViews::canContactGuest() const
 {
-    const RemoteConfig *config = RemoteConfig::instance();
+    const RemoteConfig *config = ProgramServices::of(this).find<RemoteConfig>();
     return config && config->getBool(u"can_contact_guest"_s);
 }
 
@@ -206,10 +207,10 @@ QString ChatViews::mediaUrl(const QString &address)
     return servicemedia::address(address);
 }
 
-QVariantList ChatViews::knownFriends()
+QVariantList ChatViews::knownFriends() const
 {
     QVariantList out;
-    if (const ContactController *contacts = ContactController::instance())
+    if (const ContactController *contacts = ProgramServices::of(this).find<ContactController>())
         for (const Friend &f : contacts->contacts())
             if (f.friendId > 0)
                 out.append(QVariant::fromValue(f));

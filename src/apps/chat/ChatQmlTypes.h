@@ -112,7 +112,8 @@ public:
 };
 
 // The chat's small helpers for views: the tap of a chat button, the
-// guest's name, playback and recording support.
+// guest's name, playback and recording support. Those that reach a service
+// take it from the set of the engine that made this singleton.
 class ChatViews : public QObject
 {
     Q_OBJECT
@@ -122,8 +123,8 @@ class ChatViews : public QObject
 public:
     using QObject::QObject;
 
-    Q_INVOKABLE static void chatTap(const QVariant &record, double id, const QString &type);
-    Q_INVOKABLE static void saveGuest(const QString &name, const QString &username, const QString &tel);
+    Q_INVOKABLE void chatTap(const QVariant &record, double id, const QString &type) const;
+    Q_INVOKABLE void saveGuest(const QString &name, const QString &username, const QString &tel) const;
     // The waveform of a recorded file, `buckets` peaks between 0 and 1.
     Q_INVOKABLE static QList<qreal> peaks(const QString &path, int buckets);
     // Whether the text is one emoji (or a character of the emoji ranges)
@@ -143,9 +144,9 @@ public:
     // The discount row's value: "10.0%" or the charged amount.
     Q_INVOKABLE static QString reductionText(const Discount &discount);
     // A "user" conversation with a friend of the address book.
-    Q_INVOKABLE static void openFriend(const QString &name, const QString &avatar, double friendId);
+    Q_INVOKABLE void openFriend(const QString &name, const QString &avatar, double friendId) const;
     // The remote setting that lets a member chat with a conversation's guest.
-    Q_INVOKABLE static bool canContactGuest();
+    Q_INVOKABLE bool canContactGuest() const;
     // The service's web host and the interface language, for the
     // invitation link.
     Q_INVOKABLE static QString webHost();
@@ -165,7 +166,7 @@ public:
     // service's media; else "" (the placeholder).
     Q_INVOKABLE static QString mediaUrl(const QString &address);
     // The contacts of the address book who use the service.
-    Q_INVOKABLE static QVariantList knownFriends();
+    Q_INVOKABLE QVariantList knownFriends() const;
     // The person a contact's details show: the user linked to the contact,
     // else one made from the contact's name, avatar, user id and phone.
     Q_INVOKABLE static User contactUser(const Friend &contact);

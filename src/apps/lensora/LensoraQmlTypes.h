@@ -4,11 +4,12 @@
 #include "controllers/AuthController.h"
 #include "controllers/FeedController.h"
 #include "core/messages/MessageService.h"
+#include "platform/ProgramServices.h"
 
 #include <QQmlEngine>
 
 // The photo search's entry as the views see it: one per engine, over the
-// session and the feed start-up made.
+// session and the feed of the engine's services.
 struct LensoraAppForeign
 {
     Q_GADGET
@@ -17,10 +18,11 @@ struct LensoraAppForeign
     QML_SINGLETON
 
 public:
-    static LensoraApp *create(QQmlEngine *, QJSEngine *)
+    static LensoraApp *create(QQmlEngine *engine, QJSEngine *)
     {
-        return new LensoraApp({ .auth = AuthController::instance(),
-            .feed = FeedController::instance(),
+        const ProgramServices &services = ProgramServices::of(engine);
+        return new LensoraApp({ .auth = services.find<AuthController>(),
+            .feed = services.find<FeedController>(),
             .messages = MessageService::instance() });
     }
 };

@@ -35,7 +35,13 @@ void ReviewApp::openReview(qint64 id, const QString &type)
     Navigation::to(reviewAddress(id, type));
 }
 
-Review ReviewApp::reviewFor(const QVariant &record, qint64 id, const QString &kind)
+Review ReviewApp::reviewFor(const QVariant &record, qint64 id, const QString &kind) const
+{
+    return reviewFor(record, id, kind, ProgramServices::of(this).find<AuthController>());
+}
+
+Review ReviewApp::reviewFor(
+    const QVariant &record, qint64 id, const QString &kind, const AuthController *session)
 {
     Review r;
     r.type = kind;
@@ -46,7 +52,7 @@ Review ReviewApp::reviewFor(const QVariant &record, qint64 id, const QString &ki
         r.collection = record.value<Collection>();
     else if (record.metaType() == QMetaType::fromType<Shop>())
         r.shop = record.value<Shop>();
-    if (const AuthController *session = AuthController::instance(); session && session->isLogged()) {
+    if (session && session->isLogged()) {
         r.user = session->user();
         r.userId = session->user().id;
     }

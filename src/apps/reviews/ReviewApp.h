@@ -13,6 +13,7 @@
 #include <memory>
 #include <utility>
 
+class AuthController;
 class ProgramServices;
 
 // The reviews sub-application's entry: its registrations and routes for
@@ -49,9 +50,12 @@ public:
     static QString reviewAddress(qint64 id, const QString &type);
 
     // The review of a record that a summary or a block shows: the record
-    // (a product, collection or shop), its kind and id, and the signed-in
-    // user (id 0 when nobody is).
-    Q_INVOKABLE static Review reviewFor(const QVariant &record, qint64 id, const QString &kind);
+    // (a product, collection or shop), its kind and id, and the user signed
+    // in to `session` (id 0 when nobody is). The views' form takes the
+    // session of the engine that made this singleton.
+    Q_INVOKABLE Review reviewFor(const QVariant &record, qint64 id, const QString &kind) const;
+    static Review reviewFor(
+        const QVariant &record, qint64 id, const QString &kind, const AuthController *session);
 
     // The record's rating and number of reviews (0 for other records).
     Q_INVOKABLE static double ratingOf(const QVariant &record);

@@ -41,9 +41,9 @@ Stock StockApp::stockOf(const QString &type, double id, double shopId, int level
     return s;
 }
 
-double StockApp::currentShopId()
+double StockApp::currentShopId() const
 {
-    const ShopController *shops = ShopController::instance();
+    const ShopController *shops = ProgramServices::of(this).find<ShopController>();
     return shops ? double(shops->currentShopId()) : 0;
 }
 

@@ -34,10 +34,11 @@ public:
     template<class Registry> static QStringList bindings(Registry &registry)
     {
         if (!registry.template isRegistered<StockController>())
-            registry.putEager(std::make_unique<StockController>(
-                StockController::Dependencies { .data = DataController::instance(),
-                    .messages = MessageService::instance(),
-                    .stocks = &StockProvider::instance() }));
+            registry.putEager(std::make_unique<StockController>(StockController::Dependencies { .data
+                = registry.template isRegistered<DataController>() ? registry.template find<DataController>()
+                                                                   : nullptr,
+                .messages = MessageService::instance(),
+                .stocks = &StockProvider::instance() }));
         return { QString::fromLatin1(StockController::staticMetaObject.className()) };
     }
 
@@ -53,8 +54,9 @@ public:
     // An asset status's text and colour, for filters and chips.
     Q_INVOKABLE static QString statusText(int status);
     Q_INVOKABLE static QString statusColor(int status);
-    // The shop signed in to, 0 for none: as a number the views know.
-    Q_INVOKABLE static double currentShopId();
+    // The shop signed in to, 0 for none: as a number the views know. The
+    // shops are those of the engine that made this singleton.
+    Q_INVOKABLE double currentShopId() const;
     // A new asset of the stock, ready to be typed in.
     Q_INVOKABLE static Trackable newAssetOf(const Stock &stock);
 };

@@ -11,6 +11,7 @@
 #include "models/PhotoValues.h"
 #include "models/Shop.h"
 #include "models/Variant.h"
+#include "platform/ProgramServices.h"
 #include "platform/media/LocalFiles.h"
 #include "providers/ImageMatches.h"
 #include "providers/UploadProvider.h"
@@ -217,7 +218,8 @@ QCoro::Task<> ProductFinderModel::findProducts()
     m_busy = true;
     Q_EMIT busyChanged();
     QPointer<ProductFinderModel> self(this);
-    auto finding = matchedProducts<QList<FinderCandidate>>(matchQueryOf(form, MatchQuery::Rows::Listings));
+    auto finding = matchedProducts<QList<FinderCandidate>>(
+        ProgramServices::of(this).find<ImageMatching>(), matchQueryOf(form, MatchQuery::Rows::Listings));
     const ApiResult<QList<FinderCandidate>> reply = co_await std::move(finding);
     loader.close();
     if (!self)

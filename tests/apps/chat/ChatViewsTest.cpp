@@ -3,6 +3,7 @@
 
 #include "apps/chat/ChatQmlTypes.h"
 #include "apps/chat/models/Message.h"
+#include "platform/ProgramServices.h"
 #include "support/QmlHarness.h"
 #include "support/QmlPage.h"
 #include "support/TempDir.h"
@@ -90,4 +91,43 @@ TEST_F(ChatViewsTest, OptionsAreTypedRowsShownLabelBesideValue)
     for (const QString &label : { u"Size"_s, u" 42"_s, u"Colour"_s, u"Red"_s, u"Note"_s })
         EXPECT_TRUE(shown.contains(label))
             << label.toStdString() << " not in " << shown.join(u'|').toStdString();
+}
+
+// The chat's helpers and the conversation page's model reach the chat
+// controller of the set handed to their engine, not one of the process: two
+// engines in one run keep to their own.
+TEST_F(ChatViewsTest, TheHelpersAndThePageModelWorkInTheEnginesChatController)
+{
+    ChatController::Dependencies uses;
+    uses.messages = MessageService::instance();
+    uses.chats = &ChatProvider::instance();
+    uses.uploads = &UploadProvider::instance();
+    uses.session = [] {
+        ChatSession who;
+        who.signedIn = true;
+        who.user = User(9, u"Ama"_s);
+        return who;
+    };
+    ChatController chats(uses);
+    auto set = std::make_shared<ProgramServices>();
+    set->put(&chats);
+    QmlHarness harness;
+    ProgramServices::handTo(harness.engine(), set);
+
+    // The page model is made once the conversation is open.
+    ASSERT_TRUE(harness.load(page("import QtQuick\nimport Quorvel.Chat\n"
+                                  "Item {\n"
+                                  "    property MessageController model: null\n"
+                                  "    Component { id: later; MessageController {} }\n"
+                                  "    Component.onCompleted: {\n"
+                                  "        ChatViews.openFriend(\"Kofi\", \"\", 5)\n"
+                                  "        model = later.createObject(this)\n"
+                                  "    }\n"
+                                  "}\n")))
+        << harness.errors().toStdString();
+    EXPECT_EQ(chats.chat().type, u"user"_s);
+    EXPECT_EQ(chats.chat().typeId, 5);
+    const auto *model = harness.root()->property("model").value<MessageController *>();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->pageChat().typeId, 5) << "the page starts on the controller's conversation";
 }

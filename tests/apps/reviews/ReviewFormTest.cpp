@@ -1,9 +1,12 @@
 #include "services/ApiTestSupport.h"
 
+#include "app/ProgramServiceList.h"
 #include "apps/reviews/ReviewSupport.h"
+#include "apps/reviews/providers/ReviewProvider.h"
 #include "apps/reviews/widgets/ReviewForm.h"
 #include "apps/reviews/widgets/ReviewsBlock.h"
 #include "controllers/AuthController.h"
+#include "platform/ProgramServices.h"
 #include "platform/media/LocalFiles.h"
 #include "platform/media/MediaPicker.h"
 #include "platform/media/VideoCompressor.h"
@@ -36,6 +39,7 @@ protected:
     {
         ApiTest::SetUp();
         form.setMessages(&messages);
+        ProgramServices::handTo(&form, programServices());
     }
     void check()
     {
@@ -73,6 +77,7 @@ TEST_F(ReviewFormTest, AnAllowedCheckShowsTheUsersEarlierReview)
 
     // A saved review opens at once.
     ReviewForm saved;
+    ProgramServices::handTo(&saved, programServices());
     Review r = newReviewOfProduct(7);
     r.id = 4;
     saved.setReview(r);
@@ -120,6 +125,27 @@ TEST_F(ReviewFormTest, ARefusedSaveOrDeleteShowsTheServersMessage)
         (QStringList { u"Too short"_s, u"An unknown error occurred. Please try again."_s }));
     EXPECT_EQ(form.review().id, 5);
     EXPECT_FALSE(form.loading());
+}
+
+// A form made where no services are (no engine set, no parent holding one):
+// what it would send fails as a refusal does, and nothing reaches the server.
+TEST_F(ReviewFormTest, WithoutItsServicesTheFormSendsNothingAndSaysSo)
+{
+    ReviewForm alone;
+    alone.setMessages(&messages);
+    Review r = newReviewOfProduct(7);
+    r.description = u"Nice"_s;
+    r.score = 4;
+    alone.setReview(r);
+    QCoro::waitFor(alone.checkPermission());
+    QCoro::waitFor(alone.save());
+    QCoro::waitFor(alone.upload(u"/nowhere/clip.mp4"_s, u"video"_s));
+    EXPECT_FALSE(alone.allowed());
+    EXPECT_FALSE(alone.loading());
+    EXPECT_FALSE(alone.uploading());
+    EXPECT_EQ(server.requestCount(), 0);
+    EXPECT_EQ(barTexts(messages, MessageService::Error),
+        QStringList(3, u"An unknown error occurred. Please try again."_s));
 }
 
 TEST_F(ReviewFormTest, ADeleteTellsTheOpenerWhichReviewWent)
@@ -288,12 +314,11 @@ protected:
     void SetUp() override
     {
         ApiTest::SetUp();
-        AuthController::setInstance(&auth);
-    }
-    void TearDown() override
-    {
-        AuthController::setInstance(nullptr);
-        ApiTest::TearDown();
+        // The block's own set: this session, the program's provider.
+        auto set = std::make_shared<ProgramServices>();
+        set->put(&auth);
+        set->put(&ReviewProvider::instance());
+        ProgramServices::handTo(&block, set);
     }
     static Review by(qint64 id, qint64 userId, const QString &comment = {})
     {

@@ -1,5 +1,6 @@
 #include "services/ApiTestSupport.h"
 
+#include "app/ProgramServiceList.h"
 #include "apps/reviews/ReviewApp.h"
 #include "apps/reviews/ReviewSupport.h"
 #include "apps/reviews/controllers/ReviewController.h"
@@ -9,13 +10,16 @@
 #include "controllers/AuthController.h"
 #include "core/messages/MessageService.h"
 #include "models/Photo.h"
+#include "platform/ProgramServices.h"
 #include "platform/media/MediaPicker.h"
 #include "support/QmlHarness.h"
+#include "support/QmlPage.h"
 #include "support/TestUses.h"
 #include "support/Waits.h"
 #include "utils/RouteTable.h"
 
 #include <QPointer>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QScopeGuard>
 #include <QTest>
@@ -33,6 +37,7 @@ protected:
         Review r;
         r.type = u"product"_s;
         r.typeId = 7;
+        ProgramServices::handTo(harness.engine(), programServices());
         ASSERT_TRUE(harness.load(QmlHarness::module(u"Reviews/widgets/ReviewFormWidget.qml"_s),
             { { u"review"_s, QVariant::fromValue(r) } }))
             << harness.errors().toStdString();
@@ -52,9 +57,11 @@ protected:
     {
         Product p;
         p.id = 7;
+        ProgramServices::handTo(view.engine(), programServices());
         if (!view.load(QmlHarness::module(u"Reviews/widgets/ReviewsWidget.qml"_s),
                 { { u"review"_s,
-                    QVariant::fromValue(ReviewApp::reviewFor(QVariant::fromValue(p), 7, u"product"_s)) } })) {
+                    QVariant::fromValue(
+                        ReviewApp::reviewFor(QVariant::fromValue(p), 7, u"product"_s, nullptr)) } })) {
             ADD_FAILURE() << view.errors().toStdString();
             return nullptr;
         }
@@ -91,6 +98,7 @@ TEST_F(ReviewViewsTest, ThePhotoZoomsTheVideoPlaysAndTheCameraPageTakesBoth)
     r.image = u"https://pictures.test/shot.jpg"_s;
     r.video = u"https://videos.test/clip.mp4"_s;
     r.thumb = u"https://pictures.test/clip.jpg"_s;
+    ProgramServices::handTo(harness.engine(), programServices());
     ASSERT_TRUE(harness.load(QmlHarness::module(u"Reviews/widgets/ReviewFormWidget.qml"_s),
         { { u"review"_s, QVariant::fromValue(r) } }))
         << harness.errors().toStdString();
@@ -166,6 +174,7 @@ TEST_F(ReviewViewsTest, TheRouteOfAShopListsThatShopsReviews)
 
     const RouteMatch route = RouteTable::match(u"/reviews/shop/12"_s);
     ASSERT_TRUE(route.found());
+    ProgramServices::handTo(harness.engine(), programServices());
     ASSERT_TRUE(harness.load(QUrl(route.pageUrl()), { { u"params"_s, route.params } }))
         << harness.errors().toStdString();
     ASSERT_TRUE(server.waitForRequests(1));
@@ -256,9 +265,11 @@ TEST_F(ReviewViewsTest, TheStarSummaryShowsTheCompactNumberOfReviews)
         p.rating = 4.5;
         p.reviewsCount = c.count;
         QmlHarness summary;
+        ProgramServices::handTo(summary.engine(), programServices());
         ASSERT_TRUE(summary.load(QmlHarness::module(u"Reviews/widgets/ReviewWidget.qml"_s),
             { { u"review"_s,
-                  QVariant::fromValue(ReviewApp::reviewFor(QVariant::fromValue(p), 7, u"product"_s)) },
+                  QVariant::fromValue(
+                      ReviewApp::reviewFor(QVariant::fromValue(p), 7, u"product"_s, nullptr)) },
                 { u"record"_s, QVariant::fromValue(p) }, { u"mode"_s, u"icon"_s } }))
             << summary.errors().toStdString();
         ASSERT_TRUE(QTest::qWaitFor([&] { return summary.item(u"reviewSummaryIcon"_s) != nullptr; }));
@@ -272,3 +283,25 @@ TEST_F(ReviewViewsTest, TheStarSummaryShowsTheCompactNumberOfReviews)
 }
 
 } // namespace
+
+// The views' reviewFor names the user of the session in the engine's set.
+TEST_F(ReviewViewsTest, TheViewsReviewNamesTheEnginesSignedInUser)
+{
+    AuthController auth { sessionUses() };
+    User me;
+    me.id = 5;
+    auth.setUser(me);
+    auth.setLogged(true);
+    auto set = std::make_shared<ProgramServices>();
+    set->put(&auth);
+    QmlHarness view;
+    ProgramServices::handTo(view.engine(), set);
+    ASSERT_TRUE(view.load(writeQmlPage(dir(),
+        "import QtQuick\nimport Quorvel.Reviews\n"
+        "Item { property review made: ReviewApp.reviewFor(null, 7, \"product\") }\n")))
+        << view.errors().toStdString();
+    const Review made = view.root()->property("made").value<Review>();
+    EXPECT_EQ(made.userId, 5);
+    EXPECT_EQ(made.typeId, 7);
+    EXPECT_EQ(made.type, u"product");
+}

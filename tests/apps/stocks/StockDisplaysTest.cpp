@@ -11,12 +11,6 @@ namespace {
 class StockDisplaysTest : public StockTest
 {
 protected:
-    void SetUp() override
-    {
-        StockTest::SetUp();
-        DataController::setInstance(data.get());
-        StockController::setInstance(stocks.get());
-    }
     static QList<qint64> idsOf(const QList<Stock> &rows)
     {
         QList<qint64> out;
@@ -30,6 +24,7 @@ TEST_F(StockDisplaysTest, TheListSheetAsksTheSellablesStocksOfTheShopAndSearches
 {
     server.on("GET", u"/api/shop/stocks"_s, FakeReply::json(pageOf({ stockJson(1, 4), stockJson(2, 9, 5) })));
     SellableStocks lookup;
+    ProgramServices::handTo(&lookup, services);
     lookup.setProperty("stockableType", u"product"_s);
     lookup.setProperty("stockableId", 31);
     lookup.setProperty("shopId", 7);
@@ -70,6 +65,7 @@ TEST_F(StockDisplaysTest, TheReadOnlyListAsksEveryShopAndKeepsNothingOnARefusal)
 {
     server.on("GET", u"/api/shop/stocks"_s, FakeReply::json(pageOf({ stockJson(1, 4) })));
     SellableStocks lookup;
+    ProgramServices::handTo(&lookup, services);
     lookup.setProperty("stockableType", u"variant"_s);
     lookup.setProperty("stockableId", 8);
     lookup.load();
@@ -94,6 +90,7 @@ TEST_F(StockDisplaysTest, TheMovementsStockIsFetchedForItsPeriodAndAgainOnlyForA
     server.on("GET", u"/api/shop/stocks/4"_s, FakeReply::json(stockJson(4, 6)));
     server.on("GET", u"/api/shop/stocks/9"_s, FakeReply::json(stockJson(9, 2)));
     StockFigures figures;
+    ProgramServices::handTo(&figures, services);
     // No id of its own: the one given.
     const QDateTime start(QDate(2024, 5, 1), QTime(0, 0));
     const QDateTime end(QDate(2024, 5, 31), QTime(0, 0));
@@ -126,7 +123,7 @@ TEST_F(StockDisplaysTest, AnAssetsLabelGoesThroughThePairedStationAsItsStock)
     ASSERT_TRUE(store->openAll({ u"printer"_s, u"printers"_s }));
     PrinterSettings settings(store->container(u"printer"_s), store->container(u"printers"_s));
     AssetLabel label;
-    label.setServices({ .settings = &settings, .messages = &messages });
+    label.setServices({ .settings = &settings, .stocks = &StockProvider::instance(), .messages = &messages });
     Trackable asset
         = readJson<Trackable>(QByteArray(R"({"id":5,"code":"SN-5","stock_id":9,"shop_id":7,"status":0})"));
 

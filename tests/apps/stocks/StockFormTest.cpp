@@ -17,6 +17,7 @@ protected:
         StockTest::SetUp();
         form.setMessages(&messages);
         form.setController(stocks.get());
+        ProgramServices::handTo(&form, services);
     }
     void open(const Stock &stock) { QCoro::waitFor(form.begin(stock)); }
     void save() { QCoro::waitFor(form.save()); }
@@ -139,6 +140,7 @@ TEST_F(StockFormTest, AStockWithoutIdIsAskedForFirst)
 
     // A refused lookup shows the stock as it was given.
     StockForm other;
+    ProgramServices::handTo(&other, services);
     server.reset();
     server.on("GET", u"/api/shop/stocks/0"_s, FakeReply::error(404));
     QCoro::waitFor(other.begin(probe));

@@ -8,6 +8,7 @@
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
 #include "models/Shop.h"
+#include "platform/ProgramServices.h"
 #include "providers/StockProvider.h"
 #include "services/ApiTestSupport.h"
 #include "support/ControllerUses.h"
@@ -71,6 +72,9 @@ protected:
             branch.name = u"Branch %1"_s.arg(id);
             data->addWarehouse(branch);
         }
+        services->put(data.get());
+        services->put(stocks.get());
+        services->put(&StockProvider::instance());
     }
     void TearDown() override
     {
@@ -97,4 +101,6 @@ protected:
     MessageService messages;
     std::unique_ptr<DataController> data;
     std::unique_ptr<StockController> stocks;
+    // What the stock views find, as a page's engine would hand them.
+    std::shared_ptr<ProgramServices> services = std::make_shared<ProgramServices>();
 };

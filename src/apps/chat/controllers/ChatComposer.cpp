@@ -6,6 +6,7 @@
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "platform/Log.h"
+#include "platform/ProgramServices.h"
 #include "platform/cloud/RemoteConfig.h"
 #include "platform/media/AudioRecorder.h"
 #include "platform/media/LocalFiles.h"
@@ -21,6 +22,18 @@
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// A service the composer was not given: said on the console, and to the
+// person as any failed action is.
+void tellComposerMissing(const QString &what)
+{
+    qCWarning(lcChat).noquote() << u"chat: no "_s + what + u" here"_s;
+    MessageService::instance()->showError(tr_(u"An unknown error occurred. Please try again."_s));
+}
+
+} // namespace
 
 ChatComposer::ChatComposer(QObject *parent)
     : ChatComposer(nullptr, AudioRecorder::create(), parent)
@@ -49,7 +62,15 @@ ChatComposer::~ChatComposer()
 
 ChatController *ChatComposer::chats() const
 {
-    return m_chats ? m_chats.data() : ChatController::instance();
+    return m_chats ? m_chats.data() : ProgramServices::of(this).find<ChatController>();
+}
+
+MediaPicker *ChatComposer::picker() const
+{
+    MediaPicker *found = ProgramServices::of(this).find<MediaPicker>();
+    if (!found)
+        tellComposerMissing(u"media picker"_s);
+    return found;
 }
 
 void ChatComposer::setPage(MessageController *page)
@@ -140,7 +161,10 @@ void ChatComposer::addPhoto(const QString &path, const QString &originalPath)
 void ChatComposer::choosePhotos()
 {
     auto choose = [](QPointer<ChatComposer> self) -> QCoro::Task<> {
-        auto picking = MediaPicker::instance()->pickPictures(self.data());
+        MediaPicker *picker = self->picker();
+        if (!picker)
+            co_return;
+        auto picking = picker->pickPictures(self.data());
         const QList<PickedFile> files = co_await std::move(picking);
         if (!self)
             co_return;
@@ -153,7 +177,9 @@ void ChatComposer::choosePhotos()
 void ChatComposer::takePicture()
 {
     auto take = [](QPointer<ChatComposer> self) -> QCoro::Task<> {
-        MediaPicker *picker = MediaPicker::instance();
+        MediaPicker *picker = self->picker();
+        if (!picker)
+            co_return;
         auto picking = picker->pickPicture(self.data(), MediaPicker::Source::Camera);
         const std::optional<PickedFile> taken = co_await std::move(picking);
         if (!self || !taken)
@@ -186,7 +212,10 @@ void ChatComposer::pickVideoFrom(MediaPicker::Source source)
     auto pick = [](QPointer<ChatComposer> self, MediaPicker::Source from) -> QCoro::Task<> {
         using namespace std::chrono_literals;
         const auto longest = from == MediaPicker::Source::Camera ? 30s : 60s;
-        auto picking = MediaPicker::instance()->pickVideo(self.data(), from, longest);
+        MediaPicker *picker = self->picker();
+        if (!picker)
+            co_return;
+        auto picking = picker->pickVideo(self.data(), from, longest);
         const std::optional<PickedFile> picked = co_await std::move(picking);
         if (!self || !picked)
             co_return;
@@ -200,10 +229,15 @@ QCoro::Task<> ChatComposer::addVideo(PickedFile file)
 {
     QPointer<ChatComposer> self(this);
     LocalFiles::noteOwn(file.path); // picked or recorded here
-    const RemoteConfig *config = RemoteConfig::instance();
+    const ProgramServices &services = ProgramServices::of(this);
+    const RemoteConfig *config = services.find<RemoteConfig>();
     const VideoQuality quality = videoQualityFromText(
         config ? config->getString(u"quorvel_video_compression_quality"_s) : QString());
-    VideoCompressor *compressor = &VideoCompressor::instance();
+    VideoCompressor *compressor = services.find<VideoCompressor>();
+    if (!compressor) {
+        tellComposerMissing(u"video compressor"_s);
+        co_return;
+    }
     const qint64 bytes = file.size ? *file.size : QFileInfo(file.path).size();
     auto preparing = videoForUpload(file.path, bytes, compressor, quality);
     const std::optional<QString> used = co_await std::move(preparing);

@@ -111,7 +111,9 @@ Q_SIGNALS:
 private:
     void pickVideoFrom(MediaPicker::Source source);
     void toggle(Message item);
+    // The program's, asked when used: a test may put a double in its place.
     ChatController *chats() const;
+    MediaPicker *picker() const;
     Message newMessage() const;
     void handOn(Message message);
 

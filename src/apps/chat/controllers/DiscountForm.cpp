@@ -4,6 +4,7 @@
 #include "apps/chat/controllers/ChatController.h"
 #include "apps/chat/controllers/MessageController.h"
 #include "core/i18n/Translator.h"
+#include "platform/ProgramServices.h"
 
 using namespace Qt::StringLiterals;
 
@@ -20,7 +21,7 @@ DiscountForm::DiscountForm(ChatController *chats, QObject *parent)
 
 ChatController *DiscountForm::chats() const
 {
-    return m_chats ? m_chats.data() : ChatController::instance();
+    return m_chats ? m_chats.data() : ProgramServices::of(this).find<ChatController>();
 }
 
 void DiscountForm::setPage(MessageController *page)

@@ -4,6 +4,7 @@
 #include "apps/chat/providers/ChatProvider.h"
 #include "core/messages/Detached.h"
 #include "core/messages/Navigation.h"
+#include "platform/ProgramServices.h"
 
 #include <QHash>
 #include <QTimer>
@@ -17,20 +18,31 @@ MessageController::MessageController(QObject *parent)
 
 MessageController::MessageController(ChatController *chats, QObject *parent)
     : QObject(parent)
-    , m_chats(chats)
     , m_pagination(ChatController::messagesPagination())
 {
-    if (ChatController *c = this->chats()) {
-        m_pageChat = c->chat();
-        connect(c, &ChatController::messageSent, this, &MessageController::onMessageChanged);
-    }
+    follow(chats);
 }
 
 MessageController::~MessageController() = default;
 
+void MessageController::classBegin()
+{
+    if (!m_chats)
+        follow(ProgramServices::of(this).find<ChatController>());
+}
+
+void MessageController::follow(ChatController *chats)
+{
+    m_chats = chats;
+    if (!chats)
+        return;
+    m_pageChat = chats->chat();
+    connect(chats, &ChatController::messageSent, this, &MessageController::onMessageChanged);
+}
+
 ChatController *MessageController::chats() const
 {
-    return m_chats ? m_chats.data() : ChatController::instance();
+    return m_chats;
 }
 
 void MessageController::open(const QVariantMap &params)

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QQmlParserStatus>
 #include <QString>
 #include <QVariantMap>
 
@@ -15,9 +16,10 @@ class ChatController;
 // The conversation page's own state: which conversation its route names,
 // its list of messages, the paging of older messages, the message being
 // answered, and the moves of a conversation made here to its server id.
-class MessageController : public QObject
+class MessageController : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QString chatId READ chatId NOTIFY changed)
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(bool pagingLocked READ pagingLocked NOTIFY changed)
@@ -69,11 +71,17 @@ public:
     // The invitation link of the page's conversation.
     Q_INVOKABLE QString inviteLink(const QString &webHost, const QString &language) const;
 
+    // Made by QML without a controller: the one of the engine that made it.
+    void classBegin() override;
+    void componentComplete() override { }
+
 Q_SIGNALS:
     void changed();
 
 private:
     ChatController *chats() const;
+    // Follows the sends of `chats`, whose current conversation it starts on.
+    void follow(ChatController *chats);
 
     QPointer<ChatController> m_chats;
     QString m_chatId;

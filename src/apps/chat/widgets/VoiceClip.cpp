@@ -3,6 +3,7 @@
 #include "apps/chat/controllers/ServiceMedia.h"
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
+#include "platform/ProgramServices.h"
 #include "platform/media/AudioRecorder.h"
 #include "platform/media/FileCache.h"
 #include "platform/media/LocalFiles.h"
@@ -80,7 +81,8 @@ void VoiceClip::prepare()
         return;
     }
     if (!m_address.isEmpty()) {
-        if (const std::optional<QString> kept = FileCache::instance().lookup(QUrl(m_address))) {
+        const FileCache *cache = ProgramServices::of(this).find<FileCache>();
+        if (const std::optional<QString> kept = cache ? cache->lookup(QUrl(m_address)) : std::nullopt) {
             m_cached = *kept;
             play();
         } else if (m_own) {
@@ -100,8 +102,10 @@ void VoiceClip::download()
         return;
     m_downloading = true;
     Q_EMIT changed();
-    auto fetch = [](QPointer<VoiceClip> self, QUrl url) -> QCoro::Task<> {
-        const std::optional<QString> got = co_await FileCache::instance().download(url);
+    auto fetch = [](QPointer<VoiceClip> self, FileCache *cache, QUrl url) -> QCoro::Task<> {
+        std::optional<QString> got;
+        if (cache)
+            got = co_await cache->download(url);
         if (!self)
             co_return;
         self->m_downloading = false;
@@ -115,7 +119,9 @@ void VoiceClip::download()
             Q_EMIT self->changed();
         }
     };
-    startDetached(fetch(QPointer<VoiceClip>(this), QUrl(m_address)), u"Downloading a voice message"_s);
+    startDetached(
+        fetch(QPointer<VoiceClip>(this), ProgramServices::of(this).find<FileCache>(), QUrl(m_address)),
+        u"Downloading a voice message"_s);
 }
 
 void VoiceClip::play()

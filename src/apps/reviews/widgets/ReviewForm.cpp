@@ -6,6 +6,7 @@
 #include "core/messages/MessageService.h"
 #include "models/Photo.h"
 #include "platform/Log.h"
+#include "platform/ProgramServices.h"
 #include "platform/cloud/RemoteConfig.h"
 #include "platform/media/LocalFiles.h"
 #include "platform/media/MediaPicker.h"
@@ -49,6 +50,16 @@ void ReviewForm::showRefusal(const QString &message)
     messages()->showError(message);
 }
 
+ReviewProvider *ReviewForm::reviews()
+{
+    ReviewProvider *found = ProgramServices::of(this).find<ReviewProvider>();
+    if (!found) {
+        qCWarning(lcApps).noquote() << u"reviews: no review provider to ask"_s;
+        showRefusal(tr_(u"An unknown error occurred. Please try again."_s));
+    }
+    return found;
+}
+
 void ReviewForm::start()
 {
     if (m_started)
@@ -64,9 +75,12 @@ QCoro::Task<> ReviewForm::checkPermission()
         Q_EMIT stateChanged();
         co_return;
     }
+    ReviewProvider *server = reviews();
+    if (!server)
+        co_return;
     QPointer<ReviewForm> self(this);
     setLoading(true);
-    auto asking = ReviewProvider::instance().canReview(m_review.toServerJson());
+    auto asking = server->canReview(m_review.toServerJson());
     const ApiReply reply = co_await asking;
     if (!self)
         co_return;
@@ -104,9 +118,12 @@ QCoro::Task<> ReviewForm::save()
         messages()->showError(tr_("Please enter your rating"));
         co_return;
     }
+    ReviewProvider *server = reviews();
+    if (!server)
+        co_return;
     QPointer<ReviewForm> self(this);
     setLoading(true);
-    auto saving = ReviewProvider::instance().postReview(m_review.toServerJson());
+    auto saving = server->postReview(m_review.toServerJson());
     const ApiResult<Review> reply = co_await saving;
     if (!self)
         co_return;
@@ -124,10 +141,13 @@ void ReviewForm::remove()
 
 QCoro::Task<> ReviewForm::deleteReview()
 {
+    ReviewProvider *server = reviews();
+    if (!server)
+        co_return;
     QPointer<ReviewForm> self(this);
     const qint64 id = m_review.id;
     setLoading(true);
-    auto deleting = ReviewProvider::instance().deleteReview(id);
+    auto deleting = server->deleteReview(id);
     const ApiResult<Done> reply = co_await deleting;
     if (!self)
         co_return;
@@ -179,7 +199,12 @@ QCoro::Task<> ReviewForm::pickAndUpload(bool video)
 {
     using namespace std::chrono_literals;
     QPointer<ReviewForm> self(this);
-    MediaPicker *picker = MediaPicker::instance();
+    MediaPicker *picker = ProgramServices::of(this).find<MediaPicker>();
+    if (!picker) {
+        qCWarning(lcApps).noquote() << u"reviews: no media picker to take the review's media with"_s;
+        showRefusal(tr_(u"An unknown error occurred. Please try again."_s));
+        co_return;
+    }
     auto picking = video ? picker->pickVideo(this, MediaPicker::Source::Camera, 30s)
                          : picker->pickPicture(this, MediaPicker::Source::Camera);
     const std::optional<PickedFile> picked = co_await picking;
@@ -211,15 +236,22 @@ QCoro::Task<> ReviewForm::upload(QString path, QString kind)
     m_cancel = std::make_shared<UploadCancel>();
     const std::shared_ptr<UploadCancel> cancel = m_cancel;
     QPointer<ReviewForm> self(this);
+    const ProgramServices &services = ProgramServices::of(this);
+    UploadProvider *uploads = services.find<UploadProvider>();
+    VideoCompressor *compressor = services.find<VideoCompressor>();
+    if (!uploads || (kind == u"video" && !compressor)) {
+        qCWarning(lcApps).noquote() << u"reviews: no uploader or compressor to send the review's "_s + kind;
+        showRefusal(tr_(u"An unknown error occurred. Please try again."_s));
+        co_return;
+    }
     std::optional<QString> thumbnail;
     if (kind == u"video") {
         // Any quality the settings do not name is the compressor's low one.
-        const RemoteConfig *config = RemoteConfig::instance();
+        const RemoteConfig *config = services.find<RemoteConfig>();
         VideoQuality quality = videoQualityFromText(
             config ? config->getString(u"quorvel_video_compression_quality"_s) : QString());
         if (quality == VideoQuality::Default)
             quality = VideoQuality::Low;
-        VideoCompressor *compressor = &VideoCompressor::instance();
         auto preparing = videoForUpload(path, QFileInfo(path).size(), compressor, quality, messages());
         const std::optional<QString> toUpload = co_await preparing;
         if (!self || !toUpload)
@@ -242,8 +274,8 @@ QCoro::Task<> ReviewForm::upload(QString path, QString kind)
         qCDebug(lcApps).noquote() << u"progress "_s + QString::number(fraction * 100);
         Q_EMIT self->stateChanged();
     };
-    auto sending = UploadProvider::instance().upload(
-        path, u"/reviews/"_s, onProgress, kind, std::nullopt, std::nullopt, cancel);
+    auto sending
+        = uploads->upload(path, u"/reviews/"_s, onProgress, kind, std::nullopt, std::nullopt, cancel);
     const Photo photo = co_await sending;
     if (!self)
         co_return;

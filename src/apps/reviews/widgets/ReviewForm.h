@@ -11,6 +11,7 @@
 #include <memory>
 
 class MessageService;
+class ReviewProvider;
 class UploadCancel;
 
 // The review form's state: it first asks the server whether the user may
@@ -93,6 +94,8 @@ private:
         return false;
     }
     void showRefusal(const QString &message);
+    // The provider of the engine's services; none shows the unknown error.
+    ReviewProvider *reviews();
 
     Review m_review;
     bool m_loading = false;

@@ -4,6 +4,8 @@
 #include "controllers/AuthController.h"
 #include "core/messages/Detached.h"
 #include "models/Pagination.h"
+#include "platform/Log.h"
+#include "platform/ProgramServices.h"
 
 #include <QPointer>
 
@@ -48,6 +50,14 @@ void ReviewsBlock::start()
 
 QCoro::Task<> ReviewsBlock::load()
 {
+    ReviewProvider *server = ProgramServices::of(this).find<ReviewProvider>();
+    if (!server) {
+        // As a refused reply: the list stays as it was.
+        qCWarning(lcApps).noquote() << u"reviews: no review provider to list the record's reviews"_s;
+        m_loading = false;
+        Q_EMIT loadingChanged();
+        co_return;
+    }
     QPointer<ReviewsBlock> self(this);
     const int generation = ++m_generation;
     m_loading = true;
@@ -56,7 +66,7 @@ QCoro::Task<> ReviewsBlock::load()
     Json query = paging.toJson();
     query.set(u"type", Json(m_review.type));
     query.set(u"type_id", Json(QString::number(m_review.typeId)));
-    auto asking = ReviewProvider::instance().getReviews(std::move(query));
+    auto asking = server->getReviews(std::move(query));
     const ApiResult<Page<Review>> reply = co_await asking;
     if (!self || generation != m_generation)
         co_return;
@@ -70,7 +80,7 @@ QCoro::Task<> ReviewsBlock::load()
 
 bool ReviewsBlock::canModify(const Review &review) const
 {
-    const AuthController *session = AuthController::instance();
+    const AuthController *session = ProgramServices::of(this).find<AuthController>();
     if (!session || !session->isLogged())
         return false;
     const qint64 me = session->user().id;

@@ -1,10 +1,12 @@
 #include "apps/stocks/widgets/AssetLabel.h"
 
+#include "core/i18n/Translator.h"
 #include "core/json/Json.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "pages/printing/PrinterSettings.h"
 #include "platform/Log.h"
+#include "platform/ProgramServices.h"
 #include "platform/print/PrintError.h"
 #include "providers/StockProvider.h"
 #include "services/printing/PrintJobs.h"
@@ -25,7 +27,12 @@ void AssetLabel::setServices(Services services)
 
 PrinterSettings *AssetLabel::settings() const
 {
-    return m_services.settings ? m_services.settings : PrinterSettings::instance();
+    return m_services.settings ? m_services.settings : ProgramServices::of(this).find<PrinterSettings>();
+}
+
+StockProvider *AssetLabel::stocks() const
+{
+    return m_services.stocks ? m_services.stocks : ProgramServices::of(this).find<StockProvider>();
 }
 
 MessageService *AssetLabel::messages() const
@@ -54,7 +61,15 @@ QCoro::Task<bool> AssetLabel::printNow(Trackable asset)
         // The station prints the label of the asset's stock.
         body.set(u"type_id", QString::number(asset.stockId.value_or(0)));
         body.set(u"type", QStringLiteral("stock"));
-        auto asking = StockProvider::instance().findCode(std::move(body));
+        StockProvider *server = stocks();
+        if (!server) {
+            qCWarning(lcApps).noquote()
+                << QStringLiteral("asset label: no stock provider to tell the station");
+            if (messenger)
+                messenger->showError(tr_(QStringLiteral("Error printing stock")));
+            co_return false;
+        }
+        auto asking = server->findCode(std::move(body));
         const ApiResult<Done> reply = co_await asking;
         if (!reply && !reply.offline() && messenger)
             messenger->showError(reply.errorMessage(QStringLiteral("Error printing stock")));

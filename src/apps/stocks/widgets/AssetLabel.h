@@ -9,6 +9,7 @@
 
 class MessageService;
 class PrinterSettings;
+class StockProvider;
 
 // An asset's label, printed with the settings kept for the "trackable"
 // group: through the paired print station when they carry its code (the
@@ -21,7 +22,9 @@ class AssetLabel : public QObject
 public:
     struct Services
     {
+        // Unset: those of the engine that made the label.
         PrinterSettings *settings = nullptr;
+        StockProvider *stocks = nullptr;
         MessageService *messages = nullptr;
         PlatformService printing {};
     };
@@ -35,6 +38,7 @@ public:
 
 private:
     PrinterSettings *settings() const;
+    StockProvider *stocks() const;
     MessageService *messages() const;
 
     Services m_services;

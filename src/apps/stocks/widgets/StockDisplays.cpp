@@ -6,6 +6,7 @@
 #include "core/json/JsonDate.h"
 #include "core/messages/Detached.h"
 #include "platform/Log.h"
+#include "platform/ProgramServices.h"
 #include "providers/StockProvider.h"
 
 #include <QPointer>
@@ -55,7 +56,8 @@ QCoro::Task<> SellableStocks::loadPage()
     QPointer<SellableStocks> self(this);
     const qint64 shop = qint64(m_shopId);
     setLoading(true);
-    DataController *hub = DataController::instance();
+    const ProgramServices &services = ProgramServices::of(this);
+    DataController *hub = services.find<DataController>();
     if (hub && hub->isOffline()) {
         auto counting = hub->loadStocksCount(shop, m_paging);
         const qint64 total = co_await counting;
@@ -79,12 +81,18 @@ QCoro::Task<> SellableStocks::loadPage()
     query.set(QStringLiteral("type"), m_type);
     query.set(QStringLiteral("type_id"), qint64(m_id));
     query.set(QStringLiteral("per_page"), QStringLiteral("50"));
-    auto asking = StockProvider::instance().getStocks(query.toJson());
+    StockProvider *server = services.find<StockProvider>();
+    if (!server) {
+        qCWarning(lcApps).noquote() << "a sellable's stocks: no stock provider";
+        setLoading(false);
+        co_return;
+    }
+    auto asking = server->getStocks(query.toJson());
     const ApiResult<Page<Stock>> reply = co_await asking;
     if (!self)
         co_return;
     if (reply) {
-        StockController *stocks = StockController::instance();
+        StockController *stocks = ProgramServices::of(this).find<StockController>();
         for (const Stock &stock : reply->data) {
             if (stocks)
                 stocks->addStock(stock);
@@ -126,7 +134,13 @@ QCoro::Task<> SellableStocks::loadList()
     query.set(QStringLiteral("stockable_id"), qint64(m_id));
     // The sheet's sellable names no shop: every shop's stocks of it.
     query.set(QStringLiteral("shop_id"), QStringLiteral("null"));
-    auto asking = StockProvider::instance().getStocks(query.toJson());
+    StockProvider *server = ProgramServices::of(this).find<StockProvider>();
+    if (!server) {
+        qCWarning(lcApps).noquote() << "a sellable's stocks: no stock provider";
+        setLoading(false);
+        co_return;
+    }
+    auto asking = server->getStocks(query.toJson());
     const ApiResult<Page<Stock>> reply = co_await asking;
     if (!self)
         co_return;
@@ -191,6 +205,12 @@ void StockFigures::show(
 QCoro::Task<> StockFigures::fetch(
     Stock stock, qint64 stockId, std::optional<QDateTime> start, std::optional<QDateTime> end)
 {
+    StockProvider *server = ProgramServices::of(this).find<StockProvider>();
+    if (!server) {
+        // As a refusal: what is shown stays.
+        qCWarning(lcApps).noquote() << "the movements' stock: no stock provider";
+        co_return;
+    }
     QPointer<StockFigures> self(this);
     m_loading = true;
     Q_EMIT changed();
@@ -200,7 +220,7 @@ QCoro::Task<> StockFigures::fetch(
         query.set(QStringLiteral("date_start"), dateTimeText(MicroDateTime(start->toLocalTime())));
         query.set(QStringLiteral("date_end"), dateTimeText(MicroDateTime(end->toLocalTime())));
     }
-    auto asking = StockProvider::instance().getStock(stock.id >= 1 ? stock.id : stockId, query.toJson());
+    auto asking = server->getStock(stock.id >= 1 ? stock.id : stockId, query.toJson());
     const ApiResult<Stock> reply = co_await asking;
     if (!self)
         co_return;

@@ -5,6 +5,7 @@
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "platform/Log.h"
+#include "platform/ProgramServices.h"
 #include "providers/StockProvider.h"
 
 #include <QtDebug>
@@ -33,7 +34,7 @@ MessageService *StockForm::messages() const
 
 StockController *StockForm::controller() const
 {
-    return m_controller ? m_controller.data() : StockController::instance();
+    return m_controller ? m_controller.data() : ProgramServices::of(this).find<StockController>();
 }
 
 void StockForm::setLoading(bool on)
@@ -70,8 +71,16 @@ QCoro::Task<> StockForm::begin(Stock stock)
         setLoading(false);
         co_return;
     }
+    StockProvider *server = ProgramServices::of(this).find<StockProvider>();
+    if (!server) {
+        // As a refused lookup: the stock as given.
+        qCWarning(lcApps).noquote() << "stock lookup: no stock provider";
+        m_loaded = true;
+        setLoading(false);
+        co_return;
+    }
     setLoading(true);
-    auto asking = StockProvider::instance().getStock(0, stock.toServerJson());
+    auto asking = server->getStock(0, stock.toServerJson());
     ApiResult<Stock> reply = co_await asking;
     if (!self)
         co_return;

@@ -3,6 +3,7 @@
 #include "apps/stocks/controllers/StockController.h"
 #include "core/messages/Detached.h"
 #include "platform/Log.h"
+#include "platform/ProgramServices.h"
 
 #include <QtDebug>
 
@@ -20,7 +21,7 @@ void StockTable::setController(StockController *controller)
 
 StockController *StockTable::controller() const
 {
-    return m_controller ? m_controller.data() : StockController::instance();
+    return m_controller ? m_controller.data() : ProgramServices::of(this).find<StockController>();
 }
 
 QVariantList StockTable::rowsValue() const

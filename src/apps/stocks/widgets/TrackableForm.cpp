@@ -3,6 +3,7 @@
 #include "apps/stocks/controllers/StockController.h"
 #include "core/messages/Detached.h"
 #include "models/Warehouse.h"
+#include "platform/ProgramServices.h"
 
 #include <algorithm>
 
@@ -20,7 +21,7 @@ void TrackableForm::setController(StockController *controller)
 
 StockController *TrackableForm::controller() const
 {
-    return m_controller ? m_controller.data() : StockController::instance();
+    return m_controller ? m_controller.data() : ProgramServices::of(this).find<StockController>();
 }
 
 void TrackableForm::setSaving(bool on)
@@ -137,7 +138,7 @@ void StockAssets::setController(StockController *controller)
 
 StockController *StockAssets::controller() const
 {
-    return m_controller ? m_controller.data() : StockController::instance();
+    return m_controller ? m_controller.data() : ProgramServices::of(this).find<StockController>();
 }
 
 void StockAssets::setStock(const Stock &stock)
