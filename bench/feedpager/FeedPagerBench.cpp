@@ -306,9 +306,14 @@ struct FrameSplit
             return;
         syncs.push_back(sync);
         renderTimes.push_back(render);
+        // The costs are those of the timed steps, after the warm-up.
+        const size_t untimed = made.size() - costs.size();
         for (size_t i = 0; i < made.size(); ++i)
-            std::fprintf(stderr, "%s frame %zu: %.3f ms (making %.3f) sync %.3f render %.3f, made %s\n", file,
-                i + 1, costs[i], making[i], syncs[i], renderTimes[i], qPrintable(made[i]));
+            std::fprintf(stderr, "%s frame %zu: %s (making %.3f) sync %.3f render %.3f, made %s\n", file,
+                i + 1,
+                i < untimed ? "untimed"
+                            : qPrintable(QStringLiteral("%1 ms").arg(costs[i - untimed], 0, 'f', 3)),
+                making[i], syncs[i], renderTimes[i], qPrintable(made[i]));
         std::fprintf(stderr,
             "%s: making p50 %.3f p95 %.3f ms; render p50 %.3f p95 %.3f ms; %d renders in %zu steps\n", file,
             percentile(making, 0.5), percentile(making, 0.95), percentile(renderTimes, 0.5),
