@@ -103,6 +103,9 @@ Image {
     Loader {
         anchors.fill: parent
         active: frame.backdrop !== ""
+        // Hidden while empty: even an empty item is a node under the view's
+        // content, which the renderer walks at every step.
+        visible: active
         // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
         // linter cannot follow the file's ids in here: those lines switch it off.
         sourceComponent: Image {
@@ -234,6 +237,7 @@ Image {
                     Loader {
                         width: parent.width
                         active: frame.extra !== null
+                        visible: active
                         sourceComponent: frame.extra
                     }
                 }
