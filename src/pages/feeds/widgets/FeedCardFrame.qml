@@ -127,21 +127,18 @@ Image {
         width: parent.width - 40
         spacing: 20
         // The places of the boxes, which the card's picture draws, hold what
-        // they back: each item is a node the renderer walks whenever the
-        // pager moves the card in or out of view.
-        Item {
+        // they back, or are it (the photo): each item is a node the renderer
+        // walks whenever the pager moves the card in or out of view.
+        ImageWidget {
             id: photoBox
             objectName: "cardPhoto"
             visible: frame.showPhoto
             anchors.horizontalCenter: parent.horizontalCenter
             width: 120
             height: 120
-            ImageWidget {
-                anchors.fill: parent
-                url: frame.photo
-                zoomable: true
-                readAtBoxSize: true
-            }
+            url: frame.photo
+            zoomable: true
+            readAtBoxSize: true
         }
         Loader {
             id: belowPhoto
