@@ -1,6 +1,6 @@
 #!/bin/bash
 # The feed pager's frames counted in instructions rather than timed: each
-# pager swiped under callgrind for 200 and for 999 steps, and the difference
+# pager swiped alone, in one pass, under callgrind for 200 and for 999 steps, and the difference
 # divided by the 799 steps between them, so that making the first cards of
 # each kind and the first pictures is left out. A count does not move with
 # the machine's speed, which on a shared machine moves the timed figures by
@@ -35,8 +35,8 @@ for pager in $pagers; do
     for steps in 200 999; do
         # The collection covers the benchmark's own run, not the program's
         # start and end.
-        QUORVEL_BENCH_STEPS=$steps valgrind --tool=callgrind --callgrind-out-file="$out/$pager.$steps" \
-            --toggle-collect='benchmark::internal::LambdaBenchmark*' "$exe" --benchmark_filter="^FeedPager/${pager}_" \
+        QUORVEL_BENCH_STEPS=$steps QUORVEL_BENCH_PAGERS=$pager QUORVEL_BENCH_PASSES=1 valgrind --tool=callgrind \
+            --callgrind-out-file="$out/$pager.$steps" --toggle-collect='*::runSwipes(benchmark::State&)' "$exe" \
             >"$out/$pager.$steps.log" 2>&1 &
     done
 done

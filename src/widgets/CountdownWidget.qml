@@ -102,6 +102,9 @@ Item {
         radius: countdown.look.radius
         color: "black"
         opacity: tapArea.pressed ? 0.12 : 0
+        // Unpressed, no node: a see-through item is still one the renderer
+        // walks whenever a list moves the countdown.
+        visible: tapArea.pressed
     }
     MouseArea {
         id: tapArea

@@ -96,17 +96,21 @@ Item {
         onImplicitHeightChanged: widget.noteProportions()
     }
 
-    // Made only while the picture loads: most boxes never need one.
+    // Made only while the picture loads: most boxes never need one. The
+    // loaders are hidden while empty: even an empty item is a node of the
+    // scene, which the software renderer walks whenever a list moves it.
     Loader {
         anchors.centerIn: parent
         width: 50
         height: 50
+        visible: item !== null
         source: widget.loading ? "ImageSpinner.qml" : ""
     }
 
     Loader {
         objectName: "imageError"
         anchors.fill: parent
+        visible: item !== null
         active: widget.failed
         sourceComponent: widget.errorWidget
     }
@@ -116,6 +120,7 @@ Item {
     Loader {
         id: ripple
         anchors.fill: parent
+        visible: item !== null
     }
     MouseArea {
         id: tapArea

@@ -20,9 +20,12 @@ Item {
     implicitWidth: 100
     implicitHeight: 100
 
-    // Made only where the asset is missing or cannot be read.
+    // Made only where the asset is missing or cannot be read, and hidden
+    // while empty: even an empty item is a node of the scene, which the
+    // software renderer walks whenever a list moves it.
     Loader {
         anchors.fill: parent
+        visible: item !== null
         source: !placeholder.hasAsset || picture.status === Image.Error ? "NotFoundMark.qml" : ""
     }
 

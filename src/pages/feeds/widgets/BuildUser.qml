@@ -36,6 +36,8 @@ FeedCardFrame {
         ListView {
             objectName: "userWishes"
             height: count > 0 ? 223 : 0
+            // Empty, it takes no room and puts no node in the card.
+            visible: count > 0
             orientation: ListView.Horizontal
             spacing: 4
             // The panel clips only what runs past it downwards.

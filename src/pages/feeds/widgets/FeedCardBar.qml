@@ -68,124 +68,120 @@ Item {
     onRecordChanged: takeRecord()
     Component.onCompleted: takeRecord()
 
-    // The place of the bar's box (20 in from the sides, rounded by 40, white
-    // at 20 %), which the card's picture draws, holds its parts.
-    Item {
-        anchors.fill: parent
-        anchors.leftMargin: 20
-        anchors.rightMargin: 20
-
-        Row {
-            id: lead
-            x: 10
+    // Its parts lie in the place of the bar's box (20 in from the sides,
+    // rounded by 40, white at 20 %), which the card's picture draws, placed
+    // in the bar itself: a holder for them was one more node the renderer
+    // walks whenever the pager moves the card.
+    Row {
+        id: lead
+        x: 30
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 8
+        Rectangle {
+            id: follow
+            objectName: bar.objectName + "Follow"
+            visible: bar.followType !== ""
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 8
-            Rectangle {
-                id: follow
-                objectName: bar.objectName + "Follow"
-                visible: bar.followType !== ""
-                anchors.verticalCenter: parent.verticalCenter
-                width: followText.implicitWidth + 24
-                height: 36
-                radius: 4
-                color: toggle.on ? "#E91E63" : "transparent"
-                border.width: toggle.on ? 0 : 1
-                border.color: "white"
-                Text {
-                    id: followText
-                    anchors.centerIn: parent
-                    text: (toggle.on ? qsTr("Unfollow") : qsTr("Follow")) + (toggle.count > 0 ? " (" + toggle.count + ")" : "")
-                    textFormat: Text.PlainText
-                    color: "white"
-                    font.pixelSize: 14
-                    font.family: "Roboto"
-                }
-            }
-            Round {
-                id: chat
-                objectName: bar.objectName + "Chat"
-                visible: bar.chatType !== ""
-                icon: "chat"
-            }
-            // The shop's share button and channels, only on a shop's bar.
-            Loader {
-                id: shopButtons
-                anchors.verticalCenter: parent.verticalCenter
-                active: bar.shopActions
-                visible: active
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
-                sourceComponent: Row {
-                    spacing: 8
-                    Round {
-                        objectName: bar.objectName + "Share" // qmllint disable unqualified
-                        icon: "share"
-                    }
-                    // Each channel only when the shop has it.
-                    Round {
-                        objectName: bar.objectName + "Phone" // qmllint disable unqualified
-                        visible: bar.record.phone.length > 0 // qmllint disable unqualified
-                        icon: "phone"
-                    }
-                    Round {
-                        objectName: bar.objectName + "Email" // qmllint disable unqualified
-                        visible: bar.record.email.length > 0 // qmllint disable unqualified
-                        icon: "email"
-                        fill: "#FF5252"
-                    }
-                    Round {
-                        objectName: bar.objectName + "Whatsapp" // qmllint disable unqualified
-                        visible: bar.record.whatsapp.length > 0 // qmllint disable unqualified
-                        icon: "chat"
-                        fill: "#25D366"
-                    }
-                    Round {
-                        objectName: bar.objectName + "Facebook" // qmllint disable unqualified
-                        visible: bar.record.facebook.length > 0 // qmllint disable unqualified
-                        icon: "facebook"
-                        fill: "#1877F2"
-                    }
-                }
-            }
-        }
-        Text {
-            objectName: bar.objectName + "Title"
-            visible: bar.title !== ""
-            anchors.left: lead.right
-            anchors.leftMargin: 8
-            anchors.right: action.visible ? action.left : parent.right
-            anchors.rightMargin: 8
-            anchors.verticalCenter: parent.verticalCenter
-            // A hidden text is never empty: an empty one makes the view
-            // walk its items.
-            text: bar.title !== "" ? bar.title : " "
-            textFormat: Text.PlainText
-            color: "white"
-            font.pixelSize: 14
-            font.weight: Font.Medium
-            elide: Text.ElideRight
-            horizontalAlignment: Text.AlignHCenter
-        }
-        CardBox {
-            id: action
-            objectName: bar.objectName + "Action"
-            visible: bar.actionText !== ""
-            anchors.right: parent.right
-            anchors.rightMargin: 10
-            anchors.verticalCenter: parent.verticalCenter
-            width: Math.ceil(actionText.implicitWidth) + 32
+            width: followText.implicitWidth + 24
             height: 36
             radius: 4
-            color: Themes.primary
+            color: toggle.on ? "#E91E63" : "transparent"
+            border.width: toggle.on ? 0 : 1
+            border.color: "white"
             Text {
-                id: actionText
+                id: followText
                 anchors.centerIn: parent
-                text: bar.actionText
+                text: (toggle.on ? qsTr("Unfollow") : qsTr("Follow")) + (toggle.count > 0 ? " (" + toggle.count + ")" : "")
                 textFormat: Text.PlainText
                 color: "white"
                 font.pixelSize: 14
                 font.family: "Roboto"
             }
+        }
+        Round {
+            id: chat
+            objectName: bar.objectName + "Chat"
+            visible: bar.chatType !== ""
+            icon: "chat"
+        }
+        // The shop's share button and channels, only on a shop's bar.
+        Loader {
+            id: shopButtons
+            anchors.verticalCenter: parent.verticalCenter
+            active: bar.shopActions
+            visible: active
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
+            sourceComponent: Row {
+                spacing: 8
+                Round {
+                    objectName: bar.objectName + "Share" // qmllint disable unqualified
+                    icon: "share"
+                }
+                // Each channel only when the shop has it.
+                Round {
+                    objectName: bar.objectName + "Phone" // qmllint disable unqualified
+                    visible: bar.record.phone.length > 0 // qmllint disable unqualified
+                    icon: "phone"
+                }
+                Round {
+                    objectName: bar.objectName + "Email" // qmllint disable unqualified
+                    visible: bar.record.email.length > 0 // qmllint disable unqualified
+                    icon: "email"
+                    fill: "#FF5252"
+                }
+                Round {
+                    objectName: bar.objectName + "Whatsapp" // qmllint disable unqualified
+                    visible: bar.record.whatsapp.length > 0 // qmllint disable unqualified
+                    icon: "chat"
+                    fill: "#25D366"
+                }
+                Round {
+                    objectName: bar.objectName + "Facebook" // qmllint disable unqualified
+                    visible: bar.record.facebook.length > 0 // qmllint disable unqualified
+                    icon: "facebook"
+                    fill: "#1877F2"
+                }
+            }
+        }
+    }
+    Text {
+        objectName: bar.objectName + "Title"
+        visible: bar.title !== ""
+        anchors.left: lead.right
+        anchors.leftMargin: 8
+        anchors.right: action.visible ? action.left : parent.right
+        anchors.rightMargin: action.visible ? 8 : 28
+        anchors.verticalCenter: parent.verticalCenter
+        // A hidden text is never empty: an empty one makes the view
+        // walk its items.
+        text: bar.title !== "" ? bar.title : " "
+        textFormat: Text.PlainText
+        color: "white"
+        font.pixelSize: 14
+        font.weight: Font.Medium
+        elide: Text.ElideRight
+        horizontalAlignment: Text.AlignHCenter
+    }
+    CardBox {
+        id: action
+        objectName: bar.objectName + "Action"
+        visible: bar.actionText !== ""
+        anchors.right: parent.right
+        anchors.rightMargin: 30
+        anchors.verticalCenter: parent.verticalCenter
+        width: Math.ceil(actionText.implicitWidth) + 32
+        height: 36
+        radius: 4
+        color: Themes.primary
+        Text {
+            id: actionText
+            anchors.centerIn: parent
+            text: bar.actionText
+            textFormat: Text.PlainText
+            color: "white"
+            font.pixelSize: 14
+            font.family: "Roboto"
         }
     }
 

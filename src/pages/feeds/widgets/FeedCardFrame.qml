@@ -103,6 +103,9 @@ Image {
     Loader {
         anchors.fill: parent
         active: frame.backdrop !== ""
+        // Hidden while empty: even an empty item is a node under the view's
+        // content, which the renderer walks at every step.
+        visible: active
         // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
         // linter cannot follow the file's ids in here: those lines switch it off.
         sourceComponent: Image {
@@ -124,21 +127,18 @@ Image {
         width: parent.width - 40
         spacing: 20
         // The places of the boxes, which the card's picture draws, hold what
-        // they back: each item is a node the renderer walks whenever the
-        // pager moves the card in or out of view.
-        Item {
+        // they back, or are it (the photo): each item is a node the renderer
+        // walks whenever the pager moves the card in or out of view.
+        ImageWidget {
             id: photoBox
             objectName: "cardPhoto"
             visible: frame.showPhoto
             anchors.horizontalCenter: parent.horizontalCenter
             width: 120
             height: 120
-            ImageWidget {
-                anchors.fill: parent
-                url: frame.photo
-                zoomable: true
-                readAtBoxSize: true
-            }
+            url: frame.photo
+            zoomable: true
+            readAtBoxSize: true
         }
         Loader {
             id: belowPhoto
@@ -234,6 +234,7 @@ Image {
                     Loader {
                         width: parent.width
                         active: frame.extra !== null
+                        visible: active
                         sourceComponent: frame.extra
                     }
                 }

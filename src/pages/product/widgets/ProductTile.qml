@@ -227,12 +227,15 @@ Rectangle {
                 }
             }
 
-            // 1. The promotion's countdown.
+            // 1. The promotion's countdown. The loaders are hidden while
+            // inactive: even an empty item is a node of the scene, which the
+            // software renderer walks whenever the pager moves the tile.
             Loader {
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.top: parent.top
                 anchors.topMargin: 4
                 active: tile.promotionEnds // qmllint disable unqualified
+                visible: active
                 // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                 // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: Rectangle {
@@ -279,6 +282,7 @@ Rectangle {
                 y: 6
                 width: face.width - 12
                 active: !face.titlePainted && !container.renewing
+                visible: active
                 // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                 // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: DescriptionWidget {
@@ -297,6 +301,7 @@ Rectangle {
                 x: face.titleRect.x
                 y: face.stockTop
                 active: (tile.card.shopEditable || tile.card.stock >= 5) && !container.renewing // qmllint disable unqualified
+                visible: active
                 // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                 // linter cannot follow the file's ids in here: those lines switch it off.
                 sourceComponent: StockWidget {
