@@ -14,6 +14,7 @@
 #include "controllers/DataController.h"
 #include "controllers/GroupController.h"
 #include "controllers/NotificationController.h"
+#include "controllers/OrderController.h"
 #include "controllers/SellController.h"
 #include "controllers/SettingController.h"
 #include "controllers/ShopController.h"
@@ -26,6 +27,9 @@
 #include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
 #include "database/objectbox/ObjectBox.h"
+#include "models/Order.h"
+#include "models/Stock.h"
+#include "pages/printing/BluetoothPrompt.h"
 #include "pages/printing/PrinterSettings.h"
 #include "pages/printing/PushPrinting.h"
 #include "pages/shop/PrintStation.h"
@@ -94,9 +98,26 @@ void StartUp::wireSession(Wired &w)
     // The printer settings and pushed print requests.
     m_printerSettings = std::make_unique<PrinterSettings>(
         m_store->container(QStringLiteral("printer")), settingController.get());
+    m_printerSettings->setServer(&HomeProvider::instance());
     PrinterSettings::setInstance(m_printerSettings.get());
-    m_pushPrinting = std::make_unique<PushPrinting>(m_printerSettings.get(),
-        [this] { return m_language ? m_language->loadLanguageFromBox() : QStringLiteral("en"); });
+    // A pushed record joins the shop's orders and the hub's stock, which are
+    // built after the session: found when a record arrives.
+    PushPrinting::Lists pushedInto {
+        .addOrder =
+            [](const Order &order) {
+                if (OrderController *orders = OrderController::instance())
+                    orders->addShopOrder(order);
+            },
+        .addStock =
+            [](const Stock &stock) {
+                if (DataController *hub = DataController::instance())
+                    hub->addStock(stock);
+            },
+    };
+    m_pushPrinting = std::make_unique<PushPrinting>(
+        m_printerSettings.get(),
+        [this] { return m_language ? m_language->loadLanguageFromBox() : QStringLiteral("en"); },
+        std::move(pushedInto), BluetoothPrompt::instance());
     NotificationController::Dependencies notifications;
     notifications.printing = m_pushPrinting.get();
     notifications.store = m_store.get();

@@ -8,6 +8,7 @@
 #include "core/i18n/Translator.h"
 #include "core/json/Json.h"
 #include "pages/printing/PrinterSettings.h"
+#include "providers/HomeProvider.h"
 #include "support/ControllerUses.h"
 #include "support/Waits.h"
 
@@ -119,6 +120,7 @@ TEST_F(SettingControllerTest, thePrinterSettingsShareTheOnePrinterList)
     SettingController settings(settingUses(box(u"printers"_s)));
     settings.addPrinter(printer(u"order_pos"_s, u"Old counter"_s));
     PrinterSettings printing(box(u"printer"_s), &settings);
+    printing.setServer(&HomeProvider::instance());
     int notices = 0;
     QObject::connect(&printing, &PrinterSettings::templatesChanged, [&notices] { ++notices; });
     ASSERT_TRUE(QCoro::waitFor(printing.searchPrintersTemplatesFromServer()));
@@ -289,6 +291,8 @@ TEST_F(SettingControllerTest, aTemplateTheListCouldKeepFailsItsPageWhenItDoesNot
         SettingController settings(settingUses());
         settings.addPrinter(printer(u"held"_s, u"Held"_s));
         PrinterSettings printing(box(u"printer"_s), &settings);
+        printing.setServer(&HomeProvider::instance());
+        printing.setServer(&HomeProvider::instance());
         EXPECT_EQ(QCoro::waitFor(printing.searchPrintersTemplatesFromServer()), c.merged) << c.text;
         EXPECT_EQ(names(settings.printers()),
             c.merged ? (QStringList { u"t4=Template"_s, u"t5=Template"_s }) : QStringList { u"held=Held"_s })

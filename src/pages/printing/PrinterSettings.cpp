@@ -94,8 +94,12 @@ QCoro::Task<bool> PrinterSettings::searchPrintersTemplatesFromServer()
     setLoading(true);
     QPointer<PrinterSettings> self(this);
     const Json query = m_paging.toJson();
+    if (!m_server) {
+        setLoading(false);
+        co_return false;
+    }
     // A page as long as the server likes: read for what the list can keep.
-    auto request = HomeProvider::instance().getData<PrinterTemplatePage>(u"/printers"_s, query);
+    auto request = m_server->getData<PrinterTemplatePage>(u"/printers"_s, query);
     const ApiResult<PrinterTemplatePage> reply = co_await request;
     if (!self)
         co_return false;
@@ -124,9 +128,11 @@ QCoro::Task<PrinterSettings::TemplatePage> PrinterSettings::fetchGroupTemplates(
     query.set(u"available", Json(u"1"_s));
     query.set(u"group", Json(group));
     query.set(u"per_page", Json(u"100"_s));
-    auto request = HomeProvider::instance().getData<Page<PrinterTemplateRow>>(u"/printers"_s, query);
-    const ApiResult<Page<PrinterTemplateRow>> reply = co_await request;
     TemplatePage page;
+    if (!m_server)
+        co_return page;
+    auto request = m_server->getData<Page<PrinterTemplateRow>>(u"/printers"_s, query);
+    const ApiResult<Page<PrinterTemplateRow>> reply = co_await request;
     if (!self || !reply.ok())
         co_return page;
     page.ok = true;

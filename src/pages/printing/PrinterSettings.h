@@ -21,6 +21,7 @@
 
 class KvContainer;
 class SettingController;
+class HomeProvider;
 
 namespace QCoro {
 template<typename T> class Task;
@@ -37,6 +38,9 @@ public:
     // The same over a printer list of its own, kept in `printers`.
     PrinterSettings(KvContainer *printer, KvContainer *printers, QObject *parent = nullptr);
     ~PrinterSettings() override;
+
+    // Where the printer templates are asked for; unset, none is found.
+    void setServer(HomeProvider *server) { m_server = server; }
 
     KvContainer *printerBox() const { return m_printer; }
 
@@ -83,6 +87,7 @@ private:
     KvContainer *m_printer = nullptr;
     std::unique_ptr<SettingController> m_ownSettings;
     QPointer<SettingController> m_settings;
+    HomeProvider *m_server = nullptr;
     Pagination m_paging;
     bool m_loading = false;
 };

@@ -40,13 +40,6 @@ QCoro::Task<> reportPushPrint(
         MessageService::instance()->showError(printErrorMessage(*outcome.sent->result.error));
 }
 
-// The prints no page asked for ask the window's host for a Bluetooth printer.
-PrintOptions pushPrintOptions(QString language = u"en"_s)
-{
-    return PrintOptions { .pick = BluetoothPrompt::instance()->pickerFor(nullptr),
-        .language = std::move(language) };
-}
-
 // A pushed record into its list; one that does not read is left out.
 template<class T>
 void addPushed(const Json &json, const std::function<void(const T &)> &add, const char *kind)
@@ -79,27 +72,22 @@ void startPushPrint(const Json &printer, PrinterSettings *settings,
 
 } // namespace
 
-PushPrinting::PushPrinting(PrinterSettings *settings, std::function<QString()> language, Lists lists)
+PushPrinting::PushPrinting(
+    PrinterSettings *settings, std::function<QString()> language, Lists lists, BluetoothPrompt *prompt)
     : m_settings(settings)
+    , m_prompt(prompt)
     , m_language(std::move(language))
     , m_lists(std::move(lists))
 {
 }
 
-PushPrinting::Lists PushPrinting::programLists()
+// The prints no page asked for ask the window's host for a Bluetooth printer.
+PrintOptions PushPrinting::options(QString language) const
 {
-    return Lists {
-        .addOrder =
-            [](const Order &order) {
-                if (OrderController *orders = OrderController::instance())
-                    orders->addShopOrder(order);
-            },
-        .addStock =
-            [](const Stock &stock) {
-                if (DataController *hub = DataController::instance())
-                    hub->addStock(stock);
-            },
-    };
+    PrintOptions options { .language = std::move(language) };
+    if (m_prompt)
+        options.pick = m_prompt->pickerFor(nullptr);
+    return options;
 }
 
 void PushPrinting::addShopOrder(const Json &order)
@@ -125,7 +113,7 @@ void PushPrinting::printOrder(const Json &printer, const Json &order)
     const QString language = m_language ? m_language() : u"en"_s;
     startPushPrint(printer, m_settings, [&](Printer &record) -> QCoro::Task<PrintOutcome> {
         const Order toPrint = pushedRecord<Order>(order);
-        return record.printOrder(toPrint, pushPrintOptions(language));
+        return record.printOrder(toPrint, options(language));
     });
 }
 
@@ -135,6 +123,6 @@ void PushPrinting::printStock(const Json &printer, const QList<Json> &stocks)
         QList<Stock> list;
         for (const Json &stock : stocks)
             list.append(pushedRecord<Stock>(stock));
-        return record.printStock(list, pushPrintOptions());
+        return record.printStock(list, options());
     });
 }

@@ -5,15 +5,19 @@
 // "order" or "stock". Failures reach the person as messages.
 
 #include "controllers/NotificationController.h"
+#include "services/printing/PrintJobs.h"
+
+#include <QPointer>
 
 #include <functional>
 
+class BluetoothPrompt;
 class PrinterSettings;
 struct Order;
 struct Stock;
 
-// Where a pushed record joins the shop's lists; by default the order
-// controller's shop orders and the data hub's stock, once they exist.
+// Where a pushed record joins the shop's lists (start-up: the order
+// controller's shop orders and the data hub's stock); unset, nowhere.
 struct PushPrintLists
 {
     std::function<void(const Order &)> addOrder = {};
@@ -25,11 +29,11 @@ class PushPrinting final : public RemotePrintTarget
 public:
     using Lists = PushPrintLists;
 
-    // `language` gives the stored language for the documents' dates.
-    PushPrinting(PrinterSettings *settings, std::function<QString()> language, Lists lists = programLists());
-
-    // The program's own lists, reached when a record arrives.
-    static Lists programLists();
+    // `language` gives the stored language for the documents' dates;
+    // `prompt` asks the window for a Bluetooth printer when a record names
+    // none (without it such a print fails, told).
+    PushPrinting(PrinterSettings *settings, std::function<QString()> language, Lists lists = {},
+        BluetoothPrompt *prompt = nullptr);
 
     // The record joins the shop's list (replacing its copy); one that does
     // not read is left out with a console line.
@@ -40,7 +44,10 @@ public:
     void printStock(const Json &printer, const QList<Json> &stocks) override;
 
 private:
+    PrintOptions options(QString language = QStringLiteral("en")) const;
+
     PrinterSettings *m_settings;
+    QPointer<BluetoothPrompt> m_prompt;
     std::function<QString()> m_language;
     Lists m_lists;
 };

@@ -13,6 +13,7 @@
 #include "pages/order/OrderPagesFixture.h"
 #include "pages/printing/PrinterSettings.h"
 #include "platform/ProgramServices.h"
+#include "providers/HomeProvider.h"
 #include "providers/UploadProvider.h"
 #include "support/Frames.h"
 #include "support/QmlHarness.h"
@@ -195,6 +196,7 @@ TEST_F(OrderPageTest, printOnThePageSendsTheReceiptToTheOrdersPrinter)
     ASSERT_TRUE(printer.server.isListening());
     ASSERT_TRUE(store->openAll({ u"printer"_s, u"printers"_s }));
     PrinterSettings settings(store->container(u"printer"_s), store->container(u"printers"_s));
+    settings.setServer(&HomeProvider::instance());
     // Cleared again when `settings` goes.
     PrinterSettings::setInstance(&settings);
     settings.store(printer.kept());
@@ -224,6 +226,7 @@ TEST_F(OrderPageTest, aPrintSizeTypedKeepsItsFieldAndEveryKey)
 {
     ASSERT_TRUE(store->openAll({ u"printer"_s, u"printers"_s }));
     PrinterSettings settings(store->container(u"printer"_s), store->container(u"printers"_s));
+    settings.setServer(&HomeProvider::instance());
     PrinterSettings::setInstance(&settings);
     server.on("GET", u"/api/printers"_s, FakeReply::json(R"({"data":[
         {"code":"order_roll","name":"Roll","type":"PDF","size":"mm80","bodySize":8,"pageHeight":300}]})"));

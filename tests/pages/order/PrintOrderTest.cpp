@@ -8,6 +8,7 @@
 #include "pages/printing/BluetoothPrompt.h"
 #include "pages/printing/PrintOrderModel.h"
 #include "pages/printing/PrinterSettings.h"
+#include "providers/HomeProvider.h"
 #include "services/ApiTestSupport.h"
 #include "services/printing/PdfPreview.h"
 #include "support/Waits.h"
@@ -64,6 +65,7 @@ protected:
         ASSERT_TRUE(store->openAll({ u"printer"_s, u"printers"_s }));
         settings = std::make_unique<PrinterSettings>(
             store->container(u"printer"_s), store->container(u"printers"_s));
+        settings->setServer(&HomeProvider::instance());
         model.setServices({ .settings = settings.get(), .messages = &messages });
         PdfPreviews::installHook([this](const PdfPreview &preview) { pdfs.append(preview.bytes); });
     }

@@ -13,6 +13,7 @@
 #include "pages/printing/PrinterSettings.h"
 #include "pages/printing/PushPrinting.h"
 #include "platform/ProgramServices.h"
+#include "providers/HomeProvider.h"
 
 #include <QCoroTask>
 #include <QQmlEngine>
@@ -106,6 +107,7 @@ protected:
         ApiTest::SetUp();
         ASSERT_TRUE(store->openAll({ u"printer"_s, u"printers"_s }));
         settings = std::make_unique<PrinterSettings>(box(u"printer"_s), box(u"printers"_s));
+        settings->setServer(&HomeProvider::instance());
         MessageService::setInstance(&messages);
     }
     void TearDown() override
@@ -119,7 +121,8 @@ protected:
 
 TEST_F(PushedBluetoothPrint, ARecordWithoutAPrinterAsksTheWindowAndAClosedPickerIsTold)
 {
-    PushPrinting push(settings.get(), [] { return u"en"_s; });
+    PushPrinting push(
+        settings.get(), [] { return u"en"_s; }, {}, BluetoothPrompt::instance());
     Printer pocket;
     pocket.code = u"order"_s; // a fresh record is BLUETOOTH, without a printer
     settings->store(pocket);

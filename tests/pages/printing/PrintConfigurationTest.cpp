@@ -12,6 +12,7 @@
 #include "pages/printing/PrinterSettings.h"
 #include "pages/printing/PushPrinting.h"
 #include "platform/ProgramServices.h"
+#include "providers/HomeProvider.h"
 #include "services/printing/PdfPreview.h"
 #include "support/Frames.h"
 #include "support/Waits.h"
@@ -48,6 +49,7 @@ protected:
         ApiTest::SetUp();
         ASSERT_TRUE(store->openAll({ u"printer"_s, u"printers"_s }));
         settings = std::make_unique<PrinterSettings>(box(u"printer"_s), box(u"printers"_s));
+        settings->setServer(&HomeProvider::instance());
         PrinterSettings::setInstance(settings.get());
         ShopController::setInstance(&shops);
         Shop shop;
