@@ -34,7 +34,7 @@ void CartActions::chatAboutGroup() const
     const Group &basket = groups->cartGroup();
     const qint64 id = basket.id.value_or(0);
     countView(services.find<ViewProvider>(), QStringLiteral("chat_open_group"), id);
-    ChatApp::openChat(QVariant::fromValue(basket), id, QStringLiteral("group"));
+    ChatApp::openChat(this, QVariant::fromValue(basket), id, QStringLiteral("group"));
 }
 
 void CartActions::chatAboutCheckout() const
@@ -43,5 +43,5 @@ void CartActions::chatAboutCheckout() const
     if (!groups)
         return;
     const Group &checkout = groups->checkoutGroup();
-    ChatApp::openChat(QVariant::fromValue(checkout), checkout.id.value_or(0), QStringLiteral("group"));
+    ChatApp::openChat(this, QVariant::fromValue(checkout), checkout.id.value_or(0), QStringLiteral("group"));
 }

@@ -174,5 +174,5 @@ void OrderPageModel::openChat()
     view.set(u"id", Json(QString::number(id)));
     if (m_views)
         startDetached(m_views->postView(std::move(view)), QStringLiteral("order page: a chat opened"));
-    ChatApp::openChat(QVariant::fromValue(current), id, QStringLiteral("order"));
+    ChatApp::openChat(this, QVariant::fromValue(current), id, QStringLiteral("order"));
 }

@@ -2,7 +2,7 @@
 
 #include "apps/chat/ChatApp.h"
 
-void ShipmentChat::open(const QVariant &record, double id, const QString &type)
+void ShipmentChat::open(const QVariant &record, double id, const QString &type) const
 {
-    ChatApp::openChat(record, qint64(id), type);
+    ChatApp::openChat(this, record, qint64(id), type);
 }

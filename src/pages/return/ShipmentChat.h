@@ -17,5 +17,5 @@ public:
 
     // `type` is "orderReturn", "delivery", "purchase" or "batch"; `id` the
     // record's server id (0 for one the server does not know).
-    Q_INVOKABLE static void open(const QVariant &record, double id, const QString &type);
+    Q_INVOKABLE void open(const QVariant &record, double id, const QString &type) const;
 };
