@@ -394,18 +394,27 @@ TEST_F(SellsProgramTest, EachKindOfListingsPageSendsItsQuery)
             failures += QString::fromLatin1(c.route) + u": nothing asked\n"_s;
             continue;
         }
-        const FakeRequest asked = gets(u"/api/v1/sells"_s).constLast();
-        for (const auto &[key, value] : c.sent) {
-            const QString got = asked.queryValue(QString::fromLatin1(key));
-            const QString want = QString::fromLatin1(value);
-            const bool same = want.startsWith(u'*') ? got.endsWith(want.mid(1)) : got == want;
-            if (!same || !asked.query.hasQueryItem(QString::fromLatin1(key)))
-                failures += u"%1: %2 is \"%3\"\n"_s.arg(
-                    QString::fromLatin1(c.route), QString::fromLatin1(key), got);
-        }
-        for (const char *key : c.absent)
-            if (asked.query.hasQueryItem(QString::fromLatin1(key)))
-                failures += u"%1: %2 sent\n"_s.arg(QString::fromLatin1(c.route), QString::fromLatin1(key));
+        // What the page sent, among the requests since it opened: the page
+        // before it may still have one of its own on the way.
+        const auto misses = [&c](const FakeRequest &asked) {
+            QString missed;
+            for (const auto &[key, value] : c.sent) {
+                const QString got = asked.queryValue(QString::fromLatin1(key));
+                const QString want = QString::fromLatin1(value);
+                const bool same = want.startsWith(u'*') ? got.endsWith(want.mid(1)) : got == want;
+                if (!same || !asked.query.hasQueryItem(QString::fromLatin1(key)))
+                    missed += u"%1: %2 is \"%3\"\n"_s.arg(
+                        QString::fromLatin1(c.route), QString::fromLatin1(key), got);
+            }
+            for (const char *key : c.absent)
+                if (asked.query.hasQueryItem(QString::fromLatin1(key)))
+                    missed += u"%1: %2 sent\n"_s.arg(QString::fromLatin1(c.route), QString::fromLatin1(key));
+            return missed;
+        };
+        const QList<FakeRequest> since = gets(u"/api/v1/sells"_s).mid(before);
+        if (std::none_of(
+                since.cbegin(), since.cend(), [&](const FakeRequest &r) { return misses(r).isEmpty(); }))
+            failures += misses(since.constLast());
         settle();
     }
     EXPECT_TRUE(failures.isEmpty()) << failures.toStdString();
