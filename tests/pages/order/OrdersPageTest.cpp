@@ -1064,7 +1064,7 @@ TEST_F(OrdersPageTest, AFoldedCardUnfoldsIntoTheOrderCardWithItsActions)
     ASSERT_TRUE(QTest::qWaitFor([&] { return listModel()->cardList().size() == 3; }));
     // An administrator without chosen products sees the cards folded.
     EXPECT_FALSE(listModel()->cardsExpanded());
-    WAIT_FOR(harness->item(u"orderTileStatus"_s) != nullptr);
+    WAIT_FOR(harness->item(u"orderTileFace"_s) != nullptr);
     EXPECT_EQ(harness->find(u"orderShopWidget"_s), nullptr);
 
     // A tap on the first card unfolds it: the card with its actions for
