@@ -20,19 +20,19 @@ class OrderTileFace : public QQuickPaintedItem
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString title MEMBER m_title NOTIFY changed FINAL)
+    Q_PROPERTY(QString title MEMBER m_title NOTIFY textsChanged FINAL)
     // "#", the reference and the date, then the order's title, on lines of
     // their own; each line is elided to the room left of the chip.
-    Q_PROPERTY(QString subtitle MEMBER m_subtitle NOTIFY changed FINAL)
-    Q_PROPERTY(QString statusText MEMBER m_statusText NOTIFY changed FINAL)
-    Q_PROPERTY(QColor statusColor MEMBER m_statusColor NOTIFY changed FINAL)
-    Q_PROPERTY(bool dark MEMBER m_dark NOTIFY changed FINAL)
+    Q_PROPERTY(QString subtitle MEMBER m_subtitle NOTIFY textsChanged FINAL)
+    Q_PROPERTY(QString statusText MEMBER m_statusText NOTIFY textsChanged FINAL)
+    Q_PROPERTY(QColor statusColor MEMBER m_statusColor NOTIFY lookChanged FINAL)
+    Q_PROPERTY(bool dark MEMBER m_dark NOTIFY lookChanged FINAL)
     // The person in the circle, for a customer without a photo.
-    Q_PROPERTY(bool showPerson MEMBER m_showPerson NOTIFY changed FINAL)
+    Q_PROPERTY(bool showPerson MEMBER m_showPerson NOTIFY lookChanged FINAL)
     // The amount's width, for the logos beside it.
-    Q_PROPERTY(double titleWidth READ titleWidth NOTIFY changed FINAL)
+    Q_PROPERTY(double titleWidth READ titleWidth NOTIFY textsChanged FINAL)
     // What a screen reader says of the row: its texts, one a line.
-    Q_PROPERTY(QString spoken READ spoken NOTIFY changed FINAL)
+    Q_PROPERTY(QString spoken READ spoken NOTIFY textsChanged FINAL)
 
 public:
     explicit OrderTileFace(QQuickItem *parent = nullptr);
@@ -50,7 +50,10 @@ public:
     void paint(QPainter *painter) override;
 
 Q_SIGNALS:
-    void changed();
+    // The texts, and what follows from them.
+    void textsChanged();
+    // The colours and the person.
+    void lookChanged();
 
 protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
