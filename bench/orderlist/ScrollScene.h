@@ -37,8 +37,8 @@ const int kSteps = qEnvironmentVariableIsSet("QUORVEL_BENCH_STEPS")
 constexpr double kStep = 211; // pixels per frame, not a multiple of a row
 // Steps a scene scrolls once made, untimed, and back to the top: a
 // list makes its first rows anew and a page finishes its own loading in its
-// first frames, which cost the orders page two to six times a later frame
-// and were half of a scroll's frames above its 95th percentile.
+// first frames, which cost the orders page up to twice its other frames and
+// were a third of a scroll's frames above its 95th percentile.
 const int kWarmSteps = qEnvironmentVariableIsSet("QUORVEL_BENCH_WARM_STEPS")
     ? qEnvironmentVariableIntValue("QUORVEL_BENCH_WARM_STEPS")
     : 20;
