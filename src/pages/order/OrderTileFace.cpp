@@ -2,19 +2,13 @@
 
 #include "widgets/DrawnCache.h"
 #include "widgets/DrawnImages.h"
+#include "widgets/LaidOutLines.h"
 
 #include <QFontMetricsF>
-#include <QGlyphRun>
-#include <QHash>
 #include <QPainter>
-#include <QTextLayout>
-#include <QTextOption>
 #include <QtMath>
 
-#include <algorithm>
 #include <cmath>
-#include <memory>
-#include <vector>
 
 namespace {
 
@@ -43,73 +37,6 @@ QColor ruleOf(bool dark)
 QColor circleOf(bool dark)
 {
     return dark ? QColor(0x42, 0x42, 0x42) : QColor(0xEE, 0xEE, 0xEE);
-}
-
-// One line of plain text laid out as a Text item lays it out: in the
-// direction `direction`, aligned to its start in `room` (its own width when
-// no room is given), its glyphs kept.
-struct Line
-{
-    QList<QGlyphRun> runs;
-    // The text's natural width, which may be more than the room.
-    double width = 0;
-    double height = 0;
-
-    Line(const QString &text, const QFont &font, Qt::LayoutDirection direction = Qt::LeftToRight,
-        double room = -1)
-    {
-        QTextLayout layout(text, font);
-        QTextOption option;
-        option.setWrapMode(QTextOption::NoWrap);
-        option.setTextDirection(direction);
-        option.setAlignment(direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        QTextLine line = layout.createLine();
-        // A line without room starts at its start whatever the width, but
-        // for a right-to-left one, which ends at the width.
-        line.setLineWidth(room > 0 ? room : kNoRoom);
-        width = line.naturalTextWidth();
-        height = line.height();
-        if (room <= 0 && direction == Qt::RightToLeft)
-            line.setLineWidth(width);
-        layout.endLayout();
-        runs = layout.glyphRuns();
-    }
-
-    void paint(QPainter *painter, const QPointF &at) const
-    {
-        for (const QGlyphRun &run : runs)
-            painter->drawGlyphRun(at, run);
-    }
-
-    static constexpr double kNoRoom = 1e6;
-};
-
-// The lines of texts that recur from order to order (the amounts, the
-// statuses) in one font, laid out once. Kept per thread, as a threaded scene
-// graph paints on its render thread, and dropped whole past a few hundred.
-const Line &lineOf(const QFont &font, const QString &text)
-{
-    struct Lines
-    {
-        QFont font;
-        QHash<QString, Line> lines;
-    };
-    thread_local std::vector<std::unique_ptr<Lines>> byFont;
-    auto kept
-        = std::find_if(byFont.begin(), byFont.end(), [&font](const auto &l) { return l->font == font; });
-    if (kept == byFont.end()) {
-        byFont.push_back(std::make_unique<Lines>(Lines { font, {} }));
-        kept = byFont.end() - 1;
-    }
-    QHash<QString, Line> &lines = (*kept)->lines;
-    if (lines.size() >= 512)
-        lines.clear();
-    auto found = lines.constFind(text);
-    if (found == lines.constEnd())
-        found = lines.insert(text, Line(text, font));
-    return *found;
 }
 
 // A box of one colour with rounded corners as the software scene graph
@@ -174,7 +101,7 @@ void OrderTileFace::geometryChange(const QRectF &newGeometry, const QRectF &oldG
 
 double OrderTileFace::titleWidth() const
 {
-    return m_title.isEmpty() ? 0 : lineOf(m_titleFont, m_title).width;
+    return m_title.isEmpty() ? 0 : laidout::textLine(m_titleFont, m_title).width;
 }
 
 QString OrderTileFace::spoken() const
@@ -184,7 +111,7 @@ QString OrderTileFace::spoken() const
 
 QRectF OrderTileFace::chip() const
 {
-    const Line &status = lineOf(m_statusFont, m_statusText);
+    const laidout::TextLine &status = laidout::textLine(m_statusFont, m_statusText);
     const double w = status.width + kChipPadX;
     const double h = status.height + kChipPadY;
     // Centred in height on a whole pixel, as anchors centre an item.
@@ -212,7 +139,7 @@ void OrderTileFace::paint(QPainter *painter)
 
     painter->setPen(m_dark ? QColor(Qt::white) : kTitle);
     if (!m_title.isEmpty()) {
-        lineOf(m_titleFont, m_title).paint(painter, QPointF(kTextX, kTitleTop));
+        laidout::textLine(m_titleFont, m_title).paint(painter, QPointF(kTextX, kTitleTop));
         m_painted.append(m_title);
     }
 
@@ -231,10 +158,10 @@ void OrderTileFace::paint(QPainter *painter)
         const bool cut = i == kSubtitleLines - 1 && lines.size() > kSubtitleLines;
         if (cut)
             text = metrics.elidedText(text + QChar(0x2026), Qt::ElideRight, room);
-        Line line(text, m_subtitleFont, direction, room);
+        laidout::TextLine line(text, m_subtitleFont, direction, room);
         if (!cut && room > 0 && line.width > room) {
             text = metrics.elidedText(text, Qt::ElideRight, room);
-            line = Line(text, m_subtitleFont, direction, room);
+            line = laidout::TextLine(text, m_subtitleFont, direction, room);
         }
         line.paint(painter, QPointF(kTextX, kSubtitleTop + y));
         y += line.height;
@@ -244,6 +171,7 @@ void OrderTileFace::paint(QPainter *painter)
     // The status, centred in its chip (whose size is the text's and its
     // padding, so the centre falls on whole pixels).
     painter->setPen(m_statusColor);
-    lineOf(m_statusFont, m_statusText).paint(painter, box.topLeft() + QPointF(kChipPadX / 2, kChipPadY / 2));
+    laidout::textLine(m_statusFont, m_statusText)
+        .paint(painter, box.topLeft() + QPointF(kChipPadX / 2, kChipPadY / 2));
     m_painted.append(m_statusText);
 }
