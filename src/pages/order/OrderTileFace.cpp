@@ -39,10 +39,6 @@ QColor circleOf(bool dark)
     return dark ? QColor(0x42, 0x42, 0x42) : QColor(0xEE, 0xEE, 0xEE);
 }
 
-// A box of one colour with rounded corners as the software scene graph
-// draws a Rectangle: the radius cut to whole pixels and to half the
-// shorter side, painted once into a picture of the box's size in whole
-// pixels, which is copied at the box's place.
 // Device pixels to a pixel of the row: the painted item's picture is the
 // row's size times the window's pixel ratio, with the painter scaled to it.
 double scaleOf(const QPainter *painter)
@@ -50,6 +46,10 @@ double scaleOf(const QPainter *painter)
     return painter->device()->devicePixelRatioF() * painter->transform().m11();
 }
 
+// A box of one colour with rounded corners as the software scene graph
+// draws a Rectangle: the radius cut to whole pixels and to half the
+// shorter side, painted once into a picture of the box's size in whole
+// pixels, which is copied at the box's place.
 void paintBox(QPainter *painter, const QRectF &box, double radius, const QColor &color)
 {
     static DrawnCache boxes(256 * 1024);
