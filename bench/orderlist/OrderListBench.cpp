@@ -8,10 +8,15 @@
 #include "controllers/DataController.h"
 #include "controllers/OrderController.h"
 #include "controllers/ShopController.h"
+#include "controllers/data/HubServers.h"
+#include "core/messages/MessageService.h"
 #include "models/Customer.h"
 #include "models/Order.h"
 #include "models/Shop.h"
 #include "orderlist/ScrollScene.h"
+#include "providers/ShopProvider.h"
+#include "providers/UserProvider.h"
+#include "providers/ViewProvider.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -66,15 +71,19 @@ std::vector<double> g_plain;
 
 void runOrders(benchmark::State &state)
 {
-    ShopController shops;
+    ShopController shops({ .messages = MessageService::instance(),
+        .shopProvider = &ShopProvider::instance(),
+        .views = &ViewProvider::instance(),
+        .users = &UserProvider::instance() });
     Shop shop;
     shop.id = 3;
     shop.currencyCode = QStringLiteral("XAF");
     shops.setCurrentShop(shop);
-    DataController data(DataController::Dependencies { .shops = &shops });
+    DataController data(DataController::Dependencies { .shops = &shops, .servers = programHubServers() });
     OrderController::Dependencies uses;
     uses.data = &data;
     uses.shops = &shops;
+    uses.messages = MessageService::instance();
     uses.isShopAdmin = [] { return true; };
     OrderController orders(std::move(uses));
     // The last page is held: the page asks the server for nothing more.

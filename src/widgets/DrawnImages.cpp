@@ -331,15 +331,7 @@ public:
         const QColor color = QColor::fromRgba(id.section(QLatin1Char('/'), 1, 1).toUInt(nullptr, 16));
         const int w = requestedSize.width() > 0 ? requestedSize.width() : 24;
         const int h = requestedSize.height() > 0 ? requestedSize.height() : 24;
-        QImage out(w, h, QImage::Format_ARGB32_Premultiplied);
-        out.fill(Qt::transparent);
-        const auto found = iconOutlines().constFind(name);
-        if (found != iconOutlines().constEnd()) {
-            QPainter painter(&out);
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.scale(w / 24.0, h / 24.0);
-            painter.fillPath(outlinePath(*found), color);
-        }
+        const QImage out = DrawnImages::iconPicture(name, color, QSize(w, h));
         if (size)
             *size = out.size();
         return out;
@@ -378,21 +370,6 @@ QImage drawGradient(const QString &id, const QSize &requestedSize)
     return out;
 }
 
-// A box of one colour at the size, its corners rounded by the radius (no
-// rounder than half its shorter side, as a rectangle's).
-QImage boxPicture(QSize size, const QColor &color, double radius)
-{
-    QImage out(size, QImage::Format_ARGB32_Premultiplied);
-    out.fill(Qt::transparent);
-    const double r = std::clamp(radius, 0.0, std::min(size.width(), size.height()) / 2.0);
-    QPainter painter(&out);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(color);
-    painter.drawRoundedRect(QRectF(QPointF(0, 0), size), r, r);
-    return out;
-}
-
 // An id is the colour's ARGB in hex and the corners' radius: "33ffffff/12".
 QImage drawBox(const QString &id, const QSize &requestedSize)
 {
@@ -408,7 +385,7 @@ QImage drawBox(const QString &id, const QSize &requestedSize)
         out.fill(Qt::transparent);
         return out;
     }
-    return boxPicture(QSize(w, h), color, radius);
+    return DrawnImages::boxPicture(QSize(w, h), color, radius);
 }
 
 // Black at 90 % in the centre, 70 % half way out and 90 % again at the edge.
@@ -425,6 +402,33 @@ QImage drawShade(const QString &id, const QSize &requestedSize)
 }
 
 } // namespace
+
+QImage DrawnImages::boxPicture(QSize size, const QColor &color, double radius)
+{
+    QImage out(size, QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    const double r = std::clamp(radius, 0.0, std::min(size.width(), size.height()) / 2.0);
+    QPainter painter(&out);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawRoundedRect(QRectF(QPointF(0, 0), size), r, r);
+    return out;
+}
+
+QImage DrawnImages::iconPicture(const QString &name, const QColor &color, QSize size)
+{
+    QImage out(size, QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    const auto found = iconOutlines().constFind(name);
+    if (found != iconOutlines().constEnd()) {
+        QPainter painter(&out);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(size.width() / 24.0, size.height() / 24.0);
+        painter.fillPath(outlinePath(*found), color);
+    }
+    return out;
+}
 
 void DrawnImages::paintCover(QPainter &painter, const QRectF &box, const QImage &picture)
 {

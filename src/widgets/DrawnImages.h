@@ -71,6 +71,12 @@ public:
     // install() is what create() does.
     static void install(QQmlEngine &engine);
 
+    // The icon of icon(name, color) at `size` in pixels, for items that
+    // paint it themselves.
+    static QImage iconPicture(const QString &name, const QColor &color, QSize size);
+    // The box of box(color, radius) at `size` in pixels, its corners rounded
+    // by `radius` (no rounder than half its shorter side, as a rectangle's).
+    static QImage boxPicture(QSize size, const QColor &color, double radius);
     // The drawing of these pictures, for the pictures composed from them:
     // `picture` scaled to cover `box`, its middle kept; the gradient through
     // `stops` from the box's top left corner to its bottom right; the tile's

@@ -2,6 +2,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QGlyphRun>
+#include <QList>
+#include <QPointF>
 #include <QString>
 
 class QPainter;
@@ -23,5 +26,28 @@ double height(const QFont &font);
 // width.
 double paint(
     QPainter *painter, const QFont &font, const QColor &color, double x, double top, const QString &text);
+
+// One line of plain text laid out as a Text item lays it out, so that it
+// draws the Text's pixels: in the direction `direction`, aligned to its
+// start in `room` (its own width when no room is given), its glyph runs
+// kept.
+struct TextLine
+{
+    TextLine() = default;
+    TextLine(const QString &text, const QFont &font, Qt::LayoutDirection direction = Qt::LeftToRight,
+        double room = -1);
+    // Draws the line with its box's top-left at `at`, in the pen's colour.
+    void paint(QPainter *painter, const QPointF &at) const;
+
+    QList<QGlyphRun> runs;
+    // The text's natural width, which may be more than the room.
+    double width = 0;
+    double height = 0;
+
+    static constexpr double kNoRoom = 1e6;
+};
+
+// `text` in `font` as a Text item lays it out, kept as line()'s lines are.
+const TextLine &textLine(const QFont &font, const QString &text);
 
 } // namespace laidout

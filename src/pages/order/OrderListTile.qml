@@ -3,8 +3,8 @@ import Quorvel.Orders
 import Quorvel.Widgets
 
 // One order of a shop's order list. Folded, it is the order card's header
-// row drawn from texts the list worked out beforehand, with a handful of
-// items, so that a long list scrolls as lightly as a list of plain rows:
+// row drawn from texts the list worked out beforehand, painted as one
+// picture, so that a long list scrolls as lightly as a list of plain rows:
 // the customer's picture (the branch code over it), the amount due and the
 // payment logos, the reference, date and title, and the status chip.
 // Unfolded, or in any view but "orders", it is the full order card with its
@@ -33,50 +33,48 @@ Item {
 
     implicitHeight: tile.full ? card.implicitHeight + 8 : 79
 
-    Rectangle {
+    // The folded row: one painted picture, with the rare parts (the
+    // customer's photo, the branch code, the payment logos) as items over it.
+    OrderTileFace {
+        id: face
+        objectName: "orderTileFace"
         visible: !tile.full
         anchors.fill: parent
-        color: tile.dark ? "#303030" : "white"
+        title: tile.title
+        subtitle: tile.subtitle
+        statusText: tile.statusText
+        statusColor: tile.statusColor
+        dark: tile.dark
+        showPerson: tile.photo.length === 0
+        Accessible.role: Accessible.StaticText
+        Accessible.name: face.spoken
 
         // A tap unfolds the card; an unfolded card takes its own taps.
         TapHandler {
             onTapped: tile.listModel.toggleOpen(tile.key)
         }
 
-        Rectangle {
-            y: parent.height - 1
-            width: parent.width
-            height: 1
-            color: tile.dark ? "#505050" : "#E0E0E0"
-        }
-        // The picture: a circle with a person until the customer has one.
-        Rectangle {
+        // Where the picture's circle is drawn; hidden, it draws nothing.
+        Item {
             id: avatar
+            visible: false
             x: 12
             y: 12
             width: 55
             height: 55
-            radius: 27.5
-            color: tile.dark ? "#424242" : "#EEEEEE"
-            Image {
-                visible: tile.photo.length === 0
-                anchors.centerIn: parent
-                width: 28
-                height: 28
-                source: tile.full ? "" : DrawnImages.icon("person", "grey")
-                sourceSize.width: 28
-                sourceSize.height: 28
-            }
-            Loader {
-                anchors.fill: parent
-                active: tile.photo.length > 0
-                visible: active
-                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
-                // linter cannot follow the file's ids in here: those lines switch it off.
-                sourceComponent: ImageWidgetNoEvent {
-                    url: tile.photo // qmllint disable unqualified
-                    shape: ImageWidgetNoEvent.Circle
-                }
+        }
+        Loader {
+            x: avatar.x
+            y: avatar.y
+            width: avatar.width
+            height: avatar.height
+            active: tile.photo.length > 0
+            visible: active
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
+            sourceComponent: ImageWidgetNoEvent {
+                url: tile.photo // qmllint disable unqualified
+                shape: ImageWidgetNoEvent.Circle
             }
         }
         Loader {
@@ -101,19 +99,8 @@ Item {
                 }
             }
         }
-        Text {
-            id: titleText
-            objectName: "orderTileTitle"
-            x: 77
-            y: 12
-            text: tile.title
-            font.pixelSize: 16
-            font.bold: true
-            textFormat: Text.PlainText
-            color: tile.dark ? "white" : "#212121"
-        }
         Loader {
-            x: titleText.x + titleText.width + 4
+            x: 77 + face.titleWidth + 4
             y: 13
             active: tile.logos.length > 0
             visible: active
@@ -132,39 +119,6 @@ Item {
                         height: 20
                     }
                 }
-            }
-        }
-        Text {
-            objectName: "orderTileSubtitle"
-            x: 77
-            y: 34
-            width: chip.x - 87
-            text: tile.subtitle.length > 0 ? tile.subtitle : " "
-            font.pixelSize: 12
-            maximumLineCount: 2
-            elide: Text.ElideRight
-            textFormat: Text.PlainText
-            color: "grey"
-        }
-        // The status on its own colour at 20 % opacity.
-        Rectangle {
-            id: chip
-            objectName: "orderTileStatus"
-            anchors.right: parent.right
-            anchors.rightMargin: 12
-            anchors.verticalCenter: parent.verticalCenter
-            width: status.implicitWidth + 20
-            height: status.implicitHeight + 8
-            radius: height / 2
-            color: Qt.alpha(tile.statusColor, 0.2)
-            Text {
-                id: status
-                anchors.centerIn: parent
-                text: tile.statusText
-                font.pixelSize: 13
-                font.weight: Font.Medium
-                textFormat: Text.PlainText
-                color: tile.statusColor
             }
         }
     }

@@ -16,4 +16,6 @@ quorvel_qml(
     OrderListFilters.cpp
     OrderTableModel.h
     OrderTableModel.cpp
-    OrderListQmlTypes.h)
+    OrderListQmlTypes.h
+    OrderTileFace.h
+    OrderTileFace.cpp)

@@ -408,7 +408,7 @@ TEST_F(CounterSaleTest, aSaleStartedFromThePhoneOrderListIsPaidPrintedAndSharedF
 
     // The card of the sale, folded; unfolding it (as a tap on it does, which
     // the list's own test taps) makes the card with its actions.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return find(u"orderTileStatus"_s) != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find(u"orderTileFace"_s) != nullptr; }, 5000));
     const QList<OrderListModel *> lists = window->findChildren<OrderListModel *>();
     ASSERT_EQ(lists.size(), 1);
     EXPECT_EQ(lists.first()->cardList().first().reference, reference);

@@ -22,6 +22,7 @@
 #include "pages/order/FollowUpForms.h"
 #include "pages/order/OrderListModel.h"
 #include "pages/order/OrderTableModel.h"
+#include "pages/order/OrderTileFace.h"
 #include "pages/order/widgets/OrderCardModel.h"
 #include "platform/ProgramServices.h"
 #include "services/ApiTestSupport.h"
@@ -33,6 +34,7 @@
 #include "utils/RouteTable.h"
 
 #include <QAbstractItemModelTester>
+#include <QAccessible>
 #include <QCoro/QCoroTask>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -1066,7 +1068,7 @@ TEST_F(OrdersPageTest, AFoldedCardUnfoldsIntoTheOrderCardWithItsActions)
     ASSERT_TRUE(QTest::qWaitFor([&] { return listModel()->cardList().size() == 3; }));
     // An administrator without chosen products sees the cards folded.
     EXPECT_FALSE(listModel()->cardsExpanded());
-    WAIT_FOR(harness->item(u"orderTileStatus"_s) != nullptr);
+    WAIT_FOR(harness->item(u"orderTileFace"_s) != nullptr);
     EXPECT_EQ(harness->find(u"orderShopWidget"_s), nullptr);
 
     // A tap on the first card unfolds it: the card with its actions for
@@ -1087,6 +1089,38 @@ TEST_F(OrdersPageTest, AFoldedCardUnfoldsIntoTheOrderCardWithItsActions)
     orders->stocks = { chosen };
     Q_EMIT orders->filtersChanged();
     EXPECT_TRUE(listModel()->cardsExpanded());
+}
+
+// A folded row follows its order: a new status reaches the row's picture
+// and what a screen reader is told of the row.
+TEST_F(OrdersPageTest, AFoldedRowShowsItsOrdersNewStatus)
+{
+    open(u"/businesses/3/orders"_s, 1, QSize(390, 844));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listModel()->cardList().size() == 3; }));
+    const auto faceOf = [&](const QString &reference) -> OrderTileFace * {
+        for (QQuickItem *item : QmlHarness::itemsNamed(harness->item(u"ordersList"_s), u"orderTileFace"_s)) {
+            auto *face = qobject_cast<OrderTileFace *>(item);
+            if (face && face->texts().size() > 1 && face->texts().at(1).startsWith(u'#' + reference))
+                return face;
+        }
+        return nullptr;
+    };
+    WAIT_FOR(faceOf(u"R2"_s) != nullptr);
+    Order order;
+    for (const Order &o : data->orders())
+        if (o.reference == u"R2")
+            order = o;
+    const QString before = order.getStatusText();
+    order.status = 3;
+    const QString after = order.getStatusText();
+    ASSERT_NE(after, before);
+    EXPECT_EQ(faceOf(u"R2"_s)->texts().last(), before);
+    data->addOrder(order);
+    WAIT_FOR(faceOf(u"R2"_s) && faceOf(u"R2"_s)->texts().last() == after);
+    QAccessibleInterface *told = QAccessible::queryAccessibleInterface(faceOf(u"R2"_s));
+    ASSERT_NE(told, nullptr);
+    EXPECT_EQ(told->role(), QAccessible::StaticText);
+    EXPECT_TRUE(told->text(QAccessible::Name).contains(after)) << told->text(QAccessible::Name).toStdString();
 }
 
 TEST_F(OrdersPageTest, ResetDropsTheShopsOrdersAndTheDatesButKeepsEveryChoice)
