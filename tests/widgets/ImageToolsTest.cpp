@@ -1,5 +1,7 @@
 #include "widgets/ImageTools.h"
+#include "app/ProgramServiceList.h"
 #include "core/messages/MessageService.h"
+#include "platform/ProgramServices.h"
 #include "platform/media/MediaPicker.h"
 #include "support/QmlHarness.h"
 #include "support/Waits.h"
@@ -7,6 +9,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
+#include <QQmlEngine>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -139,6 +142,7 @@ TEST(ImageTools, TheHostsCropperAnswersTheCroppedCopyOrNoneWhenCancelled)
     ASSERT_FALSE(source.isEmpty());
     QObject model;
     QmlHarness h;
+    ProgramServices::handTo(h.engine(), programServices());
     ASSERT_TRUE(h.load(QmlHarness::module(u"Widgets/capture/MediaPickerHost.qml"_s),
         { { u"owner"_s, QVariant::fromValue(&model) } }))
         << h.errors().toStdString();
