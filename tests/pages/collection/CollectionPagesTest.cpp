@@ -1,6 +1,7 @@
 // The collection pages through the running program: the start-up, the
 // router, the real controllers and the window, against the fake server.
 
+#include "app/ProgramServiceList.h"
 #include "app/StartUp.h"
 #include "app/bindings/Registry.h"
 #include "controllers/AuthController.h"
@@ -26,6 +27,7 @@
 #include "models/User.h"
 #include "models/Wish.h"
 #include "pages/collection/CollectionViews.h"
+#include "platform/ProgramServices.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
 #include "platform/media/LocalFiles.h"
@@ -404,6 +406,7 @@ TEST_F(CollectionPagesTest, TheProductsEditorRenamesOneWishListHoweverOftenItIsR
     Collection fresh;
     fresh.uid = u"C-12-1"_s;
     ListingClicks clicks;
+    ProgramServices::handTo(&clicks, programServices());
     // A phone's window: the products over the whole window, never the sheet.
     clicks.collectionClick(fresh);
     ASSERT_TRUE(QTest::qWaitFor([&] { return findObject(u"collectionProducts"_s) != nullptr; }, 5000));
@@ -450,6 +453,7 @@ TEST_F(CollectionPagesTest, AnEditorsTapOnAWideWindowOpensTheSheetWhoseViewOpens
     window->setHeight(900);
     Collection list = wishList(44, 12, u"Wedding"_s);
     ListingClicks clicks;
+    ProgramServices::handTo(&clicks, programServices());
     clicks.collectionClick(list);
     ASSERT_TRUE(QTest::qWaitFor([&] { return findObject(u"collectionSheet"_s) != nullptr; }, 5000));
     EXPECT_EQ(collections->collection().id, 44);
@@ -480,6 +484,7 @@ TEST_F(CollectionPagesTest, ARefusedChangeInTheProductsEditorIsUndoneWithTheServ
     list.wishes = { wished };
     server.on("POST", u"/api/wishes"_s, FakeReply::error(403, u"Not your list"_s));
     ListingClicks clicks;
+    ProgramServices::handTo(&clicks, programServices());
     clicks.collectionClick(list);
     ASSERT_TRUE(QTest::qWaitFor([&] { return findObject(u"collectionProducts"_s) != nullptr; }, 5000));
     // A long press on the card takes the product out; the server refuses.
@@ -863,6 +868,7 @@ TEST_F(CollectionPagesTest, TheProductsAndCollectionEntriesStartAProductThatGoes
         router()->offAll(route);
         if (place.productsView) {
             ListingClicks clicks;
+            ProgramServices::handTo(&clicks, programServices());
             clicks.collectionClick(wishList(42, 12, u"Party"_s));
             WAIT_FOR(findObject(u"collectionProducts"_s) != nullptr);
         }
@@ -1474,6 +1480,7 @@ TEST_F(CollectionPagesTest, QuickViewsMakeTheirRecordsCurrentAndLeadToTheirPages
     WAIT_FOR((anchor = find(u"collectionsPage"_s)) != nullptr);
     ListingClicks *clicks = window->findChild<ListingClicks *>();
     ListingClicks own;
+    ProgramServices::handTo(&own, programServices());
     if (!clicks)
         clicks = &own;
 

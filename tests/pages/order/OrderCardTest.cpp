@@ -1,6 +1,7 @@
 // The order card's rules (what it shows and offers for an order) and its
 // local cancel, and the shop's order figures offscreen.
 
+#include "app/ProgramServiceList.h"
 #include "controllers/CardInfoRow.h"
 #include "controllers/ShipmentControllers.h"
 #include "controllers/ShopController.h"
@@ -15,6 +16,7 @@
 #include "pages/order/OrderPagesFixture.h"
 #include "pages/order/OrderRows.h"
 #include "pages/order/widgets/OrderCardModel.h"
+#include "platform/ProgramServices.h"
 #include "support/Frames.h"
 #include "support/QmlHarness.h"
 #include "support/Waits.h"
@@ -223,6 +225,7 @@ TEST_F(OrderCardTest, theDashboardCardsFollowTheCurrentShop)
 {
     Shop shop = shops.currentShop();
     QmlHarness harness;
+    ProgramServices::handTo(harness.engine(), programServices());
     ASSERT_TRUE(harness.load(QmlHarness::module(u"Orders/widgets/ShopOrderDashboardCards.qml"_s)))
         << harness.errors().toStdString();
     const auto figure = [&harness](const QString &card) {
@@ -312,6 +315,7 @@ TEST_F(OrderCardTest, confirmingTheReceptionPostsTheCommentAndShowsTheOutcome)
 
     // Through the card as it is shown: the button, the dialog, the comment.
     QmlHarness h;
+    ProgramServices::handTo(h.engine(), programServices());
     ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/widgets/OrderShopWidget.qml"_s),
         { { u"order"_s, QVariant::fromValue(sent) }, { u"shopView"_s, true }, { u"expanded"_s, true } },
         QSize(390, 900)))
@@ -492,6 +496,7 @@ TEST_F(OrderCardTest, aTapOnALinePictureOpensItsProductOrCollection)
         Order order = cardOrder(5, 3);
         order.products = QList<OrderProduct> { line };
         QmlHarness h;
+        ProgramServices::handTo(h.engine(), programServices());
         ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/widgets/OrderShopWidget.qml"_s),
             { { u"order"_s, QVariant::fromValue(order) }, { u"view"_s, u"products"_s } }, QSize(390, 600)))
             << h.errors().toStdString();

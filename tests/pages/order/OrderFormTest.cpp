@@ -3,6 +3,7 @@
 // save checks and the workflow button.
 
 #include "app/AppRecordContext.h"
+#include "app/ProgramServiceList.h"
 #include "apps/stocks/StockApp.h"
 #include "controllers/DataController.h"
 #include "controllers/OrderController.h"
@@ -22,6 +23,7 @@
 #include "models/Shop.h"
 #include "pages/order/OrderFormModel.h"
 #include "pages/order/OrderRows.h"
+#include "platform/ProgramServices.h"
 #include "platform/media/SoundPlayer.h"
 #include "providers/StockProvider.h"
 #include "services/ApiTestSupport.h"
@@ -31,6 +33,7 @@
 #include "support/Waits.h"
 
 #include <QCoro/QCoroTask>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -539,6 +542,7 @@ TEST_F(OrderFormTest, theWindowWidthChoosesThePhoneBodyTheSidePanelAndTheWideHea
     };
     for (const auto &c : cases) {
         QmlHarness h;
+        ProgramServices::handTo(h.engine(), programServices());
         ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), {}, c.size))
             << qPrintable(h.errors());
         QQuickItem *panel = h.item(u"orderSidePanel"_s);
@@ -688,6 +692,7 @@ TEST_F(OrderFormTest, theCustomerTabStartsFromTheHubJoinsThePagesToItAndNarrowsB
     server.on("GET", u"/api/find/users"_s,
         FakeReply::json(R"({"data":[],"meta":{"current_page":1,"per_page":100,"to":0}})"));
     QmlHarness h;
+    ProgramServices::handTo(h.engine(), programServices());
     ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), {}, { 1440, 2400 }))
         << qPrintable(h.errors());
     // Once the form's own loads have filled the hub.
@@ -791,6 +796,7 @@ TEST_F(OrderFormTest, aPlaceOrASavedAddressSetsTheCityAndThePickupPointsAreSearc
     form.pickSavedAddress(0);
     form.setDeliveryType(u"relay"_s);
     QmlHarness h;
+    ProgramServices::handTo(h.engine(), programServices());
     tapDetailsRow(h, u"relayRow"_s);
     WAIT_FOR(h.find(u"relay_R2"_s) != nullptr);
     ASSERT_NE(h.find(u"relayTiles"_s), nullptr);
@@ -824,6 +830,7 @@ TEST_F(OrderFormTest, wideWindowsShareTheWidthBetweenTheBodyAndTheSidePanel)
     };
     for (const auto &c : cases) {
         QmlHarness h;
+        ProgramServices::handTo(h.engine(), programServices());
         ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), {}, c.size))
             << qPrintable(h.errors());
         QQuickItem *body = h.item(u"orderBody"_s);
@@ -855,6 +862,7 @@ TEST_F(OrderFormTest, lineRowsLineUpWithTheWideHeadersColumnTitles)
         { "priceTitle", "priceCell" }, { "totalTitle", "totalCell" }, { "actionTitle", "actionCell" } };
     for (const QSize size : { QSize(1440, 900), QSize(900, 600) }) {
         QmlHarness h;
+        ProgramServices::handTo(h.engine(), programServices());
         ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), {}, size))
             << qPrintable(h.errors());
         for (const auto &[titleName, cellName] : columns) {
@@ -889,6 +897,7 @@ TEST_F(OrderFormTest, aWideLineTakesItsBranchFromTheHubsBranchesWithoutChangingT
     controller->notifyOrder();
     const double total = controller->order().orderTotal;
     QmlHarness h;
+    ProgramServices::handTo(h.engine(), programServices());
     ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), {}, { 1440, 900 }))
         << qPrintable(h.errors());
     WAIT_FOR(h.item(u"lineBranchLabel"_s) && h.item(u"lineBranchLabel"_s)->width() > 0);
@@ -932,6 +941,7 @@ TEST_F(OrderFormTest, theWideHeaderShowsTheEntryRowAndTheActionTitleOnlyWhileThe
     for (const auto &c : cases) {
         controller->editOrder().status = c.status;
         QmlHarness h;
+        ProgramServices::handTo(h.engine(), programServices());
         ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s),
             { { u"canEditPrice"_s, c.priceRight } }, { 1440, 900 }))
             << qPrintable(h.errors());
@@ -943,6 +953,7 @@ TEST_F(OrderFormTest, theWideHeaderShowsTheEntryRowAndTheActionTitleOnlyWhileThe
     // Without the right the price stepper is never there.
     controller->editOrder().status = 0;
     QmlHarness plain;
+    ProgramServices::handTo(plain.engine(), programServices());
     ASSERT_TRUE(plain.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), {}, { 1440, 900 }));
     EXPECT_FALSE(plain.item(u"pricePart"_s)->isVisible());
 }
@@ -951,6 +962,7 @@ TEST_F(OrderFormTest, onWideScreensTheEntryRowAddsALineWithTheTypedQuantityAndPr
 {
     ProgramContext program(&shops, data.get(), controller.get());
     QmlHarness h;
+    ProgramServices::handTo(h.engine(), programServices());
     openEntryRow(h);
     EXPECT_EQ(controller->codeController, u"A1"_s);
     QQuickItem *quantity = h.item(u"quantityStepper"_s);
@@ -980,6 +992,7 @@ TEST_F(OrderFormTest, anUntouchedPriceOfTheEntryRowSellsAtTheStocksOwnPrice)
 {
     ProgramContext program(&shops, data.get(), controller.get());
     QmlHarness h;
+    ProgramServices::handTo(h.engine(), programServices());
     openEntryRow(h);
     QQuickItem *price = h.item(u"priceStepper"_s);
     ASSERT_NE(price, nullptr);
@@ -1002,6 +1015,7 @@ TEST_F(OrderFormTest, wideRowsStopAStockLineAtItsLevelAndAFreeLineAtItsStockWith
     ASSERT_TRUE(enter(u"A1"_s));
     form.addItem();
     QmlHarness h;
+    ProgramServices::handTo(h.engine(), programServices());
     ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), {}, { 1440, 900 }))
         << qPrintable(h.errors());
     MessageService *shown = MessageService::instance();
@@ -1048,6 +1062,7 @@ TEST_F(OrderFormTest, theChangeFollowsTheTotalAndTheCashReceivedBothWays)
     ASSERT_TRUE(enter(u"A1"_s));
     form.increment(0, 2);
     QmlHarness h;
+    ProgramServices::handTo(h.engine(), programServices());
     ASSERT_TRUE(
         h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), { { u"canCreate"_s, true } }, { 390, 844 }))
         << qPrintable(h.errors());
@@ -1087,6 +1102,7 @@ TEST_F(OrderFormTest, theSidePanelButtonsTurnItsPagesAndAPageIsMadeWhenFirstShow
     server.on(
         "GET", u"/api/orders"_s, FakeReply::json(R"({"data":[],"meta":{"current_page":1,"last_page":1}})"));
     QmlHarness h;
+    ProgramServices::handTo(h.engine(), programServices());
     ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), {}, { 1440, 900 }))
         << qPrintable(h.errors());
     QQuickItem *pager = h.item(u"sidePager"_s);
@@ -1146,6 +1162,7 @@ TEST_F(OrderFormTest, backOnDesktopWidthsHandsTheCurrentOrderToWhoOpenedTheForm)
         program->editOrder().customerName = u"Ama"_s;
         {
             QmlHarness h;
+            ProgramServices::handTo(h.engine(), programServices());
             ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), {}, c.size))
                 << qPrintable(h.errors());
             EXPECT_FALSE(result.has_value());
@@ -1165,6 +1182,7 @@ TEST_F(OrderFormTest, backOnDesktopWidthsHandsTheCurrentOrderToWhoOpenedTheForm)
     QCoro::connect(program->newOrder(), &context, [&result](std::optional<Order> order) { result = order; });
     {
         QmlHarness h;
+        ProgramServices::handTo(h.engine(), programServices());
         ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), {}, { 1440, 900 }));
     }
     WAIT_FOR(result.has_value());
@@ -1202,6 +1220,7 @@ TEST_F(OrderFormTest, theDetailsPageSetsTheCampaignAndTheDateAndAValidatedOrderK
         "meta":{"current_page":1,"last_page":1,"per_page":10,"total":2}})"));
     // Tall enough for the whole details page to be on screen.
     QmlHarness h;
+    ProgramServices::handTo(h.engine(), programServices());
     ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), {}, { 1440, 2400 }))
         << qPrintable(h.errors());
     EXPECT_EQ(h.item(u"marketingChoice_campaign"_s)->property("text").toString(),

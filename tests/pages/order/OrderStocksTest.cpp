@@ -2,6 +2,7 @@
 // controller and store, against the fake server: what the grid is given,
 // its search rule, the taps and their sounds, and the branch filter.
 
+#include "app/ProgramServiceList.h"
 #include "apps/stocks/StockApp.h"
 #include "controllers/DataController.h"
 #include "controllers/OrderController.h"
@@ -17,6 +18,7 @@
 #include "pages/order/OrderFormModel.h"
 #include "pages/order/OrderLineEdits.h"
 #include "pages/order/OrderStocksModel.h"
+#include "platform/ProgramServices.h"
 #include "platform/media/SoundPlayer.h"
 #include "providers/StockProvider.h"
 #include "services/ApiTestSupport.h"
@@ -26,6 +28,7 @@
 #include "widgets/paging/PagingModel.h"
 
 #include <QCoro/QCoroTask>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <gtest/gtest.h>
 
@@ -213,6 +216,7 @@ TEST_F(OrderStocksTest, theGridStartsFromTheShopsHeldStockAndAsksTheServerForFif
                 .toUtf8()));
 
     QmlHarness h;
+    ProgramServices::handTo(h.engine(), programServices());
     PagingModel *paging = loadGrid(h);
     ASSERT_NE(paging, nullptr);
     WAIT_EQ(stockRequests().size(), 1);
@@ -332,6 +336,7 @@ TEST_F(OrderStocksTest, offlineTheGridReadsTheStoredStockAndAsksNoServer)
     data->setMode(2);
 
     QmlHarness h;
+    ProgramServices::handTo(h.engine(), programServices());
     PagingModel *paging = loadGrid(h);
     ASSERT_NE(paging, nullptr);
     WAIT_EQ(paging->recordCount(), 1);
@@ -349,6 +354,7 @@ TEST_F(OrderStocksTest, choosingABranchNarrowsTheShownTilesAndTheBranchButtonTog
     server.on("GET", u"/api/shop/stocks"_s, FakeReply::json(R"({"data":[]})"));
 
     QmlHarness h;
+    ProgramServices::handTo(h.engine(), programServices());
     PagingModel *paging = loadGrid(h);
     ASSERT_NE(paging, nullptr);
     EXPECT_EQ(paging->count(), 2);
@@ -359,6 +365,7 @@ TEST_F(OrderStocksTest, choosingABranchNarrowsTheShownTilesAndTheBranchButtonTog
     EXPECT_EQ(paging->count(), 2);
 
     QmlHarness button;
+    ProgramServices::handTo(button.engine(), programServices());
     ASSERT_TRUE(button.load(
         QmlHarness::module(u"Stocks/widgets/BranchButton.qml"_s), { { u"canEditBranches"_s, true } }))
         << qPrintable(button.errors());
@@ -429,6 +436,7 @@ TEST_F(OrderStocksTest, aPhoneRowsBranchChipTiesTheLineToTheChosenBranchStock)
     controller->notifyOrder();
 
     QmlHarness h;
+    ProgramServices::handTo(h.engine(), programServices());
     ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), {}, QSize(390, 844)))
         << qPrintable(h.errors());
     QQuickItem *chip = h.item(u"lineBranchChip"_s);
@@ -523,6 +531,7 @@ TEST_F(OrderStocksTest, thePhoneBottomBarOpensTheGridOverTheShopsStock)
     data->addStock(gridStock({ .id = 1, .code = u"A1"_s }));
     server.on("GET", u"/api/shop/stocks"_s, FakeReply::json(R"({"data":[]})"));
     QmlHarness h;
+    ProgramServices::handTo(h.engine(), programServices());
     ASSERT_TRUE(h.load(
         QmlHarness::module(u"Orders/OrderFormPage.qml"_s), { { u"canCreate"_s, true } }, QSize(390, 844)))
         << qPrintable(h.errors());

@@ -1,6 +1,7 @@
 // A shop's phone order list through its view offscreen, against the fake
 // server and, offline, a fresh store.
 
+#include "app/ProgramServiceList.h"
 #include "controllers/CardInfoRow.h"
 #include "controllers/DataController.h"
 #include "controllers/OrderController.h"
@@ -22,6 +23,7 @@
 #include "pages/order/OrderListModel.h"
 #include "pages/order/OrderTableModel.h"
 #include "pages/order/widgets/OrderCardModel.h"
+#include "platform/ProgramServices.h"
 #include "services/ApiTestSupport.h"
 #include "services/printing/OrderReceipt.h"
 #include "services/printing/PrintJobs.h"
@@ -32,6 +34,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QCoro/QCoroTask>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -148,6 +151,7 @@ protected:
         const RouteMatch route = RouteTable::match(location);
         ASSERT_TRUE(route.found());
         harness = std::make_unique<QmlHarness>();
+        ProgramServices::handTo(harness->engine(), programServices());
         ASSERT_TRUE(harness->load(QUrl(route.pageUrl()), { { u"params"_s, route.params } }, size))
             << harness->errors().toStdString();
         ASSERT_TRUE(

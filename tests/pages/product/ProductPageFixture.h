@@ -2,10 +2,12 @@
 
 #include "services/ApiTestSupport.h"
 
+#include "app/ProgramServiceList.h"
 #include "controllers/ProductController.h"
 #include "core/messages/MessageService.h"
 #include "models/CatalogueTestSupport.h"
 #include "models/Shop.h"
+#include "platform/ProgramServices.h"
 #include "platform/review/ReviewPrompt.h"
 #include "providers/ProductProvider.h"
 #include "providers/ViewProvider.h"
@@ -13,6 +15,7 @@
 #include "utils/RouteTable.h"
 
 #include <QNetworkReply>
+#include <QQmlEngine>
 #include <QQuickItem>
 
 #include <algorithm>
@@ -49,6 +52,7 @@ protected:
     {
         ApiTest::SetUp();
         ProductController::setInstance(&products);
+        ProgramServices::handTo(harness.engine(), programServices());
         server.on("POST", QStringLiteral("/api/views"), FakeReply::json("{}"));
     }
     void TearDown() override

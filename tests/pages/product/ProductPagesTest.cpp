@@ -1,6 +1,9 @@
 #include "ProductPageFixture.h"
+#include "app/ProgramServiceList.h"
+#include "platform/ProgramServices.h"
 #include "support/Waits.h"
 
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -96,6 +99,7 @@ TEST_F(ProductPagesTest, TheQuickViewIsTheDetailsPageInItsSheetAndSavesTheProduc
             context.signedIn = false;
         products.setProduct(Product());
         QmlHarness cards;
+        ProgramServices::handTo(cards.engine(), programServices());
         ASSERT_TRUE(cards.load(QmlHarness::module(u"Tiles/ProductTileWidget.qml"_s),
             { { u"product"_s, QVariant::fromValue(kenteCloth(12, 3, true)) } }, QSize(390, 844)))
             << cards.errors().toStdString();

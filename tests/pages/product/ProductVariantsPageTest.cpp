@@ -1,5 +1,6 @@
 #include "services/ApiTestSupport.h"
 
+#include "app/ProgramServiceList.h"
 #include "controllers/ProductController.h"
 #include "controllers/ShopController.h"
 #include "core/format/Format.h"
@@ -10,12 +11,14 @@
 #include "models/CatalogueTestSupport.h"
 #include "models/Feature.h"
 #include "models/Photo.h"
+#include "platform/ProgramServices.h"
 #include "providers/ProductProvider.h"
 #include "providers/ViewProvider.h"
 #include "support/ControllerUses.h"
 #include "support/QmlHarness.h"
 #include "support/Waits.h"
 
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -41,6 +44,7 @@ protected:
         product.title = u"Kente cloth"_s;
         product.currencyCode = u"XAF"_s;
         product.shopId = 12;
+        ProgramServices::handTo(harness.engine(), programServices());
     }
     void TearDown() override
     {

@@ -1,6 +1,7 @@
 // The market listings through the running program: the start-up, the
 // router, the real controllers and the window, against the fake server.
 
+#include "app/ProgramServiceList.h"
 #include "app/StartUp.h"
 #include "app/bindings/Registry.h"
 #include "controllers/AuthController.h"
@@ -20,6 +21,7 @@
 #include "pages/sell/LandingState.h"
 #include "pages/sell/ListingClock.h"
 #include "pages/sell/SellsPageModel.h"
+#include "platform/ProgramServices.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
 #include "support/FakeServer.h"
@@ -188,6 +190,8 @@ TEST_F(SellsProgramTest, TheStoredMarketFillsTheWishListPickerBeforeAnyRequestAn
     start();
     EXPECT_EQ(idsOf(market->sells()), (QList<qint64> { 1, 2 }));
     WishListPicker picker;
+    ProgramServices::handTo(&picker, programServices());
+    picker.classBegin();
     ASSERT_EQ(picker.firstItems().size(), 2);
     EXPECT_EQ(picker.firstItems().constFirst().title, u"Cake"_s);
     EXPECT_TRUE(gets(u"/api/v1/sells"_s).isEmpty()) << "the picker's market tab was filled from the store";
