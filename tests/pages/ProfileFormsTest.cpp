@@ -1,4 +1,3 @@
-#include "app/ProgramServiceList.h"
 #include "platform/ProgramServices.h"
 #include "services/ApiTestSupport.h"
 #include "support/QmlHarness.h"
@@ -9,6 +8,7 @@
 #include "core/messages/MessageService.h"
 #include "models/User.h"
 #include "support/ControllerUses.h"
+#include "support/ViewServices.h"
 #include "support/Waits.h"
 
 #include <QQmlEngine>
@@ -57,7 +57,7 @@ protected:
 TEST_F(ProfileFormsTest, FullNameChangesOnlyTheName)
 {
     QmlHarness h;
-    ProgramServices::handTo(h.engine(), programServices());
+    ProgramServices::handTo(h.engine(), widgetServices());
     ASSERT_TRUE(h.load(page(u"UserDetailsForm.qml"_s))) << qPrintable(h.errors());
     QObject *name = h.find(u"input_name"_s);
     ASSERT_NE(name, nullptr);
@@ -78,7 +78,7 @@ TEST_F(ProfileFormsTest, ChoosingACountryStoresItsIdCodeAndCurrency)
         FakeReply::json(R"({"data":[{"id":237,"code":"CM","name":"Cameroon","currency":"XAF","call":"+237"}],
             "meta":{"current_page":1,"last_page":1,"per_page":20,"to":1,"total":1}})"));
     QmlHarness h;
-    ProgramServices::handTo(h.engine(), programServices());
+    ProgramServices::handTo(h.engine(), widgetServices());
     ASSERT_TRUE(h.load(page(u"UserDetailsForm.qml"_s))) << qPrintable(h.errors());
     QMetaObject::invokeMethod(h.find(u"userCountry"_s), "openSheet");
     WAIT_FOR(h.find(u"country_237"_s) != nullptr);
@@ -96,7 +96,7 @@ TEST_F(ProfileFormsTest, ChoosingACountryStoresItsIdCodeAndCurrency)
 TEST_F(ProfileFormsTest, GenderTileWritesItsCodeAndTakesTheMark)
 {
     QmlHarness h;
-    ProgramServices::handTo(h.engine(), programServices());
+    ProgramServices::handTo(h.engine(), widgetServices());
     ASSERT_TRUE(h.load(page(u"UserGenderForm.qml"_s))) << qPrintable(h.errors());
     EXPECT_TRUE(h.find(u"genderF"_s)->property("marked").toBool());
     for (const QString &code : { u"X"_s, u"M"_s }) {
@@ -111,7 +111,7 @@ TEST_F(ProfileFormsTest, GenderTileWritesItsCodeAndTakesTheMark)
 TEST_F(ProfileFormsTest, BirthDateFormWritesTheNumbersAndText)
 {
     QmlHarness h;
-    ProgramServices::handTo(h.engine(), programServices());
+    ProgramServices::handTo(h.engine(), widgetServices());
     ASSERT_TRUE(h.load(page(u"UserDobForm.qml"_s))) << qPrintable(h.errors());
     QObject *field = h.find(u"userDob"_s);
     // No birth date yet: 4380 days back, within the offered range.
@@ -133,7 +133,7 @@ TEST_F(ProfileFormsTest, BirthDateFormWritesTheNumbersAndText)
 TEST_F(ProfileFormsTest, AboutWritesEveryChange)
 {
     QmlHarness h;
-    ProgramServices::handTo(h.engine(), programServices());
+    ProgramServices::handTo(h.engine(), widgetServices());
     ASSERT_TRUE(h.load(page(u"UserBioForm.qml"_s))) << qPrintable(h.errors());
     ASSERT_TRUE(h.type(u"input_about"_s, u"Tailor"_s));
     EXPECT_EQ(auth.user().about, u"Tailor");
@@ -144,7 +144,7 @@ TEST_F(ProfileFormsTest, WizardPagesThroughAndFinishesWithoutSending)
     QSignalSpy done(&auth, &AuthController::profileFormDone);
     {
         QmlHarness h;
-        ProgramServices::handTo(h.engine(), programServices());
+        ProgramServices::handTo(h.engine(), widgetServices());
         ASSERT_TRUE(h.load(page(u"ProfileFormInfo.qml"_s))) << qPrintable(h.errors());
         QQuickItem *previous = h.item(u"previousButton"_s);
         QObject *next = h.find(u"nextButton"_s);
@@ -174,7 +174,7 @@ TEST_F(ProfileFormsTest, WizardPagesThroughAndFinishesWithoutSending)
     // Opened again it comes back to the page it was left on; left without Finish it says so.
     {
         QmlHarness h;
-        ProgramServices::handTo(h.engine(), programServices());
+        ProgramServices::handTo(h.engine(), widgetServices());
         ASSERT_TRUE(h.load(page(u"ProfileFormInfo.qml"_s))) << qPrintable(h.errors());
         EXPECT_EQ(h.find(u"profilePages"_s)->property("currentIndex").toInt(), 4);
     }

@@ -1,4 +1,3 @@
-#include "app/ProgramServiceList.h"
 #include "controllers/SellController.h"
 #include "controllers/ShopController.h"
 #include "core/i18n/Translator.h"
@@ -10,6 +9,7 @@
 #include "screens/NavController.h"
 #include "support/ControllerUses.h"
 #include "support/QmlHarness.h"
+#include "support/ViewServices.h"
 #include "support/Waits.h"
 
 #include <QCoreApplication>
@@ -54,7 +54,7 @@ QString lastLocation(const QSignalSpy &spy)
 TEST(ResponsiveLayout, ChoosesByWindowWidthWithoutFallingBack)
 {
     QmlHarness h;
-    ProgramServices::handTo(h.engine(), programServices());
+    ProgramServices::handTo(h.engine(), widgetServices());
     ASSERT_TRUE(h.load(probe("ResponsiveProbe.qml"))) << qPrintable(h.errors());
     const struct
     {
@@ -93,7 +93,7 @@ TEST(RouteView, FrameFollowsWindowSizeAndOrientation)
     for (const auto &row : table) {
         SCOPED_TRACE(row.frame);
         QmlHarness h;
-        ProgramServices::handTo(h.engine(), programServices());
+        ProgramServices::handTo(h.engine(), widgetServices());
         ASSERT_TRUE(h.load(probe("RouteProbe.qml"), {}, QSize(row.w, row.h))) << qPrintable(h.errors());
         EXPECT_EQ(h.root()->property("frameKind").toString(), QString::fromUtf8(row.frame));
         EXPECT_NE(h.find(u"probePage"_s), nullptr);
@@ -119,7 +119,7 @@ protected:
         ShopController::setInstance(&shops);
         SellController::setInstance(&sells);
         NavController::setInstance(&nav);
-        ProgramServices::handTo(h.engine(), programServices());
+        ProgramServices::handTo(h.engine(), widgetServices());
         ASSERT_TRUE(h.load(QmlHarness::module(u"Screens/HomeScreen.qml"_s))) << qPrintable(h.errors());
         shell = shellOf(h);
         ASSERT_NE(shell, nullptr);
@@ -229,7 +229,7 @@ TEST_F(HomeScreenTest, ActionSheetListsOnlyAllowedEntries)
 TEST(MessageOverlay, BarsAndLoaderOnTheMainWindow)
 {
     QmlHarness h;
-    ProgramServices::handTo(h.engine(), programServices());
+    ProgramServices::handTo(h.engine(), widgetServices());
     ASSERT_TRUE(h.load(QmlHarness::module(u"Main.qml"_s))) << qPrintable(h.errors());
     MessageService *messages = MessageService::instance();
 
@@ -260,13 +260,13 @@ TEST(MessageOverlay, BarsAndLoaderOnTheMainWindow)
 TEST(ErrorScreen, ReloadButtonOnlyWithAnActionAndContentReplacesText)
 {
     QmlHarness h;
-    ProgramServices::handTo(h.engine(), programServices());
+    ProgramServices::handTo(h.engine(), widgetServices());
     ASSERT_TRUE(h.load(QmlHarness::module(u"Screens/ErrorScreen.qml"_s))) << qPrintable(h.errors());
     EXPECT_EQ(h.find(u"errorHeading"_s)->property("text").toString(), u"Not found"_s);
     EXPECT_FALSE(h.find(u"reloadButton"_s)->property("visible").toBool());
 
     QmlHarness withReload;
-    ProgramServices::handTo(withReload.engine(), programServices());
+    ProgramServices::handTo(withReload.engine(), widgetServices());
     ASSERT_TRUE(withReload.load(probe("ErrorProbe.qml"))) << qPrintable(withReload.errors());
     EXPECT_TRUE(withReload.find(u"reloadButton"_s)->property("visible").toBool());
     ASSERT_TRUE(withReload.click(u"reloadButton"_s));
@@ -280,7 +280,7 @@ TEST(ErrorScreen, ReloadButtonOnlyWithAnActionAndContentReplacesText)
 TEST(Onboarding, LastPageShowsOnlyGetStarted)
 {
     QmlHarness h;
-    ProgramServices::handTo(h.engine(), programServices());
+    ProgramServices::handTo(h.engine(), widgetServices());
     ASSERT_TRUE(h.load(QmlHarness::module(u"Screens/OnboardingScreen.qml"_s))) << qPrintable(h.errors());
     EXPECT_TRUE(h.find(u"nextButton"_s)->property("visible").toBool());
     EXPECT_FALSE(h.find(u"getStartedBar"_s)->property("visible").toBool());
@@ -333,20 +333,20 @@ TEST(GroupRouteView, ColumnsByWindow)
     };
     {
         QmlHarness h;
-        ProgramServices::handTo(h.engine(), programServices());
+        ProgramServices::handTo(h.engine(), widgetServices());
         ASSERT_TRUE(h.load(probe("GroupProbe.qml"), {}, QSize(1000, 800))) << qPrintable(h.errors());
         EXPECT_NEAR(widthOf(h, "routePage") / widthOf(h, "groupsColumn"), 2.0, 0.01);
         EXPECT_EQ(h.find(u"cartsColumn"_s), nullptr);
     }
     {
         QmlHarness h;
-        ProgramServices::handTo(h.engine(), programServices());
+        ProgramServices::handTo(h.engine(), widgetServices());
         ASSERT_TRUE(h.load(probe("GroupProbe.qml"), {}, QSize(800, 1000))) << qPrintable(h.errors());
         EXPECT_EQ(h.find(u"groupsColumn"_s), nullptr) << "portrait: the page alone";
     }
     {
         QmlHarness h;
-        ProgramServices::handTo(h.engine(), programServices());
+        ProgramServices::handTo(h.engine(), widgetServices());
         ASSERT_TRUE(h.load(probe("GroupProbe.qml"), {}, QSize(1440, 900))) << qPrintable(h.errors());
         const double unit = (1440.0 - 100) / 10;
         EXPECT_NEAR(widthOf(h, "groupsColumn"), 2 * unit, 0.01);
@@ -366,7 +366,7 @@ TEST(HomePage, TheSearchForEveryoneAndThePillOnlySignedInOnPhones)
     for (const auto &row : table) {
         SCOPED_TRACE(row.width);
         QmlHarness h;
-        ProgramServices::handTo(h.engine(), programServices());
+        ProgramServices::handTo(h.engine(), widgetServices());
         QObject *shell = shellOf(h);
         ASSERT_NE(shell, nullptr);
         shell->setProperty("signedInOverride", row.signedIn);

@@ -1,9 +1,9 @@
 #include "widgets/ImageTools.h"
-#include "app/ProgramServiceList.h"
 #include "core/messages/MessageService.h"
 #include "platform/ProgramServices.h"
 #include "platform/media/MediaPicker.h"
 #include "support/QmlHarness.h"
+#include "support/ViewServices.h"
 #include "support/Waits.h"
 
 #include <QBuffer>
@@ -142,7 +142,7 @@ TEST(ImageTools, TheHostsCropperAnswersTheCroppedCopyOrNoneWhenCancelled)
     ASSERT_FALSE(source.isEmpty());
     QObject model;
     QmlHarness h;
-    ProgramServices::handTo(h.engine(), programServices());
+    ProgramServices::handTo(h.engine(), widgetServices());
     ASSERT_TRUE(h.load(QmlHarness::module(u"Widgets/capture/MediaPickerHost.qml"_s),
         { { u"owner"_s, QVariant::fromValue(&model) } }))
         << h.errors().toStdString();

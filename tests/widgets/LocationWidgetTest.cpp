@@ -1,11 +1,11 @@
 #include "widgets/LocationField.h"
 
-#include "app/ProgramServiceList.h"
 #include "core/messages/MessageService.h"
 #include "platform/ProgramServices.h"
 #include "platform/device/Geolocation.h"
 #include "platform/geo/PlacePicker.h"
 #include "support/QmlHarness.h"
+#include "support/ViewServices.h"
 #include "utils/maps/NominatimGeocoding.h"
 
 #include <QQmlEngine>
@@ -261,7 +261,7 @@ TEST(LocationWidgetTest, WithPermissionGrantedTheFieldFillsItsAddress)
     installGeocoder(&geocoder);
     {
         QmlHarness qml;
-        ProgramServices::handTo(qml.engine(), programServices());
+        ProgramServices::handTo(qml.engine(), widgetServices());
         ASSERT_TRUE(qml.load(
             QmlHarness::module(u"Widgets/LocationWidget.qml"_s), { { u"titleText"_s, u"Address"_s } }))
             << qml.errors().toStdString();

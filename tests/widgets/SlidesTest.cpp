@@ -1,4 +1,3 @@
-#include "app/ProgramServiceList.h"
 #include "controllers/AuthController.h"
 #include "controllers/SellController.h"
 #include "core/RecordListModel.h"
@@ -11,6 +10,7 @@
 #include "support/Frames.h"
 #include "support/QmlHarness.h"
 #include "support/TestUses.h"
+#include "support/ViewServices.h"
 #include "support/Waits.h"
 #include "widgets/SlidesModel.h"
 
@@ -84,7 +84,7 @@ TEST_F(SlidesTest, LoadedOncePerRunAndSharedByLaterShows)
         FakeReply::json(R"({"data":[{"id":3,"url":"https://pictures.test/3.png","to":"/categories"},
             {"id":1,"url":"https://pictures.test/1.png","to":""},{"id":2,"url":"https://pictures.test/2.png"}]})"));
     QmlHarness h;
-    ProgramServices::handTo(h.engine(), programServices());
+    ProgramServices::handTo(h.engine(), widgetServices());
     ASSERT_TRUE(load(h)) << qPrintable(h.errors());
     // The placeholder first: an empty area.
     ASSERT_EQ(shown(h, "slides").size(), 1);
@@ -115,7 +115,7 @@ TEST_F(SlidesTest, LoadedOncePerRunAndSharedByLaterShows)
     // is the second: the later show asked nothing.
     sells->setSlidesLoaded(false);
     QmlHarness third;
-    ProgramServices::handTo(third.engine(), programServices());
+    ProgramServices::handTo(third.engine(), widgetServices());
     ASSERT_TRUE(load(third));
     WAIT_FOR(count(u"/api/slides"_s) >= 2);
     EXPECT_EQ(count(u"/api/slides"_s), 2);
@@ -126,7 +126,7 @@ TEST_F(SlidesTest, AFailedLoadShowsOneEmptySlideAndIsNotRetried)
     server.on("GET", u"/api/slides"_s, FakeReply::error(500));
     {
         QmlHarness h;
-        ProgramServices::handTo(h.engine(), programServices());
+        ProgramServices::handTo(h.engine(), widgetServices());
         ASSERT_TRUE(load(h)) << qPrintable(h.errors());
         ASSERT_TRUE(server.waitForRequests(1));
         WAIT_FOR(sells->slides().size() == 1 && sells->slides()[0].url.has_value());
@@ -135,13 +135,13 @@ TEST_F(SlidesTest, AFailedLoadShowsOneEmptySlideAndIsNotRetried)
         EXPECT_EQ(shown(h, "slides").size(), 1);
     }
     QmlHarness again;
-    ProgramServices::handTo(again.engine(), programServices());
+    ProgramServices::handTo(again.engine(), widgetServices());
     ASSERT_TRUE(load(again));
     EXPECT_FALSE(shown(again, "slides")[0].value<SlideView>().shown);
     // The next show that may ask sends the second request: this one asked nothing.
     sells->setSlidesLoaded(false);
     QmlHarness third;
-    ProgramServices::handTo(third.engine(), programServices());
+    ProgramServices::handTo(third.engine(), widgetServices());
     ASSERT_TRUE(load(third));
     WAIT_FOR(count(u"/api/slides"_s) >= 2);
     EXPECT_EQ(count(u"/api/slides"_s), 2);
@@ -150,7 +150,7 @@ TEST_F(SlidesTest, AFailedLoadShowsOneEmptySlideAndIsNotRetried)
 TEST_F(SlidesTest, CarouselWrapsAndHandsBackTheTappedPhoto)
 {
     QmlHarness h;
-    ProgramServices::handTo(h.engine(), programServices());
+    ProgramServices::handTo(h.engine(), widgetServices());
     ASSERT_TRUE(load(h)) << qPrintable(h.errors());
     QQuickItem *photos = h.item(u"photos"_s);
     EXPECT_EQ(photos->findChild<QObject *>(u"carouselTimer"_s)->property("interval").toInt(), 5000);
@@ -171,7 +171,7 @@ TEST_F(SlidesTest, TheBannerInvitesOnlyOnAPageAndOnlyPeopleWithoutAShop)
     AuthController auth { sessionUses() };
     AuthController::setInstance(&auth);
     QmlHarness h;
-    ProgramServices::handTo(h.engine(), programServices());
+    ProgramServices::handTo(h.engine(), widgetServices());
     ASSERT_TRUE(load(h)) << qPrintable(h.errors());
     EXPECT_FALSE(h.item(u"noPage"_s)->isVisible());
     EXPECT_TRUE(h.item(u"homeBanner"_s)->isVisible());
@@ -202,7 +202,7 @@ TEST_F(SlidesTest, AListsBannerSlotInvitesOnlyPeopleWithoutAShop)
     RecordListModel<Sell> rows([](const Sell &s) { return s.id; });
     rows.assign({ listing });
     QmlHarness h;
-    ProgramServices::handTo(h.engine(), programServices());
+    ProgramServices::handTo(h.engine(), widgetServices());
     ASSERT_TRUE(h.load(QmlHarness::module(u"Tiles/SellsList.qml"_s),
         { { u"sells"_s, QVariant::fromValue<QObject *>(&rows) } }, QSize(390, 844)))
         << qPrintable(h.errors());

@@ -1,7 +1,6 @@
 // The order card's rules (what it shows and offers for an order) and its
 // local cancel, and the shop's order figures offscreen.
 
-#include "app/ProgramServiceList.h"
 #include "controllers/CardInfoRow.h"
 #include "controllers/ShipmentControllers.h"
 #include "controllers/ShopController.h"
@@ -19,6 +18,7 @@
 #include "platform/ProgramServices.h"
 #include "support/Frames.h"
 #include "support/QmlHarness.h"
+#include "support/ViewServices.h"
 #include "support/Waits.h"
 #include "widgets/tiles/HomeSections.h"
 
@@ -225,7 +225,7 @@ TEST_F(OrderCardTest, theDashboardCardsFollowTheCurrentShop)
 {
     Shop shop = shops.currentShop();
     QmlHarness harness;
-    ProgramServices::handTo(harness.engine(), programServices());
+    ProgramServices::handTo(harness.engine(), widgetServices());
     ASSERT_TRUE(harness.load(QmlHarness::module(u"Orders/widgets/ShopOrderDashboardCards.qml"_s)))
         << harness.errors().toStdString();
     const auto figure = [&harness](const QString &card) {
@@ -315,7 +315,7 @@ TEST_F(OrderCardTest, confirmingTheReceptionPostsTheCommentAndShowsTheOutcome)
 
     // Through the card as it is shown: the button, the dialog, the comment.
     QmlHarness h;
-    ProgramServices::handTo(h.engine(), programServices());
+    ProgramServices::handTo(h.engine(), widgetServices());
     ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/widgets/OrderShopWidget.qml"_s),
         { { u"order"_s, QVariant::fromValue(sent) }, { u"shopView"_s, true }, { u"expanded"_s, true } },
         QSize(390, 900)))
@@ -496,7 +496,7 @@ TEST_F(OrderCardTest, aTapOnALinePictureOpensItsProductOrCollection)
         Order order = cardOrder(5, 3);
         order.products = QList<OrderProduct> { line };
         QmlHarness h;
-        ProgramServices::handTo(h.engine(), programServices());
+        ProgramServices::handTo(h.engine(), widgetServices());
         ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/widgets/OrderShopWidget.qml"_s),
             { { u"order"_s, QVariant::fromValue(order) }, { u"view"_s, u"products"_s } }, QSize(390, 600)))
             << h.errors().toStdString();

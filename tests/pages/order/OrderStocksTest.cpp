@@ -2,7 +2,6 @@
 // controller and store, against the fake server: what the grid is given,
 // its search rule, the taps and their sounds, and the branch filter.
 
-#include "app/ProgramServiceList.h"
 #include "apps/stocks/StockApp.h"
 #include "controllers/DataController.h"
 #include "controllers/OrderController.h"
@@ -24,6 +23,7 @@
 #include "services/ApiTestSupport.h"
 #include "support/ControllerUses.h"
 #include "support/QmlHarness.h"
+#include "support/ViewServices.h"
 #include "support/Waits.h"
 #include "widgets/paging/PagingModel.h"
 
@@ -216,7 +216,7 @@ TEST_F(OrderStocksTest, theGridStartsFromTheShopsHeldStockAndAsksTheServerForFif
                 .toUtf8()));
 
     QmlHarness h;
-    ProgramServices::handTo(h.engine(), programServices());
+    ProgramServices::handTo(h.engine(), widgetServices());
     PagingModel *paging = loadGrid(h);
     ASSERT_NE(paging, nullptr);
     WAIT_EQ(stockRequests().size(), 1);
@@ -336,7 +336,7 @@ TEST_F(OrderStocksTest, offlineTheGridReadsTheStoredStockAndAsksNoServer)
     data->setMode(2);
 
     QmlHarness h;
-    ProgramServices::handTo(h.engine(), programServices());
+    ProgramServices::handTo(h.engine(), widgetServices());
     PagingModel *paging = loadGrid(h);
     ASSERT_NE(paging, nullptr);
     WAIT_EQ(paging->recordCount(), 1);
@@ -354,7 +354,7 @@ TEST_F(OrderStocksTest, choosingABranchNarrowsTheShownTilesAndTheBranchButtonTog
     server.on("GET", u"/api/shop/stocks"_s, FakeReply::json(R"({"data":[]})"));
 
     QmlHarness h;
-    ProgramServices::handTo(h.engine(), programServices());
+    ProgramServices::handTo(h.engine(), widgetServices());
     PagingModel *paging = loadGrid(h);
     ASSERT_NE(paging, nullptr);
     EXPECT_EQ(paging->count(), 2);
@@ -365,7 +365,7 @@ TEST_F(OrderStocksTest, choosingABranchNarrowsTheShownTilesAndTheBranchButtonTog
     EXPECT_EQ(paging->count(), 2);
 
     QmlHarness button;
-    ProgramServices::handTo(button.engine(), programServices());
+    ProgramServices::handTo(button.engine(), widgetServices());
     ASSERT_TRUE(button.load(
         QmlHarness::module(u"Stocks/widgets/BranchButton.qml"_s), { { u"canEditBranches"_s, true } }))
         << qPrintable(button.errors());
@@ -436,7 +436,7 @@ TEST_F(OrderStocksTest, aPhoneRowsBranchChipTiesTheLineToTheChosenBranchStock)
     controller->notifyOrder();
 
     QmlHarness h;
-    ProgramServices::handTo(h.engine(), programServices());
+    ProgramServices::handTo(h.engine(), widgetServices());
     ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), {}, QSize(390, 844)))
         << qPrintable(h.errors());
     QQuickItem *chip = h.item(u"lineBranchChip"_s);
@@ -531,7 +531,7 @@ TEST_F(OrderStocksTest, thePhoneBottomBarOpensTheGridOverTheShopsStock)
     data->addStock(gridStock({ .id = 1, .code = u"A1"_s }));
     server.on("GET", u"/api/shop/stocks"_s, FakeReply::json(R"({"data":[]})"));
     QmlHarness h;
-    ProgramServices::handTo(h.engine(), programServices());
+    ProgramServices::handTo(h.engine(), widgetServices());
     ASSERT_TRUE(h.load(
         QmlHarness::module(u"Orders/OrderFormPage.qml"_s), { { u"canCreate"_s, true } }, QSize(390, 844)))
         << qPrintable(h.errors());

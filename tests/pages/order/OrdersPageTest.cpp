@@ -1,7 +1,6 @@
 // A shop's phone order list through its view offscreen, against the fake
 // server and, offline, a fresh store.
 
-#include "app/ProgramServiceList.h"
 #include "controllers/CardInfoRow.h"
 #include "controllers/DataController.h"
 #include "controllers/OrderController.h"
@@ -29,6 +28,7 @@
 #include "services/printing/PrintJobs.h"
 #include "support/ControllerUses.h"
 #include "support/QmlHarness.h"
+#include "support/ViewServices.h"
 #include "support/Waits.h"
 #include "utils/RouteTable.h"
 
@@ -151,7 +151,7 @@ protected:
         const RouteMatch route = RouteTable::match(location);
         ASSERT_TRUE(route.found());
         harness = std::make_unique<QmlHarness>();
-        ProgramServices::handTo(harness->engine(), programServices());
+        ProgramServices::handTo(harness->engine(), widgetServices());
         ASSERT_TRUE(harness->load(QUrl(route.pageUrl()), { { u"params"_s, route.params } }, size))
             << harness->errors().toStdString();
         ASSERT_TRUE(

@@ -10,5 +10,5 @@ quorvel_test(quorvel_counter_sale_tests GUI
 # The order form's stock grid, line rows and customer contacts.
 quorvel_test(quorvel_order_stocks_tests GUI
   SOURCES OrderStocksTest.cpp OrderContactsTest.cpp
-  LIBS quorvel_app quorvel_test_support_qml quorvel_controllers quorvel_test_support Qt6::Quick
+  LIBS quorvel_test_support_qml quorvel_controllers quorvel_test_support Qt6::Quick
   VIEWS quorvel_orders quorvel_stocks)

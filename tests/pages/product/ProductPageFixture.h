@@ -2,7 +2,6 @@
 
 #include "services/ApiTestSupport.h"
 
-#include "app/ProgramServiceList.h"
 #include "controllers/ProductController.h"
 #include "core/messages/MessageService.h"
 #include "models/CatalogueTestSupport.h"
@@ -12,6 +11,7 @@
 #include "providers/ProductProvider.h"
 #include "providers/ViewProvider.h"
 #include "support/QmlHarness.h"
+#include "support/ViewServices.h"
 #include "utils/RouteTable.h"
 
 #include <QNetworkReply>
@@ -52,7 +52,7 @@ protected:
     {
         ApiTest::SetUp();
         ProductController::setInstance(&products);
-        ProgramServices::handTo(harness.engine(), programServices());
+        ProgramServices::handTo(harness.engine(), widgetServices());
         server.on("POST", QStringLiteral("/api/views"), FakeReply::json("{}"));
     }
     void TearDown() override

@@ -1,6 +1,6 @@
 #include "ProductPageFixture.h"
-#include "app/ProgramServiceList.h"
 #include "platform/ProgramServices.h"
+#include "support/ViewServices.h"
 #include "support/Waits.h"
 
 #include <QQmlEngine>
@@ -99,7 +99,7 @@ TEST_F(ProductPagesTest, TheQuickViewIsTheDetailsPageInItsSheetAndSavesTheProduc
             context.signedIn = false;
         products.setProduct(Product());
         QmlHarness cards;
-        ProgramServices::handTo(cards.engine(), programServices());
+        ProgramServices::handTo(cards.engine(), widgetServices());
         ASSERT_TRUE(cards.load(QmlHarness::module(u"Tiles/ProductTileWidget.qml"_s),
             { { u"product"_s, QVariant::fromValue(kenteCloth(12, 3, true)) } }, QSize(390, 844)))
             << cards.errors().toStdString();

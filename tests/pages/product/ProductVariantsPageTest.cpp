@@ -1,6 +1,5 @@
 #include "services/ApiTestSupport.h"
 
-#include "app/ProgramServiceList.h"
 #include "controllers/ProductController.h"
 #include "controllers/ShopController.h"
 #include "core/format/Format.h"
@@ -16,6 +15,7 @@
 #include "providers/ViewProvider.h"
 #include "support/ControllerUses.h"
 #include "support/QmlHarness.h"
+#include "support/ViewServices.h"
 #include "support/Waits.h"
 
 #include <QQmlEngine>
@@ -44,7 +44,7 @@ protected:
         product.title = u"Kente cloth"_s;
         product.currencyCode = u"XAF"_s;
         product.shopId = 12;
-        ProgramServices::handTo(harness.engine(), programServices());
+        ProgramServices::handTo(harness.engine(), widgetServices());
     }
     void TearDown() override
     {
