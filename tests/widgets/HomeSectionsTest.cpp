@@ -816,3 +816,37 @@ TEST_F(HomeSectionsTest, TheSeeAllDialogFitsItsColumnsAndItsFrame)
         EXPECT_LE(seeAll->mapToScene(QPointF(0, seeAll->height())).y(), screen.height);
     }
 }
+
+// Clicks a C++ object makes on its own reach the controllers of the tapped
+// item's engine, not the program's; a tap without an item, those of the
+// clicks object, and none when it has no set (nothing changes then).
+TEST_F(HomeSectionsTest, ClicksReachTheControllersOfTheTappedItemsEngine)
+{
+    server.on("GET", u"/api/v1/shops"_s, FakeReply::error(500));
+    ShopController program { shopUses() };
+    ShopController::setInstance(&program);
+    ShopController engines { shopUses() };
+    auto set = std::make_shared<ProgramServices>();
+    set->put(&engines);
+    QmlHarness h;
+    ProgramServices::handTo(h.engine(), set);
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Widgets/LoadingWidget.qml"_s))) << qPrintable(h.errors());
+    auto *tapped = qobject_cast<QQuickItem *>(h.root());
+    ASSERT_NE(tapped, nullptr);
+    Shop first;
+    first.id = 7;
+    Shop second;
+    second.id = 8;
+
+    ListingClicks clicks;
+    clicks.shopClick(tapped, first, false);
+    EXPECT_EQ(engines.currentShop().id, 7);
+    clicks.shopClick(nullptr, second, false);
+    EXPECT_EQ(engines.currentShop().id, 7) << "a tap without an item or a set reaches no controller";
+    ProgramServices::handTo(&clicks, set);
+    clicks.shopClick(nullptr, second, false);
+    EXPECT_EQ(engines.currentShop().id, 8);
+    EXPECT_NE(program.currentShop().id, 7);
+    EXPECT_NE(program.currentShop().id, 8);
+    ShopController::setInstance(nullptr);
+}
