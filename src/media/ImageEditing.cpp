@@ -7,6 +7,7 @@
 
 #include "core/messages/Detached.h"
 #include "platform/Log.h"
+#include "platform/ProgramServices.h"
 
 #include <QBuffer>
 #include <QDebug>
@@ -285,7 +286,9 @@ bool ImageEditing::loadFile(const QString &path)
 QCoro::Task<> ImageEditing::fetch(QString url)
 {
     QPointer<ImageEditing> self(this);
+    // Fetched into the file cache of the engine that made the editor.
     DownloadFile download;
+    download.setServices(ProgramServices::of(this).find<FileCache>(), nullptr);
     auto getting = download.getFile(url);
     const std::optional<QString> file = co_await getting;
     if (!self)

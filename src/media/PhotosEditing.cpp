@@ -2,6 +2,7 @@
 
 #include "core/messages/Detached.h"
 #include "platform/Log.h"
+#include "platform/ProgramServices.h"
 #include "widgets/ImageTools.h"
 #include "widgets/PhotoImages.h"
 #include "widgets/PhotosManager.h"
@@ -22,9 +23,10 @@ void PhotosEditing::setServices(Services services)
     m_services = std::move(services);
 }
 
-MediaPicker *PhotosEditing::picker() const
+void PhotosEditing::classBegin()
 {
-    return m_services.picker ? m_services.picker : MediaPicker::instance();
+    if (!m_services.picker)
+        m_services.picker = ProgramServices::of(this).find<MediaPicker>();
 }
 
 void PhotosEditing::camera()
@@ -67,7 +69,11 @@ QCoro::Task<bool> PhotosEditing::add(PickedFile file)
 QCoro::Task<> PhotosEditing::takePicture()
 {
     QPointer<PhotosEditing> self(this);
-    auto taking = picker()->pickPicture(this, MediaPicker::Source::Camera);
+    if (!m_services.picker) {
+        qCWarning(lcViews).noquote() << QStringLiteral("no media picker");
+        co_return;
+    }
+    auto taking = m_services.picker->pickPicture(this, MediaPicker::Source::Camera);
     const std::optional<PickedFile> picked = co_await taking;
     if (!self || !picked)
         co_return;
@@ -78,7 +84,11 @@ QCoro::Task<> PhotosEditing::takePicture()
 QCoro::Task<> PhotosEditing::choosePictures()
 {
     QPointer<PhotosEditing> self(this);
-    auto choosing = picker()->pickPictures(this);
+    if (!m_services.picker) {
+        qCWarning(lcViews).noquote() << QStringLiteral("no media picker");
+        co_return;
+    }
+    auto choosing = m_services.picker->pickPictures(this);
     const QList<PickedFile> files = co_await choosing;
     // One after another, in the order chosen.
     for (const PickedFile &file : files) {

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QCoro/QCoroTask>
 #include <QObject>
+#include <QQmlParserStatus>
 #include <QString>
 #include <QtQmlIntegration>
 
@@ -15,15 +16,16 @@
 // The photos editor's camera and gallery buttons: takes a picture or picks
 // several, keeps each one's bytes (re-encoded when large) and hands each as
 // a new photo record, in the order picked, through added().
-class PhotosEditing : public QObject
+class PhotosEditing : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
 
 public:
     struct Services
     {
-        // Null: the program's picker.
+        // Made by QML, when not handed: the picker of the engine that made it.
         MediaPicker *picker = nullptr;
         // The picture's bytes as kept; none when the file is no picture.
         std::function<QCoro::Task<std::optional<QByteArray>>(QString)> compressImage;
@@ -32,6 +34,9 @@ public:
     explicit PhotosEditing(QObject *parent = nullptr);
 
     void setServices(Services services);
+
+    void classBegin() override;
+    void componentComplete() override { }
 
     Q_INVOKABLE void camera();
     Q_INVOKABLE void gallery();
@@ -49,7 +54,6 @@ Q_SIGNALS:
     void added(const Photo &photo);
 
 private:
-    MediaPicker *picker() const;
     QCoro::Task<bool> add(PickedFile file);
 
     Services m_services;

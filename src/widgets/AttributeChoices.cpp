@@ -7,6 +7,7 @@
 #include "platform/kvstore/KvStore.h"
 #include "providers/HomeProvider.h"
 #include "services/BaseService.h"
+#include "widgets/NoAnswer.h"
 
 #include <QDebug>
 
@@ -36,16 +37,22 @@ void store(KvContainer *box, const QList<Attribute> &attributes)
     box->write(choicesKey, jsonArrayOf(attributes).dump());
 }
 
-QCoro::Task<std::optional<QList<Attribute>>> fetchForShop(qint64 shopId)
+QCoro::Task<std::optional<QList<Attribute>>> fetchForShop(HomeProvider *home, qint64 shopId)
 {
     Json query = Json::object();
     query.set(u"per_page", Json(QStringLiteral("500")));
     query.set(u"shop_id", Json(QString::number(shopId)));
-    auto request = HomeProvider::instance().getData<Page<Attribute>>(QStringLiteral("/attributes"), query);
+    auto request = home ? home->getData<Page<Attribute>>(QStringLiteral("/attributes"), query)
+                        : noAnswer<Page<Attribute>>();
     const ApiResult<Page<Attribute>> reply = co_await request;
     if (!reply.ok())
         co_return std::nullopt;
     co_return reply->data;
+}
+
+QCoro::Task<std::optional<QList<Attribute>>> fetchForShop(qint64 shopId)
+{
+    return fetchForShop(&HomeProvider::instance(), shopId);
 }
 
 } // namespace AttributeChoices

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class HomeProvider;
 class KvContainer;
 
 // The attribute definitions a shop offers, kept on this machine in the
@@ -21,7 +22,10 @@ KvContainer *openContainer();
 // as a list of attributes (the reason goes to the console).
 QList<Attribute> stored(const KvContainer *box);
 void store(KvContainer *box, const QList<Attribute> &attributes);
-// The shop's definitions (up to 500); nothing when the server refuses.
+// The shop's definitions (up to 500) through `home`; nothing when the
+// server refuses or there is no provider.
+QCoro::Task<std::optional<QList<Attribute>>> fetchForShop(HomeProvider *home, qint64 shopId);
+// The same through the program's provider, for a form not handed one.
 QCoro::Task<std::optional<QList<Attribute>>> fetchForShop(qint64 shopId);
 
 } // namespace AttributeChoices

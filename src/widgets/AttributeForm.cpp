@@ -7,8 +7,10 @@
 #include "core/Upsert.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
+#include "platform/ProgramServices.h"
 #include "platform/kvstore/KvContainer.h"
 #include "providers/ProductProvider.h"
+#include "widgets/NoAnswer.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -29,6 +31,21 @@ void AttributeForm::setServices(KvContainer *attributes, MessageService *message
 {
     m_container = attributes;
     m_messages = messages;
+}
+
+void AttributeForm::setProviders(ProductProvider *products, HomeProvider *home)
+{
+    m_products = products;
+    m_home = home;
+}
+
+void AttributeForm::classBegin()
+{
+    const ProgramServices &services = ProgramServices::of(this);
+    if (!m_products)
+        m_products = services.find<ProductProvider>();
+    if (!m_home)
+        m_home = services.find<HomeProvider>();
 }
 
 KvContainer *AttributeForm::container() const
@@ -68,7 +85,7 @@ void AttributeForm::loadAttributes()
 QCoro::Task<> AttributeForm::fetchAttributes()
 {
     QPointer<AttributeForm> self(this);
-    auto fetching = AttributeChoices::fetchForShop(m_shop.id);
+    auto fetching = AttributeChoices::fetchForShop(m_home, m_shop.id);
     const std::optional<QList<Attribute>> rows = co_await fetching;
     if (!self || !rows)
         co_return;
@@ -192,7 +209,7 @@ QCoro::Task<> AttributeForm::sendSave()
         co_return;
     QPointer<AttributeForm> self(this);
     setSaving(true);
-    auto request = ProductProvider::instance().storeAttribute(m_attribute.toJson());
+    auto request = m_products ? m_products->storeAttribute(m_attribute.toJson()) : noAnswer<Done>();
     const ApiResult<Done> reply = co_await request;
     if (!self)
         co_return;
@@ -232,7 +249,7 @@ QCoro::Task<> AttributeForm::sendDelete()
     body.set(u"product", Json(m_attribute.productId));
     body.set(u"value", Json(m_attribute.valueId));
     body.set(u"attribute", Json(m_attribute.id));
-    auto request = ProductProvider::instance().deleteAttribute(std::move(body));
+    auto request = m_products ? m_products->deleteAttribute(std::move(body)) : noAnswer<Done>();
     const ApiResult<Done> reply = co_await request;
     if (!self)
         co_return;

@@ -8,21 +8,25 @@
 #include <QCoro/QCoroTask>
 #include <QList>
 #include <QObject>
+#include <QQmlParserStatus>
 #include <QString>
 #include <QVariantList>
 #include <QtQmlIntegration>
 
+class HomeProvider;
 class KvContainer;
 class MessageService;
+class ProductProvider;
 
 // The variant editor's state: one priced attribute value of a product, the
 // shop's attributes to choose from (kept in the container "attributes" for
 // next time), the product's saved photos, and the save and delete calls.
 // The edited record keeps every change, saved or not; it is handed back
 // through `saved` and `deleted`.
-class AttributeForm : public QObject
+class AttributeForm : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(bool saving READ saving NOTIFY savingChanged)
     Q_PROPERTY(Attribute attribute READ attribute NOTIFY recordChanged)
@@ -47,6 +51,12 @@ public:
 
     // Tests hand their own container and message service; null: the program's.
     void setServices(KvContainer *attributes, MessageService *messages);
+    // What saves and deletes the variant and lists the shop's attributes;
+    // made by QML, those of the engine that made it unless handed.
+    void setProviders(ProductProvider *products, HomeProvider *home);
+
+    void classBegin() override;
+    void componentComplete() override { }
 
     // The editor starts on this variant of the product of the shop.
     void setUp(Attribute attribute, Product product, Shop shop);
@@ -109,6 +119,8 @@ private:
 
     KvContainer *m_container = nullptr;
     MessageService *m_messages = nullptr;
+    ProductProvider *m_products = nullptr;
+    HomeProvider *m_home = nullptr;
     Attribute m_attribute;
     Product m_product;
     Shop m_shop;

@@ -2,6 +2,7 @@
 
 #include "controllers/ShopController.h"
 #include "core/i18n/Translator.h"
+#include "platform/ProgramServices.h"
 #include "platform/cloud/RemoteConfig.h"
 #include "utils/Links.h"
 
@@ -25,6 +26,13 @@ ContactBlockModel::ContactBlockModel(QObject *parent)
 
 ContactBlockModel::~ContactBlockModel() = default;
 
+void ContactBlockModel::classBegin()
+{
+    const ProgramServices &services = ProgramServices::of(this);
+    m_shops = services.find<ShopController>();
+    m_config = services.find<RemoteConfig>();
+}
+
 void ContactBlockModel::setShop(const Shop &shop)
 {
     if (m_support)
@@ -41,9 +49,9 @@ void ContactBlockModel::setSupport(bool support)
     Q_EMIT supportChanged();
     if (!m_support)
         return;
-    ShopController *shops = ShopController::instance();
+    ShopController *shops = m_shops;
     if (!shops)
-        qFatal("A support contact block is shown before start-up made the shop controller");
+        qFatal("A support contact block is shown without the shop controller");
     // The shop controller asks once per run; a failure leaves the blocks
     // empty until the next.
     connect(shops, &ShopController::supportShopChanged, this, &ContactBlockModel::takeSupportShop);
@@ -53,7 +61,7 @@ void ContactBlockModel::setSupport(bool support)
 
 void ContactBlockModel::takeSupportShop()
 {
-    const ShopController *shops = ShopController::instance();
+    const ShopController *shops = m_shops;
     if (!m_support || !shops || shops->supportShop().id < 1)
         return;
     m_shop = shops->supportShop();
@@ -131,8 +139,7 @@ void ContactBlockModel::open(const QString &channel, const QString &message) con
     } else if (channel == u"facebook") {
         openOrRefuse(webLink(m_shop.facebook));
     } else if (channel == u"blog") {
-        const RemoteConfig *config = RemoteConfig::instance();
-        openOrRefuse(webLink(config ? config->getString(QStringLiteral("quorvel_blog")) : QString()));
+        openOrRefuse(webLink(m_config ? m_config->getString(QStringLiteral("quorvel_blog")) : QString()));
     }
 }
 
@@ -142,6 +149,6 @@ void ContactBlockModel::contactClick(const QString &type) const
     // the current shop instead.
     if (m_shop.id < 1)
         return;
-    if (ShopController *shops = ShopController::instance())
-        shops->contactClick(type, double(m_shop.id));
+    if (m_shops)
+        m_shops->contactClick(type, double(m_shop.id));
 }

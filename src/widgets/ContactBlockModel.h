@@ -3,7 +3,12 @@
 #include "models/Shop.h"
 
 #include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
 #include <QtQmlIntegration>
+
+class RemoteConfig;
+class ShopController;
 
 // What a contact block does: the shop it shows (given, or, with `support`,
 // the service's own support shop, which the shop controller fetches once per
@@ -14,9 +19,10 @@
 // the stored number or address as their body, the WhatsApp link, and a
 // Facebook page or the blog only at an http(s) address. A shop's stored text
 // never picks another scheme, program or page of this program.
-class ContactBlockModel : public QObject
+class ContactBlockModel : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(Shop shop READ shop WRITE setShop NOTIFY shopChanged)
     // The block of the service itself: its shop is the support shop.
@@ -27,6 +33,12 @@ class ContactBlockModel : public QObject
 public:
     explicit ContactBlockModel(QObject *parent = nullptr);
     ~ContactBlockModel() override;
+
+    // Takes the shop controller that counts the clicks and fetches the
+    // support shop, and the settings that name the blog, from the engine
+    // that made the block.
+    void classBegin() override;
+    void componentComplete() override { }
 
     const Shop &shop() const { return m_shop; }
     void setShop(const Shop &shop);
@@ -61,6 +73,8 @@ private:
     void takeSupportShop();
     void openOrRefuse(const QString &link) const;
 
+    QPointer<ShopController> m_shops;
+    QPointer<const RemoteConfig> m_config;
     Shop m_shop;
     bool m_support = false;
 };

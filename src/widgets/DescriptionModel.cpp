@@ -5,8 +5,10 @@
 #include "core/messages/MessageService.h"
 #include "models/Shop.h"
 #include "models/User.h"
+#include "platform/ProgramServices.h"
 #include "providers/HomeProvider.h"
 #include "utils/RecordRoutes.h"
+#include "widgets/NoAnswer.h"
 
 #include <QPointer>
 #include <QRegularExpression>
@@ -89,6 +91,11 @@ QString DescriptionModel::markup(const QString &text, int trimLength, bool expan
     return out;
 }
 
+void DescriptionModel::classBegin()
+{
+    m_home = ProgramServices::of(this).find<HomeProvider>();
+}
+
 void DescriptionModel::open(const QString &item)
 {
     if (item.startsWith(QLatin1Char('@'))) {
@@ -108,7 +115,7 @@ QCoro::Task<> DescriptionModel::openMention(QString name)
         = MessageService::instance() ? MessageService::instance()->showLoader() : LoaderHandle();
     Json query = Json::object();
     query.set(u"username", Json(name));
-    auto request = HomeProvider::instance().getData<FoundAt>(QStringLiteral("/findat"), query);
+    auto request = m_home ? m_home->getData<FoundAt>(QStringLiteral("/findat"), query) : noAnswer<FoundAt>();
     const ApiResult<FoundAt> found = co_await request;
     loader.close();
     if (!found.ok())

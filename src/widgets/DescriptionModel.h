@@ -2,15 +2,19 @@
 
 #include <QCoro/QCoroTask>
 #include <QObject>
+#include <QQmlParserStatus>
 #include <QtQmlIntegration>
+
+class HomeProvider;
 
 // What a free text written by people does: its hashtags, @mentions and web
 // links are picked out as links, a long text folds to its first characters
 // with "read more", and a tapped item leads on: a mention to the user or
 // shop the server finds by that name, anything else to the search.
-class DescriptionModel : public QObject
+class DescriptionModel : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
 
 public:
@@ -28,6 +32,12 @@ public:
     // Follows a tapped item (the link's text).
     Q_INVOKABLE void open(const QString &item);
 
+    // Takes the provider that finds a mention from the engine that made it.
+    void classBegin() override;
+    void componentComplete() override { }
+
 private:
     QCoro::Task<> openMention(QString name);
+
+    HomeProvider *m_home = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "core/messages/Detached.h"
 #include "core/messages/LogText.h"
 #include "platform/Log.h"
+#include "platform/ProgramServices.h"
 #include "platform/media/FileHandoff.h"
 #include "services/BaseService.h"
 
@@ -20,14 +21,13 @@ void DownloadFile::setServices(FileCache *cache, FileHandoff *handoff)
     m_handoff = handoff;
 }
 
-FileCache &DownloadFile::cache() const
+void DownloadFile::classBegin()
 {
-    return m_cache ? *m_cache : FileCache::instance();
-}
-
-FileHandoff &DownloadFile::handoff() const
-{
-    return m_handoff ? *m_handoff : FileHandoff::instance();
+    const ProgramServices &services = ProgramServices::of(this);
+    if (!m_cache)
+        m_cache = services.find<FileCache>();
+    if (!m_handoff)
+        m_handoff = services.find<FileHandoff>();
 }
 
 void DownloadFile::setLoading(bool loading)
@@ -63,15 +63,20 @@ QCoro::Task<std::optional<QString>> DownloadFile::getFile(QString url, bool redo
 {
     qCDebug(lcViews).noquote() << logText(url);
     const QUrl address(url);
+    FileCache *cache = m_cache;
+    if (!cache) {
+        qCWarning(lcViews).noquote() << QStringLiteral("download failed: no file cache");
+        co_return std::nullopt;
+    }
     if (!redownload) {
-        if (const auto kept = cache().lookup(address)) {
+        if (const auto kept = cache->lookup(address)) {
             const QString copy = *kept;
             co_return copy;
         }
     }
     qCDebug(lcViews).noquote() << QStringLiteral("not in cache downloading");
     const RequestHeaders headers = headersFor(address);
-    auto download = cache().download(address, headers);
+    auto download = cache->download(address, headers);
     const auto file = co_await download;
     if (!file)
         qCWarning(lcViews).noquote() << QStringLiteral("download failed");
@@ -90,12 +95,12 @@ QCoro::Task<> DownloadFile::fetchAndHand(bool redownload)
     if (!self)
         co_return;
     setLoading(false);
-    if (!file)
+    if (!file || !m_handoff)
         co_return;
     if (m_share)
-        handoff().share(*file);
+        m_handoff->share(*file);
     else
-        handoff().open(*file);
+        m_handoff->open(*file);
 }
 
 void DownloadFile::tap()

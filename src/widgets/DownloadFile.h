@@ -4,6 +4,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QObject>
+#include <QQmlParserStatus>
 #include <QString>
 #include <QUrl>
 #include <QtQmlIntegration>
@@ -16,9 +17,10 @@ class FileHandoff;
 // (a tap takes the cached copy when there is one, a double tap fetches it
 // again) and opens or shares the file. The session's bearer goes only to
 // the service's own API host; any other address is fetched without it.
-class DownloadFile : public QObject
+class DownloadFile : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(QString url MEMBER m_url NOTIFY urlChanged)
     Q_PROPERTY(bool share MEMBER m_share NOTIFY shareChanged)
@@ -27,8 +29,12 @@ class DownloadFile : public QObject
 public:
     explicit DownloadFile(QObject *parent = nullptr);
 
-    // Tests hand their doubles; null: the program's own.
+    // Tests hand their doubles; made by QML, those of the engine that made
+    // it that are not handed.
     void setServices(FileCache *cache, FileHandoff *handoff);
+
+    void classBegin() override;
+    void componentComplete() override { }
 
     bool loading() const { return m_loading; }
 
@@ -53,8 +59,6 @@ Q_SIGNALS:
 
 private:
     void setLoading(bool loading);
-    FileCache &cache() const;
-    FileHandoff &handoff() const;
 
     QString m_url;
     bool m_share = false;

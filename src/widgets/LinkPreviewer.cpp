@@ -2,6 +2,7 @@
 
 #include "core/messages/Detached.h"
 #include "platform/Log.h"
+#include "platform/ProgramServices.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
 #include "services/BaseService.h"
@@ -29,9 +30,10 @@ void LinkPreviewer::setServices(LinkPreviewFetcher *fetcher, KvContainer *links)
     m_container = links;
 }
 
-LinkPreviewFetcher &LinkPreviewer::fetcher() const
+void LinkPreviewer::classBegin()
 {
-    return m_fetcher ? *m_fetcher : LinkPreviewFetcher::instance();
+    if (!m_fetcher)
+        m_fetcher = ProgramServices::of(this).find<LinkPreviewFetcher>();
 }
 
 KvContainer *LinkPreviewer::container() const
@@ -97,8 +99,12 @@ QCoro::Task<> LinkPreviewer::fetchLink()
         qCDebug(lcViews).noquote() << m_preview.image.value_or(QString());
         co_return;
     }
-    auto fetch = fetcher().fetch(QUrl(url));
-    const std::optional<LinkPreview> preview = co_await fetch;
+    // Without a fetcher the link shows as one whose page gave no preview.
+    std::optional<LinkPreview> preview;
+    if (m_fetcher) {
+        auto fetch = m_fetcher->fetch(QUrl(url));
+        preview = co_await fetch;
+    }
     if (!self)
         co_return;
     m_loading = false;

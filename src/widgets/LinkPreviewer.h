@@ -4,6 +4,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QObject>
+#include <QQmlParserStatus>
 #include <QString>
 #include <QStringList>
 #include <QtQmlIntegration>
@@ -15,9 +16,10 @@ class LinkPreviewFetcher;
 // picture, and its page's preview, kept in the container "links" so that a
 // link seen once is shown again without the network. A fetch that fails
 // ends the spinner and keeps nothing.
-class LinkPreviewer : public QObject
+class LinkPreviewer : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(bool hasLink READ hasLink NOTIFY changed)
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
@@ -31,8 +33,12 @@ class LinkPreviewer : public QObject
 public:
     explicit LinkPreviewer(QObject *parent = nullptr);
 
-    // Tests hand their doubles; null: the program's own.
+    // Tests hand their doubles. Made by QML, the fetcher is the one of the
+    // engine that made it; the links are the program's store's.
     void setServices(LinkPreviewFetcher *fetcher, KvContainer *links);
+
+    void classBegin() override;
+    void componentComplete() override { }
 
     // The text is read once: the first call chooses the link.
     Q_INVOKABLE void start(const QString &text);
@@ -59,7 +65,6 @@ Q_SIGNALS:
     void changed();
 
 private:
-    LinkPreviewFetcher &fetcher() const;
     KvContainer *container() const;
 
     LinkPreviewFetcher *m_fetcher = nullptr;

@@ -7,6 +7,7 @@
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "platform/Log.h"
+#include "platform/ProgramServices.h"
 #include "platform/device/Geolocation.h"
 #include "platform/geo/PlacePicker.h"
 #include "utils/maps/NominatimGeocoding.h"
@@ -47,22 +48,25 @@ std::optional<Address> addressOfMap(const QVariantMap &map)
 LocationField::LocationField(QObject *parent)
     : QObject(parent)
 {
-    m_services = {
-        .geolocation = &Geolocation::instance(),
-        .geocoder = nullptr,
-        .places = PlacePicker::instance(),
-        .messages = MessageService::instance(),
-        .userId =
-            [] {
-                const AuthController *auth = AuthController::instance();
-                return auth ? auth->userId() : qint64(0);
-            },
-    };
+    m_services.messages = MessageService::instance();
 }
 
 void LocationField::setServices(Services services)
 {
     m_services = std::move(services);
+}
+
+void LocationField::classBegin()
+{
+    const ProgramServices &services = ProgramServices::of(this);
+    if (!m_services.geolocation)
+        m_services.geolocation = services.find<Geolocation>();
+    if (!m_services.places)
+        m_services.places = services.find<PlacePicker>();
+    if (!m_services.userId)
+        m_services.userId = [auth = QPointer<AuthController>(services.find<AuthController>())] {
+            return auth ? auth->userId() : qint64(0);
+        };
 }
 
 void LocationField::setAddress(std::optional<Address> address)
@@ -123,7 +127,7 @@ QCoro::Task<> LocationField::fetchPosition()
     QPointer<LocationField> self(this);
     setLoading(true);
     Geolocation *geo = m_services.geolocation;
-    if (!geo->serviceEnabled()) {
+    if (!geo || !geo->serviceEnabled()) {
         m_services.messages->showInfo(tr_("Location services are disabled. Please enable the services"));
         setLoading(false);
         co_return;
@@ -210,6 +214,8 @@ void LocationField::acceptConsent()
 QCoro::Task<> LocationField::askPermission()
 {
     QPointer<LocationField> self(this);
+    if (!m_services.geolocation)
+        co_return;
     auto request = m_services.geolocation->requestPermission();
     const LocationPermission answer = co_await request;
     // Only asked: the person taps the field again to fetch the position.

@@ -5,6 +5,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QObject>
+#include <QQmlParserStatus>
 #include <QString>
 #include <QVariantMap>
 #include <QtQmlIntegration>
@@ -22,9 +23,10 @@ struct PickedPlace;
 // the device's position with its address, or the map) and the steps that
 // change it. Every point is told through `position`, every new or removed
 // place through `addressGiven`.
-class LocationField : public QObject
+class LocationField : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(bool hasAddress MEMBER m_hasAddress NOTIFY settingsChanged)
     Q_PROPERTY(bool autoLoad MEMBER m_autoLoad NOTIFY settingsChanged)
@@ -45,8 +47,13 @@ public:
     };
 
     explicit LocationField(QObject *parent = nullptr);
+    // Made by QML, what is not handed comes from the engine that made it
+    // (the position, the map picker, the signed-in user).
     void setServices(Services services);
     void setAddress(std::optional<Address> address);
+
+    void classBegin() override;
+    void componentComplete() override { }
 
     QString addressText() const { return m_addressText.value_or(QString()); }
     bool hasAddressText() const { return m_addressText.has_value(); }

@@ -5,6 +5,7 @@
 #include "core/messages/MessageService.h"
 #include "models/PhotoValues.h"
 #include "platform/Log.h"
+#include "platform/ProgramServices.h"
 #include "platform/cloud/RemoteConfig.h"
 #include "platform/media/LocalFiles.h"
 #include "platform/media/VideoCompressor.h"
@@ -21,32 +22,50 @@
 #include <chrono>
 
 namespace {
-PhotosManager::Services defaultPhotoServices()
+// A picker to ask; a missing one is told on the console and nothing is picked.
+bool canPick(const MediaPicker *picker)
 {
-    return {
-        .picker = MediaPicker::instance(),
-        .compressor = &VideoCompressor::instance(),
-        .upload =
-            [](QString path, QString folder, QString fileType, std::optional<qint64> fileId) {
-                return UploadProvider::instance().upload(std::move(path), std::move(folder),
-                    &PhotosManager::uploadProgress, std::move(fileType), std::nullopt, fileId);
-            },
-        .compressImage = [](QString path) { return ImageTools::compressImage(std::move(path)); },
-        .videoQuality =
-            [] {
-                const RemoteConfig *config = RemoteConfig::instance();
-                return config ? config->getString(QStringLiteral("quorvel_video_compression_quality"))
-                              : QString();
-            },
-    };
+    if (!picker)
+        qCWarning(lcViews).noquote() << QStringLiteral("no media picker");
+    return picker != nullptr;
 }
 
+QCoro::Task<Photo> uploadThrough(
+    UploadProvider *uploads, QString path, QString folder, QString fileType, std::optional<qint64> fileId)
+{
+    // Without the provider nothing is uploaded: the upload fails as a
+    // refused one does.
+    if (!uploads)
+        co_return Photo();
+    auto sending = uploads->upload(std::move(path), std::move(folder), &PhotosManager::uploadProgress,
+        std::move(fileType), std::nullopt, fileId);
+    co_return co_await sending;
+}
 } // namespace
 
 PhotosManager::PhotosManager(QObject *parent)
     : QObject(parent)
-    , m_services(defaultPhotoServices())
+    , m_services { .compressImage = [](QString path) { return ImageTools::compressImage(std::move(path)); } }
 {
+}
+
+void PhotosManager::classBegin()
+{
+    const ProgramServices &services = ProgramServices::of(this);
+    if (!m_services.picker)
+        m_services.picker = services.find<MediaPicker>();
+    if (!m_services.compressor)
+        m_services.compressor = services.find<VideoCompressor>();
+    if (!m_services.upload)
+        m_services.upload = [uploads = services.find<UploadProvider>()](QString path, QString folder,
+                                QString fileType, std::optional<qint64> fileId) {
+            return uploadThrough(uploads, std::move(path), std::move(folder), std::move(fileType), fileId);
+        };
+    if (!m_services.videoQuality)
+        m_services.videoQuality = [config = QPointer<const RemoteConfig>(services.find<RemoteConfig>())] {
+            return config ? config->getString(QStringLiteral("quorvel_video_compression_quality"))
+                          : QString();
+        };
 }
 
 PhotosManager::~PhotosManager() = default;
@@ -121,6 +140,8 @@ void PhotosManager::video()
 QCoro::Task<> PhotosManager::takeCameraPicture()
 {
     QPointer<PhotosManager> self(this);
+    if (!canPick(m_services.picker))
+        co_return;
     const auto picked = co_await m_services.picker->pickPicture(this, MediaPicker::Source::Camera);
     if (!self || !picked)
         co_return;
@@ -138,6 +159,8 @@ QCoro::Task<> PhotosManager::takeCameraPicture()
 QCoro::Task<> PhotosManager::pickGalleryPictures()
 {
     QPointer<PhotosManager> self(this);
+    if (!canPick(m_services.picker))
+        co_return;
     const QList<PickedFile> files = co_await m_services.picker->pickPictures(this);
     for (const PickedFile &file : files) {
         if (!self)
@@ -162,6 +185,8 @@ QCoro::Task<> PhotosManager::pickVideo(MediaPicker::Source source)
     using namespace std::chrono_literals;
     QPointer<PhotosManager> self(this);
     const auto maxDuration = source == MediaPicker::Source::Camera ? 30s : 60s;
+    if (!canPick(m_services.picker))
+        co_return;
     auto pick = m_services.picker->pickVideo(this, source, maxDuration);
     const auto picked = co_await pick;
     if (!self || !picked)
@@ -213,7 +238,10 @@ QCoro::Task<> PhotosManager::uploadVideo(QString path)
         MessageService::instance()->showError(tr_("Couldn't upload media"));
         co_return;
     }
-    const auto still = co_await services.compressor->thumbnail(path);
+    // Without the compressor there is no still, and the upload fails.
+    std::optional<QString> still;
+    if (services.compressor)
+        still = co_await services.compressor->thumbnail(path);
     Photo saved;
     if (still) {
         const QString stillPath = *still;

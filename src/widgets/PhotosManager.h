@@ -7,6 +7,7 @@
 #include <QCoro/QCoroTask>
 #include <QList>
 #include <QObject>
+#include <QQmlParserStatus>
 #include <QString>
 #include <QVariantList>
 #include <QtQmlIntegration>
@@ -42,9 +43,10 @@ Q_DECLARE_METATYPE(PhotoTile)
 // the caller saves its record; videos are uploaded at once (with their
 // thumbnails) and come back as the server's records. Every change of the
 // list is told through `listChanged`.
-class PhotosManager : public QObject
+class PhotosManager : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(int count READ count NOTIFY listChanged)
     // One PhotoTile per photo.
@@ -53,24 +55,28 @@ class PhotosManager : public QObject
     Q_PROPERTY(QVariantList photos READ photoValues NOTIFY listChanged)
 
 public:
-    // What the manager works with; tests hand their doubles.
+    // What the manager works with; tests hand their doubles. Made by QML,
+    // what is not handed comes from the engine that made it.
     struct Services
     {
         MediaPicker *picker = nullptr;
         VideoCompressor *compressor = nullptr;
         // Sends one file: (path, folder, file type, file id) to the server's record.
-        std::function<QCoro::Task<Photo>(QString, QString, QString, std::optional<qint64>)> upload;
+        std::function<QCoro::Task<Photo>(QString, QString, QString, std::optional<qint64>)> upload = {};
         // The picture's bytes as they are kept: compressed when large; none
         // when the file is not a picture.
-        std::function<QCoro::Task<std::optional<QByteArray>>(QString)> compressImage;
+        std::function<QCoro::Task<std::optional<QByteArray>>(QString)> compressImage = {};
         // The configured compression quality of videos.
-        std::function<QString()> videoQuality;
+        std::function<QString()> videoQuality = {};
     };
 
     explicit PhotosManager(QObject *parent = nullptr);
     ~PhotosManager() override;
 
     void setServices(Services services);
+
+    void classBegin() override;
+    void componentComplete() override { }
 
     // The caller's list (of `photo` values), taken once: a later list is not
     // taken over.

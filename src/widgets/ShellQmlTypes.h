@@ -2,13 +2,14 @@
 
 #include "controllers/qml/ControllerQmlTypes.h"
 #include "core/QmlValueType.h"
+#include "platform/ProgramServices.h"
 #include "utils/Router.h"
 #include "utils/ShellHelpers.h"
 #include "widgets/PhotosManager.h"
 #include "widgets/SlidesModel.h"
 
-// The router and the views' helper functions as QML singletons: start-up's
-// router, or a fresh one for a view made alone.
+// The router and the views' helper functions as QML singletons: the router
+// of the engine's services (start-up's), or a fresh one for a view made alone.
 struct RouterForeign
 {
     Q_GADGET
@@ -17,9 +18,9 @@ struct RouterForeign
     QML_SINGLETON
 
 public:
-    static Router *create(QQmlEngine *, QJSEngine *)
+    static Router *create(QQmlEngine *engine, QJSEngine *)
     {
-        if (Router *r = AppQml::handOver(Router::instance()))
+        if (Router *r = AppQml::handOver(ProgramServices::of(engine).find<Router>()))
             return r;
         return new Router();
     }

@@ -3,33 +3,37 @@
 #include "controllers/SellController.h"
 #include "core/messages/Detached.h"
 #include "models/Pagination.h"
+#include "platform/ProgramServices.h"
 #include "platform/cloud/RemoteConfig.h"
 #include "providers/HomeProvider.h"
+#include "widgets/NoAnswer.h"
 
 #include <QPointer>
 
-namespace {
-
-SellController &slidesOwner()
-{
-    SellController *sells = SellController::instance();
-    if (!sells)
-        qFatal("A slide show is shown before start-up made the listing controller");
-    return *sells;
-}
-
-} // namespace
-
 SlidesModel::SlidesModel(QObject *parent)
     : QObject(parent)
-    , m_slides(slidesOwner().slides())
 {
 }
 
-Slide SlidesModel::defaultSlide()
+void SlidesModel::classBegin()
+{
+    const ProgramServices &services = ProgramServices::of(this);
+    m_sells = services.find<SellController>();
+    m_home = services.find<HomeProvider>();
+    m_config = services.find<RemoteConfig>();
+    m_slides = slidesOwner().slides();
+}
+
+SellController &SlidesModel::slidesOwner() const
+{
+    if (!m_sells)
+        qFatal("A slide show is shown without the listing controller");
+    return *m_sells;
+}
+
+Slide SlidesModel::defaultSlide(const RemoteConfig *config)
 {
     Slide s;
-    const RemoteConfig *config = RemoteConfig::instance();
     s.url = config ? config->getString(QStringLiteral("quorvel_default_slide")) : QString();
     s.to = QString();
     s.description = QString();
@@ -59,23 +63,25 @@ QCoro::Task<> SlidesModel::fetch()
 {
     QPointer<SlidesModel> self(this);
     QPointer<SellController> owner(&slidesOwner());
+    const QPointer<const RemoteConfig> config = m_config;
     Pagination paging;
     paging.page = 1;
     paging.perPage = 20;
     const Json query = paging.toJson();
-    auto request = HomeProvider::instance().getData<Page<Slide>>(QStringLiteral("/slides"), query);
+    auto request
+        = m_home ? m_home->getData<Page<Slide>>(QStringLiteral("/slides"), query) : noAnswer<Page<Slide>>();
     const ApiResult<Page<Slide>> result = co_await request;
     if (!result.ok()) {
         if (owner)
-            owner->setSlides({ defaultSlide() });
+            owner->setSlides({ defaultSlide(config) });
         // This slide show keeps what it shows until it is rebuilt.
         if (self)
-            self->m_slides = { defaultSlide() };
+            self->m_slides = { defaultSlide(config) };
         co_return;
     }
     if (result->data.isEmpty()) {
         if (owner)
-            owner->setSlides({ defaultSlide() });
+            owner->setSlides({ defaultSlide(config) });
         co_return;
     }
     if (owner)

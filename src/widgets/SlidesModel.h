@@ -4,6 +4,8 @@
 
 #include <QCoro/QCoroTask>
 #include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
 #include <QVariantList>
 #include <QtQmlIntegration>
 
@@ -29,10 +31,15 @@ public:
 };
 Q_DECLARE_METATYPE(SlideView)
 
+class HomeProvider;
+class RemoteConfig;
+class SellController;
+
 // Each entry of `slides` is a SlideView.
-class SlidesModel : public QObject
+class SlidesModel : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(QVariantList slides READ slides NOTIFY slidesChanged)
 
@@ -44,12 +51,22 @@ public:
     // Asks the server, unless a slide show of this run already did.
     Q_INVOKABLE void load();
 
+    // Takes the listing controller that holds the run's slides, the provider
+    // that lists them and the settings that name the default slide from the
+    // engine that made the show, and shows the slides held.
+    void classBegin() override;
+    void componentComplete() override { }
+
 Q_SIGNALS:
     void slidesChanged();
 
 private:
     QCoro::Task<> fetch();
-    static Slide defaultSlide();
+    SellController &slidesOwner() const;
+    static Slide defaultSlide(const RemoteConfig *config);
 
+    QPointer<SellController> m_sells;
+    HomeProvider *m_home = nullptr;
+    QPointer<const RemoteConfig> m_config;
     QList<Slide> m_slides;
 };

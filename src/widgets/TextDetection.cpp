@@ -4,7 +4,9 @@
 #include "core/messages/Detached.h"
 #include "models/Tag.h"
 #include "platform/Log.h"
+#include "platform/ProgramServices.h"
 #include "providers/HomeProvider.h"
+#include "widgets/NoAnswer.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -202,6 +204,11 @@ void TextFieldHelper::searchTags(const QString &word)
     startDetached(fetchTags(word), QStringLiteral("Fetching tag suggestions"));
 }
 
+void TextFieldHelper::classBegin()
+{
+    m_home = ProgramServices::of(this).find<HomeProvider>();
+}
+
 QCoro::Task<> TextFieldHelper::fetchTags(QString word)
 {
     QPointer<TextFieldHelper> self(this);
@@ -210,7 +217,8 @@ QCoro::Task<> TextFieldHelper::fetchTags(QString word)
     query.set(u"order_by", Json(QStringLiteral("usage_count")));
     query.set(u"direction", Json(QStringLiteral("DESC")));
     query.set(u"term", Json(QString(word).remove(u'#')));
-    auto request = HomeProvider::instance().getData<Page<Tag>>(QStringLiteral("/tags"), query);
+    auto request
+        = m_home ? m_home->getData<Page<Tag>>(QStringLiteral("/tags"), query) : noAnswer<Page<Tag>>();
     const ApiResult<Page<Tag>> page = co_await request;
     if (!self)
         co_return;

@@ -3,6 +3,7 @@
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QPointer>
+#include <QQmlParserStatus>
 #include <QQuickTextDocument>
 #include <QString>
 #include <QStringList>
@@ -11,6 +12,7 @@
 
 #include <memory>
 
+class HomeProvider;
 struct Tag;
 
 // The hashtags, mentions and web addresses of a text. A hashtag or mention
@@ -80,9 +82,10 @@ private:
 // from "/tags" while a word is typed, each kept once by id for the field's
 // life. The users and shops of the mention sheet live here too, so that a
 // second opening lists at once what the first one fetched.
-class TextFieldHelper : public QObject
+class TextFieldHelper : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(QString detection READ detection NOTIFY changed)
     Q_PROPERTY(QStringList mentions READ mentions NOTIFY changed)
@@ -129,12 +132,17 @@ public:
     // The usage count as the suggestion row shows it ("" for 0).
     Q_INVOKABLE static QString usageText(double count);
 
+    // Takes the provider that suggests tags from the engine that made it.
+    void classBegin() override;
+    void componentComplete() override { }
+
 Q_SIGNALS:
     void changed();
 
 private:
     void mergeTags(const QList<Tag> &tags);
 
+    HomeProvider *m_home = nullptr;
     QString m_detection;
     QStringList m_mentions;
     std::unique_ptr<QList<Tag>> m_tags;

@@ -3,6 +3,7 @@
 #include "core/json/Json.h"
 #include "core/messages/Detached.h"
 #include "platform/Log.h"
+#include "platform/ProgramServices.h"
 #include "platform/media/FileCache.h"
 #include "providers/ViewProvider.h"
 
@@ -10,12 +11,12 @@
 #include <QUrl>
 
 namespace {
-QCoro::Task<> postVideoView(qint64 id)
+QCoro::Task<> postVideoView(ViewProvider *views, qint64 id)
 {
     Json body = Json::object();
     body.set(u"type", Json(QStringLiteral("video")));
     body.set(u"id", Json(QString::number(id)));
-    auto post = ViewProvider::instance().postView(std::move(body));
+    auto post = views->postView(std::move(body));
     co_await post;
 }
 } // namespace
@@ -23,11 +24,6 @@ QCoro::Task<> postVideoView(qint64 id)
 VideoPlayback::VideoPlayback(QObject *parent)
     : QObject(parent)
 {
-    m_services = {
-        .cache = &FileCache::instance(),
-        .makePlayer = {},
-        .postView = [](qint64 id) { startDetached(postVideoView(id), QStringLiteral("video view")); },
-    };
     m_hide.setSingleShot(true);
     m_hide.setInterval(hideAfterMs);
     connect(&m_hide, &QTimer::timeout, this, [this] {
@@ -48,6 +44,16 @@ VideoPlayback::~VideoPlayback()
 void VideoPlayback::setServices(Services services)
 {
     m_services = std::move(services);
+}
+
+void VideoPlayback::classBegin()
+{
+    const ProgramServices &services = ProgramServices::of(this);
+    if (!m_services.cache)
+        m_services.cache = services.find<FileCache>();
+    if (ViewProvider *views = services.find<ViewProvider>(); views && !m_services.postView)
+        m_services.postView
+            = [views](qint64 id) { startDetached(postVideoView(views, id), QStringLiteral("video view")); };
 }
 
 void VideoPlayback::setVideoOutput(QObject *output)
@@ -83,11 +89,14 @@ void VideoPlayback::loadFromCache()
 {
     const QUrl address(m_videoUrl);
     QUrl source = address;
-    if (const auto kept = m_services.cache->lookup(address)) {
-        source = QUrl::fromLocalFile(*kept);
-    } else {
-        // Kept for next time; this showing plays from the network meanwhile.
-        startDetached(m_services.cache->download(address), QStringLiteral("video download"));
+    // Without a cache this showing plays from the network and keeps nothing.
+    if (FileCache *cache = m_services.cache) {
+        if (const auto kept = cache->lookup(address)) {
+            source = QUrl::fromLocalFile(*kept);
+        } else {
+            // Kept for next time; this showing plays from the network meanwhile.
+            startDetached(cache->download(address), QStringLiteral("video download"));
+        }
     }
     connect(m_player.get(), &MediaPlayer::changed, this, &VideoPlayback::updatePlayer);
     connect(m_player.get(), &MediaPlayer::readyChanged, this, [this] { whenReady(true); });

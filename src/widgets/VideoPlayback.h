@@ -5,6 +5,7 @@
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QPointer>
+#include <QQmlParserStatus>
 #include <QString>
 #include <QTimer>
 #include <QtQmlIntegration>
@@ -19,9 +20,10 @@ class FileCache;
 // file cache when the server's video was fetched before, else from the
 // network while it is fetched into the cache; a local video from its file.
 // A pause by a tap counts one view of the video, told to the server.
-class VideoPlayback : public QObject
+class VideoPlayback : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(QString videoUrl MEMBER m_videoUrl NOTIFY settingsChanged)
     Q_PROPERTY(QString path MEMBER m_path NOTIFY settingsChanged)
@@ -48,7 +50,11 @@ public:
         // Tells the server of one view.
         std::function<void(qint64 id)> postView;
     };
+    // Made by QML, what is not handed comes from the engine that made it.
     void setServices(Services services);
+
+    void classBegin() override;
+    void componentComplete() override { }
 
     // When the view is first shown: the record is read now, once.
     Q_INVOKABLE void start();

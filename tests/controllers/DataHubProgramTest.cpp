@@ -26,6 +26,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QFile>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QTest>
 #include <QTimeZone>
@@ -82,6 +83,7 @@ TEST_F(DataHubProgramTest, AShopAdminSignedInLocallyMayCreateOrdersAndSeesTheOrd
     // The home screen's centre button opens the sheet for the shop account
     // the sign-in chose, and the sheet lists the order entry.
     QmlHarness h;
+    ProgramServices::handTo(h.engine(), programServices());
     ASSERT_TRUE(h.load(QmlHarness::module(u"Screens/HomeScreen.qml"_s))) << qPrintable(h.errors());
     ASSERT_TRUE(h.click(u"centreButton"_s));
     QObject *sheet = h.find(u"actionSheet"_s);
@@ -174,6 +176,7 @@ Item {
 )");
         file.close();
         QmlHarness h;
+        ProgramServices::handTo(h.engine(), programServices());
         ASSERT_TRUE(h.load(QUrl::fromLocalFile(view))) << qPrintable(h.errors());
         EXPECT_FALSE(h.root()->property("offline").toBool());
         QMetaObject::invokeMethod(h.root(), "goOffline");

@@ -1,14 +1,17 @@
 #include "services/ApiTestSupport.h"
 
 #include "models/Photo.h"
+#include "platform/ProgramServices.h"
 #include "platform/media/FileCache.h"
 #include "platform/media/MediaPicker.h"
 #include "support/QmlHarness.h"
+#include "support/ViewServices.h"
 #include "support/Waits.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -101,6 +104,7 @@ TEST_F(PhotoEditorsTest, AStoredPhotoIsFetchedWithTheTokenOnlyFromTheServicesHos
     server.on("GET", u"/media/q.png"_s, FakeReply::text(pngOf(Qt::blue)));
 
     QmlHarness own;
+    ProgramServices::handTo(own.engine(), widgetServices());
     ASSERT_NO_FATAL_FAILURE(openEditor(own, stored(5, server.url(u"/api/media/p.png"_s).toString())));
     ASSERT_TRUE(QTest::qWaitFor([&] { return canvasShown(own); }));
     ASSERT_EQ(server.requestCount(), 1);
@@ -108,6 +112,7 @@ TEST_F(PhotoEditorsTest, AStoredPhotoIsFetchedWithTheTokenOnlyFromTheServicesHos
 
     // The same server under another host name is another host.
     QmlHarness other;
+    ProgramServices::handTo(other.engine(), widgetServices());
     ASSERT_NO_FATAL_FAILURE(
         openEditor(other, stored(6, u"http://localhost:%1/media/q.png"_s.arg(server.port()))));
     ASSERT_TRUE(QTest::qWaitFor([&] { return canvasShown(other); }));
@@ -116,6 +121,7 @@ TEST_F(PhotoEditorsTest, AStoredPhotoIsFetchedWithTheTokenOnlyFromTheServicesHos
 
     // A photo that holds its content opens at once and fetches nothing.
     QmlHarness held;
+    ProgramServices::handTo(held.engine(), widgetServices());
     Photo holding = stored(8, server.url(u"/api/media/p.png"_s).toString());
     holding.bytes = pngOf(Qt::green);
     ASSERT_NO_FATAL_FAILURE(openEditor(held, holding));
@@ -141,6 +147,7 @@ TEST_F(PhotoEditorsTest, ACaptionAndAnEditComeBackOnTheSameTypedRecord)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         QmlHarness h;
+        ProgramServices::handTo(h.engine(), widgetServices());
         if (!c.photo)
             ASSERT_TRUE(h.load(QmlHarness::module(u"Media/ImageEditor.qml"_s))) << h.errors().toStdString();
         else
@@ -186,6 +193,7 @@ TEST_F(PhotoEditorsTest, ACaptionAndAnEditComeBackOnTheSameTypedRecord)
 TEST_F(PhotoEditorsTest, CameraAndGalleryAddPicturesAtTheEndInTheOrderPicked)
 {
     QmlHarness h;
+    ProgramServices::handTo(h.engine(), widgetServices());
     ASSERT_TRUE(h.load(QmlHarness::module(u"Media/PhotosEditor.qml"_s), { { u"photos"_s, QVariantList {} } }))
         << h.errors().toStdString();
     QSignalSpy changed(h.root(), SIGNAL(changed(QVariant)));
@@ -242,6 +250,7 @@ TEST_F(PhotoEditorsTest, RemovingMovesToTheNeighbourAndTheLastRemovalCloses)
         entries.append(QVariant::fromValue(video));
     }
     QmlHarness h;
+    ProgramServices::handTo(h.engine(), widgetServices());
     ASSERT_TRUE(h.load(QmlHarness::module(u"Media/PhotosEditor.qml"_s), { { u"photos"_s, entries } }))
         << h.errors().toStdString();
     QSignalSpy done(h.root(), SIGNAL(done(QVariant)));
@@ -286,6 +295,7 @@ TEST_F(PhotoEditorsTest, AfterARemovalEachPageEditsTheRecordItShows)
     }
     const Photo second = entries.at(1).value<Photo>();
     QmlHarness h;
+    ProgramServices::handTo(h.engine(), widgetServices());
     ASSERT_TRUE(h.load(QmlHarness::module(u"Media/PhotosEditor.qml"_s), { { u"photos"_s, entries } }))
         << h.errors().toStdString();
     ASSERT_NO_FATAL_FAILURE(removeCurrent(h));

@@ -2,6 +2,8 @@
 
 #include "core/format/Format.h"
 #include "core/messages/MessageService.h"
+#include "providers/HomeProvider.h"
+#include "providers/ProductProvider.h"
 #include "services/ApiTestSupport.h"
 
 #include <QSignalSpy>
@@ -50,6 +52,7 @@ protected:
         product.photos = QList<Photo> { saved, local };
         shop.id = 12;
         form.setServices(attributes, MessageService::instance());
+        form.setProviders(&ProductProvider::instance(), &HomeProvider::instance());
     }
     static QStringList barTexts()
     {
@@ -176,6 +179,16 @@ TEST_F(AttributeFormTest, SavingPostsTheFullRecordAndToldFailuresKeepTheChoices)
     EXPECT_TRUE(barTexts().contains(u"An unknown error occurred. Please try again."_s));
     EXPECT_EQ(saved.size(), 1);
     EXPECT_EQ(form.attribute().valueId, 13);
+    EXPECT_FALSE(form.saving());
+
+    // A form whose engine had no provider fails the same way, sending nothing.
+    server.reset();
+    const qsizetype told = barTexts().count(u"An unknown error occurred. Please try again."_s);
+    form.setProviders(nullptr, nullptr);
+    QCoro::waitFor(form.sendSave());
+    EXPECT_EQ(server.requestCount(), 0);
+    EXPECT_EQ(barTexts().count(u"An unknown error occurred. Please try again."_s), told + 1);
+    EXPECT_EQ(saved.size(), 1);
     EXPECT_FALSE(form.saving());
 }
 

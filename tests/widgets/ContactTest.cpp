@@ -1,14 +1,17 @@
 #include "controllers/ShopController.h"
 #include "models/Shop.h"
 #include "models/support/RecordContext.h"
+#include "platform/ProgramServices.h"
 #include "services/ApiTestSupport.h"
 #include "support/ControllerUses.h"
 #include "support/QmlHarness.h"
+#include "support/ViewServices.h"
 #include "support/Waits.h"
 #include "utils/Links.h"
 #include "widgets/ContactBlockModel.h"
 
 #include <QCoro/QCoroTask>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QTest>
 #include <QUrlQuery>
@@ -93,6 +96,7 @@ private:
 TEST_F(ContactTest, EachChannelOpensItsOwnLinkAndCountsOneContact)
 {
     QmlHarness h;
+    ProgramServices::handTo(h.engine(), widgetServices());
     ASSERT_TRUE(h.load(QmlHarness::module(u"Widgets/ContactUsWidget.qml"_s),
         { { u"shop"_s, QVariant::fromValue(shopWith(u"https://facebook.com/quorvel.shop"_s)) },
             { u"message"_s, u"About the red bag"_s } },
@@ -129,6 +133,7 @@ TEST_F(ContactTest, StoredTextNeverChoosesAnotherSchemeOrPage)
         routes.clear();
         errors.clear();
         QmlHarness h;
+        ProgramServices::handTo(h.engine(), widgetServices());
         ASSERT_TRUE(h.load(QmlHarness::module(u"Widgets/ContactUsWidget.qml"_s),
             { { u"shop"_s, QVariant::fromValue(shopWith(QString::fromLatin1(row.facebook))) } },
             QSize(390, 844)))
@@ -155,6 +160,7 @@ TEST_F(ContactTest, SupportBlockWaitsForItsShopAndCountsForIt)
     own.id = 9;
     shops->setCurrentShop(own);
     QmlHarness h;
+    ProgramServices::handTo(h.engine(), widgetServices());
     ASSERT_TRUE(h.load(QmlHarness::module(u"Widgets/ContactUs.qml"_s), {}, QSize(390, 844)))
         << qPrintable(h.errors());
     EXPECT_FALSE(h.item(u"contactUs"_s)->isVisible());
@@ -168,6 +174,7 @@ TEST_F(ContactTest, SupportBlockWaitsForItsShopAndCountsForIt)
 
     // A second block in the same run asks nothing and shows the shop at once.
     QmlHarness again;
+    ProgramServices::handTo(again.engine(), widgetServices());
     ASSERT_TRUE(again.load(QmlHarness::module(u"Widgets/ContactUs.qml"_s), {}, QSize(390, 844)));
     EXPECT_TRUE(again.item(u"contactUs"_s)->isVisible());
     EXPECT_EQ(count(u"/api/v1/shops/1"_s), 1);
@@ -178,6 +185,7 @@ TEST_F(ContactTest, ASupportShopArrivingAfterTheBlockLeftChangesNothing)
     server.on("GET", u"/api/v1/shops/1"_s, FakeReply::json(R"({"id":1,"title":"Quorvel"})").delayed(200));
     {
         QmlHarness h;
+        ProgramServices::handTo(h.engine(), widgetServices());
         ASSERT_TRUE(h.load(QmlHarness::module(u"Widgets/ContactUs.qml"_s), {}, QSize(390, 844)));
         ASSERT_TRUE(server.waitForRequests(1));
     }
@@ -267,6 +275,7 @@ TEST_F(ContactTest, TheButtonsMakeACentredRowThatWrapsIntoFullLines)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.shop.id * 1000 + c.blockWidth);
         QmlHarness h;
+        ProgramServices::handTo(h.engine(), widgetServices());
         ASSERT_TRUE(h.load(QmlHarness::module(u"Widgets/ContactUsWidget.qml"_s),
             { { u"shop"_s, QVariant::fromValue(c.shop) } }, QSize(c.blockWidth, 600)))
             << qPrintable(h.errors());

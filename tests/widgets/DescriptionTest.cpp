@@ -1,9 +1,12 @@
 #include "core/messages/Navigation.h"
+#include "platform/ProgramServices.h"
 #include "services/ApiTestSupport.h"
 #include "support/QmlHarness.h"
+#include "support/ViewServices.h"
 #include "support/Waits.h"
 #include "widgets/DescriptionModel.h"
 
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QTest>
 
@@ -76,6 +79,8 @@ TEST_F(DescriptionTest, AMentionOpensWhomTheServerFindsAndAHashtagSearches)
         server.on("GET", u"/api/findat"_s, FakeReply::json(row.reply));
         const ConsoleLines console; // each reply read says "Results for"
         DescriptionModel model;
+        ProgramServices::handTo(&model, widgetServices());
+        model.classBegin();
         model.open(u"@@amina"_s);
         ASSERT_TRUE(server.waitForRequests(1));
         EXPECT_EQ(server.lastRequest().queryValue(u"username"_s), u"amina"_s);
@@ -90,6 +95,8 @@ TEST_F(DescriptionTest, AMentionOpensWhomTheServerFindsAndAHashtagSearches)
     }
     routes.clear();
     DescriptionModel model;
+    ProgramServices::handTo(&model, widgetServices());
+    model.classBegin();
     model.open(u"#sale"_s);
     EXPECT_EQ(routes, QStringList { u"/market?search=%23sale"_s });
 }
@@ -99,6 +106,7 @@ TEST_F(DescriptionTest, OnlyALongTextOpensWholeInASheet)
     for (int length : { 120, 121 }) {
         SCOPED_TRACE(length);
         QmlHarness h;
+        ProgramServices::handTo(h.engine(), widgetServices());
         ASSERT_TRUE(h.load(QmlHarness::module(u"Widgets/DescriptionWidget.qml"_s),
             { { u"text"_s, QString(length, u'w') } }, QSize(390, 844)))
             << qPrintable(h.errors());
@@ -131,6 +139,7 @@ TEST(DescriptionWidget, TheFoldedTextLeavesRoomForReadMore)
     for (const auto &w : widths) {
         SCOPED_TRACE(w.width);
         QmlHarness h;
+        ProgramServices::handTo(h.engine(), widgetServices());
         ASSERT_TRUE(h.load(QmlHarness::module(u"Widgets/DescriptionWidget.qml"_s), { { u"text"_s, text } },
             QSize(w.width, 400)))
             << qPrintable(h.errors());

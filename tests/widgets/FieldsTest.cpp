@@ -1,10 +1,13 @@
+#include "platform/ProgramServices.h"
 #include "services/ApiTestSupport.h"
 #include "support/QmlHarness.h"
 
 #include "core/messages/MessageService.h"
+#include "support/ViewServices.h"
 #include "support/Waits.h"
 #include "widgets/TextDetection.h"
 
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -67,6 +70,7 @@ TEST(TextDetection, FindsTagsMentionsAndAddresses)
 TEST(TextFieldWidget, HighlightsWhatItDetectsWithoutTheHelpers)
 {
     QmlHarness h;
+    ProgramServices::handTo(h.engine(), widgetServices());
     ASSERT_TRUE(h.load(field(u"TextFieldWidget.qml"_s),
         { { u"label"_s, u"About"_s }, { u"name"_s, u"about"_s }, { u"maxLines"_s, 3 },
             { u"initialValue"_s, u"#fresh fish at www.shop.cm\nask @awa"_s } }))
@@ -84,6 +88,7 @@ TEST_F(FieldTest, TagSuggestionsComeAtTheThirdCharacterAndReplaceTheTypedStart)
             R"({"data":[{"id":1,"name":"abcdef","usage_count":1500},{"id":2,"name":"abx","usage_count":0}],
             "meta":{"current_page":1,"last_page":1,"per_page":50,"to":2,"total":2}})"));
     QmlHarness h;
+    ProgramServices::handTo(h.engine(), widgetServices());
     ASSERT_TRUE(h.load(field(u"TextFieldWidget.qml"_s),
         { { u"label"_s, u"Description"_s }, { u"name"_s, u"description"_s }, { u"hashtags"_s, true } }))
         << qPrintable(h.errors());
@@ -133,6 +138,7 @@ TEST_F(FieldTest, MentionSheetListsUsersAndShops)
             R"({"data":[{"id":1,"name":"Bob Ade","username":"bob"},{"id":2,"name":"Bobby Nohandle"}],
             "meta":{"current_page":1,"last_page":1,"per_page":100,"to":2,"total":2}})"));
     QmlHarness h;
+    ProgramServices::handTo(h.engine(), widgetServices());
     ASSERT_TRUE(h.load(field(u"TextFieldWidget.qml"_s),
         { { u"label"_s, u"About"_s }, { u"name"_s, u"about"_s }, { u"hashtags"_s, true },
             { u"initialValue"_s, u"Hello @ann"_s } }))
@@ -174,6 +180,7 @@ TEST(DateFieldWidget, ShortFormsAndTheTimePicker)
 {
     {
         QmlHarness h;
+        ProgramServices::handTo(h.engine(), widgetServices());
         ASSERT_TRUE(h.load(field(u"DateFieldWidget.qml"_s),
             { { u"label"_s, u"Date"_s }, { u"name"_s, u"dateOfCreation"_s },
                 { u"date"_s, QDateTime(QDate(2024, 3, 5), QTime(14, 30)) } }))
@@ -181,6 +188,7 @@ TEST(DateFieldWidget, ShortFormsAndTheTimePicker)
         EXPECT_EQ(h.find(u"input_dateOfCreation"_s)->property("text").toString(), u"5/3/2024");
     }
     QmlHarness h;
+    ProgramServices::handTo(h.engine(), widgetServices());
     ASSERT_TRUE(h.load(field(u"DateFieldWidget.qml"_s),
         { { u"label"_s, u"Date"_s }, { u"name"_s, u"dateOfCreation"_s }, { u"withTime"_s, true },
             { u"date"_s, QDateTime(QDate(2024, 3, 5), QTime(14, 30)) },

@@ -6,9 +6,11 @@
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonIn.h"
 #include "models/Category.h"
+#include "platform/ProgramServices.h"
 #include "support/ControllerUses.h"
 #include "support/KeptStorage.h"
 #include "support/QmlHarness.h"
+#include "support/ViewServices.h"
 #include "support/Waits.h"
 #include "widgets/paging/PagingModel.h"
 #include "widgets/tiles/HomeSections.h"
@@ -77,6 +79,8 @@ TEST_F(HomeSectionsTest, PopularSectionLoadsOnceAndItsDialogAsksTheNextPage)
     server.on("GET", u"/api/v1/sells"_s, FakeReply::json(page({ sellRow(1), sellRow(2) })));
     server.on("GET", u"/api/v1/sells"_s, FakeReply::json(page({ sellRow(2), sellRow(3) }, 2)));
     PopularSection section;
+    ProgramServices::handTo(&section, widgetServices());
+    section.classBegin();
     EXPECT_EQ(section.pagination().page, 1);
     EXPECT_EQ(section.pagination().perPage, 8);
 
@@ -97,6 +101,8 @@ TEST_F(HomeSectionsTest, PopularSectionLoadsOnceAndItsDialogAsksTheNextPage)
 
     // A second section built later asks nothing while the list is held.
     PopularSection later;
+    ProgramServices::handTo(&later, widgetServices());
+    later.classBegin();
     EXPECT_TRUE(QCoro::waitFor(later.load()));
     EXPECT_EQ(requestsTo(u"/api/v1/sells"_s).size(), 1);
 
@@ -119,6 +125,8 @@ TEST_F(HomeSectionsTest, AFailedPopularLoadChangesNothingAndTheNextSectionAsksAg
 {
     server.on("GET", u"/api/v1/sells"_s, FakeReply::error(500, u"down"_s));
     PopularSection section;
+    ProgramServices::handTo(&section, widgetServices());
+    section.classBegin();
     EXPECT_FALSE(QCoro::waitFor(section.load()));
     EXPECT_TRUE(sells->popular().isEmpty());
     EXPECT_FALSE(sells->popularLoaded());
@@ -127,6 +135,8 @@ TEST_F(HomeSectionsTest, AFailedPopularLoadChangesNothingAndTheNextSectionAsksAg
     EXPECT_FALSE(QCoro::waitFor(section.loadMore()));
     EXPECT_EQ(requestsTo(u"/api/v1/sells"_s).last().queryValue(u"per_page"_s), u"8");
     PopularSection again;
+    ProgramServices::handTo(&again, widgetServices());
+    again.classBegin();
     QCoro::waitFor(again.load());
     EXPECT_EQ(requestsTo(u"/api/v1/sells"_s).size(), 3);
 }
@@ -228,6 +238,8 @@ TEST_F(HomeSectionsTest, CategoryGridAsksOnePageOfTheCategoryInTheShop)
 {
     server.on("GET", u"/api/v1/sells"_s, FakeReply::json(page({ sellRow(1), sellRow(2) })));
     CategoryGridModel grid;
+    ProgramServices::handTo(&grid, widgetServices());
+    grid.classBegin();
     Category c;
     c.id = 12;
     grid.setCategory(c);
@@ -250,6 +262,8 @@ TEST_F(HomeSectionsTest, CategoryGridAsksOnePageOfTheCategoryInTheShop)
 
     // Without a shop, "shop" is not sent and "shop_id" stays "0".
     CategoryGridModel plain;
+    ProgramServices::handTo(&plain, widgetServices());
+    plain.classBegin();
     plain.setCategory(c);
     plain.start();
     WAIT_FOR(!plain.loading());
@@ -264,10 +278,14 @@ TEST_F(HomeSectionsTest, AReplyAfterTheTileLeftChangesNothing)
     server.on("GET", u"/api/v1/sells"_s, FakeReply::json(page({ sellRow(1) })).delayed(100));
     server.on("GET", u"/api/v1/sells"_s, FakeReply::json(page({ sellRow(2) })).delayed(300));
     KeptStorage<CategoryGridModel> grid;
+    ProgramServices::handTo(&*grid, widgetServices());
+    grid->classBegin();
     grid->start();
     ASSERT_TRUE(server.waitForRequests(1));
     grid.destroy();
     CategoryGridModel witness;
+    ProgramServices::handTo(&witness, widgetServices());
+    witness.classBegin();
     witness.start();
     WAIT_FOR(!witness.loading());
     EXPECT_EQ(witness.sellsModel()->records().size(), 1);
@@ -279,6 +297,8 @@ TEST_F(HomeSectionsTest, SimilarProductsAskOnceWithTheCategories)
     server.on("GET", u"/api/v3/products"_s,
         FakeReply::json(page({ R"({"id": 5, "title": "Pagne", "price": 100})" })));
     SimilarProductsModel similar;
+    ProgramServices::handTo(&similar, widgetServices());
+    similar.classBegin();
     Product p;
     p.id = 42;
     Category a;
@@ -300,6 +320,8 @@ TEST_F(HomeSectionsTest, SimilarProductsAskOnceWithTheCategories)
 
     // Without categories nothing is asked.
     SimilarProductsModel none;
+    ProgramServices::handTo(&none, widgetServices());
+    none.classBegin();
     none.setProduct(Product());
     none.start();
     // A load would have begun at once, its spinner on.
@@ -323,6 +345,7 @@ TEST_F(HomeSectionsTest, TheSimilarProductsSheetSearchesItsGridAndATileOpensItsP
     a.id = 3;
     p.categories = { a };
     QmlHarness h;
+    ProgramServices::handTo(h.engine(), widgetServices());
     ASSERT_TRUE(h.load(QmlHarness::module(u"Tiles/SimilarProductsWidget.qml"_s),
         { { u"product"_s, QVariant::fromValue(p) } }, QSize(390, 844)))
         << qPrintable(h.errors());
@@ -363,6 +386,7 @@ TEST_F(HomeSectionsTest, ThePopularSectionOnScreenLoadsOnceAndItsDialogPagesOn)
     server.on("GET", u"/api/v1/sells"_s, FakeReply::json(page({ sellRow(5), sellRow(6), sellRow(7) }, 2)));
     server.on("POST", u"/api/views"_s, FakeReply::json("{}"));
     QmlHarness h;
+    ProgramServices::handTo(h.engine(), widgetServices());
     ASSERT_TRUE(
         h.load(QmlHarness::module(u"Tiles/PopularWidget.qml"_s), { { u"grid"_s, true } }, QSize(390, 800)))
         << qPrintable(h.errors());
@@ -425,6 +449,7 @@ TEST_F(HomeSectionsTest, ThePopularGridTilesTheFirstSevenRowsAndBadgesTheFirstTh
         sells->setPopular(ten.mid(0, rows));
         sells->setPopularLoaded(true);
         QmlHarness h;
+        ProgramServices::handTo(h.engine(), widgetServices());
         ASSERT_TRUE(h.load(
             QmlHarness::module(u"Tiles/PopularWidget.qml"_s), { { u"grid"_s, true } }, QSize(390, 800)))
             << qPrintable(h.errors());
@@ -458,6 +483,7 @@ TEST_F(HomeSectionsTest, ThePopularGridTilesTheFirstSevenRowsAndBadgesTheFirstTh
     }
     // The strip form builds no tiles of the hidden grid.
     QmlHarness strip;
+    ProgramServices::handTo(strip.engine(), widgetServices());
     ASSERT_TRUE(strip.load(QmlHarness::module(u"Tiles/PopularWidget.qml"_s), {}, QSize(390, 800)))
         << qPrintable(strip.errors());
     WAIT_FOR(strip.find(u"sellsHorizontal"_s) != nullptr);
@@ -476,6 +502,7 @@ TEST_F(HomeSectionsTest, ATappedCategoryOpensItsListingsStartingWithTheKnownOnes
     shoes.id = 12;
     shoes.name = u"Chaussures"_s;
     QmlHarness h;
+    ProgramServices::handTo(h.engine(), widgetServices());
     ASSERT_TRUE(h.load(QmlHarness::module(u"Tiles/CategoryGrid.qml"_s),
         { { u"category"_s, QVariant::fromValue(shoes) } }, QSize(390, 800)))
         << qPrintable(h.errors());
@@ -524,6 +551,7 @@ TEST_F(HomeSectionsTest, TheSeeAllDialogFiltersItsRowsByTheirIndexText)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.term);
         QmlHarness h;
+        ProgramServices::handTo(h.engine(), widgetServices());
         ASSERT_TRUE(h.load(QmlHarness::module(u"Tiles/SectionDialog.qml"_s),
             { { u"rows"_s, QVariant::fromValue<QObject *>(sells->popularModel()) },
                 { u"trimTerm"_s, c.trimTerm } },
@@ -555,6 +583,7 @@ TEST_F(HomeSectionsTest, EmptySectionsShowTheirPlaceholders)
     for (const auto &[file, flag, grid, title] : cases) {
         SCOPED_TRACE(file);
         QmlHarness h;
+        ProgramServices::handTo(h.engine(), widgetServices());
         ASSERT_TRUE(
             h.load(QmlHarness::module(QString::fromLatin1(file)), { { u"grid"_s, flag } }, QSize(390, 800)))
             << qPrintable(h.errors());
@@ -577,6 +606,7 @@ TEST_F(HomeSectionsTest, AMosaicTileWithoutAPictureShowsTheImageIcon)
     for (const int index : { 0, 4 }) {
         SCOPED_TRACE(index);
         QmlHarness h;
+        ProgramServices::handTo(h.engine(), widgetServices());
         const QVariantMap category { { u"photo"_s, u""_s } };
         ASSERT_TRUE(h.load(QmlHarness::module(u"Tiles/MosaicTile.qml"_s),
             { { u"kind"_s, u"category"_s }, { u"index"_s, index }, { u"record"_s, category } },
@@ -639,6 +669,7 @@ TEST_F(HomeSectionsTest, SeeAllDialogsLoadFromTheServerAndLeaveTheSectionsList)
         server.on("GET", c.dialogPath, FakeReply::json(fourth));
         const qsizetype before = requestsTo(c.dialogPath).size();
         QmlHarness h;
+        ProgramServices::handTo(h.engine(), widgetServices());
         ASSERT_TRUE(
             h.load(QmlHarness::module(QString::fromLatin1(c.file)), { { u"grid"_s, true } }, QSize(390, 800)))
             << qPrintable(h.errors());
@@ -709,6 +740,7 @@ TEST_F(HomeSectionsTest, StripCardsShowTheirReductionRatingAndPriceTag)
     RecordListModel<Sell> sellRows([](const Sell &s) { return s.id; });
     sellRows.assign({ listing(1, 10, 4), listing(2, 0, 0) });
     QmlHarness strip;
+    ProgramServices::handTo(strip.engine(), widgetServices());
     ASSERT_TRUE(strip.load(QmlHarness::module(u"Tiles/SellsHorizontalWidget.qml"_s),
         { { u"sells"_s, QVariant::fromValue<QObject *>(&sellRows) } }, QSize(390, 300)))
         << qPrintable(strip.errors());
@@ -737,6 +769,7 @@ TEST_F(HomeSectionsTest, StripCardsShowTheirReductionRatingAndPriceTag)
     RecordListModel<Collection> collectionRows([](const Collection &c) { return c.id.value_or(0); });
     collectionRows.assign({ collection(1, 5000, 6000), collection(2, 0, 0) });
     QmlHarness side;
+    ProgramServices::handTo(side.engine(), widgetServices());
     ASSERT_TRUE(side.load(QmlHarness::module(u"Tiles/SideGrid.qml"_s),
         { { u"rows"_s, QVariant::fromValue<QObject *>(&collectionRows) }, { u"kind"_s, u"collection"_s } },
         QSize(390, 400)))
@@ -770,6 +803,7 @@ TEST_F(HomeSectionsTest, TheSeeAllDialogFitsItsColumnsAndItsFrame)
     for (const auto &screen : screens) {
         SCOPED_TRACE(screen.width);
         QmlHarness h;
+        ProgramServices::handTo(h.engine(), widgetServices());
         ASSERT_TRUE(h.load(QmlHarness::module(u"Tiles/SectionDialog.qml"_s),
             { { u"rows"_s, QVariant::fromValue<QObject *>(&rows) }, { u"frameHeight"_s, screen.height } },
             QSize(screen.width, screen.height)))
@@ -781,4 +815,38 @@ TEST_F(HomeSectionsTest, TheSeeAllDialogFitsItsColumnsAndItsFrame)
         EXPECT_GT(grid->height(), 0);
         EXPECT_LE(seeAll->mapToScene(QPointF(0, seeAll->height())).y(), screen.height);
     }
+}
+
+// Clicks a C++ object makes on its own reach the controllers of the tapped
+// item's engine, not the program's; a tap without an item, those of the
+// clicks object, and none when it has no set (nothing changes then).
+TEST_F(HomeSectionsTest, ClicksReachTheControllersOfTheTappedItemsEngine)
+{
+    server.on("GET", u"/api/v1/shops"_s, FakeReply::error(500));
+    ShopController program { shopUses() };
+    ShopController::setInstance(&program);
+    ShopController engines { shopUses() };
+    auto set = std::make_shared<ProgramServices>();
+    set->put(&engines);
+    QmlHarness h;
+    ProgramServices::handTo(h.engine(), set);
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Widgets/LoadingWidget.qml"_s))) << qPrintable(h.errors());
+    auto *tapped = qobject_cast<QQuickItem *>(h.root());
+    ASSERT_NE(tapped, nullptr);
+    Shop first;
+    first.id = 7;
+    Shop second;
+    second.id = 8;
+
+    ListingClicks clicks;
+    clicks.shopClick(tapped, first, false);
+    EXPECT_EQ(engines.currentShop().id, 7);
+    clicks.shopClick(nullptr, second, false);
+    EXPECT_EQ(engines.currentShop().id, 7) << "a tap without an item or a set reaches no controller";
+    ProgramServices::handTo(&clicks, set);
+    clicks.shopClick(nullptr, second, false);
+    EXPECT_EQ(engines.currentShop().id, 8);
+    EXPECT_NE(program.currentShop().id, 7);
+    EXPECT_NE(program.currentShop().id, 8);
+    ShopController::setInstance(nullptr);
 }

@@ -1,12 +1,15 @@
 #include "widgets/ImageTools.h"
 #include "core/messages/MessageService.h"
+#include "platform/ProgramServices.h"
 #include "platform/media/MediaPicker.h"
 #include "support/QmlHarness.h"
+#include "support/ViewServices.h"
 #include "support/Waits.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
+#include <QQmlEngine>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -139,6 +142,7 @@ TEST(ImageTools, TheHostsCropperAnswersTheCroppedCopyOrNoneWhenCancelled)
     ASSERT_FALSE(source.isEmpty());
     QObject model;
     QmlHarness h;
+    ProgramServices::handTo(h.engine(), widgetServices());
     ASSERT_TRUE(h.load(QmlHarness::module(u"Widgets/capture/MediaPickerHost.qml"_s),
         { { u"owner"_s, QVariant::fromValue(&model) } }))
         << h.errors().toStdString();

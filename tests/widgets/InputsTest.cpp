@@ -1,12 +1,15 @@
+#include "platform/ProgramServices.h"
 #include "services/ApiTestSupport.h"
 #include "support/QmlHarness.h"
 
 #include "controllers/LocationController.h"
 #include "core/messages/MessageService.h"
 #include "providers/LocationProvider.h"
+#include "support/ViewServices.h"
 #include "support/Waits.h"
 
 #include <QAbstractItemModelTester>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -61,6 +64,7 @@ TEST(TextFieldWidget, CaptionAndHint)
     };
     for (const Case &c : cases) {
         QmlHarness h;
+        ProgramServices::handTo(h.engine(), widgetServices());
         ASSERT_TRUE(h.load(widget(u"TextFieldWidget.qml"_s), c.props)) << qPrintable(h.errors());
         EXPECT_EQ(h.item(u"caption_name"_s)->isVisible(), c.caption)
             << qPrintable(c.props.value(u"label"_s).toString());
@@ -72,6 +76,7 @@ TEST(TextFieldWidget, ReportsTypingAndReadsTheInitialValueOnce)
 {
     for (int lines : { 1, 5 }) {
         QmlHarness h;
+        ProgramServices::handTo(h.engine(), widgetServices());
         ASSERT_TRUE(h.load(widget(u"TextFieldWidget.qml"_s),
             { { u"label"_s, u"About"_s }, { u"name"_s, u"about"_s }, { u"initialValue"_s, u"Hi"_s },
                 { u"maxLines"_s, lines } }))
@@ -98,6 +103,7 @@ TEST(TextFieldWidget, ReportsTypingAndReadsTheInitialValueOnce)
 TEST(TextFieldWidget, ReadOnlyTakesNoTyping)
 {
     QmlHarness h;
+    ProgramServices::handTo(h.engine(), widgetServices());
     ASSERT_TRUE(h.load(widget(u"TextFieldWidget.qml"_s),
         { { u"label"_s, u"Total"_s }, { u"name"_s, u"amount"_s }, { u"initialValue"_s, u"1500"_s },
             { u"readOnly"_s, true }, { u"keyboardType"_s, u"number"_s } }))
@@ -111,6 +117,7 @@ TEST(TextFieldWidget, ReadOnlyTakesNoTyping)
 TEST(DateFieldWidget, ShowsShortDateAndOffersOnlyTheRange)
 {
     QmlHarness h;
+    ProgramServices::handTo(h.engine(), widgetServices());
     const QVariantMap props { { u"label"_s, u"Date of birth"_s }, { u"name"_s, u"dateOfBirth"_s },
         { u"date"_s, QDateTime(QDate(2014, 12, 18), QTime(0, 0)) },
         { u"firstDate"_s, QDateTime(QDate(1827, 1, 1), QTime(0, 0)) },
@@ -158,6 +165,7 @@ TEST(ProfileWidget, SizesAndTheNonEditableBadge)
 {
     {
         QmlHarness h;
+        ProgramServices::handTo(h.engine(), widgetServices());
         ASSERT_TRUE(h.load(widget(u"ProfileWidget.qml"_s), { { u"imageHeight"_s, 300 } }))
             << qPrintable(h.errors());
         EXPECT_EQ(h.item(u"profilePicture"_s)->width(), 128) << "a circle is 128 whatever imageHeight says";
@@ -170,6 +178,7 @@ TEST(ProfileWidget, SizesAndTheNonEditableBadge)
             << "the pencil gives nothing";
     }
     QmlHarness h;
+    ProgramServices::handTo(h.engine(), widgetServices());
     ASSERT_TRUE(h.load(widget(u"ProfileWidget.qml"_s),
         { { u"circular"_s, false }, { u"imageHeight"_s, 200 },
             { u"imageUrl"_s, u"file:///no/such/picture.png"_s } }));
@@ -206,6 +215,7 @@ TEST_F(CountryFieldTest, ChoosingACountry)
 {
     server.on("GET", u"/api/countries"_s, FakeReply::json(kCountries));
     QmlHarness h;
+    ProgramServices::handTo(h.engine(), widgetServices());
     ASSERT_TRUE(h.load(widget(u"CountryFieldWidget.qml"_s))) << qPrintable(h.errors());
     EXPECT_EQ(h.find(u"countrySubtitle"_s)->property("text").toString(), u"Select a country");
     EXPECT_TRUE(h.item(u"countryChevron"_s)->isVisible());
@@ -256,6 +266,7 @@ TEST_F(CountryFieldTest, DisabledOpensNothingAndFetchedCountriesStay)
     server.on("GET", u"/api/countries"_s, FakeReply::json(kCountries));
     {
         QmlHarness h;
+        ProgramServices::handTo(h.engine(), widgetServices());
         ASSERT_TRUE(h.load(widget(u"CountryFieldWidget.qml"_s), { { u"enabled"_s, false } }))
             << qPrintable(h.errors());
         EXPECT_FALSE(h.item(u"countryChevron"_s)->isVisible());
@@ -266,6 +277,7 @@ TEST_F(CountryFieldTest, DisabledOpensNothingAndFetchedCountriesStay)
     // Opened and closed without a pick: the countries are the program's from then on.
     {
         QmlHarness h;
+        ProgramServices::handTo(h.engine(), widgetServices());
         ASSERT_TRUE(h.load(widget(u"CountryFieldWidget.qml"_s)));
         QMetaObject::invokeMethod(h.root(), "openSheet");
         ASSERT_TRUE(server.waitForRequests(1));

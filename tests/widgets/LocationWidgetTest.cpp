@@ -1,11 +1,14 @@
 #include "widgets/LocationField.h"
 
 #include "core/messages/MessageService.h"
+#include "platform/ProgramServices.h"
 #include "platform/device/Geolocation.h"
 #include "platform/geo/PlacePicker.h"
 #include "support/QmlHarness.h"
+#include "support/ViewServices.h"
 #include "utils/maps/NominatimGeocoding.h"
 
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -258,6 +261,7 @@ TEST(LocationWidgetTest, WithPermissionGrantedTheFieldFillsItsAddress)
     installGeocoder(&geocoder);
     {
         QmlHarness qml;
+        ProgramServices::handTo(qml.engine(), widgetServices());
         ASSERT_TRUE(qml.load(
             QmlHarness::module(u"Widgets/LocationWidget.qml"_s), { { u"titleText"_s, u"Address"_s } }))
             << qml.errors().toStdString();

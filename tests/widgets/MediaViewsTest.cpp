@@ -1,9 +1,12 @@
 #include "models/Photo.h"
+#include "platform/ProgramServices.h"
 #include "platform/media/FileCache.h"
 #include "platform/media/LinkPreview.h"
 #include "platform/media/MediaPlayer.h"
 #include "support/QmlHarness.h"
+#include "support/ViewServices.h"
 
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QTest>
 
@@ -25,6 +28,7 @@ TEST(VideoView, PlaysTheRecordsServerVideoThroughTheProgramsPlayer)
     });
     {
         QmlHarness qml;
+        ProgramServices::handTo(qml.engine(), widgetServices());
         Photo photo;
         photo.id = 9;
         photo.videoUrl = u"https://files.example/v9.mp4"_s;
@@ -55,6 +59,7 @@ TEST(LinkView, ShowsThePagesCardOnceFetched)
     LinkPreviewFetcher::setInstance(&fetcher);
     {
         QmlHarness qml;
+        ProgramServices::handTo(qml.engine(), widgetServices());
         ASSERT_TRUE(qml.load(QmlHarness::module(u"Widgets/LinkWidget.qml"_s),
             { { u"text"_s, u"look at https://shop.example/p/1"_s } }))
             << qml.errors().toStdString();

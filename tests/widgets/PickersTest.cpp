@@ -1,3 +1,4 @@
+#include "platform/ProgramServices.h"
 #include "services/ApiTestSupport.h"
 #include "support/ControllerUses.h"
 #include "support/QmlHarness.h"
@@ -21,6 +22,7 @@
 #include "models/Warehouse.h"
 #include "support/KeptStorage.h"
 #include "support/TestUses.h"
+#include "support/ViewServices.h"
 #include "support/Waits.h"
 #include "widgets/paging/PagingFilter.h"
 #include "widgets/paging/PagingModel.h"
@@ -29,6 +31,7 @@
 #include <QColor>
 #include <QCoro/QCoroTimer>
 #include <QFileInfo>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -152,6 +155,7 @@ TEST_F(PickerTest, CustomerPickerPagesSearchesAndCounts)
     server.on("GET", u"/api/customers"_s,
         FakeReply::json(customerPage({ u"1:Ann"_s, u"2:Bob"_s, u"3:Annie"_s }, 1, 3, 3, 250)));
     QmlHarness h;
+    ProgramServices::handTo(h.engine(), widgetServices());
     const QVariantList held { QVariant::fromValue(customer(2, u"Bob"_s)),
         QVariant::fromValue(customer(9, u"Zed"_s)) };
     ASSERT_TRUE(h.load(pickerProbe("PickerProbe.qml"), { { u"items"_s, held } })) << qPrintable(h.errors());
@@ -212,6 +216,8 @@ TEST_F(PickerTest, CustomerPickerPagesSearchesAndCounts)
 TEST_F(PickerTest, AViewMatchesOnPropertiesOrAViewModelsFilterDecides)
 {
     PagingModel m;
+    ProgramServices::handTo(&m, widgetServices());
+    m.classBegin();
     setUpCustomers(m, {});
     m.setItems({ QVariant::fromValue(customer(1, u"Ann"_s, u"677"_s)),
         QVariant::fromValue(customer(2, u"Bob"_s, u"688"_s)),
@@ -269,6 +275,8 @@ TEST_F(PickerTest, TheOrderFormsKindsHoldTheirRecordsTypedAndHandMapsToItsForm)
     QString failures;
     for (const auto &c : cases) {
         PagingModel m;
+        ProgramServices::handTo(&m, widgetServices());
+        m.classBegin();
         m.setKind(QString::fromLatin1(c.kind));
         m.setItems(Json::parse(c.rows).toVariant().toList());
         m.search(c.search);
@@ -289,6 +297,8 @@ TEST_F(PickerTest, TheOrderFormsKindsHoldTheirRecordsTypedAndHandMapsToItsForm)
     // Cities are typed: the delivery and order forms take the tapped city
     // itself, and a map is no city. A city matches on its name or code.
     PagingModel cities;
+    ProgramServices::handTo(&cities, widgetServices());
+    cities.classBegin();
     cities.setKind(u"city"_s);
     City douala;
     douala.id = 1;
@@ -311,6 +321,8 @@ TEST_F(PickerTest, TheOrderFormsKindsHoldTheirRecordsTypedAndHandMapsToItsForm)
 
     // Assets stay typed, matched on their code or serial identifier.
     PagingModel assets;
+    ProgramServices::handTo(&assets, widgetServices());
+    assets.classBegin();
     assets.setKind(u"trackable"_s);
     Trackable one;
     one.code = u"AS-1"_s;
@@ -336,6 +348,8 @@ TEST_F(PickerTest, TheShipmentFormsKindsAreTypedAndMatchTheirOwnFields)
     second.reference = u"O32"_s;
     second.orderTotal = 2500;
     PagingModel orders;
+    ProgramServices::handTo(&orders, widgetServices());
+    orders.classBegin();
     orders.setKind(u"order"_s);
     orders.setItems(
         { QVariant::fromValue(first), QVariant::fromValue(second), QVariantMap { { u"id"_s, 33 } } });
@@ -356,6 +370,8 @@ TEST_F(PickerTest, TheShipmentFormsKindsAreTypedAndMatchTheirOwnFields)
     bob.name = u"Bob"_s;
     bob.address = u"Akwa market"_s;
     PagingModel receivers;
+    ProgramServices::handTo(&receivers, widgetServices());
+    receivers.classBegin();
     receivers.setKind(u"receiver"_s);
     receivers.setItems({ QVariant::fromValue(ann), QVariant::fromValue(bob) });
     receivers.search(u"akwa"_s);
@@ -374,6 +390,8 @@ TEST_F(PickerTest, TheShipmentFormsKindsAreTypedAndMatchTheirOwnFields)
     kofi.id = 2;
     kofi.username = u"kofi"_s;
     PagingModel staff;
+    ProgramServices::handTo(&staff, widgetServices());
+    staff.classBegin();
     staff.setKind(u"administrator"_s);
     staff.setItems({ QVariant::fromValue(ada), QVariant::fromValue(kofi) });
     staff.search(u"a o"_s);
@@ -387,6 +405,8 @@ TEST_F(PickerTest, WhenLoadsStopAndWhatAFailureLeaves)
     // No path: a local filter list that never asks.
     {
         PagingModel m;
+        ProgramServices::handTo(&m, widgetServices());
+        m.classBegin();
         setUpCustomers(m, {});
         loaded(m);
         EXPECT_EQ(server.requestCount(), 0);
@@ -394,6 +414,8 @@ TEST_F(PickerTest, WhenLoadsStopAndWhatAFailureLeaves)
     // Without autoLoad a search needs three characters.
     {
         PagingModel m;
+        ProgramServices::handTo(&m, widgetServices());
+        m.classBegin();
         setUpCustomers(m);
         m.setProperty("autoLoad", false);
         server.on("GET", u"/api/customers"_s, FakeReply::json(customerPage({ u"1:Abc"_s }, 1, 1, 1, 1)));
@@ -412,6 +434,8 @@ TEST_F(PickerTest, WhenLoadsStopAndWhatAFailureLeaves)
         server.reset();
         server.on("GET", u"/api/customers"_s, failure);
         PagingModel m;
+        ProgramServices::handTo(&m, widgetServices());
+        m.classBegin();
         setUpCustomers(m);
         m.setItems({ QVariant::fromValue(customer(1, u"Ann"_s)) });
         loaded(m);
@@ -424,6 +448,8 @@ TEST_F(PickerTest, WhenLoadsStopAndWhatAFailureLeaves)
 TEST_F(PickerTest, PagesMergeByRecordAndTheLastReplyWins)
 {
     PagingModel m;
+    ProgramServices::handTo(&m, widgetServices());
+    m.classBegin();
     setUpCustomers(m);
     QSignalSpy completions(&m, &PagingModel::completed);
     QSignalSpy decodedRows(&m, &PagingModel::decoded);
@@ -463,11 +489,15 @@ TEST_F(PickerTest, PagesMergeByRecordAndTheLastReplyWins)
     server.on(
         "GET", u"/api/customers"_s, FakeReply::json(customerPage({ u"6:Fe"_s }, 1, 1, 1, 1)).delayed(300));
     KeptStorage<PagingModel> gone;
+    ProgramServices::handTo(&*gone, widgetServices());
+    gone->classBegin();
     setUpCustomers(*gone);
     gone->loadData({});
     ASSERT_TRUE(server.waitForRequests(1));
     gone.destroy();
     PagingModel witness;
+    ProgramServices::handTo(&witness, widgetServices());
+    witness.classBegin();
     setUpCustomers(witness);
     witness.loadData({});
     WAIT_FOR(!witness.loading());
@@ -478,6 +508,8 @@ TEST_F(PickerTest, PagesMergeByRecordAndTheLastReplyWins)
 TEST_F(PickerTest, EventsOfTheFieldAndTheSelection)
 {
     PagingModel m;
+    ProgramServices::handTo(&m, widgetServices());
+    m.classBegin();
     setUpCustomers(m);
     m.setItems({ QVariant::fromValue(customer(1, u"Ann Lee"_s, u"677"_s)),
         QVariant::fromValue(customer(2, u"Bob"_s, u"699"_s)), QVariant::fromValue(customer(3, u"Cy"_s)) });
@@ -532,6 +564,8 @@ TEST_F(PickerTest, LocalPagesUntilOneComesBackEmpty)
     for (int i = 1; i <= 25; ++i)
         source.all.append(customer(i, u"C%1"_s.arg(i)));
     PagingModel m;
+    ProgramServices::handTo(&m, widgetServices());
+    m.classBegin();
     setUpCustomers(m);
     m.setPageSource(&source);
     QSignalSpy completions(&m, &PagingModel::completed);
@@ -553,6 +587,8 @@ TEST_F(PickerTest, LocalPagesUntilOneComesBackEmpty)
 TEST_F(PickerTest, TheBrowsingGridStopsAfterTheLastPage)
 {
     PagingModel m;
+    ProgramServices::handTo(&m, widgetServices());
+    m.classBegin();
     setUpCustomers(m);
     m.setProperty("stopAtEnd", true);
     server.on("GET", u"/api/customers"_s, FakeReply::json(R"({"data":[],"meta":{"per_page":20,"to":null}})"));
@@ -579,6 +615,7 @@ TEST_F(PickerTest, GridsGoOnFromTheSectionAndLeaveItsListAlone)
     section.to = 8;
     section.currentPage = 1;
     QmlHarness h;
+    ProgramServices::handTo(h.engine(), widgetServices());
     const QVariantList sectionItems { QVariant::fromValue(customer(1, u"Red dress"_s)),
         QVariant::fromValue(customer(2, u"Blue shoes"_s)) };
     ASSERT_TRUE(h.load(pickerProbe("GridsProbe.qml"),
@@ -657,6 +694,8 @@ TEST_F(PickerTest, OfflineThePickersPageTheShopsStoredRecords)
 
     StorePageSource source(&data, u"customer"_s, 3);
     PagingModel m;
+    ProgramServices::handTo(&m, widgetServices());
+    m.classBegin();
     setUpCustomers(m);
     m.setItems({ QVariant::fromValue(customer(2, u"Stored 2"_s)) });
     m.setPageSource(&source);
@@ -709,6 +748,7 @@ TEST_F(PickerTest, TheListsScanInQrCodeMode)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.probe);
         QmlHarness h;
+        ProgramServices::handTo(h.engine(), widgetServices());
         ASSERT_TRUE(h.load(pickerProbe(c.probe), {}, QSize(390, 844))) << qPrintable(h.errors());
         QObject *list = h.find(QString::fromLatin1(c.list));
         ASSERT_NE(list, nullptr);

@@ -3,17 +3,20 @@
 #include "core/RecordListModel.h"
 #include "models/Sell.h"
 #include "models/Shop.h"
+#include "platform/ProgramServices.h"
 #include "platform/media/PictureFixtures.h"
 #include "services/ApiTestSupport.h"
 #include "support/ControllerUses.h"
 #include "support/Frames.h"
 #include "support/QmlHarness.h"
 #include "support/TestUses.h"
+#include "support/ViewServices.h"
 #include "support/Waits.h"
 #include "widgets/SlidesModel.h"
 
 #include <QFileInfo>
 #include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -81,6 +84,7 @@ TEST_F(SlidesTest, LoadedOncePerRunAndSharedByLaterShows)
         FakeReply::json(R"({"data":[{"id":3,"url":"https://pictures.test/3.png","to":"/categories"},
             {"id":1,"url":"https://pictures.test/1.png","to":""},{"id":2,"url":"https://pictures.test/2.png"}]})"));
     QmlHarness h;
+    ProgramServices::handTo(h.engine(), widgetServices());
     ASSERT_TRUE(load(h)) << qPrintable(h.errors());
     // The placeholder first: an empty area.
     ASSERT_EQ(shown(h, "slides").size(), 1);
@@ -111,6 +115,7 @@ TEST_F(SlidesTest, LoadedOncePerRunAndSharedByLaterShows)
     // is the second: the later show asked nothing.
     sells->setSlidesLoaded(false);
     QmlHarness third;
+    ProgramServices::handTo(third.engine(), widgetServices());
     ASSERT_TRUE(load(third));
     WAIT_FOR(count(u"/api/slides"_s) >= 2);
     EXPECT_EQ(count(u"/api/slides"_s), 2);
@@ -121,6 +126,7 @@ TEST_F(SlidesTest, AFailedLoadShowsOneEmptySlideAndIsNotRetried)
     server.on("GET", u"/api/slides"_s, FakeReply::error(500));
     {
         QmlHarness h;
+        ProgramServices::handTo(h.engine(), widgetServices());
         ASSERT_TRUE(load(h)) << qPrintable(h.errors());
         ASSERT_TRUE(server.waitForRequests(1));
         WAIT_FOR(sells->slides().size() == 1 && sells->slides()[0].url.has_value());
@@ -129,11 +135,13 @@ TEST_F(SlidesTest, AFailedLoadShowsOneEmptySlideAndIsNotRetried)
         EXPECT_EQ(shown(h, "slides").size(), 1);
     }
     QmlHarness again;
+    ProgramServices::handTo(again.engine(), widgetServices());
     ASSERT_TRUE(load(again));
     EXPECT_FALSE(shown(again, "slides")[0].value<SlideView>().shown);
     // The next show that may ask sends the second request: this one asked nothing.
     sells->setSlidesLoaded(false);
     QmlHarness third;
+    ProgramServices::handTo(third.engine(), widgetServices());
     ASSERT_TRUE(load(third));
     WAIT_FOR(count(u"/api/slides"_s) >= 2);
     EXPECT_EQ(count(u"/api/slides"_s), 2);
@@ -142,6 +150,7 @@ TEST_F(SlidesTest, AFailedLoadShowsOneEmptySlideAndIsNotRetried)
 TEST_F(SlidesTest, CarouselWrapsAndHandsBackTheTappedPhoto)
 {
     QmlHarness h;
+    ProgramServices::handTo(h.engine(), widgetServices());
     ASSERT_TRUE(load(h)) << qPrintable(h.errors());
     QQuickItem *photos = h.item(u"photos"_s);
     EXPECT_EQ(photos->findChild<QObject *>(u"carouselTimer"_s)->property("interval").toInt(), 5000);
@@ -162,6 +171,7 @@ TEST_F(SlidesTest, TheBannerInvitesOnlyOnAPageAndOnlyPeopleWithoutAShop)
     AuthController auth { sessionUses() };
     AuthController::setInstance(&auth);
     QmlHarness h;
+    ProgramServices::handTo(h.engine(), widgetServices());
     ASSERT_TRUE(load(h)) << qPrintable(h.errors());
     EXPECT_FALSE(h.item(u"noPage"_s)->isVisible());
     EXPECT_TRUE(h.item(u"homeBanner"_s)->isVisible());
@@ -192,6 +202,7 @@ TEST_F(SlidesTest, AListsBannerSlotInvitesOnlyPeopleWithoutAShop)
     RecordListModel<Sell> rows([](const Sell &s) { return s.id; });
     rows.assign({ listing });
     QmlHarness h;
+    ProgramServices::handTo(h.engine(), widgetServices());
     ASSERT_TRUE(h.load(QmlHarness::module(u"Tiles/SellsList.qml"_s),
         { { u"sells"_s, QVariant::fromValue<QObject *>(&rows) } }, QSize(390, 844)))
         << qPrintable(h.errors());

@@ -7,13 +7,16 @@
 #include "models/Shop.h"
 #include "models/Wish.h"
 #include "models/support/RecordContext.h"
+#include "platform/ProgramServices.h"
 #include "support/ControllerUses.h"
 #include "support/QmlHarness.h"
 #include "support/TestUses.h"
+#include "support/ViewServices.h"
 #include "support/Waits.h"
 #include "widgets/tiles/CategoryChooser.h"
 #include "widgets/tiles/WishListPicker.h"
 
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -93,6 +96,8 @@ TEST_F(PickersTest, AShopCollectionPickerPostsAndDeletesAndUndoesARefusal)
     c.id = 9;
     c.shop = Shop();
     WishListPicker picker;
+    ProgramServices::handTo(&picker, widgetServices());
+    picker.classBegin();
     picker.setCollection(c);
     QSignalSpy changes(&picker, &WishListPicker::productsChanged);
     QSignalSpy refusals(&picker, &WishListPicker::refused);
@@ -139,6 +144,8 @@ TEST_F(PickersTest, APersonalWishListKeepsNoProvisionalWishAfterARefusal)
     Collection c;
     c.id = 9;
     WishListPicker picker;
+    ProgramServices::handTo(&picker, widgetServices());
+    picker.classBegin();
     picker.setCollection(c);
     QSignalSpy refusals(&picker, &WishListPicker::refused);
 
@@ -216,6 +223,7 @@ TEST_F(PickersTest, TheWishListSheetTicksAtOnceAndUndoesARefusal)
     c.id = 9;
     c.shop = Shop();
     QmlHarness h;
+    ProgramServices::handTo(h.engine(), widgetServices());
     ASSERT_TRUE(h.load(QmlHarness::module(u"Tiles/WishListSheet.qml"_s),
         { { u"collection"_s, QVariant::fromValue(c) } }, QSize(390, 844)))
         << qPrintable(h.errors());
@@ -272,6 +280,7 @@ TEST_F(PickersTest, AWishListCardOpensTheSheetAndTellsItsCallerOfTheSavedWish)
     Wish through;
     through.id = 3;
     QmlHarness h;
+    ProgramServices::handTo(h.engine(), widgetServices());
     ASSERT_TRUE(h.load(QmlHarness::module(u"Tiles/CollectionWidget.qml"_s),
         { { u"collection"_s, QVariant::fromValue(list) }, { u"wish"_s, QVariant::fromValue(through) },
             { u"hasWish"_s, true } },
@@ -331,6 +340,8 @@ TEST_F(CategoryChooserTest, ANestedTickSurvivesCollapseAndIsReportedOnce)
     answer(1, { category(10, 1, 2), category(11, 1) });
     answer(10, { category(100, 10), category(101, 10) });
     CategoryChooser chooser;
+    ProgramServices::handTo(&chooser, widgetServices());
+    chooser.classBegin();
     chooser.setSelected({ category(11, 1) });
     QSignalSpy added(&chooser, &CategoryChooser::added);
     QSignalSpy removed(&chooser, &CategoryChooser::removed);
@@ -368,6 +379,8 @@ TEST_F(CategoryChooserTest, RepliesFillTheSharedCacheThatANewChooserShowsAtOnce)
     answer(10, { category(101, 10), category(100, 10) });
     {
         CategoryChooser first;
+        ProgramServices::handTo(&first, widgetServices());
+        first.classBegin();
         openLevel(first, 1);
         openLevel(first, 10);
     }
@@ -379,6 +392,8 @@ TEST_F(CategoryChooserTest, RepliesFillTheSharedCacheThatANewChooserShowsAtOnce)
     // A new chooser shows the cached children before its own request ends,
     // and the reply's order after.
     CategoryChooser second;
+    ProgramServices::handTo(&second, widgetServices());
+    second.classBegin();
     answer(10, { category(100, 10), category(101, 10) });
     EXPECT_EQ(ids(second.childrenOf(10)), QList<qint64>({ 101, 100 }));
     openLevel(second, 10);
@@ -386,6 +401,8 @@ TEST_F(CategoryChooserTest, RepliesFillTheSharedCacheThatANewChooserShowsAtOnce)
 
     // A refused reply keeps what the cache showed.
     CategoryChooser third;
+    ProgramServices::handTo(&third, widgetServices());
+    third.classBegin();
     server.reset();
     server.on("GET", u"/api/types"_s, FakeReply::error(500));
     third.open(1);
@@ -400,6 +417,7 @@ TEST_F(CategoryChooserTest, TheDrawnTreeExpandsKeepsNestedTicksAndReportsOnce)
     server.on(
         "GET", u"/api/types"_s, FakeReply::json(categoryPage({ category(100, 10), category(101, 10) })));
     QmlHarness h;
+    ProgramServices::handTo(h.engine(), widgetServices());
     ASSERT_TRUE(h.load(QmlHarness::module(u"Tiles/CategoryTilesWidget.qml"_s),
         { { u"category"_s, QVariant::fromValue(category(1, std::nullopt, 2)) } }, QSize(390, 900)))
         << qPrintable(h.errors());
@@ -464,6 +482,7 @@ TEST_F(CategoryChooserTest, ARowShowsItsDescriptionAndNothingForAMissingOne)
         server.on("GET", u"/api/types"_s, FakeReply::json(categoryPage({})));
         const Category read = readJson<Category>(QByteArray(row.json));
         QmlHarness h;
+        ProgramServices::handTo(h.engine(), widgetServices());
         ASSERT_TRUE(h.load(QmlHarness::module(u"Tiles/CategoryTilesWidget.qml"_s),
             { { u"category"_s, QVariant::fromValue(read) } }, QSize(390, 600)))
             << qPrintable(h.errors());

@@ -1,13 +1,19 @@
 #include "widgets/capture/PickRequests.h"
 
+#include "platform/ProgramServices.h"
 #include "platform/media/LocalFiles.h"
 #include "platform/media/MediaPicker.h"
 
 PickRequests::PickRequests(QObject *parent)
     : QObject(parent)
 {
+}
+
+void PickRequests::classBegin()
+{
     // Only the view-backed picker asks a view; a test double answers itself.
-    if (auto *picker = qobject_cast<ViewMediaPicker *>(MediaPicker::instance())) {
+    m_picker = qobject_cast<ViewMediaPicker *>(ProgramServices::of(this).find<MediaPicker>());
+    if (ViewMediaPicker *picker = m_picker) {
         connect(picker, &ViewMediaPicker::requested, this,
             [this](QObject *owner, int id, int kind, bool camera, int maxSeconds) {
                 if (owner && owner == m_owner)
@@ -34,6 +40,6 @@ void PickRequests::answer(int id, const QStringList &paths)
     // What the person picked may be read into an upload.
     for (const QString &path : paths)
         LocalFiles::noteOwn(path);
-    if (auto *picker = qobject_cast<ViewMediaPicker *>(MediaPicker::instance()))
-        picker->answer(id, paths);
+    if (m_picker)
+        m_picker->answer(id, paths);
 }

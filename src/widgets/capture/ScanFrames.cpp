@@ -2,6 +2,7 @@
 
 #include "core/Worker.h"
 #include "core/messages/Detached.h"
+#include "platform/ProgramServices.h"
 #include "platform/media/CodeScanner.h"
 
 #include <QImage>
@@ -12,6 +13,12 @@
 ScanFrames::ScanFrames(QObject *parent)
     : QObject(parent)
 {
+}
+
+void ScanFrames::classBegin()
+{
+    if (!m_reader)
+        m_reader = ProgramServices::of(this).find<CodeReader>();
 }
 
 QObject *ScanFrames::videoSink() const
@@ -51,8 +58,10 @@ QCoro::Task<> ScanFrames::decode(QVideoFrame frame)
 {
     QPointer<ScanFrames> self(this);
     const bool qrOnly = m_qrOnly;
-    auto reading = onWorker(
-        [frame, qrOnly]() mutable { return CodeReader::instance().read(frame.toImage(), qrOnly); });
+    CodeReader *reader = m_reader;
+    auto reading = onWorker([frame, qrOnly, reader]() mutable {
+        return reader ? reader->read(frame.toImage(), qrOnly) : std::optional<QString>();
+    });
     std::optional<QString> code;
     try {
         code = co_await reading;
@@ -73,7 +82,7 @@ QString ScanFrames::readFile(const QString &path)
 {
     const QUrl url(path);
     const QString local = url.isLocalFile() ? url.toLocalFile() : path;
-    const auto code = CodeReader::instance().read(QImage(local), m_qrOnly);
+    const auto code = m_reader ? m_reader->read(QImage(local), m_qrOnly) : std::optional<QString>();
     if (!code)
         return {};
     Q_EMIT found(*code);

@@ -4,9 +4,11 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
+#include <QQmlParserStatus>
 #include <QString>
 #include <QtQmlIntegration>
 
+class CodeReader;
 class QVideoFrame;
 class QVideoSink;
 
@@ -14,9 +16,10 @@ class QVideoSink;
 // a second, not every frame) or in a picked picture, and tells the first
 // one found. A frame is converted and read on a worker thread; frames that
 // arrive while one is read are dropped.
-class ScanFrames : public QObject
+class ScanFrames : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(QObject *videoSink READ videoSink WRITE setVideoSink NOTIFY videoSinkChanged)
     Q_PROPERTY(bool qrOnly MEMBER m_qrOnly NOTIFY qrOnlyChanged)
@@ -24,6 +27,12 @@ class ScanFrames : public QObject
 
 public:
     explicit ScanFrames(QObject *parent = nullptr);
+
+    // What reads the codes; made by QML, the one of the engine that made it
+    // unless handed. Without one no code is found.
+    void setReader(CodeReader *reader) { m_reader = reader; }
+    void classBegin() override;
+    void componentComplete() override { }
 
     QObject *videoSink() const;
     void setVideoSink(QObject *sink);
@@ -50,6 +59,7 @@ Q_SIGNALS:
 private:
     QCoro::Task<> decode(QVideoFrame frame);
 
+    CodeReader *m_reader = nullptr;
     QPointer<QVideoSink> m_sink;
     QElapsedTimer m_sinceLast;
     bool m_qrOnly = false;

@@ -11,6 +11,7 @@
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "platform/Log.h"
+#include "platform/ProgramServices.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -44,6 +45,13 @@ void BuySheets::editLine(QQuickItem *anchor, const QVariant &line, QObject *host
 AddToCartModel::AddToCartModel(QObject *parent)
     : QObject(parent)
 {
+}
+
+void AddToCartModel::classBegin()
+{
+    const ProgramServices &services = ProgramServices::of(this);
+    m_groups = services.find<GroupController>();
+    m_shops = services.find<ShopController>();
 }
 
 void AddToCartModel::setProductValue(const QVariant &value)
@@ -110,8 +118,8 @@ void AddToCartModel::showVendor(int index)
 {
     if (index < 0 || index >= m_vendors.size())
         return;
-    if (ShopController *shops = ShopController::instance())
-        shops->setCurrentShop(m_vendors.at(index));
+    if (m_shops)
+        m_shops->setCurrentShop(m_vendors.at(index));
 }
 
 QVariantList AddToCartModel::vendors() const
@@ -213,7 +221,7 @@ void AddToCartModel::setQuantity(int quantity)
 
 void AddToCartModel::findLine()
 {
-    const GroupController *groups = GroupController::instance();
+    const GroupController *groups = m_groups;
     m_line.reset();
     if (!groups)
         return;
@@ -225,7 +233,7 @@ void AddToCartModel::initState()
 {
     // A line handed alone names its item and its shop itself.
     if (m_cartLine && !m_product && !m_collection) {
-        const GroupController *groups = GroupController::instance();
+        const GroupController *groups = m_groups;
         m_itemFromLine = true;
         if (m_cartLine->type != u"collection" && m_cartLine->productId > 0) {
             m_product = m_cartLine->product ? Product(*m_cartLine->product) : Product();
@@ -346,13 +354,13 @@ void AddToCartModel::takeLine()
 
 // The line's shop as the basket knows it: the shop of its cart, else a
 // record of the line's shop id in the cart's currency.
-Shop AddToCartModel::shopOfLine(const CartProduct &line)
+Shop AddToCartModel::shopOfLine(const CartProduct &line) const
 {
     Shop shop;
     shop.id = line.shopId;
     if (line.shop && line.shop->id == line.shopId)
         shop = *line.shop;
-    if (const GroupController *groups = GroupController::instance())
+    if (const GroupController *groups = m_groups)
         for (const Cart &cart : groups->cartGroup().carts)
             if (cart.shopId == line.shopId) {
                 if (cart.shop && cart.shop->id == line.shopId && shop.title.isEmpty())
@@ -433,7 +441,7 @@ void AddToCartModel::variantTap(int index)
 
 bool AddToCartModel::buyNow()
 {
-    GroupController *groups = GroupController::instance();
+    GroupController *groups = m_groups;
     if (!m_chosenShop || m_chosenShop->id <= 0) {
         MessageService::instance()->showError(tr_(QStringLiteral("Please select a shop")));
         return false;
@@ -452,7 +460,7 @@ bool AddToCartModel::buyNow()
 
 void AddToCartModel::removeFromCart()
 {
-    GroupController *groups = GroupController::instance();
+    GroupController *groups = m_groups;
     if (!groups || !m_line)
         return;
     groups->removeLine(*m_line);

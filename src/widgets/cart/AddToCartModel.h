@@ -8,20 +8,26 @@
 #include "models/Variant.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QQmlEngine>
+#include <QQmlParserStatus>
 #include <QQuickItem>
 #include <QVariant>
 #include <QVariantList>
 
 #include <optional>
 
+class GroupController;
+class ShopController;
+
 // The add-to-cart sheet's state: the vendor shops of the item and the one
 // chosen, the variants that shop sells and the one chosen, the unit price,
 // the stock, the quantity, and the basket's line of the item when it has
 // one. "Buy now" puts the quantity shown into the basket at the price shown.
-class AddToCartModel : public QObject
+class AddToCartModel : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(QVariant product READ productValue WRITE setProductValue NOTIFY inputsChanged)
     Q_PROPERTY(QVariant collection READ collectionValue WRITE setCollectionValue NOTIFY inputsChanged)
@@ -108,6 +114,11 @@ public:
     // whose business page its information sheet shows.
     Q_INVOKABLE void showVendor(int index);
 
+    // Takes the basket and the shop controller from the engine that made
+    // the sheet.
+    void classBegin() override;
+    void componentComplete() override { }
+
 Q_SIGNALS:
     void inputsChanged();
     void stateChanged();
@@ -117,9 +128,11 @@ private:
     void setPriceVariant();
     void findLine();
     void takeLine();
-    static Shop shopOfLine(const CartProduct &line);
+    Shop shopOfLine(const CartProduct &line) const;
     const PromotionProduct *flashItem() const;
 
+    QPointer<GroupController> m_groups;
+    QPointer<ShopController> m_shops;
     std::optional<Product> m_product;
     std::optional<Collection> m_collection;
     std::optional<Shop> m_shop;

@@ -4,6 +4,7 @@
 #include "core/format/Format.h"
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
+#include "platform/ProgramServices.h"
 #include "providers/CartProvider.h"
 
 #include <QPointer>
@@ -11,6 +12,13 @@
 CartOffers::CartOffers(QObject *parent)
     : QObject(parent)
 {
+}
+
+void CartOffers::classBegin()
+{
+    const ProgramServices &services = ProgramServices::of(this);
+    m_carts = services.find<CartProvider>();
+    m_groups = services.find<GroupController>();
 }
 
 void CartOffers::setCart(const Cart &cart)
@@ -28,16 +36,19 @@ void CartOffers::loadCodes()
     query.set(u"shop", Json(QString::number(m_cart.shopId)));
     query.set(u"order_by", Json(QStringLiteral("amount")));
     query.set(u"direction", Json(QStringLiteral("ASC")));
-    auto load = [](QPointer<CartOffers> self, Json query) -> QCoro::Task<> {
-        auto asking = CartProvider::instance().getCodes<Code>(std::move(query));
+    // Without the provider the list stays empty, as after a refusal.
+    auto load = [](QPointer<CartOffers> self, CartProvider *carts, Json query) -> QCoro::Task<> {
+        if (!carts)
+            co_return;
+        auto asking = carts->getCodes<Code>(std::move(query));
         const ApiResult<Page<Code>> reply = co_await asking;
         if (!self || !reply.ok())
             co_return;
         self->m_codes = reply.value().data;
         Q_EMIT self->codesChanged();
     };
-    startDetached(
-        load(QPointer<CartOffers>(this), std::move(query)), QStringLiteral("cart offers: loading the codes"));
+    startDetached(load(QPointer<CartOffers>(this), m_carts, std::move(query)),
+        QStringLiteral("cart offers: loading the codes"));
 }
 
 void CartOffers::loadDiscounts()
@@ -47,8 +58,10 @@ void CartOffers::loadDiscounts()
     query.set(u"type", Json(QStringLiteral("cart")));
     query.set(u"order_by", Json(QStringLiteral("id")));
     query.set(u"direction", Json(QStringLiteral("DESC")));
-    auto load = [](QPointer<CartOffers> self, Json query) -> QCoro::Task<> {
-        auto asking = CartProvider::instance().getDiscounts<Discount>(std::move(query));
+    auto load = [](QPointer<CartOffers> self, CartProvider *carts, Json query) -> QCoro::Task<> {
+        if (!carts)
+            co_return;
+        auto asking = carts->getDiscounts<Discount>(std::move(query));
         const ApiResult<Page<Discount>> reply = co_await asking;
         if (!self || !reply.ok())
             co_return;
@@ -56,7 +69,7 @@ void CartOffers::loadDiscounts()
         Q_EMIT self->discountsChanged();
         Q_EMIT self->discountsLoaded(self->discountValues());
     };
-    startDetached(load(QPointer<CartOffers>(this), std::move(query)),
+    startDetached(load(QPointer<CartOffers>(this), m_carts, std::move(query)),
         QStringLiteral("cart offers: loading the discounts"));
 }
 
@@ -68,8 +81,8 @@ void CartOffers::apply(int index)
     m_cart.codeId = code.id.value_or(0);
     m_cart.code.emplace(code);
     Q_EMIT cartChanged();
-    if (GroupController *groups = GroupController::instance())
-        groups->applyCode(code, m_cart);
+    if (m_groups)
+        m_groups->applyCode(code, m_cart);
 }
 
 const Code *CartOffers::carried() const

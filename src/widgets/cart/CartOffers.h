@@ -5,16 +5,22 @@
 #include "models/Discount.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QQmlEngine>
+#include <QQmlParserStatus>
 #include <QVariantList>
+
+class CartProvider;
+class GroupController;
 
 // What lowers one cart's price, for its block in the basket: the promo
 // codes of the cart's shop (lowest threshold first) and the discounts the
 // shop agreed for this cart in chat (newest first). Each list is asked for
 // once, by the block that shows it; a failed request leaves it empty.
-class CartOffers : public QObject
+class CartOffers : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(Cart cart READ cart WRITE setCart NOTIFY cartChanged)
     Q_PROPERTY(QVariantList codes READ codeValues NOTIFY codesChanged)
@@ -45,6 +51,11 @@ public:
     const QList<Code> &codes() const { return m_codes; }
     const QList<Discount> &discounts() const { return m_discounts; }
 
+    // Takes the provider that lists the offers and the basket that applies
+    // a code from the engine that made the block.
+    void classBegin() override;
+    void componentComplete() override { }
+
 Q_SIGNALS:
     void cartChanged();
     void codesChanged();
@@ -57,6 +68,8 @@ private:
     QVariantList codeValues() const;
     QVariantList discountValues() const;
 
+    CartProvider *m_carts = nullptr;
+    QPointer<GroupController> m_groups;
     Cart m_cart;
     bool m_hasCart = false;
     QList<Code> m_codes;

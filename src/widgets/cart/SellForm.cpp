@@ -6,8 +6,10 @@
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "models/Sell.h"
+#include "platform/ProgramServices.h"
 #include "providers/SellProvider.h"
 #include "providers/ShopProvider.h"
+#include "widgets/NoAnswer.h"
 
 #include <QPointer>
 
@@ -39,6 +41,15 @@ bool hasShop(const QList<Shop> &shops, qint64 id)
 SellForm::SellForm(QObject *parent)
     : QObject(parent)
 {
+}
+
+void SellForm::classBegin()
+{
+    const ProgramServices &services = ProgramServices::of(this);
+    m_auth = services.find<AuthController>();
+    m_settings = services.find<SettingController>();
+    m_shopServer = services.find<ShopProvider>();
+    m_sellServer = services.find<SellProvider>();
 }
 
 void SellForm::setProductValue(const QVariant &value)
@@ -75,8 +86,7 @@ template<class Item> void SellForm::takeListing(const Item &item)
 
 void SellForm::initState()
 {
-    const AuthController *auth = AuthController::instance();
-    m_myShops = auth ? auth->shops() : QList<Shop>();
+    m_myShops = m_auth ? m_auth->shops() : QList<Shop>();
     if (m_collection) {
         takeListing(*m_collection);
         m_vendors = m_collection->shops.value_or(QList<Shop>());
@@ -112,15 +122,15 @@ QCoro::Task<> SellForm::refreshMyShops()
 {
     QPointer<SellForm> self(this);
     setBusy(true);
-    auto asking = ShopProvider::instance().getMyShops();
+    auto asking = m_shopServer ? m_shopServer->getMyShops() : noAnswer<Page<Shop>>();
     const ApiResult<Page<Shop>> reply = co_await asking;
     if (!self)
         co_return;
     m_busy = false;
     if (reply.ok()) {
         m_myShops = reply.value().data;
-        if (AuthController *auth = AuthController::instance())
-            auth->setShops(m_myShops);
+        if (m_auth)
+            m_auth->setShops(m_myShops);
         setShop();
     } else {
         Q_EMIT stateChanged();
@@ -177,8 +187,8 @@ void SellForm::setDescription(const QString &text)
 void SellForm::chooseReductionType(const QString &type)
 {
     m_reductionType = type == u"amount" ? QStringLiteral("amount") : QStringLiteral("percentage");
-    if (SettingController *settings = SettingController::instance())
-        settings->setReductionType(m_reductionType);
+    if (m_settings)
+        m_settings->setReductionType(m_reductionType);
     Q_EMIT stateChanged();
 }
 
@@ -247,7 +257,7 @@ QCoro::Task<bool> SellForm::sendNow()
     body.set(u"stock", Json(QString::number(m_stock)));
     body.set(u"description", Json(m_description));
     body.set(u"shop", Json(m_chosen->id));
-    auto sending = whileBusy(SellProvider::instance().postSell(std::move(body)));
+    auto sending = whileBusy(m_sellServer ? m_sellServer->postSell(std::move(body)) : noAnswer<Sell>());
     const std::optional<Sell> answered = co_await std::move(sending);
     if (!self || !answered)
         co_return false;
@@ -282,7 +292,7 @@ QCoro::Task<bool> SellForm::removeNow()
     MessageService *messages = MessageService::instance();
     const qint64 sellId = m_chosen ? m_chosen->sellId : 0;
     const qint64 shopId = m_chosen ? m_chosen->id : 0;
-    auto sending = whileBusy(SellProvider::instance().deleteSell(sellId));
+    auto sending = whileBusy(m_sellServer ? m_sellServer->deleteSell(sellId) : noAnswer<Done>());
     const std::optional<Done> answered = co_await std::move(sending);
     if (!self || !answered)
         co_return false;
@@ -315,9 +325,20 @@ QList<Shop> shopsOf(const QVariant &product, const QVariant &collection)
 
 } // namespace
 
-bool SellRules::formMode(const QVariant &product, const QVariant &collection)
+SellRules::SellRules(AuthController *session, QObject *parent)
+    : QObject(parent)
+    , m_session(session)
 {
-    const AuthController *auth = AuthController::instance();
+}
+
+SellRules *SellRules::create(QQmlEngine *engine, QJSEngine *)
+{
+    return new SellRules(ProgramServices::of(engine).find<AuthController>());
+}
+
+bool SellRules::formMode(const QVariant &product, const QVariant &collection) const
+{
+    const AuthController *auth = m_session;
     if (!auth || !auth->isLogged())
         return false;
     std::optional<Shop> owner;

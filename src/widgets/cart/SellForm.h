@@ -7,19 +7,27 @@
 
 #include <QCoro/QCoroTask>
 #include <QObject>
+#include <QPointer>
 #include <QQmlEngine>
+#include <QQmlParserStatus>
 #include <QVariant>
 #include <QVariantList>
 
 #include <optional>
 
+class AuthController;
+class SellProvider;
+class SettingController;
+class ShopProvider;
+
 // The listing form's state: an owner puts a product or a collection on sale
 // in one of their own shops at a price, reduction and stock, changes that
 // listing, or withdraws it. The item's vendor shops come back through
 // vendorsChanged after each save or withdrawal.
-class SellForm : public QObject
+class SellForm : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(QVariant product READ productValue WRITE setProductValue NOTIFY inputsChanged)
     Q_PROPERTY(QVariant collection READ collectionValue WRITE setCollectionValue NOTIFY inputsChanged)
@@ -76,6 +84,11 @@ public:
     QCoro::Task<bool> removeNow();
     QCoro::Task<> refreshMyShops();
 
+    // Takes the session, the settings and the providers from the engine
+    // that made the form.
+    void classBegin() override;
+    void componentComplete() override { }
+
 Q_SIGNALS:
     void inputsChanged();
     void stateChanged();
@@ -93,6 +106,10 @@ private:
     void announceVendors();
     QVariantList myShopValues() const;
 
+    QPointer<AuthController> m_auth;
+    QPointer<SettingController> m_settings;
+    ShopProvider *m_shopServer = nullptr;
+    SellProvider *m_sellServer = nullptr;
     std::optional<Product> m_product;
     std::optional<Collection> m_collection;
     bool m_busy = false;
@@ -118,13 +135,16 @@ class SellRules : public QObject
     QML_SINGLETON
 
 public:
-    explicit SellRules(QObject *parent = nullptr)
-        : QObject(parent)
-    {
-    }
+    // `session`: whose shops own or sell the items.
+    explicit SellRules(AuthController *session, QObject *parent = nullptr);
+    // The engine's one, reading the session of the engine's services.
+    static SellRules *create(QQmlEngine *engine, QJSEngine *);
 
     // The collection when it is one, else the product.
-    Q_INVOKABLE static bool formMode(const QVariant &product, const QVariant &collection);
+    Q_INVOKABLE bool formMode(const QVariant &product, const QVariant &collection) const;
     Q_INVOKABLE static int vendorCount(const QVariant &product, const QVariant &collection);
     Q_INVOKABLE static QVariantList vendors(const QVariant &product, const QVariant &collection);
+
+private:
+    QPointer<const AuthController> m_session;
 };

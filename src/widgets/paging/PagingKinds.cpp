@@ -30,6 +30,7 @@
 #include "models/Zone.h"
 #include "platform/Log.h"
 #include "providers/HomeProvider.h"
+#include "widgets/NoAnswer.h"
 #include "widgets/paging/PagingFilter.h"
 
 #include <functional>
@@ -513,9 +514,9 @@ public:
         return out;
     }
 
-    QCoro::Task<FetchedRows> fetch(QString path, Json query) const override
+    QCoro::Task<FetchedRows> fetch(HomeProvider *home, QString path, Json query) const override
     {
-        auto request = HomeProvider::instance().getData<Page<R>>(std::move(path), std::move(query));
+        auto request = home ? home->getData<Page<R>>(std::move(path), std::move(query)) : noAnswer<Page<R>>();
         ApiResult<Page<R>> page = co_await request;
         FetchedRows out;
         if (page.ok()) {

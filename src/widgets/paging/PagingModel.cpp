@@ -3,6 +3,7 @@
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
 #include "platform/Log.h"
+#include "platform/ProgramServices.h"
 #include "widgets/paging/PagingFilter.h"
 #include "widgets/paging/PagingRecords.h"
 
@@ -58,6 +59,12 @@ void PagingModel::setFieldText(const QString &text)
 }
 
 PagingModel::~PagingModel() = default;
+
+void PagingModel::classBegin()
+{
+    if (!m_home)
+        m_home = ProgramServices::of(this).find<HomeProvider>();
+}
 
 void PagingModel::setKind(const QString &kind)
 {
@@ -318,7 +325,7 @@ QCoro::Task<> PagingModel::loadLocal(QPointer<LocalPageSource> source, Paginatio
 QCoro::Task<> PagingModel::loadServer(QString path, Json query)
 {
     QPointer<PagingModel> self(this);
-    auto fetching = m_records->fetch(std::move(path), std::move(query));
+    auto fetching = m_records->fetch(m_home, std::move(path), std::move(query));
     const FetchedRows rows = co_await fetching;
     if (!self)
         co_return;

@@ -8,12 +8,14 @@
 #include <QCoro/QCoroTask>
 #include <QMetaProperty>
 #include <QPointer>
+#include <QQmlParserStatus>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQmlIntegration>
 
 #include <memory>
 
+class HomeProvider;
 class PagingRecords;
 struct FetchedRows;
 
@@ -33,9 +35,10 @@ struct FetchedRows;
 // Loads are not serialised: each reply is merged when it arrives, and the
 // paging record of the last reply to arrive wins. A reply that arrives after
 // the model is gone is dropped.
-class PagingModel : public QAbstractListModel
+class PagingModel : public QAbstractListModel, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(QString kind READ kind WRITE setKind NOTIFY kindChanged)
     Q_PROPERTY(QString searchPath MEMBER m_searchPath NOTIFY settingsChanged)
@@ -65,6 +68,12 @@ public:
 
     explicit PagingModel(QObject *parent = nullptr);
     ~PagingModel() override;
+
+    // What the server pages come through; made by QML, the one of the
+    // engine that made it unless handed.
+    void setProvider(HomeProvider *home) { m_home = home; }
+    void classBegin() override;
+    void componentComplete() override { }
 
     QString kind() const { return m_kind; }
     void setKind(const QString &kind);
@@ -170,6 +179,7 @@ private:
     QCoro::Task<> loadServer(QString path, Json query);
     qsizetype selectionIndexOf(qsizetype record) const;
 
+    HomeProvider *m_home = nullptr;
     QString m_kind;
     std::unique_ptr<PagingRecords> m_records;
     QString m_searchPath;

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+class HomeProvider;
 class PagingFilter;
 
 // One server page as it came back: whether the reply was a 2xx list
@@ -71,9 +72,9 @@ public:
     // The fetched rows as views read them.
     virtual QVariantList valuesOf(const FetchedRows &rows) const = 0;
 
-    // GET `path` with `query` through the home provider. Touches nothing of
-    // this object after the reply: the caller may be gone by then.
-    virtual QCoro::Task<FetchedRows> fetch(QString path, Json query) const = 0;
+    // GET `path` with `query` through `home`; not ok without one. Touches
+    // nothing of this object after the reply: the caller may be gone by then.
+    virtual QCoro::Task<FetchedRows> fetch(HomeProvider *home, QString path, Json query) const = 0;
 
     QVariantList values() const
     {

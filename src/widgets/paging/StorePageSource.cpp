@@ -3,6 +3,7 @@
 #include "controllers/data/OfflinePages.h"
 #include "core/RecordRows.h"
 #include "platform/Log.h"
+#include "platform/ProgramServices.h"
 #include "widgets/paging/PagingRecords.h"
 
 #include <QDebug>
@@ -150,9 +151,10 @@ void StorePageSource::setShopId(double id)
     Q_EMIT changed();
 }
 
-DataController *StorePageSource::hub() const
+void StorePageSource::classBegin()
 {
-    return m_data ? m_data.data() : DataController::instance();
+    if (!m_data)
+        m_data = ProgramServices::of(this).find<DataController>();
 }
 
 namespace {
@@ -177,7 +179,7 @@ QList<qint64> StorePageSource::statusNumbers() const
 
 QCoro::Task<qint64> StorePageSource::count(Pagination paging)
 {
-    DataController *data = hub();
+    DataController *data = m_data;
     if (isListKind(m_kind))
         return storedListCount(data, m_kind, m_shopId, std::move(paging));
     const qint64 shop = m_shopId;
@@ -191,7 +193,7 @@ QCoro::Task<qint64> StorePageSource::count(Pagination paging)
 
 QCoro::Task<QVariantList> StorePageSource::page(Pagination paging)
 {
-    DataController *data = hub();
+    DataController *data = m_data;
     if (isListKind(m_kind))
         return storedListPage(data, m_kind, m_shopId, std::move(paging));
     const qint64 shop = m_shopId;

@@ -3,6 +3,7 @@
 #include "widgets/paging/LocalPageSource.h"
 
 #include <QPointer>
+#include <QQmlParserStatus>
 #include <QVariantList>
 
 class DataController;
@@ -16,9 +17,10 @@ class DataController;
 // `warehouses` where the kind has branches, and to the status numbers
 // `statuses` where the kind has statuses (empty: any). Pages found are also merged
 // into the hub's list of the kind. Once the hub is gone, pages are empty.
-class StorePageSource : public LocalPageSource
+class StorePageSource : public LocalPageSource, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(QString kind MEMBER m_kind NOTIFY changed)
     Q_PROPERTY(double shopId READ shopId WRITE setShopId NOTIFY changed)
@@ -26,7 +28,8 @@ class StorePageSource : public LocalPageSource
     Q_PROPERTY(QVariantList statuses MEMBER m_statuses NOTIFY changed)
 
 public:
-    // The hub is DataController::instance() when none is given.
+    // Made by QML, the hub is the one of the engine that made it; else the
+    // one given, or none (pages are empty).
     explicit StorePageSource(QObject *parent = nullptr);
     StorePageSource(DataController *data, QString kind, qint64 shopId, QObject *parent = nullptr);
 
@@ -36,11 +39,13 @@ public:
     QCoro::Task<qint64> count(Pagination paging) override;
     QCoro::Task<QVariantList> page(Pagination paging) override;
 
+    void classBegin() override;
+    void componentComplete() override { }
+
 Q_SIGNALS:
     void changed();
 
 private:
-    DataController *hub() const;
     QList<qint64> branchIds() const;
     QList<qint64> statusNumbers() const;
 

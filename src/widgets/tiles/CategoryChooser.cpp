@@ -1,7 +1,9 @@
 #include "widgets/tiles/CategoryChooser.h"
 
 #include "core/messages/Detached.h"
+#include "platform/ProgramServices.h"
 #include "providers/HomeProvider.h"
+#include "widgets/NoAnswer.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -9,6 +11,13 @@
 CategoryChooser::CategoryChooser(QObject *parent)
     : QObject(parent)
 {
+}
+
+void CategoryChooser::classBegin()
+{
+    const ProgramServices &services = ProgramServices::of(this);
+    m_cache = services.find<CategoryCache>();
+    m_home = services.find<HomeProvider>();
 }
 
 void CategoryChooser::setSelected(const QList<Category> &categories)
@@ -28,7 +37,7 @@ QList<Category> CategoryChooser::childrenOf(double parentId) const
     const qint64 id = qint64(parentId);
     if (m_children.contains(id))
         return m_children.value(id);
-    return CategoryCache::instance() ? CategoryCache::instance()->childrenOf(id) : QList<Category>();
+    return m_cache ? m_cache->childrenOf(id) : QList<Category>();
 }
 
 QVariantList CategoryChooser::childrenList(double parentId) const
@@ -67,15 +76,16 @@ QCoro::Task<> CategoryChooser::load(qint64 parentId)
     bump();
     Json query = Json::object();
     query.set(u"parent_id", Json(QString::number(parentId)));
-    auto loading = HomeProvider::instance().getData<Page<Category>>(QStringLiteral("/types"), query);
+    auto loading = m_home ? m_home->getData<Page<Category>>(QStringLiteral("/types"), query)
+                          : noAnswer<Page<Category>>();
     const ApiResult<Page<Category>> reply = co_await loading;
     if (!self)
         co_return;
     m_loading.remove(parentId);
     if (reply.ok()) {
         m_children.insert(parentId, reply->data);
-        if (CategoryCache *cache = CategoryCache::instance())
-            cache->put(reply->data);
+        if (m_cache)
+            m_cache->put(reply->data);
     }
     bump();
 }

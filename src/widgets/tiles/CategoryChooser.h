@@ -6,8 +6,12 @@
 #include <QCoro/QCoroTask>
 #include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QQmlEngine>
+#include <QQmlParserStatus>
 #include <QSet>
+
+class HomeProvider;
 
 // One category chooser: the levels of one tree share this object, so a tick
 // is one selection for the whole tree. A level that is collapsed and opened
@@ -17,9 +21,10 @@
 // Each level's children are asked for once per chooser, when the level is
 // first opened; what the cache knows shows at once, and a reply replaces it
 // with the server's order. A reply after the chooser left changes nothing.
-class CategoryChooser : public QObject
+class CategoryChooser : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(QList<Category> selected READ selected WRITE setSelected NOTIFY revisionChanged)
     // Bumped on every change, so that bindings over the Q_INVOKABLEs re-read.
@@ -42,6 +47,11 @@ public:
     Q_INVOKABLE void toggle(const Category &category);
     QCoro::Task<> load(qint64 parentId);
 
+    // Takes the category cache and the provider that lists a level from the
+    // engine that made the chooser.
+    void classBegin() override;
+    void componentComplete() override { }
+
 Q_SIGNALS:
     void revisionChanged();
     void added(const Category &category);
@@ -50,6 +60,8 @@ Q_SIGNALS:
 private:
     void bump();
 
+    QPointer<CategoryCache> m_cache;
+    HomeProvider *m_home = nullptr;
     QList<Category> m_selected;
     QHash<qint64, QList<Category>> m_children;
     QSet<qint64> m_asked;

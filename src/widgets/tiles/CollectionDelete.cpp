@@ -2,12 +2,18 @@
 
 #include "controllers/CollectionController.h"
 #include "core/messages/Detached.h"
+#include "platform/ProgramServices.h"
 
 #include <QPointer>
 
+void CollectionDelete::classBegin()
+{
+    m_collections = ProgramServices::of(this).find<CollectionController>();
+}
+
 void CollectionDelete::remove(const Collection &collection)
 {
-    CollectionController *collections = CollectionController::instance();
+    CollectionController *collections = m_collections;
     if (m_busy || !collections)
         return;
     m_busy = true;

@@ -13,7 +13,9 @@
 #include "models/User.h"
 #include "models/Will.h"
 #include "models/Wish.h"
+#include "platform/ProgramServices.h"
 #include "providers/WillProvider.h"
+#include "widgets/NoAnswer.h"
 
 #include <QPointer>
 
@@ -35,6 +37,13 @@ template<typename T> const T *recordOf(const QVariant &record)
 EngagementToggle::EngagementToggle(QObject *parent)
     : QObject(parent)
 {
+}
+
+void EngagementToggle::classBegin()
+{
+    const ProgramServices &services = ProgramServices::of(this);
+    m_session = services.find<AuthController>();
+    m_wills = services.find<WillProvider>();
 }
 
 EngagementToggle::Read EngagementToggle::read(const QVariant &record)
@@ -78,8 +87,7 @@ void EngagementToggle::take(const QVariant &record)
 
 bool EngagementToggle::signedIn()
 {
-    AuthController *session = AuthController::instance();
-    if (session && session->isLogged())
+    if (m_session && m_session->isLogged())
         return true;
     Navigation::to(u"/onboarding?&hideLeading=1"_s);
     Q_EMIT signInOpened();
@@ -116,8 +124,8 @@ void EngagementToggle::send(bool wanted)
         return;
     ++m_pending;
     Q_EMIT changed();
-    auto run = [](QPointer<EngagementToggle> self, QPointer<AuthController> session, QString kind,
-                   QString type, qint64 id, bool wanted) -> QCoro::Task<> {
+    auto run = [](QPointer<EngagementToggle> self, QPointer<AuthController> session, WillProvider *wills,
+                   QString kind, QString type, qint64 id, bool wanted) -> QCoro::Task<> {
         std::optional<SessionRefusal> refusal;
         std::optional<Wish> wish;
         if (!session) {
@@ -141,7 +149,7 @@ void EngagementToggle::send(bool wanted)
                 refusal = std::get<SessionRefusal>(answer);
         } else {
             // The offer is withdrawn by the wish's id.
-            auto removing = WillProvider::instance().deleteWill(id);
+            auto removing = wills ? wills->deleteWill(id) : noAnswer<Done>();
             const ApiResult<Done> reply = co_await removing;
             if (!reply.ok())
                 refusal = SessionRefusal { reply.errorMessage() };
@@ -155,7 +163,6 @@ void EngagementToggle::send(bool wanted)
         else if (wish)
             Q_EMIT self->wished(*wish, wanted);
     };
-    startDetached(run(QPointer<EngagementToggle>(this), QPointer<AuthController>(AuthController::instance()),
-                      m_kind, m_type, m_id, wanted),
+    startDetached(run(QPointer<EngagementToggle>(this), m_session, m_wills, m_kind, m_type, m_id, wanted),
         u"Sending a wish, offer or follow"_s);
 }

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
 #include <QString>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
+class AuthController;
+class WillProvider;
 struct Wish;
 
 // The on/off state and count behind the wish, offer and follow toggles. A
@@ -19,9 +23,10 @@ struct Wish;
 // "user" or "type"). The record is handed with take(); its state is read
 // once, and again only when another record (another id) is handed, as a
 // reused grid cell does.
-class EngagementToggle : public QObject
+class EngagementToggle : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(QString kind MEMBER m_kind NOTIFY kindChanged)
     Q_PROPERTY(QString type MEMBER m_type NOTIFY kindChanged)
@@ -49,6 +54,11 @@ public:
     // that confirms first asks this before its question).
     Q_INVOKABLE bool signedIn();
 
+    // Takes the session that sends the changes, and the offers' provider,
+    // from the engine that made the toggle.
+    void classBegin() override;
+    void componentComplete() override { }
+
 Q_SIGNALS:
     void kindChanged();
     void changed();
@@ -70,6 +80,8 @@ private:
     // The tap that made `wanted` was refused: what it changed goes back.
     void refused(bool wanted, qint64 id, const QString &message);
 
+    QPointer<AuthController> m_session;
+    WillProvider *m_wills = nullptr;
     QString m_kind;
     QString m_type;
     bool m_allowed = true;

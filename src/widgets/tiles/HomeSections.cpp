@@ -11,9 +11,11 @@
 #include "models/Variant.h"
 #include "models/Wish.h"
 #include "platform/Log.h"
+#include "platform/ProgramServices.h"
 #include "providers/SellProvider.h"
 #include "providers/ViewProvider.h"
 #include "utils/RecordRoutes.h"
+#include "widgets/NoAnswer.h"
 #include "widgets/PageFiles.h"
 
 #include <QDebug>
@@ -27,7 +29,7 @@ namespace {
 template<class T> T *handedOver(T *existing, const char *name)
 {
     if (!existing)
-        qFatal("%s is used by a view before start-up made it", name);
+        qFatal("%s is used by a view whose engine was handed none", name);
     QQmlEngine::setObjectOwnership(existing, QQmlEngine::CppOwnership);
     return existing;
 }
@@ -41,14 +43,14 @@ Pagination popularSectionPaging()
 
 } // namespace
 
-SellController *SellControllerForeign::create(QQmlEngine *, QJSEngine *)
+SellController *SellControllerForeign::create(QQmlEngine *engine, QJSEngine *)
 {
-    return handedOver(SellController::instance(), "SellController");
+    return handedOver(ProgramServices::of(engine).find<SellController>(), "SellController");
 }
 
-ShopController *ShopControllerForeign::create(QQmlEngine *, QJSEngine *)
+ShopController *ShopControllerForeign::create(QQmlEngine *engine, QJSEngine *)
 {
-    return handedOver(ShopController::instance(), "ShopController");
+    return handedOver(ProgramServices::of(engine).find<ShopController>(), "ShopController");
 }
 
 PopularSection::PopularSection(QObject *parent)
@@ -57,9 +59,16 @@ PopularSection::PopularSection(QObject *parent)
 {
 }
 
+void PopularSection::classBegin()
+{
+    const ProgramServices &services = ProgramServices::of(this);
+    m_sells = services.find<SellController>();
+    m_sellServer = services.find<SellProvider>();
+}
+
 QCoro::Task<bool> PopularSection::load()
 {
-    SellController *sells = controller();
+    SellController *sells = m_sells;
     if (!sells)
         co_return false;
     if (sells->popularLoaded() && !sells->popular().isEmpty())
@@ -70,7 +79,7 @@ QCoro::Task<bool> PopularSection::load()
     first.perPage = 9;
     Json query = first.toJson();
     query.set(u"section", Json(QStringLiteral("popular")));
-    auto loading = SellProvider::instance().getSells(query);
+    auto loading = m_sellServer ? m_sellServer->getSells(query) : noAnswer<Page<Sell>>();
     const ApiResult<Page<Sell>> reply = co_await loading;
     if (!reply.ok() || !owner)
         co_return false;
@@ -87,15 +96,15 @@ QCoro::Task<bool> PopularSection::load()
 
 QCoro::Task<bool> PopularSection::loadMore()
 {
-    if (m_dialogLoading || m_pagination.to == 0 || !controller())
+    if (m_dialogLoading || m_pagination.to == 0 || !m_sells)
         co_return false;
     QPointer<PopularSection> self(this);
-    QPointer<SellController> owner(controller());
+    QPointer<SellController> owner(m_sells);
     m_dialogLoading = true;
     Q_EMIT dialogLoadingChanged();
     Json query = m_pagination.toJson();
     query.set(u"section", Json(QStringLiteral("popular")));
-    auto loading = SellProvider::instance().getSells(query);
+    auto loading = m_sellServer ? m_sellServer->getSells(query) : noAnswer<Page<Sell>>();
     const ApiResult<Page<Sell>> reply = co_await loading;
     if (!self)
         co_return false;
@@ -122,35 +131,49 @@ void PopularSection::startMore()
     startDetached(loadMore(), QStringLiteral("Loading more popular listings"));
 }
 
-void ViewRecords::post(const QString &type)
+namespace {
+
+// POST "/views" with `id`; nothing is sent without the provider.
+void postView(ViewProvider *views, const QString &type, Json id)
 {
+    if (!views)
+        return;
     Json body = Json::object();
     body.set(u"type", Json(type));
-    body.set(u"id", Json());
-    startDetached(ViewProvider::instance().postView(body), QStringLiteral("Recording a view"));
+    body.set(u"id", std::move(id));
+    startDetached(views->postView(body), QStringLiteral("Recording a view"));
 }
-
-namespace {
 
 // The wish an item is opened for becomes the current wish (none: the empty
 // wish), so the item's page reads the right one.
 // The given wish becomes current; without one the current wish stays.
-void makeWishCurrent(const QVariant &wish)
+void makeWishCurrent(const ProgramServices &services, const QVariant &wish)
 {
-    WishController *wishes = WishController::instance();
+    WishController *wishes = services.find<WishController>();
     if (wishes && wish.isValid() && !wish.isNull() && wish.canConvert<Wish>())
         wishes->setWish(wish.value<Wish>());
 }
 
 } // namespace
 
+void ViewRecords::post(const QString &type) const
+{
+    postView(ProgramServices::of(this).find<ViewProvider>(), type, Json());
+}
+
+const ProgramServices &ListingClicks::servicesFor(const QQuickItem *anchor) const
+{
+    return anchor ? ProgramServices::of(anchor) : ProgramServices::of(this);
+}
+
 void ListingClicks::productClick(
     QQuickItem *anchor, const Product &record, const Collection &inCollection, const QVariant &wish)
 {
-    makeWishCurrent(wish);
+    const ProgramServices &services = servicesFor(anchor);
+    makeWishCurrent(services, wish);
     const double collectionId = double(inCollection.id.value_or(0));
     // The quick view shows, and its editors change, the current product.
-    if (ProductController *products = ProductController::instance()) {
+    if (ProductController *products = services.find<ProductController>()) {
         products->setCollection(inCollection.id ? std::optional<Collection>(inCollection) : std::nullopt);
         products->setProduct(record);
     }
@@ -221,10 +244,11 @@ void ListingClicks::collectionClick(
     // The sheet and the products editor show, and change, the current collection.
     // Both views read the controller: without one (a component shown on its
     // own) nothing opens.
-    CollectionController *collections = CollectionController::instance();
+    const ProgramServices &services = servicesFor(anchor);
+    CollectionController *collections = services.find<CollectionController>();
     if (!collections)
         return;
-    makeWishCurrent(wish);
+    makeWishCurrent(services, wish);
     collections->setCollection(record);
     QQuickWindow *window = anchor ? anchor->window() : nullptr;
     if (!window)
@@ -260,7 +284,7 @@ void ListingClicks::collectionClick(
 
 void ListingClicks::viewCollectionPage(double wishId)
 {
-    CollectionController *collections = CollectionController::instance();
+    CollectionController *collections = ProgramServices::of(this).find<CollectionController>();
     if (!collections)
         return;
     const Collection record = collections->collection();
@@ -276,7 +300,7 @@ void ListingClicks::shopClick(QQuickItem *anchor, const Shop &record, bool grid)
 {
     if (record.id <= 0)
         return;
-    if (ShopController *shops = ShopController::instance())
+    if (ShopController *shops = servicesFor(anchor).find<ShopController>())
         shops->setCurrentShop(record);
     // The quick view belongs to the shop pages, which build on these tiles:
     // a program without them opens the shop's page.
@@ -295,7 +319,7 @@ void ListingClicks::shopClick(QQuickItem *anchor, const Shop &record, bool grid)
 
 void ListingClicks::userClick(QQuickItem *anchor, const User &record, bool grid)
 {
-    if (UserController *users = UserController::instance())
+    if (UserController *users = servicesFor(anchor).find<UserController>())
         users->addUser(record);
     // Both views belong to the user pages, which build on these tiles.
     const QString view = grid ? QStringLiteral("qrc:/Quorvel/User/UserCollectionsDialog.qml")
@@ -309,26 +333,28 @@ void ListingClicks::userClick(QQuickItem *anchor, const User &record, bool grid)
 
 void ListingClicks::wishClick(const Wish &wish)
 {
+    const ProgramServices &services = ProgramServices::of(this);
     if (wish.type == u"product") {
         if (wish.product) {
-            if (ProductController *products = ProductController::instance()) {
+            if (ProductController *products = services.find<ProductController>()) {
                 products->addProduct(*wish.product);
                 products->setProduct(*wish.product);
             }
         }
     } else if (wish.collection) {
-        if (CollectionController *collections = CollectionController::instance()) {
+        if (CollectionController *collections = services.find<CollectionController>()) {
             collections->addCollection(*wish.collection);
             collections->setCollection(*wish.collection);
         }
     }
-    if (WishController *wishes = WishController::instance())
+    if (WishController *wishes = services.find<WishController>())
         wishes->openWish(wish);
 }
 
 void ListingClicks::categoryClick(const Category &record, QQuickItem *anchor, const QVariantList &known)
 {
-    ViewRecords::postFor(QStringLiteral("category"), double(record.id.value_or(0)));
+    postView(servicesFor(anchor).find<ViewProvider>(), QStringLiteral("category"),
+        Json(QString::number(record.id.value_or(0))));
     Q_EMIT categoryOpened(record);
     openOverWindow(anchor, QStringLiteral("qrc:/Quorvel/Tiles/CategorySellsDialog.qml"),
         { { QStringLiteral("category"), QVariant::fromValue(record) }, { QStringLiteral("sells"), known } });
@@ -348,10 +374,7 @@ void ViewRecords::openRoute(const QString &location)
     Navigation::to(location);
 }
 
-void ViewRecords::postFor(const QString &type, double id)
+void ViewRecords::postFor(const QString &type, double id) const
 {
-    Json body = Json::object();
-    body.set(u"type", Json(type));
-    body.set(u"id", Json(QString::number(qint64(id))));
-    startDetached(ViewProvider::instance().postView(body), QStringLiteral("Recording a view"));
+    postView(ProgramServices::of(this).find<ViewProvider>(), type, Json(QString::number(qint64(id))));
 }

@@ -11,11 +11,15 @@
 #include <QObject>
 #include <QPointer>
 #include <QQmlEngine>
+#include <QQmlParserStatus>
 #include <QQuickItem>
 
+class ProgramServices;
+class SellProvider;
+
 // The listing and shop controllers as the home sections reach them. Each
-// hands over the instance that start-up made; a section shown without one
-// (a component test that made none) fails loudly.
+// hands over the one of the engine's services (start-up's); a section shown
+// without one (a component test that handed none) fails loudly.
 struct SellControllerForeign
 {
     Q_GADGET
@@ -41,9 +45,10 @@ public:
 // The popular section's own state: its paging record, and its loads. The
 // record starts at page 1 with 8 per page; the section's load replaces it
 // with its reply's "meta", and the see-all dialog asks on from it.
-class PopularSection : public QObject
+class PopularSection : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     // The page the see-all dialog asks next, and how many a page holds.
     Q_PROPERTY(double page READ page NOTIFY paginationChanged)
@@ -69,13 +74,18 @@ public:
     Q_INVOKABLE void start();
     Q_INVOKABLE void startMore();
 
+    // Takes the listing controller and its provider from the engine that
+    // made the section.
+    void classBegin() override;
+    void componentComplete() override { }
+
 Q_SIGNALS:
     void paginationChanged();
     void dialogLoadingChanged();
 
 private:
-    SellController *controller() const { return SellController::instance(); }
-
+    QPointer<SellController> m_sells;
+    SellProvider *m_sellServer = nullptr;
     Pagination m_pagination;
     bool m_dialogLoading = false;
 };
@@ -83,7 +93,10 @@ private:
 // Opening a product, a collection, a shop, a category or a listing row from
 // a tap. A product becomes the catalogue's current product and opens its
 // quick view over the window that holds the tap; a shop becomes the current
-// shop and opens its quick view there; the rest open their pages.
+// shop and opens its quick view there; the rest open their pages. The
+// controllers are those of the tapped item's engine; for a tap without an
+// item, those of this object (the engine's singleton, or an object its
+// maker parents or hands a set).
 class ListingClicks : public QObject
 {
     Q_OBJECT
@@ -144,10 +157,11 @@ private:
     // catalogue's pages, which build on these tiles: it is named by its URL.
     // Without an anchor: over the program's window.
     static void openOverWindow(QQuickItem *anchor, const QString &url, const QVariantMap &properties);
+    const ProgramServices &servicesFor(const QQuickItem *anchor) const;
 };
 
-// A view record: POST "/views" with {"type": type, "id": null}; the reply and
-// any failure are ignored.
+// A view record: POST "/views" with {"type": type, "id": null}, through the
+// provider of the engine's services; the reply and any failure are ignored.
 class ViewRecords : public QObject
 {
     Q_OBJECT
@@ -156,9 +170,9 @@ class ViewRecords : public QObject
 
 public:
     using QObject::QObject;
-    Q_INVOKABLE static void post(const QString &type);
+    Q_INVOKABLE void post(const QString &type) const;
     // {"type": type, "id": id as text}.
-    Q_INVOKABLE static void postFor(const QString &type, double id);
+    Q_INVOKABLE void postFor(const QString &type, double id) const;
     // Opens a route, for views that cannot reach the shell.
     Q_INVOKABLE static void openRoute(const QString &location);
 };

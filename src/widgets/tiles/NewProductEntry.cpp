@@ -4,6 +4,7 @@
 #include "controllers/ProductController.h"
 #include "models/Collection.h"
 #include "models/Shop.h"
+#include "platform/ProgramServices.h"
 #include "services/RecordForms.h"
 
 #include <QDateTime>
@@ -12,7 +13,15 @@
 NewProductEntry::NewProductEntry(QObject *parent)
     : QObject(parent)
 {
-    if (ProductController *products = ProductController::instance())
+}
+
+void NewProductEntry::classBegin()
+{
+    const ProgramServices &services = ProgramServices::of(this);
+    m_session = services.find<AuthController>();
+    m_products = services.find<ProductController>();
+    m_collections = services.find<CollectionController>();
+    if (ProductController *products = m_products)
         connect(products, &ProductController::saved, this, [this](const Product &product, bool) {
             if (m_uid.isEmpty() || product.uid != m_uid || product.id <= 0)
                 return;
@@ -47,7 +56,7 @@ Photo NewProductEntry::photoFor(const QString &path)
 
 Product NewProductEntry::product(const QStringList &paths, qint64 epochMicros) const
 {
-    const AuthController *session = AuthController::instance();
+    const AuthController *session = m_session;
     const User user = session ? session->user() : User();
     const std::optional<Shop> shop
         = m_shop.canConvert<Shop>() ? std::optional(m_shop.value<Shop>()) : std::nullopt;
@@ -86,7 +95,7 @@ Photo NewProductEntry::picture(const QStringList &paths) const
 
 QString NewProductEntry::start(const QStringList &paths)
 {
-    ProductController *products = ProductController::instance();
+    ProductController *products = m_products;
     if (!products)
         return {};
     const Product fresh = product(paths, QDateTime::currentMSecsSinceEpoch() * 1000);
@@ -95,7 +104,7 @@ QString NewProductEntry::start(const QStringList &paths)
         products->notePickedFile(path);
     products->setProduct(fresh);
     if (m_collectionTakes && m_collection.canConvert<Collection>())
-        if (CollectionController *collections = CollectionController::instance())
-            collections->takeWhenSaved(m_uid, m_collection.value<Collection>());
+        if (m_collections)
+            m_collections->takeWhenSaved(m_uid, m_collection.value<Collection>());
     return QStringLiteral("/products/0?&uid=") + QString::fromUtf8(QUrl::toPercentEncoding(m_uid));
 }

@@ -4,19 +4,26 @@
 #include "models/Product.h"
 
 #include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QtQmlIntegration>
+
+class AuthController;
+class CollectionController;
+class ProductController;
 
 // The start of a new product from an entry: the product (a fresh uid, the
 // entry's shop as its one shop, the entry's collection, the shop's currency
 // else the user's, the picked pictures as photos still to upload) becomes
 // the product controller's current one, and the route of its form is
 // handed back. `saved` tells when that product's form first saved it.
-class NewProductEntry : public QObject
+class NewProductEntry : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     // A `shop` and a `collection` record, or null for none.
     Q_PROPERTY(QVariant shop MEMBER m_shop NOTIFY changed)
@@ -42,11 +49,19 @@ public:
     static Photo photoFor(const QString &path);
     Product product(const QStringList &paths, qint64 epochMicros) const;
 
+    // Takes the session, the catalogue and the collections from the engine
+    // that made the entry, and hears the catalogue's saves.
+    void classBegin() override;
+    void componentComplete() override { }
+
 Q_SIGNALS:
     void changed();
     void saved(const Product &product);
 
 private:
+    QPointer<AuthController> m_session;
+    QPointer<ProductController> m_products;
+    QPointer<CollectionController> m_collections;
     QVariant m_shop;
     QVariant m_collection;
     bool m_collectionTakes = false;

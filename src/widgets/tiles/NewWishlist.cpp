@@ -5,6 +5,7 @@
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "models/Shop.h"
+#include "platform/ProgramServices.h"
 #include "providers/ViewProvider.h"
 #include "widgets/tiles/HomeSections.h"
 
@@ -14,6 +15,13 @@ NewWishlist::NewWishlist(QObject *parent)
     : QObject(parent)
     , m_name(tr_(QStringLiteral("New Wishlist")))
 {
+}
+
+void NewWishlist::classBegin()
+{
+    const ProgramServices &services = ProgramServices::of(this);
+    m_collections = services.find<CollectionController>();
+    m_views = services.find<ViewProvider>();
 }
 
 void NewWishlist::setName(const QString &name)
@@ -29,7 +37,8 @@ void NewWishlist::start()
     Json body = Json::object();
     body.set(u"type", Json(m_viewType));
     body.set(u"id", Json(nullptr));
-    startDetached(ViewProvider::instance().postView(std::move(body)), QStringLiteral("Recording a view"));
+    if (m_views)
+        startDetached(m_views->postView(std::move(body)), QStringLiteral("Recording a view"));
     m_collection = Collection();
     if (m_shop.canConvert<Shop>() && m_shop.value<Shop>().id > 0)
         m_collection.shopId = m_shop.value<Shop>().id;
@@ -37,7 +46,7 @@ void NewWishlist::start()
 
 QCoro::Task<bool> NewWishlist::saveCollection(QQuickItem *anchor)
 {
-    CollectionController *collections = CollectionController::instance();
+    CollectionController *collections = m_collections;
     if (!collections)
         co_return false;
     Collection fresh = m_collection;
@@ -58,7 +67,7 @@ QCoro::Task<bool> NewWishlist::saveCollection(QQuickItem *anchor)
     }
     Q_EMIT this->saved();
     // Its products next, where the user fills it.
-    ListingClicks clicks;
+    ListingClicks clicks(this);
     clicks.collectionClick(opener.data(), *saved, true);
     co_return true;
 }

@@ -5,6 +5,7 @@
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
+#include "platform/ProgramServices.h"
 
 #include <QPointer>
 
@@ -27,9 +28,16 @@ QCoro::Task<> report(
 
 } // namespace
 
+void PublishAction::classBegin()
+{
+    const ProgramServices &services = ProgramServices::of(this);
+    m_products = services.find<ProductController>();
+    m_collections = services.find<CollectionController>();
+}
+
 void PublishAction::publishProduct(const Product &product, bool published)
 {
-    ProductController *catalogue = ProductController::instance();
+    ProductController *catalogue = m_products;
     if (!catalogue || product.id <= 0)
         return;
     Product next = product;
@@ -42,7 +50,7 @@ void PublishAction::publishProduct(const Product &product, bool published)
 
 void PublishAction::publishCollection(const Collection &collection, bool published)
 {
-    CollectionController *collections = CollectionController::instance();
+    CollectionController *collections = m_collections;
     if (!collections || collection.id.value_or(0) <= 0)
         return;
     Collection next = collection;

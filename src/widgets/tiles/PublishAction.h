@@ -4,15 +4,21 @@
 #include "models/Product.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QQmlEngine>
+#include <QQmlParserStatus>
+
+class CollectionController;
+class ProductController;
 
 // Publishes or unpublishes a product or a collection through its catalogue
 // controller, which shows the new status at once. `done` tells the control
 // how it ended, with the status asked for; on a refusal the control shows
 // the old status again and the question stays open.
-class PublishAction : public QObject
+class PublishAction : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
 
 public:
@@ -26,6 +32,14 @@ public:
     Q_INVOKABLE void publishProduct(const Product &product, bool published);
     Q_INVOKABLE void publishCollection(const Collection &collection, bool published);
 
+    // Takes the catalogue controllers from the engine that made it.
+    void classBegin() override;
+    void componentComplete() override { }
+
 Q_SIGNALS:
     void done(bool ok, int status);
+
+private:
+    QPointer<ProductController> m_products;
+    QPointer<CollectionController> m_collections;
 };

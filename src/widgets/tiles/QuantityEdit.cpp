@@ -2,19 +2,27 @@
 
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
+#include "platform/ProgramServices.h"
 #include "providers/CollectionProvider.h"
+#include "widgets/NoAnswer.h"
 
 #include <QPointer>
+
+void QuantityEdit::classBegin()
+{
+    m_collections = ProgramServices::of(this).find<CollectionProvider>();
+}
 
 void QuantityEdit::send(const Collection &collection, const Product &product, int quantity)
 {
     Json body = Json::object();
     body.set(u"quantity", Json(quantity));
     body.set(u"variant_id", product.variantId ? Json(*product.variantId) : Json(nullptr));
-    auto sending
-        = [](QPointer<QuantityEdit> self, qint64 collectionId, qint64 productId, Json body) -> QCoro::Task<> {
-        auto request
-            = CollectionProvider::instance().addProductToCollection(collectionId, productId, std::move(body));
+    auto sending = [](QPointer<QuantityEdit> self, CollectionProvider *collections, qint64 collectionId,
+                       qint64 productId, Json body) -> QCoro::Task<> {
+        auto request = collections
+            ? collections->addProductToCollection(collectionId, productId, std::move(body))
+            : noAnswer<Collection>();
         const ApiResult<Collection> reply = co_await request;
         if (!self)
             co_return;
@@ -25,8 +33,8 @@ void QuantityEdit::send(const Collection &collection, const Product &product, in
             Q_EMIT self->refused();
         }
     };
-    startDetached(
-        sending(QPointer<QuantityEdit>(this), collection.id.value_or(0), product.id, std::move(body)),
+    startDetached(sending(QPointer<QuantityEdit>(this), m_collections, collection.id.value_or(0), product.id,
+                      std::move(body)),
         QStringLiteral("collection: a product's quantity"));
 }
 

@@ -2,9 +2,11 @@
 
 #include "controllers/SellController.h"
 #include "core/messages/Detached.h"
+#include "platform/ProgramServices.h"
 #include "providers/CollectionProvider.h"
 #include "providers/ProductProvider.h"
 #include "providers/SellProvider.h"
+#include "widgets/NoAnswer.h"
 
 #include <QPointer>
 
@@ -34,6 +36,11 @@ CategoryGridModel::CategoryGridModel(QObject *parent)
     : QObject(parent)
     , m_sells([](const Sell &s) { return s.id; })
 {
+}
+
+void CategoryGridModel::classBegin()
+{
+    m_sellServer = ProgramServices::of(this).find<SellProvider>();
 }
 
 void CategoryGridModel::setCategory(const Category &category)
@@ -72,7 +79,7 @@ QCoro::Task<> CategoryGridModel::load()
 {
     QPointer<CategoryGridModel> self(this);
     const Json sent = query();
-    auto loading = SellProvider::instance().getSells(sent);
+    auto loading = m_sellServer ? m_sellServer->getSells(sent) : noAnswer<Page<Sell>>();
     const ApiResult<Page<Sell>> reply = co_await loading;
     if (!self)
         co_return;
@@ -90,6 +97,13 @@ QCoro::Task<> CategoryGridModel::load()
 SimilarProductsModel::SimilarProductsModel(QObject *parent)
     : QObject(parent)
 {
+}
+
+void SimilarProductsModel::classBegin()
+{
+    const ProgramServices &services = ProgramServices::of(this);
+    m_productServer = services.find<ProductProvider>();
+    m_collectionServer = services.find<CollectionProvider>();
 }
 
 void SimilarProductsModel::setProduct(const Product &product)
@@ -123,7 +137,8 @@ QCoro::Task<> SimilarProductsModel::load()
         m_loading = true;
         Q_EMIT loadingChanged();
         const Json query = similarQuery(m_collection.id, m_collection.categories);
-        auto loading = CollectionProvider::instance().getCollections(query);
+        auto loading
+            = m_collectionServer ? m_collectionServer->getCollections(query) : noAnswer<Page<Collection>>();
         const ApiResult<Page<Collection>> reply = co_await loading;
         if (!self)
             co_return;
@@ -137,7 +152,7 @@ QCoro::Task<> SimilarProductsModel::load()
         m_loading = true;
         Q_EMIT loadingChanged();
         const Json query = similarQuery(m_product.id, m_product.categories);
-        auto loading = ProductProvider::instance().getProducts(query);
+        auto loading = m_productServer ? m_productServer->getProducts(query) : noAnswer<Page<Product>>();
         const ApiResult<Page<Product>> reply = co_await loading;
         if (!self)
             co_return;

@@ -11,13 +11,19 @@
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QQmlEngine>
+#include <QQmlParserStatus>
+
+class CollectionProvider;
+class ProductProvider;
+class SellProvider;
 
 // The listings of one category tile: one page of its popular listings,
 // of one shop when a shop is given, asked for once when the tile is first
 // shown. A reply after the tile left changes nothing.
-class CategoryGridModel : public QObject
+class CategoryGridModel : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(Category category READ category WRITE setCategory NOTIFY categoryChanged)
     Q_PROPERTY(Shop shop READ shop WRITE setShop NOTIFY categoryChanged)
@@ -40,11 +46,16 @@ public:
     Q_INVOKABLE void start();
     QCoro::Task<> load();
 
+    // Takes the listings' provider from the engine that made the tile.
+    void classBegin() override;
+    void componentComplete() override { }
+
 Q_SIGNALS:
     void categoryChanged();
     void loadingChanged();
 
 private:
+    SellProvider *m_sellServer = nullptr;
     Category m_category;
     Shop m_shop;
     Pagination m_paging;
@@ -55,9 +66,10 @@ private:
 
 // The similar products (or collections) badge: up to ten items in the same
 // categories as the one shown, asked for once when it is first shown.
-class SimilarProductsModel : public QObject
+class SimilarProductsModel : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(Product product READ product WRITE setProduct NOTIFY itemChanged)
     Q_PROPERTY(Collection collection READ collection WRITE setCollection NOTIFY itemChanged)
@@ -80,12 +92,18 @@ public:
     Q_INVOKABLE void start();
     QCoro::Task<> load();
 
+    // Takes the providers from the engine that made the badge.
+    void classBegin() override;
+    void componentComplete() override { }
+
 Q_SIGNALS:
     void itemChanged();
     void loadingChanged();
     void itemsChanged();
 
 private:
+    ProductProvider *m_productServer = nullptr;
+    CollectionProvider *m_collectionServer = nullptr;
     Product m_product;
     Collection m_collection;
     bool m_hasProduct = false;

@@ -5,7 +5,9 @@
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "models/Wish.h"
+#include "platform/ProgramServices.h"
 #include "providers/CollectionProvider.h"
+#include "widgets/NoAnswer.h"
 
 #include <QPointer>
 
@@ -38,8 +40,16 @@ Wish provisionalWish(const Product &product)
 WishListPicker::WishListPicker(QObject *parent)
     : QObject(parent)
 {
-    if (SellController *sells = SellController::instance())
-        connect(sells, &SellController::changed, this, &WishListPicker::firstItemsChanged);
+}
+
+void WishListPicker::classBegin()
+{
+    const ProgramServices &services = ProgramServices::of(this);
+    m_auth = services.find<AuthController>();
+    m_sells = services.find<SellController>();
+    m_collections = services.find<CollectionProvider>();
+    if (m_sells)
+        connect(m_sells, &SellController::changed, this, &WishListPicker::firstItemsChanged);
 }
 
 void WishListPicker::setCollection(const Collection &collection)
@@ -50,8 +60,7 @@ void WishListPicker::setCollection(const Collection &collection)
 
 QList<Product> WishListPicker::firstItems() const
 {
-    const SellController *sells = SellController::instance();
-    return sells ? sells->marketProducts() : QList<Product> {};
+    return m_sells ? m_sells->marketProducts() : QList<Product> {};
 }
 
 qsizetype WishListPicker::wishAt(qint64 productId) const
@@ -100,7 +109,7 @@ QCoro::Task<> WishListPicker::toggled(Product product)
     const qint64 collectionId = m_collection.id.value_or(0);
     const QString collectionText = QString::number(collectionId);
     if (personal()) {
-        AuthController *auth = AuthController::instance();
+        const QPointer<AuthController> auth = m_auth;
         const qsizetype at = wishAt(product.id);
         if (at < 0) {
             m_collection.wishes.append(provisionalWish(product));
@@ -149,7 +158,8 @@ QCoro::Task<> WishListPicker::toggled(Product product)
     if (at < 0) {
         m_collection.products.append(product);
         changed();
-        auto adding = CollectionProvider::instance().addProductToCollection(collectionId, product.id);
+        auto adding = m_collections ? m_collections->addProductToCollection(collectionId, product.id)
+                                    : noAnswer<Collection>();
         const ApiResult<Collection> reply = co_await adding;
         if (!self || reply.ok())
             co_return;
@@ -161,7 +171,8 @@ QCoro::Task<> WishListPicker::toggled(Product product)
     }
     const Product removed = m_collection.products.takeAt(at);
     changed();
-    auto deleting = CollectionProvider::instance().deleteProductFromCollection(collectionId, product.id);
+    auto deleting = m_collections ? m_collections->deleteProductFromCollection(collectionId, product.id)
+                                  : noAnswer<Done>();
     const ApiResult<Done> reply = co_await deleting;
     if (!self || reply.ok())
         co_return;

@@ -5,7 +5,13 @@
 
 #include <QCoro/QCoroTask>
 #include <QObject>
+#include <QPointer>
 #include <QQmlEngine>
+#include <QQmlParserStatus>
+
+class AuthController;
+class CollectionProvider;
+class SellController;
 
 // The wish-list picker of a collection card shown through a wish: each tap on
 // a product adds it to the collection or takes it out, on screen at once and
@@ -16,9 +22,10 @@
 // the list on screen never claims what the server did not keep; a provisional
 // wish (id 0) goes once its add is refused, and a saved wish that comes back
 // after the user took the product out again is dropped.
-class WishListPicker : public QObject
+class WishListPicker : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(Collection collection READ collection WRITE setCollection NOTIFY collectionChanged)
     Q_PROPERTY(QList<Product> firstItems READ firstItems NOTIFY firstItemsChanged)
@@ -35,6 +42,11 @@ public:
     Q_INVOKABLE void toggle(const Product &product);
     QCoro::Task<> toggled(Product product);
 
+    // Takes the session, the listing controller and the collections'
+    // provider from the engine that made the picker.
+    void classBegin() override;
+    void componentComplete() override { }
+
 Q_SIGNALS:
     void collectionChanged();
     void firstItemsChanged();
@@ -50,5 +62,8 @@ private:
     void changed();
     void refuse(const QString &message);
 
+    QPointer<AuthController> m_auth;
+    QPointer<SellController> m_sells;
+    CollectionProvider *m_collections = nullptr;
     Collection m_collection;
 };

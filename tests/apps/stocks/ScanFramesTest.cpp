@@ -46,8 +46,8 @@ QVideoFrame frame()
 TEST(ScanFrames, AFrameIsReadOffTheUiThreadAndFramesArrivingMeanwhileAreDropped)
 {
     HeldReader reader;
-    CodeReader::setInstance(&reader);
     ScanFrames frames;
+    frames.setReader(&reader);
     QSignalSpy found(&frames, &ScanFrames::found);
     frames.onFrame(frame());
     EXPECT_TRUE(frames.decoding());
@@ -67,7 +67,6 @@ TEST(ScanFrames, AFrameIsReadOffTheUiThreadAndFramesArrivingMeanwhileAreDropped)
     WAIT_FOR(frames.intervalPassed());
     frames.onFrame(frame());
     EXPECT_EQ(reader.reads, 1);
-    CodeReader::setInstance(nullptr);
 }
 
 } // namespace

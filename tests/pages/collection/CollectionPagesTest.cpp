@@ -406,6 +406,7 @@ TEST_F(CollectionPagesTest, TheProductsEditorRenamesOneWishListHoweverOftenItIsR
     Collection fresh;
     fresh.uid = u"C-12-1"_s;
     ListingClicks clicks;
+    ProgramServices::handTo(&clicks, programServices());
     // A phone's window: the products over the whole window, never the sheet.
     clicks.collectionClick(fresh);
     ASSERT_TRUE(QTest::qWaitFor([&] { return findObject(u"collectionProducts"_s) != nullptr; }, 5000));
@@ -452,6 +453,7 @@ TEST_F(CollectionPagesTest, AnEditorsTapOnAWideWindowOpensTheSheetWhoseViewOpens
     window->setHeight(900);
     Collection list = wishList(44, 12, u"Wedding"_s);
     ListingClicks clicks;
+    ProgramServices::handTo(&clicks, programServices());
     clicks.collectionClick(list);
     ASSERT_TRUE(QTest::qWaitFor([&] { return findObject(u"collectionSheet"_s) != nullptr; }, 5000));
     EXPECT_EQ(collections->collection().id, 44);
@@ -482,6 +484,7 @@ TEST_F(CollectionPagesTest, ARefusedChangeInTheProductsEditorIsUndoneWithTheServ
     list.wishes = { wished };
     server.on("POST", u"/api/wishes"_s, FakeReply::error(403, u"Not your list"_s));
     ListingClicks clicks;
+    ProgramServices::handTo(&clicks, programServices());
     clicks.collectionClick(list);
     ASSERT_TRUE(QTest::qWaitFor([&] { return findObject(u"collectionProducts"_s) != nullptr; }, 5000));
     // A long press on the card takes the product out; the server refuses.
@@ -865,6 +868,7 @@ TEST_F(CollectionPagesTest, TheProductsAndCollectionEntriesStartAProductThatGoes
         router()->offAll(route);
         if (place.productsView) {
             ListingClicks clicks;
+            ProgramServices::handTo(&clicks, programServices());
             clicks.collectionClick(wishList(42, 12, u"Party"_s));
             WAIT_FOR(findObject(u"collectionProducts"_s) != nullptr);
         }
@@ -1476,6 +1480,7 @@ TEST_F(CollectionPagesTest, QuickViewsMakeTheirRecordsCurrentAndLeadToTheirPages
     WAIT_FOR((anchor = find(u"collectionsPage"_s)) != nullptr);
     ListingClicks *clicks = window->findChild<ListingClicks *>();
     ListingClicks own;
+    ProgramServices::handTo(&own, programServices());
     if (!clicks)
         clicks = &own;
 

@@ -1,5 +1,7 @@
+#include "app/ProgramServiceList.h"
 #include "pages/location/MapView.h"
 #include "pages/location/SearchMapModel.h"
+#include "platform/ProgramServices.h"
 #include "support/ProgramWindow.h"
 #include "widgets/LocationField.h"
 
@@ -93,6 +95,8 @@ TEST_F(MapPickerProgramTest, APickGoesBackToTheLocationFieldAndTheMapDrawsOfflin
 {
     start();
     LocationField field;
+    ProgramServices::handTo(&field, programServices());
+    field.classBegin();
     QSignalSpy picked(&field, &LocationField::addressGiven);
     field.pickOnMap();
     WAIT_FOR(map() && map()->isReady());
@@ -148,6 +152,8 @@ TEST_F(MapPickerProgramTest, ARecordedPositionLogMovesTheMarker)
     file.close();
     start(log);
     LocationField field;
+    ProgramServices::handTo(&field, programServices());
+    field.classBegin();
     field.pickOnMap();
     WAIT_FOR(find(u"mapLocation"_s));
     ASSERT_TRUE(click(u"mapLocation"_s));
@@ -168,6 +174,8 @@ TEST_F(MapPickerProgramTest, ATypedAddressOffersSuggestionsToPick)
     });
     start();
     LocationField field;
+    ProgramServices::handTo(&field, programServices());
+    field.classBegin();
     field.pickOnMap();
     WAIT_FOR(map() && map()->isReady());
     model()->setSearchDelay(50);
@@ -191,6 +199,8 @@ TEST_F(MapPickerProgramTest, TheZoomButtonsAndAPinchStayWithinTheMapsRange)
 {
     start();
     LocationField field;
+    ProgramServices::handTo(&field, programServices());
+    field.classBegin();
     field.pickOnMap();
     WAIT_FOR(map() && map()->isReady());
     ASSERT_EQ(map()->zoom(), 16);

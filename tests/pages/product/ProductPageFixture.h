@@ -12,6 +12,7 @@
 #include "providers/ProductProvider.h"
 #include "providers/ViewProvider.h"
 #include "support/QmlHarness.h"
+#include "support/ViewServices.h"
 #include "utils/RouteTable.h"
 
 #include <QNetworkReply>
@@ -53,6 +54,7 @@ protected:
         ApiTest::SetUp();
         ProgramServices::handTo(harness.engine(), programServices());
         ProductController::setInstance(&products);
+        ProgramServices::handTo(harness.engine(), widgetServices());
         server.on("POST", QStringLiteral("/api/views"), FakeReply::json("{}"));
     }
     void TearDown() override

@@ -16,6 +16,7 @@
 #include "providers/ViewProvider.h"
 #include "support/ControllerUses.h"
 #include "support/QmlHarness.h"
+#include "support/ViewServices.h"
 #include "support/Waits.h"
 
 #include <QQmlEngine>
@@ -45,6 +46,7 @@ protected:
         product.title = u"Kente cloth"_s;
         product.currencyCode = u"XAF"_s;
         product.shopId = 12;
+        ProgramServices::handTo(harness.engine(), widgetServices());
     }
     void TearDown() override
     {

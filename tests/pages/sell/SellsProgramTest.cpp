@@ -190,6 +190,8 @@ TEST_F(SellsProgramTest, TheStoredMarketFillsTheWishListPickerBeforeAnyRequestAn
     start();
     EXPECT_EQ(idsOf(market->sells()), (QList<qint64> { 1, 2 }));
     WishListPicker picker;
+    ProgramServices::handTo(&picker, programServices());
+    picker.classBegin();
     ASSERT_EQ(picker.firstItems().size(), 2);
     EXPECT_EQ(picker.firstItems().constFirst().title, u"Cake"_s);
     EXPECT_TRUE(gets(u"/api/v1/sells"_s).isEmpty()) << "the picker's market tab was filled from the store";
