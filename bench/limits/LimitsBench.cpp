@@ -11,6 +11,7 @@
 #include "pages/product/ImportProducts.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
+#include "providers/HomeProvider.h"
 #include "services/ApiReply.h"
 #include "services/printing/Printer.h"
 #include "utils/RouteTable.h"
@@ -156,7 +157,7 @@ void TemplatesMergedAndStored(benchmark::State &state)
     QTemporaryDir folder;
     KvStore store(folder.path());
     KvContainer *printers = store.open(QStringLiteral("printers"));
-    SettingController settings(printers);
+    SettingController settings({ .printers = printers, .home = &HomeProvider::instance() });
     for (auto _ : state) {
         const JsonDoc doc = JsonDoc::parse(templatesReplyBytes());
         settings.addPrinters(PrinterTemplatePage::fromJson(doc.root()));
@@ -174,7 +175,8 @@ void TemplatesMergedUiPart(benchmark::State &state)
 {
     QTemporaryDir folder;
     KvStore store(folder.path());
-    SettingController settings(store.open(QStringLiteral("printers")));
+    SettingController settings(
+        { .printers = store.open(QStringLiteral("printers")), .home = &HomeProvider::instance() });
     const JsonDoc doc = JsonDoc::parse(templatesReplyBytes());
     const PrinterTemplatePage page = PrinterTemplatePage::fromJson(doc.root());
     for (auto _ : state)

@@ -11,6 +11,8 @@
 #include "controllers/DeliveryController.h"
 #include "controllers/ReturnController.h"
 #include "controllers/ShopController.h"
+#include "controllers/data/HubServers.h"
+#include "core/messages/MessageService.h"
 #include "models/Customer.h"
 #include "models/Delivery.h"
 #include "models/Order.h"
@@ -18,6 +20,9 @@
 #include "models/Return.h"
 #include "models/Shop.h"
 #include "orderlist/ScrollScene.h"
+#include "providers/ShopProvider.h"
+#include "providers/UserProvider.h"
+#include "providers/ViewProvider.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -98,7 +103,10 @@ std::vector<double> g_returns, g_deliveries, g_plain, g_select, g_refresh, g_loo
 
 struct Hub
 {
-    ShopController shops;
+    ShopController shops { { .messages = MessageService::instance(),
+        .shopProvider = &ShopProvider::instance(),
+        .views = &ViewProvider::instance(),
+        .users = &UserProvider::instance() } };
     std::unique_ptr<DataController> data;
     std::unique_ptr<ReturnController> returns;
     std::unique_ptr<DeliveryController> deliveries;
@@ -109,7 +117,9 @@ struct Hub
         shop.id = 3;
         shop.currencyCode = QStringLiteral("XAF");
         shops.setCurrentShop(shop);
-        data = std::make_unique<DataController>(DataController::Dependencies { .shops = &shops });
+        data = std::make_unique<DataController>(
+            DataController::Dependencies { .shops = &shops, .servers = programHubServers() });
+        shops.setDataController(data.get());
         ListDependencies uses;
         uses.data = data.get();
         uses.shops = &shops;

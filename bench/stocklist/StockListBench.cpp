@@ -6,11 +6,16 @@
 #include "apps/stocks/StockApp.h"
 #include "controllers/DataController.h"
 #include "controllers/ShopController.h"
+#include "controllers/data/HubServers.h"
 #include "core/messages/MessageService.h"
 #include "models/Product.h"
 #include "models/Shop.h"
 #include "models/Stock.h"
 #include "orderlist/ScrollScene.h"
+#include "providers/ShopProvider.h"
+#include "providers/StockProvider.h"
+#include "providers/UserProvider.h"
+#include "providers/ViewProvider.h"
 
 #include <benchmark/benchmark.h>
 
@@ -55,14 +60,20 @@ std::vector<double> g_plain;
 
 void runStocks(benchmark::State &state)
 {
-    ShopController shops;
+    ShopController shops { { .messages = MessageService::instance(),
+        .shopProvider = &ShopProvider::instance(),
+        .views = &ViewProvider::instance(),
+        .users = &UserProvider::instance() } };
     Shop shop;
     shop.id = 3;
     shop.currencyCode = QStringLiteral("XAF");
     shops.setCurrentShop(shop);
-    DataController data(DataController::Dependencies { .shops = &shops });
-    StockController stocks(StockController::Dependencies {
-        .data = &data, .shops = &shops, .messages = MessageService::instance() });
+    DataController data(DataController::Dependencies { .shops = &shops, .servers = programHubServers() });
+    shops.setDataController(&data);
+    StockController stocks(StockController::Dependencies { .data = &data,
+        .shops = &shops,
+        .messages = MessageService::instance(),
+        .stocks = &StockProvider::instance() });
     // The list the hub holds; the page's own request finds no server.
     data.stockList().reset(shopStocks());
     ShopController::setInstance(&shops);
