@@ -3,6 +3,7 @@
 // texts), side by side in one run. A frame's cost is the time from a swipe
 // step to the rendered frame; the run reports the 95th percentile of each
 // and their ratio.
+#include "app/ProgramServiceList.h"
 #include "core/RecordListModel.h"
 #include "models/Category.h"
 #include "models/Feed.h"
@@ -12,6 +13,7 @@
 #include "models/Sell.h"
 #include "models/Shop.h"
 #include "models/User.h"
+#include "platform/ProgramServices.h"
 
 #include "common/FrameCheck.h"
 #include "common/FrameCost.h"
@@ -193,6 +195,8 @@ Scene load(const char *file, RecordListModelBase *model)
 {
     Scene s;
     s.engine = std::make_unique<QQmlEngine>();
+    // The cards' own objects find the services the bench set, as start-up's.
+    ProgramServices::handTo(s.engine.get(), programServices());
     s.engine->addImportPath(QStringLiteral("qrc:/"));
     const QUrl url = QUrl::fromLocalFile(
         QFileInfo(QStringLiteral(QUORVEL_BENCH_DIR "/") + QString::fromLatin1(file)).absoluteFilePath());

@@ -80,6 +80,7 @@ void runOrders(benchmark::State &state)
     shop.currencyCode = QStringLiteral("XAF");
     shops.setCurrentShop(shop);
     DataController data(DataController::Dependencies { .shops = &shops, .servers = programHubServers() });
+    shops.setDataController(&data);
     OrderController::Dependencies uses;
     uses.data = &data;
     uses.shops = &shops;

@@ -3,7 +3,9 @@
 // A page scrolled offscreen, frame by frame, for the list benches: the page
 // made from its address, its list found by name, and the cost of each
 // scroll step to the rendered frame.
+#include "app/ProgramServiceList.h"
 #include "common/FrameCheck.h"
+#include "platform/ProgramServices.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -77,6 +79,8 @@ inline Scene load(const QUrl &url, const QVariantMap &properties, const QString 
 {
     Scene s;
     s.engine = std::make_unique<QQmlEngine>();
+    // The page's own objects find the services the bench set, as start-up's.
+    ProgramServices::handTo(s.engine.get(), programServices());
     s.engine->addImportPath(QStringLiteral("qrc:/"));
     QQmlComponent component(s.engine.get(), url);
     QObject *made = component.createWithInitialProperties(properties);

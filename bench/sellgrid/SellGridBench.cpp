@@ -4,6 +4,7 @@
 // from a scroll step to the rendered frame (polish, sync and render of the
 // software scene graph); the run reports the 95th percentile of each and
 // their ratio.
+#include "app/ProgramServiceList.h"
 #include "controllers/SellController.h"
 #include "core/RecordListModel.h"
 #include "models/Collection.h"
@@ -11,6 +12,7 @@
 #include "models/Product.h"
 #include "models/Sell.h"
 #include "models/Shop.h"
+#include "platform/ProgramServices.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -116,6 +118,8 @@ Scene load(const char *file, RecordListModelBase *model)
 {
     Scene s;
     s.engine = std::make_unique<QQmlEngine>();
+    // The grid's own objects find the services the bench set, as start-up's.
+    ProgramServices::handTo(s.engine.get(), programServices());
     s.engine->addImportPath(QStringLiteral("qrc:/"));
     const QUrl url = QUrl::fromLocalFile(
         QFileInfo(QStringLiteral(QUORVEL_BENCH_DIR "/") + QString::fromLatin1(file)).absoluteFilePath());
