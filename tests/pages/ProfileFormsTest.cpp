@@ -8,6 +8,7 @@
 #include "models/User.h"
 #include "pages/profile/ProfileActions.h"
 #include "platform/ProgramServices.h"
+#include "providers/HomeProvider.h"
 #include "platform/media/LinkPreview.h"
 #include "screens/NavController.h"
 #include "support/ControllerUses.h"
@@ -45,6 +46,8 @@ protected:
         auth.setUser(u);
         services->put(&auth);
         services->put(&users);
+        // The country sheet's pages of the server's countries.
+        services->put(&HomeProvider::instance());
     }
     void TearDown() override
     {

@@ -91,6 +91,9 @@ TEST(RouteView, FrameFollowsWindowSizeAndOrientation)
     for (const auto &row : table) {
         SCOPED_TRACE(row.frame);
         QmlHarness h;
+        auto services = std::make_shared<ProgramServices>();
+        services->put(&shops);
+        ProgramServices::handTo(h.engine(), services);
         ASSERT_TRUE(h.load(probe("RouteProbe.qml"), {}, QSize(row.w, row.h))) << qPrintable(h.errors());
         EXPECT_EQ(h.root()->property("frameKind").toString(), QString::fromUtf8(row.frame));
         EXPECT_NE(h.find(u"probePage"_s), nullptr);

@@ -54,7 +54,6 @@ protected:
         ApiTest::SetUp();
         ProgramServices::handTo(harness.engine(), programServices());
         ProductController::setInstance(&products);
-        ProgramServices::handTo(harness.engine(), widgetServices());
         server.on("POST", QStringLiteral("/api/views"), FakeReply::json("{}"));
     }
     void TearDown() override
