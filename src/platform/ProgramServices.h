@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
@@ -32,6 +33,19 @@ public:
     template<class T> void put(T *object)
     {
         put<T>(std::function<T *()>([object] { return object; }));
+    }
+
+    // Each of `T...` found, when asked, as its `instance()` answers then:
+    // the object its owner set (start-up, or a test's double in its place).
+    template<class... T> void putInstances()
+    {
+        (put<T>(std::function<T *()>([]() -> T * {
+            if constexpr (std::is_pointer_v<decltype(T::instance())>)
+                return T::instance();
+            else
+                return &T::instance();
+        })),
+            ...);
     }
 
     // The service of type T, or null when the set has none.

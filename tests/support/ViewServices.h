@@ -31,33 +31,17 @@
 #include "providers/WillProvider.h"
 #include "utils/Router.h"
 
-#include <functional>
 #include <memory>
-#include <type_traits>
-
-// A set for a component test that loads views without start-up: each of
-// `T...` found, when asked, as its `instance()` answers then (the double the
-// test set, or the program's own).
-template<class... T> std::shared_ptr<ProgramServices> instancesOf()
-{
-    auto set = std::make_shared<ProgramServices>();
-    (set->put<T>(std::function<T *()>([]() -> T * {
-        if constexpr (std::is_pointer_v<decltype(T::instance())>)
-            return T::instance();
-        else
-            return &T::instance();
-    })),
-        ...);
-    return set;
-}
 
 // Every service the shared widgets (src/widgets, src/media) ask their
 // engine for.
 inline std::shared_ptr<ProgramServices> widgetServices()
 {
-    return instancesOf<AuthController, CartProvider, CategoryCache, CodeReader, CollectionController,
+    auto set = std::make_shared<ProgramServices>();
+    set->putInstances<AuthController, CartProvider, CategoryCache, CodeReader, CollectionController,
         CollectionProvider, DataController, FileCache, FileHandoff, Geolocation, GroupController,
         HomeProvider, LinkPreviewFetcher, MediaPicker, PlacePicker, ProductController, ProductProvider,
         RemoteConfig, Router, SellController, SellProvider, SettingController, ShopController, ShopProvider,
         UploadProvider, UserController, VideoCompressor, ViewProvider, WillProvider, WishController>();
+    return set;
 }

@@ -158,6 +158,5 @@ void ChatApp::saveGuest(
 
 void ChatApp::putServices(ProgramServices &set)
 {
-    set.put<ChatController>([] { return ChatController::instance(); });
-    set.put<ChatProvider>([] { return &ChatProvider::instance(); });
+    set.putInstances<ChatController, ChatProvider>();
 }

@@ -90,6 +90,5 @@ QString ReviewApp::timeAgo(const QDateTime &at)
 
 void ReviewApp::putServices(ProgramServices &set)
 {
-    set.put<ReviewController>([] { return ReviewController::instance(); });
-    set.put<ReviewProvider>([] { return &ReviewProvider::instance(); });
+    set.putInstances<ReviewController, ReviewProvider>();
 }

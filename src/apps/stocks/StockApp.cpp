@@ -68,5 +68,5 @@ QString StockApp::statusColor(int status)
 
 void StockApp::putServices(ProgramServices &set)
 {
-    set.put<StockController>([] { return StockController::instance(); });
+    set.putInstances<StockController>();
 }
