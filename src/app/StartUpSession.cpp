@@ -54,8 +54,10 @@
 QCoro::Task<QString> StartUp::sharedLink(
     QString description, QString image, QString title, QString link, bool shortLink)
 {
-    return buildDynamicLinks(
-        std::move(description), std::move(image), std::move(title), std::move(link), shortLink);
+    const RemoteConfig *config = RemoteConfig::instance();
+    QString key = config ? config->getString(QStringLiteral("firebase_web_api_key")) : QString();
+    return buildDynamicLinks(std::move(description), std::move(image), std::move(title), std::move(link),
+        shortLink, shortLinkService(), std::move(key));
 }
 
 // The controllers every other area is handed come first.

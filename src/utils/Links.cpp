@@ -4,7 +4,6 @@
 #include "core/messages/LogText.h"
 #include "core/messages/MessageService.h"
 #include "platform/Log.h"
-#include "platform/cloud/RemoteConfig.h"
 #include "platform/cloud/ShortLinks.h"
 
 #include <QDesktopServices>
@@ -196,13 +195,4 @@ QCoro::Task<QString> buildDynamicLinks(QString description, QString image, QStri
     const QString link = co_await service->shorten({ description, image, title, longLink }, apiKey);
     loader.close();
     co_return link;
-}
-
-QCoro::Task<QString> buildDynamicLinks(
-    QString description, QString image, QString title, QString longLink, bool shortLink)
-{
-    const RemoteConfig *config = RemoteConfig::instance();
-    const QString key = config ? config->getString(QStringLiteral("firebase_web_api_key")) : QString();
-    co_return co_await buildDynamicLinks(std::move(description), std::move(image), std::move(title),
-        std::move(longLink), shortLink, shortLinkService(), key);
 }

@@ -72,9 +72,6 @@ public:
 // for, and the long link on any failure.
 QCoro::Task<QString> buildDynamicLinks(QString description, QString image, QString title, QString longLink,
     bool shortLink, ShortLinks *service, QString apiKey);
-// The same with the program's short-link service and remote key.
-QCoro::Task<QString> buildDynamicLinks(
-    QString description, QString image, QString title, QString longLink, bool shortLink = false);
 
 // The program's short-link service, set by start-up.
 ShortLinks *shortLinkService();
