@@ -50,9 +50,4 @@ QCoro::Task<std::optional<QList<Attribute>>> fetchForShop(HomeProvider *home, qi
     co_return reply->data;
 }
 
-QCoro::Task<std::optional<QList<Attribute>>> fetchForShop(qint64 shopId)
-{
-    return fetchForShop(&HomeProvider::instance(), shopId);
-}
-
 } // namespace AttributeChoices

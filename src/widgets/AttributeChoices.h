@@ -25,7 +25,5 @@ void store(KvContainer *box, const QList<Attribute> &attributes);
 // The shop's definitions (up to 500) through `home`; nothing when the
 // server refuses or there is no provider.
 QCoro::Task<std::optional<QList<Attribute>>> fetchForShop(HomeProvider *home, qint64 shopId);
-// The same through the program's provider, for a form not handed one.
-QCoro::Task<std::optional<QList<Attribute>>> fetchForShop(qint64 shopId);
 
 } // namespace AttributeChoices

@@ -54,6 +54,8 @@ void VariantAttributeForm::classBegin()
         m_hub = set.find<DataController>();
     if (!m_server)
         m_server = set.find<ProductProvider>();
+    if (!m_home)
+        m_home = set.find<HomeProvider>();
 }
 
 DataController *VariantAttributeForm::hub() const
@@ -131,7 +133,7 @@ QCoro::Task<> VariantAttributeForm::loadFromHub()
 QCoro::Task<> VariantAttributeForm::loadFromServer()
 {
     QPointer<VariantAttributeForm> self(this);
-    auto fetching = AttributeChoices::fetchForShop(m_shop.id);
+    auto fetching = AttributeChoices::fetchForShop(m_home, m_shop.id);
     const std::optional<QList<Attribute>> rows = co_await fetching;
     if (!self || !rows)
         co_return;

@@ -17,6 +17,7 @@
 class DataController;
 class KvContainer;
 class MessageService;
+class HomeProvider;
 class ProductProvider;
 
 // The attribute picker of a variant: one of the shop's attribute definitions
@@ -49,6 +50,7 @@ public:
     void setServices(KvContainer *attributes, DataController *hub, MessageService *messages);
     // The server the links are saved on; made by QML, the one of its engine.
     void setServer(ProductProvider *server) { m_server = server; }
+    void setAttributesServer(HomeProvider *home) { m_home = home; }
 
     void classBegin() override;
     void componentComplete() override { }
@@ -109,6 +111,8 @@ private:
     DataController *m_hub = nullptr;
     MessageService *m_messages = nullptr;
     ProductProvider *m_server = nullptr;
+    // Where the shop's attributes are asked for.
+    HomeProvider *m_home = nullptr;
     Attribute m_attribute;
     // The entry as the picker was opened on it: what a refused link restores.
     Attribute m_opened;

@@ -73,6 +73,7 @@ protected:
         shop.id = 12;
         picker.setServices(attributes, nullptr, &messages);
         picker.setServer(&ProductProvider::instance());
+        picker.setAttributesServer(&HomeProvider::instance());
         Json stored = Json::array();
         stored.append(size.toJson());
         stored.append(colour.toJson());
