@@ -21,12 +21,13 @@ bool ChatWidgetOpener::installed()
     return bool(hook());
 }
 
-void ChatWidgetOpener::open(const QVariant &record, double id, const QString &type)
+void ChatWidgetOpener::open(const QVariant &record, double id, const QString &type) const
 {
     openCountedAs(record, id, type, id);
 }
 
-void ChatWidgetOpener::openCountedAs(const QVariant &record, double id, const QString &type, double viewId)
+void ChatWidgetOpener::openCountedAs(
+    const QVariant &record, double id, const QString &type, double viewId) const
 {
     if (!hook()) {
         qCWarning(lcViews).noquote() << QStringLiteral(
@@ -34,5 +35,5 @@ void ChatWidgetOpener::openCountedAs(const QVariant &record, double id, const QS
                                             .arg(type, QString::number(qint64(id)));
         return;
     }
-    hook()(record, id, type, viewId);
+    hook()(this, record, id, type, viewId);
 }

@@ -21,14 +21,16 @@ public:
     using QObject::QObject;
 
     // `viewId`: the id the "chat_open_" view is counted under.
-    using Hook = std::function<void(const QVariant &record, double id, const QString &type, double viewId)>;
+    // `context`: the opener the view asked, whose engine holds the chat.
+    using Hook = std::function<void(
+        const QObject *context, const QVariant &record, double id, const QString &type, double viewId)>;
     static void install(Hook hook);
     static bool installed();
 
     // Opens the conversation about `record` of kind `type` and id `id`.
-    Q_INVOKABLE static void open(const QVariant &record, double id, const QString &type);
+    Q_INVOKABLE void open(const QVariant &record, double id, const QString &type) const;
     // The same, the view counted under another id (the shopping list's
     // "Negotiate Delivery Fee" counts the basket's and opens its cart's).
-    Q_INVOKABLE static void openCountedAs(
-        const QVariant &record, double id, const QString &type, double viewId);
+    Q_INVOKABLE void openCountedAs(
+        const QVariant &record, double id, const QString &type, double viewId) const;
 };

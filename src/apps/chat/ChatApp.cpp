@@ -32,9 +32,10 @@ std::unique_ptr<ChatController> ChatApp::makeController(ChatController::Dependen
 
 void ChatApp::installEntries()
 {
-    ChatWidgetOpener::install([](const QVariant &record, double id, const QString &type, double viewId) {
-        chatTapCountedAs(record, id, type, viewId);
-    });
+    ChatWidgetOpener::install(
+        [](const QObject *context, const QVariant &record, double id, const QString &type, double viewId) {
+            chatTapCountedAs(context, record, id, type, viewId);
+        });
 }
 
 namespace {
@@ -65,13 +66,6 @@ void postChatView(ViewProvider *views, const QString &type, double viewId)
 void ChatApp::openChat(const QObject *context, const QVariant &record, qint64 id, const QString &type)
 {
     openChatIn(ProgramServices::of(context).find<ChatController>(), record, id, type);
-}
-
-void ChatApp::openChat(const QVariant &record, qint64 id, const QString &type)
-{
-    // Callers without a context (the pages' own C++ and the shared widgets'
-    // entries) reach the run's one controller.
-    openChatIn(ChatController::instance(), record, id, type);
 }
 
 void ChatApp::openChat(
@@ -121,12 +115,6 @@ void ChatApp::chatTapCountedAs(
 {
     postChatView(ProgramServices::of(context).find<ViewProvider>(), type, viewId);
     openChat(context, record, qint64(id), type);
-}
-
-void ChatApp::chatTapCountedAs(const QVariant &record, double id, const QString &type, double viewId)
-{
-    postChatView(&ViewProvider::instance(), type, viewId);
-    openChat(record, qint64(id), type);
 }
 
 void ChatApp::saveGuest(

@@ -47,10 +47,8 @@ public:
     // "/chats/" + chat id + "/" + type + "/" + id. A guest without a name is
     // then asked for one. The first form works in the chat controller of the
     // services `context` finds (ProgramServices::of), for its session; the
-    // second in the program's one, for callers that have no context; the
-    // last in the given controller.
+    // second in the given controller.
     static void openChat(const QObject *context, const QVariant &record, qint64 id, const QString &type);
-    static void openChat(const QVariant &record, qint64 id, const QString &type);
     static void openChat(const QVariant &record, qint64 id, const QString &type, ChatController &chats,
         const ChatSession &session);
 
@@ -58,12 +56,9 @@ public:
     // posted (not awaited), then the conversation opens, both through the
     // services `context` finds.
     static void chatTap(const QObject *context, const QVariant &record, double id, const QString &type);
-    // The same, the view counted under `viewId`. The shared widgets' chat
-    // entries call the form without a context, which has the program's
-    // services.
+    // The same, the view counted under `viewId`.
     static void chatTapCountedAs(
         const QObject *context, const QVariant &record, double id, const QString &type, double viewId);
-    static void chatTapCountedAs(const QVariant &record, double id, const QString &type, double viewId);
     // "Save" of the guest's dialog: the session's guest takes the fields
     // and is posted to "/guests" while the loader shows.
     static void saveGuest(

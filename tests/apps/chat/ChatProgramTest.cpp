@@ -226,7 +226,7 @@ TEST_F(ChatProgramTest, AGuestsFirstTextCreatesTheConversationAndMovesItsRoute)
     Product product;
     product.id = 15;
     product.title = u"Red shoes"_s;
-    ChatApp::openChat(QVariant::fromValue(product), 15, u"product"_s);
+    ChatApp::openChat(window, QVariant::fromValue(product), 15, u"product"_s);
     WAIT_EQ(startUp->router()->location(), u"/chats/0/product/15"_s);
     WAIT_FOR(find(u"chatPage"_s));
     // A guest without a name is asked for one; "Save" posts the guest.
@@ -278,7 +278,7 @@ TEST_F(ChatProgramTest, AGuestsFirstTextCreatesTheConversationAndMovesItsRoute)
 
     // A second opening reuses the conversation: its page opens it without a word to the server.
     const QPointer<MessageController> firstPage = pageModel();
-    ChatApp::openChat(QVariant::fromValue(product), 15, u"product"_s);
+    ChatApp::openChat(window, QVariant::fromValue(product), 15, u"product"_s);
     WAIT_EQ(startUp->router()->location(), u"/chats/31/product/15"_s);
     WAIT_FOR(pageModel() && pageModel() != firstPage && pageModel()->pageChat().id == 31);
     WAIT_FOR(settled());
