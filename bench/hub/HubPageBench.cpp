@@ -10,6 +10,7 @@
 #include "../store/RatioReporter.h"
 #include "common/Scale.h"
 #include "controllers/DataController.h"
+#include "controllers/data/HubServers.h"
 #include "database/objectbox/ObjectBox.h"
 
 #include <QCoreApplication>
@@ -98,7 +99,8 @@ struct DataSet
         std::vector<objectbox::SaleOrder> orders = makeOrders();
         raw = std::make_unique<handwritten::HandWritten>(dir.filePath(QStringLiteral("raw")), orders);
         service->orderBox.putMany(orders);
-        hub = std::make_unique<DataController>(DataController::Dependencies { .objects = service });
+        hub = std::make_unique<DataController>(
+            DataController::Dependencies { .objects = service, .servers = programHubServers() });
         // Both sides answer the same.
         const std::optional<Pagination> next = settle(hub->loadOrders(queriedShop, firstPage()));
         const qint64 counted = settle(hub->loadOrdersCount(queriedShop, firstPage()));
