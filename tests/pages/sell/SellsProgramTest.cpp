@@ -413,10 +413,15 @@ TEST_F(SellsProgramTest, EachKindOfListingsPageSendsItsQuery)
                     missed += u"%1: %2 sent\n"_s.arg(QString::fromLatin1(c.route), QString::fromLatin1(key));
             return missed;
         };
-        const QList<FakeRequest> since = gets(u"/api/v1/sells"_s).mid(before);
-        if (std::none_of(
-                since.cbegin(), since.cend(), [&](const FakeRequest &r) { return misses(r).isEmpty(); }))
-            failures += misses(since.constLast());
+        const auto since = [&] { return gets(u"/api/v1/sells"_s).mid(before); };
+        const auto sent = [&] {
+            const QList<FakeRequest> asked = since();
+            return std::any_of(
+                asked.cbegin(), asked.cend(), [&](const FakeRequest &r) { return misses(r).isEmpty(); });
+        };
+        // The page may first ask without its route's category, then with it.
+        if (!QTest::qWaitFor(sent, 5000))
+            failures += misses(since().constLast());
         settle();
     }
     EXPECT_TRUE(failures.isEmpty()) << failures.toStdString();
