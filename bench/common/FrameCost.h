@@ -41,13 +41,15 @@ inline double threadMilliseconds()
 // steps) does to it; `untimed`, when given, runs between the step's events
 // and the frame, and its time is left out: what a frame waits for that is
 // no part of its cost; `grabbed`, when given, is handed each rendered frame
-// once its time is taken.
+// once its time is taken; `turnStarts`, when given, runs untimed before each
+// of the side's turns (frameCostsInTurns).
 struct FrameSide
 {
     QQuickWindow *window = nullptr;
     std::function<void(int)> step;
     std::function<void(int)> untimed = {};
     std::function<void(int, const QImage &)> grabbed = {};
+    std::function<void()> turnStarts = {};
 };
 
 // Step `i` of `side`, then the events it caused and the rendered frame:
@@ -103,6 +105,8 @@ inline std::vector<std::vector<double>> frameCostsInTurns(
     for (int first = 1, round = 0; first <= turns.steps; first += length, length = block, ++round)
         for (size_t k = 0; k < sides.size(); ++k) {
             const size_t s = (k + size_t(round)) % sides.size();
+            if (sides[s].turnStarts)
+                sides[s].turnStarts();
             for (int i = first; i < first + length && i <= turns.steps; ++i) {
                 const double cost = frameCost(sides[s], i);
                 if (i > turns.warmUp)

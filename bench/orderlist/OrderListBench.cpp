@@ -1,38 +1,19 @@
 // Scrolling the phone order list over 10,000 orders (100,000 with
-// QUORVEL_BENCH_AT_SCALE) offscreen: the orders
-// page as the route opens it, beside as many one-line text rows,
-// side by side in one run. A frame's cost is the time from a scroll step to
-// the rendered frame (polish, sync and render of the software scene graph);
-// the run reports the 95th percentile of each and their ratio.
+// QUORVEL_BENCH_AT_SCALE) offscreen: the orders page as the route opens it,
+// beside as many one-line text rows, the two in turns in one run. A frame's
+// cost is the thread's processor time from a scroll step to the rendered
+// frame (polish, sync and render of the software scene graph), a step's
+// least over the rounds; the run reports the 95th percentile of each and
+// their ratio.
 #include "common/Scale.h"
-#include "controllers/DataController.h"
 #include "controllers/OrderController.h"
-#include "controllers/ShopController.h"
-#include "controllers/data/HubServers.h"
 #include "core/messages/MessageService.h"
 #include "models/Customer.h"
 #include "models/Order.h"
-#include "models/Shop.h"
+#include "orderlist/BenchShop.h"
 #include "orderlist/ScrollScene.h"
-#include "providers/ShopProvider.h"
-#include "providers/UserProvider.h"
-#include "providers/ViewProvider.h"
 
-#include <QElapsedTimer>
-#include <QGuiApplication>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickStyle>
-#include <QQuickWindow>
-#include <QSGRendererInterface>
-#include <benchmark/benchmark.h>
-
-#include <algorithm>
-#include <cstdio>
 #include <memory>
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -66,50 +47,39 @@ QList<Order> shopOrders()
 
 using namespace scrollscene;
 
-std::vector<double> g_orders;
-std::vector<double> g_plain;
-
-void runOrders(benchmark::State &state)
+// The shop's orders, held by its data hub, and the controller the orders
+// page finds.
+struct Orders
 {
-    ShopController shops({ .messages = MessageService::instance(),
-        .shopProvider = &ShopProvider::instance(),
-        .views = &ViewProvider::instance(),
-        .users = &UserProvider::instance() });
-    Shop shop;
-    shop.id = 3;
-    shop.currencyCode = QStringLiteral("XAF");
-    shops.setCurrentShop(shop);
-    DataController data(DataController::Dependencies { .shops = &shops, .servers = programHubServers() });
-    shops.setDataController(&data);
-    OrderController::Dependencies uses;
-    uses.data = &data;
-    uses.shops = &shops;
-    uses.messages = MessageService::instance();
-    uses.isShopAdmin = [] { return true; };
-    OrderController orders(std::move(uses));
-    // The last page is held: the page asks the server for nothing more.
-    data.orderList().reset(shopOrders());
-    ShopController::setInstance(&shops);
-    DataController::setInstance(&data);
-    OrderController::setInstance(&orders);
-    scrollPage(state, QUrl(QStringLiteral("qrc:/Quorvel/Orders/Orders.qml")),
-        { { QStringLiteral("params"), QVariantMap { { QStringLiteral("shop_id"), QStringLiteral("3") } } } },
-        QStringLiteral("ordersList"), g_orders);
-    OrderController::setInstance(nullptr);
-    DataController::setInstance(nullptr);
-    ShopController::setInstance(nullptr);
-}
+    BenchShop shop;
+    std::unique_ptr<OrderController> orders;
 
-void runPlain(benchmark::State &state)
-{
-    scrollPlainRows(
-        state, QStringLiteral(QUORVEL_BENCH_DIR "/PlainList.qml"), QStringLiteral("Order"), kOrders, g_plain);
-}
+    Orders()
+    {
+        OrderController::Dependencies uses;
+        uses.data = shop.data.get();
+        uses.shops = &shop.shops;
+        uses.messages = MessageService::instance();
+        uses.isShopAdmin = [] { return true; };
+        orders = std::make_unique<OrderController>(std::move(uses));
+        // The last page is held: the page asks the server for nothing more.
+        shop.data->orderList().reset(shopOrders());
+        OrderController::setInstance(orders.get());
+    }
+    ~Orders() { OrderController::setInstance(nullptr); }
+};
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    return sideBySide(
-        argc, argv, "OrderList", "orders", "order list", runOrders, runPlain, g_orders, g_plain);
+    ListBench bench(argc, argv);
+    Orders held;
+    PlainRows rows(QStringLiteral(QUORVEL_BENCH_DIR "/PlainList.qml"), QStringLiteral("Order"), kOrders);
+    ScrollSide plain { "plain", [&rows] { return rows.make(); } };
+    ScrollSide orders = pageSide("orders", "qrc:/Quorvel/Orders/Orders.qml", "ordersList");
+    ListBench::registerScrolls("OrderList/scrolls_in_turns", { &plain, &orders });
+    ListBench::run();
+    ListBench::printRatio("order list", orders, plain);
+    return 0;
 }

@@ -1,10 +1,12 @@
 #pragma once
 
-// A page scrolled offscreen, frame by frame, for the list benches: the page
-// made from its address, its list found by name, and the cost of each
-// scroll step to the rendered frame.
+// Pages scrolled offscreen, frame by frame, for the list benches: each page
+// made from its address, its list found by name, the pages and their floor
+// scrolled in turns, and the cost of each scroll step to the rendered frame
+// (FrameCost.h).
 #include "app/ProgramServiceList.h"
 #include "common/FrameCheck.h"
+#include "common/FrameCost.h"
 #include "platform/ProgramServices.h"
 
 #include <QCoreApplication>
@@ -26,7 +28,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,14 +48,6 @@ const int kWarmSteps = qEnvironmentVariableIsSet("QUORVEL_BENCH_WARM_STEPS")
     ? qEnvironmentVariableIntValue("QUORVEL_BENCH_WARM_STEPS")
     : 20;
 
-// The calling thread's processor time in milliseconds.
-inline double threadMs()
-{
-    timespec now {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
-
 struct Scene
 {
     std::unique_ptr<QQmlEngine> engine;
@@ -61,8 +56,6 @@ struct Scene
     std::unique_ptr<QObject> object;
     QQuickItem *root = nullptr;
     QQuickItem *list = nullptr;
-    // The processor time of each frame of the last scroll, beside its cost.
-    std::vector<double> cpu;
 };
 
 inline QQuickItem *findItem(QQuickItem *item, const QString &name)
@@ -118,138 +111,239 @@ inline Scene load(const QUrl &url, const QVariantMap &properties, const QString 
     return s;
 }
 
-// The cost of each of `kSteps` frames, scrolling down from the top (and,
-// with QUORVEL_BENCH_GRAB, the frames kept or compared: FrameCheck.h). Never
-// inlined, so that a profiler can count this part alone
-// (valgrind --tool=callgrind --toggle-collect='scrollscene::scroll*').
-[[gnu::noinline]] inline std::vector<double> scroll(Scene &scene)
+// The steps a side scrolls in one turn before the next side's (FrameCost.h).
+constexpr int kTurn = 50;
+
+// One list a bench scrolls beside the others: `key` names it in the
+// benchmark's counters and in QUORVEL_BENCH_SIDES, `make` makes its scene
+// afresh each round, and `costs` ends as the cost of each step's frame, its
+// least over the rounds.
+struct ScrollSide
 {
-    const double top = scene.list->property("contentY").toDouble();
-    std::vector<double> costs;
-    costs.reserve(kSteps);
-    scene.cpu.clear();
-    scene.cpu.reserve(kSteps);
-    FrameCheck check(scene.list->objectName());
-    check.frame(0, scene.window->grabWindow());
-    double y = top;
-    for (int i = 1; i <= kSteps; ++i) {
-        y += kStep;
-        const double cpu = threadMs();
-        QElapsedTimer clock;
-        clock.start();
-        scene.list->setProperty("contentY", y);
-        QCoreApplication::processEvents();
-        QImage frame = scene.window->grabWindow();
-        if (!check.on())
-            frame = QImage(); // let go inside the frame's time, as ever
-        costs.push_back(double(clock.nsecsElapsed()) / 1e6);
-        scene.cpu.push_back(threadMs() - cpu);
-        check.frame(i, frame);
-    }
-    return costs;
+    std::string key;
+    std::function<Scene()> make;
+    std::vector<double> costs = {};
+};
+
+// The page at `url` as its route opens it for shop 3, its list named
+// `list`.
+inline ScrollSide pageSide(const char *key, const char *url, const char *list)
+{
+    return { key, [url, list] {
+                return load(QUrl(QString::fromLatin1(url)),
+                    { { QStringLiteral("params"),
+                        QVariantMap { { QStringLiteral("shop_id"), QStringLiteral("3") } } } },
+                    QString::fromLatin1(list));
+            } };
 }
 
-inline double p95(std::vector<double> v)
+// QUORVEL_BENCH_SIDES=plain,orders: the sides a run scrolls (all unless
+// told), so that a profiler can count one alone.
+inline bool chosen(const std::string &key)
 {
-    std::sort(v.begin(), v.end());
-    return v[size_t(double(v.size() - 1) * 0.95)];
+    if (!qEnvironmentVariableIsSet("QUORVEL_BENCH_SIDES"))
+        return true;
+    return qEnvironmentVariable("QUORVEL_BENCH_SIDES").split(u',').contains(QString::fromStdString(key));
 }
 
-// QUORVEL_BENCH_FRAMES=1: a scroll's spread of frame costs, and of the
-// thread's processor time in them (about the cost when nothing else takes
-// the core), and the frames above its 95th percentile, step by step, on
-// stderr.
-inline void reportFrames(const Scene &scene, const std::vector<double> &costs)
+// The frames of `kSteps` steps of every side, each scrolling down from its
+// top, the sides in turns. Never inlined, so that a profiler can count this
+// part alone (valgrind --tool=callgrind --toggle-collect='scrollscene::scroll*').
+[[gnu::noinline]] inline std::vector<std::vector<double>> scroll(
+    const std::vector<FrameSide> &sides, const Turns &turns)
 {
-    if (!qEnvironmentVariableIsSet("QUORVEL_BENCH_FRAMES"))
+    return frameCostsInTurns(sides, turns);
+}
+
+// QUORVEL_BENCH_FRAMES=1: a round's spread of one side's frame costs, and
+// the steps of the frames above its 95th percentile, on stderr.
+inline void reportFrames(const std::string &key, const std::vector<double> &costs)
+{
+    if (!qEnvironmentVariableIsSet("QUORVEL_BENCH_FRAMES") || costs.empty())
         return;
-    const QString list = scene.list->objectName();
-    const auto spread = [&list](const char *what, std::vector<double> sorted) {
-        std::sort(sorted.begin(), sorted.end());
-        const auto at = [&sorted](double share) { return sorted[size_t(double(sorted.size() - 1) * share)]; };
-        std::fprintf(stderr, "%s %s: p50 %.3f p90 %.3f p95 %.3f p99 %.3f max %.3f ms\n", qPrintable(list),
-            what, at(0.5), at(0.9), at(0.95), at(0.99), sorted.back());
-        return at(0.95);
-    };
-    const double high = spread("frames", costs);
-    spread("processor time", scene.cpu);
+    std::vector<double> sorted = costs;
+    std::sort(sorted.begin(), sorted.end());
+    const auto at = [&sorted](double share) { return sorted[size_t(double(sorted.size() - 1) * share)]; };
+    std::fprintf(stderr, "%s frames: p50 %.3f p90 %.3f p95 %.3f p99 %.3f max %.3f ms\n", key.c_str(), at(0.5),
+        at(0.9), at(0.95), at(0.99), sorted.back());
     for (size_t i = 0; i < costs.size(); ++i)
-        if (costs[i] > high)
+        if (costs[i] > at(0.95))
             std::fprintf(stderr, "  step %zu: %.3f ms\n", i + 1, costs[i]);
 }
 
-// The page at `url` made with `properties`, its list `listName` scrolled
-// once an iteration; every frame's cost joins `into`.
-inline void scrollPage(benchmark::State &state, const QUrl &url, const QVariantMap &properties,
-    const QString &listName, std::vector<double> &into)
+// Side `k`'s turn starts: the other sides' windows hidden, so that what
+// they still animate (a scroll indicator fading once its list stops) is not
+// rendered in this side's frames, and its own window shown again and
+// rendered once, untimed.
+inline void takeTurn(std::vector<Scene> &scenes, size_t k)
 {
-    for (auto _ : state) {
-        Scene scene = load(url, properties, listName);
-        const std::vector<double> costs = scroll(scene);
-        reportFrames(scene, costs);
-        into.insert(into.end(), costs.begin(), costs.end());
-        state.SetIterationTime(p95(costs) / 1000.0);
+    for (size_t j = 0; j < scenes.size(); ++j)
+        if (j != k)
+            scenes[j].window->hide();
+    QQuickWindow *window = scenes[k].window.get();
+    window->show();
+    QElapsedTimer waited;
+    waited.start();
+    while (!window->isExposed() && waited.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QCoreApplication::processEvents();
+    window->grabWindow();
+}
+
+// `rounds` of the sides, each round every side's scene made afresh and
+// scrolled `kSteps` frames, the sides in turns of `kTurn` steps that start
+// at another step each round; each side's cost at a step is its least over
+// the rounds (leastOfPasses). Only the first round keeps or compares its
+// frames (QUORVEL_BENCH_GRAB, FrameCheck.h).
+inline void scrollInTurns(const std::vector<ScrollSide *> &all, int rounds)
+{
+    std::vector<ScrollSide *> sides;
+    std::copy_if(
+        all.begin(), all.end(), std::back_inserter(sides), [](ScrollSide *s) { return chosen(s->key); });
+    std::vector<std::vector<std::vector<double>>> passes(sides.size());
+    for (int round = 0; round < rounds; ++round) {
+        // A window rendered in another side's turn would charge that side
+        // its frame: counted, and told.
+        size_t stepping = sides.size();
+        int stray = 0;
+        std::vector<Scene> scenes;
+        scenes.reserve(sides.size());
+        for (ScrollSide *side : sides)
+            scenes.push_back(side->make());
+        std::vector<std::unique_ptr<FrameCheck>> checks;
+        std::vector<FrameSide> frames;
+        for (size_t k = 0; k < scenes.size(); ++k) {
+            Scene &scene = scenes[k];
+            QQuickItem *list = scene.list;
+            const double top = list->property("contentY").toDouble();
+            std::function<void(int, const QImage &)> grabbed;
+            if (round == 0 && FrameCheck(QString()).on()) {
+                FrameCheck *check
+                    = checks.emplace_back(std::make_unique<FrameCheck>(list->objectName())).get();
+                check->frame(0, scene.window->grabWindow());
+                grabbed = [check](int i, const QImage &frame) { check->frame(i, frame); };
+            }
+            QObject::connect(
+                scene.window.get(), &QQuickWindow::afterRendering, scene.window.get(),
+                [k, count = sides.size(), &stepping, &stray] {
+                    if (stepping != k && stepping < count)
+                        ++stray;
+                },
+                Qt::DirectConnection);
+            frames.push_back({ scene.window.get(),
+                [list, top, k, &stepping](int i) {
+                    stepping = k;
+                    list->setProperty("contentY", top + i * kStep);
+                },
+                {}, grabbed,
+                [&scenes, k, &stepping, count = sides.size()] {
+                    // Untimed: what renders now is charged to nobody.
+                    stepping = count;
+                    takeTurn(scenes, k);
+                } });
+        }
+        const auto costs = scroll(
+            frames, { .steps = kSteps, .block = kTurn, .offset = round * kTurn / std::max(1, rounds) });
+        stepping = sides.size();
+        if (stray > 0)
+            std::fprintf(stderr, "round %d: %d frames rendered in another side's turn\n", round + 1, stray);
+        for (size_t k = 0; k < sides.size(); ++k) {
+            reportFrames(sides[k]->key, costs[k]);
+            passes[k].push_back(costs[k]);
+        }
     }
+    for (size_t k = 0; k < sides.size(); ++k)
+        sides[k]->costs = leastOfPasses(passes[k]);
 }
 
 // The floor the lists are measured against: `count` one-line text rows
 // ("<word> O2024<n>") of the plain list in `plainList` (a file name),
-// scrolled as they are; every frame's cost joins `into`.
-inline void scrollPlainRows(benchmark::State &state, const QString &plainList, const QString &word, int count,
-    std::vector<double> &into)
+// scrolled as they are.
+class PlainRows
 {
-    QStringList rows;
-    rows.reserve(count);
-    for (int i = 1; i <= count; ++i)
-        rows.append(word + QStringLiteral(" O2024%1").arg(i));
-    QStringListModel model(rows);
-    const QUrl url = QUrl::fromLocalFile(QFileInfo(plainList).absoluteFilePath());
-    for (auto _ : state) {
-        Scene scene
-            = load(url, { { QStringLiteral("rows"), QVariant::fromValue(static_cast<QObject *>(&model)) } },
-                QStringLiteral("plainList"));
-        const std::vector<double> costs = scroll(scene);
-        reportFrames(scene, costs);
-        into.insert(into.end(), costs.begin(), costs.end());
-        state.SetIterationTime(p95(costs) / 1000.0);
+public:
+    PlainRows(const QString &plainList, const QString &word, int count)
+        : m_url(QUrl::fromLocalFile(QFileInfo(plainList).absoluteFilePath()))
+    {
+        QStringList rows;
+        rows.reserve(count);
+        for (int i = 1; i <= count; ++i)
+            rows.append(word + QStringLiteral(" O2024%1").arg(i));
+        m_model.setStringList(rows);
     }
-}
 
-// A bench's whole run: rounds of the plain rows and of the page, alternated
-// so that both meet the same machine load (QUORVEL_BENCH_ROUNDS, 5 unless
-// told), then the line "frame cost p95: <what> …, plain rows …, ratio …".
-// `name` heads the benchmarks' names, `key` names the page's.
-inline int sideBySide(int argc, char **argv, const std::string &name, const std::string &key,
-    const char *what, void (*page)(benchmark::State &), void (*plain)(benchmark::State &),
-    const std::vector<double> &pageCosts, const std::vector<double> &plainCosts)
+    Scene make()
+    {
+        return load(m_url,
+            { { QStringLiteral("rows"), QVariant::fromValue(static_cast<QObject *>(&m_model)) } },
+            QStringLiteral("plainList"));
+    }
+
+private:
+    QUrl m_url;
+    QStringListModel m_model;
+};
+
+// The software scene graph the benches render with, chosen before the
+// application is made.
+struct SoftwareSceneGraph
 {
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    QGuiApplication app(argc, argv);
-    QQuickStyle::setStyle(QStringLiteral("Material"));
-    benchmark::Initialize(&argc, argv);
-    const int rounds = qEnvironmentVariableIsSet("QUORVEL_BENCH_ROUNDS")
-        ? qEnvironmentVariableIntValue("QUORVEL_BENCH_ROUNDS")
-        : 5;
-    for (int round = 1; round <= rounds; ++round) {
-        const std::string suffix = "/round" + std::to_string(round);
-        benchmark::RegisterBenchmark((name + "/plain_p95_ms" + suffix).c_str(), plain)
-            ->UseManualTime()
-            ->Iterations(1)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark((name + "/" + key + "_p95_ms" + suffix).c_str(), page)
-            ->UseManualTime()
+    SoftwareSceneGraph() { QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); }
+};
+
+// A list bench's process: the application in the program's style, the
+// sides scrolled in turns as one benchmark (QUORVEL_BENCH_ROUNDS rounds, 5
+// unless told), and the line "frame cost p95: <what> …, plain rows …,
+// ratio …" of a side against the plain rows.
+class ListBench : SoftwareSceneGraph
+{
+public:
+    ListBench(int &argc, char **argv)
+        : m_app(argc, argv)
+    {
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        benchmark::Initialize(&argc, argv);
+    }
+
+    static int rounds()
+    {
+        return qEnvironmentVariableIsSet("QUORVEL_BENCH_ROUNDS")
+            ? qEnvironmentVariableIntValue("QUORVEL_BENCH_ROUNDS")
+            : 5;
+    }
+
+    // The sides' scrolls, registered as the benchmark `name`, its counters
+    // each side's p95 in milliseconds.
+    static void registerScrolls(const std::string &name, std::vector<ScrollSide *> sides)
+    {
+        benchmark::RegisterBenchmark(name.c_str(),
+            [sides](benchmark::State &state) {
+                for (auto _ : state)
+                    scrollInTurns(sides, rounds());
+                for (ScrollSide *side : sides)
+                    if (!side->costs.empty())
+                        state.counters[side->key + "_p95_ms"] = percentile(side->costs, 0.95);
+            })
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
     }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (!pageCosts.empty() && !plainCosts.empty()) {
-        const double shown = p95(pageCosts);
-        const double floor = p95(plainCosts);
+
+    static void run()
+    {
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+    }
+
+    static void printRatio(const char *what, const ScrollSide &page, const ScrollSide &plain)
+    {
+        const double shown = page.costs.empty() ? 0.0 : percentile(page.costs, 0.95);
+        const double floor = plain.costs.empty() ? 0.0 : percentile(plain.costs, 0.95);
         std::printf("frame cost p95: %s %.3f ms, plain rows %.3f ms, ratio %.2f (goal <= 2.00)\n", what,
             shown, floor, floor > 0 ? shown / floor : 0.0);
     }
-    return 0;
-}
+
+private:
+    QGuiApplication m_app;
+};
 
 } // namespace scrollscene

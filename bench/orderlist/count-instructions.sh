@@ -18,9 +18,9 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
 for side in plain orders; do
-    QUORVEL_BENCH_STEPS=100 QUORVEL_BENCH_ROUNDS=1 xvfb-run -a valgrind --tool=callgrind \
-        --callgrind-out-file="$out/$side" --toggle-collect='scrollscene::scroll(scrollscene::Scene&)' \
-        "$exe" --benchmark_filter="^OrderList/${side}_" >"$out/$side.log" 2>&1 &
+    QUORVEL_BENCH_STEPS=100 QUORVEL_BENCH_ROUNDS=1 QUORVEL_BENCH_SIDES=$side xvfb-run -a valgrind \
+        --tool=callgrind --callgrind-out-file="$out/$side" --toggle-collect='scrollscene::scroll(*' \
+        "$exe" >"$out/$side.log" 2>&1 &
 done
 wait
 for side in plain orders; do

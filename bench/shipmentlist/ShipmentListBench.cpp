@@ -1,28 +1,22 @@
 // Scrolling the returns list and the phone deliveries list over 10,000
 // records of the data hub (100,000 with QUORVEL_BENCH_AT_SCALE), each beside
-// as many one-line text rows,
-// and typing a search word over them beside a plain loop, side by side in
-// one run. A frame's cost is the time from a scroll step to the rendered
-// frame; a keystroke's cost is the selection of what the list shows, and
+// as many one-line text rows, the three in turns, and typing a search word
+// over them beside a plain loop, in one run. A frame's cost is the thread's
+// processor time from a scroll step to the rendered frame, a step's least
+// over the rounds; a keystroke's cost is the selection of what the list shows, and
 // apart from it the page's refresh (the selection and the list models made
 // the rows). The run reports the 95th percentile of each and their ratios.
 #include "common/Scale.h"
-#include "controllers/DataController.h"
 #include "controllers/DeliveryController.h"
 #include "controllers/ReturnController.h"
-#include "controllers/ShopController.h"
-#include "controllers/data/HubServers.h"
 #include "core/messages/MessageService.h"
 #include "models/Customer.h"
 #include "models/Delivery.h"
 #include "models/Order.h"
 #include "models/Receiver.h"
 #include "models/Return.h"
-#include "models/Shop.h"
+#include "orderlist/BenchShop.h"
 #include "orderlist/ScrollScene.h"
-#include "providers/ShopProvider.h"
-#include "providers/UserProvider.h"
-#include "providers/ViewProvider.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -45,9 +39,6 @@ namespace {
 const int kRecords = benchscale::atScale(10000);
 // QUORVEL_BENCH_KEYSTROKES=1 prints each keystroke's time as it is taken.
 const bool kEachKeystroke = qEnvironmentVariableIsSet("QUORVEL_BENCH_KEYSTROKES");
-const int kRounds = qEnvironmentVariableIsSet("QUORVEL_BENCH_ROUNDS")
-    ? qEnvironmentVariableIntValue("QUORVEL_BENCH_ROUNDS")
-    : 5;
 // The words typed, one keystroke each.
 const QStringList kTyped { QStringLiteral("c"), QStringLiteral("cl"), QStringLiteral("cli"),
     QStringLiteral("clie"), QStringLiteral("clien"), QStringLiteral("client"), QStringLiteral("client 9"),
@@ -99,40 +90,29 @@ QList<Delivery> shopDeliveries()
 
 using namespace scrollscene;
 
-std::vector<double> g_returns, g_deliveries, g_plain, g_select, g_refresh, g_loop;
+std::vector<double> g_select, g_refresh, g_loop;
 
+// The shop's returns and deliveries, held by its data hub, and the
+// controllers their pages find.
 struct Hub
 {
-    ShopController shops { { .messages = MessageService::instance(),
-        .shopProvider = &ShopProvider::instance(),
-        .views = &ViewProvider::instance(),
-        .users = &UserProvider::instance() } };
-    std::unique_ptr<DataController> data;
+    BenchShop shop;
     std::unique_ptr<ReturnController> returns;
     std::unique_ptr<DeliveryController> deliveries;
 
     Hub()
     {
-        Shop shop;
-        shop.id = 3;
-        shop.currencyCode = QStringLiteral("XAF");
-        shops.setCurrentShop(shop);
-        data = std::make_unique<DataController>(
-            DataController::Dependencies { .shops = &shops, .servers = programHubServers() });
-        shops.setDataController(data.get());
         ListDependencies uses;
-        uses.data = data.get();
-        uses.shops = &shops;
+        uses.data = shop.data.get();
+        uses.shops = &shop.shops;
         uses.isShopAdmin = [] { return true; };
         returns = std::make_unique<ReturnController>(uses);
         deliveries = std::make_unique<DeliveryController>(uses);
-        data->returnList().reset(shopReturns());
-        data->deliveryList().reset(shopDeliveries());
+        shop.data->returnList().reset(shopReturns());
+        shop.data->deliveryList().reset(shopDeliveries());
         // The last page is held: the pages ask the server for nothing more.
         returns->list().pagination.to = 0;
         deliveries->list().pagination.to = 0;
-        ShopController::setInstance(&shops);
-        DataController::setInstance(data.get());
         ReturnController::setInstance(returns.get());
         DeliveryController::setInstance(deliveries.get());
     }
@@ -140,41 +120,10 @@ struct Hub
     {
         DeliveryController::setInstance(nullptr);
         ReturnController::setInstance(nullptr);
-        DataController::setInstance(nullptr);
-        ShopController::setInstance(nullptr);
     }
 };
 
 Hub *g_hub = nullptr;
-
-void scrollPage(benchmark::State &state, const char *url, const char *list, std::vector<double> &into)
-{
-    for (auto _ : state) {
-        Scene scene = load(QUrl(QString::fromLatin1(url)),
-            { { QStringLiteral("params"),
-                QVariantMap { { QStringLiteral("shop_id"), QStringLiteral("3") } } } },
-            QString::fromLatin1(list));
-        const std::vector<double> costs = scroll(scene);
-        into.insert(into.end(), costs.begin(), costs.end());
-        state.SetIterationTime(p95(costs) / 1000.0);
-    }
-}
-
-void runReturns(benchmark::State &state)
-{
-    scrollPage(state, "qrc:/Quorvel/Returns/Returns.qml", "returnsList", g_returns);
-}
-
-void runDeliveries(benchmark::State &state)
-{
-    scrollPage(state, "qrc:/Quorvel/Deliveries/Deliveries.qml", "deliveriesList", g_deliveries);
-}
-
-void runPlain(benchmark::State &state)
-{
-    scrollPlainRows(state, QStringLiteral(QUORVEL_BENCH_DIR "/../orderlist/PlainList.qml"),
-        QStringLiteral("Return"), kRecords, g_plain);
-}
 
 // The typed words go once a keystroke run ends: the controllers keep their
 // search, and the next round's pages would scroll only what the last word
@@ -255,49 +204,38 @@ void runLoop(benchmark::State &state)
 
 double ratio(const std::vector<double> &a, const std::vector<double> &b)
 {
-    return a.empty() || b.empty() || p95(b) <= 0 ? 0.0 : p95(a) / p95(b);
+    return a.empty() || b.empty() || percentile(b, 0.95) <= 0 ? 0.0
+                                                              : percentile(a, 0.95) / percentile(b, 0.95);
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    QGuiApplication app(argc, argv);
-    QQuickStyle::setStyle(QStringLiteral("Material"));
-    benchmark::Initialize(&argc, argv);
+    ListBench bench(argc, argv);
     Hub hub;
     g_hub = &hub;
-    for (int round = 1; round <= kRounds; ++round) {
+    PlainRows rows(
+        QStringLiteral(QUORVEL_BENCH_DIR "/../orderlist/PlainList.qml"), QStringLiteral("Return"), kRecords);
+    ScrollSide plain { "plain", [&rows] { return rows.make(); } };
+    ScrollSide returns = pageSide("returns", "qrc:/Quorvel/Returns/Returns.qml", "returnsList");
+    ScrollSide deliveries
+        = pageSide("deliveries", "qrc:/Quorvel/Deliveries/Deliveries.qml", "deliveriesList");
+    ListBench::registerScrolls("ShipmentList/scrolls_in_turns", { &plain, &returns, &deliveries });
+    for (int round = 1; round <= ListBench::rounds(); ++round) {
         const std::string suffix = "/round" + std::to_string(round);
-        benchmark::RegisterBenchmark(("ShipmentList/plain_p95_ms" + suffix).c_str(), runPlain)
-            ->UseManualTime()
-            ->Iterations(1)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("ShipmentList/returns_p95_ms" + suffix).c_str(), runReturns)
-            ->UseManualTime()
-            ->Iterations(1)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("ShipmentList/deliveries_p95_ms" + suffix).c_str(), runDeliveries)
-            ->UseManualTime()
-            ->Iterations(1)
-            ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("ShipmentList/loop" + suffix).c_str(), runLoop)->Iterations(1);
         benchmark::RegisterBenchmark(("ShipmentList/select" + suffix).c_str(), runSelect)->Iterations(1);
         benchmark::RegisterBenchmark(("ShipmentList/refresh" + suffix).c_str(), runRefresh)->Iterations(1);
     }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::printf("frame cost p95: returns %.3f ms, plain rows %.3f ms, ratio %.2f (goal <= 2.00)\n",
-        g_returns.empty() ? 0.0 : p95(g_returns), g_plain.empty() ? 0.0 : p95(g_plain),
-        ratio(g_returns, g_plain));
-    std::printf("frame cost p95: deliveries %.3f ms, plain rows %.3f ms, ratio %.2f (goal <= 2.00)\n",
-        g_deliveries.empty() ? 0.0 : p95(g_deliveries), g_plain.empty() ? 0.0 : p95(g_plain),
-        ratio(g_deliveries, g_plain));
+    ListBench::run();
+    ListBench::printRatio("returns", returns, plain);
+    ListBench::printRatio("deliveries", deliveries, plain);
     std::printf("keystroke p95: selection %.3f ms, plain loop %.3f ms, ratio %.2f (goal <= 1.50)\n",
-        g_select.empty() ? 0.0 : p95(g_select), g_loop.empty() ? 0.0 : p95(g_loop), ratio(g_select, g_loop));
+        g_select.empty() ? 0.0 : percentile(g_select, 0.95), g_loop.empty() ? 0.0 : percentile(g_loop, 0.95),
+        ratio(g_select, g_loop));
     std::printf("keystroke p95: page refresh %.3f ms, plain loop %.3f ms, ratio %.2f\n",
-        g_refresh.empty() ? 0.0 : p95(g_refresh), g_loop.empty() ? 0.0 : p95(g_loop),
-        ratio(g_refresh, g_loop));
+        g_refresh.empty() ? 0.0 : percentile(g_refresh, 0.95),
+        g_loop.empty() ? 0.0 : percentile(g_loop, 0.95), ratio(g_refresh, g_loop));
     return 0;
 }

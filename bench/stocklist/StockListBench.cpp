@@ -1,25 +1,18 @@
 // Scrolling the phone stock list over 10,000 stocks offscreen: the stock
 // page as the route opens it, beside a list of 10,000 one-line text rows,
-// side by side in one run. A frame's cost is the time from a scroll step to
-// the rendered frame (polish, sync and render of the software scene graph);
-// the run reports the 95th percentile of each and their ratio.
+// the two in turns in one run. A frame's cost is the thread's processor time
+// from a scroll step to the rendered frame (polish, sync and render of the
+// software scene graph), a step's least over the rounds; the run reports the
+// 95th percentile of each and their ratio.
 #include "apps/stocks/StockApp.h"
-#include "controllers/DataController.h"
-#include "controllers/ShopController.h"
-#include "controllers/data/HubServers.h"
 #include "core/messages/MessageService.h"
 #include "models/Product.h"
-#include "models/Shop.h"
 #include "models/Stock.h"
+#include "orderlist/BenchShop.h"
 #include "orderlist/ScrollScene.h"
-#include "providers/ShopProvider.h"
 #include "providers/StockProvider.h"
-#include "providers/UserProvider.h"
-#include "providers/ViewProvider.h"
 
-#include <benchmark/benchmark.h>
-
-#include <vector>
+#include <memory>
 
 namespace {
 
@@ -55,48 +48,37 @@ QList<Stock> shopStocks()
 
 using namespace scrollscene;
 
-std::vector<double> g_stocks;
-std::vector<double> g_plain;
-
-void runStocks(benchmark::State &state)
+// The shop's stocks, held by its data hub, and the controller the stock
+// page finds.
+struct Stocks
 {
-    ShopController shops { { .messages = MessageService::instance(),
-        .shopProvider = &ShopProvider::instance(),
-        .views = &ViewProvider::instance(),
-        .users = &UserProvider::instance() } };
-    Shop shop;
-    shop.id = 3;
-    shop.currencyCode = QStringLiteral("XAF");
-    shops.setCurrentShop(shop);
-    DataController data(DataController::Dependencies { .shops = &shops, .servers = programHubServers() });
-    shops.setDataController(&data);
-    StockController stocks(StockController::Dependencies { .data = &data,
-        .shops = &shops,
-        .messages = MessageService::instance(),
-        .stocks = &StockProvider::instance() });
-    // The list the hub holds; the page's own request finds no server.
-    data.stockList().reset(shopStocks());
-    ShopController::setInstance(&shops);
-    DataController::setInstance(&data);
-    StockController::setInstance(&stocks);
-    scrollPage(state, QUrl(QStringLiteral("qrc:/Quorvel/Stocks/pages/Stocks.qml")),
-        { { QStringLiteral("params"), QVariantMap { { QStringLiteral("shop_id"), QStringLiteral("3") } } } },
-        QStringLiteral("stocksList"), g_stocks);
-    StockController::setInstance(nullptr);
-    DataController::setInstance(nullptr);
-    ShopController::setInstance(nullptr);
-}
+    BenchShop shop;
+    std::unique_ptr<StockController> stocks;
 
-void runPlain(benchmark::State &state)
-{
-    scrollPlainRows(
-        state, QStringLiteral(QUORVEL_BENCH_DIR "/PlainList.qml"), QStringLiteral("Stock"), kStocks, g_plain);
-}
+    Stocks()
+    {
+        stocks = std::make_unique<StockController>(StockController::Dependencies { .data = shop.data.get(),
+            .shops = &shop.shops,
+            .messages = MessageService::instance(),
+            .stocks = &StockProvider::instance() });
+        // The list the hub holds; the page's own request finds no server.
+        shop.data->stockList().reset(shopStocks());
+        StockController::setInstance(stocks.get());
+    }
+    ~Stocks() { StockController::setInstance(nullptr); }
+};
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    return sideBySide(
-        argc, argv, "StockList", "stocks", "stock list", runStocks, runPlain, g_stocks, g_plain);
+    ListBench bench(argc, argv);
+    Stocks held;
+    PlainRows rows(QStringLiteral(QUORVEL_BENCH_DIR "/PlainList.qml"), QStringLiteral("Stock"), kStocks);
+    ScrollSide plain { "plain", [&rows] { return rows.make(); } };
+    ScrollSide stocks = pageSide("stocks", "qrc:/Quorvel/Stocks/pages/Stocks.qml", "stocksList");
+    ListBench::registerScrolls("StockList/scrolls_in_turns", { &plain, &stocks });
+    ListBench::run();
+    ListBench::printRatio("stock list", stocks, plain);
+    return 0;
 }
