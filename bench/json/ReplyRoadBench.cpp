@@ -3,7 +3,11 @@
 // thread. The road parses the reply once where it arrives and reads the
 // records on a worker from that one document; the decode alone parses and
 // reads on one thread. Both are timed by the wall clock, as the worker's time
-// is part of the road.
+// is part of the road, and in turns, one of each after the other, so that
+// both meet the machine as it is at the same moments: timed one for two
+// seconds and then the other, the second met another load than the first,
+// and the ratio moved from 0.73 to 1.40 from run to run with nothing on
+// either road changed. Each side's time is its median over the turns.
 
 #include "core/json/JsonDoc.h"
 #include "models/Product.h"
@@ -11,12 +15,13 @@
 
 #include <QCoreApplication>
 #include <QCoro/QCoroTask>
+#include <QElapsedTimer>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
-#include <map>
-#include <string>
+#include <vector>
 
 namespace {
 
@@ -49,13 +54,13 @@ const QByteArray &productReply()
     return bytes;
 }
 
-void DecodeAlone(benchmark::State &state)
+constexpr int kTurns = 15;
+
+void decodeAlone()
 {
-    for (auto _ : state) {
-        const JsonDoc doc = JsonDoc::parse(productReply());
-        Page<Product> page = ReplyReader<Page<Product>>::read(doc.root());
-        benchmark::DoNotOptimize(page.data.data());
-    }
+    const JsonDoc doc = JsonDoc::parse(productReply());
+    Page<Product> page = ReplyReader<Page<Product>>::read(doc.root());
+    benchmark::DoNotOptimize(page.data.data());
 }
 
 QCoro::Task<qsizetype> road()
@@ -66,45 +71,56 @@ QCoro::Task<qsizetype> road()
     co_return page.ok() ? page->data.size() : -1;
 }
 
-void WholeRoad(benchmark::State &state)
+bool wholeRoad()
 {
-    for (auto _ : state) {
-        const qsizetype n = QCoro::waitFor(road());
-        if (n != productCount)
-            state.SkipWithError("the reply did not read");
-        benchmark::DoNotOptimize(n);
-    }
+    const qsizetype n = QCoro::waitFor(road());
+    benchmark::DoNotOptimize(n);
+    return n == productCount;
 }
 
-BENCHMARK(DecodeAlone)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
-BENCHMARK(WholeRoad)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
-
-// The console table, then the ratio of the two wall-clock times.
-class RoadReporter : public benchmark::ConsoleReporter
+double median(std::vector<double> v)
 {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Iteration) {
-                const std::string name = run.benchmark_name();
-                m_times[name.substr(0, name.find('/'))] = run.GetAdjustedRealTime();
-            }
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        const double decode = m_times["DecodeAlone"];
-        const double whole = m_times["WholeRoad"];
-        std::printf("\nreply: %d products, %.1f MB\n", productCount, double(productReply().size()) / 1e6);
-        if (decode > 0 && whole > 0)
-            std::printf("whole road / decode alone: %.2f (goal at most 1.20)\n", whole / decode);
-    }
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+}
 
-private:
-    std::map<std::string, double> m_times;
-};
+double g_decode = 0;
+double g_whole = 0;
+
+// `kTurns` turns of one decode alone and one whole road, the side that goes
+// first alternating, after one untimed turn.
+void InTurns(benchmark::State &state)
+{
+    const auto timed = [](auto &&work) {
+        QElapsedTimer clock;
+        clock.start();
+        work();
+        return double(clock.nsecsElapsed()) / 1e6;
+    };
+    for (auto _ : state) {
+        decodeAlone();
+        if (!wholeRoad()) {
+            state.SkipWithError("the reply did not read");
+            return;
+        }
+        std::vector<double> decode, whole;
+        for (int turn = 0; turn < kTurns; ++turn) {
+            const bool decodeFirst = turn % 2 == 0;
+            if (decodeFirst)
+                decode.push_back(timed(decodeAlone));
+            whole.push_back(timed(wholeRoad));
+            if (!decodeFirst)
+                decode.push_back(timed(decodeAlone));
+        }
+        g_decode = median(decode);
+        g_whole = median(whole);
+        state.SetIterationTime((g_decode + g_whole) / 1000.0);
+    }
+    state.counters["decode_alone_ms"] = g_decode;
+    state.counters["whole_road_ms"] = g_whole;
+}
+
+BENCHMARK(InTurns)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 } // namespace
 
@@ -114,8 +130,12 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    RoadReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    std::printf("\nreply: %d products, %.1f MB\n", productCount, double(productReply().size()) / 1e6);
+    std::printf(
+        "decode alone %.1f ms, whole road %.1f ms (medians of %d turns)\n", g_decode, g_whole, kTurns);
+    if (g_decode > 0 && g_whole > 0)
+        std::printf("whole road / decode alone: %.2f (goal at most 1.20)\n", g_whole / g_decode);
     return 0;
 }
