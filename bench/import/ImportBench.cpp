@@ -42,13 +42,16 @@
 #include <QFile>
 #include <QProcess>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <optional>
 #include <thread>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -343,34 +346,51 @@ void Pull(benchmark::State &state)
     }
 }
 
+// The process's processor time, in milliseconds.
+double processMs()
+{
+    timespec t {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+constexpr int kClearingTurns = 5;
+std::vector<double> g_clearing, g_clearThenWrite;
+
 // The store holds the shop and some rows gone from the server; the pull
-// clears them itself, or after the shop's rows were all removed first.
-void pullOverTheShop(benchmark::State &state, bool removeFirst)
+// clears them itself, or after the shop's rows were all removed first. The
+// two ways in turns, the way that goes first alternating, each pull's
+// process time its own: timed three pulls one way and then three the
+// other, the second way met another machine than the first, and the ratio
+// moved from 1.02 to 1.24 between two quiet runs of one build.
+void ClearingInTurns(benchmark::State &state)
 {
     World &w = world();
     w.freshStore();
     w.serve();
     w.import();
+    int turn = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        w.addGone();
-        w.serve();
-        state.ResumeTiming();
-        if (removeFirst)
-            w.removeShopRows();
-        w.import();
-        checkTheShop(state, w);
+        for (const bool removeFirst : { turn % 2 == 0, turn % 2 != 0 }) {
+            state.PauseTiming();
+            w.addGone();
+            w.serve();
+            state.ResumeTiming();
+            const double start = processMs();
+            if (removeFirst)
+                w.removeShopRows();
+            w.import();
+            (removeFirst ? g_clearThenWrite : g_clearing).push_back(processMs() - start);
+            checkTheShop(state, w);
+        }
+        ++turn;
     }
 }
 
-void Clearing(benchmark::State &state)
+double median(std::vector<double> v)
 {
-    pullOverTheShop(state, false);
-}
-
-void ClearThenWrite(benchmark::State &state)
-{
-    pullOverTheShop(state, true);
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
 }
 
 // A field of /proc/self/status, in kB (0 when there is none).
@@ -466,8 +486,10 @@ void PeakOfAPull(benchmark::State &state)
 
 BENCHMARK(PullFloor)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(3);
 BENCHMARK(Pull)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(3);
-BENCHMARK(ClearThenWrite)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(3);
-BENCHMARK(Clearing)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(3);
+BENCHMARK(ClearingInTurns)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->Iterations(kClearingTurns);
 
 int main(int argc, char **argv)
 {
@@ -483,8 +505,12 @@ int main(int argc, char **argv)
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
     const int ran = ratiobench::run(argc, argv, "The import against its floor (process CPU time):",
-        { { "pull of the shop", "Pull", "PullFloor", 2 },
-            { "non-destructive clearing", "Clearing", "ClearThenWrite", 1.2 } });
+        { { "pull of the shop", "Pull", "PullFloor", 2 } });
+    const double clearing = median(g_clearing), clearThenWrite = median(g_clearThenWrite);
+    if (ran == 0 && clearing > 0 && clearThenWrite > 0)
+        std::printf("%-40s %5.2f x the plain loop (goal 1.2 or less; medians of %d pulls in turns, %.0f and "
+                    "%.0f ms)\n",
+            "non-destructive clearing", clearing / clearThenWrite, kClearingTurns, clearing, clearThenWrite);
     if (ran == 0 && g_wholePeak > 0 && g_tenthPeak > 0)
         std::printf("peak resident memory of the pull / of a tenth of it: %.2f x (%lld kB and %lld kB above "
                     "the start)\n",
