@@ -354,7 +354,9 @@ double processMs()
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
-constexpr int kClearingTurns = 5;
+// Five turns; three at ten times the shop, whose clearing row has no goal
+// and whose pulls take most of the scale rows' time.
+const int kClearingTurns = qEnvironmentVariableIsSet("QUORVEL_BENCH_AT_SCALE") ? 3 : 5;
 std::vector<double> g_clearing, g_clearThenWrite;
 
 // The store holds the shop and some rows gone from the server; the pull
