@@ -13,6 +13,8 @@
 // the same moments: timed one after the other, the second side met another
 // load than the first, and the ratio moved with it.
 
+#include "common/Spread.h"
+
 #include <QCoreApplication>
 #include <QImage>
 #include <QQuickWindow>
@@ -22,12 +24,6 @@
 #include <ctime>
 #include <functional>
 #include <vector>
-
-inline double percentile(std::vector<double> v, double share)
-{
-    std::sort(v.begin(), v.end());
-    return v[size_t(double(v.size() - 1) * share)];
-}
 
 // The time the calling thread has run, in milliseconds.
 inline double threadMilliseconds()

@@ -16,6 +16,7 @@
 
 #include "common/RatioBench.h"
 #include "common/Scale.h"
+#include "common/Spread.h"
 #include "controllers/DataImport.h"
 #include "core/json/JsonDoc.h"
 #include "database/objectbox/ObjectBox.h"
@@ -387,12 +388,6 @@ void ClearingInTurns(benchmark::State &state)
         }
         ++turn;
     }
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0.0 : v[v.size() / 2];
 }
 
 // A field of /proc/self/status, in kB (0 when there is none).

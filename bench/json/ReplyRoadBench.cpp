@@ -9,6 +9,7 @@
 // and the ratio moved from 0.73 to 1.40 from run to run with nothing on
 // either road changed. Each side's time is its median over the turns.
 
+#include "common/Spread.h"
 #include "core/json/JsonDoc.h"
 #include "models/Product.h"
 #include "providers/Provider.h"
@@ -76,12 +77,6 @@ bool wholeRoad()
     const qsizetype n = QCoro::waitFor(road());
     benchmark::DoNotOptimize(n);
     return n == productCount;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0.0 : v[v.size() / 2];
 }
 
 double g_decode = 0;

@@ -161,13 +161,12 @@ inline void reportFrames(const std::string &key, const std::vector<double> &cost
 {
     if (!qEnvironmentVariableIsSet("QUORVEL_BENCH_FRAMES") || costs.empty())
         return;
-    std::vector<double> sorted = costs;
-    std::sort(sorted.begin(), sorted.end());
-    const auto at = [&sorted](double share) { return sorted[size_t(double(sorted.size() - 1) * share)]; };
-    std::fprintf(stderr, "%s frames: p50 %.3f p90 %.3f p95 %.3f p99 %.3f max %.3f ms\n", key.c_str(), at(0.5),
-        at(0.9), at(0.95), at(0.99), sorted.back());
+    const double high = percentile(costs, 0.95);
+    std::fprintf(stderr, "%s frames: p50 %.3f p90 %.3f p95 %.3f p99 %.3f max %.3f ms\n", key.c_str(),
+        percentile(costs, 0.5), percentile(costs, 0.9), high, percentile(costs, 0.99),
+        percentile(costs, 1.0));
     for (size_t i = 0; i < costs.size(); ++i)
-        if (costs[i] > at(0.95))
+        if (costs[i] > high)
             std::fprintf(stderr, "  step %zu: %.3f ms\n", i + 1, costs[i]);
 }
 

@@ -5,6 +5,7 @@
 // software scene graph); the run reports the 95th percentile of each and
 // their ratio.
 #include "app/ProgramServiceList.h"
+#include "common/Spread.h"
 #include "controllers/SellController.h"
 #include "core/RecordListModel.h"
 #include "models/Collection.h"
@@ -100,8 +101,6 @@ QList<Sell> listings()
     SellController::fillCurrency(out);
     return out;
 }
-
-double percentile(std::vector<double> v, double share);
 
 struct Scene
 {
@@ -379,12 +378,6 @@ std::vector<double> scroll(Scene &scene, Reuse &reuse, Split &split)
                          : "");
     }
     return costs;
-}
-
-double percentile(std::vector<double> v, double share)
-{
-    std::sort(v.begin(), v.end());
-    return v[size_t(double(v.size() - 1) * share)];
 }
 
 double p95(std::vector<double> v)

@@ -12,6 +12,7 @@
 //   quorvel_startup_bench --child program D        one start of the program on D, to its first frame
 #include "app/StartUp.h"
 #include "common/Scale.h"
+#include "common/Spread.h"
 #include "database/objectbox/ObjectBox.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
@@ -312,12 +313,6 @@ void BM_StartsInTurn(benchmark::State &state)
         ++round;
         state.SetIterationTime(ms / 1000);
     }
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
 }
 
 } // namespace
