@@ -37,6 +37,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <type_traits>
 
 namespace objectstore {
@@ -215,41 +216,108 @@ template<typename T> std::int64_t writeRecord(const T &object, RecordBuilder &b)
     return id;
 }
 
+namespace detail {
+
+// Reads the field `f` of the record into `target`, the member it describes.
+template<typename F, typename V> void readField(const F &f, const RecordView &v, V &target)
+{
+    using I = typename IsOptional<typename F::Value>::Inner;
+    const int slot = f.slot();
+    auto readInner = [&]() -> std::optional<I> {
+        if constexpr (std::is_same_v<I, bool>)
+            return v.boolean(slot);
+        else if constexpr (std::is_same_v<I, double>)
+            return v.float64(slot);
+        else if constexpr (std::is_same_v<I, QString>)
+            return v.text(slot);
+        else if constexpr (std::is_same_v<I, QDateTime>)
+            return v.date(slot);
+        else if constexpr (std::is_same_v<I, QList<qint64>>)
+            return v.longVector(slot);
+        else if constexpr (std::is_same_v<I, QStringList>)
+            return v.stringVector(slot);
+        else
+            return v.int64(slot);
+    };
+    if constexpr (F::nullable) {
+        target = readInner();
+    } else if constexpr (std::is_same_v<I, QDateTime>) {
+        auto d = readInner();
+        target = d ? *d : QDateTime::fromMSecsSinceEpoch(0, Qt::LocalTime);
+    } else {
+        target = readInner().value_or(I {});
+    }
+}
+
+template<auto A, auto B> constexpr bool sameMember()
+{
+    if constexpr (std::is_same_v<decltype(A), decltype(B)>)
+        return A == B;
+    else
+        return false;
+}
+
+// The place of `Member` among `Members`, or their count when it is not one.
+template<auto Member, auto... Members> constexpr std::size_t indexOfMember()
+{
+    constexpr bool same[] = { sameMember<Member, Members>()... };
+    for (std::size_t i = 0; i < sizeof...(Members); ++i)
+        if (same[i])
+            return i;
+    return sizeof...(Members);
+}
+
+template<typename T, auto Member> constexpr bool describes()
+{
+    bool found = false;
+    forEachField(EntityDescription<T>::fields,
+        [&](const auto &f) { found = found || sameMember<std::decay_t<decltype(f)>::member, Member>(); });
+    return found;
+}
+
+} // namespace detail
+
 template<typename T> T readRecord(const RecordView &v)
 {
     T object {};
     detail::forEachField(EntityDescription<T>::fields, [&](const auto &f) {
         using F = std::decay_t<decltype(f)>;
-        using I = typename detail::IsOptional<typename F::Value>::Inner;
-        auto &target = object.*(F::member);
-        const int slot = f.slot();
-        auto readInner = [&]() -> std::optional<I> {
-            if constexpr (std::is_same_v<I, bool>)
-                return v.boolean(slot);
-            else if constexpr (std::is_same_v<I, double>)
-                return v.float64(slot);
-            else if constexpr (std::is_same_v<I, QString>)
-                return v.text(slot);
-            else if constexpr (std::is_same_v<I, QDateTime>)
-                return v.date(slot);
-            else if constexpr (std::is_same_v<I, QList<qint64>>)
-                return v.longVector(slot);
-            else if constexpr (std::is_same_v<I, QStringList>)
-                return v.stringVector(slot);
-            else
-                return v.int64(slot);
-        };
-        if constexpr (F::nullable) {
-            target = readInner();
-        } else if constexpr (std::is_same_v<I, QDateTime>) {
-            auto d = readInner();
-            target = d ? *d : QDateTime::fromMSecsSinceEpoch(0, Qt::LocalTime);
-        } else {
-            target = readInner().value_or(I {});
-        }
+        detail::readField(f, v, object.*(F::member));
     });
     return object;
 }
+
+// A few fields of a stored object, read without the rest: a check over many
+// records names the fields it looks at and can ask for no other, and no
+// object of the kind is made (a default-made one may ask the time of day,
+// and turning a stored date into a local one asks the system's time zone).
+template<typename T, auto... Members> class FieldsOf
+{
+public:
+    explicit FieldsOf(const RecordView &v)
+    {
+        static_assert((detail::describes<T, Members>() && ...), "a field named is not one of the kind's");
+        detail::forEachField(EntityDescription<T>::fields, [&](const auto &f) {
+            using F = std::decay_t<decltype(f)>;
+            constexpr std::size_t at = detail::indexOfMember<F::member, Members...>();
+            if constexpr (at < sizeof...(Members))
+                detail::readField(f, v, std::get<at>(m_values));
+        });
+    }
+    FieldsOf(const T &whole)
+        : m_values(whole.*Members...)
+    {
+    }
+    template<auto Member> const auto &get() const
+    {
+        constexpr std::size_t at = detail::indexOfMember<Member, Members...>();
+        static_assert(at < sizeof...(Members), "this field is not among those read");
+        return std::get<at>(m_values);
+    }
+
+private:
+    std::tuple<typename detail::MemberTraits<decltype(Members)>::Value...> m_values;
+};
 
 template<typename T> std::optional<std::int64_t> recordId(const T &object)
 {

@@ -187,6 +187,16 @@ public:
         m_raw.find(first, [&](std::int64_t, const RecordView &v) { out = m_binding->read(v); });
         return out;
     }
+    // The store id of the first match, its record left unread: for a write
+    // that only needs to know which stored object it replaces.
+    std::optional<std::int64_t> findFirstId() const
+    {
+        QuerySpec first = m_spec;
+        first.limit = 1;
+        std::optional<std::int64_t> out;
+        m_raw.find(first, [&](std::int64_t id, const RecordView &) { out = id; });
+        return out;
+    }
     // Count and remove take every match; offset and limit shape find only.
     std::uint64_t count() const { return m_raw.count(m_spec); }
     std::uint64_t remove() const

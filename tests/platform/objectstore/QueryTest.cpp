@@ -146,6 +146,11 @@ TEST_F(QueryTest, OffsetAndLimitEdges)
     EXPECT_EQ(box().query(Item_::count.equals(5)).findFirst()->id, std::optional<std::int64_t>(1));
     EXPECT_FALSE(box().query(Item_::count.equals(99)).findFirst());
     EXPECT_EQ(box().query().order(Item_::count).findFirst()->id, std::optional<std::int64_t>(3));
+    // The first match's id alone, by the same rules.
+    EXPECT_EQ(box().query(Item_::count.equals(5)).findFirstId(), std::optional<std::int64_t>(1));
+    EXPECT_FALSE(box().query(Item_::count.equals(99)).findFirstId());
+    EXPECT_EQ(
+        box().query().order(Item_::count, true).offset(1).findFirstId(), std::optional<std::int64_t>(4));
 }
 
 TEST_F(QueryTest, RemoveTakesEveryMatchAndBadQueriesFail)

@@ -56,6 +56,29 @@ TEST(Record, RoundTripsEveryTypeAndKeepsLocalTime)
     EXPECT_EQ(out.id, std::optional<std::int64_t>(42));
 }
 
+// A few fields read alone give what a whole read gives of them, whatever
+// their type and whether or not the record holds them.
+TEST(Record, AFewFieldsAreReadAlone)
+{
+    const Item in = full();
+    const auto bytes = encode(in);
+    const FieldsOf<Item, &Item::name, &Item::when, &Item::weight, &Item::refs> fields { RecordView(bytes) };
+    EXPECT_EQ(fields.get<&Item::name>(), in.name);
+    EXPECT_EQ(fields.get<&Item::when>()->toMSecsSinceEpoch(), -1);
+    EXPECT_EQ(fields.get<&Item::weight>(), std::optional<double>(0.0));
+    EXPECT_EQ(fields.get<&Item::refs>(), in.refs);
+
+    Item bare;
+    bare.name = QStringLiteral("bare");
+    const auto bareBytes = encode(bare);
+    const FieldsOf<Item, &Item::when, &Item::group> absent { RecordView(bareBytes) };
+    EXPECT_FALSE(absent.get<&Item::when>());
+    EXPECT_FALSE(absent.get<&Item::group>());
+
+    const FieldsOf<Item, &Item::name> fromWhole = in;
+    EXPECT_EQ(fromWhole.get<&Item::name>(), in.name);
+}
+
 TEST(Record, VtableHoldsEverySlotAndDefaultsAreWritten)
 {
     Item empty; // id none, every nullable none, every non-null at its zero value
