@@ -13,6 +13,7 @@
 #include "models/support/StatusColours.h"
 #include "models/support/StoreFields.h"
 #include "models/support/StoreKeys.h"
+#include "models/support/StoreLinks.h"
 #include "models/support/Translate.h"
 
 using namespace Qt::StringLiterals;
@@ -134,8 +135,7 @@ objectbox::Customer Customer::toObjectBox(objectstore::Store &store) const
     // the store grows, it starts each time from the same entity.
     store.inOneTransaction([&] {
         e = base;
-        if (const std::optional<objectbox::Customer> stored = objectbox::getCustomer(store, e.uid))
-            e.id = stored->id;
+        reuseStoreId(store, e);
         toStore(*this, e, customerFields);
         e.countryId = countryId;
         e.addresses = party::addressIds(*this);

@@ -284,8 +284,7 @@ objectbox::SaleOrder Order::toObjectBox(objectstore::Store &store)
     SaleOrderEntity e;
     toStore(*this, e, orderFields);
     e.reference = reference;
-    if (const std::optional<SaleOrderEntity> stored = objectbox::getOrder(store, reference))
-        e.id = stored->id;
+    e.id = objectbox::storedOrderId(store, reference);
     e.uid = id.value_or(0);
     e.customAddress = customAddress.value_or(false);
     e.createdAt = createdDate().dateTime;

@@ -14,6 +14,11 @@ std::optional<SaleOrder> getOrder(objectstore::Store &store, const QString &refe
     return store.box<SaleOrder>().query(orderReference.equals(reference)).findFirst();
 }
 
+std::optional<std::int64_t> storedOrderId(objectstore::Store &store, const QString &reference)
+{
+    return store.box<SaleOrder>().query(orderReference.equals(reference)).findFirstId();
+}
+
 std::vector<OrderProduct> getOrderProducts(objectstore::Store &store, const QString &reference)
 {
     return store.box<OrderProduct>().query(OrderProduct_::reference.equals(reference)).find();

@@ -21,6 +21,8 @@ namespace objectbox {
 
 // The stored order whose reference is exactly `reference`, or none.
 std::optional<SaleOrder> getOrder(objectstore::Store &store, const QString &reference);
+// The store id of that order, its record left unread.
+std::optional<std::int64_t> storedOrderId(objectstore::Store &store, const QString &reference);
 
 // The lines stored under an order's reference, in ascending store id.
 std::vector<OrderProduct> getOrderProducts(objectstore::Store &store, const QString &reference);

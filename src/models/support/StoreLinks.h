@@ -86,11 +86,13 @@ void storeLinesExactly(
     removeLinesNotKept<E>(store, reference, kept);
 }
 
-// Gives `entity` the store id of the entity stored under its uid, so that the put replaces it.
+// Gives `entity` the store id of the entity stored under its uid, so that the put replaces it. The
+// stored record is not read: a pull writing over a large shop would read every row once more.
 template<class E> void reuseStoreId(objectstore::Store &store, E &entity)
 {
-    if (const std::optional<E> found = storedByKey<E>(store, entity.uid))
-        entity.id = found->id;
+    constexpr auto key = objectstore::queryProperty<&E::uid>();
+    if (const std::optional<std::int64_t> found = store.box<E>().query(key.equals(entity.uid)).findFirstId())
+        entity.id = *found;
 }
 
 // Puts the entity over the one stored under its uid and returns it.
