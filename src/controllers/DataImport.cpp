@@ -122,11 +122,15 @@ QSet<QString> importWaitingAmong(
         keys.append(K::keyOf(record));
     if (keys.isEmpty())
         return waiting;
-    for (const E &row : store.box<E>().query(K::ofShop(shopId) && K::withKeys(keys)).find()) {
-        const QString key = K::key(row);
-        if (K::marked(row) || marks.contains(key))
-            waiting.insert(key);
-    }
+    // Of each stored row only the fields its checks look at are read.
+    objectstore::Box<E> &rows = store.box<E>();
+    rows.raw().find(rows.query(K::ofShop(shopId) && K::withKeys(keys)).spec(),
+        [&](std::int64_t, const objectstore::RecordView &v) {
+            const typename K::Row row(v);
+            const QString key = K::key(row);
+            if (K::marked(row) || marks.contains(key))
+                waiting.insert(key);
+        });
     return waiting;
 }
 
@@ -483,11 +487,28 @@ QCoro::Task<DataImport::Tally> DataImport::pushEach(int step, std::function<QCor
     const std::shared_ptr<bool> alive = m_alive;
     const std::shared_ptr<objectstore::Store> store = m_uses.store;
     const QString kind = QString::fromUtf16(K::name);
-    auto finding = store->box<E>().query(K::ofShop(m_shopId)).findAsync();
-    const std::vector<E> rows = co_await std::move(finding);
+    // The rows that wait, found on a worker from the few fields that tell:
+    // every row of a large shop is looked at, and only those are read whole.
+    auto finding = onWorker([store, shopId = m_shopId, marks = importMarks(m_outbox, kind)] {
+        std::vector<std::int64_t> waiting;
+        objectstore::Box<E> &rows = store->box<E>();
+        rows.raw().find(
+            rows.query(K::ofShop(shopId)).spec(), [&](std::int64_t id, const objectstore::RecordView &v) {
+                const typename K::Row row(v);
+                if (K::marked(row) || marks.contains(K::key(row)))
+                    waiting.push_back(id);
+            });
+        return waiting;
+    });
+    const std::vector<std::int64_t> waiting = co_await std::move(finding);
     if (!*alive)
         co_return tally;
-    for (const E &row : rows) {
+    for (const std::int64_t id : waiting) {
+        // As it stands when its turn comes: a row removed since is not sent.
+        const std::optional<E> stored = store->box<E>().get(id);
+        if (!stored)
+            continue;
+        const E &row = *stored;
         const QString key = K::key(row);
         if (!K::marked(row) && !m_outbox.contains(kind, key))
             continue;
@@ -868,13 +889,14 @@ template<class E> QCoro::Task<> DataImport::clearUnreceived(int step, ReceivedId
             removed = 0;
             std::vector<std::int64_t> gone;
             QStringList goneKeys;
-            // The shop's rows one at a time: a large shop is never held whole.
+            // The shop's rows one at a time: a large shop is never held whole,
+            // and a row the pull wrote is passed over before it is read.
             objectstore::Box<E> &rows = store->box<E>();
             rows.raw().find(
-                rows.query(K::ofShop(shopId)).spec(), [&](std::int64_t, const objectstore::RecordView &v) {
-                    const E row = objectstore::readRecord<E>(v);
-                    if (!row.id || received.contains(*row.id))
+                rows.query(K::ofShop(shopId)).spec(), [&](std::int64_t id, const objectstore::RecordView &v) {
+                    if (received.contains(id))
                         return;
+                    const typename K::Row row(v);
                     const QString key = K::key(row);
                     const bool waits = K::marked(row) || marks.contains(key);
                     // A row this run delivered and not changed since goes too:
@@ -882,7 +904,7 @@ template<class E> QCoro::Task<> DataImport::clearUnreceived(int step, ReceivedId
                     // row whose mark went with an earlier run's delivery, when
                     // that run's pull failed or the program stopped before it.
                     if (!waits && (K::known(row) || delivered.contains(key) || K::staysMarked)) {
-                        gone.push_back(*row.id);
+                        gone.push_back(id);
                         goneKeys.append(key);
                     }
                 });

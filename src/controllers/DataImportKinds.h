@@ -4,7 +4,9 @@
 // the shop's rows, the local key a row keeps for its life, whether the row
 // waits to be sent, whether the server knows it, the key a record from the
 // server is stored under (so that it never lands on a waiting row) and the
-// stored rows holding some of those keys.
+// stored rows holding some of those keys. A kind's Row names the fields
+// its key, marked and known look at: of every stored row of the shop the
+// import reads those alone.
 
 #include "controllers/ImportOutbox.h"
 #include "database/objectbox/Administrator.h"
@@ -31,6 +33,7 @@
 #include "models/Stock.h"
 #include "models/Warehouse.h"
 #include "models/support/StoreKeys.h"
+#include "platform/objectstore/Entity.h"
 #include "platform/objectstore/Query.h"
 
 #include <QString>
@@ -59,6 +62,8 @@ struct NoMarker
 template<> struct Kind<objectbox::SaleOrder> : NoMarker
 {
     using Record = Order;
+    using E = objectbox::SaleOrder;
+    using Row = objectstore::FieldsOf<E, &E::reference, &E::uid>;
     static constexpr const char16_t *name = outboxkind::orders;
     static objectstore::Condition ofShop(std::int64_t shop)
     {
@@ -68,9 +73,9 @@ template<> struct Kind<objectbox::SaleOrder> : NoMarker
     {
         return objectbox::SaleOrder_::reference.oneOf(keys);
     }
-    static QString key(const objectbox::SaleOrder &e) { return e.reference; }
-    static bool marked(const objectbox::SaleOrder &e) { return e.uid <= 0; }
-    static bool known(const objectbox::SaleOrder &e) { return e.uid > 0; }
+    static QString key(const Row &e) { return e.get<&E::reference>(); }
+    static bool marked(const Row &e) { return e.get<&E::uid>() <= 0; }
+    static bool known(const Row &e) { return e.get<&E::uid>() > 0; }
     static QString keyOf(const Order &r) { return r.reference; }
 };
 
@@ -80,6 +85,8 @@ template<> struct Kind<objectbox::SaleOrder> : NoMarker
 template<> struct Kind<objectbox::Delivery> : NoMarker
 {
     using Record = Delivery;
+    using E = objectbox::Delivery;
+    using Row = objectstore::FieldsOf<E, &E::reference, &E::status, &E::localId>;
     static constexpr const char16_t *name = outboxkind::deliveries;
     static objectstore::Condition ofShop(std::int64_t shop)
     {
@@ -89,15 +96,17 @@ template<> struct Kind<objectbox::Delivery> : NoMarker
     {
         return objectbox::Delivery_::reference.oneOf(keys);
     }
-    static QString key(const objectbox::Delivery &e) { return e.reference; }
-    static bool marked(const objectbox::Delivery &e) { return e.status == 0 && noId(e.localId); }
-    static bool known(const objectbox::Delivery &e) { return !noId(e.localId); }
+    static QString key(const Row &e) { return e.get<&E::reference>(); }
+    static bool marked(const Row &e) { return e.get<&E::status>() == 0 && noId(e.get<&E::localId>()); }
+    static bool known(const Row &e) { return !noId(e.get<&E::localId>()); }
     static QString keyOf(const Delivery &r) { return r.reference; }
 };
 
 template<> struct Kind<objectbox::Purchase> : NoMarker
 {
     using Record = Purchase;
+    using E = objectbox::Purchase;
+    using Row = objectstore::FieldsOf<E, &E::reference, &E::uid>;
     static constexpr const char16_t *name = outboxkind::purchases;
     static objectstore::Condition ofShop(std::int64_t shop)
     {
@@ -107,15 +116,17 @@ template<> struct Kind<objectbox::Purchase> : NoMarker
     {
         return objectbox::Purchase_::reference.oneOf(keys);
     }
-    static QString key(const objectbox::Purchase &e) { return e.reference; }
-    static bool marked(const objectbox::Purchase &e) { return noId(e.uid); }
-    static bool known(const objectbox::Purchase &e) { return !noId(e.uid); }
+    static QString key(const Row &e) { return e.get<&E::reference>(); }
+    static bool marked(const Row &e) { return noId(e.get<&E::uid>()); }
+    static bool known(const Row &e) { return !noId(e.get<&E::uid>()); }
     static QString keyOf(const Purchase &r) { return r.reference; }
 };
 
 template<> struct Kind<objectbox::Expense> : NoMarker
 {
     using Record = Expense;
+    using E = objectbox::Expense;
+    using Row = objectstore::FieldsOf<E, &E::reference_number, &E::uid>;
     static constexpr const char16_t *name = outboxkind::expenses;
     static objectstore::Condition ofShop(std::int64_t shop)
     {
@@ -125,9 +136,9 @@ template<> struct Kind<objectbox::Expense> : NoMarker
     {
         return objectbox::Expense_::reference_number.oneOf(keys);
     }
-    static QString key(const objectbox::Expense &e) { return e.reference_number; }
-    static bool marked(const objectbox::Expense &e) { return noId(e.uid); }
-    static bool known(const objectbox::Expense &e) { return !noId(e.uid); }
+    static QString key(const Row &e) { return e.get<&E::reference_number>(); }
+    static bool marked(const Row &e) { return noId(e.get<&E::uid>()); }
+    static bool known(const Row &e) { return !noId(e.get<&E::uid>()); }
     static QString keyOf(const Expense &r) { return r.reference_number; }
 };
 
@@ -136,6 +147,8 @@ template<> struct Kind<objectbox::Expense> : NoMarker
 template<> struct Kind<objectbox::Stock>
 {
     using Record = Stock;
+    using E = objectbox::Stock;
+    using Row = objectstore::FieldsOf<E, &E::uid, &E::unsaved>;
     static constexpr bool staysMarked = true;
     static constexpr const char16_t *name = outboxkind::stocks;
     static objectstore::Condition ofShop(std::int64_t shop) { return objectbox::Stock_::shopId.equals(shop); }
@@ -143,9 +156,9 @@ template<> struct Kind<objectbox::Stock>
     {
         return objectbox::Stock_::uid.oneOf(keys);
     }
-    static QString key(const objectbox::Stock &e) { return e.uid; }
-    static bool marked(const objectbox::Stock &e) { return e.unsaved == 1; }
-    static bool known(const objectbox::Stock &e) { return idOfOwnKey(e.uid) > 0; }
+    static QString key(const Row &e) { return e.get<&E::uid>(); }
+    static bool marked(const Row &e) { return e.get<&E::unsaved>() == 1; }
+    static bool known(const Row &e) { return idOfOwnKey(e.get<&E::uid>()) > 0; }
     static QString keyOf(const Stock &r) { return storeKeyOf(r.id); }
 };
 
@@ -154,6 +167,8 @@ template<> struct Kind<objectbox::Stock>
 template<> struct Kind<objectbox::Sell>
 {
     using Record = Sell;
+    using E = objectbox::Sell;
+    using Row = objectstore::FieldsOf<E, &E::uid, &E::unsaved>;
     static constexpr bool staysMarked = true;
     static constexpr const char16_t *name = outboxkind::sells;
     static objectstore::Condition ofShop(std::int64_t shop) { return objectbox::Sell_::shopId.equals(shop); }
@@ -161,24 +176,26 @@ template<> struct Kind<objectbox::Sell>
     {
         return objectbox::Sell_::uid.oneOf(keys);
     }
-    static QString key(const objectbox::Sell &e) { return e.uid; }
-    static bool marked(const objectbox::Sell &e) { return e.unsaved == 1; }
-    static bool known(const objectbox::Sell &e) { return idOfOwnKey(e.uid) > 0; }
+    static QString key(const Row &e) { return e.get<&E::uid>(); }
+    static bool marked(const Row &e) { return e.get<&E::unsaved>() == 1; }
+    static bool known(const Row &e) { return idOfOwnKey(e.get<&E::uid>()) > 0; }
     static QString keyOf(const Sell &r) { return storeKeyOf(r.id, r.uid); }
 };
 
 template<> struct Kind<objectbox::Batch> : NoMarker
 {
     using Record = Batch;
+    using E = objectbox::Batch;
+    using Row = objectstore::FieldsOf<E, &E::reference, &E::userId, &E::serverId>;
     static constexpr const char16_t *name = outboxkind::batches;
     static objectstore::Condition ofShop(std::int64_t shop) { return objectbox::Batch_::shopId.equals(shop); }
     static objectstore::Condition withKeys(const QStringList &keys)
     {
         return objectbox::Batch_::reference.oneOf(keys);
     }
-    static QString key(const objectbox::Batch &e) { return e.reference; }
-    static bool marked(const objectbox::Batch &e) { return e.userId == 0; }
-    static bool known(const objectbox::Batch &e) { return !noId(e.serverId); }
+    static QString key(const Row &e) { return e.get<&E::reference>(); }
+    static bool marked(const Row &e) { return e.get<&E::userId>() == 0; }
+    static bool known(const Row &e) { return !noId(e.get<&E::serverId>()); }
     static QString keyOf(const Batch &r) { return r.reference; }
 };
 
@@ -186,6 +203,8 @@ template<> struct Kind<objectbox::Batch> : NoMarker
 template<> struct Kind<objectbox::Administrator> : NoMarker
 {
     using Record = Administrator;
+    using E = objectbox::Administrator;
+    using Row = objectstore::FieldsOf<E, &E::id>;
     static constexpr const char16_t *name = outboxkind::administrators;
     static objectstore::Condition ofShop(std::int64_t shop)
     {
@@ -198,15 +217,17 @@ template<> struct Kind<objectbox::Administrator> : NoMarker
             ids.push_back(key.toLongLong());
         return objectbox::Administrator_::id.oneOf(std::span<const std::int64_t>(ids));
     }
-    static QString key(const objectbox::Administrator &e) { return QString::number(e.id.value_or(0)); }
-    static bool marked(const objectbox::Administrator &) { return false; }
-    static bool known(const objectbox::Administrator &e) { return !noId(e.id); }
+    static QString key(const Row &e) { return QString::number(e.get<&E::id>().value_or(0)); }
+    static bool marked(const Row &) { return false; }
+    static bool known(const Row &e) { return !noId(e.get<&E::id>()); }
     static QString keyOf(const Administrator &r) { return QString::number(r.id); }
 };
 
 template<> struct Kind<objectbox::Warehouse> : NoMarker
 {
     using Record = Warehouse;
+    using E = objectbox::Warehouse;
+    using Row = objectstore::FieldsOf<E, &E::uid>;
     static constexpr const char16_t *name = outboxkind::warehouses;
     static objectstore::Condition ofShop(std::int64_t shop)
     {
@@ -216,16 +237,18 @@ template<> struct Kind<objectbox::Warehouse> : NoMarker
     {
         return objectbox::Warehouse_::uid.oneOf(keys);
     }
-    static QString key(const objectbox::Warehouse &e) { return e.uid.value_or(QString()); }
+    static QString key(const Row &e) { return e.get<&E::uid>().value_or(QString()); }
     // A branch saved here keeps a key of its own until the server takes it.
-    static bool marked(const objectbox::Warehouse &e) { return e.uid && !known(e); }
-    static bool known(const objectbox::Warehouse &e) { return idOfOwnKey(e.uid.value_or(QString())) > 0; }
+    static bool marked(const Row &e) { return e.get<&E::uid>() && !known(e); }
+    static bool known(const Row &e) { return idOfOwnKey(e.get<&E::uid>().value_or(QString())) > 0; }
     static QString keyOf(const Warehouse &r) { return storeKeyOf(r.id); }
 };
 
 template<> struct Kind<objectbox::Promotion> : NoMarker
 {
     using Record = Promotion;
+    using E = objectbox::Promotion;
+    using Row = objectstore::FieldsOf<E, &E::uid>;
     static constexpr const char16_t *name = outboxkind::promotions;
     static objectstore::Condition ofShop(std::int64_t shop)
     {
@@ -235,10 +258,10 @@ template<> struct Kind<objectbox::Promotion> : NoMarker
     {
         return objectbox::Promotion_::uid.oneOf(keys);
     }
-    static QString key(const objectbox::Promotion &e) { return e.uid; }
+    static QString key(const Row &e) { return e.get<&E::uid>(); }
     // So does a promotion.
-    static bool marked(const objectbox::Promotion &e) { return !known(e); }
-    static bool known(const objectbox::Promotion &e) { return idOfOwnKey(e.uid) > 0; }
+    static bool marked(const Row &e) { return !known(e); }
+    static bool known(const Row &e) { return idOfOwnKey(e.get<&E::uid>()) > 0; }
     static QString keyOf(const Promotion &r) { return storeKeyOf(r.id, r.uid); }
 };
 
@@ -248,6 +271,8 @@ template<> struct Kind<objectbox::Promotion> : NoMarker
 template<> struct Kind<objectbox::Customer> : NoMarker
 {
     using Record = Customer;
+    using E = objectbox::Customer;
+    using Row = objectstore::FieldsOf<E, &E::uid>;
     static constexpr const char16_t *name = outboxkind::customers;
     static objectstore::Condition ofShop(std::int64_t shop)
     {
@@ -257,9 +282,9 @@ template<> struct Kind<objectbox::Customer> : NoMarker
     {
         return objectbox::Customer_::uid.oneOf(keys);
     }
-    static QString key(const objectbox::Customer &e) { return e.uid; }
-    static bool marked(const objectbox::Customer &e) { return !known(e); }
-    static bool known(const objectbox::Customer &e) { return idOfOwnKey(e.uid) > 0; }
+    static QString key(const Row &e) { return e.get<&E::uid>(); }
+    static bool marked(const Row &e) { return !known(e); }
+    static bool known(const Row &e) { return idOfOwnKey(e.get<&E::uid>()) > 0; }
     static QString keyOf(const Customer &r) { return storeKeyOf(r.id, r.localKey); }
 };
 

@@ -162,6 +162,13 @@ protected:
     {
         return objects->orderBox.query(objectbox::SaleOrder_::shopId.equals(shopId)).find();
     }
+    // A send taken by the server: its copy, under the server's id, in place
+    // of the one kept here, as the order controller stores it.
+    void storeTaken(Order order, qint64 serverId)
+    {
+        order.id = serverId;
+        order.toObjectBox(*objects->store);
+    }
     void putSettled(const QString &reference, qint64 serverId, qint64 shopId = 3)
     {
         Order order = localOrder(reference, shopId);
@@ -464,9 +471,7 @@ TEST_F(DataImportTest, EveryKindIsSentOneAtATimeAndARefusedRecordStaysWaiting)
     uses.store = objects->store;
     uses.sendOrder = [&](Order o) -> QCoro::Task<bool> {
         note(o.reference);
-        Order placed = o;
-        placed.id = 70;
-        placed.toObjectBox(*objects->store);
+        storeTaken(o, 70);
         co_return true;
     };
     uses.sendDelivery = [&](Delivery d) -> QCoro::Task<bool> {
@@ -518,6 +523,34 @@ TEST_F(DataImportTest, EveryKindIsSentOneAtATimeAndARefusedRecordStaysWaiting)
     EXPECT_EQ(sent, QStringList { u"P1: Saving purchase"_s });
 }
 
+// The waiting rows are sent as they stand when their turn comes: an order
+// voided here while an earlier one was on its way is not sent, nor stored
+// again.
+TEST_F(DataImportTest, AnOrderRemovedWhileAnEarlierOneIsSentIsNotSent)
+{
+    serveEmptyLists();
+    localOrder(u"O1"_s).toObjectBox(*objects->store);
+    localOrder(u"O2"_s).toObjectBox(*objects->store);
+    QStringList sent;
+    DataImport::Dependencies uses;
+    uses.store = objects->store;
+    uses.sendOrder = [&](Order o) -> QCoro::Task<bool> {
+        sent << o.reference;
+        if (const std::optional<objectbox::SaleOrder> voided = objects->getOrder(u"O2"_s))
+            objects->orderBox.remove(*voided->id);
+        storeTaken(o, 70);
+        co_return true;
+    };
+    DataImport importing(std::move(uses));
+    importing.open(3);
+    WAIT_FOR(!importing.busy());
+
+    EXPECT_EQ(sent, QStringList { u"O1"_s });
+    EXPECT_FALSE(stored(u"O2"_s).has_value());
+    EXPECT_EQ(importing.steps().at(DataImport::Orders).sent, 1);
+    EXPECT_EQ(importing.steps().at(DataImport::Orders).refused, 0);
+}
+
 // Customers, branches and promotions saved here (under keys of their own)
 // go too, customers and branches before the records that may name them;
 // once taken, none is sent again, and a delivery the server holds unchanged
@@ -562,9 +595,7 @@ TEST_F(DataImportTest, BranchesCustomersAndPromotionsKeptHereAreSentOnce)
     uses.store = objects->store;
     uses.sendOrder = [&](Order o) -> QCoro::Task<bool> {
         sent << o.reference;
-        Order placed = o;
-        placed.id = 70;
-        placed.toObjectBox(*objects->store);
+        storeTaken(o, 70);
         co_return true;
     };
     uses.sendDelivery = [&](Delivery d) -> QCoro::Task<bool> {
