@@ -213,7 +213,7 @@ function(quorvel_qml_module target)
   # The window opens every feature's pages, so the shell imports every module
   # a feature folder defines (the features of tools/layers.txt).
   file(RELATIVE_PATH here "${PROJECT_SOURCE_DIR}/src" "${CMAKE_CURRENT_SOURCE_DIR}")
-  if(here MATCHES "^(screens|apps/|pages|widgets/tiles)")
+  if(here MATCHES "^(screens|features/|pages|widgets/tiles)")
     set_property(GLOBAL APPEND PROPERTY QUORVEL_FEATURE_MODULES ${target})
   endif()
   set_target_properties(${target} PROPERTIES
@@ -350,5 +350,20 @@ function(quorvel_subdirectories)
       message(FATAL_ERROR "${CMAKE_CURRENT_SOURCE_DIR}/${d} has no CMakeLists.txt")
     endif()
     add_subdirectory(${d})
+  endforeach()
+endfunction()
+
+# Parts of feature folders, each read where its layer reads it:
+#   quorvel_features(orders/controllers cart/controllers)
+# reads src/features/orders/controllers/CMakeLists.txt and the cart's, which
+# add their sources to the layer's library (or define a library of their
+# own). Each must have its own CMakeLists.txt.
+function(quorvel_features)
+  foreach(d IN LISTS ARGN)
+    set(dir "${PROJECT_SOURCE_DIR}/src/features/${d}")
+    if(NOT EXISTS "${dir}/CMakeLists.txt")
+      message(FATAL_ERROR "${dir} has no CMakeLists.txt")
+    endif()
+    add_subdirectory("${dir}" "${PROJECT_BINARY_DIR}/src/features/${d}")
   endforeach()
 endfunction()

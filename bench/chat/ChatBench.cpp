@@ -3,8 +3,8 @@
 // by server id or uuid), and 500 conversations kept newest first after the
 // oldest of them changed, beside a plain append of the same 20 messages
 // (the floor). The ratios are printed at the end; the goal is 3 or less.
-#include "apps/chat/controllers/ChatList.h"
-#include "apps/chat/models/Chat.h"
+#include "features/chat/controllers/ChatList.h"
+#include "features/chat/models/Chat.h"
 
 #include "common/RatioBench.h"
 

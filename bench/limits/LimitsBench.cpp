@@ -8,7 +8,7 @@
 #include "controllers/SettingController.h"
 #include "core/json/JsonDoc.h"
 #include "core/messages/MessageService.h"
-#include "pages/product/ImportProducts.h"
+#include "features/catalogue/pages/ImportProducts.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
 #include "providers/HomeProvider.h"

@@ -3,8 +3,8 @@
 // on the software scene graph. A frame's cost is the time from a pan step to
 // the rendered frame; the run reports the 95th percentile of each and their
 // ratio.
-#include "pages/location/MapView.h"
-#include "pages/location/TileCache.h"
+#include "features/location/pages/MapView.h"
+#include "features/location/pages/TileCache.h"
 
 #include "common/FrameCost.h"
 

@@ -5,13 +5,13 @@
 // find while it lives. Each bench adds its own list's controller and
 // records.
 #include "controllers/DataController.h"
-#include "controllers/ShopController.h"
 #include "controllers/data/HubServers.h"
 #include "core/messages/MessageService.h"
+#include "features/profiles/providers/UserProvider.h"
+#include "features/shop/controllers/ShopController.h"
+#include "features/shop/providers/ShopProvider.h"
+#include "features/shop/providers/ViewProvider.h"
 #include "models/Shop.h"
-#include "providers/ShopProvider.h"
-#include "providers/UserProvider.h"
-#include "providers/ViewProvider.h"
 
 #include <memory>
 

@@ -6,8 +6,8 @@
 // least over the rounds; the run reports the 95th percentile of each and
 // their ratio.
 #include "common/Scale.h"
-#include "controllers/OrderController.h"
 #include "core/messages/MessageService.h"
+#include "features/orders/controllers/OrderController.h"
 #include "models/Customer.h"
 #include "models/Order.h"
 #include "orderlist/BenchShop.h"

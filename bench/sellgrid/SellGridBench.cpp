@@ -6,8 +6,8 @@
 // their ratio.
 #include "app/ProgramServiceList.h"
 #include "common/Spread.h"
-#include "controllers/SellController.h"
 #include "core/RecordListModel.h"
+#include "features/listings/controllers/SellController.h"
 #include "models/Collection.h"
 #include "models/Photo.h"
 #include "models/Product.h"

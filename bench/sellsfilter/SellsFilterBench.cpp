@@ -5,7 +5,7 @@
 // the text out. The ratios are printed at the end; the
 // goal is 2 or less.
 #include "core/json/Json.h"
-#include "pages/sell/SellsPageModel.h"
+#include "features/listings/pages/SellsPageModel.h"
 
 #include "common/Listings.h"
 #include "common/RatioBench.h"

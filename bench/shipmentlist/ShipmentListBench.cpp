@@ -7,9 +7,9 @@
 // apart from it the page's refresh (the selection and the list models made
 // the rows). The run reports the 95th percentile of each and their ratios.
 #include "common/Scale.h"
-#include "controllers/DeliveryController.h"
-#include "controllers/ReturnController.h"
 #include "core/messages/MessageService.h"
+#include "features/deliveries/controllers/DeliveryController.h"
+#include "features/returns/controllers/ReturnController.h"
 #include "models/Customer.h"
 #include "models/Delivery.h"
 #include "models/Order.h"

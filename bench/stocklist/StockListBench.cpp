@@ -4,8 +4,8 @@
 // from a scroll step to the rendered frame (polish, sync and render of the
 // software scene graph), a step's least over the rounds; the run reports the
 // 95th percentile of each and their ratio.
-#include "apps/stocks/StockApp.h"
 #include "core/messages/MessageService.h"
+#include "features/stocks/StockApp.h"
 #include "models/Product.h"
 #include "models/Stock.h"
 #include "orderlist/BenchShop.h"

@@ -2,10 +2,10 @@
 
 #include "controllers/AuthController.h"
 #include "controllers/DataController.h"
-#include "controllers/OrderController.h"
 #include "controllers/SettingController.h"
-#include "controllers/ShopController.h"
 #include "core/Required.h"
+#include "features/orders/controllers/OrderController.h"
+#include "features/shop/controllers/ShopController.h"
 #include "models/PaymentMethod.h"
 #include "models/Shop.h"
 #include "models/Warehouse.h"

@@ -4,9 +4,9 @@
 
 #include "app/StartUpWiring.h"
 #include "app/bindings/Registry.h"
-#include "apps/chat/ChatApp.h"
 #include "controllers/AuthController.h"
 #include "core/messages/MessageService.h"
+#include "features/chat/ChatApp.h"
 #include "platform/kvstore/KvStore.h"
 #include "providers/UploadProvider.h"
 #include "services/LanguageService.h"

@@ -1,13 +1,13 @@
 #include "controllers/DataController.h"
 
 #include "controllers/AuthController.h"
-#include "controllers/CartSupport.h"
-#include "controllers/ShopController.h"
 #include "controllers/data/HubWork.h"
 #include "controllers/data/StoreRecords.h"
 #include "core/Required.h"
 #include "database/objectbox/Shop.h"
 #include "database/objectbox/StaffStore.h"
+#include "features/cart/controllers/CartSupport.h"
+#include "features/shop/controllers/ShopController.h"
 #include "models/Shop.h"
 #include "platform/kvstore/KvContainer.h"
 

@@ -8,7 +8,6 @@
 
 #include "controllers/DataController.h"
 #include "controllers/PartnerController.h"
-#include "controllers/ShopController.h"
 #include "controllers/workflow/CardListModel.h"
 #include "controllers/workflow/ListController.h"
 #include "controllers/workflow/WorkflowController.h"
@@ -16,6 +15,7 @@
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
+#include "features/shop/controllers/ShopController.h"
 #include "models/Address.h"
 #include "models/Guest.h"
 #include "models/Shop.h"

@@ -1,5 +1,5 @@
 #pragma once
 
 // The return and the delivery controllers, which the order card starts.
-#include "controllers/DeliveryController.h"
-#include "controllers/ReturnController.h"
+#include "features/deliveries/controllers/DeliveryController.h"
+#include "features/returns/controllers/ReturnController.h"

@@ -1,4 +1,2 @@
-# Collections: lists, loading, saving, filling, sharing.
-target_sources(quorvel_controllers PRIVATE CollectionController.h CollectionController.cpp CollectionEdits.cpp
-  CollectionSaving.cpp CollectionSharing.cpp CollectionParts.h
-  StoredRecordLists.h)
+# The stored lists the collections and the products restore.
+target_sources(quorvel_controllers PRIVATE StoredRecordLists.h)

@@ -1,4 +1,3 @@
-# The shop's expenses and promotions on the workflow list frame.
-target_sources(quorvel_controllers PRIVATE
-  ExpenseController.h ExpenseController.cpp PickedRows.h
-  PromotionController.h PromotionController.cpp)
+# The rows picked on the workflow list frame (expenses, promotions, the
+# income statement).
+target_sources(quorvel_controllers PRIVATE PickedRows.h)

@@ -1,3 +1,2 @@
-# The shop's branches and staff.
-target_sources(quorvel_controllers PRIVATE CaughtReply.h WarehouseController.h WarehouseController.cpp
-  AdministratorController.h AdministratorController.cpp)
+# A reply caught for the branches', the staff's and the stocks' forms.
+target_sources(quorvel_controllers PRIVATE CaughtReply.h)

@@ -7,9 +7,9 @@
 #include "core/Upsert.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
+#include "features/catalogue/providers/ProductProvider.h"
 #include "platform/ProgramServices.h"
 #include "platform/kvstore/KvContainer.h"
-#include "providers/ProductProvider.h"
 #include "widgets/NoAnswer.h"
 
 #include <QDebug>

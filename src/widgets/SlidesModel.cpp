@@ -1,7 +1,7 @@
 #include "widgets/SlidesModel.h"
 
-#include "controllers/SellController.h"
 #include "core/messages/Detached.h"
+#include "features/listings/controllers/SellController.h"
 #include "models/Pagination.h"
 #include "platform/ProgramServices.h"
 #include "platform/cloud/RemoteConfig.h"

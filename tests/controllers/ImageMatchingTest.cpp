@@ -2,17 +2,17 @@
 // holds: generated pictures stand for the listings' cached pictures.
 
 #include "controllers/DataController.h"
-#include "controllers/FeedController.h"
-#include "controllers/SellController.h"
 #include "controllers/data/HubServers.h"
 #include "controllers/vision/LocalImageMatching.h"
+#include "features/feeds/controllers/FeedController.h"
+#include "features/feeds/providers/FeedProvider.h"
+#include "features/listings/controllers/SellController.h"
+#include "features/shop/providers/ViewProvider.h"
 #include "models/Feed.h"
 #include "models/Product.h"
 #include "models/Sell.h"
-#include "providers/FeedProvider.h"
 #include "providers/HomeProvider.h"
 #include "providers/ImageMatches.h"
-#include "providers/ViewProvider.h"
 #include "support/GeneratedPictures.h"
 #include "utils/ai/FinderCandidate.h"
 

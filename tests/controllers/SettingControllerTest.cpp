@@ -7,7 +7,7 @@
 #include "controllers/SettingController.h"
 #include "core/i18n/Translator.h"
 #include "core/json/Json.h"
-#include "pages/printing/PrinterSettings.h"
+#include "features/printing/pages/PrinterSettings.h"
 #include "providers/HomeProvider.h"
 #include "support/ControllerUses.h"
 #include "support/Waits.h"

@@ -4,10 +4,10 @@
 #include "services/ApiTestSupport.h"
 
 #include "controllers/AuthController.h"
-#include "controllers/SellController.h"
 #include "controllers/SettingController.h"
-#include "controllers/ShopController.h"
 #include "core/i18n/Translator.h"
+#include "features/listings/controllers/SellController.h"
+#include "features/shop/controllers/ShopController.h"
 #include "support/ControllerUses.h"
 #include "support/RowFields.h"
 #include "support/TestUses.h"

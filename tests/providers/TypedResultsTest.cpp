@@ -1,7 +1,7 @@
 #include "services/ApiTestSupport.h"
 
-#include "providers/ShopProvider.h"
-#include "providers/UserProvider.h"
+#include "features/profiles/providers/UserProvider.h"
+#include "features/shop/providers/ShopProvider.h"
 
 #include <QThread>
 #include <gtest/gtest.h>

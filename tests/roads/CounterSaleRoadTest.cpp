@@ -7,13 +7,13 @@
 
 #include "app/bindings/Registry.h"
 #include "controllers/DataController.h"
-#include "controllers/OrderController.h"
-#include "controllers/ShopController.h"
 #include "core/format/Format.h"
 #include "database/objectbox/ObjectBox.h"
+#include "features/orders/controllers/OrderController.h"
+#include "features/orders/pages/LoopbackPrinter.h"
+#include "features/printing/pages/PrinterSettings.h"
+#include "features/shop/controllers/ShopController.h"
 #include "models/Order.h"
-#include "pages/order/LoopbackPrinter.h"
-#include "pages/printing/PrinterSettings.h"
 #include "platform/print/EscPosInterpreter.h"
 
 #include <QJsonArray>

@@ -5,7 +5,7 @@
 // error or warning while it opens (or while the page before it goes).
 #include "app/StartUp.h"
 #include "controllers/AuthController.h"
-#include "controllers/ShopController.h"
+#include "features/shop/controllers/ShopController.h"
 #include "models/Shop.h"
 #include "roads/Openings.h"
 #include "roads/Pressables.h"

@@ -6,10 +6,10 @@
 
 #include "roads/RoadFixture.h"
 
-#include "controllers/CustomerController.h"
 #include "controllers/DataController.h"
-#include "controllers/DataImport.h"
 #include "database/objectbox/ObjectBox.h"
+#include "features/customers/controllers/CustomerController.h"
+#include "features/import/controllers/DataImport.h"
 #include "models/Customer.h"
 
 #include <QJsonArray>

@@ -15,7 +15,7 @@ namespace pressables {
 struct Control
 {
     QString kind; // "Button", "MouseArea", "TapHandler", or the item's type
-    QString where; // "src/pages/order/Orders.qml:104", else the QML url and line
+    QString where; // "src/features/orders/pages/Orders.qml:104", else the QML url and line
     QString label; // its text or objectName, when it has one
     QPointer<QObject> object;
     QString describe() const;
@@ -39,7 +39,7 @@ Scan scan(QQuickItem *root);
 // else its class name.
 QString declaredAt(QObject *object);
 
-// "qrc:/Quorvel/Orders/Orders.qml" -> "src/pages/order/Orders.qml".
+// "qrc:/Quorvel/Orders/Orders.qml" -> "src/features/orders/pages/Orders.qml".
 QString sourcePath(const QString &qmlUrl);
 
 } // namespace pressables

@@ -6,10 +6,10 @@
 
 #include "roads/RoadFixture.h"
 
-#include "controllers/BatchController.h"
 #include "controllers/DataController.h"
-#include "controllers/PurchaseController.h"
 #include "database/objectbox/ObjectBox.h"
+#include "features/purchases/controllers/PurchaseController.h"
+#include "features/supplies/controllers/BatchController.h"
 #include "models/Batch.h"
 #include "models/Purchase.h"
 

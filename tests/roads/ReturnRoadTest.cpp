@@ -5,8 +5,8 @@
 
 #include "roads/RoadFixture.h"
 
-#include "controllers/ReturnController.h"
 #include "database/objectbox/ObjectBox.h"
+#include "features/returns/controllers/ReturnController.h"
 #include "models/Return.h"
 
 #include <QJsonArray>

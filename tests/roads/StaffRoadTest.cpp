@@ -5,8 +5,8 @@
 
 #include "roads/RoadFixture.h"
 
-#include "controllers/AdministratorController.h"
 #include "controllers/AuthController.h"
+#include "features/staff/controllers/AdministratorController.h"
 #include "utils/Permissions.h"
 
 #include <QJsonArray>

@@ -1,6 +1,6 @@
 #include "screens/HomeActions.h"
-#include "controllers/ProductController.h"
 #include "core/messages/MessageService.h"
+#include "features/catalogue/controllers/ProductController.h"
 #include "platform/media/LinkPreview.h"
 #include "screens/NavController.h"
 

@@ -51,7 +51,9 @@ class CheckLayers(unittest.TestCase):
         tree = self.tmp / "tree"
         shutil.copytree(HERE / "layers", tree)
         up = plant(tree, "src/models/Record.h", '#include "controllers/RecordController.h"')
-        inside = plant(tree, "src/pages/orders/OrderPage.h", '#include "apps/chat/controllers/ChatController.h"')
+        inside = plant(
+            tree, "src/features/orders/pages/OrderPage.h", '#include "features/chat/controllers/ChatController.h"'
+        )
         qml = plant(tree, "src/widgets/Card.qml", "import Fixture.Orders")
         link = plant(tree, "src/models/CMakeLists.txt", "target_link_libraries(fx_models PUBLIC fx_controllers)")
         configure(tree, self.tmp / "build")
@@ -60,11 +62,11 @@ class CheckLayers(unittest.TestCase):
         self.assertEqual(
             result.stdout.splitlines(),
             [
+                f'src/features/orders/pages/OrderPage.h:{inside}: "features/chat/controllers/ChatController.h": '
+                "features (features/orders/pages) includes the inside of features (features/chat)",
                 f'src/models/CMakeLists.txt:{link}: fx_models -> fx_controllers: models links controllers',
                 f'src/models/Record.h:{up}: "controllers/RecordController.h": models includes controllers',
-                f'src/pages/orders/OrderPage.h:{inside}: "apps/chat/controllers/ChatController.h": '
-                "features (pages/orders) includes the inside of features (apps/chat)",
-                f"src/widgets/Card.qml:{qml}: import Fixture.Orders: views imports features (pages/orders)",
+                f"src/widgets/Card.qml:{qml}: import Fixture.Orders: views imports features (features/orders/pages)",
             ],
         )
 

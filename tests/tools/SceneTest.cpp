@@ -4,7 +4,7 @@
 #include "scene/Scene.h"
 #include "controllers/AuthController.h"
 #include "controllers/ContactController.h"
-#include "controllers/ShopController.h"
+#include "features/shop/controllers/ShopController.h"
 #include "support/ProgramWindow.h"
 #include "utils/Router.h"
 

@@ -2,8 +2,8 @@
 
 #include "core/format/Format.h"
 #include "core/messages/MessageService.h"
+#include "features/catalogue/providers/ProductProvider.h"
 #include "providers/HomeProvider.h"
-#include "providers/ProductProvider.h"
 #include "services/ApiTestSupport.h"
 
 #include <QSignalSpy>

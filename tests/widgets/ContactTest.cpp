@@ -1,4 +1,4 @@
-#include "controllers/ShopController.h"
+#include "features/shop/controllers/ShopController.h"
 #include "models/Shop.h"
 #include "models/support/RecordContext.h"
 #include "platform/ProgramServices.h"

@@ -2,8 +2,8 @@
 // controller, providers and store, over the fake server.
 
 #include "app/StartUp.h"
-#include "controllers/SellController.h"
 #include "core/json/Json.h"
+#include "features/listings/controllers/SellController.h"
 #include "support/FakeServer.h"
 #include "support/ProgramOptions.h"
 #include "support/TempDir.h"

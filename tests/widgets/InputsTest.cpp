@@ -2,9 +2,9 @@
 #include "services/ApiTestSupport.h"
 #include "support/QmlHarness.h"
 
-#include "controllers/LocationController.h"
 #include "core/messages/MessageService.h"
-#include "providers/LocationProvider.h"
+#include "features/location/controllers/LocationController.h"
+#include "features/location/providers/LocationProvider.h"
 #include "support/ViewServices.h"
 #include "support/Waits.h"
 

@@ -5,11 +5,11 @@
 
 #include "controllers/AuthController.h"
 #include "controllers/DataController.h"
-#include "controllers/ShopController.h"
 #include "controllers/data/HubServers.h"
 #include "core/json/Json.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
+#include "features/shop/controllers/ShopController.h"
 #include "models/Administrator.h"
 #include "models/City.h"
 #include "models/Customer.h"

@@ -1,6 +1,6 @@
 #include "controllers/AuthController.h"
-#include "controllers/SellController.h"
 #include "core/RecordListModel.h"
+#include "features/listings/controllers/SellController.h"
 #include "models/Sell.h"
 #include "models/Shop.h"
 #include "platform/ProgramServices.h"

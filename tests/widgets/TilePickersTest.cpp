@@ -1,9 +1,9 @@
 #include "services/ApiTestSupport.h"
 
 #include "controllers/AuthController.h"
-#include "controllers/SellController.h"
 #include "core/json/JsonDoc.h"
 #include "core/messages/MessageService.h"
+#include "features/listings/controllers/SellController.h"
 #include "models/Shop.h"
 #include "models/Wish.h"
 #include "models/support/RecordContext.h"

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the photo search's picture (src/apps/lensora/assets/images/lensora.png):
+"""Draws the photo search's picture (src/features/lensora/assets/images/lensora.png):
 a viewfinder's four corners round a lens, in the program's blues, on a
 transparent ground. Standard library only; run it again to redraw."""
 
@@ -79,7 +79,7 @@ def png(rows):
 
 
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else "src/apps/lensora/assets/images/lensora.png"
+    out = sys.argv[1] if len(sys.argv) > 1 else "src/features/lensora/assets/images/lensora.png"
     rows = [[pixel(x, y) for x in range(SIZE)] for y in range(SIZE)]
     with open(out, "wb") as f:
         f.write(png(rows))

@@ -1,17 +1,17 @@
 #include "app/bindings/HomeBinding.h"
 
 #include "app/bindings/Registry.h"
-#include "apps/chat/ChatApp.h"
-#include "apps/reviews/ReviewApp.h"
-#include "apps/stocks/StockApp.h"
 #include "controllers/AuthController.h"
 #include "controllers/ContactController.h"
 #include "controllers/DataController.h"
-#include "controllers/SellController.h"
-#include "controllers/ShopController.h"
-#include "controllers/ShopSearchController.h"
-#include "controllers/UserController.h"
-#include "controllers/ViewController.h"
+#include "features/chat/ChatApp.h"
+#include "features/listings/controllers/SellController.h"
+#include "features/profiles/controllers/UserController.h"
+#include "features/reviews/ReviewApp.h"
+#include "features/search/controllers/ShopSearchController.h"
+#include "features/shop/controllers/ShopController.h"
+#include "features/shop/controllers/ViewController.h"
+#include "features/stocks/StockApp.h"
 
 HomeBinding::Controllers::Controllers() = default;
 HomeBinding::Controllers::~Controllers() = default;

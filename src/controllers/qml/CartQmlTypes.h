@@ -1,9 +1,9 @@
 #pragma once
 
-#include "controllers/CartController.h"
-#include "controllers/GroupController.h"
-#include "controllers/PaymentController.h"
 #include "controllers/qml/ControllerQmlTypes.h"
+#include "features/cart/controllers/CartController.h"
+#include "features/cart/controllers/GroupController.h"
+#include "features/cart/controllers/PaymentController.h"
 
 #include <QQmlEngine>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "controllers/CollectionController.h"
 #include "core/messages/MessageService.h"
-#include "providers/CollectionProvider.h"
-#include "providers/ViewProvider.h"
+#include "features/collections/controllers/CollectionController.h"
+#include "features/collections/providers/CollectionProvider.h"
+#include "features/shop/providers/ViewProvider.h"
 
 #include <QQmlEngine>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "controllers/ExpenseController.h"
-#include "controllers/PromotionController.h"
 #include "controllers/qml/ControllerQmlTypes.h"
 #include "core/messages/MessageService.h"
+#include "features/expenses/controllers/ExpenseController.h"
+#include "features/promotions/controllers/PromotionController.h"
 #include "providers/UploadProvider.h"
 
 #include <QQmlEngine>

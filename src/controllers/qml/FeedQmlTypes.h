@@ -1,13 +1,13 @@
 #pragma once
 
-#include "controllers/FeedController.h"
-#include "controllers/FollowController.h"
-#include "controllers/WillController.h"
-#include "controllers/WishController.h"
-#include "providers/FeedProvider.h"
+#include "features/feeds/controllers/FeedController.h"
+#include "features/feeds/controllers/FollowController.h"
+#include "features/feeds/providers/FeedProvider.h"
+#include "features/shop/providers/ViewProvider.h"
+#include "features/wishes/controllers/WillController.h"
+#include "features/wishes/controllers/WishController.h"
+#include "features/wishes/providers/WishProvider.h"
 #include "providers/HomeProvider.h"
-#include "providers/ViewProvider.h"
-#include "providers/WishProvider.h"
 
 #include <QQmlEngine>
 

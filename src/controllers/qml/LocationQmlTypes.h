@@ -1,8 +1,8 @@
 #pragma once
 
-#include "controllers/AddressController.h"
-#include "controllers/LocationController.h"
-#include "providers/LocationProvider.h"
+#include "features/location/controllers/AddressController.h"
+#include "features/location/controllers/LocationController.h"
+#include "features/location/providers/LocationProvider.h"
 
 #include <QQmlEngine>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "controllers/CustomerController.h"
-#include "controllers/SupplierController.h"
 #include "controllers/qml/ControllerQmlTypes.h"
 #include "core/messages/MessageService.h"
+#include "features/customers/controllers/CustomerController.h"
+#include "features/suppliers/controllers/SupplierController.h"
 #include "providers/UploadProvider.h"
 
 #include <QQmlEngine>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "controllers/BatchController.h"
-#include "controllers/PurchaseController.h"
 #include "controllers/qml/ControllerQmlTypes.h"
+#include "features/purchases/controllers/PurchaseController.h"
+#include "features/supplies/controllers/BatchController.h"
 
 #include <QQmlEngine>
 

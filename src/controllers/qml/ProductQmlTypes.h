@@ -1,11 +1,11 @@
 #pragma once
 
-#include "controllers/ProductController.h"
-#include "controllers/ProductControllerPrice.h"
 #include "core/messages/MessageService.h"
+#include "features/catalogue/controllers/ProductController.h"
+#include "features/catalogue/controllers/ProductControllerPrice.h"
+#include "features/catalogue/providers/ProductProvider.h"
+#include "features/shop/providers/ViewProvider.h"
 #include "platform/review/ReviewPrompt.h"
-#include "providers/ProductProvider.h"
-#include "providers/ViewProvider.h"
 
 #include <QQmlEngine>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "controllers/AuthController.h"
-#include "controllers/UserController.h"
+#include "features/profiles/controllers/UserController.h"
+#include "features/profiles/providers/UserProvider.h"
 #include "providers/UploadProvider.h"
-#include "providers/UserProvider.h"
 
 #include <QQmlEngine>
 
@@ -29,10 +29,10 @@ public:
     }
 };
 
-#include "controllers/AdController.h"
-#include "controllers/WithdrawController.h"
 #include "core/messages/MessageService.h"
-#include "providers/WithdrawProvider.h"
+#include "features/profiles/controllers/AdController.h"
+#include "features/profiles/controllers/WithdrawController.h"
+#include "features/profiles/providers/WithdrawProvider.h"
 
 // The withdrawals and the adverts, as start-up made them.
 struct WithdrawControllerForeign

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "controllers/CardInfoRow.h"
-#include "controllers/DeliveryController.h"
-#include "controllers/ReturnController.h"
 #include "controllers/SettingController.h"
 #include "controllers/qml/ControllerQmlTypes.h"
 #include "core/QmlValueType.h"
+#include "features/deliveries/controllers/DeliveryController.h"
+#include "features/returns/controllers/ReturnController.h"
 
 #include <QQmlEngine>
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "controllers/AdministratorController.h"
 #include "controllers/BranchChoice.h"
-#include "controllers/WarehouseController.h"
 #include "controllers/qml/ControllerQmlTypes.h"
 #include "core/QmlValueType.h"
 #include "core/messages/MessageService.h"
-#include "providers/AdministratorProvider.h"
+#include "features/branches/controllers/WarehouseController.h"
+#include "features/branches/providers/WarehouseProvider.h"
+#include "features/staff/controllers/AdministratorController.h"
+#include "features/staff/providers/AdministratorProvider.h"
 #include "providers/UploadProvider.h"
-#include "providers/WarehouseProvider.h"
 
 #include <QQmlEngine>
 

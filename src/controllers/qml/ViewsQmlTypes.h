@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controllers/ViewController.h"
-#include "providers/ViewProvider.h"
+#include "features/shop/controllers/ViewController.h"
+#include "features/shop/providers/ViewProvider.h"
 
 #include <QQmlEngine>
 

@@ -5,8 +5,6 @@
 // ListFrame's, compiled once in ListFrame.cpp.
 
 #include "controllers/DataController.h"
-#include "controllers/ImportOutbox.h"
-#include "controllers/ShopController.h"
 #include "controllers/workflow/DateText.h"
 #include "controllers/workflow/ExportUrl.h"
 #include "controllers/workflow/ListController.h"
@@ -16,6 +14,8 @@
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
+#include "features/import/controllers/ImportOutbox.h"
+#include "features/shop/controllers/ShopController.h"
 #include "models/Ordinal.h"
 #include "models/Photo.h"
 #include "models/Shop.h"

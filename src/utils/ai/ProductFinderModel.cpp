@@ -2,10 +2,10 @@
 
 #include "controllers/AuthController.h"
 #include "controllers/DataController.h"
-#include "controllers/ProductController.h"
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
+#include "features/catalogue/controllers/ProductController.h"
 #include "models/Collection.h"
 #include "models/Friend.h"
 #include "models/PhotoValues.h"

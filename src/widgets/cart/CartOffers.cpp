@@ -1,11 +1,11 @@
 #include "widgets/cart/CartOffers.h"
 
-#include "controllers/GroupController.h"
 #include "core/format/Format.h"
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
+#include "features/cart/controllers/GroupController.h"
+#include "features/cart/providers/CartProvider.h"
 #include "platform/ProgramServices.h"
-#include "providers/CartProvider.h"
 
 #include <QPointer>
 

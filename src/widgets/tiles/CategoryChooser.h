@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controllers/SellController.h"
+#include "features/listings/controllers/SellController.h"
 #include "models/Category.h"
 
 #include <QCoro/QCoroTask>

@@ -1,7 +1,7 @@
 #include "widgets/tiles/CollectionDelete.h"
 
-#include "controllers/CollectionController.h"
 #include "core/messages/Detached.h"
+#include "features/collections/controllers/CollectionController.h"
 #include "platform/ProgramServices.h"
 
 #include <QPointer>

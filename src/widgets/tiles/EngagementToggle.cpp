@@ -4,6 +4,7 @@
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
+#include "features/wishes/providers/WillProvider.h"
 #include "models/Category.h"
 #include "models/Collection.h"
 #include "models/Follow.h"
@@ -14,7 +15,6 @@
 #include "models/Will.h"
 #include "models/Wish.h"
 #include "platform/ProgramServices.h"
-#include "providers/WillProvider.h"
 #include "widgets/NoAnswer.h"
 
 #include <QPointer>

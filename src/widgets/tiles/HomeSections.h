@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controllers/SellController.h"
-#include "controllers/ShopController.h"
+#include "features/listings/controllers/SellController.h"
+#include "features/shop/controllers/ShopController.h"
 #include "models/Pagination.h"
 #include "models/Stock.h"
 #include "models/User.h"

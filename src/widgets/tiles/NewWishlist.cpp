@@ -1,12 +1,12 @@
 #include "widgets/tiles/NewWishlist.h"
-#include "controllers/CollectionController.h"
 #include "core/i18n/Translator.h"
 #include "core/json/Json.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
+#include "features/collections/controllers/CollectionController.h"
+#include "features/shop/providers/ViewProvider.h"
 #include "models/Shop.h"
 #include "platform/ProgramServices.h"
-#include "providers/ViewProvider.h"
 #include "widgets/tiles/HomeSections.h"
 
 #include <QPointer>

@@ -1,10 +1,10 @@
 #include "widgets/tiles/PublishAction.h"
 
-#include "controllers/CollectionController.h"
-#include "controllers/ProductController.h"
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
+#include "features/catalogue/controllers/ProductController.h"
+#include "features/collections/controllers/CollectionController.h"
 #include "platform/ProgramServices.h"
 
 #include <QPointer>

@@ -2,8 +2,8 @@
 
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
+#include "features/collections/providers/CollectionProvider.h"
 #include "platform/ProgramServices.h"
-#include "providers/CollectionProvider.h"
 #include "widgets/NoAnswer.h"
 
 #include <QPointer>

@@ -1,11 +1,11 @@
 #include "widgets/tiles/SectionLoaders.h"
 
-#include "controllers/SellController.h"
 #include "core/messages/Detached.h"
+#include "features/catalogue/providers/ProductProvider.h"
+#include "features/collections/providers/CollectionProvider.h"
+#include "features/listings/controllers/SellController.h"
+#include "features/listings/providers/SellProvider.h"
 #include "platform/ProgramServices.h"
-#include "providers/CollectionProvider.h"
-#include "providers/ProductProvider.h"
-#include "providers/SellProvider.h"
 #include "widgets/NoAnswer.h"
 
 #include <QPointer>

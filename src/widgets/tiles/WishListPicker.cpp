@@ -1,12 +1,12 @@
 #include "widgets/tiles/WishListPicker.h"
 
 #include "controllers/AuthController.h"
-#include "controllers/SellController.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
+#include "features/collections/providers/CollectionProvider.h"
+#include "features/listings/controllers/SellController.h"
 #include "models/Wish.h"
 #include "platform/ProgramServices.h"
-#include "providers/CollectionProvider.h"
 #include "widgets/NoAnswer.h"
 
 #include <QPointer>

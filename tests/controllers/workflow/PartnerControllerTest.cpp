@@ -1,13 +1,13 @@
 // The customers' and the suppliers' lists on the workflow frame, against
 // the fake server, a fresh store and a fresh data hub.
 
-#include "controllers/CustomerController.h"
 #include "controllers/DataController.h"
-#include "controllers/ShopController.h"
-#include "controllers/SupplierController.h"
 #include "controllers/data/HubServers.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
+#include "features/customers/controllers/CustomerController.h"
+#include "features/shop/controllers/ShopController.h"
+#include "features/suppliers/controllers/SupplierController.h"
 #include "models/Friend.h"
 #include "providers/UploadProvider.h"
 #include "services/ApiTestSupport.h"

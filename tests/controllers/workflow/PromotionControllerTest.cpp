@@ -1,13 +1,13 @@
 // The promotions and the shop's income statement against the fake server,
 // a fresh store and a fresh data hub.
 
-#include "controllers/PromotionController.h"
+#include "features/promotions/controllers/PromotionController.h"
 #include "controllers/DataController.h"
-#include "controllers/ShopController.h"
 #include "controllers/data/HubServers.h"
 #include "core/json/JsonDoc.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
+#include "features/shop/controllers/ShopController.h"
 #include "providers/UploadProvider.h"
 #include "services/ApiTestSupport.h"
 #include "support/ControllerUses.h"

@@ -2,12 +2,12 @@
 // for, and the row menu by the delivery's status and the member's rights.
 
 #include "controllers/DataController.h"
-#include "controllers/DeliveryController.h"
-#include "controllers/ShopController.h"
 #include "controllers/data/HubServers.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
-#include "pages/delivery/DeliveryTableModel.h"
+#include "features/deliveries/controllers/DeliveryController.h"
+#include "features/deliveries/pages/DeliveryTableModel.h"
+#include "features/shop/controllers/ShopController.h"
 #include "services/ApiTestSupport.h"
 #include "support/ControllerUses.h"
 #include "support/Settles.h"

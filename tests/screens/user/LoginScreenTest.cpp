@@ -6,19 +6,19 @@
 
 #include "controllers/AuthController.h"
 #include "controllers/DataController.h"
-#include "controllers/ShopController.h"
 #include "controllers/data/HubServers.h"
 #include "core/json/JsonDoc.h"
 #include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
 #include "database/objectbox/StaffStore.h"
 #include "database/objectbox/StaffTestStore.h"
+#include "features/profiles/providers/UserProvider.h"
+#include "features/shop/controllers/ShopController.h"
 #include "models/Account.h"
 #include "models/Shop.h"
 #include "models/Token.h"
 #include "models/User.h"
 #include "platform/ProgramServices.h"
-#include "providers/UserProvider.h"
 #include "screens/user/LoginActions.h"
 
 #include <QAbstractItemModelTester>

@@ -1,8 +1,9 @@
 #include "pages/shipments/shots/ShipmentShots.h"
 
-#include "controllers/DeliveryController.h"
-#include "controllers/ReturnController.h"
 #include "core/messages/MessageService.h"
+#include "features/deliveries/controllers/DeliveryController.h"
+#include "features/orders/pages/shots/ShotHub.h"
+#include "features/returns/controllers/ReturnController.h"
 #include "models/City.h"
 #include "models/Country.h"
 #include "models/Delivery.h"
@@ -14,7 +15,6 @@
 #include "models/Return.h"
 #include "models/ReturnProduct.h"
 #include "models/support/HeldDate.h"
-#include "pages/order/shots/ShotHub.h"
 #include "support/ShotWorld.h"
 
 #include <QQmlEngine>

@@ -1,2 +1,2 @@
-#include "apps/chat/ChatApp.h"
-#include "pages/orders/OrderPage.h"
+#include "features/chat/ChatApp.h"
+#include "features/orders/pages/OrderPage.h"

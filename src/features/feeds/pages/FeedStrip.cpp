@@ -1,0 +1,12 @@
+#include "features/feeds/pages/FeedStrip.h"
+
+FeedStrip::FeedStrip(QObject *parent)
+    : RecordListModel<Sell>([](const Sell &s) { return qint64(s.id); }, parent)
+{
+}
+
+void FeedStrip::setSells(const QList<Sell> &sells)
+{
+    assignByRow(sells);
+    Q_EMIT sellsChanged();
+}

@@ -1,0 +1,341 @@
+#pragma once
+
+#include "features/orders/controllers/OrderController.h"
+#include "models/Customer.h"
+#include "models/Order.h"
+#include "models/OrderProduct.h"
+#include "models/PaymentMethod.h"
+#include "models/Stock.h"
+#include "models/User.h"
+#include "widgets/paging/LocalPageSource.h"
+#include "widgets/paging/PagingFilter.h"
+
+#include <QCoro/QCoroTask>
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
+#include <QString>
+#include <QVariantList>
+#include <QtQmlIntegration>
+
+#include <optional>
+
+class DataController;
+class MessageService;
+class SettingController;
+class ShopController;
+class StockController;
+class SoundPlayer;
+
+// The counter's order form: what the form shows of the order controller's
+// current order, and the way its fields reach the current order's rules
+// (CounterOrder). A code typed or scanned becomes a line (from the lines
+// already there, the data hub's stock, the local store or the server); the
+// steppers, the details fields, the customer and the payment edit the order
+// through those rules; save checks the lines before the confirmation.
+// Refusals are sounds, not messages.
+class OrderFormModel : public QObject, public QQmlParserStatus
+{
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    QML_ELEMENT
+    Q_PROPERTY(Order order READ order NOTIFY changed)
+    Q_PROPERTY(PagingFilter *customerFilter READ customerFilter CONSTANT)
+    Q_PROPERTY(PagingFilter *userFilter READ userFilter CONSTANT)
+    // The lines that pass the search text, as the order holds them.
+    Q_PROPERTY(QVariantList lines READ lines NOTIFY changed)
+    Q_PROPERTY(int itemCount READ itemCount NOTIFY changed)
+    Q_PROPERTY(bool hasLines READ hasLines NOTIFY changed)
+    Q_PROPERTY(bool editable READ editable NOTIFY changed)
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    // The current order is being posted: "Save" and "Proceed" are off.
+    Q_PROPERTY(bool saving READ saving NOTIFY busyChanged)
+    Q_PROPERTY(QString itemName READ itemName WRITE setItemName NOTIFY changed)
+    Q_PROPERTY(bool countTrackables READ countTrackables NOTIFY changed)
+    Q_PROPERTY(bool advanced READ advanced NOTIFY changed)
+    // The order's workflow status and city, for the views.
+    Q_PROPERTY(int status READ status NOTIFY changed)
+    Q_PROPERTY(double cityId READ cityId NOTIFY changed)
+    // The next workflow step: shown only when it has a step to take.
+    Q_PROPERTY(bool showWorkflow READ showWorkflow NOTIFY changed)
+    Q_PROPERTY(QString actionText READ actionText NOTIFY changed)
+    Q_PROPERTY(QString actionDescription READ actionDescription NOTIFY changed)
+    // The payment methods the form offers (never the wallet), as records.
+    Q_PROPERTY(QVariantList paymentMethods READ paymentMethods NOTIFY paymentMethodsChanged)
+    Q_PROPERTY(bool showPaymentNumber READ showPaymentNumber NOTIFY changed)
+    Q_PROPERTY(bool hasCustomer READ hasCustomer NOTIFY changed)
+    Q_PROPERTY(QString customerTitle READ customerTitle NOTIFY changed)
+    Q_PROPERTY(QString customerSubTitle READ customerSubTitle NOTIFY changed)
+    Q_PROPERTY(QString contactPhone READ contactPhone NOTIFY changed)
+    Q_PROPERTY(double cashReturned READ cashReturned NOTIFY changed)
+    Q_PROPERTY(bool showCashReturned READ showCashReturned NOTIFY changed)
+    Q_PROPERTY(QString cityName READ cityName NOTIFY changed)
+    Q_PROPERTY(bool offersHome READ offersHome NOTIFY changed)
+    Q_PROPERTY(bool offersRelay READ offersRelay NOTIFY changed)
+    Q_PROPERTY(QString relayName READ relayName NOTIFY changed)
+    // The pickup points of the order's city, as { name, code }.
+    Q_PROPERTY(QVariantList relays READ relays NOTIFY changed)
+    // The wide header's entry row and the side panel's page, as the order
+    // controller holds them.
+    Q_PROPERTY(QString codeController READ codeController WRITE setCodeController NOTIFY entryChanged)
+    Q_PROPERTY(
+        QString quantityController READ quantityController WRITE setQuantityController NOTIFY entryChanged)
+    Q_PROPERTY(QString priceController READ priceController WRITE setPriceController NOTIFY entryChanged)
+    Q_PROPERTY(int pageController READ pageController WRITE setPageController NOTIFY entryChanged)
+    // The order's creation time, and the first day the date field offers.
+    Q_PROPERTY(QDateTime createdDate READ createdDate NOTIFY changed)
+    Q_PROPERTY(QDateTime firstDate READ firstDate CONSTANT)
+    // The shop dashboard's current shop, whose orders the side panel lists.
+    Q_PROPERTY(int currentShopId READ currentShopId NOTIFY changed)
+
+public:
+    struct Services
+    {
+        OrderController *orders = nullptr;
+        DataController *data = nullptr;
+        SoundPlayer *sounds = nullptr;
+        MessageService *messages = nullptr;
+        // The branch filter the code lookup narrows to.
+        StockController *stocks = nullptr;
+        // The payment methods offered.
+        SettingController *settings = nullptr;
+        // The shop dashboard's current shop.
+        ShopController *shops = nullptr;
+    };
+
+    explicit OrderFormModel(QObject *parent = nullptr);
+    // A form that goes without closeForm() hands nothing back.
+    ~OrderFormModel() override;
+    // Made by QML, the services not given are those of its engine; the hub
+    // not given is the order controller's.
+    void setServices(Services services);
+
+    void classBegin() override;
+    void componentComplete() override { }
+
+    const Order &order() const;
+    QVariantList lines() const;
+    int itemCount() const;
+    bool hasLines() const;
+    bool editable() const;
+    bool busy() const;
+    bool saving() const;
+    QString itemName() const;
+    void setItemName(const QString &name);
+    bool countTrackables() const;
+    bool advanced() const { return order().advanced; }
+    int status() const { return int(order().status); }
+    double cityId() const { return double(order().cityId); }
+    bool showWorkflow() const;
+    QString actionText() const;
+    QString actionDescription() const;
+    QVariantList paymentMethods() const;
+    bool showPaymentNumber() const;
+    bool hasCustomer() const;
+    QString customerTitle() const;
+    QString customerSubTitle() const;
+    QString contactPhone() const;
+    double cashReturned() const;
+    bool showCashReturned() const;
+    QString cityName() const;
+    bool offersHome() const;
+    bool offersRelay() const;
+    QString relayName() const;
+    QVariantList relays() const;
+    QString codeController() const { return entryText(&CounterOrder::codeController); }
+    void setCodeController(const QString &text) { setEntryText(&CounterOrder::codeController, text); }
+    QString quantityController() const { return entryText(&CounterOrder::quantityController); }
+    void setQuantityController(const QString &text) { setEntryText(&CounterOrder::quantityController, text); }
+    QString priceController() const { return entryText(&CounterOrder::priceController); }
+    void setPriceController(const QString &text) { setEntryText(&CounterOrder::priceController, text); }
+    int pageController() const;
+    void setPageController(int page);
+    QDateTime createdDate() const;
+    // 1 January of the year of the day 18,250 days ago.
+    static QDateTime firstDate();
+    int currentShopId() const;
+
+    // After the first frame: the shop's branches, customers, staff and
+    // stock, and the payment methods.
+    Q_INVOKABLE void start(const QString &shopIdText);
+    QCoro::Task<> startNow(QString shopIdText);
+    QCoro::Task<> loadPaymentMethods();
+    // The shop again with its figures, and the signed-in user's staff record.
+    void loadShop(const QString &shopIdText) const;
+
+    // ---- Lines ----------------------------------------------------------
+    // Enter in the search row: a line found empties the search text.
+    Q_INVOKABLE void submitSearch(const QString &text);
+    QCoro::Task<bool> submitSearchNow(QString text);
+    // A scanned code: as Enter, but a code that matches nothing becomes a
+    // free line named by it. "-1" (cancelled) changes nothing.
+    Q_INVOKABLE void scanned(const QString &code);
+    QCoro::Task<> scannedNow(QString code);
+    // The line a code resolves to, or none; the sounds tell the cashier.
+    QCoro::Task<std::optional<OrderProduct>> findStock(QString code);
+    QCoro::Task<std::optional<OrderProduct>> loadFromLocal(QString code);
+    QCoro::Task<std::optional<OrderProduct>> loadFromOnline(QString code);
+    // The entry row's Enter and "Add": the code becomes a line with the
+    // typed quantity and price; a line found resets the row.
+    Q_INVOKABLE void searchProduct();
+    QCoro::Task<bool> searchProductNow();
+    // A free line named by the search text.
+    Q_INVOKABLE void addItem();
+    // `index` counts the lines shown (`lines`).
+    Q_INVOKABLE void removeLine(int index);
+    // The largest quantity of a shown line: its stock's level, else 1000.
+    Q_INVOKABLE int maximumOf(int index) const;
+    Q_INVOKABLE void increment(int index, int value);
+    Q_INVOKABLE void decrement(int index, int value);
+    // Typing keeps a value within the maximum; Enter refuses one above it.
+    Q_INVOKABLE void typeQuantity(int index, int value, bool submitted);
+    // The free-line editor's fields.
+    Q_INVOKABLE void setLineName(int index, const QString &name);
+    Q_INVOKABLE void setLinePrice(int index, double price);
+    // The units a free line may take; below 1 counts as 1.
+    Q_INVOKABLE void setLineStockLevel(int index, int level);
+    // The branch a line is sold from: the hub's branches as rows ("id",
+    // "name", "code"), the line's label ("Branch", else "B-" and the code,
+    // with ":" on wide layouts) and the pick, which changes no total.
+    Q_INVOKABLE QVariantList branchRows() const;
+    Q_INVOKABLE QString branchLabelOf(int index, bool wide) const;
+    Q_INVOKABLE double lineBranchId(int index) const;
+    Q_INVOKABLE void setLineBranch(int index, double warehouseId);
+    // The units a shown line may take: its stock's level, else the count
+    // typed in the free-line editor.
+    Q_INVOKABLE int availableOf(int index) const;
+    // A stock line's code and level, "A1(3)".
+    Q_INVOKABLE QString stockCaptionOf(int index) const;
+
+    // ---- Details --------------------------------------------------------
+    // Texts that do not read as numbers count as 0.
+    Q_INVOKABLE void setTransportText(const QString &text);
+    Q_INVOKABLE void setDiscountText(const QString &text);
+    Q_INVOKABLE void setCashReceivedText(const QString &text);
+    Q_INVOKABLE void setAdvanced(bool on);
+    Q_INVOKABLE void setDescription(const QString &text);
+    // A picked date and time; taken only while the order is below
+    // validated. The desktop page rebuilds even when it was refused.
+    Q_INVOKABLE bool setCreatedAt(const QDateTime &at, bool desktop);
+
+    // ---- Marketing pickers ("campaign", "medium", "source", "promotion") ----
+    // The hub's records of the order's shop, as the picker holds them.
+    Q_INVOKABLE QVariantList marketingItems(const QString &kind) const;
+    // The order list's filter selection of the kind.
+    Q_INVOKABLE QVariantList marketingSelected(const QString &kind) const;
+    // The chosen record's name; empty when none is chosen.
+    Q_INVOKABLE QString marketingName(const QString &kind) const;
+    Q_INVOKABLE double marketingId(const QString &kind) const;
+    // A tap on a picker row: the order's id and record of that kind.
+    Q_INVOKABLE void pickMarketing(const QString &kind, const QVariantMap &row);
+    // The rows of a server page, read and put into the hub.
+    Q_INVOKABLE void mergeMarketing(const QString &kind, const QVariantList &rows);
+    // What a picker adds to its paging query.
+    Q_INVOKABLE QVariantMap marketingQuery() const;
+    // The stored pages of the kind while the hub is offline; null online.
+    Q_INVOKABLE LocalPageSource *marketingSource(const QString &kind);
+
+    // ---- Payment and customer -------------------------------------------
+    Q_INVOKABLE void choosePaymentMethod(const QString &code);
+    Q_INVOKABLE void setPaymentPhone(const QString &phone);
+    Q_INVOKABLE void pickCustomer(const Customer &customer);
+    Q_INVOKABLE void pickUser(const User &user);
+    // The customer picker: the hub's customers of the order's shop to start
+    // from; offline, the stored pages of the shop in the branches chosen for
+    // the stock (null online); a server page's customers join the hub.
+    Q_INVOKABLE QVariantList customerItems() const;
+    Q_INVOKABLE LocalPageSource *customerSource();
+    Q_INVOKABLE void mergeCustomers(const QVariantList &rows);
+    // What the customer has bought, in the currency of its shop.
+    Q_INVOKABLE QString ordersSumOf(const Customer &customer) const;
+    // Typed words narrow the customers by name, phone or address and the
+    // users by name, phone or first name: any word in any of them.
+    PagingFilter *customerFilter() const { return m_customerFilter; }
+    PagingFilter *userFilter() const { return m_userFilter; }
+    Q_INVOKABLE void removeCustomer();
+    Q_INVOKABLE void setCustomerName(const QString &name);
+    Q_INVOKABLE void setCustomerPhone(const QString &phone);
+    Q_INVOKABLE void setCustomerAddress(const QString &address);
+    // ---- Delivery ---------------------------------------------------------
+    // A city of the city picker.
+    Q_INVOKABLE void pickCity(const City &city);
+    Q_INVOKABLE void setDeliveryType(const QString &type);
+    Q_INVOKABLE void pickRelay(int index);
+    // The place the delivery block's location field reported.
+    Q_INVOKABLE void setDeliveryPlace(double latitude, double longitude, const Address &address);
+    // The customer's saved addresses (OrderSavedAddress values); a pick,
+    // by its place in that list, sets the address, its position and city.
+    Q_INVOKABLE QVariantList savedAddresses() const;
+    Q_INVOKABLE void pickSavedAddress(int index);
+    // A pickup point of the order's city by its code.
+    Q_INVOKABLE void pickRelayCode(const QString &code);
+    // The cities the city picker has brought, and a server page of them to
+    // keep (typed city values; anything else is left out).
+    Q_INVOKABLE QVariantList knownCities() const;
+    Q_INVOKABLE void keepCities(const QVariantList &rows);
+    Q_INVOKABLE void setDeliveryPosition(double latitude, double longitude);
+
+    // ---- Save and workflow ----------------------------------------------
+    // The checks before the confirmation. Empty when the order may be
+    // saved; otherwise the error is shown and given back.
+    Q_INVOKABLE QString checkSave();
+    // The desktop save gives an order without a shop the route's shop.
+    Q_INVOKABLE void fillShopId(const QString &shopIdText);
+    // The confirmation's question.
+    Q_INVOKABLE QString confirmText() const;
+    // "Proceed": the controller saves the order.
+    Q_INVOKABLE void proceed();
+    // The workflow step's confirmation accepted.
+    Q_INVOKABLE void runAction();
+    // The form is being closed; `withOrder` hands the current order back to
+    // whoever opened it (the back arrow of desktop widths).
+    Q_INVOKABLE void closeForm(bool withOrder);
+
+    // Starts loading the three sounds; one asked for before is not heard.
+    Q_INVOKABLE void loadSounds() const;
+    // The sounds, for the grid and the pickers.
+    Q_INVOKABLE void added() const;
+    Q_INVOKABLE void removed() const;
+    Q_INVOKABLE void denied() const;
+
+Q_SIGNALS:
+    void changed();
+    void busyChanged();
+    void paymentMethodsChanged();
+    // The search text was emptied after a line was found.
+    void searchCleared();
+    void entryChanged();
+
+private:
+    OrderController *orders() const;
+    DataController *data() const;
+    MessageService *messages() const;
+    SoundPlayer *sounds() const;
+    StockController *stocks() const;
+    // The services not given, from the set of this object's engine.
+    void takeServices();
+    void connectOrders();
+    QString entryText(QString CounterOrder::*field) const;
+    void setEntryText(QString CounterOrder::*field, const QString &text);
+    // The current order was edited in place: every view rebuilds.
+    void refresh();
+    // The current order, whose rules every edit of the form goes through.
+    CounterOrder *counter() const;
+    const OrderProduct *lineAt(int index) const;
+    // The line a stock became; the add sound when the order took it.
+    std::optional<OrderProduct> announce(const CounterOrder::Taken &taken) const;
+    // A stock found in the store or on the server, with its asset of `code`.
+    std::optional<OrderProduct> addFound(const Stock &stock, const QString &code);
+    std::optional<Stock> hubStock(const QString &code) const;
+
+    Services m_services;
+    QPointer<OrderController> m_connected;
+    bool m_closed = false;
+    QHash<QString, LocalPageSource *> m_marketingSources;
+    QHash<QString, LocalPageSource *> m_customerSources;
+    PagingFilter *m_customerFilter = nullptr;
+    PagingFilter *m_userFilter = nullptr;
+};

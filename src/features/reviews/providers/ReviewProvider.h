@@ -1,0 +1,48 @@
+#pragma once
+
+#include "features/reviews/models/Review.h"
+#include "providers/Provider.h"
+
+// The server's reviews: whether the signed-in user may review a record,
+// saving, listing and deleting.
+namespace endpoints::review {
+// clang-format off
+inline constexpr Endpoint canReview { "ReviewProvider", "canReview", Method::Post, "/reviews/can", Sends::Body };
+inline constexpr Endpoint postReview { "ReviewProvider", "postReview", Method::Post, "/reviews", Sends::Body };
+inline constexpr Endpoint getReviews { "ReviewProvider", "getReviews", Method::Get, "/reviews", Sends::Query };
+inline constexpr Endpoint deleteReview { "ReviewProvider", "deleteReview", Method::Delete, "/reviews/%1", Sends::Nothing };
+// clang-format on
+} // namespace endpoints::review
+
+class ReviewProvider : public Provider
+{
+public:
+    static ReviewProvider &instance() { return taken<ReviewProvider>(); }
+
+    // The undecoded reply: the text "no", or a review (the user's own when
+    // its id is above 0).
+    QCoro::Task<ApiReply> canReview(Json body) const
+    {
+        return send(endpoints::review::canReview, { .payload = std::move(body) });
+    }
+    // A body whose id is 0 creates; another replaces that review.
+    QCoro::Task<ApiResult<Review>> postReview(Json body) const
+    {
+        return fetch<Review>(endpoints::review::postReview, { .payload = std::move(body) });
+    }
+    QCoro::Task<ApiResult<Page<Review>>> getReviews(Json query) const
+    {
+        return fetch<Page<Review>>(endpoints::review::getReviews, { .payload = std::move(query) });
+    }
+    QCoro::Task<ApiResult<Done>> deleteReview(qint64 id) const
+    {
+        return fetch<Done>(endpoints::review::deleteReview, { .ids = { Provider::id(id) } });
+    }
+
+private:
+    friend class Provider;
+    ReviewProvider()
+        : Provider("review provider init")
+    {
+    }
+};

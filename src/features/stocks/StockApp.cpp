@@ -1,0 +1,72 @@
+#include "features/stocks/StockApp.h"
+
+#include "features/shop/controllers/ShopController.h"
+#include "features/stocks/controllers/StockController.h"
+#include "platform/ProgramServices.h"
+
+using namespace Qt::StringLiterals;
+
+StockApp::StockApp(QObject *parent)
+    : QObject(parent)
+{
+}
+
+StockApp::~StockApp() = default;
+
+QList<std::pair<QString, QString>> StockApp::pages()
+{
+    return {
+        { u"/businesses/:shop_id/stocks"_s, u"Stocks/pages/Stocks.qml"_s },
+        { u"/stocks"_s, u"Stocks/pages/Stocks.qml"_s },
+        { u"/stocks/:type/:typeId"_s, u"Stocks/pages/Stocks.qml"_s },
+        { u"/histories"_s, u"Stocks/pages/Histories.qml"_s },
+        { u"/businesses/:shop_id/histories"_s, u"Stocks/pages/Histories.qml"_s },
+        { u"/businesses/:shop_id/assets"_s, u"Stocks/pages/TrackablesPage.qml"_s },
+    };
+}
+
+bool StockApp::showsStock(bool allowed, int level)
+{
+    return allowed || level >= 5;
+}
+
+Stock StockApp::stockOf(const QString &type, double id, double shopId, int level)
+{
+    Stock s;
+    s.stockableType = type;
+    s.stockableId = qint64(id);
+    if (shopId > 0)
+        s.shopId = qint64(shopId);
+    s.level = level;
+    return s;
+}
+
+double StockApp::currentShopId() const
+{
+    const ShopController *shops = ProgramServices::of(this).find<ShopController>();
+    return shops ? double(shops->currentShopId()) : 0;
+}
+
+Trackable StockApp::newAssetOf(const Stock &stock)
+{
+    Trackable asset;
+    asset.stockId = stock.id;
+    asset.shopId = stock.shopId;
+    asset.stock = stock;
+    return asset;
+}
+
+QString StockApp::statusText(int status)
+{
+    return Trackable::getStatusTextByStatus(status);
+}
+
+QString StockApp::statusColor(int status)
+{
+    return Trackable::getStatusColorByStatus(status);
+}
+
+void StockApp::putServices(ProgramServices &set)
+{
+    set.putInstances<StockController>();
+}

@@ -1,0 +1,140 @@
+// The order page as the running program opens it: start-up's controllers,
+// hub and store, its router and window, over the fake server.
+
+#include "app/StartUp.h"
+#include "controllers/DataController.h"
+#include "controllers/SettingController.h"
+#include "database/objectbox/ObjectBox.h"
+#include "database/objectbox/SaleOrder.h"
+#include "features/chat/ChatApp.h"
+#include "features/orders/controllers/OrderController.h"
+#include "support/FakeServer.h"
+#include "support/Frames.h"
+#include "support/ProgramOptions.h"
+#include "support/TempDir.h"
+#include "support/Waits.h"
+#include "utils/Router.h"
+
+#include <QCoro/QCoroTask>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray programOrder(qint64 status)
+{
+    return u"{\"id\":31,\"reference\":\"O31\",\"status\":%1,\"shop_id\":3,\"currency_code\":\"XAF\","
+           "\"order_total\":4200,\"total\":4200,\"created_at\":\"2024-03-05T09:00:00\"}"_s.arg(status)
+               .toUtf8();
+}
+
+// Through the visual tree, popups included: pages of the stack have no
+// QObject parent.
+QQuickItem *shownItem(QQuickItem *under, const QString &name)
+{
+    for (QQuickItem *child : under->childItems()) {
+        if (child->objectName() == name && child->isVisible())
+            return child;
+        if (QQuickItem *found = shownItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+class OrderPageProgramTest : public TempDir
+{
+protected:
+    void SetUp() override
+    {
+        TempDir::SetUp();
+        QQuickStyle::setStyle(u"Material"_s);
+        ASSERT_TRUE(server.isListening());
+    }
+
+    StartUp::Options options() const { return programOptions(path(), server); }
+    static QQuickItem *find(QQuickWindow *window, const QString &name)
+    {
+        QQuickItem *root = window->contentItem()->parentItem() ? window->contentItem()->parentItem()
+                                                               : window->contentItem();
+        return shownItem(root, name);
+    }
+    static bool click(QQuickWindow *window, QQuickItem *target)
+    {
+        if (!target || !target->isEnabled())
+            return false;
+        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+        return true;
+    }
+
+    FakeServer server;
+};
+
+TEST_F(OrderPageProgramTest, theRouteFetchesTheOrderAndTheNextStepReachesTheHubAndTheStore)
+{
+    server.on("GET", u"/api/orders/31"_s, FakeReply::json(programOrder(0)));
+    server.on("POST", u"/api/order/action/validate/31"_s, FakeReply::json(programOrder(3)));
+    StartUp startUp(options());
+    ASSERT_TRUE(QCoro::waitFor(startUp.run()));
+    auto *window = qobject_cast<QQuickWindow *>(startUp.engine()->rootObjects().value(0));
+    ASSERT_NE(window, nullptr);
+    window->resize(390, 844);
+
+    startUp.router()->offAll(u"/businesses/3/orders/31"_s);
+    WAIT_FOR(find(window, u"orderBody"_s));
+    DataController *hub = DataController::instance();
+    ASSERT_NE(hub, nullptr);
+    ASSERT_EQ(hub->orders().size(), 1);
+    EXPECT_EQ(hub->orders().first().reference, u"O31"_s);
+
+    QQuickItem *next = find(window, u"nextStepButton"_s);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->property("text").toString(), u"Validate"_s);
+    ASSERT_TRUE(click(window, next));
+    WAIT_FOR(popupEntered(find(window, u"nextStepDialogConfirm"_s)));
+    ASSERT_TRUE(click(window, find(window, u"nextStepDialogConfirm"_s)));
+
+    WAIT_EQ(OrderController::instance()->order().status, 3);
+    EXPECT_EQ(hub->orders().first().status, 3);
+    const auto stored = startUp.objectBox()->getOrder(u"O31"_s);
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->status, 3);
+    WAIT_EQ(find(window, u"nextStepButton"_s)->property("text").toString(), u"Process"_s);
+}
+
+TEST_F(OrderPageProgramTest, theChatButtonRecordsTheViewAndTheProgramsChatHoldsTheConversation)
+{
+    server.on("GET", u"/api/orders/31"_s, FakeReply::json(programOrder(5)));
+    server.on("POST", u"/api/views"_s, FakeReply::json("{}"));
+    StartUp startUp(options());
+    ASSERT_TRUE(QCoro::waitFor(startUp.run()));
+    auto *window = qobject_cast<QQuickWindow *>(startUp.engine()->rootObjects().value(0));
+    ASSERT_NE(window, nullptr);
+    window->resize(390, 844);
+    // Start-up made the reference lists and the chat's controller.
+    ASSERT_NE(SettingController::instance(), nullptr);
+    EXPECT_EQ(SettingController::instance()->orderStatuses().size(), 10);
+    ASSERT_NE(ChatController::instance(), nullptr);
+
+    startUp.router()->offAll(u"/businesses/3/orders/31"_s);
+    WAIT_FOR(find(window, u"orderBody"_s));
+    EXPECT_NE(find(window, u"orderAddress"_s), nullptr) << "the delivery block of the order form";
+    ASSERT_TRUE(click(window, find(window, u"chatButton"_s)));
+    WAIT_FOR(ChatController::instance()->chat().typeId == 31);
+    EXPECT_EQ(ChatController::instance()->chat().type, u"order"_s);
+    // The conversation about the order opens on its own page.
+    WAIT_EQ(startUp.router()->location(), u"/chats/0/order/31"_s);
+    WAIT_FOR(find(window, u"chatPage"_s));
+    qsizetype views = 0;
+    WAIT_FOR((views = std::count_if(server.requests().cbegin(), server.requests().cend(),
+                  [](const FakeRequest &r) { return r.path == u"/api/views"; }))
+        == 1);
+}
+
+} // namespace

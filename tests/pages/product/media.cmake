@@ -1,5 +1,0 @@
-quorvel_test(quorvel_import_products_tests GUI
-  SOURCES ImportProductsPageTest.cpp PhotoViewPageTest.cpp ProductTilesTest.cpp
-  LIBS quorvel_app quorvel_controllers quorvel_test_support_qml Qt6::Quick
-  VIEWS quorvel_products)
-target_include_directories(quorvel_import_products_tests PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/../..")

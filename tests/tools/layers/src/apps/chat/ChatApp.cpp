@@ -1,2 +1,0 @@
-#include "apps/chat/ChatApp.h"
-#include "apps/chat/controllers/ChatController.h"

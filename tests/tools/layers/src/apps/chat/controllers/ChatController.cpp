@@ -1,1 +1,0 @@
-#include "apps/chat/controllers/ChatController.h"

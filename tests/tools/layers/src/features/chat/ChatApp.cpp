@@ -1,0 +1,2 @@
+#include "features/chat/ChatApp.h"
+#include "features/chat/controllers/ChatController.h"

@@ -1,0 +1,1 @@
+#include "features/chat/controllers/ChatController.h"

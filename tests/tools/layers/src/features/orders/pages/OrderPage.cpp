@@ -1,0 +1,1 @@
+#include "features/orders/pages/OrderPage.h"

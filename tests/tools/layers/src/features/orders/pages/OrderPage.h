@@ -1,0 +1,4 @@
+#pragma once
+
+#include "features/chat/ChatApp.h"
+#include "widgets/Card.h"

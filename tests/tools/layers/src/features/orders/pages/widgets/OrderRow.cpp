@@ -1,0 +1,2 @@
+#include "features/orders/pages/widgets/OrderRow.h"
+#include "features/chat/ChatApp.h"

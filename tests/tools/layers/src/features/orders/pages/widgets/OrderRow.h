@@ -1,0 +1,3 @@
+#pragma once
+
+#include "features/orders/pages/OrderPage.h"

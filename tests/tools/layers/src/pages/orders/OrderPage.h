@@ -1,4 +1,0 @@
-#pragma once
-
-#include "apps/chat/ChatApp.h"
-#include "widgets/Card.h"

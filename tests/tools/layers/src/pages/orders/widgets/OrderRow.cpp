@@ -1,2 +1,0 @@
-#include "pages/orders/widgets/OrderRow.h"
-#include "apps/chat/ChatApp.h"

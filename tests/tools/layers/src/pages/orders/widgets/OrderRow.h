@@ -1,3 +1,0 @@
-#pragma once
-
-#include "pages/orders/OrderPage.h"
