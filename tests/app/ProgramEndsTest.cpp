@@ -131,6 +131,44 @@ TEST_F(ProgramEndsTest, StartOnAFullDiskEndsAndSaysSo)
 #endif
 }
 
+// --help, --version and a bad value answer on a machine without a display:
+// no window system is reached, and the start never waits.
+TEST_F(ProgramEndsTest, TheCommandLineAnswersWithoutADisplay)
+{
+    QProcessEnvironment env = environment(path());
+    for (const char *name : { "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY" })
+        env.remove(QString::fromLatin1(name));
+    const struct
+    {
+        QStringList arguments;
+        int exitCode;
+        const char *says;
+    } cases[] = {
+        { { QStringLiteral("--help") }, 0, "--data-folder <folder>" },
+        { { QStringLiteral("--version") }, 0, "Quorvel " },
+        { { QStringLiteral("--version") }, 0, " (commit " },
+        { { QStringLiteral("--api-url"), QStringLiteral("ftp://shop.example.com/api") }, 2,
+            "not an https address" },
+        { { QStringLiteral("--data-folder"), QStringLiteral("/dev/null") }, 2, "is not a folder" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        QProcess run;
+        run.setProcessEnvironment(env);
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start(program(), c.arguments);
+        ASSERT_TRUE(run.waitForStarted()) << run.errorString().toStdString();
+        const bool ended = run.waitForFinished(kEndsWithinMs);
+        if (!ended)
+            run.kill(), run.waitForFinished();
+        const QByteArray said = run.readAll();
+        ASSERT_TRUE(ended) << said.toStdString();
+        EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(run.exitCode(), c.exitCode) << said.toStdString();
+        EXPECT_TRUE(said.contains(c.says)) << said.toStdString();
+    }
+}
+
 // A person's console holds what went wrong, not what the program is doing:
 // a plain start prints no debug line and no line of no area. The start-up's own area is asked for,
 // so that its route line tells how far the start has come.
