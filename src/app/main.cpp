@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLoggingCategory>
 #include <QQuickStyle>
 
@@ -57,12 +58,15 @@ int main(int argc, char *argv[])
     // The pages' own console lines (QML's "qml" category) are debug lines too:
     // off unless asked for (QT_LOGGING_RULES="qml.debug=true", which wins over this).
     QLoggingCategory::setFilterRules(QStringLiteral("qml.debug=false"));
+    // The installed menu entry's name: the window system ties the window to it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.quorvel.Quorvel"));
     QGuiApplication app(argc, argv);
     // What is left once Qt has taken its own options out must all be ours.
     const CommandLine line
         = CommandLine::parse(QCoreApplication::arguments(), CommandLine::Stage::QtOptionsTaken, context);
     if (line.action != CommandLine::Action::Run)
         return line.report();
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/com.quorvel.Quorvel.svg")));
     QQuickStyle::setStyle(QStringLiteral("Material"));
 
     // The home screen's action sheet asks the shared permission check.
