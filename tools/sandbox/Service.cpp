@@ -662,8 +662,17 @@ Reply Service::route(Call &call)
         return Reply::json(QJsonObject { { QStringLiteral("data"), shopsOf(call.userId) } });
     if (is("GET", { "warehouses" }))
         return shopList("warehouse", "warehouses", "read-Warehouse");
-    if (is("GET", { "administrators" }))
+    if (is("GET", { "administrators" })) {
+        // A member who may not read the staff still learns its own rights
+        // from the list: it holds that member alone.
+        if (shopOfQuery && !can(call.userId, shopOfQuery, QStringLiteral("read-Administrator"))
+            && staffOf(call.userId, shopOfQuery))
+            return list(call, QStringLiteral("administrator"), QStringLiteral("administrators"),
+                [&](const QJsonObject &m) {
+                    return readWhole(m.value(QStringLiteral("user_id"))) == call.userId;
+                });
         return shopList("administrator", "administrators", "read-Administrator");
+    }
     if (is("GET", { "administrators", "#", "#" })) {
         const auto member = m_state.find(QStringLiteral("administrators"), id(2));
         if (!member || readWhole(member->value(QStringLiteral("shop_id"))) != id(1))
