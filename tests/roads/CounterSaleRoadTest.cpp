@@ -38,32 +38,6 @@ QString digits(const QString &text)
 
 class CounterSaleRoad : public RoadTest
 {
-protected:
-    // The shop's dashboard opened afresh: the "Today Orders" card as it
-    // shows once the shop's figures have come in (waiting for `expected`).
-    QString todayOrdersCard(const QString &expected)
-    {
-        startUp->router()->to(u"/businesses/1"_s);
-        const auto shown = [&] {
-            QQuickItem *card = find(u"card_todayOrders"_s);
-            QQuickItem *value = card ? shownItemUnder(card, u"cardValue"_s) : nullptr;
-            return value ? value->property("text").toString() : QString();
-        };
-        std::ignore = QTest::qWaitFor([&] { return shown() == expected; }, 10000);
-        return shown();
-    }
-    // Today's sales as the service holds them: the shop's orders of today
-    // paid or gone further, by what each was sold for.
-    static double heldTodaySales()
-    {
-        const QString today = QDate::currentDate().toString(u"yyyy-MM-dd"_s);
-        double sum = 0;
-        for (const QJsonValue &o : sandbox->records(u"orders"_s))
-            if (o[u"shop_id"_s].toInteger() == 1 && o[u"status"_s].toInteger() >= 2
-                && o[u"created_at"_s].toString().startsWith(today))
-                sum += SandboxService::decimal(o[u"order_total"_s]);
-        return sum;
-    }
 };
 
 TEST_F(CounterSaleRoad, threeLinesForCashAgreeOnTheScreenTheServiceTheStoreAndTheReceipt)

@@ -9,7 +9,6 @@
 #include "controllers/DataController.h"
 #include "database/objectbox/ObjectBox.h"
 #include "features/customers/controllers/CustomerController.h"
-#include "features/import/controllers/DataImport.h"
 #include "models/Customer.h"
 
 #include <QJsonArray>
@@ -21,32 +20,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kOffline = u"No internet access. You order will be saved once you are online."_s;
-
 class OfflineDayRoad : public RoadTest
 {
-protected:
-    // "Import data", "Start", and the run to its end.
-    void importData()
-    {
-        startUp->router()->to(u"/businesses/1/import"_s);
-        ASSERT_TRUE(tapWhenShown(u"importStart"_s));
-        DataImport *import = DataImport::instance();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !import->busy() && !import->summary().isEmpty(); }, 120000))
-            << qPrintable(import->summary());
-    }
-    void chooseMode(const QString &mode)
-    {
-        startUp->router()->to(u"/businesses/1"_s);
-        ASSERT_TRUE(tapWhenShown(u"mode"_s + mode));
-    }
-    qsizetype heldCopies(const QString &reference) const
-    {
-        qsizetype n = 0;
-        for (const QJsonValue &o : sandbox->records(u"orders"_s))
-            n += o[u"reference"_s].toString() == reference;
-        return n;
-    }
 };
 
 TEST_F(OfflineDayRoad, salesMadeWithoutAConnectionReachTheServiceOnceEvenAfterACutImport)
@@ -68,7 +43,7 @@ TEST_F(OfflineDayRoad, salesMadeWithoutAConnectionReachTheServiceOnceEvenAfterAC
         MessageService::instance()->clear();
         const QString reference = ringUp(codes, 50000);
         ASSERT_FALSE(reference.isEmpty());
-        WAIT_EQ(lastMessage(), kOffline);
+        WAIT_EQ(lastMessage(), offlineSaveMessage());
         references.append(reference);
         EXPECT_TRUE(startUp->objectBox()->getOrder(reference).has_value());
     }
@@ -98,7 +73,7 @@ TEST_F(OfflineDayRoad, salesMadeWithoutAConnectionReachTheServiceOnceEvenAfterAC
     for (const QString &code : { u"20000081"_s, u"20000091"_s }) {
         const QString reference = ringUp({ code }, 50000);
         ASSERT_FALSE(reference.isEmpty());
-        WAIT_EQ(lastMessage(), kOffline);
+        WAIT_EQ(lastMessage(), offlineSaveMessage());
         later.append(reference);
     }
     ASSERT_TRUE(sandbox->clearFaults());

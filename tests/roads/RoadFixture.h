@@ -10,6 +10,7 @@
 #include "app/StartUp.h"
 #include "app/bindings/Registry.h"
 #include "core/messages/MessageService.h"
+#include "features/import/controllers/DataImport.h"
 #include "features/orders/controllers/OrderController.h"
 #include "features/shop/controllers/ShopController.h"
 #include "support/Frames.h"
@@ -19,6 +20,8 @@
 #include "utils/Router.h"
 
 #include <QCoro/QCoroTask>
+#include <QDate>
+#include <QJsonArray>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -114,6 +117,59 @@ protected:
         if (!tapWhenShown(QStringLiteral("proceedSave")))
             return {};
         return reference;
+    }
+    // "Import data", "Start", and the run to its end.
+    void importData()
+    {
+        startUp->router()->to(QStringLiteral("/businesses/1/import"));
+        ASSERT_TRUE(tapWhenShown(QStringLiteral("importStart")));
+        DataImport *import = DataImport::instance();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !import->busy() && !import->summary().isEmpty(); }, 120000))
+            << qPrintable(import->summary());
+    }
+    // "Online" or "Offline" on the shop's page.
+    void chooseMode(const QString &mode)
+    {
+        startUp->router()->to(QStringLiteral("/businesses/1"));
+        ASSERT_TRUE(tapWhenShown(QStringLiteral("mode") + mode));
+    }
+    // The shop's dashboard opened afresh: the "Today Orders" card as it
+    // shows once the shop's figures have come in (waiting for `expected`).
+    QString todayOrdersCard(const QString &expected)
+    {
+        startUp->router()->to(QStringLiteral("/businesses/1"));
+        const auto shown = [&] {
+            QQuickItem *card = find(QStringLiteral("card_todayOrders"));
+            QQuickItem *value = card ? shownItemUnder(card, QStringLiteral("cardValue")) : nullptr;
+            return value ? value->property("text").toString() : QString();
+        };
+        std::ignore = QTest::qWaitFor([&] { return shown() == expected; }, 10000);
+        return shown();
+    }
+    // Today's sales as the service holds them: the shop's orders of today
+    // paid or gone further, by what each was sold for.
+    static double heldTodaySales()
+    {
+        const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+        double sum = 0;
+        for (const QJsonValue &o : sandbox->records(QStringLiteral("orders")))
+            if (o[QStringLiteral("shop_id")].toInteger() == 1 && o[QStringLiteral("status")].toInteger() >= 2
+                && o[QStringLiteral("created_at")].toString().startsWith(today))
+                sum += SandboxService::decimal(o[QStringLiteral("order_total")]);
+        return sum;
+    }
+    // What a sale saved without a connection tells.
+    static QString offlineSaveMessage()
+    {
+        return QStringLiteral("No internet access. You order will be saved once you are online.");
+    }
+    // How many orders of this reference the service holds.
+    static qsizetype heldCopies(const QString &reference)
+    {
+        qsizetype n = 0;
+        for (const QJsonValue &o : sandbox->records(QStringLiteral("orders")))
+            n += o[QStringLiteral("reference")].toString() == reference;
+        return n;
     }
     // A press of the mouse on a shown control once the pages are still (a
     // tile's top answers a press, not a signal).
