@@ -47,8 +47,8 @@ void SandboxService::stop()
     m_process.reset();
 }
 
-QByteArray SandboxService::call(
-    const QByteArray &method, const QString &path, const QJsonObject &body, int *status) const
+QByteArray SandboxService::call(const QByteArray &method, const QString &path, const QJsonObject &body,
+    int *status, const QString &token) const
 {
     // Its own manager: the program's client is not the one under test here.
     QNetworkAccessManager network;
@@ -56,6 +56,8 @@ QByteArray SandboxService::call(
     url.setPath(path);
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+    if (!token.isEmpty())
+        request.setRawHeader(QByteArrayLiteral("Authorization"), "Bearer " + token.toUtf8());
     QNetworkReply *reply
         = method == "POST" ? network.post(request, QJsonDocument(body).toJson()) : network.get(request);
     if (!QTest::qWaitFor([reply] { return reply->isFinished(); }, 10000))
@@ -79,6 +81,21 @@ std::optional<QJsonObject> SandboxService::record(
         if (r.toObject().value(key) == value)
             return r.toObject();
     return std::nullopt;
+}
+
+QString SandboxService::signIn(const QString &username, const QString &password) const
+{
+    const QJsonObject answer = QJsonDocument::fromJson(
+        call("POST", QStringLiteral("/api/connect"),
+            { { QStringLiteral("email"), username }, { QStringLiteral("password"), password } }))
+                                   .object();
+    return answer.value(QStringLiteral("access_token")).toString();
+}
+
+QJsonObject SandboxService::post(
+    const QString &token, const QString &path, const QJsonObject &body, int *status) const
+{
+    return QJsonDocument::fromJson(call("POST", QStringLiteral("/api") + path, body, status, token)).object();
 }
 
 bool SandboxService::fault(const QString &path, const QString &mode, int ms, int times) const

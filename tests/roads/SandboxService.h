@@ -37,6 +37,13 @@ public:
     // Ends a pending mobile-money payment: 2 paid, -1 refused.
     bool settlePayment(qint64 id, int status) const;
 
+    // A session of a demo account on the service's API, as the program
+    // would sign in: its token, empty when refused.
+    QString signIn(const QString &username, const QString &password) const;
+    // A POST to the service's API (`path` after "/api") in a session: the
+    // answer's body; `status` takes its status.
+    QJsonObject post(const QString &token, const QString &path, const QJsonObject &body, int *status) const;
+
     // A money figure as the sandbox holds or answers it: a number or a text.
     static double decimal(const QJsonValue &v)
     {
@@ -48,7 +55,7 @@ public:
 
 private:
     QByteArray call(const QByteArray &method, const QString &path, const QJsonObject &body = {},
-        int *status = nullptr) const;
+        int *status = nullptr, const QString &token = {}) const;
 
     QTemporaryDir m_folder;
     std::unique_ptr<QProcess> m_process;
