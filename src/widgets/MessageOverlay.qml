@@ -16,12 +16,17 @@ Item {
         required property int barId
         required property string titleKey
         required property string message
-        required property color color
+        // The Rectangle's own colour, as the message service gives it: a
+        // property of that name declared here would shadow it and leave the
+        // bar white under its white text.
+        required color
         required property int position
 
         objectName: "messageBar"
         width: Math.min(overlay.width - 16, 560) // qmllint disable unqualified
-        height: column.implicitHeight + 24
+        // Implicit, so that the top column's hidden places take no room and
+        // its shown one its full height.
+        implicitHeight: column.implicitHeight + 24
         radius: 8
         anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
 

@@ -7,6 +7,7 @@
 #include "platform/media/LinkPreview.h"
 #include "screens/HomeActions.h"
 #include "screens/NavController.h"
+#include "support/BarLook.h"
 #include "support/ControllerUses.h"
 #include "support/QmlHarness.h"
 #include "support/Waits.h"
@@ -19,6 +20,8 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -241,6 +244,34 @@ TEST(MessageOverlay, BarsAndLoaderOnTheMainWindow)
     EXPECT_EQ(h.find(u"messageBarTitle"_s)->property("text").toString(), u"Error"_s);
     EXPECT_EQ(h.find(u"messageBarText"_s)->property("text").toString(), u"Server message, shown as it is"_s);
     messages->expire(messages->data(messages->index(0), MessageService::IdRole).toInt());
+
+    // Each kind of bar in its own colour, its white text readable on it.
+    h.window()->show();
+    const struct
+    {
+        std::function<void()> show;
+        QColor colour;
+    } kinds[] = {
+        { [messages] { messages->showError(u"Read me"_s); }, QColor(u"#FF5252"_s) },
+        { [messages] { messages->showInfo(u"Read me"_s); }, QColor(u"#03A9F4"_s) },
+        { [messages] { messages->showSuccess(u"Read me"_s, MessageService::Top); }, QColor(u"#4CAF50"_s) },
+    };
+    for (const auto &kind : kinds) {
+        kind.show();
+        // Each bar has a place at the top and at the bottom: the one shown.
+        const auto bar = [&]() -> QQuickItem * {
+            for (QQuickItem *b : QmlHarness::itemsNamed(h.window()->contentItem(), u"messageBar"_s))
+                if (b->isVisible())
+                    return b;
+            return nullptr;
+        };
+        WAIT_FOR(bar() != nullptr);
+        const auto look = [&] { return barLook(h.window(), bar()); };
+        WAIT_EQ(look().background.name(), kind.colour.name());
+        EXPECT_EQ(look().text.name(), u"#ffffff"_s) << qPrintable(kind.colour.name());
+        messages->expire(messages->data(messages->index(0), MessageService::IdRole).toInt());
+        WAIT_FOR(bar() == nullptr);
+    }
 
     QObject *barrier = h.find(u"loaderBarrier"_s);
     ASSERT_NE(barrier, nullptr);
