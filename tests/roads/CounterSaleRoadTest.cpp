@@ -15,6 +15,7 @@
 #include "features/shop/controllers/ShopController.h"
 #include "models/Order.h"
 #include "platform/print/EscPosInterpreter.h"
+#include "support/BarLook.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -108,11 +109,15 @@ TEST_F(CounterSaleRoad, threeLinesForCashAgreeOnTheScreenTheServiceTheStoreAndTh
     const QString shownChange = textOf(u"value_cashReturned"_s);
     EXPECT_EQ(shownChange, formatPrice(u"XAF"_s, cash - expected));
 
-    // Save: "Confirm order", then "Proceed".
+    // Save: "Confirm order", then "Proceed". The bar says so in white on
+    // the success green.
     ASSERT_TRUE(tap(u"saveButton"_s));
     ASSERT_TRUE(tapWhenShown(u"proceedSave"_s));
     WAIT_EQ(lastMessage(), u"Order placed"_s);
     WAIT_FOR(orders->order().id.value_or(0) > 0);
+    WAIT_FOR(find(u"messageBar"_s) != nullptr);
+    WAIT_EQ(barLook(window, find(u"messageBar"_s)).background.name(), u"#4caf50"_s);
+    EXPECT_EQ(barLook(window, find(u"messageBar"_s)).text.name(), u"#ffffff"_s);
 
     // Print: the receipt reaches the printer on loopback.
     // Opened as its press opens it: a mouse press does not reach it, as the
@@ -188,12 +193,20 @@ TEST_F(CounterSaleRoad, threeLinesForCashAgreeOnTheScreenTheServiceTheStoreAndTh
     EXPECT_EQ(amountOn(u"Cash received"_s), QString::number(qint64(cash)));
     EXPECT_EQ(amountOn(u"Cash returned"_s), digits(shownChange));
 
-    // The dashboard after the sale: the card, the service and the program
-    // (its record and the stored copy) all hold today's sales with it.
+    // Back on the order list under the form, then on the dashboard under
+    // it, neither opened again: their figure cards, the service and the
+    // program (its record and the stored copy) all hold the sale.
     const double salesAfter = heldTodaySales();
     EXPECT_DOUBLE_EQ(salesAfter, salesBefore + expected);
     const QString after = formatPrice(u"XAF"_s, salesAfter);
-    EXPECT_EQ(todayOrdersCard(after), after);
+    const QString weekAfter = formatPrice(u"XAF"_s, heldWeekSales());
+    startUp->router()->back();
+    WAIT_EQ(startUp->router()->location(), u"/businesses/1/orders"_s);
+    WAIT_EQ(shownFigure(u"todayOrders"_s, u"figure"_s), after);
+    WAIT_EQ(shownFigure(u"weekOrders"_s, u"figure"_s), weekAfter);
+    startUp->router()->back();
+    WAIT_EQ(startUp->router()->location(), u"/businesses/1"_s);
+    WAIT_EQ(shownFigure(u"card_todayOrders"_s, u"cardValue"_s), after);
     EXPECT_DOUBLE_EQ(shops->currentShop().todaySales, salesAfter);
     const std::optional<objectbox::Shop> storedShop = startUp->objectBox()->getShop(u"1"_s);
     ASSERT_TRUE(storedShop.has_value());

@@ -138,25 +138,37 @@ protected:
     QString todayOrdersCard(const QString &expected)
     {
         startUp->router()->to(QStringLiteral("/businesses/1"));
-        const auto shown = [&] {
-            QQuickItem *card = find(QStringLiteral("card_todayOrders"));
-            QQuickItem *value = card ? shownItemUnder(card, QStringLiteral("cardValue")) : nullptr;
-            return value ? value->property("text").toString() : QString();
-        };
+        const auto shown = [&] { return shownFigure(QStringLiteral("card_todayOrders"), QStringLiteral("cardValue")); };
         std::ignore = QTest::qWaitFor([&] { return shown() == expected; }, 10000);
         return shown();
     }
-    // Today's sales as the service holds them: the shop's orders of today
-    // paid or gone further, by what each was sold for.
-    static double heldTodaySales()
+    // A figure card's amount as shown, where it stands: the dashboard's
+    // (its "cardValue") or the order list's (its "figure").
+    QString shownFigure(const QString &card, const QString &value) const
     {
-        const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+        QQuickItem *holder = find(card);
+        QQuickItem *shown = holder ? shownItemUnder(holder, value) : nullptr;
+        return shown ? shown->property("text").toString() : QString();
+    }
+    // The sales as the service holds them: the shop's orders paid or gone
+    // further made on `from` or after, by what each was sold for.
+    static double heldSales(const QDate &from)
+    {
         double sum = 0;
-        for (const QJsonValue &o : sandbox->records(QStringLiteral("orders")))
+        for (const QJsonValue &o : sandbox->records(QStringLiteral("orders"))) {
+            const QDate made
+                = QDate::fromString(o[QStringLiteral("created_at")].toString().left(10), QStringLiteral("yyyy-MM-dd"));
             if (o[QStringLiteral("shop_id")].toInteger() == 1 && o[QStringLiteral("status")].toInteger() >= 2
-                && o[QStringLiteral("created_at")].toString().startsWith(today))
+                && made >= from)
                 sum += SandboxService::decimal(o[QStringLiteral("order_total")]);
+        }
         return sum;
+    }
+    static double heldTodaySales() { return heldSales(QDate::currentDate()); }
+    static double heldWeekSales()
+    {
+        const QDate today = QDate::currentDate();
+        return heldSales(today.addDays(1 - today.dayOfWeek()));
     }
     // What a sale saved without a connection tells.
     static QString offlineSaveMessage()

@@ -47,7 +47,8 @@ void openRecord(WorkflowController &owner, ListController<R> &list, const QStrin
 }
 
 // Saves the list's current record; what it was saved as goes to `placed`
-// while the owner lives.
+// while the owner lives, and the shop's figures, which count it, are asked
+// for again.
 template<class Owner, class R>
 void save(Owner &owner, ListController<R> &list, const QString &what,
     std::function<void(Owner &, const R &)> placed)
@@ -56,8 +57,10 @@ void save(Owner &owner, ListController<R> &list, const QString &what,
                       std::function<void(Owner &, const R &)> placed) -> QCoro::Task<> {
         auto posting = list->save();
         const std::optional<R> saved = co_await posting;
-        if (self && saved)
-            placed(*self, *saved);
+        if (!self || !saved)
+            co_return;
+        self->refreshFigures(int(saved->shopId));
+        placed(*self, *saved);
     };
     startDetached(saving(QPointer<Owner>(&owner), &list, std::move(placed)), what);
 }

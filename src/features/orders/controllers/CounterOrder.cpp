@@ -331,6 +331,9 @@ QCoro::Task<> CounterOrder::saveNow()
             setOrder(placed);
             if (m_uses.data)
                 m_uses.data->addOrder(placed, true);
+            // The shop's figures count the sale now.
+            if (m_lists)
+                m_lists->refreshFigures(placed.shopId);
         } else if (result.offline()) {
             if (m_uses.data)
                 m_uses.data->addOrder(sent, true);

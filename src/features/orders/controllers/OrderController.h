@@ -179,6 +179,7 @@ public:
     {
         return m_lists.searchShopOrdersFromServer(shopId);
     }
+    void refreshFigures(qint64 shopId) const { m_lists.refreshFigures(shopId); }
     QList<Order> getOrders(std::optional<qint64> shopId = std::nullopt) const
     {
         return m_lists.getOrders(shopId);

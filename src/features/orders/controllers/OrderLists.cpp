@@ -72,6 +72,22 @@ OrderLists::OrderLists(OrderDependencies uses, QObject *parent)
     dateEnd = dateStart;
 }
 
+void OrderLists::refreshFigures(qint64 shopId) const
+{
+    if (!m_uses.shops || shopId < 1)
+        return;
+    ShopFetchQuery query;
+    query.refresh = query.today = query.week = query.month = query.year = true;
+    if (filterByDate) {
+        query.dateStart = dateStart;
+        query.dateEnd = dateEnd;
+    }
+    if (status != noStatus)
+        query.orderStatus = QString::number(status);
+    startDetached(
+        m_uses.shops->getShop(QString::number(shopId), query), QStringLiteral("orders: the shop's figures"));
+}
+
 void OrderLists::setLoadingShopOrders(bool on)
 {
     if (m_loadingShopOrders == on)

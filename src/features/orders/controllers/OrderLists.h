@@ -92,6 +92,12 @@ public:
     void addFilterKeys(QueryMap &query, StatusesAt emptyStatuses) const;
     QueryMap listQuery(const Pagination &paging, qint64 shopId) const;
 
+    // ---- The shop's figures -------------------------------------------------------
+    // Asks for the shop again with its sales of today, this week, this month
+    // and this year, narrowed by the lists' status and date filters; every
+    // figure card reads them from the current shop. Not awaited.
+    void refreshFigures(qint64 shopId) const;
+
     // ---- The buyer's own orders ---------------------------------------------------
     const QList<Order> &myOrders() const { return m_myOrders; }
     // The next page of the buyer's orders, merged by id, highest id first.

@@ -415,17 +415,8 @@ void OrderFormModel::loadShop(const QString &shopIdText) const
     // leave the counter without its currency.
     if (!shops || shopIdText.isEmpty())
         return;
-    ShopFetchQuery query;
-    query.refresh = query.today = query.week = query.month = query.year = true;
-    if (OrderController *controller = orders()) {
-        if (controller->filterByDate()) {
-            query.dateStart = controller->dateStart();
-            query.dateEnd = controller->dateEnd();
-        }
-        if (controller->status != OrderController::noStatus)
-            query.orderStatus = QString::number(controller->status);
-    }
-    startDetached(shops->getShop(shopIdText, query), QStringLiteral("order form: the shop's figures"));
+    if (OrderController *controller = orders())
+        controller->refreshFigures(shopIdText.toLongLong());
     startDetached(shops->loadAdmin(shopIdText.toLongLong()), QStringLiteral("order form: the staff record"));
 }
 

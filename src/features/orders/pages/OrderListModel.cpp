@@ -304,6 +304,10 @@ void OrderListModel::setUp()
             m_orders->filterByDate() = true;
         }
     }
+    // The list's figure cards read the current shop: asked afresh, unless
+    // the host handed its own shop.
+    if (m_givenShopId <= 0)
+        m_orders->refreshFigures(shopId);
     if (m_params.contains(u"status"_s))
         m_orders->status = status.toLongLong();
     if (m_params.contains(u"warehouse"_s) && m_data) {

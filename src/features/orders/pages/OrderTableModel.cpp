@@ -333,6 +333,7 @@ void OrderTableModel::paymentSaved(int row, const Order &order)
 {
     if (m_controller) {
         m_controller->addShopOrder(order);
+        m_controller->refreshFigures(order.shopId);
         Q_EMIT m_controller->orderChanged();
     }
     m_table.replaceRow(row, rowOf(order, PagedTableModel::language()));

@@ -534,6 +534,7 @@ void OrderCardModel::paymentSaved(const Order &updated)
     if (!controller())
         return;
     controller()->addShopOrder(updated);
+    controller()->refreshFigures(updated.shopId);
     if (controller()->order().id && updated.id && *controller()->order().id == *updated.id)
         controller()->setOrder(updated);
     else
