@@ -9,6 +9,16 @@ Item {
     id: overlay
     objectName: "messageOverlay"
 
+    // The overlay lies over the whole window, above every popup, yet only its
+    // bars and its loader are there to be pointed at: a wheel turned over
+    // this empty item would reach the popup layer as a turn outside the open
+    // drawer or sheet, which drops it, and nothing under it would scroll.
+    containmentMask: QtObject {
+        function contains(point: point): bool {
+            return false
+        }
+    }
+
     // An inline component of an unbound file (Qt 6.4's loaders and sheets cannot
     // build bound ones): the lines reading the file's ids switch the check off.
     component Bar: Rectangle {

@@ -9,6 +9,21 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QWheelEvent>
+
+// A turn of the mouse wheel over the middle of `item`: `notches` of 15
+// degrees, away from the person (down the page) when positive.
+inline void wheelOver(QQuickWindow *window, const QQuickItem *item, int notches)
+{
+    const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QWheelEvent turn(at, window->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, -120 * notches), Qt::NoButton,
+        Qt::NoModifier, Qt::NoScrollPhase, false);
+    // A view measures a turn's speed from the time since the last one.
+    static ulong stamp = 1000;
+    stamp += 100;
+    turn.setTimestamp(stamp);
+    QCoreApplication::sendEvent(window, &turn);
+}
 
 struct WindowHands
 {

@@ -22,6 +22,7 @@ Item {
     }
 
     Flickable {
+        objectName: "shopDrawerScroller"
         anchors.fill: parent
         contentHeight: column.implicitHeight
         clip: true

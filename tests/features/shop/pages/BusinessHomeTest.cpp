@@ -18,6 +18,7 @@
 #include "support/InFlight.h"
 #include "support/RowFields.h"
 #include "support/SlowLanguagePost.h"
+#include "support/WindowHands.h"
 
 #include <QQmlAbstractUrlInterceptor>
 #include <QQmlProperty>
@@ -252,6 +253,27 @@ TEST_F(BusinessHomeTest, TheMenuAndTheDashboardFollowTheRightsAtEveryWidth)
         }
     }
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u"\n"_s).toStdString();
+}
+
+// The side menu is taller than a laptop's window: the mouse wheel scrolls
+// it down to its last entries, and back up.
+TEST_F(BusinessHomeTest, theDrawerScrollsWithTheWheel)
+{
+    ASSERT_NO_FATAL_FAILURE(start(1024));
+    ASSERT_NO_FATAL_FAILURE(signInLocally({ u"shop_admin"_s }, {}));
+    window->setHeight(720);
+    settle();
+    menuShown();
+    QQuickItem *menu = nullptr;
+    WAIT_FOR((menu = find(u"shopMenu"_s)) != nullptr && popupEntered(menu));
+    QQuickItem *scroller = find(u"shopDrawerScroller"_s);
+    ASSERT_NE(scroller, nullptr);
+    ASSERT_GT(scroller->property("contentHeight").toReal(), scroller->height()) << "nothing to scroll";
+    wheelOver(window, scroller, 3);
+    WAIT_FOR(scroller->property("contentY").toReal() > 0 && !scroller->property("moving").toBool());
+    const qreal down = scroller->property("contentY").toReal();
+    wheelOver(window, scroller, -1);
+    WAIT_FOR(scroller->property("contentY").toReal() < down);
 }
 
 // A shop's new products: at every width the dashboard's notice of a shop
