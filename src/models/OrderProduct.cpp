@@ -308,6 +308,13 @@ QString OrderProduct::getTitle() const
     return QString();
 }
 
+QString OrderProduct::branchCode() const
+{
+    if (warehouse && !warehouse->code.isEmpty())
+        return warehouse->code;
+    return stock ? stock->warehouseCode : QString();
+}
+
 QString OrderProduct::getSku() const
 {
     if (!stock)

@@ -120,6 +120,9 @@ public:
 
     Q_INVOKABLE QString getTitle() const;
     Q_INVOKABLE QString getSku() const;
+    // The code of the branch the line is sold from: its branch record's, else
+    // the one its stock item names; empty when neither is held.
+    QString branchCode() const;
     // The referenced item's own stock list (empty for a free line).
     QList<Stock> getStocks() const;
     // A line typed in at the counter: no stock item and no catalogue item.

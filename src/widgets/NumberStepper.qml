@@ -18,6 +18,9 @@ RowLayout {
     property int step: 1
     property bool compact: false
     readonly property bool bounded: maximum >= minimum
+    // A compact cell too narrow for both buttons and a number keeps the
+    // number: the field alone, which typing still sets.
+    readonly property bool buttonsShown: !compact || width >= 2 * 24 + 48
 
     signal typed(int value)
     signal submitted(int value)
@@ -48,6 +51,7 @@ RowLayout {
 
     ToolButton {
         objectName: "stepperMinus"
+        visible: stepper.buttonsShown
         text: "\u2212"
         Layout.preferredWidth: stepper.compact ? 24 : implicitWidth
         onClicked: stepper.decrement()
@@ -84,6 +88,7 @@ RowLayout {
     }
     ToolButton {
         objectName: "stepperPlus"
+        visible: stepper.buttonsShown
         text: "+"
         Layout.preferredWidth: stepper.compact ? 24 : implicitWidth
         onClicked: stepper.increment()

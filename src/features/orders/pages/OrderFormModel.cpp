@@ -132,8 +132,12 @@ void OrderFormModel::connectOrders()
     // The entry row shows what this controller holds.
     Q_EMIT entryChanged();
     connect(controller, &OrderController::processingChanged, this, &OrderFormModel::busyChanged);
-    if (DataController *hub = data())
+    if (DataController *hub = data()) {
         connect(hub, &DataController::loadingStocksChanged, this, &OrderFormModel::busyChanged);
+        // A line's branch label reads its code from the hub's branches,
+        // which may come in after the line.
+        connect(hub, &DataController::warehousesChanged, this, &OrderFormModel::changed);
+    }
 }
 
 OrderController *OrderFormModel::orders() const
@@ -719,7 +723,15 @@ QString OrderFormModel::branchLabelOf(int index, bool wide) const
     const OrderProduct *line = lineAt(index);
     if (!line || line->warehouseId.value_or(0) == 0)
         return tr_(QStringLiteral("Branch"));
-    const QString code = line->warehouse ? line->warehouse->code : QStringLiteral("-");
+    // A line scanned at the counter names its branch by id alone: its code
+    // is the hub's. Without a code the label says nothing rather than "B--".
+    QString code = line->branchCode();
+    if (DataController *hub = data(); code.isEmpty() && hub)
+        for (const Warehouse &w : hub->warehouses())
+            if (w.id.value_or(0) == *line->warehouseId)
+                code = w.code;
+    if (code.isEmpty())
+        return QString();
     return tr_(QStringLiteral("B-") + code + (wide ? QStringLiteral(":") : QString()));
 }
 

@@ -112,9 +112,7 @@ QVariantList OrderLineEdits::rows() const
         return out;
     for (const OrderProduct &line : controller->getOrderProducts()) {
         const Stock *stock = line.stock ? &*line.stock : nullptr;
-        QString code = line.warehouse ? line.warehouse->code : QString();
-        if (code.isEmpty() && stock)
-            code = stock->warehouseCode;
+        const QString code = line.branchCode();
         out.append(QVariant::fromValue(OrderLineInfo {
             .hasStock = stock != nullptr,
             .stockId = double(line.stockId),

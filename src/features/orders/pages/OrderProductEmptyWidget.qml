@@ -153,6 +153,7 @@ Pane {
         }
         Label {
             id: branchText
+            objectName: "lineBranchText"
             text: editor.form.order.reference !== null ? editor.form.branchLabelOf(editor.lineIndex, branchTrigger.wide) : "" // qmllint disable unqualified
             font.bold: true
             font.pixelSize: 14
@@ -329,6 +330,7 @@ Pane {
                 implicitHeight: 35
                 PriceStepper {
                     anchors.fill: parent
+                    compact: true
                     visible: editor.canEditPrice && editor.open
                 }
                 Label {

@@ -36,6 +36,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -1066,6 +1067,70 @@ TEST_F(OrderFormTest, wideRowsStopAStockLineAtItsLevelAndAFreeLineAtItsStockWith
     QMetaObject::invokeMethod(control(1, u"quantityCell"_s, u"stepperPlus"_s), "clicked");
     EXPECT_EQ(order().products->at(1).quantity, 5);
     EXPECT_EQ(shownLast(), u"Out of stock"_s);
+}
+
+// A scanned line names its branch by id alone: the wide row shows that
+// branch's code from the hub's branches (nothing when the hub has none), and
+// its unit price readable between the price field's "-" and "+".
+TEST_F(OrderFormTest, aWideStockLineShowsItsBranchsCodeAndItsUnitPrice)
+{
+    server.on("GET", u"/api/warehouses"_s,
+        FakeReply::json(R"({"data":[{"id":2,"name":"Centre","code":"CT","shop_id":3}],)"
+                        R"("meta":{"to":1,"total":1,"current_page":1,"per_page":20}})"));
+    // The shop's administrator, who may set a line's price.
+    struct Administrator : AppRecordContext
+    {
+        using AppRecordContext::AppRecordContext;
+        bool isSignedIn() const override { return true; }
+        qint64 signedInUserId() const override { return 1; }
+        std::optional<qint64> currentAdministratorShopId() const override { return 3; }
+        QList<AdministratorGrant> administrators() const override
+        {
+            return { AdministratorGrant {
+                .userId = 1, .shopId = 3, .permissions = {}, .roles = { u"shop_admin"_s } } };
+        }
+    } administrator({ .shops = &shops, .data = data.get(), .orders = controller.get() });
+    RecordContext::install(&administrator);
+    const auto uninstall = qScopeGuard([] { RecordContext::install(nullptr); });
+    data->addStock(
+        stockOf(stockJson(11, u"A1"_s, 4, 2100).replace("\"warehouse_id\":0", "\"warehouse_id\":2")));
+    data->addStock(
+        stockOf(stockJson(12, u"A2"_s, 4, 900).replace("\"warehouse_id\":0", "\"warehouse_id\":9")));
+    ASSERT_TRUE(enter(u"A1"_s));
+    ASSERT_TRUE(enter(u"A2"_s));
+    ASSERT_EQ(order().products->size(), 2);
+    ASSERT_FALSE(order().products->at(1).warehouse) << "the scanned line holds no branch record";
+    for (const QSize size : { QSize(1440, 900), QSize(1024, 720) }) {
+        SCOPED_TRACE(size.width());
+        QmlHarness h;
+        ProgramServices::handTo(h.engine(), programServices());
+        ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), {}, size))
+            << qPrintable(h.errors());
+        WAIT_FOR(data->warehouses().size() == 1);
+        const auto under = [&h](int line, const QString &cell, const QString &name) -> QQuickItem * {
+            QQuickItem *row = h.item(u"line_%1"_s.arg(line));
+            QQuickItem *at = row ? row->findChild<QQuickItem *>(cell) : nullptr;
+            return at ? at->findChild<QQuickItem *>(name) : nullptr;
+        };
+        const auto branchText = [&](int line) {
+            QQuickItem *label = under(line, u"descriptionCell"_s, u"lineBranchText"_s);
+            return label ? label->property("text").toString() : u"<no label>"_s;
+        };
+        // The newest line is on top: A2 (branch 9, unknown here), then A1.
+        WAIT_EQ(branchText(1), u"B-CT:"_s);
+        EXPECT_EQ(branchText(0), QString());
+
+        for (const auto &[line, price] : { std::pair { 1, u"2100"_s }, std::pair { 0, u"900"_s } }) {
+            QQuickItem *field = under(line, u"priceCell"_s, u"stepperField"_s);
+            ASSERT_NE(field, nullptr);
+            ASSERT_TRUE(field->isVisible());
+            EXPECT_EQ(field->property("text").toString(), price);
+            const qreal room = field->width() - field->property("leftPadding").toReal()
+                - field->property("rightPadding").toReal();
+            EXPECT_GE(room, field->property("contentWidth").toReal())
+                << qPrintable(price) << " in " << field->width();
+        }
+    }
 }
 
 TEST_F(OrderFormTest, theChangeFollowsTheTotalAndTheCashReceivedBothWays)
