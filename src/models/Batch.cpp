@@ -315,7 +315,9 @@ void Batch::addPurchaseProduct(const PurchaseProduct &purchaseLine)
     BatchProduct line;
     line.status = 1;
     line.quantity = purchaseLine.quantity - purchaseLine.batchItemsCount;
-    line.totalAmount = purchaseLine.totalAmount;
+    // What is still to be received, at the purchase's unit price: the
+    // purchase line's whole amount would count the units already in.
+    line.totalAmount = double(line.quantity) * purchaseLine.unitPrice;
     line.type = purchaseLine.type;
     line.typeId = purchaseLine.typeId;
     line.product = purchaseLine.product;

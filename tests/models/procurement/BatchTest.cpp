@@ -151,7 +151,7 @@ TEST(Batch, LinesFromAPurchaseAndTheAmount)
     ASSERT_EQ(b.products->size(), 1);
     const BatchProduct taken = b.products->first();
     EXPECT_EQ(taken.quantity, 6); // what is still to be received
-    EXPECT_EQ(taken.totalAmount, 5000); // the purchase line's whole amount
+    EXPECT_EQ(taken.totalAmount, 3000); // those 6 at the purchase line's unit price of 500
     EXPECT_EQ(taken.status, 1);
     EXPECT_EQ(taken.purchaseItemId, 1);
     EXPECT_EQ(taken.warehouseId, 5);
@@ -159,10 +159,10 @@ TEST(Batch, LinesFromAPurchaseAndTheAmount)
     EXPECT_TRUE(taken.expirationDate.isNull());
 
     b.addPurchaseProduct(purchaseLine(2, 2, 0, 1500));
-    EXPECT_EQ(b.totalAmount, 6500);
+    EXPECT_EQ(b.totalAmount, 4500);
     b.addPurchaseProduct(purchaseLine(2, 2, 0, 1500)); // the same line again takes it out
     EXPECT_EQ(b.products->size(), 1);
-    EXPECT_EQ(b.totalAmount, 5000);
+    EXPECT_EQ(b.totalAmount, 3000);
 
     BatchProduct edited = taken;
     edited.totalAmount = 4000;

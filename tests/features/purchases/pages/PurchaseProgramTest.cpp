@@ -532,6 +532,12 @@ TEST_F(PurchaseProgramTest, aSupplyIsReceivedAgainstAValidatedPurchaseAndJoinsIt
     WAIT_FOR(find(u"batchLine_0"_s));
     BatchProduct line = batches->lineAt(batches->batch(), 0);
     EXPECT_EQ(line.quantity, 3);
+    // Those 3 at the purchase's unit price, not the 5 the purchase line's
+    // amount counts; the form's total says so.
+    EXPECT_DOUBLE_EQ(line.totalAmount, 900);
+    EXPECT_DOUBLE_EQ(batches->batch().totalAmount, 900);
+    WAIT_EQ(find(u"batchFormTotal"_s) ? find(u"batchFormTotal"_s)->property("text").toString() : QString(),
+        batches->priceText(batches->batch(), 900));
     batches->setLineQuantity(0, 4);
     EXPECT_EQ(batches->lineAt(batches->batch(), 0).quantity, 3);
     batches->setLineQuantity(0, 2);
