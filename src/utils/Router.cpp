@@ -95,6 +95,14 @@ void Router::back()
     show(m_stack.last(), Pop);
 }
 
+void Router::backOrHome()
+{
+    if (m_stack.size() < 2)
+        offAll(QStringLiteral("/"));
+    else
+        back();
+}
+
 QVariantMap Router::params() const
 {
     return m_stack.isEmpty() ? QVariantMap() : m_stack.last().params;

@@ -47,6 +47,10 @@ public:
     Q_INVOKABLE void off(const QString &location);
     Q_INVOKABLE void offAll(const QString &location);
     Q_INVOKABLE void back();
+    // A page's own back arrow: one page back, or home ("/") in place of
+    // everything when the page is the only one (opened from a link, or put in
+    // place of the page it was opened from), so the arrow always leads out.
+    Q_INVOKABLE void backOrHome();
     // The shown route's parameters: query parameters with path parameters over them.
     Q_INVOKABLE QVariantMap params() const;
 

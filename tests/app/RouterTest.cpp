@@ -93,6 +93,20 @@ TEST(Router, StackOperationsReportTheirMode)
     EXPECT_EQ(spy.size(), 6);
 }
 
+TEST(Router, APagesOwnBackLeadsHomeWhenItIsTheOnlyPage)
+{
+    Session s { true, {} };
+    auto router = makeRouter(s);
+    router->offAll(QStringLiteral("/wishes"));
+    router->to(QStringLiteral("/groups/5"));
+    router->backOrHome();
+    EXPECT_EQ(router->location(), u"/wishes");
+    router->off(QStringLiteral("/collectionform/7"));
+    router->backOrHome();
+    EXPECT_EQ(router->location(), u"/");
+    EXPECT_EQ(router->depth(), 1);
+}
+
 TEST(Router, StockRoutesEvaluateTheBindingsAgain)
 {
     Session s { true, {} };

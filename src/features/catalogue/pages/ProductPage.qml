@@ -57,7 +57,12 @@ Page {
         RowLayout {
             anchors.fill: parent
             spacing: 4
-            ToolButton { text: "‹"; font.pixelSize: 22; onClicked: Router.back() }
+            ToolButton {
+                objectName: "productBack"
+                text: "‹"
+                font.pixelSize: 22
+                onClicked: Router.backOrHome()
+            }
             Label {
                 Layout.fillWidth: true
                 text: qsTr("Product")
@@ -97,7 +102,7 @@ Page {
             objectName: "errorBack"
             text: qsTr("Go back")
             Layout.alignment: Qt.AlignHCenter
-            onClicked: Router.back()
+            onClicked: Router.backOrHome()
         }
     }
 

@@ -207,6 +207,21 @@ TEST_F(ProductProgramTest, newProductSavesANewListingOfTheShopAndLeavesTheProduc
 // The product page of a shop's product, for its staff: the bar's photo and
 // variant buttons open the photo manager and the variants page; the price
 // calculator's reduction type is kept in the settings.
+// A product page put in place of the only page (a similar product picked
+// from its sheet, a link): its back arrow leads home.
+TEST_F(ProductProgramTest, backFromTheOnlyPageLeadsHome)
+{
+    start();
+    const QString home = startUp->router()->land(u"/"_s).location;
+    ProductController *products = startUp->registry().find<ProductController>();
+    startUp->router()->offAll(u"/products/5"_s);
+    WAIT_EQ(products->product().id, 5);
+    WAIT_FOR(find(u"productBack"_s) != nullptr);
+    ASSERT_TRUE(tap(u"productBack"_s));
+    WAIT_EQ(startUp->router()->location(), home);
+    EXPECT_EQ(startUp->router()->depth(), 1);
+}
+
 TEST_F(ProductProgramTest, theBarOpensThePhotoManagerAndTheCalculatorKeepsTheChosenType)
 {
     start();

@@ -1466,6 +1466,39 @@ TEST_F(CollectionPagesTest, ACardsMenuOffersItsSixEntriesToItsStaffAndItsReviewL
     WAIT_FOR(opened("reviewsSheet"));
 }
 
+// The card's "Edit" puts the collection's form in place of the list; when
+// the list was the only page, the form's back arrow leads home, not nowhere.
+TEST_F(CollectionPagesTest, BackFromAFormOpenedInPlaceOfTheOnlyPageLeadsHome)
+{
+    server.handle("GET", u"/api/v1/collections"_s, [](const FakeRequest &) {
+        return FakeReply::json(
+            R"({"data":[{"id":7,"title":"Picnic","shop_id":2,"status":0,)"
+            R"("shop":{"id":2,"title":"Boutique"}}],"meta":{"to":0,"current_page":1,"per_page":10}})");
+    });
+    server.on("GET", u"/api/v1/collections/7"_s,
+        FakeReply::json(
+            R"({"id":7,"title":"Picnic","shop_id":2,"status":0,"shop":{"id":2,"title":"Boutique"}})"));
+    window->setWidth(1440);
+    window->setHeight(900);
+    settle();
+    putShopAndMember(*startUp->objectBox()->store, u"ama"_s, { u"shop_admin"_s });
+    LoginActions login(*programServices());
+    QCoro::waitFor(login.signIn(u"ama"_s, u"pw"_s));
+    WAIT_EQ(router()->location(), u"/businesses/2"_s);
+    const QString home = router()->land(u"/"_s).location;
+
+    router()->offAll(u"/collections"_s);
+    WAIT_FOR(find(u"collectionCard"_s) != nullptr);
+    ASSERT_TRUE(press(u"menuWidgetTap"_s));
+    WAIT_FOR(opened("menuSheet"));
+    ASSERT_TRUE(press(u"menuEdit"_s));
+    WAIT_EQ(router()->location(), u"/collectionform/7"_s);
+    EXPECT_EQ(router()->depth(), 1);
+    ASSERT_TRUE(tap(u"collectionBack"_s));
+    WAIT_EQ(router()->location(), home);
+    EXPECT_EQ(router()->depth(), 1);
+}
+
 } // namespace
 
 // The quick views of a tap on a record: a product's names how many of the
