@@ -148,6 +148,16 @@ QString Administrator::roleLabels() const
     return names.join(u", ");
 }
 
+QStringList Administrator::roleNames() const
+{
+    if (roles.isEmpty())
+        return userRolesNames;
+    QStringList names;
+    for (const Role &r : roles)
+        names.append(r.name);
+    return names;
+}
+
 QString Administrator::branchCode() const
 {
     return warehouse ? warehouse->code : QString();

@@ -87,6 +87,9 @@ public:
     // The display names of the member's roles joined with ", "; without
     // roles, its role names.
     QString roleLabels() const;
+    // The names of the member's roles; without role records (a member the
+    // server sent with its role names only), those names.
+    QStringList roleNames() const;
     // The code and name of the member's branch record; empty without one.
     QString branchCode() const;
     QString branchName() const;

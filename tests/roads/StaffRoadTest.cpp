@@ -97,4 +97,38 @@ TEST_F(StaffRoad, aCashierAddedByTheOwnerSignsInOfflineAndMaySellButNotManage)
     EXPECT_EQ(find(u"administratorSave"_s), nullptr);
 }
 
+// The demo's cashier comes from the service with its role names only: the
+// form names the role, and a save of a new user name keeps it at the service.
+TEST_F(StaffRoad, aMemberSentWithRoleNamesOnlyKeepsItsRolesThroughAnEdit)
+{
+    ASSERT_NO_FATAL_FAILURE(openShopAsOwner());
+    const std::optional<QJsonObject> before
+        = sandbox->record(u"administrators"_s, u"username"_s, u"cashier"_s);
+    ASSERT_TRUE(before.has_value());
+    ASSERT_TRUE((*before)[u"roles"_s].toArray().isEmpty());
+    const qint64 id = (*before)[u"id"_s].toInteger();
+
+    MessageService::instance()->clear();
+    startUp->router()->to(u"/businesses/1/administrators/%1"_s.arg(id));
+    WAIT_FOR(find(u"administratorForm"_s) != nullptr);
+    WAIT_EQ(textOf(u"administratorRoleNames"_s), u"Cashier"_s);
+    // The role chooser starts with the member's role ticked.
+    ASSERT_TRUE(tapWhenShown(u"administratorRolesEntry"_s));
+    WAIT_FOR(find(u"role_cashier"_s) != nullptr && popupEntered(find(u"role_cashier"_s)));
+    EXPECT_TRUE(find(u"role_cashier"_s)->property("checked").toBool());
+    EXPECT_FALSE(find(u"role_stock_keeper"_s)->property("checked").toBool());
+    ASSERT_TRUE(tap(u"rolesSave"_s));
+    WAIT_FOR(find(u"rolesSave"_s) == nullptr);
+
+    ASSERT_TRUE(typeInto(u"input_username"_s, u"bruno"_s, false));
+    WAIT_EQ(AdministratorController::instance()->username(), u"bruno"_s);
+    ASSERT_TRUE(tapWhenShown(u"administratorSave"_s));
+    WAIT_EQ(lastMessage(), u"Administrator successfully added."_s);
+    std::optional<QJsonObject> after;
+    WAIT_FOR((after = sandbox->record(u"administrators"_s, u"username"_s, u"bruno"_s)).has_value());
+    EXPECT_EQ((*after)[u"id"_s].toInteger(), id);
+    EXPECT_EQ((*after)[u"user_roles_names"_s].toArray(), QJsonArray { u"cashier"_s });
+    EXPECT_TRUE((*after)[u"permissions"_s].toArray().contains(u"create-Order"_s));
+}
+
 } // namespace

@@ -26,6 +26,8 @@
 
 #include <QtDebug>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace administratorcontroller {
@@ -64,6 +66,12 @@ AdministratorController::AdministratorController(Dependencies uses, QObject *par
     required(m_uses.messages, "AdministratorController::messages");
     required(m_uses.staff, "AdministratorController::staff");
     setInstance(this);
+    // Roles that arrive after the member was opened name its roles then.
+    if (m_uses.settings)
+        connect(m_uses.settings, &SettingController::listsChanged, this, [this] {
+            if (fillRoles())
+                Q_EMIT administratorChanged();
+        });
 }
 
 AdministratorController::~AdministratorController() = default;
@@ -119,7 +127,28 @@ void AdministratorController::writeMirror() const
 void AdministratorController::setAdministrator(const Administrator &member)
 {
     m_administrator = member;
+    fillRoles();
     Q_EMIT administratorChanged();
+}
+
+bool AdministratorController::fillRoles()
+{
+    // The server sends some members with their role names only: the form
+    // offers, shows and saves the role records of those names, so that an
+    // edit of anything else keeps the member's roles.
+    if (!m_uses.settings || !m_administrator.roles.isEmpty() || m_administrator.userRolesNames.isEmpty())
+        return false;
+    QList<Role> found;
+    for (const QString &name : std::as_const(m_administrator.userRolesNames)) {
+        const QList<Role> &known = m_uses.settings->roles();
+        const auto role
+            = std::find_if(known.begin(), known.end(), [&](const Role &r) { return r.name == name; });
+        if (role == known.end())
+            return false; // the names stand until every role is known
+        found.append(*role);
+    }
+    m_administrator.roles = found;
+    return true;
 }
 
 QString AdministratorController::userName() const
@@ -134,10 +163,7 @@ QString AdministratorController::userAvatar() const
 
 QString AdministratorController::roleNames() const
 {
-    QStringList names;
-    for (const Role &role : m_administrator.roles)
-        names.append(role.displayName);
-    return names.join(u", ");
+    return m_administrator.roleLabels();
 }
 
 QString AdministratorController::branchName() const
@@ -460,15 +486,15 @@ void AdministratorController::setRoles(const QVariantList &roles)
         if (v.canConvert<Role>())
             chosen.append(v.value<Role>());
     m_administrator.roles = chosen;
+    m_administrator.userRolesNames.clear();
+    for (const Role &role : chosen)
+        m_administrator.userRolesNames.append(role.name);
     Q_EMIT administratorChanged();
 }
 
 bool AdministratorController::hasRole(const QString &name) const
 {
-    for (const Role &role : m_administrator.roles)
-        if (role.name == name)
-            return true;
-    return false;
+    return m_administrator.roleNames().contains(name);
 }
 
 void AdministratorController::toggleBranch(double warehouseId)
@@ -528,8 +554,8 @@ Json AdministratorController::saveBody() const
 {
     const Json full = m_administrator.toJson();
     Json names = Json::array();
-    for (const Role &role : m_administrator.roles)
-        names.append(Json(role.name));
+    for (const QString &name : m_administrator.roleNames())
+        names.append(Json(name));
     // A member the server has keeps its password unless a new one is typed.
     const bool keepPassword = m_administrator.id > 0 && m_administrator.password.isEmpty();
     Json body = Json::object();
@@ -552,7 +578,7 @@ QString AdministratorController::invalidReason() const
         return tr_("Please select a shop");
     if (m_administrator.userId == 0)
         return tr_("Please select a user");
-    if (m_administrator.roles.isEmpty())
+    if (m_administrator.roleNames().isEmpty())
         return tr_("Please select at least one role");
     // A new sign-in without a password could never be used here.
     if (m_administrator.id <= 0 && !m_administrator.username.isEmpty() && m_administrator.password.isEmpty())

@@ -199,6 +199,9 @@ private:
     void setBusy(bool on);
     void setLookup(bool running, bool failed);
     void writeMirror() const;
+    // Gives the current member that carries role names only the role
+    // records of those names, once the settings know them all; whether it did.
+    bool fillRoles();
     QCoro::Task<> storeMembers(QList<Administrator> members);
     QCoro::Task<> forgetStored(qint64 id);
 

@@ -470,7 +470,9 @@ Page {
                 id: roles
                 property string filter: ""
                 property var chosen: []
-                Component.onCompleted: {
+                // The member's roles, ticked each time the sheet opens: the
+                // sheet is made with the page, before the member is read.
+                function preselect() {
                     const picked = []
                     const all = SettingController.roles
                     for (let i = 0; i < all.length; ++i) {
@@ -478,6 +480,13 @@ Page {
                             picked.push(all[i])
                     }
                     roles.chosen = picked
+                }
+                Component.onCompleted: roles.preselect()
+                Connections {
+                    target: rolesSheet // qmllint disable unqualified
+                    function onAboutToShow() {
+                        roles.preselect()
+                    }
                 }
                 TextField {
                     Layout.fillWidth: true
