@@ -1,7 +1,8 @@
 // A return, walked through the running program over the sandbox service: a
 // counter sale handed over, then a return of one of its lines written from
 // the shop's returns and validated from its page; the service holds the return's
-// amount and the branch's stock is back up by what came back.
+// amount and the branch's stock is back up by what came back; a line lowered
+// to nothing on the form is not sent.
 
 #include "roads/RoadFixture.h"
 
@@ -62,6 +63,16 @@ TEST_F(ReturnRoad, aLineHandedOverComesBackAndItsStockWithIt)
     QMetaObject::invokeMethod(find(u"returnLineToggle_0"_s), "toggle");
     QMetaObject::invokeMethod(find(u"returnLineToggle_0"_s), "toggled");
     WAIT_FOR(returns->lineChosen(returns->orderReturn(), 0));
+    // The second line ticked too, then lowered to 0 with its minus: it
+    // leaves the return, which the service then receives without it.
+    QMetaObject::invokeMethod(find(u"returnLineToggle_1"_s), "toggle");
+    QMetaObject::invokeMethod(find(u"returnLineToggle_1"_s), "toggled");
+    WAIT_FOR(returns->lineChosen(returns->orderReturn(), 1));
+    WAIT_FOR(find(u"returnLineQuantity_1"_s) != nullptr && find(u"returnLineQuantity_1"_s)->isVisible());
+    QMetaObject::invokeMethod(find(u"returnLineQuantity_1"_s), "decrease");
+    QMetaObject::invokeMethod(find(u"returnLineQuantity_1"_s), "valueModified");
+    WAIT_FOR(!returns->lineChosen(returns->orderReturn(), 1));
+    EXPECT_FALSE(find(u"returnLineToggle_1"_s)->property("checked").toBool());
     const OrderProduct back = sold.products->first();
     ASSERT_TRUE(tapWhenShown(u"returnFormSave"_s));
     ASSERT_TRUE(tapWhenShown(u"returnSaveProceed"_s));

@@ -1389,15 +1389,21 @@ TEST_F(ReturnListTest, linesComeFromTheOrderClampedAndPricedByTheUnit)
     EXPECT_TRUE(controller->scanLine(u"TEA"_s));
     EXPECT_TRUE(controller->lineChosen(controller->orderReturn(), 0));
     EXPECT_DOUBLE_EQ(controller->orderReturn().totalAmount, 200);
+    // Lowered to nothing, by a typed 0 or below, the line leaves the return.
     const struct
     {
         int typed, kept;
-    } quantities[] = { { 2, 2 }, { 9, 3 }, { -1, 0 } };
+    } quantities[] = { { 2, 2 }, { 9, 3 }, { 0, 0 }, { -1, 0 } };
     for (const auto &q : quantities) {
+        if (!controller->lineChosen(controller->orderReturn(), 0))
+            controller->toggleLine(0);
         controller->setLineQuantity(0, q.typed);
         EXPECT_EQ(controller->lineQuantity(controller->orderReturn(), 0), q.kept) << q.typed;
+        EXPECT_EQ(controller->lineChosen(controller->orderReturn(), 0), q.kept > 0) << q.typed;
+        EXPECT_EQ(controller->orderReturn().products->size(), q.kept > 0 ? 1 : 0) << q.typed;
         EXPECT_DOUBLE_EQ(controller->orderReturn().totalAmount, 200.0 * q.kept) << q.typed;
     }
+    controller->toggleLine(0);
     controller->toggleLine(0);
     EXPECT_FALSE(controller->lineChosen(controller->orderReturn(), 0));
 }

@@ -350,7 +350,12 @@ void ReturnController::setLineQuantity(int orderLine, int quantity)
     if (!returned)
         return;
     returned->quantity = std::clamp<qint64>(quantity, 0, line->quantity);
-    priceLine(*returned);
+    // Nothing of the line comes back: it leaves the return, however it was
+    // lowered (the minus button or a typed 0), and is never saved at 0.
+    if (returned->quantity == 0)
+        r.addOrderProduct(*line);
+    else
+        priceLine(*returned);
     r.calculateTotal();
     Q_EMIT orderReturnChanged();
 }

@@ -101,8 +101,9 @@ public:
     // Toggles the return of an order line (by its index in the order).
     Q_INVOKABLE void toggleLine(int orderLine);
     Q_INVOKABLE bool lineChosen(const Return &record, int orderLine) const;
-    // The quantity of a chosen line, kept between 0 and what was ordered; its
-    // amount is its unit price times the quantity.
+    // The quantity of a chosen line, kept within what was ordered; its
+    // amount is its unit price times the quantity. At 0 the line leaves the
+    // return.
     Q_INVOKABLE void setLineQuantity(int orderLine, int quantity);
     Q_INVOKABLE int lineQuantity(const Return &record, int orderLine) const;
     // A scanned code toggles the first order line whose stock code holds it;
