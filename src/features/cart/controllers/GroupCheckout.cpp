@@ -3,6 +3,7 @@
 // and the group is placed.
 
 #include "controllers/workflow/PlaceRows.h"
+#include "core/format/Format.h"
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
@@ -68,6 +69,24 @@ void settleFees(Group &group)
     if (collected)
         group.relayFee = 0;
     group.groupTotal = group.total + group.transport + group.relayFee;
+}
+
+// The text a place gives the group's address: its name (a looked-up place's
+// suburb), else the one line a map pick writes as its formatted address (a
+// device's look-up writes its point's key there), else its district, city,
+// region and country.
+QString placeLine(const Address &place)
+{
+    if (!place.name.value_or(QString()).isEmpty())
+        return *place.name;
+    const QString line = place.formattedAddress.value_or(QString());
+    if (!line.isEmpty() && line != place.placeId.value_or(QString()))
+        return line;
+    QStringList parts;
+    for (const QString &part : { place.sublocality, place.cityName, place.region, place.countryName })
+        if (!part.isEmpty() && !parts.contains(part))
+            parts.append(part);
+    return parts.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -312,7 +331,7 @@ void GroupController::updateOrdersDetails()
         order.customerName = group.customerName;
         order.contactPhone = group.contactPhone;
     }
-    group.calculateOrders();
+    settleFees(group);
     refreshCheckoutGroup();
     if (group.deliveryType != u"site")
         getTransport();
@@ -320,7 +339,9 @@ void GroupController::updateOrdersDetails()
 
 void GroupController::updateOrdersLocation()
 {
-    editCheckoutGroup().calculateOrders();
+    // The total shown is always the one that would be posted, also when
+    // "/transport" fails after a change: the fees its last answer priced.
+    settleFees(editCheckoutGroup());
     refreshCheckoutGroup();
     const QList<Order> orders = checkoutGroup().orders;
     for (Order order : orders) {
@@ -410,7 +431,7 @@ QString GroupController::confirmText(const QString &amount) const
     return cartsupport::mobileMoneyRequest(amount, group.paymentPhone);
 }
 
-void GroupController::save()
+void GroupController::save(double confirmedTotal)
 {
     if (m_loading)
         return;
@@ -418,17 +439,26 @@ void GroupController::save()
         messages()->showError(error);
         return;
     }
-    startDetached(saveNow(), QStringLiteral("groups: placing the group"));
+    startDetached(saveNow(confirmedTotal), QStringLiteral("groups: placing the group"));
 }
 
-QCoro::Task<> GroupController::saveNow()
+QCoro::Task<> GroupController::saveNow(std::optional<double> confirmedTotal)
 {
     QPointer<GroupController> self(this);
-    setLoading(true);
     // The orders' totals keep the fees "/transport" priced: recomputing them
     // as a counter order would (no route points here) set each fee to 0.
     settleFees(editCheckoutGroup());
     refreshCheckoutGroup();
+    // The buyer is charged what the dialog named, or asked again.
+    const double total = checkoutGroup().groupTotal;
+    if (confirmedTotal && std::abs(total - *confirmedTotal) >= 0.005) {
+        messages()->showError(
+            tr_(QStringLiteral("The total is now @amount. Please check it and confirm again."),
+                { { QStringLiteral("amount"), formatPrice(checkoutGroup().currencyCode, total) } }));
+        Q_EMIT changed();
+        co_return;
+    }
+    setLoading(true);
     Json body = checkoutGroup().toJson();
     body.set(u"carts", Json(nullptr));
     body.set(u"group_id", cartGroup().id ? Json(*cartGroup().id) : Json(nullptr));
@@ -519,7 +549,7 @@ void GroupController::chooseSavedAddress(const Address &place)
     if (!checkoutOpen())
         return;
     Group &group = editCheckoutGroup();
-    group.address = place.name.value_or(QString());
+    group.address = placeLine(place);
     group.deliveryAddress = place;
     group.longitude = place.longitude;
     group.latitude = place.latitude;
@@ -554,7 +584,10 @@ void GroupController::choosePlace(double latitude, double longitude, const Addre
     Group &group = editCheckoutGroup();
     group.latitude = latitude;
     group.longitude = longitude;
-    group.address = place.name.value_or(QString());
+    // A point whose look-up names nothing keeps the address the buyer had;
+    // the field's "Remove" (a place without a point) clears it.
+    if (const QString line = placeLine(place); !line.isEmpty() || !place.latitude)
+        group.address = line;
     group.deliveryAddress = place;
     // A looked-up place names its city loosely ("Douala I"): the first known
     // city whose name holds it is taken, none leaves the city as it was.
@@ -595,12 +628,22 @@ void GroupController::chooseSpeed(const QString &speed)
 {
     Group &group = editCheckoutGroup();
     group.deliverySpeed = speed;
-    if (speed == u"EXPRESS")
-        group.transport = group.expressFee;
-    else if (speed == u"PREMIUM")
-        group.transport = group.premiumFee;
-    else if (speed == u"NORMAL")
-        group.transport = group.normalFee;
+    // Each order takes its own fee of that speed too: the group's fee is
+    // their sum when it is shown and posted.
+    const auto speedFee = [&speed](const auto &priced) -> std::optional<double> {
+        if (speed == u"EXPRESS")
+            return priced.expressFee;
+        if (speed == u"PREMIUM")
+            return priced.premiumFee;
+        if (speed == u"NORMAL")
+            return priced.normalFee;
+        return std::nullopt;
+    };
+    if (const std::optional<double> fee = speedFee(group)) {
+        group.transport = *fee;
+        for (Order &order : group.orders)
+            order.transport = speedFee(order).value_or(order.transport);
+    }
     updateOrdersLocation();
 }
 

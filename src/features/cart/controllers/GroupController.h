@@ -131,8 +131,10 @@ public:
     bool canOrder() const;
     bool checkoutOpen() const { return isOpen(checkoutGroup()); }
     static bool isOpen(const Group &group) { return group.status <= 1 && group.status != -2; }
-    Q_INVOKABLE void save();
-    QCoro::Task<> saveNow();
+    // Places the group for the total the buyer confirmed; a total that is
+    // no longer what would be posted is put to the buyer again, unposted.
+    Q_INVOKABLE void save(double confirmedTotal);
+    QCoro::Task<> saveNow(std::optional<double> confirmedTotal = std::nullopt);
     // The message "Validate Order" shows before its dialog, or "" to go on.
     Q_INVOKABLE QString validationError() const;
     // Why the group's total cannot be confirmed or placed, or "".
@@ -145,12 +147,14 @@ public:
     Q_INVOKABLE void chooseCity(const City &city);
     Q_INVOKABLE void chooseDeliveryType(const QString &type);
     Q_INVOKABLE void setAddressText(const QString &text);
-    // One of the user's saved addresses as the home address: its name, the
-    // place and its position, and the known city of the same name.
+    // One of the user's saved addresses as the home address: its name (or,
+    // without one, its text), the place and its position, and the known
+    // city of the same name.
     Q_INVOKABLE void chooseSavedAddress(const Address &place);
     // The place field's reports: the device's position, or a place found
     // for a point (the map's pick or the position's look-up), with the known
-    // city whose name holds the place's city.
+    // city whose name holds the place's city. A place without a name gives
+    // the address its text; one with no text at all leaves the address.
     Q_INVOKABLE void setPosition(double latitude, double longitude);
     Q_INVOKABLE void choosePlace(double latitude, double longitude, const Address &place);
     // The checkout group's place for the place field, empty when none, and

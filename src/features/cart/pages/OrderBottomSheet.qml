@@ -74,7 +74,8 @@ Pane {
                     return
                 }
                 confirm.title = GroupController.confirmTitle()
-                confirmText.text = GroupController.confirmText(bar.money(bar.current.groupTotal))
+                confirm.amount = bar.current.groupTotal
+                confirmText.text = GroupController.confirmText(bar.money(confirm.amount))
                 confirm.open()
             }
         }
@@ -83,6 +84,8 @@ Pane {
     Dialog {
         id: confirm
         objectName: "validateDialog"
+        // The total the text names: the one placed, or the buyer is asked again.
+        property double amount: 0
         parent: Overlay.overlay
         anchors.centerIn: parent
         modal: true
@@ -108,6 +111,6 @@ Pane {
                 onClicked: confirm.accept()
             }
         }
-        onAccepted: GroupController.save()
+        onAccepted: GroupController.save(confirm.amount)
     }
 }

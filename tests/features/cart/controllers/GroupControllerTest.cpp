@@ -2,6 +2,7 @@
 // server, over fresh containers.
 
 #include "features/cart/controllers/GroupController.h"
+#include "core/format/Format.h"
 #include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
 #include "features/cart/controllers/PaymentController.h"
@@ -327,6 +328,28 @@ TEST_F(GroupControllerTest, placingAnsweredInsufficientFundsLeavesBothGroups)
     EXPECT_FALSE(groups->checkoutGroup().id.has_value());
     EXPECT_EQ(routes.last(), u"/groups"_s);
     EXPECT_EQ(orderReloads, 1);
+}
+
+// A total that changed after the buyer confirmed another is not posted:
+// the buyer is told the new one and asked again.
+TEST_F(GroupControllerTest, aGroupIsPlacedOnlyForTheTotalTheBuyerConfirmed)
+{
+    groups->setCartGroup(basket({ cart(7, 3, { line(70, 11, 0, 7) }) }));
+    groups->createOrders();
+    Group &checkout = groups->editCheckoutGroup();
+    checkout.cityId = 2;
+    checkout.deliveryType = u"home"_s;
+    checkout.orders[0].transport = 300;
+    server.on("POST", u"/api/groups"_s, FakeReply::json(R"({"id":50,"status":-2,"payment_type":"COD"})"));
+    QCoro::waitFor(groups->saveNow(1000));
+    EXPECT_TRUE(server.requestsTo("POST", u"/api/groups"_s).isEmpty());
+    EXPECT_EQ(lastMessage(),
+        u"The total is now %1. Please check it and confirm again."_s.arg(formatPrice(u"XAF"_s, 1300)));
+    EXPECT_EQ(groups->checkoutGroup().groupTotal, 1300);
+    EXPECT_FALSE(groups->loading());
+    QCoro::waitFor(groups->saveNow(1300));
+    ASSERT_EQ(server.requestsTo("POST", u"/api/groups"_s).size(), 1);
+    EXPECT_EQ(Json::parse(last(u"/api/groups"_s).body).value(u"group_total").textForm().toDouble(), 1300);
 }
 
 TEST_F(GroupControllerTest, pollingChecksFiveSecondsApartAtMostElevenTimes)

@@ -732,7 +732,7 @@ TEST_P(BuyerRoadProgramTest, anAmountBelowNothingIsNeverConfirmedPlacedOrShownPa
     WAIT_FOR(said.contains(u"The order total is not a valid amount."_s));
     ASSERT_TRUE(nextFrame(window));
     EXPECT_FALSE(find(u"validateContinue"_s)) << "no confirmation of a negative payment";
-    groups->save();
+    groups->save(groups->checkoutGroup().groupTotal);
     WAIT_FOR(quiet());
     EXPECT_EQ(count(placePath()), 0) << "nothing placed";
 
@@ -1364,6 +1364,47 @@ TEST_P(BuyerRoadProgramTest, thePlacedGroupCarriesEachOrdersFeeAndPlace)
     EXPECT_EQ(amount(placed, u"group_total"), 4500);
 }
 
+// "/transport" fails as the buyer asks for another speed: the total shown,
+// confirmed and posted is one and the same, each order with its fee of that
+// speed from the last answer.
+TEST_P(BuyerRoadProgramTest, aFailedFeeCheckPostsTheTotalTheBuyerConfirmed)
+{
+    scriptBasket();
+    bool down = false;
+    server.handle("POST", u"/api/transport"_s, [&down](const FakeRequest &) {
+        return down ? FakeReply::error(500, u"down"_s)
+                    : FakeReply::json(R"({"transport":"500","normal_fee":"500","express_fee":"1000",
+            "carts":[{"id":7,"transport":"250","normal_fee":"250","express_fee":"500"},
+                     {"id":8,"transport":"250","normal_fee":"250","express_fee":"500"}]})");
+    });
+    server.on("POST", placePath(),
+        FakeReply::json(R"({"id":50,"status":2,"payment_type":"ADVANCED","payment_method":"MTNMOMO"})"));
+    start();
+    fillBasket();
+    placeOrder();
+    chooseDelivery();
+    down = true;
+    const qsizetype priced = count(u"/api/transport"_s);
+    pick(u"speedLine"_s, u"speedEXPRESS"_s);
+    WAIT_FOR(count(u"/api/transport"_s) > priced && !groups->checking());
+    choosePayment(u"MTNMOMO"_s);
+    const QString shown = find(u"barTotal"_s)->property("text").toString();
+    EXPECT_EQ(shown, formatPrice(u"XAF"_s, 5000));
+    validate();
+    EXPECT_TRUE(find(u"validateText"_s)->property("text").toString().contains(shown));
+
+    WAIT_EQ(count(placePath()), 1);
+    const Json placed = Json::parse(lastTo(placePath()).body);
+    const auto amount
+        = [](const Json &record, const char16_t *key) { return record.value(key).textForm().toDouble(); };
+    EXPECT_EQ(formatPrice(u"XAF"_s, amount(placed, u"group_total")), shown);
+    EXPECT_EQ(amount(placed, u"transport"), 1000);
+    const Json orders = placed.value(u"orders");
+    ASSERT_EQ(orders.size(), 2);
+    for (qsizetype i = 0; i < orders.size(); ++i)
+        EXPECT_EQ(amount(orders.at(i), u"transport"), 500) << i;
+}
+
 // The home address's place field: the device's position and the place
 // looked up for it, then a place picked on the map, become the group's and
 // its orders' position, and "/transport" and the placed orders carry it.
@@ -1395,10 +1436,19 @@ TEST_P(BuyerRoadProgramTest, aHomeAddressTakesItsPlaceFromThePlaceField)
     EXPECT_EQ(groups->checkoutGroup().longitude, 9.71);
     EXPECT_EQ(groups->checkoutGroup().orders.at(1).latitude, 4.06);
 
-    // A place picked on the map replaces it.
+    // A place picked on the map replaces it; one whose look-up names no
+    // suburb gives the address its line, never an empty one.
     auto *field
         = qobject_cast<LocationField *>(find(u"checkoutLocation"_s)->property("field").value<QObject *>());
     ASSERT_NE(field, nullptr);
+    PickedPlace unnamed;
+    unnamed.point = { 4.04, 9.70 };
+    unnamed.street = u"Rue Joss"_s;
+    unnamed.city = u"Douala"_s;
+    field->takePickedPlace(unnamed);
+    WAIT_EQ(groups->checkoutGroup().latitude, 4.04);
+    EXPECT_EQ(groups->checkoutGroup().address, unnamed.text());
+    EXPECT_FALSE(unnamed.text().isEmpty());
     PickedPlace picked;
     picked.point = { 4.03, 9.69 };
     picked.name = u"Bonapriso"_s;
