@@ -6,15 +6,20 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMetaMethod>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlError>
 #include <QQmlInfo>
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QUrl>
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -36,9 +41,184 @@ struct SignalPeek : QObject
     }
 };
 
+QString typeName(const QObject *object);
+
+// The tokens of a QML file, read once.
+const QList<sourcescan::Token> &tokensOf(const QString &path)
+{
+    static QHash<QString, QList<sourcescan::Token>> read;
+    const auto held = read.constFind(path);
+    if (held != read.constEnd())
+        return *held;
+    sourcescan::SourceFile file;
+    file.path = path;
+    file.qml = true;
+    QFile source(path);
+    if (source.open(QIODevice::ReadOnly))
+        file.text = QString::fromUtf8(source.readAll());
+    return *read.insert(path, sourcescan::tokens(file));
+}
+
+// The tokens of the object's QML handler of `signal` ("onTapped: ..."), as
+// written in its declaration; empty when it declares none there.
+QList<sourcescan::Token> handlerBody(QObject *object, const QByteArray &signal)
+{
+    using sourcescan::Token;
+    const QString where = declaredAt(object);
+    const qsizetype colon = where.lastIndexOf(u':');
+    if (colon < 0)
+        return {};
+    const int line = where.mid(colon + 1).toInt();
+    QString path = where.left(colon);
+    if (path.startsWith(u"src/"))
+        path = QDir(sourcescan::sourceRoot()).filePath(path);
+    else if (path.startsWith(u"file:"))
+        path = QUrl(path).toLocalFile();
+    else
+        return {};
+    const QList<Token> &tokens = tokensOf(path);
+    // The block opened after the object's type name on its line (else the
+    // first one opened there).
+    qsizetype open = -1;
+    const QString type = typeName(object);
+    for (qsizetype i = 0; i + 1 < tokens.size() && open < 0; ++i) {
+        if (tokens[i].line == line && tokens[i].kind == Token::Name && tokens[i].text == type
+            && tokens[i + 1].text == u"{")
+            open = i + 1;
+    }
+    for (qsizetype i = 0; i < tokens.size() && open < 0; ++i) {
+        if (tokens[i].line == line && tokens[i].kind == Token::Mark && tokens[i].text == u"{")
+            open = i;
+    }
+    if (open < 0)
+        return {};
+    const QString handler
+        = u"on"_s + QChar(QLatin1Char(signal.at(0))).toUpper() + QString::fromLatin1(signal.mid(1));
+    const qsizetype end = sourcescan::closing(tokens, open);
+    int depth = 0;
+    for (qsizetype i = open + 1; i + 2 < end; ++i) {
+        const Token &t = tokens[i];
+        if (t.kind == Token::Mark && (t.text == u"{" || t.text == u"(" || t.text == u"["))
+            ++depth;
+        else if (t.kind == Token::Mark && (t.text == u"}" || t.text == u")" || t.text == u"]"))
+            --depth;
+        if (depth != 0 || t.kind != Token::Name || t.text != handler || tokens[i + 1].text != u":")
+            continue;
+        const qsizetype from = i + 2;
+        if (tokens[from].text == u"{")
+            return tokens.mid(from + 1, sourcescan::closing(tokens, from) - from - 1);
+        // An expression: up to a ";" or the end of its line, brackets closed.
+        qsizetype to = from;
+        int inner = 0;
+        for (; to < end; ++to) {
+            const Token &e = tokens[to];
+            if (inner == 0 && to > from && (e.text == u";" || e.line > tokens[to - 1].line))
+                break;
+            if (e.kind == Token::Mark && (e.text == u"(" || e.text == u"[" || e.text == u"{"))
+                ++inner;
+            else if (e.kind == Token::Mark && (e.text == u")" || e.text == u"]" || e.text == u"}"))
+                --inner;
+        }
+        return tokens.mid(from, to - from);
+    }
+    return {};
+}
+
+// The object a handler's name chain ("table", "cell.table") stands for: an
+// id of the object's QML context or one above it, then its properties.
+QObject *objectNamed(QObject *object, const QStringList &chain)
+{
+    QObject *found = nullptr;
+    for (QQmlContext *c = qmlContext(object); c && !found; c = c->parentContext())
+        found = c->objectForName(chain.first());
+    for (qsizetype i = 1; found && i < chain.size(); ++i)
+        found = found->property(chain[i].toUtf8().constData()).value<QObject *>();
+    return found;
+}
+
+// A signal of that name of the object.
+std::optional<QMetaMethod> signalNamed(const QObject *object, const QString &name)
+{
+    const QMetaObject *meta = object->metaObject();
+    for (int i = 0; i < meta->methodCount(); ++i) {
+        const QMetaMethod m = meta->method(i);
+        if (m.methodType() == QMetaMethod::Signal && m.name() == name.toUtf8())
+            return m;
+    }
+    return std::nullopt;
+}
+
+// When the object's one listener of `signal` is its QML handler and that
+// handler only emits another signal ("onTapped: card.tapped()"), that
+// object and signal: the press goes where that one goes.
+std::optional<std::pair<QObject *, QMetaMethod>> reEmitted(QObject *object, const QMetaMethod &signal)
+{
+    using sourcescan::Token;
+    if (SignalPeek::receiversOf(object, QByteArray('2' + signal.methodSignature()).constData()) != 1)
+        return std::nullopt;
+    QList<Token> body = handlerBody(object, signal.name());
+    if (!body.isEmpty() && body.last().text == u";")
+        body.removeLast();
+    // An arrow function's parameters ("row =>", "(a, b) =>") go first.
+    for (qsizetype arrow = 0; arrow + 1 < body.size(); ++arrow) {
+        if (body[arrow].text == u"=" && body[arrow + 1].text == u">") {
+            const bool plain = arrow == 1 && body[0].kind == Token::Name;
+            const bool listed = body[0].text == u"(" && sourcescan::closing(body, 0) == arrow - 1;
+            if (plain || listed)
+                body = body.mid(arrow + 2);
+            break;
+        }
+    }
+    if (!body.isEmpty() && body.first().text == u"{" && sourcescan::closing(body, 0) == body.size() - 1)
+        body = body.mid(1, body.size() - 2);
+    if (!body.isEmpty() && body.last().text == u";")
+        body.removeLast();
+    // name(.name)* ( ... ), and nothing after it.
+    QStringList chain;
+    qsizetype i = 0;
+    while (i < body.size() && body[i].kind == Token::Name) {
+        chain.append(body[i].text);
+        if (i + 1 < body.size() && body[i + 1].text == u".")
+            i += 2;
+        else
+            break;
+    }
+    if (chain.isEmpty() || i + 1 >= body.size() || body[i + 1].text != u"("
+        || sourcescan::closing(body, i + 1) != body.size() - 1)
+        return std::nullopt;
+    const QString name = chain.takeLast();
+    // An unqualified name is a signal of the object or of one holding it.
+    QObject *target = nullptr;
+    if (chain.isEmpty()) {
+        for (QObject *o = object; o && !target; o = o->parent())
+            if (signalNamed(o, name))
+                target = o;
+    } else {
+        target = objectNamed(object, chain);
+    }
+    if (!target)
+        return std::nullopt;
+    const std::optional<QMetaMethod> emitted = signalNamed(target, name);
+    if (!emitted)
+        return std::nullopt;
+    return std::pair { target, *emitted };
+}
+
+// Is the signal heard by something that acts: not only by a handler that
+// passes it on to a signal nobody hears?
+bool heard(QObject *object, const QMetaMethod &signal, int depth = 0)
+{
+    if (!SignalPeek::connected(object, signal))
+        return false;
+    if (depth > 8)
+        return true;
+    const std::optional<std::pair<QObject *, QMetaMethod>> next = reEmitted(object, signal);
+    return !next || heard(next->first, next->second, depth + 1);
+}
+
 // Has the object a signal of these names, and (when `heard`) is one of them
 // listened to?
-bool signalOf(const QObject *object, std::initializer_list<const char *> names, bool heard)
+bool signalOf(const QObject *object, std::initializer_list<const char *> names, bool mustBeHeard)
 {
     const QMetaObject *meta = object->metaObject();
     for (int i = 0; i < meta->methodCount(); ++i) {
@@ -46,7 +226,7 @@ bool signalOf(const QObject *object, std::initializer_list<const char *> names, 
         if (m.methodType() != QMetaMethod::Signal)
             continue;
         for (const char *name : names) {
-            if (m.name() == name && (!heard || SignalPeek::connected(object, m)))
+            if (m.name() == name && (!mustBeHeard || heard(const_cast<QObject *>(object), m)))
                 return true;
         }
     }
@@ -166,9 +346,11 @@ private:
             return;
         }
         if (item->inherits("QQuickMouseArea")) {
-            // One that takes no button only tracks the pointer; one that keeps
-            // the gesture from the views below is a shield, not a control.
-            if (item->property("acceptedButtons").toInt() == 0 || item->property("preventStealing").toBool())
+            // One switched off (its own "enabled", not the item's) takes no
+            // press; one that takes no button only tracks the pointer; one
+            // that keeps the gesture from the views below is a shield.
+            if (!item->property("enabled").toBool() || item->property("acceptedButtons").toInt() == 0
+                || item->property("preventStealing").toBool())
                 return;
             const QObject *drag = item->property("drag").value<QObject *>();
             const bool alive = (drag && drag->property("target").value<QObject *>())
@@ -183,10 +365,12 @@ private:
             return;
         if (hasSignal(item, { "clicked", "tapped" })) {
             // A widget that takes presses only when asked to (its
-            // "tappable") is no control while it is not.
-            const QVariant tappable = item->property("tappable");
-            if (tappable.isValid() && !tappable.toBool())
-                return;
+            // "tappable" or "clickable") is no control while it is not.
+            for (const char *flag : { "tappable", "clickable" }) {
+                const QVariant asked = item->property(flag);
+                if (asked.isValid() && !asked.toBool())
+                    return;
+            }
             add(item, worksOnItsOwn(item) || listened(item, { "clicked", "tapped" }), typeName(item));
         }
     }

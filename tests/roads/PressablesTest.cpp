@@ -101,3 +101,70 @@ Column {
     // the tile that is not tappable are not counted.
     EXPECT_EQ(pressable, 11);
 }
+
+// A handler that only passes the press on to a signal, which nobody hears
+// in the end, does nothing: the control is dead, however long the chain.
+TEST_F(PressablesCheck, AHandlerThatOnlyReEmitsToNobodyIsDead)
+{
+    QmlHarness harness;
+    ASSERT_TRUE(harness.load(page(R"(import QtQuick
+import QtQuick.Controls
+Column {
+    id: root
+    property int presses: 0
+    signal unheard()
+    signal heard()
+    onHeard: root.presses++
+    Item {
+        id: chain
+        objectName: "chain"; width: 10; height: 10
+        signal tapped(int row)
+        onTapped: row => root.unheard()
+        TapHandler { onTapped: { chain.tapped(3); } }
+    }
+    Item {
+        id: card
+        objectName: "card"; width: 10; height: 10
+        signal tapped()
+        onTapped: root.heard()
+        TapHandler { onTapped: card.tapped() }
+    }
+    Button { text: "To nobody"; onClicked: root.unheard() }
+    Button { text: "Heard"; onClicked: root.heard() }
+    Button { text: "A method"; onClicked: root.forceActiveFocus() }
+}
+)"))) << harness.errors().toStdString();
+    EXPECT_EQ(deadOf(harness),
+        (QStringList { u"chain at line 9"_s, u"TapHandler at line 14"_s, u"To nobody at line 23"_s }));
+    EXPECT_EQ(pressable, 7);
+}
+
+// Shared widgets that take no press where their caller gives them nothing to
+// do are drawn as no control: not one pressable part is left on them.
+TEST_F(PressablesCheck, WidgetsGivenNothingToDoOfferNoPress)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray qml;
+    } cases[] = {
+        { "a sender's picture", "import QtQuick\nimport Quorvel.Chat\nProfileCircle { url: \"\" }\n" },
+        { "a price tag",
+            "import QtQuick\nimport Quorvel.Widgets\nPriceTag { price: 500; showCartIcon: true }\n" },
+        { "the stock row",
+            "import QtQuick\nimport Quorvel.Tiles\nStockWidget { level: 12; buttonType: \"list\" }\n" },
+    };
+    QString failures;
+    for (const auto &c : cases) {
+        QmlHarness harness;
+        if (!harness.load(page(c.qml))) {
+            failures += QString::fromLatin1(c.name) + u": "_s + harness.errors() + u'\n';
+            continue;
+        }
+        const QStringList dead = deadOf(harness);
+        if (pressable != 0)
+            failures += QString::fromLatin1(c.name) + u": %1 pressable, dead: "_s.arg(pressable)
+                + dead.join(u", ") + u'\n';
+    }
+    EXPECT_TRUE(failures.isEmpty()) << failures.toStdString();
+}

@@ -148,6 +148,10 @@ TEST(CollectionWidget, SmallAndFullCards)
         EXPECT_EQ(h.find(u"collectionReduction"_s)->property("text").toString(), u"- 10.0%");
         EXPECT_EQ(shownIn(h, u"collectionTitle"_s), !c.small);
         EXPECT_EQ(shownIn(h, u"collectionPriceTag"_s), !c.small);
+        // The tag does nothing when pressed: it is drawn as no control.
+        if (!c.small) {
+            EXPECT_FALSE(h.find(u"collectionPriceTag"_s)->property("clickable").toBool());
+        }
         EXPECT_EQ(shownIn(h, u"collectionShare"_s), !c.small);
         EXPECT_EQ(shownIn(h, u"collectionPrice"_s), c.small);
         EXPECT_EQ(shownIn(h, u"collectionStock"_s), c.small);

@@ -377,7 +377,6 @@ Rectangle {
                 originalPrice: tile.card.shownOriginal // qmllint disable unqualified
                 fontSize: 16
                 showCartIcon: true
-                clickable: true
             }
             PublishWidget {
                 objectName: "collectionPublish"

@@ -96,7 +96,8 @@ Item {
     // linter cannot follow the file's ids in here: those lines switch it off.
     Component {
         id: listKind
-        ItemDelegate {
+        // A plain row: only its edit button does something.
+        Control {
             objectName: "stockWidgetList"
             width: widget.width > 0 ? widget.width : implicitWidth // qmllint disable unqualified
             padding: 4

@@ -24,8 +24,6 @@ ColumnLayout {
     readonly property int headerHeight: 40
     readonly property int rowHeight: 44
 
-    signal rowClicked(int row)
-
     spacing: 0
 
     function sizeIndex(): int {
@@ -146,9 +144,10 @@ ColumnLayout {
                 checked: cell.selected
                 onClicked: table.model.setRowSelected(cell.row, checked)
             }
+            // A plain cell takes no press; an editable one opens its editor
+            // on a double tap.
             TapHandler {
-                enabled: cell.shown && cell.own === null && cell.key !== "_select"
-                onTapped: table.rowClicked(cell.row)
+                enabled: cell.shown && cell.own === null && cell.key !== "_select" && cell.editable
                 onDoubleTapped: {
                     if (!cell.editable)
                         return

@@ -438,6 +438,22 @@ TEST_F(StaffProgramTest, TheWidePanelListsTheOffersOfTheChosenMember)
         return false;
     };
     WAIT_FOR(offersOf(u"[101]"_s, u"[1101]"_s));
-    AdministratorController::instance()->choose(102);
+    WAIT_FOR(find(u"administratorRow_1"_s));
+    ASSERT_TRUE(click(u"administratorRow_1"_s));
     WAIT_FOR(offersOf(u"[102]"_s, u"[1102]"_s));
+    EXPECT_EQ(AdministratorController::instance()->currentId(), 102);
+}
+
+// On a phone nothing shows the chosen member: a row there is no control,
+// and a tap on it changes nothing.
+TEST_F(StaffProgramTest, APhonesStaffRowTakesNoTap)
+{
+    server.on("GET", u"/api/administrators"_s, FakeReply::json(staffPage(101, 2, 1, true)));
+    startAs(true, 390);
+    startUp->router()->offAll(u"/businesses/7/administrators"_s);
+    WAIT_FOR(find(u"administratorRow_1"_s));
+    WAIT_EQ(AdministratorController::instance()->currentId(), 101);
+    EXPECT_FALSE(find(u"administratorRow_1"_s)->inherits("QQuickAbstractButton"));
+    ASSERT_TRUE(click(u"administratorRow_1"_s));
+    EXPECT_EQ(AdministratorController::instance()->currentId(), 101);
 }

@@ -5,13 +5,15 @@ import Quorvel.Widgets
 
 // The small round picture of a message's sender: 40 x 40 whatever the size
 // says, a grey account icon when there is no picture; taps and long presses
-// reach the caller.
+// reach a caller that takes them (`tappable`), and the circle is no control
+// otherwise.
 Item {
     id: circle
     objectName: "profileCircle"
 
     property string url: ""
     property real size: 40
+    property bool tappable: false
     signal tapped()
     signal longPressed()
 
@@ -31,6 +33,7 @@ Item {
         }
     }
     TapHandler {
+        enabled: circle.tappable
         onTapped: circle.tapped()
         onLongPressed: circle.longPressed()
     }

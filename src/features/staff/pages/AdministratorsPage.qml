@@ -94,16 +94,27 @@ Page {
             onDragEnded: if (list.contentY < list.originY - 80) AdministratorController.reload(page.shopId)
             // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
             // linter cannot follow the file's ids in here: those lines switch it off.
-            delegate: ItemDelegate {
+            // A row takes a tap only where the chosen member shows, beside
+            // the list on a wide window, and for whoever may see members.
+            delegate: Control {
                 id: row
                 required property administrator record
                 required property int index
                 required property double id
                 required property double shopId
+                readonly property bool highlighted: page.wide && AdministratorController.currentId === row.id // qmllint disable unqualified
                 objectName: "administratorRow_" + row.index
                 width: list.width // qmllint disable unqualified
-                highlighted: page.wide && AdministratorController.currentId === row.id // qmllint disable unqualified
-                onClicked: if (page.canView) AdministratorController.choose(row.id) // qmllint disable unqualified
+                horizontalPadding: 16
+                verticalPadding: 8
+                background: Rectangle {
+                    color: row.highlighted ? row.Material.listHighlightColor : "transparent"
+                }
+                TapHandler {
+                    objectName: "administratorRowTap"
+                    enabled: page.wide && page.canView // qmllint disable unqualified
+                    onTapped: AdministratorController.choose(row.id)
+                }
                 contentItem: RowLayout {
                     spacing: 12
                     Item {
