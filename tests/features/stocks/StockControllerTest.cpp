@@ -272,6 +272,28 @@ TEST_F(StockControllerTest, TheMovementFilterNarrowsByEveryConditionAtOnce)
     EXPECT_EQ(r.queryValue(u"shop_id"_s), u"7"_s);
 }
 
+// The movements of another stock asked while the last stock's are on their
+// way: the late reply merges nothing into the new list.
+TEST_F(StockControllerTest, AMovementReplyForTheStockBeforeIsDropped)
+{
+    server.on("GET", u"/api/shop/histories"_s,
+        FakeReply::json(
+            R"({"data":[{"id":1,"type":"IN","stock_id":41}],"meta":{"per_page":20,"current_page":1,"to":20}})")
+            .delayed(300));
+    server.on("GET", u"/api/shop/histories"_s,
+        FakeReply::json(
+            R"({"data":[{"id":2,"type":"IN","stock_id":42}],"meta":{"per_page":20,"current_page":1,"to":0}})"));
+    QCoro::Task<> before = stocks->loadHistories(7, 41);
+    QCoro::waitFor(stocks->loadHistories(7, 42));
+    QCoro::waitFor(std::move(before));
+    ASSERT_EQ(server.requestsTo("GET", u"/api/shop/histories"_s).size(), 2);
+    QList<qint64> ids;
+    for (const History &h : data->histories())
+        ids.append(h.id);
+    EXPECT_EQ(ids, QList<qint64> { 2 });
+    EXPECT_FALSE(stocks->loadingHistories());
+}
+
 TEST_F(StockControllerTest, TheExportAddressesFollowTheFilters)
 {
     const auto query = [](const QString &url) { return QUrlQuery(QUrl(url)); };

@@ -282,6 +282,9 @@ private:
     {
         Pagination StockController::*paging = nullptr;
         bool StockController::*loading = nullptr;
+        // Counts the list's starts afresh, when the list may start again
+        // while a page is asked: a reply to an earlier start is dropped.
+        int StockController::*run = nullptr;
         const char *what = "";
         std::function<QCoro::Task<ApiResult<Page<T>>>(const Pagination &)> ask;
         std::function<void(const QList<T> &)> take;
@@ -334,6 +337,7 @@ private:
     bool m_loading = false;
     bool m_loadingAssets = false;
     bool m_loadingHistories = false;
+    int m_historiesRun = 0;
     Stock m_currentStock;
     Stock m_filterStock;
     bool m_filterByDate = false;

@@ -113,10 +113,11 @@ template<class T> QCoro::Task<> StockController::serverPage(PagedList<T> list, q
     QPointer<StockController> self(this);
     if ((this->*list.paging).to == 0 || this->*list.loading)
         co_return;
+    const int run = list.run ? this->*list.run : 0;
     setFlag(list.loading, true);
     auto asking = caughtReply(list.ask(this->*list.paging), list.what);
     const ApiResult<Page<T>> reply = co_await asking;
-    if (!self)
+    if (!self || (list.run && this->*list.run != run))
         co_return;
     // Cleared whatever the outcome: a failed page must not stop the next.
     setFlag(list.loading, false);
@@ -392,6 +393,7 @@ StockController::PagedList<History> StockController::historyPages(qint64 shopId,
     PagedList<History> list;
     list.paging = &StockController::m_historyPaging;
     list.loading = &StockController::m_loadingHistories;
+    list.run = &StockController::m_historiesRun;
     list.what = "movement list:";
     list.ask = [this, shopId, stockId](const Pagination &) {
         return m_stocks->getHistories(historyQuery(shopId, stockId).toJson());
@@ -415,6 +417,9 @@ QCoro::Task<> StockController::loadHistories(qint64 shopId, qint64 stockId)
     if (!hub)
         co_return;
     hub->historyList().reset();
+    // The list starts again, for this stock: a page still asked for the
+    // last one must not merge into it, nor set its paging.
+    ++m_historiesRun;
     setLoadingHistories(false);
     auto loading = firstPage(historyPages(shopId, stockId), shopId, freshPaging(shopId, 20));
     co_await loading;
