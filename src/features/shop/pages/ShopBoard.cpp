@@ -120,10 +120,12 @@ struct Card
     Right narrowOr; // a second right that also shows the card in the narrow column
     const char16_t *suffix;
     const char16_t *narrowSuffix; // the narrow column's own target, when it differs
+    // The order list opens with none of the filters chosen before.
+    bool clearsOrderFilters = false;
 };
 const Card cards[] = {
     { u"todayOrders", "Today Orders", u"📊", { u"view", u"Order" }, { u"view", u"Order" }, none,
-        u"/orders?&shop_id=", nullptr },
+        u"/orders?&shop_id=", nullptr, true },
     { u"pendingDeliveries", "Pend. Deliveries", u"🛵", { u"view", u"Delivery" }, { u"view", u"Order" },
         none, u"/deliveries?&shop_id=", nullptr },
     { u"visits", "Visits", u"👁", { u"view", u"View" }, { u"view", u"View" }, none, u"/views?&shop_id=",
@@ -145,7 +147,7 @@ const Card cards[] = {
     { u"purchases", "Purchases", u"📋", { u"edit", u"Purchase" }, { u"edit", u"Purchase" }, none,
         u"/purchases?&shop_id=", nullptr },
     { u"branches", "Branches", u"🏬", { u"edit", u"Warehouse" }, { u"edit", u"Warehouse" }, none,
-        u"/warehouses?&shop_id=", nullptr },
+        u"/warehouses?&shop_id=", nullptr, true },
     { u"customers", "Customers", u"👥", { u"edit", u"Customer" }, { u"edit", u"Customer" },
         { u"edit", u"Batch" }, u"/customers?&shop_id=", nullptr },
     { u"suppliers", "Suppliers", u"🚚", { u"edit", u"Supplier" }, { u"edit", u"Customer" },
@@ -511,16 +513,8 @@ void ShopBoard::openTabCard(const QString &key)
     const TabCard *c = tabCardOf(key);
     if (!c || !holds(c->right))
         return;
-    if (OrderController *orders = m_orders; orders && c->clearsOrderFilters) {
-        orders->customers.clear();
-        orders->stocks.clear();
-        orders->statuses().clear();
-        orders->validators.clear();
-        orders->creators.clear();
-        orders->shippers.clear();
-        orders->processors.clear();
-        Q_EMIT orders->filtersChanged();
-    }
+    if (c->clearsOrderFilters)
+        clearOrderFilters();
     const QString id = QString::number(shopId());
     Navigation::to(u"/businesses/"_s + id + u'/' + QString::fromUtf16(c->list) + u"?&shop_id="_s + id);
 }
@@ -549,8 +543,26 @@ void ShopBoard::openCard(const QString &key, bool narrow)
     if (!cardShown(key, narrow))
         return;
     const QString route = cardRoute(key, narrow);
-    if (!route.isEmpty())
-        Navigation::to(route);
+    if (route.isEmpty())
+        return;
+    if (cardOf(key)->clearsOrderFilters)
+        clearOrderFilters();
+    Navigation::to(route);
+}
+
+void ShopBoard::clearOrderFilters()
+{
+    OrderController *orders = m_orders;
+    if (!orders)
+        return;
+    orders->customers.clear();
+    orders->stocks.clear();
+    orders->statuses().clear();
+    orders->validators.clear();
+    orders->creators.clear();
+    orders->shippers.clear();
+    orders->processors.clear();
+    Q_EMIT orders->filtersChanged();
 }
 
 bool ShopBoard::showVerification() const

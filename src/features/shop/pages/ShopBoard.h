@@ -220,6 +220,8 @@ private:
     bool entryShown(const QString &key) const;
     bool cardShown(const QString &key, bool narrow) const;
     ShopCard card(const QString &key) const;
+    // Empties the order list's customer, stock, status and staff filters.
+    void clearOrderFilters();
 
     QPointer<ShopController> m_shops;
     QPointer<DataController> m_data;

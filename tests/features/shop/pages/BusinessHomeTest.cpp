@@ -502,6 +502,36 @@ TEST_F(BusinessHomeTest, TheDashboardAndTheMenuLeadToTheirPages)
     WAIT_EQ(router()->location(), u"/printer_settings/promotion"_s);
 }
 
+// The cards that open the order list, "Today Orders" and "Branches", open
+// it with none of the filters chosen before, in the narrow column and in the
+// strip.
+TEST_F(BusinessHomeTest, TheCardsOpeningTheOrderListClearItsFilters)
+{
+    ASSERT_NO_FATAL_FAILURE(start(390));
+    ASSERT_NO_FATAL_FAILURE(signInLocally({ u"shop_admin"_s }, {}));
+    OrderController *orders = OrderController::instance();
+    const struct
+    {
+        const char16_t *card;
+        int width;
+    } cases[] = { { u"card_todayOrders", 390 }, { u"card_branches", 390 }, { u"card_todayOrders", 1440 } };
+    for (const auto &c : cases) {
+        const QString card = QString::fromUtf16(c.card);
+        SCOPED_TRACE(card.toStdString() + " at " + std::to_string(c.width));
+        router()->offAll(u"/businesses/2"_s);
+        resize(c.width);
+        WAIT_FOR(shown(u"businessHomePage"_s) && shown(card));
+        Customer chosen;
+        chosen.id = 9;
+        orders->customers.append(chosen);
+        orders->statuses().append(2);
+        ASSERT_TRUE(tap(card));
+        WAIT_FOR(router()->location() != u"/businesses/2"_s);
+        EXPECT_TRUE(orders->customers.isEmpty());
+        EXPECT_TRUE(orders->statuses().isEmpty());
+    }
+}
+
 // The home's "Select action" sheet on a phone: "New Order" makes the
 // shop's new order and opens its form, as the shop menu does; a row's QR
 // scan closes the sheet and opens the scanned route of the program, a
