@@ -48,7 +48,7 @@ ColumnLayout {
             objectName: "collectionProductsTab"
             visible: cartModel.isCollection
             width: visible ? implicitWidth : 0
-            text: "Products"
+            text: qsTr("Products")
         }
     }
 
@@ -71,7 +71,7 @@ ColumnLayout {
                     objectName: "vendorFilter"
                     initialSize: 0.9
                     sheet: vendorSheet
-                    Label { text: "Filter"; color: "#2196f3" }
+                    Label { text: qsTr("Filter"); color: "#2196f3" }
                 }
             }
             ListView {
@@ -117,7 +117,7 @@ ColumnLayout {
                 Label {
                     objectName: "variantHeader"
                     Layout.fillWidth: true
-                    text: "Variant"
+                    text: qsTr("Variant")
                     font.weight: Font.Medium
                 }
                 BottomWidget {
@@ -125,7 +125,7 @@ ColumnLayout {
                     objectName: "variantFilter"
                     initialSize: 0.9
                     sheet: variantSheet
-                    Label { text: "Filter"; color: "#2196f3" }
+                    Label { text: qsTr("Filter"); color: "#2196f3" }
                 }
             }
             Label {

@@ -8,6 +8,7 @@
 #include "controllers/DataController.h"
 #include "core/format/Format.h"
 #include "core/json/Json.h"
+#include "core/i18n/Translator.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
 #include "features/cart/controllers/CartController.h"
@@ -1381,6 +1382,11 @@ TEST_F(CollectionPagesTest, ABuyerOfAPricedBundleCanBuyItAndReachItsShop)
     EXPECT_EQ(hands.textOf(u"priceTotal"_s), formatPrice(u"XAF"_s, 2000));
     EXPECT_EQ(find(u"flashSaleLine"_s)->property("color").value<QColor>(), QColor(u"red"_s));
     ASSERT_NE(find(u"collectionProductsTab"_s), nullptr);
+    // Its tabs speak the person's language.
+    Translator::instance()->setLanguage(u"fr_FR"_s);
+    WAIT_EQ(hands.textOf(u"collectionProductsTab"_s), u"Produits"_s);
+    Translator::instance()->setLanguage(u"en_US"_s);
+    WAIT_EQ(hands.textOf(u"collectionProductsTab"_s), u"Products"_s);
     find(u"addToCartTabs"_s)->setProperty("currentIndex", 3);
     WAIT_FOR(find(u"collectionProductsGrid"_s) != nullptr
         && find(u"collectionProductsGrid"_s)->property("visibleItems").toList().size() == 2);
