@@ -441,7 +441,7 @@ Rectangle {
                         color: "white"
                     }
                     TapHandler {
-                        onTapped: tile.share(true) // qmllint disable unqualified
+                        onSingleTapped: tile.share(true) // qmllint disable unqualified
                         onDoubleTapped: tile.share(false) // qmllint disable unqualified
                     }
                 }

@@ -152,7 +152,7 @@ Column {
                 // With a wish its owner shares it; a product is shared by
                 // its link, in its short form on a double tap.
                 TapHandler {
-                    onTapped: layout.share(false)
+                    onSingleTapped: layout.share(false)
                     onDoubleTapped: layout.share(true)
                 }
             }
