@@ -178,7 +178,7 @@ ColumnLayout {
                                     required property int index
                                     property bool selected: false
                                     objectName: "customer_" + record.id
-                                    highlighted: record.id === block.form.order.customerId
+                                    highlighted: record.id === block.form.customerId
                                     Material.foreground: highlighted ? "#2196F3" : block.Material.foreground // qmllint disable unqualified
                                     onClicked: {
                                         block.form.pickCustomer(record) // qmllint disable unqualified
@@ -236,7 +236,7 @@ ColumnLayout {
                                     required property int index
                                     property bool selected: false
                                     objectName: "user_" + record.id
-                                    highlighted: record.id === block.form.order.userId
+                                    highlighted: record.id === block.form.userId
                                     Material.foreground: highlighted ? "#2196F3" : block.Material.foreground // qmllint disable unqualified
                                     onClicked: {
                                         block.form.pickUser(record) // qmllint disable unqualified

@@ -67,6 +67,9 @@ class OrderFormModel : public QObject, public QQmlParserStatus
     Q_PROPERTY(QVariantList paymentMethods READ paymentMethods NOTIFY paymentMethodsChanged)
     Q_PROPERTY(bool showPaymentNumber READ showPaymentNumber NOTIFY changed)
     Q_PROPERTY(bool hasCustomer READ hasCustomer NOTIFY changed)
+    // The customer and the user the order is for, which the pickers mark.
+    Q_PROPERTY(double customerId READ customerId NOTIFY changed)
+    Q_PROPERTY(double userId READ userId NOTIFY changed)
     Q_PROPERTY(QString customerTitle READ customerTitle NOTIFY changed)
     Q_PROPERTY(QString customerSubTitle READ customerSubTitle NOTIFY changed)
     Q_PROPERTY(QString contactPhone READ contactPhone NOTIFY changed)
@@ -135,6 +138,8 @@ public:
     QVariantList paymentMethods() const;
     bool showPaymentNumber() const;
     bool hasCustomer() const;
+    double customerId() const { return double(order().customerId); }
+    double userId() const { return double(order().userId); }
     QString customerTitle() const;
     QString customerSubTitle() const;
     QString contactPhone() const;

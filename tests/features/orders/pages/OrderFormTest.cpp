@@ -699,6 +699,7 @@ TEST_F(OrderFormTest, offlineTheMarketingPickersReadTheStoreAndOnlineTheServer)
 TEST_F(OrderFormTest, theCustomerTabStartsFromTheHubJoinsThePagesToItAndNarrowsByAnyWord)
 {
     controller->editOrder().shopId = 3;
+    controller->editOrder().customerId = 1;
     server.on(
         "GET", u"/api/customers"_s, FakeReply::json(R"({"data":[{"id":2,"name":"Ben Eto","phone":"699123",
         "address":"Akwa","shop_id":3}],"meta":{"current_page":1,"last_page":1,"per_page":100,"total":2,"to":0}})"));
@@ -731,6 +732,9 @@ TEST_F(OrderFormTest, theCustomerTabStartsFromTheHubJoinsThePagesToItAndNarrowsB
     EXPECT_EQ(one->findChild<QObject *>(u"customerSum"_s)->property("text").toString(),
         formatPrice(u"XAF"_s, 12000));
     EXPECT_EQ(one->findChild<QObject *>(u"customerCount"_s)->property("text").toString(), u"4"_s);
+    // The order's customer is the marked row.
+    EXPECT_TRUE(one->property("highlighted").toBool());
+    EXPECT_FALSE(h.find(u"customer_2"_s)->property("highlighted").toBool());
 
     // Two words: a customer stays when either occurs, here only in its phone.
     QObject *tiles = h.find(u"customerTiles"_s);
