@@ -2,9 +2,12 @@
 // or read only, and the stock at the foot of the movements.
 #include "StockSupport.h"
 
+#include "core/messages/Navigation.h"
 #include "features/printing/pages/PrinterSettings.h"
 #include "features/stocks/widgets/AssetLabel.h"
 #include "features/stocks/widgets/StockDisplays.h"
+
+#include <QScopeGuard>
 
 namespace {
 
@@ -127,9 +130,17 @@ TEST_F(StockDisplaysTest, AnAssetsLabelGoesThroughThePairedStationAsItsStock)
     Trackable asset
         = readJson<Trackable>(QByteArray(R"({"id":5,"code":"SN-5","stock_id":9,"shop_id":7,"status":0})"));
 
-    // No settings for assets: nothing printed, nothing asked.
+    // No settings for assets: nothing printed, nothing asked; the person is
+    // told and taken to the labels' printer settings.
+    QStringList routes;
+    Navigation::Hooks hooks;
+    hooks.to = [&routes](const QString &route) { routes.append(route); };
+    Navigation::install(hooks);
+    const auto uninstall = qScopeGuard([] { Navigation::install({}); });
     EXPECT_FALSE(QCoro::waitFor(label.printNow(asset)));
     EXPECT_EQ(server.requestCount(), 0);
+    EXPECT_EQ(lastMessage(), u"Choose a printer for the labels first."_s);
+    EXPECT_EQ(routes, QStringList { u"/printer_settings/trackable"_s });
 
     Printer paired;
     paired.code = u"trackable"_s;

@@ -4,6 +4,7 @@
 #include "core/json/Json.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
+#include "core/messages/Navigation.h"
 #include "features/printing/pages/PrinterSettings.h"
 #include "platform/Log.h"
 #include "platform/ProgramServices.h"
@@ -49,8 +50,13 @@ QCoro::Task<bool> AssetLabel::printNow(Trackable asset)
 {
     PrinterSettings *known = settings();
     const std::optional<Printer> printer = known ? known->stored(QStringLiteral("trackable")) : std::nullopt;
-    if (!printer)
+    if (!printer) {
+        // Nothing to print on yet: the person is told so and taken to where
+        // the labels' printer is chosen.
+        messages()->showInfo(tr_(QStringLiteral("Choose a printer for the labels first.")));
+        Navigation::to(QStringLiteral("/printer_settings/trackable"));
         co_return false;
+    }
     // Whatever becomes of this object, what the print says goes to the
     // message bar.
     QPointer<MessageService> messenger(messages());
