@@ -7,8 +7,8 @@
 #include "controllers/AuthController.h"
 #include "controllers/DataController.h"
 #include "core/format/Format.h"
-#include "core/json/Json.h"
 #include "core/i18n/Translator.h"
+#include "core/json/Json.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
 #include "features/cart/controllers/CartController.h"
@@ -260,6 +260,22 @@ TEST_F(CollectionPagesTest, ANewWishListIsRefusedWithoutTitleThenSavedAndOpenedA
     WAIT_FOR(bars().contains(u"Collection saved successfully."_s));
     EXPECT_EQ(collections->collection().id, 41);
     EXPECT_EQ(collections->collections().constFirst().id, 41);
+
+    // Publishing it from the page's menu asks first.
+    const auto published = [this] {
+        qsizetype sent = 0;
+        for (const FakeRequest &r : server.requests())
+            sent += r.method == "POST" && r.path.startsWith(u"/api/collections/update_status/41/"_s);
+        return sent;
+    };
+    server.on("POST", u"/api/collections/update_status/41/1"_s, FakeReply::json("{}"));
+    ASSERT_TRUE(tap(u"collectionMenuButton"_s));
+    WAIT_FOR(find(u"publishCollectionEntry"_s) != nullptr);
+    QMetaObject::invokeMethod(find(u"publishCollectionEntry"_s), "triggered");
+    WAIT_FOR(find(u"publishContinue"_s) != nullptr);
+    EXPECT_EQ(published(), 0) << "not before the confirmation";
+    ASSERT_TRUE(tap(u"publishContinue"_s));
+    WAIT_EQ(published(), 1);
 }
 
 // A collection that does not load shows the page's waiting screen, then

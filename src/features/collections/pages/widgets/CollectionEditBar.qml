@@ -21,6 +21,17 @@ Pane {
 
     signal pickRequested()
 
+    PublishDialog {
+        id: publishAsk
+        objectName: "collectionPublishDialog"
+        kind: "collection"
+        published: CollectionController.collectionPublished
+        onContinued: {
+            publishAsk.close()
+            CollectionController.togglePublished()
+        }
+    }
+
     visible: bar.record.canEdit()
     padding: 12
 
@@ -103,7 +114,8 @@ Pane {
                         visible: bar.saved
                         height: visible ? implicitHeight : 0
                         text: CollectionController.collectionPublished ? qsTr("Unpublish") : qsTr("Publish")
-                        onTriggered: CollectionController.togglePublished()
+                        // Asked first, as everywhere a collection is published.
+                        onTriggered: publishAsk.open()
                     }
                     MenuItem {
                         objectName: "viewShopEntry"
