@@ -41,14 +41,17 @@ ColumnLayout {
                     id: chipRow
                     anchors.centerIn: parent
                     spacing: 6
-                    // Pictures from the network only: the payment logos are
-                    // not shipped with the program.
+                    // A picture from the network, or one shipped with the
+                    // program ("assets/images/…", the payment logos).
                     ImageWidgetNoEvent {
-                        readonly property bool remote: /^https?:/.test(String(chip.modelData.image))
-                        visible: remote
+                        objectName: "chipPicture"
+                        readonly property string given: String(chip.modelData.image || "")
+                        readonly property string source: /^(https?|qrc|file):/.test(given) ? given
+                                                       : given.startsWith("assets/") ? "qrc:/Quorvel/" + given : ""
+                        visible: source !== ""
                         width: 22
                         height: 22
-                        url: remote ? String(chip.modelData.image) : ""
+                        url: source
                         shape: ImageWidgetNoEvent.Circle
                     }
                     Text {

@@ -350,6 +350,19 @@ TEST_F(OrdersPageTest, ARouteStatusMakesOneChipWhoseRemovalReloadsWithoutIt)
     EXPECT_FALSE(shown(u"orderFilters"_s));
 }
 
+// A payment method's chip shows the method's logo, shipped with the program.
+TEST_F(OrdersPageTest, APaymentChipShowsItsMethodsLogo)
+{
+    orders->paymentMethods() = { u"CASH"_s };
+    open(u"/businesses/3/orders"_s);
+    ASSERT_TRUE(shown(u"chip_payment_0"_s));
+    const auto *picture = harness->item(u"chip_payment_0"_s)->findChild<QQuickItem *>(u"chipPicture"_s);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(picture->isVisible());
+    EXPECT_EQ(picture->property("url").toString(), u"qrc:/Quorvel/assets/images/CASH.png"_s);
+    orders->paymentMethods().clear();
+}
+
 TEST_F(OrdersPageTest, OfflineReadsTheStoreTenAtATimeWithACountThatAgrees)
 {
     data->setMode(DataController::Offline);
