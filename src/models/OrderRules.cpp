@@ -510,7 +510,7 @@ QString Order::getPaymentMethodFromCode(const QString &code)
     if (code == u"CASH")
         return tr_("CASH");
     if (code == u"QUORMONEY")
-        return tr_("QUORMONEY");
+        return tr_("Ostrel Credit");
     return QStringLiteral("-");
 }
 

@@ -17,6 +17,7 @@
 #include "models/Customer.h"
 #include "models/Medium.h"
 #include "models/Order.h"
+#include "models/Payment.h"
 #include "models/Point.h"
 #include "models/Product.h"
 #include "models/Promotion.h"
@@ -404,6 +405,11 @@ TEST(OrderStatus, TitlesAddressesAndDates)
     EXPECT_EQ(relay.getAddress(), u" - ");
 
     EXPECT_EQ(Order::getPaymentMethodFromCode(u"cash"_s), u"-");
+    // The wallet goes by one name, in an order's filters as in its payments.
+    Payment wallet;
+    wallet.operator_ = u"QUORMONEY"_s;
+    EXPECT_EQ(Order::getPaymentMethodFromCode(u"QUORMONEY"_s), u"Ostrel Credit");
+    EXPECT_EQ(wallet.getPaymentMethod(), u"Ostrel Credit");
     Order dated;
     dated.createdAt = HeldDate(Json(u"2024-05-01T10:00:00.000000Z"_s));
     EXPECT_EQ(dated.createdDate().dateTime.toUTC(), QDateTime(QDate(2024, 5, 1), QTime(10, 0), Qt::UTC));
