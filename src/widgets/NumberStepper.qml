@@ -9,6 +9,8 @@ import QtQuick.Layouts
 // `decremented` with the minimum, so a caller may take it as "remove".
 // `compact` narrows the buttons and the field's padding for cells about
 // 100 pixels wide, where the full buttons leave no room for the number.
+// With a `typingPause` (ms), `typed` comes once typing has paused that long,
+// with the number then in the field; Enter and the buttons report at once.
 RowLayout {
     id: stepper
 
@@ -17,6 +19,7 @@ RowLayout {
     property int maximum: -1
     property int step: 1
     property bool compact: false
+    property int typingPause: 0
     readonly property bool bounded: maximum >= minimum
     // A compact cell too narrow for both buttons and a number keeps the
     // number: the field alone, which typing still sets.
@@ -35,17 +38,25 @@ RowLayout {
         return n
     }
     function increment() {
+        pause.stop()
         value = clamp(value + step)
         field.text = String(value)
         incremented(value)
     }
     function decrement() {
+        pause.stop()
         value = clamp(value - step)
         field.text = String(value)
         decremented(value)
     }
 
     spacing: compact ? 0 : 4
+
+    Timer {
+        id: pause
+        interval: stepper.typingPause
+        onTriggered: stepper.typed(stepper.value)
+    }
 
     onValueChanged: if (!field.activeFocus) field.text = String(value)
 
@@ -69,7 +80,10 @@ RowLayout {
             if (isNaN(n))
                 return
             stepper.value = stepper.clamp(n)
-            stepper.typed(stepper.value)
+            if (stepper.typingPause > 0)
+                pause.restart()
+            else
+                stepper.typed(stepper.value)
         }
         Binding on leftPadding {
             when: stepper.compact
@@ -80,6 +94,7 @@ RowLayout {
             value: 2
         }
         onAccepted: {
+            pause.stop()
             const n = parseInt(text, 10)
             stepper.value = stepper.clamp(isNaN(n) ? stepper.minimum : n)
             text = String(stepper.value)

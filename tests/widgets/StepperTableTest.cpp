@@ -50,6 +50,22 @@ TEST(NumberStepper, ButtonsAndTypingStayWithinTheBounds)
     EXPECT_EQ(submitted.at(0).at(0).toInt(), 3);
 }
 
+// With a typing pause, a number typed is reported once, whole, when the
+// typing stops: not one report per figure.
+TEST(NumberStepper, WithATypingPauseATypedNumberIsReportedOnceWhole)
+{
+    QmlHarness h;
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Widgets/NumberStepper.qml"_s),
+        { { u"value"_s, 0 }, { u"minimum"_s, 0 }, { u"typingPause"_s, 750 } }, QSize(300, 60)))
+        << h.errors().toStdString();
+    QSignalSpy typed(h.root(), SIGNAL(typed(int)));
+    h.find(u"stepperField"_s)->setProperty("text", QString());
+    ASSERT_TRUE(h.type(u"stepperField"_s, u"25"_s));
+    WAIT_EQ(typed.size(), 1);
+    EXPECT_EQ(typed.first().at(0).toInt(), 25);
+    EXPECT_EQ(h.root()->property("value").toInt(), 25);
+}
+
 // In a cell 100 pixels wide the full buttons leave the number no room; the
 // compact stepper keeps it readable and its buttons still work.
 TEST(NumberStepper, ACompactStepperLeavesItsNumberRoomInANarrowCell)

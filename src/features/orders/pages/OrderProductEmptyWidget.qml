@@ -49,6 +49,7 @@ Pane {
         id: quantity
         objectName: "quantityStepper"
         minimum: 1
+        typingPause: 750
         value: editor.line.quantity // qmllint disable unqualified
         // The field shows the line's own quantity again before the form
         // is told: a refused step then leaves it as the line is, and an
@@ -79,6 +80,7 @@ Pane {
     component PriceStepper: NumberStepper {
         objectName: "priceStepper"
         minimum: 0
+        typingPause: 750
         value: Math.round(editor.line.price) // qmllint disable unqualified
         onIncremented: v => editor.form.setLinePrice(editor.lineIndex, v)
         onDecremented: v => editor.form.setLinePrice(editor.lineIndex, v)
@@ -91,6 +93,7 @@ Pane {
     component StockStepper: NumberStepper {
         objectName: "stockStepper"
         minimum: 1
+        typingPause: 750
         value: editor.available // qmllint disable unqualified
         onIncremented: v => editor.form.setLineStockLevel(editor.lineIndex, v)
         onDecremented: v => editor.form.setLineStockLevel(editor.lineIndex, v)
