@@ -117,6 +117,32 @@ void WorkflowController::start(int shopId)
     more(shopId);
 }
 
+void WorkflowController::applyRoute(const QVariantMap &params)
+{
+    ListFrame &list = frame();
+    bool given = false;
+    bool whole = false;
+    const qint64 status = params.value(QStringLiteral("status")).toString().trimmed().toLongLong(&whole);
+    if (whole) {
+        list.statuses = { status };
+        given = true;
+    }
+    const QDateTime start
+        = QDateTime::fromString(params.value(QStringLiteral("date_start")).toString(), Qt::ISODate);
+    if (start.isValid()) {
+        list.dateStart = start;
+        const QDateTime end
+            = QDateTime::fromString(params.value(QStringLiteral("date_end")).toString(), Qt::ISODate);
+        if (end.isValid()) {
+            list.dateEnd = end;
+            list.filterByDate = true;
+        }
+        given = true;
+    }
+    if (given)
+        Q_EMIT filtersChanged();
+}
+
 void WorkflowController::more(int shopId)
 {
     DataController *hub = frame().uses().data;

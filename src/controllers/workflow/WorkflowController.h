@@ -70,6 +70,10 @@ public:
     Q_INVOKABLE int listShopId(int routeShop) const;
     // Starts the list of `shopId` again from its first page.
     Q_INVOKABLE void start(int shopId);
+    // The route's presets, before the list first starts: "status" makes
+    // that status the one chosen, "date_start" (with "date_end" the range
+    // on) the dates.
+    Q_INVOKABLE void applyRoute(const QVariantMap &params);
     // The next page: from the store in the offline mode, else the server.
     Q_INVOKABLE void more(int shopId);
     // The records of the shop that pass the filters, into the kind's list model.

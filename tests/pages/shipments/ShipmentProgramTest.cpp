@@ -652,6 +652,31 @@ TEST_F(ShipmentProgramTest, theFilterSheetsStaffPickersFilterByTheMembersUser)
     EXPECT_NE(find(u"deliveryPicker_delivery_agents"_s), nullptr);
 }
 
+// A link to a shop's list may name a status and a date range: the first page
+// asked carries them.
+TEST_F(ShipmentProgramTest, aListsRoutePresetsItsStatusAndDates)
+{
+    const struct
+    {
+        const char16_t *list;
+        const char16_t *path;
+    } lists[] = { { u"returns", u"/api/returns" }, { u"deliveries", u"/api/deliveries" } };
+    for (const auto &l : lists) {
+        const QString path = QString::fromUtf16(l.path);
+        SCOPED_TRACE(path.toStdString());
+        server.on("GET", path, FakeReply::json("{\"data\":[],\"meta\":{\"to\":0}}"));
+        startUp->router()->offAll(u"/businesses/3/"_s + QString::fromUtf16(l.list)
+            + u"?&shop_id=3&status=1&date_start=2024-05-01T00:00:00&date_end=2024-05-31T23:59:59"_s);
+        WAIT_FOR(lastTo(path).has_value());
+        const FakeRequest asked = *lastTo(path);
+        EXPECT_EQ(asked.queryValue(u"statuses"_s), u"[1]"_s);
+        EXPECT_TRUE(asked.queryValue(u"date_start"_s).startsWith(u"2024-05-01"_s))
+            << asked.queryValue(u"date_start"_s).toStdString();
+        EXPECT_TRUE(asked.queryValue(u"date_end"_s).startsWith(u"2024-05-31"_s))
+            << asked.queryValue(u"date_end"_s).toStdString();
+    }
+}
+
 // The returns sheet's stock picker pages the shop's stocks; what it chooses
 // names its tile and its chip and goes with the next page of returns; a
 // rejected status reads "Canceled" in red; "Reset" keeps only the branches.

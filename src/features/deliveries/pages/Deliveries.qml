@@ -51,6 +51,7 @@ Page {
         interval: 0
         running: true
         onTriggered: {
+            DeliveryController.applyRoute(page.routeParams)
             DeliveryController.refresh(page.shopId)
             page.reloadWithFigures()
         }

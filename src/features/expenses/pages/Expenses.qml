@@ -25,13 +25,14 @@ Page {
     function reload() {
         ExpenseController.start(page.shopId)
     }
-    // A link to the list may name one status: it is chosen before the
-    // first page is asked, once per page.
+    // A link to the list may name one status and a date range: they are
+    // chosen before the first page is asked, once per page.
     property bool routeRead: false
     function readRoute() {
         if (page.routeRead)
             return
         page.routeRead = true
+        ExpenseController.applyRoute(page.routeParams)
         const status = parseInt(String(page.routeParams["status"] || ""))
         if (!isNaN(status))
             ExpenseController.chooseRouteStatus(status)

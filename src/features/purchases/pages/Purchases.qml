@@ -51,6 +51,7 @@ Page {
         running: true
         onTriggered: {
             PurchaseController.resetFilters()
+            PurchaseController.applyRoute(page.routeParams)
             PurchaseController.refresh(page.shopId)
             page.reloadWithFigures()
         }

@@ -44,6 +44,7 @@ Page {
         interval: 0
         running: true
         onTriggered: {
+            ReturnController.applyRoute(page.routeParams)
             ReturnController.refresh(page.shopId)
             page.reloadWithFigures()
         }

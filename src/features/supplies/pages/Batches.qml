@@ -50,6 +50,7 @@ Page {
         running: true
         onTriggered: {
             BatchController.resetFilters()
+            BatchController.applyRoute(page.routeParams)
             BatchController.refresh(page.shopId)
             page.reloadWithFigures()
         }
