@@ -3,8 +3,8 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 
 // A titled strip: the title at the left, an action button at the right
-// (there even with an empty label), and the items side by side in a strip
-// that scrolls with a bounce. Its height eases over 300 ms when it changes.
+// (only with a label: a strip without an action offers no empty button),
+// and the items side by side in a strip that scrolls with a bounce. Its height eases over 300 ms when it changes.
 // Without items it takes no space at all.
 //
 // For a list of rows, give `model` and `delegate` instead of `items`: the
@@ -59,6 +59,7 @@ Item {
             Button {
                 id: actionButton
                 objectName: "horizontalListAction"
+                visible: strip.actionLabel !== ""
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 flat: true

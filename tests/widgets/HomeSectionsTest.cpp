@@ -594,7 +594,8 @@ TEST_F(HomeSectionsTest, EmptySectionsShowTheirPlaceholders)
         } else {
             WAIT_FOR(h.find(u"placeholderStrip"_s) != nullptr);
             EXPECT_EQ(h.find(u"horizontalListTitle"_s)->property("text").toString(), title);
-            EXPECT_EQ(h.find(u"horizontalListAction"_s)->property("text").toString(), u"");
+            // A placeholder has no action: it offers no empty button.
+            EXPECT_FALSE(h.item(u"horizontalListAction"_s)->isVisible());
         }
     }
 }
