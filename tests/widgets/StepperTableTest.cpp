@@ -150,6 +150,35 @@ TEST(PagedTable, HeaderTapsSortAndFooterPages)
     EXPECT_EQ(model.pageNumber(), 1);
 }
 
+// A tap on a plain cell does nothing, so the cell takes none: only an
+// editable table's cells take the double tap that edits them.
+TEST(PagedTable, APlainCellTakesNoPress)
+{
+    PagedTable<ProbeTableRow> model;
+    model.setColumns({ { u"ref"_s, u"Reference"_s, true, 0, true }, { u"total"_s, u"Total"_s, true } });
+    model.setFetch([](int, PagedTableModel::Sort, QString) -> QCoro::Task<PagedTable<ProbeTableRow>::Page> {
+        PagedTable<ProbeTableRow>::Page page;
+        page.rows = { { u"O1"_s, 10 } };
+        co_return page;
+    });
+    for (const bool editable : { false, true }) {
+        SCOPED_TRACE(editable ? "editable" : "plain");
+        QmlHarness h;
+        ASSERT_TRUE(h.load(QmlHarness::module(u"Widgets/workflow/PagedTable.qml"_s),
+            { { u"model"_s, QVariant::fromValue(static_cast<QObject *>(&model)) },
+                { u"editable"_s, editable } },
+            QSize(820, 600)))
+            << h.errors().toStdString();
+        model.refresh();
+        ASSERT_TRUE(settles([&] { return h.item(u"tableCell_0_ref"_s) != nullptr && !model.loading(); }));
+        bool takesTaps = false;
+        for (const QObject *child : h.item(u"tableCell_0_ref"_s)->children())
+            if (child->inherits("QQuickTapHandler"))
+                takesTaps = takesTaps || child->property("enabled").toBool();
+        EXPECT_EQ(takesTaps, editable);
+    }
+}
+
 TEST(PagedTable, APageDrawsItsOwnCellsForTheColumnsItNamesAndRowsAreSelectedByBox)
 {
     PagedTable<ProbeTableRow> model;
