@@ -158,7 +158,8 @@ std::chrono::milliseconds DataController::localSignInDelay(int failures)
         std::chrono::seconds(1) * (qint64(1) << std::min(failures - 2, 5)), std::chrono::seconds(30));
 }
 
-QCoro::Task<std::optional<Administrator>> DataController::loginUsingLocal(QString username, QString password)
+QCoro::Task<std::optional<Administrator>> DataController::loginUsingLocal(
+    QString username, QString password, qint64 shopId)
 {
     // A member stored without a password can never sign in here, and an
     // empty typed password matches no stored hash.
@@ -180,11 +181,11 @@ QCoro::Task<std::optional<Administrator>> DataController::loginUsingLocal(QStrin
     };
     // Looked up by name first: only a member of that name costs a hash. The
     // password check is slow on purpose: it runs off the UI thread.
-    auto find = [store, username, password] {
+    auto find = [store, username, password, shopId] {
         Found f;
         f.named = objectbox::hasAdministratorNamed(*store, username);
         if (f.named)
-            f.member = objectbox::getAdministratorUsingUserAndPassword(*store, username, password);
+            f.member = objectbox::getAdministratorUsingUserAndPassword(*store, username, password, shopId);
         if (f.member) {
             if (const std::optional<objectbox::Shop> entity
                 = objectbox::getShop(*store, QString::number(f.member->shopId)))

@@ -150,8 +150,11 @@ public:
     // Found: the member joins the staff list and, when its shop is stored,
     // that shop becomes the current shop with the member as its current
     // administrator, and joins the session's shops. Shows nothing; none when
-    // nobody matches.
-    QCoro::Task<std::optional<Administrator>> loginUsingLocal(QString username, QString password);
+    // nobody matches. Of several members of that name, only the one of
+    // `shopId` (the shop chosen on this machine, 0 for none), else the first,
+    // is checked: a sign-in costs one password hash at most.
+    QCoro::Task<std::optional<Administrator>> loginUsingLocal(
+        QString username, QString password, qint64 shopId = 0);
     // Wrong passwords in a row for members stored here; from the third on,
     // each further local sign-in waits localSignInDelay() first.
     int failedLocalSignIns() const { return m_failedLocalSignIns; }

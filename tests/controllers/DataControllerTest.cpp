@@ -454,6 +454,53 @@ TEST_F(DataControllerTest, AStaffPullDropsWhomTheServerNoLongerListsAndHashesEac
     EXPECT_EQ(QCoro::waitFor(objects->getAdministrators(3)).size(), 1u);
 }
 
+// Staff sharing a user name: members of one shop sharing it are stored
+// without a local sign-in and cost no hash at the pull; a name in two shops
+// is resolved by the shop chosen; a sign-in checks one hash at most.
+TEST_F(DataControllerTest, AStaffSignInChecksOneHashAtMost)
+{
+    QByteArray rows = R"({"id":12,"shop_id":3,"username":"ama","password":"pw"},)"
+                      R"({"id":50,"shop_id":3,"username":"lea","password":"l3"})";
+    for (int id = 100; id < 120; ++id)
+        rows += u",{\"id\":%1,\"shop_id\":3,\"username\":\"sam\",\"password\":\"s%1\"}"_s.arg(id).toUtf8();
+    server.on("GET", u"/api/administrators"_s, FakeReply::json("{\"data\":[" + rows + "]}"));
+    ConsoleLines lines;
+    int before = objectbox::passwordHashesMade();
+    QCoro::waitFor(data->getAdministratorsFromServer(3, true));
+    EXPECT_EQ(objectbox::passwordHashesMade() - before, 2); // ama and lea
+    EXPECT_EQ(lines.matching(u"staff: 20 members of shop 3 share a user name"_s).size(), 1);
+    server.reset();
+    server.on("GET", u"/api/administrators"_s,
+        FakeReply::json(R"({"data":[{"id":60,"shop_id":4,"username":"lea","password":"l4"}]})"));
+    QCoro::waitFor(data->getAdministratorsFromServer(4, true));
+
+    struct Case
+    {
+        const char *name;
+        QString username;
+        QString password;
+        qint64 shop;
+        qint64 member; // 0: nobody signs in
+        int hashes;
+    };
+    const Case cases[] = {
+        { "a name shared in one shop", u"sam"_s, u"s105"_s, 3, 0, 0 },
+        { "a name in two shops, the second chosen", u"lea"_s, u"l4"_s, 4, 60, 1 },
+        { "a name in two shops, the first chosen", u"lea"_s, u"l3"_s, 3, 50, 1 },
+        { "none chosen: the first is checked", u"lea"_s, u"l3"_s, 0, 50, 1 },
+        { "none chosen, the second's password", u"lea"_s, u"l4"_s, 0, 0, 1 },
+        { "a shop without that name: the first", u"ama"_s, u"pw"_s, 4, 12, 1 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        before = objectbox::passwordHashesMade();
+        const std::optional<Administrator> in
+            = QCoro::waitFor(data->loginUsingLocal(c.username, c.password, c.shop));
+        EXPECT_EQ(in ? in->id : 0, c.member);
+        EXPECT_EQ(objectbox::passwordHashesMade() - before, c.hashes);
+    }
+}
+
 // A server whose staff list always announces one more page: the staff
 // page's pull stops where the other pulls stop, says so, and removes nobody
 // (the list was never whole).

@@ -27,8 +27,11 @@ constexpr int iterations = 310000;
 constexpr int maxIterations = 10000000;
 const QString scheme = QStringLiteral("pbkdf2-sha256");
 
+std::atomic<int> g_hashesMade { 0 };
+
 QByteArray derive(const QByteArray &password, const QByteArray &salt, int rounds, int length)
 {
+    ++g_hashesMade;
     QByteArray key(length, Qt::Uninitialized);
     if (PKCS5_PBKDF2_HMAC(password.constData(), int(password.size()),
             reinterpret_cast<const unsigned char *>(salt.constData()), int(salt.size()), rounds, EVP_sha256(),
@@ -37,8 +40,6 @@ QByteArray derive(const QByteArray &password, const QByteArray &salt, int rounds
         throw std::runtime_error("password hashing failed");
     return key;
 }
-
-std::atomic<int> g_hashesMade { 0 };
 
 // The hashes made in this run, by member: a keyed digest of the password
 // each was made from (the key is random and lives in memory only, so the
@@ -102,7 +103,6 @@ QString hashPassword(const QString &password)
     if (RAND_bytes(reinterpret_cast<unsigned char *>(salt.data()), saltBytes) != 1)
         throw std::runtime_error("no random salt available");
     QByteArray secret = password.toUtf8();
-    ++g_hashesMade;
     const QByteArray key = derive(secret, salt, iterations, keyBytes);
     OPENSSL_cleanse(secret.data(), size_t(secret.size()));
     return scheme + u'$' + QString::number(iterations) + u'$' + QString::fromLatin1(salt.toBase64()) + u'$'

@@ -21,7 +21,7 @@ QString hashPassword(const QString &password);
 // changed is hashed again.
 QString hashPasswordOnce(qint64 memberId, const QString &password);
 
-// How many hashes this run has made (for the tests).
+// How many hashes this run has made or checked (for the tests).
 int passwordHashesMade();
 
 // True when `password` hashes to `encoded` under the salt and iterations it

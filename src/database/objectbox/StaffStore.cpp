@@ -22,17 +22,24 @@ std::optional<Warehouse> getWarehouse(objectstore::Store &store, const QString &
 }
 
 std::optional<Administrator> getAdministratorUsingUserAndPassword(
-    objectstore::Store &store, const QString &username, const QString &password)
+    objectstore::Store &store, const QString &username, const QString &password, std::int64_t shopId)
 {
     // Without an order the store answers in ascending id, the server id.
     const std::vector<Administrator> named
         = store.box<Administrator>().query(Administrator_::username.equals(username)).find();
+    const Administrator *tried = nullptr;
     for (const Administrator &member : named) {
         if (member.password.isEmpty())
             continue;
-        if (verifyPassword(password, member.password))
-            return member;
+        if (!tried)
+            tried = &member;
+        if (shopId != 0 && member.shopId == shopId) {
+            tried = &member;
+            break;
+        }
     }
+    if (tried && verifyPassword(password, tried->password))
+        return *tried;
     return std::nullopt;
 }
 

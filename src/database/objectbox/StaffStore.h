@@ -20,11 +20,13 @@ std::optional<Shop> getShop(objectstore::Store &store, const QString &uid);
 // The stored branch whose uid is exactly `uid`, or none.
 std::optional<Warehouse> getWarehouse(objectstore::Store &store, const QString &uid);
 
-// The first member, in ascending store id, whose user name is exactly
-// `username` and whose stored hash `password` verifies. Members stored
-// without a password are skipped.
+// The member whose user name is exactly `username`, when `password`
+// verifies its stored hash. Members stored without a password are skipped.
+// Only one member is ever checked, as each check is slow on purpose: of the
+// members of that name, the one of `shopId` when there is one (the shop
+// chosen on this machine; 0 for none), else the first in ascending store id.
 std::optional<Administrator> getAdministratorUsingUserAndPassword(
-    objectstore::Store &store, const QString &username, const QString &password);
+    objectstore::Store &store, const QString &username, const QString &password, std::int64_t shopId = 0);
 
 // The staff members of one shop, in ascending store id.
 std::vector<Administrator> getShopAdministrators(objectstore::Store &store, std::int64_t shopId);

@@ -117,8 +117,15 @@ QCoro::Task<> LoginActions::signIn(QString username, QString password)
     const Services services = m_services;
     std::optional<Administrator> member;
     if (QPointer<DataController> data = services.hub) {
+        // The shop this machine works for, when one was chosen: of several
+        // members of one name, its member is the one checked.
+        qint64 chosenShop = services.shops ? services.shops->currentShop().id : 0;
+        if (const AuthController *session = services.session;
+            chosenShop == 0 && session && session->account().type == u"shop")
+            chosenShop = session->account().typeId;
         // Tasks are named: g++ 12 mishandles temporaries that live across a co_await.
-        QCoro::Task<std::optional<Administrator>> local = data->loginUsingLocal(username, password);
+        QCoro::Task<std::optional<Administrator>> local
+            = data->loginUsingLocal(username, password, chosenShop);
         member = co_await std::move(local);
     }
     if (!member) {
