@@ -28,7 +28,14 @@ QString ApiRefusal::errorMessage(const QString &fallbackKey) const
 {
     if (message)
         return *message;
+    if (unreadable)
+        return unreadableReplyText();
     return tr_(fallbackKey);
+}
+
+QString unreadableReplyText()
+{
+    return tr_(QStringLiteral("The service answered something this program cannot read"));
 }
 
 ApiRefusal unreadableReply(const ApiReply &reply, const QString &endpoint, const QString &why)

@@ -43,7 +43,8 @@ struct ApiRefusal
     QString bodyExcerpt() const;
 
     bool offline() const { return !status.has_value(); }
-    // The server's "message", else the translated fallback.
+    // The server's "message"; for a reply that could not be read, the
+    // message saying so; else the translated fallback.
     QString errorMessage(
         const QString &fallbackKey = QStringLiteral("An unknown error occurred. Please try again.")) const;
 };
@@ -203,6 +204,10 @@ template<> struct ReplyReader<QString>
         return root.isString() ? root.textForm() : reply.bodyText();
     }
 };
+
+// What a person sees when the service's answer to what they did could not
+// be read, translated.
+QString unreadableReplyText();
 
 // The console line for a 2xx body that does not read as an operation's
 // result; gives the refusal the caller receives.

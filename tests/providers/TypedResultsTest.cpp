@@ -95,7 +95,7 @@ TEST_F(TypedResultsTest, ASuccessThatDoesNotReadIsRefusedAsUnreadableWithOneLine
         ASSERT_FALSE(result.ok());
         EXPECT_TRUE(result.refusal().unreadable);
         EXPECT_EQ(result.refusal().status, 200);
-        EXPECT_EQ(result.errorMessage(), u"An unknown error occurred. Please try again."_s);
+        EXPECT_EQ(result.errorMessage(), u"The service answered something this program cannot read"_s);
         EXPECT_EQ(console.matching(u"The reply of ShopProvider.getShops cannot be read"_s).size(), 1);
     }
 }

@@ -214,9 +214,10 @@ QCoro::Task<> LoginActions::login(QString username, QString password, std::optio
         co_await std::move(leaving);
     };
     if (!reply.ok()) {
-        // A reply of an unexpected shape stops here, as a refusal would not.
-        if (!reply.refusal().unreadable)
-            MessageService::instance()->showErrorInPlace(refusalText(reply.refusal()));
+        // A reply of an unexpected shape (a web page, say) stops here, as a
+        // refusal would not, and says so: the press must not seem lost.
+        MessageService::instance()->showErrorInPlace(
+            reply.refusal().unreadable ? unreadableReplyText() : refusalText(reply.refusal()));
         QCoro::Task<> ending = endLocalSession();
         co_await std::move(ending);
         co_return;

@@ -3,6 +3,7 @@
 #include "support/ControllerUses.h"
 #include "support/QmlHarness.h"
 #include "support/TestUses.h"
+#include "support/Waits.h"
 
 #include "controllers/AuthController.h"
 #include "controllers/DataController.h"
@@ -320,17 +321,26 @@ TEST_F(LoginScreenTest, SeveralShopsWaitForThePersonsChoice)
     EXPECT_EQ(shops.currentShop().title, u"Kiosk");
 }
 
-TEST_F(LoginScreenTest, ARepliedBodyOfTheWrongShapeStopsQuietly)
+TEST_F(LoginScreenTest, AReplyThatCannotBeReadSaysSoAndSignsNobodyIn)
 {
-    server.on("POST", u"/api/connect"_s, FakeReply::json("[1,2]"));
-    signIn(u"ama"_s, u"pw"_s);
-    ASSERT_TRUE(waitForConnect());
-    // The loader closes as the sign-in ends.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.loaderOpen(); }, 5000));
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(shown().isEmpty());
-    EXPECT_TRUE(replaced.isEmpty());
-    EXPECT_FALSE(auth.isLogged());
+    const FakeReply replies[] = {
+        FakeReply::json("[1,2]"),
+        FakeReply::text("<!DOCTYPE html><html><body>Maintenance</body></html>", 200),
+    };
+    for (const FakeReply &reply : replies) {
+        server.reset();
+        server.on("POST", u"/api/connect"_s, reply);
+        shownAfter = lastBarId();
+        ConsoleLines lines;
+        signIn(u"ama"_s, u"pw"_s);
+        WAIT_FOR(!shown().isEmpty());
+        EXPECT_EQ(shown(), QStringList { u"The service answered something this program cannot read"_s });
+        // The console keeps why.
+        EXPECT_EQ(lines.matching(u"cannot be read"_s).size(), 1);
+        EXPECT_FALSE(messages.loaderOpen());
+        EXPECT_TRUE(replaced.isEmpty());
+        EXPECT_FALSE(auth.isLogged());
+    }
 }
 
 TEST_F(LoginScreenTest, AnAccountChosenEarlierStaysCurrent)

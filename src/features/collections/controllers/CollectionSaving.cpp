@@ -695,6 +695,8 @@ QCoro::Task<bool> CollectionController::updateStatus(Collection collection)
     const std::optional<QString> &message = reply.refusal().message;
     if (message && !message->isEmpty())
         messages()->showError(*message);
+    else if (reply.refusal().unreadable)
+        messages()->showError(unreadableReplyText());
     else
         qCWarning(lcControllers).noquote() << QStringLiteral("collection status not changed:")
                                            << reply.errorMessage(kCollectionUnknownError);

@@ -137,7 +137,8 @@ QCoro::Task<> PaymentFormModel::saveNow()
         if (result.ok())
             Q_EMIT deliverySaved(result.value());
         else
-            messages()->showError(result.refusal().message.value_or(errorText));
+            messages()->showError(result.refusal().unreadable ? unreadableReplyText()
+                                                              : result.refusal().message.value_or(errorText));
         co_return;
     }
     auto posting = m_server->postPayment<Order>(id, body);
@@ -148,5 +149,6 @@ QCoro::Task<> PaymentFormModel::saveNow()
     if (result.ok())
         Q_EMIT orderSaved(result.value());
     else
-        messages()->showError(result.refusal().message.value_or(errorText));
+        messages()->showError(result.refusal().unreadable ? unreadableReplyText()
+                                                          : result.refusal().message.value_or(errorText));
 }

@@ -88,9 +88,10 @@ QCoro::Task<bool> GiftFinderForm::send()
         co_return false;
     m_sending = false;
     if (!reply.ok()) {
-        // Only the server's own word is shown; the request stays as typed.
-        if (reply.refusal().message)
-            MessageService::instance()->showError(*reply.refusal().message);
+        // Only the server's own word is shown, or that its answer could not
+        // be read; the request stays as typed.
+        if (reply.refusal().message || reply.refusal().unreadable)
+            MessageService::instance()->showError(reply.errorMessage());
         co_return false;
     }
     m_gift = *reply;
