@@ -12,7 +12,11 @@
 // is read on a worker thread from the reply's one parsed document, and the
 // result comes back to the calling thread; a body that does not read as R
 // gives a refusal marked unreadable and one console line naming `endpoint`.
-template<class R> QCoro::Task<ApiResult<R>> decodeReply(ApiReply reply, QString endpoint)
+// A page of more than `mostRows` rows is refused so, before its rows are
+// built (pageBounds::mostFor gives the bound of a query).
+template<class R>
+QCoro::Task<ApiResult<R>> decodeReply(
+    ApiReply reply, QString endpoint, qsizetype mostRows = pageBounds::unasked)
 {
     if (!reply.ok()) {
         ApiResult<R> refused(ApiRefusal::of(reply));
@@ -25,9 +29,17 @@ template<class R> QCoro::Task<ApiResult<R>> decodeReply(ApiReply reply, QString 
         QString why = QStringLiteral("not JSON");
         if (reply.doc) {
             try {
-                auto decoding
-                    = BaseService::decodeJsonInIsolate<R>(reply.doc, reply.json(), &ReplyReader<R>::read);
-                R value = co_await decoding;
+                R value;
+                if constexpr (requires { ReplyReader<R>::paged; }) {
+                    auto decoding = onWorker([doc = reply.doc, root = reply.json(), mostRows] {
+                        return ReplyReader<R>::read(root, mostRows);
+                    });
+                    value = co_await std::move(decoding);
+                } else {
+                    auto decoding
+                        = BaseService::decodeJsonInIsolate<R>(reply.doc, reply.json(), &ReplyReader<R>::read);
+                    value = co_await decoding;
+                }
                 ApiResult<R> result(std::move(value));
                 co_return result;
             } catch (const JsonError &e) {
@@ -73,9 +85,10 @@ public:
     {
         const QString endpoint
             = QString::fromLatin1(row.provider) + u'.' + QString::fromLatin1(row.operation);
+        const qsizetype mostRows = pageBounds::mostFor(request.payload);
         auto sending = send(row, std::move(request));
         ApiReply reply = co_await sending;
-        auto decoding = decodeReply<R>(std::move(reply), endpoint);
+        auto decoding = decodeReply<R>(std::move(reply), endpoint, mostRows);
         ApiResult<R> result = co_await decoding;
         co_return result;
     }

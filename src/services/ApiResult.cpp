@@ -7,6 +7,9 @@
 
 #include <QDebug>
 
+#include <algorithm>
+#include <limits>
+
 ApiRefusal ApiRefusal::of(const ApiReply &reply)
 {
     ApiRefusal out;
@@ -31,6 +34,18 @@ QString ApiRefusal::errorMessage(const QString &fallbackKey) const
     if (unreadable)
         return unreadableReplyText();
     return tr_(fallbackKey);
+}
+
+qsizetype pageBounds::mostFor(const Json &query)
+{
+    if (!query.isObject() || !query.contains(u"per_page"))
+        return unasked;
+    // Sent as its text form: "20" and 20 both ask twenty.
+    bool ok = false;
+    const qint64 asked = query.value(u"per_page").toText().toLongLong(&ok);
+    if (!ok || asked <= 0)
+        return unasked;
+    return qsizetype(std::min<qint64>(asked, std::numeric_limits<qsizetype>::max() - margin)) + margin;
 }
 
 QString unreadableReplyText()

@@ -128,25 +128,41 @@ template<class R> struct ReplyReader
     }
 };
 
+// How many rows one page of a list may hold. A page holds what was asked
+// ("per_page" of the query) plus a margin, as a server may keep a page size
+// of its own a little above it; a list asked without a page size, at most
+// `unasked` rows, far more than any list the service sends whole. A page of
+// more rows is refused before its rows are built: the reply cap bounds
+// bytes, and a million small rows fit in it.
+namespace pageBounds {
+inline constexpr qsizetype margin = 100;
+inline constexpr qsizetype unasked = 2000;
+// The bound for a page asked with `query` (a query map, or anything else:
+// then as asked without a page size).
+qsizetype mostFor(const Json &query);
+} // namespace pageBounds
+
 // Reads "data" (an array, or a JSON-encoded one), "meta" and "extra" of an
-// envelope. An envelope without "data" is no envelope: it fails.
+// envelope. An envelope without "data" is no envelope: it fails, as do more
+// than `mostRows` rows (JsonLimitError).
 template<class T> struct ReplyReader<Page<T>>
 {
     static constexpr bool json = true;
-    static Page<T> read(const JsonIn &root)
+    static constexpr bool paged = true;
+    static Page<T> read(const JsonIn &root, qsizetype mostRows = pageBounds::unasked)
     {
         if (!root.isObject())
             root.typeError(u"", QStringLiteral("expected a list envelope"));
         Page<T> page;
-        page.data = rowsOf(root);
+        page.data = rowsOf(root, mostRows);
         if (const std::optional<JsonIn> meta = root.object(u"meta"))
             page.meta = Pagination::fromJson(*meta);
         page.extra = root.raw(u"extra");
         return page;
     }
-    static QList<T> rowsOf(const JsonIn &root)
+    static QList<T> rowsOf(const JsonIn &root, qsizetype mostRows)
     {
-        std::optional<QList<T>> rows = root.listOrNone<T>(u"data");
+        std::optional<QList<T>> rows = root.listOrNone<T>(u"data", ListRule::NullTextIsEmpty, mostRows);
         if (!rows)
             root.typeError(u"data", QStringLiteral("missing"));
         return std::move(*rows);
@@ -156,12 +172,13 @@ template<class T> struct ReplyReader<Page<T>>
 template<class T> struct ReplyReader<FlatPage<T>>
 {
     static constexpr bool json = true;
-    static FlatPage<T> read(const JsonIn &root)
+    static constexpr bool paged = true;
+    static FlatPage<T> read(const JsonIn &root, qsizetype mostRows = pageBounds::unasked)
     {
         if (!root.isObject())
             root.typeError(u"", QStringLiteral("expected a list envelope"));
         FlatPage<T> page;
-        page.data = ReplyReader<Page<T>>::rowsOf(root);
+        page.data = ReplyReader<Page<T>>::rowsOf(root, mostRows);
         page.meta = Pagination::fromJson(root);
         return page;
     }

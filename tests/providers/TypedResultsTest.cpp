@@ -1,10 +1,16 @@
 #include "services/ApiTestSupport.h"
 
+#include "features/orders/providers/OrderProvider.h"
 #include "features/profiles/providers/UserProvider.h"
 #include "features/shop/providers/ShopProvider.h"
+#include "models/Order.h"
 
+#include <QElapsedTimer>
 #include <QThread>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+#include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
 
@@ -98,6 +104,73 @@ TEST_F(TypedResultsTest, ASuccessThatDoesNotReadIsRefusedAsUnreadableWithOneLine
         EXPECT_EQ(result.errorMessage(), u"The service answered something this program cannot read"_s);
         EXPECT_EQ(console.matching(u"The reply of ShopProvider.getShops cannot be read"_s).size(), 1);
     }
+}
+
+// A page holds what was asked plus a margin: one row more is refused before
+// any row is built, as a page of a million rows is, and the window never
+// stalls on it. The memory and the longest pause of the UI thread are bounds
+// far above the healthy figures (tens of MB, tens of ms): the page read
+// whole took 3.5 GB and held the UI thread for seconds.
+TEST_F(TypedResultsTest, APageOfMoreRowsThanAskedIsRefusedBeforeItsRowsAreBuilt)
+{
+    const auto rows = [](int count) {
+        QByteArray body = "{\"data\":[";
+        body.reserve(26 * count + 64);
+        for (int i = 0; i < count; ++i) {
+            if (i > 0)
+                body += ',';
+            body += "{\"id\":" + QByteArray::number(i) + ",\"shop_id\":8}";
+        }
+        return body + "]}";
+    };
+    const auto orders = [](const char *perPage) {
+        Json query = Json::object();
+        query.set(u"per_page", Json(QString::fromLatin1(perPage)));
+        return QCoro::waitFor(OrderProvider::instance().getOrders<Order>(query));
+    };
+    EXPECT_EQ(pageBounds::mostFor(Json::object()), pageBounds::unasked);
+
+    server.on("GET", u"/api/orders"_s, FakeReply::json(rows(20 + pageBounds::margin)));
+    const ApiResult<Page<Order>> full = orders("20");
+    ASSERT_TRUE(full.ok());
+    EXPECT_EQ(full->data.size(), 20 + pageBounds::margin);
+
+    server.reset();
+    server.on("GET", u"/api/orders"_s, FakeReply::json(rows(21 + pageBounds::margin)));
+    const ApiResult<Page<Order>> over = orders("20");
+    ASSERT_FALSE(over.ok());
+    EXPECT_TRUE(over.refusal().unreadable);
+
+    server.reset();
+    server.on("GET", u"/api/orders"_s, FakeReply::json(rows(1000000)));
+    ConsoleLines console;
+    QElapsedTimer sinceTick;
+    qint64 longestPause = 0;
+    QTimer ticks;
+    ticks.setInterval(5);
+    QObject::connect(
+        &ticks, &QTimer::timeout, [&] { longestPause = std::max(longestPause, sinceTick.restart()); });
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    const long peakBefore = usage.ru_maxrss;
+    sinceTick.start();
+    ticks.start();
+    const ApiResult<Page<Order>> flood = orders("20");
+    ticks.stop();
+    getrusage(RUSAGE_SELF, &usage);
+    ASSERT_FALSE(flood.ok());
+    EXPECT_TRUE(flood.refusal().unreadable);
+    EXPECT_EQ(flood.errorMessage(), u"The service answered something this program cannot read"_s);
+    const QStringList lines = console.matching(u"The reply of OrderProvider.getOrders cannot be read"_s);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].contains(u"1000000 elements, more than the 120 expected"_s)) << qPrintable(lines[0]);
+    const long grownMb = (usage.ru_maxrss - peakBefore) / 1024;
+    RecordProperty("peak_growth_mb", int(grownMb));
+    RecordProperty("longest_ui_pause_ms", int(longestPause));
+    std::printf("a million-row page: peak memory +%ld MB, longest UI pause %lld ms\n", grownMb,
+        static_cast<long long>(longestPause));
+    EXPECT_LT(grownMb, 1024);
+    EXPECT_LT(longestPause, 3000);
 }
 
 TEST_F(TypedResultsTest, SignInReadsTokenUserAndShopsFromOneObject)

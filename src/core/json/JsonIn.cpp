@@ -758,6 +758,12 @@ void JsonIn::formatError(Key key, const QString &detail) const
     throw JsonFormatError(joinKey(path(), key), detail);
 }
 
+void JsonIn::tooMany(Key key, qsizetype count, qsizetype most) const
+{
+    throw JsonLimitError(
+        joinKey(path(), key), QStringLiteral("%1 elements, more than the %2 expected").arg(count).arg(most));
+}
+
 QString JsonIn::path() const
 {
     QString out;

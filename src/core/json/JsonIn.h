@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <cstddef>
+#include <limits>
 #include <optional>
 
 // How list() treats the shapes around the list itself. Combine with |.
@@ -130,13 +131,21 @@ public:
         return listOrNone<T>(key, rule).value_or(QList<T>());
     }
     // As list(), but a null (missing, JSON null, or the text "null" decoded)
-    // leaves none. NullTextFails still fails on the text "null".
+    // leaves none. NullTextFails still fails on the text "null". A list of
+    // more than `most` elements is a JsonLimitError, raised before any
+    // element is read.
     template<class T>
-    std::optional<QList<T>> listOrNone(Key key, ListRule rule = ListRule::NullTextIsEmpty) const
+    std::optional<QList<T>> listOrNone(Key key, ListRule rule = ListRule::NullTextIsEmpty,
+        qsizetype most = std::numeric_limits<qsizetype>::max()) const
     {
         QList<T> out;
         const bool found = readList(
-            key, rule, [&](qsizetype n) { out.reserve(n); },
+            key, rule,
+            [&](qsizetype n) {
+                if (n > most)
+                    this->tooMany(key, n, most);
+                out.reserve(n);
+            },
             [&](const JsonIn &element) { out.append(T::fromJson(element)); }, [&] { out.clear(); });
         if (!found)
             return std::nullopt;
@@ -181,6 +190,8 @@ public:
     // For record readers with checks of their own: throws with the path of key.
     [[noreturn]] void typeError(Key key, const QString &detail) const;
     [[noreturn]] void formatError(Key key, const QString &detail) const;
+    // A list of `count` elements where at most `most` may be: a JsonLimitError.
+    [[noreturn]] void tooMany(Key key, qsizetype count, qsizetype most) const;
 
     // The path of this value from the top of its document ("" for the top).
     QString path() const;

@@ -796,11 +796,12 @@ template<class R, class E> QCoro::Task<> DataImport::pullPages(int step, bool cl
         QSet<QString> marks;
         if constexpr (keyed)
             marks = importMarks(m_outbox, kind);
-        auto writing = onWorker([store, reply, asked, shopId = m_shopId, marks]() {
+        const qsizetype most = pageBounds::mostFor(query);
+        auto writing = onWorker([store, reply, asked, shopId = m_shopId, marks, most]() {
             ImportPageWritten out;
             Page<R> page;
             try {
-                page = ReplyReader<Reply>::read(reply.json());
+                page = ReplyReader<Reply>::read(reply.json(), most);
             } catch (const JsonError &e) {
                 out.unreadable = QString::fromUtf8(e.what());
                 return out;
