@@ -60,6 +60,22 @@ struct ReceiptOrder
     QString address {}; // the delivery address text
 };
 
+// What one receipt prints at most, so that notes or an order of thousands of
+// lines never run metres of paper (as the PDFs stop at 20 pages). A text
+// past its bound is cut and ends in "..."; order lines past `lines` are
+// summed up in one line saying how many more there are, and the summary
+// still counts them all.
+namespace receiptBounds {
+inline constexpr int noteLines = 8; // header notes, footer notes: each
+inline constexpr qsizetype noteChars = 400;
+inline constexpr qsizetype titleChars = 64; // the shop's name, a line's title: on one line
+inline constexpr qsizetype textChars = 160; // addresses, names, phones: on one line
+inline constexpr qsizetype lines = 60;
+// `text` within a bound: at most `mostLines` lines and `mostChars`
+// characters (line breaks become blanks when `mostLines` is 1).
+QString bounded(const QString &text, qsizetype mostChars, int mostLines = 1);
+} // namespace receiptBounds
+
 // The receipt's bytes for the record's paper ("mm80", "mm72", anything else
 // 58 mm), dates in `language`. Throws PrintError (a character Latin-1 lacks)
 // before any byte is sent.

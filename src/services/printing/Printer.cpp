@@ -200,6 +200,8 @@ Json Printer::toJson() const
 Printer Printer::fromTemplate(const JsonIn &in)
 {
     Printer printer = fromJson(in);
+    for (QString *notes : { &printer.headerNotes, &printer.footerNotes })
+        notes->truncate(mostNoteChars);
     printer.logo.clear();
     printer.template_.clear();
     printer.headerTemplate.clear();

@@ -56,6 +56,9 @@ public:
     QString code;
     QString name;
     QString printerCode;
+    // Notes adopted from a template are cut to mostNoteChars: a receipt
+    // prints far less of them (OrderReceipt.h), the PDFs stop at 20 pages.
+    static constexpr qsizetype mostNoteChars = 4000;
     QString headerNotes;
     QString footerNotes;
     QString shopName;

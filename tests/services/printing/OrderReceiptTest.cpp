@@ -4,6 +4,7 @@
 #include "services/printing/SendByMode.h"
 
 #include "core/format/Format.h"
+#include "core/json/JsonDoc.h"
 #include "platform/print/EscPosInterpreter.h"
 #include "support/GoldenFile.h"
 #include "support/Waits.h"
@@ -135,6 +136,36 @@ TEST(OrderReceipt, SectionsFollowTheirSwitches)
     EXPECT_TRUE(all.contains(QRegularExpression(u"Number of items +1\n"_s))) << "no line list counts one";
     for (const EscEvent &e : events)
         EXPECT_NE(e.kind, EscEvent::Kind::Cut);
+}
+
+// Notes of ten thousand lines, titles of a thousand characters and an order
+// of two thousand lines print a receipt of a few kilobytes: every text within
+// its bound, the lines past the bound summed up, the count still whole. A
+// template's notes are cut as it is adopted.
+TEST(OrderReceipt, NotesTitlesAndLinesAreBounded)
+{
+    const QString tenThousandLines = u"Merci\n"_s.repeated(10000);
+    Printer p = goldenReceiptPrinter(u"mm58"_s);
+    p.headerNotes = tenThousandLines;
+    p.footerNotes = tenThousandLines;
+    p.shopName = QString(1000, u'N');
+    ReceiptOrder o = fixtureOrder();
+    o.lines = QList<ReceiptLine>(2000, { QString(1000, u't'), 1, 10, 10 });
+    const QByteArray bytes = buildOrderReceipt(p, o, u"en"_s);
+    EXPECT_LT(bytes.size(), 20000);
+    const QStringList lines = escLines(interpretEscPos(bytes, 32));
+    const QString all = lines.join(u'\n');
+    EXPECT_EQ(all.count(u"Merci"_s), 2 * receiptBounds::noteLines);
+    EXPECT_EQ(all.count(u"1 x "_s), receiptBounds::lines);
+    EXPECT_TRUE(lines.contains(u"And 1940 more items"_s)) << qPrintable(all.right(2000));
+    EXPECT_TRUE(all.contains(QRegularExpression(u"Number of items +2000\n"_s)));
+    // Each cut text ends in "...": both notes, the shop's name, the titles printed.
+    EXPECT_EQ(all.count(u"..."_s), 3 + receiptBounds::lines);
+    EXPECT_TRUE(all.contains(QString(receiptBounds::titleChars - 3, u't') + u"...\n"_s));
+
+    const QByteArray row = "{\"headerNotes\":\"" + QByteArray("Merci\\n").repeated(10000) + "\"}";
+    const JsonDoc doc = JsonDoc::parse(row);
+    EXPECT_EQ(Printer::fromTemplate(doc.root()).headerNotes.size(), Printer::mostNoteChars);
 }
 
 TEST(OrderReceipt, FrenchAmountsPrintAndAnEuroSignIsAnError)
