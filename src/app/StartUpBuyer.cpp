@@ -62,7 +62,6 @@ void StartUp::wireBuyerLists(Wired &w)
     {
         WishController::Dependencies wishUses;
         wishUses.container = m_store->container(QStringLiteral("wishes"));
-        wishUses.webHost = m_settings.webHost;
         wishUses.shareLink = [host = m_settings.webHost](qint64 id, const QString &language) {
             return RecordRoutes::wishShareLink(host, id, language);
         };

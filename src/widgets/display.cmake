@@ -53,4 +53,5 @@ qt_add_resources(quorvel_display_assets "display_assets"
   FILES
     assets/images/product_place_holder.png
     assets/images/shop_login.jpg
+    assets/images/timeline_landing.png
     assets/images/logos/logo.png)

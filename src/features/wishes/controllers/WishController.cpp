@@ -14,6 +14,7 @@
 #include "models/User.h"
 #include "platform/Log.h"
 #include "platform/kvstore/KvContainer.h"
+#include "services/BaseService.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -321,8 +322,8 @@ User WishController::wisherOf(const Wish &wish)
 QString WishController::pictureOfTheDay(const QDateTime &when) const
 {
     const QDate day = when.date();
-    return QStringLiteral("https://%1/api/images/timeline/%2-%3-%4")
-        .arg(m_deps.webHost)
+    return QStringLiteral("%1/images/timeline/%2-%3-%4")
+        .arg(BaseService::currentBaseUrl().toString())
         .arg(day.year())
         .arg(day.month())
         .arg(day.day());

@@ -51,8 +51,6 @@ public:
         KvContainer *container = nullptr;
         // The wish's web link for an id and a language code.
         std::function<QString(qint64 wishId, QString language)> shareLink = {};
-        // The service's web host (the timeline's picture of the day).
-        QString webHost = {};
         // The language code of the language setting ("en" when none).
         std::function<QString()> language = {};
         // The dynamic-link builder (see ProductController).
@@ -130,8 +128,10 @@ public:
     Q_INVOKABLE static Collection collectionOf(const Wish &wish);
     Q_INVOKABLE static User wisherOf(const Wish &wish);
 
-    // The timeline landing's picture of the day: "https://<web host>/api/
-    // images/timeline/<year>-<month>-<day>", without leading zeros.
+    // The timeline landing's picture of the day: the configured service's
+    // "<api>/images/timeline/<year>-<month>-<day>", without leading zeros.
+    // Asked of the service the program talks to, never of another host:
+    // until it comes, or when it does not, the built-in picture shows.
     Q_INVOKABLE QString pictureOfTheDay(const QDateTime &when) const;
 
     // "<web host>/wishes/<id>?&l=<language>".

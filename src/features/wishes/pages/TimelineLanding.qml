@@ -88,7 +88,17 @@ Item {
             GradientStop { position: 0.9; color: "#1E0533" }
         }
     }
+    // The built-in picture, shown until the day's picture has come (or when
+    // the service has none).
     Image {
+        objectName: "builtInPicture"
+        anchors.fill: parent
+        fillMode: Image.PreserveAspectCrop
+        source: "qrc:/Quorvel/assets/images/timeline_landing.png"
+        visible: dayPicture.status !== Image.Ready
+    }
+    Image {
+        id: dayPicture
         objectName: "pictureOfTheDay"
         anchors.fill: parent
         fillMode: Image.PreserveAspectCrop

@@ -26,6 +26,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -691,6 +693,17 @@ TEST_F(WishesProgramTest, ThePhoneLandingKeepsItsRowsAndPillClearOfTheListsAndTh
         WAIT_FOR(box("landingYourWishes").bottom() <= box("centreButton").top());
         EXPECT_LE(box("landingLink").bottom(), box("landingYourWishes").top());
     }
+    // The picture of the day is asked of the service the program talks to
+    // (here refused, as nothing is scripted), and the built-in one shows.
+    const auto pictureAsked = [this] {
+        const QList<FakeRequest> all = server.requests();
+        return std::any_of(all.cbegin(), all.cend(),
+            [](const FakeRequest &r) { return r.path.startsWith(u"/api/images/timeline/"_s); });
+    };
+    WAIT_FOR(pictureAsked());
+    QQuickItem *builtIn = find(u"builtInPicture"_s);
+    ASSERT_NE(builtIn, nullptr);
+    WAIT_FOR(builtIn->isVisible() && builtIn->property("status").toInt() == 1 /* Image.Ready */);
 }
 
 } // namespace
