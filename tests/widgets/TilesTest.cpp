@@ -121,6 +121,23 @@ TEST(TileRules, ReductionTextsAreWrittenAsTheCardsShowThem)
     EXPECT_EQ(TileRules::wholePercent(33.33), u"33%");
 }
 
+// A title of a hundred thousand characters: a card and a listing row show
+// its start on one line, never the whole of it.
+TEST(TileRules, ALongTitleIsCutForTheCardAndTheRow)
+{
+    Product product;
+    product.title = u"Savon "_s + QString(100000, u'x');
+    Sell sell;
+    sell.type = u"product"_s;
+    sell.product = product;
+    const QString shown[]
+        = { TileRules::productCard(product, Shop()).title, TileRules::sellListRow(sell).title };
+    for (const QString &title : shown) {
+        EXPECT_LE(title.size(), 201);
+        EXPECT_TRUE(title.startsWith(u"Savon xxx"_s)) << qPrintable(title.left(20));
+    }
+}
+
 // The full card's price tag: rounded up to the next 100, the former price
 // struck through only when the rounded amounts differ, no tag at price 0.
 // A promotion's lists write the promotion into what their cards read; a

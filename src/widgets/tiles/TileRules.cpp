@@ -7,6 +7,7 @@
 #include "models/Promotion.h"
 
 #include "core/format/Format.h"
+#include "core/format/ShownText.h"
 
 #include <cmath>
 
@@ -113,7 +114,8 @@ ProductCard TileRules::productCard(const Product &product, const Shop &shop)
     ProductCard c;
     c.id = double(product.id);
     c.saved = product.id > 0;
-    c.title = product.title;
+    // A title from the server laid out whole would hold the UI thread: the card shows its start.
+    c.title = shown::preview(product.title);
     c.description = product.description;
     c.thumbnail = c.saved ? product.getThumbnailUrl() : QString();
     c.localPicture = c.saved ? QString() : product.getPhotoUrl();
@@ -151,7 +153,7 @@ SellListRow TileRules::sellListRow(const Sell &sell)
 {
     SellListRow r;
     const bool isProduct = sell.type == QStringLiteral("product");
-    r.title = sell.getTitle();
+    r.title = shown::preview(sell.getTitle());
     if (sell.id < 1)
         r.localPicture = sell.getPhoto();
     else
