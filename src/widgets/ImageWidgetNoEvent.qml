@@ -14,7 +14,8 @@ Item {
     property int fit: Image.PreserveAspectCrop
     property bool loadImage: true
 
-    readonly property string address: loadImage ? url.trim() : ""
+    // A record keeps the text "null" for a picture it has not: no address.
+    readonly property string address: loadImage && url.trim() !== "null" ? url.trim() : ""
     readonly property bool failed: address.length === 0 || picture.status === Image.Error
     readonly property bool ready: !failed && picture.status === Image.Ready
     readonly property bool loading: !failed && !ready

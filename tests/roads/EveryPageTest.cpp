@@ -9,6 +9,7 @@
 #include "models/Shop.h"
 #include "roads/Openings.h"
 #include "roads/Pressables.h"
+#include "roads/QmlWarnings.h"
 #include "support/FakeServer.h"
 #include "support/ProgramOptions.h"
 #include "support/ShopOwner.h"
@@ -62,46 +63,6 @@ QByteArray page(const QByteArray &row)
         + "],\"meta\":{\"to\":0,\"current_page\":1,\"per_page\":20,\"last_page\":1,\"total\":1},\"extra\":{}"
           "}";
 }
-
-// The warnings QML prints (errors in bindings and scripts, console.warn and
-// console.error), each with the page open while it came.
-class QmlWarnings
-{
-public:
-    QmlWarnings() { s_lines.clear(), s_previous = qInstallMessageHandler(&QmlWarnings::handler); }
-    ~QmlWarnings() { qInstallMessageHandler(s_previous); }
-    QmlWarnings(const QmlWarnings &) = delete;
-    QmlWarnings &operator=(const QmlWarnings &) = delete;
-
-    // Taken: the ones printed since the last take.
-    static QStringList take() { return std::exchange(s_lines, {}); }
-
-private:
-    static bool fromQml(const QMessageLogContext &context, const QString &text)
-    {
-        static const QRegularExpression located(u"\\.(qml|js|mjs):\\d+"_s);
-        const QString file = QString::fromUtf8(context.file);
-        return file.endsWith(u".qml") || file.endsWith(u".js") || file.endsWith(u".mjs")
-            || located.match(text).hasMatch();
-    }
-    // A picture the network did not give (the fixtures' hosts are not
-    // there, the fake server has no pictures): the widget shows its
-    // placeholder, as it does for a person offline.
-    static bool pictureNotFetched(const QString &text)
-    {
-        static const QRegularExpression network(
-            u"QML QQuickImage: (Host \\S+ not found|Error transferring |Connection refused)"_s);
-        return network.match(text).hasMatch();
-    }
-    static void handler(QtMsgType type, const QMessageLogContext &context, const QString &text)
-    {
-        if (type != QtDebugMsg && type != QtInfoMsg && fromQml(context, text) && !pictureNotFetched(text))
-            s_lines.append(text);
-        s_previous(type, context, text);
-    }
-    static inline QStringList s_lines;
-    static inline QtMessageHandler s_previous = nullptr;
-};
 
 // The program over the fake server, its store in the test's folder.
 class ProgramOverFakeServer : public TempDir

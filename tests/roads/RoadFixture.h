@@ -5,6 +5,7 @@
 // its store in the case's own folder; what a person does there (sign in,
 // tap, type) and what the tests read back.
 
+#include "roads/QmlWarnings.h"
 #include "roads/SandboxService.h"
 
 #include "app/StartUp.h"
@@ -28,6 +29,7 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -43,10 +45,25 @@ protected:
         // Once a process: the style is fixed with the first QML loaded.
         if (QQuickStyle::name() != QLatin1String("Material"))
             QQuickStyle::setStyle(QStringLiteral("Material"));
+        warnings = std::make_unique<QmlWarnings>();
     }
     void TearDown() override
     {
         startUp.reset();
+        // A road fails on a QML warning printed on the way, as the road
+        // check does: a script error is a fault a person meets. Only those
+        // of knownWarnings pass, each until it is mended.
+        QStringList printed = QmlWarnings::take();
+        printed.removeIf([](const QString &line) {
+            return std::any_of(
+                std::begin(knownWarnings), std::end(knownWarnings), [&line](const KnownWarning &known) {
+                    return line.contains(QLatin1String(known.file))
+                        && line.contains(QLatin1String(known.text));
+                });
+        });
+        warnings.reset();
+        EXPECT_TRUE(printed.isEmpty()) << printed.size() << " QML warnings on the road:\n  "
+                                       << printed.join(QStringLiteral("\n  ")).toStdString();
         TempDir::TearDown();
     }
 
@@ -228,6 +245,25 @@ protected:
         return n ? bar->data(bar->index(n - 1), MessageService::MessageRole).toString() : QString();
     }
 
+    // Warnings the roads print that wait for their own mend: the file and
+    // a part of the text, and why it is not mended yet.
+    struct KnownWarning
+    {
+        const char *file;
+        const char *text;
+        const char *why;
+    };
+    static constexpr KnownWarning knownWarnings[] = {
+        { "Widgets/workflow/RecordFormPage.qml", "Binding loop detected for property \"implicitWidth\"",
+            "the form's dialog sizes itself from its content; to mend with its layout" },
+        { "Orders/widgets/OrderCardActions.qml", "OrderConfirmDialog: Binding loop detected",
+            "the same dialog sizing" },
+        { "Deliveries/DeliveryFormPage.qml", "Binding loop detected for property \"current\"",
+            "the form's current delivery feeds itself; to mend with the form" },
+        { "Orders/widgets/OrderShopWidget.qml", "Cannot assign to non-existent property",
+            "a delivery card inside an order card asks for switches the delivery card lacks" },
+    };
+    std::unique_ptr<QmlWarnings> warnings;
     std::unique_ptr<StartUp> startUp;
     QQuickWindow *window = nullptr;
 };

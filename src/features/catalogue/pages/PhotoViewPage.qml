@@ -67,44 +67,6 @@ Page {
         }
     }
 
-    // A picture on black, fitted at first; pinched to zoom (no upper
-    // limit), dragged to pan, turned with two fingers.
-    component ZoomableImage: Item {
-        id: zoomable
-        property string source: ""
-        property bool cached: false
-        clip: true
-        Rectangle { anchors.fill: parent; color: "black" }
-        Item {
-            id: holder
-            width: zoomable.width
-            height: zoomable.height
-            ImageWidget {
-                anchors.fill: parent
-                visible: zoomable.cached
-                url: zoomable.cached ? zoomable.source : ""
-                fit: Image.PreserveAspectFit
-                borderRadius: 0
-                zoomable: false
-            }
-            Image {
-                anchors.fill: parent
-                visible: !zoomable.cached
-                source: zoomable.cached ? "" : zoomable.source
-                fillMode: Image.PreserveAspectFit
-                asynchronous: true
-                cache: false
-            }
-            PinchHandler {
-                minimumScale: 1
-                maximumScale: 1e9
-            }
-            DragHandler {
-                enabled: holder.scale > 1
-            }
-        }
-    }
-
     background: Rectangle { color: "black" }
 
     header: ToolBar {

@@ -4,6 +4,7 @@ quorvel_qml(
   QML
     ImportProductsPage.qml
     PhotoViewPage.qml
+    ZoomableImage.qml
     widgets/CollectionTile.qml
     widgets/ProductView.qml
     widgets/TileShade.qml

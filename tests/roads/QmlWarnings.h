@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QMessageLogContext>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <utility>
+
+// The warnings QML prints (errors in bindings and scripts, console.warn and
+// console.error) while one is held, for a test to take and fail on.
+class QmlWarnings
+{
+public:
+    QmlWarnings() { s_lines.clear(), s_previous = qInstallMessageHandler(&QmlWarnings::handler); }
+    ~QmlWarnings() { qInstallMessageHandler(s_previous); }
+    QmlWarnings(const QmlWarnings &) = delete;
+    QmlWarnings &operator=(const QmlWarnings &) = delete;
+
+    // Taken: the ones printed since the last take.
+    static QStringList take() { return std::exchange(s_lines, {}); }
+
+private:
+    static bool fromQml(const QMessageLogContext &context, const QString &text)
+    {
+        static const QRegularExpression located(QStringLiteral("\\.(qml|js|mjs):\\d+"));
+        const QString file = QString::fromUtf8(context.file);
+        return file.endsWith(u".qml") || file.endsWith(u".js") || file.endsWith(u".mjs")
+            || located.match(text).hasMatch();
+    }
+    // A picture the network did not give (the fixtures' hosts are not
+    // there, the fake server and the sandbox have no pictures, or ask a
+    // sign-in for them): the widget shows its placeholder, as it does for a
+    // person offline.
+    static bool pictureNotFetched(const QString &text)
+    {
+        static const QRegularExpression network(
+            QStringLiteral("QML QQuickImage: (Host \\S+ not found|Error transferring |Connection "
+                           "refused|Connection closed|Host requires authentication)"));
+        return network.match(text).hasMatch();
+    }
+    static void handler(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        if (type != QtDebugMsg && type != QtInfoMsg && fromQml(context, text) && !pictureNotFetched(text))
+            s_lines.append(text);
+        s_previous(type, context, text);
+    }
+    static inline QStringList s_lines;
+    static inline QtMessageHandler s_previous = nullptr;
+};
