@@ -155,7 +155,8 @@ protected:
     QString todayOrdersCard(const QString &expected)
     {
         startUp->router()->to(QStringLiteral("/businesses/1"));
-        const auto shown = [&] { return shownFigure(QStringLiteral("card_todayOrders"), QStringLiteral("cardValue")); };
+        const auto shown
+            = [&] { return shownFigure(QStringLiteral("card_todayOrders"), QStringLiteral("cardValue")); };
         std::ignore = QTest::qWaitFor([&] { return shown() == expected; }, 10000);
         return shown();
     }
@@ -173,8 +174,8 @@ protected:
     {
         double sum = 0;
         for (const QJsonValue &o : sandbox->records(QStringLiteral("orders"))) {
-            const QDate made
-                = QDate::fromString(o[QStringLiteral("created_at")].toString().left(10), QStringLiteral("yyyy-MM-dd"));
+            const QDate made = QDate::fromString(
+                o[QStringLiteral("created_at")].toString().left(10), QStringLiteral("yyyy-MM-dd"));
             if (o[QStringLiteral("shop_id")].toInteger() == 1 && o[QStringLiteral("status")].toInteger() >= 2
                 && made >= from)
                 sum += SandboxService::decimal(o[QStringLiteral("order_total")]);
