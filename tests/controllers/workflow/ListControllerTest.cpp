@@ -391,8 +391,10 @@ template<class K> constexpr bool drawsCharts()
 // know the answer reads it as a reply it cannot use.
 template<class K> QString unpaidMessage()
 {
+    // A promotion's save knows no such refusal: a bare text is a reply it
+    // cannot read, and says so.
     if constexpr (requires { K::saveWith; })
-        return u"An unknown error occurred. Please try again."_s;
+        return u"The service answered something this program cannot read"_s;
     else
         return u"Insufficient funds."_s;
 }

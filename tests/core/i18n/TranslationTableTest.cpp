@@ -65,7 +65,7 @@ TEST_F(TranslationTable, HoldsBothTablesWhole)
     // the data import's, the shop settings' and the timeline's own, and the
     // start's word on settings set aside, the chat's, the promotions', the
     // collections' and the delivery and return receipts' own.
-    EXPECT_EQ(translator.table(u"fr_FR"_s).size(), 2101);
+    EXPECT_EQ(translator.table(u"fr_FR"_s).size(), 2105);
 }
 
 TEST_F(TranslationTable, EveryKeyHasAFrenchText)
