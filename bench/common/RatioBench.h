@@ -3,7 +3,12 @@
 // What the side-by-side benches share: the reporter that prints, at the end
 // of a run, each measured case's CPU time as a ratio of its plain loop's;
 // the plain merge by id the loops use; and the program's main. CPU time,
-// not wall time: the machine is often shared with builds.
+// not wall time: the machine is often shared with builds. Run with
+// --benchmark_repetitions=N, a case's time is the median of its
+// repetitions, and the spread of the repetitions' own ratios follows each
+// ratio's line (Spread.h).
+
+#include "common/Spread.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
@@ -40,7 +45,7 @@ public:
         for (const Run &run : runs)
             if (run.run_type == Run::RT_Iteration) {
                 const std::string name = run.benchmark_name();
-                m_times[name.substr(0, name.find('/'))] = run.GetAdjustedCPUTime();
+                m_times[name.substr(0, name.find('/'))].push_back(run.GetAdjustedCPUTime());
             }
     }
     void Finalize() override
@@ -48,17 +53,20 @@ public:
         ConsoleReporter::Finalize();
         std::printf("\n%s\n", m_heading.c_str());
         for (const Ratio &r : m_ratios) {
-            const double measured = m_times[r.measured], loop = m_times[r.loop];
-            if (measured > 0 && loop > 0)
+            const double measured = median(m_times[r.measured]), loop = median(m_times[r.loop]);
+            if (measured > 0 && loop > 0) {
                 std::printf(
                     "%-40s %5.2f x the plain loop (goal %g or less)\n", r.what, measured / loop, r.goal);
+                if (m_times[r.measured].size() > 1)
+                    printPasses(ratiosOfPasses(m_times[r.measured], m_times[r.loop]));
+            }
         }
     }
 
 private:
     std::string m_heading;
     std::vector<Ratio> m_ratios;
-    std::map<std::string, double> m_times;
+    std::map<std::string, std::vector<double>> m_times; // each repetition's
 };
 
 // The plain loop's merge: each incoming record compared with every record

@@ -400,6 +400,9 @@ Pager &pagerNamed(const char *name)
         g_pagers.begin(), g_pagers.end(), [name](const Pager &p) { return qstrcmp(p.name, name) == 0; });
 }
 
+// Each pass's 95th percentile of the real pager over the floor's.
+std::vector<double> g_passRatios;
+
 // One pager's scene in a pass, with what the first pass reports of it.
 struct Swiped
 {
@@ -446,10 +449,15 @@ void runSwipes(benchmark::State &state)
             }
             const auto passCosts = frameCostsInTurns(sides,
                 { .steps = kSteps, .warmUp = kWarmUp, .block = kTurn, .offset = pass * kTurn / kPasses });
+            std::map<std::string, double> p95;
             for (size_t k = 0; k < scenes.size(); ++k) {
                 scenes[k]->split.report(scenes[k]->pager->file, passCosts[k]);
                 costs[scenes[k]->pager].push_back(passCosts[k]);
+                if (!passCosts[k].empty())
+                    p95[scenes[k]->pager->name] = percentile(passCosts[k], 0.95);
             }
+            if (p95["floor"] > 0 && p95["real"] > 0)
+                g_passRatios.push_back(p95["real"] / p95["floor"]);
         }
         for (auto &[pager, passes] : costs) {
             pager->costs = leastOfPasses(passes);
@@ -491,6 +499,7 @@ int main(int argc, char **argv)
         const double floorP95 = percentile(floor, 0.95);
         std::printf("frame cost p95: real %.3f ms, floor %.3f ms, ratio %.2f (goal <= 3.50)\n", realP95,
             floorP95, floorP95 > 0 ? realP95 / floorP95 : 0.0);
+        printPasses(g_passRatios);
         std::printf(
             "frame cost p50: real %.3f ms, floor %.3f ms\n", percentile(real, 0.5), percentile(floor, 0.5));
         for (const Pager &bound : g_pagers)

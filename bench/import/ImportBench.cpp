@@ -508,6 +508,8 @@ int main(int argc, char **argv)
         std::printf("%-40s %5.2f x the plain loop (goal 1.2 or less; medians of %d pulls in turns, %.0f and "
                     "%.0f ms)\n",
             "non-destructive clearing", clearing / clearThenWrite, kClearingTurns, clearing, clearThenWrite);
+    if (ran == 0 && clearing > 0 && clearThenWrite > 0)
+        printPasses(ratiosOfPasses(g_clearing, g_clearThenWrite));
     if (ran == 0 && g_wholePeak > 0 && g_tenthPeak > 0)
         std::printf("peak resident memory of the pull / of a tenth of it: %.2f x (%lld kB and %lld kB above "
                     "the start)\n",

@@ -81,6 +81,7 @@ bool wholeRoad()
 
 double g_decode = 0;
 double g_whole = 0;
+std::vector<double> g_turns; // each turn's whole road over its decode
 
 // `kTurns` turns of one decode alone and one whole road, the side that goes
 // first alternating, after one untimed turn.
@@ -109,6 +110,7 @@ void InTurns(benchmark::State &state)
         }
         g_decode = median(decode);
         g_whole = median(whole);
+        g_turns = ratiosOfPasses(whole, decode);
         state.SetIterationTime((g_decode + g_whole) / 1000.0);
     }
     state.counters["decode_alone_ms"] = g_decode;
@@ -130,7 +132,9 @@ int main(int argc, char **argv)
     std::printf("\nreply: %d products, %.1f MB\n", productCount, double(productReply().size()) / 1e6);
     std::printf(
         "decode alone %.1f ms, whole road %.1f ms (medians of %d turns)\n", g_decode, g_whole, kTurns);
-    if (g_decode > 0 && g_whole > 0)
+    if (g_decode > 0 && g_whole > 0) {
         std::printf("whole road / decode alone: %.2f (goal at most 1.20)\n", g_whole / g_decode);
+        printPasses(g_turns);
+    }
     return 0;
 }

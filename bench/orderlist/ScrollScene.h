@@ -123,6 +123,8 @@ struct ScrollSide
     std::string key;
     std::function<Scene()> make;
     std::vector<double> costs = {};
+    // Each round's 95th percentile, for the spread of the rounds' ratios.
+    std::vector<double> roundP95 = {};
 };
 
 // The page at `url` as its route opens it for shop 3, its list named
@@ -248,6 +250,8 @@ inline void scrollInTurns(const std::vector<ScrollSide *> &all, int rounds)
             std::fprintf(stderr, "round %d: %d frames rendered in another side's turn\n", round + 1, stray);
         for (size_t k = 0; k < sides.size(); ++k) {
             reportFrames(sides[k]->key, costs[k]);
+            if (!costs[k].empty())
+                sides[k]->roundP95.push_back(percentile(costs[k], 0.95));
             passes[k].push_back(costs[k]);
         }
     }
@@ -339,6 +343,7 @@ public:
         const double floor = plain.costs.empty() ? 0.0 : percentile(plain.costs, 0.95);
         std::printf("frame cost p95: %s %.3f ms, plain rows %.3f ms, ratio %.2f (goal <= 2.00)\n", what,
             shown, floor, floor > 0 ? shown / floor : 0.0);
+        printPasses(ratiosOfPasses(page.roundP95, plain.roundP95));
     }
 
 private:

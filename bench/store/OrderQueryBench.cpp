@@ -173,8 +173,10 @@ int main(int argc, char **argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\norder list, default query over %d orders, service / by hand on LMDB:\n", orderCount);
-    std::printf("  page of 20: %.2f\n  count:      %.2f\n", reporter.ratio("OrderPage_ours", "OrderPage_raw"),
-        reporter.ratio("OrderCount_ours", "OrderCount_raw"));
+    std::printf("  page of 20: %.2f\n", reporter.ratio("OrderPage_ours", "OrderPage_raw"));
+    printPasses(reporter.passes("OrderPage_ours", "OrderPage_raw"));
+    std::printf("  count:      %.2f\n", reporter.ratio("OrderCount_ours", "OrderCount_raw"));
+    printPasses(reporter.passes("OrderCount_ours", "OrderCount_raw"));
     std::printf("(below 1 means the service is faster)\n");
     benchmark::Shutdown();
     return 0;
