@@ -13,6 +13,7 @@
 #include "app/StartUp.h"
 #include "common/Scale.h"
 #include "common/Spread.h"
+#include "common/StoredOrders.h"
 #include "database/objectbox/ObjectBox.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
@@ -104,43 +105,7 @@ QByteArray productList(int count, int shopId)
 // `count` orders of shop 12 over a year, each with two lines.
 void fillOrders(const QString &folder, int count)
 {
-    objectstore::StoreOptions options;
-    options.durability = objectstore::StoreOptions::Durability::NoSync;
-    options.initialMapSize = std::size_t(1) << 33;
-    const auto service = QCoro::waitFor(
-        objectbox::ObjectBox::create(QDir(folder).filePath(QStringLiteral("quorvel.db")), options));
-    const QDateTime start(QDate(2026, 1, 1), QTime(8, 0), Qt::UTC);
-    constexpr int batch = 20000;
-    for (int from = 0; from < count; from += batch) {
-        std::vector<objectbox::SaleOrder> orders;
-        for (int i = from; i < std::min(count, from + batch); ++i) {
-            objectbox::SaleOrder o;
-            o.reference = QStringLiteral("O12-%1").arg(i, 7, 10, QLatin1Char('0'));
-            o.uid = i + 1;
-            o.shopId = 12;
-            o.status = i % 6;
-            o.createdAt = start.addSecs(qint64(i) * 31);
-            o.total = 1500 + (i % 41) * 250;
-            o.orderTotal = o.total;
-            o.customerName = QStringLiteral("Client %1").arg(i % 5000);
-            o.indexes = (o.reference + QLatin1Char(' ') + o.customerName).toLower();
-            orders.push_back(std::move(o));
-        }
-        service->orderBox.putMany(orders);
-        std::vector<objectbox::OrderProduct> lines;
-        for (const objectbox::SaleOrder &o : orders)
-            for (int l = 0; l < 2; ++l) {
-                objectbox::OrderProduct line;
-                line.orderId = o.id;
-                line.reference = o.reference;
-                line.shopId = 12;
-                line.quantity = 2;
-                line.price = 2100;
-                line.totalPrice = 4200;
-                lines.push_back(std::move(line));
-            }
-        service->orderProductBox.putMany(lines);
-    }
+    benchstore::putOrders(*benchstore::open(folder), count, 12);
 }
 
 void fillContainers(const QString &folder)

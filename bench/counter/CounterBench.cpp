@@ -1,0 +1,628 @@
+// What a cashier waits for at the counter, through the real order form page
+// in a window (phone size, offline, over a store of 100,000 orders and
+// 10,000 stocks of the shop; with QUORVEL_BENCH_AT_SCALE 1,000,000 and
+// 100,000), each beside its floor, the two in turns:
+//
+// - scan to line: a code typed as a scanner types it (its digits, then
+//   Enter) into the form's search field, until the new line is drawn;
+//   beside a plain lookup of the code in the store and an append to a list
+//   model of one-line rows, drawn in a window of the same size. Each side's
+//   p95 over 200 scans (QUORVEL_BENCH_SCANS), by the wall clock: the lookup
+//   runs on the store's worker and the cashier waits for it.
+// - sale to receipt: "Save" pressed and its confirmation accepted while the
+//   service cannot be reached, until the receipt's ESC/POS bytes have been
+//   read by a printer on loopback; beside writing the same order to the
+//   store and the same bytes to the same printer on a socket of its own.
+//   Each side's median over 20 sales (QUORVEL_BENCH_SALES).
+//
+// The store is made once for each size into a folder beside the executable
+// (counter-store-<orders>-<stocks>, 2 GB at ten times the shop) and used in
+// place by every run: the few orders a run saves join a million, and a copy
+// for each run would take as much disk again.
+
+#include "app/ProgramServiceList.h"
+#include "common/Scale.h"
+#include "common/Spread.h"
+#include "common/StoredOrders.h"
+#include "controllers/DataController.h"
+#include "controllers/data/HubServers.h"
+#include "core/messages/MessageService.h"
+#include "database/objectbox/ObjectBox.h"
+#include "features/orders/controllers/OrderController.h"
+#include "features/printing/pages/PrinterSettings.h"
+#include "features/profiles/providers/UserProvider.h"
+#include "features/shop/controllers/ShopController.h"
+#include "features/shop/providers/ShopProvider.h"
+#include "features/shop/providers/ViewProvider.h"
+#include "models/Order.h"
+#include "models/Shop.h"
+#include "platform/ProgramServices.h"
+#include "platform/kvstore/KvStore.h"
+#include "services/BaseService.h"
+#include "services/printing/Printer.h"
+
+#include <QCoro/QCoroTask>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLoggingCategory>
+#include <QNetworkAccessManager>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QStringListModel>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+const int kOrders = benchscale::atScale(100'000);
+const int kStocks = benchscale::atScale(10'000);
+constexpr qint64 kShop = 3;
+const int kScans = qEnvironmentVariableIsSet("QUORVEL_BENCH_SCANS")
+    ? qEnvironmentVariableIntValue("QUORVEL_BENCH_SCANS")
+    : 200;
+const int kSales = qEnvironmentVariableIsSet("QUORVEL_BENCH_SALES")
+    ? qEnvironmentVariableIntValue("QUORVEL_BENCH_SALES")
+    : 20;
+// A basket: after this many lines the cashier starts the next order.
+constexpr int kBasket = 8;
+// The most a scan may take on the machine the bench names, in milliseconds.
+constexpr double kFrameMs = 16;
+
+// The code on stock i's label, as a scanner reads it: 13 digits.
+QString codeOf(int i)
+{
+    return QStringLiteral("20%1").arg(i, 11, 10, QLatin1Char('0'));
+}
+
+double wallMs(const QElapsedTimer &clock)
+{
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
+// Runs events until `done`, at most `ms` milliseconds; whether it came.
+bool waitFor(const std::function<bool()> &done, int ms = 10000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    }
+    return true;
+}
+
+[[noreturn]] void fail(const char *what)
+{
+    std::fprintf(stderr, "counter bench: %s\n", what);
+    std::exit(1);
+}
+
+// ---- The store ---------------------------------------------------------------
+
+// The shop's orders over a year, two lines each, its products and their
+// stocks, written into `folder`.
+void fillStore(const QString &folder)
+{
+    const auto service = benchstore::open(folder);
+    benchstore::putOrders(*service, kOrders, kShop);
+    constexpr int batch = 20000;
+    for (int from = 0; from < kStocks; from += batch) {
+        std::vector<objectbox::Product> products;
+        std::vector<objectbox::Stock> stocks;
+        for (int i = from + 1; i <= std::min(kStocks, from + batch); ++i) {
+            objectbox::Product p;
+            p.uid = QString::number(i);
+            p.title = QStringLiteral("Article %1").arg(i);
+            p.price = 500 + (i % 90) * 50;
+            p.currencyCode = QStringLiteral("XAF");
+            p.shopId = kShop;
+            products.push_back(std::move(p));
+            objectbox::Stock s;
+            s.uid = QString::number(i);
+            s.stockableType = QStringLiteral("product");
+            s.stockableId = i;
+            s.level = 1'000'000;
+            s.shopId = kShop;
+            s.code = codeOf(i);
+            s.sku = QStringLiteral("SKU-%1").arg(i);
+            s.levelState = QStringLiteral("IN");
+            stocks.push_back(std::move(s));
+        }
+        service->productBox.putMany(products);
+        service->stockBox.putMany(stocks);
+    }
+}
+
+// The store of this size, made once beside the executable: its folder.
+QString cachedStore()
+{
+    const QString cached
+        = QDir::current().filePath(QStringLiteral("counter-store-%1-%2").arg(kOrders).arg(kStocks));
+    const QString done = QDir(cached).filePath(QStringLiteral("complete"));
+    if (!QFile::exists(done)) {
+        QDir(cached).removeRecursively();
+        QDir().mkpath(cached);
+        QElapsedTimer clock;
+        clock.start();
+        fillStore(cached);
+        QFile mark(done);
+        if (!mark.open(QIODevice::WriteOnly))
+            fail("cannot mark the cached store");
+        std::fprintf(stderr, "made the store of %d orders and %d stocks in %.1f s\n", kOrders, kStocks,
+            double(clock.elapsed()) / 1000.0);
+    }
+    return cached;
+}
+
+// ---- The printer on loopback -----------------------------------------------------
+
+// Reads what is sent to it: the bytes of the last connection that ended,
+// and how many have ended.
+class LoopbackPrinter : public QObject
+{
+public:
+    LoopbackPrinter()
+    {
+        if (!m_server.listen(QHostAddress::LocalHost))
+            fail("no loopback printer");
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+                auto *bytes = new QByteArray;
+                connect(
+                    socket, &QTcpSocket::readyRead, this, [socket, bytes] { *bytes += socket->readAll(); });
+                connect(socket, &QTcpSocket::disconnected, this, [this, socket, bytes] {
+                    *bytes += socket->readAll();
+                    m_last = *bytes;
+                    delete bytes;
+                    ++m_ended;
+                    socket->deleteLater();
+                });
+            }
+        });
+    }
+    QString port() const { return QString::number(m_server.serverPort()); }
+    int ended() const { return m_ended; }
+    const QByteArray &last() const { return m_last; }
+
+private:
+    QTcpServer m_server;
+    QByteArray m_last;
+    int m_ended = 0;
+};
+
+// ---- The program's part ---------------------------------------------------------
+
+// The shop, its hub over the store, the counter's controller and the printer
+// settings holding one network receipt printer, set as the instances the
+// page finds; the service unreachable.
+struct Counter
+{
+    QTemporaryDir dir;
+    QNetworkAccessManager network;
+    std::unique_ptr<KvStore> kv;
+    std::shared_ptr<objectbox::ObjectBox> objects;
+    ShopController shops { { .messages = MessageService::instance(),
+        .shopProvider = &ShopProvider::instance(),
+        .views = &ViewProvider::instance(),
+        .users = &UserProvider::instance() } };
+    std::unique_ptr<DataController> data;
+    std::unique_ptr<OrderController> orders;
+    std::unique_ptr<PrinterSettings> printers;
+
+    explicit Counter(const QString &printerPort)
+    {
+        kv = std::make_unique<KvStore>(dir.path());
+        if (!kv->openAll({ QStringLiteral("orders"), QStringLiteral("outbox"), QStringLiteral("printer"),
+                QStringLiteral("printers"), QStringLiteral("language") }))
+            fail("cannot open the containers");
+        // Nothing listens on port 1: every post comes back offline at once.
+        BaseService::Environment e;
+        e.network = &network;
+        e.store = kv.get();
+        e.baseUrl = QUrl(QStringLiteral("http://127.0.0.1:1/api"));
+        e.allowPlainHttp = true;
+        BaseService::setEnvironment(e);
+        objects = benchstore::open(cachedStore());
+        Shop shop;
+        shop.id = kShop;
+        shop.currencyCode = QStringLiteral("XAF");
+        shops.setCurrentShop(shop);
+        data = std::make_unique<DataController>(DataController::Dependencies {
+            .objects = objects, .shops = &shops, .servers = programHubServers() });
+        data->setMode(DataController::Offline);
+        shops.setDataController(data.get());
+        ShopController::setInstance(&shops);
+        DataController::setInstance(data.get());
+        OrderController::Dependencies uses;
+        uses.data = data.get();
+        uses.shops = &shops;
+        uses.objects = objects;
+        uses.orders = kv->container(QStringLiteral("orders"));
+        uses.outbox = kv->container(QStringLiteral("outbox"));
+        uses.messages = MessageService::instance();
+        uses.isShopAdmin = [] { return true; };
+        orders = std::make_unique<OrderController>(std::move(uses));
+        OrderController::setInstance(orders.get());
+        printers = std::make_unique<PrinterSettings>(
+            kv->container(QStringLiteral("printer")), kv->container(QStringLiteral("printers")));
+        Printer receipt;
+        receipt.code = QStringLiteral("order_receipt");
+        receipt.name = QStringLiteral("Counter printer");
+        receipt.type = QStringLiteral("RECEIPT");
+        receipt.mode = PrintMode::NETWORK;
+        receipt.printerAddress = QStringLiteral("127.0.0.1");
+        receipt.printerPort = printerPort;
+        receipt.shopName = QStringLiteral("Boutique du coin");
+        printers->addTemplates({ receipt });
+        PrinterSettings::setInstance(printers.get());
+        QCoro::waitFor(orders->newOrder());
+        orders->editOrder().shopId = kShop;
+    }
+    ~Counter()
+    {
+        PrinterSettings::setInstance(nullptr);
+        OrderController::setInstance(nullptr);
+        DataController::setInstance(nullptr);
+        ShopController::setInstance(nullptr);
+        BaseService::setEnvironment({});
+    }
+    Counter(const Counter &) = delete;
+    Counter &operator=(const Counter &) = delete;
+
+    qsizetype lines() const
+    {
+        const Order &o = orders->order();
+        return o.products ? o.products->size() : 0;
+    }
+};
+
+struct Window
+{
+    std::unique_ptr<QQmlEngine> engine;
+    std::unique_ptr<QQuickWindow> window;
+    std::unique_ptr<QObject> root;
+
+    QQuickItem *item() const { return qobject_cast<QQuickItem *>(root.get()); }
+
+    // The visible item of that name in the window (the page holds hidden
+    // copies of some), or in the page's own objects (its dialogs).
+    QQuickItem *find(const QString &name) const
+    {
+        if (QQuickItem *shown = shownItem(window->contentItem(), name))
+            return shown;
+        for (QQuickItem *found : root->findChildren<QQuickItem *>(name))
+            if (found->isVisible())
+                return found;
+        return nullptr;
+    }
+
+    static QQuickItem *shownItem(QQuickItem *item, const QString &name)
+    {
+        if (!item->isVisible())
+            return nullptr;
+        if (item->objectName() == name)
+            return item;
+        for (QQuickItem *child : item->childItems())
+            if (QQuickItem *found = shownItem(child, name))
+                return found;
+        return nullptr;
+    }
+};
+
+Window load(const QUrl &url, const QVariantMap &properties)
+{
+    Window w;
+    w.engine = std::make_unique<QQmlEngine>();
+    ProgramServices::handTo(w.engine.get(), programServices());
+    w.engine->addImportPath(QStringLiteral("qrc:/"));
+    QQmlComponent component(w.engine.get(), url);
+    QObject *made = component.createWithInitialProperties(properties);
+    if (!made) {
+        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        std::exit(1);
+    }
+    w.window = std::make_unique<QQuickWindow>();
+    w.window->resize(390, 844);
+    w.root.reset(made);
+    w.item()->setParentItem(w.window->contentItem());
+    w.item()->setSize(QSizeF(390, 844));
+    w.window->show();
+    w.window->requestActivate();
+    // The keys a scanner sends go to the active window's focused field.
+    waitFor([&w] { return w.window->isActive(); }, 2000);
+    for (int i = 0; i < 20; ++i) {
+        QCoreApplication::processEvents();
+        w.window->grabWindow();
+    }
+    return w;
+}
+
+// The keys of `text` and Enter, as a scanner sends them to the focused field.
+void typeAsAScanner(QQuickWindow *window, const QString &text)
+{
+    for (const QChar c : text) {
+        const int key = c.unicode();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(window, &press);
+        QCoreApplication::sendEvent(window, &release);
+    }
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QKeyEvent up(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QCoreApplication::sendEvent(window, &enter);
+    QCoreApplication::sendEvent(window, &up);
+}
+
+// The processor the figures were taken on, as the system names it.
+QString machineName()
+{
+    QFile info(QStringLiteral("/proc/cpuinfo"));
+    if (info.open(QIODevice::ReadOnly))
+        for (const QByteArray &line : info.readAll().split('\n'))
+            if (line.startsWith("model name"))
+                return QString::fromUtf8(line.mid(line.indexOf(':') + 1).trimmed());
+    return QStringLiteral("an unnamed processor");
+}
+
+// ---- The rows -------------------------------------------------------------------------
+
+struct Sides
+{
+    std::vector<double> measured, floor;
+};
+
+Sides g_scans, g_sales;
+
+// Which stock the n-th scan reads: spread over the whole shop.
+int stockOfScan(int n)
+{
+    return 1 + int((qint64(n) * 7919) % kStocks);
+}
+
+void startOrder(Counter &counter)
+{
+    QCoro::waitFor(counter.orders->newOrder());
+    counter.orders->editOrder().shopId = kShop;
+    QCoreApplication::processEvents();
+}
+
+// One scan into the page: the code typed into its search field, until the
+// line is in the order and drawn.
+double scanIntoPage(Counter &counter, Window &page, int n)
+{
+    QQuickItem *field = page.find(QStringLiteral("searchField"));
+    if (!field)
+        fail("no search field");
+    // The cashier's window is the active one, its search field focused.
+    if (!page.window->isActive()) {
+        page.window->requestActivate();
+        waitFor([&page] { return page.window->isActive(); }, 2000);
+    }
+    field->forceActiveFocus();
+    const qsizetype before = counter.lines();
+    const QString line = QStringLiteral("line_%1").arg(before);
+    QElapsedTimer clock;
+    clock.start();
+    typeAsAScanner(page.window.get(), codeOf(stockOfScan(n)));
+    const double typed = wallMs(clock);
+    if (!waitFor([&] { return counter.lines() > before; }))
+        fail("a scanned code made no line");
+    const double found = wallMs(clock);
+    QCoreApplication::processEvents();
+    page.window->grabWindow();
+    const double ms = wallMs(clock);
+    // QUORVEL_BENCH_SPLIT: where each scan's time went.
+    if (qEnvironmentVariableIsSet("QUORVEL_BENCH_SPLIT"))
+        std::fprintf(stderr, "scan %d: keys and Enter %.2f ms, until the line %.2f ms, drawn %.2f ms\n", n,
+            typed, found - typed, ms - found);
+    if (!page.find(line))
+        fail("the new line was not drawn");
+    return ms;
+}
+
+// The floor's scan: the code looked up in the store, a row appended to a
+// plain list and the frame drawn.
+double scanIntoPlainList(Counter &counter, Window &plain, QStringListModel &rows, int n)
+{
+    const QString code = codeOf(stockOfScan(n));
+    QElapsedTimer clock;
+    clock.start();
+    const auto found = counter.objects->stockBox
+                           .query(objectstore::Condition::all({ objectbox::Stock_::shopId.equals(kShop),
+                               objectbox::Stock_::code.equals(code, Qt::CaseSensitive) }))
+                           .findFirst();
+    if (!found)
+        fail("the floor found no stock");
+    const int at = rows.rowCount();
+    rows.insertRows(at, 1);
+    rows.setData(rows.index(at), QStringLiteral("%1  x1").arg(found->sku));
+    QCoreApplication::processEvents();
+    plain.window->grabWindow();
+    return wallMs(clock);
+}
+
+void scansInTurns(Counter &counter, Window &page, Window &plain, QStringListModel &rows)
+{
+    for (int n = 0; n < kScans; ++n) {
+        if (counter.lines() >= kBasket)
+            startOrder(counter);
+        if (rows.rowCount() >= kBasket)
+            rows.setStringList({});
+        if (n % 2 == 0) {
+            g_scans.measured.push_back(scanIntoPage(counter, page, n));
+            g_scans.floor.push_back(scanIntoPlainList(counter, plain, rows, n));
+        } else {
+            g_scans.floor.push_back(scanIntoPlainList(counter, plain, rows, n));
+            g_scans.measured.push_back(scanIntoPage(counter, page, n));
+        }
+    }
+}
+
+void invoke(QQuickItem *button, const char *what)
+{
+    if (!button)
+        fail(what);
+    QMetaObject::invokeMethod(button, "clicked");
+}
+
+// One sale: its basket scanned untimed, then "Save" and "Proceed" pressed
+// until the printer has read the receipt. The sale's time; `order` and
+// `receipt` are the order saved and the bytes printed.
+double saleOnPage(
+    Counter &counter, Window &page, LoopbackPrinter &printer, int n, Order &order, QByteArray &receipt)
+{
+    startOrder(counter);
+    for (int i = 0; i < 3; ++i)
+        scanIntoPage(counter, page, kScans + n * 3 + i);
+    QQuickItem *printButton = page.find(QStringLiteral("printButton"));
+    QObject *printing = printButton ? printButton->property("printing").value<QObject *>() : nullptr;
+    if (!printing)
+        fail("no print sheet model");
+    const int ended = printer.ended();
+    QElapsedTimer clock;
+    clock.start();
+    invoke(page.find(QStringLiteral("saveButton")), "no save button");
+    // The confirmation, a dialog in the window's overlay.
+    QQuickItem *proceed = nullptr;
+    waitFor([&] { return (proceed = page.find(QStringLiteral("proceedSave"))) != nullptr; }, 2000);
+    invoke(proceed, "no proceed button");
+    if (!waitFor([&] { return !counter.orders->saving() && counter.orders->order().saleOrder; }))
+        fail("the order was not saved");
+    QMetaObject::invokeMethod(printing, "print", Q_ARG(int, 0));
+    if (!waitFor([&] { return printer.ended() > ended; }))
+        fail("no receipt reached the printer");
+    const double ms = wallMs(clock);
+    order = counter.orders->order();
+    receipt = printer.last();
+    return ms;
+}
+
+// The floor's sale: the same order written to the store (as a new one) and
+// the same bytes sent to the same printer, until it has read them.
+double saleByHand(Counter &counter, LoopbackPrinter &printer, Order order, const QByteArray &receipt, int n)
+{
+    order.id.reset();
+    order.saleOrder.reset();
+    order.reference = QStringLiteral("FLOOR-%1").arg(n);
+    const int ended = printer.ended();
+    QElapsedTimer clock;
+    clock.start();
+    order.toObjectBox(*counter.objects->store);
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, printer.port().toUShort());
+    if (!socket.waitForConnected(5000))
+        fail("the floor could not reach the printer");
+    socket.write(receipt);
+    socket.disconnectFromHost();
+    if (!waitFor([&] { return printer.ended() > ended; }))
+        fail("the floor's bytes did not reach the printer");
+    const double ms = wallMs(clock);
+    if (printer.last() != receipt)
+        fail("the printer read other bytes than the floor sent");
+    return ms;
+}
+
+void salesInTurns(Counter &counter, Window &page, LoopbackPrinter &printer)
+{
+    // One untimed sale of each first.
+    for (int n = 0; n <= kSales; ++n) {
+        Order order;
+        QByteArray receipt;
+        const double real = saleOnPage(counter, page, printer, n, order, receipt);
+        if (receipt.size() < 64)
+            fail("the receipt is too short to be one");
+        const double floor = saleByHand(counter, printer, order, receipt, n);
+        if (n == 0)
+            continue;
+        g_sales.measured.push_back(real);
+        g_sales.floor.push_back(floor);
+        if (n == 1)
+            std::printf("a receipt of %lld bytes for an order of %lld lines\n",
+                static_cast<long long>(receipt.size()),
+                static_cast<long long>(order.products ? order.products->size() : 0));
+    }
+}
+
+// The p95 of each pass of `per` samples (each pass's own ratio).
+std::vector<double> passesOf(const Sides &sides, double share, size_t per)
+{
+    std::vector<double> ratios;
+    for (size_t at = 0; at + per <= sides.measured.size() && at + per <= sides.floor.size(); at += per) {
+        const std::vector<double> m(
+            sides.measured.begin() + long(at), sides.measured.begin() + long(at + per));
+        const std::vector<double> f(sides.floor.begin() + long(at), sides.floor.begin() + long(at + per));
+        ratios.push_back(percentile(m, share) / std::max(1e-9, percentile(f, share)));
+    }
+    return ratios;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QGuiApplication app(argc, argv);
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    // The program's console lines (the offline post's warning) would be timed too.
+    if (!qEnvironmentVariableIsSet("QUORVEL_BENCH_LOG"))
+        QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\n*.warning=false"));
+    std::printf(
+        "the counter: %d stored orders, %d stocks; %d scans, %d sales\n", kOrders, kStocks, kScans, kSales);
+    // The 16 ms is this machine's: named with the figures.
+    std::printf("on %s\n", qPrintable(machineName()));
+    LoopbackPrinter printer;
+    Counter counter(printer.port());
+    Window page = load(QUrl(QStringLiteral("qrc:/Quorvel/Orders/OrderFormPage.qml")),
+        { { QStringLiteral("params"), QVariantMap { { QStringLiteral("shop_id"), QString::number(kShop) } } },
+            // The cashier may create orders: the phone's bar holds the save and print buttons.
+            { QStringLiteral("canCreate"), true } });
+    QStringListModel rows;
+    Window plain = load(
+        QUrl::fromLocalFile(
+            QFileInfo(QStringLiteral(QUORVEL_BENCH_DIR "/../orderlist/PlainList.qml")).absoluteFilePath()),
+        { { QStringLiteral("rows"), QVariant::fromValue(static_cast<QObject *>(&rows)) } });
+    // The print sheet's printers, as its button's tap lists them.
+    QQuickItem *printButton = page.find(QStringLiteral("printButton"));
+    QObject *printing = printButton ? printButton->property("printing").value<QObject *>() : nullptr;
+    if (!printing)
+        fail("no print button");
+    QMetaObject::invokeMethod(printing, "load");
+    if (!waitFor([printing] { return !printing->property("rows").toList().isEmpty(); }))
+        fail("the print sheet lists no printer");
+    // One untimed scan of each, then the timed ones.
+    scanIntoPage(counter, page, kStocks / 2);
+    scanIntoPlainList(counter, plain, rows, kStocks / 2);
+    scansInTurns(counter, page, plain, rows);
+    salesInTurns(counter, page, printer);
+
+    const double scan = percentile(g_scans.measured, 0.95), scanFloor = percentile(g_scans.floor, 0.95);
+    std::printf("scan to line p95: order form %.3f ms, store lookup and list append %.3f ms, ratio %.2f "
+                "(goal <= 2.00)\n",
+        scan, scanFloor, scanFloor > 0 ? scan / scanFloor : 0.0);
+    printPasses(passesOf(g_scans, 0.95, size_t(std::max(1, kScans / 5))));
+    std::printf("scan to line p95 / %.0f ms frame: %.3f (goal <= 1.00)\n", kFrameMs, scan / kFrameMs);
+    const double sale = median(g_sales.measured), saleFloor = median(g_sales.floor);
+    std::printf("sale to receipt median: order form %.3f ms, store write and socket %.3f ms, ratio %.2f "
+                "(goal <= 2.00)\n",
+        sale, saleFloor, saleFloor > 0 ? sale / saleFloor : 0.0);
+    printPasses(ratiosOfPasses(g_sales.measured, g_sales.floor));
+    return 0;
+}
