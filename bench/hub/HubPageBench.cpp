@@ -9,11 +9,13 @@
 #include "../store/HandWrittenOrders.h"
 #include "../store/RatioReporter.h"
 #include "common/Scale.h"
+#include "common/Spread.h"
 #include "controllers/DataController.h"
 #include "controllers/data/HubServers.h"
 #include "database/objectbox/ObjectBox.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
@@ -23,6 +25,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -126,38 +130,70 @@ DataSet &data()
     return d;
 }
 
-void FirstPageAndCount_hub(benchmark::State &state)
+void hubPageAndCount()
 {
-    for (auto _ : state) {
-        const std::optional<Pagination> next = settle(data().hub->loadOrders(queriedShop, firstPage()));
-        const qint64 total = settle(data().hub->loadOrdersCount(queriedShop, firstPage()));
-        benchmark::DoNotOptimize(next);
-        benchmark::DoNotOptimize(total);
-    }
+    const std::optional<Pagination> next = settle(data().hub->loadOrders(queriedShop, firstPage()));
+    const qint64 total = settle(data().hub->loadOrdersCount(queriedShop, firstPage()));
+    benchmark::DoNotOptimize(next);
+    benchmark::DoNotOptimize(total);
 }
 
-void FirstPageAndCount_store(benchmark::State &state)
+void storePageAndCount()
 {
     objectbox::OrderFilter filter;
     filter.shopId = queriedShop;
-    for (auto _ : state) {
-        auto page = settle(data().service->getOrdersPaginated(filter, 1, rows, QStringLiteral("updated_at")));
-        const std::int64_t total = settle(data().service->getOrdersCount(filter));
-        benchmark::DoNotOptimize(page.data());
-        benchmark::DoNotOptimize(total);
-    }
+    auto page = settle(data().service->getOrdersPaginated(filter, 1, rows, QStringLiteral("updated_at")));
+    const std::int64_t total = settle(data().service->getOrdersCount(filter));
+    benchmark::DoNotOptimize(page.data());
+    benchmark::DoNotOptimize(total);
 }
 
-void FirstPageAndCount_raw(benchmark::State &state)
+void rawPageAndCount()
 {
     objectbox::OrderFilter filter;
     filter.shopId = queriedShop;
+    auto page = data().raw->page(filter, rows);
+    const std::int64_t total = data().raw->count(filter);
+    benchmark::DoNotOptimize(page.data());
+    benchmark::DoNotOptimize(total);
+}
+
+// The three ways in turns: each turn times `kPerTurn` of each way, one way
+// after the other, the way that goes first moving on by one each turn; a
+// way's time is the median of its turns. Timed one benchmark after the
+// other, each way met the machine at other moments, and the hub's ratio to
+// the store moved from 1.06 to 2.67 between two runs of one build (its
+// page alone 5.6 ms in one of them, page and count together 2.3).
+constexpr int kTurns = 30;
+constexpr int kPerTurn = 5;
+std::vector<double> g_hub, g_store, g_raw;
+
+void FirstPageAndCountInTurns(benchmark::State &state)
+{
+    const std::vector<std::pair<void (*)(), std::vector<double> *>> ways
+        = { { hubPageAndCount, &g_hub }, { storePageAndCount, &g_store }, { rawPageAndCount, &g_raw } };
     for (auto _ : state) {
-        auto page = data().raw->page(filter, rows);
-        const std::int64_t total = data().raw->count(filter);
-        benchmark::DoNotOptimize(page.data());
-        benchmark::DoNotOptimize(total);
+        for (const auto &way : ways)
+            way.first(); // untimed, once each
+        for (int turn = 0; turn < kTurns; ++turn)
+            for (size_t k = 0; k < ways.size(); ++k) {
+                const auto &[run, times] = ways[(k + size_t(turn)) % ways.size()];
+                QElapsedTimer clock;
+                clock.start();
+                for (int i = 0; i < kPerTurn; ++i)
+                    run();
+                times->push_back(double(clock.nsecsElapsed()) / 1e3 / kPerTurn);
+            }
+        state.SetIterationTime((median(g_hub) + median(g_store) + median(g_raw)) / 1e6);
     }
+    state.counters["hub_us"] = median(g_hub);
+    state.counters["store_us"] = median(g_store);
+    state.counters["raw_us"] = median(g_raw);
+}
+
+double ratioOfMedians(const std::vector<double> &a, const std::vector<double> &b)
+{
+    return a.empty() || b.empty() || median(b) <= 0 ? 0.0 : median(a) / median(b);
 }
 
 // The two halves apart, to tell where a difference comes from.
@@ -196,9 +232,7 @@ BENCHMARK(Page_hub)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Page_store)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Count_hub)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Count_store)->Unit(benchmark::kMicrosecond);
-BENCHMARK(FirstPageAndCount_hub)->Unit(benchmark::kMicrosecond);
-BENCHMARK(FirstPageAndCount_store)->Unit(benchmark::kMicrosecond);
-BENCHMARK(FirstPageAndCount_raw)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FirstPageAndCountInTurns)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 int main(int argc, char **argv)
 {
@@ -211,13 +245,15 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\norder list, first page of %lld and count over %d stored orders, hub / store query:\n",
         static_cast<long long>(rows), orderCount);
-    std::printf(
-        "  %.2f (goal: at most 1.3)\n", reporter.ratio("FirstPageAndCount_hub", "FirstPageAndCount_store"));
+    std::printf("  %.2f (goal: at most 1.3; medians of %d turns of %d, %.0f and %.0f us)\n",
+        ratioOfMedians(g_hub, g_store), kTurns, kPerTurn, median(g_hub), median(g_store));
+    printPasses(ratiosOfPasses(g_hub, g_store));
     std::printf("  page alone %.2f, count alone %.2f\n", reporter.ratio("Page_hub", "Page_store"),
         reporter.ratio("Count_hub", "Count_store"));
     std::printf("order list, first page of %lld and count over %d stored orders, hub / by hand on LMDB:\n",
         static_cast<long long>(rows), orderCount);
-    std::printf("  %.2f\n", reporter.ratio("FirstPageAndCount_hub", "FirstPageAndCount_raw"));
+    std::printf("  %.2f (%.0f us by hand)\n", ratioOfMedians(g_hub, g_raw), median(g_raw));
+    printPasses(ratiosOfPasses(g_hub, g_raw));
     benchmark::Shutdown();
     return 0;
 }
