@@ -497,7 +497,7 @@ int main(int argc, char **argv)
     if (!real.empty() && !floor.empty()) {
         const double realP95 = percentile(real, 0.95);
         const double floorP95 = percentile(floor, 0.95);
-        std::printf("frame cost p95: real %.3f ms, floor %.3f ms, ratio %.2f (goal <= 3.50)\n", realP95,
+        std::printf("frame cost p95: real %.3f ms, floor %.3f ms, ratio %.2f (goal <= 3.00)\n", realP95,
             floorP95, floorP95 > 0 ? realP95 / floorP95 : 0.0);
         printPasses(g_passRatios);
         std::printf(

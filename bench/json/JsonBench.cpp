@@ -5,6 +5,7 @@
 
 #include "OrderRecords.h"
 
+#include "common/Spread.h"
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonOut.h"
 
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -77,7 +79,9 @@ BENCHMARK(DeepCopyFloor)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(WriteJsonOut)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // Keeps the time of each benchmark to print the ratios once all have run. CPU
-// time, not wall time: the machine is often shared with builds.
+// time, not wall time: the machine is often shared with builds. Run with
+// --benchmark_repetitions=N, a benchmark's time is the median of its
+// repetitions and the decode's ratio to On-Demand gives their spread.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -89,7 +93,7 @@ public:
                 continue;
             // "DecodeJsonIn/min_time:2.000" -> "DecodeJsonIn"
             const std::string name = run.benchmark_name();
-            m_times[name.substr(0, name.find('/'))] = run.GetAdjustedCPUTime();
+            m_times[name.substr(0, name.find('/'))].push_back(run.GetAdjustedCPUTime());
         }
     }
 
@@ -98,7 +102,7 @@ public:
         ConsoleReporter::Finalize();
         const auto time = [&](const char *name) {
             const auto it = m_times.find(name);
-            return it == m_times.end() ? 0.0 : it->second;
+            return it == m_times.end() ? 0.0 : median(it->second);
         };
         const double reference = time("DecodeReference");
         const double jsonIn = time("DecodeJsonIn");
@@ -106,8 +110,12 @@ public:
         const double write = time("WriteJsonOut");
         std::printf(
             "\nreply: %d orders, %.1f MB; ratios of CPU times\n", orderCount, double(reply().size()) / 1e6);
-        if (reference > 0 && jsonIn > 0)
-            std::printf("JsonIn decode / On-Demand reference: %.2f\n", jsonIn / reference);
+        if (reference > 0 && jsonIn > 0) {
+            std::printf(
+                "JsonIn decode / On-Demand reference: %.2f (goal at most 1.30)\n", jsonIn / reference);
+            if (m_times["DecodeJsonIn"].size() > 1)
+                printPasses(ratiosOfPasses(m_times["DecodeJsonIn"], m_times["DecodeReference"]));
+        }
         if (floor > 0 && jsonIn > 0)
             std::printf("JsonIn decode / deep copy floor:     %.2f\n", jsonIn / floor);
         if (jsonIn > 0 && write > 0)
@@ -115,7 +123,7 @@ public:
     }
 
 private:
-    std::map<std::string, double> m_times;
+    std::map<std::string, std::vector<double>> m_times; // each repetition's
 };
 
 // The two decodes must agree, or the comparison means nothing.

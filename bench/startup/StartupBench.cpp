@@ -322,14 +322,18 @@ int main(int argc, char **argv)
     const double program = median(g_program);
     if (floor > 0)
         std::printf(
-            "start-up to first frame: program %.1f ms, bare window %.1f ms, ratio %.2fx (goal <= 2x)\n",
+            "start-up to first frame: program %.1f ms, bare window %.1f ms, ratio %.2fx (goal <= 1.5x)\n",
             program, floor, program / floor);
+    if (floor > 0)
+        printPasses(ratiosOfPasses(g_program, g_floor));
     const double withShops = median(g_programShops);
     if (floor > 0 && withShops > 0)
         std::printf(
             "start-up after a 5 MB stored shop list: program %.1f ms, bare window %.1f ms, ratio %.2fx "
             "(goal <= 2x)\n",
             withShops, floor, withShops / floor);
+    if (floor > 0 && withShops > 0)
+        printPasses(ratiosOfPasses(g_programShops, g_floor));
     if (g_storedUserBytes > 0)
         std::printf(
             "user.json after the first run with the 5 MB shop list: %.1f KB\n", g_storedUserBytes / 1024.0);
@@ -337,7 +341,7 @@ int main(int argc, char **argv)
     const double programRss = median(g_programMemory.resident);
     if (floorRss > 0)
         std::printf("resident memory at the first frame: program %.1f MB, bare window %.1f MB, ratio %.2fx "
-                    "(goal <= 2x)\n",
+                    "(goal <= 1.5x)\n",
             programRss, floorRss, programRss / floorRss);
     const double floorAnon = median(g_floorMemory.anonymous);
     const double programAnon = median(g_programMemory.anonymous);
