@@ -118,6 +118,9 @@ public:
     // fee and the sub total above the total.
     Q_INVOKABLE bool hasDeliveryAddress(const Purchase &record) const { return bool(record.deliveryAddress); }
     Q_INVOKABLE double transportOf(const Purchase &record) const { return record.transport; }
+    // What the shop owes: the amount of the lines and the delivery fee. The
+    // card and the page both show it, so they agree with the fee listed.
+    Q_INVOKABLE double dueOf(const Purchase &record) const { return record.totalAmount + record.transport; }
     // "Confirm reception" on a purchase in status 5, for its user, its
     // receiver or its supplier's user.
     Q_INVOKABLE bool showsReception(const Purchase &record) const;

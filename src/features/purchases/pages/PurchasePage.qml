@@ -132,7 +132,7 @@ RecordDetailsPage {
                 }
                 Label {
                     objectName: "purchasePageTotal"
-                    text: PurchaseController.priceText(page.current, page.current.totalAmount)
+                    text: PurchaseController.priceText(page.current, PurchaseController.dueOf(page.current))
                     font.bold: true
                     font.pixelSize: 16
                 }

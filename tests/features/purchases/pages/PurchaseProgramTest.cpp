@@ -886,19 +886,23 @@ TEST_F(PurchaseProgramTest, theReceptionDialogFollowsWhoConfirms)
 }
 
 // The page's totals: a purchase brought to an address shows its delivery fee
-// and sub total above the total, one without only the total.
+// and sub total above the total, one without only the total. The total is the
+// lines' amount and the fee, on the page's panel as on its card.
 TEST_F(PurchaseProgramTest, thePagesTotalsFollowTheDeliveryAddress)
 {
     server.on("GET", u"/api/purchases/70"_s,
         FakeReply::json(
             "{\"id\":70,\"reference\":\"P3-70\",\"status\":0,\"shop_id\":3,\"currency_code\":\"XAF\","
-            "\"transport\":500,\"total\":2000,\"total_amount\":2500,\"delivery_address\":{\"id\":4}}"));
+            "\"transport\":500,\"total\":2000,\"total_amount\":2000,\"delivery_address\":{\"id\":4}}"));
     server.on("GET", u"/api/purchases/71"_s, FakeReply::json(purchaseJson(u"P3-71"_s, 0, 71)));
     startUp->router()->offAll(u"/businesses/3/purchases/70?&shop_id=3"_s);
     WAIT_FOR(find(u"purchasePageFee"_s));
     EXPECT_EQ(find(u"purchasePageFee"_s)->property("text").toString(), formatPrice(u"XAF"_s, 500));
     EXPECT_EQ(find(u"purchasePageSubTotal"_s)->property("text").toString(), formatPrice(u"XAF"_s, 2000));
     EXPECT_EQ(find(u"purchasePageTotal"_s)->property("text").toString(), formatPrice(u"XAF"_s, 2500));
+    WAIT_FOR(find(u"purchaseCardTotal"_s));
+    EXPECT_EQ(find(u"purchaseCardTotal"_s)->property("text").toString(),
+        u"Purchase total: "_s + formatPrice(u"XAF"_s, 2500));
 
     startUp->router()->offAll(u"/businesses/3/purchases/71?&shop_id=3"_s);
     WAIT_EQ(purchases->purchase().id, 71);

@@ -101,7 +101,7 @@ ExpandableCard {
             Label {
                 objectName: "purchaseCardTotal"
                 text: qsTr("Purchase total") + ": "
-                      + PurchaseController.priceText(card.record, card.record.totalAmount + card.record.transport) // qmllint disable unqualified
+                      + PurchaseController.priceText(card.record, PurchaseController.dueOf(card.record)) // qmllint disable unqualified
                 font.bold: true
             }
             Label {
