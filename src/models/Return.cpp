@@ -1,6 +1,7 @@
 #include "models/Return.h"
 
 #include "core/i18n/Translator.h"
+#include "database/objectbox/Photo.h"
 #include "database/objectbox/PlacesStore.h"
 #include "database/objectbox/Return.h"
 #include "database/objectbox/ReturnProduct.h"
@@ -13,6 +14,7 @@
 #include "models/Medium.h"
 #include "models/Order.h"
 #include "models/OrderProduct.h"
+#include "models/Photo.h"
 #include "models/Product.h"
 #include "models/Promotion.h"
 #include "models/Sell.h"
@@ -27,6 +29,7 @@
 #include "models/support/StoreFields.h"
 #include "models/support/StoreKeys.h"
 #include "models/support/StoreLinks.h"
+#include "models/support/StoredUsers.h"
 
 #include <QSet>
 
@@ -111,20 +114,6 @@ template<class T> std::optional<QList<T>> readReturnList(const JsonIn &in, JsonI
     return in.list<T>(key);
 }
 
-template<class T> QList<qint64> returnIdsOf(const std::optional<QList<T>> &records)
-{
-    QList<qint64> ids;
-    if (records) {
-        for (const T &record : *records) {
-            if constexpr (std::is_same_v<decltype(record.id), qint64>)
-                ids.append(record.id);
-            else
-                ids.append(record.id.value_or(0));
-        }
-    }
-    return ids;
-}
-
 QString orNullText(const QString &text, bool present)
 {
     return present ? text : QStringLiteral("null");
@@ -180,8 +169,8 @@ objectbox::Return Return::toObjectBox(objectstore::Store &store) const
         e.createdAt = at->dateTime;
     }
     e.indexes = getIndexes();
-    e.products = returnIdsOf(products);
-    e.photos = returnIdsOf(photos);
+    e.products = idsOf(products);
+    e.photos = idsOf(photos);
     store.box<ReturnEntity>().put(e);
     const std::optional<QString> reference = order ? std::optional<QString>(order->reference) : std::nullopt;
     if (products) {
@@ -197,6 +186,14 @@ objectbox::Return Return::toObjectBox(objectstore::Store &store) const
         };
         removeLinesNotKept<objectbox::ReturnProduct>(store, reference.value_or(QString()), kept, ours);
     }
+    if (photos) {
+        for (const Photo &photo : *photos)
+            photo.toObjectBox(store);
+    }
+    // The receiver is written for the records that name it; the return keeps no id to find it by.
+    if (receiver)
+        receiver->toObjectBox(store);
+    writeStoredHandlers(store, *this);
     if (warehouse)
         putWarehouse(store, *warehouse);
     return e;
@@ -221,6 +218,8 @@ Return Return::rebuild(objectstore::Store &store, const objectbox::Return &e, bo
         r.createdAt = HeldDate(MicroDateTime(e.createdAt->toLocalTime()));
     r.shop = storedShopOf(store, e.shopId);
     r.warehouse = storedWarehouseOf(store, e.warehouseId);
+    r.photos = readEach<Photo>(storedByIds<objectbox::Photo>(store, e.photos), &Photo::fromObjectBox);
+    readStoredHandlers(store, r);
     if (const std::optional<objectbox::Customer> found
         = objectbox::getCustomer(store, QString::number(e.customerId)))
         r.customer = Customer::fromObjectBox(store, *found);

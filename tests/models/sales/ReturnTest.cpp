@@ -1,11 +1,14 @@
 #include "SalesTestSupport.h"
 
+#include "../SameRecord.h"
 #include "core/i18n/Translator.h"
+#include "database/objectbox/Photo.h"
 #include "database/objectbox/Return.h"
 #include "database/objectbox/SalesStore.h"
 #include "models/Customer.h"
 #include "models/Order.h"
 #include "models/OrderProduct.h"
+#include "models/Photo.h"
 #include "models/Return.h"
 #include "models/ReturnProduct.h"
 #include "models/User.h"
@@ -176,6 +179,58 @@ TEST_F(ReturnStore, StoredTwiceIsOneEntityRebuiltWithItsLinesAndOrder)
     Return undated = r;
     undated.createdAt = HeldDate(Json(u"soon"_s));
     EXPECT_THROW(undated.toObjectBox(*store), std::invalid_argument);
+}
+
+// A return stored and read back offline: its photos and the people who handled it come back with
+// it, so its form shows its photos and, stored again, its search text still names them.
+TEST_F(ReturnStore, ComesBackWholeWithItsPhotosAndPeople)
+{
+    Json j = Json::parse(salesFixture(u"return.json"_s));
+    const char *people[][3] = { { "user", "user_id", "77" }, { "creator", "creator_id", "12" },
+        { "validator", "validator_id", "13" }, { "processor", "processor_id", "15" },
+        { "shipper", "shipper_id", "16" } };
+    for (const auto &person : people) {
+        const QByteArray id(person[2]);
+        j.set(QString::fromLatin1(person[1]), Json(id.toLongLong()));
+        j.set(QString::fromLatin1(person[0]),
+            json((R"({"id": )" + id + R"(, "name": "Agent )" + id + R"("})").constData()));
+    }
+    j.set(u"receiver"_s, json(R"({"id": 18, "name": "Receveur"})"));
+    const Return r = readJson<Return>(j.dump());
+    Order order = readJson<Order>(salesFixture(u"order.json"_s));
+    order.toObjectBox(*store);
+    const objectbox::SaleOrder storedOrder = *objectbox::getOrder(*store, u"R42"_s);
+
+    const objectbox::Return e = r.toObjectBox(*store);
+    const Return back = Return::fromObjectBox(*store, e);
+
+    Return expected = r;
+    int n = 0;
+    const auto own = [&](const auto &record, auto read) {
+        return throughItsOwnStore(filePath(u"own-"_s + QString::number(++n)), record, read);
+    };
+    expected.photos = QList<Photo> { own(r.photos->first(),
+        [](objectstore::Store &, const objectbox::Photo &p) { return Photo::fromObjectBox(p); }) };
+    for (Nullable<User> *person :
+        { &expected.user, &expected.creator, &expected.validator, &expected.processor, &expected.shipper })
+        *person = own(**person,
+            [](objectstore::Store &s, const objectbox::User &u) { return User::fromObjectBox(s, u); });
+    // The return keeps no receiver id to find its receiver by; the customer is the order's to store.
+    expected.receiver = nullptr;
+    expected.customer = back.customer;
+    ASSERT_TRUE(back.warehouse); // stored with the order, found by the return's branch id
+    EXPECT_EQ(back.warehouse->id, 2);
+    expected.warehouse = back.warehouse;
+    expected.order = Order::fromObjectBox(*store, storedOrder);
+    expected.createdAt = back.createdAt; // dates come back as date values
+    EXPECT_EQ(back.createdDate(), r.createdDate());
+    expected.products = back.products;
+    ASSERT_EQ(back.products->size(), 1);
+    EXPECT_EQ(back.products->first().id, r.products->first().id);
+    expectSameRecord(expected, back);
+
+    // Stored again, it names its people (and its line its product, read back with it).
+    EXPECT_EQ(back.toObjectBox(*store).indexes, u"R42 Agent 13 Agent 12 Amina 670000002 Kente scarf");
 }
 
 } // namespace
