@@ -7,6 +7,7 @@
 #include "features/orders/controllers/OrderController.h"
 #include "features/purchases/controllers/PurchaseController.h"
 #include "features/returns/controllers/ReturnController.h"
+#include "features/shop/controllers/ShopController.h"
 #include "features/suppliers/controllers/SupplierController.h"
 #include "features/supplies/controllers/BatchController.h"
 
@@ -17,6 +18,7 @@
 #include <QDateTime>
 #include <QUrl>
 
+#include <algorithm>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -78,6 +80,7 @@ void HomeActions::classBegin()
 void HomeActions::takeServices(const ProgramServices &services)
 {
     m_services = Services { .session = services.find<AuthController>(),
+        .shops = services.find<ShopController>(),
         .returns = services.find<ReturnController>(),
         .deliveries = services.find<DeliveryController>(),
         .purchases = services.find<PurchaseController>(),
@@ -85,6 +88,8 @@ void HomeActions::takeServices(const ProgramServices &services)
         .suppliers = services.find<SupplierController>(),
         .batches = services.find<BatchController>(),
         .orders = services.find<OrderController>() };
+    if (ShopController *shops = m_services.shops)
+        connect(shops, &ShopController::changed, this, &HomeActions::entriesChanged);
 }
 
 void HomeActions::setPermissionCheck(PermissionCheck check)
@@ -184,8 +189,28 @@ void HomeActions::prepare(const QString &key) const
     }
 }
 
+void HomeActions::takeAccountShop() const
+{
+    const AuthController *session = m_services.session;
+    ShopController *shops = m_services.shops;
+    if (!session || !shops || session->account().type != u"shop")
+        return;
+    const Account &account = session->account();
+    const qint64 shopId = account.shop && account.shop->id > 0 ? account.shop->id : account.typeId;
+    // The session's copy of the shop is the fresh one; the account may hold an older copy.
+    const QList<Shop> &known = session->shops();
+    const auto found
+        = std::find_if(known.cbegin(), known.cend(), [&](const Shop &s) { return s.id == shopId; });
+    if (found != known.cend())
+        startDetached(shops->takeShop(*found), u"Taking the account's shop"_s);
+    else if (account.shop && account.shop->id == shopId)
+        startDetached(shops->takeShop(*account.shop), u"Taking the account's shop"_s);
+}
+
 QString HomeActions::start(const QString &key) const
 {
+    // Another shop may have been opened since the sheet: the record is the account's shop's.
+    takeAccountShop();
     if (key == u"New Order") {
         // The order's reference, branch and shop are the order controller's
         // to make, as with the shop menu's "New Order".

@@ -21,6 +21,7 @@ class ProgramServices;
 class PurchaseController;
 class QDateTime;
 class ReturnController;
+class ShopController;
 class SupplierController;
 
 // An entry of the "Select action" sheet: its text key, the record kind it
@@ -50,6 +51,9 @@ class HomeActions : public QObject, public QQmlParserStatus
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
+    // Allowed entries in sheet order (HomeAction values), told again as the
+    // staff record of the current shop comes and goes.
+    Q_PROPERTY(QVariantList entries READ entries NOTIFY entriesChanged)
 
 public:
     // (action, model) -> allowed
@@ -65,8 +69,13 @@ public:
 
     static void setPermissionCheck(PermissionCheck check);
 
-    // Allowed entries in sheet order (HomeAction values).
-    Q_INVOKABLE QVariantList entries() const;
+    QVariantList entries() const;
+
+    // Makes the shop of the current shop account the current shop, with the
+    // user's staff record there: after another shop was opened, the sheet
+    // lists the rights in the account's shop and its entries make their
+    // records for it.
+    Q_INVOKABLE void takeAccountShop() const;
 
     // The route an entry opens for shop S. A product route carries its new
     // uid, from which the product page makes the new product.
@@ -89,6 +98,9 @@ public:
     static QString purchaseReference(int shopId, qint64 epochMillis, int purchaseCount);
     static QString supplyReference(int shopId, const QDateTime &now, int supplyCount);
 
+Q_SIGNALS:
+    void entriesChanged();
+
 private:
     void takeServices(const ProgramServices &services);
 
@@ -97,6 +109,7 @@ private:
     struct Services
     {
         QPointer<AuthController> session;
+        QPointer<ShopController> shops;
         QPointer<ReturnController> returns;
         QPointer<DeliveryController> deliveries;
         QPointer<PurchaseController> purchases;

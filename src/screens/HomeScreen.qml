@@ -259,6 +259,7 @@ Page {
             return
         }
         if (Shell.shopAccount) {
+            actions.takeAccountShop()
             actionSheet.open()
             return
         }
@@ -275,7 +276,7 @@ Page {
         title: qsTr("Select action")
         initialChildSize: 0.9
         Material.theme: Shell.darkMode ? Material.Dark : Material.Light
-        readonly property var entries: visible ? actions.entries() : []
+        readonly property var entries: visible ? actions.entries : []
         // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
         // linter cannot follow the file's ids in here: those lines switch it off.
         content: Component {

@@ -8,6 +8,7 @@
 #include "controllers/DataController.h"
 #include "database/objectbox/ObjectBox.h"
 #include "features/orders/controllers/OrderController.h"
+#include "features/returns/controllers/ReturnController.h"
 #include "features/shop/controllers/ShopController.h"
 #include "features/shop/controllers/ViewController.h"
 #include "models/Administrator.h"
@@ -90,6 +91,45 @@ TEST_F(DataHubProgramTest, AShopAdminSignedInLocallyMayCreateOrdersAndSeesTheOrd
     ASSERT_NE(sheet, nullptr);
     WAIT_FOR(sheet->property("opened").toBool());
     EXPECT_NE(h.find(u"action_New Order"_s), nullptr);
+}
+
+// Another shop opened (its page, a shop tile) leaves no staff record: the
+// sheet takes the account's shop back, lists its rights there, and its
+// entries make their records for it.
+TEST_F(DataHubProgramTest, TheSheetAfterAnotherShopIsTheAccountShops)
+{
+    StartUp startUp(options());
+    ASSERT_TRUE(QCoro::waitFor(startUp.run()));
+    putShopAndMember(*startUp.objectBox()->store, u"ama"_s, { u"shop_admin"_s }, {});
+    LoginActions login(*programServices());
+    QCoro::waitFor(login.signIn(u"ama"_s, u"pw"_s));
+    ShopController *shops = startUp.registry().find<ShopController>();
+    WAIT_EQ(shops->currentAdministrator().id, 12);
+
+    Shop other;
+    other.id = 9;
+    other.title = u"Chez Marie"_s;
+    shops->setCurrentShop(other);
+    shops->notifyListeners();
+    EXPECT_FALSE(can(u"create"_s, u"Return"_s));
+
+    QmlHarness h;
+    ProgramServices::handTo(h.engine(), programServices());
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Screens/HomeScreen.qml"_s))) << qPrintable(h.errors());
+    ASSERT_TRUE(h.click(u"centreButton"_s));
+    WAIT_FOR(h.find(u"actionSheet"_s)->property("opened").toBool());
+    WAIT_FOR(h.find(u"action_New Return"_s));
+    EXPECT_EQ(shops->currentShop().id, 2);
+    EXPECT_NE(h.find(u"action_New Order"_s), nullptr);
+
+    // Opened again meanwhile, the other shop gives way at the tap too.
+    shops->setCurrentShop(other);
+    ASSERT_TRUE(QMetaObject::invokeMethod(h.find(u"action_New Return"_s), "clicked"));
+    EXPECT_EQ(shops->currentShop().id, 2);
+    const Return &made = startUp.registry().find<ReturnController>()->currentReturn();
+    EXPECT_EQ(made.shopId, 2);
+    ASSERT_TRUE(made.shop);
+    EXPECT_EQ(made.shop->title, u"Boutique"_s);
 }
 
 TEST_F(DataHubProgramTest, AMemberWithoutTheRightDoesNotSeeTheOrderEntry)

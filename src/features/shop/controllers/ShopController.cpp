@@ -96,6 +96,22 @@ ShopFetchQuery ShopController::dashboardQuery()
     return query;
 }
 
+QCoro::Task<> ShopController::takeShop(Shop shop)
+{
+    if (shop.id <= 0)
+        co_return;
+    if (shop.id != m_currentShop.id) {
+        setCurrentShop(shop);
+        notifyListeners();
+        if (DataController *hub = data())
+            startDetached(hub->loadWarehouses(shop.id), u"shops: the taken shop's branches"_s);
+    } else if (m_currentAdministrator.shopId == shop.id) {
+        co_return;
+    }
+    QCoro::Task<> member = loadAdmin(shop.id);
+    co_await std::move(member);
+}
+
 QCoro::Task<> ShopController::loadShopInfo(qint64 shopId, bool staff)
 {
     QPointer<ShopController> self(this);

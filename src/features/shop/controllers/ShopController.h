@@ -134,6 +134,11 @@ public:
     // administrator, its branch joining the stock's branch filter; without
     // one the current administrator stays.
     QCoro::Task<> loadAdmin(qint64 shopId);
+    // Makes `shop` current for the work that follows (the home's new
+    // records), with its stored branches and the signed-in user's staff
+    // record there. The shop already current keeps what it holds, its staff
+    // record looked up again only when it has none.
+    QCoro::Task<> takeShop(Shop shop);
     // What a business page does on opening its shop: the stored staff and
     // branches first, then both pulled from the server and stored, the
     // member looked up after each; a visit counted for someone else's shop.
