@@ -59,12 +59,15 @@ RecordDetailsPage {
         id: bodyColumn
         // The listings page's properties, read here: inside the slot, `page` is the slot's page.
         readonly property var sellsProperties: ({ "promotionId": PromotionController.idOf(page.current), // qmllint disable unqualified
-                                                  "promotion": page.current, "full": false,
+                                                  "promotion": page.current, "full": true,
                                                   "isChild": true, "params": page.routeParams })
         // Read here: inside the slot below, "page" is the slot's own page
         // (the listings), which tied the listings' height to itself.
         readonly property real viewHeight: page.height // qmllint disable unqualified
         readonly property bool ended: page.phase === "ended" // qmllint disable unqualified
+        // The listings' own head shows the banner, name, description, countdown and the
+        // not-started notice: this page's own are left out then.
+        readonly property bool listingsHead: page.current.photoUrl.length > 0 && !bodyColumn.ended // qmllint disable unqualified
         spacing: 8
         RowLayout {
             Layout.fillWidth: true
@@ -85,12 +88,12 @@ RecordDetailsPage {
             }
             Label {
                 objectName: "promotionViewPhase"
-                visible: page.phase !== "ended" // qmllint disable unqualified
+                visible: page.phase !== "ended" && !bodyColumn.listingsHead // qmllint disable unqualified
                 text: page.phase === "upcoming" ? qsTr("Starts in") : qsTr("Ends in") // qmllint disable unqualified
             }
             CountdownWidget {
                 objectName: "promotionViewCountdown"
-                visible: page.phase !== "ended" // qmllint disable unqualified
+                visible: page.phase !== "ended" && !bodyColumn.listingsHead // qmllint disable unqualified
                 promotion: page.current // qmllint disable unqualified
                 clock: page.clock // qmllint disable unqualified
                 strict: false
@@ -101,7 +104,7 @@ RecordDetailsPage {
             Layout.fillWidth: true
             Layout.leftMargin: 12
             Layout.rightMargin: 12
-            visible: page.current.description.length > 0 // qmllint disable unqualified
+            visible: page.current.description.length > 0 && !bodyColumn.listingsHead // qmllint disable unqualified
             text: page.current.description // qmllint disable unqualified
             wrapMode: Text.Wrap
         }
@@ -142,6 +145,7 @@ RecordDetailsPage {
             }
         }
         PageSlot {
+            id: sellsSlot
             objectName: "promotionViewSells"
             wanted: !bodyColumn.ended
             visible: !bodyColumn.ended
@@ -149,6 +153,14 @@ RecordDetailsPage {
             Layout.preferredHeight: Math.max(400, bodyColumn.viewHeight - 160)
             url: "qrc:/Quorvel/Sells/SellsPage.qml"
             properties: bodyColumn.sellsProperties
+        }
+        // A promotion that starts while its page is open shows its listings
+        // then, by this page's clock, without waiting for "Reload".
+        Binding {
+            target: sellsSlot.page // qmllint disable unqualified
+            when: sellsSlot.page !== null // qmllint disable unqualified
+            property: "notStarted"
+            value: page.phase === "upcoming" // qmllint disable unqualified
         }
     }
 

@@ -546,6 +546,34 @@ TEST_F(ExpenseProgramTest, aPromotionPageCountsToTheStartThenTheEndThenSaysItEnd
     EXPECT_TRUE(find(u"promotionViewDates"_s)->property("text").toString().contains(u" - "_s));
 }
 
+// A promotion page opened before its promotion starts: its listings say so,
+// with "Reload", and hold back; once the start passes while the page is open
+// the notice goes and the listings show, without a tap.
+TEST_F(ExpenseProgramTest, aPromotionPageShowsItsListingsOnceItStarts)
+{
+    const QDateTime starts = QDateTime::currentDateTime().addSecs(2);
+    const QString format = u"yyyy-MM-dd HH:mm:ss"_s;
+    server.on("GET", u"/api/promotions/9"_s,
+        FakeReply::json(
+            u"{\"id\":9,\"name\":\"Spring\",\"shop_id\":3,\"photo_url\":\"file:///nowhere/s.jpg\","
+            "\"start_date\":\"%1\",\"end_date\":\"%2\"}"_s
+                .arg(starts.toString(format), starts.addDays(3).toString(format))
+                .toUtf8()));
+    server.on("GET", u"/api/v1/sells"_s,
+        FakeReply::json("{\"data\":[{\"id\":3,\"type\":\"product\",\"type_id\":3,\"shop_id\":3,\"price\":400,"
+                        "\"sellable\":{\"id\":3,\"title\":\"Shoe\",\"price\":400,\"shop_id\":3}}],"
+                        "\"meta\":{\"current_page\":1,\"to\":1,\"total\":1,\"per_page\":20}}"));
+    startUp->router()->offAll(u"/promotions/9"_s);
+    WAIT_FOR(find(u"sellsPromotionNotStarted"_s));
+    EXPECT_NE(find(u"sellsPromotionReload"_s), nullptr);
+    EXPECT_EQ(find(u"sellsListing"_s), nullptr) << "the listings wait for the start";
+    // The listings' head tells the promotion: the page's own countdown steps aside.
+    EXPECT_EQ(find(u"promotionViewCountdown"_s), nullptr);
+    WAIT_FOR(QDateTime::currentDateTime() > starts);
+    WAIT_FOR(!find(u"sellsPromotionNotStarted"_s));
+    WAIT_FOR(find(u"sellsListing"_s));
+}
+
 // The owner goes straight to Promotions -> Add: the offer picker pages the
 // shop's offers from the server, keeps them here, and its toggles make the
 // promotion's items, whose reduction and quantity are then edited and sent.
