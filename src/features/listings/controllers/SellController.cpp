@@ -585,6 +585,28 @@ void SellController::setCategoryCache(CategoryCache *cache)
     Q_EMIT changed();
 }
 
+void SellController::keepCategories(const QVariantList &categories)
+{
+    putCategories(categoriesOf(categories));
+}
+
+void SellController::putCategories(const QList<Category> &categories)
+{
+    if (m_categoryCache) {
+        m_categoryCache->put(categories);
+    } else {
+        for (const Category &c : categories) {
+            auto at = std::find_if(m_ownCategories.begin(), m_ownCategories.end(),
+                [&](const Category &known) { return sameCategory(known, c); });
+            if (at != m_ownCategories.end())
+                *at = c;
+            else
+                m_ownCategories.append(c);
+        }
+    }
+    Q_EMIT changed();
+}
+
 const QList<Category> &SellController::categories() const
 {
     return m_categoryCache ? m_categoryCache->categories() : m_ownCategories;
@@ -731,19 +753,7 @@ QCoro::Task<> SellController::fetchTypes(bool reload)
     }
     if (reply->meta)
         m_categoriesPagination = *reply->meta;
-    if (m_categoryCache) {
-        m_categoryCache->put(reply->data);
-    } else {
-        for (const Category &c : reply->data) {
-            auto at = std::find_if(m_ownCategories.begin(), m_ownCategories.end(),
-                [&](const Category &known) { return sameCategory(known, c); });
-            if (at != m_ownCategories.end())
-                *at = c;
-            else
-                m_ownCategories.append(c);
-        }
-    }
-    Q_EMIT changed();
+    putCategories(reply->data);
 }
 
 // ---- How listing lists are drawn ------------------------------------------------------

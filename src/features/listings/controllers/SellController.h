@@ -184,6 +184,9 @@ public:
     // The category dialog's choice (a list of categories from a view).
     Q_INVOKABLE void chooseCategories(const QVariantList &categories);
     static QList<Category> categoriesOf(const QVariantList &categories);
+    // A picker's categories (`category` values) put among every category:
+    // each replaces the one of its id, or is appended, and the list is kept.
+    Q_INVOKABLE void keepCategories(const QVariantList &categories);
     Q_INVOKABLE bool isSelectedCategory(double categoryId) const;
     const QList<Category> &categories() const;
     Pagination categoriesPagination() const { return m_categoriesPagination; }
@@ -259,6 +262,8 @@ Q_SIGNALS:
     void changed();
 
 private:
+    // Each category replaces the held one of its id, or is appended.
+    void putCategories(const QList<Category> &categories);
     void keep(const QString &key, const QList<Sell> &sells);
     void keepCollections();
     void keepValue(const QString &key, const QByteArray &json, unsigned restoredBit);

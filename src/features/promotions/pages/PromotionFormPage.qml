@@ -422,9 +422,11 @@ RecordDetailsPage {
                     id: pickers
                     Layout.fillWidth: true
                     TabButton {
+                        objectName: "promotionAddProducts"
                         text: qsTr("Add products")
                     }
                     TabButton {
+                        objectName: "promotionAddCategories"
                         text: qsTr("Add Categories")
                     }
                 }
@@ -513,16 +515,39 @@ RecordDetailsPage {
                         }
                     }
                 }
-                Repeater {
-                    model: pickers.currentIndex === 1 ? SellController.categories : []
-                    delegate: CategoryTilesWidget {
-                        id: categoryRow
-                        required property category modelData
-                        Layout.fillWidth: true
-                        category: categoryRow.modelData
-                        selectedCategories: PromotionController.revision >= 0 ? PromotionController.chosenCategories() : []
-                        onAdded: record => PromotionController.toggleItem("type", TileRules.categoryId(record), record.name)
-                        onRemoved: record => PromotionController.toggleItem("type", TileRules.categoryId(record), record.name)
+                // The shop's categories, paged from the server (never from
+                // the store), starting from those the program knows; each
+                // page joins the program's categories.
+                Loader {
+                    Layout.fillWidth: true
+                    active: pickers.currentIndex === 1
+                    visible: active
+                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                    // linter cannot follow the file's ids in here: those lines switch it off.
+                    sourceComponent: SelectTilesWidget {
+                        objectName: "promotionCategories"
+                        readonly property string shopText: String(PromotionController.shopIdOf(page.current)) // qmllint disable unqualified
+                        kind: "category"
+                        searchPath: "/types"
+                        query: ({ "shop": shopText, "shop_id": shopText, "with_count": "1" })
+                        searchLabel: qsTr("Search...")
+                        showLoadMore: true
+                        listHeight: addSheet.screenHeight * 0.65 // qmllint disable unqualified
+                        items: SellController.categoryList()
+                        matchOn: ["name"]
+                        onComplete: records => SellController.keepCategories(records)
+                        itemBuilder: Component {
+                            CategoryTilesWidget {
+                                property var record
+                                property int index
+                                property bool selected
+                                category: record
+                                selectedCategories: PromotionController.revision >= 0 ? PromotionController.chosenCategories() : [] // qmllint disable unqualified
+                                contentHeight: addSheet.screenHeight * 0.65 // qmllint disable unqualified
+                                onAdded: picked => PromotionController.toggleItem("type", TileRules.categoryId(picked), picked.name)
+                                onRemoved: picked => PromotionController.toggleItem("type", TileRules.categoryId(picked), picked.name)
+                            }
+                        }
                     }
                 }
             }

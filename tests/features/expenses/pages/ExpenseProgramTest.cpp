@@ -13,9 +13,11 @@
 #include "database/objectbox/PromotionItem.h"
 #include "database/objectbox/Sell.h"
 #include "features/expenses/controllers/ExpenseController.h"
+#include "features/listings/controllers/SellController.h"
 #include "features/orders/pages/OrderRows.h"
 #include "features/promotions/controllers/PromotionController.h"
 #include "features/shop/controllers/ShopController.h"
+#include "models/Category.h"
 #include "models/Expense.h"
 #include "models/ExpenseCategory.h"
 #include "models/Photo.h"
@@ -672,6 +674,58 @@ TEST_F(ExpenseProgramTest, anOwnerStraightOnTheFormPicksServerOffersAndSavesAPro
     EXPECT_EQ(sent.at(0)[u"quantity"_s].toInteger(), 2);
     EXPECT_EQ(sent.at(1)[u"type_id"_s].toInteger(), 9);
     EXPECT_EQ(sent.at(1)[u"reduction"_s].toDouble(), 11.0);
+}
+
+// "Add Categories" pages the shop's categories from the server, searches
+// them and loads more; a tapped one is an item, and the pages join the
+// program's categories.
+TEST_F(ExpenseProgramTest, theCategoryPickerPagesTheShopsCategoriesIntoThePromotion)
+{
+    const auto category = [](int id, const char *name) {
+        return u"{\"id\":%1,\"name\":\"%2\",\"products_count\":3}"_s.arg(id).arg(QString::fromLatin1(name));
+    };
+    server.on("GET", u"/api/types"_s,
+        FakeReply::json(
+            u"{\"data\":[%1,%2],\"meta\":{\"current_page\":1,\"to\":2,\"total\":3,\"per_page\":2}}"_s
+                .arg(category(41, "Shoes"), category(42, "Hats"))
+                .toUtf8()));
+    promotions->newPromotion();
+    startUp->router()->offAll(u"/businesses/3/new_promotion?&shop_id=3"_s);
+    WAIT_FOR(find(u"promotionFormPage"_s));
+    ASSERT_TRUE(click(u"promotionFormAddItem"_s));
+    WAIT_FOR(find(u"promotionAddCategories"_s));
+    ASSERT_TRUE(click(u"promotionAddCategories"_s));
+    WAIT_FOR(find(u"categoryRow_42"_s));
+    const std::optional<FakeRequest> asked = lastTo(u"/api/types"_s);
+    ASSERT_TRUE(asked);
+    for (const auto &[key, value] :
+        { std::pair { u"shop"_s, u"3"_s }, { u"shop_id"_s, u"3"_s }, { u"with_count"_s, u"1"_s } })
+        EXPECT_EQ(asked->queryValue(key), value) << key.toStdString();
+    const QList<Category> known = SellController::instance()->categories();
+    EXPECT_TRUE(std::any_of(known.cbegin(), known.cend(), [](const Category &c) { return c.id == 42; }));
+
+    ASSERT_TRUE(click(u"categoryRow_41"_s));
+    WAIT_FOR(promotions->hasItem(u"type"_s, 41));
+    ASSERT_TRUE(click(u"categoryRow_41"_s));
+    WAIT_FOR(!promotions->hasItem(u"type"_s, 41));
+
+    QQuickItem *picker = find(u"promotionCategories"_s);
+    ASSERT_NE(picker, nullptr);
+    auto *searchBox = qvariant_cast<QObject *>(picker->property("searchField"));
+    ASSERT_NE(searchBox, nullptr);
+    searchBox->setProperty("text", u"hat"_s);
+    WAIT_FOR(!find(u"categoryRow_41"_s));
+    EXPECT_NE(find(u"categoryRow_42"_s), nullptr);
+    searchBox->setProperty("text", QString());
+
+    // The next page is asked for from the picker's foot.
+    server.on("GET", u"/api/types"_s,
+        FakeReply::json(u"{\"data\":[%1],\"meta\":{\"current_page\":2,\"to\":0,\"total\":3,\"per_page\":2}}"_s
+                            .arg(category(43, "Bags"))
+                            .toUtf8()));
+    WAIT_FOR(find(u"pickerLoadMore"_s));
+    ASSERT_TRUE(click(u"pickerLoadMore"_s));
+    WAIT_FOR(find(u"categoryRow_43"_s));
 }
 
 // Offline the offer picker asks nothing and pages the shop's stored offers.
