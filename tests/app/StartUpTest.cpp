@@ -27,6 +27,7 @@
 #include "services/ThemeService.h"
 #include "support/FakeServer.h"
 #include "support/FileSizeLimit.h"
+#include "support/Frames.h"
 #include "support/HeldCredentials.h"
 #include "support/TempDir.h"
 #include "support/Waits.h"
@@ -131,9 +132,12 @@ TEST_F(StartUpTest, FirstRunRunsEveryStepInOrderAndReachesTheFirstFrame)
     // No stored route and nobody signed in: the guard shows the login screen.
     EXPECT_EQ(startUp.initialRoute(), u"/");
     EXPECT_EQ(startUp.router()->location(), u"/login");
-    const QString loginPage = startUp.router()->pageName();
-    EXPECT_TRUE(
-        loginPage == u"LoginScreen" || loginPage == u"ErrorScreen"); // until the sign-in screens exist
+    EXPECT_EQ(startUp.router()->pageName(), u"LoginScreen");
+    // The sign-in screen itself is shown, not the page of a route that does not exist.
+    auto *window = qobject_cast<QQuickWindow *>(startUp.engine()->rootObjects().constFirst());
+    ASSERT_NE(window, nullptr);
+    WAIT_FOR(shownItem(window, QStringLiteral("loginScreen")));
+    EXPECT_EQ(shownItem(window, QStringLiteral("errorScreen")), nullptr);
     EXPECT_EQ(Router::instance(), startUp.router());
 
     // The device's language is stored under its canonical code; the locale
