@@ -4,14 +4,15 @@ import Quorvel.Widgets
 import QtQuick.Controls
 
 // A person's card shared in a chat: the round avatar, the name and the
-// telephone; a tap opens the person.
+// telephone; a tap opens the person's card, whose "View profile" leads to
+// their profile.
 ItemDelegate {
     id: card
     objectName: "contactCard"
 
     property user user
 
-    onClicked: Shell.to("/profile/" + DisplayRules.idOf(user))
+    onClicked: UserClicks.userClick(card, card.user, false)
 
     contentItem: Column {
         spacing: 8

@@ -2,8 +2,9 @@ import QtQuick
 import Quorvel.Records
 import Quorvel.Widgets
 
-// A user's round 40 x 40 avatar; a tap opens the user's wish lists. Without
-// a user (`hasUser` false) it shows the placeholder and takes no taps.
+// A user's round 40 x 40 avatar; a tap opens the user's wish lists over the
+// window. Without a user (`hasUser` false) it shows the placeholder and takes
+// no taps.
 Item {
     id: head
     objectName: "userHead"
@@ -31,6 +32,6 @@ Item {
         objectName: "userHeadArea"
         anchors.fill: parent
         enabled: head.hasUser
-        onClicked: Shell.to("/profile/" + DisplayRules.idOf(head.user))
+        onClicked: UserClicks.userClick(head, head.user, true)
     }
 }

@@ -44,7 +44,11 @@ quorvel_qml(
     SlidesModel.h
     SlidesModel.cpp
     DescriptionModel.h
-    DescriptionModel.cpp)
+    DescriptionModel.cpp
+    OverWindow.h
+    OverWindow.cpp
+    UserClicks.h
+    UserClicks.cpp)
 
 # Their pictures (drawn for this program), at qrc:/Quorvel/assets/images/….
 qt_add_library(quorvel_display_assets ${QUORVEL_LIBRARY_TYPE})

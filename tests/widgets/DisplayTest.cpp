@@ -306,12 +306,16 @@ TEST(ShopAndUserHeads, OpenTheirRecordAndIgnoreTapsWithout)
     } table[] = {
         { "Widgets/ShopHead.qml", "shop", QVariant::fromValue(shop), QVariant::fromValue(Shop {}),
             "shopHeadPicture", u"/shops/7"_s },
+        // A user's head opens their wish lists over the window, not a route: tested with the user
+        // pages (CollectionPagesTest); here only that a head without a user takes no tap.
         { "Widgets/UserHead.qml", "user", QVariant::fromValue(user), QVariant::fromValue(User {}),
-            "userHeadArea", u"/profile/9"_s },
+            "userHeadArea", QString() },
     };
     for (const auto &row : table) {
         SCOPED_TRACE(row.file);
         for (bool withRecord : { false, true }) {
+            if (withRecord && row.route.isEmpty())
+                continue;
             PictureHarness p;
             ASSERT_TRUE(p.h.load(QmlHarness::module(QString::fromLatin1(row.file)),
                 { { QString::fromLatin1(row.property), withRecord ? row.record : row.blank } },

@@ -16,7 +16,9 @@
 #include "platform/ProgramServices.h"
 #include "utils/RecordRoutes.h"
 #include "widgets/NoAnswer.h"
+#include "widgets/OverWindow.h"
 #include "widgets/PageFiles.h"
+#include "widgets/UserClicks.h"
 
 #include <QDebug>
 #include <QGuiApplication>
@@ -194,44 +196,6 @@ void ListingClicks::stockClick(QQuickItem *anchor, const Stock &stock)
         collectionClick(*stock.collection);
 }
 
-void ListingClicks::openOverWindow(QQuickItem *anchor, const QString &url, const QVariantMap &properties)
-{
-    QQmlEngine *engine = anchor ? qmlEngine(anchor) : nullptr;
-    QQmlContext *context = anchor ? qmlContext(anchor) : nullptr;
-    QQuickItem *parent = anchor && anchor->window() ? anchor->window()->contentItem() : anchor;
-    if (!anchor) {
-        // A tap handled in C++ (an order line) names no item: the window the
-        // program shows.
-        for (QWindow *window : QGuiApplication::topLevelWindows()) {
-            auto *quick = qobject_cast<QQuickWindow *>(window);
-            if (!quick || !quick->isVisible() || !qmlEngine(quick))
-                continue;
-            engine = qmlEngine(quick);
-            context = qmlContext(quick);
-            parent = quick->contentItem();
-            break;
-        }
-    }
-    if (!engine || !parent)
-        return;
-    QQmlComponent popup(engine, QUrl(url));
-    // Making an object of a component that failed to load crashes this Qt.
-    if (!popup.isReady()) {
-        qCWarning(lcViews).noquote() << popup.errorString();
-        return;
-    }
-    QObject *made = popup.createWithInitialProperties(properties, context ? context : engine->rootContext());
-    if (!made) {
-        qCWarning(lcViews).noquote() << popup.errorString();
-        return;
-    }
-    // The popup destroys itself once closed.
-    made->setParent(parent);
-    QQmlEngine::setObjectOwnership(made, QQmlEngine::JavaScriptOwnership);
-    made->setProperty("parent", QVariant::fromValue(parent));
-    QMetaObject::invokeMethod(made, "open");
-}
-
 void ListingClicks::collectionClick(const Collection &record)
 {
     collectionClick(nullptr, record);
@@ -319,16 +283,7 @@ void ListingClicks::shopClick(QQuickItem *anchor, const Shop &record, bool grid)
 
 void ListingClicks::userClick(QQuickItem *anchor, const User &record, bool grid)
 {
-    if (UserController *users = servicesFor(anchor).find<UserController>())
-        users->addUser(record);
-    // Both views belong to the user pages, which build on these tiles.
-    const QString view = grid ? QStringLiteral("qrc:/Quorvel/User/UserCollectionsDialog.qml")
-                              : QStringLiteral("qrc:/Quorvel/User/UserQuickView.qml");
-    if (anchor && qmlEngine(anchor) && PageFiles::exists(QUrl(view))) {
-        openOverWindow(anchor, view, { { QStringLiteral("user"), QVariant::fromValue(record) } });
-        return;
-    }
-    Navigation::to(QStringLiteral("/profile/") + QString::number(record.id));
+    UserClicks::userClick(servicesFor(anchor), anchor, record, grid);
 }
 
 void ListingClicks::wishClick(const Wish &wish)

@@ -152,11 +152,6 @@ Q_SIGNALS:
     void categoryOpened(const Category &record);
 
 private:
-    // Makes the popup at `url` over the window that holds `anchor` and opens
-    // it; nothing without an anchor. The product's quick view belongs to the
-    // catalogue's pages, which build on these tiles: it is named by its URL.
-    // Without an anchor: over the program's window.
-    static void openOverWindow(QQuickItem *anchor, const QString &url, const QVariantMap &properties);
     const ProgramServices &servicesFor(const QQuickItem *anchor) const;
 };
 

@@ -678,13 +678,27 @@ TEST_F(ChatProgramTest, TheTitleOpensWhatTheConversationIsAboutAndMembersOpenThe
     ASSERT_TRUE(tap(u"chatTitle"_s));
     WAIT_EQ(startUp->router()->location(), u"/profile/5"_s);
 
-    // A person shared in the conversation shows as their card, which opens them.
+    // A person shared in the conversation shows as their card, which opens
+    // their details sheet; its "View profile" opens them.
     openHeld(R"({"id":42,"type":"user","type_id":5,"messages":[{"id":81,"chat_id":42,"user_id":5,
         "type":"contact","uuid":"c81","created_at":"2024-03-05 10:00:00",
         "messageable":{"id":9,"name":"Binta","phone":"677000000"}}]})");
     WAIT_FOR(find(u"contactCard"_s));
     ASSERT_TRUE(tap(u"contactCard"_s));
+    // The sheet, by the flag given: once open, or still shown (fading out, its shade takes taps).
+    const auto quickView = [this](const char *flag) -> QObject * {
+        for (QObject *o : window->findChildren<QObject *>(u"userQuickView"_s))
+            if (o->inherits("QQuickPopup") && o->property(flag).toBool())
+                return o;
+        return nullptr;
+    };
+    WAIT_FOR(quickView("opened"));
+    EXPECT_EQ(quickView("opened")->property("title").toString(), u"Binta"_s);
+    QMetaObject::invokeMethod(quickView("opened"), "viewClicked");
     WAIT_EQ(startUp->router()->location(), u"/profile/9"_s);
+    if (QObject *sheet = quickView("opened"))
+        QMetaObject::invokeMethod(sheet, "close");
+    WAIT_FOR(!quickView("visible"));
 
     openHeld(R"({"id":41,"type":"product","type_id":3,"chatable":{"id":3,"title":"Shoe","price":1000}})");
     WAIT_FOR(titleTap() && titleTap()->property("enabled").toBool());

@@ -49,7 +49,6 @@ public:
     Q_INVOKABLE static QStringList cityNames(const Product &product);
     // The cash-on-delivery terms as the card shows them.
     Q_INVOKABLE static CodTerms codTerms(const Product &product);
-    Q_INVOKABLE static double wishId(const Wish &wish) { return double(wish.id); }
     Q_INVOKABLE static double shopIdOf(const Product &product) { return double(product.shopId.value_or(0)); }
     Q_INVOKABLE static double collectionShopId(const Collection &collection)
     {

@@ -1616,3 +1616,70 @@ TEST_F(CollectionPagesTest, QuickViewsMakeTheirRecordsCurrentAndLeadToTheirPages
         (sheet = findObject(u"userCollectionsDialog"_s)) != nullptr && sheet->property("opened").toBool());
     EXPECT_EQ(sheet->property("user").value<User>().id, 30);
 }
+
+// The record tiles tap through those functions: a person's head opens their
+// wish lists and their shared card their details sheet, each keeping the
+// person in the user cache; a wish's product tile makes the wish and its
+// product current as it opens the wish's page.
+TEST_F(CollectionPagesTest, RecordTilesOpenThroughTheQuickViews)
+{
+    router()->to(u"/collections"_s);
+    WAIT_FOR(find(u"collectionsPage"_s) != nullptr);
+    const User kofi(31, u"Kofi"_s);
+    const auto made = [this](const char *type, const QVariantMap &properties) {
+        QQmlComponent component(startUp->engine());
+        component.setData(
+            QByteArray("import Quorvel.Widgets\nimport Quorvel.Products\n") + type + " {}", QUrl());
+        std::unique_ptr<QObject> object(component.createWithInitialProperties(properties));
+        if (!object)
+            ADD_FAILURE() << component.errorString().toStdString();
+        else if (auto *item = qobject_cast<QQuickItem *>(object.get())) {
+            item->setParentItem(window->contentItem());
+            item->setZ(1000);
+        }
+        return object;
+    };
+    {
+        const auto head = made("UserHead", { { u"user"_s, QVariant::fromValue(kofi) } });
+        ASSERT_TRUE(head);
+        QQuickItem *area = head->findChild<QQuickItem *>(u"userHeadArea"_s);
+        ASSERT_NE(area, nullptr);
+        settle();
+        QTest::mouseClick(window, Qt::LeftButton, {}, area->mapToScene(QPointF(20, 20)).toPoint());
+        QObject *dialog = nullptr;
+        WAIT_FOR((dialog = findObject(u"userCollectionsDialog"_s)) != nullptr
+            && dialog->property("opened").toBool());
+        EXPECT_EQ(dialog->property("user").value<User>().id, 31);
+        QMetaObject::invokeMethod(dialog, "close");
+        WAIT_FOR(findObject(u"userCollectionsDialog"_s) == nullptr);
+    }
+    EXPECT_EQ(router()->location(), u"/collections"_s);
+    {
+        const auto card = made("ContactCard", { { u"user"_s, QVariant::fromValue(kofi) } });
+        ASSERT_TRUE(card);
+        QMetaObject::invokeMethod(card.get(), "clicked");
+        QObject *sheet = nullptr;
+        WAIT_FOR((sheet = findObject(u"userQuickView"_s)) != nullptr && sheet->property("opened").toBool());
+        EXPECT_EQ(sheet->property("title").toString(), u"Kofi"_s);
+        QMetaObject::invokeMethod(sheet, "close");
+        WAIT_FOR(findObject(u"userQuickView"_s) == nullptr);
+    }
+    EXPECT_EQ(router()->location(), u"/collections"_s);
+
+    Product bread;
+    bread.id = 22;
+    bread.title = u"Bread"_s;
+    Wish wished;
+    wished.id = 12;
+    wished.type = u"product"_s;
+    wished.typeId = 22;
+    wished.product = bread;
+    const auto tile = made("ProductTile",
+        { { u"product"_s, QVariant::fromValue(bread) }, { u"wish"_s, QVariant::fromValue(wished) },
+            { u"hasWish"_s, true } });
+    ASSERT_TRUE(tile);
+    QMetaObject::invokeMethod(tile.get(), "view");
+    EXPECT_EQ(WishController::instance()->wish().id, 12);
+    EXPECT_EQ(ProductController::instance()->product().id, 22);
+    WAIT_EQ(router()->location(), u"/wishes/12"_s);
+}

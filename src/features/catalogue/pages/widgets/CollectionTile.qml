@@ -35,8 +35,9 @@ Rectangle {
     readonly property bool wide: width >= 1200
 
     function view() {
+        // The wish's page reads the wish and its product or collection as made current here.
         if (tile.hasWish) {
-            Router.to("/wishes/" + ProductTiles.wishId(tile.wish))
+            ListingClicks.wishClick(tile.wish)
             return
         }
         Router.to(ProductTiles.collectionRoute(tile.collection))

@@ -64,8 +64,9 @@ Rectangle {
     readonly property bool promotionEnds: facts.promotionEnds
 
     function view() {
+        // The wish's page reads the wish and its product or collection as made current here.
         if (tile.hasWish) {
-            Router.to("/wishes/" + ProductTiles.wishId(tile.wish))
+            ListingClicks.wishClick(tile.wish)
             return
         }
         ProductTiles.makeCurrent(tile, tile.product, tile.collection, tile.hasCollection)

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+#include <QtQmlIntegration>
+
+class ProgramServices;
+class QQuickItem;
+struct User;
+
+// A tap on a person shown in a list, a card or a head: the person joins the user cache, then
+// opens over the window. The tiles' own taps come here too.
+class UserClicks : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    // `grid` opens the person's wish lists over the window of `anchor`, else their details card
+    // in a sheet whose "View profile" opens "/profile/<id>"; without an anchor, or without the
+    // user pages, the profile itself.
+    Q_INVOKABLE void userClick(QQuickItem *anchor, const User &record, bool grid) const;
+    // The same with the services of the caller (those of the anchor when there is one).
+    static void userClick(
+        const ProgramServices &services, QQuickItem *anchor, const User &record, bool grid);
+};
