@@ -1,6 +1,7 @@
 #include "features/purchases/controllers/PurchaseController.h"
 
 #include "controllers/AuthController.h"
+#include "controllers/CardInfoRow.h"
 #include "controllers/ProcurementFilters.h"
 #include "controllers/data/HubPages.h"
 #include "controllers/workflow/FilterPickers.h"
@@ -738,9 +739,20 @@ QString PurchaseController::dateText(const QDateTime &at) const
     return workflow::dateText(at);
 }
 
-QString PurchaseController::staffName(const Purchase &record, const QString &role) const
+QVariantList PurchaseController::staffRows(const Purchase &record) const
 {
-    return workflow::staffName(record, role);
+    QVariantList out;
+    cardrows::appendStaffOf(out, record);
+    return out;
+}
+
+User PurchaseController::staffMember(const Purchase &record, double userId) const
+{
+    for (const Nullable<User> *person :
+        { &record.creator, &record.validator, &record.processor, &record.shipper })
+        if (*person && double((*person)->id) == userId)
+            return **person;
+    return User();
 }
 
 QString PurchaseController::supplierName(const Purchase &record) const

@@ -190,7 +190,11 @@ public:
     Q_INVOKABLE QVariantList linesOf(const Purchase &record) const;
     Q_INVOKABLE QVariantList batchesOf(const Purchase &record) const;
     Q_INVOKABLE QString dateText(const QDateTime &at) const;
-    Q_INVOKABLE QString staffName(const Purchase &record, const QString &role) const;
+    // The card's staff rows (`cardInfoRow` values): "Cashier", "Validator",
+    // "Processor" and "Shipper", each for the person the purchase carries.
+    Q_INVOKABLE QVariantList staffRows(const Purchase &record) const;
+    // The person of a staff row, for their card.
+    Q_INVOKABLE User staffMember(const Purchase &record, double userId) const;
     Q_INVOKABLE QString supplierName(const Purchase &record) const;
     Q_INVOKABLE int shopIdOf(const Purchase &record) const { return int(record.shopId); }
     Q_INVOKABLE int statusOf(const Purchase &record) const { return int(record.status); }

@@ -893,7 +893,9 @@ TEST_F(PurchaseProgramTest, thePagesTotalsFollowTheDeliveryAddress)
     server.on("GET", u"/api/purchases/70"_s,
         FakeReply::json(
             "{\"id\":70,\"reference\":\"P3-70\",\"status\":0,\"shop_id\":3,\"currency_code\":\"XAF\","
-            "\"transport\":500,\"total\":2000,\"total_amount\":2000,\"delivery_address\":{\"id\":4}}"));
+            "\"transport\":500,\"total\":2000,\"total_amount\":2000,\"delivery_address\":{\"id\":4},"
+            "\"creator\":{\"id\":14,\"firstname\":\"Ama\",\"name\":\"Ama "
+            "Mensah\"},\"validator\":{\"id\":15}}"));
     server.on("GET", u"/api/purchases/71"_s, FakeReply::json(purchaseJson(u"P3-71"_s, 0, 71)));
     startUp->router()->offAll(u"/businesses/3/purchases/70?&shop_id=3"_s);
     WAIT_FOR(find(u"purchasePageFee"_s));
@@ -903,6 +905,18 @@ TEST_F(PurchaseProgramTest, thePagesTotalsFollowTheDeliveryAddress)
     WAIT_FOR(find(u"purchaseCardTotal"_s));
     EXPECT_EQ(find(u"purchaseCardTotal"_s)->property("text").toString(),
         u"Purchase total: "_s + formatPrice(u"XAF"_s, 2500));
+    // The people who handled it, each a row whose tap opens their card.
+    WAIT_FOR(find(u"purchaseStaff_Cashier"_s));
+    EXPECT_EQ(
+        shownItemUnder(find(u"purchaseStaff_Cashier"_s), u"value"_s)->property("text").toString(), u"Ama"_s);
+    EXPECT_EQ(
+        shownItemUnder(find(u"purchaseStaff_Validator"_s), u"value"_s)->property("text").toString(), u"-"_s);
+    EXPECT_EQ(find(u"purchaseStaff_Shipper"_s), nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(find(u"purchaseStaff_Cashier"_s), "clicked"));
+    WAIT_FOR(openPopup(u"userQuickView"_s));
+    EXPECT_EQ(openPopup(u"userQuickView"_s)->property("title").toString(), u"Ama Mensah"_s);
+    QMetaObject::invokeMethod(openPopup(u"userQuickView"_s), "close");
+    WAIT_FOR(!popupShown(u"userQuickView"_s));
 
     startUp->router()->offAll(u"/businesses/3/purchases/71?&shop_id=3"_s);
     WAIT_EQ(purchases->purchase().id, 71);

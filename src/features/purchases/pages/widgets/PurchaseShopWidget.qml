@@ -104,12 +104,29 @@ ExpandableCard {
                       + PurchaseController.priceText(card.record, PurchaseController.dueOf(card.record)) // qmllint disable unqualified
                 font.bold: true
             }
-            Label {
-                Layout.fillWidth: true
-                wrapMode: Text.Wrap
-                color: "grey"
-                text: qsTr("Created by") + ": " + PurchaseController.staffName(card.record, "creator") + "   " // qmllint disable unqualified
-                      + qsTr("Validated by") + ": " + PurchaseController.staffName(card.record, "validator")
+            // The people who handled it; a tap opens the person's card.
+            Repeater {
+                model: PurchaseController.staffRows(card.record) // qmllint disable unqualified
+                delegate: ItemDelegate {
+                    id: person
+                    required property cardInfoRow modelData
+                    objectName: "purchaseStaff_" + person.modelData.label
+                    Layout.fillWidth: true
+                    topPadding: 2
+                    bottomPadding: 2
+                    onClicked: UserClicks.userClick(person, PurchaseController.staffMember(card.record, person.modelData.userId), false) // qmllint disable unqualified
+                    contentItem: RowLayout {
+                        Label {
+                            Layout.fillWidth: true
+                            text: person.modelData.label
+                        }
+                        Label {
+                            objectName: "value"
+                            text: person.modelData.value
+                            font.bold: true
+                        }
+                    }
+                }
             }
             Flow {
                 Layout.fillWidth: true
