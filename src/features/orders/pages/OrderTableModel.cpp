@@ -109,15 +109,6 @@ void OrderTableModel::setShopId(qint64 id)
     Q_EMIT shopIdChanged();
 }
 
-void OrderTableModel::setStaff(const Administrator &member)
-{
-    if (!m_controller)
-        return;
-    m_controller->creators = { member };
-    Q_EMIT m_controller->filtersChanged();
-    Q_EMIT m_controller->changed();
-}
-
 void OrderTableModel::reload()
 {
     m_table.refresh();

@@ -3,7 +3,6 @@
 #include "controllers/workflow/PagedTableModel.h"
 #include "features/orders/controllers/OrderFollowUps.h"
 #include "features/orders/pages/OrderRows.h"
-#include "models/Administrator.h"
 #include "models/Order.h"
 #include "models/Pagination.h"
 
@@ -59,9 +58,6 @@ public:
     // What a new return or delivery of a row goes through; the program's
     // controllers unless given.
     void setFollowUps(OrderFollowUps::Uses uses);
-
-    // The staff member's page lists the orders that member created.
-    void setStaff(const Administrator &member);
 
     // From the first page again.
     Q_INVOKABLE void reload();

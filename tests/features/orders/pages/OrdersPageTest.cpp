@@ -1159,19 +1159,6 @@ TEST_F(OrdersPageTest, ResetDropsTheShopsOrdersAndTheDatesButKeepsEveryChoice)
     // A request still marked as running does not hold the reload back.
     ASSERT_TRUE(QTest::qWaitFor([&] { return orderRequests().size() == 1; }));
     EXPECT_EQ(orderRequests().first().queryValue(u"statuses"_s), u"[3]");
-
-    // The staff member's table lists what that member created, alone.
-    Administrator before;
-    before.id = 1;
-    before.userId = 11;
-    Administrator member;
-    member.id = 2;
-    member.userId = 22;
-    orders->creators = { before };
-    OrderTableModel table(orders.get());
-    table.setStaff(member);
-    ASSERT_EQ(orders->creators.size(), 1);
-    EXPECT_EQ(orders->creators.first().userId, 22);
 }
 
 } // namespace
