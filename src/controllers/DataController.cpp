@@ -226,8 +226,3 @@ QCoro::Task<std::optional<Administrator>> DataController::loginUsingLocal(
     }
 QUORVEL_HUB_KINDS(QUORVEL_HUB_WRITE)
 #undef QUORVEL_HUB_WRITE
-
-QCoro::Task<> DataController::writeWarehousesToDB()
-{
-    return hub::storeEach(m_store, m_warehouses.records());
-}

@@ -86,7 +86,6 @@ class DataController : public QObject, public Singleton<DataController>
     QUORVEL_HUB_KINDS(QUORVEL_HUB_PROPERTY)
     Q_PROPERTY(bool loadingStocks READ loadingStocks NOTIFY loadingStocksChanged)
     Q_PROPERTY(RecordListModelBase *histories READ historiesModel CONSTANT)
-    Q_PROPERTY(int administratorsCount READ administratorsCount NOTIFY administratorsChanged)
     Q_PROPERTY(int warehousesCount READ warehousesCount NOTIFY warehousesChanged)
     // The shop's branches as a list model.
     Q_PROPERTY(RecordListModelBase *warehouses READ warehousesModel CONSTANT)
@@ -244,21 +243,10 @@ public:
     // it is) of the shop's stored records, in the store's order; each is
     // also merged into the hub's list of its kind. No other shop's rows are
     // dropped.
-    QCoro::Task<QList<Order>> findOrders(qint64 shopId, Pagination pagination, QList<qint64> warehouses = {});
-    QCoro::Task<QList<Customer>> findCustomers(
-        qint64 shopId, Pagination pagination, QList<qint64> warehouses = {});
-    QCoro::Task<QList<Supplier>> findSuppliers(
-        qint64 shopId, Pagination pagination, QList<qint64> warehouses = {});
-    QCoro::Task<QList<Receiver>> findReceivers(
-        qint64 shopId, Pagination pagination, QList<qint64> warehouses = {});
-    QCoro::Task<QList<Promotion>> findPromotions(qint64 shopId, Pagination pagination);
     // Every level state, no dates.
     QCoro::Task<QList<Stock>> findStocks(qint64 shopId, Pagination pagination);
     QCoro::Task<QList<Sell>> findSells(
         qint64 shopId, Pagination pagination, objectbox::SellFilter filters = {});
-    QCoro::Task<QList<Medium>> findMediums(qint64 shopId, Pagination pagination);
-    QCoro::Task<QList<Source>> findSources(qint64 shopId, Pagination pagination);
-    QCoro::Task<QList<Campaign>> findCampaigns(qint64 shopId, Pagination pagination);
 
     // ---- The shop's reference lists -------------------------------------------
     // Each drops other shops' rows from its list (the shared ones of shop 0
@@ -336,7 +324,6 @@ public:
     // that the server no longer lists go (from the hub's list too), so that
     // one removed there cannot sign in here.
     QCoro::Task<> dropStaffNotListed(qint64 shopId, QList<qint64> listed);
-    QCoro::Task<> writeWarehousesToDB();
 
     const QList<Order> &orders() const { return m_orders.records(); }
     const QList<Customer> &customers() const { return m_customers.records(); }
@@ -345,7 +332,6 @@ public:
     const QList<Warehouse> &warehouses() const { return m_warehouses.records(); }
     HubList<Warehouse> &warehouseList() { return m_warehouses; }
     RecordListModelBase *warehousesModel() { return &m_warehouses; }
-    int administratorsCount() const { return int(m_administrators.size()); }
     int warehousesCount() const { return int(m_warehouses.size()); }
 
     // Every list model, for views and checks that walk them all.

@@ -227,51 +227,6 @@ QCoro::Task<qint64> DataController::loadCampaignsCount(qint64 shopId, Pagination
 
 // ---- Local searches ------------------------------------------------------------
 
-namespace {
-
-// The filter of a kind narrowed to the given branches.
-template<class T> typename hub::Kind<T>::Filter inBranches(QList<qint64> warehouses)
-{
-    typename hub::Kind<T>::Filter filters;
-    filters.warehouses = std::move(warehouses);
-    return filters;
-}
-
-} // namespace
-
-QCoro::Task<QList<Order>> DataController::findOrders(
-    qint64 shopId, Pagination pagination, QList<qint64> warehouses)
-{
-    // No ordering given: the query's own order, the latest first.
-    return hub::find<Order>(this, shopId, std::move(pagination), inBranches<Order>(std::move(warehouses)));
-}
-
-QCoro::Task<QList<Customer>> DataController::findCustomers(
-    qint64 shopId, Pagination pagination, QList<qint64> warehouses)
-{
-    return hub::find<Customer>(
-        this, shopId, std::move(pagination), inBranches<Customer>(std::move(warehouses)));
-}
-
-QCoro::Task<QList<Supplier>> DataController::findSuppliers(
-    qint64 shopId, Pagination pagination, QList<qint64> warehouses)
-{
-    return hub::find<Supplier>(
-        this, shopId, std::move(pagination), inBranches<Supplier>(std::move(warehouses)));
-}
-
-QCoro::Task<QList<Receiver>> DataController::findReceivers(
-    qint64 shopId, Pagination pagination, QList<qint64> warehouses)
-{
-    return hub::find<Receiver>(
-        this, shopId, std::move(pagination), inBranches<Receiver>(std::move(warehouses)));
-}
-
-QCoro::Task<QList<Promotion>> DataController::findPromotions(qint64 shopId, Pagination pagination)
-{
-    return hub::find<Promotion>(this, shopId, std::move(pagination), {});
-}
-
 QCoro::Task<QList<Stock>> DataController::findStocks(qint64 shopId, Pagination pagination)
 {
     return hub::find<Stock>(this, shopId, std::move(pagination), {});
@@ -281,19 +236,4 @@ QCoro::Task<QList<Sell>> DataController::findSells(
     qint64 shopId, Pagination pagination, objectbox::SellFilter filters)
 {
     return hub::find<Sell>(this, shopId, std::move(pagination), std::move(filters));
-}
-
-QCoro::Task<QList<Medium>> DataController::findMediums(qint64 shopId, Pagination pagination)
-{
-    return hub::find<Medium>(this, shopId, std::move(pagination), {});
-}
-
-QCoro::Task<QList<Source>> DataController::findSources(qint64 shopId, Pagination pagination)
-{
-    return hub::find<Source>(this, shopId, std::move(pagination), {});
-}
-
-QCoro::Task<QList<Campaign>> DataController::findCampaigns(qint64 shopId, Pagination pagination)
-{
-    return hub::find<Campaign>(this, shopId, std::move(pagination), {});
 }
