@@ -12,6 +12,7 @@
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/LocalKey.h"
+#include "database/objectbox/ObjectBox.h"
 #include "database/objectbox/StaffStore.h"
 #include "features/branches/providers/WarehouseProvider.h"
 #include "features/import/controllers/ImportOutbox.h"
@@ -458,16 +459,10 @@ QCoro::Task<Warehouse> WarehouseController::store(Warehouse branch)
 QCoro::Task<> WarehouseController::forgetStored(QString localKey)
 {
     DataController *hub = data();
-    std::shared_ptr<objectstore::Store> store = hub ? hub->store() : nullptr;
-    if (!store || localKey.isEmpty())
+    std::shared_ptr<objectbox::ObjectBox> objects = hub ? hub->objects() : nullptr;
+    if (!objects || localKey.isEmpty())
         co_return;
-    auto drop = [store, localKey] {
-        if (const std::optional<objectbox::Warehouse> kept = objectbox::getWarehouse(*store, localKey))
-            if (kept->id)
-                store->box<objectbox::Warehouse>().remove(*kept->id);
-        return true;
-    };
-    QCoro::Task<bool> dropping = onWorker(std::move(drop));
+    QCoro::Task<std::uint64_t> dropping = objects->deleteWarehouse(localKey);
     co_await std::move(dropping);
 }
 
