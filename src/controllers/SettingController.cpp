@@ -111,6 +111,7 @@ SettingController::~SettingController()
 namespace {
 const QString kProfitType = QStringLiteral("profit_type");
 const QString kReductionType = QStringLiteral("reduction_type");
+const QString kSettingKey = QStringLiteral("setting");
 } // namespace
 
 void SettingController::setSettingsContainer(KvContainer *settings)
@@ -133,6 +134,22 @@ void SettingController::setSettingsContainer(KvContainer *settings)
     };
     restore(kProfitType, m_profitType);
     restore(kReductionType, m_reductionType);
+    // An unreadable setting leaves the one the program starts from.
+    const QByteArray stored = settings->read(kSettingKey);
+    if (stored.isNull())
+        return;
+    try {
+        m_setting = Setting::fromJson(JsonDoc::parse(stored).root());
+    } catch (const std::exception &error) {
+        qCWarning(lcControllers).noquote() << QStringLiteral("stored setting not read:") << error.what();
+    }
+}
+
+void SettingController::setSetting(const Setting &setting)
+{
+    m_setting = setting;
+    if (m_settingsBox)
+        m_settingsBox->write(kSettingKey, setting.toJson().dump());
 }
 
 QString SettingController::chosenType(const QString &key) const

@@ -8,6 +8,7 @@
 #include "models/Pagination.h"
 #include "models/PaymentMethod.h"
 #include "models/Role.h"
+#include "models/Setting.h"
 #include "models/ShopType.h"
 #include "models/Transporter.h"
 #include "platform/Singleton.h"
@@ -169,6 +170,7 @@ private:
     KvContainer *m_settingsBox = nullptr;
     QString m_profitType = QStringLiteral("amount");
     QString m_reductionType = QStringLiteral("amount");
+    Setting m_setting;
     void keepPrinters();
     void putPrinter(const Printer &printer);
     void boundPrinters();
@@ -279,6 +281,9 @@ public:
 
     QString reductionType() const { return m_reductionType; }
     QString profitType() const { return m_profitType; }
+    // The user's local settings, kept under "setting".
+    const Setting &setting() const { return m_setting; }
+    void setSetting(const Setting &setting);
     void setReductionType(const QString &type);
     void setProfitType(const QString &type);
 

@@ -112,6 +112,20 @@ TEST_F(SettingListsTest, theFirstRunFetchesEachListOnceAndTheNextRunAsksOnlyForT
     EXPECT_EQ(server.requests().last().path, u"/api/types");
 }
 
+// The local setting comes back at the next run; a stored one that cannot be read
+// leaves the setting the program starts from.
+TEST_F(SettingListsTest, theLocalSettingIsKeptAcrossRunsAndAnUnreadableOneLeavesTheDefault)
+{
+    auto first = run();
+    EXPECT_FALSE(first->setting().showPassword);
+    first->setSetting(Setting { .showPassword = true });
+    first.reset();
+    EXPECT_TRUE(run()->setting().showPassword);
+
+    box(u"settings"_s)->write(u"setting"_s, R"({"showPassword":"yes"})");
+    EXPECT_FALSE(run()->setting().showPassword);
+}
+
 TEST_F(SettingListsTest, signedInTheRolesAreFetchedAndReplaceTheList)
 {
     auth.setLogged(true);
