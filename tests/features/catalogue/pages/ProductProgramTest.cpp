@@ -386,6 +386,29 @@ TEST_F(ProductProgramTest, theFinderAppliesTheFirstOfThreeCandidatesAndOpensTheO
 // A photo not sent yet goes with the search as "photo[]". "Create new
 // product": a refused save keeps the candidate and says nothing of success;
 // a taken one says so and the candidate leaves the options.
+// The finder saves what it finds for the current shop: the owner of shop 2
+// looking at another shop's product is not offered it, and the shop's own
+// product offers it again.
+TEST_F(ProductProgramTest, theFinderIsOfferedOnlyOnAProductOfTheCurrentShop)
+{
+    server.on("GET", u"/api/v3/products/8"_s,
+        FakeReply::json(R"({"id":8,"title":"Mat","price":700,"stock":2,"shop_id":5,"currency_code":"XAF"})"));
+    server.on("GET", u"/api/v3/products/6"_s,
+        FakeReply::json(
+            R"({"id":6,"title":"Basket","price":900,"stock":4,"shop_id":2,"currency_code":"XAF"})"));
+    start();
+    ProductController *products = startUp->registry().find<ProductController>();
+    startUp->router()->to(u"/products/8"_s);
+    WAIT_EQ(products->product().id, 8);
+    // The owner's tools are there, the finder is not.
+    WAIT_FOR(find(u"stageSku"_s) != nullptr);
+    EXPECT_EQ(find(u"generateContent"_s), nullptr);
+
+    startUp->router()->to(u"/products/6"_s);
+    WAIT_EQ(products->product().id, 6);
+    WAIT_FOR(find(u"generateContent"_s) != nullptr);
+}
+
 TEST_F(ProductProgramTest, aCandidateSavedAsAProductOfItsOwnLeavesTheOptionsOnlyOnceSaved)
 {
     server.on("GET", u"/api/v3/products/6"_s, FakeReply::json(R"({"id":6,"title":"Basket","price":900,

@@ -134,11 +134,12 @@ Item {
             anchors.margins: 8
             spacing: 4
 
-            // "Generate content" for whoever may edit a shop's product, off
-            // the quick-view sheet.
+            // "Generate content" for whoever may edit a product of the
+            // current shop, off the quick-view sheet: what it finds is saved
+            // for that shop.
             Loader {
                 objectName: "productsFinderHolder"
-                active: !stage.inSheet && stage.owner && stage.shopProduct
+                active: !stage.inSheet && stage.owner && stage.current.canGenerateContent()
                 visible: active
                 Layout.preferredHeight: active ? implicitHeight : 0
                 sourceComponent: ProductsFinder {}
