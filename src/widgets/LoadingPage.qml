@@ -1,42 +1,32 @@
 import QtQuick
 
-// A full waiting page: on black, arrows that keep moving towards the
-// spinner in the middle from above, both sides and below.
+// A full waiting page: on black, arrows that keep coming towards the
+// spinner in the middle from above, both sides and below, each in a strip
+// that turns by itself once a second and takes no touch.
 Rectangle {
     id: page
     objectName: "loadingPage"
     color: "black"
 
-    // An 80-long strip with one arrow that slides through it, one step a
-    // second, as the auto-scrolling strips do.
-    component ArrowStrip: Item {
-        id: strip
-        property string icon: ""
-        property bool vertical: false
-        property bool reversed: false
-        clip: true
-        width: 80
-        height: 80
-        Icon {
-            id: arrow
-            name: strip.icon
-            size: 50
-            color: "white"
-            readonly property real travel: (strip.vertical ? strip.height : strip.width) - 50
-            x: strip.vertical ? (strip.width - 50) / 2 : shift
-            y: strip.vertical ? shift : (strip.height - 50) / 2
-            property real shift
-            SequentialAnimation on shift {
-                running: strip.visible
-                loops: Animation.Infinite
-                NumberAnimation {
-                    from: strip.reversed ? 0 : arrow.travel
-                    to: strip.reversed ? arrow.travel : 0
-                    duration: 1000
-                    easing.type: Easing.InOutQuad
-                }
-            }
-        }
+    component Arrow: Icon {
+        size: 50
+        color: "white"
+    }
+    Component {
+        id: upArrow
+        Arrow { name: "doubleUp" }
+    }
+    Component {
+        id: leftArrow
+        Arrow { name: "doubleLeft" }
+    }
+    Component {
+        id: rightArrow
+        Arrow { name: "doubleRight" }
+    }
+    Component {
+        id: downArrow
+        Arrow { name: "doubleDown" }
     }
 
     Column {
@@ -44,18 +34,24 @@ Rectangle {
         Item {
             width: row.width
             height: 80
-            ArrowStrip {
+            Scroll {
+                objectName: "loadingUp"
                 anchors.horizontalCenter: parent.horizontalCenter
-                icon: "doubleUp"
-                vertical: true
+                width: 80
+                height: 80
+                direction: Qt.Vertical
+                items: [upArrow]
             }
         }
         Row {
             id: row
             height: 50
-            ArrowStrip {
-                height: 50
-                icon: "doubleLeft"
+            Scroll {
+                objectName: "loadingLeft"
+                width: 80
+                height: 80
+                anchors.verticalCenter: parent.verticalCenter
+                items: [leftArrow]
             }
             Item {
                 width: 50
@@ -64,20 +60,26 @@ Rectangle {
                     anchors.centerIn: parent
                 }
             }
-            ArrowStrip {
-                height: 50
-                icon: "doubleRight"
-                reversed: true
+            Scroll {
+                objectName: "loadingRight"
+                width: 80
+                height: 80
+                anchors.verticalCenter: parent.verticalCenter
+                reverse: true
+                items: [rightArrow]
             }
         }
         Item {
             width: row.width
             height: 80
-            ArrowStrip {
+            Scroll {
+                objectName: "loadingDown"
                 anchors.horizontalCenter: parent.horizontalCenter
-                icon: "doubleDown"
-                vertical: true
-                reversed: true
+                width: 80
+                height: 80
+                direction: Qt.Vertical
+                reverse: true
+                items: [downArrow]
             }
         }
     }

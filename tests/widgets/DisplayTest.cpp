@@ -271,6 +271,33 @@ TEST(LoadingWidget, TakesTheCardColourOfTheTheme)
     }
 }
 
+// The waiting page's four arrows each turn in a strip of their own, towards
+// the spinner: down from above, right from the left, and back the other way.
+TEST(LoadingPage, TurnsEachArrowInAStripOfItsOwn)
+{
+    QmlHarness h;
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Widgets/LoadingPage.qml"_s), {}, QSize(390, 844)))
+        << qPrintable(h.errors());
+    struct Strip
+    {
+        const char16_t *name;
+        Qt::Orientation direction;
+        bool reverse;
+    };
+    for (const Strip &s :
+        { Strip { u"loadingUp", Qt::Vertical, false }, Strip { u"loadingLeft", Qt::Horizontal, false },
+            Strip { u"loadingRight", Qt::Horizontal, true }, Strip { u"loadingDown", Qt::Vertical, true } }) {
+        SCOPED_TRACE(QString::fromUtf16(s.name).toStdString());
+        QQuickItem *strip = h.item(QString::fromUtf16(s.name));
+        ASSERT_NE(strip, nullptr);
+        EXPECT_EQ(strip->property("direction").toInt(), int(s.direction));
+        EXPECT_EQ(strip->property("reverse").toBool(), s.reverse);
+        EXPECT_TRUE(strip->property("disableScroll").toBool());
+        EXPECT_EQ(strip->height(), 80);
+        WAIT_FOR(strip->property("turns").toInt() >= 1);
+    }
+}
+
 TEST(PageHead, MovesAndShrinksAsTheBarCollapses)
 {
     QmlHarness h;
