@@ -44,4 +44,15 @@ template<class Record> void appendStaffOf(QVariantList &rows, const Record &reco
     appendStaff(rows, record.creator, record.validator, record.processor, record.shipper);
 }
 
+// The person of a staff row of `record`, for their card; an empty user when
+// the record carries nobody of that id.
+template<class Record> User staffMemberOf(const Record &record, double userId)
+{
+    for (const Nullable<User> *person :
+        { &record.creator, &record.validator, &record.processor, &record.shipper })
+        if (*person && double((*person)->id) == userId)
+            return **person;
+    return User();
+}
+
 } // namespace cardrows

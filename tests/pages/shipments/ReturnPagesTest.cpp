@@ -217,12 +217,13 @@ TEST_F(ReturnPagesTest, theReturnFormsReceiptsAndDateFollowTheStatus)
 TEST_F(ReturnPagesTest, theReturnCardShowsItsPhotosPeopleAndLinks)
 {
     server.on("GET", u"/api/returns"_s,
-        FakeReply::json("{\"data\":[{\"id\":55,\"status\":0,\"shop_id\":3,\"order_id\":31,\"reason_id\":9,"
-                        "\"description\":\"Torn box\",\"total_amount\":400,"
-                        "\"order\":{\"id\":31,\"reference\":\"O31\",\"shop_id\":3},"
-                        "\"creator\":{\"id\":70,\"firstname\":\"Ama\"},\"validator\":{\"id\":71},"
-                        "\"photos\":[{\"id\":1,\"url\":\"https://img.example/a.jpg\"}]}],"
-                        "\"meta\":{\"to\":1,\"page\":1,\"per_page\":20,\"current_page\":1,\"total\":1}}"));
+        FakeReply::json(
+            "{\"data\":[{\"id\":55,\"status\":0,\"shop_id\":3,\"order_id\":31,\"reason_id\":9,"
+            "\"description\":\"Torn box\",\"total_amount\":400,"
+            "\"order\":{\"id\":31,\"reference\":\"O31\",\"shop_id\":3},"
+            "\"creator\":{\"id\":70,\"firstname\":\"Ama\",\"name\":\"Ama Owusu\"},\"validator\":{\"id\":71},"
+            "\"photos\":[{\"id\":1,\"url\":\"https://img.example/a.jpg\"}]}],"
+            "\"meta\":{\"to\":1,\"page\":1,\"per_page\":20,\"current_page\":1,\"total\":1}}"));
     // Tall enough for the unfolded card's last row.
     window->resize(390, 1600);
     server.on("GET", u"/api/orders/31"_s, FakeReply::json("{\"id\":31,\"reference\":\"O31\",\"shop_id\":3}"));
@@ -241,6 +242,13 @@ TEST_F(ReturnPagesTest, theReturnCardShowsItsPhotosPeopleAndLinks)
     EXPECT_EQ(
         shownItemUnder(find(u"returnStaff_Validator"_s), u"value"_s)->property("text").toString(), u"-"_s);
     EXPECT_FALSE(find(u"returnStaff_Processor"_s));
+    // A person's row opens their card over the list.
+    ASSERT_TRUE(QMetaObject::invokeMethod(find(u"returnStaff_Cashier"_s), "clicked"));
+    WAIT_FOR(openPopup(u"userQuickView"_s));
+    EXPECT_EQ(openPopup(u"userQuickView"_s)->property("title").toString(), u"Ama Owusu"_s);
+    EXPECT_EQ(startUp->router()->location(), u"/businesses/3/returns?&shop_id=3"_s);
+    QMetaObject::invokeMethod(openPopup(u"userQuickView"_s), "close");
+    WAIT_FOR(!popupShown(u"userQuickView"_s));
     for (const char *shown :
         { "returnEdit", "returnCancel", "returnStep", "returnShare", "returnView", "returnViewOrder" })
         EXPECT_TRUE(find(QString::fromLatin1(shown))) << shown;

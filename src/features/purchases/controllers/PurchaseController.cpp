@@ -748,11 +748,7 @@ QVariantList PurchaseController::staffRows(const Purchase &record) const
 
 User PurchaseController::staffMember(const Purchase &record, double userId) const
 {
-    for (const Nullable<User> *person :
-        { &record.creator, &record.validator, &record.processor, &record.shipper })
-        if (*person && double((*person)->id) == userId)
-            return **person;
-    return User();
+    return cardrows::staffMemberOf(record, userId);
 }
 
 QString PurchaseController::supplierName(const Purchase &record) const

@@ -9,7 +9,6 @@
 #include "controllers/workflow/StoreFilters.h"
 #include "controllers/workflow/WorkflowBinding.h"
 #include "core/messages/Detached.h"
-#include "core/messages/Navigation.h"
 #include "models/Customer.h"
 #include "models/OrderProduct.h"
 #include "models/Photo.h"
@@ -528,10 +527,9 @@ QVariantList ReturnController::staffRows(const Return &record) const
     return out;
 }
 
-void ReturnController::openPerson(double userId) const
+User ReturnController::staffMember(const Return &record, double userId) const
 {
-    if (userId > 0)
-        Navigation::to(u"/profile/"_s + QString::number(qint64(userId)));
+    return cardrows::staffMemberOf(record, userId);
 }
 
 QStringList ReturnController::photoUrls(const Return &record) const

@@ -130,7 +130,8 @@ public:
     Q_INVOKABLE QString totalText(const Return &record) const;
     // The staff who moved the return on (CardInfoRow values).
     Q_INVOKABLE QVariantList staffRows(const Return &record) const;
-    Q_INVOKABLE void openPerson(double userId) const;
+    // The person of a staff row, for their card.
+    Q_INVOKABLE User staffMember(const Return &record, double userId) const;
     // The photos' addresses ("" for one without), for the viewer.
     Q_INVOKABLE QStringList photoUrls(const Return &record) const;
     Q_INVOKABLE QString keyOf(const Return &record) const { return m_list->traits().key(record); }

@@ -108,6 +108,38 @@ TEST_F(OrderPageProgramTest, theRouteFetchesTheOrderAndTheNextStepReachesTheHubA
     WAIT_EQ(find(window, u"nextStepButton"_s)->property("text").toString(), u"Process"_s);
 }
 
+// A staff row of the card opens the person's card over the page, not their
+// profile.
+TEST_F(OrderPageProgramTest, theCashierRowOpensThePersonsCardOverThePage)
+{
+    server.on("GET", u"/api/orders/31"_s,
+        FakeReply::json(
+            u"{\"id\":31,\"reference\":\"O31\",\"status\":0,\"shop_id\":3,\"currency_code\":\"XAF\","
+            "\"order_total\":4200,\"total\":4200,\"created_at\":\"2024-03-05T09:00:00\","
+            "\"creator_id\":12,\"creator\":{\"id\":12,\"firstname\":\"Awa\",\"name\":\"Awa Diop\"}}"_s
+                .toUtf8()));
+    StartUp startUp(options());
+    ASSERT_TRUE(QCoro::waitFor(startUp.run()));
+    auto *window = qobject_cast<QQuickWindow *>(startUp.engine()->rootObjects().value(0));
+    ASSERT_NE(window, nullptr);
+    window->resize(390, 844);
+
+    startUp.router()->offAll(u"/businesses/3/orders/31"_s);
+    WAIT_FOR(find(window, u"infoPanelHead"_s));
+    ASSERT_TRUE(QMetaObject::invokeMethod(find(window, u"infoPanelHead"_s), "clicked"));
+    WAIT_FOR(find(window, u"info_Cashier"_s));
+    ASSERT_TRUE(QMetaObject::invokeMethod(find(window, u"info_Cashier"_s), "clicked"));
+    const auto quickView = [window]() -> QObject * {
+        for (QObject *o : window->findChildren<QObject *>(u"userQuickView"_s))
+            if (o->inherits("QQuickPopup") && o->property("opened").toBool())
+                return o;
+        return nullptr;
+    };
+    WAIT_FOR(quickView());
+    EXPECT_EQ(quickView()->property("title").toString(), u"Awa Diop"_s);
+    EXPECT_EQ(startUp.router()->location(), u"/businesses/3/orders/31"_s);
+}
+
 TEST_F(OrderPageProgramTest, theChatButtonRecordsTheViewAndTheProgramsChatHoldsTheConversation)
 {
     server.on("GET", u"/api/orders/31"_s, FakeReply::json(programOrder(5)));

@@ -28,7 +28,6 @@
 #include "platform/ProgramServices.h"
 #include "utils/Links.h"
 #include "utils/Permissions.h"
-#include "utils/RecordRoutes.h"
 #include "utils/ShellHelpers.h"
 
 namespace {
@@ -511,10 +510,9 @@ void OrderCardModel::newDelivery()
             OrderFollowUps::newDelivery(m_followUps, m_order), QStringLiteral("order card: a new delivery"));
 }
 
-void OrderCardModel::openUser(double userId)
+User OrderCardModel::staffMember(double userId) const
 {
-    if (userId > 0)
-        Navigation::to(RecordRoutes::user(qint64(userId)));
+    return cardrows::staffMemberOf(m_order, userId);
 }
 
 void OrderCardModel::sendSummary()

@@ -136,7 +136,8 @@ public:
     Q_INVOKABLE void cancel();
     Q_INVOKABLE void edit();
     Q_INVOKABLE void viewOrder();
-    Q_INVOKABLE void openUser(double userId);
+    // The person of a staff row, for their card.
+    Q_INVOKABLE User staffMember(double userId) const;
     Q_INVOKABLE void sendSummary();
     // The signed-in user confirms that the order arrived, with a comment.
     Q_INVOKABLE void confirmReception(const QString &comment);

@@ -265,7 +265,7 @@ ColumnLayout {
                             bottomPadding: 4
                             onClicked: {
                                 if (infoRow.modelData.key === "user")
-                                    cardModel.openUser(infoRow.modelData.userId) // qmllint disable unqualified
+                                    UserClicks.userClick(infoRow, cardModel.staffMember(infoRow.modelData.userId), false) // qmllint disable unqualified
                                 else if (infoRow.modelData.key === "phone")
                                     cardModel.call()
                                 else if (infoRow.modelData.key === "whatsapp")

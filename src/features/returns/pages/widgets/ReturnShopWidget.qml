@@ -156,7 +156,7 @@ ExpandableCard {
                     Layout.topMargin: 10
                     topPadding: 2
                     bottomPadding: 2
-                    onClicked: ReturnController.openPerson(person.modelData.userId)
+                    onClicked: UserClicks.userClick(person, ReturnController.staffMember(card.record, person.modelData.userId), false) // qmllint disable unqualified
                     contentItem: RowLayout {
                         Label {
                             Layout.fillWidth: true
