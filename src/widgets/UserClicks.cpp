@@ -16,7 +16,8 @@ void UserClicks::userClick(QQuickItem *anchor, const User &record, bool grid) co
     userClick(anchor ? ProgramServices::of(anchor) : ProgramServices::of(this), anchor, record, grid);
 }
 
-void UserClicks::userClick(const ProgramServices &services, QQuickItem *anchor, const User &record, bool grid)
+void UserClicks::userClick(
+    const ProgramServices &services, QQuickItem *anchor, const User &record, bool grid, double tint)
 {
     if (UserController *users = services.find<UserController>())
         users->addUser(record);
@@ -24,7 +25,10 @@ void UserClicks::userClick(const ProgramServices &services, QQuickItem *anchor, 
     const QString view = grid ? QStringLiteral("qrc:/Quorvel/User/UserCollectionsDialog.qml")
                               : QStringLiteral("qrc:/Quorvel/User/UserQuickView.qml");
     if (anchor && qmlEngine(anchor) && PageFiles::exists(QUrl(view))) {
-        openOverWindow(anchor, view, { { QStringLiteral("user"), QVariant::fromValue(record) } });
+        QVariantMap properties { { QStringLiteral("user"), QVariant::fromValue(record) } };
+        if (grid)
+            properties.insert(QStringLiteral("tintOpacity"), tint);
+        openOverWindow(anchor, view, properties);
         return;
     }
     Navigation::to(QStringLiteral("/profile/") + QString::number(record.id));

@@ -22,7 +22,8 @@ public:
     // in a sheet whose "View profile" opens "/profile/<id>"; without an anchor, or without the
     // user pages, the profile itself.
     Q_INVOKABLE void userClick(QQuickItem *anchor, const User &record, bool grid) const;
-    // The same with the services of the caller (those of the anchor when there is one).
+    // The same with the services of the caller (those of the anchor when there is one); the wish
+    // lists' backdrop tinted black at `tint`.
     static void userClick(
-        const ProgramServices &services, QQuickItem *anchor, const User &record, bool grid);
+        const ProgramServices &services, QQuickItem *anchor, const User &record, bool grid, double tint = 0);
 };

@@ -262,6 +262,11 @@ void ListingClicks::viewCollectionPage(double wishId)
 
 void ListingClicks::shopClick(QQuickItem *anchor, const Shop &record, bool grid)
 {
+    openShop(anchor, record, grid, 0);
+}
+
+void ListingClicks::openShop(QQuickItem *anchor, const Shop &record, bool grid, double tint)
+{
     if (record.id <= 0)
         return;
     if (ShopController *shops = servicesFor(anchor).find<ShopController>())
@@ -270,7 +275,9 @@ void ListingClicks::shopClick(QQuickItem *anchor, const Shop &record, bool grid)
     // a program without them opens the shop's page.
     const QString quickView = QStringLiteral("qrc:/Quorvel/Shops/ShopPopup.qml");
     if (grid && anchor && qmlEngine(anchor) && PageFiles::exists(QUrl(quickView))) {
-        openOverWindow(anchor, quickView, { { QStringLiteral("shop"), QVariant::fromValue(record) } });
+        openOverWindow(anchor, quickView,
+            { { QStringLiteral("shop"), QVariant::fromValue(record) },
+                { QStringLiteral("tintOpacity"), tint } });
         return;
     }
     const QString sheet = QStringLiteral("qrc:/Quorvel/Shops/ShopQuickView.qml");
@@ -283,7 +290,7 @@ void ListingClicks::shopClick(QQuickItem *anchor, const Shop &record, bool grid)
 
 void ListingClicks::userClick(QQuickItem *anchor, const User &record, bool grid)
 {
-    UserClicks::userClick(servicesFor(anchor), anchor, record, grid);
+    UserClicks::userClick(servicesFor(anchor), anchor, record, grid, 0);
 }
 
 void ListingClicks::wishClick(const Wish &wish)
@@ -308,11 +315,18 @@ void ListingClicks::wishClick(const Wish &wish)
 
 void ListingClicks::categoryClick(const Category &record, QQuickItem *anchor, const QVariantList &known)
 {
+    openCategory(record, anchor, known, 0);
+}
+
+void ListingClicks::openCategory(
+    const Category &record, QQuickItem *anchor, const QVariantList &known, double tint)
+{
     postView(servicesFor(anchor).find<ViewProvider>(), QStringLiteral("category"),
         Json(QString::number(record.id.value_or(0))));
     Q_EMIT categoryOpened(record);
     openOverWindow(anchor, QStringLiteral("qrc:/Quorvel/Tiles/CategorySellsDialog.qml"),
-        { { QStringLiteral("category"), QVariant::fromValue(record) }, { QStringLiteral("sells"), known } });
+        { { QStringLiteral("category"), QVariant::fromValue(record) }, { QStringLiteral("sells"), known },
+            { QStringLiteral("tintOpacity"), tint } });
 }
 
 void ListingClicks::openSell(QQuickItem *anchor, const Sell &row)
@@ -322,6 +336,38 @@ void ListingClicks::openSell(QQuickItem *anchor, const Sell &row)
     else if (row.type == QStringLiteral("collection") && row.collection)
         collectionClick(
             anchor, *row.collection, false, row.shop ? QVariant::fromValue(*row.shop) : QVariant());
+}
+
+void ListingClicks::feedClick(QQuickItem *anchor, const Feed &feed)
+{
+    // Over the feed, the quick views let it show through.
+    constexpr double tint = 0.3;
+    const QString &type = feed.type;
+    if (type == u"sell") {
+        if (!feed.sell)
+            return;
+        const Sell &listing = *feed.sell;
+        if (listing.type == u"product" && listing.product)
+            productClick(anchor, *listing.product, Collection());
+        else if (listing.type == u"collection" && listing.collection)
+            collectionClick(anchor, *listing.collection);
+    } else if (type == u"shop") {
+        if (feed.shop)
+            openShop(anchor, *feed.shop, true, tint);
+    } else if (type == u"user") {
+        if (feed.user)
+            UserClicks::userClick(servicesFor(anchor), anchor, *feed.user, true, tint);
+    } else if (type == u"category") {
+        if (feed.category)
+            openCategory(*feed.category, anchor, {}, tint);
+    } else if (type == u"promotion") {
+        Navigation::to(
+            QStringLiteral("/promotions/") + QString::number(feed.promotion ? feed.promotion->id : 0));
+    } else if (type == u"product" || type == u"variant") {
+        Navigation::to(QStringLiteral("/products/") + QString::number(feed.typeId));
+    } else if (type == u"collection") {
+        Navigation::to(QStringLiteral("/collections/") + QString::number(feed.typeId));
+    }
 }
 
 void ViewRecords::openRoute(const QString &location)

@@ -2,6 +2,7 @@
 
 #include "features/listings/controllers/SellController.h"
 #include "features/shop/controllers/ShopController.h"
+#include "models/Feed.h"
 #include "models/Pagination.h"
 #include "models/Stock.h"
 #include "models/User.h"
@@ -145,6 +146,12 @@ public:
     // collection (with the listing's shop); other kinds, and rows without
     // their record, open nothing.
     Q_INVOKABLE void openSell(QQuickItem *anchor, const Sell &row);
+    // A feed item as its kind opens: a listing's product (without a
+    // collection) or collection; a shop, a person's wish lists or a
+    // category's listings over the window, tinted at 30 %; a promotion's
+    // page; a product or collection item its page. Items without their
+    // record, and other kinds, open nothing.
+    Q_INVOKABLE void feedClick(QQuickItem *anchor, const Feed &feed);
 
 Q_SIGNALS:
     void productOpened(const Product &record, double collectionId);
@@ -153,6 +160,8 @@ Q_SIGNALS:
 
 private:
     const ProgramServices &servicesFor(const QQuickItem *anchor) const;
+    void openShop(QQuickItem *anchor, const Shop &record, bool grid, double tint);
+    void openCategory(const Category &record, QQuickItem *anchor, const QVariantList &known, double tint);
 };
 
 // A view record: POST "/views" with {"type": type, "id": null}, through the

@@ -589,37 +589,6 @@ Promotion FeedController::promotionOf(const Feed &feed)
     return feed.promotion ? *feed.promotion : Promotion();
 }
 
-QString FeedController::routeOf(const Feed &feed)
-{
-    QString type = feed.type;
-    qint64 id = feed.typeId;
-    if (type == u"sell" && feed.sell) {
-        type = feed.sell->type;
-        id = feed.sell->typeId;
-    }
-    const QString number = QString::number(id);
-    if (type == u"product" || type == u"variant")
-        return QStringLiteral("/products/") + number;
-    if (type == u"collection")
-        return QStringLiteral("/collections/") + number;
-    if (type == u"shop")
-        return QStringLiteral("/shops/") + number;
-    if (type == u"user")
-        return QStringLiteral("/profile/") + number;
-    if (type == u"promotion")
-        return QStringLiteral("/promotions/") + number;
-    if (type == u"category")
-        return QStringLiteral("/categories/") + number;
-    return {};
-}
-
-void FeedController::openFeed(const Feed &feed)
-{
-    const QString route = routeOf(feed);
-    if (!route.isEmpty())
-        Navigation::to(route);
-}
-
 namespace feed_keys {
 
 // A product as a listing tile of a card.

@@ -256,9 +256,6 @@ public:
     {
         return !promotion.items.isEmpty();
     }
-    // The page of what a feed refers to.
-    Q_INVOKABLE static QString routeOf(const Feed &feed);
-    Q_INVOKABLE void openFeed(const Feed &feed);
 
 Q_SIGNALS:
     void changed();

@@ -472,6 +472,52 @@ TEST_F(FeedsProgramTest, ATappedResultTileOpensItsItemsPage)
     }
 }
 
+// A shop, a person or a category on a result tile opens its quick view over
+// the results, lightly tinted; a promotion opens its page.
+TEST_F(FeedsProgramTest, ATappedShopPersonOrCategoryTileOpensItsQuickViewOverTheResults)
+{
+    struct Case
+    {
+        const char *type;
+        const char16_t *popup; // none: a page opens
+    };
+    const Case cases[] = { { "shop", u"shopPopup" }, { "user", u"userCollectionsDialog" },
+        { "category", u"categorySellsDialog" }, { "promotion", nullptr } };
+    // Every search answers with the item of the case at hand.
+    QByteArray row;
+    server.handle("GET", u"/api/v1/feeds"_s,
+        [&row](const FakeRequest &) { return FakeReply::json(pageOf({ row }, 1, 0)); });
+    start(390, 844);
+    // Open, or ("visible") still on the screen while it fades out.
+    const auto opened = [this](const QString &name, const char *state = "opened") -> QObject * {
+        for (QObject *o : window->findChildren<QObject *>(name))
+            if (o->inherits("QQuickPopup") && o->property(state).toBool())
+                return o;
+        return nullptr;
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.type);
+        row = feedRow(1, c.type);
+        const qsizetype loads = feedLoads().size();
+        router()->offAll(u"/feeds/search?term=bag"_s);
+        WAIT_FOR(find(u"feedResultsGrid"_s) != nullptr);
+        WAIT_FOR(feedLoads().size() > loads);
+        waitIdle();
+        WAIT_FOR(find(u"feedGridTile"_s) != nullptr);
+        ASSERT_NO_FATAL_FAILURE(tap(u"feedGridTile"_s));
+        if (!c.popup) {
+            WAIT_EQ(router()->location(), u"/promotions/101"_s);
+            continue;
+        }
+        const QString name = QString::fromUtf16(c.popup);
+        WAIT_FOR(opened(name));
+        EXPECT_DOUBLE_EQ(opened(name)->property("tintOpacity").toDouble(), 0.3);
+        EXPECT_TRUE(router()->location().startsWith(u"/feeds/search"_s));
+        QMetaObject::invokeMethod(opened(name), "close");
+        WAIT_FOR(!opened(name, "visible"));
+    }
+}
+
 TEST_F(FeedsProgramTest, TileFiguresShowAProductFeedsOwnReducedPrice)
 {
     start();

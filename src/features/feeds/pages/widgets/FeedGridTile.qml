@@ -8,7 +8,7 @@ import Quorvel.Widgets
 // One feed item as a flat card: its picture with the reduction and the
 // price over it and, for a listing, its sell and wish buttons; then its
 // title, the promotion's countdown and, for a listing, its wish icon. A tap
-// elsewhere opens the item's page.
+// elsewhere opens the item as its kind opens.
 Item {
     id: tile
     objectName: "feedGridTile"
@@ -28,7 +28,7 @@ Item {
     implicitHeight: column.implicitHeight + 8
 
     TapHandler {
-        onTapped: FeedController.openFeed(tile.feed)
+        onTapped: ListingClicks.feedClick(tile, tile.feed)
     }
 
     Column {
