@@ -30,6 +30,8 @@ Page {
     property bool isMain: page.shopRoute
     property bool full: true
     property bool withDrawer: /^\/businesses\//.test(page.openedAt) && page.shopRoute
+    // The shop's side menu, made after the first frame when the page has one.
+    property Drawer shopDrawer: null
     property string pageTitle: qsTr("Articles")
     property string fixedType: ""
     property shop shop
@@ -136,6 +138,12 @@ Page {
         onTriggered: {
             page.loadPromotionDate()
             listings.start()
+            // From the shops feature, which builds on this one: named by its
+            // file.
+            if (page.withDrawer)
+                page.shopDrawer = Qt.createComponent("qrc:/Quorvel/Shops/ShopDrawer.qml").createObject(page, {
+                    "parent": page
+                }) as Drawer
         }
     }
     // Each chip tap reloads 2 seconds later, on its own.
@@ -160,9 +168,17 @@ Page {
         Material.foreground: page.Material.primaryTextColor
         RowLayout {
             anchors.fill: parent
+            // The drawer's button where the page has the shop's menu, else
+            // the way back.
+            ToolButton {
+                objectName: "sellsMenu"
+                visible: page.withDrawer
+                icon.source: DrawnImages.icon("menu", titleBar.Material.foreground)
+                onClicked: page.shopDrawer.open()
+            }
             ToolButton {
                 objectName: "sellsBack"
-                visible: Router.depth > 1
+                visible: !page.withDrawer && Router.depth > 1
                 text: "←"
                 font.pixelSize: 20
                 onClicked: page.back()

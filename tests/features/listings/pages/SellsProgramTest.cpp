@@ -332,6 +332,31 @@ TEST_F(SellsProgramTest, AShopsListingsShowAStripOfOffersPerCurrentPromotion)
     WAIT_EQ(router()->location(), u"/promotions/7"_s);
 }
 
+// A shop's listings on its business route carry the shop's side menu, opened
+// from the title bar's leading button; on the shop's public route the bar
+// leads back and there is no menu.
+TEST_F(SellsProgramTest, TheBusinessListingsOpenTheShopsMenuAndThePublicOnesHaveNone)
+{
+    server.on("GET", u"/api/v1/sells"_s, FakeReply::json(page({ sellRow(3, "Shoe") }, 1, 0, 1)));
+    start();
+    signIn();
+    workInShop5({ u"shop_admin"_s });
+    router()->to(u"/market"_s);
+    router()->to(u"/businesses/5/products"_s);
+    WAIT_FOR(find(u"sellsMenu"_s) && find(u"sellsPage"_s)->property("shopDrawer").value<QObject *>());
+    EXPECT_EQ(find(u"sellsBack"_s), nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(find(u"sellsMenu"_s), "clicked"));
+    WAIT_FOR(find(u"sellsPage"_s)->property("shopDrawer").value<QObject *>()->property("opened").toBool());
+    WAIT_FOR(find(u"drawerShopTitle"_s) != nullptr);
+
+    router()->offAll(u"/market"_s);
+    router()->to(u"/shops/5/products"_s);
+    WAIT_FOR(find(u"sellsPage"_s) && find(u"sellsBack"_s));
+    settle();
+    EXPECT_EQ(find(u"sellsMenu"_s), nullptr);
+    EXPECT_EQ(find(u"sellsPage"_s)->property("shopDrawer").value<QObject *>(), nullptr);
+}
+
 TEST_F(SellsProgramTest, MarketPagesMergeByIdAndOnlyTheLastPageIsKept)
 {
     start();
