@@ -2,6 +2,7 @@
 
 #include "features/stocks/widgets/StockForm.h"
 #include "features/stocks/widgets/TrackableForm.h"
+#include "platform/media/SoundPlayer.h"
 
 #include <QSignalSpy>
 
@@ -171,6 +172,33 @@ TEST_F(StockFormTest, TheAssetListReplacesByCodeOrIdAndKeepsARefusedDelete)
     EXPECT_FALSE(QCoro::waitFor(assets.deleteNow(saved)));
     EXPECT_EQ(assets.stock().trackables->size(), 4);
     EXPECT_EQ(lastMessage(), u"An unknown error occurred. Please try again."_s);
+}
+
+// A scanned code searches the list and says by its sound whether it found an
+// asset; a cancelled scan changes nothing; an asset taken off the list
+// sounds its removal, a refused delete the error.
+TEST_F(StockFormTest, AScanSoundsWhetherItFoundAnAssetAndARemovalSoundsToo)
+{
+    RecordingSoundPlayer sounds;
+    StockAssets assets;
+    assets.setController(stocks.get());
+    assets.setSounds(&sounds);
+    assets.setStock(stockOf(9, 2, 3, uR"([{"id":5,"stock_id":9,"code":"SN-5"},{"code":"SN-6"}])"_s));
+
+    assets.takeScan(u"SN-5"_s);
+    EXPECT_EQ(assets.shown().size(), 1);
+    assets.takeScan(u"-1"_s);
+    assets.takeScan(QString());
+    EXPECT_EQ(assets.searchText(), u"SN-5"_s);
+    assets.takeScan(u"ZZ-9"_s);
+    EXPECT_TRUE(assets.shown().isEmpty());
+    EXPECT_EQ(sounds.played(), (QStringList { SoundPlayer::addSound(), SoundPlayer::errorSound() }));
+
+    sounds.clear();
+    assets.removeTrackable(assets.stock().trackables->at(1));
+    server.on("DELETE", u"/api/stocks/trackables/9/5"_s, FakeReply::error(500));
+    EXPECT_FALSE(QCoro::waitFor(assets.deleteNow(assets.stock().trackables->at(0))));
+    EXPECT_EQ(sounds.played(), (QStringList { SoundPlayer::removeSound(), SoundPlayer::errorSound() }));
 }
 
 } // namespace

@@ -8,9 +8,9 @@ import Quorvel.Stocks
 import Quorvel.Widgets
 
 // The assets of one stock, over the whole window: a search filled by typing
-// or by either scanner, "Add" for a new asset, and per unsold asset a tap
-// that edits it and a delete. Every change goes into the stock, which
-// `stockChanged` hands back.
+// or by either scanner (which sounds whether the code found anything), "Add"
+// for a new asset, and per unsold asset a tap that edits it and a delete.
+// Every change goes into the stock, which `stockChanged` hands back.
 Popup {
     id: screen
     objectName: "trackablesScreen"
@@ -23,8 +23,7 @@ Popup {
         screen.open()
     }
     function scanned(code: string) {
-        if (code.length > 0 && code !== "-1")
-            assets.searchText = code
+        assets.takeScan(code)
     }
     function keep(asset: trackable) {
         assets.addTrackable(asset)

@@ -4,6 +4,7 @@
 #include "features/stocks/controllers/StockController.h"
 #include "models/Warehouse.h"
 #include "platform/ProgramServices.h"
+#include "platform/media/SoundPlayer.h"
 
 #include <algorithm>
 
@@ -141,10 +142,37 @@ StockController *StockAssets::controller() const
     return m_controller ? m_controller.data() : ProgramServices::of(this).find<StockController>();
 }
 
+void StockAssets::setSounds(SoundPlayer *sounds)
+{
+    m_sounds = sounds;
+}
+
+SoundPlayer *StockAssets::sounds() const
+{
+    return m_sounds ? m_sounds.data() : ProgramServices::of(this).find<SoundPlayer>();
+}
+
+void StockAssets::play(void (SoundPlayer::*sound)()) const
+{
+    if (SoundPlayer *player = sounds())
+        (player->*sound)();
+}
+
 void StockAssets::setStock(const Stock &stock)
 {
     m_stock = stock;
+    // The player loads each sound once, however often the screen opens.
+    if (SoundPlayer *player = sounds())
+        player->load({ SoundPlayer::addSound(), SoundPlayer::removeSound(), SoundPlayer::errorSound() });
     Q_EMIT changed();
+}
+
+void StockAssets::takeScan(const QString &code)
+{
+    if (code.isEmpty() || code == u"-1")
+        return;
+    setSearchText(code);
+    play(shown().isEmpty() ? &SoundPlayer::playError : &SoundPlayer::playAdd);
 }
 
 void StockAssets::setSearchText(const QString &text)
@@ -208,6 +236,7 @@ void StockAssets::removeTrackable(const Trackable &asset)
     m_stock.trackables->removeIf([&asset](const Trackable &held) {
         return asset.id.value_or(0) > 0 ? held.id == asset.id : held.code == asset.code;
     });
+    play(&SoundPlayer::playRemove);
     Q_EMIT changed();
     Q_EMIT removed(asset);
 }
@@ -230,9 +259,11 @@ QCoro::Task<bool> StockAssets::deleteNow(Trackable asset)
     if (!self)
         co_return gone;
     m_busy = false;
-    if (gone)
+    if (gone) {
         removeTrackable(asset);
-    else
+    } else {
+        play(&SoundPlayer::playError);
         Q_EMIT changed();
+    }
     co_return gone;
 }

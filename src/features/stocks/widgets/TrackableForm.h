@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QVariantList>
 
+class SoundPlayer;
 class StockController;
 
 // The asset editor's state: one asset's branch, code, identifier, status and
@@ -78,6 +79,8 @@ public:
     void setSearchText(const QString &text);
     bool busy() const { return m_busy; }
     void setController(StockController *controller);
+    // The program's short sounds unless given.
+    void setSounds(SoundPlayer *sounds);
 
     // The assets whose description, code, identifier or stock title holds
     // the search text, or whose title, code or identifier holds every word.
@@ -89,6 +92,10 @@ public:
     // Deletes on the server first; a refused delete keeps the asset.
     Q_INVOKABLE void deleteTrackable(const Trackable &asset);
     QCoro::Task<bool> deleteNow(Trackable asset);
+    // A code read by either scanner becomes the search: a beep when it
+    // finds assets, the error sound when it finds none; a cancelled scan
+    // ("-1" or nothing) changes nothing.
+    Q_INVOKABLE void takeScan(const QString &code);
 
 Q_SIGNALS:
     void changed();
@@ -96,8 +103,11 @@ Q_SIGNALS:
 
 private:
     StockController *controller() const;
+    SoundPlayer *sounds() const;
+    void play(void (SoundPlayer::*sound)()) const;
 
     QPointer<StockController> m_controller;
+    QPointer<SoundPlayer> m_sounds;
     Stock m_stock;
     QString m_search;
     bool m_busy = false;
