@@ -579,6 +579,16 @@ TEST_F(ShopWizardTest, TheSummaryPageSetsTheNotificationTimesAndChatsWithASavedS
     EXPECT_EQ(shops()->shopUnderEdit().daily_summary_time, u"9:5"_s);
     EXPECT_NE(shops()->currentShop().daily_summary_time, u"9:5"_s);
     WAIT_FOR(find(u"summaryDaily"_s)->property("subtitle").toString().startsWith(u"Every day at 9:5"_s));
+    // Each row leads with a drawn time-lapse icon.
+    for (const QString &row : { u"summaryDaily"_s, u"summaryWeek"_s, u"summaryMonth"_s }) {
+        SCOPED_TRACE(row.toStdString());
+        QQuickItem *icon = shownItemUnder(find(row), u"settingsRowIcon"_s);
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->property("size").toDouble(), 40);
+        const QList<QQuickItem *> drawn = icon->childItems();
+        ASSERT_EQ(drawn.size(), 1);
+        EXPECT_TRUE(drawn.first()->property("source").toString().contains(u"/timelapse/"_s));
+    }
 
     Shop saved = shops()->shopUnderEdit();
     saved.id = 14;

@@ -1,15 +1,19 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Quorvel.Widgets
 
-// One row of the shop's settings: a leading icon, the title, a subtitle of
-// at most `lines` lines and, with `arrow`, a blue forward arrow. Texts are
-// shown as typed, never as markup.
+// One row of the shop's settings: a leading glyph or icon, the title, a
+// subtitle of at most `lines` lines and, with `arrow`, a blue forward arrow.
+// Texts are shown as typed, never as markup.
 ItemDelegate {
     id: row
 
     property string glyph: ""
     property color glyphColor: "#607d8b"
+    // A drawn icon in place of the glyph, `iconSize` wide.
+    property string iconName: ""
+    property real iconSize: 24
     property string title: ""
     property string subtitle: ""
     property int lines: 2
@@ -17,6 +21,13 @@ ItemDelegate {
 
     contentItem: RowLayout {
         spacing: 12
+        Icon {
+            objectName: "settingsRowIcon"
+            visible: row.iconName.length > 0
+            name: row.iconName
+            color: row.glyphColor
+            size: row.iconSize
+        }
         Label {
             visible: row.glyph.length > 0
             text: row.glyph || " "

@@ -215,6 +215,7 @@ ColumnLayout {
     MenuSeparator { Layout.fillWidth: true }
     ShopSummaryRows {
         Layout.fillWidth: true
+        timeLapse: true
         settings: ShopSettings {
             shopUnderEdit: !body.wizard.currentShop
         }

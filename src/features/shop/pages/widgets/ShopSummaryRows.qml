@@ -12,6 +12,8 @@ ColumnLayout {
     objectName: "shopSummaryRows"
 
     required property ShopSettings settings
+    // Each row leads with a time-lapse icon (the shop-creation summary).
+    property bool timeLapse: false
     // The field the picker is open for.
     property string timeField: ""
 
@@ -26,7 +28,8 @@ ColumnLayout {
     SettingsRow {
         objectName: "summaryDaily"
         Layout.fillWidth: true
-        glyph: "⏱"
+        iconName: rows.timeLapse ? "timelapse" : ""
+        iconSize: 40
         title: qsTr("Daily summary notification time")
         subtitle: rows.settings.dailyText + "\n" + qsTr("Set the time you want to receive a summary of your shop daily operations.")
         onClicked: rows.pickTime("daily_summary_time")
@@ -35,7 +38,8 @@ ColumnLayout {
     SettingsRow {
         objectName: "summaryWeek"
         Layout.fillWidth: true
-        glyph: "⏱"
+        iconName: rows.timeLapse ? "timelapse" : ""
+        iconSize: 40
         title: qsTr("Week summary notification time")
         subtitle: rows.settings.weekText + "\n" + qsTr("Set the day and time you want to receive a summary notification of your shop week operations.")
         onClicked: {
@@ -47,7 +51,8 @@ ColumnLayout {
     SettingsRow {
         objectName: "summaryMonth"
         Layout.fillWidth: true
-        glyph: "⏱"
+        iconName: rows.timeLapse ? "timelapse" : ""
+        iconSize: 40
         title: qsTr("Month summary notification time")
         subtitle: rows.settings.monthText + "\n" + qsTr("Set the day and time you want to receive a summary notification of your shop month operations.")
         onClicked: {
