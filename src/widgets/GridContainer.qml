@@ -10,7 +10,9 @@ import QtQuick.Controls
 // its visual children.)
 //
 // For a list of rows, give `cell` and `cellCount` instead of `cells`: the
-// one component is made for every place, with its `index` set to the row.
+// one component is made for every place, with its `index` set to the row
+// and, in the mosaic, its `mosaicPlace` (from 0, row by row): the first four
+// hold the mosaic's outer corners, which they round by 20.
 Item {
     id: tile
     objectName: "gridContainer"
@@ -106,7 +108,12 @@ Item {
                                     width: mosaic.cell
                                     height: mosaic.cell
                                     sourceComponent: tile.cellAt(index + 3)
-                                    onLoaded: if (tile.cell !== null) item.index = rest.index + 3
+                                    onLoaded: {
+                                        if (tile.cell === null)
+                                            return
+                                        item.index = rest.index + 3
+                                        item.mosaicPlace = rest.index
+                                    }
                                 }
                             }
                         }

@@ -11,6 +11,11 @@ Item {
     property int shape: ImageWidgetNoEvent.Rectangle
     property Component errorWidget: null
     property real borderRadius: 5
+    // The corner that is an outer corner of a mosaic (0 top left, 1 top
+    // right, 2 bottom left, 3 bottom right; -1 none), rounded by
+    // `outerRadius` instead of `borderRadius`.
+    property int outerCorner: -1
+    property real outerRadius: 20
     property int fit: Image.PreserveAspectCrop
     property bool loadImage: true
 
@@ -50,6 +55,7 @@ Item {
             function onShapeChanged() { painted.requestPaint() }
             function onFitChanged() { painted.requestPaint() }
             function onBorderRadiusChanged() { painted.requestPaint() }
+            function onOuterCornerChanged() { painted.requestPaint() }
         }
         onPaint: {
             const ctx = getContext("2d")
@@ -61,7 +67,22 @@ Item {
                 const r = Math.min(width, height) / 2
                 ctx.arc(width / 2, height / 2, r, 0, 2 * Math.PI)
             } else {
-                ctx.roundedRect(0, 0, width, height, widget.borderRadius, widget.borderRadius)
+                const radius = corner => Math.min(widget.outerCorner === corner ? widget.outerRadius : widget.borderRadius,
+                                                  width / 2, height / 2)
+                const tl = radius(0)
+                const tr = radius(1)
+                const bl = radius(2)
+                const br = radius(3)
+                ctx.moveTo(tl, 0)
+                ctx.lineTo(width - tr, 0)
+                ctx.arcTo(width, 0, width, tr, tr)
+                ctx.lineTo(width, height - br)
+                ctx.arcTo(width, height, width - br, height, br)
+                ctx.lineTo(bl, height)
+                ctx.arcTo(0, height, 0, height - bl, bl)
+                ctx.lineTo(0, tl)
+                ctx.arcTo(0, 0, tl, 0, tl)
+                ctx.closePath()
             }
             ctx.clip()
             const w = picture.sourceSize.width

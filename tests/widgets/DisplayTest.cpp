@@ -241,6 +241,13 @@ TEST(ImageWidgetNoEvent, NoDownloadWhenOffAndCutToACircle)
         (shot = h.window()->grabWindow(), !shot.isNull() && QColor(shot.pixel(50, 270)) == QColor(Qt::red)));
     EXPECT_EQ(QColor(shot.pixel(3, 223)), QColor(Qt::white));
     EXPECT_EQ(QColor(shot.pixel(96, 316)), QColor(Qt::white));
+    // A mosaic's outer corner is cut wider than its other corners.
+    WAIT_FOR(h.find(u"mosaicCorner"_s)->property("ready").toBool());
+    WAIT_FOR(
+        (shot = h.window()->grabWindow(), !shot.isNull() && QColor(shot.pixel(160, 270)) == QColor(Qt::red)));
+    EXPECT_EQ(QColor(shot.pixel(113, 223)), QColor(Qt::white));
+    EXPECT_EQ(QColor(shot.pixel(206, 224)), QColor(Qt::red));
+    EXPECT_EQ(QColor(shot.pixel(114, 316)), QColor(Qt::red));
 
     // The ring has a value only while the total is known and not passed.
     QObject *circle = h.find(u"circle"_s);

@@ -469,6 +469,15 @@ TEST_F(HomeSectionsTest, ThePopularGridTilesTheFirstSevenRowsAndBadgesTheFirstTh
         EXPECT_FALSE(h.item(u"mosaicBadge_1"_s)->isVisible());
         EXPECT_EQ(h.item(u"mosaicBadge_2"_s)->property("text").toString(), u"25%");
         EXPECT_FALSE(h.item(u"mosaicBadge_4"_s)->isVisible()) << "plain tiles carry no badge";
+        // The mosaic's four pictures each round the outer corner they hold.
+        for (int i = 3; i < 7; ++i) {
+            QQuickItem *picture = nullptr;
+            for (QQuickItem *p : QmlHarness::itemsNamed(tile(i), u"imageWidgetNoEvent"_s))
+                if (p->isVisible())
+                    picture = p;
+            ASSERT_NE(picture, nullptr) << i;
+            EXPECT_EQ(picture->property("outerCorner").toInt(), i - 3) << i;
+        }
 
         auto *clicks = h.engine()->singletonInstance<ListingClicks *>(
             qmlTypeId("Quorvel.Tiles", 1, 0, "ListingClicks"));

@@ -54,6 +54,7 @@ GridContainer {
         Item {
             id: cellItem
             property int index: 0
+            property int mosaicPlace: -1
             // The category's own picture first, then its listings.
             readonly property var row: index > 0 ? tile.sells[index - 1] : null // qmllint disable unqualified
             Rectangle {
@@ -87,6 +88,7 @@ GridContainer {
                 anchors.fill: parent
                 url: cellItem.index > 2 ? cellItem.row.getPhoto() : ""
                 borderRadius: 8
+                outerCorner: cellItem.mosaicPlace <= 3 ? cellItem.mosaicPlace : -1
                 errorWidget: missingPicture // qmllint disable unqualified
             }
         }

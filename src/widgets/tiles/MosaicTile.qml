@@ -11,6 +11,8 @@ Item {
     objectName: "mosaicTile_" + index
 
     property int index: 0
+    // Its place in the mosaic (-1: a cell of its own).
+    property int mosaicPlace: -1
     property var record
     property string kind: "sell"
     // The badge's font size; 0 for the label's own.
@@ -69,6 +71,7 @@ Item {
         anchors.fill: parent
         url: tile.picture
         borderRadius: 8
+        outerCorner: tile.mosaicPlace <= 3 ? tile.mosaicPlace : -1
         errorWidget: missingPicture
     }
 

@@ -62,4 +62,14 @@ Rectangle {
         shape: ImageWidgetNoEvent.Circle
         borderRadius: 0
     }
+    ImageWidgetNoEvent {
+        objectName: "mosaicCorner"
+        x: 110
+        y: 220
+        width: 100
+        height: 100
+        url: "https://pictures.test/red.png"
+        borderRadius: 8
+        outerCorner: 0
+    }
 }

@@ -47,6 +47,7 @@ GridContainer {
         Rectangle {
             id: place
             property int index: -1
+            property int mosaicPlace: -1
             readonly property bool large: place.index >= 0 && place.index < 3
             readonly property product record: place.index >= 0 ? card.products[place.index] : CollectionViews.noProduct() // qmllint disable unqualified
             objectName: "collectionGridPicture" + place.index
@@ -56,6 +57,7 @@ GridContainer {
             ImageWidgetNoEvent {
                 anchors.fill: parent
                 url: place.record.getPhotoUrl()
+                outerCorner: place.mosaicPlace <= 3 ? place.mosaicPlace : -1
             }
             LabelBadge {
                 objectName: "collectionGridReduction"

@@ -36,6 +36,7 @@ Item {
             Item {
                 id: cell
                 property int index: 0
+                property int mosaicPlace: -1
                 readonly property promotionProduct item: grid.items[cell.index] // qmllint disable unqualified
                 readonly property bool large: cell.index < 3
                 objectName: "promotionGridItem_" + cell.index
@@ -49,6 +50,7 @@ Item {
                     anchors.fill: parent
                     url: cell.item.getPhoto()
                     borderRadius: cell.large ? 20 : 8
+                    outerCorner: cell.mosaicPlace <= 3 ? cell.mosaicPlace : -1
                     errorWidget: Component {
                         Icon {
                             name: "image"
