@@ -11,15 +11,14 @@
 #include "models/support/Reduction.h"
 #include "platform/Log.h"
 #include "platform/ProgramServices.h"
-#include "platform/media/LocalFiles.h"
 #include "providers/UploadProvider.h"
 #include "services/LanguageService.h"
+#include "services/RecordForms.h"
+#include "widgets/PhotoImages.h"
 #include "widgets/PickerChoice.h"
 
 #include <QDebug>
-#include <QFileInfo>
 #include <QPointer>
-#include <QUrl>
 
 namespace {
 
@@ -130,9 +129,11 @@ QString VariantForm::photoUrl() const
         return {};
     if (m_variant.photo->url)
         return *m_variant.photo->url;
-    // A picture picked here and not uploaded (yet) shows from its file.
-    const QString path = m_variant.photo->path.value_or(QString());
-    return path.isEmpty() ? QString() : QUrl::fromLocalFile(path).toString();
+    // A picture edited here and not uploaded (yet) shows as the editor left it.
+    if (!m_variant.photo->bytes)
+        return {};
+    PhotoImages::installFor(this);
+    return PhotoImages::address(*m_variant.photo->bytes);
 }
 
 QString VariantForm::photoDescription() const
@@ -220,31 +221,31 @@ void VariantForm::choosePhoto(qint64 id)
         Q_EMIT recordChanged();
 }
 
-void VariantForm::uploadPhoto(const QString &path)
+Photo VariantForm::pickedPicture(const QStringList &paths) const
 {
-    LocalFiles::noteOwn(path); // the view's file dialog picked it
-    startDetached(sendPhoto(path), QStringLiteral("variant photo upload"), TellUser::Yes);
+    return ::pickedPicture(paths);
 }
 
-QCoro::Task<> VariantForm::sendPhoto(QString path)
+void VariantForm::takePicture(const Photo &photo)
 {
-    if (path.isEmpty())
+    startDetached(sendPicture(photo), QStringLiteral("variant photo upload"), TellUser::Yes);
+}
+
+QCoro::Task<> VariantForm::sendPicture(Photo photo)
+{
+    if (!photo.bytes)
         co_return;
     QPointer<VariantForm> self(this);
-    Photo picked;
-    picked.name = QFileInfo(path).fileName();
-    picked.path = path;
-    picked.type = QStringLiteral("photo");
-    m_variant.photo = picked;
+    m_variant.photo = photo;
     Q_EMIT recordChanged();
     const QString folder = QStringLiteral("/products/");
     const QString owner = QStringLiteral("product");
     const QString kind = QStringLiteral("photo");
     if (!m_uploads)
         co_return;
-    auto upload = m_uploads->imageUpload(path, folder, QString(), m_variant.productId, owner, kind);
+    auto upload = m_uploads->heldImageUpload(photo, folder, QString(), m_variant.productId, owner, kind);
     const std::optional<Photo> uploaded = co_await upload;
-    // Nothing back: the variant keeps the picked, unsent picture.
+    // Nothing back: the variant keeps the edited, unsent picture.
     if (!self || !uploaded)
         co_return;
     m_variant.photo = *uploaded;

@@ -109,10 +109,13 @@ public:
     Q_INVOKABLE void scanned(const QString &code);
     // One of the product's saved photos, by id.
     Q_INVOKABLE void choosePhoto(qint64 id);
-    // A picture picked on this machine becomes the variant's photo, and once
+    // The picture picked on this machine, read for the image editor (no
+    // bytes when it cannot be read).
+    Q_INVOKABLE Photo pickedPicture(const QStringList &paths) const;
+    // The picture as the editor left it becomes the variant's photo and, once
     // uploaded, one of the product's photos too.
-    Q_INVOKABLE void uploadPhoto(const QString &path);
-    QCoro::Task<> sendPhoto(QString path);
+    Q_INVOKABLE void takePicture(const Photo &photo);
+    QCoro::Task<> sendPicture(Photo photo);
     // The photo chooser's cells whose description holds `term`: "id", "url",
     // "description", "selected".
     Q_INVOKABLE QVariantList photoRows(const QString &term = {}) const;

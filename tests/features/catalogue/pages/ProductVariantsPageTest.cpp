@@ -14,14 +14,17 @@
 #include "models/Feature.h"
 #include "models/Photo.h"
 #include "platform/ProgramServices.h"
+#include "platform/media/LocalFiles.h"
 #include "support/ControllerUses.h"
 #include "support/QmlHarness.h"
 #include "support/ViewServices.h"
 #include "support/Waits.h"
 
+#include <QFile>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -145,6 +148,43 @@ TEST_F(ProductVariantsPageTest, ThePhotoLineChoosesAmongTheProductsPhotosSearche
     ASSERT_TRUE(harness.type(u"filterGridSearch"_s, u"RED"_s));
     WAIT_EQ(grid->property("visibleItems").toList().size(), 1);
     EXPECT_EQ(grid->property("visibleItems").toList().constFirst().toMap().value(u"id"_s).toInt(), 5);
+}
+
+// A picture picked in the form opens the image editor on it; nothing is sent
+// until the editor is done, and then what it ends with is sent.
+TEST_F(ProductVariantsPageTest, APickedPictureGoesThroughTheImageEditorBeforeItIsSent)
+{
+    server.on(
+        "POST", u"/api/fileupload"_s, FakeReply::json(R"({"id": 9, "url": "https://cdn.test/red.jpg"})"));
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"red.jpg"_s);
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("jpeg bytes");
+    }
+    // The edited bytes wait in the program's own folder while they are sent.
+    LocalFiles::setFolder(dir.filePath(u"files"_s));
+    open(390);
+    ASSERT_TRUE(harness.click(u"addVariant"_s));
+    WAIT_FOR(shown(u"variantPhotoPick"_s));
+    ASSERT_TRUE(QMetaObject::invokeMethod(
+        harness.item(u"variantPhotoPick"_s), "picked", Q_ARG(QVariant, QVariant(QStringList { file }))));
+    WAIT_FOR(popupOpen(u"variantPictureEditor"_s));
+    QObject *editor = harness.find(u"variantPictureEditor"_s);
+    Photo edited = editor->property("photo").value<Photo>();
+    ASSERT_TRUE(edited.bytes);
+    EXPECT_EQ(*edited.bytes, QByteArray("jpeg bytes"));
+    EXPECT_TRUE(server.requestsTo("POST", u"/api/fileupload"_s).isEmpty());
+
+    edited.bytes = QByteArray("edited bytes");
+    ASSERT_TRUE(QMetaObject::invokeMethod(editor, "finished", Q_ARG(Photo, edited)));
+    QMetaObject::invokeMethod(editor, "close");
+    WAIT_EQ(server.requestsTo("POST", u"/api/fileupload"_s).size(), 1);
+    const FakeRequest upload = server.requestsTo("POST", u"/api/fileupload"_s).constFirst();
+    ASSERT_NE(upload.part("file"), nullptr);
+    EXPECT_EQ(upload.part("file")->data, QByteArray("edited bytes"));
+    LocalFiles::setFolder({});
 }
 
 TEST_F(ProductVariantsPageTest, AVariantIsCreatedSavedListedWithItsPriceAndDeletedAfterConfirmation)

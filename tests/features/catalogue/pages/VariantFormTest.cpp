@@ -12,6 +12,7 @@
 #include "core/messages/MessageService.h"
 #include "features/catalogue/providers/ProductProvider.h"
 #include "features/shop/providers/ViewProvider.h"
+#include "platform/media/LocalFiles.h"
 #include "providers/UploadProvider.h"
 #include "services/ApiTestSupport.h"
 #include "support/Waits.h"
@@ -282,7 +283,10 @@ TEST_F(VariantFormTest, FeaturesAreKeptOncePerFeatureAndRemovedAtOnce)
     EXPECT_EQ(server.requestCount(), 0);
 }
 
-TEST_F(VariantFormTest, APickedPictureIsUploadedAndBecomesTheVariantsAndTheProductsPhoto)
+// The picture picked goes through the image editor: what the editor ends with
+// is shown meanwhile and uploaded, then becomes the variant's and the
+// product's photo.
+TEST_F(VariantFormTest, TheEditedPictureIsUploadedAndBecomesTheVariantsAndTheProductsPhoto)
 {
     MessageService::setInstance(&messages);
     ProductController products(ProductController::Dependencies { .messages = &messages,
@@ -301,9 +305,18 @@ TEST_F(VariantFormTest, APickedPictureIsUploadedAndBecomesTheVariantsAndTheProdu
     }
     server.on(
         "POST", u"/api/fileupload"_s, FakeReply::json(R"({"id": 9, "url": "https://cdn.test/red.jpg"})"));
+    // The edited bytes wait in the program's own folder while they are sent.
+    LocalFiles::setFolder(path() + u"/files"_s);
     form.start(variantOf(77, u"V30-0-1"_s, u"Red"_s), product, shop);
-    form.uploadPhoto(file);
-    EXPECT_EQ(form.photoUrl(), QUrl::fromLocalFile(file).toString()) << "shown from its file meanwhile";
+    Photo picked = form.pickedPicture({ file });
+    ASSERT_TRUE(picked.bytes);
+    EXPECT_EQ(*picked.bytes, QByteArray("jpeg bytes"));
+    EXPECT_FALSE(form.pickedPicture({ path() + u"/gone.jpg"_s }).bytes) << "nothing to edit";
+    EXPECT_EQ(server.requestCount(), 0) << "nothing is sent before the editor is done";
+
+    picked.bytes = QByteArray("edited bytes");
+    form.takePicture(picked);
+    EXPECT_TRUE(form.photoUrl().startsWith(u"image://photo/"_s)) << "shown as edited meanwhile";
     WAIT_EQ(form.variant().fileId, 9);
     EXPECT_EQ(form.photoUrl(), u"https://cdn.test/red.jpg"_s);
     EXPECT_EQ(form.photos().size(), 2);
@@ -312,6 +325,9 @@ TEST_F(VariantFormTest, APickedPictureIsUploadedAndBecomesTheVariantsAndTheProdu
     const FakeRequest sent = server.lastRequest();
     ASSERT_NE(sent.part("fileable_id"), nullptr);
     EXPECT_EQ(sent.part("fileable_id")->data, QByteArray("30"));
+    ASSERT_NE(sent.part("file"), nullptr);
+    EXPECT_EQ(sent.part("file")->data, QByteArray("edited bytes"));
+    LocalFiles::setFolder({});
     MessageService::setInstance(nullptr);
 }
 

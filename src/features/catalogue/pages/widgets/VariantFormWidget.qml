@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import Quorvel.Media
 import Quorvel.Widgets
 import Quorvel.Products
 import Quorvel.Records
@@ -199,9 +200,12 @@ Page {
                         objectName: "variantPhotoPick"
                         Layout.rightMargin: 8
                         count: 1
+                        // The picture goes through the image editor first.
                         onPicked: files => {
-                            if (files.length > 0)
-                                form.uploadPhoto(files[0])
+                            const picked = form.pickedPicture(files) // qmllint disable unqualified
+                            if (!picked.hasBytes)
+                                return
+                            variantPictureEditor.edit(picked) // qmllint disable unqualified
                         }
                         Icon { name: "camera"; width: 40; height: 40; color: Material.foreground }
                     }
@@ -792,6 +796,15 @@ Page {
     ScannerPage {
         id: skuScanner
         onFinished: code => form.scanned(code)
+    }
+
+    // The image editor over the whole window, on the picture just picked:
+    // the photo it ends with becomes the variant's and is sent. Closed
+    // otherwise (Escape), it hands nothing back.
+    ImageEditorPopup {
+        id: variantPictureEditor
+        objectName: "variantPictureEditor"
+        onFinished: edited => form.takePicture(edited)
     }
 
     VariantConfirmDialog {
