@@ -1,5 +1,6 @@
 #include "Fields.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QJsonDocument>
 
@@ -251,6 +252,67 @@ const QList<Table> &tables()
                 { "flash", K::Flag }, { "status", K::Whole } },
             {} },
         { "guest", { { "id", K::Whole }, { "token", K::Text }, { "name", K::Text } }, {} },
+        { "wish",
+            { { "id", K::Whole }, { "status", K::Whole }, { "type", K::Text }, { "type_id", K::Whole },
+                { "user_id", K::Whole }, { "description", K::Text }, { "wills_count", K::Whole },
+                { "wishable", K::Any }, { "user", K::Object, "user" }, { "created_at", K::Text } },
+            { "type", "type_id" } },
+        { "collection",
+            { { "id", K::Whole }, { "title", K::Text }, { "description", K::Text },
+                { "currency_code", K::Text }, { "status", K::Whole }, { "user_id", K::Whole },
+                { "shop_id", K::Whole }, { "price", K::Decimal }, { "reduction", K::Decimal },
+                { "reduction_type", K::Text }, { "stock", K::Whole }, { "products_count", K::Whole },
+                { "wishes_count", K::Whole }, { "photos", K::List, "photo" },
+                { "products", K::List, "product" }, { "shop", K::Object, "shop" },
+                { "user", K::Object, "user" } },
+            { "title" } },
+        { "feed",
+            { { "id", K::Whole }, { "status", K::Whole }, { "currency_code", K::Text }, { "type", K::Text },
+                { "type_id", K::Whole }, { "user_id", K::Whole }, { "shop_id", K::Whole },
+                { "stock", K::Whole }, { "description", K::Text }, { "reduction_type", K::Text },
+                { "price", K::Decimal }, { "reduction", K::Decimal }, { "feedable", K::Any } },
+            {} },
+        { "chat",
+            { { "id", K::Whole }, { "status", K::Whole }, { "type", K::Text }, { "type_id", K::Whole },
+                { "creator_id", K::Whole }, { "description", K::Text }, { "users", K::List, "user" },
+                { "messages", K::List, "message" }, { "chatable", K::Any }, { "created_at", K::Text },
+                { "updated_at", K::Text } },
+            {} },
+        { "message",
+            { { "id", K::Whole }, { "status", K::Whole }, { "chat_id", K::Whole }, { "user_id", K::Whole },
+                { "me", K::Whole }, { "type", K::Text }, { "uuid", K::Text }, { "messageable", K::Any },
+                { "user", K::Object, "user" }, { "created_at", K::Text }, { "updated_at", K::Text } },
+            {} },
+        { "notification",
+            { { "id", K::Text }, { "to", K::Text }, { "title", K::Text }, { "body", K::Text },
+                { "content_type", K::Text }, { "avatar", K::Text }, { "notifiable_type", K::Text },
+                { "notifiable_id", K::Whole }, { "created_at", K::Text }, { "read_at", K::Any } },
+            {} },
+        { "review",
+            { { "id", K::Whole }, { "status", K::Whole }, { "type", K::Text }, { "type_id", K::Whole },
+                { "user_id", K::Whole }, { "score", K::Decimal }, { "description", K::Text },
+                { "user", K::Object, "user" }, { "created_at", K::Text } },
+            { "type", "type_id", "score" } },
+        { "view",
+            { { "id", K::Whole }, { "type", K::Text }, { "type_id", K::Whole }, { "city_id", K::Whole },
+                { "country_id", K::Whole }, { "created_at", K::Text } },
+            {} },
+        { "expense_category",
+            { { "id", K::Whole }, { "name", K::Text }, { "description", K::Text }, { "shop_id", K::Whole } },
+            { "name", "shop_id" } },
+        { "expense",
+            { { "id", K::Whole }, { "reference_number", K::Text }, { "status", K::Whole },
+                { "shop_id", K::Whole }, { "amount", K::Decimal }, { "currency_code", K::Text },
+                { "description", K::Text }, { "payment_method", K::Text }, { "date", K::Text },
+                { "created_at", K::Text }, { "expense_category_id", K::Whole }, { "supplier_id", K::Whole },
+                { "user_id", K::Whole }, { "creator_id", K::Whole }, { "validator_id", K::Whole },
+                { "category", K::Object, "expense_category" }, { "supplier", K::Object, "supplier" } },
+            { "shop_id", "amount" } },
+        { "withdraw",
+            { { "id", K::Whole }, { "status", K::Whole }, { "user_id", K::Whole }, { "amount", K::Decimal },
+                { "tax", K::Decimal }, { "currency_code", K::Text }, { "tel", K::Text }, { "email", K::Text },
+                { "type", K::Text }, { "created_at", K::Text } },
+            { "amount" } },
         { "city",
             { { "id", K::Whole }, { "name", K::Text }, { "country_id", K::Whole },
                 { "home_deliveries", K::Flag }, { "status", K::Whole } },
@@ -292,6 +354,16 @@ const Table *table(const QString &name)
         if (name == QLatin1String(t.name))
             return &t;
     return nullptr;
+}
+
+QString nowText()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+qint64 wholeAt(const QJsonObject &record, const char *key)
+{
+    return readWhole(record.value(QString::fromLatin1(key)));
 }
 
 QString decimalText(double value)

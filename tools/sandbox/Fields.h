@@ -61,4 +61,9 @@ QJsonObject readBody(const QString &kind, const QJsonObject &body, QString *prob
 // Money as the service writes it: two decimals.
 QString decimalText(double value);
 
+// The moment as the service writes it: "yyyy-MM-dd HH:mm:ss", now.
+QString nowText();
+// A held record's whole number under `key`.
+qint64 wholeAt(const QJsonObject &record, const char *key);
+
 } // namespace sandbox

@@ -771,9 +771,18 @@ Reply Service::deliveryAction(const Call &call, const QString &verb, qint64 id)
     static const QMap<QString, QPair<qint64, qint64>> steps { { QStringLiteral("processed"), { 0, 1 } },
         { QStringLiteral("shipped"), { 1, 2 } }, { QStringLiteral("delivered"), { 2, 3 } } };
     const auto step = steps.constFind(verb);
-    if (step == steps.constEnd())
+    const bool cancel = verb == QLatin1String("cancel");
+    if (step == steps.constEnd() && !cancel)
         return Reply::refuse(
             501, QStringLiteral("The sandbox does not answer /delivery/action/%1.").arg(verb));
+    // A delivery is canceled before it leaves.
+    if (cancel) {
+        if (whole(*d, "status") != 0 && whole(*d, "status") != 1)
+            return Reply::refuse(
+                422, QStringLiteral("A delivery in status %1 cannot be canceled.").arg(whole(*d, "status")));
+        d->insert(QStringLiteral("status"), -1);
+        return Reply::json(shape(QStringLiteral("delivery"), *d));
+    }
     if (whole(*d, "status") != step->first)
         return Reply::refuse(422,
             QStringLiteral("A delivery in status %1 cannot take \"%2\".").arg(whole(*d, "status")).arg(verb));
@@ -899,9 +908,10 @@ Reply Service::returnAction(const Call &call, const QString &verb, qint64 id)
         return Reply::refuse(404, QStringLiteral("No return %1.").arg(id));
     if (!can(call.userId, whole(*r, "shop_id"), QStringLiteral("edit-Return")))
         return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
-    static const QMap<QString, QPair<QList<qint64>, qint64>> steps { { QStringLiteral("validate"),
-                                                                         { { 0, -1 }, 1 } },
-        { QStringLiteral("process"), { { 1 }, 2 } }, { QStringLiteral("delivered"), { { 2 }, 3 } } };
+    static const QMap<QString, QPair<QList<qint64>, qint64>> steps {
+        { QStringLiteral("validate"), { { 0, -1 }, 1 } }, { QStringLiteral("process"), { { 1 }, 2 } },
+        { QStringLiteral("delivered"), { { 2 }, 3 } }, { QStringLiteral("cancel"), { { 0 }, -1 } }
+    };
     const auto step = steps.constFind(verb);
     if (step == steps.constEnd())
         return Reply::refuse(501, QStringLiteral("The sandbox does not answer /return/action/%1.").arg(verb));

@@ -267,16 +267,43 @@ Reply Service::control(const QHttpServerRequest &request)
     return Reply::refuse(404, QStringLiteral("No such control: %1").arg(request.url().path()));
 }
 
-// A picture for each seeded product: a square of its own colour.
+// The pictures of the held records, drawn here: a tile of its own colour
+// with the name of what it shows ("product-3" shows the product's title,
+// "collection-1" the box's, "shop-1" the shop's, "pay-cash" the method's).
 Reply Service::media(const QString &name) const
 {
-    const quint32 seed = quint32(qHash(name));
+    QString stem = name;
+    stem.chop(stem.endsWith(QLatin1String(".png")) ? 4 : 0);
+    const qsizetype dash = stem.lastIndexOf(u'-');
+    const QString kind = stem.left(dash);
+    const QString key = stem.mid(dash + 1);
+    QString title = stem;
+    const auto named = [&](const char *store, const char *field) {
+        if (const auto r = m_state.find(QString::fromLatin1(store), key.toLongLong()))
+            title = r->value(QString::fromLatin1(field)).toString();
+    };
+    if (kind == QLatin1String("product"))
+        named("products", "title");
+    else if (kind == QLatin1String("collection"))
+        named("collections", "title");
+    else if (kind == QLatin1String("shop"))
+        named("shops", "title");
+    else if (kind == QLatin1String("pay"))
+        title = key.toUpper();
+    const quint32 seed = quint32(qHash(title));
     QImage image(300, 300, QImage::Format_RGB32);
-    image.fill(QColor::fromHsv(int(seed % 360), 120, 230));
+    image.fill(QColor::fromHsv(int(seed % 360), 90, 235));
     QPainter painter(&image);
-    painter.setBrush(QColor::fromHsv(int((seed / 7) % 360), 200, 160));
+    painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.drawEllipse(QRect(60, 60, 180, 180));
+    painter.setBrush(QColor::fromHsv(int(seed % 360), 160, 150));
+    painter.drawRoundedRect(QRect(20, 20, 260, 260), 24, 24);
+    painter.setPen(Qt::white);
+    QFont font = painter.font();
+    font.setPixelSize(34);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(QRect(36, 36, 228, 228), Qt::AlignCenter | Qt::TextWordWrap, title);
     painter.end();
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -560,21 +587,42 @@ Reply Service::one(const QString &kind, const QString &store, qint64 id) const
 
 // ---- routes ------------------------------------------------------------------
 
+bool Call::is(const char *verb, std::initializer_list<const char *> segments) const
+{
+    if (method != verb || qsizetype(segments.size()) != parts.size())
+        return false;
+    qsizetype i = 0;
+    for (const char *s : segments) {
+        if (qstrcmp(s, "#") != 0 && parts.at(i) != QLatin1String(s))
+            return false;
+        ++i;
+    }
+    return true;
+}
+
+bool Call::is(const char *verb, const char *pattern) const
+{
+    const QStringList segments = QString::fromLatin1(pattern).split(u'/', Qt::SkipEmptyParts);
+    if (method != verb || segments.size() != parts.size())
+        return false;
+    for (qsizetype i = 0; i < parts.size(); ++i)
+        if (segments.at(i) != u'#' && segments.at(i) != parts.at(i))
+            return false;
+    return true;
+}
+
+qint64 Call::shopOfQuery() const
+{
+    return arg(QStringLiteral("shop_id")).toLongLong() ?: arg(QStringLiteral("shop")).toLongLong();
+}
+
 Reply Service::route(Call &call)
 {
     const QStringList &p = call.parts;
     const auto is = [&](const char *method, std::initializer_list<const char *> segments) {
-        if (call.method != method || qsizetype(segments.size()) != p.size())
-            return false;
-        qsizetype i = 0;
-        for (const char *s : segments) {
-            if (qstrcmp(s, "#") != 0 && p.at(i) != QLatin1String(s))
-                return false;
-            ++i;
-        }
-        return true;
+        return call.is(method, segments);
     };
-    const auto id = [&](qsizetype i) { return p.value(i).toLongLong(); };
+    const auto id = [&](qsizetype i) { return call.id(i); };
 
     // Open to anyone.
     if (is("POST", { "connect" }))
@@ -613,21 +661,20 @@ Reply Service::route(Call &call)
         return list(call, QStringLiteral("category"), QStringLiteral("categories"));
     if (is("GET", { "cities" }))
         return list(call, QStringLiteral("city"), QStringLiteral("cities"));
-    // Lists this service keeps no rows of: answered empty, in the list's shape.
     static const QStringList emptyLists { QStringLiteral("attributes"), QStringLiteral("features"),
         QStringLiteral("interests"), QStringLiteral("occasions"), QStringLiteral("transporters"),
         QStringLiteral("languages"), QStringLiteral("slides"), QStringLiteral("tags"),
         QStringLiteral("campaigns"), QStringLiteral("mediums"), QStringLiteral("sources"),
         QStringLiteral("quarters"), QStringLiteral("countries"), QStringLiteral("zones"),
         QStringLiteral("codes"), QStringLiteral("discounts"), QStringLiteral("categories") };
+    // Lists of set-up entries: what a shop has posted to them, else none.
     if (call.method == "GET" && p.size() == 1 && emptyLists.contains(p.first()))
-        return list(call, QString(), QStringLiteral("none"));
+        return list(call, QString(), p.first());
 
     if (call.userId == 0 || !m_state.find(QStringLiteral("users"), call.userId))
         return Reply::refuse(401, QStringLiteral("Unauthenticated."));
 
-    const qint64 shopOfQuery
-        = call.arg(QStringLiteral("shop_id")).toLongLong() ?: call.arg(QStringLiteral("shop")).toLongLong();
+    const qint64 shopOfQuery = call.shopOfQuery();
     const auto shopList = [&](const char *kind, const char *store, const char *permission) {
         if (shopOfQuery && !can(call.userId, shopOfQuery, QString::fromLatin1(permission)))
             return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
@@ -645,15 +692,6 @@ Reply Service::route(Call &call)
               return one(QString::fromLatin1(kind), QString::fromLatin1(store), recordId);
           };
 
-    if (is("POST", { "views" })) {
-        m_state.put(QStringLiteral("views"),
-            QJsonObject { { QStringLiteral("type"), call.body.value(QStringLiteral("type")) },
-                { QStringLiteral("type_id"), readWhole(call.body.value(QStringLiteral("id"))) },
-                { QStringLiteral("user_id"), call.userId },
-                { QStringLiteral("created_at"),
-                    QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) } });
-        return Reply::json(QJsonObject {});
-    }
     if (is("GET", { "v1", "profile" }))
         return profile(call);
     if (is("POST", { "firebase", "token" }))
@@ -814,6 +852,8 @@ Reply Service::route(Call &call)
         return postReturn(call);
     if (is("POST", { "return", "action", "#", "#" }))
         return returnAction(call, p.at(2), id(3));
+    if (is("POST", { "orderReturn", "action", "cancel", "#" }))
+        return returnAction(call, QStringLiteral("cancel"), id(3));
     if (is("POST", { "delivery", "action", "#", "#" }))
         return deliveryAction(call, p.at(2), id(3));
     if (is("GET", { "promotions" }))
@@ -843,12 +883,10 @@ Reply Service::route(Call &call)
         return postPurchase(call);
     if (is("POST", { "batches" }))
         return postBatch(call);
-    if (is("GET", { "expenses" }))
-        return shopList("", "expenses", "read-Expense");
-    if (is("GET", { "expense_categories" }))
-        return shopList("", "expense_categories", "read-Expense");
-    if (is("GET", { "notifications" }))
-        return list(call, QString(), QStringLiteral("none"));
+    if (std::optional<Reply> answer = social(call))
+        return *answer;
+    if (std::optional<Reply> answer = books(call))
+        return *answer;
 
     return Reply::refuse(501,
         QStringLiteral("The sandbox does not answer %1 %2.")

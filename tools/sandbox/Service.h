@@ -44,6 +44,13 @@ struct Call
     qint64 userId = 0; // the signed-in user; 0 for none
 
     QString arg(const QString &key) const { return query.queryItemValue(key, QUrl::FullyDecoded); }
+    // The request is `method` on these segments ("#": any one segment).
+    bool is(const char *verb, std::initializer_list<const char *> segments) const;
+    // The same with the segments written as one path: "carts/#".
+    bool is(const char *verb, const char *pattern) const;
+    qint64 id(qsizetype segment) const { return parts.value(segment).toLongLong(); }
+    // The shop the query names ("shop_id", else "shop"); 0 for none.
+    qint64 shopOfQuery() const;
 };
 
 // A fault armed by a test for the next request on a path.
@@ -87,6 +94,10 @@ private:
     Reply list(const Call &call, const QString &kind, const QString &store,
         const std::function<bool(const QJsonObject &)> &keep = {}) const;
     Reply one(const QString &kind, const QString &store, qint64 id) const;
+    // A list's page of `store`, each row expanded by `expand` and shaped as `kind`.
+    Reply expandedList(const Call &call, const QString &store,
+        const std::function<bool(const QJsonObject &)> &keep,
+        const std::function<QJsonObject(QJsonObject)> &expand, const QString &kind) const;
     // A record named in a path by its id or by its reference.
     std::optional<QJsonObject> byIdOrReference(const QString &store, const QString &key) const;
     QJsonObject expandOrder(QJsonObject order) const;
@@ -139,6 +150,34 @@ private:
     // The shop's figures the query asks for (Statistics.cpp).
     QJsonObject shopStatistics(qint64 shopId, const Call &call) const;
     Reply orderStatistics(const Call &call) const;
+    // The points of another list's chart ("/purchase_statistics",
+    // "/views_statistics"...): the records of `store` in the window asked,
+    // summed by `amount` (counted when none), grouped as the query says.
+    Reply recordStatistics(
+        const Call &call, const QString &store, const char *amount, const QString &permission) const;
+    Reply viewStatistics(const Call &call) const;
+
+    // The buyer's side (Social.cpp): wishes, collections, feeds, follows,
+    // gifts, notifications, reviews, visits, chats and messages; none when
+    // the request is not one of theirs.
+    std::optional<Reply> social(Call &call);
+    QJsonObject expandWish(QJsonObject wish) const;
+    QJsonObject expandCollection(QJsonObject collection) const;
+    QJsonObject expandChat(QJsonObject chat, qint64 userId) const;
+    QJsonObject expandMessage(QJsonObject message, qint64 userId) const;
+    QJsonObject userCard(qint64 userId) const;
+    // The shop's books and the rest (Books.cpp): expenses, promotions,
+    // withdrawals, set-up entries, the lists' charts, the records' deletes
+    // and the rows the sandbox cannot stand in for (501, with the reason).
+    std::optional<Reply> books(Call &call);
+    // A posted record kept in `store`: of a shop the user may change
+    // (`resource`: "Promotion"...), else of the user; the same id is the
+    // same record.
+    Reply keep(const Call &call, const QString &store, const QString &kind, QJsonObject record,
+        const QString &resource);
+    // The record of `store` removed, for whoever may change it.
+    Reply drop(const Call &call, const QString &store, qint64 id, const QString &resource);
+    bool mayChange(const Call &call, const QJsonObject &record, const QString &resource) const;
 
     State &m_state;
     QList<Fault> m_faults;

@@ -280,39 +280,110 @@ QJsonObject Service::shopStatistics(qint64 shopId, const Call &call) const
 
 namespace sandbox {
 
-// The order chart's points ("/orderproducts"): the shop's sales in the
-// window asked, by the hour, the weekday (1 Monday), the day or the month
-// of the window, or by branch, customer, product ("top_stock") or status;
-// each point its "label" and "title", the "total" sold and the "count" of
-// orders (of units for a product).
-Reply Service::orderStatistics(const Call &call) const
-{
-    const qint64 shopId
-        = call.arg(QStringLiteral("shop_id")).toLongLong() ?: call.arg(QStringLiteral("shop")).toLongLong();
-    if (!shopId)
-        return Reply::refuse(422, QStringLiteral("The shop field is required."));
-    if (!can(call.userId, shopId, QStringLiteral("read-Order")))
-        return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
-    const QString group = call.arg(QStringLiteral("group_by"));
-    const Span window { queryTime(call, QStringLiteral("date_start")),
-        queryTime(call, QStringLiteral("date_end")) };
-    QList<qint64> statuses;
-    for (const QJsonValue &v : readList(QJsonValue(call.arg(QStringLiteral("statuses")))))
-        statuses.append(readWhole(v));
+namespace {
 
+// The points of one chart, by the bucket's sort key: each its label (the
+// number or the name), the total and the count.
+class Chart
+{
+public:
+    explicit Chart(QString group)
+        : m_group(std::move(group))
+    {
+    }
+
+    void add(const QString &sortKey, const QJsonValue &label, double amount, qint64 n)
+    {
+        Point &p = m_points[sortKey];
+        p.label = label;
+        p.total += amount;
+        p.count += n;
+    }
+    // By the hour, the weekday (1 Monday), the day, the month, the year or
+    // the status; false when the chart is grouped otherwise.
+    bool addByTime(const QDateTime &at, qint64 status, double amount, qint64 n)
+    {
+        const auto number
+            = [](int v, int width) { return QStringLiteral("%1").arg(v, width, 10, QLatin1Char('0')); };
+        if (m_group == QLatin1String("hour"))
+            add(number(at.time().hour(), 2), at.time().hour(), amount, n);
+        else if (m_group == QLatin1String("day_of_week"))
+            add(number(at.date().dayOfWeek(), 1), at.date().dayOfWeek(), amount, n);
+        else if (m_group == QLatin1String("day_of_month") || m_group == QLatin1String("day"))
+            add(number(at.date().day(), 2), at.date().day(), amount, n);
+        else if (m_group == QLatin1String("month"))
+            add(number(at.date().month(), 2), at.date().month(), amount, n);
+        else if (m_group == QLatin1String("year"))
+            add(number(at.date().year(), 4), at.date().year(), amount, n);
+        else if (m_group == QLatin1String("status"))
+            add(number(int(status + 10), 2), status, amount, n);
+        else
+            return false;
+        return true;
+    }
+    // In time order for a time chart, else the largest first.
+    Reply reply() const
+    {
+        QList<Point> rows = m_points.values();
+        const bool byTime = QStringList { QStringLiteral("hour"), QStringLiteral("day_of_week"),
+            QStringLiteral("day_of_month"), QStringLiteral("day"), QStringLiteral("month"),
+            QStringLiteral("year"), QStringLiteral("status") }
+                                .contains(m_group);
+        if (!byTime)
+            std::stable_sort(
+                rows.begin(), rows.end(), [](const Point &a, const Point &b) { return a.total > b.total; });
+        QJsonArray out;
+        for (const Point &p : rows)
+            out.append(QJsonObject { { QStringLiteral("label"), p.label },
+                { QStringLiteral("title"), p.label }, { QStringLiteral("total"), decimalText(p.total) },
+                { QStringLiteral("count"), p.count } });
+        return Reply::json(out);
+    }
+
+private:
     struct Point
     {
         QJsonValue label;
         double total = 0;
         qint64 count = 0;
     };
-    QMap<QString, Point> points; // by the bucket's sort key
-    const auto add = [&](const QString &sortKey, const QJsonValue &label, double amount, qint64 n) {
-        Point &p = points[sortKey];
-        p.label = label;
-        p.total += amount;
-        p.count += n;
-    };
+    QString m_group;
+    QMap<QString, Point> m_points;
+};
+
+QList<qint64> statusesOf(const Call &call)
+{
+    QList<qint64> statuses;
+    for (const QJsonValue &v : readList(QJsonValue(call.arg(QStringLiteral("statuses")))))
+        statuses.append(readWhole(v));
+    bool single = false;
+    const qint64 status = call.arg(QStringLiteral("status")).toLongLong(&single);
+    if (single)
+        statuses.append(status);
+    return statuses;
+}
+
+Span windowOf(const Call &call)
+{
+    return { queryTime(call, QStringLiteral("date_start")), queryTime(call, QStringLiteral("date_end")) };
+}
+
+} // namespace
+
+// The order chart's points ("/orderproducts"): the shop's sales in the
+// window asked, by time or status (Chart), or by branch, customer or
+// product ("top_stock"); for a product the "count" is of units.
+Reply Service::orderStatistics(const Call &call) const
+{
+    const qint64 shopId = call.shopOfQuery();
+    if (!shopId)
+        return Reply::refuse(422, QStringLiteral("The shop field is required."));
+    if (!can(call.userId, shopId, QStringLiteral("read-Order")))
+        return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
+    const QString group = call.arg(QStringLiteral("group_by"));
+    const Span window = windowOf(call);
+    const QList<qint64> statuses = statusesOf(call);
+    Chart chart(group);
     const auto nameOf = [&](const char *store, qint64 id, const char *key) {
         const std::optional<QJsonObject> r = m_state.find(QString::fromLatin1(store), id);
         return r ? r->value(QString::fromLatin1(key)).toString() : QString();
@@ -327,51 +398,126 @@ Reply Service::orderStatistics(const Call &call) const
         if (!window.holds(at))
             continue;
         const double total = decimal(o, "order_total");
-        const auto number
-            = [&](int n, int width) { return QStringLiteral("%1").arg(n, width, 10, QLatin1Char('0')); };
-        if (group == QLatin1String("hour"))
-            add(number(at.time().hour(), 2), at.time().hour(), total, 1);
-        else if (group == QLatin1String("day_of_week"))
-            add(number(at.date().dayOfWeek(), 1), at.date().dayOfWeek(), total, 1);
-        else if (group == QLatin1String("day_of_month"))
-            add(number(at.date().day(), 2), at.date().day(), total, 1);
-        else if (group == QLatin1String("month"))
-            add(number(at.date().month(), 2), at.date().month(), total, 1);
-        else if (group == QLatin1String("year"))
-            add(number(at.date().year(), 4), at.date().year(), total, 1);
-        else if (group == QLatin1String("status"))
-            add(number(int(status + 10), 2), status, total, 1);
-        else if (group == QLatin1String("warehouse")) {
+        if (chart.addByTime(at, status, total, 1))
+            continue;
+        if (group == QLatin1String("warehouse")) {
             const QString name = nameOf("warehouses", whole(o, "warehouse_id"), "name");
             if (!name.isEmpty())
-                add(name, name, total, 1);
+                chart.add(name, name, total, 1);
         } else if (group == QLatin1String("customer")) {
             const QString name = nameOf("customers", whole(o, "customer_id"), "name");
             if (!name.isEmpty())
-                add(name, name, total, 1);
+                chart.add(name, name, total, 1);
         } else if (group == QLatin1String("top_stock")) {
             for (const QJsonValue &v : o.value(QStringLiteral("products")).toArray()) {
                 const QJsonObject line = v.toObject();
                 const QString title = nameOf("products", whole(line, "product_id"), "title");
                 if (!title.isEmpty())
-                    add(title, title, decimal(line, "total_price"), whole(line, "quantity"));
+                    chart.add(title, title, decimal(line, "total_price"), whole(line, "quantity"));
             }
         }
         // Promotions, sources, networks and campaigns: the demo's sales have none.
     }
-    QList<Point> rows = points.values();
-    const bool byTime
-        = QStringList { QStringLiteral("hour"), QStringLiteral("day_of_week"), QStringLiteral("day_of_month"),
-              QStringLiteral("month"), QStringLiteral("year"), QStringLiteral("status") }
-              .contains(group);
-    if (!byTime)
-        std::stable_sort(
-            rows.begin(), rows.end(), [](const Point &a, const Point &b) { return a.total > b.total; });
-    QJsonArray out;
-    for (const Point &p : rows)
-        out.append(QJsonObject { { QStringLiteral("label"), p.label }, { QStringLiteral("title"), p.label },
-            { QStringLiteral("total"), decimalText(p.total) }, { QStringLiteral("count"), p.count } });
-    return Reply::json(out);
+    return chart.reply();
+}
+
+// Another list's chart: its records of the shop in the window asked, not
+// canceled unless "statuses" or "status" asks for them, summed by `amount`
+// (each counts 1 when none), by time or status, or by the record named in
+// "<group>_id" (branch, supplier, customer, category, creator...), or by
+// the product of its lines.
+Reply Service::recordStatistics(
+    const Call &call, const QString &store, const char *amount, const QString &permission) const
+{
+    const qint64 shopId = call.shopOfQuery();
+    if (!shopId)
+        return Reply::refuse(422, QStringLiteral("The shop field is required."));
+    if (!can(call.userId, shopId, permission))
+        return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
+    const QString group = call.arg(QStringLiteral("group_by"));
+    const Span window = windowOf(call);
+    const QList<qint64> statuses = statusesOf(call);
+    static const QMap<QString, std::pair<const char *, const char *>> named {
+        { QStringLiteral("warehouse"), { "warehouses", "name" } },
+        { QStringLiteral("supplier"), { "suppliers", "name" } },
+        { QStringLiteral("customer"), { "customers", "name" } },
+        { QStringLiteral("category"), { "expense_categories", "name" } },
+        { QStringLiteral("expense_category"), { "expense_categories", "name" } },
+        { QStringLiteral("creator"), { "users", "name" } },
+        { QStringLiteral("validator"), { "users", "name" } },
+        { QStringLiteral("receiver"), { "users", "name" } },
+        { QStringLiteral("city"), { "cities", "name" } },
+    };
+    Chart chart(group);
+    for (const QJsonObject &r : m_state.records(store)) {
+        if (whole(r, "shop_id") != shopId)
+            continue;
+        const qint64 status = whole(r, "status");
+        if (statuses.isEmpty() ? status == -1 : !statuses.contains(status))
+            continue;
+        const QDateTime at = madeAt(r);
+        if (!window.holds(at))
+            continue;
+        const double value = amount ? decimal(r, amount) : 1.0;
+        if (chart.addByTime(at, status, value, 1))
+            continue;
+        if (const auto n = named.constFind(group); n != named.constEnd()) {
+            const QString idKey = group == QLatin1String("category") ? QStringLiteral("expense_category_id")
+                                                                     : group + QStringLiteral("_id");
+            const auto of = m_state.find(QString::fromLatin1(n->first), readWhole(r.value(idKey)));
+            if (of) {
+                const QString name = of->value(QString::fromLatin1(n->second)).toString();
+                chart.add(name, name, value, 1);
+            }
+        } else if (group == QLatin1String("product") || group == QLatin1String("top_stock")) {
+            for (const QJsonValue &v : r.value(QStringLiteral("products")).toArray()) {
+                const QJsonObject line = v.toObject();
+                const qint64 productId = whole(line, "type_id") ?: whole(line, "product_id");
+                const auto p = m_state.find(QStringLiteral("products"), productId);
+                if (p) {
+                    const QString title = p->value(QStringLiteral("title")).toString();
+                    chart.add(
+                        title, title, amount ? decimal(line, "total_amount") : 1.0, whole(line, "quantity"));
+                }
+            }
+        }
+    }
+    return chart.reply();
+}
+
+// The visits' chart: the shop's own page seen, by time; or its products,
+// collections or promotions seen ("group_by" the kind), by the item's title.
+Reply Service::viewStatistics(const Call &call) const
+{
+    const qint64 shopId = call.shopOfQuery();
+    if (!shopId)
+        return Reply::refuse(422, QStringLiteral("The shop field is required."));
+    if (!can(call.userId, shopId, QStringLiteral("read-Shop")))
+        return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
+    const QString group = call.arg(QStringLiteral("group_by"));
+    const Span window = windowOf(call);
+    static const QMap<QString, QString> items { { QStringLiteral("product"), QStringLiteral("products") },
+        { QStringLiteral("collection"), QStringLiteral("collections") },
+        { QStringLiteral("promotion"), QStringLiteral("promotions") } };
+    const auto item = items.constFind(group);
+    Chart chart(group);
+    for (const QJsonObject &v : m_state.records(QStringLiteral("views"))) {
+        if (whole(v, "shop_id") != shopId || !window.holds(madeAt(v)))
+            continue;
+        const QString type = v.value(QStringLiteral("type")).toString();
+        if (item == items.constEnd()) {
+            if (type == QLatin1String("shop"))
+                chart.addByTime(madeAt(v), 0, 1, 1);
+            continue;
+        }
+        if (type != group)
+            continue;
+        if (const auto seen = m_state.find(*item, whole(v, "type_id"))) {
+            const QString title = seen->value(QStringLiteral("title")).toString();
+            chart.add(title, title, 1, 1);
+        }
+    }
+    return chart.reply();
 }
 
 } // namespace sandbox

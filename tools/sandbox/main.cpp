@@ -11,7 +11,7 @@
 #include "State.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QHostAddress>
 #include <QJsonArray>
 #include <QTcpServer>
@@ -21,7 +21,10 @@
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    // The pictures it serves are drawn with their names: that takes fonts,
+    // so a GUI application, on no screen at all.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("quorvel_sandbox"));
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("A stand-in of the service on 127.0.0.1."));
