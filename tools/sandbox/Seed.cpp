@@ -44,6 +44,431 @@ QJsonArray photosOf(const QString &base, qint64 id)
         { QStringLiteral("type"), QStringLiteral("photo") } } };
 }
 
+QString stamp(const QDateTime &at)
+{
+    return at.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+// A moment `days` before today at `hour`, never later than now.
+QString daysAgo(const QDateTime &now, int days, int hour)
+{
+    const QDateTime at(now.date().addDays(-days), QTime(hour, 15));
+    return stamp(at < now ? at : now.addSecs(-60 * (days + 1)));
+}
+
+QJsonArray picture(const QString &base, const QString &name, qint64 id)
+{
+    const QString url = QStringLiteral("%1/media/%2.png").arg(base, name);
+    return QJsonArray { QJsonObject { { QStringLiteral("id"), id },
+        { QStringLiteral("name"), name + QStringLiteral(".png") }, { QStringLiteral("url"), url },
+        { QStringLiteral("thumbnail"), url }, { QStringLiteral("url300"), url },
+        { QStringLiteral("type"), QStringLiteral("photo") } } };
+}
+
+// An order line of the seed's order `orderId` (its first), for a delivery or a return.
+QJsonObject firstLine(State &state, qint64 orderId)
+{
+    return state.find(QStringLiteral("orders"), orderId)
+        ->value(QStringLiteral("products"))
+        .toArray()
+        .first()
+        .toObject();
+}
+
+// The shop's books: expenses, purchases and their supplies, deliveries,
+// returns and the owner's withdrawals, dated over the year with some of today.
+void seedTrade(State &state, const QDateTime &now, const QStringList &names)
+{
+    const QStringList categories { QStringLiteral("Rent"), QStringLiteral("Electricity"),
+        QStringLiteral("Transport") };
+    for (int i = 0; i < categories.size(); ++i)
+        state.put(QStringLiteral("expense_categories"),
+            QJsonObject { { QStringLiteral("id"), i + 1 }, { QStringLiteral("name"), categories[i] },
+                { QStringLiteral("description"), categories[i] }, { QStringLiteral("shop_id"), 1 } });
+    const struct
+    {
+        int days;
+        qint64 category;
+        double amount;
+        int status;
+        const char *text;
+    } expenses[] = { { 0, 3, 3500, 0, "Taxi for the Deido delivery" }, { 2, 2, 18000, 1, "Electricity bill" },
+        { 10, 3, 5000, 1, "Fuel for the van" }, { 25, 1, 150000, 1, "Rent of the Akwa branch" },
+        { 60, 1, 150000, 1, "Rent of the Akwa branch" }, { 120, 2, 21000, 1, "Electricity bill" },
+        { 200, 3, 8000, -1, "Transport, canceled" } };
+    int n = 0;
+    for (const auto &e : expenses) {
+        ++n;
+        const QString when = daysAgo(now, e.days, 9);
+        state.put(QStringLiteral("expenses"),
+            QJsonObject { { QStringLiteral("id"), n },
+                { QStringLiteral("reference_number"),
+                    QStringLiteral("EXP-%1").arg(n, 3, 10, QLatin1Char('0')) },
+                { QStringLiteral("shop_id"), 1 }, { QStringLiteral("expense_category_id"), e.category },
+                { QStringLiteral("amount"), e.amount },
+                { QStringLiteral("currency_code"), QStringLiteral("XAF") },
+                { QStringLiteral("status"), e.status },
+                { QStringLiteral("description"), QString::fromLatin1(e.text) },
+                { QStringLiteral("payment_method"), QStringLiteral("CASH") },
+                { QStringLiteral("date"), when }, { QStringLiteral("created_at"), when },
+                { QStringLiteral("user_id"), 1 }, { QStringLiteral("creator_id"), 1 } });
+    }
+
+    // Purchases from the suppliers; the delivered ones came in as supplies.
+    const struct
+    {
+        int days;
+        qint64 supplier;
+        int status;
+        QList<std::pair<qint64, qint64>> lines; // product, quantity
+    } purchases[] = { { 0, 1, 0, { { 1, 20 }, { 3, 30 } } }, { 3, 2, 1, { { 11, 48 }, { 13, 96 } } },
+        { 12, 1, 2, { { 2, 24 }, { 6, 40 }, { 33, 25 } } }, { 40, 3, 2, { { 16, 12 }, { 24, 10 } } },
+        { 150, 4, 2, { { 18, 12 }, { 19, 12 } } } };
+    n = 0;
+    qint64 batchId = 0;
+    for (const auto &p : purchases) {
+        ++n;
+        const QString when = daysAgo(now, p.days, 8);
+        QJsonArray lines;
+        QJsonArray supplied;
+        double total = 0;
+        for (const auto &[productId, quantity] : p.lines) {
+            const double unit = readDecimal(
+                state.find(QStringLiteral("products"), productId)->value(QStringLiteral("cost_price")));
+            const qint64 lineId = state.nextId(QStringLiteral("purchase_products"));
+            total += unit * double(quantity);
+            lines.append(QJsonObject { { QStringLiteral("id"), lineId }, { QStringLiteral("purchase_id"), n },
+                { QStringLiteral("type"), QStringLiteral("product") },
+                { QStringLiteral("type_id"), productId }, { QStringLiteral("quantity"), quantity },
+                { QStringLiteral("unit_price"), unit },
+                { QStringLiteral("total_amount"), unit * double(quantity) }, { QStringLiteral("shop_id"), 1 },
+                { QStringLiteral("batch_items_count"), p.status == 2 ? quantity : 0 },
+                { QStringLiteral("status"), 1 } });
+            supplied.append(
+                QJsonObject { { QStringLiteral("id"), state.nextId(QStringLiteral("batch_products")) },
+                    { QStringLiteral("purchase_item_id"), lineId },
+                    { QStringLiteral("type"), QStringLiteral("product") },
+                    { QStringLiteral("type_id"), productId }, { QStringLiteral("quantity"), quantity },
+                    { QStringLiteral("total_amount"), unit * double(quantity) },
+                    { QStringLiteral("warehouse_id"), 1 }, { QStringLiteral("shop_id"), 1 },
+                    { QStringLiteral("status"), 1 } });
+        }
+        state.put(QStringLiteral("purchases"),
+            QJsonObject { { QStringLiteral("id"), n },
+                { QStringLiteral("reference"), QStringLiteral("PU%1").arg(n, 5, 10, QLatin1Char('0')) },
+                { QStringLiteral("shop_id"), 1 }, { QStringLiteral("supplier_id"), p.supplier },
+                { QStringLiteral("supplier"), *state.find(QStringLiteral("suppliers"), p.supplier) },
+                { QStringLiteral("warehouse_id"), 1 },
+                { QStringLiteral("currency_code"), QStringLiteral("XAF") },
+                { QStringLiteral("status"), p.status }, { QStringLiteral("products"), lines },
+                { QStringLiteral("total_amount"), total }, { QStringLiteral("created_at"), when },
+                { QStringLiteral("creator_id"), 1 } });
+        if (p.status == 2)
+            state.put(QStringLiteral("batches"),
+                QJsonObject { { QStringLiteral("id"), ++batchId },
+                    { QStringLiteral("reference"),
+                        QStringLiteral("SU%1").arg(batchId, 5, 10, QLatin1Char('0')) },
+                    { QStringLiteral("shop_id"), 1 }, { QStringLiteral("purchase_id"), n },
+                    { QStringLiteral("supplier_id"), p.supplier }, { QStringLiteral("warehouse_id"), 1 },
+                    { QStringLiteral("currency_code"), QStringLiteral("XAF") },
+                    { QStringLiteral("status"), 3 }, { QStringLiteral("products"), supplied },
+                    { QStringLiteral("total_amount"), total },
+                    { QStringLiteral("created_at"), daysAgo(now, qMax(0, p.days - 1), 15) } });
+    }
+
+    // Deliveries: today's validated orders on their way, older ones delivered.
+    const struct
+    {
+        qint64 order;
+        int status;
+        int days;
+    } deliveries[] = { { 1, 0, 0 }, { 2, 1, 0 }, { 3, 2, 0 }, { 4, 0, 0 }, { 13, 3, 0 }, { 14, 3, 1 },
+        { 20, 3, 4 }, { 30, 3, 9 }, { 40, 3, 15 }, { 210, 3, 60 }, { 50, -1, 6 } };
+    n = 0;
+    for (const auto &d : deliveries) {
+        ++n;
+        const QJsonObject order = *state.find(QStringLiteral("orders"), d.order);
+        const QJsonObject customer
+            = *state.find(QStringLiteral("customers"), readWhole(order.value(QStringLiteral("customer_id"))));
+        QJsonArray lines;
+        for (const QJsonValue &l : order.value(QStringLiteral("products")).toArray())
+            lines.append(
+                QJsonObject { { QStringLiteral("id"), state.nextId(QStringLiteral("delivery_products")) },
+                    { QStringLiteral("order_product_id"), l[QStringLiteral("id")] },
+                    { QStringLiteral("quantity"), l[QStringLiteral("quantity")] },
+                    { QStringLiteral("status"), 1 } });
+        const QString when
+            = d.days == 0 ? order.value(QStringLiteral("created_at")).toString() : daysAgo(now, d.days, 10);
+        QJsonObject delivery { { QStringLiteral("id"), n },
+            { QStringLiteral("reference"), QStringLiteral("DL%1").arg(n, 5, 10, QLatin1Char('0')) },
+            { QStringLiteral("shop_id"), 1 }, { QStringLiteral("order_id"), d.order },
+            { QStringLiteral("warehouse_id"), order.value(QStringLiteral("warehouse_id")) },
+            { QStringLiteral("status"), d.status }, { QStringLiteral("receiver_id"), 2 },
+            { QStringLiteral("customer_name"), customer.value(QStringLiteral("name")) },
+            { QStringLiteral("address"), customer.value(QStringLiteral("address")) },
+            { QStringLiteral("delivery_type"), QStringLiteral("home") },
+            { QStringLiteral("transport"), 1000 }, { QStringLiteral("currency_code"), QStringLiteral("XAF") },
+            { QStringLiteral("products"), lines },
+            { QStringLiteral("total"), order.value(QStringLiteral("order_total")) },
+            { QStringLiteral("created_at"), when }, { QStringLiteral("creator_id"), 1 } };
+        if (d.status == 3)
+            delivery.insert(
+                QStringLiteral("delivered_date"), d.days == 0 ? stamp(now) : daysAgo(now, d.days, 16));
+        state.put(QStringLiteral("deliveries"), delivery);
+    }
+
+    // Returns: one item of an order each, back at the counter.
+    const struct
+    {
+        qint64 order;
+        int status;
+        int days;
+    } returns[] = { { 5, 0, 0 }, { 22, 1, 3 }, { 35, 3, 12 }, { 220, 3, 90 } };
+    n = 0;
+    for (const auto &r : returns) {
+        ++n;
+        const QJsonObject line = firstLine(state, r.order);
+        const double price = readDecimal(line.value(QStringLiteral("price")));
+        const QJsonObject order = *state.find(QStringLiteral("orders"), r.order);
+        state.put(QStringLiteral("returns"),
+            QJsonObject { { QStringLiteral("id"), n }, { QStringLiteral("shop_id"), 1 },
+                { QStringLiteral("order_id"), r.order },
+                { QStringLiteral("warehouse_id"), order.value(QStringLiteral("warehouse_id")) },
+                { QStringLiteral("customer_id"), order.value(QStringLiteral("customer_id")) },
+                { QStringLiteral("status"), r.status },
+                { QStringLiteral("description"),
+                    QStringLiteral("%1 came back unopened.")
+                        .arg(names.value(readWhole(line.value(QStringLiteral("product_id"))) - 1)) },
+                { QStringLiteral("payment_method"), QStringLiteral("CASH") },
+                { QStringLiteral("products"),
+                    QJsonArray { QJsonObject { { QStringLiteral("id"), n },
+                        { QStringLiteral("order_item_id"), line[QStringLiteral("id")] },
+                        { QStringLiteral("quantity"), 1 }, { QStringLiteral("total_amount"), price },
+                        { QStringLiteral("type"), QStringLiteral("product") },
+                        { QStringLiteral("type_id"), line[QStringLiteral("product_id")] },
+                        { QStringLiteral("shop_id"), 1 }, { QStringLiteral("status"), 1 } } } },
+                { QStringLiteral("total"), price }, { QStringLiteral("total_amount"), price },
+                { QStringLiteral("created_at"),
+                    r.days == 0 ? stamp(now.addSecs(-30)) : daysAgo(now, r.days, 11) },
+                { QStringLiteral("creator_id"), 1 } });
+    }
+
+    // The owner's wallet and what was taken out of it.
+    QJsonObject &owner = state.kind(QStringLiteral("users"))[1];
+    owner.insert(QStringLiteral("balance"), 85000);
+    const struct
+    {
+        double amount;
+        int status;
+        int days;
+    } withdraws[] = { { 50000, 1, 20 }, { 25000, 0, 1 } };
+    for (const auto &w : withdraws)
+        state.put(QStringLiteral("withdraws"),
+            QJsonObject { { QStringLiteral("user_id"), 1 }, { QStringLiteral("amount"), w.amount },
+                { QStringLiteral("tax"), 0 }, { QStringLiteral("currency_code"), QStringLiteral("XAF") },
+                { QStringLiteral("tel"), QStringLiteral("677000001") },
+                { QStringLiteral("type"), QStringLiteral("MTNMOMO") }, { QStringLiteral("status"), w.status },
+                { QStringLiteral("created_at"), daysAgo(now, w.days, 12) } });
+}
+
+// The buyer's side: wishes, collections, the feed, a follow, a gift idea,
+// notifications, reviews, visits of the shop and three conversations.
+void seedSocial(State &state, const QDateTime &now, const QStringList &names)
+{
+    const QString base = QStringLiteral("@base@");
+    const QList<std::pair<qint64, qint64>> wishes { { 4, 8 }, { 4, 19 }, { 4, 28 }, { 4, 38 }, { 2, 12 },
+        { 3, 26 }, { 5, 7 } };
+    int n = 0;
+    for (const auto &[user, productId] : wishes)
+        state.put(QStringLiteral("wishes"),
+            QJsonObject { { QStringLiteral("id"), ++n }, { QStringLiteral("user_id"), user },
+                { QStringLiteral("type"), QStringLiteral("product") },
+                { QStringLiteral("type_id"), productId },
+                { QStringLiteral("description"), names.value(productId - 1) },
+                { QStringLiteral("status"), 1 }, { QStringLiteral("created_at"), daysAgo(now, n * 3, 18) } });
+    state.put(QStringLiteral("wills"),
+        QJsonObject { { QStringLiteral("wish_id"), 1 }, { QStringLiteral("user_id"), 1 },
+            { QStringLiteral("status"), 1 }, { QStringLiteral("created_at"), daysAgo(now, 1, 19) } });
+
+    const struct
+    {
+        const char *title;
+        const char *text;
+        qint64 shop;
+        qint64 user;
+        double price;
+        QList<qint64> products;
+    } collections[] = {
+        { "Breakfast box", "Coffee, milk, bread, eggs and butter for the week.", 1, 1, 9500,
+            { 7, 8, 37, 38, 40 } },
+        { "Cleaning kit", "Soap, detergent, a bucket and a broom.", 1, 1, 4000, { 15, 16, 24, 25 } },
+        { "Party pack", "Soda, malt drinks, biscuits and candles.", 1, 1, 5500, { 13, 14, 36, 20 } },
+        { "My birthday list", "What I would love this year.", 0, 4, 0, { 19, 22, 28 } },
+    };
+    n = 0;
+    for (const auto &c : collections) {
+        ++n;
+        QJsonArray ids;
+        for (qint64 id : c.products)
+            ids.append(id);
+        QJsonObject collection { { QStringLiteral("id"), n },
+            { QStringLiteral("title"), QString::fromLatin1(c.title) },
+            { QStringLiteral("description"), QString::fromLatin1(c.text) },
+            { QStringLiteral("shop_id"), c.shop }, { QStringLiteral("user_id"), c.user },
+            { QStringLiteral("currency_code"), QStringLiteral("XAF") }, { QStringLiteral("status"), 1 },
+            { QStringLiteral("stock"), 10 }, { QStringLiteral("product_ids"), ids },
+            { QStringLiteral("photos"), picture(base, QStringLiteral("collection-%1").arg(n), 100 + n) },
+            { QStringLiteral("created_at"), daysAgo(now, 5 * n, 10) } };
+        if (c.price > 0)
+            collection.insert(QStringLiteral("price"), c.price);
+        state.put(QStringLiteral("collections"), collection);
+    }
+
+    // The feed: the shop's boxes and a dozen of its listings.
+    n = 0;
+    for (qint64 id = 1; id <= 3; ++id)
+        state.put(QStringLiteral("feeds"),
+            QJsonObject { { QStringLiteral("id"), ++n },
+                { QStringLiteral("type"), QStringLiteral("collection") }, { QStringLiteral("type_id"), id },
+                { QStringLiteral("shop_id"), 1 }, { QStringLiteral("user_id"), 1 },
+                { QStringLiteral("status"), 1 }, { QStringLiteral("currency_code"), QStringLiteral("XAF") },
+                { QStringLiteral("price"),
+                    state.find(QStringLiteral("collections"), id)->value(QStringLiteral("price")) } });
+    for (qint64 id = 1; id <= 12; ++id) {
+        const QJsonObject p = *state.find(QStringLiteral("products"), id);
+        state.put(QStringLiteral("feeds"),
+            QJsonObject { { QStringLiteral("id"), ++n },
+                { QStringLiteral("type"), QStringLiteral("product") }, { QStringLiteral("type_id"), id },
+                { QStringLiteral("shop_id"), 1 }, { QStringLiteral("user_id"), 1 },
+                { QStringLiteral("status"), 1 }, { QStringLiteral("currency_code"), QStringLiteral("XAF") },
+                { QStringLiteral("price"), p.value(QStringLiteral("price")) },
+                { QStringLiteral("stock"), 50 },
+                { QStringLiteral("description"), p.value(QStringLiteral("title")) } });
+    }
+    state.put(QStringLiteral("follows"),
+        QJsonObject { { QStringLiteral("user_id"), 4 }, { QStringLiteral("type"), QStringLiteral("shop") },
+            { QStringLiteral("type_id"), 1 }, { QStringLiteral("status"), 1 },
+            { QStringLiteral("created_at"), daysAgo(now, 20, 9) } });
+    state.put(QStringLiteral("gifts"),
+        QJsonObject { { QStringLiteral("user_id"), 4 }, { QStringLiteral("receiver_id"), 2 },
+            { QStringLiteral("status"), 1 },
+            { QStringLiteral("info"), QStringLiteral("For Bruno's birthday") },
+            { QStringLiteral("budget"), 10000 }, { QStringLiteral("duration"), 24 },
+            { QStringLiteral("duration_unit"), QStringLiteral("H") },
+            { QStringLiteral("created_at"), daysAgo(now, 2, 20) } });
+
+    const struct
+    {
+        qint64 user;
+        const char *title;
+        const char *body;
+        const char *type;
+        qint64 id;
+        int days;
+    } notes[] = {
+        { 4, "Demo Market answered you", "Amina: yes, the rice is in stock at Akwa.", "App\\Models\\Chat", 1,
+            0 },
+        { 4, "Flash sale today", "Friday flash sale: 500 off at Demo Market.", "App\\Models\\Promotion", 2,
+            0 },
+        { 4, "A wish came true", "Amina will offer you the Coffee 250 g you wished for.", "App\\Models\\Wish",
+            1, 1 },
+        { 1, "New order D00012", "A counter sale of today at a branch.", "App\\Models\\Order", 12, 0 },
+        { 1, "New review", "Daniel gave Rice 5 kg five stars.", "App\\Models\\Review", 1, 1 },
+        { 1, "Supply received", "SU00001 is in the Akwa stock.", "App\\Models\\Batch", 1, 11 },
+    };
+    for (const auto &note : notes)
+        state.put(QStringLiteral("notifications"),
+            QJsonObject { { QStringLiteral("user_id"), note.user }, { QStringLiteral("to"), QString() },
+                { QStringLiteral("title"), QString::fromLatin1(note.title) },
+                { QStringLiteral("body"), QString::fromLatin1(note.body) },
+                { QStringLiteral("content_type"), QStringLiteral("text") },
+                { QStringLiteral("avatar"), QString() },
+                { QStringLiteral("notifiable_type"), QString::fromLatin1(note.type) },
+                { QStringLiteral("notifiable_id"), note.id },
+                { QStringLiteral("created_at"),
+                    note.days == 0 ? stamp(now.addSecs(-600)) : daysAgo(now, note.days, 9) } });
+
+    const struct
+    {
+        qint64 user;
+        qint64 product;
+        double score;
+        const char *text;
+    } reviews[] = { { 4, 1, 5, "Good rice, no stones." }, { 2, 1, 4, "Fair price for 5 kg." },
+        { 4, 8, 5, "Strong and fresh." }, { 3, 2, 4, "Clear oil." },
+        { 4, 28, 3, "Heavy, but it cooks well." }, { 2, 16, 5, "Cleans well." } };
+    n = 0;
+    for (const auto &r : reviews)
+        state.put(QStringLiteral("reviews"),
+            QJsonObject { { QStringLiteral("id"), ++n }, { QStringLiteral("user_id"), r.user },
+                { QStringLiteral("type"), QStringLiteral("product") },
+                { QStringLiteral("type_id"), r.product }, { QStringLiteral("score"), r.score },
+                { QStringLiteral("description"), QString::fromLatin1(r.text) },
+                { QStringLiteral("status"), 1 }, { QStringLiteral("created_at"), daysAgo(now, n * 4, 17) } });
+
+    // Visits of the shop and of its products, boxes and promotions: some of
+    // today, most of the month, a few over the year.
+    QRandomGenerator random(20241130);
+    const qint64 sinceMidnight = qMax<qint64>(1, now.date().startOfDay().secsTo(now));
+    for (int i = 0; i < 240; ++i) {
+        const qint64 back = i < 20 ? sinceMidnight * (20 - i) / 21
+            : i < 200              ? qint64(random.bounded(30 * 24 * 3600))
+                                   : qint64(random.bounded(330 * 24 * 3600));
+        const int kind = i % 4;
+        const QString type = kind == 0 ? QStringLiteral("shop")
+            : kind == 1                ? QStringLiteral("product")
+            : kind == 2                ? QStringLiteral("collection")
+                        : (i % 8 == 3 ? QStringLiteral("promotion") : QStringLiteral("product"));
+        const qint64 typeId = type == QLatin1String("shop") ? 1
+            : type == QLatin1String("collection")           ? 1 + random.bounded(3)
+            : type == QLatin1String("promotion")            ? 1 + random.bounded(2)
+                                                            : 1 + random.bounded(12);
+        state.put(QStringLiteral("views"),
+            QJsonObject { { QStringLiteral("type"), type }, { QStringLiteral("type_id"), typeId },
+                { QStringLiteral("shop_id"), 1 }, { QStringLiteral("user_id"), 4 },
+                { QStringLiteral("city_id"), 1 }, { QStringLiteral("country_id"), 1 },
+                { QStringLiteral("created_at"), stamp(now.addSecs(-back)) } });
+    }
+
+    // Three conversations of the buyer with the shop's owner.
+    const struct
+    {
+        const char *type;
+        qint64 id;
+        QList<std::pair<qint64, const char *>> lines; // who, what
+    } chats[] = {
+        { "product", 1,
+            { { 4, "Is the Rice 5 kg still available?" }, { 1, "Yes, at Akwa and Bonapriso." },
+                { 4, "Can you keep two bags for me until tonight?" }, { 1, "Done, under your name." } } },
+        { "product", 8, { { 4, "Is the coffee ground or in beans?" }, { 1, "Ground, 250 g packs." } } },
+        { "shop", 1,
+            { { 4, "Do you deliver to Deido on Sundays?" }, { 1, "Yes, from 10 to 14." },
+                { 4, "Great, thank you!" } } },
+    };
+    n = 0;
+    for (const auto &c : chats) {
+        ++n;
+        const int started = 4 - n; // days ago
+        state.put(QStringLiteral("chats"),
+            QJsonObject { { QStringLiteral("id"), n },
+                { QStringLiteral("type"), QString::fromLatin1(c.type) }, { QStringLiteral("type_id"), c.id },
+                { QStringLiteral("shop_id"), 1 }, { QStringLiteral("creator_id"), 4 },
+                { QStringLiteral("status"), 1 }, { QStringLiteral("user_ids"), QJsonArray { 4, 1 } },
+                { QStringLiteral("created_at"), daysAgo(now, started, 9) },
+                { QStringLiteral("updated_at"), daysAgo(now, started, 10) } });
+        int m = 0;
+        for (const auto &[who, text] : c.lines)
+            state.put(QStringLiteral("messages"),
+                QJsonObject { { QStringLiteral("chat_id"), n }, { QStringLiteral("user_id"), who },
+                    { QStringLiteral("type"), QStringLiteral("text") },
+                    { QStringLiteral("text"), QString::fromUtf8(text) }, { QStringLiteral("status"), 1 },
+                    { QStringLiteral("created_at"),
+                        stamp(QDateTime::fromString(
+                            daysAgo(now, started, 9), QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                                  .addSecs(300 * ++m)) } });
+    }
+}
+
 } // namespace
 
 QJsonArray seedDemo(State &state)
@@ -133,22 +558,54 @@ QJsonArray seedDemo(State &state)
                 { QStringLiteral("title"), cats[i] }, { QStringLiteral("type"), QStringLiteral("category") },
                 { QStringLiteral("status"), 1 } });
 
-    const QStringList names { QStringLiteral("Rice 5 kg"), QStringLiteral("Palm oil 1 L"),
-        QStringLiteral("Sugar 1 kg"), QStringLiteral("Tomato paste"), QStringLiteral("Sardines"),
-        QStringLiteral("Spaghetti"), QStringLiteral("Milk powder"), QStringLiteral("Coffee"),
-        QStringLiteral("Tea"), QStringLiteral("Cocoa"), QStringLiteral("Mineral water"),
-        QStringLiteral("Orange juice"), QStringLiteral("Soda"), QStringLiteral("Malt drink"),
-        QStringLiteral("Soap"), QStringLiteral("Detergent"), QStringLiteral("Toothpaste"),
-        QStringLiteral("Shampoo"), QStringLiteral("Body lotion"), QStringLiteral("Candles"),
-        QStringLiteral("Matches"), QStringLiteral("Torch"), QStringLiteral("Batteries"),
-        QStringLiteral("Bucket"), QStringLiteral("Broom"), QStringLiteral("Plates"), QStringLiteral("Cups"),
-        QStringLiteral("Cooking pot"), QStringLiteral("Knife"), QStringLiteral("Salt"),
-        QStringLiteral("Pepper"), QStringLiteral("Maggi cubes"), QStringLiteral("Flour 1 kg"),
-        QStringLiteral("Beans 1 kg"), QStringLiteral("Peanuts"), QStringLiteral("Biscuits"),
-        QStringLiteral("Bread"), QStringLiteral("Eggs (tray)"), QStringLiteral("Yoghurt"),
-        QStringLiteral("Butter") };
+    // The catalogue: names, prices (XAF) and categories that fit each other.
+    const QList<std::tuple<QString, double, qint64>> catalogue {
+        { QStringLiteral("Rice 5 kg"), 4500, 1 },
+        { QStringLiteral("Palm oil 1 L"), 1500, 1 },
+        { QStringLiteral("Sugar 1 kg"), 900, 1 },
+        { QStringLiteral("Tomato paste 400 g"), 600, 1 },
+        { QStringLiteral("Sardines 125 g"), 500, 1 },
+        { QStringLiteral("Spaghetti 500 g"), 450, 1 },
+        { QStringLiteral("Milk powder 400 g"), 2800, 1 },
+        { QStringLiteral("Coffee 250 g"), 2200, 2 },
+        { QStringLiteral("Tea, 25 bags"), 800, 2 },
+        { QStringLiteral("Cocoa 400 g"), 1900, 2 },
+        { QStringLiteral("Mineral water 1.5 L"), 400, 2 },
+        { QStringLiteral("Orange juice 1 L"), 1200, 2 },
+        { QStringLiteral("Soda 33 cl"), 350, 2 },
+        { QStringLiteral("Malt drink 33 cl"), 500, 2 },
+        { QStringLiteral("Soap bar"), 300, 4 },
+        { QStringLiteral("Detergent 1 kg"), 1600, 3 },
+        { QStringLiteral("Toothpaste 100 ml"), 750, 4 },
+        { QStringLiteral("Shampoo 400 ml"), 1800, 4 },
+        { QStringLiteral("Body lotion 400 ml"), 2500, 4 },
+        { QStringLiteral("Candles, pack of 6"), 600, 3 },
+        { QStringLiteral("Matches, pack of 10"), 250, 3 },
+        { QStringLiteral("Torch"), 3500, 3 },
+        { QStringLiteral("Batteries AA, 4"), 1200, 3 },
+        { QStringLiteral("Bucket 10 L"), 1500, 3 },
+        { QStringLiteral("Broom"), 1000, 3 },
+        { QStringLiteral("Plates, set of 6"), 4800, 3 },
+        { QStringLiteral("Cups, set of 6"), 3600, 3 },
+        { QStringLiteral("Cooking pot 5 L"), 8500, 3 },
+        { QStringLiteral("Kitchen knife"), 2000, 3 },
+        { QStringLiteral("Salt 1 kg"), 250, 1 },
+        { QStringLiteral("Black pepper 50 g"), 700, 1 },
+        { QStringLiteral("Stock cubes, 60"), 1500, 1 },
+        { QStringLiteral("Flour 1 kg"), 800, 1 },
+        { QStringLiteral("Beans 1 kg"), 1100, 1 },
+        { QStringLiteral("Peanuts 500 g"), 900, 1 },
+        { QStringLiteral("Biscuits"), 300, 1 },
+        { QStringLiteral("Bread"), 250, 1 },
+        { QStringLiteral("Eggs, tray of 30"), 3000, 1 },
+        { QStringLiteral("Yoghurt 500 g"), 1000, 1 },
+        { QStringLiteral("Butter 250 g"), 1700, 1 },
+    };
+    QStringList names;
+    for (const auto &item : catalogue)
+        names.append(std::get<0>(item));
     qint64 stockId = 0;
-    const auto product = [&](qint64 id, qint64 shopId, const QString &title, double price,
+    const auto product = [&](qint64 id, qint64 shopId, const QString &title, double price, qint64 category,
                              const QList<qint64> &inBranches) {
         state.put(QStringLiteral("products"),
             QJsonObject { { QStringLiteral("id"), id }, { QStringLiteral("title"), title },
@@ -160,7 +617,7 @@ QJsonArray seedDemo(State &state)
                 { QStringLiteral("status"), 1 }, { QStringLiteral("quantity"), 1 },
                 { QStringLiteral("cod"), 1 }, { QStringLiteral("max_cod"), 10 },
                 { QStringLiteral("photos"), photosOf(base, id) },
-                { QStringLiteral("category"), *state.find(QStringLiteral("categories"), 1 + id % 4) } });
+                { QStringLiteral("category"), *state.find(QStringLiteral("categories"), category) } });
         for (qint64 branch : inBranches) {
             ++stockId;
             const qint64 level = 20 + random.bounded(60);
@@ -185,12 +642,12 @@ QJsonArray seedDemo(State &state)
                 { QStringLiteral("currency_code"), QStringLiteral("XAF") }, { QStringLiteral("status"), 1 },
                 { QStringLiteral("stock"), 50 }, { QStringLiteral("description"), title } });
     };
-    for (int i = 0; i < names.size(); ++i)
-        product(i + 1, 1, names[i], 100.0 * (5 + random.bounded(60)), { 1, 2, 3 });
+    for (int i = 0; i < catalogue.size(); ++i)
+        product(i + 1, 1, names[i], std::get<1>(catalogue[i]), std::get<2>(catalogue[i]), { 1, 2, 3 });
     const QStringList corner { QStringLiteral("Phone charger"), QStringLiteral("Earphones"),
         QStringLiteral("Phone case"), QStringLiteral("USB cable"), QStringLiteral("Power bank") };
     for (int i = 0; i < corner.size(); ++i)
-        product(41 + i, 2, corner[i], 500.0 * (2 + i), { 4 });
+        product(41 + i, 2, corner[i], 500.0 * (2 + i), 3, { 4 });
     // The listings embed what they offer, and the shop.
     for (auto s = state.kind(QStringLiteral("sells")).begin(); s != state.kind(QStringLiteral("sells")).end();
          ++s) {
@@ -226,9 +683,18 @@ QJsonArray seedDemo(State &state)
                 { QStringLiteral("created_at"), QStringLiteral("2026-11-01 09:00:00") },
                 { QStringLiteral("updated_at"), QStringLiteral("2026-11-01 09:00:00") } });
 
-    // 200 orders over the last 30 days, paid in cash at a branch.
+    // 240 orders paid in cash at a branch: 12 of today (the first four
+    // validated, waiting for their deliveries), 188 over the last 30 days
+    // and 40 over the rest of the year, so that each period has its sales.
     const QDateTime today = QDateTime::currentDateTime();
-    for (int i = 0; i < 200; ++i) {
+    const qint64 sinceMidnight = qMax<qint64>(1, today.date().startOfDay().secsTo(today));
+    const auto dated = [&](int i) {
+        const qint64 back = i < 12 ? sinceMidnight * (12 - i) / 13
+            : i < 200              ? qint64(random.bounded(30 * 24 * 3600))
+                                   : 31 * 24 * 3600 + qint64(random.bounded(300 * 24 * 3600));
+        return today.addSecs(-back).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    };
+    for (int i = 0; i < 240; ++i) {
         const qint64 branch = 1 + random.bounded(3);
         QJsonArray lines;
         double total = 0;
@@ -248,15 +714,15 @@ QJsonArray seedDemo(State &state)
                     { QStringLiteral("warehouse_id"), branch }, { QStringLiteral("shop_id"), 1 },
                     { QStringLiteral("status"), 1 }, { QStringLiteral("order_id"), i + 1 } });
         }
-        const QString when = today.addSecs(-qint64(random.bounded(30 * 24 * 3600)))
-                                 .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        const QString when = dated(i);
         const double cash = std::ceil(total / 1000) * 1000;
         state.put(QStringLiteral("orders"),
             QJsonObject { { QStringLiteral("id"), i + 1 },
                 { QStringLiteral("reference"), QStringLiteral("D%1").arg(i + 1, 5, 10, QLatin1Char('0')) },
                 { QStringLiteral("shop_id"), 1 }, { QStringLiteral("warehouse_id"), branch },
                 { QStringLiteral("customer_id"), 1 + random.bounded(30) },
-                { QStringLiteral("currency_code"), QStringLiteral("XAF") }, { QStringLiteral("status"), 6 },
+                { QStringLiteral("currency_code"), QStringLiteral("XAF") },
+                { QStringLiteral("status"), i < 4 ? 3 : 6 },
                 { QStringLiteral("payment_method"), QStringLiteral("CASH") },
                 { QStringLiteral("payment_completed"), 1 }, { QStringLiteral("products"), lines },
                 { QStringLiteral("total"), total }, { QStringLiteral("order_total"), total },
@@ -290,14 +756,8 @@ QJsonArray seedDemo(State &state)
             { QStringLiteral("start_date"), today.toString(Qt::ISODate) },
             { QStringLiteral("end_date"), today.addDays(1).toString(Qt::ISODate) },
             { QStringLiteral("status"), 1 } });
-    for (int i = 0; i < 3; ++i)
-        state.put(QStringLiteral("conversations"),
-            QJsonObject { { QStringLiteral("id"), i + 1 }, { QStringLiteral("shop_id"), 1 },
-                { QStringLiteral("user_id"), 4 },
-                { QStringLiteral("messages"),
-                    QJsonArray { QJsonObject { { QStringLiteral("from"), 4 },
-                        { QStringLiteral("text"),
-                            QStringLiteral("Is the %1 still available?").arg(names[i]) } } } } });
+    seedTrade(state, today, names);
+    seedSocial(state, today, names);
 
     const QStringList cities { QStringLiteral("Douala"), QStringLiteral("Yaounde"),
         QStringLiteral("Bafoussam") };
