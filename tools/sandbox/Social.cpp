@@ -6,7 +6,9 @@
 #include "Service.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QJsonDocument>
+#include <QSet>
 
 namespace sandbox {
 
@@ -124,7 +126,9 @@ QJsonObject Service::expandMessage(QJsonObject message, qint64 userId) const
 {
     message.insert(QStringLiteral("me"), whole(message, "user_id") == userId ? 1 : 0);
     message.insert(QStringLiteral("user"), userCard(whole(message, "user_id")));
-    message.insert(QStringLiteral("uuid"), QStringLiteral("m%1").arg(whole(message, "id")));
+    // The client's own key of a message it sent comes back with it.
+    if (message.value(QStringLiteral("uuid")).toString().isEmpty())
+        message.insert(QStringLiteral("uuid"), QStringLiteral("m%1").arg(whole(message, "id")));
     if (message.value(QStringLiteral("type")).toString() == QLatin1String("text"))
         message.insert(QStringLiteral("messageable"),
             QJsonObject { { QStringLiteral("id"), whole(message, "id") },
@@ -173,8 +177,12 @@ std::optional<Reply> Service::social(Call &call)
         return Reply::json(shape(QStringLiteral("wish"), expandWish(*w)));
     }
     if (call.is("POST", { "wishes" })) {
-        // A wish of the same item by the same buyer is one wish.
-        QJsonObject wish = readBody(QStringLiteral("wish"), call.body, nullptr);
+        // A wish of the same item by the same buyer is one wish. The item
+        // comes as "object" (its id) beside its "type".
+        QJsonObject body = call.body;
+        if (!body.contains(QStringLiteral("type_id")) && body.contains(QStringLiteral("object")))
+            body.insert(QStringLiteral("type_id"), body.value(QStringLiteral("object")));
+        QJsonObject wish = readBody(QStringLiteral("wish"), body, nullptr);
         const QString type = wish.value(QStringLiteral("type")).toString();
         if (!m_state.find(storeOf(type), whole(wish, "type_id")))
             return Reply::refuse(422, QStringLiteral("The selected %1 does not exist.").arg(type));
@@ -190,7 +198,9 @@ std::optional<Reply> Service::social(Call &call)
         return keep(call, QStringLiteral("wishes"), QStringLiteral("wish"), wish, QString());
     }
     if (call.is("POST", { "wills" })) {
-        const qint64 wishId = readWhole(call.body.value(QStringLiteral("wish_id")));
+        // The wish comes as "wish" (its id).
+        const qint64 wishId = readWhole(call.body.value(QStringLiteral("wish")))
+            ?: readWhole(call.body.value(QStringLiteral("wish_id")));
         if (!m_state.find(QStringLiteral("wishes"), wishId))
             return Reply::refuse(422, QStringLiteral("The selected wish id is invalid."));
         QJsonObject will { { QStringLiteral("wish_id"), wishId }, { QStringLiteral("status"), 1 } };
@@ -475,6 +485,27 @@ std::optional<Reply> Service::social(Call &call)
         chat->insert(QStringLiteral("user_ids"), ids);
         return Reply::json(shape(QStringLiteral("chat"), expandChat(*chat, me)));
     }
+    if (call.is("GET", { "messages" }) && call.query.hasQueryItem(QStringLiteral("chats"))) {
+        // The messages of several conversations ("chats": their ids, by
+        // commas) the user may read; with "last", the newest of each.
+        QSet<qint64> asked;
+        for (const QString &id : call.arg(QStringLiteral("chats")).split(u',', Qt::SkipEmptyParts))
+            if (const auto chat = m_state.find(QStringLiteral("chats"), id.trimmed().toLongLong()))
+                if (member(*chat, me) || can(me, whole(*chat, "shop_id"), QStringLiteral("read-Shop")))
+                    asked.insert(whole(*chat, "id"));
+        QHash<qint64, qint64> newest; // chat -> its newest message
+        for (const QJsonObject &m : m_state.records(QStringLiteral("messages")))
+            if (asked.contains(whole(m, "chat_id")))
+                newest[whole(m, "chat_id")] = std::max(newest.value(whole(m, "chat_id")), whole(m, "id"));
+        const bool last = call.query.hasQueryItem(QStringLiteral("last"));
+        return records(
+            QStringLiteral("messages"),
+            [&](const QJsonObject &m) {
+                return asked.contains(whole(m, "chat_id"))
+                    && (!last || newest.value(whole(m, "chat_id")) == whole(m, "id"));
+            },
+            [&](QJsonObject m) { return expandMessage(m, me); }, QStringLiteral("message"));
+    }
     if (call.is("GET", { "messages" })) {
         const auto chat
             = m_state.find(QStringLiteral("chats"), call.arg(QStringLiteral("chat_id")).toLongLong());
@@ -495,15 +526,19 @@ std::optional<Reply> Service::social(Call &call)
         if (!member(*chat, me) && !can(me, whole(*chat, "shop_id"), QStringLiteral("read-Shop")))
             return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
         const QString type = call.body.value(QStringLiteral("type")).toString();
-        const QString text = call.body.value(QStringLiteral("content")).toString().isEmpty()
-            ? call.body.value(QStringLiteral("message")).toString()
-            : call.body.value(QStringLiteral("content")).toString();
+        // A text's words are the "content" of its "messageable", sent as
+        // JSON text.
+        const QJsonObject content
+            = QJsonDocument::fromJson(call.body.value(QStringLiteral("messageable")).toString().toUtf8())
+                  .object();
+        const QString text = content.value(QStringLiteral("content")).toVariant().toString();
         if (type == QLatin1String("text") && text.trimmed().isEmpty())
             return Reply::refuse(422, QStringLiteral("A message needs a text."));
         QJsonObject message { { QStringLiteral("chat_id"), whole(*chat, "id") },
             { QStringLiteral("user_id"), me },
             { QStringLiteral("type"), type.isEmpty() ? QStringLiteral("text") : type },
             { QStringLiteral("text"), text }, { QStringLiteral("status"), 1 },
+            { QStringLiteral("uuid"), call.body.value(QStringLiteral("uuid")) },
             { QStringLiteral("created_at"), now() }, { QStringLiteral("updated_at"), now() } };
         const qint64 id = m_state.put(QStringLiteral("messages"), message);
         chat->insert(QStringLiteral("updated_at"), now());
