@@ -128,6 +128,9 @@ void seedTrade(State &state, const QDateTime &now, const QStringList &names)
     qint64 batchId = 0;
     for (const auto &p : purchases) {
         ++n;
+        // The validated purchase's first half comes in today, validated and
+        // on its way (its stock not yet in); a delivered one came whole.
+        const bool onItsWay = p.status == 1;
         const QString when = daysAgo(now, p.days, 8);
         QJsonArray lines;
         QJsonArray supplied;
@@ -148,8 +151,9 @@ void seedTrade(State &state, const QDateTime &now, const QStringList &names)
                 QJsonObject { { QStringLiteral("id"), state.nextId(QStringLiteral("batch_products")) },
                     { QStringLiteral("purchase_item_id"), lineId },
                     { QStringLiteral("type"), QStringLiteral("product") },
-                    { QStringLiteral("type_id"), productId }, { QStringLiteral("quantity"), quantity },
-                    { QStringLiteral("total_amount"), unit * double(quantity) },
+                    { QStringLiteral("type_id"), productId },
+                    { QStringLiteral("quantity"), onItsWay ? quantity / 2 : quantity },
+                    { QStringLiteral("total_amount"), unit * double(onItsWay ? quantity / 2 : quantity) },
                     { QStringLiteral("warehouse_id"), 1 }, { QStringLiteral("shop_id"), 1 },
                     { QStringLiteral("status"), 1 } });
         }
@@ -163,7 +167,7 @@ void seedTrade(State &state, const QDateTime &now, const QStringList &names)
                 { QStringLiteral("status"), p.status }, { QStringLiteral("products"), lines },
                 { QStringLiteral("total_amount"), total }, { QStringLiteral("created_at"), when },
                 { QStringLiteral("creator_id"), 1 } });
-        if (p.status == 2)
+        if (p.status == 2 || onItsWay)
             state.put(QStringLiteral("batches"),
                 QJsonObject { { QStringLiteral("id"), ++batchId },
                     { QStringLiteral("reference"),
@@ -171,9 +175,9 @@ void seedTrade(State &state, const QDateTime &now, const QStringList &names)
                     { QStringLiteral("shop_id"), 1 }, { QStringLiteral("purchase_id"), n },
                     { QStringLiteral("supplier_id"), p.supplier }, { QStringLiteral("warehouse_id"), 1 },
                     { QStringLiteral("currency_code"), QStringLiteral("XAF") },
-                    { QStringLiteral("status"), 3 }, { QStringLiteral("products"), supplied },
-                    { QStringLiteral("total_amount"), total },
-                    { QStringLiteral("created_at"), daysAgo(now, qMax(0, p.days - 1), 15) } });
+                    { QStringLiteral("status"), onItsWay ? 1 : 3 }, { QStringLiteral("products"), supplied },
+                    { QStringLiteral("total_amount"), onItsWay ? total / 2 : total },
+                    { QStringLiteral("created_at"), daysAgo(now, onItsWay ? 0 : qMax(0, p.days - 1), 15) } });
     }
 
     // Deliveries: today's validated orders on their way, older ones delivered.
