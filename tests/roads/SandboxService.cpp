@@ -74,6 +74,11 @@ QJsonArray SandboxService::records(const QString &kind) const
     return QJsonDocument::fromJson(call("GET", QStringLiteral("/sandbox/records/") + kind)).array();
 }
 
+QJsonArray SandboxService::outside() const
+{
+    return QJsonDocument::fromJson(call("GET", QStringLiteral("/sandbox/outside"))).array();
+}
+
 std::optional<QJsonObject> SandboxService::record(
     const QString &kind, const QString &key, const QJsonValue &value) const
 {

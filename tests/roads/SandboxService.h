@@ -30,6 +30,8 @@ public:
     // The records of a kind ("orders", "stocks"...) as the sandbox holds them.
     QJsonArray records(const QString &kind) const;
     std::optional<QJsonObject> record(const QString &kind, const QString &key, const QJsonValue &value) const;
+    // The rows it does not stand in for: {"method", "path", "reason"}.
+    QJsonArray outside() const;
     // Arms a fault ("cut-before", "cut-after", "status-500", "hold") for
     // the next request on the path after "/api".
     bool fault(const QString &path, const QString &mode, int ms = 0, int times = 1) const;

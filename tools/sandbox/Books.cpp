@@ -59,6 +59,16 @@ const QList<Outside> &outside()
 
 } // namespace
 
+QJsonArray outsideRows()
+{
+    QJsonArray rows;
+    for (const Outside &o : outside())
+        rows.append(QJsonObject { { QStringLiteral("method"), QString::fromLatin1(o.method) },
+            { QStringLiteral("path"), QString::fromLatin1(o.path) },
+            { QStringLiteral("reason"), QString::fromUtf8(o.reason) } });
+    return rows;
+}
+
 bool Service::mayChange(const Call &call, const QJsonObject &record, const QString &resource) const
 {
     const qint64 shopId = whole(record, "shop_id");

@@ -235,6 +235,9 @@ Reply Service::control(const QHttpServerRequest &request)
             rows.append(r);
         return Reply::json(rows);
     }
+    // GET /sandbox/outside: the rows answered 501, with their reasons.
+    if (parts.size() == 2 && parts[1] == QLatin1String("outside"))
+        return Reply::json(outsideRows());
     // POST /sandbox/fault {"path", "mode", "ms", "page", "times"}; mode "clear" disarms all.
     if (parts.size() == 2 && parts[1] == QLatin1String("fault")) {
         if (body.value(QStringLiteral("mode")).toString() == QLatin1String("clear")) {

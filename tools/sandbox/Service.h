@@ -185,6 +185,10 @@ private:
     QByteArray m_base;
 };
 
+// The rows the sandbox does not stand in for, each answered 501 with its
+// reason (Books.cpp): {"method", "path" ("#": any one segment), "reason"}.
+QJsonArray outsideRows();
+
 // The demo seed (Seed.cpp): one shop with three branches, its catalogue,
 // partners, staff, 30 days of orders, promotions and a second shop for the
 // buyer; prints nothing, gives the accounts.
