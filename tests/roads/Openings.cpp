@@ -263,10 +263,14 @@ Walk walk(const Page &page, QSet<QString> &pressedSites)
                 continue;
             for (const pressables::Control &dead : pressables::scan(item).dead)
                 result.findings.append(site + u" opens "_s + where + u": "_s + dead.describe());
+            if (page.inspect) {
+                for (const QString &f : page.inspect(item, site))
+                    result.findings.append(site + u" opens "_s + where + u": "_s + f);
+            }
             if (popup && popup->inherits("QQuickDialog"))
                 dialog = item;
         }
-        QQuickItem *confirm = dialog && !isPicker(dialog) ? confirmIn(dialog) : nullptr;
+        QQuickItem *confirm = page.pressConfirms && dialog && !isPicker(dialog) ? confirmIn(dialog) : nullptr;
         if (!confirm)
             continue;
         ++result.confirms;

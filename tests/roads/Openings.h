@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QQuickItem;
 class QQuickWindow;
 
 // One level in from a page: each control that opens a sheet, dialog, menu,
@@ -27,6 +28,12 @@ struct Page
     // Where the program is, and how many requests the server has had.
     std::function<QString()> location;
     std::function<qsizetype()> requests;
+    // Optional: looks at each popup of ours that a press opened, once it is
+    // open, with the press's site; what it says goes into the findings.
+    std::function<QStringList(QQuickItem *popup, const QString &opener)> inspect = {};
+    // Whether a dialog's confirming button is pressed too (not over a
+    // service whose records a confirmation would change for the pages after).
+    bool pressConfirms = true;
 };
 
 struct Walk

@@ -8,11 +8,20 @@
 #include <QNetworkRequest>
 #include <QTest>
 
-bool SandboxService::start(QString *error)
+bool SandboxService::start(QString *error, bool keepLog)
 {
     m_process = std::make_unique<QProcess>();
-    // Its log of requests goes to the test's own output.
-    m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_lastAnswer.start();
+    if (keepLog) {
+        // Its log of requests goes to the test's own output.
+        m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    } else {
+        // One line a request answered.
+        QObject::connect(m_process.get(), &QProcess::readyReadStandardError, m_process.get(), [this] {
+            m_answered += m_process->readAllStandardError().count('\n');
+            m_lastAnswer.restart();
+        });
+    }
     m_process->start(QStringLiteral(QUORVEL_SANDBOX_EXE),
         { QStringLiteral("--data"), m_folder.path(), QStringLiteral("--seed"), QStringLiteral("demo") });
     if (!m_process->waitForStarted(10000)) {

@@ -7,6 +7,7 @@
 
 #include "app/StartUp.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
@@ -22,11 +23,17 @@ class SandboxService
 {
 public:
     // Starts the sandbox and waits for its address; `error` says why not.
-    bool start(QString *error);
+    // Its log of requests goes to the test's output, or, with `keepLog`
+    // false, is only counted.
+    bool start(QString *error, bool keepLog = true);
     void stop();
     ~SandboxService() { stop(); }
 
     QUrl api() const { return m_api; }
+    // Requests answered so far, and how long since the last (counted from
+    // the log; the log is read as the event loop runs).
+    qsizetype answered() const { return m_answered; }
+    qint64 quietForMs() const { return m_lastAnswer.elapsed(); }
     // The records of a kind ("orders", "stocks"...) as the sandbox holds them.
     QJsonArray records(const QString &kind) const;
     std::optional<QJsonObject> record(const QString &kind, const QString &key, const QJsonValue &value) const;
@@ -60,6 +67,8 @@ private:
         int *status = nullptr, const QString &token = {}) const;
 
     QTemporaryDir m_folder;
+    qsizetype m_answered = 0;
+    QElapsedTimer m_lastAnswer;
     std::unique_ptr<QProcess> m_process;
     QUrl m_api;
 };
@@ -69,12 +78,15 @@ private:
 template<class Base> class WithSandbox : public Base
 {
 public:
-    static void SetUpTestSuite()
+    static void SetUpTestSuite() { startSandbox(true); }
+    // A suite that counts the sandbox's requests rather than printing them
+    // starts it with `keepLog` false in its own SetUpTestSuite.
+    static void startSandbox(bool keepLog)
     {
         sandbox = new SandboxService;
         startError.clear();
         QString error;
-        if (!sandbox->start(&error))
+        if (!sandbox->start(&error, keepLog))
             startError = error;
     }
     static void TearDownTestSuite()

@@ -1,0 +1,509 @@
+// Every page of the route table over the sandbox's demo shop, opened through
+// the program's own start-up, sign-in, router and window, as each demo
+// account a page is for: the shop's real-looking records are what the pages
+// show. No page shows a value the program never filled, leaves a price, total
+// or quantity empty, draws a text too close to its background, offers a
+// control with no name to read, or prints a QML warning; and the figure cards
+// say what the sandbox counts, before and after a counter sale.
+//
+// Each case is one shard of one account at one width, in its own process
+// with its own sandbox. The pages are opened at 390 and 1440 px as every
+// account, at 800 px as the owner and the buyer (the staff's pages are the
+// owner's with fewer rights: their layout at 800 px is the owner's), and in
+// French at 390 px as the owner. What each control opens (one level in) is
+// walked at 390 px as the owner and the buyer.
+#include "roads/Looks.h"
+#include "roads/Openings.h"
+#include "roads/QmlWarnings.h"
+#include "roads/RoadFixture.h"
+
+#include "controllers/AuthController.h"
+#include "core/format/Format.h"
+#include "utils/RouteTable.h"
+
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSet>
+#include <QUrlQuery>
+
+#include <ctime>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct DemoAccount
+{
+    const char *key;
+    const char *user;
+    const char *password;
+};
+const DemoAccount accounts[] = {
+    { "owner", "owner", "demo-owner" },
+    { "cashier", "cashier", "demo-cashier" },
+    { "stockkeeper", "stockkeeper", "demo-stock" },
+    { "buyer", "buyer", "demo-buyer" },
+};
+
+const DemoAccount &accountOf(const std::string &key)
+{
+    for (const DemoAccount &a : accounts)
+        if (key == a.key)
+            return a;
+    return accounts[0];
+}
+
+// The pages of the shop a staff role reaches (its rights: the cashier sells
+// and keeps customers, the stock keeper keeps stock).
+const char *const cashierPages[] = { "/businesses/:shopId", "/businesses/:shop_id/orders",
+    "/businesses/:shop_id/new_order", "/businesses/:shop_id/edit_order/", "/businesses/:shop_id/orders/",
+    "/businesses/:shop_id/customers", "/new_customer", "/businesses/:shop_id/edit_customer/",
+    "/businesses/:shop_id/products", "/businesses/:shop_id/stocks", "/printer_settings/", "/print_preview" };
+const char *const stockKeeperPages[] = { "/businesses/:shopId", "/businesses/:shop_id/stocks", "/stocks",
+    "/businesses/:shop_id/histories", "/histories", "/businesses/:shop_id/assets",
+    "/businesses/:shop_id/products", "/businesses/:shopId/myproducts", "/businesses/:shop_id/suppliers" };
+
+// Whether a route is one the account opens: the owner every page but the
+// sign-out (the walk stays signed in), the staff their role's, the buyer
+// every page but the shop's management.
+bool routeFor(const std::string &account, const QString &pattern)
+{
+    if (pattern == u"/logout")
+        return false;
+    const auto among = [&](const auto &list) {
+        for (const char *p : list)
+            if (pattern == QLatin1String(p) || (QLatin1String(p).endsWith(u'/') && pattern.startsWith(QLatin1String(p))))
+                return true;
+        return false;
+    };
+    if (account == "cashier")
+        return among(cashierPages);
+    if (account == "stockkeeper")
+        return among(stockKeeperPages);
+    if (account == "buyer")
+        return !pattern.startsWith(u"/businesses/") && !pattern.startsWith(u"/new_")
+            && !pattern.startsWith(u"/stocks") && !pattern.startsWith(u"/histories")
+            && !pattern.startsWith(u"/printer_settings") && pattern != u"/print_preview"
+            && pattern != u"/shop/details/:shopId";
+    return true;
+}
+
+// One case: an account, a width, a shard of the routes, and whether what
+// each control opens is walked too.
+struct Walk
+{
+    std::string account;
+    int width;
+    int shard;
+    int shards;
+    bool oneLevelIn = false;
+    bool french = false;
+};
+
+std::vector<Walk> walks()
+{
+    std::vector<Walk> out;
+    const auto add = [&](const char *account, int width, int shards, bool in, bool french) {
+        for (int s = 0; s < shards; ++s)
+            out.push_back({ account, width, s, shards, in, french });
+    };
+    for (const int width : { 390, 1440 }) {
+        add("owner", width, 4, false, false);
+        add("cashier", width, 1, false, false);
+        add("stockkeeper", width, 1, false, false);
+        add("buyer", width, 2, false, false);
+    }
+    add("owner", 800, 4, false, false);
+    add("buyer", 800, 2, false, false);
+    add("owner", 390, 4, false, true);
+    add("owner", 390, 12, true, false);
+    add("buyer", 390, 4, true, false);
+    return out;
+}
+
+// What the walk finds that another branch mends; each names its fault. The
+// list empties as those land.
+struct KnownFinding
+{
+    const char *site;
+    const char *waitsFor;
+};
+const KnownFinding knownFindings[] = {};
+
+bool known(const QString &finding)
+{
+    for (const KnownFinding &k : knownFindings) {
+        if (finding.contains(QLatin1String(k.site)))
+            return true;
+    }
+    return false;
+}
+
+double cpuSeconds()
+{
+    return double(std::clock()) / CLOCKS_PER_SEC;
+}
+
+class DemoShop : public RoadTest
+{
+public:
+    static void SetUpTestSuite() { startSandbox(false); }
+
+protected:
+    // Settled: the stack shows its page, and the sandbox has answered no
+    // request for 100 ms, of which at least 100 ms after the page showed.
+    void settleHere()
+    {
+        QObject *stack = window->findChild<QObject *>(u"pageStack"_s);
+        ASSERT_NE(stack, nullptr);
+        WAIT_FOR(!stack->property("busy").toBool() && stack->property("currentItem").value<QObject *>());
+        QElapsedTimer shown;
+        shown.start();
+        WAIT_FOR(shown.elapsed() >= 100 && sandbox->quietForMs() >= 100);
+        ASSERT_TRUE(hands().settle());
+    }
+
+    // The program started at `width` and the account signed in at the
+    // login screen, its address book question answered.
+    void startAs(const DemoAccount &account, int width, bool french)
+    {
+        ASSERT_NO_FATAL_FAILURE(startProgram([&](StartUp::Options &o) {
+            if (french)
+                o.deviceLocale = QLocale(u"fr_FR"_s);
+        }));
+        window->resize(width, width < 600 ? 844 : 900);
+        ASSERT_NO_FATAL_FAILURE(signInAs(account));
+    }
+    void signInAs(const DemoAccount &account)
+    {
+        ASSERT_NO_FATAL_FAILURE(signIn(QString::fromLatin1(account.user), QString::fromLatin1(account.password)));
+        AuthController *auth = startUp->registry().find<AuthController>();
+        WAIT_FOR(auth->isLogged());
+        if (std::string(account.key) != "buyer") {
+            ShopController *shops = startUp->registry().find<ShopController>();
+            WAIT_EQ(shops->currentShop().id, 1);
+        }
+        ASSERT_NO_FATAL_FAILURE(settleHere());
+        ASSERT_NO_FATAL_FAILURE(answerContactsQuestion());
+        signedInAs = auth->user().id;
+    }
+
+    // A route's location with the demo's records for its parameters: the
+    // first of the kind that is the shop's (or the person's).
+    QString sampleLocation(const QString &pattern)
+    {
+        static const QHash<QString, QString> kinds { { u"orderId"_s, u"orders"_s },
+            { u"productId"_s, u"products"_s }, { u"purchaseId"_s, u"purchases"_s },
+            { u"batchId"_s, u"batches"_s }, { u"deliveryId"_s, u"deliveries"_s }, { u"returnId"_s, u"returns"_s },
+            { u"promotionId"_s, u"promotions"_s }, { u"customerId"_s, u"customers"_s },
+            { u"supplierId"_s, u"suppliers"_s }, { u"expenseId"_s, u"expenses"_s },
+            { u"warehouseId"_s, u"warehouses"_s }, { u"administratorId"_s, u"administrators"_s },
+            { u"chatId"_s, u"chats"_s }, { u"groupId"_s, u"groups"_s }, { u"paymentId"_s, u"payments"_s },
+            { u"wishId"_s, u"wishes"_s }, { u"collectionId"_s, u"collections"_s },
+            { u"categoryId"_s, u"categories"_s }, { u"typeId"_s, u"products"_s }, { u"oid"_s, u"products"_s } };
+        static const QHash<QString, QString> fixed { { u"shop_id"_s, u"1"_s }, { u"shopId"_s, u"1"_s },
+            { u"group"_s, u"order"_s }, { u"type"_s, u"product"_s } };
+        QStringList segments = pattern.split(u'/');
+        for (QString &s : segments) {
+            if (!s.startsWith(u':'))
+                continue;
+            const QString name = s.mid(1);
+            if (fixed.contains(name))
+                s = fixed.value(name);
+            else if (name == u"userId")
+                s = QString::number(signedInAs);
+            else
+                s = QString::number(sampleId(kinds.value(name, u"products"_s)));
+        }
+        return segments.join(u'/');
+    }
+    qint64 sampleId(const QString &kind)
+    {
+        if (!ids.contains(kind)) {
+            qint64 mine = 0;
+            qint64 first = 0;
+            for (const QJsonValue &v : sandbox->records(kind)) {
+                const QJsonObject r = v.toObject();
+                const qint64 id = r[u"id"_s].toInteger();
+                first = first ? first : id;
+                if (!mine
+                    && (r[u"shop_id"_s].toInteger() == 1 || r[u"user_id"_s].toInteger() == signedInAs
+                        || r[u"receiver_id"_s].toInteger() == signedInAs))
+                    mine = id;
+            }
+            ids.insert(kind, mine ? mine : first);
+        }
+        return ids.value(kind);
+    }
+
+    // The sandbox's own figures of the shop, asked as its owner.
+    QJsonObject heldFigures()
+    {
+        QNetworkAccessManager network;
+        const auto send = [&](QNetworkReply *reply) {
+            std::ignore = QTest::qWaitFor([reply] { return reply->isFinished(); }, 10000);
+            const QJsonDocument d = QJsonDocument::fromJson(reply->readAll());
+            reply->deleteLater();
+            return d.object();
+        };
+        QUrl url = sandbox->api();
+        url.setPath(url.path() + u"/connect"_s);
+        QNetworkRequest connect(url);
+        connect.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+        const QJsonObject session = send(network.post(connect,
+            QJsonDocument(QJsonObject { { u"email"_s, u"owner"_s }, { u"password"_s, u"demo-owner"_s } }).toJson()));
+        url = sandbox->api();
+        url.setPath(url.path() + u"/v1/shops/1"_s);
+        QUrlQuery query;
+        for (const char *flag :
+            { "statistics", "today", "week", "month", "year", "delivery", "customer", "supplier", "count_in_out" })
+            query.addQueryItem(QString::fromLatin1(flag), u"true"_s);
+        url.setQuery(query);
+        QNetworkRequest ask(url);
+        ask.setRawHeader("Authorization", "Bearer " + session[u"access_token"_s].toString().toUtf8());
+        const QJsonObject shop = send(network.get(ask));
+        return shop.contains(u"data"_s) ? shop[u"data"_s].toObject() : shop;
+    }
+
+    std::unique_ptr<QmlWarnings> warnings;
+    QHash<QString, qint64> ids;
+    qint64 signedInAs = 0;
+};
+
+class DemoWalk : public DemoShop, public ::testing::WithParamInterface<Walk>
+{
+};
+
+} // namespace
+
+TEST_P(DemoWalk, EveryPageShowsFilledReadableNamedValuesAndPrintsNoWarning)
+{
+    const Walk &w = GetParam();
+    const DemoAccount &account = accountOf(w.account);
+    const double cpuAtStart = cpuSeconds();
+    const QmlWarnings printedWarnings;
+    ASSERT_NO_FATAL_FAILURE(startAs(account, w.width, w.french));
+    QmlWarnings::take();
+    const QString where = u" at "_s + QString::number(w.width) + u" px as "_s + QString::fromStdString(w.account)
+        + (w.french ? u" in French"_s : QString());
+
+    QStringList findings;
+    QStringList waiting;
+    QSet<QString> seen;
+    const auto report = [&](const QString &finding, const QString &location) {
+        // The same fault on every page of a shared widget is one finding.
+        if (seen.contains(finding))
+            return;
+        seen.insert(finding);
+        (known(finding) ? waiting : findings).append(finding + u"   on "_s + location + where);
+    };
+    int pages = 0;
+    int pressed = 0;
+    int opened = 0;
+    QSet<QString> pressedSites;
+    const QList<RouteEntry> &routes = RouteTable::entries();
+    for (qsizetype r = 0, mine = 0; r < routes.size(); ++r) {
+        const RouteEntry &e = routes[r];
+        if (!RouteTable::fileInModule(e.file) || !routeFor(w.account, e.pattern))
+            continue;
+        if (mine++ % w.shards != w.shard)
+            continue;
+        const QString location = sampleLocation(e.pattern);
+        AuthController *auth = startUp->registry().find<AuthController>();
+        const auto open = [&] {
+            // A page that signs the person out (a press of "Sign out") is
+            // followed by a sign-in again.
+            if (!auth->isLogged() || auth->user().id != signedInAs)
+                signInAs(account);
+            startUp->router()->offAll(location);
+            settleHere();
+            return !HasFatalFailure();
+        };
+        if (!open())
+            return;
+        ++pages;
+        const bool holdsRecord = location.contains(u"/edit_"_s) || e.pattern.contains(u":orderId"_s)
+            || e.pattern.contains(u":purchaseId"_s) || e.pattern.contains(u":batchId"_s);
+        for (const QString &f : looks::look(window->contentItem()->parentItem(), { holdsRecord }))
+            report(f, location);
+        for (const QString &warning : QmlWarnings::take())
+            report(u"printed "_s + warning, location);
+        if (!w.oneLevelIn)
+            continue;
+        openings::Page page;
+        page.window = window;
+        page.open = open;
+        page.settle = [&] { settleHere(); };
+        page.location = [&] { return startUp->router()->location(); };
+        page.requests = [&] { return sandbox->answered(); };
+        page.pressConfirms = false;
+        page.inspect = [&](QQuickItem *popup, const QString &) { return looks::look(popup, { holdsRecord }); };
+        const openings::Walk in = openings::walk(page, pressedSites);
+        if (HasFatalFailure())
+            return;
+        pressed += in.pressed;
+        opened += in.opened;
+        for (const QString &f : in.findings)
+            report(f, location);
+        for (const QString &warning : QmlWarnings::take())
+            report(u"printed while what the page opens was open: "_s + warning, location);
+    }
+    std::printf("%s, shard %d of %d%s: %d pages, %d controls pressed, %d opened a popup, %lld known findings "
+                "waiting, %.1f CPU-s\n",
+        qPrintable(where.trimmed()), w.shard + 1, w.shards, w.oneLevelIn ? ", one level in" : "", pages, pressed,
+        opened, qlonglong(waiting.size()), cpuSeconds() - cpuAtStart);
+    EXPECT_GT(pages, 0);
+    EXPECT_TRUE(findings.isEmpty()) << findings.size() << " found over the demo shop:\n  "
+                                    << findings.join(u"\n  "_s).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(DemoShop, DemoWalk, ::testing::ValuesIn(walks()),
+    [](const ::testing::TestParamInfo<Walk> &info) {
+        const Walk &w = info.param;
+        return w.account + "_width" + std::to_string(w.width) + (w.french ? "_fr" : "")
+            + (w.oneLevelIn ? "_in" : "") + "_shard" + std::to_string(w.shard);
+    });
+
+namespace {
+
+class DemoFigures : public DemoShop
+{
+protected:
+    // The figure cards of a page against the sandbox's figures: each card's
+    // shown value, waited for, and what it should say.
+    struct Card
+    {
+        const char *name; // the card's objectName
+        const char *value; // the objectName of its value under it
+        std::function<QString(const QJsonObject &)> expected;
+    };
+    void compare(const QString &route, const QList<Card> &cards, const QJsonObject &held, const QString &when,
+        QStringList &findings)
+    {
+        startUp->router()->offAll(route);
+        ASSERT_NO_FATAL_FAILURE(settleHere());
+        for (const Card &c : cards) {
+            const QString want = c.expected(held);
+            const auto shown = [&] {
+                QQuickItem *card = find(QString::fromLatin1(c.name));
+                QQuickItem *value = card ? shownItemUnder(card, QString::fromLatin1(c.value)) : nullptr;
+                return value ? value->property("text").toString() : u"(not shown)"_s;
+            };
+            if (!QTest::qWaitFor([&] { return shown() == want; }, 3000))
+                findings.append(QString::fromLatin1(c.name) + u" shows \""_s + shown() + u"\", the sandbox \""_s
+                    + want + u"\"   on "_s + route + u" at 390 px as owner "_s + when);
+        }
+    }
+    static std::function<QString(const QJsonObject &)> money(const char *key, bool compact = false)
+    {
+        return [key, compact](const QJsonObject &h) {
+            return formatPrice(h[u"currency_code"_s].toString(u"XAF"_s),
+                SandboxService::decimal(h[QString::fromLatin1(key)]), compact);
+        };
+    }
+    static std::function<QString(const QJsonObject &)> count(const char *key)
+    {
+        return [key](const QJsonObject &h) {
+            return QString::number(qint64(SandboxService::decimal(h[QString::fromLatin1(key)])));
+        };
+    }
+    void compareAll(const QJsonObject &held, const QString &when, QStringList &findings)
+    {
+        const QList<std::pair<QString, QList<Card>>> pages {
+            { u"/businesses/1"_s,
+                { { "card_todayOrders", "cardValue", money("today_sales") },
+                    { "card_pendingDeliveries", "cardValue", count("pending_deliveries_count") },
+                    { "card_products", "cardValue", count("products_count") },
+                    { "card_stocks", "cardValue", count("stocks_sum") },
+                    { "card_returns", "cardValue", money("today_returns", true) },
+                    { "card_purchases", "cardValue", money("today_purchases", true) },
+                    { "card_supplies", "cardValue", money("today_batches", true) },
+                    { "card_branches", "cardValue", count("warehouses_count") },
+                    { "card_customers", "cardValue", count("customers_count") },
+                    { "card_suppliers", "cardValue", count("suppliers_count") },
+                    { "card_promotions", "cardValue", count("promotions_count") } } },
+            { u"/businesses/1/orders"_s,
+                { { "todayOrders", "figure", money("today_sales") }, { "weekOrders", "figure", money("week_sales") },
+                    { "monthOrders", "figure", money("month_sales") },
+                    { "yearOrders", "figure", money("year_sales") } } },
+            { u"/businesses/1/deliveries"_s,
+                { { "todayDeliveries", "figure", count("today_deliveries_count") },
+                    { "pendingDeliveries", "figure", count("pending_deliveries_count") },
+                    { "upcomingDeliveries", "figure", count("upcoming_deliveries_count") },
+                    { "deliveredDeliveries", "figure", count("completed_deliveries_count") },
+                    { "cancelledDeliveries", "figure", count("cancelled_deliveries_count") } } },
+            { u"/businesses/1/returns"_s,
+                { { "todayReturns", "figure", money("today_returns") },
+                    { "weekReturns", "figure", money("week_returns") },
+                    { "monthReturns", "figure", money("month_returns") },
+                    { "yearReturns", "figure", money("year_returns") } } },
+            { u"/businesses/1/purchases"_s,
+                { { "todayPurchases", "figure", money("today_purchases") },
+                    { "weekPurchases", "figure", money("week_purchases") },
+                    { "monthPurchases", "figure", money("month_purchases") },
+                    { "yearPurchases", "figure", money("year_purchases") } } },
+            { u"/businesses/1/stocks"_s,
+                { { "stockCardProducts", "stockCardProductsValue", count("products_count") },
+                    { "stockCardStocks", "stockCardStocksValue", count("stocks_sum") },
+                    { "stockCardIn", "stockCardInValue", count("stock_in") },
+                    { "stockCardOut", "stockCardOutValue", count("stock_out") } } },
+        };
+        for (const auto &[route, cards] : pages)
+            ASSERT_NO_FATAL_FAILURE(compare(route, cards, held, when, findings));
+    }
+};
+
+} // namespace
+
+// The figure cards of the dashboard and of the order, delivery, return,
+// purchase and stock lists say what the sandbox counts, before a counter
+// sale and after it; the counter form with its lines shows them filled.
+TEST_F(DemoFigures, theCardsSayWhatTheSandboxCountsBeforeAndAfterACounterSale)
+{
+    const double cpuAtStart = cpuSeconds();
+    const QmlWarnings printedWarnings;
+    ASSERT_NO_FATAL_FAILURE(startAs(accounts[0], 390, false));
+    QStringList findings;
+    ASSERT_NO_FATAL_FAILURE(compareAll(heldFigures(), u"before a sale"_s, findings));
+
+    // The counter form with two lines, looked at as a person sees it.
+    startUp->router()->offAll(u"/businesses/1/orders"_s);
+    ASSERT_TRUE(tapWhenShown(u"ordersAdd"_s));
+    WAIT_FOR(find(u"searchField"_s) != nullptr);
+    OrderController *orders = OrderController::instance();
+    for (const QString &code : { u"20000011"_s, u"20000031"_s }) {
+        const qsizetype before = orders->order().products.value_or(QList<OrderProduct>()).size();
+        ASSERT_TRUE(typeInto(u"searchField"_s, code, true));
+        WAIT_EQ(orders->order().products.value_or(QList<OrderProduct>()).size(), before + 1);
+    }
+    ASSERT_NO_FATAL_FAILURE(settleHere());
+    for (const QString &f : looks::look(window->contentItem()->parentItem(), { true }))
+        findings.append(f + u"   on the counter form with two lines at 390 px as owner"_s);
+    ASSERT_TRUE(tap(u"detailsButton"_s));
+    WAIT_FOR(find(u"receivedField"_s) != nullptr);
+    const double due = orders->order().getTotal();
+    ASSERT_TRUE(typeInto(u"receivedField"_s, QString::number(qint64(std::ceil(due / 1000) * 1000 + 1000)), false));
+    ASSERT_TRUE(tap(u"saveButton"_s));
+    ASSERT_TRUE(tapWhenShown(u"proceedSave"_s));
+    WAIT_EQ(lastMessage(), u"Order placed"_s);
+    ASSERT_NO_FATAL_FAILURE(settleHere());
+    // The message bar that says so.
+    for (const QString &f : looks::look(window->contentItem()->parentItem()))
+        findings.append(f + u"   on the counter form once saved at 390 px as owner"_s);
+    for (const QString &warning : QmlWarnings::take())
+        findings.append(u"printed "_s + warning + u"   during the counter sale"_s);
+
+    ASSERT_NO_FATAL_FAILURE(compareAll(heldFigures(), u"after a sale"_s, findings));
+    QStringList waiting;
+    QStringList left;
+    for (const QString &f : std::as_const(findings))
+        (known(f) ? waiting : left).append(f);
+    std::printf("figures before and after a sale: %lld known findings waiting, %.1f CPU-s\n",
+        qlonglong(waiting.size()), cpuSeconds() - cpuAtStart);
+    EXPECT_TRUE(left.isEmpty()) << left.size() << " found:\n  " << left.join(u"\n  "_s).toStdString();
+}

@@ -1,0 +1,285 @@
+#include "roads/Looks.h"
+
+#include "roads/Pressables.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+
+#include <cmath>
+#include <functional>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace looks {
+
+namespace {
+
+bool isText(const QQuickItem *item)
+{
+    return item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
+}
+
+bool isInput(const QQuickItem *item)
+{
+    return item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
+}
+
+// The text as a person reads it: rich text without its tags.
+QString shownText(const QQuickItem *item)
+{
+    QString text = item->property("text").toString();
+    if (text.contains(u'<')) {
+        static const QRegularExpression tag(u"<[^>]*>"_s);
+        text.remove(tag);
+    }
+    return text;
+}
+
+// A value the program never filled, as a script writes it.
+QString unfilled(const QString &text)
+{
+    static const QRegularExpression word(
+        u"(?<![\\w.])(nan|NaN|Infinity|undefined|null)(?![\\w])|\\[object Object\\]|QVariant|\\w--(?!-)|(?<!-)--[:\\w]|^\\s*--\\s*$|%L?[1-9]"_s);
+    const QRegularExpressionMatch m = word.match(text);
+    return m.hasMatch() ? m.captured(0) : QString();
+}
+
+bool namesAFigure(const QString &objectName)
+{
+    static const QRegularExpression figure(u"price|total|quantity|amount|figure|cardvalue"_s,
+        QRegularExpression::CaseInsensitiveOption);
+    return figure.match(objectName).hasMatch();
+}
+
+bool hasWords(const QString &text)
+{
+    for (const QChar c : text)
+        if (c.isLetterOrNumber())
+            return true;
+    return false;
+}
+
+double luminance(const QColor &c)
+{
+    const auto channel = [](double v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+QColor over(const QColor &top, double alpha, const QColor &below)
+{
+    return QColor::fromRgbF(float(alpha * top.redF() + (1 - alpha) * below.redF()),
+        float(alpha * top.greenF() + (1 - alpha) * below.greenF()),
+        float(alpha * top.blueF() + (1 - alpha) * below.blueF()));
+}
+
+double opacityUpTo(const QQuickItem *item, const QQuickItem *stop)
+{
+    double o = 1;
+    for (const QQuickItem *i = item; i && i != stop; i = i->parentItem())
+        o *= i->opacity();
+    return o;
+}
+
+// The colour an item paints over the point, when it paints one opaque
+// colour there; nullopt when it paints nothing there; an invalid colour
+// when it paints something else (a picture) that hides what is behind.
+std::optional<QColor> paintAt(const QQuickItem *item, QPointF scenePoint)
+{
+    if (!item->isVisible() || item->opacity() < 0.9)
+        return std::nullopt;
+    if (!item->contains(item->mapFromScene(scenePoint)))
+        return std::nullopt;
+    if (item->inherits("QQuickRectangle")) {
+        const QColor c = item->property("color").value<QColor>();
+        if (c.alphaF() >= 0.9)
+            return c;
+        return std::nullopt;
+    }
+    if (item->inherits("QQuickImage") && item->property("status").toInt() == 1)
+        return QColor();
+    return std::nullopt;
+}
+
+// The topmost paint over the point in an item's tree, the item's own
+// below its children's.
+std::optional<QColor> topmostPaint(const QQuickItem *item, QPointF scenePoint, int depth = 0)
+{
+    if (!item->isVisible() || depth > 12)
+        return std::nullopt;
+    // Children draw in z order, then in the order they were added.
+    QList<QQuickItem *> children = item->childItems();
+    std::stable_sort(children.begin(), children.end(),
+        [](const QQuickItem *a, const QQuickItem *b) { return a->z() < b->z(); });
+    for (auto it = children.crbegin(); it != children.crend(); ++it) {
+        if ((*it)->clip() && !(*it)->contains((*it)->mapFromScene(scenePoint)))
+            continue;
+        if (std::optional<QColor> c = topmostPaint(*it, scenePoint, depth + 1))
+            return c;
+    }
+    return paintAt(item, scenePoint);
+}
+
+// What is drawn behind the text: walking up from it, what its elder
+// siblings and its parents paint at its middle; the window's colour last.
+// An invalid colour when a picture is behind it.
+QColor backgroundOf(const QQuickItem *text)
+{
+    const QPointF middle = text->mapToScene(QPointF(text->width() / 2, text->height() / 2));
+    const QQuickItem *child = text;
+    for (const QQuickItem *parent = text->parentItem(); parent; child = parent, parent = parent->parentItem()) {
+        QList<QQuickItem *> siblings = parent->childItems();
+        std::stable_sort(siblings.begin(), siblings.end(),
+            [](const QQuickItem *a, const QQuickItem *b) { return a->z() < b->z(); });
+        const qsizetype at = siblings.indexOf(const_cast<QQuickItem *>(child));
+        for (qsizetype i = at - 1; i >= 0; --i) {
+            if (std::optional<QColor> c = topmostPaint(siblings[i], middle))
+                return *c;
+        }
+        if (std::optional<QColor> c = paintAt(parent, middle))
+            return *c;
+    }
+    if (const QQuickWindow *w = text->window())
+        return w->color();
+    return Qt::white;
+}
+
+QString attachedName(const QObject *object)
+{
+    if (!object)
+        return {};
+    for (const QObject *child : object->children()) {
+        if (child->inherits("QQuickAccessibleAttached"))
+            return child->property("name").toString().trimmed();
+    }
+    return {};
+}
+
+// The first shown text with words under an item.
+QString textUnder(const QQuickItem *item, int depth = 0)
+{
+    if (!item->isVisible() || item->opacity() <= 0 || depth > 10)
+        return {};
+    if (isText(item)) {
+        const QString t = shownText(item).trimmed();
+        if (hasWords(t))
+            return t;
+    }
+    for (const QQuickItem *child : item->childItems()) {
+        const QString t = textUnder(child, depth + 1);
+        if (!t.isEmpty())
+            return t;
+    }
+    return {};
+}
+
+QString describe(QQuickItem *item, const QString &text)
+{
+    QString out = pressables::declaredAt(item);
+    if (!item->objectName().isEmpty())
+        out += u' ' + item->objectName();
+    if (!text.isEmpty())
+        out += u" \""_s + text.left(80) + u'"';
+    return out;
+}
+
+class Looker
+{
+public:
+    explicit Looker(const Options &o)
+        : options(o)
+    {
+    }
+    QStringList found;
+
+    void visit(QQuickItem *item, int depth = 0)
+    {
+        if (!item->isVisible() || item->opacity() <= 0.0 || depth > 200)
+            return;
+        if (isText(item))
+            checkText(item);
+        for (QQuickItem *child : item->childItems())
+            visit(child, depth + 1);
+    }
+
+    void checkNames(QQuickItem *root)
+    {
+        for (const pressables::Control &c : pressables::scan(root).live) {
+            // Qt's own controls are Qt's to name.
+            if (!c.object || !(c.where.startsWith(u"src/") || c.where.startsWith(u"file:")))
+                continue;
+            if (spokenName(c.object).isEmpty())
+                found.append(u"no name to read: "_s + c.describe());
+        }
+    }
+
+private:
+    void checkText(QQuickItem *item)
+    {
+        if (item->property("echoMode").toInt() == 2)
+            return;
+        const QString text = shownText(item);
+        const QString bad = unfilled(text);
+        if (!bad.isEmpty())
+            found.append(u"shows \""_s + bad + u"\": "_s + describe(item, text));
+        const bool input = isInput(item);
+        if (text.trimmed().isEmpty() && namesAFigure(item->objectName()) && (!input || options.inputsHoldRecords))
+            found.append(u"empty figure: "_s + describe(item, text));
+        if (!hasWords(text) || !item->isEnabled() || input)
+            return;
+        const QColor background = backgroundOf(item);
+        if (!background.isValid())
+            return;
+        const QColor colour = item->property("color").value<QColor>();
+        const QColor seen = over(colour, colour.alphaF() * opacityUpTo(item, nullptr), background);
+        const double ratio = contrast(seen, background);
+        if (ratio < options.leastContrast)
+            found.append(u"contrast %1:1 (%2 on %3): "_s.arg(ratio, 0, 'f', 1)
+                             .arg(colour.name(QColor::HexArgb), background.name())
+                + describe(item, text));
+    }
+
+    Options options;
+};
+
+} // namespace
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a) + 0.05;
+    const double lb = luminance(b) + 0.05;
+    return la > lb ? la / lb : lb / la;
+}
+
+QString spokenName(QObject *control)
+{
+    QQuickItem *item = qobject_cast<QQuickItem *>(control);
+    if (!item)
+        item = control->property("parent").value<QQuickItem *>();
+    QString name = control->property("text").toString().remove(u'&').trimmed();
+    if (name.isEmpty())
+        name = attachedName(control);
+    if (name.isEmpty() && item != control)
+        name = attachedName(item);
+    // A button reads its own text; a tapped area reads the texts it covers.
+    if (name.isEmpty() && item && !control->inherits("QQuickAbstractButton"))
+        name = textUnder(item);
+    if (name.isEmpty() && item && control->inherits("QQuickMouseArea") && item->parentItem())
+        name = attachedName(item->parentItem());
+    return name;
+}
+
+QStringList look(QQuickItem *root, const Options &options)
+{
+    Looker looker(options);
+    if (!root)
+        return {};
+    looker.visit(root);
+    looker.checkNames(root);
+    return looker.found;
+}
+
+} // namespace looks

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+
+class QQuickItem;
+
+// What a person reads on a shown screen, and what a screen reader says of
+// it: a text that shows a value the program never filled ("nan",
+// "undefined", "[object Object]", a "--" where a code stands, a "%1" left
+// in), a price, total or quantity left empty, a text too close in colour to
+// what is drawn behind it, and a pressable control with no name to read.
+namespace looks {
+
+struct Options
+{
+    // The fields (text inputs) shown hold a record's values: an empty
+    // price, total or quantity field is a fault, not a form to fill.
+    bool inputsHoldRecords = false;
+    // Below this contrast with its nearest opaque background a text is
+    // reported (3:1, the least for large or bold text).
+    double leastContrast = 3.0;
+};
+
+// One line a fault: "what: where objectName \"text\"", the site (file and
+// line of its declaration) first, so that the same fault in every row of a
+// list reads alike.
+QStringList look(QQuickItem *root, const Options &options = {});
+
+// The contrast of two opaque colours, 1 to 21.
+double contrast(const QColor &a, const QColor &b);
+
+// The name a screen reader reads for a pressable control: its text, its
+// Accessible.name, or the texts it holds; empty when none.
+QString spokenName(QObject *control);
+
+} // namespace looks

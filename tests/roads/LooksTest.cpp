@@ -1,0 +1,81 @@
+// What the look over a shown screen finds on a page made for it: each fault
+// once, and their sound twins not at all.
+#include "roads/Looks.h"
+#include "support/QmlHarness.h"
+#include "support/QmlPage.h"
+#include "support/TempDir.h"
+
+#include <QQuickWindow>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const char plantedPage[] = R"(import QtQuick
+import QtQuick.Controls
+Rectangle {
+    color: "white"
+    Column {
+        Label { objectName: "summary"; text: "Purchase total: " + (undefined + 500) }
+        Label { objectName: "code"; text: "B--: Rice" }
+        Label { objectName: "left"; text: "%1 left" }
+        Label { objectName: "unitPrice"; text: "" }
+        Label { objectName: "lineTotal"; text: "1 500 XAF" }
+        TextField { objectName: "quantityField"; text: "" }
+        Rectangle {
+            width: 200; height: 40; color: "white"
+            Label { objectName: "blankBar"; text: "Order placed"; color: "#ffffff" }
+        }
+        Rectangle {
+            width: 200; height: 40; color: "#323232"
+            Label { objectName: "darkBar"; text: "Order placed"; color: "#ffffff" }
+        }
+        Button { objectName: "iconOnly"; icon.name: "edit"; onClicked: {} }
+        Button { objectName: "named"; icon.name: "edit"; Accessible.name: "Edit"; onClicked: {} }
+        Button { objectName: "worded"; text: "Save"; onClicked: {} }
+        Label { text: "-- a dash of ---- lines -- is fine" }
+        Label { text: "Banana, nullable, 30% off" }
+    }
+}
+)";
+
+class Looks : public TempDir
+{
+};
+
+} // namespace
+
+TEST_F(Looks, FindsUnfilledValuesEmptyFiguresUnreadableTextsAndNamelessControls)
+{
+    QmlHarness harness;
+    ASSERT_TRUE(harness.load(writeQmlPage(dir(), plantedPage), {}, QSize(390, 844)))
+        << harness.errors().toStdString();
+    harness.window()->show();
+    const QStringList found = looks::look(harness.window()->contentItem());
+    const QString all = found.join(u"\n"_s);
+    const auto has = [&](const QString &what, const QString &name) {
+        for (const QString &f : found)
+            if (f.startsWith(what) && f.contains(name))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(has(u"shows \"NaN\""_s, u"summary"_s)) << all.toStdString();
+    EXPECT_TRUE(has(u"shows \"B--\""_s, u"code"_s)) << all.toStdString();
+    EXPECT_TRUE(has(u"shows \"%1\""_s, u"left"_s)) << all.toStdString();
+    EXPECT_TRUE(has(u"empty figure"_s, u"unitPrice"_s)) << all.toStdString();
+    EXPECT_TRUE(has(u"contrast 1.0:1"_s, u"blankBar"_s)) << all.toStdString();
+    EXPECT_TRUE(has(u"no name to read"_s, u"iconOnly"_s)) << all.toStdString();
+    // An empty field of a form to fill is not a fault; of a record shown, it is.
+    EXPECT_FALSE(all.contains(u"quantityField"_s)) << all.toStdString();
+    EXPECT_TRUE(looks::look(harness.window()->contentItem(), { true }).join(u"\n"_s).contains(u"quantityField"_s));
+    EXPECT_EQ(found.size(), 6) << all.toStdString();
+}
+
+TEST(LooksContrast, IsTheRatioOfTheLuminancesLightened)
+{
+    EXPECT_NEAR(looks::contrast(Qt::black, Qt::white), 21.0, 0.01);
+    EXPECT_NEAR(looks::contrast(Qt::white, Qt::white), 1.0, 0.01);
+    EXPECT_NEAR(looks::contrast(QColor(u"#767676"_s), Qt::white), 4.54, 0.01);
+}
