@@ -25,6 +25,7 @@
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QRegularExpression>
 #include <QSet>
 #include <QUrlQuery>
 
@@ -77,7 +78,8 @@ bool routeFor(const std::string &account, const QString &pattern)
         return false;
     const auto among = [&](const auto &list) {
         for (const char *p : list)
-            if (pattern == QLatin1String(p) || (QLatin1String(p).endsWith(u'/') && pattern.startsWith(QLatin1String(p))))
+            if (pattern == QLatin1String(p)
+                || (QLatin1String(p).endsWith(u'/') && pattern.startsWith(QLatin1String(p))))
                 return true;
         return false;
     };
@@ -121,8 +123,8 @@ std::vector<Walk> walks()
     add("owner", 800, 4, false, false);
     add("buyer", 800, 2, false, false);
     add("owner", 390, 4, false, true);
-    add("owner", 390, 12, true, false);
-    add("buyer", 390, 4, true, false);
+    add("owner", 390, 16, true, false);
+    add("buyer", 390, 6, true, false);
     return out;
 }
 
@@ -181,7 +183,8 @@ protected:
     }
     void signInAs(const DemoAccount &account)
     {
-        ASSERT_NO_FATAL_FAILURE(signIn(QString::fromLatin1(account.user), QString::fromLatin1(account.password)));
+        ASSERT_NO_FATAL_FAILURE(
+            signIn(QString::fromLatin1(account.user), QString::fromLatin1(account.password)));
         AuthController *auth = startUp->registry().find<AuthController>();
         WAIT_FOR(auth->isLogged());
         if (std::string(account.key) != "buyer") {
@@ -199,13 +202,14 @@ protected:
     {
         static const QHash<QString, QString> kinds { { u"orderId"_s, u"orders"_s },
             { u"productId"_s, u"products"_s }, { u"purchaseId"_s, u"purchases"_s },
-            { u"batchId"_s, u"batches"_s }, { u"deliveryId"_s, u"deliveries"_s }, { u"returnId"_s, u"returns"_s },
-            { u"promotionId"_s, u"promotions"_s }, { u"customerId"_s, u"customers"_s },
-            { u"supplierId"_s, u"suppliers"_s }, { u"expenseId"_s, u"expenses"_s },
-            { u"warehouseId"_s, u"warehouses"_s }, { u"administratorId"_s, u"administrators"_s },
-            { u"chatId"_s, u"chats"_s }, { u"groupId"_s, u"groups"_s }, { u"paymentId"_s, u"payments"_s },
-            { u"wishId"_s, u"wishes"_s }, { u"collectionId"_s, u"collections"_s },
-            { u"categoryId"_s, u"categories"_s }, { u"typeId"_s, u"products"_s }, { u"oid"_s, u"products"_s } };
+            { u"batchId"_s, u"batches"_s }, { u"deliveryId"_s, u"deliveries"_s },
+            { u"returnId"_s, u"returns"_s }, { u"promotionId"_s, u"promotions"_s },
+            { u"customerId"_s, u"customers"_s }, { u"supplierId"_s, u"suppliers"_s },
+            { u"expenseId"_s, u"expenses"_s }, { u"warehouseId"_s, u"warehouses"_s },
+            { u"administratorId"_s, u"administrators"_s }, { u"chatId"_s, u"chats"_s },
+            { u"groupId"_s, u"groups"_s }, { u"paymentId"_s, u"payments"_s }, { u"wishId"_s, u"wishes"_s },
+            { u"collectionId"_s, u"collections"_s }, { u"categoryId"_s, u"categories"_s },
+            { u"typeId"_s, u"products"_s }, { u"oid"_s, u"products"_s } };
         static const QHash<QString, QString> fixed { { u"shop_id"_s, u"1"_s }, { u"shopId"_s, u"1"_s },
             { u"group"_s, u"order"_s }, { u"type"_s, u"product"_s } };
         QStringList segments = pattern.split(u'/');
@@ -256,13 +260,14 @@ protected:
         QNetworkRequest connect(url);
         connect.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
         const QJsonObject session = send(network.post(connect,
-            QJsonDocument(QJsonObject { { u"email"_s, u"owner"_s }, { u"password"_s, u"demo-owner"_s } }).toJson()));
+            QJsonDocument(QJsonObject { { u"email"_s, u"owner"_s }, { u"password"_s, u"demo-owner"_s } })
+                .toJson()));
         url = sandbox->api();
         url.setPath(url.path() + u"/v1/shops/1"_s);
         QUrlQuery query;
-        for (const char *flag :
-            { "statistics", "today", "week", "month", "year", "delivery", "customer", "supplier", "count_in_out" })
-            query.addQueryItem(QString::fromLatin1(flag), u"true"_s);
+        for (const char *flag : { "statistics", "today", "week", "month", "year", "delivery", "customer",
+                 "supplier", "count_in_out" })
+            query.addQueryItem(QString::fromLatin1(flag), qstrcmp(flag, "statistics") ? u"1"_s : u"true"_s);
         url.setQuery(query);
         QNetworkRequest ask(url);
         ask.setRawHeader("Authorization", "Bearer " + session[u"access_token"_s].toString().toUtf8());
@@ -270,7 +275,15 @@ protected:
         return shop.contains(u"data"_s) ? shop[u"data"_s].toObject() : shop;
     }
 
-    std::unique_ptr<QmlWarnings> warnings;
+    // The window's whole scene, open popups (in its overlay) included.
+    QQuickItem *sceneRoot() const
+    {
+        QQuickItem *root = window->contentItem();
+        while (root->parentItem())
+            root = root->parentItem();
+        return root;
+    }
+
     QHash<QString, qint64> ids;
     qint64 signedInAs = 0;
 };
@@ -289,17 +302,21 @@ TEST_P(DemoWalk, EveryPageShowsFilledReadableNamedValuesAndPrintsNoWarning)
     const QmlWarnings printedWarnings;
     ASSERT_NO_FATAL_FAILURE(startAs(account, w.width, w.french));
     QmlWarnings::take();
-    const QString where = u" at "_s + QString::number(w.width) + u" px as "_s + QString::fromStdString(w.account)
-        + (w.french ? u" in French"_s : QString());
+    const QString where = u" at "_s + QString::number(w.width) + u" px as "_s
+        + QString::fromStdString(w.account) + (w.french ? u" in French"_s : QString());
 
     QStringList findings;
     QStringList waiting;
     QSet<QString> seen;
     const auto report = [&](const QString &finding, const QString &location) {
-        // The same fault on every page of a shared widget is one finding.
-        if (seen.contains(finding))
+        // The same fault on every page of a shared widget, and in every row
+        // of a list, is one finding.
+        static const QRegularExpression shownText(
+            u" \"[^\"]*\"?$"_s, QRegularExpression::DotMatchesEverythingOption);
+        const QString site = QString(finding).remove(shownText);
+        if (seen.contains(site))
             return;
-        seen.insert(finding);
+        seen.insert(site);
         (known(finding) ? waiting : findings).append(finding + u"   on "_s + location + where);
     };
     int pages = 0;
@@ -329,7 +346,7 @@ TEST_P(DemoWalk, EveryPageShowsFilledReadableNamedValuesAndPrintsNoWarning)
         ++pages;
         const bool holdsRecord = location.contains(u"/edit_"_s) || e.pattern.contains(u":orderId"_s)
             || e.pattern.contains(u":purchaseId"_s) || e.pattern.contains(u":batchId"_s);
-        for (const QString &f : looks::look(window->contentItem()->parentItem(), { holdsRecord }))
+        for (const QString &f : looks::look(sceneRoot(), { holdsRecord }))
             report(f, location);
         for (const QString &warning : QmlWarnings::take())
             report(u"printed "_s + warning, location);
@@ -342,7 +359,8 @@ TEST_P(DemoWalk, EveryPageShowsFilledReadableNamedValuesAndPrintsNoWarning)
         page.location = [&] { return startUp->router()->location(); };
         page.requests = [&] { return sandbox->answered(); };
         page.pressConfirms = false;
-        page.inspect = [&](QQuickItem *popup, const QString &) { return looks::look(popup, { holdsRecord }); };
+        page.inspect
+            = [&](QQuickItem *popup, const QString &) { return looks::look(popup, { holdsRecord }); };
         const openings::Walk in = openings::walk(page, pressedSites);
         if (HasFatalFailure())
             return;
@@ -355,15 +373,15 @@ TEST_P(DemoWalk, EveryPageShowsFilledReadableNamedValuesAndPrintsNoWarning)
     }
     std::printf("%s, shard %d of %d%s: %d pages, %d controls pressed, %d opened a popup, %lld known findings "
                 "waiting, %.1f CPU-s\n",
-        qPrintable(where.trimmed()), w.shard + 1, w.shards, w.oneLevelIn ? ", one level in" : "", pages, pressed,
-        opened, qlonglong(waiting.size()), cpuSeconds() - cpuAtStart);
+        qPrintable(where.trimmed()), w.shard + 1, w.shards, w.oneLevelIn ? ", one level in" : "", pages,
+        pressed, opened, qlonglong(waiting.size()), cpuSeconds() - cpuAtStart);
     EXPECT_GT(pages, 0);
     EXPECT_TRUE(findings.isEmpty()) << findings.size() << " found over the demo shop:\n  "
                                     << findings.join(u"\n  "_s).toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(DemoShop, DemoWalk, ::testing::ValuesIn(walks()),
-    [](const ::testing::TestParamInfo<Walk> &info) {
+INSTANTIATE_TEST_SUITE_P(
+    DemoShop, DemoWalk, ::testing::ValuesIn(walks()), [](const ::testing::TestParamInfo<Walk> &info) {
         const Walk &w = info.param;
         return w.account + "_width" + std::to_string(w.width) + (w.french ? "_fr" : "")
             + (w.oneLevelIn ? "_in" : "") + "_shard" + std::to_string(w.shard);
@@ -395,8 +413,9 @@ protected:
                 return value ? value->property("text").toString() : u"(not shown)"_s;
             };
             if (!QTest::qWaitFor([&] { return shown() == want; }, 3000))
-                findings.append(QString::fromLatin1(c.name) + u" shows \""_s + shown() + u"\", the sandbox \""_s
-                    + want + u"\"   on "_s + route + u" at 390 px as owner "_s + when);
+                findings.append(QString::fromLatin1(c.name) + u" shows \""_s + shown()
+                    + u"\", the sandbox \""_s + want + u"\"   on "_s + route + u" at 390 px as owner "_s
+                    + when);
         }
     }
     static std::function<QString(const QJsonObject &)> money(const char *key, bool compact = false)
@@ -428,7 +447,8 @@ protected:
                     { "card_suppliers", "cardValue", count("suppliers_count") },
                     { "card_promotions", "cardValue", count("promotions_count") } } },
             { u"/businesses/1/orders"_s,
-                { { "todayOrders", "figure", money("today_sales") }, { "weekOrders", "figure", money("week_sales") },
+                { { "todayOrders", "figure", money("today_sales") },
+                    { "weekOrders", "figure", money("week_sales") },
                     { "monthOrders", "figure", money("month_sales") },
                     { "yearOrders", "figure", money("year_sales") } } },
             { u"/businesses/1/deliveries"_s,
@@ -482,18 +502,19 @@ TEST_F(DemoFigures, theCardsSayWhatTheSandboxCountsBeforeAndAfterACounterSale)
         WAIT_EQ(orders->order().products.value_or(QList<OrderProduct>()).size(), before + 1);
     }
     ASSERT_NO_FATAL_FAILURE(settleHere());
-    for (const QString &f : looks::look(window->contentItem()->parentItem(), { true }))
+    for (const QString &f : looks::look(sceneRoot(), { true }))
         findings.append(f + u"   on the counter form with two lines at 390 px as owner"_s);
     ASSERT_TRUE(tap(u"detailsButton"_s));
     WAIT_FOR(find(u"receivedField"_s) != nullptr);
     const double due = orders->order().getTotal();
-    ASSERT_TRUE(typeInto(u"receivedField"_s, QString::number(qint64(std::ceil(due / 1000) * 1000 + 1000)), false));
+    ASSERT_TRUE(
+        typeInto(u"receivedField"_s, QString::number(qint64(std::ceil(due / 1000) * 1000 + 1000)), false));
     ASSERT_TRUE(tap(u"saveButton"_s));
     ASSERT_TRUE(tapWhenShown(u"proceedSave"_s));
     WAIT_EQ(lastMessage(), u"Order placed"_s);
     ASSERT_NO_FATAL_FAILURE(settleHere());
     // The message bar that says so.
-    for (const QString &f : looks::look(window->contentItem()->parentItem()))
+    for (const QString &f : looks::look(sceneRoot()))
         findings.append(f + u"   on the counter form once saved at 390 px as owner"_s);
     for (const QString &warning : QmlWarnings::take())
         findings.append(u"printed "_s + warning + u"   during the counter sale"_s);

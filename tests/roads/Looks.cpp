@@ -18,7 +18,8 @@ namespace {
 
 bool isText(const QQuickItem *item)
 {
-    return item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
+    return item->inherits("QQuickText") || item->inherits("QQuickTextInput")
+        || item->inherits("QQuickTextEdit");
 }
 
 bool isInput(const QQuickItem *item)
@@ -48,8 +49,8 @@ QString unfilled(const QString &text)
 
 bool namesAFigure(const QString &objectName)
 {
-    static const QRegularExpression figure(u"price|total|quantity|amount|figure|cardvalue"_s,
-        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression figure(
+        u"price|total|quantity|amount|figure|cardvalue"_s, QRegularExpression::CaseInsensitiveOption);
     return figure.match(objectName).hasMatch();
 }
 
@@ -63,9 +64,8 @@ bool hasWords(const QString &text)
 
 double luminance(const QColor &c)
 {
-    const auto channel = [](double v) {
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
+    const auto channel
+        = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
     return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
 }
 
@@ -130,7 +130,8 @@ QColor backgroundOf(const QQuickItem *text)
 {
     const QPointF middle = text->mapToScene(QPointF(text->width() / 2, text->height() / 2));
     const QQuickItem *child = text;
-    for (const QQuickItem *parent = text->parentItem(); parent; child = parent, parent = parent->parentItem()) {
+    for (const QQuickItem *parent = text->parentItem(); parent;
+         child = parent, parent = parent->parentItem()) {
         QList<QQuickItem *> siblings = parent->childItems();
         std::stable_sort(siblings.begin(), siblings.end(),
             [](const QQuickItem *a, const QQuickItem *b) { return a->z() < b->z(); });
@@ -226,7 +227,8 @@ private:
         if (!bad.isEmpty())
             found.append(u"shows \""_s + bad + u"\": "_s + describe(item, text));
         const bool input = isInput(item);
-        if (text.trimmed().isEmpty() && namesAFigure(item->objectName()) && (!input || options.inputsHoldRecords))
+        if (text.trimmed().isEmpty() && namesAFigure(item->objectName())
+            && (!input || options.inputsHoldRecords))
             found.append(u"empty figure: "_s + describe(item, text));
         if (!hasWords(text) || !item->isEnabled() || input)
             return;
@@ -236,7 +238,9 @@ private:
         const QColor colour = item->property("color").value<QColor>();
         const QColor seen = over(colour, colour.alphaF() * opacityUpTo(item, nullptr), background);
         const double ratio = contrast(seen, background);
-        if (ratio < options.leastContrast)
+        // Qt's own style (a field's placeholder) is Qt's to mend.
+        if (ratio < options.leastContrast
+            && !pressables::declaredAt(item).startsWith(u"qrc:/qt-project.org/"))
             found.append(u"contrast %1:1 (%2 on %3): "_s.arg(ratio, 0, 'f', 1)
                              .arg(colour.name(QColor::HexArgb), background.name())
                 + describe(item, text));

@@ -69,7 +69,8 @@ TEST_F(Looks, FindsUnfilledValuesEmptyFiguresUnreadableTextsAndNamelessControls)
     EXPECT_TRUE(has(u"no name to read"_s, u"iconOnly"_s)) << all.toStdString();
     // An empty field of a form to fill is not a fault; of a record shown, it is.
     EXPECT_FALSE(all.contains(u"quantityField"_s)) << all.toStdString();
-    EXPECT_TRUE(looks::look(harness.window()->contentItem(), { true }).join(u"\n"_s).contains(u"quantityField"_s));
+    EXPECT_TRUE(
+        looks::look(harness.window()->contentItem(), { true }).join(u"\n"_s).contains(u"quantityField"_s));
     EXPECT_EQ(found.size(), 6) << all.toStdString();
 }
 

@@ -32,12 +32,12 @@ private:
     // A picture the network did not give (the fixtures' hosts are not
     // there, the fake server and the sandbox have no pictures, or ask a
     // sign-in for them): the widget shows its placeholder, as it does for a
-    // person offline.
+    // person offline (in English or French).
     static bool pictureNotFetched(const QString &text)
     {
         static const QRegularExpression network(
-            QStringLiteral("QML QQuickImage: (Host \\S+ not found|Error transferring |Connection "
-                           "refused|Connection closed|Host requires authentication)"));
+            QStringLiteral("QML QQuickImage: (Host \\S+ not found|L'hôte \\S+ est introuvable|Error "
+                           "transferring |Connection refused|Connection closed|Host requires authentication)"));
         return network.match(text).hasMatch();
     }
     static void handler(QtMsgType type, const QMessageLogContext &context, const QString &text)
