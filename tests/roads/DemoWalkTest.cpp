@@ -168,6 +168,9 @@ protected:
         shown.start();
         WAIT_FOR(shown.elapsed() >= 100 && sandbox->quietForMs() >= 100);
         ASSERT_TRUE(hands().settle());
+        // A text over a picture is judged over the picture, not over what
+        // shows through while it loads.
+        WAIT_EQ(looks::picturesLoading(sceneRoot()), 0);
     }
 
     // The program started at `width` and the account signed in at the
@@ -359,8 +362,20 @@ TEST_P(DemoWalk, EveryPageShowsFilledReadableNamedValuesAndPrintsNoWarning)
         page.location = [&] { return startUp->router()->location(); };
         page.requests = [&] { return sandbox->answered(); };
         page.pressConfirms = false;
-        page.inspect
-            = [&](QQuickItem *popup, const QString &) { return looks::look(popup, { holdsRecord }); };
+        // A popup is judged once open: while it fades in, its texts are
+        // fainter than a person ever reads them.
+        page.inspect = [&](QQuickItem *popup, const QString &) {
+            QObject *control = popup;
+            while (control && !control->inherits("QQuickPopup"))
+                control = control->parent();
+            const auto open = [&] {
+                WAIT_FOR(!control || control->property("opened").toBool());
+                WAIT_EQ(looks::picturesLoading(popup), 0);
+            };
+            open();
+            return HasFatalFailure() ? QStringList { u"never opened"_s }
+                                     : looks::look(popup, { holdsRecord });
+        };
         const openings::Walk in = openings::walk(page, pressedSites);
         if (HasFatalFailure())
             return;

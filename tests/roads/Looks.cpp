@@ -84,6 +84,10 @@ double opacityUpTo(const QQuickItem *item, const QQuickItem *stop)
     return o;
 }
 
+// QQuickImageBase::Status.
+constexpr int pictureReady = 1;
+constexpr int pictureLoading = 2;
+
 // The colour an item paints over the point, when it paints one opaque
 // colour there; nullopt when it paints nothing there; an invalid colour
 // when it paints something else (a picture) that hides what is behind.
@@ -99,8 +103,13 @@ std::optional<QColor> paintAt(const QQuickItem *item, QPointF scenePoint)
             return c;
         return std::nullopt;
     }
-    if (item->inherits("QQuickImage") && item->property("status").toInt() == 1)
-        return QColor();
+    // A picture hides what is behind it; one still loading is judged as the
+    // picture it will be, not as the colour it lets through for a while.
+    if (item->inherits("QQuickImage") && !item->property("source").toUrl().isEmpty()) {
+        const int status = item->property("status").toInt();
+        if (status == pictureReady || status == pictureLoading)
+            return QColor();
+    }
     return std::nullopt;
 }
 
@@ -250,6 +259,16 @@ private:
 };
 
 } // namespace
+
+int picturesLoading(QQuickItem *root)
+{
+    if (!root || !root->isVisible())
+        return 0;
+    int loading = root->inherits("QQuickImage") && root->property("status").toInt() == pictureLoading ? 1 : 0;
+    for (QQuickItem *child : root->childItems())
+        loading += picturesLoading(child);
+    return loading;
+}
 
 double contrast(const QColor &a, const QColor &b)
 {

@@ -28,6 +28,10 @@ struct Options
 // list reads alike.
 QStringList look(QQuickItem *root, const Options &options = {});
 
+// The shown pictures under an item still loading: a text over one is judged
+// once it has loaded.
+int picturesLoading(QQuickItem *root);
+
 // The contrast of two opaque colours, 1 to 21.
 double contrast(const QColor &a, const QColor &b);
 
