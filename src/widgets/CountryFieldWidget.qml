@@ -16,6 +16,7 @@ import QtQuick.Layouts
 ItemDelegate {
     id: field
     objectName: "countryField"
+    Accessible.name: qsTr("Country")
 
     property country country
     signal changed(country country)

@@ -8,6 +8,7 @@ import Quorvel.Widgets
 ToolButton {
     id: button
     objectName: "cartButtonWidget"
+    Accessible.name: qsTr("Cart")
     property color color: "black"
     readonly property int count: GroupController.cartsQuantity
 

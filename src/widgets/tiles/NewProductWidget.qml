@@ -11,6 +11,7 @@ import Quorvel.Widgets
 ToolButton {
     id: entry
     objectName: "newProductButton"
+    Accessible.name: qsTr("New product")
 
     property var shop: null
     property color color: Material.foreground

@@ -8,6 +8,7 @@ import QtQuick.Layouts
 // amber sign before.
 ItemDelegate {
     id: tile
+    Accessible.name: tile.title
 
     property string title: ""
     property string value: ""

@@ -7,6 +7,7 @@ import Quorvel.Widgets
 // or any other text opens nothing.
 ToolButton {
     id: scan
+    Accessible.name: qsTr("Scan")
 
     // The scanner gave its answer (a code, or "-1" when cancelled), before
     // the code is acted on.

@@ -11,6 +11,7 @@ import Quorvel.Widgets
 ItemDelegate {
     id: tile
     objectName: "chatTile_" + row.key
+    Accessible.name: tile.row.title
 
     required property chatRow row
 

@@ -26,6 +26,7 @@ Pane {
     // A setting row: the value or a prompt, a green check or an amber sign.
     component SettingRow: ItemDelegate {
         id: row
+        Accessible.name: row.title
         property string title: ""
         property string value: ""
         property string prompt: ""

@@ -9,6 +9,7 @@ import Quorvel.Widgets
 // route is the one open.
 ItemDelegate {
     id: row
+    Accessible.name: row.label
 
     property string label: ""
     property string iconName: "forward"

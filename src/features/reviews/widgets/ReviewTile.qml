@@ -7,6 +7,7 @@ import Quorvel.Reviews
 // record's heading, the reviewer's name and how long ago it changed.
 ItemDelegate {
     id: tile
+    Accessible.name: tile.review.getTitle()
 
     required property review review
 

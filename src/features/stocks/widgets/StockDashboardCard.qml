@@ -7,6 +7,7 @@ import QtQuick.Layouts
 // blue; a linked card takes taps (its `clicked`).
 ItemDelegate {
     id: card
+    Accessible.name: card.caption
 
     property string caption: ""
     property string value: ""

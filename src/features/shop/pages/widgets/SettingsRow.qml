@@ -8,6 +8,7 @@ import Quorvel.Widgets
 // Texts are shown as typed, never as markup.
 ItemDelegate {
     id: row
+    Accessible.name: row.title
 
     property string glyph: ""
     property color glyphColor: "#607d8b"

@@ -7,6 +7,7 @@ import Quorvel.Widgets
 // an editor); a tap opens a sheet with the contact's field.
 BottomWidget {
     id: button
+    Accessible.name: button.label
 
     property string iconName: ""
     property color fill: Themes.primary
