@@ -112,6 +112,7 @@ Page {
             rightPadding: 4
             ToolButton {
                 objectName: "feedSearch"
+                Accessible.name: qsTr("Search")
                 contentItem: Icon {
                     name: "search"
                     size: 30
@@ -126,6 +127,7 @@ Page {
             }
             ToolButton {
                 objectName: "feedGift"
+                Accessible.name: qsTr("Gift")
                 contentItem: Icon {
                     name: "gift"
                     size: 30

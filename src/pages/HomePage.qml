@@ -163,6 +163,7 @@ Page {
             // The home search over wishes.
             ToolButton {
                 objectName: "searchButton"
+                Accessible.name: qsTr("Search")
                 onClicked: Shell.to("/search/wishes")
                 contentItem: Icon {
                     name: "search"

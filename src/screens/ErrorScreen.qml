@@ -30,6 +30,7 @@ Page {
             spacing: 8
             ToolButton {
                 objectName: "errorBack"
+                Accessible.name: qsTr("Back")
                 anchors.verticalCenter: parent.verticalCenter
                 contentItem: Icon {
                     name: "back"

@@ -176,6 +176,7 @@ Popup {
                         }
                         ToolButton {
                             objectName: "sheetBack"
+                            Accessible.name: qsTr("Back")
                             anchors.centerIn: parent
                             visible: String(sheet.image).length === 0
                             contentItem: Icon {

@@ -140,6 +140,7 @@ ColumnLayout {
                     }
                     ToolButton {
                         objectName: "mediaEdit_" + tile.index
+                        Accessible.name: qsTr("Edit")
                         visible: widget.canEdit // qmllint disable unqualified
                         x: 4
                         y: 4
@@ -152,6 +153,7 @@ ColumnLayout {
                     }
                     ToolButton {
                         objectName: "mediaRemove_" + tile.index
+                        Accessible.name: qsTr("Remove")
                         visible: widget.canEdit // qmllint disable unqualified
                         anchors.right: parent.right
                         anchors.rightMargin: 12

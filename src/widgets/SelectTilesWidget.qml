@@ -176,6 +176,7 @@ DismissKeyboard {
             }
             ToolButton {
                 objectName: "pickerScan"
+                Accessible.name: qsTr("Scan")
                 visible: picker.canScan
                 onClicked: picker.openScanner()
                 contentItem: Icon {

@@ -31,6 +31,7 @@ Page {
             spacing: 4
             ToolButton {
                 objectName: "shareBack"
+                Accessible.name: qsTr("Back")
                 contentItem: Icon {
                     name: "back"
                     color: Material.foreground

@@ -47,6 +47,7 @@ Page {
 
     ToolButton {
         objectName: "homeButton"
+        Accessible.name: qsTr("Home")
         anchors.left: parent.left
         anchors.top: parent.top
         anchors.margins: 8

@@ -34,6 +34,7 @@ Page {
         Material.foreground: screen.Material.primaryTextColor
         ToolButton {
             objectName: "verificationBack"
+            Accessible.name: qsTr("Back")
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             contentItem: Icon {

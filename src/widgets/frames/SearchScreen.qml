@@ -70,6 +70,7 @@ Page {
             spacing: 0
             ToolButton {
                 objectName: screen.prefix + "Back"
+                Accessible.name: qsTr("Back")
                 contentItem: Icon {
                     name: "back"
                     color: screen.Material.foreground
@@ -86,6 +87,7 @@ Page {
             }
             ToolButton {
                 objectName: screen.prefix + "Clear"
+                Accessible.name: qsTr("Clear")
                 contentItem: Icon {
                     name: "close"
                     color: screen.Material.foreground

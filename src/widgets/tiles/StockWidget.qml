@@ -119,6 +119,7 @@ Item {
                 }
                 ToolButton {
                     objectName: "stockWidgetEdit"
+                    Accessible.name: qsTr("Edit")
                     visible: widget.mayEdit // qmllint disable unqualified
                     contentItem: Icon {
                         name: "edit"

@@ -45,6 +45,7 @@ Page {
             anchors.leftMargin: 4
             ToolButton {
                 objectName: frame.backName
+                Accessible.name: qsTr("Back")
                 contentItem: Icon {
                     name: "back"
                     color: Material.foreground

@@ -38,6 +38,7 @@ Page {
             anchors.leftMargin: 4
             ToolButton {
                 objectName: "warehouseFormBack"
+                Accessible.name: qsTr("Back")
                 contentItem: Icon {
                     name: "back"
                     color: Material.foreground

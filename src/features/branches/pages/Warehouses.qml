@@ -71,6 +71,7 @@ Page {
                 anchors.rightMargin: 8
                 ToolButton {
                     objectName: "warehousesBack"
+                    Accessible.name: qsTr("Back")
                     contentItem: Icon {
                         name: "back"
                         color: Material.foreground

@@ -40,6 +40,7 @@ Page {
             anchors.fill: parent
             ToolButton {
                 objectName: "groupsBack"
+                Accessible.name: qsTr("Back")
                 contentItem: Icon { name: "back" }
                 onClicked: Shell.back()
             }

@@ -64,6 +64,7 @@ Page {
                     anchors.fill: parent
                     ToolButton {
                         objectName: "paymentBack"
+                        Accessible.name: qsTr("Back")
                         contentItem: Icon { name: "back" }
                         onClicked: Shell.back()
                     }

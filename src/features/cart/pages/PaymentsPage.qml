@@ -24,6 +24,7 @@ Page {
             anchors.fill: parent
             ToolButton {
                 objectName: "paymentsBack"
+                Accessible.name: qsTr("Back")
                 contentItem: Icon { name: "back" }
                 onClicked: Shell.back()
             }

@@ -170,6 +170,7 @@ Page {
             }
             ToolButton {
                 objectName: "barPhotosButton"
+                Accessible.name: qsTr("Photos")
                 visible: page.editable
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
@@ -183,6 +184,7 @@ Page {
             }
             ToolButton {
                 objectName: "barVariantsButton"
+                Accessible.name: qsTr("Edit")
                 visible: page.editable && page.details.hasShop
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1

@@ -52,6 +52,7 @@ Page {
                 Layout.fillWidth: true
                 ToolButton {
                     objectName: "variantsBack"
+                    Accessible.name: qsTr("Back")
                     contentItem: Icon { name: "back"; color: Material.foreground }
                     onClicked: page.closeRequested()
                 }
@@ -81,6 +82,7 @@ Page {
                 }
                 ToolButton {
                     objectName: "variantScan"
+                    Accessible.name: qsTr("Scan")
                     contentItem: Icon { name: "qr"; color: Material.foreground }
                     onClicked: scanner.open()
                 }

@@ -48,6 +48,7 @@ Page {
             }
             ToolButton {
                 objectName: "productsSearch"
+                Accessible.name: qsTr("Search")
                 contentItem: Icon {
                     name: "search"
                     color: "white"

@@ -29,6 +29,7 @@ Page {
             anchors.fill: parent
             ToolButton {
                 objectName: "inviteBack"
+                Accessible.name: qsTr("Back")
                 contentItem: Icon { name: "back"; color: Material.foreground }
                 onClicked: {
                     if (Router.depth > 1)

@@ -63,6 +63,7 @@ Page {
             spacing: 6
             ToolButton {
                 objectName: "chatBack"
+                Accessible.name: qsTr("Back")
                 contentItem: Icon { name: "back"; color: Material.foreground }
                 onClicked: {
                     if (Router.depth > 1)

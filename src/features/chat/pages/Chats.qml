@@ -91,6 +91,7 @@ Page {
             }
             ToolButton {
                 objectName: "chatsScan"
+                Accessible.name: qsTr("Scan")
                 icon.source: DrawnImages.icon("qr", page.dark ? "white" : "black")
                 onClicked: scanner.open()
             }

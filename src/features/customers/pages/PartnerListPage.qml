@@ -92,6 +92,7 @@ Page {
             anchors.rightMargin: 16
             ToolButton {
                 objectName: page.namePrefix + "Back"
+                Accessible.name: qsTr("Back")
                 contentItem: Icon {
                     name: "back"
                     color: Material.foreground

@@ -154,6 +154,7 @@ RecordFormPage {
                 }
                 ToolButton {
                     objectName: "deliveryFormScan"
+                    Accessible.name: qsTr("Scan")
                     visible: page.linesEditable // qmllint disable unqualified
                     contentItem: Icon {
                         name: "qr"

@@ -81,6 +81,7 @@ Page {
             anchors.leftMargin: 4
             ToolButton {
                 objectName: "expensesBack"
+                Accessible.name: qsTr("Back")
                 contentItem: Icon {
                     name: "back"
                     color: Material.foreground

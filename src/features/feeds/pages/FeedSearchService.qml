@@ -76,6 +76,7 @@ SearchScreen {
     actions: [
         ToolButton {
             objectName: "feedSearchScan"
+            Accessible.name: qsTr("Scan")
             contentItem: Icon {
                 name: "qr"
                 color: screen.Material.foreground

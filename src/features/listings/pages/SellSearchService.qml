@@ -63,6 +63,7 @@ SearchScreen {
     actions: [
         ToolButton {
             objectName: "sellSearchScan"
+            Accessible.name: qsTr("Scan")
             contentItem: Icon {
                 name: "qr"
                 color: screen.Material.foreground

@@ -257,6 +257,7 @@ Page {
     Component {
         id: scanButton
         ToolButton {
+            Accessible.name: qsTr("Scan")
             id: scan
             objectName: "sellsScan"
             contentItem: Icon {

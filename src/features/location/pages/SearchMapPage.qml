@@ -67,6 +67,7 @@ Page {
                 spacing: 8
                 ToolButton {
                     objectName: "mapBack"
+                    Accessible.name: qsTr("Back")
                     contentItem: Icon { name: "back"; color: page.Material.foreground }
                     onClicked: mapModel.leave()
                 }

@@ -66,6 +66,7 @@ Page {
                     spacing: 4
                     ToolButton {
                         objectName: "orderBack"
+                        Accessible.name: qsTr("Back")
                         contentItem: Icon {
                             name: "back"
                             color: barTitle.color
@@ -88,6 +89,7 @@ Page {
                     }
                     ToolButton {
                         objectName: "chatButton"
+                        Accessible.name: qsTr("Chat")
                         onClicked: pageModel.openChat() // qmllint disable unqualified
                         contentItem: RowLayout {
                             spacing: 4

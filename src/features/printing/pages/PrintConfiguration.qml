@@ -35,6 +35,7 @@ Page {
             anchors.fill: parent
             ToolButton {
                 objectName: "printConfigurationBack"
+                Accessible.name: qsTr("Back")
                 contentItem: Icon {
                     name: "back"
                     color: Material.foreground

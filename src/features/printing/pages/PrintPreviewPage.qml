@@ -81,6 +81,7 @@ Page {
             }
             ToolButton {
                 objectName: "printPreviewBack"
+                Accessible.name: qsTr("Back")
                 contentItem: Icon {
                     name: "back"
                     color: Material.foreground

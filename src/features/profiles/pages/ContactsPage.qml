@@ -35,6 +35,7 @@ Page {
             anchors.fill: parent
             ToolButton {
                 objectName: "contactsBack"
+                Accessible.name: qsTr("Back")
                 contentItem: Icon { name: "back"; color: page.Material.foreground }
                 onClicked: Shell.back()
             }

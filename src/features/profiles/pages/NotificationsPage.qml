@@ -30,6 +30,7 @@ Page {
             anchors.fill: parent
             ToolButton {
                 objectName: "notificationsBack"
+                Accessible.name: qsTr("Back")
                 contentItem: Icon { name: "back"; color: page.Material.foreground }
                 onClicked: Shell.back()
             }

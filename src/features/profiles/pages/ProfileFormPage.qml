@@ -28,6 +28,7 @@ Page {
             anchors.fill: parent
             ToolButton {
                 objectName: "profileFormBack"
+                Accessible.name: qsTr("Back")
                 contentItem: Icon { name: "back"; color: page.Material.foreground }
                 onClicked: Shell.back()
             }

@@ -79,6 +79,7 @@ Page {
                     anchors.fill: parent
                     ToolButton {
                         objectName: "userPageBack"
+                        Accessible.name: qsTr("Back")
                         contentItem: Icon { name: "back"; color: page.Material.foreground } // qmllint disable unqualified
                         onClicked: page.leave() // qmllint disable unqualified
                     }

@@ -46,6 +46,7 @@ Page {
             anchors.fill: parent
             ToolButton {
                 objectName: "withdrawsBack"
+                Accessible.name: qsTr("Back")
                 contentItem: Icon { name: "back"; color: page.Material.foreground }
                 onClicked: Shell.back()
             }

@@ -62,6 +62,7 @@ Page {
             anchors.leftMargin: 4
             ToolButton {
                 objectName: "promotionsBack"
+                Accessible.name: qsTr("Back")
                 contentItem: Icon {
                     name: "back"
                     color: Material.foreground

@@ -74,6 +74,7 @@ Page {
             anchors.leftMargin: 4
             ToolButton {
                 objectName: "purchasesBack"
+                Accessible.name: qsTr("Back")
                 contentItem: Icon {
                     name: "back"
                     color: Material.foreground

@@ -144,6 +144,7 @@ RecordFormPage {
             }
             ToolButton {
                 objectName: "returnFormScan"
+                Accessible.name: qsTr("Scan")
                 visible: page.editable // qmllint disable unqualified
                 contentItem: Icon {
                     name: "qr"

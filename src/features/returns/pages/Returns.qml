@@ -67,6 +67,7 @@ Page {
             anchors.leftMargin: 4
             ToolButton {
                 objectName: "returnsBack"
+                Accessible.name: qsTr("Back")
                 contentItem: Icon {
                     name: "back"
                     color: Material.foreground

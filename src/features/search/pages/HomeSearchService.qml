@@ -28,6 +28,7 @@ SearchScreen {
     actions: [
         ToolButton {
             objectName: "homeSearchScan"
+            Accessible.name: qsTr("Scan")
             contentItem: Icon {
                 name: "qr"
                 color: screen.Material.foreground

@@ -25,6 +25,7 @@ Page {
         Material.background: screen.Material.backgroundColor
         Material.foreground: screen.Material.primaryTextColor
         ToolButton {
+            Accessible.name: qsTr("Back")
             id: back
             objectName: "lensoraPrivacyBack"
             anchors.verticalCenter: parent.verticalCenter

@@ -123,6 +123,7 @@ Page {
             anchors.leftMargin: 4
             ToolButton {
                 objectName: "incomeStatementBack"
+                Accessible.name: qsTr("Back")
                 contentItem: Icon {
                     name: "back"
                     color: Material.foreground

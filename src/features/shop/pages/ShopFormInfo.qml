@@ -51,6 +51,7 @@ Page {
             anchors.fill: parent
             ToolButton {
                 objectName: "shopFormBack"
+                Accessible.name: qsTr("Back")
                 contentItem: Icon {
                     name: "back"
                     color: "white"

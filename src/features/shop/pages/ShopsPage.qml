@@ -43,6 +43,7 @@ Page {
             }
             ToolButton {
                 objectName: "shopsSearch"
+                Accessible.name: qsTr("Search")
                 contentItem: Icon {
                     name: "search"
                     size: 22

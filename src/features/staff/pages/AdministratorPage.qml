@@ -46,6 +46,7 @@ Page {
             anchors.leftMargin: 4
             ToolButton {
                 objectName: "administratorBack"
+                Accessible.name: qsTr("Back")
                 contentItem: Icon {
                     name: "back"
                     color: Material.foreground

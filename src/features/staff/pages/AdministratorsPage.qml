@@ -56,6 +56,7 @@ Page {
             anchors.rightMargin: 8
             ToolButton {
                 objectName: "administratorsBack"
+                Accessible.name: qsTr("Back")
                 visible: !page.embedded
                 contentItem: Icon {
                     name: "back"

@@ -97,6 +97,7 @@ Page {
             anchors.leftMargin: 4
             ToolButton {
                 objectName: "historiesBack"
+                Accessible.name: qsTr("Back")
                 contentItem: Icon {
                     name: "back"
                     color: Material.foreground

@@ -121,6 +121,7 @@ Page {
             anchors.rightMargin: 8
             ToolButton {
                 objectName: "stocksBack"
+                Accessible.name: qsTr("Back")
                 contentItem: Icon {
                     name: "back"
                     color: Material.foreground
@@ -181,6 +182,7 @@ Page {
             }
             ToolButton {
                 objectName: "stocksScan"
+                Accessible.name: qsTr("Scan")
                 contentItem: Icon {
                     name: "qr"
                     color: Themes.primary

@@ -94,6 +94,7 @@ Item {
                 }
                 ToolButton {
                     objectName: "stocksDesktopScan"
+                    Accessible.name: qsTr("Scan")
                     contentItem: Icon {
                         name: "qr"
                         color: Themes.primary

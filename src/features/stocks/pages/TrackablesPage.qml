@@ -87,6 +87,7 @@ Page {
             anchors.rightMargin: 16
             ToolButton {
                 objectName: "trackablesPageBack"
+                Accessible.name: qsTr("Back")
                 contentItem: Icon {
                     name: "back"
                     color: Material.foreground
@@ -131,6 +132,7 @@ Page {
             }
             ToolButton {
                 objectName: "trackablesPageScan"
+                Accessible.name: qsTr("Scan")
                 contentItem: Icon {
                     name: "qr"
                     color: Themes.primary

@@ -100,6 +100,7 @@ RecordFormPage {
                 }
                 ToolButton {
                     objectName: "batchFormScan"
+                    Accessible.name: qsTr("Scan")
                     visible: BatchController.statusOf(page.current) < 1 // qmllint disable unqualified
                     contentItem: Icon {
                         name: "qr"

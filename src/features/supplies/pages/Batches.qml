@@ -73,6 +73,7 @@ Page {
             anchors.leftMargin: 4
             ToolButton {
                 objectName: "batchesBack"
+                Accessible.name: qsTr("Back")
                 contentItem: Icon {
                     name: "back"
                     color: Material.foreground

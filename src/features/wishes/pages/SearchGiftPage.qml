@@ -41,6 +41,7 @@ Page {
             spacing: 8
             ToolButton {
                 objectName: "giftBack"
+                Accessible.name: qsTr("Back")
                 contentItem: Icon {
                     name: "back"
                     color: page.Material.primaryTextColor

@@ -61,6 +61,7 @@ Page {
             // asks the person to log in.
             ToolButton {
                 objectName: "timelineMobileSearch"
+                Accessible.name: qsTr("Search")
                 contentItem: Icon {
                     name: "search"
                     size: 30
@@ -93,6 +94,7 @@ Page {
             }
             ToolButton {
                 objectName: "timelineGift"
+                Accessible.name: qsTr("Gift")
                 contentItem: Icon {
                     name: "gift"
                     size: 30

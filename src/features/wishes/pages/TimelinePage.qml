@@ -33,6 +33,7 @@ Page {
             spacing: 8
             ToolButton {
                 objectName: "timelineSearch"
+                Accessible.name: qsTr("Search")
                 contentItem: Icon {
                     name: "search"
                     color: page.onWish ? "white" : Themes.primary

@@ -84,6 +84,7 @@ Page {
                     }
                     ToolButton {
                         objectName: "wishListsSearch"
+                        Accessible.name: qsTr("Search")
                         contentItem: Icon {
                             name: "search"
                             color: Themes.primary

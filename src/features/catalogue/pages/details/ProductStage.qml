@@ -266,6 +266,7 @@ Item {
                 Layout.fillWidth: true
                 ToolButton {
                     objectName: "scanSku"
+                    Accessible.name: qsTr("Scan")
                     contentItem: Icon { name: "qr"; color: "white"; size: 20 }
                     onClicked: scanner.active ? (scanner.item as ScannerPage).open() : scanner.active = true
                 }
@@ -471,6 +472,7 @@ Item {
         WishWidget { mode: "side_icon"; type: "product"; record: stage.current }
         ToolButton {
             objectName: "shareButton"
+            Accessible.name: qsTr("Share")
             width: 40
             height: 40
             contentItem: Icon { name: "share"; color: "white"; size: 24 }

@@ -29,6 +29,7 @@ ToolBar {
         }
         ToolButton {
             objectName: "collectionsSearch"
+            Accessible.name: qsTr("Search")
             contentItem: Icon {
                 name: "search"
                 color: bar.Material.foreground

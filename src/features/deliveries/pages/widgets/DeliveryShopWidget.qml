@@ -226,6 +226,7 @@ ExpandableCard {
                 }
                 ToolButton {
                     objectName: "deliveryEdit"
+                    Accessible.name: qsTr("Edit")
                     visible: cardModel.showEdit // qmllint disable unqualified
                     contentItem: Icon {
                         name: "edit"
