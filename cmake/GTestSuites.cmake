@@ -2,6 +2,7 @@
 # the CTest tests that run them, a few cases per process.
 #   -D exe=<test executable> -D out=<file to write> -D workdir=<folder the tests run in>
 #   -D chunk=<most cases per process> -D timeout=<seconds per case>
+#   [-D labels=<CTest labels of every test written>]
 #
 # Starting a test process (Qt, the QML modules, the fixtures) costs more than
 # most cases take, so a process runs up to `chunk` cases of one suite, in the
@@ -22,6 +23,11 @@ endif()
 get_filename_component(exe_name "${exe}" NAME)
 string(REPLACE ";" "\\;" listing "${listing}")
 string(REPLACE "\n" ";" lines "${listing}")
+
+set(label_property "")
+if(labels)
+  set(label_property " LABELS [==[${labels}]==]")
+endif()
 
 set(script "# Written by GTestSuites.cmake from ${exe_name} --gtest_list_tests.\n")
 set(suite "")
@@ -69,7 +75,7 @@ macro(flush_suite)
         "add_test([==[${test_name}]==] [==[${exe}]==] [==[--gtest_filter=${filter}]==])\n"
         "set_tests_properties([==[${test_name}]==] PROPERTIES WORKING_DIRECTORY [==[${workdir}]==] "
         "ENVIRONMENT [==[QT_QPA_PLATFORM=offscreen;QT_QUICK_CONTROLS_STYLE=Material]==] "
-        "TIMEOUT ${seconds} ${skip})\n")
+        "TIMEOUT ${seconds} ${skip}${label_property})\n")
       math(EXPR index "${last} + 1")
     endwhile()
   endif()
