@@ -190,6 +190,9 @@ protected:
         // A text over a picture is judged over the picture, not over what
         // shows through while it loads.
         WAIT_EQ(looks::picturesLoading(sceneRoot()), 0);
+        // A popup the page shows (the address book question) is judged once
+        // open: while it fades in, its texts are fainter than a person reads.
+        WAIT_EQ(looks::popupsOpening(sceneRoot()), 0);
     }
 
     // The program started at `width` and the account signed in at the

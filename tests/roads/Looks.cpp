@@ -270,6 +270,23 @@ int picturesLoading(QQuickItem *root)
     return loading;
 }
 
+int popupsOpening(QQuickItem *root)
+{
+    if (!root || !root->isVisible())
+        return 0;
+    if (root->inherits("QQuickPopupItem")) {
+        QObject *popup = root->parent();
+        while (popup && !popup->inherits("QQuickPopup"))
+            popup = popup->parent();
+        if (popup && !popup->property("opened").toBool())
+            return 1;
+    }
+    int opening = 0;
+    for (QQuickItem *child : root->childItems())
+        opening += popupsOpening(child);
+    return opening;
+}
+
 double contrast(const QColor &a, const QColor &b)
 {
     const double la = luminance(a) + 0.05;

@@ -32,6 +32,10 @@ QStringList look(QQuickItem *root, const Options &options = {});
 // once it has loaded.
 int picturesLoading(QQuickItem *root);
 
+// The shown popups under an item still fading in or out: their texts are
+// judged once they are open.
+int popupsOpening(QQuickItem *root);
+
 // The contrast of two opaque colours, 1 to 21.
 double contrast(const QColor &a, const QColor &b);
 
