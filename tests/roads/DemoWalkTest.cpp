@@ -123,8 +123,8 @@ std::vector<Walk> walks()
     add("owner", 800, 4, false, false);
     add("buyer", 800, 2, false, false);
     add("owner", 390, 4, false, true);
-    add("owner", 390, 16, true, false);
-    add("buyer", 390, 6, true, false);
+    add("owner", 390, 24, true, false);
+    add("buyer", 390, 8, true, false);
     return out;
 }
 
