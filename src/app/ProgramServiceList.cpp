@@ -11,35 +11,26 @@
 #include "controllers/NotificationController.h"
 #include "controllers/SettingController.h"
 #include "features/branches/controllers/WarehouseController.h"
-#include "features/branches/providers/WarehouseProvider.h"
 #include "features/cart/controllers/CartController.h"
 #include "features/cart/controllers/GroupController.h"
 #include "features/cart/controllers/PaymentController.h"
 #include "features/cart/providers/CartProvider.h"
-#include "features/cart/providers/GroupProvider.h"
-#include "features/cart/providers/PaymentProvider.h"
 #include "features/catalogue/controllers/ProductController.h"
 #include "features/catalogue/providers/ProductProvider.h"
 #include "features/collections/controllers/CollectionController.h"
 #include "features/collections/providers/CollectionProvider.h"
 #include "features/customers/controllers/CustomerController.h"
-#include "features/customers/providers/CustomerProvider.h"
 #include "features/deliveries/controllers/DeliveryController.h"
-#include "features/deliveries/providers/DeliveryProvider.h"
-#include "features/deliveries/providers/ReceiverProvider.h"
 #include "features/expenses/controllers/ExpenseController.h"
 #include "features/expenses/providers/ExpenseProvider.h"
 #include "features/feeds/controllers/FeedController.h"
 #include "features/feeds/controllers/FollowController.h"
-#include "features/feeds/providers/FeedProvider.h"
-#include "features/feeds/providers/FollowProvider.h"
 #include "features/import/controllers/DataImport.h"
 #include "features/listings/controllers/SellController.h"
 #include "features/listings/providers/SellProvider.h"
 #include "features/location/controllers/AddressController.h"
 #include "features/location/controllers/LocationController.h"
 #include "features/location/pages/MapPlacePicker.h"
-#include "features/location/providers/LocationProvider.h"
 #include "features/orders/controllers/OrderController.h"
 #include "features/orders/providers/OrderProvider.h"
 #include "features/printing/pages/BluetoothPrompt.h"
@@ -47,15 +38,11 @@
 #include "features/profiles/controllers/AdController.h"
 #include "features/profiles/controllers/UserController.h"
 #include "features/profiles/controllers/WithdrawController.h"
-#include "features/profiles/providers/AdProvider.h"
 #include "features/profiles/providers/UserProvider.h"
-#include "features/profiles/providers/WithdrawProvider.h"
 #include "features/promotions/controllers/PromotionController.h"
 #include "features/promotions/providers/PromotionProvider.h"
 #include "features/purchases/controllers/PurchaseController.h"
-#include "features/purchases/providers/PurchaseProvider.h"
 #include "features/returns/controllers/ReturnController.h"
-#include "features/returns/providers/ReturnProvider.h"
 #include "features/search/controllers/FilterController.h"
 #include "features/search/controllers/ShopSearchController.h"
 #include "features/shop/controllers/ShopChoice.h"
@@ -64,18 +51,13 @@
 #include "features/shop/providers/ShopProvider.h"
 #include "features/shop/providers/ViewProvider.h"
 #include "features/staff/controllers/AdministratorController.h"
-#include "features/staff/providers/AdministratorProvider.h"
 #include "features/suppliers/controllers/SupplierController.h"
-#include "features/suppliers/providers/SupplierProvider.h"
 #include "features/supplies/controllers/BatchController.h"
-#include "features/supplies/providers/BatchProvider.h"
 #include "features/wishes/controllers/WillController.h"
 #include "features/wishes/controllers/WishController.h"
 #include "features/wishes/providers/GiftProvider.h"
 #include "features/wishes/providers/WillProvider.h"
-#include "features/wishes/providers/WishProvider.h"
 #include "platform/cloud/RemoteConfig.h"
-#include "platform/device/AddressBook.h"
 #include "platform/device/Geolocation.h"
 #include "platform/geo/PlacePicker.h"
 #include "platform/media/CodeScanner.h"
@@ -87,7 +69,6 @@
 #include "platform/media/VideoCompressor.h"
 #include "platform/vision/ImageMatching.h"
 #include "providers/HomeProvider.h"
-#include "providers/NotificationProvider.h"
 #include "providers/StockProvider.h"
 #include "providers/UploadProvider.h"
 #include "screens/NavController.h"
@@ -98,22 +79,19 @@ std::shared_ptr<ProgramServices> programServices()
     // Each found when asked: start-up builds some again after a sign-out,
     // and a test sets its own in their place.
     auto set = std::make_shared<ProgramServices>();
-    set->putInstances<AdController, AdProvider, AddressBook, AddressController, AdministratorController,
-        AdministratorProvider, AuthController, BatchController, BatchProvider, BluetoothPrompt,
-        CartController, CartProvider, CategoryCache, CodeReader, CollectionController, CollectionProvider,
-        ContactController, CustomerController, CustomerProvider, DataController, DataImport,
-        DeliveryController, DeliveryProvider, ExpenseController, ExpenseProvider, FeedController,
-        FeedProvider, FileCache, FileHandoff, FilterController, FollowController, FollowProvider, Geolocation,
-        GiftProvider, GroupController, GroupProvider, HomeProvider, ImageMatching, LinkPreviewFetcher,
-        LocationController, LocationProvider, MapPlacePicker, MediaPicker, NavController,
-        NotificationController, NotificationProvider, OrderController, OrderProvider, PaymentController,
-        PaymentProvider, PlacePicker, PrinterSettings, ProductController, ProductProvider,
-        PromotionController, PromotionProvider, PurchaseController, PurchaseProvider, ReceiverController,
-        ReceiverProvider, RemoteConfig, ReturnController, ReturnProvider, Router, SellController,
+    set->putInstances<AdController, AddressController, AdministratorController, AuthController,
+        BatchController, BluetoothPrompt, CartController, CartProvider, CategoryCache, CodeReader,
+        CollectionController, CollectionProvider, ContactController, CustomerController, DataController,
+        DataImport, DeliveryController, ExpenseController, ExpenseProvider, FeedController, FileCache,
+        FileHandoff, FilterController, FollowController, Geolocation, GiftProvider, GroupController,
+        HomeProvider, ImageMatching, LinkPreviewFetcher, LocationController, MapPlacePicker, MediaPicker,
+        NavController, NotificationController, OrderController, OrderProvider, PaymentController, PlacePicker,
+        PrinterSettings, ProductController, ProductProvider, PromotionController, PromotionProvider,
+        PurchaseController, ReceiverController, RemoteConfig, ReturnController, Router, SellController,
         SellProvider, SettingController, ShopChoice, ShopController, ShopProvider, ShopSearchController,
-        SoundPlayer, StockProvider, SupplierController, SupplierProvider, UploadProvider, UserController,
-        UserProvider, VideoCompressor, ViewController, ViewProvider, WarehouseController, WarehouseProvider,
-        WillController, WillProvider, WishController, WishProvider, WithdrawController, WithdrawProvider>();
+        SoundPlayer, StockProvider, SupplierController, UploadProvider, UserController, UserProvider,
+        VideoCompressor, ViewController, ViewProvider, WarehouseController, WillController, WillProvider,
+        WishController, WithdrawController>();
     ChatApp::putServices(*set);
     ReviewApp::putServices(*set);
     StockApp::putServices(*set);

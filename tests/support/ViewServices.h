@@ -11,6 +11,7 @@
 #include "features/collections/providers/CollectionProvider.h"
 #include "features/listings/controllers/SellController.h"
 #include "features/listings/providers/SellProvider.h"
+#include "features/location/controllers/LocationController.h"
 #include "features/profiles/controllers/UserController.h"
 #include "features/shop/controllers/ShopController.h"
 #include "features/shop/providers/ShopProvider.h"
@@ -34,14 +35,15 @@
 #include <memory>
 
 // Every service the shared widgets (src/widgets, src/media) ask their
-// engine for.
+// engine for, their QML singletons' among them.
 inline std::shared_ptr<ProgramServices> widgetServices()
 {
     auto set = std::make_shared<ProgramServices>();
     set->putInstances<AuthController, CartProvider, CategoryCache, CodeReader, CollectionController,
         CollectionProvider, DataController, FileCache, FileHandoff, Geolocation, GroupController,
-        HomeProvider, LinkPreviewFetcher, MediaPicker, PlacePicker, ProductController, ProductProvider,
-        RemoteConfig, Router, SellController, SellProvider, SettingController, ShopController, ShopProvider,
-        UploadProvider, UserController, VideoCompressor, ViewProvider, WillProvider, WishController>();
+        HomeProvider, LinkPreviewFetcher, LocationController, MediaPicker, PlacePicker, ProductController,
+        ProductProvider, RemoteConfig, Router, SellController, SellProvider, SettingController,
+        ShopController, ShopProvider, UploadProvider, UserController, VideoCompressor, ViewProvider,
+        WillProvider, WishController>();
     return set;
 }

@@ -10,12 +10,14 @@
 #include "models/Shop.h"
 #include "models/Wish.h"
 #include "support/QmlHarness.h"
+#include "support/ViewServices.h"
 #include "support/Waits.h"
 #include "widgets/tiles/EngagementToggle.h"
 #include "widgets/tiles/TileRules.h"
 
 #include <QFileInfo>
 #include <QImage>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScopeGuard>
@@ -264,6 +266,7 @@ TEST(ProductTileWidget, TheShareButtonSharesTheProductOrHandsOnTheWish)
         SCOPED_TRACE(withWish ? "with a wish" : "a product");
         shared.clear();
         QmlHarness h;
+        ProgramServices::handTo(h.engine(), widgetServices());
         ASSERT_TRUE(h.load(tileUrl(),
             { { u"product"_s, QVariant::fromValue(productPriced(1050)) }, { u"hasWish"_s, withWish } },
             QSize(390, 700)))

@@ -17,9 +17,9 @@ struct GroupControllerForeign
     QML_SINGLETON
 
 public:
-    static GroupController *create(QQmlEngine *, QJSEngine *)
+    static GroupController *create(QQmlEngine *engine, QJSEngine *)
     {
-        if (GroupController *c = AppQml::handOver(GroupController::instance()))
+        if (GroupController *c = AppQml::fromSet<GroupController>(engine))
             return c;
         return new GroupController({ .messages = MessageService::instance() });
     }
@@ -33,9 +33,9 @@ struct CartControllerForeign
     QML_SINGLETON
 
 public:
-    static CartController *create(QQmlEngine *, QJSEngine *)
+    static CartController *create(QQmlEngine *engine, QJSEngine *)
     {
-        if (CartController *c = AppQml::handOver(CartController::instance()))
+        if (CartController *c = AppQml::fromSet<CartController>(engine))
             return c;
         return new CartController(nullptr);
     }
@@ -49,9 +49,9 @@ struct PaymentControllerForeign
     QML_SINGLETON
 
 public:
-    static PaymentController *create(QQmlEngine *, QJSEngine *)
+    static PaymentController *create(QQmlEngine *engine, QJSEngine *)
     {
-        if (PaymentController *c = AppQml::handOver(PaymentController::instance()))
+        if (PaymentController *c = AppQml::fromSet<PaymentController>(engine))
             return c;
         return new PaymentController({ .messages = MessageService::instance() });
     }

@@ -17,12 +17,10 @@ struct CollectionControllerForeign
     QML_SINGLETON
 
 public:
-    static CollectionController *create(QQmlEngine *, QJSEngine *)
+    static CollectionController *create(QQmlEngine *engine, QJSEngine *)
     {
-        if (CollectionController *c = CollectionController::instance()) {
-            QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
+        if (CollectionController *c = AppQml::fromSet<CollectionController>(engine))
             return c;
-        }
         return new CollectionController({ .messages = MessageService::instance(),
             .collections = &CollectionProvider::instance(),
             .views = &ViewProvider::instance() });

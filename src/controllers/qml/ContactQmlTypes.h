@@ -13,9 +13,9 @@ struct ContactControllerForeign
     QML_SINGLETON
 
 public:
-    static ContactController *create(QQmlEngine *, QJSEngine *)
+    static ContactController *create(QQmlEngine *engine, QJSEngine *)
     {
-        if (ContactController *c = AppQml::handOver(ContactController::instance()))
+        if (ContactController *c = AppQml::fromSet<ContactController>(engine))
             return c;
         return new ContactController(ContactController::Dependencies {});
     }

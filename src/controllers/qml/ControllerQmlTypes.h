@@ -5,6 +5,7 @@
 #include "controllers/NotificationController.h"
 #include "controllers/SettingController.h"
 #include "controllers/data/HubServers.h"
+#include "controllers/qml/AppQml.h"
 #include "controllers/workflow/PagedTableModel.h"
 #include "core/messages/MessageService.h"
 #include "features/feeds/providers/FollowProvider.h"
@@ -20,19 +21,9 @@
 
 #include <QQmlEngine>
 
-// The controllers and the shell's services as QML singletons. Each hands over the instance that
-// start-up made (owned by C++); a view loaded without start-up (a component
-// test) gets a fresh one of its own.
-namespace AppQml {
-template<class T> T *handOver(T *existing)
-{
-    if (existing) {
-        QQmlEngine::setObjectOwnership(existing, QQmlEngine::CppOwnership);
-        return existing;
-    }
-    return nullptr;
-}
-} // namespace AppQml
+// The controllers and the shell's services as QML singletons (see
+// AppQml.h). The theme and the language, like the message bars, are the
+// program's one instance wherever asked.
 
 struct ThemeServiceForeign
 {
@@ -74,9 +65,9 @@ struct AuthControllerForeign
     QML_SINGLETON
 
 public:
-    static AuthController *create(QQmlEngine *, QJSEngine *)
+    static AuthController *create(QQmlEngine *engine, QJSEngine *)
     {
-        if (AuthController *c = AppQml::handOver(AuthController::instance()))
+        if (AuthController *c = AppQml::fromSet<AuthController>(engine))
             return c;
         return new AuthController({ .messages = MessageService::instance(),
             .users = &UserProvider::instance(),
@@ -96,9 +87,9 @@ struct DataControllerForeign
     QML_SINGLETON
 
 public:
-    static DataController *create(QQmlEngine *, QJSEngine *)
+    static DataController *create(QQmlEngine *engine, QJSEngine *)
     {
-        if (DataController *c = AppQml::handOver(DataController::instance()))
+        if (DataController *c = AppQml::fromSet<DataController>(engine))
             return c;
         return new DataController(DataController::Dependencies { .servers = programHubServers() });
     }
@@ -112,9 +103,9 @@ struct NotificationControllerForeign
     QML_SINGLETON
 
 public:
-    static NotificationController *create(QQmlEngine *, QJSEngine *)
+    static NotificationController *create(QQmlEngine *engine, QJSEngine *)
     {
-        if (NotificationController *c = AppQml::handOver(NotificationController::instance()))
+        if (NotificationController *c = AppQml::fromSet<NotificationController>(engine))
             return c;
         return new NotificationController({ .messages = MessageService::instance(),
             .server = &NotificationProvider::instance(),
@@ -133,9 +124,9 @@ struct OrderControllerForeign
     QML_SINGLETON
 
 public:
-    static OrderController *create(QQmlEngine *, QJSEngine *)
+    static OrderController *create(QQmlEngine *engine, QJSEngine *)
     {
-        if (OrderController *c = AppQml::handOver(OrderController::instance()))
+        if (OrderController *c = AppQml::fromSet<OrderController>(engine))
             return c;
         return new OrderController(OrderController::Dependencies { .messages = MessageService::instance() });
     }
@@ -150,9 +141,9 @@ struct SettingControllerForeign
     QML_SINGLETON
 
 public:
-    static SettingController *create(QQmlEngine *, QJSEngine *)
+    static SettingController *create(QQmlEngine *engine, QJSEngine *)
     {
-        if (SettingController *c = AppQml::handOver(SettingController::instance()))
+        if (SettingController *c = AppQml::fromSet<SettingController>(engine))
             return c;
         auto *made = new SettingController({ .home = &HomeProvider::instance() });
         made->setDataController(DataController::instance());

@@ -17,9 +17,9 @@ struct ExpenseControllerForeign
     QML_SINGLETON
 
 public:
-    static ExpenseController *create(QQmlEngine *, QJSEngine *)
+    static ExpenseController *create(QQmlEngine *engine, QJSEngine *)
     {
-        if (ExpenseController *c = AppQml::handOver(ExpenseController::instance()))
+        if (ExpenseController *c = AppQml::fromSet<ExpenseController>(engine))
             return c;
         return new ExpenseController(ListDependencies {});
     }
@@ -33,9 +33,9 @@ struct PromotionControllerForeign
     QML_SINGLETON
 
 public:
-    static PromotionController *create(QQmlEngine *, QJSEngine *)
+    static PromotionController *create(QQmlEngine *engine, QJSEngine *)
     {
-        if (PromotionController *c = AppQml::handOver(PromotionController::instance()))
+        if (PromotionController *c = AppQml::fromSet<PromotionController>(engine))
             return c;
         return new PromotionController(ListDependencies {
             .messages = MessageService::instance(), .uploads = &UploadProvider::instance() });

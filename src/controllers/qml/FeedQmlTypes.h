@@ -22,12 +22,10 @@ struct FeedControllerForeign
     QML_SINGLETON
 
 public:
-    static FeedController *create(QQmlEngine *, QJSEngine *)
+    static FeedController *create(QQmlEngine *engine, QJSEngine *)
     {
-        if (FeedController *c = FeedController::instance()) {
-            QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
+        if (FeedController *c = AppQml::fromSet<FeedController>(engine))
             return c;
-        }
         return new FeedController(FeedController::Dependencies { .server = &FeedProvider::instance(),
             .home = &HomeProvider::instance(),
             .views = &ViewProvider::instance() });
@@ -42,12 +40,10 @@ struct WishControllerForeign
     QML_SINGLETON
 
 public:
-    static WishController *create(QQmlEngine *, QJSEngine *)
+    static WishController *create(QQmlEngine *engine, QJSEngine *)
     {
-        if (WishController *c = WishController::instance()) {
-            QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
+        if (WishController *c = AppQml::fromSet<WishController>(engine))
             return c;
-        }
         return new WishController(WishController::Dependencies { .wishes = &WishProvider::instance() });
     }
 };
@@ -60,12 +56,10 @@ struct WillControllerForeign
     QML_SINGLETON
 
 public:
-    static WillController *create(QQmlEngine *, QJSEngine *)
+    static WillController *create(QQmlEngine *engine, QJSEngine *)
     {
-        if (WillController *c = WillController::instance()) {
-            QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
+        if (WillController *c = AppQml::fromSet<WillController>(engine))
             return c;
-        }
         return new WillController();
     }
 };
@@ -78,12 +72,10 @@ struct FollowControllerForeign
     QML_SINGLETON
 
 public:
-    static FollowController *create(QQmlEngine *, QJSEngine *)
+    static FollowController *create(QQmlEngine *engine, QJSEngine *)
     {
-        if (FollowController *c = FollowController::instance()) {
-            QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
+        if (FollowController *c = AppQml::fromSet<FollowController>(engine))
             return c;
-        }
         return new FollowController();
     }
 };

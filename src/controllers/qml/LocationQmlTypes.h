@@ -16,12 +16,10 @@ struct LocationControllerForeign
     QML_SINGLETON
 
 public:
-    static LocationController *create(QQmlEngine *, QJSEngine *)
+    static LocationController *create(QQmlEngine *engine, QJSEngine *)
     {
-        if (LocationController *c = LocationController::instance()) {
-            QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
+        if (LocationController *c = AppQml::fromSet<LocationController>(engine))
             return c;
-        }
         return new LocationController(
             LocationController::Dependencies { .server = &LocationProvider::instance() });
     }
@@ -35,12 +33,10 @@ struct AddressControllerForeign
     QML_SINGLETON
 
 public:
-    static AddressController *create(QQmlEngine *, QJSEngine *)
+    static AddressController *create(QQmlEngine *engine, QJSEngine *)
     {
-        if (AddressController *c = AddressController::instance()) {
-            QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
+        if (AddressController *c = AppQml::fromSet<AddressController>(engine))
             return c;
-        }
         return new AddressController(nullptr);
     }
 };

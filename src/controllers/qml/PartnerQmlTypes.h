@@ -26,9 +26,9 @@ struct CustomerControllerForeign
     QML_SINGLETON
 
 public:
-    static CustomerController *create(QQmlEngine *, QJSEngine *)
+    static CustomerController *create(QQmlEngine *engine, QJSEngine *)
     {
-        if (CustomerController *c = AppQml::handOver(CustomerController::instance()))
+        if (CustomerController *c = AppQml::fromSet<CustomerController>(engine))
             return c;
         return new CustomerController(ListDependencies {
             .messages = MessageService::instance(), .uploads = &UploadProvider::instance() });
@@ -43,9 +43,9 @@ struct SupplierControllerForeign
     QML_SINGLETON
 
 public:
-    static SupplierController *create(QQmlEngine *, QJSEngine *)
+    static SupplierController *create(QQmlEngine *engine, QJSEngine *)
     {
-        if (SupplierController *c = AppQml::handOver(SupplierController::instance()))
+        if (SupplierController *c = AppQml::fromSet<SupplierController>(engine))
             return c;
         return new SupplierController(ListDependencies {
             .messages = MessageService::instance(), .uploads = &UploadProvider::instance() });

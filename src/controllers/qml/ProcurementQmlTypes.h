@@ -15,9 +15,9 @@ struct PurchaseControllerForeign
     QML_SINGLETON
 
 public:
-    static PurchaseController *create(QQmlEngine *, QJSEngine *)
+    static PurchaseController *create(QQmlEngine *engine, QJSEngine *)
     {
-        if (PurchaseController *c = AppQml::handOver(PurchaseController::instance()))
+        if (PurchaseController *c = AppQml::fromSet<PurchaseController>(engine))
             return c;
         return new PurchaseController(ListDependencies {});
     }
@@ -31,9 +31,9 @@ struct BatchControllerForeign
     QML_SINGLETON
 
 public:
-    static BatchController *create(QQmlEngine *, QJSEngine *)
+    static BatchController *create(QQmlEngine *engine, QJSEngine *)
     {
-        if (BatchController *c = AppQml::handOver(BatchController::instance()))
+        if (BatchController *c = AppQml::fromSet<BatchController>(engine))
             return c;
         return new BatchController(ListDependencies {});
     }

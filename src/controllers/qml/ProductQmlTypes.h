@@ -19,12 +19,10 @@ struct ProductControllerForeign
     QML_SINGLETON
 
 public:
-    static ProductController *create(QQmlEngine *, QJSEngine *)
+    static ProductController *create(QQmlEngine *engine, QJSEngine *)
     {
-        if (ProductController *c = ProductController::instance()) {
-            QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
+        if (ProductController *c = AppQml::fromSet<ProductController>(engine))
             return c;
-        }
         ProductController::Dependencies uses { .messages = MessageService::instance() };
         uses.products = &ProductProvider::instance();
         uses.views = &ViewProvider::instance();

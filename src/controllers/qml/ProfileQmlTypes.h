@@ -17,12 +17,10 @@ struct UserControllerForeign
     QML_SINGLETON
 
 public:
-    static UserController *create(QQmlEngine *, QJSEngine *)
+    static UserController *create(QQmlEngine *engine, QJSEngine *)
     {
-        if (UserController *c = UserController::instance()) {
-            QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
+        if (UserController *c = AppQml::fromSet<UserController>(engine))
             return c;
-        }
         return new UserController({ .auth = AuthController::instance(),
             .users = &UserProvider::instance(),
             .uploads = &UploadProvider::instance() });
@@ -43,12 +41,10 @@ struct WithdrawControllerForeign
     QML_SINGLETON
 
 public:
-    static WithdrawController *create(QQmlEngine *, QJSEngine *)
+    static WithdrawController *create(QQmlEngine *engine, QJSEngine *)
     {
-        if (WithdrawController *c = WithdrawController::instance()) {
-            QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
+        if (WithdrawController *c = AppQml::fromSet<WithdrawController>(engine))
             return c;
-        }
         return new WithdrawController(
             { .messages = MessageService::instance(), .withdrawals = &WithdrawProvider::instance() });
     }
@@ -62,12 +58,10 @@ struct AdControllerForeign
     QML_SINGLETON
 
 public:
-    static AdController *create(QQmlEngine *, QJSEngine *)
+    static AdController *create(QQmlEngine *engine, QJSEngine *)
     {
-        if (AdController *c = AdController::instance()) {
-            QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
+        if (AdController *c = AppQml::fromSet<AdController>(engine))
             return c;
-        }
         return new AdController(nullptr);
     }
 };

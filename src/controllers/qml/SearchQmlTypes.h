@@ -22,12 +22,10 @@ struct FilterControllerForeign
     QML_SINGLETON
 
 public:
-    static FilterController *create(QQmlEngine *, QJSEngine *)
+    static FilterController *create(QQmlEngine *engine, QJSEngine *)
     {
-        if (FilterController *c = FilterController::instance()) {
-            QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
+        if (FilterController *c = AppQml::fromSet<FilterController>(engine))
             return c;
-        }
         return new FilterController(FilterController::Dependencies { .productFound
             =
                 [](const Product &found) {
@@ -50,12 +48,10 @@ struct ShopSearchControllerForeign
     QML_SINGLETON
 
 public:
-    static ShopSearchController *create(QQmlEngine *, QJSEngine *)
+    static ShopSearchController *create(QQmlEngine *engine, QJSEngine *)
     {
-        if (ShopSearchController *c = ShopSearchController::instance()) {
-            QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
+        if (ShopSearchController *c = AppQml::fromSet<ShopSearchController>(engine))
             return c;
-        }
         return new ShopSearchController({ .shops = ShopController::instance(),
             .shopProvider = &ShopProvider::instance(),
             .searchRadius = [] {

@@ -19,9 +19,9 @@ struct ReturnControllerForeign
     QML_SINGLETON
 
 public:
-    static ReturnController *create(QQmlEngine *, QJSEngine *)
+    static ReturnController *create(QQmlEngine *engine, QJSEngine *)
     {
-        if (ReturnController *c = AppQml::handOver(ReturnController::instance()))
+        if (ReturnController *c = AppQml::fromSet<ReturnController>(engine))
             return c;
         return new ReturnController(ListDependencies {});
     }
@@ -35,9 +35,9 @@ struct DeliveryControllerForeign
     QML_SINGLETON
 
 public:
-    static DeliveryController *create(QQmlEngine *, QJSEngine *)
+    static DeliveryController *create(QQmlEngine *engine, QJSEngine *)
     {
-        if (DeliveryController *c = AppQml::handOver(DeliveryController::instance()))
+        if (DeliveryController *c = AppQml::fromSet<DeliveryController>(engine))
             return c;
         return new DeliveryController(ListDependencies {});
     }
@@ -51,9 +51,9 @@ struct ReceiverControllerForeign
     QML_SINGLETON
 
 public:
-    static ReceiverController *create(QQmlEngine *, QJSEngine *)
+    static ReceiverController *create(QQmlEngine *engine, QJSEngine *)
     {
-        if (ReceiverController *c = AppQml::handOver(ReceiverController::instance()))
+        if (ReceiverController *c = AppQml::fromSet<ReceiverController>(engine))
             return c;
         return new ReceiverController(nullptr);
     }

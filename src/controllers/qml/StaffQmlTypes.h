@@ -22,9 +22,9 @@ struct WarehouseControllerForeign
     QML_SINGLETON
 
 public:
-    static WarehouseController *create(QQmlEngine *, QJSEngine *)
+    static WarehouseController *create(QQmlEngine *engine, QJSEngine *)
     {
-        if (WarehouseController *c = AppQml::handOver(WarehouseController::instance()))
+        if (WarehouseController *c = AppQml::fromSet<WarehouseController>(engine))
             return c;
         return new WarehouseController({ .messages = MessageService::instance(),
             .branches = &WarehouseProvider::instance(),
@@ -40,9 +40,9 @@ struct AdministratorControllerForeign
     QML_SINGLETON
 
 public:
-    static AdministratorController *create(QQmlEngine *, QJSEngine *)
+    static AdministratorController *create(QQmlEngine *engine, QJSEngine *)
     {
-        if (AdministratorController *c = AppQml::handOver(AdministratorController::instance()))
+        if (AdministratorController *c = AppQml::fromSet<AdministratorController>(engine))
             return c;
         return new AdministratorController(
             { .messages = MessageService::instance(), .staff = &AdministratorProvider::instance() });

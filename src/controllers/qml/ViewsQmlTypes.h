@@ -15,12 +15,10 @@ struct ViewControllerForeign
     QML_SINGLETON
 
 public:
-    static ViewController *create(QQmlEngine *, QJSEngine *)
+    static ViewController *create(QQmlEngine *engine, QJSEngine *)
     {
-        if (ViewController *c = ViewController::instance()) {
-            QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
+        if (ViewController *c = AppQml::fromSet<ViewController>(engine))
             return c;
-        }
         return new ViewController(ViewController::Dependencies { .visits = &ViewProvider::instance() });
     }
 };

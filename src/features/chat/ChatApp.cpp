@@ -146,5 +146,5 @@ void ChatApp::saveGuest(
 
 void ChatApp::putServices(ProgramServices &set)
 {
-    set.putInstances<ChatController, ChatProvider>();
+    set.putInstances<ChatController>();
 }

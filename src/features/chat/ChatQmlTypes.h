@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controllers/qml/AppQml.h"
 #include "core/QmlValueType.h"
 #include "core/RecordListModel.h"
 #include "core/messages/MessageService.h"
@@ -68,12 +69,10 @@ struct ChatControllerForeign
     QML_SINGLETON
 
 public:
-    static ChatController *create(QQmlEngine *, QJSEngine *)
+    static ChatController *create(QQmlEngine *engine, QJSEngine *)
     {
-        if (ChatController *c = ChatController::instance()) {
-            QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
+        if (ChatController *c = AppQml::fromSet<ChatController>(engine))
             return c;
-        }
         return new ChatController({ .messages = MessageService::instance(),
             .chats = &ChatProvider::instance(),
             .uploads = &UploadProvider::instance() });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controllers/qml/AppQml.h"
 #include "features/reviews/ReviewApp.h"
 #include "features/reviews/controllers/ReviewController.h"
 #include "features/reviews/models/Review.h"
@@ -42,12 +43,10 @@ struct ReviewControllerForeign
     QML_SINGLETON
 
 public:
-    static ReviewController *create(QQmlEngine *, QJSEngine *)
+    static ReviewController *create(QQmlEngine *engine, QJSEngine *)
     {
-        if (ReviewController *c = ReviewController::instance()) {
-            QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
+        if (ReviewController *c = AppQml::fromSet<ReviewController>(engine))
             return c;
-        }
         return new ReviewController({ .reviews = &ReviewProvider::instance() });
     }
 };

@@ -87,9 +87,9 @@ struct StockControllerForeign
     QML_SINGLETON
 
 public:
-    static StockController *create(QQmlEngine *, QJSEngine *)
+    static StockController *create(QQmlEngine *engine, QJSEngine *)
     {
-        if (StockController *c = AppQml::handOver(StockController::instance()))
+        if (StockController *c = AppQml::fromSet<StockController>(engine))
             return c;
         return new StockController(StockController::Dependencies { .data = DataController::instance(),
             .messages = MessageService::instance(),

@@ -1,6 +1,7 @@
 #include "services/ApiTestSupport.h"
 #include "support/QmlHarness.h"
 #include "support/TestUses.h"
+#include "support/ViewServices.h"
 
 #include "controllers/AuthController.h"
 #include "core/messages/MessageService.h"
@@ -10,6 +11,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -42,6 +44,8 @@ protected:
         auth.setLogged(true);
         auth.notifyListeners();
         AuthController::setInstance(&auth);
+        // The dialogs' singletons find what the engine's set holds.
+        ProgramServices::handTo(h.engine(), widgetServices());
         ASSERT_TRUE(h.load(QmlHarness::module(u"Screens/user/SessionDialogs.qml"_s), {}, QSize(420, 800)))
             << qPrintable(h.errors());
     }

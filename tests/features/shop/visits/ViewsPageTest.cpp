@@ -2,9 +2,11 @@
 
 #include "features/shop/controllers/ViewController.h"
 #include "features/shop/providers/ViewProvider.h"
+#include "platform/ProgramServices.h"
 #include "support/QmlHarness.h"
 #include "utils/RouteTable.h"
 
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -36,6 +38,10 @@ protected:
     }
     void open(const QString &location)
     {
+        // The page's singletons find what the engine's set holds.
+        auto set = std::make_shared<ProgramServices>();
+        set->put<ViewController>(&views);
+        ProgramServices::handTo(harness.engine(), set);
         const RouteMatch route = RouteTable::match(location);
         ASSERT_TRUE(route.found());
         ASSERT_TRUE(harness.load(QUrl(route.pageUrl()), { { u"params"_s, route.params } }))
