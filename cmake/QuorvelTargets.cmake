@@ -367,3 +367,37 @@ function(quorvel_features)
     add_subdirectory("${dir}" "${PROJECT_BINARY_DIR}/src/features/${d}")
   endforeach()
 endfunction()
+
+# A feature's entry (src/utils/FeatureEntry.h): the function its header at the
+# feature folder's root defines, given relative to the calling folder. The
+# build writes the list that calls every entry by name:
+#   quorvel_feature_entry(ordersEntry ../OrdersEntry.h)
+function(quorvel_feature_entry function header)
+  get_filename_component(path "${header}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+  if(NOT EXISTS "${path}")
+    message(FATAL_ERROR "quorvel_feature_entry(${function}): ${path} does not exist")
+  endif()
+  file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}/src" "${path}")
+  set_property(GLOBAL APPEND PROPERTY QUORVEL_FEATURE_ENTRIES "${function}|${relative}")
+endfunction()
+
+# Writes `file`, the list of every feature's entry in the order the folders
+# named them (featureEntries()), once every folder has been read: deferred
+# to the end of the top folder by src/utils/CMakeLists.txt.
+function(quorvel_write_feature_entries file)
+  get_property(entries GLOBAL PROPERTY QUORVEL_FEATURE_ENTRIES)
+  set(includes "")
+  set(calls "")
+  foreach(e IN LISTS entries)
+    string(REPLACE "|" ";" parts "${e}")
+    list(GET parts 0 function)
+    list(GET parts 1 header)
+    string(APPEND includes "#include \"${header}\"\n")
+    string(APPEND calls "        ${function}(),\n")
+  endforeach()
+  set(code "// Made by quorvel_write_feature_entries(): every feature's entry.\n")
+  string(APPEND code "#include \"utils/FeatureEntry.h\"\n\n${includes}\n")
+  string(APPEND code "const QList<FeatureEntry> &featureEntries()\n{\n")
+  string(APPEND code "    static const QList<FeatureEntry> entries {\n${calls}    };\n    return entries;\n}\n")
+  file(CONFIGURE OUTPUT "${file}" CONTENT "${code}" @ONLY)
+endfunction()

@@ -52,6 +52,7 @@
 #include "services/IdbService.h"
 #include "services/LanguageService.h"
 #include "services/ThemeService.h"
+#include "utils/FeatureEntry.h"
 #include "utils/Links.h"
 #include "utils/RouteTable.h"
 #include "utils/Router.h"
@@ -75,58 +76,53 @@
 
 #include <utility>
 
-const QStringList &StartUp::containerNames()
+namespace {
+
+// The containers of the session and the shell, which no feature's entry
+// declares: the features' are in their entries (utils/FeatureEntry.h).
+const QStringList &sessionContainers()
 {
     static const QStringList names {
         QStringLiteral("notifications_count"),
         QStringLiteral("language"),
         QStringLiteral("config"),
-        QStringLiteral("chats"),
         QStringLiteral("nav"),
         QStringLiteral("links"),
-        QStringLiteral("sells"),
-        QStringLiteral("address"),
-        QStringLiteral("admin"),
         QStringLiteral("user"),
-        QStringLiteral("carts"),
-        QStringLiteral("collections"),
         QStringLiteral("friends"),
-        QStringLiteral("filter"),
-        QStringLiteral("groups"),
-        QStringLiteral("location"),
         QStringLiteral("notifications"),
-        QStringLiteral("orders"),
-        QStringLiteral("returns"),
-        QStringLiteral("deliveries"),
-        QStringLiteral("payments"),
-        QStringLiteral("products"),
         QStringLiteral("settings"),
-        QStringLiteral("shops"),
-        QStringLiteral("will"),
-        QStringLiteral("wishes"),
-        QStringLiteral("withdraw"),
         QStringLiteral("account"),
-        QStringLiteral("customers"),
-        QStringLiteral("warehouses"),
-        QStringLiteral("suppliers"),
-        QStringLiteral("stocks"),
-        QStringLiteral("purchases"),
-        QStringLiteral("batches"),
-        QStringLiteral("expenses"),
-        QStringLiteral("attributes"),
-        QStringLiteral("features"),
-        QStringLiteral("reviews"),
-        QStringLiteral("printer"),
-        QStringLiteral("campaigns"),
-        QStringLiteral("sources"),
-        // The shop's order networks as last listed.
-        QStringLiteral("mediums"),
-        QStringLiteral("routes"),
-        QStringLiteral("printers"),
         // The data import's marks of records not yet accepted by the server.
         QStringLiteral("outbox"),
     };
     return names;
+}
+
+// The session's containers as an entry of their own, before the features'.
+QList<FeatureEntry> entriesWithTheSession()
+{
+    QList<FeatureEntry> all { FeatureEntry { QStringLiteral("the session"), {}, sessionContainers() } };
+    all.append(featureEntries());
+    return all;
+}
+
+} // namespace
+
+const QStringList &StartUp::containerNames()
+{
+    static const QStringList names = [] {
+        QStringList all;
+        for (const FeatureEntry &e : entriesWithTheSession())
+            all.append(e.containers);
+        return all;
+    }();
+    return names;
+}
+
+QStringList StartUp::entryProblems()
+{
+    return checkFeatureEntries(entriesWithTheSession(), RouteTable::rootEntries());
 }
 
 StartUp::StartUp(Options options, QObject *parent)
@@ -260,6 +256,13 @@ QCoro::Task<bool> StartUp::run()
     // and store over: the second one brings the first forward and ends.
     if (!lockDataFolder())
         co_return false;
+    // The features' entries keep to their rules (no two routes match one
+    // path, no container is declared twice), or nothing starts.
+    if (const QStringList problems = entryProblems(); !problems.isEmpty()) {
+        for (const QString &p : problems)
+            qCWarning(lcApp).noquote() << "start-up: the features' entries:" << p;
+        co_return false;
+    }
     // The translation tables are read and parsed on a worker while the
     // steps below run; the locale's step waits for them. Until then no
     // language is set, so a text looked up meanwhile is its own key either way.
@@ -514,6 +517,12 @@ QCoro::Task<bool> StartUp::run()
             return 0;
         } });
     step(QStringLiteral("rootSettings"));
+    // Every container the wiring asked for is one the list opened: one no
+    // entry declares would keep its rows in memory only.
+    if (const QStringList missing = m_store->askedButNotOpen(); !missing.isEmpty()) {
+        qCWarning(lcApp).noquote() << "start-up: containers no entry declares:" << missing.join(u", ");
+        co_return false;
+    }
 
     // 15. The root application on the first route.
     applyLocale(m_localeName);

@@ -86,8 +86,13 @@ public:
         std::function<QDateTime()> clock = {};
     };
 
-    // The containers opened at start, in order, after the default one.
+    // The containers opened at start, in order, after the default one: the
+    // session's, then those every feature's entry declares.
     static const QStringList &containerNames();
+    // What breaks the rules of the features' entries (checkFeatureEntries(),
+    // the session's containers among them), one line each; run() refuses to
+    // start when there is any.
+    static QStringList entryProblems();
 
     explicit StartUp(Options options, QObject *parent = nullptr);
     ~StartUp() override;

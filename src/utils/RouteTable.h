@@ -36,11 +36,14 @@ struct RouteMatch
 
 // The one table of in-app routes: paths tried in order, longest prefix wins.
 // Every route, tapped or arriving from outside (push payloads, links, a
-// stored route), is resolved here.
+// stored route), is resolved here. The table is its root ("/") and then every
+// feature's routes (utils/FeatureEntry.h), no two matching one path.
 class RouteTable
 {
 public:
     static const QList<RouteEntry> &entries();
+    // The routes the table holds itself, not a feature's: its root.
+    static QList<RouteEntry> rootEntries();
 
     // Pure matching. A location whose only matching prefix is "/" while its
     // path is not "/" is unknown and gives the not-found page; so does a

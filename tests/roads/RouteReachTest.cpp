@@ -205,8 +205,9 @@ QHash<QString, QStringList> reachedFromTheCode(const QList<RouteEntry> &table, i
     QHash<QString, QStringList> reachedFrom;
     locations = 0;
     for (const sourcescan::SourceFile &file : sourcescan::programSources()) {
-        // The table itself names every route.
-        if (file.path == u"src/utils/RouteTable.cpp")
+        // The table and the features' entries it is made of name every route.
+        if (file.path == u"src/utils/RouteTable.cpp"
+            || (file.path.endsWith(u"Entry.h") && file.text.contains(u"inline FeatureEntry ")))
             continue;
         const QList<Location> found = locationsIn(file);
         QStringList pieces;

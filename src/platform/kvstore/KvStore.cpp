@@ -230,6 +230,10 @@ KvContainer *KvStore::openContainer(const QString &name, bool inBackground)
 
 bool KvStore::openAll(const QStringList &names)
 {
+    {
+        QMutexLocker lock(&m_mutex);
+        m_listOpened = true;
+    }
     if (!open())
         return false;
     for (const QString &name : names) {
@@ -241,6 +245,10 @@ bool KvStore::openAll(const QStringList &names)
 
 bool KvStore::openAllInBackground(const QStringList &names)
 {
+    {
+        QMutexLocker lock(&m_mutex);
+        m_listOpened = true;
+    }
     if (!openContainer(defaultName(), true))
         return false;
     for (const QString &name : names) {
@@ -259,7 +267,16 @@ void KvStore::setBeforeLoad(std::function<void(const QString &name)> hook)
 KvContainer *KvStore::container(const QString &name) const
 {
     QMutexLocker lock(&m_mutex);
-    return m_containers.value(name);
+    KvContainer *found = m_containers.value(name);
+    if (!found && m_listOpened && !m_askedUnopened.contains(name))
+        m_askedUnopened.append(name);
+    return found;
+}
+
+QStringList KvStore::askedButNotOpen() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_askedUnopened;
 }
 
 bool KvStore::flush(int timeoutMs)

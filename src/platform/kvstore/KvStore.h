@@ -61,6 +61,10 @@ public:
     void setBeforeLoad(std::function<void(const QString &name)> hook);
     // The container when it is open, else null.
     KvContainer *container(const QString &name = defaultName()) const;
+    // The names container() was asked for, after a list was opened
+    // (openAll, openAllInBackground), that were not open: a container its
+    // user forgot to declare, whose rows would then live in memory only.
+    QStringList askedButNotOpen() const;
 
     // Waits until every container is loaded and every change made so far is
     // on disk. False on time-out and while a save keeps failing.
@@ -82,6 +86,8 @@ private:
     bool m_folderReady = false;
     mutable QMutex m_mutex;
     QHash<QString, KvContainer *> m_containers;
+    bool m_listOpened = false;
+    mutable QStringList m_askedUnopened;
     std::unique_ptr<KvWriter> m_writer;
     std::unique_ptr<QThreadPool> m_loaders;
     std::function<void(const QString &name)> m_beforeLoad;

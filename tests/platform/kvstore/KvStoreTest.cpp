@@ -211,6 +211,20 @@ TEST_F(KvStoreTest, OpeningTwiceGivesTheSameContainerAndOpenAllStartsWithTheDefa
     EXPECT_EQ(store.container()->name(), KvStore::defaultName());
 }
 
+// Once the start's list is open, a container asked for that it did not hold
+// (one its user forgot to declare) is remembered, once, by name.
+TEST_F(KvStoreTest, AContainerAskedForThatTheListDidNotOpenIsNamed)
+{
+    KvStore store(path());
+    EXPECT_EQ(store.container(QStringLiteral("early")), nullptr);
+    ASSERT_TRUE(store.openAllInBackground({ QStringLiteral("config") }));
+    EXPECT_NE(store.container(QStringLiteral("config")), nullptr);
+    EXPECT_EQ(store.container(QStringLiteral("orderz")), nullptr);
+    EXPECT_EQ(store.container(QStringLiteral("orderz")), nullptr);
+    EXPECT_EQ(store.askedButNotOpen(), QStringList { QStringLiteral("orderz") });
+    ASSERT_TRUE(store.flush());
+}
+
 TEST_F(KvStoreTest, RefusesNamesThatAreNotPlainFileNames)
 {
     KvStore store(path());

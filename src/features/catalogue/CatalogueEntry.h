@@ -1,0 +1,22 @@
+#pragma once
+
+#include "utils/FeatureEntry.h"
+
+// The entry of the products and their categories: its routes and the containers its state is kept in.
+inline FeatureEntry catalogueEntry()
+{
+    using namespace entry;
+    return { QStringLiteral("catalogue"),
+        {
+            route("/productform", "ProductPage", "Products/ProductPage.qml"),
+            route("/product", "ProductPage", "Products/ProductPage.qml"),
+            route("/products/:productId", "ProductPage", "Products/ProductPage.qml"),
+            route("/myproducts", "MyProductsPage", "Products/MyProductsPage.qml", F),
+            route("/businesses/:shopId/myproducts", "MyProductsPage", "Products/MyProductsPage.qml"),
+            route("/businesses/:shopId/import_products", "ImportProductsPage",
+                "Products/ImportProductsPage.qml"),
+            route("/products", "ProductsPage", "Products/ProductsPage.qml", F),
+            route("/categories", "CategoriesPage", "Categories/CategoriesPage.qml", F),
+        },
+        { QStringLiteral("products") } };
+}

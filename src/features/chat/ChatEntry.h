@@ -1,0 +1,17 @@
+#pragma once
+
+#include "utils/FeatureEntry.h"
+
+// The entry of the chat sub-application: its routes and the containers its state is kept in.
+inline FeatureEntry chatEntry()
+{
+    using namespace entry;
+    return { QStringLiteral("chat"),
+        {
+            route("/chats", "Chats", "Chat/pages/Chats.qml", F),
+            route("/chats/:chatId", "ChatPage", "Chat/pages/ChatPage.qml", F),
+            route("/chats/:chatId/:type/:oid", "ChatPage", "Chat/pages/ChatPage.qml", F),
+            route("/chat/invite/:chatId", "ChatInvite", "Chat/pages/ChatInvite.qml", F),
+        },
+        { QStringLiteral("chats") } };
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "utils/FeatureEntry.h"
+
+// The entry of the shop's deliveries: its routes and the containers its state is kept in.
+inline FeatureEntry deliveriesEntry()
+{
+    using namespace entry;
+    return { QStringLiteral("deliveries"),
+        {
+            route("/businesses/:shop_id/deliveries", "Deliveries", "Deliveries/Deliveries.qml"),
+            route("/businesses/:shop_id/new_delivery", "DeliveryFormPage", "Deliveries/DeliveryFormPage.qml"),
+            route(
+                "/businesses/:shop_id/deliveries/:deliveryId", "DeliveryPage", "Deliveries/DeliveryPage.qml"),
+            route("/businesses/:shop_id/edit_delivery/:deliveryId", "DeliveryFormPage",
+                "Deliveries/DeliveryFormPage.qml"),
+        },
+        { QStringLiteral("deliveries") } };
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "utils/FeatureEntry.h"
+
+// The entry of the shop's promotions: its routes and the containers its state is kept in.
+inline FeatureEntry promotionsEntry()
+{
+    using namespace entry;
+    return { QStringLiteral("promotions"),
+        {
+            route("/businesses/:shop_id/promotions", "Promotions", "Promotions/Promotions.qml"),
+            route("/businesses/:shop_id/new_promotion", "PromotionFormPage",
+                "Promotions/PromotionFormPage.qml"),
+            route("/businesses/:shop_id/edit_promotion/:promotionId", "PromotionFormPage",
+                "Promotions/PromotionFormPage.qml"),
+            route("/promotions/:promotionId", "PromotionView", "Promotions/PromotionView.qml", F),
+        },
+        { QStringLiteral("promotions") } };
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "utils/FeatureEntry.h"
+
+// The entry of the shop's purchases: its routes and the containers its state is kept in.
+inline FeatureEntry purchasesEntry()
+{
+    using namespace entry;
+    return { QStringLiteral("purchases"),
+        {
+            route("/businesses/:shop_id/purchases", "Purchases", "Purchases/Purchases.qml"),
+            route("/businesses/:shop_id/new_purchase", "PurchaseFormPage", "Purchases/PurchaseFormPage.qml"),
+            route("/businesses/:shop_id/purchases/:purchaseId", "PurchasePage", "Purchases/PurchasePage.qml"),
+            route("/businesses/:shop_id/edit_purchase/:purchaseId", "PurchaseFormPage",
+                "Purchases/PurchaseFormPage.qml"),
+        },
+        { QStringLiteral("purchases") } };
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "utils/FeatureEntry.h"
+
+// The entry of the shop's returns: its routes and the containers its state is kept in.
+inline FeatureEntry returnsEntry()
+{
+    using namespace entry;
+    return { QStringLiteral("returns"),
+        {
+            route("/businesses/:shop_id/returns", "Returns", "Returns/Returns.qml"),
+            route("/businesses/:shop_id/new_return", "ReturnFormPage", "Returns/ReturnFormPage.qml"),
+            route("/businesses/:shop_id/returns/:returnId", "ReturnPage", "Returns/ReturnPage.qml"),
+            route(
+                "/businesses/:shop_id/edit_return/:returnId", "ReturnFormPage", "Returns/ReturnFormPage.qml"),
+        },
+        { QStringLiteral("returns") } };
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "utils/FeatureEntry.h"
+
+// The entry of the shop's pages: its home, its forms, its set-up lists, its visits and its reports: its
+// routes and the containers its state is kept in.
+inline FeatureEntry shopEntry()
+{
+    using namespace entry;
+    return { QStringLiteral("shop"),
+        {
+            route("/create-shop", "ShopFormInfo", "Shops/ShopFormInfo.qml", F),
+            route("/businesses/:shopId/print", "PrintPage", "Shops/PrintPage.qml"),
+            route("/businesses/:shopId/import", "ImportWidget", "Shops/ImportWidget.qml"),
+            route("/businesses/:shopId/attributes", "ShopAttributesPage", "Shops/ShopAttributesPage.qml"),
+            route("/businesses/:shopId/features", "ShopFeaturesPage", "Shops/ShopFeaturesPage.qml"),
+            route("/businesses/:shopId/sources", "ShopSourcesPage", "Shops/ShopSourcesPage.qml"),
+            route("/businesses/:shopId/mediums", "ShopMediumsPage", "Shops/ShopMediumsPage.qml"),
+            route("/businesses/:shopId/campaigns", "ShopCampaignsPage", "Shops/ShopCampaignsPage.qml"),
+            route("/businesses/:shopId/expense_categories", "ShopExpenseCategoriesPage",
+                "Shops/ShopExpenseCategoriesPage.qml"),
+            route("/businesses/:shopId/categories", "ShopCategoriesPage", "Shops/ShopCategoriesPage.qml"),
+            route("/businesses/:shop_id/views", "Views", "Visits/Views.qml"),
+            route(
+                "/businesses/:shop_id/reports", "IncomeStatementPage", "Financials/IncomeStatementPage.qml"),
+            route("/shop/details/:shopId", "ShopPage", "Shops/ShopPage.qml"),
+            route("/shopform", "BusinessHomePage", "Shops/BusinessHomePage.qml"),
+            route("/shops", "ShopsPage", "Shops/ShopsPage.qml", F),
+            route("/myshops", "MyShopsPage", "Shops/MyShopsPage.qml", F),
+            route("/shops/:shopId", "BusinessFormPage", "Shops/BusinessFormPage.qml"),
+            route("/businesses/:shopId", "BusinessHomePage", "Shops/BusinessHomePage.qml"),
+            route("/shop/catalog/:shopId", "BusinessCatalogPage", "Shops/BusinessCatalogPage.qml", F),
+        },
+        { QStringLiteral("shops"), QStringLiteral("attributes"), QStringLiteral("features"),
+            QStringLiteral("campaigns"), QStringLiteral("sources"), QStringLiteral("mediums"),
+            QStringLiteral("routes") } };
+}

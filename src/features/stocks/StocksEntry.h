@@ -1,0 +1,23 @@
+#pragma once
+
+#include "utils/FeatureEntry.h"
+
+// The entry of the stock sub-application: its routes and the containers its state is kept in.
+inline FeatureEntry stocksEntry()
+{
+    using namespace entry;
+    FeatureEntry e { QStringLiteral("stocks"),
+        {
+            route("/businesses/:shop_id/stocks", "Stocks", "Stocks/pages/Stocks.qml"),
+            route("/stocks", "Stocks", "Stocks/pages/Stocks.qml"),
+            route("/stocks/:type/:typeId", "Stocks", "Stocks/pages/Stocks.qml"),
+            route("/histories", "Histories", "Stocks/pages/Histories.qml"),
+            route("/businesses/:shop_id/histories", "Histories", "Stocks/pages/Histories.qml"),
+            route("/businesses/:shop_id/assets", "TrackablesPage", "Stocks/pages/TrackablesPage.qml"),
+        },
+        { QStringLiteral("stocks") } };
+    // Opening a stock page evaluates the start-up bindings again.
+    for (RouteEntry &r : e.routes)
+        r.rebinds = true;
+    return e;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "utils/FeatureEntry.h"
+
+// The entry of the wishes and the gift finder: its routes and the containers its state is kept in.
+inline FeatureEntry wishesEntry()
+{
+    using namespace entry;
+    return { QStringLiteral("wishes"),
+        {
+            route("/gift_finder", "SearchGiftPage", "Wishes/SearchGiftPage.qml", F),
+            route("/wishes/:wishId", "WishPage", "Wishes/WishPage.qml", F),
+            route("/wishes", "WishListsPage", "Wishes/WishListsPage.qml", C),
+        },
+        { QStringLiteral("will"), QStringLiteral("wishes") } };
+}

@@ -1,0 +1,67 @@
+#include "utils/FeatureEntry.h"
+
+#include <QHash>
+#include <QRegularExpression>
+
+namespace {
+
+QStringList segments(const QString &pattern)
+{
+    QString path = pattern;
+    if (path.size() > 1 && path.endsWith(u'/'))
+        path.chop(1);
+    return path.split(u'/');
+}
+
+// Some path matches both: as many segments, and at each either the same
+// text or a parameter on one side.
+bool overlap(const QString &a, const QString &b)
+{
+    const QStringList x = segments(a);
+    const QStringList y = segments(b);
+    if (x.size() != y.size())
+        return false;
+    for (qsizetype i = 0; i < x.size(); ++i) {
+        if (x[i] != y[i] && !x[i].startsWith(u':') && !y[i].startsWith(u':'))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QStringList checkFeatureEntries(const QList<FeatureEntry> &entries, const QList<RouteEntry> &shellRoutes)
+{
+    struct Declared
+    {
+        QString pattern;
+        QString by;
+    };
+    QList<Declared> routes;
+    for (const RouteEntry &r : shellRoutes)
+        routes.append({ r.pattern, QStringLiteral("the route table") });
+    QStringList problems;
+    QHash<QString, QString> containers;
+    static const QRegularExpression name(QStringLiteral("^[A-Za-z0-9_-]+$"));
+    for (const FeatureEntry &e : entries) {
+        for (const RouteEntry &r : e.routes) {
+            for (const Declared &d : std::as_const(routes)) {
+                if (overlap(d.pattern, r.pattern))
+                    problems.append(QStringLiteral("route %1 (%2) matches the paths of %3 (%4)")
+                                        .arg(r.pattern, e.name, d.pattern, d.by));
+            }
+            routes.append({ r.pattern, e.name });
+        }
+        for (const QString &c : e.containers) {
+            if (!name.match(c).hasMatch())
+                problems.append(
+                    QStringLiteral("container \"%1\" (%2) is no name the store opens").arg(c, e.name));
+            else if (containers.contains(c))
+                problems.append(QStringLiteral("container \"%1\" declared by %2 and %3")
+                                    .arg(c, containers.value(c), e.name));
+            else
+                containers.insert(c, e.name);
+        }
+    }
+    return problems;
+}
