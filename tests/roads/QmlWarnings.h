@@ -35,9 +35,9 @@ private:
     // person offline (in English or French).
     static bool pictureNotFetched(const QString &text)
     {
-        static const QRegularExpression network(
-            QStringLiteral("QML QQuickImage: (Host \\S+ not found|L'hôte \\S+ est introuvable|Error "
-                           "transferring |Connection refused|Connection closed|Host requires authentication)"));
+        static const QRegularExpression network(QStringLiteral(
+            "QML QQuickImage: (Host \\S+ not found|L'hôte \\S+ est introuvable|Error "
+            "transferring |Connection refused|Connection closed|Host requires authentication)"));
         return network.match(text).hasMatch();
     }
     static void handler(QtMsgType type, const QMessageLogContext &context, const QString &text)
