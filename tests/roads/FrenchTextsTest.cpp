@@ -19,8 +19,8 @@ namespace {
 
 // Shown as they stand in French too: names of brands and codes.
 const QSet<QString> keptAsTheyAre {
-    u"MTN Mobile Money"_s, u"Orange Money"_s,
-    u"QUORMONEY"_s, // the program's own wallet
+    u"MTN Mobile Money"_s,
+    u"Orange Money"_s,
 };
 
 // Keys the French table leaves out on purpose: French readers see their

@@ -97,7 +97,7 @@ class ReadmeTable(unittest.TestCase):
 class BenchOutputs(unittest.TestCase):
     def ratios(self, executable, output):
         bench = next(b for b in bench_run.BENCHES if b.executable == executable)
-        return {r.name: bench_run.find(r, output) for r in bench.ratios}
+        return {r.name: bench_run.find(r, output)[0] for r in bench.ratios}
 
     def test_store_table_rows_and_columns(self):
         output = ("BulkPut_ours      1850 ms\n\n"

@@ -758,8 +758,10 @@ TEST_F(ChatProgramTest, TheChatEntriesBesideRecordsPostTheirViewAndOpenTheConver
     }
 }
 
-// A hostile reply: a megabyte of text, a text of 20,000 links and a page of
-// 20,000 messages. What the window lays out stays a screenful: the bubble
+// A hostile reply: a megabyte of text, a text of 20,000 links and the
+// longest page the chat takes (what it asks and the margin: a longer one is
+// refused before its rows are built). What the window lays out stays a
+// screenful: the bubble
 // shows its first screenful with "Read more", whose sheet lays out one
 // screenful a row; the list's tile and the answer's preview show one line.
 TEST_F(ChatProgramTest, AHugeTextOrTwentyThousandLinksOrMessagesLayOutAtMostAScreenful)
@@ -780,7 +782,7 @@ TEST_F(ChatProgramTest, AHugeTextOrTwentyThousandLinksOrMessagesLayOutAtMostAScr
             + R"(","messageable":{"content":")" + content + "\"}}";
     };
     QList<QByteArray> many;
-    for (int id = 20000; id > 2; --id)
+    for (int id = 120; id > 2; --id)
         many.append(textRow(id, 5, 4));
     many.append(row(2, links));
     many.append(row(1, words));
@@ -789,7 +791,7 @@ TEST_F(ChatProgramTest, AHugeTextOrTwentyThousandLinksOrMessagesLayOutAtMostAScr
     openHeld(R"({"id":12,"type":"shop","type_id":3})");
 
     WAIT_FOR(pageModel() && !pageModel()->loading()
-        && ChatController::instance()->messagesModel()->rowCount() == 20000);
+        && ChatController::instance()->messagesModel()->rowCount() == 120);
     WAIT_FOR(nextFrame(window) && find(u"messageBubble_h1"_s) && find(u"messageBubble_h2"_s));
     const qsizetype bound = 4 * shown::kScreenfulChars; // a screenful with its links' markup
     EXPECT_LE(longestText(), bound);

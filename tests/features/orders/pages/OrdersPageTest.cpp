@@ -386,7 +386,8 @@ TEST_F(OrdersPageTest, OfflineReadsTheStoreTenAtATimeWithACountThatAgrees)
     orders->statuses() = { 3 };
     listModel()->showResult();
     ASSERT_TRUE(QTest::qWaitFor([&] { return listModel()->cardList().size() == 4; }));
-    EXPECT_EQ(text(u"ordersCount"_s), u"Total: 4/4");
+    // The stored count comes on its own read, which may land after the rows.
+    WAIT_EQ(text(u"ordersCount"_s), u"Total: 4/4");
     EXPECT_EQ(orderRequests().size(), 0);
 
     // The wide table's top bar names the stored page it shows.
