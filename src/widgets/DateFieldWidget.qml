@@ -40,6 +40,20 @@ ColumnLayout {
     }
     spacing: 8
 
+    // One wheel row, fading away from the middle as the stock wheel does. A
+    // wheel whose model changes (the days of another month) makes rows before
+    // the view has taken them in; the fade waits for the row's parent, since
+    // the wheel's attached properties are not reachable before it.
+    component WheelRow: Label {
+        required property var modelData
+        required property int index
+        property bool twoDigits: false
+        text: twoDigits ? field.two(modelData) : String(modelData)
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        opacity: parent ? 1.0 - Math.abs(Tumbler.displacement) / (Tumbler.tumbler.visibleItemCount / 2) : 1
+    }
+
     function shortText(d) {
         const day = d.getDate() + "/" + (d.getMonth() + 1) + "/" + d.getFullYear()
         return withTime ? day + " " + two(d.getHours()) + ":" + two(d.getMinutes()) : day
@@ -185,6 +199,7 @@ ColumnLayout {
             Tumbler {
                 id: dayWheel
                 objectName: "dayWheel"
+                delegate: WheelRow {}
                 model: dialog.dayList
                 onCurrentIndexChanged: if (currentIndex >= 0 && currentIndex < dialog.dayList.length)
                     dialog.moveTo(dialog.year, dialog.month, dialog.dayList[currentIndex])
@@ -192,6 +207,7 @@ ColumnLayout {
             Tumbler {
                 id: monthWheel
                 objectName: "monthWheel"
+                delegate: WheelRow {}
                 model: dialog.monthList
                 onCurrentIndexChanged: if (currentIndex >= 0 && currentIndex < dialog.monthList.length)
                     dialog.moveTo(dialog.year, dialog.monthList[currentIndex], dialog.day)
@@ -199,6 +215,7 @@ ColumnLayout {
             Tumbler {
                 id: yearWheel
                 objectName: "yearWheel"
+                delegate: WheelRow {}
                 model: dialog.yearList
                 onCurrentIndexChanged: if (currentIndex >= 0 && currentIndex < dialog.yearList.length)
                     dialog.moveTo(dialog.yearList[currentIndex], dialog.month, dialog.day)
@@ -236,11 +253,8 @@ ColumnLayout {
                 objectName: "hourWheel"
                 model: 24
                 onCurrentIndexChanged: timeDialog.hour = currentIndex
-                delegate: Label {
-                    required property int modelData
-                    required property int index
-                    text: field.two(modelData)
-                    horizontalAlignment: Text.AlignHCenter
+                delegate: WheelRow {
+                    twoDigits: true
                 }
             }
             Label {
@@ -251,11 +265,8 @@ ColumnLayout {
                 objectName: "minuteWheel"
                 model: 60
                 onCurrentIndexChanged: timeDialog.minute = currentIndex
-                delegate: Label {
-                    required property int modelData
-                    required property int index
-                    text: field.two(modelData)
-                    horizontalAlignment: Text.AlignHCenter
+                delegate: WheelRow {
+                    twoDigits: true
                 }
             }
         }
