@@ -447,9 +447,12 @@ TEST_F(ChatProgramTest, APhotoUploadsInChunksUnderItsRingAndTheRingCancelsItPost
     ASSERT_TRUE(tap(u"chatSend"_s));
 
     WAIT_EQ(count(u"/api/fileuploadchunk"_s), 2);
-    EXPECT_EQ(
-        server.requests().at(server.requests().size() - 2).header("Content-Range"), "bytes 0-499999/1200000");
-    EXPECT_EQ(last(u"/api/fileuploadchunk"_s).header("Content-Range"), "bytes 500000-999999/1200000");
+    // Other requests (the message list's) may come between the chunks.
+    QList<QByteArray> ranges;
+    for (const FakeRequest &r : server.requests())
+        if (r.path == u"/api/fileuploadchunk"_s)
+            ranges.append(r.header("Content-Range"));
+    EXPECT_EQ(ranges, (QList<QByteArray> { "bytes 0-499999/1200000", "bytes 500000-999999/1200000" }));
     WAIT_FOR(find(u"uploadRing"_s));
     // Two of the three chunks sent: 1,000,000 of 1,200,000 bytes.
     WAIT_EQ(find(u"uploadPercent"_s)->property("text").toString(), u"83%"_s);
