@@ -304,10 +304,7 @@ void OrderListModel::setUp()
             m_orders->filterByDate() = true;
         }
     }
-    // The list's figure cards read the current shop: asked afresh, unless
-    // the host handed its own shop.
-    if (m_givenShopId <= 0)
-        m_orders->refreshFigures(shopId);
+    refreshFigures();
     if (m_params.contains(u"status"_s))
         m_orders->status = status.toLongLong();
     if (m_params.contains(u"warehouse"_s) && m_data) {
@@ -388,10 +385,21 @@ void OrderListModel::clearSearch()
 
 void OrderListModel::reload()
 {
+    // The figure cards count what the filters keep: a new period or status
+    // asks them again with the list, not at the next opening.
+    refreshFigures();
     if (m_desktop)
         Q_EMIT tableReload();
     else
         loadData();
+}
+
+void OrderListModel::refreshFigures()
+{
+    // The list's figure cards read the current shop: asked afresh, unless
+    // the host handed its own shop.
+    if (m_orders && m_givenShopId <= 0)
+        m_orders->refreshFigures(loadingShopId());
 }
 
 void OrderListModel::notifyFilters()

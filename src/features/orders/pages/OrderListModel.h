@@ -146,8 +146,11 @@ public:
     Q_INVOKABLE void submitSearch(const QString &text);
     Q_INVOKABLE void clearSearch();
     // Reloads the list: the phone list from its first page; the desktop
-    // table through `tableReload`.
+    // table through `tableReload`. The shop's figures follow the filters.
     Q_INVOKABLE void reload();
+    // The current shop's figures asked again, narrowed by the filters of
+    // this moment; nothing when the host handed its own shop.
+    Q_INVOKABLE void refreshFigures();
 
     Q_INVOKABLE void removeChip(const QString &kind, int index);
     // A date picked in the sheet: "start" or "end".

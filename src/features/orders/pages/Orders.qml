@@ -252,10 +252,11 @@ Page {
                         if (list.atYEnd && list.count > 0)
                             orders.nextPage()
                     }
-                    // Pulling down from the top starts the list afresh.
+                    // Pulling down from the top starts the list and its
+                    // figures afresh.
                     onDragEnded: {
                         if (list.contentY < list.originY - 64)
-                            orders.loadData()
+                            orders.reload()
                     }
                 }
             }

@@ -39,11 +39,15 @@ Page {
         searchText: search.text
     }
 
-    // After the first frame: the table reads its first page.
+    // After the first frame: the table reads its first page, and the
+    // figure cards their shop's figures.
     Timer {
         interval: 0
         running: true
-        onTriggered: orders.reload()
+        onTriggered: {
+            filters.refreshFigures()
+            orders.reload()
+        }
     }
 
     header: ToolBar {

@@ -501,6 +501,57 @@ TEST_F(OrdersPageTest, TheWideTableAsksTwentyFromPageZeroAndReloadsOnlyWhenAsked
     EXPECT_EQ(orderRequests().last().queryValue(u"statuses"_s), u"[]");
 }
 
+// The figure cards on both layouts: asked as the page opens, and asked
+// again with the list when the period changes, the service's figures for
+// the new period shown at once (it counts 7,500 this week, 2,000 over the
+// chosen range).
+TEST_F(OrdersPageTest, TheFigureCardsShowTheShopsFiguresOnOpeningAndForANewPeriod)
+{
+    const auto shopRequests = [&] {
+        QList<FakeRequest> out;
+        for (const FakeRequest &r : server.requests())
+            if (r.path == u"/api/v1/shops/3")
+                out.append(r);
+        return out;
+    };
+    const auto figure = [&](const QString &card) {
+        const QList<QQuickItem *> shown = QmlHarness::itemsNamed(harness->item(card), u"figure"_s);
+        return shown.isEmpty() ? QString() : shown.first()->property("text").toString();
+    };
+    for (const QSize size : { QSize(390, 844), QSize(1440, 900) }) {
+        SCOPED_TRACE(size.width());
+        orders->filterByDate() = false;
+        server.reset();
+        server.on("GET", u"/api/orders"_s,
+            FakeReply::json(ordersPage({ shopOrder(1, "R1", "Ada Obi", "2024-03-01T09:00:00") }, 1)));
+        server.handle("GET", u"/api/v1/shops/3"_s, [](const FakeRequest &r) {
+            const bool ranged = r.query.hasQueryItem(u"date_start"_s);
+            return FakeReply::json(ranged
+                    ? R"({"id":3,"currency_code":"XAF","week_sales":2000,"month_sales":2000})"
+                    : R"({"id":3,"currency_code":"XAF","week_sales":7500,"month_sales":20000})");
+        });
+        open(u"/businesses/3/orders"_s, 1, size);
+        EXPECT_EQ(harness->find(u"ordersDesktop"_s) != nullptr, size.width() == 1440);
+        WAIT_EQ(figure(u"weekOrders"_s), formatPrice(u"XAF"_s, 7500));
+        EXPECT_EQ(figure(u"monthOrders"_s), formatPrice(u"XAF"_s, 20000));
+        ASSERT_FALSE(shopRequests().isEmpty());
+        EXPECT_EQ(shopRequests().first().queryValue(u"week"_s), u"1"_s);
+        EXPECT_EQ(shopRequests().first().queryValue(u"month"_s), u"1"_s);
+
+        // Another period, then "Show Result": the cards read the range's.
+        orders->filterByDate() = true;
+        orders->dateStart() = QDateTime(QDate(2024, 3, 1), QTime(0, 0));
+        orders->dateEnd() = QDateTime(QDate(2024, 3, 3), QTime(23, 59));
+        auto *filters = qobject_cast<OrderListModel *>(
+            harness->find(size.width() == 1440 ? u"ordersDesktopFilters"_s : u"ordersModel"_s));
+        ASSERT_TRUE(filters);
+        filters->showResult();
+        WAIT_EQ(figure(u"weekOrders"_s), formatPrice(u"XAF"_s, 2000));
+        EXPECT_EQ(figure(u"monthOrders"_s), formatPrice(u"XAF"_s, 2000));
+        EXPECT_TRUE(shopRequests().last().queryValue(u"date_start"_s).startsWith(u"2024-03-01"_s));
+    }
+}
+
 TEST_F(OrdersPageTest, TheRowMenuOffersWhatTheOrderItsStatusAndTheRightsAllow)
 {
     TableContext rights;
