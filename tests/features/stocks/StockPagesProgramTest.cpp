@@ -5,10 +5,12 @@
 
 #include "app/StartUp.h"
 #include "app/bindings/Registry.h"
+#include "controllers/AuthController.h"
 #include "features/catalogue/controllers/ProductController.h"
 #include "features/import/controllers/DataImport.h"
 #include "models/Administrator.h"
 #include "models/Product.h"
+#include "models/Trackable.h"
 #include "models/Warehouse.h"
 #include "services/BaseService.h"
 #include "support/Frames.h"
@@ -549,6 +551,95 @@ TEST_F(StockPagesProgramTest, TheMovementsPageTakesAWiderWindowAfterItsStocksArr
         WAIT_FOR(find(u"historyTile_1"_s) && !requestsTo(u"/api/shop/stocks"_s).isEmpty()
             && nothingInFlight(*BaseService::environment().network));
         ASSERT_TRUE(nextFrame(window));
+    }
+    EXPECT_EQ(stockWarnings, QStringList());
+}
+
+// The owner of shops 7 and 8 switches shop from the stock list's and the
+// asset list's bar: the sheet offers the two shops, not her own account, and
+// the list then is shop 8's alone on the page, in what the service is asked
+// and in what the hub holds, without the branch she had chosen in shop 7.
+TEST_F(StockPagesProgramTest, TheStockListsSwitcherShowsTheNextShopsRowsOnly)
+{
+    const auto ofShop = [](const FakeRequest &r) { return r.queryValue(u"shop_id"_s).toLongLong(); };
+    server.handle("GET", u"/api/shop/stocks"_s, [&](const FakeRequest &r) {
+        QByteArray eight = stockJson(21, 6, 9);
+        eight.replace("\"shop_id\":7", "\"shop_id\":8");
+        return FakeReply::json(pageOf({ ofShop(r) == 8 ? eight : stockJson(1, 4) }));
+    });
+    server.handle("GET", u"/api/shop/trackables"_s, [&](const FakeRequest &r) {
+        return FakeReply::json(ofShop(r) == 8
+                ? R"({"data":[{"id":5,"code":"SN-8","stock_id":21,"shop_id":8,"warehouse_id":9}],"meta":{"per_page":20,"current_page":1,"to":0,"total":1}})"
+                : R"({"data":[{"id":4,"code":"SN-7","stock_id":1,"shop_id":7,"warehouse_id":3}],"meta":{"per_page":20,"current_page":1,"to":0,"total":1}})");
+    });
+    start();
+    window->show();
+    Shop seven;
+    seven.id = 7;
+    seven.userId = 77;
+    seven.title = u"Shop 7"_s;
+    Shop eight = seven;
+    eight.id = 8;
+    eight.title = u"Shop 8"_s;
+    AuthController *auth = AuthController::instance();
+    auth->setShops({ seven, eight });
+    QCoro::waitFor(auth->createAccounts());
+
+    const struct
+    {
+        const char *list;
+        const char *switcher;
+        const char *path;
+        const char *rowOfSeven;
+        const char *rowOfEight;
+    } pages[] = {
+        { "stocks", "stocksSwitchAccount", "/api/shop/stocks", "stockTile_1", "stockTile_21" },
+        { "assets", "trackablesPageSwitchAccount", "/api/shop/trackables", "trackableTile_SN-7",
+            "trackableTile_SN-8" },
+    };
+    for (const auto &p : pages) {
+        SCOPED_TRACE(p.list);
+        auth->setAccount(AuthController::shopAccount(seven));
+        ShopController::instance()->setCurrentShop(seven);
+        ShopController::instance()->notifyListeners();
+        startUp->router()->offAll(u"/businesses/7/%1"_s.arg(QLatin1String(p.list)));
+        WAIT_FOR(find(QLatin1String(p.rowOfSeven)));
+        // Branch 3 of shop 7 chosen, once the branches are in.
+        WAIT_FOR(std::any_of(DataController::instance()->warehouses().cbegin(),
+            DataController::instance()->warehouses().cend(),
+            [](const Warehouse &w) { return w.id.value_or(0) == 3; }));
+        StockController::instance()->toggleBranch(3);
+        ASSERT_EQ(StockController::instance()->chosenBranchIds(), QList<qint64>({ 3 }));
+
+        QQuickItem *bar = find(QLatin1String(p.switcher));
+        ASSERT_NE(bar, nullptr);
+        ASSERT_TRUE(click(shownItem(bar, u"switchAccountButton"_s)));
+        WAIT_FOR(find(u"accountRow_shop_8"_s));
+        EXPECT_TRUE(find(u"accountRow_shop_7"_s));
+        EXPECT_FALSE(find(u"accountRow_user_77"_s)) << "the shops' accounts only";
+        const qsizetype asked = server.requests().size();
+        ASSERT_TRUE(click(find(u"accountRow_shop_8"_s)));
+
+        WAIT_EQ(startUp->router()->location(), u"/businesses/8/%1"_s.arg(QLatin1String(p.list)));
+        WAIT_FOR(find(QLatin1String(p.rowOfEight)));
+        EXPECT_FALSE(find(QLatin1String(p.rowOfSeven)));
+        EXPECT_EQ(ShopController::instance()->currentShop().id, 8);
+        EXPECT_EQ(auth->account().typeId, 8);
+        // Asked of shop 8 only, with no branch of shop 7.
+        bool askedEight = false;
+        for (const FakeRequest &r : server.requests().mid(asked))
+            if (r.path == QLatin1String(p.path)) {
+                EXPECT_EQ(ofShop(r), 8);
+                EXPECT_FALSE(r.queryValue(u"warehouses"_s).contains(u'3'))
+                    << r.query.toString().toStdString();
+                askedEight = true;
+            }
+        EXPECT_TRUE(askedEight);
+        EXPECT_TRUE(StockController::instance()->chosenBranchIds().isEmpty());
+        for (const Stock &s : DataController::instance()->stockList().records())
+            EXPECT_NE(s.shopId.value_or(0), 7) << "a stock of shop 7 in the hub";
+        for (const Trackable &t : DataController::instance()->trackableList().records())
+            EXPECT_NE(t.stockId.value_or(0), 1) << "an asset of shop 7 in the hub";
     }
     EXPECT_EQ(stockWarnings, QStringList());
 }

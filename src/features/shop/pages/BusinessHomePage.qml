@@ -29,6 +29,14 @@ Page {
     readonly property bool wide: page.windowWidth >= 600
     readonly property bool dark: Material.theme === Material.Dark
 
+    // The route a shop switch leads to, taken once the switcher's signal
+    // has run its course.
+    Timer {
+        id: switchTo
+        property string route: ""
+        interval: 0
+        onTriggered: Router.off(switchTo.route)
+    }
     // Once the first frame is up. In the profile tab only once the account
     // is a shop's, and again for another shop: a guest's or a user's home
     // screen leaves the current shop alone.
@@ -49,6 +57,15 @@ Page {
 
     ShopDrawer {
         id: drawer
+        // The home of the shop chosen takes this one's place; in the profile
+        // tab the home follows the account by itself.
+        onShopChanged: {
+            const next = Number(page.current.id)
+            if (page.inProfileTab || next === page.routeShopId)
+                return
+            switchTo.route = "/businesses/" + next
+            switchTo.start()
+        }
     }
 
     // The share page on the shop's link, once the shop controller has built it;

@@ -11,6 +11,15 @@ Drawer {
 
     readonly property shop current: ShopController.currentShop
 
+    // Another shop's account was chosen in the drawer, which closes: the
+    // page under it shows that shop from then on.
+    signal shopChanged()
+
+    function shopSwitched() {
+        drawer.close()
+        drawer.shopChanged()
+    }
+
     width: Math.min(320, (drawer.parent ? drawer.parent.width : 320) * 0.85)
     height: drawer.parent ? drawer.parent.height : 600
 

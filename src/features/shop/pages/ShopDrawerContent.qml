@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Quorvel.Records
+import Quorvel.Screens
 import Quorvel.Shops as Shops
 import Quorvel.Widgets
 
@@ -38,6 +39,14 @@ Item {
                 spacing: 4
                 RowLayout {
                     Layout.fillWidth: true
+                    // Every account of the person; a shop's makes that
+                    // shop current and closes the drawer.
+                    SwitchAccount {
+                        objectName: "drawerSwitchAccount"
+                        Layout.rightMargin: 16
+                        size: 90
+                        onShopChanged: content.drawer.shopSwitched()
+                    }
                     Item {
                         Layout.fillWidth: true
                         Layout.preferredHeight: 20

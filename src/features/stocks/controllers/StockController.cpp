@@ -442,6 +442,16 @@ bool StockController::forgetShopStocks(double shopId)
     return true;
 }
 
+void StockController::leaveShop(double shopId)
+{
+    setChosenBranches({});
+    forgetShopStocks(shopId);
+    if (DataController *hub = data())
+        hub->trackableList().reset();
+    setLoading(false);
+    setLoadingAssets(false);
+}
+
 QCoro::Task<ApiResult<Stock>> StockController::sendStock(
     Stock stock, std::optional<qint64> transferTo, QList<qint64> assetIds)
 {

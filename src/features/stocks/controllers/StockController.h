@@ -199,6 +199,10 @@ public:
     Q_INVOKABLE void addStockHistory(const Stock &stock);
     // Removes the shop's stocks from the hub unless one of them is unsaved.
     Q_INVOKABLE bool forgetShopStocks(double shopId);
+    // Another shop was made current over a stock page: the branches chosen
+    // were the left shop's, and its stocks (kept while some are unsaved) and
+    // assets leave the hub, so that none of its rows shows under the next.
+    Q_INVOKABLE void leaveShop(double shopId);
 
     // Sends one stock to POST "/shop/stocks/update" and stores what comes
     // back: the server's stock on success, put into the hub and the store;

@@ -5,6 +5,7 @@ import QtQuick.Layouts
 import Quorvel.Controllers
 import Quorvel.Core
 import Quorvel.Records
+import Quorvel.Screens
 import Quorvel.Stocks
 import Quorvel.Tiles
 import Quorvel.Widgets
@@ -81,6 +82,16 @@ Page {
         else
             page.reload()
     }
+    // Another shop's account was chosen: that shop's stocks take this
+    // page's place, and none of the left shop's rows or branches stay.
+    function switchShop() {
+        const next = StockApp.currentShopId()
+        if (next === page.listShopId)
+            return
+        StockController.leaveShop(page.listShopId)
+        switchTo.route = "/businesses/" + next + "/stocks"
+        switchTo.start()
+    }
     function openEditor(record: stock) {
         editorSheet.record = record
         editorSheet.open()
@@ -89,6 +100,14 @@ Page {
         assets.openFor(record)
     }
 
+    // The route a shop switch leads to, taken once the switcher's signal
+    // has run its course.
+    Timer {
+        id: switchTo
+        property string route: ""
+        interval: 0
+        onTriggered: Router.off(switchTo.route)
+    }
     Timer {
         interval: 0
         running: true
@@ -136,6 +155,14 @@ Page {
             }
             BranchButton {
                 objectName: "stocksBranch"
+            }
+            // The shops' accounts only: choosing one shows its stocks.
+            SwitchAccount {
+                objectName: "stocksSwitchAccount"
+                visible: !page.wide
+                shopsOnly: true
+                size: 30
+                onShopChanged: page.switchShop()
             }
             ToggleImages {}
         }

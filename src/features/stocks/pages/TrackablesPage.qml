@@ -5,6 +5,7 @@ import QtQuick.Layouts
 import Quorvel.Controllers
 import Quorvel.Core
 import Quorvel.Records
+import Quorvel.Screens
 import Quorvel.Stocks
 import Quorvel.Tiles
 import Quorvel.Widgets
@@ -50,6 +51,17 @@ Page {
                                 + StockController.assetDateEnd.toLocaleDateString(Qt.locale(), Locale.ShortFormat) })
         return out
     }
+    // Another shop's account was chosen: that shop's assets take this
+    // page's place (the stock named was the left shop's), and none of the
+    // left shop's rows or branches stay.
+    function switchShop() {
+        const next = StockApp.currentShopId()
+        if (next === page.shopId)
+            return
+        StockController.leaveShop(page.shopId)
+        switchTo.route = "/businesses/" + next + "/assets"
+        switchTo.start()
+    }
     function removeChip(kind: string, index: real) {
         if (kind === "status")
             StockController.toggleAssetStatus(index)
@@ -58,6 +70,14 @@ Page {
         page.reload()
     }
 
+    // The route a shop switch leads to, taken once the switcher's signal
+    // has run its course.
+    Timer {
+        id: switchTo
+        property string route: ""
+        interval: 0
+        onTriggered: Router.off(switchTo.route)
+    }
     Timer {
         interval: 0
         running: true
@@ -102,6 +122,14 @@ Page {
             }
             BranchButton {
                 objectName: "trackablesPageBranch"
+            }
+            // The shops' accounts only: choosing one shows its assets.
+            SwitchAccount {
+                objectName: "trackablesPageSwitchAccount"
+                Layout.leftMargin: 8
+                shopsOnly: true
+                size: 30
+                onShopChanged: page.switchShop()
             }
             // The printer of the asset labels.
             ToolButton {
