@@ -9,12 +9,20 @@
 #include <utility>
 
 // The warnings QML prints (errors in bindings and scripts, console.warn and
-// console.error) while one is held, for a test to take and fail on.
+// console.error) while one is held, for a test to take and fail on. One
+// may be held inside another (a test's own inside its fixture's): the inner
+// one then hands on to the handler before the outer, not to itself.
 class QmlWarnings
 {
 public:
-    QmlWarnings() { s_lines.clear(), s_previous = qInstallMessageHandler(&QmlWarnings::handler); }
-    ~QmlWarnings() { qInstallMessageHandler(s_previous); }
+    QmlWarnings()
+    {
+        s_lines.clear();
+        m_before = qInstallMessageHandler(&QmlWarnings::handler);
+        if (m_before != &QmlWarnings::handler)
+            s_previous = m_before;
+    }
+    ~QmlWarnings() { qInstallMessageHandler(m_before); }
     QmlWarnings(const QmlWarnings &) = delete;
     QmlWarnings &operator=(const QmlWarnings &) = delete;
 
@@ -46,6 +54,7 @@ private:
             s_lines.append(text);
         s_previous(type, context, text);
     }
+    QtMessageHandler m_before = nullptr;
     static inline QStringList s_lines;
     static inline QtMessageHandler s_previous = nullptr;
 };
