@@ -141,9 +141,6 @@ const KnownFinding knownFindings[] = {
     // purchase card's total.
     { "src/features/purchases/pages/widgets/PurchaseShopWidget.qml:101 purchaseCardTotal",
         "the purchase card's total" },
-    // The message bars draw white text on a colour of their own too light for
-    // it. Mended on the branch that makes the message bars readable.
-    { "src/widgets/MessageOverlay.qml:", "readable message bars" },
     // The order list's period cards say the figure of the load before (0 at
     // first, the figure before the sale after it), as the dashboard's "Today
     // Orders" did. Mended on the branch that mends the stale figure cards.
@@ -193,6 +190,9 @@ protected:
         // A popup the page shows (the address book question) is judged once
         // open: while it fades in, its texts are fainter than a person reads.
         WAIT_EQ(looks::popupsOpening(sceneRoot()), 0);
+        // A text fading in or out is judged once the fade is done. One that
+        // repeats never settles: its texts are judged as they stand then.
+        std::ignore = looks::fadesSettle(sceneRoot());
     }
 
     // The program started at `width` and the account signed in at the
@@ -393,6 +393,7 @@ TEST_P(DemoWalk, EveryPageShowsFilledReadableNamedValuesAndPrintsNoWarning)
             const auto open = [&] {
                 WAIT_FOR(!control || control->property("opened").toBool());
                 WAIT_EQ(looks::picturesLoading(popup), 0);
+                std::ignore = looks::fadesSettle(popup);
             };
             open();
             return HasFatalFailure() ? QStringList { u"never opened"_s }

@@ -2,9 +2,13 @@
 
 #include "roads/Pressables.h"
 
+#include <QElapsedTimer>
+#include <QJSValue>
+#include <QQmlListReference>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QTest>
 
 #include <cmath>
 #include <functional>
@@ -85,8 +89,42 @@ double opacityUpTo(const QQuickItem *item, const QQuickItem *stop)
 }
 
 // QQuickImageBase::Status.
-constexpr int pictureReady = 1;
 constexpr int pictureLoading = 2;
+
+// The colour a rectangle's gradient paints at the point: its stops read
+// along its orientation (Gradient.Vertical 1, Gradient.Horizontal 2), the
+// colour between the two stops around the point mixed as they are drawn.
+std::optional<QColor> gradientAt(const QQuickItem *item, QPointF scenePoint)
+{
+    // Held as a script value: a Gradient, or a preset's number.
+    const QVariant given = item->property("gradient");
+    QObject *gradient
+        = given.canConvert<QJSValue>() ? given.value<QJSValue>().toQObject() : given.value<QObject *>();
+    if (!gradient)
+        return std::nullopt;
+    QQmlListReference stops(gradient, "stops");
+    QList<std::pair<double, QColor>> at;
+    for (qsizetype i = 0; i < stops.count(); ++i)
+        at.append(
+            { stops.at(i)->property("position").toReal(), stops.at(i)->property("color").value<QColor>() });
+    if (at.isEmpty())
+        return std::nullopt;
+    std::stable_sort(at.begin(), at.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    const QPointF local = item->mapFromScene(scenePoint);
+    const bool across = gradient->property("orientation").toInt() == 2;
+    const double length = across ? item->width() : item->height();
+    const double t = length > 0 ? (across ? local.x() : local.y()) / length : 0;
+    QColor c = at.first().second;
+    for (qsizetype i = 1; i < at.size(); ++i) {
+        if (t <= at[i - 1].first)
+            break;
+        const double span = at[i].first - at[i - 1].first;
+        const double f = span > 0 ? std::clamp((t - at[i - 1].first) / span, 0.0, 1.0) : 1.0;
+        c = over(at[i].second, f, at[i - 1].second);
+        c.setAlphaF(float(f * at[i].second.alphaF() + (1 - f) * at[i - 1].second.alphaF()));
+    }
+    return c;
+}
 
 // The colour an item paints over the point, when it paints one opaque
 // colour there; nullopt when it paints nothing there; an invalid colour
@@ -98,18 +136,20 @@ std::optional<QColor> paintAt(const QQuickItem *item, QPointF scenePoint)
     if (!item->contains(item->mapFromScene(scenePoint)))
         return std::nullopt;
     if (item->inherits("QQuickRectangle")) {
-        const QColor c = item->property("color").value<QColor>();
+        // A gradient is drawn in place of the rectangle's colour.
+        const QColor c = gradientAt(item, scenePoint).value_or(item->property("color").value<QColor>());
         if (c.alphaF() >= 0.9)
             return c;
         return std::nullopt;
     }
-    // A picture hides what is behind it; one still loading is judged as the
-    // picture it will be, not as the colour it lets through for a while.
-    if (item->inherits("QQuickImage") && !item->property("source").toUrl().isEmpty()) {
-        const int status = item->property("status").toInt();
-        if (status == pictureReady || status == pictureLoading)
-            return QColor();
-    }
+    // A picture hides what is behind it: a text over one is not judged, as
+    // its pixels are not one colour to read it against. One still loading,
+    // or one the walk's service cannot give (the sandbox has no pictures),
+    // is judged as the picture it will be, not as the colour it lets
+    // through meanwhile; what shows in place of a lost one is an item of its
+    // own, judged as such.
+    if (item->inherits("QQuickImage") && !item->property("source").toUrl().isEmpty())
+        return QColor();
     return std::nullopt;
 }
 
@@ -268,6 +308,41 @@ int picturesLoading(QQuickItem *root)
     for (QQuickItem *child : root->childItems())
         loading += picturesLoading(child);
     return loading;
+}
+
+namespace {
+
+// The shown items part-way between unseen and opaque, with their opacity:
+// a fade, while it changes.
+QList<std::pair<const QQuickItem *, double>> partOpacities(const QQuickItem *item, int depth = 0)
+{
+    QList<std::pair<const QQuickItem *, double>> out;
+    if (!item || !item->isVisible() || item->opacity() <= 0 || depth > 200)
+        return out;
+    if (item->opacity() < 1)
+        out.append({ item, item->opacity() });
+    for (const QQuickItem *child : item->childItems())
+        out.append(partOpacities(child, depth + 1));
+    return out;
+}
+
+} // namespace
+
+bool fadesSettle(QQuickItem *root, int withinMs)
+{
+    auto last = partOpacities(root);
+    QElapsedTimer still;
+    still.start();
+    return QTest::qWaitFor(
+        [&] {
+            const auto now = partOpacities(root);
+            if (now != last) {
+                last = now;
+                still.restart();
+            }
+            return still.elapsed() >= 150;
+        },
+        withinMs);
 }
 
 int popupsOpening(QQuickItem *root)

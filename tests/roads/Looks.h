@@ -36,6 +36,12 @@ int picturesLoading(QQuickItem *root);
 // judged once they are open.
 int popupsOpening(QQuickItem *root);
 
+// Waits until no shown item under `root` has changed its opacity for 150
+// ms: a text fading in or out is judged as it stands once the fade is done,
+// not at some point of it. False when one still changes after `withinMs`
+// (an animation that repeats).
+bool fadesSettle(QQuickItem *root, int withinMs = 3000);
+
 // The contrast of two opaque colours, 1 to 21.
 double contrast(const QColor &a, const QColor &b);
 

@@ -4,6 +4,7 @@
 #include "support/QmlHarness.h"
 #include "support/QmlPage.h"
 #include "support/TempDir.h"
+#include "support/Waits.h"
 
 #include <QQuickWindow>
 
@@ -41,6 +42,46 @@ Rectangle {
 }
 )";
 
+// Texts a person reads, or does not, once what is drawn behind them and
+// their fades have settled.
+const char settlingPage[] = R"(import QtQuick
+import QtQuick.Controls
+Rectangle {
+    color: "white"
+    Column {
+        Rectangle {
+            width: 200; height: 40
+            gradient: Gradient {
+                GradientStop { position: 0; color: "#1565C0" }
+                GradientStop { position: 1; color: "#8E24AA" }
+            }
+            Label { objectName: "onDarkGradient"; text: "Share your wishlist"; color: "white" }
+        }
+        Rectangle {
+            width: 200; height: 40
+            gradient: Gradient {
+                GradientStop { position: 0; color: "#FFFFFF" }
+                GradientStop { position: 1; color: "#E3F2FD" }
+            }
+            Label { objectName: "onLightGradient"; text: "Share your wishlist"; color: "white" }
+        }
+        Item {
+            width: 200; height: 40
+            Image { anchors.fill: parent; source: "http://127.0.0.1:9/none.png" }
+            Label { objectName: "overPicture"; text: "Beauty"; color: "white" }
+        }
+        Label {
+            objectName: "fadingIn"; text: "Welcome"; color: "#212121"; opacity: 0.2
+            Behavior on opacity { NumberAnimation { duration: 400 } }
+        }
+        Label {
+            objectName: "faintFadingIn"; text: "Welcome"; color: "#EEEEEE"; opacity: 0.2
+            Behavior on opacity { NumberAnimation { duration: 400 } }
+        }
+    }
+}
+)";
+
 class Looks : public TempDir
 {
 };
@@ -72,6 +113,31 @@ TEST_F(Looks, FindsUnfilledValuesEmptyFiguresUnreadableTextsAndNamelessControls)
     EXPECT_TRUE(
         looks::look(harness.window()->contentItem(), { true }).join(u"\n"_s).contains(u"quantityField"_s));
     EXPECT_EQ(found.size(), 6) << all.toStdString();
+}
+
+// A text over a gradient is read against the gradient's colour there, one
+// over a picture (loaded or not) is left to the picture, and a fading one is
+// judged once its fade is done: a faint text is still found then.
+TEST_F(Looks, JudgesATextAgainstWhatIsDrawnBehindItOnceItsFadeIsDone)
+{
+    QmlHarness harness;
+    ASSERT_TRUE(harness.load(writeQmlPage(dir(), settlingPage), {}, QSize(390, 844)))
+        << harness.errors().toStdString();
+    harness.window()->show();
+    QQuickItem *root = harness.window()->contentItem();
+    const auto found = [&] { return looks::look(root).join(u"\n"_s); };
+    // Part-way, the dark text reads faint; then both fade in.
+    EXPECT_TRUE(found().contains(u"fadingIn"_s)) << found().toStdString();
+    for (const char *name : { "fadingIn", "faintFadingIn" })
+        harness.find(QString::fromLatin1(name))->setProperty("opacity", 1.0);
+    ASSERT_TRUE(looks::fadesSettle(root));
+    const QString settled = found();
+    EXPECT_TRUE(settled.contains(u"onLightGradient"_s)) << settled.toStdString();
+    EXPECT_TRUE(settled.contains(u"faintFadingIn"_s)) << settled.toStdString();
+    EXPECT_FALSE(settled.contains(u"onDarkGradient"_s)) << settled.toStdString();
+    EXPECT_FALSE(settled.contains(u"overPicture"_s)) << settled.toStdString();
+    EXPECT_FALSE(settled.contains(u"fadingIn"_s)) << settled.toStdString();
+    EXPECT_EQ(looks::look(root).size(), 2) << settled.toStdString();
 }
 
 TEST(LooksContrast, IsTheRatioOfTheLuminancesLightened)
