@@ -16,7 +16,7 @@ ApplicationWindow {
 
     Material.theme: Shell.darkMode ? Material.Dark : Material.Light
     Material.primary: Material.Blue
-    Material.accent: Material.Blue
+    Material.accent: Themes.accent
     color: Themes.look(Shell.darkMode).background
 
     // Shows a page the router resolved, in the frame its route asks for.

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 
 // A titled tile: a translucent rounded panel over a caption. The panel holds
 // `content` when given, else a small grid of `cells` in `columns` columns;
@@ -142,7 +143,7 @@ Item {
         width: parent.width
         padding: 2
         text: tile.caption
-        color: "white"
+        color: tile.Material.foreground
         font.pixelSize: 12
         font.weight: Font.Medium
         elide: Text.ElideRight

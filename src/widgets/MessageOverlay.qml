@@ -28,7 +28,9 @@ Item {
         required property string message
         // The Rectangle's own colour, as the message service gives it: a
         // property of that name declared here would shadow it and leave the
-        // bar white under its white text.
+        // bar white under its white text. The text is white where it reads
+        // on that colour, dark on the light green and blue of success and
+        // information.
         required color
         required property int position
 
@@ -49,7 +51,7 @@ Item {
                 objectName: "messageBarTitle"
                 width: parent.width
                 text: qsTr(bar.titleKey)
-                color: "white"
+                color: Themes.inkOn(bar.color)
                 font.pixelSize: 16
                 font.weight: Font.ExtraBold
             }
@@ -57,7 +59,7 @@ Item {
                 objectName: "messageBarText"
                 width: parent.width
                 text: bar.message
-                color: "white"
+                color: Themes.inkOn(bar.color)
                 font.pixelSize: 14
                 font.weight: Font.Light
                 wrapMode: Text.Wrap

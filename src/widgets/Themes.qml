@@ -20,6 +20,40 @@ QtObject {
     readonly property color seed: "#2196F3"
     readonly property color primary: "#1976D2"
     readonly property color lightBlue: "#BBDEFB"
+    // The accent of the controls, one colour in both looks: the style reads
+    // its white labels on it (3.7:1), and its flat labels in it on the light
+    // and the dark backgrounds (3.5:1, 3.6:1). The named blue it gives in the
+    // dark look (#90CAF9) bore the same white labels at 1.7:1.
+    readonly property color accent: "#1E88E5"
+
+    // How light a colour is to the eye (0 black, 1 white), and how far apart
+    // two are (1:1 to 21:1), as the accessibility guidelines measure them.
+    function luminance(c: color): real {
+        const channel = v => v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
+        return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b)
+    }
+    function contrast(a: color, b: color): real {
+        const la = luminance(a) + 0.05
+        const lb = luminance(b) + 0.05
+        return la > lb ? la / lb : lb / la
+    }
+    // The text on a box of that colour: white where it reads (4.5:1), else
+    // near-black, whichever reads better. The box keeps its colour.
+    function inkOn(box: color): color {
+        const white = Qt.color("#FFFFFF")
+        const black = Qt.color("#212121")
+        return contrast(white, box) >= 4.5 || contrast(white, box) >= contrast(black, box) ? white : black
+    }
+    // A text in a colour of its own (a status, a figure in green) on the
+    // page: the same hue darkened on the light look, lightened on the dark,
+    // until it reads at 4.5:1 on the look's cards and background.
+    function ink(c: color, dark: bool): color {
+        const on = dark ? this.dark.card : Qt.color("#FFFFFF")
+        let shown = Qt.rgba(c.r, c.g, c.b, 1)
+        for (let step = 0; step < 20 && contrast(shown, on) < 4.5; ++step)
+            shown = dark ? Qt.lighter(shown, 1.1) : Qt.darker(shown, 1.1)
+        return shown
+    }
 
     readonly property Look light: Look {
         theme: Material.Light

@@ -109,15 +109,15 @@ TEST_F(CounterSaleRoad, threeLinesForCashAgreeOnTheScreenTheServiceTheStoreAndTh
     const QString shownChange = textOf(u"value_cashReturned"_s);
     EXPECT_EQ(shownChange, formatPrice(u"XAF"_s, cash - expected));
 
-    // Save: "Confirm order", then "Proceed". The bar says so in white on
-    // the success green.
+    // Save: "Confirm order", then "Proceed". The bar says so in dark text
+    // on the success green, on which white would not read.
     ASSERT_TRUE(tap(u"saveButton"_s));
     ASSERT_TRUE(tapWhenShown(u"proceedSave"_s));
     WAIT_EQ(lastMessage(), u"Order placed"_s);
     WAIT_FOR(orders->order().id.value_or(0) > 0);
     WAIT_FOR(find(u"messageBar"_s) != nullptr);
     WAIT_EQ(barLook(window, find(u"messageBar"_s)).background.name(), u"#4caf50"_s);
-    EXPECT_EQ(barLook(window, find(u"messageBar"_s)).text.name(), u"#ffffff"_s);
+    EXPECT_EQ(barLook(window, find(u"messageBar"_s)).text.name(), u"#212121"_s);
 
     // Print: the receipt reaches the printer on loopback.
     // Opened as its press opens it: a mouse press does not reach it, as the

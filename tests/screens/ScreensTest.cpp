@@ -245,7 +245,8 @@ TEST(MessageOverlay, BarsAndLoaderOnTheMainWindow)
     EXPECT_EQ(h.find(u"messageBarText"_s)->property("text").toString(), u"Server message, shown as it is"_s);
     messages->expire(messages->data(messages->index(0), MessageService::IdRole).toInt());
 
-    // Each kind of bar in its own colour, its white text readable on it.
+    // Each kind of bar in its own colour, its text readable on it: dark,
+    // as white on these reads at 3.2:1 (red), 2.6:1 (blue) and 2.8:1 (green).
     h.window()->show();
     const struct
     {
@@ -268,7 +269,7 @@ TEST(MessageOverlay, BarsAndLoaderOnTheMainWindow)
         WAIT_FOR(bar() != nullptr);
         const auto look = [&] { return barLook(h.window(), bar()); };
         WAIT_EQ(look().background.name(), kind.colour.name());
-        EXPECT_EQ(look().text.name(), u"#ffffff"_s) << qPrintable(kind.colour.name());
+        EXPECT_EQ(look().text.name(), u"#212121"_s) << qPrintable(kind.colour.name());
         messages->expire(messages->data(messages->index(0), MessageService::IdRole).toInt());
         WAIT_FOR(bar() == nullptr);
     }

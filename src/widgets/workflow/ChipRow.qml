@@ -57,7 +57,7 @@ ColumnLayout {
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
                         text: String(chip.modelData.label)
-                        color: "white"
+                        color: Themes.inkOn(chip.color)
                         font.pixelSize: 13
                     }
                     Text {

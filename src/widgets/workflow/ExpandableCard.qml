@@ -84,7 +84,7 @@ Pane {
                         id: statusText
                         anchors.centerIn: parent
                         text: card.status
-                        color: "white"
+                        color: Themes.inkOn(card.statusColor)
                         font.pixelSize: 12
                     }
                 }

@@ -1,9 +1,11 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Quorvel.Widgets
 
 // A table cell that shows the row's status as a chip: the text in the
-// value's colour on that colour at 20 % opacity.
+// value's colour (darkened, or lightened on the dark look, until it reads)
+// on that colour at 20 % opacity.
 TableCell {
     id: chip
 
@@ -22,7 +24,7 @@ TableCell {
             width: Math.min(implicitWidth, parent.width - 12)
             elide: Text.ElideRight
             text: chip.display
-            color: chip.value ? chip.value.color : "grey"
+            color: Themes.ink(chip.value ? chip.value.color : "grey", chip.Material.theme === Material.Dark)
             font.weight: Font.Medium
         }
     }

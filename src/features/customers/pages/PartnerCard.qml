@@ -54,14 +54,14 @@ Pane {
                     objectName: card.namePrefix + "CardTitle"
                     Layout.fillWidth: true
                     text: card.title
-                    color: card.statusColor
+                    color: Themes.ink(card.statusColor, card.Material.theme === Material.Dark)
                     font.bold: true
                     elide: Text.ElideRight
                 }
                 Label {
                     Layout.fillWidth: true
                     text: card.sum + "\n" + card.date
-                    color: card.statusColor
+                    color: Themes.ink(card.statusColor, card.Material.theme === Material.Dark)
                     font.pixelSize: 12
                     elide: Text.ElideRight
                 }

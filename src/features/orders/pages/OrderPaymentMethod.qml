@@ -102,7 +102,7 @@ Pane {
                                 Layout.alignment: Qt.AlignHCenter
                                 text: card.modelData.code
                                 font.pixelSize: 9
-                                color: card.chosen ? "white" : Material.foreground
+                                color: card.chosen ? Themes.inkOn(Material.color(Material.Green)) : Material.foreground
                             }
                         }
                         onClicked: block.form.choosePaymentMethod(modelData.code) // qmllint disable unqualified

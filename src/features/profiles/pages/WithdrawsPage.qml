@@ -134,7 +134,7 @@ Page {
                         Layout.alignment: Qt.AlignRight
                         visible: text !== ""
                         text: page.statusLabel(row.record.status) // qmllint disable unqualified
-                        color: page.statusColor(row.record.status) // qmllint disable unqualified
+                        color: Themes.ink(page.statusColor(row.record.status), page.Material.theme === Material.Dark) // qmllint disable unqualified
                     }
                     Label {
                         Layout.alignment: Qt.AlignRight

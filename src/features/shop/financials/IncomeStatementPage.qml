@@ -318,8 +318,9 @@ Page {
                 font.bold: true
                 font.pixelSize: 18
                 // A loss is shown in red, a profit in green.
-                color: page.statement.netProfitAmount() < 0 ? Material.color(Material.Red)
-                                                                         : Material.color(Material.Green)
+                color: Themes.ink(page.statement.netProfitAmount() < 0 ? Material.color(Material.Red)
+                                                                       : Material.color(Material.Green),
+                                  page.Material.theme === Material.Dark)
             }
         }
     }

@@ -243,7 +243,7 @@ Item {
                                     verticalAlignment: Text.AlignVCenter
                                     text: String(row.modelData.level)
                                     font.bold: true
-                                    color: desktop.levelColor(row.modelData) // qmllint disable unqualified
+                                    color: Themes.ink(desktop.levelColor(row.modelData), desktop.Material.theme === Material.Dark) // qmllint disable unqualified
                                 }
                                 Label {
                                     width: 150
@@ -251,7 +251,7 @@ Item {
                                     verticalAlignment: Text.AlignVCenter
                                     text: StockController.getLevelStatusText(row.modelData.levelState())
                                     font.bold: true
-                                    color: desktop.levelColor(row.modelData) // qmllint disable unqualified
+                                    color: Themes.ink(desktop.levelColor(row.modelData), desktop.Material.theme === Material.Dark) // qmllint disable unqualified
                                 }
                                 Label {
                                     width: 120

@@ -730,7 +730,7 @@ TEST_F(BusinessHomeTest, TheModeChoiceIsKeptAndTheVisitsTotalFollowsIt)
     ASSERT_TRUE(tap(u"modeOffline"_s));
     EXPECT_EQ(hub->mode(), 2);
     EXPECT_TRUE(startUp->registry().find<ViewController>()->offline());
-    WAIT_FOR(find(u"modeOffline"_s)->property("checked").toBool());
+    WAIT_FOR(find(u"modeOffline"_s)->property("highlighted").toBool());
 
     ASSERT_NO_FATAL_FAILURE(start(390));
     EXPECT_EQ(startUp->registry().find<DataController>()->mode(), 2);

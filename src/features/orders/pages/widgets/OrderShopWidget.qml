@@ -170,7 +170,7 @@ ColumnLayout {
                     Label {
                         objectName: "statusChip"
                         text: card.order.getStatusText()
-                        color: card.order.getStatusColor()
+                        color: Themes.ink(card.order.getStatusColor(), card.Material.theme === Material.Dark)
                         font.weight: Font.Medium
                         leftPadding: 10
                         rightPadding: 10

@@ -21,9 +21,12 @@ RowLayout {
             required property int index
             objectName: "mode" + choice.modelData
             text: choice.modelData
-            checkable: true
-            checked: modes.mode === choice.index + 1
-            highlighted: choice.checked
+            // The chosen one in the accent, told to a screen reader as
+            // checked: a checked highlighted button is drawn in a pale tint
+            // under which its white label does not read.
+            highlighted: modes.mode === choice.index + 1
+            Accessible.checkable: true
+            Accessible.checked: choice.highlighted
             onClicked: modes.chosen(choice.index + 1)
         }
     }
