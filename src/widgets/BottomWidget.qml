@@ -22,6 +22,24 @@ Item {
 
     signal tapped()
 
+    // A button to a screen reader, named by the texts it holds; one that
+    // holds only an icon is named by its user (Accessible.name).
+    Accessible.role: Accessible.Button
+    Accessible.name: heldText(holder)
+    function heldText(item: Item): string {
+        for (let i = 0; i < item.children.length; ++i) {
+            const child = item.children[i]
+            if (!child.visible)
+                continue
+            // Any item may be held: an icon, which has no text, reads none.
+            const own = String(child["text"] || "").trim()
+            const text = own !== "" ? own : heldText(child)
+            if (text !== "")
+                return text
+        }
+        return ""
+    }
+
     // As large as the largest child wants to be; a caller may size it itself.
     implicitWidth: largest("implicitWidth")
     implicitHeight: largest("implicitHeight")

@@ -52,6 +52,11 @@ Item {
 
     signal tapped(string url)
 
+    // A button to a screen reader when it opens the picture; its users name
+    // one that does something else on a tap.
+    Accessible.role: zoomable ? Accessible.Button : Accessible.Graphic
+    Accessible.name: zoomable ? qsTr("Show the picture") : ""
+
     readonly property bool failed: url.trim().length === 0 || picture.status === Image.Error
     readonly property bool ready: !failed && picture.status === Image.Ready
     readonly property bool loading: !failed && !ready

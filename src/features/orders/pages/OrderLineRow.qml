@@ -95,6 +95,8 @@ Pane {
         MouseArea {
             objectName: "linePictureTap"
             anchors.fill: parent
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTr("Choose the branch")
             enabled: row.branchChoice // qmllint disable unqualified
             onClicked: stockSheet.open() // qmllint disable unqualified
         }

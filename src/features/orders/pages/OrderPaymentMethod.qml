@@ -82,6 +82,8 @@ Pane {
                         required property paymentMethod modelData
                         readonly property bool chosen: block.form.order.paymentMethod === modelData.code // qmllint disable unqualified
                         objectName: "method_" + modelData.code
+                        // Read, not drawn: the card draws its logo and code.
+                        text: modelData.code
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
                         enabled: block.status < OrderStatus.Validated // qmllint disable unqualified
