@@ -135,23 +135,9 @@ struct KnownFinding
     const char *site;
     const char *waitsFor;
 };
-const KnownFinding knownFindings[] = {
-    // The purchase card adds a transport the purchase record lacks to its
-    // total: "Purchase total: nan". Mended on the branch that mends the
-    // purchase card's total.
-    { "src/features/purchases/pages/widgets/PurchaseShopWidget.qml:101 purchaseCardTotal",
-        "the purchase card's total" },
-    // The order list's period cards say the figure of the load before (0 at
-    // first, the figure before the sale after it), as the dashboard's "Today
-    // Orders" did. Mended on the branch that mends the stale figure cards.
-    { "weekOrders shows", "figure cards that follow a sale" },
-    { "monthOrders shows", "figure cards that follow a sale" },
-    // The stock page's in and out cards read the shop as loaded without its
-    // in and out counts, and say 0. Waits for a mend of the shop's loading
-    // for that page, a change of program beyond this branch's names.
-    { "stockCardIn shows", "the stock page's in and out counts" },
-    { "stockCardOut shows", "the stock page's in and out counts" },
-};
+// None waits today: an entry names its site and, in a comment above it,
+// the fault and the branch that mends it.
+const std::vector<KnownFinding> knownFindings {};
 
 bool known(const QString &finding)
 {
