@@ -217,8 +217,7 @@ ColumnLayout {
                             required property var modelData
                             Layout.fillWidth: true
                             Component.onCompleted: setSource("qrc:/Quorvel/Deliveries/widgets/DeliveryShopWidget.qml",
-                                                             { "record": modelData, "showItems": false,
-                                                               "showTitle": false, "confirmsItself": true })
+                                                             { "record": modelData })
                         }
                     }
                 }
@@ -234,8 +233,11 @@ ColumnLayout {
                         delegate: Loader {
                             required property var modelData
                             Layout.fillWidth: true
+                            // Folded to its header under the order, and asking its own
+                            // confirmation: no page answers a step or a cancel here.
                             Component.onCompleted: setSource("qrc:/Quorvel/Returns/widgets/ReturnShopWidget.qml",
-                                                             { "record": modelData })
+                                                             { "record": modelData, "showItems": false,
+                                                               "showTitle": false, "confirmsItself": true })
                         }
                     }
                 }
