@@ -187,6 +187,30 @@ TEST_F(StockPagesProgramTest, TheStockRouteListsThePagedStocksAndTheEditorSendsA
     EXPECT_EQ(body.value(u"amount").toText(), u"1"_s);
 }
 
+// The in and out cards show the shop's counts, which the server gives only
+// when asked for them: the page asks the shop again with them.
+TEST_F(StockPagesProgramTest, TheInAndOutCardsShowTheCountsThePageAsksTheShopFor)
+{
+    server.handle("GET", u"/api/v1/shops/7"_s, [](const FakeRequest &r) {
+        return FakeReply::json(r.queryValue(u"count_in_out"_s) == u"1"_s
+                ? R"({"id":7,"name":"Shop 7","user_id":77,"stock_in":42,"stock_out":17})"
+                : R"({"id":7,"name":"Shop 7","user_id":77})");
+    });
+    server.on("GET", u"/api/shop/stocks"_s, FakeReply::json(pageOf({ stockJson(1, 4) })));
+    start();
+    startUp->router()->offAll(u"/businesses/7/stocks"_s);
+    const auto shown = [this](const QString &name) {
+        QQuickItem *value = find(name);
+        return value ? value->property("text").toString() : QString();
+    };
+    WAIT_EQ(shown(u"stockCardInValue"_s), u"42"_s);
+    WAIT_EQ(shown(u"stockCardOutValue"_s), u"17"_s);
+    const QList<FakeRequest> asked = requestsTo(u"/api/v1/shops/7"_s);
+    ASSERT_FALSE(asked.isEmpty());
+    EXPECT_EQ(asked.last().queryValue(u"today"_s), u"1"_s);
+    EXPECT_EQ(asked.last().queryValue(u"statistics"_s), u"true"_s);
+}
+
 TEST_F(StockPagesProgramTest, ATilesTextButtonsOpenItsAssetsAndItsMovements)
 {
     server.on("GET", u"/api/shop/stocks"_s,

@@ -348,6 +348,18 @@ void StockController::reload(double shopId)
     load(shopId);
 }
 
+void StockController::refreshShop(double shopId)
+{
+    if (!m_shops)
+        return;
+    ShopFetchQuery query;
+    query.refresh = true;
+    query.today = true;
+    query.countInOut = true;
+    startDetached(
+        m_shops->getShop(QString::number(qint64(shopId)), query), QStringLiteral("Stock page: the shop"));
+}
+
 QCoro::Task<StockController::StockPage> StockController::fetchData(
     Pagination paging, QString type, QString typeId)
 {

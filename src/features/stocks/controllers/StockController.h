@@ -187,6 +187,9 @@ public:
     Q_INVOKABLE void openStocks(double shopId, double warehouseId);
     // The first page afresh: the loading flag is cleared first.
     Q_INVOKABLE void reload(double shopId);
+    // The shop asked again with today's figures and its goods in and out,
+    // which the page's figure cards show.
+    Q_INVOKABLE void refreshShop(double shopId);
     // One page for a table; the hub is not touched. Offline it reads the
     // store.
     QCoro::Task<StockPage> fetchData(Pagination paging, QString type = {}, QString typeId = {});

@@ -111,8 +111,11 @@ Page {
     Timer {
         interval: 0
         running: true
-        onTriggered: StockController.openStocks(page.pageShopId,
-                                                parseInt(String(page.routeParams["warehouse"] || "0")) || 0)
+        onTriggered: {
+            StockController.openStocks(page.pageShopId, parseInt(String(page.routeParams["warehouse"] || "0")) || 0)
+            if (!page.shop)
+                StockController.refreshShop(page.pageShopId)
+        }
     }
     Component.onCompleted: page.refreshList()
     Connections {
@@ -297,6 +300,7 @@ Page {
             }
             onDragEnded: {
                 if (list.contentY < list.originY - 64) {
+                    StockController.refreshShop(page.listShopId)
                     StockController.forgetShopStocks(page.listShopId)
                     page.reload()
                 }
