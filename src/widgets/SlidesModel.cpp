@@ -10,6 +10,8 @@
 
 #include <QPointer>
 
+#include <algorithm>
+
 SlidesModel::SlidesModel(QObject *parent)
     : QObject(parent)
 {
@@ -47,6 +49,11 @@ QVariantList SlidesModel::slides() const
         out.append(QVariant::fromValue(
             SlideView { .shown = s.id.has_value(), .url = s.url.value_or(QString()), .to = s.to }));
     return out;
+}
+
+bool SlidesModel::anyShown() const
+{
+    return std::any_of(m_slides.begin(), m_slides.end(), [](const Slide &s) { return s.id.has_value(); });
 }
 
 void SlidesModel::load()

@@ -42,11 +42,14 @@ class SlidesModel : public QObject, public QQmlParserStatus
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(QVariantList slides READ slides NOTIFY slidesChanged)
+    // Whether a slide has a picture to show: without one the show takes no room.
+    Q_PROPERTY(bool anyShown READ anyShown NOTIFY slidesChanged)
 
 public:
     explicit SlidesModel(QObject *parent = nullptr);
 
     QVariantList slides() const;
+    bool anyShown() const;
 
     // Asks the server, unless a slide show of this run already did.
     Q_INVOKABLE void load();

@@ -7,6 +7,9 @@ CarouselView {
     id: slides
     objectName: "slidesWidget"
 
+    // Whether a slide has a picture: the placeholder alone draws nothing.
+    readonly property bool anyShown: model.anyShown
+
     SlidesModel {
         id: model
         objectName: "slidesModel"

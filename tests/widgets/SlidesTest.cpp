@@ -86,10 +86,12 @@ TEST_F(SlidesTest, LoadedOncePerRunAndSharedByLaterShows)
     QmlHarness h;
     ProgramServices::handTo(h.engine(), widgetServices());
     ASSERT_TRUE(load(h)) << qPrintable(h.errors());
-    // The placeholder first: an empty area.
+    // The placeholder first: an empty area, which a page gives no room.
     ASSERT_EQ(shown(h, "slides").size(), 1);
     EXPECT_FALSE(shown(h, "slides")[0].value<SlideView>().shown);
+    EXPECT_FALSE(h.find(u"slides"_s)->property("anyShown").toBool());
     WAIT_FOR(shown(h, "slides").size() == 3);
+    EXPECT_TRUE(h.find(u"slides"_s)->property("anyShown").toBool());
     EXPECT_EQ(shown(h, "slides")[0].value<SlideView>().url, u"https://pictures.test/3.png"_s);
     const FakeRequest asked = server.lastRequest();
     EXPECT_EQ(asked.queryValue(u"page"_s), u"1"_s);
@@ -138,6 +140,7 @@ TEST_F(SlidesTest, AFailedLoadShowsOneEmptySlideAndIsNotRetried)
     ProgramServices::handTo(again.engine(), widgetServices());
     ASSERT_TRUE(load(again));
     EXPECT_FALSE(shown(again, "slides")[0].value<SlideView>().shown);
+    EXPECT_FALSE(again.find(u"slides"_s)->property("anyShown").toBool());
     // The next show that may ask sends the second request: this one asked nothing.
     sells->setSlidesLoaded(false);
     QmlHarness third;

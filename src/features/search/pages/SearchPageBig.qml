@@ -99,12 +99,14 @@ Page {
             width: page.width
             spacing: 10
 
-            // No room while the service has no slides.
+            // No room while the service has no slides: the placeholder
+            // slide alone draws nothing.
             SlidesWidget {
                 id: slides
                 objectName: "marketSlides"
+                visible: slides.anyShown
                 Layout.fillWidth: true
-                Layout.preferredHeight: slides.count > 0 ? market.slidesHeight : 0
+                Layout.preferredHeight: slides.anyShown ? market.slidesHeight : 0
             }
             ContactUs {
                 Layout.fillWidth: true
