@@ -30,9 +30,10 @@ const QList<Table> &tables()
         { "shop",
             { { "id", K::Whole }, { "title", K::Text }, { "slug", K::Text }, { "description", K::Text },
                 { "currency_code", K::Text }, { "phone", K::Text }, { "whatsapp", K::Text },
-                { "email", K::Text }, { "image", K::Text }, { "address", K::Text }, { "latitude", K::Any },
-                { "longitude", K::Any }, { "city_id", K::Whole }, { "user_id", K::Whole },
-                { "warehouses_count", K::Whole }, { "status", K::Whole }, { "verified", K::Whole },
+                { "email", K::Text }, { "image", K::Text }, { "photos", K::List, "photo" },
+                { "address", K::Text }, { "latitude", K::Any }, { "longitude", K::Any },
+                { "city_id", K::Whole }, { "user_id", K::Whole }, { "warehouses_count", K::Whole },
+                { "status", K::Whole }, { "verified", K::Whole },
                 // The shop as a seller of one product: its offer.
                 { "price", K::Decimal }, { "reduction", K::Decimal }, { "reduction_type", K::Text },
                 { "cost_price", K::Decimal }, { "stock", K::Whole },

@@ -507,10 +507,25 @@ QJsonArray seedDemo(State &state)
                 { QStringLiteral("address"), QStringLiteral("Rue %1, Douala").arg(id * 7) },
                 { QStringLiteral("status"), 1 }, { QStringLiteral("verified"), 1 },
                 { QStringLiteral("warehouses_count"), id == 1 ? 3 : 1 },
-                { QStringLiteral("image"), QStringLiteral("%1/media/shop-%2.png").arg(base).arg(id) } });
+                { QStringLiteral("image"), QStringLiteral("%1/media/shop-%2.png").arg(base).arg(id) },
+                // Its front, which the shop's card shows; the image is its logo.
+                { QStringLiteral("photos"), picture(base, QStringLiteral("front-%1").arg(id), 200 + id) } });
     };
     shop(1, QStringLiteral("Demo Market"), 1, 1);
     shop(2, QStringLiteral("Corner Store"), 5, 2);
+    // The market's slides: each opens the page it advertises.
+    const QList<std::pair<QString, QString>> slides { { QStringLiteral("Fresh this week"),
+                                                          QStringLiteral("/shops/1/products") },
+        { QStringLiteral("Boxes for every day"), QStringLiteral("/collections") },
+        { QStringLiteral("Visit Demo Market"), QStringLiteral("/shop/details/1") } };
+    for (qsizetype i = 0; i < slides.size(); ++i) {
+        const QString url = QStringLiteral("%1/media/slide-%2.png").arg(base).arg(i + 1);
+        state.put(QStringLiteral("slides"),
+            QJsonObject { { QStringLiteral("id"), i + 1 }, { QStringLiteral("name"), slides[i].first },
+                { QStringLiteral("url"), url }, { QStringLiteral("thumbnail"), url },
+                { QStringLiteral("path"), QStringLiteral("slide-%1.png").arg(i + 1) },
+                { QStringLiteral("to"), slides[i].second } });
+    }
     const QStringList branches { QStringLiteral("Akwa"), QStringLiteral("Bonapriso"),
         QStringLiteral("Deido") };
     for (int b = 0; b < 3; ++b)

@@ -289,8 +289,10 @@ Reply Service::media(const QString &name) const
         named("products", "title");
     else if (kind == QLatin1String("collection"))
         named("collections", "title");
-    else if (kind == QLatin1String("shop"))
+    else if (kind == QLatin1String("shop") || kind == QLatin1String("front"))
         named("shops", "title");
+    else if (kind == QLatin1String("slide"))
+        named("slides", "name");
     else if (kind == QLatin1String("pay"))
         title = key.toUpper();
     const quint32 seed = quint32(qHash(title));
