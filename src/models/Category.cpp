@@ -35,6 +35,25 @@ constexpr auto categoryFields = FieldList {
 
 } // namespace
 
+namespace {
+
+QString shown(const QString &text)
+{
+    return text == u"null" ? QString() : text;
+}
+
+} // namespace
+
+QString Category::shownPhoto() const
+{
+    return shown(photo);
+}
+
+QString Category::shownDescription() const
+{
+    return shown(description);
+}
+
 Category Category::fromJson(const JsonIn &in)
 {
     Category category;

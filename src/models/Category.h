@@ -32,6 +32,10 @@ struct Category
     Q_PROPERTY(qint64 followsCount MEMBER followsCount)
     Q_PROPERTY(qint64 viewsCount MEMBER viewsCount)
     Q_PROPERTY(qint64 followed MEMBER followed)
+    // The picture and the description as shown: the reader keeps the text
+    // "null" for one the server left out, which shows as none.
+    Q_PROPERTY(QString shownPhoto READ shownPhoto)
+    Q_PROPERTY(QString shownDescription READ shownDescription)
 
 public:
     std::optional<qint64> id;
@@ -52,6 +56,9 @@ public:
     Json info;
 
     RECORD_VALUE_MEMBERS(Category);
+
+    QString shownPhoto() const;
+    QString shownDescription() const;
 
     // The stored form, under the server id (a category without one under a new local key); its
     // products are not stored and read back empty.

@@ -57,7 +57,9 @@ Item {
     Accessible.role: zoomable ? Accessible.Button : Accessible.Graphic
     Accessible.name: zoomable ? qsTr("Show the picture") : ""
 
-    readonly property bool failed: url.trim().length === 0 || picture.status === Image.Error
+    // A record keeps the text "null" for a picture it has not: no address.
+    readonly property string address: url.trim() !== "null" ? url.trim() : ""
+    readonly property bool failed: address.length === 0 || picture.status === Image.Error
     readonly property bool ready: !failed && picture.status === Image.Ready
     readonly property bool loading: !failed && !ready
     readonly property bool pressed: tapArea.pressed
@@ -83,7 +85,7 @@ Item {
         objectName: "imagePicture"
         anchors.fill: parent
         visible: widget.ready
-        source: widget.url.trim().length > 0 && (!widget.readAtBoxSize || (width > 0 && height > 0)) ? widget.url : ""
+        source: widget.address.length > 0 && (!widget.readAtBoxSize || (width > 0 && height > 0)) ? widget.address : ""
         sourceSize: widget.readAtBoxSize ? widget.readSize : undefined
         smooth: !widget.readAsDrawn
         // Just under opaque: the software renderer leaves out of the items

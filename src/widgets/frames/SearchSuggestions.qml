@@ -137,7 +137,7 @@ Flickable {
                                 sourceSize.width: 32
                                 sourceSize.height: 32
                                 fillMode: Image.PreserveAspectCrop
-                                source: categoryChip.modelData.photo !== "" ? categoryChip.modelData.photo
+                                source: categoryChip.modelData.shownPhoto !== "" ? categoryChip.modelData.shownPhoto
                                                                             : DrawnImages.icon("image", "grey")
                             }
                         }

@@ -110,8 +110,7 @@ Page {
                     Label {
                         objectName: "categoryDescription"
                         Layout.fillWidth: true
-                        // An absent description is read as the text "null".
-                        text: row.modelData.description !== "" && row.modelData.description !== "null" ? row.modelData.description : " "
+                        text: row.modelData.shownDescription !== "" ? row.modelData.shownDescription : " "
                         maximumLineCount: 2
                         wrapMode: Text.Wrap
                         elide: Text.ElideRight

@@ -513,10 +513,10 @@ Page {
             visible: listings.hasCategory // qmllint disable unqualified
             spacing: 4
             ImageWidget {
-                visible: listings.category.photo !== "" // qmllint disable unqualified
+                visible: listings.category.shownPhoto !== "" // qmllint disable unqualified
                 width: parent.width
                 height: visible ? 160 : 0
-                url: listings.category.photo // qmllint disable unqualified
+                url: listings.category.shownPhoto // qmllint disable unqualified
                 zoomable: true
                 errorWidget: Component { NotFoundWidget {} }
             }
@@ -527,7 +527,8 @@ Page {
             }
             Label {
                 width: parent.width
-                text: listings.category.description // qmllint disable unqualified
+                visible: text !== ""
+                text: listings.category.shownDescription // qmllint disable unqualified
                 wrapMode: Text.Wrap
             }
         }

@@ -10,9 +10,7 @@ FeedCardFrame {
     objectName: "buildCategory"
 
     property category category
-    // An absent picture is read as the text "null": no picture, nothing to
-    // ask for.
-    readonly property string picture: card.category.photo !== "null" ? card.category.photo : ""
+    readonly property string picture: card.category.shownPhoto
 
     recordId: TileRules.categoryId(card.category)
     backdrop: card.picture
