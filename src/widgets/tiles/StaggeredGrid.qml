@@ -74,8 +74,14 @@ Flickable {
             spacing: grid.rowSpacing
             cacheBuffer: 200
             reuseItems: true
-            onContentHeightChanged: grid.contentHeight = grid.tallest()
-            onOriginYChanged: grid.contentHeight = grid.tallest()
+            // As the page goes, the columns change once more after the file's
+            // ids are let go: then there is no grid to measure.
+            function remeasure() {
+                if (grid)
+                    grid.contentHeight = grid.tallest()
+            }
+            onContentHeightChanged: stripe.remeasure()
+            onOriginYChanged: stripe.remeasure()
             readonly property StaggeredColumns columnRows: StaggeredColumns {
                 source: grid.model
                 columns: grid.columns

@@ -46,8 +46,10 @@ Page {
             // these rows: those lines switch it off.
             delegate: CollectionTile {
                 required property collection record
-                width: pages.width // qmllint disable unqualified
-                height: pages.height // qmllint disable unqualified
+                // As the page goes, the view's id is let go before its rows:
+                // then there is nothing to size them by.
+                width: pages ? pages.width : 0 // qmllint disable unqualified
+                height: pages ? pages.height : 0 // qmllint disable unqualified
                 collection: record
                 hasShop: TileRules.collectionHasShop(record)
                 shop: TileRules.collectionShop(record)

@@ -73,7 +73,9 @@ Item {
 
     Item {
         id: frame
-        height: parent.height
+        // As the page goes, its size changes once more after the parent has
+        // gone: nothing to follow then.
+        height: parent ? parent.height : 0
         width: search.widthClass === "desktop" ? parent.width * 6 / 8
              : search.widthClass === "tablet" && search.width > search.height ? parent.width * 4 / 6 : parent.width
         anchors.horizontalCenter: parent.horizontalCenter

@@ -24,8 +24,10 @@ ListView {
         id: page
         required property sell record
         required property int index
-        width: pages.width // qmllint disable unqualified
-        height: pages.height // qmllint disable unqualified
+        // As the page goes, the view's id is let go before its rows: then
+        // there is nothing to size them by.
+        width: pages ? pages.width : 0 // qmllint disable unqualified
+        height: pages ? pages.height : 0 // qmllint disable unqualified
         SellTileFeed {
             sell: page.record
             tile: productTile
