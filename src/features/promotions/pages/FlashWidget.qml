@@ -61,12 +61,18 @@ ListView {
                 Layout.preferredHeight: strip.translucent ? 150 : 152
                 Layout.alignment: Qt.AlignHCenter
                 ImageWidget {
+                    id: salePicture
                     objectName: "flashSalePicture_" + PromotionController.idOf(sale.modelData)
                     anchors.fill: parent
                     url: sale.modelData.photoUrl
                     borderRadius: 5
-                    errorWidget: NotFoundWidget {}
                     onTapped: Router.to("/promotions/" + PromotionController.idOf(sale.modelData))
+                }
+                // Its placeholder stands here rather than in the picture's own
+                // slot: the picture cannot build a component bound to this file.
+                NotFoundWidget {
+                    anchors.fill: parent
+                    visible: salePicture.failed
                 }
                 LabelBadge {
                     objectName: "flashSaleBadge_" + PromotionController.idOf(sale.modelData)
