@@ -116,15 +116,21 @@ Page {
         model: DataController.warehouses
         // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
         // linter cannot follow the file's ids in here: those lines switch it off.
-        header: Label {
-            objectName: "warehousesTotal"
+        // The count takes no room while there is none; its height is the
+        // holder's, not the label's own, which follows its height.
+        header: Item {
             width: list.width // qmllint disable unqualified
-            padding: 12
-            visible: WarehouseController.total > 0
-            height: visible ? implicitHeight : 0
-            text: qsTr("Total: @total").replace("@total", String(WarehouseController.total))
-            font.bold: true
-            font.pixelSize: 16
+            height: total.visible ? total.implicitHeight : 0
+            Label {
+                id: total
+                objectName: "warehousesTotal"
+                width: parent.width
+                padding: 12
+                visible: WarehouseController.total > 0
+                text: qsTr("Total: @total").replace("@total", String(WarehouseController.total))
+                font.bold: true
+                font.pixelSize: 16
+            }
         }
         // Pulled past its top: the list again from the first page.
         onDragEnded: if (list.contentY < list.originY - 80) WarehouseController.refresh(page.shopId)

@@ -223,7 +223,7 @@ void ProductController::setPhotoIndex(int index)
     if (m_photoIndex == index)
         return;
     m_photoIndex = index;
-    Q_EMIT changed();
+    Q_EMIT photoIndexChanged();
 }
 
 void ProductController::setCollection(std::optional<Collection> collection)

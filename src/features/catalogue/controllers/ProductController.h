@@ -53,7 +53,9 @@ class ProductController : public QObject, public Singleton<ProductController>
     Q_PROPERTY(QVariantList ownProducts READ ownProductChoices NOTIFY ownProductsChanged)
     Q_PROPERTY(RecordListModelBase *popularProducts READ popularProductsModel CONSTANT)
     Q_PROPERTY(Product product READ product WRITE setProduct NOTIFY productChanged)
-    Q_PROPERTY(int photoIndex READ photoIndex WRITE setPhotoIndex NOTIFY changed)
+    // Its own signal: the pictures a page shows follow `changed`, and a
+    // swipe between them must not build them again.
+    Q_PROPERTY(int photoIndex READ photoIndex WRITE setPhotoIndex NOTIFY photoIndexChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(bool productLoading READ productLoading NOTIFY changed)
     // True while the save button's save runs.
@@ -264,6 +266,7 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void photoIndexChanged();
     void productChanged();
     void productsChanged();
     void myProductsChanged();
