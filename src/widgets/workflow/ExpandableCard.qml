@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import Quorvel.Widgets
 
 // A record's card: a title line with its status chip, a second line, and
 // the body (`details`), shown once the card is unfolded; a tap on the top
