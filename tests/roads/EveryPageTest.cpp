@@ -7,6 +7,7 @@
 #include "controllers/AuthController.h"
 #include "features/shop/controllers/ShopController.h"
 #include "models/Shop.h"
+#include "roads/CpuReport.h"
 #include "roads/Openings.h"
 #include "roads/Pressables.h"
 #include "roads/QmlWarnings.h"

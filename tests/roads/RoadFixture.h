@@ -5,6 +5,7 @@
 // its store in the case's own folder; what a person does there (sign in,
 // tap, type) and what the tests read back.
 
+#include "roads/CpuReport.h"
 #include "roads/QmlWarnings.h"
 #include "roads/SandboxService.h"
 
