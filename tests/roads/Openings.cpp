@@ -87,8 +87,9 @@ void closePopups(QQuickWindow *window)
 }
 
 // What the page shows, popups aside: the texts and states of its shown
-// items, and the messages of the message bar.
-void fingerprintOf(QQuickItem *item, const QQuickItem *overlay, QString &out)
+// items, and the messages of the message bar; with `placed`, where its views
+// are scrolled to and its drawers drawn out too.
+void fingerprintOf(QQuickItem *item, const QQuickItem *overlay, bool placed, QString &out)
 {
     if (!item->isVisible() || item == overlay)
         return;
@@ -97,15 +98,22 @@ void fingerprintOf(QQuickItem *item, const QQuickItem *overlay, QString &out)
         if (v.isValid())
             out += v.toString() + u'\x1f';
     }
+    if (placed) {
+        for (const char *name : { "contentX", "contentY", "position" }) {
+            const QVariant v = item->property(name);
+            if (v.isValid())
+                out += v.toString() + u'\x1f';
+        }
+    }
     out += u'\x1e';
     for (QQuickItem *child : item->childItems())
-        fingerprintOf(child, overlay, out);
+        fingerprintOf(child, overlay, placed, out);
 }
 
-QString fingerprint(QQuickWindow *window)
+QString fingerprint(QQuickWindow *window, bool placed = false)
 {
     QString out;
-    fingerprintOf(rootOf(window), overlayOf(window), out);
+    fingerprintOf(rootOf(window), overlayOf(window), placed, out);
     if (MessageService *bar = MessageService::instance()) {
         for (int i = 0; i < bar->rowCount(); ++i)
             out += bar->data(bar->index(i), MessageService::MessageRole).toString() + u'\x1d';
@@ -116,6 +124,25 @@ QString fingerprint(QQuickWindow *window)
 bool isOurs(const QString &where)
 {
     return where.startsWith(u"src/") || where.startsWith(u"file:") || where.startsWith(u"qrc:/Quorvel");
+}
+
+// The file of ours that declares `object`, without its line; none when it
+// is Qt's.
+QString sourceOf(QObject *object)
+{
+    const QString where = pressables::declaredAt(object);
+    if (!where.startsWith(u"src/"))
+        return {};
+    return where.left(where.indexOf(u':'));
+}
+
+// The files of ours declaring `item` and every item below it.
+void sourcesUnder(QQuickItem *item, QSet<QString> &files)
+{
+    if (const QString file = sourceOf(item); !file.isEmpty())
+        files.insert(file);
+    for (QQuickItem *child : item->childItems())
+        sourcesUnder(child, files);
 }
 
 // The control's item: itself, or the item a pointer handler sits on.
@@ -215,16 +242,27 @@ Walk walk(const Page &page, QSet<QString> &pressedSites)
         if (!pressedSites.contains(c.site()) && !sites.contains(c.site()))
             sites.append(c.site());
     }
+    // Each control is pressed in a copy of the page as it opened. A copy
+    // is opened afresh only once a press may have changed it: a control
+    // gone from the copy, or a press that opened nothing, sent nothing and
+    // left every shown text, state and scroll position as it was, leaves the
+    // copy as fresh as it came.
     bool fresh = true;
+    QString freshLook = fingerprint(page.window, true);
     for (const QString &site : std::as_const(sites)) {
         pressedSites.insert(site);
+        if (page.proven && page.proven(site)) {
+            ++result.skipped;
+            continue;
+        }
         if (!fresh) {
             closePopups(page.window);
             waitForPopups(page.window);
             if (!page.open())
                 return result;
+            freshLook = fingerprint(page.window, true);
+            fresh = true;
         }
-        fresh = false;
         QList<QPointer<QQuickItem>> before;
         for (QQuickItem *item : shownPopups(page.window))
             before.append(item);
@@ -239,9 +277,16 @@ Walk walk(const Page &page, QSet<QString> &pressedSites)
         if (!control)
             continue;
         const QString location = page.location();
+        const qsizetype requestsBefore = page.requests();
+        // Read before the press, which may take the control away.
+        const QString controlFile = sourceOf(control);
         if (!press(control, page.window))
             continue;
+        fresh = false;
         ++result.pressed;
+        QSet<QString> &sources = result.sources[site];
+        if (!controlFile.isEmpty())
+            sources.insert(controlFile);
         page.settle();
         waitForPopups(page.window);
         if (page.location() != location)
@@ -251,12 +296,17 @@ Walk walk(const Page &page, QSet<QString> &pressedSites)
             if (!before.contains(QPointer<QQuickItem>(item)))
                 opened.append(item);
         }
-        if (opened.isEmpty())
+        if (opened.isEmpty()) {
+            fresh = page.requests() == requestsBefore && fingerprint(page.window, true) == freshLook;
             continue;
+        }
         ++result.opened;
         QQuickItem *dialog = nullptr;
         for (QQuickItem *item : std::as_const(opened)) {
             QObject *popup = popupOf(item);
+            sourcesUnder(item, sources);
+            if (const QString file = popup ? sourceOf(popup) : QString(); !file.isEmpty())
+                sources.insert(file);
             const QString where = popup ? pressables::declaredAt(popup) : pressables::declaredAt(item);
             // Qt's own dialogs (the file dialog) are Qt's to mend.
             if (!isOurs(where))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -34,6 +35,9 @@ struct Page
     // Whether a dialog's confirming button is pressed too (not over a
     // service whose records a confirmation would change for the pages after).
     bool pressConfirms = true;
+    // Optional: whether a control need not be pressed in this walk, what it
+    // does having been proven already (at another width, say).
+    std::function<bool(const QString &site)> proven = {};
 };
 
 struct Walk
@@ -41,7 +45,11 @@ struct Walk
     int pressed = 0; // controls pressed, each in its own copy
     int opened = 0; // of which opened a popup
     int confirms = 0; // confirming buttons pressed
+    int skipped = 0; // controls not pressed, being proven already
     QStringList findings; // "opener -> what is wrong inside", one a line
+    // By control pressed, the QML files of ours its press ran through: the
+    // one declaring the control, and those declaring what it opened.
+    QHash<QString, QSet<QString>> sources;
 };
 
 // Walks the page's controls not yet in `pressedSites` (the sites are added:
