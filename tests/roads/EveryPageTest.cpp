@@ -5,12 +5,14 @@
 // error or warning while it opens (or while the page before it goes).
 #include "app/StartUp.h"
 #include "controllers/AuthController.h"
+#include "core/messages/MessageService.h"
 #include "features/shop/controllers/ShopController.h"
 #include "models/Shop.h"
 #include "roads/CpuReport.h"
 #include "roads/Openings.h"
 #include "roads/Pressables.h"
 #include "roads/QmlWarnings.h"
+#include "roads/SourceScan.h"
 #include "support/FakeServer.h"
 #include "support/ProgramOptions.h"
 #include "support/ShopOwner.h"
@@ -29,6 +31,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -186,7 +189,13 @@ struct KnownFinding
     const char *site;
     const char *waitsFor;
 };
-const KnownFinding knownFindings[] = {};
+const KnownFinding knownFindings[] = {
+    // The category form lays a MouseArea with no handler over its whole
+    // sheet to keep taps from what is under it; found at 1440 px from the
+    // shop's creation page. Waits for the form's own mend (a shield the
+    // press check can tell from a dead control).
+    { "src/features/shop/pages/widgets/CategoryFormWidget.qml:32", "the category form's shield" },
+};
 
 bool known(const QString &finding)
 {
@@ -200,10 +209,28 @@ bool known(const QString &finding)
 // The routes, split into this many shards run side by side.
 constexpr int shards = 24;
 
+// Whether a QML file of ours lays itself out or behaves by the width it is
+// given: it compares a width or a height, or reads one of the width classes
+// the views name ("wide", "narrow", "compact", "phone"...).
+bool decidesOnWidth(const QString &file)
+{
+    static QHash<QString, bool> decided;
+    if (const auto known = decided.constFind(file); known != decided.cend())
+        return *known;
+    static const QRegularExpression widthRule(
+        u"(?i:width|height)\\s*[<>]|[<>]=?\\s*[\\w.]*(?i:width|height)\\b"
+        "|\\b(wide|narrow|compact|phone|tablet|desktop|widthClass|windowClass|sideBySide|frameWidth)\\b"_s);
+    QFile source(sourcescan::sourceRoot() + u'/' + file);
+    // A file not read is taken to depend on the width.
+    const bool depends = !source.open(QIODevice::ReadOnly)
+        || widthRule.match(QString::fromUtf8(source.readAll())).hasMatch();
+    decided.insert(file, depends);
+    return depends;
+}
+
 } // namespace
 
-class EveryPageOneLevelIn : public ProgramOverFakeServer,
-                            public ::testing::WithParamInterface<std::tuple<int, int>>
+class EveryPageOneLevelIn : public ProgramOverFakeServer, public ::testing::WithParamInterface<int>
 {
 };
 
@@ -211,85 +238,113 @@ class EveryPageOneLevelIn : public ProgramOverFakeServer,
 // popup is pressed in a fresh copy of the page, and what opened is held to
 // the page's rule; a dialog's confirming button must lead to a request, a
 // navigation or a change of the page. A control of a list or of a shared
-// widget is pressed once, on the first page that shows it.
+// widget is pressed once a width, on the first page that shows it.
+//
+// Each shard walks its pages at a phone's width, then, in the same process,
+// at a desktop's. There a control pressed at the phone's width is not
+// pressed again when no file its press ran through (the one declaring it,
+// and those declaring what it opened) decides anything on a width (see
+// decidesOnWidth): what it opens holds the same controls, wired the same,
+// at every width. Whatever a page lays out by its width is pressed at both.
 TEST_P(EveryPageOneLevelIn, WhatEachControlOpensHasNoControlPressedIntoNothing)
 {
-    const auto [width, shard] = GetParam();
+    const int shard = GetParam();
     const QmlWarnings warnings;
-    StartUp startUp(programOptions(path(), server));
-    QQuickWindow *window = start(startUp, width);
-    ASSERT_NE(window, nullptr);
-
     QElapsedTimer took;
     took.start();
-    QSet<QString> pressedSites;
     QSet<QString> printed;
     QmlWarnings::take();
     QStringList findings;
     QStringList waiting;
-    int pages = 0;
-    int pressed = 0;
-    int opened = 0;
-    int confirms = 0;
-    qint64 slowestMs = 0;
-    QString slowest;
+    // The controls whose press is the same at every width, once pressed.
+    QSet<QString> sameAtEveryWidth;
     const QList<RouteEntry> &routes = RouteTable::entries();
-    for (qsizetype r = 0; r < routes.size(); ++r) {
-        const RouteEntry &e = routes[r];
-        if (!RouteTable::fileInModule(e.file) || r % shards != shard)
-            continue;
-        const QString location = sampleLocation(e.pattern);
-        openings::Page page;
-        page.window = window;
-        page.open = [&] {
-            // A press may have signed the owner out or moved to another
-            // account: each copy is the owner's.
-            const AuthController *auth = AuthController::instance();
-            if (!auth->isLogged() || auth->account().typeId != 5)
-                signIn();
-            startUp.router()->offAll(location);
-            settle(window);
-            return !HasFatalFailure();
-        };
-        page.settle = [&] { settle(window); };
-        page.location = [&] { return startUp.router()->location(); };
-        page.requests = [&] { return server.requestCount(); };
-        QElapsedTimer routeTook;
-        routeTook.start();
-        const openings::Walk walk = openings::walk(page, pressedSites);
-        if (routeTook.elapsed() > slowestMs) {
-            slowestMs = routeTook.elapsed();
-            slowest = location;
-        }
-        if (HasFatalFailure())
-            return;
-        ++pages;
-        pressed += walk.pressed;
-        opened += walk.opened;
-        confirms += walk.confirms;
-        for (const QString &f : walk.findings)
-            (known(f) ? waiting : findings).append(f + u"   on "_s + location);
-        for (const QString &w : QmlWarnings::take()) {
-            if (printed.contains(w))
+    for (const int width : { 390, 1440 }) {
+        // Each width over a program started afresh, with a store of its
+        // own: what a press at one width kept (a language chosen, say) does
+        // not change what the other walks.
+        if (MessageService *bar = MessageService::instance())
+            bar->clear();
+        StartUp startUp(programOptions(filePath(QString::number(width)), server));
+        QQuickWindow *window = start(startUp, width);
+        ASSERT_NE(window, nullptr);
+        const bool first = width == 390;
+        QSet<QString> pressedSites;
+        int pages = 0;
+        int pressed = 0;
+        int skipped = 0;
+        int opened = 0;
+        int confirms = 0;
+        qint64 slowestMs = 0;
+        QString slowest;
+        QElapsedTimer widthTook;
+        widthTook.start();
+        for (qsizetype r = 0; r < routes.size(); ++r) {
+            const RouteEntry &e = routes[r];
+            if (!RouteTable::fileInModule(e.file) || r % shards != shard)
                 continue;
-            printed.insert(w);
-            const QString f = u"printed while what "_s + location + u" opens was open: "_s + w;
-            (known(w) ? waiting : findings).append(f);
+            const QString location = sampleLocation(e.pattern);
+            openings::Page page;
+            page.window = window;
+            page.open = [&] {
+                // A press may have signed the owner out or moved to another
+                // account: each copy is the owner's.
+                const AuthController *auth = AuthController::instance();
+                if (!auth->isLogged() || auth->account().typeId != 5)
+                    signIn();
+                startUp.router()->offAll(location);
+                settle(window);
+                return !HasFatalFailure();
+            };
+            page.settle = [&] { settle(window); };
+            page.location = [&] { return startUp.router()->location(); };
+            page.requests = [&] { return server.requestCount(); };
+            if (!first)
+                page.proven = [&](const QString &site) { return sameAtEveryWidth.contains(site); };
+            QElapsedTimer routeTook;
+            routeTook.start();
+            const openings::Walk walk = openings::walk(page, pressedSites);
+            if (routeTook.elapsed() > slowestMs) {
+                slowestMs = routeTook.elapsed();
+                slowest = location;
+            }
+            if (HasFatalFailure())
+                return;
+            ++pages;
+            pressed += walk.pressed;
+            skipped += walk.skipped;
+            opened += walk.opened;
+            confirms += walk.confirms;
+            if (first) {
+                for (auto site = walk.sources.cbegin(); site != walk.sources.cend(); ++site) {
+                    if (std::none_of(site->cbegin(), site->cend(), decidesOnWidth))
+                        sameAtEveryWidth.insert(site.key());
+                }
+            }
+            for (const QString &f : walk.findings)
+                (known(f) ? waiting : findings)
+                    .append(f + u"   on "_s + location + u" at "_s + QString::number(width) + u" px"_s);
+            for (const QString &w : QmlWarnings::take()) {
+                if (printed.contains(w))
+                    continue;
+                printed.insert(w);
+                const QString f = u"printed while what "_s + location + u" opens was open at "_s
+                    + QString::number(width) + u" px: "_s + w;
+                (known(w) ? waiting : findings).append(f);
+            }
         }
+        std::printf(
+            "width %d, shard %d of %d: %d pages, %d controls pressed, %d not pressed again (the same at "
+            "every width), %d opened a popup, %d confirms pressed, %lld s (the longest page %s, %lld s)\n",
+            width, shard + 1, shards, pages, pressed, skipped, opened, confirms,
+            qlonglong(widthTook.elapsed() / 1000), qPrintable(slowest), qlonglong(slowestMs / 1000));
+        EXPECT_GT(pages, 0);
     }
-    std::printf(
-        "width %d, shard %d of %d: %d pages, %d controls pressed, %d opened a popup, %d confirms pressed, "
-        "%lld known findings waiting, %lld s (the longest page %s, %lld s)\n",
-        width, shard + 1, shards, pages, pressed, opened, confirms, qlonglong(waiting.size()),
-        qlonglong(took.elapsed() / 1000), qPrintable(slowest), qlonglong(slowestMs / 1000));
-    EXPECT_GT(pages, 0);
+    std::printf("shard %d of %d: %lld known findings waiting, %lld s\n", shard + 1, shards,
+        qlonglong(waiting.size()), qlonglong(took.elapsed() / 1000));
     EXPECT_TRUE(findings.isEmpty()) << findings.size() << " found one level in:\n  "
                                     << findings.join(u"\n  "_s).toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(PhoneAndDesktop, EveryPageOneLevelIn,
-    ::testing::Combine(::testing::Values(390, 1440), ::testing::Range(0, shards)),
-    [](const ::testing::TestParamInfo<std::tuple<int, int>> &info) {
-        return "width" + std::to_string(std::get<0>(info.param)) + "_shard"
-            + std::to_string(std::get<1>(info.param));
-    });
+INSTANTIATE_TEST_SUITE_P(PhoneAndDesktop, EveryPageOneLevelIn, ::testing::Range(0, shards),
+    [](const ::testing::TestParamInfo<int> &info) { return "shard" + std::to_string(info.param); });
