@@ -189,13 +189,7 @@ struct KnownFinding
     const char *site;
     const char *waitsFor;
 };
-const KnownFinding knownFindings[] = {
-    // The category form lays a MouseArea with no handler over its whole
-    // sheet to keep taps from what is under it; found at 1440 px from the
-    // shop's creation page. Waits for the form's own mend (a shield the
-    // press check can tell from a dead control).
-    { "src/features/shop/pages/widgets/CategoryFormWidget.qml:32", "the category form's shield" },
-};
+const KnownFinding knownFindings[] = {};
 
 bool known(const QString &finding)
 {

@@ -23,14 +23,16 @@ Rectangle {
 
     color: Material.backgroundColor
 
+    // Nothing under the form takes a tap or a swipe: declared before the
+    // form, so that the form's own controls lie above it.
+    MouseArea {
+        anchors.fill: parent
+        preventStealing: true
+    }
+
     SetupEntryForm {
         id: form
         onCloseRequested: sheet.closed()
-    }
-
-    // Nothing under the form takes a tap.
-    MouseArea {
-        anchors.fill: parent
     }
 
     ToolBar {
