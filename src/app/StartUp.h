@@ -81,8 +81,9 @@ public:
         // The wait before each payment check of the basket and the wallet;
         // empty: the event loop's timer (tests give a clock of their own).
         std::function<QCoro::Task<>(std::chrono::milliseconds delay)> paymentWait = {};
-        // The local time the reverse geocoder's request rule reads; empty:
-        // the system's (tests give a clock of their own).
+        // The local time the reverse geocoder's request rule and the
+        // references made at the till read; empty: the system's (tests give
+        // a clock of their own).
         std::function<QDateTime()> clock = {};
     };
 

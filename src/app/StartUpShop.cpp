@@ -11,6 +11,7 @@
 #include "controllers/ContainerKeys.h"
 #include "controllers/SettingController.h"
 #include "controllers/ShipmentControllers.h"
+#include "controllers/workflow/TillTag.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
@@ -198,7 +199,11 @@ void StartUp::wireShop(Wired &w)
         connect(collectionList, &CollectionController::collectionDeleted, wishes,
             &WishController::forgetCollection);
         // The orders: the counter's current order and the shop's order lists.
+        // The tag that ends the references this till makes.
+        const QString till = tillTag(m_store->container(QStringLiteral("settings")));
         OrderController::Dependencies orders;
+        orders.now = m_options.clock;
+        orders.till = till;
         orders.data = hub;
         orders.shops = shops;
         orders.objects = m_objectBox;
@@ -229,6 +234,8 @@ void StartUp::wireShop(Wired &w)
         // The return and the delivery that the order card starts.
         const auto workflowUses = [&](const QString &container) {
             ListDependencies uses;
+            uses.now = m_options.clock;
+            uses.till = till;
             uses.data = hub;
             uses.shops = shops;
             uses.objects = m_objectBox;

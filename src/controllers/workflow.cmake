@@ -3,6 +3,7 @@
 target_sources(quorvel_controllers PRIVATE
   workflow/QueryMap.h workflow/QueryMap.cpp
   workflow/DateText.h workflow/DateText.cpp
+  workflow/TillTag.h workflow/TillTag.cpp
   workflow/ExportUrl.h workflow/ExportUrl.cpp
   workflow/PagedTableModel.h workflow/PagedTableModel.cpp
   workflow/KindTraits.h workflow/SearchTexts.h workflow/SearchTexts.cpp workflow/ListController.h workflow/ListControllerImpl.h workflow/ListFrame.cpp

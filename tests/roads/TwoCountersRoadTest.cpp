@@ -1,10 +1,9 @@
 // Two counters of one shop, walked through two programs over one sandbox
 // service: each machine has its own data folder, its own cashier and its
 // own branch, and both sell the last unit of one stock while neither has a
-// connection. Back online, each imports its day: the service holds every
-// sale once, the stock levels are what both sales took (the stock sold
-// twice below zero, as the owner sees it); after its next pull each
-// machine lists its own sale (a cashier lists the orders of the cashier's
+// connection, in the same second after the same import. Back online, each imports its day: the service holds
+// every sale once, the stock levels are what both sales took (the stock sold twice below zero, as the owner
+// sees it); after its next pull each machine lists its own sale (a cashier lists the orders of the cashier's
 // branch), and the owner's lists and dashboard show both.
 //
 // The program's controllers are one per process (the order and import
@@ -23,6 +22,7 @@
 #include "models/Order.h"
 #include "support/HeldCredentials.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -66,6 +66,7 @@ protected:
             [&](StartUp::Options &o) {
                 o.osCredentialStore = true;
                 o.credentialService = secrets;
+                o.clock = [this] { return stopped.isValid() ? stopped : QDateTime::currentDateTime(); };
             },
             counter.folder));
     }
@@ -126,6 +127,11 @@ protected:
     }
     std::shared_ptr<HeldCredentials> secrets;
     TwoCountersTill *running = nullptr;
+    // The moment the counters' clocks show while it is valid.
+    QDateTime stopped;
+
+    // A reference without the till's tag: the moment's parts and the count.
+    static QString stemOf(const QString &reference) { return reference.section(u'-', 0, 0); }
 
     static qint64 levelOf(const QString &code)
     {
@@ -188,8 +194,10 @@ TEST_F(TwoCountersRoad, twoCountersSellingTheLastUnitOfflineEachReachTheServiceO
     ASSERT_NO_FATAL_FAILURE(openCounter(bonapriso));
 
     // The day, without a connection: each counter rings up its three lines,
-    // the last soap among them; each sale stays on its machine.
+    // the last soap among them, both in one second; each sale stays on its
+    // machine.
     ASSERT_TRUE(sandbox->fault(u"/"_s, u"cut-before"_s, 0, -1));
+    stopped = QDateTime::currentDateTime();
     for (TwoCountersTill *counter : { &akwa, &bonapriso }) {
         ASSERT_NO_FATAL_FAILURE(startCounter(*counter));
         WAIT_EQ(startUp->registry().find<DataController>()->mode(), 2);
@@ -203,6 +211,9 @@ TEST_F(TwoCountersRoad, twoCountersSellingTheLastUnitOfflineEachReachTheServiceO
         EXPECT_TRUE(startUp->objectBox()->getOrder(counter->reference).has_value());
         stopProgram();
     }
+    stopped = {};
+    // The same moment and the same count, yet two references.
+    EXPECT_EQ(stemOf(akwa.reference), stemOf(bonapriso.reference));
     EXPECT_NE(akwa.reference, bonapriso.reference);
 
     // The evening: the connection back; each machine Online, "Import data".

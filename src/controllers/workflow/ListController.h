@@ -44,6 +44,9 @@ struct ListDependencies
     MessageService *messages = nullptr;
     // The current moment (date windows, references).
     std::function<QDateTime()> now = {};
+    // This till's tag (tillTag), which ends the references made here; none:
+    // they end with their count.
+    QString till = {};
     // Whether the signed-in member sees every branch of the shop.
     std::function<bool()> isShopAdmin = {};
     // The branches chosen with the branch button (their ids).
@@ -275,8 +278,8 @@ public:
     // The record of `key` from the hub, else (or with `refresh`) from the
     // server; no key: the current record.
     QCoro::Task<std::optional<R>> getOne(QString key, bool refresh);
-    // A reference "stem + n" held neither in the hub nor in the store, n
-    // rising from `count`.
+    // A reference "stem + n", tagged with the till's tag, held neither in
+    // the hub nor in the store, n rising from `count`.
     QString freeReference(const QString &stem, qint64 count) const;
     // The same for references made by `make` from the count.
     QString freeReference(const std::function<QString(qint64)> &make, qint64 count) const;

@@ -8,6 +8,7 @@
 #include "controllers/workflow/DateText.h"
 #include "controllers/workflow/ExportUrl.h"
 #include "controllers/workflow/ListController.h"
+#include "controllers/workflow/TillTag.h"
 #include "core/format/Format.h"
 #include "core/i18n/Translator.h"
 #include "core/json/JsonDoc.h"
@@ -466,9 +467,9 @@ QString ListController<R>::freeReference(const std::function<QString(qint64)> &m
         }
         return false;
     };
-    QString reference = make(count);
+    QString reference = taggedReference(make(count), m_uses.till);
     while (taken(reference))
-        reference = make(++count);
+        reference = taggedReference(make(++count), m_uses.till);
     return reference;
 }
 

@@ -431,16 +431,22 @@ protected:
         member.userId = 7;
         member.warehouseId = 5;
         shops.setCurrentAdministrator(member);
+        controller = std::make_unique<C>(usesOf());
+    }
+    // What the controller uses, at the till of `till` (none: references untagged).
+    ListDependencies usesOf(const QString &till = {})
+    {
         ListDependencies uses;
         uses.data = data.get();
         uses.shops = &shops;
         uses.objects = objects;
         uses.messages = &messages;
         uses.now = [this] { return clock; };
+        uses.till = till;
         uses.isShopAdmin = [this] { return admin; };
         uses.serviceBase = QUrl(u"https://service.example.test/api"_s);
         uses.uploads = &UploadProvider::instance();
-        controller = std::make_unique<C>(std::move(uses));
+        return uses;
     }
     void TearDown() override
     {
@@ -1262,6 +1268,19 @@ TEST_F(DeliveryListTest, referencesAreUniqueOnThisMachineFromTheListAndFromAnOrd
         u"D32024362"_s);
     EXPECT_EQ(
         controller->deliveryFor(order, shops.currentShop(), QDate(2024, 3, 6)).reference, u"D32024364"_s);
+}
+
+TEST_F(DeliveryListTest, twoTillsOnOneDayMakeTwoReferencesFromOneCount)
+{
+    // Two tills of the shop with the same list: the day's stem and count,
+    // then each till's tag.
+    QStringList references;
+    for (const QString &till : { u"K7Q2"_s, u"M4W8"_s }) {
+        DeliveryController at(usesOf(till));
+        at.newDelivery();
+        references.append(at.delivery().reference);
+    }
+    EXPECT_EQ(references, (QStringList { u"D32024361-K7Q2"_s, u"D32024361-M4W8"_s }));
 }
 
 TEST_F(DeliveryListTest, statusTabsAddTheirKeysOrReplaceTheStatuses)

@@ -6,6 +6,7 @@
 #include "controllers/ContactController.h"
 #include "controllers/DataController.h"
 #include "controllers/SettingController.h"
+#include "controllers/workflow/TillTag.h"
 #include "core/format/Format.h"
 #include "core/i18n/Translator.h"
 #include "core/json/JsonDoc.h"
@@ -27,6 +28,7 @@
 #include "models/OrderProduct.h"
 #include "models/Relay.h"
 #include "models/Stock.h"
+#include "platform/kvstore/KvStore.h"
 #include "services/printing/PdfPreview.h"
 #include "support/FakeServer.h"
 #include "support/Frames.h"
@@ -290,11 +292,13 @@ TEST_F(ShipmentProgramTest, whatTheOrdersFormsSaveComesBackIntoTheOrder)
     const QDate today = QDate::currentDate();
     const QString stem = u"D3"_s + QString::number(today.year()) + QString::number(today.month())
         + QString::number(today.day());
+    // This till's references end with its tag.
+    const QString till = u"-"_s + tillTag(startUp->store()->container(u"settings"_s));
     Delivery taken;
-    taken.reference = stem + u"1"_s;
+    taken.reference = stem + u"1"_s + till;
     taken.shopId = 3;
     DataController::instance()->addDelivery(taken);
-    server.on("POST", u"/api/deliveries"_s, FakeReply::json(deliveryJson(stem + u"2"_s, 0)));
+    server.on("POST", u"/api/deliveries"_s, FakeReply::json(deliveryJson(stem + u"2"_s + till, 0)));
     std::optional<Delivery> delivered;
     auto sending
         = [](OrderFollowUps::Uses uses, Order order, std::optional<Delivery> *into) -> QCoro::Task<> {
@@ -303,11 +307,11 @@ TEST_F(ShipmentProgramTest, whatTheOrdersFormsSaveComesBackIntoTheOrder)
     };
     startDetached(sending(uses, order, &delivered), u"test: a new delivery"_s);
     WAIT_FOR(find(u"deliveryFormPage"_s));
-    EXPECT_EQ(deliveries->delivery().reference, stem + u"2"_s);
+    EXPECT_EQ(deliveries->delivery().reference, stem + u"2"_s + till);
     deliveries->save();
     WAIT_FOR(delivered.has_value());
     EXPECT_EQ(DataController::instance()->orders().first().deliveries.size(), 1);
-    EXPECT_TRUE(startUp->objectBox()->getDelivery(stem + u"2"_s).has_value());
+    EXPECT_TRUE(startUp->objectBox()->getDelivery(stem + u"2"_s + till).has_value());
 }
 
 TEST_F(ShipmentProgramTest, aDeliveryIsPlacedAndMovesOnFromItsPage)

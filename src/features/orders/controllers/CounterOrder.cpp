@@ -1,6 +1,7 @@
 #include "features/orders/controllers/CounterOrder.h"
 
 #include "controllers/DataController.h"
+#include "controllers/workflow/TillTag.h"
 #include "core/Required.h"
 #include "core/Worker.h"
 #include "core/i18n/Translator.h"
@@ -220,11 +221,14 @@ QString CounterOrder::nextReference() const
         + QString::number(d.day()) + QString::number(t.hour()) + QString::number(t.minute())
         + QString::number(t.second());
     qint64 count = m_uses.data ? m_uses.data->orders().size() : 0;
-    // The count alone may repeat a reference already held here (a list
-    // reloaded, a restart within the same second): it rises until free.
-    QString reference = stem + QString::number(count);
+    // Another till of the shop, filled by the same import, makes the same
+    // stem in the same second: the till's tag tells their sales apart. The
+    // count alone may repeat a reference already held here (a list
+    // reloaded, a restart within the same second; the unpadded parts make
+    // 12 January and 2 November alike): it rises until free.
+    QString reference = taggedReference(stem + QString::number(count), m_uses.till);
     while (referenceTaken(reference))
-        reference = stem + QString::number(++count);
+        reference = taggedReference(stem + QString::number(++count), m_uses.till);
     return reference;
 }
 

@@ -37,6 +37,8 @@ struct OrderDependencies
     MessageService *messages = nullptr;
     // The current moment (references, the default date windows).
     std::function<QDateTime()> now = {};
+    // This till's tag (tillTag), which ends the references made here.
+    QString till = {};
     Wait wait = {};
     // Whether the signed-in user is the current shop's administrator.
     std::function<bool()> isShopAdmin = {};

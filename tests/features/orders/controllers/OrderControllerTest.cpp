@@ -4,18 +4,21 @@
 #include "features/orders/controllers/OrderController.h"
 #include "controllers/DataController.h"
 #include "controllers/data/HubServers.h"
+#include "controllers/workflow/TillTag.h"
 #include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
 #include "database/objectbox/ObjectBox.h"
 #include "features/shop/controllers/ShopController.h"
 #include "models/City.h"
 #include "models/Shop.h"
+#include "platform/kvstore/KvStore.h"
 #include "services/ApiTestSupport.h"
 #include "support/ControllerUses.h"
 
 #include "support/Settles.h"
 #include <QCoro/QCoroTask>
 
+#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -95,6 +98,7 @@ protected:
         uses.orders = store->container(u"orders"_s);
         uses.messages = &messages;
         uses.now = [this] { return clock; };
+        uses.till = till;
         uses.wait = [this](std::chrono::milliseconds delay) -> QCoro::Task<> {
             waits.append(delay);
             co_return;
@@ -121,6 +125,7 @@ protected:
     MessageService messages;
     std::unique_ptr<OrderController> controller;
     QDateTime clock { QDate(2024, 3, 5), QTime(9, 7, 2) };
+    QString till;
     QList<std::chrono::milliseconds> waits;
     QStringList routes;
     bool shopAdmin = true;
@@ -137,6 +142,45 @@ TEST_F(OrderControllerTest, newOrderReferenceCountsTheHubAndSkipsTakenReferences
     Order kept = lineOrder(u"O20243597214"_s);
     kept.toObjectBox(*objects->store);
     EXPECT_EQ(controller->nextReference(), u"O20243597215"_s);
+}
+
+TEST_F(OrderControllerTest, twoTillsFilledByOneImportMakeTwoReferencesInTheSameSecond)
+{
+    // Two installations, each with its own data folder: each draws its tag
+    // once and keeps it across a restart.
+    QStringList tags;
+    for (const QString &folder : { u"till-a"_s, u"till-b"_s }) {
+        QString drawn;
+        for (int run = 0; run < 2; ++run) {
+            KvStore settings(filePath(folder));
+            ASSERT_TRUE(settings.openAll({ u"settings"_s }));
+            const QString tag = tillTag(settings.container(u"settings"_s));
+            EXPECT_TRUE(QRegularExpression(u"^[A-Z0-9]{4}$"_s).match(tag).hasMatch()) << qPrintable(tag);
+            if (run == 0)
+                drawn = tag;
+            EXPECT_EQ(tag, drawn);
+            ASSERT_TRUE(settings.flush());
+        }
+        tags.append(drawn);
+    }
+    ASSERT_NE(tags[0], tags[1]);
+
+    // The same second and the same twelve orders on both tills: the same
+    // stem, and the tag after it.
+    for (int n = 0; n < 12; ++n)
+        data->addOrder(lineOrder(u"R%1"_s.arg(n)));
+    QStringList references;
+    for (const QString &tag : tags) {
+        till = tag;
+        controller = make();
+        references.append(controller->nextReference());
+    }
+    EXPECT_EQ(references[0], u"O20243597212-"_s + tags[0]);
+    EXPECT_EQ(references[1], u"O20243597212-"_s + tags[1]);
+
+    // A reference of this till already held: the count rises, the tag stays.
+    data->addOrder(lineOrder(references[1]));
+    EXPECT_EQ(controller->nextReference(), u"O20243597213-"_s + tags[1]);
 }
 
 TEST_F(OrderControllerTest, newOrderParksTheCurrentOneAndStartsACashOrderOfTheShop)

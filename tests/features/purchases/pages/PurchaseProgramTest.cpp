@@ -6,6 +6,7 @@
 #include "controllers/AuthController.h"
 #include "controllers/DataController.h"
 #include "controllers/workflow/PagedTableModel.h"
+#include "controllers/workflow/TillTag.h"
 #include "core/format/Format.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
@@ -25,6 +26,7 @@
 #include "models/User.h"
 #include "models/Variant.h"
 #include "platform/ProgramServices.h"
+#include "platform/kvstore/KvStore.h"
 #include "screens/HomeActions.h"
 #include "support/FakeServer.h"
 #include "support/Frames.h"
@@ -368,24 +370,27 @@ TEST_F(PurchaseProgramTest, cancellingFollowsWhetherTheServerKnowsThePurchase)
 
 TEST_F(PurchaseProgramTest, referencesAreFreeOnThisMachine)
 {
+    // Each ends with this till's tag.
+    const QString till = tillTag(startUp->store()->container(u"settings"_s));
+    ASSERT_FALSE(till.isEmpty());
     const QDateTime lastSecond(QDate(2024, 12, 31), QTime(23, 59, 59));
-    EXPECT_EQ(purchases->dateReference(lastSecond, 0), u"P202412312359590"_s);
+    EXPECT_EQ(purchases->dateReference(lastSecond, 0), u"P202412312359590-"_s + till);
     Purchase taken;
-    taken.reference = u"P202412312359590"_s;
+    taken.reference = u"P202412312359590-"_s + till;
     taken.shopId = 3;
     DataController::instance()->addPurchase(taken);
-    EXPECT_EQ(purchases->dateReference(lastSecond, 0), u"P202412312359591"_s);
+    EXPECT_EQ(purchases->dateReference(lastSecond, 0), u"P202412312359591-"_s + till);
     // The home screen's reference counts the listed purchases and rises past
     // one stored here.
     EXPECT_EQ(HomeActions::purchaseReference(3, 1000, 1), u"P3-1000-1"_s);
     Purchase stored;
-    stored.reference = u"P3-1000-2"_s;
+    stored.reference = u"P3-1000-2-"_s + till;
     stored.shopId = 3;
     stored.toObjectBox(*startUp->objectBox()->store);
     purchases->startPurchase([](qint64 n) { return HomeActions::purchaseReference(3, 1000, int(n)); });
-    EXPECT_EQ(purchases->purchase().reference, u"P3-1000-1"_s);
+    EXPECT_EQ(purchases->purchase().reference, u"P3-1000-1-"_s + till);
     purchases->startPurchase([](qint64 n) { return HomeActions::purchaseReference(3, 1000, int(n + 1)); });
-    EXPECT_EQ(purchases->purchase().reference, u"P3-1000-3"_s);
+    EXPECT_EQ(purchases->purchase().reference, u"P3-1000-3-"_s + till);
 }
 
 // The wide table's gear opens the printer settings of the purchase
@@ -505,8 +510,9 @@ TEST_F(PurchaseProgramTest, aSupplyIsReceivedAgainstAValidatedPurchaseAndJoinsIt
     // The reference counts the shop's listed supplies and rises past one taken.
     EXPECT_EQ(BatchController::supplyReference(12, QDate(2024, 3, 5), 3), u"B12-2024-3-5-4"_s);
     const QDate today = QDate::currentDate();
+    const QString till = tillTag(startUp->store()->container(u"settings"_s));
     Batch taken;
-    taken.reference = BatchController::supplyReference(3, today, 1);
+    taken.reference = taggedReference(BatchController::supplyReference(3, today, 1), till);
     taken.shopId = 3;
     taken.status = 0;
     hub->addBatch(taken);
@@ -519,7 +525,8 @@ TEST_F(PurchaseProgramTest, aSupplyIsReceivedAgainstAValidatedPurchaseAndJoinsIt
     WAIT_FOR(find(u"purchaseNewSupply"_s));
     ASSERT_TRUE(click(u"purchaseNewSupply"_s));
     WAIT_FOR(find(u"batchFormPage"_s));
-    EXPECT_EQ(batches->batch().reference, BatchController::supplyReference(3, today, 2));
+    EXPECT_EQ(
+        batches->batch().reference, taggedReference(BatchController::supplyReference(3, today, 2), till));
     EXPECT_EQ(batches->batch().purchaseId, 70);
     EXPECT_EQ(batches->batch().supplierId, 8);
 
