@@ -76,6 +76,8 @@ OrderFormModel::OrderFormModel(QObject *parent)
     , m_customerFilter(new OrderFormCustomerWords(this))
     , m_userFilter(new OrderFormUserWords(this))
 {
+    connect(this, &OrderFormModel::changed, this, &OrderFormModel::linesChanged);
+    connect(this, &OrderFormModel::shownLinesChanged, this, &OrderFormModel::linesChanged);
 }
 
 void OrderFormModel::classBegin()
@@ -127,7 +129,7 @@ void OrderFormModel::connectOrders()
         return;
     connect(controller, &OrderController::orderChanged, this, &OrderFormModel::changed);
     connect(controller, &OrderController::changed, this, &OrderFormModel::changed);
-    connect(controller, &OrderController::itemNameChanged, this, &OrderFormModel::changed);
+    connect(controller, &OrderController::itemNameChanged, this, &OrderFormModel::searchEdited);
     connect(controller, &OrderController::entryChanged, this, &OrderFormModel::entryChanged);
     // The entry row shows what this controller holds.
     Q_EMIT entryChanged();
@@ -191,12 +193,26 @@ const Order &OrderFormModel::order() const
     return controller ? controller->order() : none;
 }
 
+void OrderFormModel::searchEdited()
+{
+    Q_EMIT itemNameChanged();
+    const OrderController *controller = orders();
+    const QList<qsizetype> shown = controller ? controller->getOrderProductIndexes() : QList<qsizetype>();
+    if (shown != m_shown) {
+        m_shown = shown;
+        Q_EMIT shownLinesChanged();
+    }
+}
+
 QVariantList OrderFormModel::lines() const
 {
     QVariantList out;
-    if (OrderController *controller = orders())
-        for (const OrderProduct &line : controller->getOrderProducts())
-            out.append(QVariant::fromValue(line));
+    m_shown.clear();
+    if (OrderController *controller = orders()) {
+        m_shown = controller->getOrderProductIndexes();
+        for (const qsizetype at : std::as_const(m_shown))
+            out.append(QVariant::fromValue(controller->order().products->at(at)));
+    }
     return out;
 }
 
@@ -236,10 +252,8 @@ QString OrderFormModel::itemName() const
 
 void OrderFormModel::setItemName(const QString &name)
 {
-    if (OrderController *controller = orders()) {
+    if (OrderController *controller = orders())
         controller->setItemName(name);
-        Q_EMIT controller->changed();
-    }
 }
 
 bool OrderFormModel::countTrackables() const

@@ -45,15 +45,18 @@ class OrderFormModel : public QObject, public QQmlParserStatus
     Q_PROPERTY(Order order READ order NOTIFY changed)
     Q_PROPERTY(PagingFilter *customerFilter READ customerFilter CONSTANT)
     Q_PROPERTY(PagingFilter *userFilter READ userFilter CONSTANT)
-    // The lines that pass the search text, as the order holds them.
-    Q_PROPERTY(QVariantList lines READ lines NOTIFY changed)
+    // The lines that pass the search text, as the order holds them; the
+    // search text changes them only when it shows other lines.
+    Q_PROPERTY(QVariantList lines READ lines NOTIFY linesChanged)
     Q_PROPERTY(int itemCount READ itemCount NOTIFY changed)
     Q_PROPERTY(bool hasLines READ hasLines NOTIFY changed)
     Q_PROPERTY(bool editable READ editable NOTIFY changed)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     // The current order is being posted: "Save" and "Proceed" are off.
     Q_PROPERTY(bool saving READ saving NOTIFY busyChanged)
-    Q_PROPERTY(QString itemName READ itemName WRITE setItemName NOTIFY changed)
+    // Each key typed or scanned changes it: only the search field and the
+    // lines it shows follow.
+    Q_PROPERTY(QString itemName READ itemName WRITE setItemName NOTIFY itemNameChanged)
     Q_PROPERTY(bool countTrackables READ countTrackables NOTIFY changed)
     Q_PROPERTY(bool advanced READ advanced NOTIFY changed)
     // The order's workflow status and city, for the views.
@@ -308,6 +311,11 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void itemNameChanged();
+    // With every change, and when the search text shows other lines.
+    void linesChanged();
+    // The search text alone showed other lines.
+    void shownLinesChanged();
     void busyChanged();
     void paymentMethodsChanged();
     // The search text was emptied after a line was found.
@@ -323,6 +331,8 @@ private:
     // The services not given, from the set of this object's engine.
     void takeServices();
     void connectOrders();
+    // The search text changed: the lines follow when it shows other ones.
+    void searchEdited();
     QString entryText(QString CounterOrder::*field) const;
     void setEntryText(QString CounterOrder::*field, const QString &text);
     // The current order was edited in place: every view rebuilds.
@@ -338,6 +348,8 @@ private:
 
     Services m_services;
     QPointer<OrderController> m_connected;
+    // The places of the lines last shown (`lines`).
+    mutable QList<qsizetype> m_shown;
     bool m_closed = false;
     QHash<QString, LocalPageSource *> m_marketingSources;
     QHash<QString, LocalPageSource *> m_customerSources;

@@ -51,7 +51,12 @@ void OrderLineEdits::setForm(OrderFormModel *form)
 {
     if (form == m_form)
         return;
+    if (m_form)
+        disconnect(m_form, nullptr, this, nullptr);
     m_form = form;
+    // The rows count the shown lines, which the search text may change.
+    if (m_form)
+        connect(m_form, &OrderFormModel::shownLinesChanged, this, &OrderLineEdits::changed);
     Q_EMIT formChanged();
 }
 

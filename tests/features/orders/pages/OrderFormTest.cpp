@@ -267,6 +267,31 @@ TEST_F(OrderFormTest, enterEmptiesTheSearchOnlyWhenALineResults)
     EXPECT_EQ(form.itemName(), QString());
 }
 
+TEST_F(OrderFormTest, eachKeyOfACodeChangesOnlyTheSearchAndTheLinesItShows)
+{
+    data->addStock(stockOf(stockJson(11, u"A1"_s, 3, 2100)));
+    data->addStock(stockOf(stockJson(12, u"B2"_s, 2, 1500)));
+    ASSERT_TRUE(enter(u"A1"_s));
+    ASSERT_TRUE(enter(u"B2"_s));
+    ASSERT_EQ(form.lines().size(), 2);
+
+    // The keys of a code no line holds: the first hides both lines, the
+    // others show the same none; emptied, both lines are back. The rest of
+    // the form is not told.
+    QSignalSpy changed(&form, &OrderFormModel::changed);
+    QSignalSpy lines(&form, &OrderFormModel::linesChanged);
+    QSignalSpy search(&form, &OrderFormModel::itemNameChanged);
+    for (const QString &typed : { u"#"_s, u"##"_s, u"###"_s }) {
+        form.setItemName(typed);
+        EXPECT_TRUE(form.lines().isEmpty()) << qPrintable(typed);
+    }
+    form.setItemName(QString());
+    EXPECT_EQ(form.lines().size(), 2);
+    EXPECT_EQ(search.size(), 4);
+    EXPECT_EQ(lines.size(), 2);
+    EXPECT_EQ(changed.size(), 0);
+}
+
 TEST_F(OrderFormTest, assetsOfATrackedStockJoinItsLineAndASoldAssetIsNeverFound)
 {
     const QString assets
