@@ -73,8 +73,8 @@ objectstore::ModelDefinition getObjectBoxModel()
     objectstore::ModelDefinition definition;
     definition.model.entities = storeEntities();
     definition.model.lastEntityId = IdUid { 55, storeEntities()->back().id.uid };
-    // The last index given: the order line's reference (76).
-    constexpr std::uint32_t lastIndexId = 76;
+    // The last index given: the stock's SKU (78).
+    constexpr std::uint32_t lastIndexId = 78;
     const ModelProperty *lastIndex = nullptr;
     for (const auto &e : *storeEntities())
         for (const auto &p : e.properties)

@@ -2,6 +2,7 @@
 #include "SettleTask.h"
 #include "database/objectbox/Campaign.h"
 #include "database/objectbox/OrderProduct.h"
+#include "database/objectbox/Stock.h"
 
 #include "support/TempDir.h"
 
@@ -59,12 +60,12 @@ TEST(StoreModel, HoldsThe55KindsWithTheirIdsTypesAndIndexes)
     EXPECT_EQ(flags[34848], 45);
     EXPECT_EQ(flags[32808], 1);
     EXPECT_EQ(flags[8], 25);
-    EXPECT_EQ(flags[2048], 2);
-    EXPECT_EQ(indexes.size(), 73u);
+    EXPECT_EQ(flags[2048], 4);
+    EXPECT_EQ(indexes.size(), 75u);
     for (std::uint32_t unused : { 5u, 15u, 23u })
         EXPECT_FALSE(indexes.contains(unused));
-    EXPECT_EQ(*indexes.rbegin(), 76u);
-    EXPECT_EQ(uids.size(), 1375u); // all distinct, none 0
+    EXPECT_EQ(*indexes.rbegin(), 78u);
+    EXPECT_EQ(uids.size(), 1377u); // all distinct, none 0
     EXPECT_FALSE(uids.contains(0));
     EXPECT_EQ(selfAssigned,
         (std::set<std::string> { "Administrator", "Campaign", "Country", "Customer", "Expense",
@@ -84,7 +85,7 @@ TEST(StoreModel, DefinitionsShareOneEntityList)
     const ModelDefinition b = objectbox::getObjectBoxModel();
     EXPECT_EQ(a.model.entities.get(), b.model.entities.get());
     EXPECT_EQ(a.model.lastEntityId.id, 55u);
-    EXPECT_EQ(a.model.lastIndexId.id, 76u);
+    EXPECT_EQ(a.model.lastIndexId.id, 78u);
     EXPECT_EQ(a.model.lastRelationId, IdUid {});
     EXPECT_NO_THROW(validateModel(a.model));
     EXPECT_TRUE(a.bindings.contains(std::type_index(typeid(Campaign))));
@@ -194,23 +195,30 @@ objectbox::OrderProduct line(const char *reference, const char *name, std::int64
 
 } // namespace
 
-// Order lines stored before their reference had an index: the store opens
-// with the index built from them, reads them as before, and keeps the index
-// exact through the next writes.
-TEST_F(StoreOpening, OrderLinesStoredBeforeTheReferenceIndexAreFoundByIt)
+// Order lines and stocks stored before the line's reference and the stock's
+// code and SKU had an index: the store opens with the indexes built from
+// them, reads them as before, and keeps the index exact through the next
+// writes.
+TEST_F(StoreOpening, RecordsStoredBeforeTheirIndexesAreFoundByThem)
 {
     using objectbox::OrderProduct;
     using objectbox::OrderProduct_;
+    using objectbox::Stock;
+    using objectbox::Stock_;
     const QString folder = filePath(QStringLiteral("quorvel.db"));
 
+    // The model before index 76: every later index taken out.
     ModelDefinition before = objectbox::getObjectBoxModel();
     auto entities = std::make_shared<std::vector<ModelEntity>>(*before.model.entities);
-    for (auto &p : (*entities)[15].properties) // OrderProduct
-        if (p.name == "reference") {
-            ASSERT_EQ(p.indexId.id, before.model.lastIndexId.id);
-            p.flags = 0;
-            p.indexId = IdUid {};
-        }
+    int taken = 0;
+    for (auto &e : *entities)
+        for (auto &p : e.properties)
+            if (p.indexId.id > 75) {
+                p.flags = 0;
+                p.indexId = IdUid {};
+                ++taken;
+            }
+    ASSERT_EQ(taken, 3);
     before.model.entities = entities;
     for (const auto &e : *entities)
         for (const auto &p : e.properties)
@@ -230,6 +238,15 @@ TEST_F(StoreOpening, OrderLinesStoredBeforeTheReferenceIndexAreFoundByIt)
         none.reference.reset();
         box.put(none);
         stored.push_back(none);
+        for (int i = 1; i <= 3; ++i) {
+            Stock s;
+            s.uid = QString::number(i);
+            s.shopId = 3;
+            s.level = 5;
+            s.code = QStringLiteral("200000%1").arg(i);
+            s.sku = QStringLiteral("SKU-%1").arg(i);
+            old->box<Stock>().put(s);
+        }
         old->close();
     }
 
@@ -245,6 +262,16 @@ TEST_F(StoreOpening, OrderLinesStoredBeforeTheReferenceIndexAreFoundByIt)
     // A count on one indexed leaf is read off the index alone.
     EXPECT_EQ(box.query(OrderProduct_::reference.equals(QStringLiteral("R2"))).count(), 1u);
     EXPECT_EQ(box.query(OrderProduct_::reference.equals(QString())).count(), 1u);
+    // The counter's lookup of a code, as its code or its SKU.
+    for (const auto &[code, uid] : { std::pair { "2000002", "2" }, std::pair { "SKU-3", "3" } }) {
+        const auto found = store->box<Stock>()
+                               .query(Condition::all({ Stock_::shopId.equals(3),
+                                   Stock_::code.equals(QString::fromUtf8(code), Qt::CaseSensitive)
+                                       || Stock_::sku.equals(QString::fromUtf8(code), Qt::CaseSensitive) }))
+                               .find();
+        ASSERT_EQ(found.size(), 1u) << code;
+        EXPECT_EQ(found[0].uid, QString::fromUtf8(uid));
+    }
 
     // Writes after the opening keep it exact, inside a batch as outside.
     store->inOneTransaction([&] {
