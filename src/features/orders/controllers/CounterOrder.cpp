@@ -339,9 +339,9 @@ QCoro::Task<> CounterOrder::saveNow()
             if (m_lists)
                 m_lists->refreshFigures(placed.shopId);
         } else if (result.offline()) {
+            // Already kept here as it was sent, before the post.
             if (m_uses.data)
                 m_uses.data->addOrder(sent, true);
-            store(sent);
             messages->showError(tr_(kOffline));
         } else if (isInsufficientFunds(result.refusal())) {
             messages->showError(QStringLiteral("Insufficient funds."));
