@@ -502,13 +502,18 @@ double saleOnPage(
     // The confirmation, a dialog in the window's overlay.
     QQuickItem *proceed = nullptr;
     waitFor([&] { return (proceed = page.find(QStringLiteral("proceedSave"))) != nullptr; }, 2000);
+    const double asked = wallMs(clock);
     invoke(proceed, "no proceed button");
     if (!waitFor([&] { return !counter.orders->saving() && counter.orders->order().saleOrder; }))
         fail("the order was not saved");
+    const double saved = wallMs(clock);
     QMetaObject::invokeMethod(printing, "print", Q_ARG(int, 0));
     if (!waitFor([&] { return printer.ended() > ended; }))
         fail("no receipt reached the printer");
     const double ms = wallMs(clock);
+    if (qEnvironmentVariableIsSet("QUORVEL_BENCH_SPLIT"))
+        std::fprintf(stderr, "sale %d: to the confirmation %.2f ms, saved %.2f ms, printed %.2f ms\n", n,
+            asked, saved - asked, ms - saved);
     order = counter.orders->order();
     receipt = printer.last();
     return ms;
