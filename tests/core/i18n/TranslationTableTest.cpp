@@ -64,8 +64,9 @@ TEST_F(TranslationTable, HoldsBothTablesWhole)
     // customer, supplier, branch, staff, profile, map and search pages' own,
     // the data import's, the shop settings' and the timeline's own, and the
     // start's word on settings set aside, the chat's, the promotions', the
-    // collections' and the delivery and return receipts' own.
-    EXPECT_EQ(translator.table(u"fr_FR"_s).size(), 2105);
+    // collections' and the delivery and return receipts' own, and the names
+    // a screen reader reads of a zoomable picture and the branch picker.
+    EXPECT_EQ(translator.table(u"fr_FR"_s).size(), 2107);
 }
 
 TEST_F(TranslationTable, EveryKeyHasAFrenchText)
