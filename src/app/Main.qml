@@ -19,12 +19,28 @@ ApplicationWindow {
     Material.accent: Themes.accent
     color: Themes.look(Shell.darkMode).background
 
+    // Each page's component, made the first time its page is shown and kept:
+    // the loader reads a page's type once, and never again while the stack
+    // makes it anew (the stack itself would read it again at every push of
+    // its URL, as would a component made at each show). The window owns
+    // them: a component without a parent is taken over by the first loader
+    // it is handed to, and goes with that loader's page.
+    property var pageComponents: ({})
+    function pageComponent(pageUrl: string): Component {
+        let page = window.pageComponents[pageUrl]
+        if (!page) {
+            page = Qt.createComponent(pageUrl, Component.PreferSynchronous, window)
+            window.pageComponents[pageUrl] = page
+        }
+        return page
+    }
+
     // Shows a page the router resolved, in the frame its route asks for.
     function show(pageUrl: string, params: var, mode: int, frame: string) {
-        let item = pageUrl
+        const page = mode === 3 ? null : window.pageComponent(pageUrl)
+        let item = page
         let props = { "params": params || {} }
         if (frame === "route" || frame === "group" || frame === "centred") {
-            const page = Qt.createComponent(pageUrl)
             item = frame === "group" ? groupFrame : frame === "centred" ? centredFrame : routeFrame
             props = frame === "centred" ? { "inner": page, "params": params || {} }
                                         : { "page": page, "params": params || {} }
