@@ -277,6 +277,9 @@ endfunction()
 # Shared modules (the sanitizer build) register their types once an engine
 # imports them; the program links each module's library, and the generated
 # file names each module's registration so that none is left out as unused.
+# The generated file is compiled once for every consumer of the same modules
+# (an object library, quorvel_shell_imports for the whole program): some
+# forty tests load the whole program.
 function(quorvel_link_views consumer)
   set(todo ${ARGN})
   set(all "")
@@ -293,7 +296,11 @@ function(quorvel_link_views consumer)
       endif()
     endif()
   endwhile()
-  set(code "// Made by quorvel_link_views(): the QML modules ${consumer} loads.\n")
+  set(key ${ARGN})
+  list(SORT key)
+  list(REMOVE_DUPLICATES key)
+  string(REPLACE ";" "_" imports "${key}_imports")
+  set(code "// Made by quorvel_link_views(): the QML modules ${key} load.\n")
   if(QUORVEL_LIBRARY_TYPE STREQUAL "STATIC")
     string(APPEND code "#include <QtQml/qqmlextensionplugin.h>\n")
     foreach(m IN LISTS all)
@@ -313,10 +320,17 @@ function(quorvel_link_views consumer)
     list(JOIN names ", " names)
     string(APPEND code "[[maybe_unused]] __attribute__((used)) static void (*const quorvel_qml_modules[])() = {${names}};\n")
   endif()
-  set(file "${CMAKE_CURRENT_BINARY_DIR}/${consumer}_qml_modules.cpp")
-  file(CONFIGURE OUTPUT "${file}" CONTENT "${code}")
-  target_sources(${consumer} PRIVATE "${file}")
-  set_source_files_properties("${file}" PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  if(NOT TARGET ${imports})
+    set(file "${PROJECT_BINARY_DIR}/views/${imports}.cpp")
+    file(CONFIGURE OUTPUT "${file}" CONTENT "${code}")
+    add_library(${imports} OBJECT "${file}")
+    quorvel_target_options(${imports})
+    set_target_properties(${imports} PROPERTIES AUTOMOC OFF)
+    target_link_libraries(${imports} PRIVATE Qt6::Qml)
+  endif()
+  # An object library's objects go into the consumer itself, never left out
+  # as an unused archive member.
+  target_link_libraries(${consumer} PRIVATE ${imports})
 endfunction()
 
 # Runs moc for a target only when one of its files declares a type moc reads,
