@@ -74,9 +74,11 @@ function(quorvel_unity_batches target)
     # Files Qt generates for a QML module share file-local names and compile
     # one by one; the compiled QML files stay in: each is a byte array in a
     # namespace named after its file, and alone each paid the whole
-    # precompiled header for a few kilobytes of data.
+    # precompiled header for a few kilobytes of data. The empty file a layer
+    # starts from joins a batch too.
     if(own_only AND NOT path MATCHES "^${PROJECT_SOURCE_DIR}/src/"
-        AND NOT path MATCHES "/\\.rcc/qmlcache/.*_(qml|js|mjs)\\.cpp$")
+        AND NOT path MATCHES "/\\.rcc/qmlcache/.*_(qml|js|mjs)\\.cpp$"
+        AND NOT path STREQUAL "${PROJECT_SOURCE_DIR}/cmake/empty.cpp")
       continue()
     endif()
     set(alone OFF)
@@ -338,21 +340,84 @@ endfunction()
 # beside it): otherwise the moc step and its unit, seconds each for nothing,
 # are left out. A test that gains a QObject needs cmake to run again.
 function(quorvel_automoc_if_needed target)
+  quorvel_moc_needed(needed "${CMAKE_CURRENT_SOURCE_DIR}" ${ARGN})
+  if(NOT needed)
+    set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+  endif()
+endfunction()
+
+# Sets `out` to ON when one of `files` (relative to `base`) gives moc
+# something to read by automoc's rule, to UNKNOWN when one is not written yet
+# (a generated file) or is a generator expression, to OFF otherwise.
+function(quorvel_moc_needed out base)
+  set(result OFF)
   foreach(f IN LISTS ARGN)
-    get_filename_component(path "${f}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+    if(f MATCHES "^\\$<")
+      set(result UNKNOWN)
+      continue()
+    endif()
+    get_filename_component(path "${f}" ABSOLUTE BASE_DIR "${base}")
+    if(NOT EXISTS "${path}")
+      set(result UNKNOWN)
+      continue()
+    endif()
     get_filename_component(dir "${path}" DIRECTORY)
-    get_filename_component(base "${path}" NAME_WLE)
-    foreach(candidate "${path}" "${dir}/${base}.h")
+    get_filename_component(name "${path}" NAME_WLE)
+    foreach(candidate "${path}" "${dir}/${name}.h")
       if(EXISTS "${candidate}")
         file(STRINGS "${candidate}" hits LIMIT_COUNT 1
           REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE|Q_ENUM_NS|FOREIGN_QML_VALUE|QML_ELEMENT|include \"moc_")
         if(hits)
+          set(${out} ON PARENT_SCOPE)
           return()
         endif()
       endif()
     endforeach()
   endforeach()
-  set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+# Called once every folder has been read (deferred by the top folder): every
+# target that gives moc nothing to read runs no moc step and compiles no
+# empty moc unit, a few tenths of a CPU-second each, some two hundred of them
+# in a cold build. Those are the libraries Qt adds beside a QML module (its
+# compiled QML files' loader, its resources, the line that imports its
+# plugin), whose files are written by the build, and our own libraries
+# without a QObject. A QML module keeps automoc: its type registration reads
+# what moc writes about its types.
+function(quorvel_automoc_where_needed dir)
+  get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(t IN LISTS targets)
+    get_target_property(automoc ${t} AUTOMOC)
+    get_target_property(type ${t} TYPE)
+    get_target_property(uri ${t} QT_QML_MODULE_URI)
+    if(NOT automoc OR uri OR NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
+      continue()
+    endif()
+    get_target_property(sources ${t} SOURCES)
+    get_target_property(source_dir ${t} SOURCE_DIR)
+    if(t MATCHES "(_qmlcache|plugin_init|_resources_[0-9]+)$")
+      # Qt's own: every file is one the build writes (rcc's, qmlcachegen's,
+      # an import line), none of them a QObject.
+      set(needed OFF)
+      get_target_property(binary_dir ${t} BINARY_DIR)
+      foreach(s IN LISTS sources)
+        get_filename_component(path "${s}" ABSOLUTE BASE_DIR "${binary_dir}")
+        if(NOT path MATCHES "^${PROJECT_BINARY_DIR}/")
+          set(needed UNKNOWN)
+        endif()
+      endforeach()
+    else()
+      quorvel_moc_needed(needed "${source_dir}" ${sources})
+    endif()
+    if(NOT needed)
+      set_target_properties(${t} PROPERTIES AUTOMOC OFF)
+    endif()
+  endforeach()
+  get_property(subdirectories DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
+  foreach(d IN LISTS subdirectories)
+    quorvel_automoc_where_needed("${d}")
+  endforeach()
 endfunction()
 
 # Subfolders of a layer. Each must have its own CMakeLists.txt: a renamed or
