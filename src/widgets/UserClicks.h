@@ -12,6 +12,8 @@ struct User;
 class UserClicks : public QObject
 {
     Q_OBJECT
+    // The meta-object needs the whole record for userClick().
+    Q_MOC_INCLUDE("models/User.h")
     QML_ELEMENT
     QML_SINGLETON
 
