@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controllers/qml/ControllerQmlTypes.h"
+#include "controllers/qml/AppQml.h"
 #include "core/QmlValueType.h"
 #include "platform/ProgramServices.h"
 #include "utils/Router.h"

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "controllers/qml/ControllerQmlTypes.h"
+#include "controllers/DataController.h"
+#include "controllers/qml/AppQml.h"
+#include "core/messages/MessageService.h"
 #include "features/stocks/StockApp.h"
 #include "features/stocks/widgets/AssetLabel.h"
 #include "features/stocks/widgets/StockDisplays.h"
