@@ -220,8 +220,11 @@ TEST_F(OrderControllerTest, savingStoresFirstThenAdoptsTheReplyOnce)
     EXPECT_EQ(data->orders().first().id, 90);
     EXPECT_EQ(objects->orderBox.count(), 1u);
     EXPECT_EQ(stored(u"O1"_s)->uid, 90);
-    const Json body = Json::parse(server.lastRequest().body);
-    EXPECT_EQ(body.value("reference").toText(), u"O1"_s);
+    // The shop's figures are asked again after the sale: the post is read
+    // by its path, not as the last request.
+    const QList<FakeRequest> posts = server.requestsTo("POST", u"/api/orders"_s);
+    ASSERT_EQ(posts.size(), 1);
+    EXPECT_EQ(Json::parse(posts.first().body).value("reference").toText(), u"O1"_s);
 }
 
 TEST_F(OrderControllerTest, savingOfflineKeepsTheOrderAndResendingSendsItOnce)
