@@ -151,6 +151,7 @@ Page {
 
     RoundButton {
         objectName: "photosCamera"
+        Accessible.name: qsTr("Take a photo")
         anchors.left: parent.left
         anchors.leftMargin: 10
         anchors.bottom: parent.bottom
@@ -163,6 +164,7 @@ Page {
     }
     RoundButton {
         objectName: "photosGallery"
+        Accessible.name: qsTr("Choose from the gallery")
         anchors.right: parent.right
         anchors.rightMargin: 10
         anchors.bottom: parent.bottom

@@ -179,6 +179,8 @@ Page {
                     readonly property color tint: selected ? Themes.primary
                                                            : home.floatingBar ? "white" : home.Material.hintTextColor // qmllint disable unqualified
                     objectName: "tab" + index
+                    // Read, not drawn: the content item draws the label.
+                    text: modelData.label
                     // The centre button takes the middle fifth of the bar.
                     x: index < 2 ? index * tabRow.itemWidth : (index + 1) * tabRow.itemWidth // qmllint disable unqualified
                     width: tabRow.itemWidth // qmllint disable unqualified
@@ -225,6 +227,7 @@ Page {
     RoundButton {
         id: centre
         objectName: "centreButton"
+        Accessible.name: home.barVisible ? qsTr("Add") : qsTr("Show the menu bar")
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: home.barVisible ? 6 : 40

@@ -34,7 +34,11 @@ Flow {
         id: button
         property string iconName: ""
         property color fill: "#2196F3"
+        // What a screen reader calls it.
+        required property string name
         signal clicked()
+        Accessible.role: Accessible.Button
+        Accessible.name: name
         width: 48
         height: 48
         RoundIcon {
@@ -55,6 +59,8 @@ Flow {
         property color fill: "#2196F3"
         property string title: ""
         property string subtitle: ""
+        // Read, not drawn: the content item draws the title and the value.
+        text: title + ", " + subtitle
         width: parent ? parent.width : implicitWidth
         contentItem: Row {
             spacing: 12
@@ -89,12 +95,14 @@ Flow {
 
     RoundButton {
         objectName: "contactChat"
+        name: qsTr("Chat")
         iconName: "chat"
         onClicked: ChatWidgetOpener.open(row.shop, DisplayRules.idOf(row.shop), "shop")
     }
     BottomWidget {
         id: phoneSheet
         objectName: "contactPhone"
+        Accessible.name: qsTr("Phone number")
         visible: row.shop.phone.length > 0
         width: 48
         height: 48
@@ -125,6 +133,7 @@ Flow {
     BottomWidget {
         id: emailSheet
         objectName: "contactEmail"
+        Accessible.name: qsTr("Email")
         visible: row.shop.email.length > 0
         width: 48
         height: 48
@@ -147,6 +156,7 @@ Flow {
     BottomWidget {
         id: whatsappSheet
         objectName: "contactWhatsapp"
+        Accessible.name: qsTr("WhatsApp")
         visible: row.shop.whatsapp.length > 0
         width: 48
         height: 48
@@ -169,6 +179,7 @@ Flow {
     BottomWidget {
         id: facebookSheet
         objectName: "contactFacebook"
+        Accessible.name: qsTr("Facebook")
         visible: row.shop.facebook.length > 0
         width: 48
         height: 48
@@ -190,12 +201,14 @@ Flow {
     }
     RoundButton {
         objectName: "contactVisit"
+        name: qsTr("Visit the shop")
         iconName: "eye"
         fill: "#FF9800"
         onClicked: Shell.to("/shops/" + DisplayRules.idOf(row.shop))
     }
     RoundButton {
         objectName: "contactBlog"
+        name: qsTr("Blog")
         iconName: "globe"
         fill: "#03A9F4"
         onClicked: row.model.open("blog")

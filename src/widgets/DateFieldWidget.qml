@@ -151,6 +151,8 @@ ColumnLayout {
         }
         MouseArea {
             anchors.fill: parent
+            Accessible.role: Accessible.Button
+            Accessible.name: field.label !== "" ? field.label : qsTr("Pick a date")
             onClicked: field.openPicker()
         }
     }

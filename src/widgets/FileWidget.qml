@@ -22,6 +22,11 @@ Item {
     property bool withScan: false
     property string terms: ""
     property bool termsAccepted: false
+    // What a screen reader calls the button; its users name one that adds
+    // something else than pictures.
+    property string name: count === 1 ? qsTr("Add a picture") : qsTr("Add pictures")
+    Accessible.role: Accessible.Button
+    Accessible.name: name
     // A tap is waiting for the terms to be accepted.
     property bool waitingForTerms: false
     readonly property var choices: withScan

@@ -129,6 +129,7 @@ DismissKeyboard {
             ToolButton {
                 id: scanButton
                 objectName: "filterScan"
+                Accessible.name: qsTr("Scan")
                 visible: list.canScan
                 onClicked: list.openScanner()
                 contentItem: Icon {

@@ -7,6 +7,7 @@ import QtQuick.Controls.Material
 ToolButton {
     id: button
     objectName: "themeButton"
+    Accessible.name: qsTr("Switch theme")
     readonly property bool darkOnScreen: Material.theme === Material.Dark
     contentItem: Icon {
         name: button.darkOnScreen ? "halfCircleFilled" : "halfCircle"

@@ -50,6 +50,7 @@ Page {
             spacing: 4
             ToolButton {
                 objectName: "privacyBack"
+                Accessible.name: qsTr("Back")
                 // The explicit arrow when asked for, else the usual one when
                 // there is a page to go back to.
                 visible: screen.hideLeading || Router.depth > 1

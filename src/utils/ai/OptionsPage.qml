@@ -22,6 +22,7 @@ Page {
             anchors.fill: parent
             ToolButton {
                 objectName: "optionsBack"
+                Accessible.name: qsTr("Back")
                 contentItem: Icon {
                     name: "back"
                     color: page.Material.foreground

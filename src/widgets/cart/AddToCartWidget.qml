@@ -101,6 +101,7 @@ ColumnLayout {
                     // The shop's head and business page, in a sheet.
                     ToolButton {
                         objectName: "vendorInfo"
+                        Accessible.name: qsTr("About the shop")
                         anchors.top: parent.top
                         anchors.right: parent.right
                         width: 28

@@ -36,6 +36,7 @@ Item {
             onClicked: view.picked(row.modelData.query)
             ToolButton {
                 objectName: "recentSearchRemove" + row.index
+                Accessible.name: qsTr("Remove")
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 contentItem: Icon {

@@ -84,6 +84,7 @@ Flickable {
                             onClicked: view.picked(chip.modelData.query)
                             ToolButton {
                                 objectName: "recentChipRemove" + chip.index
+                                Accessible.name: qsTr("Remove")
                                 anchors.right: parent.right
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: 32

@@ -69,6 +69,8 @@ Rectangle {
     MouseArea {
         id: press
         anchors.fill: parent
+        Accessible.role: Accessible.Button
+        Accessible.name: qsTr("Buy")
         onClicked: {
             buy.clicked()
             buy.openSheet()

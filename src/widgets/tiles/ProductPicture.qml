@@ -38,6 +38,8 @@ Item {
     MouseArea {
         objectName: "productPictureArea"
         anchors.fill: parent
+        Accessible.role: Accessible.Button
+        Accessible.name: picture.card.title
         onClicked: picture.tapped()
     }
 }

@@ -79,6 +79,8 @@ Rectangle {
     }
     MouseArea {
         anchors.fill: parent
+        Accessible.role: Accessible.Button
+        Accessible.name: sell.formMode ? qsTr("Sell") : qsTr("Shops that sell it")
         onClicked: sell.handle()
     }
 }

@@ -33,6 +33,7 @@ HorizontalListWidget {
         spacing: 2
         TileWidget {
             objectName: "sellCard"
+            name: card.listed.title
             width: 150
             height: 100
             elevation: 0

@@ -81,6 +81,7 @@ Column {
                     width: parent.width
                     height: Math.max(40, parent.height - 20)
                     elevation: 0
+                    name: side.kind === "collection" ? cell.record.title : "" // qmllint disable unqualified
                     imageUrl: side.kind === "collection" ? cell.record.getPhotoUrl150() : "" // qmllint disable unqualified
                     topLeft: side.kind === "collection" && cell.record.price > 0 ? priceBadge : null // qmllint disable unqualified
                     onTapped: ListingClicks.collectionClick(cell.record)

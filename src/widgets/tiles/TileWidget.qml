@@ -4,6 +4,8 @@ import Quorvel.Widgets
 // A picture tile: a card (corner radius 5) with the picture filling it, an
 // optional view 4 in from the top-left corner and an optional caption on a
 // translucent black label 4 from the bottom-left. A tap anywhere emits tapped().
+// A screen reader reads it as a button named `name`: the caption, else what
+// its user names the tile.
 Rectangle {
     id: tile
     objectName: "tileWidget"
@@ -16,8 +18,12 @@ Rectangle {
     property real elevation: 3
     property string imageNotFoundUrl: ""
     property Component topLeft: null
+    property string name: caption.trim()
 
     signal tapped()
+
+    Accessible.role: Accessible.Button
+    Accessible.name: name
 
     color: "white"
     radius: 5

@@ -104,6 +104,8 @@ Item {
     // A MouseArea, not a TapHandler: the tap must not also open the card.
     MouseArea {
         anchors.fill: parent
+        Accessible.role: Accessible.Button
+        Accessible.name: widget.wished ? qsTr("Unwish for") : qsTr("Wish for")
         onClicked: toggle.toggle()
         onPressAndHold: if (widget.row) toggle.toggle()
     }

@@ -65,8 +65,9 @@ TEST_F(TranslationTable, HoldsBothTablesWhole)
     // the data import's, the shop settings' and the timeline's own, and the
     // start's word on settings set aside, the chat's, the promotions', the
     // collections' and the delivery and return receipts' own, and the names
-    // a screen reader reads of a zoomable picture and the branch picker.
-    EXPECT_EQ(translator.table(u"fr_FR"_s).size(), 2107);
+    // a screen reader reads of a zoomable picture, the branch picker, and
+    // the icon-only buttons, tiles, picture and date pickers that draw none.
+    EXPECT_EQ(translator.table(u"fr_FR"_s).size(), 2128);
 }
 
 TEST_F(TranslationTable, EveryKeyHasAFrenchText)

@@ -51,6 +51,7 @@ Page {
                     anchors.fill: parent
                     ToolButton {
                         objectName: "checkoutBack"
+                        Accessible.name: qsTr("Back")
                         contentItem: Icon { name: "back" }
                         onClicked: Shell.back()
                     }

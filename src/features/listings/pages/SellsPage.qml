@@ -172,6 +172,7 @@ Page {
             // the way back.
             ToolButton {
                 objectName: "sellsMenu"
+                Accessible.name: qsTr("Menu")
                 visible: page.withDrawer
                 icon.source: DrawnImages.icon("menu", titleBar.Material.foreground)
                 onClicked: page.shopDrawer.open()
@@ -203,6 +204,7 @@ Page {
             }
             ToolButton {
                 objectName: "sellsNewCollection"
+                Accessible.name: qsTr("New collection")
                 text: "+"
                 font.pixelSize: 22
                 ToolTip.visible: hovered

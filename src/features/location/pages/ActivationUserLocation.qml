@@ -9,6 +9,7 @@ import Quorvel.Location
 RoundButton {
     id: button
     objectName: "mapLocation"
+    Accessible.name: qsTr("My location")
 
     required property SearchMapModel model
 

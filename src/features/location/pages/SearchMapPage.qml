@@ -94,6 +94,7 @@ Page {
                     }
                     ToolButton {
                         objectName: "mapSearchClear"
+                        Accessible.name: qsTr("Clear")
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
                         visible: search.text !== ""

@@ -37,6 +37,8 @@ ColumnLayout {
             required property var modelData
             required property int index
             objectName: "marketing_" + modelData.kind
+            // Read, not drawn: the content item draws the title.
+            text: modelData.title
             Layout.fillWidth: true
             // Follows every change of the order.
             readonly property string chosen: tiles.form.order.reference !== null // qmllint disable unqualified

@@ -103,6 +103,7 @@ Item {
                     }
                     ToolButton {
                         objectName: "stockDetails"
+                        Accessible.name: qsTr("Details")
                         anchors.right: parent.right
                         anchors.top: parent.top
                         onClicked: stocks.openDetails(this, previewBox.record)

@@ -39,6 +39,8 @@ Item {
             font.pixelSize: 24
         }
     }
+    Accessible.role: Accessible.Button
+    Accessible.name: qsTr("Print")
     TapHandler {
         onTapped: button.open()
     }

@@ -41,6 +41,7 @@ Page {
         ThemeButton {}
         ToolButton {
             objectName: "guestShare"
+            Accessible.name: qsTr("Share")
             contentItem: Icon { name: "share"; color: page.Material.foreground }
             onClicked: AuthController.shareProfile()
         }

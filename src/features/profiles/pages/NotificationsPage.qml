@@ -66,6 +66,8 @@ Page {
             required property notification record
             readonly property date created: row.record.createdDate()
             objectName: "notificationRow"
+            // Read, not drawn: the content item draws the title and body.
+            text: row.record.title
             width: list.width // qmllint disable unqualified
             onClicked: NotificationController.open(row.record.idText)
             contentItem: RowLayout {

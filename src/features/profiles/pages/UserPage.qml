@@ -91,6 +91,7 @@ Page {
                     }
                     ToolButton {
                         objectName: "userPageWishlists"
+                        Accessible.name: qsTr("Wishlists")
                         contentItem: Icon { name: "category"; color: page.Material.foreground } // qmllint disable unqualified
                         onClicked: collections.open() // qmllint disable unqualified
                     }

@@ -65,6 +65,7 @@ RecordFormPage {
         },
         ToolButton {
             objectName: "purchaseFormDetails"
+            Accessible.name: qsTr("Details")
             visible: page.narrow
             contentItem: Icon {
                 name: "person"

@@ -402,6 +402,7 @@ RecordFormPage {
                 }
                 ToolButton {
                     objectName: "returnLinePickerScan"
+                    Accessible.name: qsTr("Scan")
                     contentItem: Icon {
                         name: "qr"
                         color: Themes.primary

@@ -127,6 +127,7 @@ SearchScreen {
                             text: qsTr("Display style:")
                         }
                         ToolButton {
+                            Accessible.name: qsTr("Show as a grid")
                             contentItem: Icon {
                                 name: "category"
                                 size: 25
@@ -135,6 +136,7 @@ SearchScreen {
                             onClicked: SellController.gridView = true
                         }
                         ToolButton {
+                            Accessible.name: qsTr("Show as a list")
                             contentItem: Icon {
                                 name: "list"
                                 size: 32

@@ -138,6 +138,7 @@ SearchScreen {
                         }
                         ToolButton {
                             objectName: "homeSearchListStyle"
+                            Accessible.name: qsTr("Show as a list")
                             contentItem: Icon {
                                 name: "list"
                                 size: 32
@@ -159,6 +160,7 @@ SearchScreen {
                 }
                 RoundButton {
                     objectName: "homeSearchPanelClose"
+                    Accessible.name: qsTr("Close")
                     anchors.verticalCenter: parent.verticalCenter
                     Material.background: "red"
                     contentItem: Icon {

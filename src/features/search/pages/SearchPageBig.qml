@@ -150,6 +150,7 @@ Page {
                 }
                 ToolButton {
                     objectName: "marketGridStyle"
+                    Accessible.name: qsTr("Show as a grid")
                     contentItem: Icon {
                         name: "category"
                         size: 25
@@ -159,6 +160,7 @@ Page {
                 }
                 ToolButton {
                     objectName: "marketListStyle"
+                    Accessible.name: qsTr("Show as a list")
                     contentItem: Icon {
                         name: "list"
                         size: 32

@@ -101,6 +101,7 @@ Page {
             // cost the first frame more than drawing them.
             ToolButton {
                 objectName: "openShopDrawer"
+                Accessible.name: qsTr("Menu")
                 icon.source: DrawnImages.icon("menu", page.dark ? "#ffffff" : "#212121")
                 onClicked: drawer.open()
             }
@@ -169,6 +170,7 @@ Page {
             }
             ToolButton {
                 objectName: "themeSwitch"
+                Accessible.name: qsTr("Switch theme")
                 icon.source: DrawnImages.icon(page.dark ? "lightMode" : "darkMode", page.dark ? "#ffffff" : "#212121")
                 onClicked: Shell.switchTheme()
             }

@@ -143,6 +143,8 @@ Page {
                 required property shop record
                 readonly property int shopId: ids.idOf(row.record)
                 objectName: "myShop_" + row.shopId
+                // Read, not drawn: the content item draws the title.
+                text: row.record.title
                 width: list.width
                 highlighted: page.pickedIndex(row.shopId) >= 0
                 contentItem: RowLayout {

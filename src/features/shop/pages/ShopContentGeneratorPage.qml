@@ -32,6 +32,7 @@ Page {
             anchors.fill: parent
             ToolButton {
                 objectName: "generatorBack"
+                Accessible.name: qsTr("Back")
                 contentItem: Icon {
                     name: "back"
                     color: "white"

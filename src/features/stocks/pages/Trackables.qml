@@ -52,6 +52,7 @@ Popup {
                 anchors.rightMargin: 16
                 ToolButton {
                     objectName: "trackablesBack"
+                    Accessible.name: qsTr("Back")
                     contentItem: Icon {
                         name: "back"
                         color: Material.foreground
@@ -94,6 +95,7 @@ Popup {
             }
             ToolButton {
                 objectName: "trackablesScan"
+                Accessible.name: qsTr("Scan")
                 contentItem: Icon {
                     name: "qr"
                     color: Themes.primary

@@ -54,6 +54,7 @@ Popup {
                 anchors.fill: parent
                 ToolButton {
                     objectName: "trackableFormBack"
+                    Accessible.name: qsTr("Back")
                     contentItem: Icon {
                         name: "back"
                         color: Material.foreground
@@ -99,6 +100,7 @@ Popup {
                 }
                 ToolButton {
                     objectName: "trackableFormScan_" + row.modelData.field
+                    Accessible.name: qsTr("Scan")
                     contentItem: Icon {
                         name: "qr"
                         color: Themes.primary

@@ -67,6 +67,7 @@ RecordFormPage {
     actions: [
         ToolButton {
             objectName: "batchFormDetails"
+            Accessible.name: qsTr("Details")
             visible: page.narrow
             contentItem: Icon {
                 name: "person"

@@ -84,6 +84,7 @@ Page {
             }
             ToolButton {
                 objectName: "timelineFromPhotoSignedOut"
+                Accessible.name: qsTr("From a photo")
                 visible: !Shell.signedIn
                 contentItem: Icon {
                     name: "camera"

@@ -93,6 +93,7 @@ Page {
                     }
                     ToolButton {
                         objectName: "wishListsNewCollection"
+                        Accessible.name: qsTr("New collection")
                         contentItem: Icon {
                             name: "category"
                             color: Themes.primary
@@ -101,6 +102,7 @@ Page {
                     }
                     ToolButton {
                         objectName: "wishListsProducts"
+                        Accessible.name: qsTr("My products")
                         contentItem: Icon {
                             name: "list"
                             color: Themes.primary

@@ -81,6 +81,7 @@ Item {
         }
         ToolButton {
             objectName: "detailMark"
+            Accessible.name: row.mark === "edit" ? qsTr("Edit") : qsTr("Open")
             visible: row.mark.length > 0
             onClicked: row.markTapped()
             contentItem: Icon {

@@ -64,6 +64,7 @@ ColumnLayout {
             height: block.tileHeight
             imageUrl: modelData.image
             caption: block.showCaption ? modelData.title : ""
+            name: modelData.title
             wideCaption: modelData.longText
             opacity: row.dragFrom === tile.index ? 0.5 : 1
             onTapped: block.opened(tile.index)

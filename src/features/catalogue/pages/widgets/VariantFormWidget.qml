@@ -53,6 +53,7 @@ Page {
             anchors.fill: parent
             ToolButton {
                 objectName: "variantFormBack"
+                Accessible.name: qsTr("Back")
                 contentItem: Icon { name: "back"; color: Material.foreground }
                 onClicked: formPage.closeRequested()
             }
@@ -314,6 +315,7 @@ Page {
                     }
                     ToolButton {
                         objectName: "variantSkuScan"
+                        Accessible.name: qsTr("Scan")
                         contentItem: Icon { name: "qr"; color: Material.foreground }
                         onClicked: skuScanner.open() // qmllint disable unqualified
                     }
@@ -442,6 +444,7 @@ Page {
                 Label { text: qsTr("SKU"); Layout.fillWidth: true }
                 ToolButton {
                     objectName: "variantSkuScan"
+                    Accessible.name: qsTr("Scan")
                     contentItem: Icon { name: "qr"; width: 20; height: 20; color: Material.foreground }
                     onClicked: skuScanner.open() // qmllint disable unqualified
                 }

@@ -61,6 +61,8 @@ Item {
             required property var modelData
             readonly property bool selected: strip.revision >= 0 && strip.chosen(chip.modelData) // qmllint disable unqualified
             objectName: "categoryChip_" + TileRules.categoryId(chip.modelData)
+            // Read, not drawn: the content item draws the name.
+            text: chip.modelData.name
             height: 30
             leftPadding: 8
             rightPadding: 8

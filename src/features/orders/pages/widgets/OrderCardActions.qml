@@ -66,6 +66,7 @@ Pane {
             Layout.fillWidth: true
             ToolButton {
                 objectName: "cardEdit"
+                Accessible.name: qsTr("Edit")
                 visible: bar.cardModel.showEdit
                 Layout.fillWidth: true
                 contentItem: Icon { name: "edit"; color: Themes.primary }
@@ -73,6 +74,7 @@ Pane {
             }
             ToolButton {
                 objectName: "cardShare"
+                Accessible.name: qsTr("Share")
                 visible: bar.cardModel.showShare
                 Layout.fillWidth: true
                 contentItem: Icon { name: "share"; color: Themes.primary }
@@ -80,6 +82,7 @@ Pane {
             }
             ToolButton {
                 objectName: "cardView"
+                Accessible.name: qsTr("View the order")
                 visible: bar.cardModel.showView
                 Layout.fillWidth: true
                 contentItem: Icon { name: "eye"; color: Themes.primary }
@@ -87,6 +90,7 @@ Pane {
             }
             ToolButton {
                 objectName: "cardNewReturn"
+                Accessible.name: qsTr("New return")
                 visible: bar.cardModel.showNewReturn
                 Layout.fillWidth: true
                 contentItem: Icon { name: "undo"; color: Material.color(Material.Red) }
@@ -100,6 +104,7 @@ Pane {
             }
             ToolButton {
                 objectName: "cardNewDelivery"
+                Accessible.name: qsTr("New delivery")
                 visible: bar.cardModel.showNewDelivery
                 Layout.fillWidth: true
                 contentItem: Icon { name: "truck"; color: Themes.primary }

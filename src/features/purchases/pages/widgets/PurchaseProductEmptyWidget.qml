@@ -50,6 +50,7 @@ ColumnLayout {
                 }
                 ToolButton {
                     objectName: "purchaseFreeScan_" + editor.index
+                    Accessible.name: qsTr("Scan")
                     contentItem: Icon {
                         name: "qr"
                         color: Themes.primary

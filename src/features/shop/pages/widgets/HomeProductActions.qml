@@ -37,6 +37,7 @@ Row {
     }
     ToolButton {
         objectName: actions.names + "NewCollection"
+        Accessible.name: qsTr("New collection")
         ToolTip.visible: hovered
         ToolTip.text: qsTr("New collection")
         icon.source: DrawnImages.icon("newFolder", actions.color)

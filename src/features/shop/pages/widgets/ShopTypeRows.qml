@@ -47,6 +47,7 @@ ColumnLayout {
                 spacing: 8
                 ToolButton {
                     objectName: rows.namePrefix + "Remove" + typeRow.index // qmllint disable unqualified
+                    Accessible.name: qsTr("Remove")
                     contentItem: Icon {
                         name: "close"
                         color: "#F44336"
