@@ -54,8 +54,9 @@ Item {
 
     // A button to a screen reader when it opens the picture; its users name
     // one that does something else on a tap.
-    Accessible.role: zoomable ? Accessible.Button : Accessible.Graphic
-    Accessible.name: zoomable ? qsTr("Show the picture") : ""
+    property string name: zoomable ? qsTr("Show the picture") : ""
+    Accessible.role: zoomable || name !== "" ? Accessible.Button : Accessible.Graphic
+    Accessible.name: name
 
     // A record keeps the text "null" for a picture it has not: no address.
     readonly property string address: url.trim() !== "null" ? url.trim() : ""

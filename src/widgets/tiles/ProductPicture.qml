@@ -12,6 +12,9 @@ Item {
     property real imageHeight: 100
     signal tapped()
 
+    Accessible.role: Accessible.Button
+    Accessible.name: picture.card.title
+
     Image {
         anchors.fill: parent
         visible: !picture.card.saved && picture.card.localPicture !== ""
@@ -30,6 +33,7 @@ Item {
         readAtBoxSize: true
         borderRadius: 5
         zoomable: false
+        name: picture.card.title
         onTapped: picture.tapped()
         errorWidget: Component {
             NotFoundWidget {}
@@ -38,8 +42,6 @@ Item {
     MouseArea {
         objectName: "productPictureArea"
         anchors.fill: parent
-        Accessible.role: Accessible.Button
-        Accessible.name: picture.card.title
         onClicked: picture.tapped()
     }
 }

@@ -37,6 +37,7 @@ Rectangle {
         anchors.fill: parent
         url: tile.imageUrl
         fit: tile.boxFit
+        name: tile.name
         borderRadius: 5
         onTapped: tile.tapped()
         // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
@@ -45,6 +46,7 @@ Rectangle {
             ImageWidget {
                 url: tile.imageNotFoundUrl // qmllint disable unqualified
                 fit: tile.boxFit // qmllint disable unqualified
+                name: tile.name // qmllint disable unqualified
                 borderRadius: 5
                 onTapped: tile.tapped() // qmllint disable unqualified
                 errorWidget: Component {
