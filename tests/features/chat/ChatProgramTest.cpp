@@ -416,6 +416,10 @@ TEST_F(ChatProgramTest, AtEveryWidthTheConversationOpensAtItsNewestMessageWithNo
         ASSERT_TRUE(nextFrame(window));
         EXPECT_TRUE(newestShown()) << size.width();
         EXPECT_FALSE(aDayChipCoversAMessage()) << size.width();
+        // The messages stand under their day's header.
+        QQuickItem *day = find(u"dayHeader"_s);
+        ASSERT_NE(day, nullptr) << size.width();
+        EXPECT_FALSE(day->property("text").toString().isEmpty()) << size.width();
     }
 }
 

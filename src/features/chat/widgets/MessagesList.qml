@@ -20,6 +20,11 @@ Item {
     // leaves the end, and again once they come back to it.
     property bool followNewest: true
 
+    MessageDays {
+        id: days
+        view: list
+    }
+
     ListView {
         id: list
         objectName: "messagesView"
@@ -31,32 +36,7 @@ Item {
         section.property: "day"
         section.criteria: ViewSection.FullString
         section.labelPositioning: ViewSection.InlineLabels | ViewSection.CurrentLabelAtStart
-        section.delegate: Item {
-            id: header
-            required property string section
-            // The copy pinned at the top shows while the list scrolls; at
-            // rest it would cover the message under it, whose own day chip
-            // stands above its group. (The view sets its headers' `visible`
-            // itself.)
-            readonly property bool pinned: !list.atYBeginning && Math.abs(header.y - list.contentY) < 1
-            width: list.width
-            height: 30
-            Rectangle {
-                opacity: header.pinned && !list.moving ? 0 : 1
-                anchors.centerIn: parent
-                width: 100
-                height: 24
-                radius: 12
-                color: Qt.rgba(0.13, 0.59, 0.95, 0.3)
-                Label {
-                    objectName: "dayHeader"
-                    anchors.centerIn: parent
-                    text: header.section.slice(9)
-                    font.pixelSize: 12
-                    font.bold: true
-                }
-            }
-        }
+        section.delegate: days.header
         delegate: MessageBubble {
             width: list.width - 16
             x: 8
