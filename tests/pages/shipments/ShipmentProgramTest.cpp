@@ -162,6 +162,34 @@ protected:
     }
 };
 
+// The order's delivery cards: no page answers their step and cancel, so
+// each asks its own question and sends its own request.
+TEST_F(ShipmentProgramTest, aDeliveryCardUnderTheOrderStepsAndCancelsItself)
+{
+    Order order = validatedOrder();
+    Delivery delivery;
+    delivery.id = 60;
+    delivery.reference = u"D60"_s;
+    delivery.shopId = 3;
+    delivery.status = DeliveryStatus::Pending;
+    order.deliveries = { delivery };
+    DataController::instance()->addOrder(order);
+    server.on("POST", u"/api/delivery/action/processed/60"_s, FakeReply::json(deliveryJson(u"D60"_s, 1)));
+    server.on("POST", u"/api/delivery/action/cancel/60"_s, FakeReply::json(deliveryJson(u"D60"_s, -1)));
+    startUp->router()->offAll(u"/businesses/3/orders/O31"_s);
+    WAIT_FOR(find(u"deliveryCard"_s));
+    find(u"deliveryCard"_s)->setProperty("unfolded", true);
+    for (const auto &[button, path] : { std::pair { "deliveryStep", "/api/delivery/action/processed/60" },
+             std::pair { "deliveryCancel", "/api/delivery/action/cancel/60" } }) {
+        SCOPED_TRACE(button);
+        WAIT_FOR(!find(u"workflowConfirmOk"_s));
+        WAIT_FOR(find(QString::fromLatin1(button)));
+        ASSERT_TRUE(click(QString::fromLatin1(button)));
+        confirm(u"workflowConfirmOk"_s);
+        WAIT_EQ(server.requestsTo("POST", QString::fromLatin1(path)).size(), 1);
+    }
+}
+
 TEST_F(ShipmentProgramTest, aReturnIsWrittenAgainstAnOrderSavedAndValidatedFromItsPage)
 {
     server.on("POST", u"/api/returns"_s, FakeReply::json(kReturn));

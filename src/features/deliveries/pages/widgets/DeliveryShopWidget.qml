@@ -7,6 +7,7 @@ import Quorvel.Core
 import Quorvel.Deliveries
 import Quorvel.Orders
 import Quorvel.Records
+import Quorvel.Returns
 import Quorvel.Tiles
 import Quorvel.Widgets
 
@@ -25,9 +26,27 @@ ExpandableCard {
     // Its own page shows a stranger the shop's view of it, without the
     // staff's links.
     readonly property bool fullView: !card.shownOnItsPage || card.record.isAdmin()
+    // Set where no page answers its step and cancel (under an order): it
+    // asks its own confirmation and runs them itself.
+    property bool confirmsItself: false
 
     signal cancelAsked(delivery record)
     signal stepAsked(delivery record)
+
+    function ask(kind: string) {
+        if (!card.confirmsItself) {
+            if (kind === "step")
+                card.stepAsked(card.record)
+            else
+                card.cancelAsked(card.record)
+            return
+        }
+        confirm.kind = kind
+        confirm.question = kind === "step" ? card.record.getActionTextDescription()
+                                           : qsTr("Are you sure to cancel the delivery?")
+        confirm.actionText = kind === "step" ? card.record.getActionText() : qsTr("Confirm")
+        confirm.open()
+    }
 
     DeliveryCardModel {
         id: cardModel
@@ -201,14 +220,14 @@ ExpandableCard {
                     visible: DeliveryController.canStep(card.record) // qmllint disable unqualified
                     highlighted: true
                     text: card.record.getActionText() // qmllint disable unqualified
-                    onClicked: card.stepAsked(card.record) // qmllint disable unqualified
+                    onClicked: card.ask("step") // qmllint disable unqualified
                 }
                 Button {
                     objectName: "deliveryCancel"
                     visible: DeliveryController.canCancel(card.record, card.shownOnItsPage) // qmllint disable unqualified
                     text: qsTr("Cancel")
                     Material.foreground: Material.Red
-                    onClicked: card.cancelAsked(card.record) // qmllint disable unqualified
+                    onClicked: card.ask("cancel") // qmllint disable unqualified
                 }
                 Button {
                     objectName: "deliveryView"
@@ -307,6 +326,17 @@ ExpandableCard {
                 }
                 onClosed: paymentDialog.close() // qmllint disable unqualified
             }
+        }
+    }
+
+    WorkflowConfirm {
+        id: confirm
+        property string kind: ""
+        onConfirmed: {
+            if (confirm.kind === "step")
+                DeliveryController.action(card.record, false)
+            else
+                DeliveryController.cancel(card.record)
         }
     }
 

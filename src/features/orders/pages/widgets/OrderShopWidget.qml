@@ -210,14 +210,15 @@ ColumnLayout {
                     title: Translator.fillText(qsTr("@count deliveries"), { count: cardModel.deliveries.length })
                     open: card.expanded
                     // The deliveries' own cards, by their module's address: that
-                    // module shows orders too.
+                    // module shows orders too. No page answers a step or a cancel
+                    // here: each card asks its own confirmation.
                     Repeater {
                         model: cardModel.deliveryRecords
                         delegate: Loader {
                             required property var modelData
                             Layout.fillWidth: true
                             Component.onCompleted: setSource("qrc:/Quorvel/Deliveries/widgets/DeliveryShopWidget.qml",
-                                                             { "record": modelData })
+                                                             { "record": modelData, "confirmsItself": true })
                         }
                     }
                 }
