@@ -150,6 +150,13 @@ bool Service::handleRequest(const QHttpServerRequest &request, QTcpSocket *socke
         write(socket, media(path.mid(7)));
         return true;
     }
+    // The timeline's picture of the day and the market's banner of the hour
+    // are public: asked without a sign-in.
+    if (path.startsWith(QLatin1String("/api/images/timeline/"))
+        || path.startsWith(QLatin1String("/api/images/home/"))) {
+        write(socket, dayPicture(path.section(u'/', 4)));
+        return true;
+    }
     if (!path.startsWith(QLatin1String("/api/"))) {
         write(socket, Reply::refuse(404, QStringLiteral("Not found: %1").arg(path)));
         return true;
@@ -270,6 +277,15 @@ Reply Service::control(const QHttpServerRequest &request)
     return Reply::refuse(404, QStringLiteral("No such control: %1").arg(request.url().path()));
 }
 
+static Reply pngOf(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return { 200, bytes, "image/png" };
+}
+
 // The pictures of the held records, drawn here: a tile of its own colour
 // with the name of what it shows ("product-3" shows the product's title,
 // "collection-1" the box's, "shop-1" the shop's, "pay-cash" the method's).
@@ -310,11 +326,26 @@ Reply Service::media(const QString &name) const
     painter.setFont(font);
     painter.drawText(QRect(36, 36, 228, 228), Qt::AlignCenter | Qt::TextWordWrap, title);
     painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return { 200, bytes, "image/png" };
+    return pngOf(image);
+}
+
+// The picture of a day (or of an hour): dark, as white text stands over it,
+// with the day it is for.
+Reply Service::dayPicture(const QString &day)
+{
+    QImage image(390, 844, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient shade(0, 0, 0, image.height());
+    shade.setColorAt(0, QColor(0x3B, 0x0F, 0x5C));
+    shade.setColorAt(1, QColor(0x1E, 0x05, 0x33));
+    painter.fillRect(image.rect(), shade);
+    painter.setPen(QColor(0x6A, 0x35, 0x90));
+    QFont font = painter.font();
+    font.setPixelSize(28);
+    painter.setFont(font);
+    painter.drawText(image.rect(), Qt::AlignCenter, day);
+    painter.end();
+    return pngOf(image);
 }
 
 // ---- rights ----------------------------------------------------------------

@@ -83,6 +83,7 @@ private:
     Reply route(Call &call);
     Reply control(const QHttpServerRequest &request);
     Reply media(const QString &name) const;
+    static Reply dayPicture(const QString &day);
 
     // Sign-in and profile.
     Reply connectUser(const Call &call);
