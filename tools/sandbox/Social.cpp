@@ -210,8 +210,10 @@ std::optional<Reply> Service::social(Call &call)
         return drop(call, QStringLiteral("wills"), call.id(1), QString());
 
     // ---- collections ----
-    if (call.is("GET", { "v1", "collections" }) || call.is("GET", { "collections" })) {
-        const bool mine = call.arg(QStringLiteral("me")) == QLatin1String("1");
+    // "/my/collections" is the signed-in person's own, as "me" asks of the others.
+    const bool own = call.is("GET", { "my", "collections" });
+    if (own || call.is("GET", { "v1", "collections" }) || call.is("GET", { "collections" })) {
+        const bool mine = own || call.arg(QStringLiteral("me")) == QLatin1String("1");
         return records(
             QStringLiteral("collections"),
             [&](const QJsonObject &c) {
