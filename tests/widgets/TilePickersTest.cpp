@@ -342,7 +342,9 @@ TEST_F(CategoryChooserTest, ANestedTickSurvivesCollapseAndIsReportedOnce)
     CategoryChooser chooser;
     ProgramServices::handTo(&chooser, widgetServices());
     chooser.classBegin();
-    chooser.setSelected({ category(11, 1) });
+    // As a view hands it over: a list of variants.
+    ASSERT_TRUE(chooser.setProperty("selected", QVariantList { QVariant::fromValue(category(11, 1)) }));
+    EXPECT_EQ(ids(chooser.selected()), QList<qint64>({ 11 }));
     QSignalSpy added(&chooser, &CategoryChooser::added);
     QSignalSpy removed(&chooser, &CategoryChooser::removed);
 

@@ -1,5 +1,6 @@
 #include "widgets/tiles/CategoryChooser.h"
 
+#include "core/RecordRows.h"
 #include "core/messages/Detached.h"
 #include "platform/ProgramServices.h"
 #include "providers/HomeProvider.h"
@@ -24,6 +25,18 @@ void CategoryChooser::setSelected(const QList<Category> &categories)
 {
     m_selected = categories;
     bump();
+}
+
+QVariantList CategoryChooser::selectedList() const
+{
+    return recordRows(m_selected);
+}
+
+void CategoryChooser::setSelectedList(const QVariantList &categories)
+{
+    QList<Category> chosen;
+    takeRecordRows<Category>(categories, [&](const Category &c) { chosen.append(c); });
+    setSelected(chosen);
 }
 
 void CategoryChooser::bump()

@@ -26,7 +26,9 @@ class CategoryChooser : public QObject, public QQmlParserStatus
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(QList<Category> selected READ selected WRITE setSelected NOTIFY revisionChanged)
+    // A list to views: what QML holds of records is a list of variants, which
+    // this Qt does not turn into a list of categories.
+    Q_PROPERTY(QVariantList selected READ selectedList WRITE setSelectedList NOTIFY revisionChanged)
     // Bumped on every change, so that bindings over the Q_INVOKABLEs re-read.
     Q_PROPERTY(int revision READ revision NOTIFY revisionChanged)
 
@@ -35,6 +37,8 @@ public:
 
     QList<Category> selected() const { return m_selected; }
     void setSelected(const QList<Category> &categories);
+    QVariantList selectedList() const;
+    void setSelectedList(const QVariantList &categories);
     int revision() const { return m_revision; }
 
     QList<Category> childrenOf(double parentId) const;
