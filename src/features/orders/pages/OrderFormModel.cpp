@@ -75,15 +75,18 @@ OrderFormModel::OrderFormModel(QObject *parent)
     : QObject(parent)
     , m_customerFilter(new OrderFormCustomerWords(this))
     , m_userFilter(new OrderFormUserWords(this))
+    , m_lineSlots(new OrderLineSlots(this))
 {
     connect(this, &OrderFormModel::changed, this, &OrderFormModel::linesChanged);
     connect(this, &OrderFormModel::shownLinesChanged, this, &OrderFormModel::linesChanged);
+    connect(this, &OrderFormModel::linesChanged, this, [this] { m_lineSlots->take(shownLines()); });
 }
 
 void OrderFormModel::classBegin()
 {
     takeServices();
     connectOrders();
+    m_lineSlots->take(shownLines());
 }
 
 void OrderFormModel::takeServices()
@@ -204,15 +207,23 @@ void OrderFormModel::searchEdited()
     }
 }
 
-QVariantList OrderFormModel::lines() const
+QList<OrderProduct> OrderFormModel::shownLines() const
 {
-    QVariantList out;
+    QList<OrderProduct> out;
     m_shown.clear();
     if (OrderController *controller = orders()) {
         m_shown = controller->getOrderProductIndexes();
         for (const qsizetype at : std::as_const(m_shown))
-            out.append(QVariant::fromValue(controller->order().products->at(at)));
+            out.append(controller->order().products->at(at));
     }
+    return out;
+}
+
+QVariantList OrderFormModel::lines() const
+{
+    QVariantList out;
+    for (const OrderProduct &line : shownLines())
+        out.append(QVariant::fromValue(line));
     return out;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/orders/controllers/OrderController.h"
+#include "features/orders/pages/OrderLineSlots.h"
 #include "models/Customer.h"
 #include "models/Order.h"
 #include "models/OrderProduct.h"
@@ -48,6 +49,8 @@ class OrderFormModel : public QObject, public QQmlParserStatus
     // The lines that pass the search text, as the order holds them; the
     // search text changes them only when it shows other lines.
     Q_PROPERTY(QVariantList lines READ lines NOTIFY linesChanged)
+    // The same lines as rows of a model, for the views that draw a row each.
+    Q_PROPERTY(OrderLineSlots *lineSlots READ lineSlots CONSTANT)
     Q_PROPERTY(int itemCount READ itemCount NOTIFY changed)
     Q_PROPERTY(bool hasLines READ hasLines NOTIFY changed)
     Q_PROPERTY(bool editable READ editable NOTIFY changed)
@@ -124,6 +127,7 @@ public:
 
     const Order &order() const;
     QVariantList lines() const;
+    OrderLineSlots *lineSlots() const { return m_lineSlots; }
     int itemCount() const;
     bool hasLines() const;
     bool editable() const;
@@ -335,6 +339,8 @@ private:
     void searchEdited();
     QString entryText(QString CounterOrder::*field) const;
     void setEntryText(QString CounterOrder::*field, const QString &text);
+    // The shown lines, with their places kept in m_shown.
+    QList<OrderProduct> shownLines() const;
     // The current order was edited in place: every view rebuilds.
     void refresh();
     // The current order, whose rules every edit of the form goes through.
@@ -355,4 +361,5 @@ private:
     QHash<QString, LocalPageSource *> m_customerSources;
     PagingFilter *m_customerFilter = nullptr;
     PagingFilter *m_userFilter = nullptr;
+    OrderLineSlots *m_lineSlots = nullptr;
 };

@@ -406,23 +406,25 @@ Page {
                         id: lineEdits
                         form: page.model
                     }
-                    // One slot per shown line. A slot keeps its editor while
-                    // the line drawn in it keeps its stock ("price-" + stock
-                    // id) and makes a fresh one otherwise. Phones draw a stock
-                    // line as its phone row, everything else in the line editor.
+                    // One slot per shown line, a row of the form's line model: a
+                    // line scanned on top is one slot made, the others keep theirs.
+                    // A slot keeps its editor while its line keeps its stock
+                    // ("price-" + stock id) and makes a fresh one otherwise. Phones
+                    // draw a stock line as its phone row, everything else in the
+                    // line editor.
                     Repeater {
                         id: lineRows
                         objectName: "orderLines"
-                        model: form.lines.length
+                        model: form.lineSlots
                         // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                         // linter cannot follow the file's ids in here: those lines switch it off.
                         delegate: Loader {
                             id: lineSlot
                             required property int index
-                            readonly property var line: form.lines[index] // qmllint disable unqualified
-                            readonly property string key: "price-" + (line ? line.stockId : "")
-                            readonly property bool phoneRow: page.widthClass === 0 // qmllint disable unqualified
-                                && lineEdits.rows.length > index && lineEdits.rows[index].hasStock
+                            required property var line
+                            required property var info
+                            readonly property string key: "price-" + lineSlot.line.stockId
+                            readonly property bool phoneRow: page.widthClass === 0 && lineSlot.info.hasStock // qmllint disable unqualified
                             objectName: "line_" + index
                             Layout.fillWidth: true
                             sourceComponent: phoneRow ? phoneLine : lineEditor
@@ -438,6 +440,8 @@ Page {
                                     form: page.model // qmllint disable unqualified
                                     edits: lineEdits // qmllint disable unqualified
                                     lineIndex: lineSlot.index // qmllint disable unqualified
+                                    line: lineSlot.line // qmllint disable unqualified
+                                    info: lineSlot.info // qmllint disable unqualified
                                 }
                             }
                             // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the

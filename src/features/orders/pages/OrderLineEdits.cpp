@@ -1,6 +1,7 @@
 #include "features/orders/pages/OrderLineEdits.h"
 
 #include "features/orders/controllers/OrderController.h"
+#include "features/orders/pages/OrderLineSlots.h"
 #include "models/Collection.h"
 #include "models/OrderProduct.h"
 #include "models/Product.h"
@@ -115,24 +116,8 @@ QVariantList OrderLineEdits::rows() const
     OrderController *controller = orders();
     if (!controller)
         return out;
-    for (const OrderProduct &line : controller->getOrderProducts()) {
-        const Stock *stock = line.stock ? &*line.stock : nullptr;
-        const QString code = line.branchCode();
-        out.append(QVariant::fromValue(OrderLineInfo {
-            .hasStock = stock != nullptr,
-            .stockId = double(line.stockId),
-            .title = line.getTitle(),
-            .photo = stock ? stock->getPhoto() : QString(),
-            .hasBranch = bool(line.warehouse),
-            .branchName = line.warehouse ? line.warehouse->name : QString(),
-            .branchCode = code,
-            .hasAssets = stock && stock->trackables && !stock->trackables->isEmpty(),
-            .assetCount = line.trackables ? double(line.trackables->size()) : 0.0,
-            .quantity = double(line.quantity),
-            .price = line.price,
-            .totalPrice = line.totalPrice,
-        }));
-    }
+    for (const OrderProduct &line : controller->getOrderProducts())
+        out.append(QVariant::fromValue(orderLineInfoOf(line)));
     return out;
 }
 

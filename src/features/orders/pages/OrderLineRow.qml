@@ -20,8 +20,9 @@ Pane {
     required property int lineIndex
     property bool canEditPrice: Helpers.can("edit_product_price", "Order")
 
-    readonly property var line: row.form.lines[row.lineIndex]
-    readonly property var info: row.edits.rows[row.lineIndex] || ({})
+    // The line drawn and what the row shows of it (OrderLineInfo), its slot's.
+    required property var line
+    required property var info
     readonly property int status: row.form.status
     readonly property bool editable: status >= OrderStatus.Cancelled && status <= OrderStatus.Paid
     readonly property bool branchChoice: status === OrderStatus.Placed || (status >= OrderStatus.Unpaid && status <= OrderStatus.Paid)

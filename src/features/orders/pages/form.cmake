@@ -21,5 +21,7 @@ quorvel_qml(
     OrderStocksModel.cpp
     OrderLineEdits.h
     OrderLineEdits.cpp
+    OrderLineSlots.h
+    OrderLineSlots.cpp
     OrderContacts.h
     OrderContacts.cpp)

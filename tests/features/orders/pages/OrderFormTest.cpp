@@ -1364,3 +1364,70 @@ TEST_F(OrderFormTest, theDetailsPageSetsTheCampaignAndTheDateAndAValidatedOrderK
 }
 
 } // namespace
+
+// A basket at the counter: each code scanned puts its line on top in one new
+// row; the rows of the lines already drawn stay the same items below it, each
+// showing the order's line at its place, and the totals follow. A line
+// changed in place changes in its own row.
+TEST_F(OrderFormTest, aScannedLineMakesOneRowAndKeepsTheRowsDrawn)
+{
+    constexpr int kLines = 4;
+    for (int i = 0; i < kLines; ++i)
+        data->addStock(stockOf(stockJson(20 + i, u"C%1"_s.arg(i), 5, 100 * (i + 1))));
+    for (const QSize size : { QSize(390, 844), QSize(1440, 900) }) {
+        SCOPED_TRACE(size.width());
+        QCoro::waitFor(controller->newOrder());
+        controller->editOrder().shopId = 3;
+        QmlHarness h;
+        ProgramServices::handTo(h.engine(), programServices());
+        ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), {}, size))
+            << qPrintable(h.errors());
+        auto *page = h.root()->property("model").value<OrderFormModel *>();
+        QQuickItem *repeater = h.item(u"orderLines"_s);
+        ASSERT_NE(page, nullptr);
+        ASSERT_NE(repeater, nullptr);
+        // The item each slot drew, top first.
+        const auto drawn = [repeater] {
+            QList<QObject *> out;
+            for (int i = 0; i < repeater->property("count").toInt(); ++i) {
+                QQuickItem *slot = nullptr;
+                QMetaObject::invokeMethod(
+                    repeater, "itemAt", Q_RETURN_ARG(QQuickItem *, slot), Q_ARG(int, i));
+                out.append(slot ? slot->property("item").value<QObject *>() : nullptr);
+            }
+            return out;
+        };
+        const auto shownLine
+            = [&drawn](int row) { return drawn().at(row)->property("line").value<OrderProduct>(); };
+        QList<QObject *> before;
+        double total = 0;
+        for (int i = 0; i < kLines; ++i) {
+            ASSERT_TRUE(QCoro::waitFor(page->findStock(u"C%1"_s.arg(i))));
+            WAIT_EQ(drawn().size(), qsizetype(i + 1));
+            const QList<QObject *> after = drawn();
+            EXPECT_FALSE(before.contains(after.first()));
+            EXPECT_EQ(after.mid(1), before) << "scan " << i;
+            before = after;
+            total += 100 * (i + 1);
+        }
+        ASSERT_EQ(lineCount(), kLines);
+        EXPECT_DOUBLE_EQ(order().orderTotal, total);
+        for (int row = 0; row < kLines; ++row) {
+            EXPECT_EQ(shownLine(row).stockId, order().products->at(row).stockId) << row;
+            EXPECT_EQ(shownLine(row).stockId, 20 + kLines - 1 - row) << row;
+            EXPECT_EQ(h.item(u"line_%1"_s.arg(row))->property("item").value<QObject *>(), before.at(row));
+        }
+        if (size.width() > 1000) {
+            EXPECT_EQ(h.item(u"totals_total"_s)->property("text").toString(), formatPrice(u"XAF"_s, total));
+        }
+
+        // One more of the line at the bottom: its row shows it, the others stay.
+        page->increment(kLines - 1, 2);
+        WAIT_EQ(shownLine(kLines - 1).quantity, qint64(2));
+        EXPECT_EQ(drawn(), before);
+        EXPECT_EQ(order().products->at(kLines - 1).quantity, 2);
+        QObject *total0 = before.last()->findChild<QObject *>(u"lineTotal"_s);
+        ASSERT_NE(total0, nullptr);
+        EXPECT_EQ(total0->property("text").toString(), formatPrice(u"XAF"_s, 200));
+    }
+}

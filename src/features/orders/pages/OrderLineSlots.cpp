@@ -1,0 +1,122 @@
+#include "features/orders/pages/OrderLineSlots.h"
+
+#include "models/Stock.h"
+#include "models/Warehouse.h"
+
+OrderLineInfo orderLineInfoOf(const OrderProduct &line)
+{
+    const Stock *stock = line.stock ? &*line.stock : nullptr;
+    return OrderLineInfo {
+        .hasStock = stock != nullptr,
+        .stockId = double(line.stockId),
+        .title = line.getTitle(),
+        .photo = stock ? stock->getPhoto() : QString(),
+        .hasBranch = bool(line.warehouse),
+        .branchName = line.warehouse ? line.warehouse->name : QString(),
+        .branchCode = line.branchCode(),
+        .hasAssets = stock && stock->trackables && !stock->trackables->isEmpty(),
+        .assetCount = line.trackables ? double(line.trackables->size()) : 0.0,
+        .quantity = double(line.quantity),
+        .price = line.price,
+        .totalPrice = line.totalPrice,
+    };
+}
+
+OrderLineSlots::OrderLineSlots(QObject *parent)
+    : QAbstractListModel(parent)
+{
+}
+
+int OrderLineSlots::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+QVariant OrderLineSlots::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_rows.size())
+        return {};
+    const Held &row = m_rows.at(index.row());
+    switch (role) {
+    case LineRole:
+        return QVariant::fromValue(row.line);
+    case InfoRole:
+        return QVariant::fromValue(row.info);
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> OrderLineSlots::roleNames() const
+{
+    return { { LineRole, "line" }, { InfoRole, "info" } };
+}
+
+OrderLineSlots::Held OrderLineSlots::held(const OrderProduct &line)
+{
+    // A stock is on one line of an order at most; a free line has its uid
+    // from the form, a line of a fetched order its id.
+    QString key;
+    if (line.stockId)
+        key = u's' + QString::number(line.stockId);
+    else if (!line.uid.isEmpty())
+        key = u'u' + line.uid;
+    else
+        key = u'i' + QString::number(line.id);
+    return { .key = key, .line = line, .info = orderLineInfoOf(line) };
+}
+
+bool OrderLineSlots::drawsAlike(const Held &was, const Held &now)
+{
+    const OrderProduct &a = was.line;
+    const OrderProduct &b = now.line;
+    const auto stockOf = [](const OrderProduct &line) {
+        return line.stock ? std::pair { line.stock->code, line.stock->level }
+                          : std::pair { QString(), qint64(0) };
+    };
+    return was.info == now.info && a.productName == b.productName && a.productSku == b.productSku
+        && a.stockLevel == b.stockLevel && a.warehouseId == b.warehouseId && a.reduction == b.reduction
+        && a.reductionType == b.reductionType && a.uid == b.uid && a.id == b.id && stockOf(a) == stockOf(b);
+}
+
+void OrderLineSlots::take(const QList<OrderProduct> &lines)
+{
+    QList<Held> next;
+    next.reserve(lines.size());
+    for (const OrderProduct &line : lines)
+        next.append(held(line));
+
+    // The rows kept are those before and after the first and last line whose
+    // place changed; what lies between is removed and inserted.
+    const qsizetype was = m_rows.size();
+    const qsizetype now = next.size();
+    qsizetype head = 0;
+    while (head < was && head < now && m_rows.at(head).key == next.at(head).key)
+        ++head;
+    qsizetype tail = 0;
+    while (tail < was - head && tail < now - head
+        && m_rows.at(was - 1 - tail).key == next.at(now - 1 - tail).key)
+        ++tail;
+
+    if (was - tail > head) {
+        beginRemoveRows({}, int(head), int(was - tail - 1));
+        m_rows.remove(head, was - tail - head);
+        endRemoveRows();
+    }
+    if (now - tail > head) {
+        beginInsertRows({}, int(head), int(now - tail - 1));
+        for (qsizetype i = head; i < now - tail; ++i)
+            m_rows.insert(i, next.at(i));
+        endInsertRows();
+    }
+    for (qsizetype i = 0; i < now; ++i) {
+        if (i >= head && i < now - tail)
+            continue;
+        const bool alike = drawsAlike(m_rows.at(i), next.at(i));
+        m_rows[i] = next.at(i);
+        if (alike)
+            continue;
+        const QModelIndex at = index(int(i));
+        Q_EMIT dataChanged(at, at);
+    }
+}
