@@ -79,14 +79,14 @@ OrderFormModel::OrderFormModel(QObject *parent)
 {
     connect(this, &OrderFormModel::changed, this, &OrderFormModel::linesChanged);
     connect(this, &OrderFormModel::shownLinesChanged, this, &OrderFormModel::linesChanged);
-    connect(this, &OrderFormModel::linesChanged, this, [this] { m_lineSlots->take(shownLines()); });
+    connect(this, &OrderFormModel::linesChanged, this, &OrderFormModel::placeLines);
 }
 
 void OrderFormModel::classBegin()
 {
     takeServices();
     connectOrders();
-    m_lineSlots->take(shownLines());
+    placeLines();
 }
 
 void OrderFormModel::takeServices()
@@ -217,6 +217,13 @@ QList<OrderProduct> OrderFormModel::shownLines() const
             out.append(controller->order().products->at(at));
     }
     return out;
+}
+
+void OrderFormModel::placeLines()
+{
+    const OrderController *controller = orders();
+    m_shown = controller ? controller->getOrderProductIndexes() : QList<qsizetype>();
+    m_lineSlots->take(order().products.value_or(QList<OrderProduct>()), m_shown);
 }
 
 QVariantList OrderFormModel::lines() const

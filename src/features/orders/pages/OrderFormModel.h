@@ -49,7 +49,8 @@ class OrderFormModel : public QObject, public QQmlParserStatus
     // The lines that pass the search text, as the order holds them; the
     // search text changes them only when it shows other lines.
     Q_PROPERTY(QVariantList lines READ lines NOTIFY linesChanged)
-    // The same lines as rows of a model, for the views that draw a row each.
+    // The order's lines as rows of a model, each with its place among the
+    // lines shown, for the views that draw a row each.
     Q_PROPERTY(OrderLineSlots *lineSlots READ lineSlots CONSTANT)
     Q_PROPERTY(int itemCount READ itemCount NOTIFY changed)
     Q_PROPERTY(bool hasLines READ hasLines NOTIFY changed)
@@ -341,6 +342,8 @@ private:
     void setEntryText(QString CounterOrder::*field, const QString &text);
     // The shown lines, with their places kept in m_shown.
     QList<OrderProduct> shownLines() const;
+    // The line model takes the order's lines and the places of those shown.
+    void placeLines();
     // The current order was edited in place: every view rebuilds.
     void refresh();
     // The current order, whose rules every edit of the form goes through.

@@ -406,12 +406,12 @@ Page {
                         id: lineEdits
                         form: page.model
                     }
-                    // One slot per shown line, a row of the form's line model: a
-                    // line scanned on top is one slot made, the others keep theirs.
-                    // A slot keeps its editor while its line keeps its stock
-                    // ("price-" + stock id) and makes a fresh one otherwise. Phones
-                    // draw a stock line as its phone row, everything else in the
-                    // line editor.
+                    // One slot per line of the order, a row of the form's line model:
+                    // a line scanned on top is one slot made, the others keep theirs,
+                    // and a line the search text hides keeps its slot, hidden. A slot
+                    // keeps its editor while its line keeps its stock ("price-" +
+                    // stock id) and makes a fresh one otherwise. Phones draw a stock
+                    // line as its phone row, everything else in the line editor.
                     Repeater {
                         id: lineRows
                         objectName: "orderLines"
@@ -423,9 +423,12 @@ Page {
                             required property int index
                             required property var line
                             required property var info
+                            // Its place among the lines shown, -1 while hidden.
+                            required property int place
                             readonly property string key: "price-" + lineSlot.line.stockId
                             readonly property bool phoneRow: page.widthClass === 0 && lineSlot.info.hasStock // qmllint disable unqualified
-                            objectName: "line_" + index
+                            objectName: place >= 0 ? "line_" + place : "hiddenLine_" + index
+                            visible: place >= 0
                             Layout.fillWidth: true
                             sourceComponent: phoneRow ? phoneLine : lineEditor
                             onKeyChanged: {
@@ -439,7 +442,7 @@ Page {
                                 OrderLineRow {
                                     form: page.model // qmllint disable unqualified
                                     edits: lineEdits // qmllint disable unqualified
-                                    lineIndex: lineSlot.index // qmllint disable unqualified
+                                    lineIndex: lineSlot.place // qmllint disable unqualified
                                     line: lineSlot.line // qmllint disable unqualified
                                     info: lineSlot.info // qmllint disable unqualified
                                 }
@@ -451,7 +454,7 @@ Page {
                                 OrderProductEmptyWidget {
                                     form: page.model // qmllint disable unqualified
                                     line: lineSlot.line // qmllint disable unqualified
-                                    lineIndex: lineSlot.index // qmllint disable unqualified
+                                    lineIndex: lineSlot.place // qmllint disable unqualified
                                     compact: page.widthClass > 0 // qmllint disable unqualified
                                 }
                             }

@@ -42,6 +42,8 @@ QVariant OrderLineSlots::data(const QModelIndex &index, int role) const
         return QVariant::fromValue(row.line);
     case InfoRole:
         return QVariant::fromValue(row.info);
+    case PlaceRole:
+        return row.place;
     default:
         return {};
     }
@@ -49,10 +51,10 @@ QVariant OrderLineSlots::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> OrderLineSlots::roleNames() const
 {
-    return { { LineRole, "line" }, { InfoRole, "info" } };
+    return { { LineRole, "line" }, { InfoRole, "info" }, { PlaceRole, "place" } };
 }
 
-OrderLineSlots::Held OrderLineSlots::held(const OrderProduct &line)
+OrderLineSlots::Held OrderLineSlots::held(const OrderProduct &line, int place)
 {
     // A stock is on one line of an order at most; a free line has its uid
     // from the form, a line of a fetched order its id.
@@ -63,7 +65,7 @@ OrderLineSlots::Held OrderLineSlots::held(const OrderProduct &line)
         key = u'u' + line.uid;
     else
         key = u'i' + QString::number(line.id);
-    return { .key = key, .line = line, .info = orderLineInfoOf(line) };
+    return { .key = key, .line = line, .info = orderLineInfoOf(line), .place = place };
 }
 
 bool OrderLineSlots::drawsAlike(const Held &was, const Held &now)
@@ -74,17 +76,22 @@ bool OrderLineSlots::drawsAlike(const Held &was, const Held &now)
         return line.stock ? std::pair { line.stock->code, line.stock->level }
                           : std::pair { QString(), qint64(0) };
     };
-    return was.info == now.info && a.productName == b.productName && a.productSku == b.productSku
-        && a.stockLevel == b.stockLevel && a.warehouseId == b.warehouseId && a.reduction == b.reduction
-        && a.reductionType == b.reductionType && a.uid == b.uid && a.id == b.id && stockOf(a) == stockOf(b);
+    return was.place == now.place && was.info == now.info && a.productName == b.productName
+        && a.productSku == b.productSku && a.stockLevel == b.stockLevel && a.warehouseId == b.warehouseId
+        && a.reduction == b.reduction && a.reductionType == b.reductionType && a.uid == b.uid && a.id == b.id
+        && stockOf(a) == stockOf(b);
 }
 
-void OrderLineSlots::take(const QList<OrderProduct> &lines)
+void OrderLineSlots::take(const QList<OrderProduct> &lines, const QList<qsizetype> &shown)
 {
+    QList<int> places(lines.size(), -1);
+    for (qsizetype at = 0; at < shown.size(); ++at)
+        if (shown.at(at) < places.size())
+            places[shown.at(at)] = int(at);
     QList<Held> next;
     next.reserve(lines.size());
-    for (const OrderProduct &line : lines)
-        next.append(held(line));
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        next.append(held(lines.at(i), places.at(i)));
 
     // The rows kept are those before and after the first and last line whose
     // place changed; what lies between is removed and inserted.

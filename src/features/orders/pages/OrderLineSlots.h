@@ -11,10 +11,12 @@
 // What the phone row of a line shows of it, from the line alone.
 OrderLineInfo orderLineInfoOf(const OrderProduct &line);
 
-// The order form's shown lines as rows, one a line: a line scanned on top is
-// one row inserted, a line taken out one row removed, and a line changed in
-// place one row changed. The rows keep their lines' places, so the views keep
-// the row of every line they already draw.
+// The order form's lines as rows, one a line of the order: a line scanned on
+// top is one row inserted, a line taken out one row removed, and a line
+// changed in place one row changed. A row's place counts the lines the search
+// text shows (-1 while it hides the line), so typing a code and emptying the
+// search after it hides and shows rows without making any again. The views
+// keep the row of every line they already draw.
 class OrderLineSlots : public QAbstractListModel
 {
     Q_OBJECT
@@ -22,7 +24,7 @@ class OrderLineSlots : public QAbstractListModel
     QML_UNCREATABLE("the order form's own")
 
 public:
-    enum Role { LineRole = Qt::UserRole + 1, InfoRole };
+    enum Role { LineRole = Qt::UserRole + 1, InfoRole, PlaceRole };
 
     explicit OrderLineSlots(QObject *parent = nullptr);
 
@@ -30,9 +32,9 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    // The lines shown now, in their order: the rows follow with the fewest
-    // inserts, removals and changes.
-    void take(const QList<OrderProduct> &lines);
+    // The order's lines now, in their order, and the places of those shown:
+    // the rows follow with the fewest inserts, removals and changes.
+    void take(const QList<OrderProduct> &lines, const QList<qsizetype> &shown);
 
 private:
     struct Held
@@ -40,8 +42,9 @@ private:
         QString key;
         OrderProduct line;
         OrderLineInfo info;
+        int place = -1;
     };
-    static Held held(const OrderProduct &line);
+    static Held held(const OrderProduct &line, int place);
     // Whether a row drawing `was` would draw `now` differently.
     static bool drawsAlike(const Held &was, const Held &now);
 

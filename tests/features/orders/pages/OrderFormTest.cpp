@@ -1366,7 +1366,8 @@ TEST_F(OrderFormTest, theDetailsPageSetsTheCampaignAndTheDateAndAValidatedOrderK
 } // namespace
 
 // A basket at the counter: each code scanned puts its line on top in one new
-// row; the rows of the lines already drawn stay the same items below it, each
+// row; the rows of the lines already drawn (hidden while the code was the
+// search text) stay the same items below it, each
 // showing the order's line at its place, and the totals follow. A line
 // changed in place changes in its own row.
 TEST_F(OrderFormTest, aScannedLineMakesOneRowAndKeepsTheRowsDrawn)
@@ -1402,7 +1403,10 @@ TEST_F(OrderFormTest, aScannedLineMakesOneRowAndKeepsTheRowsDrawn)
         QList<QObject *> before;
         double total = 0;
         for (int i = 0; i < kLines; ++i) {
-            ASSERT_TRUE(QCoro::waitFor(page->findStock(u"C%1"_s.arg(i))));
+            // As the scanner types it: the code in the search field hides the
+            // other lines until its line is found and the search emptied.
+            QCoro::waitFor(page->scannedNow(u"C%1"_s.arg(i)));
+            ASSERT_EQ(page->itemName(), QString());
             WAIT_EQ(drawn().size(), qsizetype(i + 1));
             const QList<QObject *> after = drawn();
             EXPECT_FALSE(before.contains(after.first()));
