@@ -6,12 +6,12 @@
 // records.
 #include "controllers/DataController.h"
 #include "controllers/data/HubServers.h"
+#include "controllers/shop/ShopController.h"
 #include "core/messages/MessageService.h"
-#include "features/profiles/providers/UserProvider.h"
-#include "features/shop/controllers/ShopController.h"
-#include "features/shop/providers/ShopProvider.h"
-#include "features/shop/providers/ViewProvider.h"
 #include "models/Shop.h"
+#include "providers/ShopProvider.h"
+#include "providers/UserProvider.h"
+#include "providers/ViewProvider.h"
 
 #include <memory>
 

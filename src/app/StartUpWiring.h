@@ -5,7 +5,7 @@
 #include "app/StartUp.h"
 #include "controllers/AuthController.h"
 #include "controllers/NotificationController.h"
-#include "features/shop/controllers/ShopController.h"
+#include "controllers/shop/ShopController.h"
 
 #include <QPointer>
 

@@ -11,8 +11,6 @@
 #include "core/json/JsonError.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
-#include "features/feeds/providers/FollowProvider.h"
-#include "features/profiles/providers/UserProvider.h"
 #include "models/Follow.h"
 #include "models/User.h"
 #include "models/Will.h"
@@ -20,6 +18,8 @@
 #include "platform/cloud/Analytics.h"
 #include "platform/cloud/CloudSettings.h"
 #include "platform/cloud/RemoteConfig.h"
+#include "providers/FollowProvider.h"
+#include "providers/UserProvider.h"
 #include "services/LanguageService.h"
 
 #include <QDebug>

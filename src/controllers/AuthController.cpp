@@ -5,8 +5,8 @@
 
 #include "controllers/AuthControllerState.h"
 #include "controllers/NotificationController.h"
+#include "controllers/shop/ShopController.h"
 #include "core/messages/MessageService.h"
-#include "features/shop/controllers/ShopController.h"
 #include "platform/NextSignal.h"
 #include "platform/cloud/AccountPicker.h"
 #include "platform/cloud/Analytics.h"

@@ -6,8 +6,8 @@
 
 #include "controllers/NotificationController.h"
 #include "core/messages/Detached.h"
-#include "features/profiles/providers/UserProvider.h"
 #include "platform/cloud/Messaging.h"
+#include "providers/UserProvider.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -4,9 +4,9 @@
 #include "controllers/AuthControllerState.h"
 
 #include "core/messages/Detached.h"
-#include "features/profiles/providers/UserProvider.h"
-#include "features/shop/providers/ShopProvider.h"
 #include "models/Pagination.h"
+#include "providers/ShopProvider.h"
+#include "providers/UserProvider.h"
 
 #include <QDebug>
 

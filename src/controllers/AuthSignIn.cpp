@@ -4,18 +4,18 @@
 
 #include "controllers/AuthControllerState.h"
 
+#include "controllers/shop/ShopController.h"
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
-#include "features/profiles/providers/UserProvider.h"
-#include "features/shop/controllers/ShopController.h"
 #include "platform/Log.h"
 #include "platform/NextSignal.h"
 #include "platform/cloud/AccountPicker.h"
 #include "platform/cloud/Analytics.h"
 #include "platform/cloud/CredentialStore.h"
 #include "platform/cloud/RestSignIn.h"
+#include "providers/UserProvider.h"
 #include "services/BaseService.h"
 
 #include <QDebug>

@@ -2,10 +2,10 @@
 
 #include "core/json/StoredJson.h"
 #include "core/messages/Detached.h"
-#include "features/profiles/providers/UserProvider.h"
 #include "platform/Log.h"
 #include "platform/device/AddressBook.h"
 #include "platform/kvstore/KvContainer.h"
+#include "providers/UserProvider.h"
 
 #include <QDebug>
 #include <QUrl>

@@ -3,12 +3,12 @@
 #include "controllers/AuthController.h"
 #include "controllers/data/HubWork.h"
 #include "controllers/data/StoreRecords.h"
+#include "controllers/shop/ShopController.h"
 #include "core/Required.h"
 #include "database/objectbox/Shop.h"
 #include "database/objectbox/StaffStore.h"
-#include "features/cart/controllers/CartSupport.h"
-#include "features/shop/controllers/ShopController.h"
 #include "models/Shop.h"
+#include "platform/TimerWait.h"
 #include "platform/kvstore/KvContainer.h"
 
 #include <QPointer>
@@ -167,7 +167,7 @@ QCoro::Task<std::optional<Administrator>> DataController::loginUsingLocal(
         co_return std::nullopt;
     QPointer<DataController> self(this);
     if (const std::chrono::milliseconds delay = localSignInDelay(m_failedLocalSignIns); delay.count() > 0) {
-        auto waiting = m_signInWait ? m_signInWait(delay) : cartsupport::timerWait(delay);
+        auto waiting = m_signInWait ? m_signInWait(delay) : timerWait(delay);
         co_await std::move(waiting);
         if (!self)
             co_return std::nullopt;

@@ -11,13 +11,13 @@
 #include "core/json/StoredJson.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
-#include "features/orders/providers/OrderProvider.h"
 #include "platform/Log.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
 #include "platform/notify/LocalNotifier.h"
 #include "providers/HomeProvider.h"
 #include "providers/NotificationProvider.h"
+#include "providers/OrderProvider.h"
 
 #include <QDebug>
 #include <QHash>

@@ -2,11 +2,11 @@
 
 #include "controllers/ChartFetch.h"
 #include "controllers/DataController.h"
+#include "controllers/shop/ShopController.h"
 #include "controllers/workflow/PagedTableModel.h"
 #include "core/format/Format.h"
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
-#include "features/shop/controllers/ShopController.h"
 #include "models/Shop.h"
 
 PartnerController::PartnerController(QObject *parent)

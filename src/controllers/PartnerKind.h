@@ -8,6 +8,7 @@
 
 #include "controllers/DataController.h"
 #include "controllers/PartnerController.h"
+#include "controllers/shop/ShopController.h"
 #include "controllers/workflow/CardListModel.h"
 #include "controllers/workflow/ListController.h"
 #include "controllers/workflow/WorkflowController.h"
@@ -15,7 +16,6 @@
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
-#include "features/shop/controllers/ShopController.h"
 #include "models/Address.h"
 #include "models/Guest.h"
 #include "models/Shop.h"

@@ -4,12 +4,12 @@
 #include "controllers/SettingController.h"
 
 #include "controllers/AuthController.h"
+#include "controllers/CategoryCache.h"
 #include "controllers/DataController.h"
 #include "core/RecordRows.h"
 #include "core/i18n/Translator.h"
 #include "core/json/StoredJson.h"
 #include "core/messages/Detached.h"
-#include "features/listings/controllers/SellController.h"
 #include "models/Category.h"
 #include "models/Order.h"
 #include "models/support/StatusColours.h"

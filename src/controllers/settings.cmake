@@ -7,3 +7,5 @@ target_sources(quorvel_controllers PRIVATE ShipmentTables.cpp)
 # The other reference lists kept in "settings", and the business lists'
 # status tables.
 target_sources(quorvel_controllers PRIVATE SettingLists.cpp)
+# The category tree as far as the program has seen it.
+target_sources(quorvel_controllers PRIVATE CategoryCache.h CategoryCache.cpp)

@@ -1,13 +1,13 @@
 #include "screens/HomeActions.h"
 
 #include "controllers/AuthController.h"
+#include "controllers/shop/ShopController.h"
 #include "features/catalogue/controllers/ProductController.h"
 #include "features/customers/controllers/CustomerController.h"
 #include "features/deliveries/controllers/DeliveryController.h"
 #include "features/orders/controllers/OrderController.h"
 #include "features/purchases/controllers/PurchaseController.h"
 #include "features/returns/controllers/ReturnController.h"
-#include "features/shop/controllers/ShopController.h"
 #include "features/suppliers/controllers/SupplierController.h"
 #include "features/supplies/controllers/BatchController.h"
 

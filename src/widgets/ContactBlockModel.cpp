@@ -1,7 +1,7 @@
 #include "widgets/ContactBlockModel.h"
 
+#include "controllers/shop/ShopController.h"
 #include "core/i18n/Translator.h"
-#include "features/shop/controllers/ShopController.h"
 #include "platform/ProgramServices.h"
 #include "platform/cloud/RemoteConfig.h"
 #include "utils/Links.h"

@@ -2,10 +2,10 @@
 
 #include "core/json/Json.h"
 #include "core/messages/Detached.h"
-#include "features/shop/providers/ViewProvider.h"
 #include "platform/Log.h"
 #include "platform/ProgramServices.h"
 #include "platform/media/FileCache.h"
+#include "providers/ViewProvider.h"
 
 #include <QDebug>
 #include <QUrl>

@@ -6,10 +6,6 @@
 #include "core/json/JsonDoc.h"
 #include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
-#include "features/feeds/providers/FollowProvider.h"
-#include "features/orders/providers/OrderProvider.h"
-#include "features/profiles/providers/UserProvider.h"
-#include "features/shop/providers/ShopProvider.h"
 #include "models/Account.h"
 #include "models/Guest.h"
 #include "models/Shop.h"
@@ -18,8 +14,12 @@
 #include "models/Wish.h"
 #include "platform/cloud/CloudDoubles.h"
 #include "platform/notify/LocalNotifier.h"
+#include "providers/FollowProvider.h"
 #include "providers/HomeProvider.h"
 #include "providers/NotificationProvider.h"
+#include "providers/OrderProvider.h"
+#include "providers/ShopProvider.h"
+#include "providers/UserProvider.h"
 #include "support/TestUses.h"
 
 #include <QAbstractItemModelTester>

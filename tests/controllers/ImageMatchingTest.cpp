@@ -7,12 +7,12 @@
 #include "features/feeds/controllers/FeedController.h"
 #include "features/feeds/providers/FeedProvider.h"
 #include "features/listings/controllers/SellController.h"
-#include "features/shop/providers/ViewProvider.h"
 #include "models/Feed.h"
 #include "models/Product.h"
 #include "models/Sell.h"
 #include "providers/HomeProvider.h"
 #include "providers/ImageMatches.h"
+#include "providers/ViewProvider.h"
 #include "support/GeneratedPictures.h"
 #include "utils/ai/FinderCandidate.h"
 

@@ -3,15 +3,15 @@
 #include "controllers/AuthController.h"
 #include "core/json/JsonDoc.h"
 #include "core/messages/MessageService.h"
-#include "features/feeds/providers/FollowProvider.h"
-#include "features/profiles/providers/UserProvider.h"
-#include "features/shop/providers/ShopProvider.h"
 #include "models/Follow.h"
 #include "models/User.h"
 #include "models/Will.h"
 #include "models/Wish.h"
 #include "platform/cloud/Analytics.h"
 #include "platform/cloud/RemoteConfig.h"
+#include "providers/FollowProvider.h"
+#include "providers/ShopProvider.h"
+#include "providers/UserProvider.h"
 
 #include <QNetworkReply>
 #include <QSignalSpy>

@@ -4,10 +4,11 @@
 #include "services/ApiTestSupport.h"
 
 #include "controllers/AuthController.h"
+#include "controllers/CategoryCache.h"
 #include "controllers/SettingController.h"
+#include "controllers/shop/ShopController.h"
 #include "core/i18n/Translator.h"
 #include "features/listings/controllers/SellController.h"
-#include "features/shop/controllers/ShopController.h"
 #include "support/ControllerUses.h"
 #include "support/RowFields.h"
 #include "support/TestUses.h"

@@ -1,9 +1,9 @@
 #include "services/ApiTestSupport.h"
 
-#include "features/orders/providers/OrderProvider.h"
-#include "features/profiles/providers/UserProvider.h"
-#include "features/shop/providers/ShopProvider.h"
 #include "models/Order.h"
+#include "providers/OrderProvider.h"
+#include "providers/ShopProvider.h"
+#include "providers/UserProvider.h"
 
 #include <QElapsedTimer>
 #include <QThread>

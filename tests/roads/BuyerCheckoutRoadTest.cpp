@@ -9,12 +9,12 @@
 
 #include "app/bindings/Registry.h"
 #include "controllers/DataController.h"
+#include "controllers/shop/ShopController.h"
 #include "core/format/Format.h"
 #include "database/objectbox/ObjectBox.h"
 #include "features/cart/controllers/GroupController.h"
 #include "features/deliveries/controllers/DeliveryController.h"
 #include "features/orders/controllers/OrderController.h"
-#include "features/shop/controllers/ShopController.h"
 #include "models/Delivery.h"
 #include "models/Group.h"
 #include "models/Order.h"

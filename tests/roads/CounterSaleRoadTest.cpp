@@ -7,12 +7,12 @@
 
 #include "app/bindings/Registry.h"
 #include "controllers/DataController.h"
+#include "controllers/shop/ShopController.h"
 #include "core/format/Format.h"
 #include "database/objectbox/ObjectBox.h"
 #include "features/orders/controllers/OrderController.h"
 #include "features/orders/pages/LoopbackPrinter.h"
 #include "features/printing/pages/PrinterSettings.h"
-#include "features/shop/controllers/ShopController.h"
 #include "models/Order.h"
 #include "platform/print/EscPosInterpreter.h"
 #include "support/BarLook.h"

@@ -5,8 +5,8 @@
 // error or warning while it opens (or while the page before it goes).
 #include "app/StartUp.h"
 #include "controllers/AuthController.h"
+#include "controllers/shop/ShopController.h"
 #include "core/messages/MessageService.h"
-#include "features/shop/controllers/ShopController.h"
 #include "models/Shop.h"
 #include "roads/CpuReport.h"
 #include "roads/Openings.h"

@@ -60,7 +60,7 @@ const TextTable textTables[] = {
     { "src/features/printing/pages/PrintConfiguration.qml",
         R"re(\["([^"]+)",\s*(?:"[a-z][A-Za-z]+"\]|parent\.))re" },
     { "src/features/shop/pages/ShopBoard.cpp", R"re(\{ u"\w+", "([^"]+)")re" },
-    { "src/features/shop/controllers/ShopSaving.cpp", R"re(const char \*const kShop\w+ = "([^"]+)")re" },
+    { "src/controllers/shop/ShopSaving.cpp", R"re(const char \*const kShop\w+ = "([^"]+)")re" },
     { "src/controllers/SettingLists.cpp", R"re(tableEntry\([^,]+, "([^"]+)")re" },
 };
 

@@ -11,10 +11,10 @@
 
 #include "app/StartUp.h"
 #include "app/bindings/Registry.h"
+#include "controllers/shop/ShopController.h"
 #include "core/messages/MessageService.h"
 #include "features/import/controllers/DataImport.h"
 #include "features/orders/controllers/OrderController.h"
-#include "features/shop/controllers/ShopController.h"
 #include "support/Frames.h"
 #include "support/TempDir.h"
 #include "support/Waits.h"

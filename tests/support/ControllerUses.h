@@ -4,16 +4,16 @@
 // providers over the test's fake service, and the test's own container.
 
 #include "controllers/SettingController.h"
+#include "controllers/shop/ShopController.h"
 #include "core/messages/MessageService.h"
 #include "features/listings/controllers/SellController.h"
-#include "features/listings/providers/SellProvider.h"
 #include "features/profiles/controllers/UserController.h"
-#include "features/profiles/providers/UserProvider.h"
-#include "features/shop/controllers/ShopController.h"
-#include "features/shop/providers/ShopProvider.h"
-#include "features/shop/providers/ViewProvider.h"
 #include "providers/HomeProvider.h"
+#include "providers/SellProvider.h"
+#include "providers/ShopProvider.h"
 #include "providers/UploadProvider.h"
+#include "providers/UserProvider.h"
+#include "providers/ViewProvider.h"
 
 inline SellController::Dependencies sellUses(KvContainer *box = nullptr)
 {

@@ -9,7 +9,7 @@
 
 #include "controllers/AuthController.h"
 #include "controllers/DataController.h"
-#include "features/shop/controllers/ShopController.h"
+#include "controllers/shop/ShopController.h"
 #include "models/Account.h"
 #include "models/Administrator.h"
 #include "models/Shop.h"

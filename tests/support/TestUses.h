@@ -7,9 +7,9 @@
 
 #include "controllers/AuthController.h"
 #include "core/messages/MessageService.h"
-#include "features/feeds/providers/FollowProvider.h"
-#include "features/profiles/providers/UserProvider.h"
-#include "features/shop/providers/ShopProvider.h"
+#include "providers/FollowProvider.h"
+#include "providers/ShopProvider.h"
+#include "providers/UserProvider.h"
 #include "services/BaseService.h"
 
 inline AuthController::Dependencies sessionUses(

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "controllers/AuthController.h"
+#include "controllers/CategoryCache.h"
 #include "controllers/DataController.h"
 #include "controllers/SettingController.h"
+#include "controllers/shop/ShopController.h"
 #include "features/cart/controllers/GroupController.h"
 #include "features/cart/providers/CartProvider.h"
 #include "features/catalogue/controllers/ProductController.h"
@@ -10,12 +12,8 @@
 #include "features/collections/controllers/CollectionController.h"
 #include "features/collections/providers/CollectionProvider.h"
 #include "features/listings/controllers/SellController.h"
-#include "features/listings/providers/SellProvider.h"
 #include "features/location/controllers/LocationController.h"
 #include "features/profiles/controllers/UserController.h"
-#include "features/shop/controllers/ShopController.h"
-#include "features/shop/providers/ShopProvider.h"
-#include "features/shop/providers/ViewProvider.h"
 #include "features/wishes/controllers/WishController.h"
 #include "features/wishes/providers/WillProvider.h"
 #include "platform/ProgramServices.h"
@@ -29,7 +27,10 @@
 #include "platform/media/MediaPicker.h"
 #include "platform/media/VideoCompressor.h"
 #include "providers/HomeProvider.h"
+#include "providers/SellProvider.h"
+#include "providers/ShopProvider.h"
 #include "providers/UploadProvider.h"
+#include "providers/ViewProvider.h"
 #include "utils/Router.h"
 
 #include <memory>

@@ -4,7 +4,7 @@
 #include "scene/Scene.h"
 #include "controllers/AuthController.h"
 #include "controllers/ContactController.h"
-#include "features/shop/controllers/ShopController.h"
+#include "controllers/shop/ShopController.h"
 #include "support/ProgramWindow.h"
 #include "utils/Router.h"
 

@@ -1,4 +1,4 @@
-#include "features/shop/controllers/ShopController.h"
+#include "controllers/shop/ShopController.h"
 #include "models/Shop.h"
 #include "models/support/RecordContext.h"
 #include "platform/ProgramServices.h"

@@ -1,10 +1,10 @@
 #include "services/ApiTestSupport.h"
 
+#include "controllers/shop/ShopController.h"
 #include "core/RecordListModel.h"
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonIn.h"
 #include "features/listings/controllers/SellController.h"
-#include "features/shop/controllers/ShopController.h"
 #include "models/Category.h"
 #include "platform/ProgramServices.h"
 #include "support/ControllerUses.h"

@@ -1,6 +1,7 @@
 #include "services/ApiTestSupport.h"
 
 #include "controllers/AuthController.h"
+#include "controllers/CategoryCache.h"
 #include "core/json/JsonDoc.h"
 #include "core/messages/MessageService.h"
 #include "features/listings/controllers/SellController.h"

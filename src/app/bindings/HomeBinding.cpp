@@ -4,12 +4,12 @@
 #include "controllers/AuthController.h"
 #include "controllers/ContactController.h"
 #include "controllers/DataController.h"
+#include "controllers/shop/ShopController.h"
 #include "features/chat/ChatApp.h"
 #include "features/listings/controllers/SellController.h"
 #include "features/profiles/controllers/UserController.h"
 #include "features/reviews/ReviewApp.h"
 #include "features/search/controllers/ShopSearchController.h"
-#include "features/shop/controllers/ShopController.h"
 #include "features/shop/controllers/ViewController.h"
 #include "features/stocks/StockApp.h"
 

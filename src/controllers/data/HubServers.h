@@ -1,12 +1,12 @@
 #pragma once
 
 #include "controllers/DataController.h"
-#include "features/branches/providers/WarehouseProvider.h"
-#include "features/customers/providers/CustomerProvider.h"
-#include "features/expenses/providers/ExpenseProvider.h"
-#include "features/listings/providers/SellProvider.h"
-#include "features/staff/providers/AdministratorProvider.h"
+#include "providers/AdministratorProvider.h"
+#include "providers/CustomerProvider.h"
+#include "providers/ExpenseProvider.h"
+#include "providers/SellProvider.h"
 #include "providers/StockProvider.h"
+#include "providers/WarehouseProvider.h"
 
 // The program's server resources the data hub pulls the shop's lists from:
 // what start-up hands the hub it builds, and what a view loaded without

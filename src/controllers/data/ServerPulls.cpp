@@ -7,13 +7,13 @@
 #include "core/i18n/Translator.h"
 #include "database/objectbox/Administrator.h"
 #include "database/objectbox/StaffStore.h"
-#include "features/branches/providers/WarehouseProvider.h"
-#include "features/customers/providers/CustomerProvider.h"
-#include "features/expenses/providers/ExpenseProvider.h"
-#include "features/listings/providers/SellProvider.h"
-#include "features/staff/providers/AdministratorProvider.h"
 #include "platform/Log.h"
+#include "providers/AdministratorProvider.h"
+#include "providers/CustomerProvider.h"
+#include "providers/ExpenseProvider.h"
+#include "providers/SellProvider.h"
 #include "providers/StockProvider.h"
+#include "providers/WarehouseProvider.h"
 
 #include <QPointer>
 #include <QtDebug>

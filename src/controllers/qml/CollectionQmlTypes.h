@@ -3,7 +3,7 @@
 #include "core/messages/MessageService.h"
 #include "features/collections/controllers/CollectionController.h"
 #include "features/collections/providers/CollectionProvider.h"
-#include "features/shop/providers/ViewProvider.h"
+#include "providers/ViewProvider.h"
 
 #include <QQmlEngine>
 

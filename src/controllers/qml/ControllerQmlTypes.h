@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controllers/AuthController.h"
+#include "controllers/CategoryCache.h"
 #include "controllers/DataController.h"
 #include "controllers/NotificationController.h"
 #include "controllers/SettingController.h"
@@ -8,14 +9,14 @@
 #include "controllers/qml/AppQml.h"
 #include "controllers/workflow/PagedTableModel.h"
 #include "core/messages/MessageService.h"
-#include "features/feeds/providers/FollowProvider.h"
 #include "features/listings/controllers/SellController.h"
 #include "features/orders/controllers/OrderController.h"
-#include "features/orders/providers/OrderProvider.h"
-#include "features/profiles/providers/UserProvider.h"
-#include "features/shop/providers/ShopProvider.h"
+#include "providers/FollowProvider.h"
 #include "providers/HomeProvider.h"
 #include "providers/NotificationProvider.h"
+#include "providers/OrderProvider.h"
+#include "providers/ShopProvider.h"
+#include "providers/UserProvider.h"
 #include "services/LanguageService.h"
 #include "services/ThemeService.h"
 

@@ -3,11 +3,11 @@
 #include "features/feeds/controllers/FeedController.h"
 #include "features/feeds/controllers/FollowController.h"
 #include "features/feeds/providers/FeedProvider.h"
-#include "features/shop/providers/ViewProvider.h"
 #include "features/wishes/controllers/WillController.h"
 #include "features/wishes/controllers/WishController.h"
 #include "features/wishes/providers/WishProvider.h"
 #include "providers/HomeProvider.h"
+#include "providers/ViewProvider.h"
 
 #include <QQmlEngine>
 

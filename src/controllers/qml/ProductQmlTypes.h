@@ -4,8 +4,8 @@
 #include "features/catalogue/controllers/ProductController.h"
 #include "features/catalogue/controllers/ProductControllerPrice.h"
 #include "features/catalogue/providers/ProductProvider.h"
-#include "features/shop/providers/ViewProvider.h"
 #include "platform/review/ReviewPrompt.h"
+#include "providers/ViewProvider.h"
 
 #include <QQmlEngine>
 

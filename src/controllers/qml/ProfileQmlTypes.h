@@ -2,8 +2,8 @@
 
 #include "controllers/AuthController.h"
 #include "features/profiles/controllers/UserController.h"
-#include "features/profiles/providers/UserProvider.h"
 #include "providers/UploadProvider.h"
+#include "providers/UserProvider.h"
 
 #include <QQmlEngine>
 

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "controllers/shop/ShopController.h"
 #include "features/catalogue/controllers/ProductController.h"
 #include "features/catalogue/providers/ProductProvider.h"
-#include "features/listings/providers/SellProvider.h"
 #include "features/search/controllers/FilterController.h"
 #include "features/search/controllers/ShopSearchController.h"
-#include "features/shop/controllers/ShopController.h"
-#include "features/shop/providers/ShopProvider.h"
 #include "features/wishes/providers/WishProvider.h"
 #include "platform/cloud/RemoteConfig.h"
+#include "providers/SellProvider.h"
+#include "providers/ShopProvider.h"
 
 #include <QQmlEngine>
 

@@ -5,10 +5,10 @@
 #include "core/QmlValueType.h"
 #include "core/messages/MessageService.h"
 #include "features/branches/controllers/WarehouseController.h"
-#include "features/branches/providers/WarehouseProvider.h"
 #include "features/staff/controllers/AdministratorController.h"
-#include "features/staff/providers/AdministratorProvider.h"
+#include "providers/AdministratorProvider.h"
 #include "providers/UploadProvider.h"
+#include "providers/WarehouseProvider.h"
 
 #include <QQmlEngine>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/shop/controllers/ViewController.h"
-#include "features/shop/providers/ViewProvider.h"
+#include "providers/ViewProvider.h"
 
 #include <QQmlEngine>
 

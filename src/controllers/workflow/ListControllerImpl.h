@@ -5,6 +5,8 @@
 // ListFrame's, compiled once in ListFrame.cpp.
 
 #include "controllers/DataController.h"
+#include "controllers/data/ImportOutbox.h"
+#include "controllers/shop/ShopController.h"
 #include "controllers/workflow/DateText.h"
 #include "controllers/workflow/ExportUrl.h"
 #include "controllers/workflow/ListController.h"
@@ -15,8 +17,6 @@
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
-#include "features/import/controllers/ImportOutbox.h"
-#include "features/shop/controllers/ShopController.h"
 #include "models/Ordinal.h"
 #include "models/Photo.h"
 #include "models/Shop.h"

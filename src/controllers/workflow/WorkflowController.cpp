@@ -1,9 +1,9 @@
 #include "controllers/workflow/WorkflowController.h"
 
 #include "controllers/DataController.h"
+#include "controllers/shop/ShopController.h"
 #include "core/RecordRows.h"
 #include "core/messages/Detached.h"
-#include "features/shop/controllers/ShopController.h"
 #include "models/Order.h"
 #include "models/Shop.h"
 

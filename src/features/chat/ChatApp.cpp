@@ -7,10 +7,10 @@
 #include "core/messages/Navigation.h"
 #include "features/chat/controllers/ChatController.h"
 #include "features/chat/providers/ChatProvider.h"
-#include "features/profiles/providers/UserProvider.h"
-#include "features/shop/providers/ViewProvider.h"
 #include "platform/Log.h"
 #include "platform/ProgramServices.h"
+#include "providers/UserProvider.h"
+#include "providers/ViewProvider.h"
 #include "widgets/ChatWidgetOpener.h"
 
 #include <QDebug>

@@ -1,6 +1,6 @@
 #include "features/stocks/StockApp.h"
 
-#include "features/shop/controllers/ShopController.h"
+#include "controllers/shop/ShopController.h"
 #include "features/stocks/controllers/StockController.h"
 #include "platform/ProgramServices.h"
 

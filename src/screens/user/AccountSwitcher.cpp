@@ -2,9 +2,9 @@
 
 #include "controllers/AuthController.h"
 #include "controllers/DataController.h"
+#include "controllers/shop/ShopController.h"
 #include "core/messages/Detached.h"
 #include "core/messages/Navigation.h"
-#include "features/shop/controllers/ShopController.h"
 #include "models/Account.h"
 #include "models/Shop.h"
 #include "platform/Log.h"

@@ -2,18 +2,18 @@
 
 #include "controllers/AuthController.h"
 #include "controllers/DataController.h"
+#include "controllers/shop/ShopController.h"
 #include "core/i18n/Translator.h"
 #include "core/json/JsonIn.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
-#include "features/profiles/providers/UserProvider.h"
-#include "features/shop/controllers/ShopController.h"
 #include "models/Account.h"
 #include "models/Token.h"
 #include "models/User.h"
 #include "platform/Log.h"
 #include "platform/ProgramServices.h"
+#include "providers/UserProvider.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

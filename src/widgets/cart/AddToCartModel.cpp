@@ -5,11 +5,11 @@
 #include "models/Cart.h"
 #include "models/Group.h"
 
+#include "controllers/shop/ShopController.h"
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "features/cart/controllers/GroupController.h"
-#include "features/shop/controllers/ShopController.h"
 #include "platform/Log.h"
 #include "platform/ProgramServices.h"
 

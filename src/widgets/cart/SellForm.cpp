@@ -5,10 +5,10 @@
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
-#include "features/listings/providers/SellProvider.h"
-#include "features/shop/providers/ShopProvider.h"
 #include "models/Sell.h"
 #include "platform/ProgramServices.h"
+#include "providers/SellProvider.h"
+#include "providers/ShopProvider.h"
 #include "widgets/NoAnswer.h"
 
 #include <QPointer>

@@ -1,5 +1,6 @@
 #include "widgets/tiles/CategoryChooser.h"
 
+#include "controllers/CategoryCache.h"
 #include "core/RecordRows.h"
 #include "core/messages/Detached.h"
 #include "platform/ProgramServices.h"

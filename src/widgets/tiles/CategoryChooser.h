@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controllers/CategoryCache.h"
 #include "features/listings/controllers/SellController.h"
 #include "models/Category.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "controllers/shop/ShopController.h"
 #include "features/listings/controllers/SellController.h"
-#include "features/shop/controllers/ShopController.h"
 #include "models/Feed.h"
 #include "models/Pagination.h"
 #include "models/Stock.h"

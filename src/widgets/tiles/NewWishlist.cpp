@@ -4,9 +4,9 @@
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "features/collections/controllers/CollectionController.h"
-#include "features/shop/providers/ViewProvider.h"
 #include "models/Shop.h"
 #include "platform/ProgramServices.h"
+#include "providers/ViewProvider.h"
 #include "widgets/tiles/HomeSections.h"
 
 #include <QPointer>

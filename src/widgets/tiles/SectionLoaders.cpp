@@ -4,8 +4,8 @@
 #include "features/catalogue/providers/ProductProvider.h"
 #include "features/collections/providers/CollectionProvider.h"
 #include "features/listings/controllers/SellController.h"
-#include "features/listings/providers/SellProvider.h"
 #include "platform/ProgramServices.h"
+#include "providers/SellProvider.h"
 #include "widgets/NoAnswer.h"
 
 #include <QPointer>

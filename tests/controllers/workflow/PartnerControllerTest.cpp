@@ -3,10 +3,10 @@
 
 #include "controllers/DataController.h"
 #include "controllers/data/HubServers.h"
+#include "controllers/shop/ShopController.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
 #include "features/customers/controllers/CustomerController.h"
-#include "features/shop/controllers/ShopController.h"
 #include "features/suppliers/controllers/SupplierController.h"
 #include "models/Friend.h"
 #include "providers/UploadProvider.h"

@@ -2,10 +2,10 @@
 
 #include "controllers/DataController.h"
 #include "controllers/data/HubServers.h"
+#include "controllers/shop/ShopController.h"
 #include "core/json/JsonDoc.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
-#include "features/shop/controllers/ShopController.h"
 #include "features/stocks/controllers/StockController.h"
 #include "models/Shop.h"
 #include "platform/ProgramServices.h"

@@ -3,11 +3,11 @@
 
 #include "controllers/DataController.h"
 #include "controllers/data/HubServers.h"
+#include "controllers/shop/ShopController.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
 #include "features/deliveries/controllers/DeliveryController.h"
 #include "features/deliveries/pages/DeliveryTableModel.h"
-#include "features/shop/controllers/ShopController.h"
 #include "services/ApiTestSupport.h"
 #include "support/ControllerUses.h"
 #include "support/Settles.h"

@@ -4,6 +4,7 @@
 
 #include "app/StartUp.h"
 #include "controllers/DataController.h"
+#include "controllers/shop/ShopController.h"
 #include "core/json/JsonDoc.h"
 #include "core/json/JsonIn.h"
 #include "core/messages/MessageService.h"
@@ -11,7 +12,6 @@
 #include "database/objectbox/ObjectBox.h"
 #include "database/objectbox/StaffStore.h"
 #include "features/branches/controllers/WarehouseController.h"
-#include "features/shop/controllers/ShopController.h"
 #include "features/staff/controllers/AdministratorController.h"
 #include "models/Role.h"
 #include "models/User.h"

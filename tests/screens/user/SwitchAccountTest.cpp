@@ -4,9 +4,9 @@
 #include "support/TestUses.h"
 
 #include "controllers/AuthController.h"
+#include "controllers/shop/ShopController.h"
 #include "core/json/JsonDoc.h"
 #include "core/messages/Navigation.h"
-#include "features/shop/controllers/ShopController.h"
 #include "models/Account.h"
 #include "models/Guest.h"
 #include "models/Shop.h"

@@ -2,6 +2,8 @@
 
 #include "controllers/CaughtReply.h"
 #include "controllers/DataController.h"
+#include "controllers/data/ImportOutbox.h"
+#include "controllers/shop/ShopController.h"
 #include "controllers/workflow/DateText.h"
 #include "controllers/workflow/QueryMap.h"
 #include "core/Required.h"
@@ -14,13 +16,11 @@
 #include "database/objectbox/LocalKey.h"
 #include "database/objectbox/ObjectBox.h"
 #include "database/objectbox/StaffStore.h"
-#include "features/branches/providers/WarehouseProvider.h"
-#include "features/import/controllers/ImportOutbox.h"
-#include "features/shop/controllers/ShopController.h"
 #include "models/Photo.h"
 #include "platform/Log.h"
 #include "platform/kvstore/KvContainer.h"
 #include "providers/UploadProvider.h"
+#include "providers/WarehouseProvider.h"
 #include "services/ApiForm.h"
 
 #include <QtDebug>

@@ -3,24 +3,10 @@
 #include "core/i18n/Translator.h"
 #include "services/ApiReply.h"
 
-#include <QCoro/QCoroTask>
-#include <QCoro/QCoroTimer>
 #include <QString>
-#include <QTimer>
-
-#include <chrono>
 
 // Small helpers the basket, checkout and wallet controllers share.
 namespace cartsupport {
-
-// The wait of a payment poll, on the event loop's timer.
-inline QCoro::Task<> timerWait(std::chrono::milliseconds delay)
-{
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.start(delay);
-    co_await timer;
-}
 
 // A 2xx answer that says the wallet is short, as bare text or as a JSON string.
 inline bool insufficientFunds(const ApiReply &reply)

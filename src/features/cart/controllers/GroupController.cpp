@@ -8,6 +8,7 @@
 #include "features/cart/controllers/CartSupport.h"
 #include "features/cart/providers/CartProvider.h"
 #include "platform/Log.h"
+#include "platform/TimerWait.h"
 #include "platform/kvstore/KvContainer.h"
 #include "services/BaseService.h"
 
@@ -24,7 +25,7 @@ GroupController::GroupController(Dependencies uses, QObject *parent)
 {
     required(m_uses.messages, "GroupController::messages");
     if (!m_uses.wait)
-        m_uses.wait = cartsupport::timerWait;
+        m_uses.wait = timerWait;
 }
 
 GroupController::~GroupController() = default;

@@ -8,6 +8,7 @@
 #include "features/cart/controllers/CartSupport.h"
 #include "features/cart/providers/PaymentProvider.h"
 #include "platform/Log.h"
+#include "platform/TimerWait.h"
 #include "platform/kvstore/KvContainer.h"
 #include "services/BaseService.h"
 
@@ -69,7 +70,7 @@ PaymentController::PaymentController(Dependencies uses, QObject *parent)
 {
     required(m_uses.messages, "PaymentController::messages");
     if (!m_uses.wait)
-        m_uses.wait = cartsupport::timerWait;
+        m_uses.wait = timerWait;
 }
 
 void PaymentController::onInit()

@@ -3,9 +3,9 @@
 #include "core/messages/Detached.h"
 #include "features/cart/controllers/GroupController.h"
 #include "features/chat/ChatApp.h"
-#include "features/shop/providers/ViewProvider.h"
 #include "platform/Log.h"
 #include "platform/ProgramServices.h"
+#include "providers/ViewProvider.h"
 
 #include <QDebug>
 

@@ -7,6 +7,7 @@
 #include "controllers/AuthController.h"
 #include "controllers/DataController.h"
 #include "controllers/StoredRecordLists.h"
+#include "controllers/shop/ShopController.h"
 #include "core/Numbers.h"
 #include "core/RecordRows.h"
 #include "core/Required.h"
@@ -20,8 +21,6 @@
 #include "database/objectbox/Photo.h"
 #include "database/objectbox/Product.h"
 #include "features/catalogue/providers/ProductProvider.h"
-#include "features/shop/controllers/ShopController.h"
-#include "features/shop/providers/ViewProvider.h"
 #include "models/Category.h"
 #include "models/Friend.h"
 #include "models/Photo.h"
@@ -31,6 +30,7 @@
 #include "platform/Log.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/objectstore/Store.h"
+#include "providers/ViewProvider.h"
 #include "services/RecordForms.h"
 
 #include <QDateTime>

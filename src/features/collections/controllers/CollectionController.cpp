@@ -8,6 +8,7 @@
 
 #include "controllers/AuthController.h"
 #include "controllers/StoredRecordLists.h"
+#include "controllers/shop/ShopController.h"
 #include "core/Required.h"
 #include "core/Worker.h"
 #include "core/json/JsonDoc.h"
@@ -19,8 +20,6 @@
 #include "features/catalogue/controllers/ProductController.h"
 #include "features/collections/providers/CollectionProvider.h"
 #include "features/listings/controllers/SellController.h"
-#include "features/shop/controllers/ShopController.h"
-#include "features/shop/providers/ViewProvider.h"
 #include "models/Photo.h"
 #include "models/Shop.h"
 #include "models/Wish.h"
@@ -28,6 +27,7 @@
 #include "platform/Log.h"
 #include "platform/NextSignal.h"
 #include "platform/kvstore/KvContainer.h"
+#include "providers/ViewProvider.h"
 
 #include <QDateTime>
 #include <QDebug>

@@ -1,11 +1,11 @@
 #include "features/customers/controllers/CustomerController.h"
 
+#include "controllers/data/ImportOutbox.h"
 #include "controllers/workflow/ListControllerImpl.h"
 #include "core/i18n/Translator.h"
 #include "core/messages/Navigation.h"
 #include "database/objectbox/LocalKey.h"
 #include "database/objectbox/ObjectBox.h"
-#include "features/import/controllers/ImportOutbox.h"
 #include "features/orders/controllers/OrderController.h"
 #include "models/Customer.h"
 #include "models/Shop.h"

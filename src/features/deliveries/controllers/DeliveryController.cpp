@@ -1,5 +1,6 @@
 #include "features/deliveries/controllers/DeliveryController.h"
 
+#include "controllers/data/ImportOutbox.h"
 #include "controllers/workflow/DateText.h"
 #include "controllers/workflow/FilterPickers.h"
 #include "controllers/workflow/ListControllerImpl.h"
@@ -8,7 +9,6 @@
 #include "core/json/JsonDoc.h"
 #include "core/messages/Detached.h"
 #include "features/deliveries/providers/DeliveryProvider.h"
-#include "features/import/controllers/ImportOutbox.h"
 #include "models/City.h"
 #include "models/Collection.h"
 #include "models/Country.h"

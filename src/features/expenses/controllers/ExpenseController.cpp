@@ -1,12 +1,12 @@
 #include "features/expenses/controllers/ExpenseController.h"
 
 #include "controllers/PickedRows.h"
+#include "controllers/data/ImportOutbox.h"
 #include "controllers/workflow/FilterPickers.h"
 #include "controllers/workflow/ListControllerImpl.h"
 #include "controllers/workflow/StoreFilters.h"
 #include "controllers/workflow/WorkflowBinding.h"
 #include "core/messages/Detached.h"
-#include "features/import/controllers/ImportOutbox.h"
 #include "models/Photo.h"
 #include "models/User.h"
 #include "providers/EndpointTable.h"

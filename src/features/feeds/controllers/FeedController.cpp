@@ -11,7 +11,6 @@
 #include "database/objectbox/Feed.h"
 #include "features/feeds/providers/FeedProvider.h"
 #include "features/listings/controllers/SellController.h"
-#include "features/shop/providers/ViewProvider.h"
 #include "features/wishes/controllers/WishItems.h"
 #include "models/PromotionProduct.h"
 #include "models/Variant.h"
@@ -20,6 +19,7 @@
 #include "platform/objectstore/Store.h"
 #include "providers/HomeProvider.h"
 #include "providers/ImageMatches.h"
+#include "providers/ViewProvider.h"
 
 #include <QDebug>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/import/controllers/ImportOutbox.h"
+#include "controllers/data/ImportOutbox.h"
 #include "models/Pagination.h"
 #include "platform/Singleton.h"
 

@@ -8,6 +8,7 @@
 // its key, marked and known look at: of every stored row of the shop the
 // import reads those alone.
 
+#include "controllers/data/ImportOutbox.h"
 #include "database/objectbox/Administrator.h"
 #include "database/objectbox/Batch.h"
 #include "database/objectbox/Customer.h"
@@ -20,7 +21,6 @@
 #include "database/objectbox/Shop.h"
 #include "database/objectbox/Stock.h"
 #include "database/objectbox/Warehouse.h"
-#include "features/import/controllers/ImportOutbox.h"
 #include "models/Administrator.h"
 #include "models/Batch.h"
 #include "models/Customer.h"

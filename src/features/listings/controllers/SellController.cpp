@@ -1,5 +1,6 @@
 #include "features/listings/controllers/SellController.h"
 
+#include "controllers/CategoryCache.h"
 #include "core/RecordRows.h"
 #include "core/Required.h"
 #include "core/Worker.h"
@@ -7,12 +8,12 @@
 #include "core/json/JsonIn.h"
 #include "core/json/StoredJson.h"
 #include "core/messages/Detached.h"
-#include "features/listings/providers/SellProvider.h"
 #include "models/Shop.h"
 #include "platform/Log.h"
 #include "platform/NextSignal.h"
 #include "platform/kvstore/KvContainer.h"
 #include "providers/HomeProvider.h"
+#include "providers/SellProvider.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -22,7 +23,6 @@ namespace {
 const QString kPopularSells = QStringLiteral("popular_sells");
 const QString kNewSells = QStringLiteral("newsells");
 const QString kTopCollections = QStringLiteral("top_collections");
-const QString kCategoriesKey = QStringLiteral("categories");
 const QString kSellsKey = QStringLiteral("sells");
 const QString kGridKey = QStringLiteral("gridview");
 const QString kStyleKey = QStringLiteral("view_style_sell");
@@ -843,37 +843,5 @@ void SellController::collectionChanged(const Collection &collection)
             m_sells.upsert(s);
             break;
         }
-    Q_EMIT changed();
-}
-
-CategoryCache::CategoryCache(KvContainer *settings, QObject *parent)
-    : QObject(parent)
-    , m_settings(settings)
-    , m_categories(restored<Category>(settings, kCategoriesKey))
-{
-}
-
-QList<Category> CategoryCache::childrenOf(qint64 parentId) const
-{
-    QList<Category> out;
-    for (const Category &c : m_categories)
-        if (c.parentId && *c.parentId == parentId)
-            out.append(c);
-    return out;
-}
-
-void CategoryCache::put(const QList<Category> &categories)
-{
-    for (const Category &c : categories) {
-        auto at = std::find_if(m_categories.begin(), m_categories.end(),
-            [&](const Category &known) { return known.id == c.id; });
-        if (at != m_categories.end())
-            *at = c;
-        else
-            m_categories.append(c);
-    }
-    if (m_settings) {
-        m_settings->write(kCategoriesKey, jsonArrayOf(m_categories).dump());
-    }
     Q_EMIT changed();
 }

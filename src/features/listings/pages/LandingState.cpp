@@ -5,11 +5,11 @@
 #include "core/json/StoredJson.h"
 #include "core/messages/Detached.h"
 #include "core/messages/Navigation.h"
-#include "features/shop/providers/ViewProvider.h"
 #include "platform/Log.h"
 #include "platform/ProgramServices.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
+#include "providers/ViewProvider.h"
 #include "services/BaseService.h"
 
 #include <QDebug>

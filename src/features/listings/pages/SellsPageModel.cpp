@@ -1,15 +1,15 @@
 #include "features/listings/pages/SellsPageModel.h"
 
 #include "controllers/DataController.h"
+#include "controllers/shop/ShopController.h"
 #include "core/json/Json.h"
 #include "core/messages/Detached.h"
 #include "features/listings/controllers/SellController.h"
-#include "features/listings/providers/SellProvider.h"
 #include "features/promotions/providers/PromotionProvider.h"
-#include "features/shop/controllers/ShopController.h"
 #include "platform/Log.h"
 #include "platform/ProgramServices.h"
 #include "providers/HomeProvider.h"
+#include "providers/SellProvider.h"
 
 #include <QDebug>
 #include <QPointer>

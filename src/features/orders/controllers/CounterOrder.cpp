@@ -1,6 +1,8 @@
 #include "features/orders/controllers/CounterOrder.h"
 
 #include "controllers/DataController.h"
+#include "controllers/data/ImportOutbox.h"
+#include "controllers/shop/ShopController.h"
 #include "controllers/workflow/TillTag.h"
 #include "core/Required.h"
 #include "core/Worker.h"
@@ -10,13 +12,12 @@
 #include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
 #include "database/objectbox/ObjectBox.h"
-#include "features/import/controllers/ImportOutbox.h"
 #include "features/orders/controllers/OrderLists.h"
-#include "features/orders/providers/OrderProvider.h"
-#include "features/shop/controllers/ShopController.h"
 #include "models/Shop.h"
 #include "platform/Log.h"
+#include "platform/TimerWait.h"
 #include "platform/kvstore/KvContainer.h"
+#include "providers/OrderProvider.h"
 #include "services/BaseService.h"
 
 #include <QCoro/QCoroTimer>
@@ -51,14 +52,6 @@ void tellStepRefused(MessageService *messages, const ApiRefusal &refusal)
         messages->showError(tr_(kCounterUnknownError));
 }
 
-QCoro::Task<> realWait(std::chrono::milliseconds delay)
-{
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.start(delay);
-    co_await timer;
-}
-
 } // namespace
 
 CounterOrder::CounterOrder(OrderDependencies uses, OrderLists *lists, QObject *parent)
@@ -68,7 +61,7 @@ CounterOrder::CounterOrder(OrderDependencies uses, OrderLists *lists, QObject *p
 {
     required(m_uses.messages, "OrderController::messages");
     if (!m_uses.wait)
-        m_uses.wait = [](std::chrono::milliseconds delay) { return realWait(delay); };
+        m_uses.wait = timerWait;
 }
 
 void CounterOrder::onInit()

@@ -1,10 +1,10 @@
 #include "features/orders/controllers/OrderFollowUps.h"
 
 #include "controllers/DataController.h"
-#include "controllers/ShipmentControllers.h"
+#include "controllers/shop/ShopController.h"
 #include "core/messages/Navigation.h"
 #include "features/orders/controllers/OrderController.h"
-#include "features/shop/controllers/ShopController.h"
+#include "features/orders/controllers/ShipmentControllers.h"
 
 namespace OrderFollowUps {
 

@@ -1,12 +1,12 @@
 #include "features/orders/controllers/OrderLists.h"
 
 #include "controllers/DataController.h"
+#include "controllers/shop/ShopController.h"
 #include "controllers/workflow/DateText.h"
 #include "controllers/workflow/ExportUrl.h"
 #include "core/Upsert.h"
 #include "core/messages/Detached.h"
-#include "features/orders/providers/OrderProvider.h"
-#include "features/shop/controllers/ShopController.h"
+#include "providers/OrderProvider.h"
 
 #include <QPointer>
 

@@ -1,15 +1,15 @@
 #include "features/orders/controllers/OrderStatistics.h"
 
 #include "controllers/ChartFetch.h"
+#include "controllers/shop/ShopController.h"
 #include "controllers/workflow/DateText.h"
 #include "core/format/Format.h"
 #include "core/i18n/Translator.h"
 #include "features/orders/controllers/OrderLists.h"
-#include "features/orders/providers/OrderProvider.h"
-#include "features/shop/controllers/ShopController.h"
 #include "models/Pagination.h"
 #include "models/Shop.h"
 #include "platform/Log.h"
+#include "providers/OrderProvider.h"
 
 #include <QLocale>
 #include <QtDebug>

@@ -2,6 +2,7 @@
 
 #include "controllers/DataController.h"
 #include "controllers/SettingController.h"
+#include "controllers/shop/ShopController.h"
 #include "core/format/Format.h"
 #include "core/i18n/Translator.h"
 #include "core/json/JsonDoc.h"
@@ -10,7 +11,6 @@
 #include "database/objectbox/ObjectBox.h"
 #include "features/orders/controllers/OrderController.h"
 #include "features/orders/pages/OrderRows.h"
-#include "features/shop/controllers/ShopController.h"
 #include "features/stocks/StockApp.h"
 #include "models/Warehouse.h"
 #include "platform/Log.h"

@@ -2,11 +2,11 @@
 
 #include "controllers/DataController.h"
 #include "controllers/SettingController.h"
+#include "controllers/shop/ShopController.h"
 #include "core/format/Format.h"
 #include "core/messages/Detached.h"
 #include "features/orders/controllers/OrderController.h"
 #include "features/orders/pages/widgets/OrderCardModel.h"
-#include "features/shop/controllers/ShopController.h"
 #include "features/stocks/StockApp.h"
 #include "models/Shop.h"
 #include "models/Warehouse.h"

@@ -3,10 +3,10 @@
 #include "core/messages/Detached.h"
 #include "features/chat/ChatApp.h"
 #include "features/orders/controllers/OrderController.h"
-#include "features/shop/providers/ViewProvider.h"
 #include "models/Address.h"
 #include "platform/Log.h"
 #include "platform/ProgramServices.h"
+#include "providers/ViewProvider.h"
 
 #include <QDebug>
 

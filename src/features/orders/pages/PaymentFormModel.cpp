@@ -4,8 +4,8 @@
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
-#include "features/orders/providers/OrderProvider.h"
 #include "platform/ProgramServices.h"
+#include "providers/OrderProvider.h"
 
 #include <QPointer>
 

@@ -1,9 +1,9 @@
 #include "features/printing/pages/PrintConfigurationModel.h"
 
+#include "controllers/shop/ShopController.h"
 #include "core/json/Json.h"
 #include "core/messages/Detached.h"
 #include "features/printing/pages/PrinterSettings.h"
-#include "features/shop/controllers/ShopController.h"
 #include "models/Shop.h"
 #include "platform/Log.h"
 #include "platform/ProgramServices.h"

@@ -9,11 +9,11 @@
 #include "core/json/JsonError.h"
 #include "core/json/StoredJson.h"
 #include "core/messages/Detached.h"
-#include "features/profiles/providers/UserProvider.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
 #include "platform/media/LocalFiles.h"
 #include "providers/UploadProvider.h"
+#include "providers/UserProvider.h"
 #include "services/BaseService.h"
 
 #include <QDebug>

@@ -5,9 +5,9 @@
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "features/profiles/controllers/UserController.h"
-#include "features/shop/providers/ViewProvider.h"
 #include "features/wishes/controllers/WishController.h"
 #include "platform/ProgramServices.h"
+#include "providers/ViewProvider.h"
 
 #include <QPointer>
 

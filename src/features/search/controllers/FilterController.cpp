@@ -4,10 +4,10 @@
 #include "core/messages/Detached.h"
 #include "features/catalogue/providers/ProductProvider.h"
 #include "features/listings/controllers/SellController.h"
-#include "features/listings/providers/SellProvider.h"
 #include "features/wishes/providers/WishProvider.h"
 #include "platform/Log.h"
 #include "platform/kvstore/KvContainer.h"
+#include "providers/SellProvider.h"
 
 #include <QDebug>
 #include <QPointer>

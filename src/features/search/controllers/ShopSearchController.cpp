@@ -1,12 +1,12 @@
 #include "features/search/controllers/ShopSearchController.h"
 
+#include "controllers/shop/ShopController.h"
 #include "core/Required.h"
 #include "core/json/StoredJson.h"
 #include "core/messages/Detached.h"
-#include "features/shop/controllers/ShopController.h"
-#include "features/shop/providers/ShopProvider.h"
 #include "platform/Log.h"
 #include "platform/kvstore/KvContainer.h"
+#include "providers/ShopProvider.h"
 
 #include <QDebug>
 

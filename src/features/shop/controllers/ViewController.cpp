@@ -5,7 +5,7 @@
 #include "core/json/JsonDate.h"
 #include "core/json/JsonIn.h"
 #include "core/messages/Detached.h"
-#include "features/shop/providers/ViewProvider.h"
+#include "providers/ViewProvider.h"
 
 #include <QPointer>
 #include <QVariantMap>

@@ -1,11 +1,11 @@
 #include "features/shop/pages/PrintStation.h"
 
+#include "controllers/shop/ShopController.h"
 #include "core/Required.h"
 #include "core/i18n/Translator.h"
 #include "core/json/JsonIn.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
-#include "features/shop/controllers/ShopController.h"
 #include "platform/ProgramServices.h"
 #include "platform/cloud/Messaging.h"
 #include "providers/HomeProvider.h"

@@ -1,8 +1,8 @@
 #include "features/shop/pages/ShopEdits.h"
 
+#include "controllers/shop/ShopController.h"
 #include "core/i18n/Translator.h"
 #include "core/messages/MessageService.h"
-#include "features/shop/controllers/ShopController.h"
 #include "models/Photo.h"
 #include "providers/UploadProvider.h"
 

@@ -1,8 +1,8 @@
 #include "features/shop/pages/ShopPageLoad.h"
 
+#include "controllers/shop/ShopController.h"
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
-#include "features/shop/controllers/ShopController.h"
 #include "platform/Log.h"
 #include "platform/ProgramServices.h"
 

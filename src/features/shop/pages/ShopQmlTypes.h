@@ -1,7 +1,7 @@
 #pragma once
 
+#include "controllers/shop/ShopChoice.h"
 #include "features/import/controllers/DataImport.h"
-#include "features/shop/controllers/ShopChoice.h"
 #include "platform/ProgramServices.h"
 
 #include <QQmlEngine>

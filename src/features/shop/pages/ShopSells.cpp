@@ -2,10 +2,10 @@
 
 #include "core/messages/Detached.h"
 #include "features/listings/controllers/SellController.h"
-#include "features/listings/providers/SellProvider.h"
 #include "models/Pagination.h"
 #include "platform/Log.h"
 #include "platform/ProgramServices.h"
+#include "providers/SellProvider.h"
 
 #include <QDebug>
 #include <QPointer>

@@ -2,11 +2,11 @@
 
 #include "controllers/AuthController.h"
 #include "controllers/DataController.h"
+#include "controllers/shop/ShopController.h"
 #include "core/format/Format.h"
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
 #include "features/location/controllers/LocationController.h"
-#include "features/shop/controllers/ShopController.h"
 #include "features/shop/pages/ShopEdits.h"
 #include "features/shop/pages/ShopPlace.h"
 #include "models/Ordinal.h"

@@ -6,6 +6,7 @@
 #include "controllers/SettingController.h"
 #include "controllers/data/PullLimits.h"
 #include "controllers/data/StoreRecords.h"
+#include "controllers/shop/ShopController.h"
 #include "core/Required.h"
 #include "core/Worker.h"
 #include "core/i18n/Translator.h"
@@ -15,14 +16,13 @@
 #include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
 #include "database/objectbox/Administrator.h"
-#include "features/shop/controllers/ShopController.h"
-#include "features/staff/providers/AdministratorProvider.h"
 #include "models/Friend.h"
 #include "models/User.h"
 #include "models/Warehouse.h"
 #include "platform/Log.h"
 #include "platform/NextSignal.h"
 #include "platform/kvstore/KvContainer.h"
+#include "providers/AdministratorProvider.h"
 
 #include <QtDebug>
 

@@ -2,12 +2,12 @@
 
 #include "controllers/ProcurementFilters.h"
 #include "controllers/data/HubPages.h"
+#include "controllers/data/ImportOutbox.h"
 #include "controllers/workflow/FilterPickers.h"
 #include "controllers/workflow/ListControllerImpl.h"
 #include "controllers/workflow/WorkflowBinding.h"
 #include "core/messages/Detached.h"
 #include "core/messages/Navigation.h"
-#include "features/import/controllers/ImportOutbox.h"
 #include "models/Photo.h"
 #include "models/PurchaseProduct.h"
 #include "models/Sell.h"

@@ -2,12 +2,12 @@
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "features/listings/controllers/SellController.h"
-#include "features/listings/providers/SellProvider.h"
 #include "features/wishes/providers/GiftProvider.h"
 #include "models/Pagination.h"
 #include "models/Sell.h"
 #include "platform/Log.h"
 #include "platform/ProgramServices.h"
+#include "providers/SellProvider.h"
 
 #include <QDebug>
 #include <QPointer>

@@ -6,6 +6,7 @@
 
 #include "app/StartUp.h"
 #include "controllers/AuthController.h"
+#include "controllers/shop/ShopController.h"
 #include "core/format/Format.h"
 #include "core/messages/MessageService.h"
 #include "features/cart/controllers/GroupController.h"
@@ -14,7 +15,6 @@
 #include "features/feeds/controllers/FollowController.h"
 #include "features/location/controllers/AddressController.h"
 #include "features/location/controllers/LocationController.h"
-#include "features/shop/controllers/ShopController.h"
 #include "features/wishes/controllers/WishController.h"
 #include "models/Cart.h"
 #include "models/Collection.h"

@@ -9,11 +9,11 @@
 #include "database/objectbox/Sell.h"
 #include "features/catalogue/controllers/ProductController.h"
 #include "features/catalogue/providers/ProductProvider.h"
-#include "features/shop/providers/ViewProvider.h"
 #include "models/CatalogueTestSupport.h"
 #include "models/Feature.h"
 #include "models/Photo.h"
 #include "models/Sell.h"
+#include "providers/ViewProvider.h"
 #include "support/Waits.h"
 
 #include <QAbstractItemModelTester>

@@ -3,10 +3,10 @@
 #include "core/messages/MessageService.h"
 #include "features/catalogue/controllers/ProductController.h"
 #include "features/catalogue/providers/ProductProvider.h"
-#include "features/shop/providers/ViewProvider.h"
 #include "models/CatalogueTestSupport.h"
 #include "models/Collection.h"
 #include "models/FeatureValue.h"
+#include "providers/ViewProvider.h"
 #include "widgets/PhotoImages.h"
 
 #include <QSignalSpy>

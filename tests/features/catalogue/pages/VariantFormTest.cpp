@@ -11,9 +11,9 @@
 #include "core/json/JsonIn.h"
 #include "core/messages/MessageService.h"
 #include "features/catalogue/providers/ProductProvider.h"
-#include "features/shop/providers/ViewProvider.h"
 #include "platform/media/LocalFiles.h"
 #include "providers/UploadProvider.h"
+#include "providers/ViewProvider.h"
 #include "services/ApiTestSupport.h"
 #include "support/Waits.h"
 

@@ -4,6 +4,7 @@
 
 #include "app/StartUp.h"
 #include "controllers/DataController.h"
+#include "controllers/shop/ShopController.h"
 #include "controllers/workflow/PagedTableModel.h"
 #include "core/format/Format.h"
 #include "core/json/JsonDoc.h"
@@ -16,7 +17,6 @@
 #include "features/listings/controllers/SellController.h"
 #include "features/orders/pages/OrderRows.h"
 #include "features/promotions/controllers/PromotionController.h"
-#include "features/shop/controllers/ShopController.h"
 #include "models/Category.h"
 #include "models/Expense.h"
 #include "models/ExpenseCategory.h"

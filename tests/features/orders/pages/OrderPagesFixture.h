@@ -6,10 +6,10 @@
 
 #include "controllers/DataController.h"
 #include "controllers/data/HubServers.h"
+#include "controllers/shop/ShopController.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
 #include "features/orders/controllers/OrderController.h"
-#include "features/shop/controllers/ShopController.h"
 #include "models/CatalogueTestSupport.h"
 #include "models/Shop.h"
 #include "services/ApiTestSupport.h"

@@ -2,12 +2,12 @@
 #include "support/ControllerUses.h"
 #include "support/QmlHarness.h"
 
+#include "controllers/shop/ShopController.h"
 #include "core/json/JsonDoc.h"
 #include "core/messages/MessageService.h"
 #include "features/printing/pages/PrintConfigurationModel.h"
 #include "features/printing/pages/PrinterSettings.h"
 #include "features/printing/pages/PushPrinting.h"
-#include "features/shop/controllers/ShopController.h"
 #include "models/Order.h"
 #include "models/Shop.h"
 #include "models/Stock.h"

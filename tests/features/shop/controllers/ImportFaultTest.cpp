@@ -7,11 +7,11 @@
 // and nothing waits any more.
 
 #include "ImportWorld.h"
+#include "controllers/data/ImportOutbox.h"
 #include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
 #include "database/objectbox/LocalKey.h"
 #include "database/objectbox/ObjectBox.h"
-#include "features/import/controllers/ImportOutbox.h"
 #include "models/Collection.h"
 #include "models/Customer.h"
 #include "models/Expense.h"

@@ -7,10 +7,10 @@
 
 #include "controllers/DataController.h"
 #include "controllers/data/HubServers.h"
+#include "controllers/shop/ShopController.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/ObjectBox.h"
 #include "features/branches/controllers/WarehouseController.h"
-#include "features/branches/providers/WarehouseProvider.h"
 #include "features/catalogue/controllers/ProductController.h"
 #include "features/catalogue/providers/ProductProvider.h"
 #include "features/collections/controllers/CollectionController.h"
@@ -21,8 +21,6 @@
 #include "features/orders/controllers/OrderController.h"
 #include "features/promotions/controllers/PromotionController.h"
 #include "features/purchases/controllers/PurchaseController.h"
-#include "features/shop/controllers/ShopController.h"
-#include "features/shop/providers/ViewProvider.h"
 #include "features/stocks/StockApp.h"
 #include "models/Collection.h"
 #include "models/Customer.h"
@@ -36,6 +34,8 @@
 #include "models/Warehouse.h"
 #include "providers/StockProvider.h"
 #include "providers/UploadProvider.h"
+#include "providers/ViewProvider.h"
+#include "providers/WarehouseProvider.h"
 #include "support/ControllerUses.h"
 
 #include <QJsonArray>

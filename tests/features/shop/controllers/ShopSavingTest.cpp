@@ -6,9 +6,9 @@
 #include "support/Waits.h"
 
 #include "controllers/AuthController.h"
+#include "controllers/shop/ShopController.h"
 #include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
-#include "features/shop/controllers/ShopController.h"
 #include "models/Country.h"
 #include "models/Photo.h"
 #include "models/Shop.h"

@@ -4,11 +4,11 @@
 #include "services/ApiTestSupport.h"
 
 #include "controllers/AuthController.h"
+#include "controllers/shop/ShopController.h"
 #include "core/json/JsonIn.h"
 #include "features/search/controllers/ShopSearchController.h"
-#include "features/shop/controllers/ShopController.h"
-#include "features/shop/providers/ShopProvider.h"
 #include "platform/kvstore/KvContainer.h"
+#include "providers/ShopProvider.h"
 #include "support/ControllerUses.h"
 #include "support/TestUses.h"
 #include "support/Waits.h"

@@ -2,7 +2,7 @@
 
 #include "features/charts/widgets/ChartModel.h"
 #include "features/shop/controllers/ViewController.h"
-#include "features/shop/providers/ViewProvider.h"
+#include "providers/ViewProvider.h"
 #include "support/Waits.h"
 
 #include <QCoro/QCoroTask>

@@ -5,10 +5,10 @@
 #include "ShopProgram.h"
 
 #include "app/ProgramServiceList.h"
+#include "controllers/shop/ShopChoice.h"
 #include "features/catalogue/controllers/ProductController.h"
 #include "features/promotions/controllers/PromotionController.h"
 #include "features/search/controllers/ShopSearchController.h"
-#include "features/shop/controllers/ShopChoice.h"
 #include "platform/ProgramServices.h"
 #include "screens/HomeActions.h"
 

@@ -5,8 +5,8 @@
 #include "support/TestUses.h"
 
 #include "controllers/AuthController.h"
+#include "controllers/shop/ShopController.h"
 #include "core/messages/MessageService.h"
-#include "features/shop/controllers/ShopController.h"
 #include "features/shop/pages/ShopBoard.h"
 #include "models/Shop.h"
 #include "platform/ProgramServices.h"

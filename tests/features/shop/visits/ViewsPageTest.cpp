@@ -1,8 +1,8 @@
 #include "services/ApiTestSupport.h"
 
 #include "features/shop/controllers/ViewController.h"
-#include "features/shop/providers/ViewProvider.h"
 #include "platform/ProgramServices.h"
+#include "providers/ViewProvider.h"
 #include "support/QmlHarness.h"
 #include "utils/RouteTable.h"
 

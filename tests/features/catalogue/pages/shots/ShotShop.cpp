@@ -1,6 +1,6 @@
 #include "features/catalogue/pages/shots/ShotShop.h"
 
-#include "features/shop/controllers/ShopController.h"
+#include "controllers/shop/ShopController.h"
 #include "models/Shop.h"
 #include "support/ControllerUses.h"
 

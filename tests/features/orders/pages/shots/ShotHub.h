@@ -1,8 +1,8 @@
 #pragma once
 
 #include "controllers/DataController.h"
+#include "controllers/shop/ShopController.h"
 #include "database/objectbox/ObjectBox.h"
-#include "features/shop/controllers/ShopController.h"
 #include "models/Order.h"
 #include "models/Shop.h"
 

@@ -1,15 +1,15 @@
-#include "features/shop/controllers/ShopController.h"
+#include "controllers/shop/ShopController.h"
 
 #include "controllers/AuthController.h"
 #include "controllers/DataController.h"
+#include "controllers/shop/ShopControllerState.h"
 #include "controllers/workflow/DateText.h"
 #include "core/messages/Detached.h"
-#include "features/shop/controllers/ShopControllerState.h"
-#include "features/shop/providers/ShopProvider.h"
 #include "models/Photo.h"
 #include "models/User.h"
 #include "platform/Log.h"
 #include "platform/objectstore/Store.h"
+#include "providers/ShopProvider.h"
 
 #include <QDebug>
 #include <QHash>

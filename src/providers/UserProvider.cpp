@@ -1,4 +1,4 @@
-#include "features/profiles/providers/UserProvider.h"
+#include "providers/UserProvider.h"
 
 #include "providers/ProviderLog.h"
 #include <QDebug>

@@ -1,4 +1,4 @@
-#include "features/import/controllers/ImportOutbox.h"
+#include "controllers/data/ImportOutbox.h"
 
 #include "platform/kvstore/KvContainer.h"
 

@@ -1,14 +1,14 @@
-#include "features/shop/controllers/ShopController.h"
+#include "controllers/shop/ShopController.h"
 
 #include "controllers/AuthController.h"
 #include "controllers/ContainerKeys.h"
 #include "controllers/DataController.h"
+#include "controllers/shop/ShopControllerState.h"
 #include "core/Required.h"
 #include "core/messages/Detached.h"
-#include "features/shop/controllers/ShopControllerState.h"
-#include "features/shop/providers/ViewProvider.h"
 #include "models/User.h"
 #include "platform/kvstore/KvContainer.h"
+#include "providers/ViewProvider.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

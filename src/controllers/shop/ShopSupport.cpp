@@ -1,12 +1,12 @@
-#include "features/shop/controllers/ShopController.h"
+#include "controllers/shop/ShopController.h"
 
 #include "controllers/AuthController.h"
+#include "controllers/shop/ShopControllerState.h"
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
-#include "features/shop/controllers/ShopControllerState.h"
-#include "features/shop/providers/ShopProvider.h"
-#include "features/shop/providers/ViewProvider.h"
+#include "providers/ShopProvider.h"
+#include "providers/ViewProvider.h"
 
 #include <QPointer>
 

@@ -1,15 +1,15 @@
 // The shops of the home sections: the new shops near the current point and
 // the known shops they are merged into.
-#include "features/shop/controllers/ShopController.h"
+#include "controllers/shop/ShopController.h"
 
 #include "controllers/AuthController.h"
 #include "core/json/JsonIn.h"
 #include "core/json/StoredJson.h"
 #include "core/messages/Detached.h"
 #include "core/messages/Navigation.h"
-#include "features/shop/providers/ShopProvider.h"
 #include "platform/Log.h"
 #include "platform/kvstore/KvContainer.h"
+#include "providers/ShopProvider.h"
 
 #include <QDebug>
 #include <QPointer>

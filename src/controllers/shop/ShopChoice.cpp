@@ -1,4 +1,4 @@
-#include "features/shop/controllers/ShopChoice.h"
+#include "controllers/shop/ShopChoice.h"
 
 #include "core/messages/Navigation.h"
 #include "platform/NextSignal.h"

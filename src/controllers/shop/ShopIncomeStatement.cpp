@@ -1,7 +1,7 @@
 // The current shop's income statement: its filters, its request and its
 // export address.
 
-#include "features/shop/controllers/ShopController.h"
+#include "controllers/shop/ShopController.h"
 
 #include "controllers/DataController.h"
 #include "controllers/PickedRows.h"

@@ -1,15 +1,15 @@
 // Saving a shop to the server, its @username, and the creation wizard's
 // step checks.
-#include "features/shop/controllers/ShopController.h"
+#include "controllers/shop/ShopController.h"
 
 #include "controllers/AuthController.h"
+#include "controllers/shop/ShopControllerState.h"
 #include "core/i18n/Translator.h"
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
-#include "features/profiles/providers/UserProvider.h"
-#include "features/shop/controllers/ShopControllerState.h"
-#include "features/shop/providers/ShopProvider.h"
+#include "providers/ShopProvider.h"
+#include "providers/UserProvider.h"
 #include "services/RecordForms.h"
 
 #include <QPointer>
