@@ -3,8 +3,10 @@
 // account a page is for: the shop's real-looking records are what the pages
 // show. No page shows a value the program never filled, leaves a price, total
 // or quantity empty, draws a text too close to its background, offers a
-// control with no name to read, or prints a QML warning; and the figure cards
-// say what the sandbox counts, before and after a counter sale.
+// control with no name to read, or prints a QML warning; the sandbox answers
+// every request the pages send but those it lists as beyond its reach (each
+// other 501, and each path it does not know, is a finding); and the figure
+// cards say what the sandbox counts, before and after a counter sale.
 //
 // Each case is one shard of one account at one width, in its own process
 // with its own sandbox. The pages are opened at 390 and 1440 px as every
@@ -286,6 +288,35 @@ protected:
         return shop.contains(u"data"_s) ? shop[u"data"_s].toObject() : shop;
     }
 
+    // The requests the sandbox could not answer since last asked: one
+    // finding each that is not among the rows it lists with their reason
+    // (those are kept in `listed`, said at the end of the case).
+    QStringList unansweredSince()
+    {
+        QStringList out;
+        const QJsonArray all = sandbox->unanswered();
+        for (qsizetype i = unansweredSeen; i < all.size(); ++i) {
+            const QJsonObject u = all[i].toObject();
+            const QString request = u[u"method"_s].toString() + u' ' + u[u"path"_s].toString();
+            if (u[u"listed"_s].toBool()) {
+                listed.insert(request);
+                continue;
+            }
+            out.append(u"the sandbox answered "_s + QString::number(u[u"status"_s].toInt()) + u' ' + request
+                + u": "_s + u[u"message"_s].toString());
+            // Said at once too: a case that runs out of time still names it.
+            std::printf("%s\n", qPrintable(out.last()));
+        }
+        unansweredSeen = all.size();
+        return out;
+    }
+    QString listedSaid() const
+    {
+        QStringList rows(listed.begin(), listed.end());
+        rows.sort();
+        return rows.isEmpty() ? u"none"_s : rows.join(u", "_s);
+    }
+
     // The window's whole scene, open popups (in its overlay) included.
     QQuickItem *sceneRoot() const
     {
@@ -297,6 +328,8 @@ protected:
 
     QHash<QString, qint64> ids;
     qint64 signedInAs = 0;
+    qsizetype unansweredSeen = 0;
+    QSet<QString> listed;
 };
 
 class DemoWalk : public DemoShop, public ::testing::WithParamInterface<Walk>
@@ -361,6 +394,8 @@ TEST_P(DemoWalk, EveryPageShowsFilledReadableNamedValuesAndPrintsNoWarning)
             report(f, location);
         for (const QString &warning : QmlWarnings::take())
             report(u"printed "_s + warning, location);
+        for (const QString &f : unansweredSince())
+            report(f, location);
         if (!w.oneLevelIn)
             continue;
         openings::Page page;
@@ -394,11 +429,13 @@ TEST_P(DemoWalk, EveryPageShowsFilledReadableNamedValuesAndPrintsNoWarning)
             report(f, location);
         for (const QString &warning : QmlWarnings::take())
             report(u"printed while what the page opens was open: "_s + warning, location);
+        for (const QString &f : unansweredSince())
+            report(f + u" (from what the page opens)"_s, location);
     }
     std::printf("%s, shard %d of %d%s: %d pages, %d controls pressed, %d opened a popup, %lld known findings "
-                "waiting, %.1f CPU-s\n",
+                "waiting, %.1f CPU-s; the sandbox's listed 501s: %s\n",
         qPrintable(where.trimmed()), w.shard + 1, w.shards, w.oneLevelIn ? ", one level in" : "", pages,
-        pressed, opened, qlonglong(waiting.size()), cpuSeconds() - cpuAtStart);
+        pressed, opened, qlonglong(waiting.size()), cpuSeconds() - cpuAtStart, qPrintable(listedSaid()));
     EXPECT_GT(pages, 0);
     EXPECT_TRUE(findings.isEmpty()) << findings.size() << " found over the demo shop:\n  "
                                     << findings.join(u"\n  "_s).toStdString();
@@ -542,6 +579,8 @@ TEST_F(DemoFigures, theCardsSayWhatTheSandboxCountsBeforeAndAfterACounterSale)
         findings.append(f + u"   on the counter form once saved at 390 px as owner"_s);
     for (const QString &warning : QmlWarnings::take())
         findings.append(u"printed "_s + warning + u"   during the counter sale"_s);
+    for (const QString &f : unansweredSince())
+        findings.append(f + u"   before or during the counter sale"_s);
 
     ASSERT_NO_FATAL_FAILURE(compareAll(heldFigures(), u"after a sale"_s, findings));
     QStringList waiting;

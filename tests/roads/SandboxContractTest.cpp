@@ -170,11 +170,41 @@ TEST_F(SandboxContract, anOrderWhoseFiguresDisagreeIsRefusedWithAMessageAndNotKe
     EXPECT_EQ(post(u"/orders"_s, order(u"CONTRACT-X"_s, 3000, 3000, 3000)).status, 401);
 }
 
-TEST_F(SandboxContract, anEndpointItDoesNotAnswerSaysSoWithItsPath)
+// And it keeps each such request for the walk to read: a path it does not
+// know, under "/api" or beside it, unlisted; a row it cannot stand in for,
+// listed with its reason; a request it answers, not at all.
+TEST_F(SandboxContract, anEndpointItDoesNotAnswerSaysSoWithItsPathAndIsKept)
 {
-    const Answer a = post(u"/no/such/endpoint"_s, {}, ownerToken());
+    const QString token = ownerToken();
+    const qsizetype before = sandbox->unanswered().size();
+    const Answer a = post(u"/no/such/endpoint"_s, {}, token);
     EXPECT_EQ(a.status, 501);
     EXPECT_TRUE(a.body[u"message"_s].toString().contains(u"/no/such/endpoint"_s));
+    EXPECT_EQ(post(u"/print_code"_s, {}, token).status, 501);
+    EXPECT_EQ(get(u"/v1/shops/1"_s, {}, token).status, 200);
+    QUrl beside = sandbox->api();
+    beside.setPath(u"/nowhere/at/all"_s);
+    QNetworkReply *reply = network.get(QNetworkRequest(beside));
+    EXPECT_EQ(answerOf(reply).status, 404);
+
+    const QJsonArray all = sandbox->unanswered();
+    ASSERT_EQ(all.size(), before + 3);
+    const struct
+    {
+        const char *method, *path;
+        int status;
+        bool listed;
+    } kept[] = { { "POST", "/no/such/endpoint", 501, false }, { "POST", "/print_code", 501, true },
+        { "GET", "/nowhere/at/all", 404, false } };
+    for (qsizetype i = 0; i < 3; ++i) {
+        const QJsonObject u = all[before + i].toObject();
+        SCOPED_TRACE(kept[i].path);
+        EXPECT_EQ(u[u"method"_s].toString(), QLatin1String(kept[i].method));
+        EXPECT_EQ(u[u"path"_s].toString(), QLatin1String(kept[i].path));
+        EXPECT_EQ(u[u"status"_s].toInt(), kept[i].status);
+        EXPECT_EQ(u[u"listed"_s].toBool(), kept[i].listed);
+        EXPECT_FALSE(u[u"message"_s].toString().isEmpty());
+    }
 }
 
 TEST_F(SandboxContract, aCutBeforeAnswersNothingAndStoresNothing)

@@ -88,6 +88,11 @@ QJsonArray SandboxService::outside() const
     return QJsonDocument::fromJson(call("GET", QStringLiteral("/sandbox/outside"))).array();
 }
 
+QJsonArray SandboxService::unanswered() const
+{
+    return QJsonDocument::fromJson(call("GET", QStringLiteral("/sandbox/unanswered"))).array();
+}
+
 std::optional<QJsonObject> SandboxService::record(
     const QString &kind, const QString &key, const QJsonValue &value) const
 {

@@ -39,6 +39,10 @@ public:
     std::optional<QJsonObject> record(const QString &kind, const QString &key, const QJsonValue &value) const;
     // The rows it does not stand in for: {"method", "path", "reason"}.
     QJsonArray outside() const;
+    // Every request it answered 501 or on a path it does not know, in order:
+    // {"method", "path", "status", "message", "listed"} ("listed": one of
+    // the rows above).
+    QJsonArray unanswered() const;
     // Arms a fault ("cut-before", "cut-after", "status-500", "hold") for
     // the next request on the path after "/api".
     bool fault(const QString &path, const QString &mode, int ms = 0, int times = 1) const;

@@ -69,6 +69,14 @@ QJsonArray outsideRows()
     return rows;
 }
 
+bool outsideRow(const Call &call)
+{
+    for (const Outside &o : outside())
+        if (call.is(o.method, o.path))
+            return true;
+    return false;
+}
+
 bool Service::mayChange(const Call &call, const QJsonObject &record, const QString &resource) const
 {
     const qint64 shopId = whole(record, "shop_id");

@@ -158,7 +158,9 @@ bool Service::handleRequest(const QHttpServerRequest &request, QTcpSocket *socke
         return true;
     }
     if (!path.startsWith(QLatin1String("/api/"))) {
-        write(socket, Reply::refuse(404, QStringLiteral("Not found: %1").arg(path)));
+        const Reply unknown = Reply::refuse(404, QStringLiteral("Not found: %1").arg(path));
+        noteUnanswered(methodOf(request.method()), path, unknown, false);
+        write(socket, unknown);
         return true;
     }
 
@@ -208,6 +210,8 @@ bool Service::handleRequest(const QHttpServerRequest &request, QTcpSocket *socke
     }
 
     const Reply reply = route(call);
+    if (reply.status == 501)
+        noteUnanswered(call.method, call.path, reply, outsideRow(call));
     if (call.method != "GET" && !m_state.save())
         qWarning("sandbox: the state could not be written");
     // The log says why a request was refused.
@@ -231,6 +235,15 @@ bool Service::handleRequest(const QHttpServerRequest &request, QTcpSocket *socke
     return true;
 }
 
+void Service::noteUnanswered(const QByteArray &method, const QString &path, const Reply &reply, bool listed)
+{
+    m_unanswered.append(QJsonObject { { QStringLiteral("method"), QString::fromLatin1(method) },
+        { QStringLiteral("path"), path }, { QStringLiteral("status"), reply.status },
+        { QStringLiteral("message"),
+            QJsonDocument::fromJson(reply.body).object().value(QStringLiteral("message")) },
+        { QStringLiteral("listed"), listed } });
+}
+
 Reply Service::control(const QHttpServerRequest &request)
 {
     const QStringList parts = request.url().path().split(u'/', Qt::SkipEmptyParts);
@@ -242,6 +255,11 @@ Reply Service::control(const QHttpServerRequest &request)
             rows.append(r);
         return Reply::json(rows);
     }
+    // GET /sandbox/unanswered: every request answered 501 or on a path the
+    // sandbox does not know, in the order asked; "listed" when it is one of
+    // the rows below.
+    if (parts.size() == 2 && parts[1] == QLatin1String("unanswered"))
+        return Reply::json(m_unanswered);
     // GET /sandbox/outside: the rows answered 501, with their reasons.
     if (parts.size() == 2 && parts[1] == QLatin1String("outside"))
         return Reply::json(outsideRows());

@@ -180,8 +180,13 @@ private:
     Reply drop(const Call &call, const QString &store, qint64 id, const QString &resource);
     bool mayChange(const Call &call, const QJsonObject &record, const QString &resource) const;
 
+    // A request the sandbox could not answer: a 501, or a path it does not
+    // know; kept for GET /sandbox/unanswered.
+    void noteUnanswered(const QByteArray &method, const QString &path, const Reply &reply, bool listed);
+
     State &m_state;
     QList<Fault> m_faults;
+    QJsonArray m_unanswered;
     int m_paymentDelay = 0;
     QByteArray m_base;
 };
@@ -189,6 +194,8 @@ private:
 // The rows the sandbox does not stand in for, each answered 501 with its
 // reason (Books.cpp): {"method", "path" ("#": any one segment), "reason"}.
 QJsonArray outsideRows();
+// Whether the request is one of those rows.
+bool outsideRow(const Call &call);
 
 // The demo seed (Seed.cpp): one shop with three branches, its catalogue,
 // partners, staff, 30 days of orders, promotions and a second shop for the
