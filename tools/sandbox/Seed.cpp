@@ -526,6 +526,16 @@ QJsonArray seedDemo(State &state)
                 { QStringLiteral("path"), QStringLiteral("slide-%1.png").arg(i + 1) },
                 { QStringLiteral("to"), slides[i].second } });
     }
+    // The shop-creation wizard's pictures of its steps.
+    const QStringList tutorials { QStringLiteral("Name your shop"), QStringLiteral("Add your products"),
+        QStringLiteral("Share your shop") };
+    for (int i = 0; i < tutorials.size(); ++i) {
+        const QString url = QStringLiteral("%1/media/tutorial-%2.png").arg(base).arg(i + 1);
+        state.put(QStringLiteral("tutorials"),
+            QJsonObject { { QStringLiteral("id"), i + 1 }, { QStringLiteral("name"), tutorials[i] },
+                { QStringLiteral("url"), url }, { QStringLiteral("thumbnail"), url },
+                { QStringLiteral("url300"), url }, { QStringLiteral("type"), QStringLiteral("photo") } });
+    }
     const QStringList branches { QStringLiteral("Akwa"), QStringLiteral("Bonapriso"),
         QStringLiteral("Deido") };
     for (int b = 0; b < 3; ++b)

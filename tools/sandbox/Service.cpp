@@ -157,6 +157,17 @@ bool Service::handleRequest(const QHttpServerRequest &request, QTcpSocket *socke
         write(socket, dayPicture(path.section(u'/', 4)));
         return true;
     }
+    if (path == QLatin1String("/tiles")) {
+        write(socket, mapTile(request.query()));
+        return true;
+    }
+    if (path.startsWith(QLatin1String("/osm/"))) {
+        const Reply found = place(path.mid(4), request.query());
+        if (found.status >= 400)
+            noteUnanswered(methodOf(request.method()), path, found, false);
+        write(socket, found);
+        return true;
+    }
     if (!path.startsWith(QLatin1String("/api/"))) {
         const Reply unknown = Reply::refuse(404, QStringLiteral("Not found: %1").arg(path));
         noteUnanswered(methodOf(request.method()), path, unknown, false);
@@ -327,6 +338,8 @@ Reply Service::media(const QString &name) const
         named("shops", "title");
     else if (kind == QLatin1String("slide"))
         named("slides", "name");
+    else if (kind == QLatin1String("tutorial"))
+        named("tutorials", "name");
     else if (kind == QLatin1String("pay"))
         title = key.toUpper();
     const quint32 seed = quint32(qHash(title));
@@ -364,6 +377,56 @@ Reply Service::dayPicture(const QString &day)
     painter.drawText(image.rect(), Qt::AlignCenter, day);
     painter.end();
     return pngOf(image);
+}
+
+// A tile of the map: land with a street grid, the same for every place.
+Reply Service::mapTile(const QUrlQuery &query)
+{
+    QImage image(256, 256, QImage::Format_RGB32);
+    image.fill(QColor(0xF2, 0xEF, 0xE9));
+    QPainter painter(&image);
+    const int zoom = query.queryItemValue(QStringLiteral("z")).toInt();
+    // Streets closer together as the map comes nearer.
+    const int step = zoom >= 15 ? 64 : zoom >= 12 ? 128 : 256;
+    painter.setPen(QPen(Qt::white, zoom >= 15 ? 6 : 3));
+    for (int at = step / 2; at < 256; at += step) {
+        painter.drawLine(0, at, 256, at);
+        painter.drawLine(at, 0, at, 256);
+    }
+    painter.end();
+    return pngOf(image);
+}
+
+// A place as the public geocoder answers it ("display_name", "address"):
+// every point is in the demo's first city, at the shop's street.
+Reply Service::place(const QString &path, const QUrlQuery &query) const
+{
+    const std::optional<QJsonObject> city = m_state.find(QStringLiteral("cities"), 1);
+    const QString cityName = city ? city->value(QStringLiteral("name")).toString() : QStringLiteral("Douala");
+    const auto at = [&](const QString &lat, const QString &lon, const QString &road) {
+        return QJsonObject { { QStringLiteral("place_id"), 1 }, { QStringLiteral("lat"), lat },
+            { QStringLiteral("lon"), lon },
+            { QStringLiteral("display_name"),
+                QStringLiteral("%1, Akwa, %2, Littoral, Cameroon").arg(road, cityName) },
+            { QStringLiteral("address"),
+                QJsonObject { { QStringLiteral("road"), road },
+                    { QStringLiteral("suburb"), QStringLiteral("Akwa") },
+                    { QStringLiteral("city"), cityName },
+                    { QStringLiteral("state"), QStringLiteral("Littoral") },
+                    { QStringLiteral("country"), QStringLiteral("Cameroon") },
+                    { QStringLiteral("country_code"), QStringLiteral("cm") } } } };
+    };
+    if (path == QLatin1String("/reverse"))
+        return Reply::json(at(query.queryItemValue(QStringLiteral("lat")),
+            query.queryItemValue(QStringLiteral("lon")), QStringLiteral("Rue Joss")));
+    if (path == QLatin1String("/search")) {
+        const QString text = query.queryItemValue(QStringLiteral("q"), QUrl::FullyDecoded).trimmed();
+        QJsonArray found;
+        if (!text.isEmpty())
+            found.append(at(QStringLiteral("4.0511"), QStringLiteral("9.7679"), text));
+        return Reply::json(found);
+    }
+    return Reply::refuse(404, QStringLiteral("Not found: /osm%1").arg(path));
 }
 
 // ---- rights ----------------------------------------------------------------
@@ -715,6 +778,13 @@ Reply Service::route(Call &call)
         return list(call, QStringLiteral("category"), QStringLiteral("categories"));
     if (is("GET", { "cities" }))
         return list(call, QStringLiteral("city"), QStringLiteral("cities"));
+    // The shop-creation wizard's pictures of how it goes: a bare list.
+    if (is("GET", { "shop_creation_tutorial" })) {
+        QJsonArray pictures;
+        for (const QJsonObject &t : m_state.records(QStringLiteral("tutorials")))
+            pictures.append(shape(QStringLiteral("photo"), t));
+        return Reply::json(pictures);
+    }
     static const QStringList emptyLists { QStringLiteral("attributes"), QStringLiteral("features"),
         QStringLiteral("interests"), QStringLiteral("occasions"), QStringLiteral("transporters"),
         QStringLiteral("languages"), QStringLiteral("slides"), QStringLiteral("tags"),

@@ -84,6 +84,11 @@ private:
     Reply control(const QHttpServerRequest &request);
     Reply media(const QString &name) const;
     static Reply dayPicture(const QString &day);
+    // The map's tiles ("/tiles?z=&x=&y=") and the place lookups ("/osm/reverse",
+    // "/osm/search") the roads point the program's map at: drawn streets and
+    // the demo's city, so no map comes from another host.
+    static Reply mapTile(const QUrlQuery &query);
+    Reply place(const QString &path, const QUrlQuery &query) const;
 
     // Sign-in and profile.
     Reply connectUser(const Call &call);
