@@ -581,10 +581,16 @@ QJsonArray seedDemo(State &state)
 
     const QStringList cats { QStringLiteral("Food"), QStringLiteral("Drinks"), QStringLiteral("Home"),
         QStringLiteral("Beauty") };
+    const QStringList catsSay { QStringLiteral("Staples for the kitchen and the table."),
+        QStringLiteral("Hot and cold drinks."), QStringLiteral("For the house and the kitchen."),
+        QStringLiteral("Care for the body and the hair.") };
     for (int i = 0; i < cats.size(); ++i)
         state.put(QStringLiteral("categories"),
             QJsonObject { { QStringLiteral("id"), i + 1 }, { QStringLiteral("name"), cats[i] },
                 { QStringLiteral("title"), cats[i] }, { QStringLiteral("type"), QStringLiteral("category") },
+                { QStringLiteral("description"), catsSay[i] },
+                // Its picture, which its tile and its page show.
+                { QStringLiteral("photo"), QStringLiteral("%1/media/category-%2.png").arg(base).arg(i + 1) },
                 { QStringLiteral("status"), 1 } });
 
     // The catalogue: names, prices (XAF) and categories that fit each other.

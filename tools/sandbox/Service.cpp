@@ -317,7 +317,8 @@ static Reply pngOf(const QImage &image)
 
 // The pictures of the held records, drawn here: a tile of its own colour
 // with the name of what it shows ("product-3" shows the product's title,
-// "collection-1" the box's, "shop-1" the shop's, "pay-cash" the method's).
+// "collection-1" the box's, "shop-1" the shop's, "category-2" the
+// category's, "pay-cash" the method's).
 Reply Service::media(const QString &name) const
 {
     QString stem = name;
@@ -338,6 +339,8 @@ Reply Service::media(const QString &name) const
         named("shops", "title");
     else if (kind == QLatin1String("slide"))
         named("slides", "name");
+    else if (kind == QLatin1String("category"))
+        named("categories", "name");
     else if (kind == QLatin1String("tutorial"))
         named("tutorials", "name");
     else if (kind == QLatin1String("pay"))
