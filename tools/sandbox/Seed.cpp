@@ -56,6 +56,58 @@ QString daysAgo(const QDateTime &now, int days, int hour)
     return stamp(at < now ? at : now.addSecs(-60 * (days + 1)));
 }
 
+// The periods a list's figures and charts are read over, each up to now.
+enum class Period { Today, Week, Month, Year };
+
+// The `k`th moment of `period` before now that lies in no shorter period
+// (a day of the week before today, of the month before Monday, of the year
+// before the month), whatever day today is; when the calendar leaves no
+// such day (a Monday has no earlier day of its week), one of the shorter
+// period that is still in this one (`floor`: its first day). So that each
+// period shows a record all year round.
+QDateTime within(const QDateTime &now, Period period, int k, QDate floor = {})
+{
+    const QDate today = now.date();
+    if (period == Period::Today) {
+        const qint64 since = today.startOfDay().secsTo(now);
+        return now.addSecs(-since * (k % 7 + 1) / 8);
+    }
+    const QDate monday = today.addDays(1 - today.dayOfWeek());
+    const QDate monthStart(today.year(), today.month(), 1);
+    QDate first;
+    QDate last;
+    Period shorter = Period::Today;
+    if (period == Period::Week) {
+        first = monday;
+        last = today.addDays(-1);
+    } else if (period == Period::Month) {
+        first = monthStart;
+        last = monday.addDays(-1);
+        shorter = Period::Week;
+    } else {
+        first = QDate(today.year(), 1, 1);
+        last = std::min(monthStart, monday).addDays(-1);
+        shorter = Period::Month;
+    }
+    floor = floor.isValid() ? floor : first;
+    first = std::max(first, floor);
+    if (first > last)
+        return within(now, shorter, k, floor);
+    const qint64 span = first.daysTo(last) + 1;
+    return QDateTime(last.addDays(-(qint64(k) * 5 % span)), QTime(8 + k % 10, 20));
+}
+
+QString withinText(const QDateTime &now, Period period, int k)
+{
+    return stamp(within(now, period, k));
+}
+
+// The period of the `i`th of a kind's records: one of each in turn.
+Period periodOf(int i)
+{
+    return Period(i % 4);
+}
+
 QJsonArray picture(const QString &base, const QString &name, qint64 id)
 {
     const QString url = QStringLiteral("%1/media/%2.png").arg(base, name);
@@ -264,15 +316,17 @@ void seedTrade(State &state, const QDateTime &now, const QStringList &names)
     {
         double amount;
         int status;
-        int days;
-    } withdraws[] = { { 50000, 1, 20 }, { 25000, 0, 1 } };
+        Period period;
+    } withdraws[] = { { 50000, 1, Period::Year }, { 20000, 1, Period::Month }, { 25000, 0, Period::Week },
+        { 10000, 0, Period::Today } };
+    n = 0;
     for (const auto &w : withdraws)
         state.put(QStringLiteral("withdraws"),
             QJsonObject { { QStringLiteral("user_id"), 1 }, { QStringLiteral("amount"), w.amount },
                 { QStringLiteral("tax"), 0 }, { QStringLiteral("currency_code"), QStringLiteral("XAF") },
                 { QStringLiteral("tel"), QStringLiteral("677000001") },
                 { QStringLiteral("type"), QStringLiteral("MTNMOMO") }, { QStringLiteral("status"), w.status },
-                { QStringLiteral("created_at"), daysAgo(now, w.days, 12) } });
+                { QStringLiteral("created_at"), withinText(now, w.period, ++n) } });
 }
 
 // The buyer's side: wishes, collections, the feed, a follow, a gift idea,
@@ -289,7 +343,8 @@ void seedSocial(State &state, const QDateTime &now, const QStringList &names)
                 { QStringLiteral("type"), QStringLiteral("product") },
                 { QStringLiteral("type_id"), productId },
                 { QStringLiteral("description"), names.value(productId - 1) },
-                { QStringLiteral("status"), 1 }, { QStringLiteral("created_at"), daysAgo(now, n * 3, 18) } });
+                { QStringLiteral("status"), 1 },
+                { QStringLiteral("created_at"), withinText(now, periodOf(n), n) } });
     state.put(QStringLiteral("wills"),
         QJsonObject { { QStringLiteral("wish_id"), 1 }, { QStringLiteral("user_id"), 1 },
             { QStringLiteral("status"), 1 }, { QStringLiteral("created_at"), daysAgo(now, 1, 19) } });
@@ -322,7 +377,7 @@ void seedSocial(State &state, const QDateTime &now, const QStringList &names)
             { QStringLiteral("currency_code"), QStringLiteral("XAF") }, { QStringLiteral("status"), 1 },
             { QStringLiteral("stock"), 10 }, { QStringLiteral("product_ids"), ids },
             { QStringLiteral("photos"), picture(base, QStringLiteral("collection-%1").arg(n), 100 + n) },
-            { QStringLiteral("created_at"), daysAgo(now, 5 * n, 10) } };
+            { QStringLiteral("created_at"), withinText(now, periodOf(n - 1), n) } };
         if (c.price > 0)
             collection.insert(QStringLiteral("price"), c.price);
         state.put(QStringLiteral("collections"), collection);
@@ -349,10 +404,22 @@ void seedSocial(State &state, const QDateTime &now, const QStringList &names)
                 { QStringLiteral("stock"), 50 },
                 { QStringLiteral("description"), p.value(QStringLiteral("title")) } });
     }
-    state.put(QStringLiteral("follows"),
-        QJsonObject { { QStringLiteral("user_id"), 4 }, { QStringLiteral("type"), QStringLiteral("shop") },
-            { QStringLiteral("type_id"), 1 }, { QStringLiteral("status"), 1 },
-            { QStringLiteral("created_at"), daysAgo(now, 20, 9) } });
+    // The buyer follows both shops and a box; the cashier follows the market.
+    const struct
+    {
+        qint64 user;
+        const char *type;
+        qint64 id;
+    } follows[] = { { 4, "shop", 1 }, { 4, "shop", 2 }, { 4, "collection", 1 }, { 2, "shop", 1 } };
+    n = 0;
+    for (const auto &f : follows) {
+        ++n;
+        state.put(QStringLiteral("follows"),
+            QJsonObject { { QStringLiteral("user_id"), f.user },
+                { QStringLiteral("type"), QString::fromLatin1(f.type) }, { QStringLiteral("type_id"), f.id },
+                { QStringLiteral("status"), 1 },
+                { QStringLiteral("created_at"), withinText(now, periodOf(n), n) } });
+    }
     state.put(QStringLiteral("gifts"),
         QJsonObject { { QStringLiteral("user_id"), 4 }, { QStringLiteral("receiver_id"), 2 },
             { QStringLiteral("status"), 1 },
@@ -408,7 +475,8 @@ void seedSocial(State &state, const QDateTime &now, const QStringList &names)
                 { QStringLiteral("type"), QStringLiteral("product") },
                 { QStringLiteral("type_id"), r.product }, { QStringLiteral("score"), r.score },
                 { QStringLiteral("description"), QString::fromLatin1(r.text) },
-                { QStringLiteral("status"), 1 }, { QStringLiteral("created_at"), daysAgo(now, n * 4, 17) } });
+                { QStringLiteral("status"), 1 },
+                { QStringLiteral("created_at"), withinText(now, periodOf(n), n) } });
 
     // Visits of the shop and of its products, boxes and promotions: some of
     // today, most of the month, a few over the year.
@@ -452,24 +520,25 @@ void seedSocial(State &state, const QDateTime &now, const QStringList &names)
     n = 0;
     for (const auto &c : chats) {
         ++n;
-        const int started = 4 - n; // days ago
+        // Started this month, this week and today; its messages five
+        // minutes apart, or closer when that would pass now.
+        const QDateTime started = within(now, Period(3 - n), n);
+        const qsizetype lines = c.lines.size();
+        const qint64 step = qMin<qint64>(300, started.secsTo(now) / (lines + 1));
         state.put(QStringLiteral("chats"),
             QJsonObject { { QStringLiteral("id"), n },
                 { QStringLiteral("type"), QString::fromLatin1(c.type) }, { QStringLiteral("type_id"), c.id },
                 { QStringLiteral("shop_id"), 1 }, { QStringLiteral("creator_id"), 4 },
                 { QStringLiteral("status"), 1 }, { QStringLiteral("user_ids"), QJsonArray { 4, 1 } },
-                { QStringLiteral("created_at"), daysAgo(now, started, 9) },
-                { QStringLiteral("updated_at"), daysAgo(now, started, 10) } });
+                { QStringLiteral("created_at"), stamp(started) },
+                { QStringLiteral("updated_at"), stamp(started.addSecs(step * lines)) } });
         int m = 0;
         for (const auto &[who, text] : c.lines)
             state.put(QStringLiteral("messages"),
                 QJsonObject { { QStringLiteral("chat_id"), n }, { QStringLiteral("user_id"), who },
                     { QStringLiteral("type"), QStringLiteral("text") },
                     { QStringLiteral("text"), QString::fromUtf8(text) }, { QStringLiteral("status"), 1 },
-                    { QStringLiteral("created_at"),
-                        stamp(QDateTime::fromString(
-                            daysAgo(now, started, 9), QStringLiteral("yyyy-MM-dd HH:mm:ss"))
-                                  .addSecs(300 * ++m)) } });
+                    { QStringLiteral("created_at"), stamp(started.addSecs(step * ++m)) } });
     }
 }
 
@@ -697,6 +766,9 @@ QJsonArray seedDemo(State &state)
         QStringLiteral("Paul"), QStringLiteral("Grace"), QStringLiteral("Ibrahim") };
     const QStringList last { QStringLiteral("Mensah"), QStringLiteral("Eto'o"), QStringLiteral("Fotso"),
         QStringLiteral("Njoya"), QStringLiteral("Abena") };
+    // Partners of each period: the customer and supplier charts have points
+    // today, this week, this month and this year.
+    const QDateTime now = QDateTime::currentDateTime();
     for (int i = 0; i < 30; ++i)
         state.put(QStringLiteral("customers"),
             QJsonObject { { QStringLiteral("id"), i + 1 },
@@ -706,8 +778,8 @@ QJsonArray seedDemo(State &state)
                 // Customers who bought (2); the last four still prospects (1).
                 { QStringLiteral("status"), i < 26 ? 2 : 1 },
                 { QStringLiteral("type"), QStringLiteral("customer") },
-                { QStringLiteral("created_at"), QStringLiteral("2026-11-01 09:00:00") },
-                { QStringLiteral("updated_at"), QStringLiteral("2026-11-01 09:00:00") } });
+                { QStringLiteral("created_at"), withinText(now, periodOf(i), i) },
+                { QStringLiteral("updated_at"), withinText(now, periodOf(i), i) } });
     const QStringList suppliers { QStringLiteral("Sodeco Wholesale"), QStringLiteral("Littoral Drinks"),
         QStringLiteral("Home & Co"), QStringLiteral("Beauty Import"), QStringLiteral("Farm Direct") };
     for (int i = 0; i < suppliers.size(); ++i)
@@ -715,18 +787,19 @@ QJsonArray seedDemo(State &state)
             QJsonObject { { QStringLiteral("id"), i + 1 }, { QStringLiteral("name"), suppliers[i] },
                 { QStringLiteral("phone"), QStringLiteral("6990%1").arg(i + 1, 5, 10, QLatin1Char('0')) },
                 { QStringLiteral("shop_id"), 1 }, { QStringLiteral("status"), 1 },
-                { QStringLiteral("created_at"), QStringLiteral("2026-11-01 09:00:00") },
-                { QStringLiteral("updated_at"), QStringLiteral("2026-11-01 09:00:00") } });
+                { QStringLiteral("created_at"), withinText(now, periodOf(i), i) },
+                { QStringLiteral("updated_at"), withinText(now, periodOf(i), i) } });
 
     // 240 orders paid in cash at a branch: 12 of today (the first four
     // validated, waiting for their deliveries), 188 over the last 30 days
-    // and 40 over the rest of the year, so that each period has its sales.
-    const QDateTime today = QDateTime::currentDateTime();
+    // and 40 over the rest of the year (before this month, and this year
+    // even in January), so that each period has its sales.
+    const QDateTime &today = now;
     const qint64 sinceMidnight = qMax<qint64>(1, today.date().startOfDay().secsTo(today));
     const auto dated = [&](int i) {
-        const qint64 back = i < 12 ? sinceMidnight * (12 - i) / 13
-            : i < 200              ? qint64(random.bounded(30 * 24 * 3600))
-                                   : 31 * 24 * 3600 + qint64(random.bounded(300 * 24 * 3600));
+        if (i >= 200)
+            return withinText(today, Period::Year, int(random.bounded(300)));
+        const qint64 back = i < 12 ? sinceMidnight * (12 - i) / 13 : qint64(random.bounded(30 * 24 * 3600));
         return today.addSecs(-back).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     };
     for (int i = 0; i < 240; ++i) {
