@@ -542,6 +542,87 @@ void seedSocial(State &state, const QDateTime &now, const QStringList &names)
     }
 }
 
+// The buyer's basket placed earlier this month: one cart of the market,
+// its group paid by mobile money, its order delivered, as a checkout
+// leaves them. The buyer's basket of today starts empty.
+void seedPlacedBasket(State &state, const QDateTime &now)
+{
+    const QString when = withinText(now, Period::Month, 2);
+    const qint64 groupId = state.nextId(QStringLiteral("groups"));
+    const qint64 cartId = state.nextId(QStringLiteral("carts"));
+    const qint64 orderId = state.nextId(QStringLiteral("orders"));
+    QJsonArray cartLines;
+    QJsonArray orderLines;
+    double total = 0;
+    for (const auto &[productId, quantity] : { std::pair<qint64, qint64> { 1, 2 }, { 8, 1 } }) {
+        const double price
+            = readDecimal(state.find(QStringLiteral("products"), productId)->value(QStringLiteral("price")));
+        total += price * quantity;
+        const QJsonObject line { { QStringLiteral("product_id"), productId },
+            { QStringLiteral("type"), QStringLiteral("product") }, { QStringLiteral("type_id"), productId },
+            { QStringLiteral("quantity"), quantity }, { QStringLiteral("price"), price },
+            { QStringLiteral("total_price"), price * quantity }, { QStringLiteral("shop_id"), 1 },
+            { QStringLiteral("user_id"), 4 }, { QStringLiteral("status"), 1 } };
+        const qint64 cartLineId = state.nextId(QStringLiteral("cart_products"));
+        QJsonObject inCart = line;
+        inCart.insert(QStringLiteral("id"), cartLineId);
+        inCart.insert(QStringLiteral("cart_id"), cartId);
+        inCart.insert(QStringLiteral("group_id"), groupId);
+        cartLines.append(inCart);
+        QJsonObject inOrder = line;
+        inOrder.insert(QStringLiteral("id"), state.nextId(QStringLiteral("order_products")));
+        inOrder.insert(QStringLiteral("cart_product_id"), cartLineId);
+        inOrder.insert(QStringLiteral("order_id"), orderId);
+        inOrder.insert(QStringLiteral("warehouse_id"), 1);
+        orderLines.append(inOrder);
+    }
+    const double fee = 1000; // the normal speed in the shop's city
+    state.put(QStringLiteral("carts"),
+        QJsonObject { { QStringLiteral("id"), cartId }, { QStringLiteral("user_id"), 4 },
+            { QStringLiteral("shop_id"), 1 }, { QStringLiteral("group_id"), groupId },
+            { QStringLiteral("status"), 1 }, { QStringLiteral("currency_code"), QStringLiteral("XAF") },
+            { QStringLiteral("products"), cartLines }, { QStringLiteral("total"), total },
+            { QStringLiteral("created_at"), when } });
+    state.put(QStringLiteral("orders"),
+        QJsonObject { { QStringLiteral("id"), orderId },
+            { QStringLiteral("reference"), QStringLiteral("W%1").arg(orderId, 6, 10, QLatin1Char('0')) },
+            { QStringLiteral("shop_id"), 1 }, { QStringLiteral("warehouse_id"), 1 },
+            { QStringLiteral("user_id"), 4 }, { QStringLiteral("group_id"), groupId },
+            { QStringLiteral("cart_id"), cartId }, { QStringLiteral("currency_code"), QStringLiteral("XAF") },
+            { QStringLiteral("status"), 6 }, { QStringLiteral("payment_method"), QStringLiteral("MTNMOMO") },
+            { QStringLiteral("payment_completed"), 1 }, { QStringLiteral("products"), orderLines },
+            { QStringLiteral("total"), total }, { QStringLiteral("transport"), fee },
+            { QStringLiteral("order_total"), total + fee },
+            { QStringLiteral("address"), QStringLiteral("Rue 12") }, { QStringLiteral("city_id"), 1 },
+            { QStringLiteral("delivery_type"), QStringLiteral("home") },
+            { QStringLiteral("created_at"), when }, { QStringLiteral("updated_at"), when },
+            { QStringLiteral("stock_taken"), true } });
+    const qint64 paymentId = state.put(QStringLiteral("payments"),
+        QJsonObject { { QStringLiteral("amount"), total + fee },
+            { QStringLiteral("operator"), QStringLiteral("MTNMOMO") },
+            { QStringLiteral("phone"), QStringLiteral("677000004") },
+            { QStringLiteral("currency_code"), QStringLiteral("XAF") },
+            { QStringLiteral("payable_id"), groupId },
+            { QStringLiteral("payable_type"), QStringLiteral("App\\Models\\Group") },
+            { QStringLiteral("status"), 2 }, { QStringLiteral("created_at"), when },
+            { QStringLiteral("user_id"), 4 } });
+    state.put(QStringLiteral("groups"),
+        QJsonObject { { QStringLiteral("id"), groupId }, { QStringLiteral("user_id"), 4 },
+            { QStringLiteral("status"), 2 }, { QStringLiteral("currency_code"), QStringLiteral("XAF") },
+            { QStringLiteral("delivery_type"), QStringLiteral("home") },
+            { QStringLiteral("delivery_speed"), QStringLiteral("NORMAL") },
+            { QStringLiteral("payment_method"), QStringLiteral("MTNMOMO") },
+            { QStringLiteral("payment_type"), QStringLiteral("ADVANCED") },
+            { QStringLiteral("payment_phone"), QStringLiteral("677000004") },
+            { QStringLiteral("contact_phone"), QStringLiteral("677000004") },
+            { QStringLiteral("customer_name"), QStringLiteral("Daniel Buyer") },
+            { QStringLiteral("address"), QStringLiteral("Rue 12") }, { QStringLiteral("city_id"), 1 },
+            { QStringLiteral("total"), total }, { QStringLiteral("transport"), fee },
+            { QStringLiteral("group_total"), total + fee },
+            { QStringLiteral("order_ids"), QJsonArray { orderId } },
+            { QStringLiteral("payment_id"), paymentId }, { QStringLiteral("created_at"), when } });
+}
+
 } // namespace
 
 QJsonArray seedDemo(State &state)
@@ -866,6 +947,7 @@ QJsonArray seedDemo(State &state)
             { QStringLiteral("status"), 1 } });
     seedTrade(state, today, names);
     seedSocial(state, today, names);
+    seedPlacedBasket(state, today);
 
     const QStringList cities { QStringLiteral("Douala"), QStringLiteral("Yaounde"),
         QStringLiteral("Bafoussam") };
