@@ -228,6 +228,30 @@ TEST_F(SandboxContract, aCutBeforeAnswersNothingAndStoresNothing)
     EXPECT_EQ(copies, 1);
 }
 
+// "Mine" is asked as "me" = "true" by the wishes and the lists, as "1"
+// elsewhere: either way the buyer gets its own wishes and lists alone.
+TEST_F(SandboxContract, thePersonsOwnWishesAndListsAreAskedByEitherFlag)
+{
+    const QString buyer
+        = post(u"/connect"_s, { { u"email"_s, u"buyer"_s }, { u"password"_s, u"demo-buyer"_s } })
+              .body[u"access_token"_s]
+              .toString();
+    ASSERT_FALSE(buyer.isEmpty());
+    const qint64 buyerId
+        = sandbox->record(u"users"_s, u"username"_s, u"buyer"_s).value()[u"id"_s].toInteger();
+    for (const QString &path : { u"/v1/wishes"_s, u"/collections"_s })
+        for (const QString &flag : { u"true"_s, u"1"_s }) {
+            SCOPED_TRACE(qPrintable(path + u"?me="_s + flag));
+            const Answer a = get(path, u"me="_s + flag, buyer);
+            ASSERT_EQ(a.status, 200);
+            const QJsonArray rows = a.body[u"data"_s].toArray();
+            EXPECT_FALSE(rows.isEmpty());
+            for (const QJsonValue &r : rows)
+                EXPECT_EQ(r[u"user_id"_s].toInteger(), buyerId)
+                    << qPrintable(r[u"id"_s].toVariant().toString());
+        }
+}
+
 // A new customer or supplier whose first answer was lost comes again under
 // its client key: the sandbox keeps the one it has, as it does an order.
 TEST_F(SandboxContract, aPartnerSentAgainUnderItsClientKeyIsKeptOnce)

@@ -853,7 +853,7 @@ Reply Service::route(Call &call)
             return Reply::refuse(422, QStringLiteral("The shop field is required."));
         if (!can(call.userId, shopOfQuery, QStringLiteral("create-Administrator")))
             return Reply::refuse(403, QStringLiteral("This action is unauthorized."));
-        const bool available = call.arg(QStringLiteral("available")) == QLatin1String("1");
+        const bool available = call.flag(QStringLiteral("available"));
         return list(call, QStringLiteral("user"), QStringLiteral("users"), [&](const QJsonObject &u) {
             const qint64 userId = readWhole(u.value(QStringLiteral("id")));
             return !available || !staffOf(userId, shopOfQuery);

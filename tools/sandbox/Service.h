@@ -44,6 +44,12 @@ struct Call
     qint64 userId = 0; // the signed-in user; 0 for none
 
     QString arg(const QString &key) const { return query.queryItemValue(key, QUrl::FullyDecoded); }
+    // A flag of the query: "1" or "true" (the program sends both).
+    bool flag(const QString &key) const
+    {
+        const QString v = arg(key);
+        return v == u'1' || v == QLatin1String("true");
+    }
     // The request is `method` on these segments ("#": any one segment).
     bool is(const char *verb, std::initializer_list<const char *> segments) const;
     // The same with the segments written as one path: "carts/#".

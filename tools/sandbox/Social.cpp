@@ -152,7 +152,7 @@ std::optional<Reply> Service::social(Call &call)
 
     // ---- wishes and wills ----
     if (call.is("GET", { "v1", "wishes" })) {
-        const bool mine = call.arg(QStringLiteral("me")) == QLatin1String("1");
+        const bool mine = call.flag(QStringLiteral("me"));
         const qint64 of = call.arg(QStringLiteral("user")).toLongLong();
         return records(
             QStringLiteral("wishes"),
@@ -213,7 +213,7 @@ std::optional<Reply> Service::social(Call &call)
     // "/my/collections" is the signed-in person's own, as "me" asks of the others.
     const bool own = call.is("GET", { "my", "collections" });
     if (own || call.is("GET", { "v1", "collections" }) || call.is("GET", { "collections" })) {
-        const bool mine = own || call.arg(QStringLiteral("me")) == QLatin1String("1");
+        const bool mine = own || call.flag(QStringLiteral("me"));
         return records(
             QStringLiteral("collections"),
             [&](const QJsonObject &c) {

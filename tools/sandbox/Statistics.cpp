@@ -97,8 +97,7 @@ QJsonObject Service::shopStatistics(qint64 shopId, const Call &call) const
 {
     QJsonObject out;
     const auto ofShop = [&](const QJsonObject &r) { return whole(r, "shop_id") == shopId; };
-    const auto flag
-        = [&](const char *key) { return call.arg(QString::fromLatin1(key)) == QLatin1String("1"); };
+    const auto flag = [&](const char *key) { return call.flag(QString::fromLatin1(key)); };
 
     const QDateTime now = QDateTime::currentDateTime();
     const QDate today = now.date();
