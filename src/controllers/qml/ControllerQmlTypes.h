@@ -4,13 +4,12 @@
 #include "controllers/CategoryCache.h"
 #include "controllers/DataController.h"
 #include "controllers/NotificationController.h"
+#include "controllers/PartnerController.h"
 #include "controllers/SettingController.h"
 #include "controllers/data/HubServers.h"
 #include "controllers/qml/AppQml.h"
 #include "controllers/workflow/PagedTableModel.h"
 #include "core/messages/MessageService.h"
-#include "features/listings/controllers/SellController.h"
-#include "features/orders/controllers/OrderController.h"
 #include "providers/FollowProvider.h"
 #include "providers/HomeProvider.h"
 #include "providers/NotificationProvider.h"
@@ -115,24 +114,6 @@ public:
     }
 };
 
-// The orders controller, and the paged table its desktop list and every later
-// table show.
-struct OrderControllerForeign
-{
-    Q_GADGET
-    QML_FOREIGN(OrderController)
-    QML_NAMED_ELEMENT(OrderController)
-    QML_SINGLETON
-
-public:
-    static OrderController *create(QQmlEngine *engine, QJSEngine *)
-    {
-        if (OrderController *c = AppQml::fromSet<OrderController>(engine))
-            return c;
-        return new OrderController(OrderController::Dependencies { .messages = MessageService::instance() });
-    }
-};
-
 // The reference lists: payment methods, printers, the order status table.
 struct SettingControllerForeign
 {
@@ -154,6 +135,17 @@ public:
     }
 };
 
+// The customers' and suppliers' shared base, as the type their common views
+// take.
+struct PartnerControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(PartnerController)
+    QML_NAMED_ELEMENT(PartnerController)
+    QML_UNCREATABLE("The customers and suppliers controllers are made at start-up.")
+};
+
+// The paged table the orders' desktop list and every later table show.
 struct PagedTableModelForeign
 {
     Q_GADGET

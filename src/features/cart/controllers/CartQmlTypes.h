@@ -1,6 +1,7 @@
 #pragma once
 
-#include "controllers/qml/ControllerQmlTypes.h"
+#include "controllers/qml/AppQml.h"
+#include "core/messages/MessageService.h"
 #include "features/cart/controllers/CartController.h"
 #include "features/cart/controllers/GroupController.h"
 #include "features/cart/controllers/PaymentController.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controllers/qml/AppQml.h"
 #include "core/messages/MessageService.h"
 #include "features/catalogue/controllers/ProductController.h"
 #include "features/catalogue/controllers/ProductControllerPrice.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controllers/qml/AppQml.h"
 #include "core/messages/MessageService.h"
 #include "features/collections/controllers/CollectionController.h"
 #include "features/collections/providers/CollectionProvider.h"

@@ -1,17 +1,15 @@
 #pragma once
 
+#include "controllers/qml/AppQml.h"
 #include "features/feeds/controllers/FeedController.h"
 #include "features/feeds/controllers/FollowController.h"
 #include "features/feeds/providers/FeedProvider.h"
-#include "features/wishes/controllers/WillController.h"
-#include "features/wishes/controllers/WishController.h"
-#include "features/wishes/providers/WishProvider.h"
 #include "providers/HomeProvider.h"
 #include "providers/ViewProvider.h"
 
 #include <QQmlEngine>
 
-// The feed, wish, will and follow controllers as QML singletons: the
+// The feed and follow controllers as QML singletons: the
 // instances start-up made (owned by C++), or the view's own for a page
 // loaded alone.
 struct FeedControllerForeign
@@ -29,38 +27,6 @@ public:
         return new FeedController(FeedController::Dependencies { .server = &FeedProvider::instance(),
             .home = &HomeProvider::instance(),
             .views = &ViewProvider::instance() });
-    }
-};
-
-struct WishControllerForeign
-{
-    Q_GADGET
-    QML_FOREIGN(WishController)
-    QML_NAMED_ELEMENT(WishController)
-    QML_SINGLETON
-
-public:
-    static WishController *create(QQmlEngine *engine, QJSEngine *)
-    {
-        if (WishController *c = AppQml::fromSet<WishController>(engine))
-            return c;
-        return new WishController(WishController::Dependencies { .wishes = &WishProvider::instance() });
-    }
-};
-
-struct WillControllerForeign
-{
-    Q_GADGET
-    QML_FOREIGN(WillController)
-    QML_NAMED_ELEMENT(WillController)
-    QML_SINGLETON
-
-public:
-    static WillController *create(QQmlEngine *engine, QJSEngine *)
-    {
-        if (WillController *c = AppQml::fromSet<WillController>(engine))
-            return c;
-        return new WillController();
     }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controllers/qml/AppQml.h"
 #include "features/location/controllers/AddressController.h"
 #include "features/location/controllers/LocationController.h"
 #include "features/location/providers/LocationProvider.h"

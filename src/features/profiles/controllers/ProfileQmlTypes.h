@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controllers/AuthController.h"
+#include "controllers/qml/AppQml.h"
 #include "features/profiles/controllers/UserController.h"
 #include "providers/UploadProvider.h"
 #include "providers/UserProvider.h"

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "controllers/qml/ControllerQmlTypes.h"
+#include "controllers/qml/AppQml.h"
 #include "features/purchases/controllers/PurchaseController.h"
-#include "features/supplies/controllers/BatchController.h"
 
 #include <QQmlEngine>
 
-// The purchases and supplies controllers as QML singletons.
+// The purchases controller as a QML singleton.
 struct PurchaseControllerForeign
 {
     Q_GADGET
@@ -20,21 +19,5 @@ public:
         if (PurchaseController *c = AppQml::fromSet<PurchaseController>(engine))
             return c;
         return new PurchaseController(ListDependencies {});
-    }
-};
-
-struct BatchControllerForeign
-{
-    Q_GADGET
-    QML_FOREIGN(BatchController)
-    QML_NAMED_ELEMENT(BatchController)
-    QML_SINGLETON
-
-public:
-    static BatchController *create(QQmlEngine *engine, QJSEngine *)
-    {
-        if (BatchController *c = AppQml::fromSet<BatchController>(engine))
-            return c;
-        return new BatchController(ListDependencies {});
     }
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controllers/qml/AppQml.h"
 #include "features/shop/controllers/ViewController.h"
 #include "providers/ViewProvider.h"
 

@@ -1,36 +1,11 @@
 #pragma once
 
-#include "controllers/BranchChoice.h"
-#include "controllers/qml/ControllerQmlTypes.h"
-#include "core/QmlValueType.h"
+#include "controllers/qml/AppQml.h"
 #include "core/messages/MessageService.h"
-#include "features/branches/controllers/WarehouseController.h"
 #include "features/staff/controllers/AdministratorController.h"
 #include "providers/AdministratorProvider.h"
-#include "providers/UploadProvider.h"
-#include "providers/WarehouseProvider.h"
 
 #include <QQmlEngine>
-
-// The branches and staff controllers as QML singletons, and the branch
-// choices of the stock controller's filter and the import.
-struct WarehouseControllerForeign
-{
-    Q_GADGET
-    QML_FOREIGN(WarehouseController)
-    QML_NAMED_ELEMENT(WarehouseController)
-    QML_SINGLETON
-
-public:
-    static WarehouseController *create(QQmlEngine *engine, QJSEngine *)
-    {
-        if (WarehouseController *c = AppQml::fromSet<WarehouseController>(engine))
-            return c;
-        return new WarehouseController({ .messages = MessageService::instance(),
-            .branches = &WarehouseProvider::instance(),
-            .uploads = &UploadProvider::instance() });
-    }
-};
 
 struct AdministratorControllerForeign
 {
@@ -48,5 +23,3 @@ public:
             { .messages = MessageService::instance(), .staff = &AdministratorProvider::instance() });
     }
 };
-
-FOREIGN_QML_VALUE(BranchChoice, branchChoice, "Branches come from the stock controller.")
