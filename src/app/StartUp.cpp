@@ -122,7 +122,7 @@ const QStringList &StartUp::containerNames()
 
 QStringList StartUp::entryProblems()
 {
-    return checkFeatureEntries(entriesWithTheSession(), RouteTable::rootEntries());
+    return checkFeatureEntries(entriesWithTheSession(), RouteTable::rootEntries(), endpointTable());
 }
 
 StartUp::StartUp(Options options, QObject *parent)

@@ -7,7 +7,10 @@
 // The server's endpoints, one row per provider operation: the verb, the path
 // (ids fill %1, %2 in the order the operation takes them) and what it sends.
 // The rows are named constants, so a provider names its row at compile time
-// and this file stays the one place where paths are written.
+// and paths are written only in rows: here those of the providers several
+// features share, and a feature's own in its folder
+// (src/features/<feature>/providers/<Feature>Endpoints.h), which its entry
+// lists.
 enum class Sends {
     Nothing, // GET or DELETE without a query
     Query, // a key-value map as the whole query string (a null map: none)
@@ -25,7 +28,8 @@ struct Endpoint
     Sends sends;
 };
 
-// Every row, in the order below.
+// The shared rows, in the order below; with every feature's rows:
+// programEndpoints() (utils/FeatureEntry.h).
 const QList<Endpoint> &endpointTable();
 
 namespace endpoints {
@@ -41,35 +45,6 @@ inline constexpr Endpoint postAdministrator { "AdministratorProvider", "postAdmi
 inline constexpr Endpoint deleteAdministrator { "AdministratorProvider", "deleteAdministrator", Method::Delete, "/administrators/%1/%2", Sends::Nothing };
 } // namespace administrator
 
-namespace batch {
-inline constexpr Endpoint getBatches { "BatchProvider", "getBatches", Method::Get, "/batches", Sends::Query };
-inline constexpr Endpoint getBatch { "BatchProvider", "getBatch", Method::Get, "/batches/%1", Sends::Nothing };
-inline constexpr Endpoint getBatchProducts { "BatchProvider", "getBatchProducts", Method::Get, "/batch_statistics", Sends::Query };
-inline constexpr Endpoint postBatch { "BatchProvider", "postBatch", Method::Post, "/batches", Sends::Form };
-inline constexpr Endpoint postAction { "BatchProvider", "postAction", Method::Post, "", Sends::EmptyBody };
-} // namespace batch
-
-namespace cart {
-inline constexpr Endpoint getCodes { "CartProvider", "getCodes", Method::Get, "/codes?", Sends::Query };
-inline constexpr Endpoint getDiscounts { "CartProvider", "getDiscounts", Method::Get, "/discounts", Sends::Query };
-inline constexpr Endpoint postCode { "CartProvider", "postCode", Method::Post, "/cart/code", Sends::Body };
-inline constexpr Endpoint deleteProductFromCart { "CartProvider", "deleteProductFromCart", Method::Delete, "/carts/delete/product/%1", Sends::Nothing };
-inline constexpr Endpoint deleteCart { "CartProvider", "deleteCart", Method::Delete, "/carts/%1", Sends::Nothing };
-// A line into the basket: signed in, then as a guest.
-inline constexpr Endpoint addProduct { "CartProvider", "addProduct", Method::Post, "/carts/addProduct", Sends::Body };
-inline constexpr Endpoint addGuestProduct { "CartProvider", "addGuestProduct", Method::Post, "/carts/no/addProduct", Sends::Body };
-} // namespace cart
-
-namespace collection {
-inline constexpr Endpoint getCollections { "CollectionProvider", "getCollections", Method::Get, "/v1/collections", Sends::Query };
-inline constexpr Endpoint getCollection { "CollectionProvider", "getCollection", Method::Get, "/v1/collections/%1", Sends::Nothing };
-inline constexpr Endpoint postCollection { "CollectionProvider", "postCollection", Method::Post, "/v1/collections", Sends::Form };
-inline constexpr Endpoint addProductToCollection { "CollectionProvider", "addProductToCollection", Method::Post, "/collections/%1/%2", Sends::Body };
-inline constexpr Endpoint deleteProductFromCollection { "CollectionProvider", "deleteProductFromCollection", Method::Delete, "/collections/%1/%2", Sends::Nothing };
-inline constexpr Endpoint updateStatus { "CollectionProvider", "updateStatus", Method::Post, "/collections/update_status/%1/%2", Sends::EmptyBody };
-inline constexpr Endpoint deleteCollection { "CollectionProvider", "deleteCollection", Method::Delete, "/collections/%1", Sends::Nothing };
-} // namespace collection
-
 namespace customer {
 inline constexpr Endpoint getCustomers { "CustomerProvider", "getCustomers", Method::Get, "/customers", Sends::Query };
 inline constexpr Endpoint getCustomer { "CustomerProvider", "getCustomer", Method::Get, "/customers/%1", Sends::Nothing };
@@ -80,17 +55,6 @@ inline constexpr Endpoint deleteCustomer { "CustomerProvider", "deleteCustomer",
 inline constexpr Endpoint postAction { "CustomerProvider", "postAction", Method::Post, "", Sends::EmptyBody };
 } // namespace customer
 
-namespace delivery {
-inline constexpr Endpoint getDeliveries { "DeliveryProvider", "getDeliveries", Method::Get, "/deliveries", Sends::Query };
-inline constexpr Endpoint getDelivery { "DeliveryProvider", "getDelivery", Method::Get, "/deliveries/%1", Sends::Nothing };
-inline constexpr Endpoint getDeliveryProducts { "DeliveryProvider", "getDeliveryProducts", Method::Get, "/delivery_statistics", Sends::Query };
-inline constexpr Endpoint postDelivery { "DeliveryProvider", "postDelivery", Method::Post, "/deliveries", Sends::Form };
-inline constexpr Endpoint markReceived { "DeliveryProvider", "markReceived", Method::Post, "/deliveries/update/received", Sends::Body };
-// The workflow step and the cancel: the caller gives the whole path.
-inline constexpr Endpoint postAction { "DeliveryProvider", "postAction", Method::Post, "", Sends::EmptyBody };
-inline constexpr Endpoint getReceivers { "DeliveryProvider", "getReceivers", Method::Get, "/receivers", Sends::Query };
-} // namespace delivery
-
 namespace expense {
 inline constexpr Endpoint getExpenses { "ExpenseProvider", "getExpenses", Method::Get, "/expenses", Sends::Query };
 inline constexpr Endpoint getExpenseStatistics { "ExpenseProvider", "getExpenseStatistics", Method::Get, "/expense_statistics", Sends::Query };
@@ -100,29 +64,9 @@ inline constexpr Endpoint postExpense { "ExpenseProvider", "postExpense", Method
 inline constexpr Endpoint postAction { "ExpenseProvider", "postAction", Method::Post, "", Sends::EmptyBody };
 } // namespace expense
 
-namespace feed {
-inline constexpr Endpoint getFeeds { "FeedProvider", "getFeeds", Method::Get, "/v1/feeds", Sends::Query };
-} // namespace feed
-
 namespace follow {
 inline constexpr Endpoint postFollow { "FollowProvider", "postFollow", Method::Post, "/follows", Sends::Body };
 } // namespace follow
-
-namespace gift {
-inline constexpr Endpoint postGift { "GiftProvider", "postGift", Method::Post, "/gifts", Sends::Body };
-} // namespace gift
-
-namespace group {
-inline constexpr Endpoint getGroup { "GroupProvider", "getGroup", Method::Get, "", Sends::Nothing };
-inline constexpr Endpoint checkTransport { "GroupProvider", "checkTransport", Method::Post, "/transport", Sends::Body };
-// Placing a group, the group history and one group: signed in, then as a guest.
-inline constexpr Endpoint postGroup { "GroupProvider", "postGroup", Method::Post, "/groups", Sends::Body };
-inline constexpr Endpoint postGuestGroup { "GroupProvider", "postGuestGroup", Method::Post, "/order", Sends::Body };
-inline constexpr Endpoint getGroups { "GroupProvider", "getGroups", Method::Get, "/groups", Sends::Query };
-inline constexpr Endpoint getGuestGroups { "GroupProvider", "getGuestGroups", Method::Get, "/groupslist", Sends::Query };
-inline constexpr Endpoint getGroupById { "GroupProvider", "getGroupById", Method::Get, "/groups/%1", Sends::Nothing };
-inline constexpr Endpoint getGuestGroup { "GroupProvider", "getGuestGroup", Method::Get, "/group/%1", Sends::Nothing };
-} // namespace group
 
 namespace home {
 inline constexpr Endpoint getData { "HomeProvider", "getData", Method::Get, "", Sends::Query };
@@ -143,12 +87,6 @@ inline constexpr Endpoint postCampaign { "HomeProvider", "postCampaign", Method:
 inline constexpr Endpoint postExpenseCategory { "HomeProvider", "postExpenseCategory", Method::Post, "/expense_categories", Sends::Body };
 } // namespace setup
 
-namespace location {
-inline constexpr Endpoint getCities { "LocationProvider", "getCities", Method::Get, "/cities", Sends::Query };
-// With "with_deliveries_count" = "1" each row carries its deliveries.
-inline constexpr Endpoint getQuarters { "LocationProvider", "getQuarters", Method::Get, "/quarters", Sends::Query };
-} // namespace location
-
 namespace notification {
 inline constexpr Endpoint getNotifications { "NotificationProvider", "getNotifications", Method::Get, "/notifications", Sends::Query };
 inline constexpr Endpoint getNotification { "NotificationProvider", "getNotification", Method::Get, "/notifications/%1", Sends::Nothing };
@@ -166,57 +104,11 @@ inline constexpr Endpoint markReceived { "OrderProvider", "markReceived", Method
 inline constexpr Endpoint postAction { "OrderProvider", "postAction", Method::Post, "", Sends::EmptyBody };
 } // namespace order
 
-namespace payment {
-inline constexpr Endpoint getPayments { "PaymentProvider", "getPayments", Method::Get, "/payments", Sends::Query };
-inline constexpr Endpoint getPayment { "PaymentProvider", "getPayment", Method::Get, "/payments/%1", Sends::Nothing };
-inline constexpr Endpoint postPayment { "PaymentProvider", "postPayment", Method::Post, "/payments", Sends::Body };
-// A guest's payment and payment history.
-inline constexpr Endpoint getGuestPayment { "PaymentProvider", "getGuestPayment", Method::Get, "/payment/%1", Sends::Nothing };
-inline constexpr Endpoint getGuestPayments { "PaymentProvider", "getGuestPayments", Method::Get, "/paymentslist", Sends::Query };
-} // namespace payment
-
+// A photo matched against the catalogue: the product provider's, and the
+// photo search's (ImageMatches.cpp).
 namespace product {
-inline constexpr Endpoint getProducts { "ProductProvider", "getProducts", Method::Get, "/v3/products", Sends::Query };
-inline constexpr Endpoint getProduct { "ProductProvider", "getProduct", Method::Get, "/v3/products/%1", Sends::Nothing };
-inline constexpr Endpoint postProduct { "ProductProvider", "postProduct", Method::Post, "/v3/products", Sends::Form };
-inline constexpr Endpoint deleteProduct { "ProductProvider", "deleteProduct", Method::Delete, "/v3/products/%1", Sends::Nothing };
-inline constexpr Endpoint updateStatus { "ProductProvider", "updateStatus", Method::Post, "/v3/products/update_status/%1/%2", Sends::EmptyBody };
-inline constexpr Endpoint storeVariant { "ProductProvider", "storeVariant", Method::Post, "/variants", Sends::Body };
-inline constexpr Endpoint deleteVariant { "ProductProvider", "deleteVariant", Method::Delete, "/variants/%1", Sends::Nothing };
-inline constexpr Endpoint storeAttribute { "ProductProvider", "storeAttribute", Method::Post, "/v3/products/add/attribute", Sends::Body };
-inline constexpr Endpoint deleteAttribute { "ProductProvider", "deleteAttribute", Method::Post, "/products/delete/attribute", Sends::Body };
-inline constexpr Endpoint storeAttributeValue { "ProductProvider", "storeAttributeValue", Method::Post, "/attribute/values", Sends::Body };
-// (shopId, id)
-inline constexpr Endpoint deleteAttributeValue { "ProductProvider", "deleteAttributeValue", Method::Delete, "/attribute/values/%1/%2", Sends::Nothing };
-inline constexpr Endpoint storeFeatureValue { "ProductProvider", "storeFeatureValue", Method::Post, "/feature/values", Sends::Body };
-// (shopId, id)
-inline constexpr Endpoint deleteFeatureValue { "ProductProvider", "deleteFeatureValue", Method::Delete, "/feature/values/%1/%2", Sends::Nothing };
 inline constexpr Endpoint findProduct { "ProductProvider", "findProduct", Method::Post, "/find_products", Sends::Form };
 } // namespace product
-
-namespace promotion {
-inline constexpr Endpoint getPromotions { "PromotionProvider", "getPromotions", Method::Get, "/promotions", Sends::Query };
-inline constexpr Endpoint getPromotion { "PromotionProvider", "getPromotion", Method::Get, "/promotions/%1", Sends::Nothing };
-inline constexpr Endpoint postPromotion { "PromotionProvider", "postPromotion", Method::Post, "/promotions", Sends::Body };
-inline constexpr Endpoint deletePromotion { "PromotionProvider", "deletePromotion", Method::Delete, "/promotions/%1", Sends::Nothing };
-} // namespace promotion
-
-namespace purchase {
-inline constexpr Endpoint getPurchases { "PurchaseProvider", "getPurchases", Method::Get, "/purchases", Sends::Query };
-inline constexpr Endpoint getPurchase { "PurchaseProvider", "getPurchase", Method::Get, "/purchases/%1", Sends::Nothing };
-inline constexpr Endpoint getPurchaseProducts { "PurchaseProvider", "getPurchaseProducts", Method::Get, "/purchase_statistics", Sends::Query };
-inline constexpr Endpoint postPurchase { "PurchaseProvider", "postPurchase", Method::Post, "/purchases", Sends::Form };
-inline constexpr Endpoint postAction { "PurchaseProvider", "postAction", Method::Post, "", Sends::EmptyBody };
-} // namespace purchase
-
-namespace returns {
-inline constexpr Endpoint getReturns { "ReturnProvider", "getReturns", Method::Get, "/returns", Sends::Query };
-inline constexpr Endpoint getReturn { "ReturnProvider", "getReturn", Method::Get, "/returns/%1", Sends::Nothing };
-inline constexpr Endpoint getReturnProducts { "ReturnProvider", "getReturnProducts", Method::Get, "/return_statistics", Sends::Query };
-inline constexpr Endpoint postReturn { "ReturnProvider", "postReturn", Method::Post, "/returns", Sends::Form };
-// The workflow step and the cancel: the caller gives the whole path.
-inline constexpr Endpoint postAction { "ReturnProvider", "postAction", Method::Post, "", Sends::EmptyBody };
-} // namespace returns
 
 namespace sell {
 inline constexpr Endpoint getSells { "SellProvider", "getSells", Method::Get, "/v1/sells", Sends::Query };
@@ -247,16 +139,6 @@ inline constexpr Endpoint getHistories { "StockProvider", "getHistories", Method
 // A paired print station is told to print a stock's label.
 inline constexpr Endpoint findCode { "StockProvider", "findCode", Method::Post, "/find_code", Sends::Body };
 } // namespace stock
-
-namespace supplier {
-inline constexpr Endpoint getSuppliers { "SupplierProvider", "getSuppliers", Method::Get, "/suppliers", Sends::Query };
-inline constexpr Endpoint getSupplier { "SupplierProvider", "getSupplier", Method::Get, "/suppliers/%1", Sends::Nothing };
-inline constexpr Endpoint getSuppliersStatistics { "SupplierProvider", "getSuppliersStatistics", Method::Get, "/suppliers_statistics", Sends::Query };
-inline constexpr Endpoint postSupplier { "SupplierProvider", "postSupplier", Method::Post, "/suppliers", Sends::Body };
-inline constexpr Endpoint deleteSupplier { "SupplierProvider", "deleteSupplier", Method::Delete, "/suppliers/%1", Sends::Nothing };
-// A status action: "/supplier/action/<verb>/<id>".
-inline constexpr Endpoint postAction { "SupplierProvider", "postAction", Method::Post, "", Sends::EmptyBody };
-} // namespace supplier
 
 namespace user {
 inline constexpr Endpoint getMe { "UserProvider", "getMe", Method::Get, "/v1/profile", Sends::Nothing };
@@ -289,19 +171,5 @@ inline constexpr Endpoint getWarehouses { "WarehouseProvider", "getWarehouses", 
 inline constexpr Endpoint getWarehouse { "WarehouseProvider", "getWarehouse", Method::Get, "/warehouses/%1", Sends::Nothing };
 inline constexpr Endpoint postWarehouse { "WarehouseProvider", "postWarehouse", Method::Post, "/warehouses", Sends::Form };
 } // namespace warehouse
-
-namespace will {
-inline constexpr Endpoint deleteWill { "WillProvider", "deleteWill", Method::Delete, "/wills/%1", Sends::Nothing };
-} // namespace will
-
-namespace wish {
-inline constexpr Endpoint getWishes { "WishProvider", "getWishes", Method::Get, "/v1/wishes", Sends::Query };
-inline constexpr Endpoint getWish { "WishProvider", "getWish", Method::Get, "/v1/wishes/%1", Sends::Nothing };
-} // namespace wish
-
-namespace withdraw {
-inline constexpr Endpoint getWithdraws { "WithdrawProvider", "getWithdraws", Method::Get, "/withdraws", Sends::Query };
-inline constexpr Endpoint postWithdraw { "WithdrawProvider", "postWithdraw", Method::Post, "/withdraws", Sends::Body };
-} // namespace withdraw
 // clang-format on
 } // namespace endpoints

@@ -30,7 +30,16 @@ bool overlap(const QString &a, const QString &b)
 
 } // namespace
 
-QStringList checkFeatureEntries(const QList<FeatureEntry> &entries, const QList<RouteEntry> &shellRoutes)
+QList<Endpoint> programEndpoints()
+{
+    QList<Endpoint> all = endpointTable();
+    for (const FeatureEntry &e : featureEntries())
+        all.append(e.endpoints);
+    return all;
+}
+
+QStringList checkFeatureEntries(const QList<FeatureEntry> &entries, const QList<RouteEntry> &shellRoutes,
+    const QList<Endpoint> &sharedEndpoints)
 {
     struct Declared
     {
@@ -42,6 +51,12 @@ QStringList checkFeatureEntries(const QList<FeatureEntry> &entries, const QList<
         routes.append({ r.pattern, QStringLiteral("the route table") });
     QStringList problems;
     QHash<QString, QString> containers;
+    QHash<QString, QString> rows;
+    auto rowName = [](const Endpoint &row) {
+        return QString::fromLatin1(row.provider) + u'.' + QString::fromLatin1(row.operation);
+    };
+    for (const Endpoint &row : sharedEndpoints)
+        rows.insert(rowName(row), QStringLiteral("the endpoint table"));
     static const QRegularExpression name(QStringLiteral("^[A-Za-z0-9_-]+$"));
     for (const FeatureEntry &e : entries) {
         for (const RouteEntry &r : e.routes) {
@@ -61,6 +76,14 @@ QStringList checkFeatureEntries(const QList<FeatureEntry> &entries, const QList<
                                     .arg(c, containers.value(c), e.name));
             else
                 containers.insert(c, e.name);
+        }
+        for (const Endpoint &row : e.endpoints) {
+            const QString named = rowName(row);
+            if (rows.contains(named))
+                problems.append(QStringLiteral("endpoint %1 declared by %2 and %3")
+                                    .arg(named, rows.value(named), e.name));
+            else
+                rows.insert(named, e.name);
         }
     }
     return problems;

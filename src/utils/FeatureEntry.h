@@ -1,5 +1,6 @@
 #pragma once
 
+#include "providers/EndpointTable.h"
 #include "utils/RouteTable.h"
 
 #include <QList>
@@ -11,16 +12,19 @@
 // named in its CMakeLists.txt by `quorvel_feature_entry(ordersEntry
 // ../OrdersEntry.h)`. The build writes the one list that calls every entry
 // by name (featureEntries()), so no entry is left out by the linker; the
-// route table and start-up's list of containers are assembled from it, and
-// checkFeatureEntries() holds them to their rules at start.
+// route table, the endpoint rows and start-up's list of containers are
+// assembled from it, and checkFeatureEntries() holds them to their rules at
+// start.
 //
 // An entry header includes only what lies below the views (this header, the
-// route table's types): the list is compiled into the views' shared code.
+// route table's types, its feature's endpoint rows): the list is compiled
+// into the views' shared code.
 struct FeatureEntry
 {
     QString name; // "orders"
     QList<RouteEntry> routes; // its pages, each path one no other route matches
     QStringList containers; // the key-value containers its state is kept in
+    QList<Endpoint> endpoints = {}; // the rows its own providers call
 };
 
 namespace entry {
@@ -45,9 +49,15 @@ constexpr RouteFrame C = RouteFrame::RouteCentred;
 // the build folder).
 const QList<FeatureEntry> &featureEntries();
 
+// Every endpoint row of the program: the shared providers' (endpointTable())
+// and each entry's, in that order.
+QList<Endpoint> programEndpoints();
+
 // What breaks the entries' rules, one line each naming it: a route whose
 // paths another route (of any entry, or `shellRoutes`) also matches, which
 // would make the table's order decide; a container two entries declare, or
-// one with a name the store refuses. Empty when all is well.
-QStringList checkFeatureEntries(
-    const QList<FeatureEntry> &entries, const QList<RouteEntry> &shellRoutes = {});
+// one with a name the store refuses; an endpoint row (a provider's
+// operation) two entries, or an entry and `sharedEndpoints`, both declare.
+// Empty when all is well.
+QStringList checkFeatureEntries(const QList<FeatureEntry> &entries, const QList<RouteEntry> &shellRoutes = {},
+    const QList<Endpoint> &sharedEndpoints = {});

@@ -34,6 +34,17 @@ TEST(FeatureEntries, ARouteOrContainerDeclaredTwiceIsNamed)
             u"container \"bad name\" (returns) is no name the store opens"_s,
             u"route /:anything (shell) matches the paths of /login (the route table)"_s }));
 
+    // An endpoint row is one entry's, or the shared table's.
+    const Endpoint row { "CartProvider", "getCodes", BaseService::Method::Get, "/codes", Sends::Query };
+    const Endpoint shared { "UserProvider", "getMe", BaseService::Method::Get, "/me", Sends::Nothing };
+    const QList<FeatureEntry> rows {
+        { u"cart"_s, {}, {}, { row } },
+        { u"market"_s, {}, {}, { row, shared } },
+    };
+    EXPECT_EQ(checkFeatureEntries(rows, {}, { shared }),
+        (QStringList { u"endpoint CartProvider.getCodes declared by cart and market"_s,
+            u"endpoint UserProvider.getMe declared by the endpoint table and market"_s }));
+
     // Literal and parameter segments that differ somewhere never clash.
     const QList<FeatureEntry> apart {
         { u"a"_s, { route("/shops/:id", "A", "A/A.qml"), route("/shops/:id/products", "B", "A/B.qml") }, {} },

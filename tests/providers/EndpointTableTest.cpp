@@ -34,6 +34,7 @@
 #include "providers/UserProvider.h"
 #include "providers/ViewProvider.h"
 #include "providers/WarehouseProvider.h"
+#include "utils/FeatureEntry.h"
 
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
@@ -727,11 +728,14 @@ TEST_F(EndpointTableTest, EveryOperationSendsItsMethodPathQueryHeadersAndBody)
             break;
         }
     }
-    // Every row of the table is reached by a typed method above, and the
-    // table holds no row the server does not know.
+    // Every row of the table and of the features' own providers is reached
+    // by a typed method above (the chat's and the reviews' rows by their own
+    // tests), and no row is one the server does not know.
     QSet<QString> rows;
-    for (const Endpoint &row : endpointTable())
-        rows.insert(QString::fromLatin1(row.provider) + u'.' + QString::fromLatin1(row.operation));
+    for (const Endpoint &row : programEndpoints())
+        if (QByteArrayView(row.provider) != "ChatProvider"
+            && QByteArrayView(row.provider) != "ReviewProvider")
+            rows.insert(QString::fromLatin1(row.provider) + u'.' + QString::fromLatin1(row.operation));
     EXPECT_EQ(covered, rows);
 }
 

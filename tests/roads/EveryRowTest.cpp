@@ -8,13 +8,22 @@
 #include "services/ApiTestSupport.h"
 
 #include "controllers/workflow/DateText.h"
+#include "features/cart/providers/CartEndpoints.h"
 #include "features/catalogue/providers/ProductProvider.h"
 #include "features/chat/controllers/MessageSender.h"
 #include "features/chat/providers/ChatProvider.h"
 #include "features/collections/providers/CollectionProvider.h"
+#include "features/deliveries/providers/DeliveriesEndpoints.h"
+#include "features/feeds/providers/FeedsEndpoints.h"
+#include "features/location/providers/LocationEndpoints.h"
+#include "features/profiles/providers/ProfilesEndpoints.h"
 #include "features/promotions/providers/PromotionProvider.h"
+#include "features/purchases/providers/PurchasesEndpoints.h"
+#include "features/returns/providers/ReturnsEndpoints.h"
 #include "features/reviews/providers/ReviewProvider.h"
 #include "features/shop/controllers/ViewController.h"
+#include "features/suppliers/providers/SuppliersEndpoints.h"
+#include "features/supplies/providers/SuppliesEndpoints.h"
 #include "features/wishes/providers/GiftProvider.h"
 #include "features/wishes/providers/WishProvider.h"
 #include "models/Batch.h"
@@ -54,6 +63,7 @@
 #include "providers/StockProvider.h"
 #include "providers/UserProvider.h"
 #include "providers/ViewProvider.h"
+#include "utils/FeatureEntry.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -589,13 +599,7 @@ TEST_F(EveryRow, everyRequestIsAnsweredAndReadAsThePagesReadIt)
 
     // Every row of the program reached above.
     QSet<QString> rows;
-    QList<Endpoint> all = endpointTable();
-    for (const Endpoint &e : { chat::getChats, chat::getGuestChats, chat::getMessages, chat::getGuestMessages,
-             chat::getChat, chat::postChatReads, chat::postGuestChatReads, chat::postMessage,
-             chat::postGuestMessage, chat::deleteChat, chat::acceptInvite, review::canReview,
-             review::postReview, review::getReviews, review::deleteReview })
-        all.append(e);
-    for (const Endpoint &row : all)
+    for (const Endpoint &row : programEndpoints())
         rows.insert(QString::fromLatin1(row.provider) + u'.' + QString::fromLatin1(row.operation));
     QStringList missed = (rows - reached).values();
     missed.sort();

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "features/cart/providers/CartEndpoints.h"
 #include "utils/FeatureEntry.h"
 
-// The entry of the basket, payments and groups: its routes and the containers its state is kept in.
+// The entry of the basket, payments and groups: its routes, the containers its state is kept in and its
+// endpoint rows.
 inline FeatureEntry cartEntry()
 {
     using namespace entry;
@@ -14,5 +16,5 @@ inline FeatureEntry cartEntry()
             route("/groups", "GroupsPage", "Carts/GroupsPage.qml", F),
             route("/groups/:groupId", "GroupPage", "Carts/GroupPage.qml", G),
         },
-        { QStringLiteral("carts"), QStringLiteral("groups"), QStringLiteral("payments") } };
+        { QStringLiteral("carts"), QStringLiteral("groups"), QStringLiteral("payments") }, cartEndpoints() };
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "features/catalogue/providers/CatalogueEndpoints.h"
 #include "utils/FeatureEntry.h"
 
-// The entry of the products and their categories: its routes and the containers its state is kept in.
+// The entry of the products and their categories: its routes, the containers its state is kept in and its
+// endpoint rows.
 inline FeatureEntry catalogueEntry()
 {
     using namespace entry;
@@ -18,5 +20,5 @@ inline FeatureEntry catalogueEntry()
             route("/products", "ProductsPage", "Products/ProductsPage.qml", F),
             route("/categories", "CategoriesPage", "Categories/CategoriesPage.qml", F),
         },
-        { QStringLiteral("products") } };
+        { QStringLiteral("products") }, catalogueEndpoints() };
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "features/chat/providers/ChatEndpoints.h"
 #include "utils/FeatureEntry.h"
 
-// The entry of the chat sub-application: its routes and the containers its state is kept in.
+// The entry of the chat sub-application: its routes, the containers its state is kept in and its endpoint
+// rows.
 inline FeatureEntry chatEntry()
 {
     using namespace entry;
@@ -13,5 +15,5 @@ inline FeatureEntry chatEntry()
             route("/chats/:chatId/:type/:oid", "ChatPage", "Chat/pages/ChatPage.qml", F),
             route("/chat/invite/:chatId", "ChatInvite", "Chat/pages/ChatInvite.qml", F),
         },
-        { QStringLiteral("chats") } };
+        { QStringLiteral("chats") }, chatEndpoints() };
 }

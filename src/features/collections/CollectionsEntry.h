@@ -1,8 +1,9 @@
 #pragma once
 
+#include "features/collections/providers/CollectionsEndpoints.h"
 #include "utils/FeatureEntry.h"
 
-// The entry of the collections: its routes and the containers its state is kept in.
+// The entry of the collections: its routes, the containers its state is kept in and its endpoint rows.
 inline FeatureEntry collectionsEntry()
 {
     using namespace entry;
@@ -14,5 +15,5 @@ inline FeatureEntry collectionsEntry()
             route("/collections/:collectionId", "CollectionPage", "Collections/CollectionPage.qml"),
             route("/collections", "CollectionsPage", "Collections/CollectionsPage.qml", F),
         },
-        { QStringLiteral("collections") } };
+        { QStringLiteral("collections") }, collectionsEndpoints() };
 }

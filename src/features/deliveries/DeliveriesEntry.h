@@ -1,8 +1,9 @@
 #pragma once
 
+#include "features/deliveries/providers/DeliveriesEndpoints.h"
 #include "utils/FeatureEntry.h"
 
-// The entry of the shop's deliveries: its routes and the containers its state is kept in.
+// The entry of the shop's deliveries: its routes, the containers its state is kept in and its endpoint rows.
 inline FeatureEntry deliveriesEntry()
 {
     using namespace entry;
@@ -15,5 +16,5 @@ inline FeatureEntry deliveriesEntry()
             route("/businesses/:shop_id/edit_delivery/:deliveryId", "DeliveryFormPage",
                 "Deliveries/DeliveryFormPage.qml"),
         },
-        { QStringLiteral("deliveries") } };
+        { QStringLiteral("deliveries") }, deliveriesEndpoints() };
 }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "features/feeds/providers/FeedsEndpoints.h"
 #include "utils/FeatureEntry.h"
 
-// The entry of the feeds' search: its routes and the containers its state is kept in.
+// The entry of the feeds' search: its routes, the containers its state is kept in and its endpoint rows.
 inline FeatureEntry feedsEntry()
 {
     using namespace entry;
@@ -10,5 +11,5 @@ inline FeatureEntry feedsEntry()
         {
             route("/feeds/search", "FeedSearchService", "Feeds/FeedSearchService.qml"),
         },
-        { QStringLiteral("filter") } };
+        { QStringLiteral("filter") }, feedsEndpoints() };
 }

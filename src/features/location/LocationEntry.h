@@ -1,8 +1,9 @@
 #pragma once
 
+#include "features/location/providers/LocationEndpoints.h"
 #include "utils/FeatureEntry.h"
 
-// The entry of the map search: its routes and the containers its state is kept in.
+// The entry of the map search: its routes, the containers its state is kept in and its endpoint rows.
 inline FeatureEntry locationEntry()
 {
     using namespace entry;
@@ -10,5 +11,5 @@ inline FeatureEntry locationEntry()
         {
             route("/search-map", "SearchMapPage", "Location/SearchMapPage.qml"),
         },
-        { QStringLiteral("location"), QStringLiteral("address") } };
+        { QStringLiteral("location"), QStringLiteral("address") }, locationEndpoints() };
 }

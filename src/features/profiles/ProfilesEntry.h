@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/profiles/providers/ProfilesEndpoints.h"
 #include "utils/FeatureEntry.h"
 
 // The entry of a person's profile, contacts, notifications and withdrawals: its routes and the containers its
@@ -17,5 +18,5 @@ inline FeatureEntry profilesEntry()
             route("/withdraws", "WithdrawsPage", "Profile/WithdrawsPage.qml", F),
             route("/notifications", "NotificationsPage", "Profile/NotificationsPage.qml", F),
         },
-        { QStringLiteral("withdraw") } };
+        { QStringLiteral("withdraw") }, profilesEndpoints() };
 }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "features/promotions/providers/PromotionsEndpoints.h"
 #include "utils/FeatureEntry.h"
 
-// The entry of the shop's promotions: its routes and the containers its state is kept in.
+// The entry of the shop's promotions: its routes, the containers its state is kept in and its endpoint rows.
 inline FeatureEntry promotionsEntry()
 {
     using namespace entry;
@@ -15,5 +16,5 @@ inline FeatureEntry promotionsEntry()
                 "Promotions/PromotionFormPage.qml"),
             route("/promotions/:promotionId", "PromotionView", "Promotions/PromotionView.qml", F),
         },
-        { QStringLiteral("promotions") } };
+        { QStringLiteral("promotions") }, promotionsEndpoints() };
 }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "features/purchases/providers/PurchasesEndpoints.h"
 #include "utils/FeatureEntry.h"
 
-// The entry of the shop's purchases: its routes and the containers its state is kept in.
+// The entry of the shop's purchases: its routes, the containers its state is kept in and its endpoint rows.
 inline FeatureEntry purchasesEntry()
 {
     using namespace entry;
@@ -14,5 +15,5 @@ inline FeatureEntry purchasesEntry()
             route("/businesses/:shop_id/edit_purchase/:purchaseId", "PurchaseFormPage",
                 "Purchases/PurchaseFormPage.qml"),
         },
-        { QStringLiteral("purchases") } };
+        { QStringLiteral("purchases") }, purchasesEndpoints() };
 }

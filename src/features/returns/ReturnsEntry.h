@@ -1,8 +1,9 @@
 #pragma once
 
+#include "features/returns/providers/ReturnsEndpoints.h"
 #include "utils/FeatureEntry.h"
 
-// The entry of the shop's returns: its routes and the containers its state is kept in.
+// The entry of the shop's returns: its routes, the containers its state is kept in and its endpoint rows.
 inline FeatureEntry returnsEntry()
 {
     using namespace entry;
@@ -14,5 +15,5 @@ inline FeatureEntry returnsEntry()
             route(
                 "/businesses/:shop_id/edit_return/:returnId", "ReturnFormPage", "Returns/ReturnFormPage.qml"),
         },
-        { QStringLiteral("returns") } };
+        { QStringLiteral("returns") }, returnsEndpoints() };
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "features/reviews/providers/ReviewsEndpoints.h"
 #include "utils/FeatureEntry.h"
 
-// The entry of the review sub-application: its routes and the containers its state is kept in.
+// The entry of the review sub-application: its routes, the containers its state is kept in and its endpoint
+// rows.
 inline FeatureEntry reviewsEntry()
 {
     using namespace entry;
@@ -11,5 +13,5 @@ inline FeatureEntry reviewsEntry()
             route("/reviews", "Reviews", "Reviews/pages/Reviews.qml", F),
             route("/reviews/:type/:typeId", "Reviews", "Reviews/pages/Reviews.qml", F),
         },
-        { QStringLiteral("reviews") } };
+        { QStringLiteral("reviews") }, reviewsEndpoints() };
 }

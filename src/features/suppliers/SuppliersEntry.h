@@ -1,8 +1,9 @@
 #pragma once
 
+#include "features/suppliers/providers/SuppliersEndpoints.h"
 #include "utils/FeatureEntry.h"
 
-// The entry of the shop's suppliers: its routes and the containers its state is kept in.
+// The entry of the shop's suppliers: its routes, the containers its state is kept in and its endpoint rows.
 inline FeatureEntry suppliersEntry()
 {
     using namespace entry;
@@ -13,5 +14,5 @@ inline FeatureEntry suppliersEntry()
             route("/businesses/:shop_id/edit_supplier/:supplierId", "SupplierFormPage",
                 "Suppliers/SupplierFormPage.qml"),
         },
-        { QStringLiteral("suppliers") } };
+        { QStringLiteral("suppliers") }, suppliersEndpoints() };
 }

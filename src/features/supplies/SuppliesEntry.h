@@ -1,8 +1,9 @@
 #pragma once
 
+#include "features/supplies/providers/SuppliesEndpoints.h"
 #include "utils/FeatureEntry.h"
 
-// The entry of the shop's batches: its routes and the containers its state is kept in.
+// The entry of the shop's batches: its routes, the containers its state is kept in and its endpoint rows.
 inline FeatureEntry suppliesEntry()
 {
     using namespace entry;
@@ -13,5 +14,5 @@ inline FeatureEntry suppliesEntry()
             route("/businesses/:shop_id/batches/:batchId", "BatchPage", "Supplies/BatchPage.qml"),
             route("/businesses/:shop_id/edit_batch/:batchId", "BatchFormPage", "Supplies/BatchFormPage.qml"),
         },
-        { QStringLiteral("batches") } };
+        { QStringLiteral("batches") }, suppliesEndpoints() };
 }

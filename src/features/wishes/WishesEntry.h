@@ -1,8 +1,10 @@
 #pragma once
 
+#include "features/wishes/providers/WishesEndpoints.h"
 #include "utils/FeatureEntry.h"
 
-// The entry of the wishes and the gift finder: its routes and the containers its state is kept in.
+// The entry of the wishes and the gift finder: its routes, the containers its state is kept in and its
+// endpoint rows.
 inline FeatureEntry wishesEntry()
 {
     using namespace entry;
@@ -12,5 +14,5 @@ inline FeatureEntry wishesEntry()
             route("/wishes/:wishId", "WishPage", "Wishes/WishPage.qml", F),
             route("/wishes", "WishListsPage", "Wishes/WishListsPage.qml", C),
         },
-        { QStringLiteral("will"), QStringLiteral("wishes") } };
+        { QStringLiteral("will"), QStringLiteral("wishes") }, wishesEndpoints() };
 }

@@ -10,6 +10,7 @@
 #include "core/messages/Navigation.h"
 #include "features/cart/controllers/CartSupport.h"
 #include "features/cart/controllers/GroupController.h"
+#include "features/cart/providers/CartEndpoints.h"
 #include "features/cart/providers/GroupProvider.h"
 #include "platform/Log.h"
 

@@ -9,6 +9,7 @@
 #include "features/cart/controllers/GroupController.h"
 #include "features/cart/providers/GroupProvider.h"
 #include "features/cart/providers/PaymentProvider.h"
+#include "features/location/providers/LocationEndpoints.h"
 #include "models/Collection.h"
 #include "models/Product.h"
 #include "models/Shop.h"

@@ -6,6 +6,7 @@
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "features/cart/controllers/CartSupport.h"
+#include "features/cart/providers/CartEndpoints.h"
 #include "features/cart/providers/PaymentProvider.h"
 #include "platform/Log.h"
 #include "platform/TimerWait.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/cart/providers/CartEndpoints.h"
 #include "providers/Provider.h"
 
 // The server's carts, discount codes, discount proposals.

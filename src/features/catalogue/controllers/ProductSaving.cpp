@@ -14,6 +14,7 @@
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
 #include "database/objectbox/Product.h"
+#include "features/catalogue/providers/CatalogueEndpoints.h"
 #include "features/catalogue/providers/ProductProvider.h"
 #include "models/Category.h"
 #include "models/Friend.h"

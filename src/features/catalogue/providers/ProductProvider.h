@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/catalogue/providers/CatalogueEndpoints.h"
 #include "providers/Provider.h"
 
 #include "models/Product.h"

@@ -17,6 +17,7 @@
 #include "database/objectbox/Sell.h"
 #include "features/catalogue/controllers/ProductController.h"
 #include "features/collections/providers/CollectionProvider.h"
+#include "features/collections/providers/CollectionsEndpoints.h"
 #include "models/Photo.h"
 #include "models/Sell.h"
 #include "models/Shop.h"

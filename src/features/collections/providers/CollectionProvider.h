@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/collections/providers/CollectionsEndpoints.h"
 #include "providers/Provider.h"
 
 #include "models/Collection.h"

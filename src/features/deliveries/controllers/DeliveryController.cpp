@@ -8,6 +8,7 @@
 #include "controllers/workflow/WorkflowBinding.h"
 #include "core/json/JsonDoc.h"
 #include "core/messages/Detached.h"
+#include "features/deliveries/providers/DeliveriesEndpoints.h"
 #include "features/deliveries/providers/DeliveryProvider.h"
 #include "models/City.h"
 #include "models/Collection.h"

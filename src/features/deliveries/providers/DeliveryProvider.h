@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/deliveries/providers/DeliveriesEndpoints.h"
 #include "providers/Provider.h"
 
 // The server's deliveries.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/feeds/providers/FeedsEndpoints.h"
 #include "providers/Provider.h"
 
 // The server's feed.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/location/providers/LocationEndpoints.h"
 #include "providers/Provider.h"
 
 // The server's cities.

@@ -12,6 +12,7 @@
 #include "core/messages/MessageService.h"
 #include "core/messages/Navigation.h"
 #include "database/objectbox/ObjectBox.h"
+#include "features/cart/providers/CartEndpoints.h"
 #include "features/orders/controllers/OrderLists.h"
 #include "models/Shop.h"
 #include "platform/Log.h"

@@ -11,6 +11,7 @@
 #include "core/messages/Detached.h"
 #include "features/orders/controllers/OrderController.h"
 #include "features/orders/pages/widgets/OrderCardModel.h"
+#include "features/promotions/providers/PromotionsEndpoints.h"
 #include "features/stocks/StockApp.h"
 #include "models/Warehouse.h"
 #include "providers/EndpointTable.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/profiles/providers/ProfilesEndpoints.h"
 #include "providers/Provider.h"
 
 // The server's wallet withdrawals.

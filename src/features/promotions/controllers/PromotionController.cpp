@@ -11,6 +11,7 @@
 #include "core/messages/Detached.h"
 #include "core/messages/Navigation.h"
 #include "database/objectbox/LocalKey.h"
+#include "features/promotions/providers/PromotionsEndpoints.h"
 #include "models/Category.h"
 #include "models/Collection.h"
 #include "models/Photo.h"

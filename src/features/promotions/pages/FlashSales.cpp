@@ -2,6 +2,7 @@
 
 #include "core/json/Json.h"
 #include "core/messages/Detached.h"
+#include "features/promotions/providers/PromotionsEndpoints.h"
 #include "platform/Log.h"
 #include "providers/Provider.h"
 

@@ -4,6 +4,7 @@
 #include "core/Upsert.h"
 #include "core/json/Json.h"
 #include "core/messages/Detached.h"
+#include "features/promotions/providers/PromotionsEndpoints.h"
 #include "platform/Log.h"
 #include "providers/Provider.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/promotions/providers/PromotionsEndpoints.h"
 #include "providers/Provider.h"
 
 #include "models/Promotion.h"

@@ -11,6 +11,7 @@
 #include "controllers/workflow/WorkflowBinding.h"
 #include "core/messages/Detached.h"
 #include "core/messages/Navigation.h"
+#include "features/purchases/providers/PurchasesEndpoints.h"
 #include "models/Administrator.h"
 #include "models/Friend.h"
 #include "models/Photo.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/purchases/providers/PurchasesEndpoints.h"
 #include "providers/Provider.h"
 
 // The server's purchases from suppliers.

@@ -9,6 +9,7 @@
 #include "controllers/workflow/StoreFilters.h"
 #include "controllers/workflow/WorkflowBinding.h"
 #include "core/messages/Detached.h"
+#include "features/returns/providers/ReturnsEndpoints.h"
 #include "models/Customer.h"
 #include "models/OrderProduct.h"
 #include "models/Photo.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/returns/providers/ReturnsEndpoints.h"
 #include "providers/Provider.h"
 
 // The server's returns.

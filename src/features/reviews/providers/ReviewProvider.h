@@ -1,18 +1,8 @@
 #pragma once
 
 #include "features/reviews/models/Review.h"
+#include "features/reviews/providers/ReviewsEndpoints.h"
 #include "providers/Provider.h"
-
-// The server's reviews: whether the signed-in user may review a record,
-// saving, listing and deleting.
-namespace endpoints::review {
-// clang-format off
-inline constexpr Endpoint canReview { "ReviewProvider", "canReview", Method::Post, "/reviews/can", Sends::Body };
-inline constexpr Endpoint postReview { "ReviewProvider", "postReview", Method::Post, "/reviews", Sends::Body };
-inline constexpr Endpoint getReviews { "ReviewProvider", "getReviews", Method::Get, "/reviews", Sends::Query };
-inline constexpr Endpoint deleteReview { "ReviewProvider", "deleteReview", Method::Delete, "/reviews/%1", Sends::Nothing };
-// clang-format on
-} // namespace endpoints::review
 
 class ReviewProvider : public Provider
 {

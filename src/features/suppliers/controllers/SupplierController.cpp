@@ -3,6 +3,7 @@
 #include "controllers/workflow/ListControllerImpl.h"
 #include "core/i18n/Translator.h"
 #include "core/messages/Navigation.h"
+#include "features/suppliers/providers/SuppliersEndpoints.h"
 #include "models/Shop.h"
 #include "models/Supplier.h"
 #include "providers/EndpointTable.h"

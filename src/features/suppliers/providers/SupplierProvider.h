@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/suppliers/providers/SuppliersEndpoints.h"
 #include "providers/Provider.h"
 
 // The server's suppliers.

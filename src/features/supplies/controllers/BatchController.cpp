@@ -8,6 +8,7 @@
 #include "controllers/workflow/WorkflowBinding.h"
 #include "core/messages/Detached.h"
 #include "core/messages/Navigation.h"
+#include "features/supplies/providers/SuppliesEndpoints.h"
 #include "models/Photo.h"
 #include "models/PurchaseProduct.h"
 #include "models/Sell.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/supplies/providers/SuppliesEndpoints.h"
 #include "providers/Provider.h"
 
 // The server's supplies (goods received into a branch).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/wishes/providers/WishesEndpoints.h"
 #include "models/Gift.h"
 #include "providers/Provider.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/wishes/providers/WishesEndpoints.h"
 #include "providers/Provider.h"
 
 #include "models/Wish.h"
