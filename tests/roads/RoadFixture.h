@@ -246,6 +246,15 @@ protected:
         const int n = bar->rowCount();
         return n ? bar->data(bar->index(n - 1), MessageService::MessageRole).toString() : QString();
     }
+    // Whether a message of this text is on the bar, wherever it stands.
+    static bool messageShown(const QString &text)
+    {
+        MessageService *bar = MessageService::instance();
+        for (int i = 0; i < bar->rowCount(); ++i)
+            if (bar->data(bar->index(i), MessageService::MessageRole).toString() == text)
+                return true;
+        return false;
+    }
 
     // Warnings the roads print that wait for their own mend: the file and
     // a part of the text, and why it is not mended yet.

@@ -9,6 +9,7 @@
 #include "features/staff/controllers/AdministratorController.h"
 #include "utils/Permissions.h"
 
+#include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -72,12 +73,20 @@ TEST_F(StaffRoad, aCashierAddedByTheOwnerSignsInOfflineAndMaySellButNotManage)
     AuthController *auth = startUp->registry().find<AuthController>();
     MessageService::instance()->clear();
     ASSERT_NO_FATAL_FAILURE(signIn(u"daniel"_s, u"wrong"_s));
-    WAIT_FOR(!lastMessage().isEmpty());
+    // That try ends with its refusal; a press while it is under way is not
+    // taken, and the pages' own messages (the wishes, unreachable) may come
+    // first on a busy machine.
+    WAIT_FOR(messageShown(u"Error"_s));
     EXPECT_EQ(auth->user().id, 1);
     ASSERT_NO_FATAL_FAILURE(signIn(u"daniel"_s, u"till-2024"_s));
     // The password is checked against its slow hash here: on a busy
-    // machine that takes more than the usual wait.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return auth->user().id == 4; }, 20000)) << auth->user().id;
+    // machine that takes more than the usual wait. One sign-in runs at a
+    // time, and a press while the wrong try still checks its own hash is not
+    // taken: he presses again until his is.
+    const QDeadlineTimer deadline(20000);
+    while (!QTest::qWaitFor([&] { return auth->user().id == 4; }, 2000) && !deadline.hasExpired())
+        ASSERT_TRUE(tap(u"loginButton"_s));
+    ASSERT_EQ(auth->user().id, 4);
     ShopController *shops = startUp->registry().find<ShopController>();
     WAIT_EQ(shops->currentShop().id, 1);
 
