@@ -259,7 +259,7 @@ function(quorvel_qml_generated_pch target)
     target_precompile_headers(${target}_qmlcache REUSE_FROM quorvel_pch)
   endif()
   # The type registration, the slowest file of a module, runs once at start:
-  # unoptimised in the CI build, with the shared header built so.
+  # at the tests' level in the CI build, with the shared header built so.
   get_target_property(dir ${target} BINARY_DIR)
   string(TOLOWER "${target}_qmltyperegistrations.cpp" registration)
   set(registration "${dir}/${registration}")
