@@ -92,7 +92,8 @@ double opacityUpTo(const QQuickItem *item, const QQuickItem *stop)
 constexpr int pictureLoading = 2;
 
 // The colour a rectangle's gradient paints at the point: its stops read
-// along its orientation (Gradient.Vertical 1, Gradient.Horizontal 2), the
+// along its orientation (Gradient.Horizontal is Qt::Horizontal, 1;
+// Gradient.Vertical, the default, Qt::Vertical, 2), the
 // colour between the two stops around the point mixed as they are drawn.
 std::optional<QColor> gradientAt(const QQuickItem *item, QPointF scenePoint)
 {
@@ -111,7 +112,7 @@ std::optional<QColor> gradientAt(const QQuickItem *item, QPointF scenePoint)
         return std::nullopt;
     std::stable_sort(at.begin(), at.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     const QPointF local = item->mapFromScene(scenePoint);
-    const bool across = gradient->property("orientation").toInt() == 2;
+    const bool across = gradient->property("orientation").toInt() == Qt::Horizontal;
     const double length = across ? item->width() : item->height();
     const double t = length > 0 ? (across ? local.x() : local.y()) / length : 0;
     QColor c = at.first().second;
@@ -172,12 +173,32 @@ std::optional<QColor> topmostPaint(const QQuickItem *item, QPointF scenePoint, i
     return paintAt(item, scenePoint);
 }
 
-// What is drawn behind the text: walking up from it, what its elder
-// siblings and its parents paint at its middle; the window's colour last.
-// An invalid colour when a picture is behind it.
+// Whether the text's middle is on screen: inside the window and inside every
+// item above it that clips (a page scrolled past, a slide beside the one
+// shown). A text that is not seen is not judged.
+bool seen(const QQuickItem *text)
+{
+    const QPointF middle = text->mapToScene(QPointF(text->width() / 2, text->height() / 2));
+    if (const QQuickWindow *w = text->window(); w && !QRectF(0, 0, w->width(), w->height()).contains(middle))
+        return false;
+    for (const QQuickItem *above = text->parentItem(); above; above = above->parentItem()) {
+        if (above->clip() && !above->contains(above->mapFromScene(middle)))
+            return false;
+    }
+    return true;
+}
+
+// What is drawn behind the text: the box of its own (a label's background),
+// then, walking up from it, what its elder siblings and its parents paint at
+// its middle; the window's colour last. An invalid colour when a picture is
+// behind it.
 QColor backgroundOf(const QQuickItem *text)
 {
     const QPointF middle = text->mapToScene(QPointF(text->width() / 2, text->height() / 2));
+    if (const QQuickItem *box = text->property("background").value<QQuickItem *>()) {
+        if (std::optional<QColor> c = topmostPaint(box, middle))
+            return *c;
+    }
     const QQuickItem *child = text;
     for (const QQuickItem *parent = text->parentItem(); parent;
          child = parent, parent = parent->parentItem()) {
@@ -279,7 +300,7 @@ private:
         if (text.trimmed().isEmpty() && namesAFigure(item->objectName())
             && (!input || options.inputsHoldRecords))
             found.append(u"empty figure: "_s + describe(item, text));
-        if (!hasWords(text) || !item->isEnabled() || input)
+        if (!hasWords(text) || !item->isEnabled() || input || !seen(item))
             return;
         const QColor background = backgroundOf(item);
         if (!background.isValid())

@@ -82,6 +82,40 @@ Rectangle {
 }
 )";
 
+// Texts a person sees, or does not: on a label's own box, at the dark end
+// of a gradient running down, and beyond what a clipping view or the window
+// shows.
+const char framedPage[] = R"(import QtQuick
+import QtQuick.Controls
+Rectangle {
+    color: "#fafafa"
+    Column {
+        Label {
+            objectName: "onOwnBox"; text: "B1"; color: "white"
+            background: Rectangle { color: "#1565C0" }
+        }
+        Label {
+            objectName: "onOwnPaleBox"; text: "B2"; color: "white"
+            background: Rectangle { color: "#E3F2FD" }
+        }
+        Item {
+            width: 200; height: 40; clip: true
+            Label { objectName: "clippedAway"; x: 300; text: "Stock History"; color: "white" }
+            Label { objectName: "inTheClip"; text: "Withdraws"; color: "white" }
+        }
+    }
+    Rectangle {
+        y: 200; width: 200; height: 80
+        gradient: Gradient {
+            GradientStop { position: 0; color: "#E3F2FD" }
+            GradientStop { position: 1; color: "#0D47A1" }
+        }
+        Label { objectName: "atTheDarkEnd"; y: 60; text: "English"; color: "white" }
+    }
+    Label { objectName: "belowTheWindow"; y: 900; text: "Version"; color: "white" }
+}
+)";
+
 class Looks : public TempDir
 {
 };
@@ -138,6 +172,24 @@ TEST_F(Looks, JudgesATextAgainstWhatIsDrawnBehindItOnceItsFadeIsDone)
     EXPECT_FALSE(settled.contains(u"overPicture"_s)) << settled.toStdString();
     EXPECT_FALSE(settled.contains(u"fadingIn"_s)) << settled.toStdString();
     EXPECT_EQ(looks::look(root).size(), 2) << settled.toStdString();
+}
+
+// A label is read against its own box first, a text on a gradient where it
+// stands along the gradient's direction; a text outside a clipping view or
+// the window is not judged, while one inside it still is.
+TEST_F(Looks, JudgesTheTextsShownOnTheBoxTheyAreDrawnOn)
+{
+    QmlHarness harness;
+    ASSERT_TRUE(harness.load(writeQmlPage(dir(), framedPage), {}, QSize(390, 844)))
+        << harness.errors().toStdString();
+    harness.window()->show();
+    const QString found = looks::look(harness.window()->contentItem()).join(u"\n"_s);
+    EXPECT_FALSE(found.contains(u"onOwnBox"_s)) << found.toStdString();
+    EXPECT_TRUE(found.contains(u"onOwnPaleBox"_s)) << found.toStdString();
+    EXPECT_FALSE(found.contains(u"clippedAway"_s)) << found.toStdString();
+    EXPECT_TRUE(found.contains(u"inTheClip"_s)) << found.toStdString();
+    EXPECT_FALSE(found.contains(u"belowTheWindow"_s)) << found.toStdString();
+    EXPECT_FALSE(found.contains(u"atTheDarkEnd"_s)) << found.toStdString();
 }
 
 TEST(LooksContrast, IsTheRatioOfTheLuminancesLightened)
