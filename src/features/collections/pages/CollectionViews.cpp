@@ -271,8 +271,11 @@ QVariantList SuggestedCollections::cells() const
         }
     if (ownLists)
         return out;
+    // A suggestion that holds no collection (a product's listing) has
+    // nothing to show or open: it gets no cell.
     for (const Sell &s : m_suggestions)
-        out.append(cell(s.collection ? Collection(*s.collection) : Collection(), std::nullopt));
+        if (s.collection)
+            out.append(cell(Collection(*s.collection), std::nullopt));
     return out;
 }
 

@@ -682,11 +682,13 @@ TEST_F(CollectionPagesTest, TheTimelinesWishListCornerSuggestsUntilTheUserHasWis
         FakeReply::json(
             R"({"data":[{"id":1,"type":"collection","type_id":7,"sellable":{"id":7,"title":"Picnic"}},)"
             R"({"id":1,"type":"collection","type_id":7,"sellable":{"id":7,"title":"Picnic 2"}},)"
+            R"({"id":3,"type":"product","type_id":9},)"
             R"({"id":2,"type":"collection","type_id":8,"sellable":{"id":8,"title":"Party"}}],"meta":{"to":0,"current_page":1,"per_page":3}})"));
     router()->to(u"/timeline"_s);
     QQuickItem *corner = nullptr;
     WAIT_FOR((corner = find(u"suggestedCollectionsWidget"_s)) != nullptr);
     WAIT_FOR(count("GET", u"/api/v1/sells"_s) == 1);
+    // The new list's cell and the two collections: a product's listing has no cell.
     WAIT_EQ(corner->property("count").toInt(), 3);
     const FakeRequest asked = requestTo("GET", u"/api/v1/sells"_s);
     EXPECT_EQ(asked.queryValue(u"section"_s), u"suggested_collections"_s);
