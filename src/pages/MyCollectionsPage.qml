@@ -69,7 +69,8 @@ Page {
                 onClicked: CollectionController.toggleSelected(row.modelData)
                 contentItem: RowLayout {
                     spacing: 12
-                    ImageWidget {
+                    // A picture on the row: the row takes the tap.
+                    ImageWidgetNoEvent {
                         Layout.preferredWidth: 40
                         Layout.preferredHeight: 40
                         url: row.modelData.getThumbnailUrl()

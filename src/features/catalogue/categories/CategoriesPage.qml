@@ -84,7 +84,8 @@ Page {
                 Item {
                     Layout.preferredWidth: 50
                     Layout.preferredHeight: 50
-                    ImageWidget {
+                    // A picture on the row: the row takes the tap.
+                    ImageWidgetNoEvent {
                         anchors.fill: parent
                         visible: row.modelData.photo !== ""
                         url: row.modelData.photo

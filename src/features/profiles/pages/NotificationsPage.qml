@@ -72,7 +72,8 @@ Page {
             onClicked: NotificationController.open(row.record.idText)
             contentItem: RowLayout {
                 spacing: 12
-                ImageWidget {
+                // A picture on the row: the row takes the tap.
+                ImageWidgetNoEvent {
                     Layout.preferredWidth: 40
                     Layout.preferredHeight: 40
                     Layout.alignment: Qt.AlignTop

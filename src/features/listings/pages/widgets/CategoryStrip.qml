@@ -74,7 +74,8 @@ Item {
             }
             contentItem: Row {
                 spacing: 4
-                ImageWidget {
+                // A picture on the chip: the chip takes the tap.
+                ImageWidgetNoEvent {
                     visible: chip.modelData.photo !== ""
                     width: 22
                     height: 22
