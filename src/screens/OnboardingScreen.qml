@@ -46,7 +46,8 @@ Page {
         anchors.margins: 12
         flat: true
         text: qsTr("Skip")
-        Material.foreground: "white"
+        // It lies on the lightest blue, at the top, where white does not read.
+        Material.foreground: Themes.inkOn(Themes.blueGradient[0])
         onClicked: AuthController.loginOrHome()
     }
 

@@ -80,7 +80,7 @@ Page {
                 objectName: "deleteButton"
                 visible: page.details.productId >= 1 && page.editable
                 text: qsTr("Delete")
-                Material.foreground: Material.Red
+                Material.foreground: Themes.ink(Material.color(Material.Red), Material.theme === Material.Dark)
                 onClicked: confirm.open()
             }
         }

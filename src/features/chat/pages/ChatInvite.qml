@@ -25,6 +25,7 @@ Page {
 
     header: ToolBar {
         Material.background: Themes.look(Material.theme === Material.Dark).background
+        Material.foreground: Themes.look(Material.theme === Material.Dark).text
         RowLayout {
             anchors.fill: parent
             ToolButton {

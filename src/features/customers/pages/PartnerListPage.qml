@@ -215,7 +215,7 @@ Page {
                     ToolButton {
                         objectName: page.namePrefix + "Export" // qmllint disable unqualified
                         text: "\u21C5 " + qsTr("Export")
-                        Material.foreground: Material.Blue
+                        Material.foreground: Themes.ink(Material.color(Material.Blue), Material.theme === Material.Dark)
                         onClicked: exportSheet.open() // qmllint disable unqualified
                     }
                 }

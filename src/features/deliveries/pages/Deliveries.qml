@@ -229,7 +229,7 @@ Page {
                     ToolButton {
                         objectName: "deliveriesExport"
                         text: "\u21C5 " + qsTr("Export")
-                        Material.foreground: Material.Blue
+                        Material.foreground: Themes.ink(Material.color(Material.Blue), Material.theme === Material.Dark)
                         onClicked: exportSheet.openWith(DeliveryController.getDeliveriesUrl(page.shopId), // qmllint disable unqualified
                                                         DeliveryController.getDeliveriesProductsUrl(page.shopId))
                     }

@@ -201,7 +201,7 @@ Item {
                 ToolButton {
                     objectName: "deliveriesDesktopExport"
                     text: "\u21C5 " + qsTr("Export")
-                    Material.foreground: Material.Blue
+                    Material.foreground: Themes.ink(Material.color(Material.Blue), Material.theme === Material.Dark)
                     onClicked: desktop.exportAsked()
                 }
             }

@@ -79,7 +79,7 @@ RecordFormPage {
         Layout.fillWidth: true
         text: page.current.getActionText()
         Material.background: page.current.getStatusColor()
-        Material.foreground: "white"
+        Material.foreground: Themes.inkOn(page.current.getStatusColor())
         onClicked: {
             stepDialog.question = page.current.getActionTextDescription()
             stepDialog.actionText = page.current.getActionText()

@@ -182,7 +182,7 @@ RecordDetailsPage {
                     visible: DeliveryController.statusOf(DeliveryController.delivery) < DeliveryStatus.Shipped
                     text: qsTr("Cancel")
                     flat: true
-                    Material.foreground: Material.Red
+                    Material.foreground: Themes.ink(Material.color(Material.Red), Material.theme === Material.Dark)
                     background: Rectangle {
                         implicitHeight: 40
                         radius: 4

@@ -214,7 +214,7 @@ Page {
                         ToolButton {
                             objectName: "expensesExport"
                             text: "\u21C5 " + qsTr("Export")
-                            Material.foreground: Material.Blue
+                            Material.foreground: Themes.ink(Material.color(Material.Blue), Material.theme === Material.Dark)
                             onClicked: exportSheet.openWith(ExpenseController.getExpenseUrl(page.shopId), "") // qmllint disable unqualified
                         }
                         Label {

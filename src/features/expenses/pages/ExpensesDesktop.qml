@@ -191,7 +191,7 @@ Item {
                         Label {
                             anchors.centerIn: parent
                             text: "CSV"
-                            color: Material.color(Material.Blue)
+                            color: Themes.ink(Material.color(Material.Blue), Material.theme === Material.Dark)
                         }
                     }
                     DownloadWidget {
@@ -202,7 +202,7 @@ Item {
                         Label {
                             anchors.centerIn: parent
                             text: "PDF"
-                            color: Material.color(Material.Blue)
+                            color: Themes.ink(Material.color(Material.Blue), Material.theme === Material.Dark)
                         }
                     }
                 }

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Shapes
 import Quorvel.Controllers
 import Quorvel.Records
@@ -81,6 +82,8 @@ Item {
             id: sections
             objectName: "landingSections"
             width: scroller.width
+            // The sections' captions lie on the banner's dark backdrop.
+            Material.foreground: "white"
             columns: 2
             spacing: 20
             // One promotion tile per current flash sale, ahead of the

@@ -199,7 +199,7 @@ Page {
                             ToolButton {
                                 objectName: "ordersExport"
                                 text: "\u21C5 " + qsTr("Export")
-                                Material.foreground: Material.Blue
+                                Material.foreground: Themes.ink(Material.color(Material.Blue), Material.theme === Material.Dark)
                                 onClicked: exportSheet.openWith(orders.ordersUrl(), orders.productsUrl()) // qmllint disable unqualified
                             }
                             Label {

@@ -197,7 +197,7 @@ Page {
                 ToolButton {
                     objectName: "ordersDesktopExport"
                     text: "\u21C5 " + qsTr("Export")
-                    Material.foreground: Material.Blue
+                    Material.foreground: Themes.ink(Material.color(Material.Blue), Material.theme === Material.Dark)
                     onClicked: exportSheet.openWith(filters.ordersUrl(), filters.productsUrl())
                 }
                 Item {

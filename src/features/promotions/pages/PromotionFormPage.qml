@@ -285,7 +285,7 @@ RecordDetailsPage {
                 objectName: "promotionItemsEmpty"
                 visible: PromotionController.revision >= 0 ? PromotionController.items().length === 0 : false
                 text: qsTr("No items yet: add products or categories.")
-                color: Material.hintTextColor
+                color: Material.secondaryTextColor
             }
             // A positioner, not a layout: rows come and go as the search
             // and the toggles change them.

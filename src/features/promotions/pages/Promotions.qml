@@ -166,7 +166,7 @@ Page {
                 ToolButton {
                     objectName: "promotionsExport"
                     text: "\u21C5 " + qsTr("Export")
-                    Material.foreground: Material.Blue
+                    Material.foreground: Themes.ink(Material.color(Material.Blue), Material.theme === Material.Dark)
                     onClicked: exportSheet.openWith(PromotionController.getPromotionsUrl(page.shopId), // qmllint disable unqualified
                                                     PromotionController.getPromotionsProductsUrl(page.shopId))
                 }

@@ -110,7 +110,7 @@ Item {
                 Layout.leftMargin: 20
                 Layout.rightMargin: 20
                 text: "\u21C5 " + qsTr("Export")
-                Material.foreground: Material.Blue
+                Material.foreground: Themes.ink(Material.color(Material.Blue), Material.theme === Material.Dark)
                 onClicked: desktop.exportAsked()
             }
         }

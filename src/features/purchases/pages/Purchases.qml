@@ -207,7 +207,7 @@ Page {
                     ToolButton {
                         objectName: "purchasesExport"
                         text: "\u21C5 " + qsTr("Export")
-                        Material.foreground: Material.Blue
+                        Material.foreground: Themes.ink(Material.color(Material.Blue), Material.theme === Material.Dark)
                         onClicked: exportSheet.openWith(PurchaseController.getPurchasesUrl(page.shopId), // qmllint disable unqualified
                                                         PurchaseController.getPurchasesProductsUrl(page.shopId))
                     }

@@ -180,7 +180,7 @@ Page {
                     ToolButton {
                         objectName: "returnsExport"
                         text: "\u21C5 " + qsTr("Export")
-                        Material.foreground: Material.Blue
+                        Material.foreground: Themes.ink(Material.color(Material.Blue), Material.theme === Material.Dark)
                         onClicked: exportSheet.openWith(ReturnController.getReturnsUrl(page.shopId), // qmllint disable unqualified
                                                         ReturnController.getReturnsProductsUrl(page.shopId))
                     }

@@ -195,7 +195,7 @@ Page {
                     ToolButton {
                         objectName: "batchesExport"
                         text: "\u21C5 " + qsTr("Export")
-                        Material.foreground: Material.Blue
+                        Material.foreground: Themes.ink(Material.color(Material.Blue), Material.theme === Material.Dark)
                         onClicked: exportSheet.openWith(BatchController.getBatchesUrl(page.shopId), // qmllint disable unqualified
                                                         BatchController.getBatchesProductsUrl(page.shopId))
                     }

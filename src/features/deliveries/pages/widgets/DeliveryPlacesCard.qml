@@ -45,7 +45,7 @@ Pane {
             ToolButton {
                 objectName: card.objectName + "SeeAll"
                 text: qsTr("See All")
-                Material.foreground: Material.Blue
+                Material.foreground: Themes.ink(Material.color(Material.Blue), Material.theme === Material.Dark)
                 onClicked: picker.open()
             }
         }
