@@ -60,6 +60,8 @@ Item {
     ItemDelegate {
         id: row
         objectName: "bannerRow"
+        // Read, not drawn: the content item draws the title and the line under it.
+        text: qsTr("Start Selling On Quorvel")
         visible: !banner.stacked
         width: parent.width
         onClicked: Shell.to("/create-shop")

@@ -23,6 +23,7 @@ CarouselView {
 
         ImageWidget {
             objectName: "carouselPhoto" + slide.index
+            name: qsTr("Show the picture")
             anchors.fill: parent
             borderRadius: 5
             clip: true

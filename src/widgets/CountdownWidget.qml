@@ -110,6 +110,8 @@ Item {
         id: tapArea
         objectName: "countdownTap"
         anchors.fill: parent
+        Accessible.role: Accessible.Button
+        Accessible.name: countdown.promotion.name + ", " + countdown.text
         onClicked: countdown.tap()
     }
 }

@@ -127,6 +127,8 @@ Item {
         MouseArea {
             objectName: "descriptionTap"
             anchors.fill: parent
+            Accessible.role: Accessible.Button
+            Accessible.name: description.text
             cursorShape: parent.hoveredLink ? Qt.PointingHandCursor : Qt.ArrowCursor
             onClicked: (mouse) => {
                 const link = shown.linkAt(mouse.x, mouse.y)

@@ -111,6 +111,10 @@ DismissKeyboard {
                 height: cells.cellHeight
                 MouseArea {
                     anchors.fill: parent
+                    Accessible.role: Accessible.CheckBox
+                    // The record's title, as the search reads it.
+                    Accessible.name: String(cell.modelData.title)
+                    Accessible.checked: cell.ticked
                     onClicked: gridWidget.toggle(cell.modelData)
                 }
                 Item {

@@ -40,9 +40,15 @@ Item {
     implicitWidth: 200
     implicitHeight: panel.implicitHeight + captionText.implicitHeight
 
+    // A button to a screen reader, named by its caption.
+    Accessible.role: Accessible.Button
+    Accessible.name: caption
+
     MouseArea {
         objectName: "gridContainerTap"
         anchors.fill: parent
+        Accessible.role: Accessible.Button
+        Accessible.name: tile.caption
         onClicked: tile.tapped()
     }
 
@@ -128,6 +134,8 @@ Item {
                             id: mosaicTap
                             objectName: "gridContainerMosaicTap"
                             anchors.fill: parent
+                            Accessible.role: Accessible.Button
+                            Accessible.name: tile.caption
                             onClicked: tile.tapped()
                         }
                     }

@@ -42,6 +42,8 @@ Item {
         id: area
         objectName: "menuWidgetTap"
         anchors.fill: parent
+        Accessible.role: Accessible.Button
+        Accessible.name: qsTr("Menu")
         onClicked: menu.open()
     }
 

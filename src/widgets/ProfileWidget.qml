@@ -100,6 +100,8 @@ Item {
         }
         MouseArea {
             anchors.fill: parent
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTr("Show the picture")
             enabled: !profile.pictureMissing
             onClicked: enlarged.open()
         }
@@ -159,6 +161,8 @@ Item {
             iconName: "edit"
             MouseArea {
                 anchors.fill: parent
+                Accessible.role: Accessible.Button
+                Accessible.name: qsTr("Edit")
                 onClicked: profile.changed(null) // qmllint disable unqualified
             }
         }

@@ -46,6 +46,8 @@ Item {
     MouseArea {
         objectName: "shopHeadArea"
         anchors.fill: parent
+        Accessible.role: Accessible.Button
+        Accessible.name: head.hasShop ? head.shop.title : ""
         enabled: head.hasShop
         onClicked: head.open(true)
     }

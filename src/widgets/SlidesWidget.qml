@@ -37,6 +37,7 @@ CarouselView {
         // A slide without an id (the placeholder) is an empty area.
         ImageWidget {
             objectName: "slide" + slide.index
+            name: slide.modelData.to.length > 0 ? qsTr("Open") : ""
             anchors.fill: parent
             visible: slide.modelData.shown
             url: slide.modelData.url

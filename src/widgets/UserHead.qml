@@ -31,6 +31,8 @@ Item {
         id: userArea
         objectName: "userHeadArea"
         anchors.fill: parent
+        Accessible.role: Accessible.Button
+        Accessible.name: head.hasUser ? head.user.name : ""
         enabled: head.hasUser
         onClicked: UserClicks.userClick(head, head.user, true)
     }

@@ -39,6 +39,8 @@ Item {
     }
     MouseArea {
         anchors.fill: parent
+        Accessible.role: Accessible.Button
+        Accessible.name: cell.category.name
         onClicked: {
             SellController.selectCategory(cell.category)
             if (TileRules.categoryId(cell.category) > 0)

@@ -15,6 +15,8 @@ MouseArea {
     // The record itself, when the holder has it: the conversation shows it.
     property var record: null
 
+    Accessible.role: Accessible.Button
+    Accessible.name: qsTr("Chat")
     implicitWidth: small ? 22 : 44
     implicitHeight: small ? 22 : 40
     onClicked: ChatWidgetOpener.open(chat.record, chat.itemId, chat.itemType)

@@ -73,6 +73,8 @@ Rectangle {
     MouseArea {
         objectName: "collectionCardArea"
         anchors.fill: parent
+        Accessible.role: Accessible.Button
+        Accessible.name: tile.collection.title
         onClicked: tile.open()
     }
 
@@ -113,6 +115,7 @@ Rectangle {
                 readAtBoxSize: true
                 borderRadius: 0
                 zoomable: false
+                name: tile.collection.title
                 onTapped: tile.open()
                 errorWidget: Component {
                     // Read at the size it is shown and drawn as it is: a

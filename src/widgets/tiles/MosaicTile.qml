@@ -25,6 +25,11 @@ Item {
                                     : record.photo
     readonly property real percentage: kind === "sell" || kind === "collection" ? record.getReductionPercentage() : 0
 
+    // What a screen reader calls it: the title of what it opens.
+    readonly property string name: kind === "sell" ? record.getTitle()
+                                  : kind === "category" ? record.name
+                                  : record.title
+
     signal opened()
 
     function open() {
@@ -55,6 +60,8 @@ Item {
         MouseArea {
             objectName: "mosaicTap_" + tile.index
             anchors.fill: parent
+            Accessible.role: Accessible.Button
+            Accessible.name: tile.name
             onClicked: tile.open()
         }
         LabelBadge {

@@ -140,6 +140,8 @@ Column {
             Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 objectName: "shareButton"
+                Accessible.role: Accessible.Button
+                Accessible.name: qsTr("Share")
                 width: 40
                 height: 40
                 color: "transparent"

@@ -129,6 +129,8 @@ Item {
                 MouseArea {
                     objectName: "variantsCountTap"
                     anchors.fill: parent
+                    Accessible.role: Accessible.Button
+                    Accessible.name: variants.text
                     enabled: variants.visible
                     onClicked: layout.tile.openVariants()
                 }

@@ -36,6 +36,8 @@ Item {
         }
         MouseArea {
             anchors.fill: parent
+            Accessible.role: Accessible.Button
+            Accessible.name: publish.published ? qsTr("Unpublish") : qsTr("Publish")
             onClicked: publish.ask()
         }
     }

@@ -34,6 +34,8 @@ Item {
     }
     MouseArea {
         anchors.fill: parent
+        Accessible.role: Accessible.Button
+        Accessible.name: qsTr("Quantity") + ", " + chip.text
         enabled: widget.editable
         onClicked: {
             widget.kept = widget.quantity

@@ -36,6 +36,8 @@ Rectangle {
     MouseArea {
         objectName: "shopTileTap"
         anchors.fill: parent
+        Accessible.role: Accessible.Button
+        Accessible.name: card.shop.title
         onClicked: card.open()
     }
     Item {

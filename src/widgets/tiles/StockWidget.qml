@@ -74,6 +74,7 @@ Item {
     Component {
         id: textKind
         Text {
+            id: stockText
             objectName: "stockWidgetText"
             width: widget.width > 0 ? widget.width : implicitWidth // qmllint disable unqualified
             readonly property bool plain: widget.buttonType !== "text" // qmllint disable unqualified
@@ -87,6 +88,8 @@ Item {
             font.weight: plain ? Font.Normal : Font.Light
             MouseArea {
                 anchors.fill: parent
+                Accessible.role: Accessible.Button
+                Accessible.name: stockText.text
                 enabled: widget.mayEdit // qmllint disable unqualified
                 onClicked: widget.openStocks() // qmllint disable unqualified
             }

@@ -80,6 +80,8 @@ Item {
     }
     MouseArea {
         anchors.fill: parent
+        Accessible.role: Accessible.Button
+        Accessible.name: widget.sideIcon ? (widget.offered ? qsTr("Offered") : qsTr("Offer")) : label.text
         onClicked: {
             if (widget.sideIcon)
                 toggle.toggle()

@@ -69,6 +69,8 @@ ColumnLayout {
                 }
                 MouseArea {
                     anchors.fill: parent
+                    Accessible.role: Accessible.Button
+                    Accessible.name: qsTr("Remove @name").replace("@name", String(chip.modelData.label))
                     onClicked: chips.removed(String(chip.modelData.kind), Number(chip.modelData.index))
                 }
             }

@@ -69,6 +69,7 @@ ColumnLayout {
             implicitWidth: table.widthOf(index)
             implicitHeight: table.headerHeight
             text: headerCell.selection ? "" : table.model.columnTitle(index) + table.sortMark(index)
+            Accessible.name: headerCell.selection ? qsTr("Select all") : text
             font.bold: true
             // A column that does not sort keeps its title as dark as the others.
             onClicked: {
@@ -77,6 +78,7 @@ ColumnLayout {
             }
             CheckBox {
                 objectName: "tableSelectAll"
+                Accessible.name: qsTr("Select all")
                 visible: headerCell.selection
                 anchors.centerIn: parent
                 checked: table.model.allSelected
@@ -107,6 +109,9 @@ ColumnLayout {
             readonly property bool editable: cell.shown && cell.own === null && table.editable
                                              && table.model.columnEditable(cell.column)
             objectName: "tableCell_" + cell.row + "_" + cell.key
+            // Its column and what it holds: an empty editable cell shows a dash.
+            Accessible.role: Accessible.Cell
+            Accessible.name: table.model.columnTitle(cell.column) + (cell.display.length > 0 ? ", " + cell.display : "")
             implicitWidth: table.widthOf(cell.column)
             implicitHeight: table.rowHeight
             color: cell.selected ? "#FFE3F2FD" : (cell.row % 2 ? "#FFF7F7F7" : "#FFFFFFFF")
@@ -139,6 +144,7 @@ ColumnLayout {
             }
             CheckBox {
                 objectName: "tableSelect_" + cell.row
+                Accessible.name: qsTr("Select row @number").replace("@number", cell.row + 1)
                 visible: cell.shown && cell.key === "_select"
                 anchors.centerIn: parent
                 checked: cell.selected

@@ -38,6 +38,8 @@ TableCell {
                 asynchronous: true
                 visible: status === Image.Ready
             }
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTr("Show the picture")
             TapHandler {
                 onTapped: person.photoTapped(person.row)
             }

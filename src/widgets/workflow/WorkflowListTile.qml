@@ -28,6 +28,9 @@ Item {
     // The folded top, one painted picture; a tap unfolds it.
     WorkflowTileFace {
         objectName: "workflowTileTop"
+        // Painted, not drawn as texts: read as the texts it paints.
+        Accessible.role: Accessible.Button
+        Accessible.name: tile.cardTitle + ", " + tile.cardSubtitle + ", " + tile.cardStatus + ", " + tile.cardAmount
         visible: !tile.unfolded
         anchors.fill: parent
         title: tile.cardTitle

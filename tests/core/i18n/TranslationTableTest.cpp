@@ -66,8 +66,10 @@ TEST_F(TranslationTable, HoldsBothTablesWhole)
     // start's word on settings set aside, the chat's, the promotions', the
     // collections' and the delivery and return receipts' own, and the names
     // a screen reader reads of a zoomable picture, the branch picker, and
-    // the icon-only buttons, tiles, picture and date pickers that draw none.
-    EXPECT_EQ(translator.table(u"fr_FR"_s).size(), 2128);
+    // the icon-only buttons, tiles, picture and date pickers that draw none,
+    // and those of the chart's clearing, the engagement tools, a chip's or
+    // a picture's removal, a table's row and the search by photo.
+    EXPECT_EQ(translator.table(u"fr_FR"_s).size(), 2135);
 }
 
 TEST_F(TranslationTable, EveryKeyHasAFrenchText)
