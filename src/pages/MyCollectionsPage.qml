@@ -61,6 +61,8 @@ Page {
                 id: row
                 property var modelData
                 property int index
+                // Read, not drawn: the content item draws the title.
+                text: row.modelData.title
                 readonly property bool chosen: CollectionController.selectedCollections.length >= 0
                     && CollectionController.chosen(row.modelData)
                 objectName: "myCollectionRow"

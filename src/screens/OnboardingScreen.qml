@@ -164,6 +164,8 @@ Page {
 
     Button {
         objectName: "nextButton"
+        // Read, not drawn: the content item draws it.
+        text: qsTr("Next")
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 16

@@ -65,6 +65,7 @@ Item {
     BottomWidget {
         id: trigger
         objectName: "switchAccountButton"
+        Accessible.name: qsTr("Switch Account")
         anchors.centerIn: parent
         width: switcher.size
         height: switcher.size

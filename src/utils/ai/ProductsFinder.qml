@@ -29,6 +29,8 @@ Item {
     Button {
         id: button
         objectName: "generateContent"
+        // Read, not drawn: the content item draws it.
+        text: qsTr("Generate content")
         highlighted: true
         onClicked: model.generate()
         contentItem: Row {

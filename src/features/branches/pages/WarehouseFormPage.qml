@@ -158,6 +158,8 @@ Page {
             }
             ItemDelegate {
                 objectName: "warehouseCity"
+                // Read, not drawn: the content item draws the field's name and value.
+                text: qsTr("City/town") + ", " + (page.branch.cityName !== "" ? page.branch.cityName : qsTr("Please select a city/town")) // qmllint disable unqualified
                 Layout.fillWidth: true
                 contentItem: ColumnLayout {
                     Label {

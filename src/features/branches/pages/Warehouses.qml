@@ -160,6 +160,8 @@ Page {
                 }
                 ItemDelegate {
                     objectName: "warehouseOrders"
+                    // Read, not drawn: the content item draws the name and the figure.
+                    text: qsTr("Orders") + ", " + Helpers.formatPrice(page.currency, row.record.ordersSum) // qmllint disable unqualified
                     Layout.fillWidth: true
                     padding: 0
                     contentItem: RowLayout {
@@ -179,6 +181,8 @@ Page {
                 }
                 ItemDelegate {
                     objectName: "warehouseStocks"
+                    // Read, not drawn: the content item draws the name and the figure.
+                    text: qsTr("Stocks") + ", " + String(Math.trunc(row.record.stocksSum))
                     Layout.fillWidth: true
                     padding: 0
                     contentItem: RowLayout {

@@ -92,7 +92,11 @@ Page {
                     spacing: 8
                     padding: 12
                     ItemDelegate {
+                        id: methodEntry
                         objectName: "paymentMethodEntry"
+                        // Read, not drawn: the content item draws the field's name and value.
+                        text: qsTr("Payment method") + ", " + method
+                        readonly property string method: body.current.operator !== "" ? body.current.getPaymentMethod() : qsTr("Select payment method")
                         width: fields.width - 24
                         onClicked: if (body.editable) operators.open()
                         contentItem: RowLayout {
@@ -107,7 +111,7 @@ Page {
                                 Label { text: qsTr("Payment method"); font.weight: Font.Medium }
                                 Label {
                                     objectName: "paymentMethodLabel"
-                                    text: body.current.operator !== "" ? body.current.getPaymentMethod() : qsTr("Select payment method")
+                                    text: methodEntry.method
                                     opacity: 0.7
                                 }
                             }

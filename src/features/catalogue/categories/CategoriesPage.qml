@@ -73,6 +73,8 @@ Page {
             id: row
             required property var modelData
             objectName: "categoryRow_" + TileRules.categoryId(row.modelData)
+            // Read, not drawn: the content item draws the name.
+            text: row.modelData.name
             width: list.width // qmllint disable unqualified
             height: 72
             onClicked: {

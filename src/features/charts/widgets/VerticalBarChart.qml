@@ -65,6 +65,8 @@ Item {
         MouseArea {
             width: viewport.contentWidth
             height: viewport.height
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTr("Clear the selection")
             onClicked: root.model.select(-1)
         }
 
@@ -121,6 +123,9 @@ Item {
                     MouseArea {
                         objectName: "chartBarTap" + bar.index
                         anchors.fill: parent
+                        Accessible.role: Accessible.Button
+                        // The bar's label and its figure, as the title shows them once chosen.
+                        Accessible.name: String(bar.modelData.label) + ", " + String(bar.modelData.text)
                         onClicked: root.model.select(bar.index)
                     }
                 }

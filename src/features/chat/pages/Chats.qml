@@ -109,6 +109,8 @@ Page {
             // linter cannot follow the file's ids in here: those lines switch it off.
             header: ItemDelegate {
                 objectName: "chatsNotifications"
+                // Read, not drawn: the content item draws it.
+                text: qsTr("Notifications")
                 width: list.width // qmllint disable unqualified
                 contentItem: RowLayout {
                     spacing: 12

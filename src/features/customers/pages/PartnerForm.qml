@@ -66,7 +66,12 @@ RecordFormPage {
         spacing: 12
 
         ItemDelegate {
+            id: contactTile
             objectName: form.namePrefix + "ContactTile" // qmllint disable unqualified
+            // Read, not drawn: the content item draws the contact.
+            text: contactName
+            readonly property string contactName: form.partners.revision >= 0 && form.partners.linkedName().length > 0 // qmllint disable unqualified
+                                                  ? form.partners.linkedName() : qsTr("Select from contact") // qmllint disable unqualified
             Layout.fillWidth: true
             visible: form.isNew // qmllint disable unqualified
             onClicked: contactSheet.open() // qmllint disable unqualified
@@ -85,8 +90,7 @@ RecordFormPage {
                         Layout.fillWidth: true
                         elide: Text.ElideRight
                         font.bold: true
-                        text: form.partners.revision >= 0 && form.partners.linkedName().length > 0 // qmllint disable unqualified
-                              ? form.partners.linkedName() : qsTr("Select from contact")
+                        text: contactTile.contactName
                     }
                     Label {
                         Layout.fillWidth: true

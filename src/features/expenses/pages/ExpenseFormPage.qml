@@ -50,7 +50,12 @@ RecordDetailsPage {
         spacing: 14
 
         ItemDelegate {
+            id: categoryEntry
             objectName: "expenseFormCategory"
+            // Read, not drawn: the content item draws the category.
+            text: category
+            readonly property string category: ExpenseController.categoryName(page.current).length > 0 // qmllint disable unqualified
+                                               ? ExpenseController.categoryName(page.current) : qsTr("Select expense category") // qmllint disable unqualified
             Layout.fillWidth: true
             Layout.topMargin: 16
             onClicked: categorySheet.open() // qmllint disable unqualified
@@ -59,8 +64,7 @@ RecordDetailsPage {
                     Layout.fillWidth: true
                     Label {
                         Layout.fillWidth: true
-                        text: ExpenseController.categoryName(page.current).length > 0 // qmllint disable unqualified
-                              ? ExpenseController.categoryName(page.current) : qsTr("Select expense category")
+                        text: categoryEntry.category
                         font.bold: true
                         elide: Text.ElideRight
                     }

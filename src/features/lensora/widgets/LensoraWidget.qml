@@ -35,6 +35,7 @@ Item {
         BottomWidget {
             id: trigger
             objectName: widget.entry === "signin" ? "lensoraSignIn" : "lensoraAccess" // qmllint disable unqualified
+            Accessible.name: qsTr("Search by photo")
             initialSize: 0.9
             Icon {
                 name: "camera"

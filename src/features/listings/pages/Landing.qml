@@ -123,6 +123,8 @@ Item {
         spacing: 12
         AbstractButton {
             objectName: "createShopButton"
+            // Read, not drawn: the content item draws it.
+            text: qsTr("Create Shop")
             anchors.horizontalCenter: parent.horizontalCenter
             padding: 14
             leftPadding: 28

@@ -36,6 +36,9 @@ RowLayout {
             }
             MouseArea {
                 anchors.fill: parent
+                Accessible.role: Accessible.RadioButton
+                Accessible.name: tile.modelData.label
+                Accessible.checked: tile.marked
                 onClicked: ProfileForm.gender = tile.modelData.code
             }
         }

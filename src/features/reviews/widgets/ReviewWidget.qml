@@ -89,6 +89,8 @@ Item {
                 font.weight: 500
                 text: Helpers.shortNumber(root.count, 0, false) // qmllint disable unqualified
             }
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTr("Reviews")
             TapHandler {
                 onTapped: root.handle() // qmllint disable unqualified
             }

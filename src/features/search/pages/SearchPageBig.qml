@@ -42,6 +42,8 @@ Page {
             anchors.margins: 8
             ItemDelegate {
                 objectName: "marketSearchBar"
+                // Read, not drawn: the content item draws it.
+                text: qsTr("Search...")
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 background: Rectangle {

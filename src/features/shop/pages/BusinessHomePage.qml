@@ -196,6 +196,7 @@ Page {
             }
             Button {
                 objectName: "accountChip"
+                Accessible.name: qsTr("Account")
                 visible: page.wide
                 flat: true
                 // Our own drawn person, not the emoji: no font here holds

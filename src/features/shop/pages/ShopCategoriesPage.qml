@@ -95,6 +95,8 @@ Page {
             }
             ItemDelegate {
                 objectName: "shopCategoriesPicker"
+                // Read, not drawn: the content item draws it.
+                text: qsTr("Categories")
                 Layout.fillWidth: true
                 onClicked: {
                     page.pickerOpen = !page.pickerOpen

@@ -112,7 +112,11 @@ Page {
                         width: form.width
                         spacing: 0
                         ItemDelegate {
+                            id: userEntry
                             objectName: "administratorUser"
+                            // Read, not drawn: the content item draws the field's name and value.
+                            text: qsTr("User") + ", " + userShown
+                            readonly property string userShown: AdministratorController.currentUserId !== 0 ? AdministratorController.userName || " " : qsTr("Tap to select a user")
                             Layout.fillWidth: true
                             onClicked: userSheet.open() // qmllint disable unqualified
                             contentItem: RowLayout {
@@ -134,8 +138,7 @@ Page {
                                     Label {
                                         objectName: "administratorUserName"
                                         Layout.fillWidth: true
-                                        text: AdministratorController.currentUserId !== 0 ? AdministratorController.userName || " "
-                                                                                          : qsTr("Tap to select a user")
+                                        text: userEntry.userShown
                                     }
                                 }
                                 Label {
@@ -149,7 +152,11 @@ Page {
                             color: Material.dividerColor
                         }
                         ItemDelegate {
+                            id: rolesEntry
                             objectName: "administratorRolesEntry"
+                            // Read, not drawn: the content item draws the field's name and value.
+                            text: qsTr("Roles") + ", " + rolesShown
+                            readonly property string rolesShown: AdministratorController.roleNames !== "" ? AdministratorController.roleNames : qsTr("Tap to select one or more roles")
                             Layout.fillWidth: true
                             onClicked: rolesSheet.open() // qmllint disable unqualified
                             contentItem: RowLayout {
@@ -167,8 +174,7 @@ Page {
                                     Label {
                                         objectName: "administratorRoleNames"
                                         Layout.fillWidth: true
-                                        text: AdministratorController.roleNames !== "" ? AdministratorController.roleNames
-                                                                                       : qsTr("Tap to select one or more roles")
+                                        text: rolesEntry.rolesShown
                                         maximumLineCount: 2
                                         wrapMode: Text.Wrap
                                         elide: Text.ElideRight
@@ -185,7 +191,11 @@ Page {
                             color: Material.dividerColor
                         }
                         ItemDelegate {
+                            id: branchEntry
                             objectName: "administratorBranchEntry"
+                            // Read, not drawn: the content item draws the field's name and value.
+                            text: qsTr("Branch") + ", " + branchShown
+                            readonly property string branchShown: AdministratorController.currentWarehouseId !== 0 ? AdministratorController.branchName || " " : qsTr("Tap to select a branch")
                             Layout.fillWidth: true
                             onClicked: branchSheet.open() // qmllint disable unqualified
                             contentItem: RowLayout {
@@ -203,8 +213,7 @@ Page {
                                     Label {
                                         objectName: "administratorBranchName"
                                         Layout.fillWidth: true
-                                        text: AdministratorController.currentWarehouseId !== 0 ? AdministratorController.branchName || " "
-                                                                                               : qsTr("Tap to select a branch")
+                                        text: branchEntry.branchShown
                                         maximumLineCount: 2
                                         elide: Text.ElideRight
                                     }

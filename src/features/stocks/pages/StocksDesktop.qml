@@ -187,6 +187,7 @@ Item {
                                     height: parent.height
                                     CheckBox {
                                         objectName: "stocksTableSelectAll"
+                                        Accessible.name: qsTr("Select rows")
                                         anchors.centerIn: parent
                                         checked: table.allSelected
                                         onClicked: table.setAllSelected(checked)
@@ -313,6 +314,7 @@ Item {
                                         height: 48
                                         CheckBox {
                                             objectName: "stockRowSelect_" + row.modelData.id
+                                            Accessible.name: row.modelData.getTitle() // qmllint disable unqualified
                                             anchors.centerIn: parent
                                             checked: table.selectedIds.indexOf(row.modelData.id) >= 0 // qmllint disable unqualified
                                             onClicked: table.setSelected(row.modelData.id, checked) // qmllint disable unqualified

@@ -71,6 +71,9 @@ Item {
             tile.editAsked(tile.stock)
         }
     }
+    // Painted, not drawn as texts: read as the product and its level.
+    Accessible.role: Accessible.Button
+    Accessible.name: tile.feed.title + ", " + tile.feed.level
     TapHandler {
         onTapped: (eventPoint, button) => tile.tapped(eventPoint.position)
     }

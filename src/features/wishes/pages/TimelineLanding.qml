@@ -43,6 +43,8 @@ Item {
         color: Qt.rgba(1, 1, 1, 0.2)
         MouseArea {
             anchors.fill: parent
+            Accessible.role: Accessible.Button
+            Accessible.name: row.text
             onClicked: row.clicked()
         }
         Row {

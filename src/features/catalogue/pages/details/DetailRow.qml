@@ -27,6 +27,8 @@ Item {
 
     MouseArea {
         anchors.fill: parent
+        Accessible.role: Accessible.Button
+        Accessible.name: row.label + (row.value.length > 0 ? ", " + row.value : "")
         enabled: row.pressable
         onClicked: row.tapped()
     }

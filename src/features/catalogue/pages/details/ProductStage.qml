@@ -100,6 +100,8 @@ Item {
                 asynchronous: true
                 MouseArea {
                     anchors.fill: parent
+                    Accessible.role: Accessible.Button
+                    Accessible.name: qsTr("Show the picture")
                     enabled: slide.modelData.network
                     onClicked: {
                         if (stage.inSheet) // qmllint disable unqualified
@@ -451,6 +453,7 @@ Item {
             }
             Switch {
                 objectName: "publishSwitch"
+                Accessible.name: qsTr("Published")
                 checked: stage.details.status >= ProductStatus.Published
                 onToggled: ProductController.togglePublished()
             }

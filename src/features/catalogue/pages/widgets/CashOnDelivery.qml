@@ -18,6 +18,8 @@ AbstractButton {
     property real fontSize: 14
     readonly property var terms: ProductTiles.codTerms(badge.product)
 
+    // Read, not drawn: the content item draws it.
+    text: qsTr("Payment On Delivery")
     padding: 4
     background: Rectangle { color: badge.boxColor; radius: 5 }
     contentItem: Row {

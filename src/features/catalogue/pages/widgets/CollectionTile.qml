@@ -178,6 +178,7 @@ Rectangle {
                         url: photoPage.modelData.video ? "" : photoPage.modelData.url
                         fit: Image.PreserveAspectFit
                         borderRadius: 0
+                        name: qsTr("Show the picture")
                         onTapped: url => tile.openViewer(url)
                     }
                     Image {

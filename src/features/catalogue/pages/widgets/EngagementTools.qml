@@ -33,6 +33,8 @@ Rectangle {
     // The tap is the chevron's alone, not the photo's below.
     MouseArea {
         objectName: "toolsToggle"
+        Accessible.role: Accessible.Button
+        Accessible.name: AuthController.showEngagementTools ? qsTr("Hide the tools") : qsTr("Show the tools")
         y: 4
         width: 48
         height: 48

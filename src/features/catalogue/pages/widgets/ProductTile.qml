@@ -218,6 +218,8 @@ Rectangle {
                                 smooth: paintedWidth !== implicitWidth || paintedHeight !== implicitHeight
                                 fillMode: Image.PreserveAspectFit
                                 asynchronous: true
+                                Accessible.role: Accessible.Button
+                                Accessible.name: qsTr("Show the picture")
                                 TapHandler {
                                     enabled: photoPage.modelData.url !== ""
                                     onTapped: tile.openViewer(photoPage.modelData.url) // qmllint disable unqualified
@@ -457,6 +459,9 @@ Rectangle {
                 MouseArea {
                     id: trailTaps
                     anchors.fill: trail
+                    Accessible.role: Accessible.Button
+                    // The painted buttons it takes the taps of.
+                    Accessible.name: (actionsFace.chatShown ? qsTr("Chat") + ", " : "") + actionsFace.viewLabel
                     onClicked: mouse => {
                         if (chat.visible && chat.contains(trailTaps.mapToItem(chat, mouse.x, mouse.y)))
                             ChatWidgetOpener.open(null, TileRules.productId(tile.product), "product")

@@ -113,6 +113,8 @@ Item {
         size: 24
         MouseArea {
             anchors.fill: parent
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTr("Add pictures")
             onClicked: photosSheet.open()
         }
     }

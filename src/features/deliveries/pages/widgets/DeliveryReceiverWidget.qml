@@ -27,7 +27,12 @@ GridLayout {
         // The receiver tile: an existing receiver of the shop is picked
         // here, until the parcel is shipped.
         ItemDelegate {
+            id: receiverTile
             objectName: "deliveryReceiverTile"
+            // Read, not drawn: the content item draws the receiver.
+            text: receiverTitle
+            readonly property string receiverTitle: DeliveryController.receiverName(receiver.current) !== ""
+                                                    ? DeliveryController.receiverName(receiver.current) : qsTr("Select receiver")
             Layout.fillWidth: true
             enabled: DeliveryController.statusOf(receiver.current) < 2
             onClicked: receiverPicker.open()
@@ -41,8 +46,7 @@ GridLayout {
                         Layout.fillWidth: true
                         elide: Text.ElideRight
                         font.bold: true
-                        text: DeliveryController.receiverName(receiver.current) !== ""
-                              ? DeliveryController.receiverName(receiver.current) : qsTr("Select receiver")
+                        text: receiverTile.receiverTitle
                     }
                     Label {
                         Layout.fillWidth: true

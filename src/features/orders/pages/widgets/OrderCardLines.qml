@@ -45,6 +45,7 @@ ColumnLayout {
                     implicitHeight: 40
                     ImageWidget {
                         objectName: "linePicture"
+                        name: line.modelData.title
                         anchors.fill: parent
                         // The product (in the collection it was sold in) or
                         // the collection of the line; other lines open nothing.

@@ -16,6 +16,8 @@ ColumnLayout {
 
     ItemDelegate {
         objectName: panel.objectName + "Head"
+        // Read, not drawn: the content item draws the title.
+        text: panel.title
         Layout.fillWidth: true
         onClicked: panel.open = !panel.open
         contentItem: RowLayout {

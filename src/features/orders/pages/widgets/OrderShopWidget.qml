@@ -85,6 +85,8 @@ ColumnLayout {
             ItemDelegate {
                 id: head
                 objectName: "orderCardHead"
+                // Read, not drawn: the content item draws the title.
+                text: cardModel.headerTitle
                 Layout.fillWidth: true
                 property bool open: card.unfolded
                 onClicked: open = !open

@@ -10,6 +10,8 @@ import QtQuick.Layouts
 ItemDelegate {
     id: row
     objectName: "importRow_" + row.index
+    // Read, not drawn: the content item draws the title.
+    text: row.title
 
     required property int index
     required property string title

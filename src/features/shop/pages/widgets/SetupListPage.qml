@@ -85,6 +85,8 @@ Page {
             required property bool editable
             required property int index
             objectName: "setupRow_" + entry.index
+            // Read, not drawn: the content item draws the title.
+            text: entry.title
             width: ListView.view.width
             onClicked: if (entry.editable) page.openForm(entry.key) // qmllint disable unqualified
             contentItem: RowLayout {

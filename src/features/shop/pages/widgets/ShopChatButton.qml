@@ -13,6 +13,8 @@ ColumnLayout {
     property var shop: null
 
     spacing: 4
+    Accessible.role: Accessible.Button
+    Accessible.name: qsTr("Chat")
     TapHandler {
         onTapped: ChatWidgetOpener.open(chat.shop, chat.shopId, "shop")
     }

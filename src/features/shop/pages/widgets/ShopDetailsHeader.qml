@@ -74,6 +74,8 @@ ColumnLayout {
                 id: figure
                 required property var modelData
                 objectName: "shopFigure_" + figure.modelData.key
+                // Read, not drawn: the bubble draws the figure over its caption.
+                text: figure.modelData.value + " " + figure.modelData.caption
                 padding: 0
                 implicitWidth: figure.implicitContentWidth
                 implicitHeight: figure.implicitContentHeight

@@ -81,6 +81,7 @@ Item {
             }
             AbstractButton {
                 objectName: "removeShopPhoto" + slide.index
+                Accessible.name: qsTr("Remove the picture")
                 visible: header.editable // qmllint disable unqualified
                 anchors.top: parent.top
                 anchors.right: parent.right
@@ -128,6 +129,7 @@ Item {
 
     BottomWidget {
         objectName: "addShopPhotos"
+        Accessible.name: qsTr("Add pictures")
         visible: header.editable
         anchors.right: parent.right
         anchors.bottom: parent.bottom
