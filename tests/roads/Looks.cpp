@@ -151,6 +151,9 @@ std::optional<QColor> paintAt(const QQuickItem *item, QPointF scenePoint)
     // own, judged as such.
     if (item->inherits("QQuickImage") && !item->property("source").toUrl().isEmpty())
         return QColor();
+    // So is a copy of the scene drawn as a picture (a blurred backdrop).
+    if (item->inherits("QQuickShaderEffectSource") && item->property("sourceItem").value<QQuickItem *>())
+        return QColor();
     return std::nullopt;
 }
 

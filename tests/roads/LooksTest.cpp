@@ -83,8 +83,8 @@ Rectangle {
 )";
 
 // Texts a person sees, or does not: on a label's own box, at the dark end
-// of a gradient running down, and beyond what a clipping view or the window
-// shows.
+// of a gradient running down, over a copy of the scene, and beyond what a
+// clipping view or the window shows.
 const char framedPage[] = R"(import QtQuick
 import QtQuick.Controls
 Rectangle {
@@ -111,6 +111,12 @@ Rectangle {
             GradientStop { position: 1; color: "#0D47A1" }
         }
         Label { objectName: "atTheDarkEnd"; y: 60; text: "English"; color: "white" }
+    }
+    Item {
+        y: 350; width: 200; height: 40
+        Rectangle { id: page; width: 200; height: 40; color: "white" }
+        ShaderEffectSource { anchors.fill: parent; sourceItem: page }
+        Label { objectName: "overACopy"; text: "Demo Market"; color: "white" }
     }
     Label { objectName: "belowTheWindow"; y: 900; text: "Version"; color: "white" }
 }
@@ -175,8 +181,9 @@ TEST_F(Looks, JudgesATextAgainstWhatIsDrawnBehindItOnceItsFadeIsDone)
 }
 
 // A label is read against its own box first, a text on a gradient where it
-// stands along the gradient's direction; a text outside a clipping view or
-// the window is not judged, while one inside it still is.
+// stands along the gradient's direction, one over a copy of the scene as
+// over a picture; a text outside a clipping view or the window is not
+// judged, while one inside it still is.
 TEST_F(Looks, JudgesTheTextsShownOnTheBoxTheyAreDrawnOn)
 {
     QmlHarness harness;
@@ -190,6 +197,7 @@ TEST_F(Looks, JudgesTheTextsShownOnTheBoxTheyAreDrawnOn)
     EXPECT_TRUE(found.contains(u"inTheClip"_s)) << found.toStdString();
     EXPECT_FALSE(found.contains(u"belowTheWindow"_s)) << found.toStdString();
     EXPECT_FALSE(found.contains(u"atTheDarkEnd"_s)) << found.toStdString();
+    EXPECT_FALSE(found.contains(u"overACopy"_s)) << found.toStdString();
 }
 
 TEST(LooksContrast, IsTheRatioOfTheLuminancesLightened)
