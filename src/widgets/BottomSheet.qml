@@ -157,6 +157,8 @@ Popup {
                             MouseArea {
                                 objectName: "sheetImageArea"
                                 anchors.fill: parent
+                                Accessible.role: Accessible.Button
+                                Accessible.name: sheet.hasViewAction ? (sheet.viewTitle || qsTr("Open")) : qsTr("Show the picture")
                                 onClicked: sheet.pictureTapped()
                             }
                         }
@@ -208,6 +210,8 @@ Popup {
                     Button {
                         id: viewButton
                         objectName: "sheetViewButton"
+                        // Without a title it would be an empty press.
+                        visible: sheet.viewTitle.length > 0
                         anchors.verticalCenter: parent.verticalCenter
                         flat: true
                         text: sheet.viewTitle

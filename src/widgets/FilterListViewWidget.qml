@@ -166,24 +166,26 @@ DismissKeyboard {
                     width: parent.width
                     height: holder.height
                     // Under the row: a tap the row does not take ticks the record.
+                    // The row lies on it: a screen reader names the tap by the
+                    // texts the row shows.
                     MouseArea {
                         anchors.fill: parent
                         onClicked: list.toggle(row.modelData) // qmllint disable unqualified
-                    }
-                    Item {
-                        id: holder
-                        width: parent.width
-                        height: childrenRect.height
-                        // Made here rather than by a Loader so that the row's
-                        // required properties are set as it is built.
-                        Component.onCompleted: {
-                            const builder = list.itemBuilder ? list.itemBuilder : defaultRow
-                            const built = builder.createObject(holder, {
-                                modelData: row.modelData,
-                                index: row.index
-                            })
-                            if (built)
-                                built.width = Qt.binding(() => holder.width)
+                        Item {
+                            id: holder
+                            width: parent.width
+                            height: childrenRect.height
+                            // Made here rather than by a Loader so that the row's
+                            // required properties are set as it is built.
+                            Component.onCompleted: {
+                                const builder = list.itemBuilder ? list.itemBuilder : defaultRow
+                                const built = builder.createObject(holder, {
+                                    modelData: row.modelData,
+                                    index: row.index
+                                })
+                                if (built)
+                                    built.width = Qt.binding(() => holder.width)
+                            }
                         }
                     }
                 }

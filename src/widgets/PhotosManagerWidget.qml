@@ -207,6 +207,8 @@ ColumnLayout {
         // A long press picks a tile up; where it is let go, it goes.
         MouseArea {
             id: grab
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTr("Move a picture")
             property int from: -1
             property bool dragging: false
             anchors.fill: flow

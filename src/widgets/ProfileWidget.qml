@@ -187,6 +187,8 @@ Item {
         }
         MouseArea {
             anchors.fill: parent
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTr("Close")
             onClicked: enlarged.close()
         }
     }

@@ -106,27 +106,29 @@ DismissKeyboard {
         implicitHeight: holder.height + (divided ? 1 : 0)
         height: implicitHeight
 
+        // The tile lies on its tap area: a screen reader names the tap by
+        // the texts the tile shows.
         MouseArea {
             anchors.fill: parent
             onClicked: paging.toggle(tile.index) // qmllint disable unqualified
-        }
-        Item {
-            id: holder
-            width: parent.width
-            height: childrenRect.height
-            Component.onCompleted: {
-                if (!picker.itemBuilder)
-                    return
-                const built = picker.itemBuilder.createObject(holder, {
-                    record: tile.record,
-                    index: tile.index,
-                    selected: tile.selected
-                })
-                if (!built)
-                    return
-                built.width = Qt.binding(() => holder.width)
-                built.selected = Qt.binding(() => tile.selected)
-                tile.made(built)
+            Item {
+                id: holder
+                width: parent.width
+                height: childrenRect.height
+                Component.onCompleted: {
+                    if (!picker.itemBuilder)
+                        return
+                    const built = picker.itemBuilder.createObject(holder, {
+                        record: tile.record,
+                        index: tile.index,
+                        selected: tile.selected
+                    })
+                    if (!built)
+                        return
+                    built.width = Qt.binding(() => holder.width)
+                    built.selected = Qt.binding(() => tile.selected)
+                    tile.made(built)
+                }
             }
         }
         Rectangle {

@@ -326,6 +326,8 @@ ColumnLayout {
         }
         MouseArea {
             anchors.fill: parent
+            Accessible.role: Accessible.Button
+            Accessible.name: chipText.text
             enabled: chip.tappable
             onClicked: chip.tapped()
         }

@@ -72,6 +72,8 @@ GridContainer {
                 }
                 MouseArea {
                     anchors.fill: parent
+                    Accessible.role: Accessible.Button
+                    Accessible.name: cellItem.index === 0 ? tile.category.name : cellItem.row.getTitle() // qmllint disable unqualified
                     onClicked: cellItem.index === 0 ? ListingClicks.categoryClick(tile.category, cellItem, tile.sells) // qmllint disable unqualified
                                                     : ListingClicks.openSell(cellItem, cellItem.row)
                 }

@@ -50,6 +50,8 @@ Column {
     ItemDelegate {
         id: head
         objectName: "categoryRow_" + level.categoryId
+        // Read, not drawn: the content item draws the name.
+        text: level.category.name
         width: level.width
         highlighted: !level.branch && level.ticked
         contentItem: Row {

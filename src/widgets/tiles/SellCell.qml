@@ -26,6 +26,8 @@ Rectangle {
 
     MouseArea {
         anchors.fill: parent
+        Accessible.role: Accessible.Button
+        Accessible.name: cell.sell.getTitle()
         onClicked: ListingClicks.openSell(cell, cell.sell)
     }
     Column {

@@ -68,8 +68,9 @@ TEST_F(TranslationTable, HoldsBothTablesWhole)
     // a screen reader reads of a zoomable picture, the branch picker, and
     // the icon-only buttons, tiles, picture and date pickers that draw none,
     // and those of the chart's clearing, the engagement tools, a chip's or
-    // a picture's removal, a table's row and the search by photo.
-    EXPECT_EQ(translator.table(u"fr_FR"_s).size(), 2135);
+    // a picture's removal, a table's row and the search by photo, and of a
+    // photo strip's picture and the photo manager's move.
+    EXPECT_EQ(translator.table(u"fr_FR"_s).size(), 2137);
 }
 
 TEST_F(TranslationTable, EveryKeyHasAFrenchText)
