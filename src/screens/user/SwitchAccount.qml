@@ -156,7 +156,7 @@ Item {
                         objectName: "accountTitle"
                         Layout.fillWidth: true
                         text: row.modelData.getTitle()
-                        color: row.marked ? Themes.primary : Material.foreground
+                        color: row.marked ? Themes.ink(Themes.primary, Material.theme === Material.Dark) : Material.foreground
                         elide: Text.ElideRight
                     }
                     Label {
@@ -164,7 +164,7 @@ Item {
                         Layout.fillWidth: true
                         visible: text.length > 0
                         text: switcher.typeLabel(row.modelData.type) // qmllint disable unqualified
-                        color: row.marked ? Themes.primary : Material.hintTextColor
+                        color: row.marked ? Themes.ink(Themes.primary, Material.theme === Material.Dark) : Material.secondaryTextColor
                         font.pixelSize: 12
                         elide: Text.ElideRight
                     }
@@ -185,7 +185,7 @@ Item {
                     }
                     EyeIcon {
                         anchors.centerIn: parent
-                        color: row.marked ? Themes.primary : Material.foreground
+                        color: row.marked ? Themes.ink(Themes.primary, Material.theme === Material.Dark) : Material.foreground
                     }
                 }
             }

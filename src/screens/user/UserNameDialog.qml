@@ -30,7 +30,7 @@ SessionDialog {
         horizontalAlignment: Text.AlignHCenter
         font.bold: true
         font.pixelSize: 16
-        color: dialog.Material.accentColor
+        color: Themes.ink(dialog.Material.accentColor, dialog.Material.theme === Material.Dark)
         text: Translator.fillText(qsTr("@@username"),
             { username: AuthController.username.length > 0 ? AuthController.username : "usermane" })
     }

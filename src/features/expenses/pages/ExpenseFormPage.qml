@@ -242,7 +242,7 @@ RecordDetailsPage {
                                 visible: String(row.record.description || "").length > 0
                                 text: String(row.record.description || " ")
                                 elide: Text.ElideRight
-                                color: row.Material.hintTextColor
+                                color: row.Material.secondaryTextColor
                             }
                         }
                         onClicked: {
