@@ -139,6 +139,8 @@ Item {
             readonly property bool marked: switcher.isCurrent(modelData) // qmllint disable unqualified
 
             objectName: "accountRow_" + chooser.rowName(modelData) // qmllint disable unqualified
+            // Read, not drawn: the content item draws the account.
+            text: row.modelData.getTitle()
             width: parent ? parent.width : 0
             onClicked: chooser.chooseRow(modelData) // qmllint disable unqualified
 
@@ -171,6 +173,7 @@ Item {
                 }
                 BottomWidget {
                     objectName: "accountDetails"
+                    Accessible.name: qsTr("Details")
                     Layout.preferredWidth: 40
                     Layout.preferredHeight: 40
                     initialSize: 0.7

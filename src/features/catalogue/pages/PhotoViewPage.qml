@@ -197,6 +197,8 @@ Page {
             }
             MouseArea {
                 anchors.fill: parent
+                Accessible.role: Accessible.Button
+                Accessible.name: qsTr("Picture @number").replace("@number", parent.index + 1) // qmllint disable unqualified
                 onClicked: page.jumpTo(parent.index) // qmllint disable unqualified
             }
         }

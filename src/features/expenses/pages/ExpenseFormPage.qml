@@ -229,6 +229,8 @@ RecordDetailsPage {
                         required property int index
                         property bool selected: false
                         objectName: "expenseFormCategory_" + Number(row.record.id || 0)
+                        // Read, not drawn: the content item draws the name.
+                        text: String(row.record.name || "")
                         highlighted: Number(row.record.id || 0) === ExpenseController.categoryIdOfExpense(page.current)
                         contentItem: ColumnLayout {
                             spacing: 2

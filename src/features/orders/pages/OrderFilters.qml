@@ -71,6 +71,8 @@ Item {
                     id: tileRow
                     required property var modelData
                     objectName: "tile_" + tileRow.modelData.kind
+                    // Read, not drawn: the content item draws the title.
+                    text: String(tileRow.modelData.title)
                     Layout.fillWidth: true
                     Layout.leftMargin: 12
                     Layout.rightMargin: 12

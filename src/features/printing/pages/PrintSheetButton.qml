@@ -86,6 +86,8 @@ Item {
                         required property var modelData
                         required property int index
                         objectName: "printer_" + modelData.code
+                        // Read, not drawn: the content item draws the name.
+                        text: row.modelData.name
                         visible: search.text === "" || modelData.name.toLowerCase().indexOf(search.text.toLowerCase()) >= 0 // qmllint disable unqualified
                         Layout.fillWidth: true
                         onClicked: printing.print(index) // qmllint disable unqualified

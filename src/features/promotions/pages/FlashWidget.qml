@@ -63,6 +63,7 @@ ListView {
                 ImageWidget {
                     id: salePicture
                     objectName: "flashSalePicture_" + PromotionController.idOf(sale.modelData)
+                    name: sale.modelData.name
                     anchors.fill: parent
                     url: sale.modelData.photoUrl
                     borderRadius: 5

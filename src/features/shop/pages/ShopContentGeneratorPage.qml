@@ -68,6 +68,7 @@ Page {
                 spacing: 12
                 BottomWidget {
                     objectName: "generatorCamera"
+                    Accessible.name: qsTr("Take a photo")
                     draggable: true
                     initialSize: 0.9
                     RoundIcon {

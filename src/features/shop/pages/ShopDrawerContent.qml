@@ -73,6 +73,8 @@ Item {
                 }
                 AbstractButton {
                     objectName: "drawerUsernameButton"
+                    // Read, not drawn: the content item draws it.
+                    text: content.current.slug.length > 0 ? "@" + content.current.slug : qsTr("Create @username")
                     contentItem: Label {
                         objectName: "drawerUsername"
                         text: content.current.slug.length > 0 ? "@" + content.current.slug : qsTr("Create @username")

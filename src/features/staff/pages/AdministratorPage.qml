@@ -392,6 +392,8 @@ Page {
                     required property int index
                     property bool selected: false
                     objectName: "staffUser_" + record.id
+                    // Read, not drawn: the content item draws the name.
+                    text: userTile.record.name || ""
                     highlighted: Number(record.id) === AdministratorController.currentUserId
                     onClicked: {
                         AdministratorController.setUser(record)
@@ -563,6 +565,8 @@ Page {
                         id: branchRow
                         required property warehouse record
                         objectName: "staffBranch_" + branchRow.record.code
+                        // Read, not drawn: the content item draws the name.
+                        text: branchRow.record.name || ""
                         width: ListView.view.width
                         visible: branchRow.record.name.toLowerCase().indexOf(branches.filter) >= 0 // qmllint disable unqualified
                                  || branchRow.record.code.toLowerCase().indexOf(branches.filter) >= 0

@@ -76,6 +76,8 @@ BottomWidget {
                     // Read through the list so the row follows every change of the choice.
                     readonly property bool chosen: StockController.chosenIds.length >= 0 && StockController.isChosen(row.record.id)
                     objectName: "branchChoice_" + row.record.code
+                    // Read, not drawn: the content item draws the name.
+                    text: row.record.name
                     // The delegate is made by the repeater, out of the linter's
                     // sight of the sheet's id.
                     visible: row.record.name.toLowerCase().indexOf(sheetBody.filter) >= 0 // qmllint disable unqualified

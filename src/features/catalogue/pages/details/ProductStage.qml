@@ -330,14 +330,24 @@ Item {
             objectName: "addPhotoButton"
             iconName: "camera"
             size: 36
-            MouseArea { anchors.fill: parent; onClicked: stage.photosRequested() }
+            MouseArea {
+                anchors.fill: parent
+                Accessible.role: Accessible.Button
+                Accessible.name: qsTr("Add pictures")
+                onClicked: stage.photosRequested()
+            }
         }
         RoundIcon {
             objectName: "variantsButton"
             visible: stage.details.canAddVariant
             iconName: "edit"
             size: 36
-            MouseArea { anchors.fill: parent; onClicked: stage.variantsRequested() }
+            MouseArea {
+                anchors.fill: parent
+                Accessible.role: Accessible.Button
+                Accessible.name: qsTr("Variants")
+                onClicked: stage.variantsRequested()
+            }
         }
     }
 

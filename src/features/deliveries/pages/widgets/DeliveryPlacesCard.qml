@@ -103,6 +103,8 @@ Pane {
                         required property int index
                         property bool selected: false
                         objectName: card.objectName + "Choice_" + row.index // qmllint disable unqualified
+                        // Read, not drawn: the content item draws the name.
+                        text: String(row.record.name)
                         highlighted: DeliveryController.chips.length >= 0 && DeliveryController.placeChosen(card.kind, row.record) // qmllint disable unqualified
                         Material.accent: Material.Blue
                         contentItem: RowLayout {
