@@ -279,6 +279,10 @@ void StartUp::wireShop(Wired &w)
                 return DeliveryController::openFormAndWait(deliveries, std::move(route));
             };
             OrderFollowUps::setProgramUses(std::move(followUps));
+            QObject::connect(
+                deliveries, &DeliveryController::updated, deliveries, [](const Delivery &delivery) {
+                    OrderFollowUps::deliveryUpdated(OrderFollowUps::programUses(), delivery);
+                });
         }
         m_registry->putEager(std::make_unique<ReceiverController>());
         // The expenses and the promotions.

@@ -293,9 +293,12 @@ public:
     // its local one, here or in the store.
     QCoro::Task<bool> saveOld(R record);
     // Posts the record's next step, or the action at `path` when one is
-    // given (a status a person chose); the reply takes the record's place.
-    QCoro::Task<> action(R record, bool refresh, QString path = {});
-    QCoro::Task<> cancel(R record);
+    // given (a status a person chose); the reply takes the record's place
+    // and is given back (none when the server refused, or never answered).
+    QCoro::Task<std::optional<R>> action(R record, bool refresh, QString path = {});
+    // The same for the cancel; a record the server never had is dropped
+    // here and none is given back.
+    QCoro::Task<std::optional<R>> cancel(R record);
 
     // ---- Links ------------------------------------------------------------------------
     // "https://<web host>/businesses/<shop>/<kind>/<key>" (+ the shop query).

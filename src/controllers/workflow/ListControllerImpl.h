@@ -594,14 +594,15 @@ template<class R> void ListController<R>::settle(const R &sent, const R *placed)
         outbox.clear(m_traits.outboxKind, m_traits.reference(*placed));
 }
 
-template<class R> QCoro::Task<> ListController<R>::action(R record, bool refresh, QString path)
+template<class R>
+QCoro::Task<std::optional<R>> ListController<R>::action(R record, bool refresh, QString path)
 {
     MessageService *bar = messages();
     // A record the server does not know, or one without a step to take, has
     // no address to post to.
     if (!m_traits.serverId(record) || (path.isEmpty() && !m_traits.hasStep(record))) {
         bar->showError(tr_(workflowlist::kUnknownError));
-        co_return;
+        co_return std::nullopt;
     }
     const std::shared_ptr<bool> alive = m_alive;
     LoaderHandle loader = bar->showLoader(true);
@@ -612,22 +613,24 @@ template<class R> QCoro::Task<> ListController<R>::action(R record, bool refresh
     ApiResult<R> result = co_await posting;
     loader.close();
     if (!*alive)
-        co_return;
+        co_return std::nullopt;
     setFlag(m_loading, false);
+    std::optional<R> updated;
     if (result.ok()) {
-        const R updated = result.value();
-        merge(updated, false);
-        keep(updated);
+        updated = result.value();
+        merge(*updated, false);
+        keep(*updated);
         if (refresh)
-            m_current = updated;
+            m_current = *updated;
     } else {
         tellRefused(result.refusal());
     }
     tell(Change::Record);
     tell(Change::List);
+    co_return updated;
 }
 
-template<class R> QCoro::Task<> ListController<R>::cancel(R record)
+template<class R> QCoro::Task<std::optional<R>> ListController<R>::cancel(R record)
 {
     const std::optional<qint64> id = m_traits.serverId(record);
     if (!id || *id <= 0) {
@@ -640,7 +643,7 @@ template<class R> QCoro::Task<> ListController<R>::cancel(R record)
             m_uses.data->list<R>().removeIf(
                 [this, &record](const R &held) { return held == record || sameRecord(held, record); });
         tell(Change::List);
-        co_return;
+        co_return std::nullopt;
     }
     const std::shared_ptr<bool> alive = m_alive;
     MessageService *bar = messages();
@@ -651,21 +654,23 @@ template<class R> QCoro::Task<> ListController<R>::cancel(R record)
     ApiResult<R> result = co_await posting;
     loader.close();
     if (!*alive)
-        co_return;
+        co_return std::nullopt;
     setFlag(m_loading, false);
+    std::optional<R> cancelled;
     if (result.ok()) {
-        const R cancelled = result.value();
+        cancelled = result.value();
         // The page shows what the server now holds.
         const std::optional<qint64> currentId = m_traits.serverId(m_current);
-        if (currentId && currentId == m_traits.serverId(cancelled))
-            m_current = cancelled;
-        merge(cancelled, false);
-        keep(cancelled);
+        if (currentId && currentId == m_traits.serverId(*cancelled))
+            m_current = *cancelled;
+        merge(*cancelled, false);
+        keep(*cancelled);
     } else {
         tellRefused(result.refusal());
     }
     tell(Change::Record);
     tell(Change::List);
+    co_return cancelled;
 }
 
 template<class R> QString ListController<R>::shareLink(const R &record, bool withQuery) const

@@ -163,7 +163,8 @@ protected:
 };
 
 // The order's delivery cards: no page answers their step and cancel, so
-// each asks its own question and sends its own request.
+// each asks its own question and sends its own request; the card shows the
+// status the server gave back at once, and the hub's order holds it.
 TEST_F(ShipmentProgramTest, aDeliveryCardUnderTheOrderStepsAndCancelsItself)
 {
     Order order = validatedOrder();
@@ -179,14 +180,37 @@ TEST_F(ShipmentProgramTest, aDeliveryCardUnderTheOrderStepsAndCancelsItself)
     startUp->router()->offAll(u"/businesses/3/orders/O31"_s);
     WAIT_FOR(find(u"deliveryCard"_s));
     find(u"deliveryCard"_s)->setProperty("unfolded", true);
-    for (const auto &[button, path] : { std::pair { "deliveryStep", "/api/delivery/action/processed/60" },
-             std::pair { "deliveryCancel", "/api/delivery/action/cancel/60" } }) {
-        SCOPED_TRACE(button);
+    const auto shownStatus = [this] {
+        QQuickItem *card = find(u"deliveryCard"_s);
+        QQuickItem *chip = card ? shownItemUnder(card, u"cardStatus"_s) : nullptr;
+        return chip ? card->property("status").toString() : QString();
+    };
+    const auto heldStatus = [] {
+        for (const Order &o : DataController::instance()->orderList().records())
+            if (o.reference == u"O31"_s && !o.deliveries.isEmpty())
+                return o.deliveries.first().status;
+        return qint64(-100);
+    };
+    EXPECT_EQ(shownStatus(), Delivery::getStatusTextByStatus(DeliveryStatus::Pending));
+    const struct
+    {
+        const char *button;
+        const char *path;
+        qint64 status;
+    } presses[] { { "deliveryStep", "/api/delivery/action/processed/60", 1 },
+        { "deliveryCancel", "/api/delivery/action/cancel/60", -1 } };
+    for (const auto &p : presses) {
+        SCOPED_TRACE(p.button);
         WAIT_FOR(!find(u"workflowConfirmOk"_s));
-        WAIT_FOR(find(QString::fromLatin1(button)));
-        ASSERT_TRUE(click(QString::fromLatin1(button)));
+        // The card under the order is made anew with the order's new copy.
+        WAIT_FOR(find(u"deliveryCard"_s));
+        find(u"deliveryCard"_s)->setProperty("unfolded", true);
+        WAIT_FOR(find(QString::fromLatin1(p.button)));
+        ASSERT_TRUE(click(QString::fromLatin1(p.button)));
         confirm(u"workflowConfirmOk"_s);
-        WAIT_EQ(server.requestsTo("POST", QString::fromLatin1(path)).size(), 1);
+        WAIT_EQ(server.requestsTo("POST", QString::fromLatin1(p.path)).size(), 1);
+        WAIT_EQ(shownStatus(), Delivery::getStatusTextByStatus(p.status));
+        EXPECT_EQ(heldStatus(), p.status);
     }
 }
 

@@ -407,12 +407,21 @@ void DeliveryController::save()
 
 void DeliveryController::action(const Delivery &record, bool refreshDelivery)
 {
-    startDetached(m_list->action(record, refreshDelivery), u"deliveries: a workflow step"_s);
+    startDetached(
+        tellUpdated(this, m_list->action(record, refreshDelivery)), u"deliveries: a workflow step"_s);
 }
 
 void DeliveryController::cancel(const Delivery &record)
 {
-    startDetached(m_list->cancel(record), u"deliveries: cancelling a delivery"_s);
+    startDetached(tellUpdated(this, m_list->cancel(record)), u"deliveries: cancelling a delivery"_s);
+}
+
+QCoro::Task<> DeliveryController::tellUpdated(
+    QPointer<DeliveryController> self, QCoro::Task<std::optional<Delivery>> posting)
+{
+    const std::optional<Delivery> updated = co_await posting;
+    if (self && updated)
+        Q_EMIT self->updated(*updated);
 }
 
 bool DeliveryController::canStep(const Delivery &record) const
@@ -472,6 +481,9 @@ QCoro::Task<> DeliveryController::receivedNow(qint64 id, QString comment)
     bar->showSuccess(tr_(u"Reception confirmation saved successfully. Thanks for trusting us."_s));
     auto again = m_list->getOne(m_list->current().reference, true);
     co_await again;
+    // The server's copy once fetched again, else the reception's reply.
+    if (self)
+        Q_EMIT updated(m_list->current());
 }
 
 QCoro::Task<std::optional<Delivery>> DeliveryController::openFormAndWait(

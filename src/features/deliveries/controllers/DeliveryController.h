@@ -145,6 +145,9 @@ public:
     // The receiver's confirmation that the parcel arrived.
     Q_INVOKABLE void received(double id, const QString &comment);
     QCoro::Task<> receivedNow(qint64 id, QString comment);
+    // What the server gave back after `posting`, told by updated().
+    static QCoro::Task<> tellUpdated(
+        QPointer<DeliveryController> self, QCoro::Task<std::optional<Delivery>> posting);
 
     // ---- The form -------------------------------------------------------------------------
     // The chosen order: its lines still to deliver join the delivery, its
@@ -308,6 +311,9 @@ Q_SIGNALS:
     void placesChanged();
     void chartsChanged();
     void formClosed(bool withDelivery, const Delivery &delivery);
+    // A delivery as the server gave it back after a step, a cancel or a
+    // reception, for what holds a copy of it (the order it ships).
+    void updated(const Delivery &delivery);
 
 protected:
     // The periods' figures and the delivery counters.

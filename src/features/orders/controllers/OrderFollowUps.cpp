@@ -109,4 +109,39 @@ QCoro::Task<std::optional<Delivery>> newDelivery(Uses uses, Order order)
     co_return copy;
 }
 
+void deliveryUpdated(const Uses &uses, const Delivery &delivery)
+{
+    if (delivery.id.value_or(0) <= 0)
+        return;
+    const auto replaced = [&delivery](Order &order) {
+        bool held = false;
+        for (Delivery &d : order.deliveries)
+            if (d.id == delivery.id) {
+                d = delivery;
+                held = true;
+            }
+        return held;
+    };
+    bool told = false;
+    if (uses.data) {
+        QList<Order> holding;
+        for (Order order : uses.data->orderList().records())
+            if (replaced(order))
+                holding.append(order);
+        for (const Order &order : std::as_const(holding))
+            uses.data->addOrder(order);
+        told = !holding.isEmpty();
+    }
+    if (!uses.orders)
+        return;
+    Order current = uses.orders->order();
+    if (replaced(current))
+        uses.orders->setOrder(current);
+    else if (told)
+        Q_EMIT uses.orders->orderChanged();
+    else
+        return;
+    Q_EMIT uses.orders->changed();
+}
+
 } // namespace OrderFollowUps

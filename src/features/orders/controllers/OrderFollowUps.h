@@ -52,4 +52,9 @@ QString formRoute(qint64 shopId, const QString &form);
 QCoro::Task<std::optional<Return>> newReturn(Uses uses, Order order);
 QCoro::Task<std::optional<Delivery>> newDelivery(Uses uses, Order order);
 
+// A delivery as the server gave it back (after a step, say) takes the
+// place of its copy in the orders that ship it, the hub's and the current
+// one, so that their cards show its new status; their readers are told.
+void deliveryUpdated(const Uses &uses, const Delivery &delivery);
+
 } // namespace OrderFollowUps
