@@ -39,6 +39,11 @@ QmlHarness::QmlHarness()
     }();
     Q_UNUSED(styled);
     m_engine->addImportPath(QStringLiteral("qrc:/"));
+    QObject::connect(
+        m_engine.get(), &QQmlEngine::warnings, m_engine.get(), [this](const QList<QQmlError> &errors) {
+            for (const QQmlError &e : errors)
+                m_warnings.append(e.toString());
+        });
 }
 
 QmlHarness::~QmlHarness()

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <QVariantMap>
 
@@ -35,6 +36,9 @@ public:
     // size, an item gets a phone-sized window (390x844).
     bool load(const QUrl &url, const QVariantMap &properties = {}, QSize size = {});
     QString errors() const { return m_errors; }
+    // What the engine warned of since it was made (binding loops, errors
+    // in bindings and scripts), one line each.
+    QStringList warnings() const { return m_warnings; }
 
     QQmlEngine *engine() const { return m_engine.get(); }
     QObject *root() const { return m_root; }
@@ -64,4 +68,5 @@ private:
     QQuickWindow *m_window = nullptr;
     bool m_ownWindow = false;
     QString m_errors;
+    QStringList m_warnings;
 };

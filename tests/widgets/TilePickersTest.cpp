@@ -413,7 +413,9 @@ TEST_F(CategoryChooserTest, RepliesFillTheSharedCacheThatANewChooserShowsAtOnce)
     EXPECT_EQ(ids(third.childrenOf(1)), QList<qint64>({ 10, 11 }));
 }
 
-// The chooser as drawn: a three-level tree, its rows tapped offscreen.
+// The chooser as drawn: a three-level tree, its rows tapped offscreen. A
+// nested level that opens while its parent's rows are built changes none
+// of them (no binding loop).
 TEST_F(CategoryChooserTest, TheDrawnTreeExpandsKeepsNestedTicksAndReportsOnce)
 {
     server.on("GET", u"/api/types"_s, FakeReply::json(categoryPage({ category(10, 1, 2), category(11, 1) })));
@@ -464,6 +466,7 @@ TEST_F(CategoryChooserTest, TheDrawnTreeExpandsKeepsNestedTicksAndReportsOnce)
     QCoreApplication::processEvents();
     EXPECT_EQ(added.size(), 1);
     EXPECT_EQ(removed.size(), 1);
+    EXPECT_TRUE(h.warnings().isEmpty()) << h.warnings().join(u'\n').toStdString();
 }
 
 } // namespace

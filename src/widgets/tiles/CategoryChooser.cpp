@@ -46,6 +46,12 @@ void CategoryChooser::bump()
     Q_EMIT revisionChanged();
 }
 
+void CategoryChooser::bumpLoading()
+{
+    ++m_loadingRevision;
+    Q_EMIT loadingChanged();
+}
+
 QList<Category> CategoryChooser::childrenOf(double parentId) const
 {
     const qint64 id = qint64(parentId);
@@ -87,7 +93,7 @@ QCoro::Task<> CategoryChooser::load(qint64 parentId)
 {
     QPointer<CategoryChooser> self(this);
     m_loading.insert(parentId);
-    bump();
+    bumpLoading();
     Json query = Json::object();
     query.set(u"parent_id", Json(QString::number(parentId)));
     auto loading = m_home ? m_home->getData<Page<Category>>(QStringLiteral("/types"), query)
@@ -100,8 +106,9 @@ QCoro::Task<> CategoryChooser::load(qint64 parentId)
         m_children.insert(parentId, reply->data);
         if (m_cache)
             m_cache->put(reply->data);
+        bump();
     }
-    bump();
+    bumpLoading();
 }
 
 void CategoryChooser::toggle(const Category &category)

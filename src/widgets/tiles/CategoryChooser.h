@@ -30,8 +30,13 @@ class CategoryChooser : public QObject, public QQmlParserStatus
     // A list to views: what QML holds of records is a list of variants, which
     // this Qt does not turn into a list of categories.
     Q_PROPERTY(QVariantList selected READ selectedList WRITE setSelectedList NOTIFY revisionChanged)
-    // Bumped on every change, so that bindings over the Q_INVOKABLEs re-read.
+    // Bumped on every change of the selection and of the children known, so
+    // that bindings over the Q_INVOKABLEs re-read.
     Q_PROPERTY(int revision READ revision NOTIFY revisionChanged)
+    // Bumped when a level starts or stops loading, for isLoading(). Apart
+    // from the revision: a level opens as a view builds its parent's rows
+    // from the revision, and its request changes no level's rows.
+    Q_PROPERTY(int loadingRevision READ loadingRevision NOTIFY loadingChanged)
 
 public:
     explicit CategoryChooser(QObject *parent = nullptr);
@@ -41,6 +46,7 @@ public:
     QVariantList selectedList() const;
     void setSelectedList(const QVariantList &categories);
     int revision() const { return m_revision; }
+    int loadingRevision() const { return m_loadingRevision; }
 
     QList<Category> childrenOf(double parentId) const;
     // The same for views, as a list they can use as a model.
@@ -59,11 +65,13 @@ public:
 
 Q_SIGNALS:
     void revisionChanged();
+    void loadingChanged();
     void added(const Category &category);
     void removed(const Category &category);
 
 private:
     void bump();
+    void bumpLoading();
 
     QPointer<CategoryCache> m_cache;
     HomeProvider *m_home = nullptr;
@@ -72,4 +80,5 @@ private:
     QSet<qint64> m_asked;
     QSet<qint64> m_loading;
     int m_revision = 0;
+    int m_loadingRevision = 0;
 };

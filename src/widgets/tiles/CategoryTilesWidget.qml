@@ -33,7 +33,7 @@ Column {
     // the value: a bare read of it as a statement kept no dependency, so the
     // rows of an opened level never came.
     readonly property var subCategories: chooser.revision >= 0 ? chooser.childrenList(categoryId) : []
-    readonly property bool loading: chooser.revision >= 0 && chooser.isLoading(categoryId)
+    readonly property bool loading: chooser.loadingRevision >= 0 && chooser.isLoading(categoryId)
     readonly property bool ticked: chooser.revision >= 0 && chooser.isSelected(categoryId)
 
     width: parent ? parent.width : 300
