@@ -25,9 +25,21 @@ Item {
     // Stretched pictures are still scaled as they are drawn.
     property bool readAtBoxSize: false
     // The proportions of the picture as last read, noted only when they
-    // change: asking for a fitted size reads the picture again, at once when
-    // it is cached, and that must not ask again.
+    // change: asking for a fitted size reads the picture again, and that
+    // must not ask again. They are noted once the read is told, not while
+    // it is: a cached picture is read at once when a size is asked, inside
+    // the binding that works the size out, which a size taken from that
+    // read would change while it is being worked out.
     property real readProportions: 0
+    Timer {
+        id: noting
+        interval: 0
+        onTriggered: widget.noteProportions()
+    }
+    function readChanged() {
+        if (widget.readAtBoxSize && widget.fit === Image.PreserveAspectFit)
+            noting.restart()
+    }
     function noteProportions() {
         if (picture.status !== Image.Ready || picture.implicitHeight <= 0)
             return
@@ -61,7 +73,9 @@ Item {
     // A record keeps the text "null" for a picture it has not: no address.
     readonly property string address: url.trim() !== "null" ? url.trim() : ""
     readonly property bool failed: address.length === 0 || picture.status === Image.Error
-    readonly property bool ready: !failed && picture.status === Image.Ready
+    // A read whose proportions are still to be noted may be followed by
+    // another: it is not shown yet.
+    readonly property bool ready: !failed && picture.status === Image.Ready && !noting.running
     readonly property bool loading: !failed && !ready
     readonly property bool pressed: tapArea.pressed
 
@@ -99,9 +113,9 @@ Item {
         fillMode: widget.fit
         asynchronous: true
         clip: widget.fit === Image.PreserveAspectCrop
-        onStatusChanged: widget.noteProportions()
-        onImplicitWidthChanged: widget.noteProportions()
-        onImplicitHeightChanged: widget.noteProportions()
+        onStatusChanged: widget.readChanged()
+        onImplicitWidthChanged: widget.readChanged()
+        onImplicitHeightChanged: widget.readChanged()
     }
 
     // Made only while the picture loads: most boxes never need one. The

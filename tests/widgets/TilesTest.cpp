@@ -15,6 +15,7 @@
 #include "widgets/tiles/EngagementToggle.h"
 #include "widgets/tiles/TileRules.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QQmlEngine>
@@ -22,6 +23,7 @@
 #include <QQuickWindow>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -457,8 +459,53 @@ TEST(ImageWidget, APictureReadAtTheBoxSize)
         EXPECT_EQ(QSizeF(picture->implicitWidth(), picture->implicitHeight()).toSize(), row.read);
         h.window()->resize(100, 100);
         WAIT_EQ(QSizeF(picture->implicitWidth(), picture->implicitHeight()).toSize(), row.reread);
-        EXPECT_TRUE(h.root()->property("ready").toBool());
+        WAIT_FOR(h.root()->property("ready").toBool());
     }
+}
+
+// A fitted picture the cache holds is read at once when its size is asked:
+// a second box showing it (a quick view over a grid) reads it again in its
+// proportions without the size being worked out inside itself (no binding
+// loop), and draws it as read.
+TEST(ImageWidget, AFittedPictureFromTheCacheIsReadAgainInItsProportions)
+{
+    const QString bag
+        = QFileInfo(QStringLiteral(QUORVEL_WIDGETS_TEST_DIR "/gallery/pictures/bag.png")).absoluteFilePath();
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"TwoBoxes.qml"_s);
+    QFile qml(file);
+    ASSERT_TRUE(qml.open(QIODevice::WriteOnly));
+    qml.write("import QtQuick\nimport Quorvel.Widgets\n"
+              "Column { id: col; property string url; property real second: 0\n"
+              "  component Box: ImageWidget { height: 40; url: col.url; fit: Image.PreserveAspectFit;"
+              " readAtBoxSize: true }\n"
+              "  Box { objectName: \"first\"; width: 64 }\n"
+              "  Box { objectName: \"second\"; width: col.second } }\n");
+    qml.close();
+    QmlHarness h;
+    ASSERT_TRUE(h.load(
+        QUrl::fromLocalFile(file), { { u"url"_s, QUrl::fromLocalFile(bag).toString() } }, QSize(64, 80)))
+        << qPrintable(h.errors());
+    const auto readAt = [&h](const char *box) {
+        QObject *widget = h.find(QString::fromLatin1(box));
+        QQuickItem *picture = widget
+            ? QmlHarness::itemsNamed(qobject_cast<QQuickItem *>(widget), u"imagePicture"_s).value(0)
+            : nullptr;
+        return picture && widget->property("ready").toBool()
+            ? QSizeF(picture->implicitWidth(), picture->implicitHeight()).toSize()
+            : QSize();
+    };
+    WAIT_EQ(readAt("first"), QSize(40, 40));
+    // Laid out once made: its width comes after it was completed.
+    h.root()->setProperty("second", 64);
+    WAIT_EQ(readAt("second"), QSize(40, 40));
+    for (const char *box : { "first", "second" })
+        EXPECT_FALSE(QmlHarness::itemsNamed(
+            qobject_cast<QQuickItem *>(h.find(QString::fromLatin1(box))), u"imagePicture"_s)
+                         .value(0)
+                         ->smooth())
+            << box;
+    EXPECT_TRUE(h.warnings().isEmpty()) << h.warnings().join(u'\n').toStdString();
 }
 
 // The parts only some products show are there exactly for them, in the
