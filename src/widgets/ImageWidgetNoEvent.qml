@@ -96,9 +96,11 @@ Item {
                 ctx.drawImage(picture, (width - w * s) / 2, (height - h * s) / 2, w * s, h * s)
             } else {
                 // Cover: the middle of the picture, scaled to fill the box.
+                // The part taken lies within the picture: the division can
+                // give a hair more than its side, which the canvas refuses.
                 const s = Math.max(width / w, height / h)
-                const sw = width / s
-                const sh = height / s
+                const sw = Math.min(w, width / s)
+                const sh = Math.min(h, height / s)
                 ctx.drawImage(picture, (w - sw) / 2, (h - sh) / 2, sw, sh, 0, 0, width, height)
             }
         }

@@ -259,6 +259,32 @@ TEST(ImageWidgetNoEvent, NoDownloadWhenOffAndCutToACircle)
     }
 }
 
+// Cropped to cover its box, a picture is drawn from a part that lies within
+// it, for every box width: where the division gives a hair more than the
+// picture's side, the canvas refused to draw and the box stayed empty.
+TEST(ImageWidgetNoEvent, ACroppedPictureIsDrawnInEveryBoxWidth)
+{
+    QTemporaryDir dir;
+    QImage red(300, 300, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    const QString file = dir.filePath(u"red.png"_s);
+    ASSERT_TRUE(red.save(file));
+    // 300 / (79 / 300) is a hair above 300; 80 is not.
+    for (const int width : { 79, 80 }) {
+        SCOPED_TRACE(width);
+        QmlHarness h;
+        ASSERT_TRUE(h.load(QmlHarness::module(u"Widgets/ImageWidgetNoEvent.qml"_s),
+            { { u"url"_s, QUrl::fromLocalFile(file).toString() }, { u"borderRadius"_s, 0 } },
+            QSize(width, 40)))
+            << qPrintable(h.errors());
+        WAIT_FOR(h.root()->property("ready").toBool());
+        QImage shot;
+        WAIT_FOR((shot = h.window()->grabWindow(),
+            !shot.isNull() && QColor(shot.pixel(width / 2, 20)) == QColor(Qt::red)));
+        EXPECT_TRUE(h.warnings().isEmpty()) << h.warnings().join(u'\n').toStdString();
+    }
+}
+
 TEST(LoadingWidget, TakesTheCardColourOfTheTheme)
 {
     for (const auto &[dark, card] : { std::pair { false, "#ffffff" }, { true, "#424242" } }) {
