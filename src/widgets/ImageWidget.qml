@@ -63,6 +63,9 @@ Item {
                 && picture.implicitHeight === readSize.height))
 
     signal tapped(string url)
+    // Whether the picture takes presses: one inside a control that is
+    // pressed (a chip, a row) leaves them to that control.
+    property bool tappable: true
 
     // A button to a screen reader when it opens the picture; its users name
     // one that does something else on a tap.
@@ -148,6 +151,7 @@ Item {
         id: tapArea
         objectName: "imageTap"
         anchors.fill: parent
+        enabled: widget.tappable
         onPressed: {
             if (ripple.status === Loader.Null)
                 ripple.setSource("ImageRipple.qml", { "widget": widget })

@@ -463,6 +463,30 @@ TEST(ImageWidget, APictureReadAtTheBoxSize)
     }
 }
 
+// A picture inside a control: tappable, it takes the tap itself; not, the
+// tap is the control's (a chip's picture toggled nothing).
+TEST(ImageWidget, APictureThatIsNotTappableLeavesTheTapToItsControl)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"InAButton.qml"_s);
+    QFile qml(file);
+    ASSERT_TRUE(qml.open(QIODevice::WriteOnly));
+    qml.write("import QtQuick\nimport QtQuick.Controls\nimport Quorvel.Widgets\n"
+              "Button { property int clicks: 0; property int taps: 0; property alias tappable: pic.tappable\n"
+              "  onClicked: clicks++\n"
+              "  contentItem: ImageWidget { id: pic; objectName: \"pic\"; url: \"\"; onTapped: taps++ } }\n");
+    qml.close();
+    for (const bool tappable : { true, false }) {
+        SCOPED_TRACE(tappable);
+        QmlHarness h;
+        ASSERT_TRUE(h.load(QUrl::fromLocalFile(file), { { u"tappable"_s, tappable } }, QSize(200, 100)))
+            << qPrintable(h.errors());
+        ASSERT_TRUE(h.click(u"pic"_s));
+        EXPECT_EQ(h.root()->property("taps").toInt(), tappable ? 1 : 0);
+        EXPECT_EQ(h.root()->property("clicks").toInt(), tappable ? 0 : 1);
+    }
+}
+
 // A fitted picture the cache holds is read at once when its size is asked:
 // a second box showing it (a quick view over a grid) reads it again in its
 // proportions without the size being worked out inside itself (no binding

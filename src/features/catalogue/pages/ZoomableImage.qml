@@ -25,6 +25,8 @@ Item {
             fit: Image.PreserveAspectFit
             borderRadius: 0
             zoomable: false
+            // Pinched, dragged and turned by the handlers around it.
+            tappable: false
         }
         Image {
             anchors.fill: parent

@@ -76,6 +76,8 @@ Popup {
             url: pictured.url
             borderRadius: 5
             readAtBoxSize: true
+            // A tap on the picture is one on its row.
+            tappable: false
         }
         Label {
             anchors.centerIn: parent
