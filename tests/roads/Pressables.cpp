@@ -278,15 +278,19 @@ bool isA(const QObject *object, const char *type)
 }
 
 // Shared widgets that do their own work when pressed, while this property
-// is set; their "tapped" only tells the page.
+// is set (always, without one); their "tapped" or "clicked" only tells the
+// page.
 bool worksOnItsOwn(const QObject *item)
 {
     static const std::pair<const char *, const char *> widgets[] = {
         { "BottomWidget", "sheet" }, // opens its sheet
         { "ImageWidget", "zoomable" }, // opens the picture's full view
+        { "AddToCartButton", nullptr }, // opens the add-to-cart sheet
     };
     for (const auto &[type, property] : widgets) {
         if (isA(item, type)) {
+            if (!property)
+                return true;
             const QVariant v = item->property(property);
             return v.canConvert<QObject *>() && v.metaType().flags().testFlag(QMetaType::PointerToQObject)
                 ? v.value<QObject *>() != nullptr

@@ -168,3 +168,39 @@ TEST_F(PressablesCheck, WidgetsGivenNothingToDoOfferNoPress)
     }
     EXPECT_TRUE(failures.isEmpty()) << failures.toStdString();
 }
+
+// A widget that does its own work when pressed (the buy button opens its
+// sheet) is live with nobody hearing it; a picture that takes no tap is no
+// control; one that takes taps nobody hears is dead.
+TEST_F(PressablesCheck, TellsWidgetsThatWorkOnTheirOwnAndPicturesThatTakeNoTap)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray qml;
+        int pressable;
+        int dead;
+    } cases[] = {
+        { "a buy button", "import QtQuick\nimport Quorvel.Tiles\nAddToCartButton { width: 80; height: 30 }\n",
+            2, 0 },
+        { "a picture that takes no tap",
+            "import QtQuick\nimport Quorvel.Widgets\nImageWidget { width: 40; height: 40; tappable: false "
+            "}\n",
+            0, 0 },
+        { "a picture whose tap nobody hears",
+            "import QtQuick\nimport Quorvel.Widgets\nImageWidget { width: 40; height: 40 }\n", 2, 1 },
+    };
+    QString failures;
+    for (const auto &c : cases) {
+        QmlHarness harness;
+        if (!harness.load(page(c.qml))) {
+            failures += QString::fromLatin1(c.name) + u": "_s + harness.errors() + u'\n';
+            continue;
+        }
+        const QStringList dead = deadOf(harness);
+        if (pressable != c.pressable || dead.size() != c.dead)
+            failures += QString::fromLatin1(c.name) + u": %1 pressable, dead: "_s.arg(pressable)
+                + dead.join(u", ") + u'\n';
+    }
+    EXPECT_TRUE(failures.isEmpty()) << failures.toStdString();
+}
