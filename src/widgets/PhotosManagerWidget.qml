@@ -11,7 +11,8 @@ import Quorvel.Widgets
 //
 // The photo editor is opened by the page holding the manager: it hears
 // `editorRequested` and hands each list the editor gives back to
-// `takeEditorList`.
+// `takeEditorList`, and sets `opensEditor`; without it no tile offers the
+// edit.
 ColumnLayout {
     id: widget
 
@@ -20,6 +21,8 @@ ColumnLayout {
     property real tileHeight: 120
     property bool canEdit: true
     property bool withVideos: true
+    // The holder opens the photo editor on `editorRequested`.
+    property bool opensEditor: false
     readonly property PhotosManager manager: manager
 
     signal changed(var photos)
@@ -141,7 +144,7 @@ ColumnLayout {
                     ToolButton {
                         objectName: "mediaEdit_" + tile.index
                         Accessible.name: qsTr("Edit")
-                        visible: widget.canEdit // qmllint disable unqualified
+                        visible: widget.canEdit && widget.opensEditor // qmllint disable unqualified
                         x: 4
                         y: 4
                         icon.name: "photo_filter"

@@ -26,6 +26,7 @@ ColumnLayout {
         tileWidth: 130
         tileHeight: 130
         canEdit: details.owner
+        opensEditor: true
         onChanged: details.takePhotos(manager.manager)
         onEditorRequested: (photos, start) => {
             editor.photos = photos
