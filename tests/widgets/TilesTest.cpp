@@ -10,12 +10,12 @@
 #include "models/Wish.h"
 #include "providers/ViewProvider.h"
 #include "support/QmlHarness.h"
+#include "support/QmlPage.h"
 #include "support/ViewServices.h"
 #include "support/Waits.h"
 #include "widgets/tiles/EngagementToggle.h"
 #include "widgets/tiles/TileRules.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QQmlEngine>
@@ -468,19 +468,15 @@ TEST(ImageWidget, APictureReadAtTheBoxSize)
 TEST(ImageWidget, APictureThatIsNotTappableLeavesTheTapToItsControl)
 {
     QTemporaryDir dir;
-    const QString file = dir.filePath(u"InAButton.qml"_s);
-    QFile qml(file);
-    ASSERT_TRUE(qml.open(QIODevice::WriteOnly));
-    qml.write("import QtQuick\nimport QtQuick.Controls\nimport Quorvel.Widgets\n"
-              "Button { property int clicks: 0; property int taps: 0; property alias tappable: pic.tappable\n"
-              "  onClicked: clicks++\n"
-              "  contentItem: ImageWidget { id: pic; objectName: \"pic\"; url: \"\"; onTapped: taps++ } }\n");
-    qml.close();
+    const QUrl page = writeQmlPage(QDir(dir.path()),
+        "import QtQuick\nimport QtQuick.Controls\nimport Quorvel.Widgets\n"
+        "Button { property int clicks: 0; property int taps: 0; property alias tappable: pic.tappable\n"
+        "  onClicked: clicks++\n"
+        "  contentItem: ImageWidget { id: pic; objectName: \"pic\"; url: \"\"; onTapped: taps++ } }\n");
     for (const bool tappable : { true, false }) {
         SCOPED_TRACE(tappable);
         QmlHarness h;
-        ASSERT_TRUE(h.load(QUrl::fromLocalFile(file), { { u"tappable"_s, tappable } }, QSize(200, 100)))
-            << qPrintable(h.errors());
+        ASSERT_TRUE(h.load(page, { { u"tappable"_s, tappable } }, QSize(200, 100))) << qPrintable(h.errors());
         ASSERT_TRUE(h.click(u"pic"_s));
         EXPECT_EQ(h.root()->property("taps").toInt(), tappable ? 1 : 0);
         EXPECT_EQ(h.root()->property("clicks").toInt(), tappable ? 0 : 1);
@@ -496,19 +492,15 @@ TEST(ImageWidget, AFittedPictureFromTheCacheIsReadAgainInItsProportions)
     const QString bag
         = QFileInfo(QStringLiteral(QUORVEL_WIDGETS_TEST_DIR "/gallery/pictures/bag.png")).absoluteFilePath();
     QTemporaryDir dir;
-    const QString file = dir.filePath(u"TwoBoxes.qml"_s);
-    QFile qml(file);
-    ASSERT_TRUE(qml.open(QIODevice::WriteOnly));
-    qml.write("import QtQuick\nimport Quorvel.Widgets\n"
-              "Column { id: col; property string url; property real second: 0\n"
-              "  component Box: ImageWidget { height: 40; url: col.url; fit: Image.PreserveAspectFit;"
-              " readAtBoxSize: true }\n"
-              "  Box { objectName: \"first\"; width: 64 }\n"
-              "  Box { objectName: \"second\"; width: col.second } }\n");
-    qml.close();
+    const QUrl page = writeQmlPage(QDir(dir.path()),
+        "import QtQuick\nimport Quorvel.Widgets\n"
+        "Column { id: col; property string url; property real second: 0\n"
+        "  component Box: ImageWidget { height: 40; url: col.url; fit: Image.PreserveAspectFit;"
+        " readAtBoxSize: true }\n"
+        "  Box { objectName: \"first\"; width: 64 }\n"
+        "  Box { objectName: \"second\"; width: col.second } }\n");
     QmlHarness h;
-    ASSERT_TRUE(h.load(
-        QUrl::fromLocalFile(file), { { u"url"_s, QUrl::fromLocalFile(bag).toString() } }, QSize(64, 80)))
+    ASSERT_TRUE(h.load(page, { { u"url"_s, QUrl::fromLocalFile(bag).toString() } }, QSize(64, 80)))
         << qPrintable(h.errors());
     const auto readAt = [&h](const char *box) {
         QObject *widget = h.find(QString::fromLatin1(box));
