@@ -423,8 +423,11 @@ Page {
                             required property int index
                             required property var line
                             required property var info
-                            // Its place among the lines shown, -1 while hidden.
-                            required property int place
+                            // Its place among the lines shown, -1 while hidden: read
+                            // from the model's places, so that a line scanned on top
+                            // changes no other row. A slot whose row the model has just
+                            // removed (its index -1) has none.
+                            readonly property int place: index >= 0 ? form.lineSlots.places[index] : -1 // qmllint disable unqualified
                             readonly property string key: "price-" + lineSlot.line.stockId
                             readonly property bool phoneRow: page.widthClass === 0 && lineSlot.info.hasStock // qmllint disable unqualified
                             objectName: place >= 0 ? "line_" + place : "hiddenLine_" + index

@@ -42,8 +42,6 @@ QVariant OrderLineSlots::data(const QModelIndex &index, int role) const
         return QVariant::fromValue(row.line);
     case InfoRole:
         return QVariant::fromValue(row.info);
-    case PlaceRole:
-        return row.place;
     default:
         return {};
     }
@@ -51,10 +49,10 @@ QVariant OrderLineSlots::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> OrderLineSlots::roleNames() const
 {
-    return { { LineRole, "line" }, { InfoRole, "info" }, { PlaceRole, "place" } };
+    return { { LineRole, "line" }, { InfoRole, "info" } };
 }
 
-OrderLineSlots::Held OrderLineSlots::held(const OrderProduct &line, int place)
+OrderLineSlots::Held OrderLineSlots::held(const OrderProduct &line)
 {
     // A stock is on one line of an order at most; a free line has its uid
     // from the form, a line of a fetched order its id.
@@ -65,7 +63,7 @@ OrderLineSlots::Held OrderLineSlots::held(const OrderProduct &line, int place)
         key = u'u' + line.uid;
     else
         key = u'i' + QString::number(line.id);
-    return { .key = key, .line = line, .info = orderLineInfoOf(line), .place = place };
+    return { .key = key, .line = line, .info = orderLineInfoOf(line) };
 }
 
 bool OrderLineSlots::drawsAlike(const Held &was, const Held &now)
@@ -76,10 +74,9 @@ bool OrderLineSlots::drawsAlike(const Held &was, const Held &now)
         return line.stock ? std::pair { line.stock->code, line.stock->level }
                           : std::pair { QString(), qint64(0) };
     };
-    return was.place == now.place && was.info == now.info && a.productName == b.productName
-        && a.productSku == b.productSku && a.stockLevel == b.stockLevel && a.warehouseId == b.warehouseId
-        && a.reduction == b.reduction && a.reductionType == b.reductionType && a.uid == b.uid && a.id == b.id
-        && stockOf(a) == stockOf(b);
+    return was.info == now.info && a.productName == b.productName && a.productSku == b.productSku
+        && a.stockLevel == b.stockLevel && a.warehouseId == b.warehouseId && a.reduction == b.reduction
+        && a.reductionType == b.reductionType && a.uid == b.uid && a.id == b.id && stockOf(a) == stockOf(b);
 }
 
 void OrderLineSlots::take(const QList<OrderProduct> &lines, const QList<qsizetype> &shown)
@@ -90,11 +87,16 @@ void OrderLineSlots::take(const QList<OrderProduct> &lines, const QList<qsizetyp
             places[shown.at(at)] = int(at);
     QList<Held> next;
     next.reserve(lines.size());
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        next.append(held(lines.at(i), places.at(i)));
+    for (const OrderProduct &line : lines)
+        next.append(held(line));
+    // The places are the new ones before any row moves: a slot whose row
+    // moves reads its place at its new row, and every slot reads them again
+    // once the rows are in place.
+    const bool moved = places != m_places;
+    m_places = places;
 
-    // The rows kept are those before and after the first and last line whose
-    // place changed; what lies between is removed and inserted.
+    // The rows kept are those before and after the first and last row whose
+    // line is another; what lies between is removed and inserted.
     const qsizetype was = m_rows.size();
     const qsizetype now = next.size();
     qsizetype head = 0;
@@ -126,4 +128,6 @@ void OrderLineSlots::take(const QList<OrderProduct> &lines, const QList<qsizetyp
         const QModelIndex at = index(int(i));
         Q_EMIT dataChanged(at, at);
     }
+    if (moved)
+        Q_EMIT placesChanged();
 }

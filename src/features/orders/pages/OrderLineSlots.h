@@ -13,28 +13,36 @@ OrderLineInfo orderLineInfoOf(const OrderProduct &line);
 
 // The order form's lines as rows, one a line of the order: a line scanned on
 // top is one row inserted, a line taken out one row removed, and a line
-// changed in place one row changed. A row's place counts the lines the search
-// text shows (-1 while it hides the line), so typing a code and emptying the
-// search after it hides and shows rows without making any again. The views
-// keep the row of every line they already draw.
+// changed in place one row changed. Each row's place among the lines the
+// search text shows (-1 while it hides the line) is in `places`, not in the
+// rows: a line scanned on top moves every other line one place down, and
+// typing a code hides them all, without a change to any row but the new one.
+// The views keep the row of every line they already draw.
 class OrderLineSlots : public QAbstractListModel
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("the order form's own")
+    // Each row's place among the shown lines, -1 while hidden; as many as
+    // the rows.
+    Q_PROPERTY(QList<int> places READ places NOTIFY placesChanged)
 
 public:
-    enum Role { LineRole = Qt::UserRole + 1, InfoRole, PlaceRole };
+    enum Role { LineRole = Qt::UserRole + 1, InfoRole };
 
     explicit OrderLineSlots(QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
+    QList<int> places() const { return m_places; }
 
     // The order's lines now, in their order, and the places of those shown:
     // the rows follow with the fewest inserts, removals and changes.
     void take(const QList<OrderProduct> &lines, const QList<qsizetype> &shown);
+
+Q_SIGNALS:
+    void placesChanged();
 
 private:
     struct Held
@@ -42,11 +50,11 @@ private:
         QString key;
         OrderProduct line;
         OrderLineInfo info;
-        int place = -1;
     };
-    static Held held(const OrderProduct &line, int place);
+    static Held held(const OrderProduct &line);
     // Whether a row drawing `was` would draw `now` differently.
     static bool drawsAlike(const Held &was, const Held &now);
 
     QList<Held> m_rows;
+    QList<int> m_places;
 };

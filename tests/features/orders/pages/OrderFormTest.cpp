@@ -1400,6 +1400,10 @@ TEST_F(OrderFormTest, aScannedLineMakesOneRowAndKeepsTheRowsDrawn)
         };
         const auto shownLine
             = [&drawn](int row) { return drawn().at(row)->property("line").value<OrderProduct>(); };
+        // No row but the new one hears of a scan: the other lines' places
+        // shift, and the code typed hides them, without a change to their rows.
+        QSignalSpy rowsChanged(page->lineSlots(), &QAbstractItemModel::dataChanged);
+        QSignalSpy rowsInserted(page->lineSlots(), &QAbstractItemModel::rowsInserted);
         QList<QObject *> before;
         double total = 0;
         for (int i = 0; i < kLines; ++i) {
@@ -1415,7 +1419,20 @@ TEST_F(OrderFormTest, aScannedLineMakesOneRowAndKeepsTheRowsDrawn)
             total += 100 * (i + 1);
         }
         ASSERT_EQ(lineCount(), kLines);
+        EXPECT_EQ(rowsChanged.count(), 0);
+        EXPECT_EQ(rowsInserted.count(), kLines);
         EXPECT_DOUBLE_EQ(order().orderTotal, total);
+        // A code half typed hides every line's slot; emptied, each shows again at its place.
+        page->setItemName(u"C9"_s);
+        WAIT_FOR(h.item(u"line_0"_s) == nullptr);
+        for (int row = 0; row < kLines; ++row) {
+            const QQuickItem *slot = h.item(u"hiddenLine_%1"_s.arg(row));
+            ASSERT_NE(slot, nullptr) << row;
+            EXPECT_FALSE(slot->isVisible()) << row;
+        }
+        page->setItemName(QString());
+        WAIT_FOR(h.item(u"line_%1"_s.arg(kLines - 1)) != nullptr);
+        EXPECT_EQ(rowsChanged.count(), 0);
         for (int row = 0; row < kLines; ++row) {
             EXPECT_EQ(shownLine(row).stockId, order().products->at(row).stockId) << row;
             EXPECT_EQ(shownLine(row).stockId, 20 + kLines - 1 - row) << row;
@@ -1429,6 +1446,8 @@ TEST_F(OrderFormTest, aScannedLineMakesOneRowAndKeepsTheRowsDrawn)
         page->increment(kLines - 1, 2);
         WAIT_EQ(shownLine(kLines - 1).quantity, qint64(2));
         EXPECT_EQ(drawn(), before);
+        ASSERT_EQ(rowsChanged.count(), 1);
+        EXPECT_EQ(rowsChanged.at(0).at(0).value<QModelIndex>().row(), kLines - 1);
         EXPECT_EQ(order().products->at(kLines - 1).quantity, 2);
         QObject *total0 = before.last()->findChild<QObject *>(u"lineTotal"_s);
         ASSERT_NE(total0, nullptr);
