@@ -24,6 +24,7 @@
 #include <QCoro/QCoroTimer>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 #include <exception>
@@ -148,6 +149,15 @@ void CounterOrder::setOrder(const Order &order)
     Q_EMIT orderChanged();
 }
 
+void CounterOrder::announceWhole()
+{
+    {
+        const QScopedValueRollback following(m_changedFollows, true);
+        Q_EMIT orderChanged();
+    }
+    Q_EMIT changed();
+}
+
 void CounterOrder::setProcessing(bool on)
 {
     if (m_processing == on)
@@ -241,8 +251,8 @@ QCoro::Task<std::optional<Order>> CounterOrder::newOrder()
         const bool admin = m_uses.isShopAdmin && m_uses.isShopAdmin();
         next.warehouseId = admin ? 0 : m_uses.shops->currentAdministrator().warehouseId;
     }
-    setOrder(next);
-    Q_EMIT changed();
+    m_order = next;
+    announceWhole();
     const QString shopId = QString::number(next.shopId);
     const QString route
         = QStringLiteral("/businesses/") + shopId + QStringLiteral("/new_order?&shop_id=") + shopId;
@@ -326,7 +336,8 @@ QCoro::Task<> CounterOrder::saveNow()
             Order placed = result.value();
             messages->showSuccess(tr_(QStringLiteral("Order placed")));
             store(placed);
-            setOrder(placed);
+            // Announced with the rest of the save, below.
+            m_order = placed;
             if (m_uses.data)
                 m_uses.data->addOrder(placed, true);
             // The shop's figures count the sale now.
@@ -355,8 +366,7 @@ QCoro::Task<> CounterOrder::saveNow()
             m_uses.data->addOrder(sent, true);
         store(sent);
     }
-    Q_EMIT orderChanged();
-    Q_EMIT changed();
+    announceWhole();
 }
 
 void CounterOrder::settle(const Order &sent, const Order *placed)
@@ -461,9 +471,12 @@ void CounterOrder::addOrder(const Order &order)
 {
     if (m_lists)
         m_lists->keepMine(order);
-    if (order.reference == m_order.reference)
-        setOrder(order);
-    Q_EMIT changed();
+    if (order.reference == m_order.reference) {
+        m_order = order;
+        announceWhole();
+    } else {
+        Q_EMIT changed();
+    }
 }
 
 void CounterOrder::addShopOrder(const Order &order)
@@ -620,8 +633,7 @@ QCoro::Task<> CounterOrder::actionNow(Order order, bool refreshOrder)
         if (refreshOrder)
             m_order = *updated;
     }
-    Q_EMIT orderChanged();
-    Q_EMIT changed();
+    announceWhole();
 }
 
 QString CounterOrder::shareLink(const Order &order) const
@@ -645,8 +657,8 @@ void CounterOrder::edit(const Order &order)
 
 QCoro::Task<> CounterOrder::editNow(Order order)
 {
-    setOrder(order);
-    Q_EMIT changed();
+    m_order = order;
+    announceWhole();
     const QString shopId = QString::number(order.shopId);
     // An order the server does not know yet is found by its reference.
     const QString key = order.id ? QString::number(*order.id) : order.reference;
@@ -662,8 +674,7 @@ QCoro::Task<> CounterOrder::editNow(Order order)
         co_return;
     if (m_uses.data)
         m_uses.data->addOrder(*saved, false);
-    Q_EMIT orderChanged();
-    Q_EMIT changed();
+    announceWhole();
 }
 
 void CounterOrder::cancel(const Order &order)
@@ -708,6 +719,5 @@ QCoro::Task<> CounterOrder::cancelNow(Order order)
             m_uses.data->addOrder(*cancelled, false);
         store(*cancelled);
     }
-    Q_EMIT orderChanged();
-    Q_EMIT changed();
+    announceWhole();
 }

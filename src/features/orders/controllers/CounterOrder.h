@@ -55,6 +55,9 @@ public:
     // True from "Proceed" to the server's answer: the order is not posted
     // again meanwhile.
     bool saving() const { return m_saving; }
+    // Whether the `orderChanged` being emitted is followed at once by
+    // `changed`: a view that rebuilds on both rebuilds on the second alone.
+    bool changedFollows() const { return m_changedFollows; }
     bool checkingPayment() const { return m_checkingPayment; }
     void setItemName(const QString &name);
 
@@ -231,6 +234,9 @@ Q_SIGNALS:
     void groupOrdersChanged();
 
 private:
+    // The order changed as a whole: `orderChanged`, marked as followed by
+    // `changed`, then `changed`.
+    void announceWhole();
     void setQuantity(OrderProduct &line, qint64 value);
     void setProcessing(bool on);
     void setCheckingPayment(bool on);
@@ -257,5 +263,6 @@ private:
     int m_restoreRuns = 0;
     bool m_processing = false;
     bool m_saving = false;
+    bool m_changedFollows = false;
     bool m_checkingPayment = false;
 };

@@ -43,8 +43,7 @@ std::optional<Trackable> CounterOrder::assetOfCode(
 
 void CounterOrder::edited()
 {
-    Q_EMIT orderChanged();
-    Q_EMIT changed();
+    announceWhole();
 }
 
 // ---- Codes -----------------------------------------------------------------------

@@ -22,6 +22,11 @@ OrderController::OrderController(Dependencies uses, QObject *parent)
     connect(&m_lists, &OrderLists::loadingChanged, this, &OrderController::loadingChanged);
     connect(&m_lists, &OrderLists::ordersTotalChanged, this, &OrderController::ordersTotalChanged);
     connect(&m_lists, &OrderLists::myOrdersChanged, this, &OrderController::myOrdersChanged);
+    connect(this, &OrderController::orderChanged, this, [this] {
+        if (!m_counter.changedFollows())
+            Q_EMIT shownChanged();
+    });
+    connect(this, &OrderController::changed, this, &OrderController::shownChanged);
     setInstance(this);
 }
 

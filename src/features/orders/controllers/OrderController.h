@@ -221,6 +221,9 @@ public:
 Q_SIGNALS:
     void orderChanged();
     void changed();
+    // Once for each `orderChanged` or `changed`, and once for the two of an
+    // order changed as a whole: what the views that show both rebuild on.
+    void shownChanged();
     void processingChanged();
     void checkingPaymentChanged();
     void loadingChanged();

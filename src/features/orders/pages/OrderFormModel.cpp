@@ -130,8 +130,7 @@ void OrderFormModel::connectOrders()
     m_connected = controller;
     if (!controller)
         return;
-    connect(controller, &OrderController::orderChanged, this, &OrderFormModel::changed);
-    connect(controller, &OrderController::changed, this, &OrderFormModel::changed);
+    connect(controller, &OrderController::shownChanged, this, &OrderFormModel::changed);
     connect(controller, &OrderController::itemNameChanged, this, &OrderFormModel::searchEdited);
     connect(controller, &OrderController::entryChanged, this, &OrderFormModel::entryChanged);
     // The entry row shows what this controller holds.

@@ -76,8 +76,7 @@ void OrderLineEdits::connectOrders()
     m_connected = controller;
     if (!controller)
         return;
-    connect(controller, &OrderController::orderChanged, this, &OrderLineEdits::changed);
-    connect(controller, &OrderController::changed, this, &OrderLineEdits::changed);
+    connect(controller, &OrderController::shownChanged, this, &OrderLineEdits::changed);
 }
 
 OrderProduct *OrderLineEdits::lineAt(int index) const

@@ -98,8 +98,7 @@ void OrderStocksModel::connectServices()
             disconnect(held, nullptr, this, nullptr);
     m_connected.clear();
     if (OrderController *controller = orders()) {
-        connect(controller, &OrderController::orderChanged, this, &OrderStocksModel::changed);
-        connect(controller, &OrderController::changed, this, &OrderStocksModel::changed);
+        connect(controller, &OrderController::shownChanged, this, &OrderStocksModel::changed);
         m_connected.append(controller);
     }
     if (StockController *branches = stocks()) {

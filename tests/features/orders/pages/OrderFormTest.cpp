@@ -232,6 +232,25 @@ TEST_F(OrderFormTest, aCodeAddsALineOnTopOnceAndAnUnknownCodeOnlySoundsAnError)
     EXPECT_EQ(server.lastRequest().queryValue(u"term"_s), u"ZZZ"_s);
 }
 
+// The order and its lines change together in an edit and in a save: the
+// form tells its page once for each, not once for each of the two.
+TEST_F(OrderFormTest, anEditAndASaveRebuildTheFormOnceEach)
+{
+    data->addStock(stockOf(stockJson(11, u"A1"_s, 3, 2100)));
+    ASSERT_TRUE(enter(u"A1"_s));
+    QSignalSpy rebuilt(&form, &OrderFormModel::changed);
+    form.increment(0, 2);
+    EXPECT_EQ(order().products->first().quantity, 2);
+    EXPECT_EQ(rebuilt.count(), 1);
+
+    server.on("POST", u"/api/orders"_s, FakeReply::noReply());
+    rebuilt.clear();
+    controller->save();
+    ASSERT_TRUE(settles([&] { return !controller->saving(); }));
+    EXPECT_EQ(server.requestsTo("POST", u"/api/orders"_s).size(), 1);
+    EXPECT_EQ(rebuilt.count(), 1);
+}
+
 TEST_F(OrderFormTest, aSoundAskedForBeforeItLoadedIsSilent)
 {
     RecordingSoundPlayer fresh;
