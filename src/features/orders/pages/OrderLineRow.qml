@@ -22,13 +22,13 @@ Pane {
 
     // The line drawn and what the row shows of it (OrderLineInfo), its slot's.
     required property var line
-    required property var info
+    required property orderLineInfo info
     readonly property int status: row.form.status
     readonly property bool editable: status >= OrderStatus.Cancelled && status <= OrderStatus.Paid
     readonly property bool branchChoice: status === OrderStatus.Placed || (status >= OrderStatus.Unpaid && status <= OrderStatus.Paid)
     readonly property bool closed: status < OrderStatus.Cancelled || status > OrderStatus.Paid
     readonly property string currency: row.form.order.currencyCode
-    readonly property int assetCount: info.assetCount || 0
+    readonly property int assetCount: info.assetCount
 
     padding: 0
     leftPadding: 12
@@ -78,20 +78,20 @@ Pane {
         implicitHeight: 40
         ImageWidgetNoEvent {
             anchors.fill: parent
-            url: row.info.photo || "" // qmllint disable unqualified
+            url: row.info.photo // qmllint disable unqualified
             loadImage: DataController.showImages
             borderRadius: 5
             errorWidget: Component { NotFoundWidget {} }
         }
         LabelBadge {
             objectName: "lineBranchBadge"
-            visible: (row.info.branchCode || "") !== "" // qmllint disable unqualified
+            visible: row.info.branchCode !== "" // qmllint disable unqualified
             anchors.left: parent.left
             anchors.top: parent.top
             color: Material.color(Material.Blue)
             radius: 12
             fontSize: 9
-            text: row.info.branchCode || "" // qmllint disable unqualified
+            text: row.info.branchCode // qmllint disable unqualified
         }
         MouseArea {
             objectName: "linePictureTap"
@@ -272,7 +272,7 @@ Pane {
                         LinePicture {}
                         Label {
                             Layout.fillWidth: true
-                            text: row.info.title || "" // qmllint disable unqualified
+                            text: row.info.title // qmllint disable unqualified
                             maximumLineCount: 10
                             wrapMode: Text.Wrap
                             elide: Text.ElideRight
@@ -286,7 +286,7 @@ Pane {
                 Label {
                     id: titleText
                     width: parent.width
-                    text: row.info.title || ""
+                    text: row.info.title
                     font.bold: true
                     maximumLineCount: 2
                     wrapMode: Text.Wrap
@@ -347,7 +347,7 @@ Pane {
             }
             ItemDelegate {
                 objectName: "lineAssets"
-                visible: row.info.hasAssets || false
+                visible: row.info.hasAssets
                 Layout.fillWidth: true
                 padding: 2
                 onClicked: assetSheet.open()
