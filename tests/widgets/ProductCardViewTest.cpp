@@ -77,6 +77,23 @@ bool cardShows(QQuickItem *root, const QString &name)
     return item && item->isVisible();
 }
 
+// What a small card's painted face shows: the price, the original price
+// ("" when it shows none) and the title's lines, joined.
+struct FaceTexts
+{
+    QString price;
+    QString original;
+    QString title;
+};
+FaceTexts faceTexts(QQuickItem *root)
+{
+    QQuickItem *face = drawnNamed(root, u"smallFace"_s);
+    if (!face)
+        return {};
+    return { face->property("priceText").toString(), face->property("shownOriginal").toString(),
+        face->property("titleLines").toStringList().join(QString()) };
+}
+
 } // namespace
 
 // A new product tells the card's readers only the fields that changed, and
@@ -153,16 +170,19 @@ TEST(ProductTileWidget, ShowsTheProductItIsGivenNext)
             { { u"product"_s, QVariant::fromValue(reducedRated) }, { u"small"_s, small } }, QSize(390, 900)))
             << qPrintable(h.errors());
         auto *tile = qobject_cast<QQuickItem *>(h.root());
-        const QString priceName = small ? u"smallPrice"_s : u"price"_s;
         const auto expectShown = [&](const Product &p, double shownPrice, bool reduced, bool rated) {
-            EXPECT_EQ(cardText(tile, u"productTitle"_s), p.title);
-            EXPECT_EQ(cardText(tile, priceName), formatPrice(u"XAF"_s, shownPrice));
+            if (small) {
+                const FaceTexts face = faceTexts(tile);
+                EXPECT_EQ(face.title, p.title);
+                EXPECT_EQ(face.price, formatPrice(u"XAF"_s, shownPrice));
+                EXPECT_EQ(!face.original.isEmpty(), reduced);
+            } else {
+                EXPECT_EQ(cardText(tile, u"productTitle"_s), p.title);
+                EXPECT_EQ(cardText(tile, u"price"_s), formatPrice(u"XAF"_s, shownPrice));
+            }
             EXPECT_EQ(cardShows(tile, u"reductionLabel"_s), reduced);
             if (reduced) {
                 EXPECT_EQ(cardText(tile, u"reductionLabel"_s), u"- 10.0%");
-            }
-            if (small) {
-                EXPECT_EQ(cardShows(tile, u"smallOriginalPrice"_s), reduced);
             }
             EXPECT_EQ(cardShows(tile, u"reviewWidget"_s), rated);
         };
@@ -269,13 +289,13 @@ TEST(SellGrid, ReusedCellsShowTheirNewListings)
             held[cell] = sell.id;
             const Product &p = *sell.product;
             const bool reduced = p.reduction > 0;
-            EXPECT_EQ(cardText(tile, u"productTitle"_s), p.title) << "listing " << sell.id;
+            const FaceTexts face = faceTexts(tile);
+            EXPECT_EQ(face.title, p.title) << "listing " << sell.id;
             const QString currency = sell.id % 5 == 0 ? u"XOF"_s : u"XAF"_s;
-            EXPECT_EQ(
-                cardText(tile, u"smallPrice"_s), formatPrice(currency, reduced ? p.price * 0.9 : p.price))
+            EXPECT_EQ(face.price, formatPrice(currency, reduced ? p.price * 0.9 : p.price))
                 << "listing " << sell.id;
             EXPECT_EQ(cardShows(tile, u"reductionLabel"_s), reduced) << "listing " << sell.id;
-            EXPECT_EQ(cardShows(tile, u"smallOriginalPrice"_s), reduced) << "listing " << sell.id;
+            EXPECT_EQ(!face.original.isEmpty(), reduced) << "listing " << sell.id;
             ++checked;
         }
         EXPECT_GT(checked, 0);

@@ -245,8 +245,10 @@ TEST(ProductTileWidget, TheSmallCardShowsPricesInTheShopsCurrencyAndNoHeader)
         { { u"product"_s, QVariant::fromValue(p) }, { u"shop"_s, QVariant::fromValue(shop) },
             { u"small"_s, true } }))
         << qPrintable(h.errors());
-    EXPECT_EQ(text(h, u"smallPrice"_s), formatPrice(u"XOF"_s, 900));
-    EXPECT_EQ(text(h, u"smallOriginalPrice"_s), formatPrice(u"XOF"_s, 1000));
+    QObject *face = h.find(u"smallFace"_s);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->property("priceText").toString(), formatPrice(u"XOF"_s, 900));
+    EXPECT_EQ(face->property("shownOriginal").toString(), formatPrice(u"XOF"_s, 1000));
     EXPECT_FALSE(shown(h, u"priceTag"_s));
     EXPECT_FALSE(shown(h, u"productHeader"_s));
     // The record shown is left as it was.

@@ -3,8 +3,9 @@ import Quorvel.Tiles
 import Quorvel.Widgets
 
 // The small card's content: the picture with the reduction badge (and the
-// quantity editor), then the price row, the title, the countdown, the stock
-// row, the offer line, the review summary and the buy row.
+// quantity editor), then the price row and the title (one painted face),
+// the countdown, the stock row, the offer line, the review summary and the
+// buy row.
 //
 // Stacked by bindings rather than a positioner: a positioner places its
 // items at the next polish, so a cell that a grid reuses for another
@@ -61,40 +62,26 @@ Item {
         y: picture.height
         width: layout.width
         height: buyRow.y + buyRow.height + 4
+        // The texts it covers are painted: it says them itself.
+        Accessible.role: Accessible.Button
+        Accessible.name: face.spoken
         onClicked: layout.tile.open()
 
-        Row {
-            id: prices
-            x: 4
-            y: 4
-            spacing: 4
-            Text {
-                objectName: "smallPrice"
-                text: layout.card.priceText
-                font.pixelSize: 14
-                font.weight: Font.DemiBold
-            }
-            Text {
-                objectName: "smallOriginalPrice"
-                visible: layout.card.reduced
-                text: visible ? layout.card.originalText : " "
-                font.pixelSize: 12
-                font.weight: Font.Light
-                font.strikeout: true
-                color: "red"
-            }
-        }
-        ProductTitle {
-            id: title
-            x: 4
-            y: layout.below(prices)
-            width: layout.width - 8
-            text: layout.card.title
+        // The price row and the title, painted as one picture.
+        SmallTileFace {
+            id: face
+            objectName: "smallFace"
+            width: layout.width
+            height: implicitHeight
+            priceText: layout.card.priceText
+            originalText: layout.card.originalText
+            reduced: layout.card.reduced
+            title: layout.card.title
         }
         ProductTileSlot {
             id: countdown
             x: 4
-            y: layout.below(title)
+            y: layout.below(face)
             tile: layout.tile
             file: "ProductCountdown.qml"
             shown: layout.card.countdown

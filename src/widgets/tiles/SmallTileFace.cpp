@@ -1,0 +1,152 @@
+#include "widgets/tiles/SmallTileFace.h"
+
+#include "widgets/LaidOutLines.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTextLayout>
+#include <QTextOption>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kTitleLines = 2;
+// Between the price and the original price.
+constexpr double kPriceSpacing = 4;
+
+// The direction a Text item takes from its text.
+Qt::LayoutDirection directionOf(const QString &text)
+{
+    return text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+}
+
+// The height of a line of `font` as a Text item of one line takes it.
+double lineHeight(const QFont &font, const QString &text)
+{
+    return std::ceil(laidout::textLine(font, text.isEmpty() ? QStringLiteral(" ") : text).height);
+}
+
+} // namespace
+
+SmallTileFace::SmallTileFace(QQuickItem *parent)
+    : QQuickPaintedItem(parent)
+{
+    m_priceFont.setPixelSize(14);
+    m_priceFont.setWeight(QFont::DemiBold);
+    m_originalFont.setPixelSize(12);
+    m_originalFont.setWeight(QFont::Light);
+    m_titleFont.setPixelSize(14);
+    connect(this, &SmallTileFace::textsChanged, this, [this] {
+        layOut();
+        update();
+    });
+}
+
+void SmallTileFace::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.width() != oldGeometry.width()) {
+        layOut();
+        update();
+    }
+}
+
+QString SmallTileFace::spoken() const
+{
+    QStringList parts { m_priceText };
+    if (m_reduced)
+        parts.append(m_originalText);
+    parts.append(m_title);
+    return parts.join(u'\n');
+}
+
+void SmallTileFace::layOut()
+{
+    // The price row is as high as its higher text; the original price
+    // counts only when shown.
+    double row = lineHeight(m_priceFont, m_priceText);
+    if (m_reduced)
+        row = std::max(row, lineHeight(m_originalFont, m_originalText));
+    m_titleTop = kInset + row + kGap;
+
+    // The title wrapped at words (within a word where one is wider than the
+    // room), its last line shown taking the rest of the text, elided.
+    const double room = width() - 2 * kInset;
+    QStringList lines;
+    double height = 0;
+    if (room > 0 && !m_title.isEmpty()) {
+        QTextLayout layout(m_title, m_titleFont);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        option.setTextDirection(directionOf(m_title));
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (int i = 0; i < kTitleLines; ++i) {
+            QTextLine line = layout.createLine();
+            if (!line.isValid())
+                break;
+            line.setLineWidth(room);
+            QString text = m_title.mid(line.textStart(), line.textLength());
+            if (i == kTitleLines - 1) {
+                // As a Text elides: this line and the next one laid out,
+                // cut to the room.
+                QTextLine next = layout.createLine();
+                if (next.isValid()) {
+                    next.setLineWidth(room);
+                    text = QFontMetricsF(m_titleFont)
+                               .elidedText(
+                                   m_title.mid(line.textStart(), line.textLength() + next.textLength()),
+                                   Qt::ElideRight, room);
+                    // The ellipsis follows the last word shown, without the
+                    // spaces after it.
+                    qsizetype at = text.size() - 1;
+                    while (at > 0 && text.at(at - 1).isSpace())
+                        text.remove(--at, 1);
+                }
+            }
+            lines.append(text);
+            height += line.height();
+        }
+        layout.endLayout();
+    } else {
+        lines.append(m_title);
+        height = laidout::textLine(m_titleFont, QStringLiteral(" ")).height;
+    }
+    const bool moved = lines != m_lines;
+    m_lines = lines;
+    setImplicitHeight(m_titleTop + std::ceil(height));
+    if (moved)
+        Q_EMIT laidOut();
+}
+
+void SmallTileFace::paint(QPainter *painter)
+{
+    painter->setPen(QColor(Qt::black));
+    const laidout::TextLine &price = laidout::textLine(m_priceFont, m_priceText);
+    price.paint(painter, QPointF(kInset, kInset));
+    if (m_reduced && !m_originalText.isEmpty()) {
+        // Struck through as the scene graph strikes a Text: a line of the
+        // font's thickness across the text, at the font's strike-out height
+        // over the baseline (the glyphs themselves drawn plain).
+        const QColor red(Qt::red);
+        const double x = kInset + price.width + kPriceSpacing;
+        const laidout::TextLine &original = laidout::textLine(m_originalFont, m_originalText);
+        painter->setPen(red);
+        original.paint(painter, QPointF(x, kInset));
+        const QFontMetricsF metrics(m_originalFont);
+        const double thickness = std::max(1.0, std::round(metrics.lineWidth()));
+        const double y = std::round(kInset + metrics.ascent() - metrics.strikeOutPos());
+        painter->fillRect(QRectF(x, y, std::ceil(original.width), thickness), red);
+    }
+
+    painter->setPen(QColor(Qt::black));
+    const double room = width() - 2 * kInset;
+    const Qt::LayoutDirection direction = directionOf(m_title);
+    double y = m_titleTop;
+    for (const QString &text : std::as_const(m_lines)) {
+        const laidout::TextLine line(text, m_titleFont, direction, room);
+        line.paint(painter, QPointF(kInset, y));
+        y += line.height;
+    }
+}
