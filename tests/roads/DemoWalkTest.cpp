@@ -126,7 +126,7 @@ std::vector<Walk> walks()
     add("buyer", 800, 2, false, false);
     add("owner", 390, 4, false, true);
     add("owner", 390, 24, true, false);
-    add("buyer", 390, 8, true, false);
+    add("buyer", 390, 16, true, false);
     return out;
 }
 
