@@ -81,8 +81,6 @@ Item {
                     height: 22
                     anchors.verticalCenter: parent.verticalCenter
                     url: chip.modelData.photo
-                    // A tap on the picture toggles the chip.
-                    tappable: false
                     errorWidget: Component { Icon { name: "image"; size: 22 } }
                 }
                 Label {
