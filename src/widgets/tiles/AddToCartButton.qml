@@ -38,6 +38,8 @@ Rectangle {
         buy.sheet.open()
     }
 
+    Accessible.role: Accessible.Button
+    Accessible.name: qsTr("Buy")
     implicitWidth: iconOnly ? 32 : label.x + label.implicitWidth + 8
     implicitHeight: type === "small" ? 26 : 32
     radius: 6
@@ -69,8 +71,6 @@ Rectangle {
     MouseArea {
         id: press
         anchors.fill: parent
-        Accessible.role: Accessible.Button
-        Accessible.name: qsTr("Buy")
         onClicked: {
             buy.clicked()
             buy.openSheet()
