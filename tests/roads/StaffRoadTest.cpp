@@ -9,7 +9,6 @@
 #include "features/staff/controllers/AdministratorController.h"
 #include "utils/Permissions.h"
 
-#include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -78,15 +77,14 @@ TEST_F(StaffRoad, aCashierAddedByTheOwnerSignsInOfflineAndMaySellButNotManage)
     // first on a busy machine.
     WAIT_FOR(messageShown(u"Error"_s));
     EXPECT_EQ(auth->user().id, 1);
-    ASSERT_NO_FATAL_FAILURE(signIn(u"daniel"_s, u"till-2024"_s));
+    // Still on the sign-in screen, his own password this time (going to
+    // "/login" again could build the screen anew under what was typed).
+    ASSERT_TRUE(typeInto(u"passwordField"_s, u"till-2024"_s, false));
+    ASSERT_EQ(textOf(u"passwordField"_s), u"till-2024"_s);
+    ASSERT_TRUE(tap(u"loginButton"_s));
     // The password is checked against its slow hash here: on a busy
-    // machine that takes more than the usual wait. One sign-in runs at a
-    // time, and a press while the wrong try still checks its own hash is not
-    // taken: he presses again until his is.
-    const QDeadlineTimer deadline(20000);
-    while (!QTest::qWaitFor([&] { return auth->user().id == 4; }, 2000) && !deadline.hasExpired())
-        ASSERT_TRUE(tap(u"loginButton"_s));
-    ASSERT_EQ(auth->user().id, 4);
+    // machine that takes more than the usual wait.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return auth->user().id == 4; }, 20000)) << auth->user().id;
     ShopController *shops = startUp->registry().find<ShopController>();
     WAIT_EQ(shops->currentShop().id, 1);
 
