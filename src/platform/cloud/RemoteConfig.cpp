@@ -188,12 +188,14 @@ void RemoteConfig::saveCache() const
 QVariantMap remoteConfigDefaults(const CloudSettings &s)
 {
     const QString web = s.webBase();
-    const QString logo = web + QStringLiteral("/assets/logo_large.png");
+    // The pictures shown before the service says otherwise ship with the
+    // program: nothing is asked of a host the person did not choose.
+    const QString logo = QStringLiteral("qrc:/Quorvel/assets/images/logos/logo.png");
     QVariantMap d {
         { QStringLiteral("quorvel_api_url"), QString(web + QStringLiteral("/api")) },
         { QStringLiteral("quorvel_api_url_debug"), QString(web + QStringLiteral("/api")) },
         { QStringLiteral("quorvel_blog"), QString(s.makerSite + QStringLiteral("/quorvel")) },
-        { QStringLiteral("loader_indicator"), QString(web + QStringLiteral("/assets/loader.gif")) },
+        { QStringLiteral("loader_indicator"), logo },
         { QStringLiteral("quorvel_social_image"), logo },
         { QStringLiteral("quorvel_default_slide"), logo },
         { QStringLiteral("products_import_sample-en"),

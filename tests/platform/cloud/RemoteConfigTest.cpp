@@ -39,6 +39,9 @@ TEST_F(RemoteConfigTest, DefaultsServeEveryKeyByType)
     EXPECT_EQ(config.getString(QStringLiteral("quorvel_api_url")), u"https://shop.example/api");
     EXPECT_EQ(config.getString(QStringLiteral("product_categories_url")),
         u"https://shop.example/product/categories");
+    // the pictures shown before the service answers ship with the program
+    for (const char *picture : { "quorvel_default_slide", "quorvel_social_image", "loader_indicator" })
+        EXPECT_TRUE(config.getString(QString::fromLatin1(picture)).startsWith(u"qrc:/")) << picture;
     // keys come from the settings, never from the program
     EXPECT_EQ(config.getString(QStringLiteral("firebase_web_api_key")), u"from-settings");
     EXPECT_EQ(config.getString(QStringLiteral("cloud_api_key")), u"");
