@@ -257,7 +257,8 @@ QCoro::Task<bool> StartUp::run()
     if (!lockDataFolder())
         co_return false;
     // The features' entries keep to their rules (no two routes match one
-    // path, no container is declared twice), or nothing starts.
+    // path, no container or endpoint row is declared twice), or nothing
+    // starts.
     if (const QStringList problems = entryProblems(); !problems.isEmpty()) {
         for (const QString &p : problems)
             qCWarning(lcApp).noquote() << "start-up: the features' entries:" << p;
