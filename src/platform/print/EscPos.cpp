@@ -177,10 +177,10 @@ void EscPos::row(const QList<EscColumn> &columns)
         cell.style = column.style;
         cell.startDot = lineDots * startTwelfths / 12;
         const int width = std::clamp(column.width, 0, 12 - startTwelfths);
+        const int perLine = columnChars(startTwelfths, width, column.style);
         startTwelfths += width;
         cell.dots = lineDots * startTwelfths / 12 - cell.startDot;
         const QByteArray encoded = encodeLatin1(column.text);
-        const int perLine = std::max(1, cell.dots / charDots(column.style));
         for (qsizetype at = 0; at < encoded.size(); at += perLine)
             cell.pieces.append(encoded.mid(at, perLine));
         lines = std::max(lines, cell.pieces.size());
@@ -206,6 +206,14 @@ void EscPos::row(const QList<EscColumn> &columns)
         }
         m_bytes.append(kLf);
     }
+}
+
+int EscPos::columnChars(int startTwelfths, int width, const EscStyle &style) const
+{
+    const int lineDots = dotsPerLine(m_profile);
+    const int start = std::clamp(startTwelfths, 0, 12);
+    const int end = start + std::clamp(width, 0, 12 - start);
+    return std::max(1, (lineDots * end / 12 - lineDots * start / 12) / charDots(style));
 }
 
 void EscPos::rule()

@@ -79,6 +79,9 @@ public:
     // Columns side by side; their widths add up to 12. A text too long for
     // its column continues on the next line, in that column.
     void row(const QList<EscColumn> &columns);
+    // How many characters of `style` one line of a column holds that starts
+    // `startTwelfths` into the line and is `width` twelfths wide.
+    int columnChars(int startTwelfths, int width, const EscStyle &style) const;
     // A line of "-" across the paper, at size 1.
     void rule();
     void emptyLines(int count);

@@ -18,9 +18,17 @@ const EscStyle kBold { .bold = true };
 const EscStyle kRightBold { .align = Align::Right, .bold = true };
 const EscStyle kRight { .align = Align::Right };
 
+// A value too long for its column (a reference made in a late second of a
+// late hour) gets a line of its own under the label rather than breaking in
+// two, so it reads, and is typed back, whole.
 void labelRow(EscPos &doc, const QString &label, int labelWidth, const QString &value,
     const EscStyle &valueStyle, const EscStyle &labelStyle = {})
 {
+    if (value.size() > doc.columnChars(labelWidth, 12 - labelWidth, valueStyle)) {
+        doc.row({ { label, 12, labelStyle } });
+        doc.row({ { value, 12, valueStyle } });
+        return;
+    }
     doc.row({ { label, labelWidth, labelStyle }, { value, 12 - labelWidth, valueStyle } });
 }
 

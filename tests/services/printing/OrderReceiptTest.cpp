@@ -190,3 +190,36 @@ TEST(OrderReceipt, FrenchAmountsPrintAndAnEuroSignIsAnError)
     }
     QLocale::setDefault(before);
 }
+
+// A till's reference made at 10:10:52 on 30 December is 21 characters: on
+// 58 mm paper it no longer fits beside its label and once broke in two, so
+// neither the buyer nor a search could read it. It now prints whole, on a
+// line of its own where it must; a short one stays beside its label.
+TEST(OrderReceipt, AReferenceTooLongForItsColumnPrintsWholeOnItsOwnLine)
+{
+    const struct
+    {
+        const char16_t *paper;
+        int chars;
+        const char16_t *reference;
+        bool ownLine;
+    } cases[] = {
+        { u"mm58", 32, u"O202612301010520-LYPR", true },
+        { u"mm58", 32, u"O2026123095310-LYPR", false },
+        { u"mm80", 48, u"O202612301010520-LYPR", false },
+    };
+    for (const auto &c : cases) {
+        ReceiptOrder o = fixtureOrder();
+        o.reference = QString::fromUtf16(c.reference);
+        const QStringList lines = escLines(interpretEscPos(
+            buildOrderReceipt(goldenReceiptPrinter(QString::fromUtf16(c.paper)), o, u"en"_s), c.chars));
+        const auto at = std::find_if(
+            lines.begin(), lines.end(), [&](const QString &l) { return l.contains(o.reference); });
+        ASSERT_NE(at, lines.end()) << qPrintable(lines.join(u'\n'));
+        EXPECT_EQ(at->startsWith(u"Order Ref"_s), !c.ownLine) << qPrintable(*at);
+        if (c.ownLine) {
+            ASSERT_NE(at, lines.begin());
+            EXPECT_EQ((at - 1)->trimmed(), u"Order Ref"_s);
+        }
+    }
+}
