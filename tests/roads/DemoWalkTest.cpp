@@ -591,3 +591,57 @@ TEST_F(DemoFigures, theCardsSayWhatTheSandboxCountsBeforeAndAfterACounterSale)
         qlonglong(waiting.size()), cpuSeconds() - cpuAtStart);
     EXPECT_TRUE(left.isEmpty()) << left.size() << " found:\n  " << left.join(u"\n  "_s).toStdString();
 }
+
+namespace {
+
+class DemoLayout : public DemoShop
+{
+protected:
+    // The bars of every chart the page shows that stand only partly in their
+    // chart's window, at the chart's zoom `zoom`.
+    QStringList cutBars(double zoom)
+    {
+        QStringList cut;
+        for (QQuickItem *viewport : shownItemsUnder(sceneRoot(), u"chartViewport"_s)) {
+            viewport->parentItem()->setProperty("zoom", zoom);
+            std::ignore = nextFrame(window);
+            const double width = viewport->width();
+            for (int i = 0;; ++i) {
+                QQuickItem *bar = shownItemUnder(viewport, u"chartBar%1"_s.arg(i));
+                if (!bar)
+                    break;
+                const double left = bar->mapToItem(viewport, QPointF(0, 0)).x();
+                const double right = left + bar->width();
+                const bool whole = left >= -0.5 && right <= width + 0.5;
+                const bool away = right <= 0.5 || left >= width - 0.5;
+                if (!whole && !away)
+                    cut.append(u"bar %1 from %2 to %3 in a window %4 wide at zoom %5"_s.arg(i)
+                                   .arg(left)
+                                   .arg(right)
+                                   .arg(width)
+                                   .arg(zoom));
+            }
+        }
+        return cut;
+    }
+    static QRectF onScene(QQuickItem *item)
+    {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    }
+};
+
+} // namespace
+
+// The dashboard's order chart at 390 px shows whole bars, the rest being a
+// pan away, at the usual zoom and zoomed all the way in.
+TEST_F(DemoLayout, theDashboardsChartShowsWholeBarsAt390Px)
+{
+    ASSERT_NO_FATAL_FAILURE(startAs(accounts[0], 390, false));
+    startUp->router()->offAll(u"/businesses/1"_s);
+    ASSERT_NO_FATAL_FAILURE(settleHere());
+    WAIT_FOR(shownItemUnder(sceneRoot(), u"chartBar0"_s) != nullptr);
+    QStringList cut = cutBars(1);
+    cut.append(cutBars(6));
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(u"\n"_s).toStdString();
+}
+

@@ -60,7 +60,12 @@ Item {
         flickableDirection: Flickable.HorizontalFlick
         boundsBehavior: Flickable.StopAtBounds
         contentHeight: height
-        contentWidth: Math.max(width, bars.count * 56 * root.zoom)
+        contentWidth: viewport.slotWidth * bars.count
+        // Each bar's share of the width: at least 56 px (zoomed), and a whole
+        // number of shares to the window, so that the bars it shows are
+        // whole and its edge falls between two of them.
+        readonly property int shown: Math.max(1, Math.min(bars.count, Math.floor(width / (56 * root.zoom))))
+        readonly property real slotWidth: width / viewport.shown
 
         MouseArea {
             width: viewport.contentWidth
@@ -81,7 +86,7 @@ Item {
                     required property var modelData
                     required property int index
                     objectName: "chartBar" + index
-                    width: Math.max(viewport.width, bars.count * 56 * root.zoom) / Math.max(1, bars.count)
+                    width: viewport.slotWidth
                     height: barRow.height
                     readonly property real barHeight: root.plotHeight * Number(bar.modelData.total) / root.model.maxTotal
                     readonly property bool selected: root.model.selectedIndex === bar.index
