@@ -645,3 +645,20 @@ TEST_F(DemoLayout, theDashboardsChartShowsWholeBarsAt390Px)
     EXPECT_TRUE(cut.isEmpty()) << cut.join(u"\n"_s).toStdString();
 }
 
+// The market's welcome at 800 px as the buyer: its sections end above the
+// call to create a shop and the contacts that stand over its foot.
+TEST_F(DemoLayout, theLandingsSectionsEndAboveWhatStandsOverItsFoot)
+{
+    ASSERT_NO_FATAL_FAILURE(startAs(accounts[3], 800, false));
+    startUp->router()->offAll(u"/"_s);
+    ASSERT_NO_FATAL_FAILURE(settleHere());
+    QQuickItem *landing = nullptr;
+    WAIT_FOR((landing = find(u"landing"_s)) != nullptr);
+    QQuickItem *grid = shownItemUnder(landing, u"landingGrid"_s);
+    QQuickItem *create = shownItemUnder(landing, u"createShopButton"_s);
+    ASSERT_TRUE(grid && create);
+    EXPECT_LE(onScene(grid).bottom(), onScene(create).top())
+        << "the sections reach " << onScene(grid).bottom() << ", the call to create a shop starts at "
+        << onScene(create).top();
+}
+

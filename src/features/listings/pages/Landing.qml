@@ -71,8 +71,11 @@ Item {
         anchors.fill: parent
         anchors.leftMargin: 40
         anchors.rightMargin: 40
+        // The sections end above the call to create a shop and the contacts
+        // that stand over the foot of the page: no tile goes under them.
+        anchors.bottomMargin: 300
         contentWidth: width
-        contentHeight: sections.height + 300
+        contentHeight: sections.height
         clip: true
         onContentYChanged: {
             if (scroller.contentHeight > scroller.height && scroller.atYEnd)
