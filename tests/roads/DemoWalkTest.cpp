@@ -21,6 +21,7 @@
 
 #include "controllers/AuthController.h"
 #include "core/format/Format.h"
+#include "models/Sell.h"
 #include "utils/RouteTable.h"
 
 #include <QElapsedTimer>
@@ -662,3 +663,47 @@ TEST_F(DemoLayout, theLandingsSectionsEndAboveWhatStandsOverItsFoot)
         << onScene(create).top();
 }
 
+// The buyer's market rows as the sandbox ranks its listings: the popular
+// row leads with the most sold product, the promotions row holds listings
+// a reduction brings down, and neither is the newest listings' row.
+TEST_F(DemoLayout, theMarketsPopularNewAndPromotionRowsShowTheirOwnListings)
+{
+    ASSERT_NO_FATAL_FAILURE(startAs(accounts[3], 390, false));
+    startUp->router()->offAll(u"/"_s);
+    ASSERT_NO_FATAL_FAILURE(settleHere());
+    const auto shownIds = [&](const char *section) {
+        QList<qint64> ids;
+        QQuickItem *s = shownItemUnder(sceneRoot(), QString::fromLatin1(section));
+        if (!s)
+            return ids;
+        const QVariantList values = s->property("values").toList();
+        for (qsizetype i = 0; i < std::min<qsizetype>(values.size(), s->property("shownTiles").toInt()); ++i)
+            ids.append(values[i].value<Sell>().id);
+        return ids;
+    };
+    for (const char *section : { "popularWidget", "newSellsWidget", "promotionsWidget" })
+        WAIT_FOR(!shownIds(section).isEmpty());
+    const QList<qint64> popular = shownIds("popularWidget");
+    const QList<qint64> fresh = shownIds("newSellsWidget");
+    const QList<qint64> promotions = shownIds("promotionsWidget");
+
+    QHash<qint64, qint64> sold;
+    for (const QJsonValue &v : sandbox->records(u"orders"_s))
+        if (v[u"status"_s].toInteger() >= 2)
+            for (const QJsonValue &line : v[u"products"_s].toArray())
+                sold[line[u"product_id"_s].toInteger()] += line[u"quantity"_s].toInteger();
+    qint64 most = 0;
+    for (auto s = sold.cbegin(); s != sold.cend(); ++s)
+        most = std::max(most, s.value());
+    QHash<qint64, QJsonObject> sells;
+    for (const QJsonValue &v : sandbox->records(u"sells"_s))
+        sells.insert(v[u"id"_s].toInteger(), v.toObject());
+
+    const auto soldOf
+        = [&](qint64 sellId) { return sold.value(sells.value(sellId)[u"type_id"_s].toInteger()); };
+    EXPECT_EQ(soldOf(popular.first()), most) << "the popular row leads with listing " << popular.first();
+    for (const qint64 id : promotions)
+        EXPECT_GT(SandboxService::decimal(sells.value(id)[u"reduction"_s]), 0) << "listing " << id;
+    EXPECT_NE(popular, fresh);
+    EXPECT_NE(promotions, fresh);
+}

@@ -426,8 +426,9 @@ Reply Service::addToCart(const Call &call)
     const qint64 q = whole(line, "quantity");
     if (q < 1)
         return Reply::refuse(422, QStringLiteral("The quantity must be at least 1."));
-    // The shop's price is the service's, not the buyer's.
-    const double price = num(*product, "price");
+    // The shop's price is the service's, not the buyer's: the product's,
+    // less the reduction a promotion gives it.
+    const double price = num(*product, "price") - num(*product, "reduction");
     if (!same(num(line, "price"), price))
         return Reply::refuse(422,
             QStringLiteral("The price %1 is not the shop's price %2.")

@@ -833,6 +833,17 @@ QJsonArray seedDemo(State &state)
         QStringLiteral("Phone case"), QStringLiteral("USB cable"), QStringLiteral("Power bank") };
     for (int i = 0; i < corner.size(); ++i)
         product(41 + i, 2, corner[i], 500.0 * (2 + i), 3, { 4 });
+    // The running "Back to school" promotion takes a tenth off four
+    // products: their listings are the market's promotions.
+    for (const qint64 id : { 34, 35, 36, 39 }) {
+        QJsonObject &p = state.kind(QStringLiteral("products"))[id];
+        const double off = readDecimal(p.value(QStringLiteral("price"))) / 10;
+        for (QJsonObject *r : { &p, &state.kind(QStringLiteral("sells"))[id] }) {
+            r->insert(QStringLiteral("reduction"), off);
+            r->insert(QStringLiteral("reduction_type"), QStringLiteral("amount"));
+            r->insert(QStringLiteral("promotion_id"), 1);
+        }
+    }
     // The listings embed what they offer, and the shop.
     for (auto s = state.kind(QStringLiteral("sells")).begin(); s != state.kind(QStringLiteral("sells")).end();
          ++s) {

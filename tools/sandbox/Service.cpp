@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QHash>
 #include <QImage>
 #include <QJsonDocument>
 #include <QPainter>
@@ -613,8 +614,50 @@ QJsonObject Service::expandOrder(QJsonObject order) const
     return order;
 }
 
+// The home sections: "popular" the most sold first (units of the listed
+// product in the sales, status 2 and on), "promotion" those a reduction
+// brings down, "new" (as with no section) the newest first.
+Reply Service::sellList(const Call &call) const
+{
+    const QString section = call.arg(QStringLiteral("section"));
+    const auto sell = QStringLiteral("sell");
+    const auto sells = QStringLiteral("sells");
+    // "types": the categories (a JSON list of ids) the listed product is of.
+    QList<qint64> types;
+    for (const QJsonValue &v : readList(QJsonValue(call.arg(QStringLiteral("types")))))
+        types.append(readWhole(v));
+    const bool promotions = section == QLatin1String("promotion");
+    const auto categoryOf = [this](const QJsonObject &s) -> qint64 {
+        if (s.value(QStringLiteral("type")).toString() != QLatin1String("product"))
+            return 0;
+        const auto p
+            = m_state.find(QStringLiteral("products"), readWhole(s.value(QStringLiteral("type_id"))));
+        return p ? readWhole(p->value(QStringLiteral("category")).toObject().value(QStringLiteral("id"))) : 0;
+    };
+    const auto keep = [&](const QJsonObject &s) {
+        return (types.isEmpty() || types.contains(categoryOf(s)))
+            && (!promotions || readDecimal(s.value(QStringLiteral("reduction"))) > 0);
+    };
+    if (section != QLatin1String("popular"))
+        return list(call, sell, sells, keep);
+    QHash<qint64, qint64> sold; // product -> units
+    for (const QJsonObject &o : m_state.records(QStringLiteral("orders"))) {
+        if (readWhole(o.value(QStringLiteral("status"))) < 2)
+            continue;
+        for (const QJsonValue &v : o.value(QStringLiteral("products")).toArray())
+            sold[readWhole(v.toObject().value(QStringLiteral("product_id")))]
+                += readWhole(v.toObject().value(QStringLiteral("quantity")));
+    }
+    return list(call, sell, sells, keep, [&sold](const QJsonObject &s) {
+        return s.value(QStringLiteral("type")).toString() == QLatin1String("product")
+            ? double(sold.value(readWhole(s.value(QStringLiteral("type_id")))))
+            : 0.0;
+    });
+}
+
 Reply Service::list(const Call &call, const QString &kind, const QString &store,
-    const std::function<bool(const QJsonObject &)> &keep) const
+    const std::function<bool(const QJsonObject &)> &keep,
+    const std::function<double(const QJsonObject &)> &rank) const
 {
     qint64 shopId = 0;
     for (const char *key : { "shop_id", "shop" })
@@ -647,6 +690,9 @@ Reply Service::list(const Call &call, const QString &kind, const QString &store,
         const bool more = x.isString() ? y.toString() < x.toString() : y.toDouble() < x.toDouble();
         return ascending ? less : more;
     });
+    if (rank)
+        std::stable_sort(rows.begin(), rows.end(),
+            [&](const QJsonObject &a, const QJsonObject &b) { return rank(a) > rank(b); });
     const qint64 asked = call.arg(QStringLiteral("per_page")).toLongLong();
     const qint64 perPage = asked < 1 ? 20 : qMin<qint64>(asked, 1000);
     const qint64 page = qMax<qint64>(1, call.arg(QStringLiteral("page")).toLongLong());
@@ -752,7 +798,7 @@ Reply Service::route(Call &call)
     if (is("POST", { "firebase", "no", "token" }) || is("POST", { "guests" }))
         return Reply::json(QJsonObject { { QStringLiteral("id"), 0 } });
     if (is("GET", { "v1", "sells" }) || is("GET", { "sells" }) || is("GET", { "shop", "sells" }))
-        return list(call, QStringLiteral("sell"), QStringLiteral("sells"));
+        return sellList(call);
     if (is("GET", { "v1", "shops" }) || is("GET", { "shops" }))
         return list(call, QStringLiteral("shop"), QStringLiteral("shops"));
     if (is("GET", { "v1", "shops", "#" })) {

@@ -103,8 +103,12 @@ private:
     QJsonArray shopsOf(qint64 userId) const;
 
     // Lists and records.
+    // `rank`, when given, orders the rows highest first, before the paging.
     Reply list(const Call &call, const QString &kind, const QString &store,
-        const std::function<bool(const QJsonObject &)> &keep = {}) const;
+        const std::function<bool(const QJsonObject &)> &keep = {},
+        const std::function<double(const QJsonObject &)> &rank = {}) const;
+    // The market's listings, of the home section asked ("section").
+    Reply sellList(const Call &call) const;
     Reply one(const QString &kind, const QString &store, qint64 id) const;
     // A list's page of `store`, each row expanded by `expand` and shaped as `kind`.
     Reply expandedList(const Call &call, const QString &store,
