@@ -501,6 +501,8 @@ protected:
                     { "card_pendingDeliveries", "cardValue", count("pending_deliveries_count") },
                     { "card_products", "cardValue", count("products_count") },
                     { "card_stocks", "cardValue", count("stocks_sum") },
+                    { "card_in", "cardValue", count("stock_in") },
+                    { "card_out", "cardValue", count("stock_out") },
                     { "card_returns", "cardValue", money("today_returns", true) },
                     { "card_purchases", "cardValue", money("today_purchases", true) },
                     { "card_supplies", "cardValue", money("today_batches", true) },

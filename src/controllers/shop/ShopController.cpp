@@ -93,6 +93,8 @@ ShopFetchQuery ShopController::dashboardQuery()
     query.customer = true;
     query.supplier = true;
     query.prospect = true;
+    // The dashboard's cards show the goods in and out: unasked, they read 0.
+    query.countInOut = true;
     return query;
 }
 

@@ -361,7 +361,7 @@ TEST_F(ShopFetchTest, unaskedFiguresComeOnlyFromTheSameShop)
         "cancelled_deliveries_count":7,"pending_deliveries_count":7,"suspended_customers_count":7,
         "suspended_suppliers_count":7,"stock_in":7,"stock_out":7,"today_views":7})";
     ShopController::ShopQuery q
-        = ShopController::dashboardQuery(); // today, year, customer, supplier, prospect
+        = ShopController::dashboardQuery(); // today, year, customer, supplier, prospect, in and out
     server.on("GET", u"/api/v1/shops/3"_s, FakeReply::json(QString::fromUtf8(reply).arg(3).toUtf8()));
     shops.setCurrentShop(allFigures(3, 100));
     ASSERT_TRUE(QCoro::waitFor(shops.getShop(u"3"_s, q)));
@@ -381,8 +381,8 @@ TEST_F(ShopFetchTest, unaskedFiguresComeOnlyFromTheSameShop)
     expect("cancelled deliveries", same.cancelledDeliveriesCount, 100);
     expect("suspended customers", same.suspendedCustomersCount, 100);
     expect("suspended suppliers", same.suspendedSuppliersCount, 100);
-    expect("stock in", same.stockIn, 100);
-    expect("stock out", same.stockOut, 100);
+    expect("stock in (asked)", same.stockIn, 7);
+    expect("stock out (asked)", same.stockOut, 7);
     expect("pending deliveries (always the reply's)", same.pendingDeliveriesCount, 7);
     expect("visits (always the reply's)", same.todayViews, 7);
 

@@ -156,7 +156,7 @@ TEST_F(BusinessHomeTest, AServerSignInLandsOnTheShopWithItsStaffStored)
     EXPECT_TRUE(can(u"create"_s, u"Order"_s));
     WAIT_EQ(shops()->currentShop().customersCount, 31);
     const FakeRequest shop = lastTo(u"/api/v1/shops/2"_s);
-    for (const char16_t *key : { u"today", u"year", u"customer", u"supplier", u"prospect" })
+    for (const char16_t *key : { u"today", u"year", u"customer", u"supplier", u"prospect", u"count_in_out" })
         EXPECT_EQ(shop.queryValue(QString::fromUtf16(key)), u"1") << QString::fromUtf16(key).toStdString();
     EXPECT_EQ(shop.queryValue(u"statistics"_s), u"true");
     EXPECT_EQ(lastTo(u"/api/administrators"_s).queryValue(u"shop_id"_s), u"2");
