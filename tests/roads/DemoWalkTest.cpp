@@ -539,6 +539,34 @@ protected:
         };
         for (const auto &[route, cards] : pages)
             ASSERT_NO_FATAL_FAILURE(compare(route, cards, held, when, findings));
+        stockBooks(held, when, findings);
+    }
+    // The goods in and out the sandbox counts against the records it holds:
+    // out, the units its paid orders took; in, what is left and what went out.
+    void stockBooks(const QJsonObject &held, const QString &when, QStringList &findings)
+    {
+        qint64 sold = 0;
+        for (const QJsonValue &v : sandbox->records(u"orders"_s)) {
+            const QJsonObject o = v.toObject();
+            if (o[u"shop_id"_s].toInteger() != 1 || !o[u"stock_taken"_s].toBool())
+                continue;
+            for (const QJsonValue &line : o[u"products"_s].toArray())
+                sold += line[u"quantity"_s].toInteger();
+        }
+        const auto figure = [&](const char *key) {
+            return qint64(SandboxService::decimal(held[QString::fromLatin1(key)]));
+        };
+        if (sold == 0 || figure("stock_out") != sold)
+            findings.append(
+                u"the sandbox's stock_out is %1, its orders took %2 units "_s.arg(figure("stock_out"))
+                    .arg(sold)
+                + when);
+        if (figure("stock_in") - figure("stock_out") != figure("stocks_sum"))
+            findings.append(u"the sandbox's stock_in %1 less its stock_out %2 is not its stocks_sum %3 "_s
+                                .arg(figure("stock_in"))
+                                .arg(figure("stock_out"))
+                                .arg(figure("stocks_sum"))
+                + when);
     }
 };
 

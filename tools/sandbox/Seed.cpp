@@ -8,6 +8,7 @@
 
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QHash>
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
 
@@ -623,6 +624,44 @@ void seedPlacedBasket(State &state, const QDateTime &now)
             { QStringLiteral("payment_id"), paymentId }, { QStringLiteral("created_at"), when } });
 }
 
+// What the seeded sales took out of each branch's stock, as the service
+// books an order's goods when it is paid: each line leaves its branch's
+// stock of its product. A stock's level is what is left, so what came in
+// (the opening stock, the supplies received, the goods brought back) is the
+// level and what went out.
+void seedStockMovements(State &state)
+{
+    auto &stocks = state.kind(QStringLiteral("stocks"));
+    QHash<std::pair<qint64, qint64>, qint64> stockOf; // (product, branch) -> stock id
+    for (const QJsonObject &s : std::as_const(stocks))
+        if (s.value(QStringLiteral("stockable_type")).toString() == QLatin1String("product"))
+            stockOf.insert({ readWhole(s.value(QStringLiteral("stockable_id"))),
+                               readWhole(s.value(QStringLiteral("warehouse_id"))) },
+                readWhole(s.value(QStringLiteral("id"))));
+    for (const QJsonObject &o : state.records(QStringLiteral("orders"))) {
+        if (!o.value(QStringLiteral("stock_taken")).toBool())
+            continue;
+        for (const QJsonValue &v : o.value(QStringLiteral("products")).toArray()) {
+            const QJsonObject line = v.toObject();
+            const qint64 branch = readWhole(line.value(QStringLiteral("warehouse_id")))
+                ?: readWhole(o.value(QStringLiteral("warehouse_id")));
+            const auto s
+                = stocks.find(stockOf.value({ readWhole(line.value(QStringLiteral("product_id"))), branch }));
+            if (s == stocks.end())
+                continue;
+            s->insert(QStringLiteral("stock_out"),
+                readWhole(s->value(QStringLiteral("stock_out")))
+                    + readWhole(line.value(QStringLiteral("quantity"))));
+            s->insert(QStringLiteral("sales"),
+                readDecimal(s->value(QStringLiteral("sales")))
+                    + readDecimal(line.value(QStringLiteral("total_price"))));
+        }
+    }
+    for (QJsonObject &s : stocks)
+        s.insert(QStringLiteral("stock_in"),
+            readWhole(s.value(QStringLiteral("level"))) + readWhole(s.value(QStringLiteral("stock_out"))));
+}
+
 } // namespace
 
 QJsonArray seedDemo(State &state)
@@ -959,6 +998,7 @@ QJsonArray seedDemo(State &state)
     seedTrade(state, today, names);
     seedSocial(state, today, names);
     seedPlacedBasket(state, today);
+    seedStockMovements(state);
 
     const QStringList cities { QStringLiteral("Douala"), QStringLiteral("Yaounde"),
         QStringLiteral("Bafoussam") };
