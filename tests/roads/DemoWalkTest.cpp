@@ -20,6 +20,7 @@
 #include "roads/RoadFixture.h"
 
 #include "controllers/AuthController.h"
+#include "controllers/DataController.h"
 #include "core/format/Format.h"
 #include "models/Sell.h"
 #include "utils/RouteTable.h"
@@ -736,4 +737,35 @@ TEST_F(DemoLayout, theMarketsPopularNewAndPromotionRowsShowTheirOwnListings)
         EXPECT_GT(SandboxService::decimal(sells.value(id)[u"reduction"_s]), 0) << "listing " << id;
     EXPECT_NE(popular, fresh);
     EXPECT_NE(promotions, fresh);
+}
+
+// The stock page's "Stock In" and "Stock Out" open the movements they
+// count: each direction lists only its own, each with its stock's title,
+// and the sandbox's movements add up to the figures its cards show.
+TEST_F(DemoLayout, theStockInAndOutPagesListTheMovementsTheirCardsCount)
+{
+    ASSERT_NO_FATAL_FAILURE(startAs(accounts[0], 390, false));
+    const QJsonObject held = heldFigures();
+    QHash<QString, qint64> moved;
+    for (const QJsonValue &v : sandbox->records(u"histories"_s))
+        if (v[u"shop_id"_s].toInteger() == 1)
+            moved[v[u"type"_s].toString()] += v[u"quantity"_s].toInteger();
+    EXPECT_EQ(moved.value(u"IN"_s), qint64(SandboxService::decimal(held[u"stock_in"_s])));
+    EXPECT_EQ(moved.value(u"OUT"_s), qint64(SandboxService::decimal(held[u"stock_out"_s])));
+    EXPECT_GT(moved.value(u"OUT"_s), 0);
+
+    DataController *hub = DataController::instance();
+    for (const QString &type : { u"IN"_s, u"OUT"_s }) {
+        SCOPED_TRACE(type.toStdString());
+        startUp->router()->offAll(u"/businesses/1/histories?type=%1&shopId=1"_s.arg(type));
+        ASSERT_NO_FATAL_FAILURE(settleHere());
+        WAIT_FOR(!hub->histories().isEmpty() && hub->histories().first().type == type);
+        for (const History &h : hub->histories()) {
+            EXPECT_EQ(h.type, type) << "movement " << h.id;
+            EXPECT_FALSE(h.stockRecord().getTitle().isEmpty()) << "movement " << h.id;
+            EXPECT_GT(h.quantity, 0) << "movement " << h.id;
+        }
+        const History &first = hub->histories().first();
+        WAIT_FOR(find(u"historyTile_%1"_s.arg(first.id)) != nullptr);
+    }
 }

@@ -488,18 +488,9 @@ std::optional<Reply> Service::books(Call &call)
             if (call.body.contains(QString::fromLatin1(key)))
                 s->insert(QString::fromLatin1(key), call.body.value(QString::fromLatin1(key)));
         // A new level is a movement: what it adds or takes is kept in the stock's history.
-        if (call.body.contains(QStringLiteral("level"))) {
-            const qint64 level = readWhole(call.body.value(QStringLiteral("level")));
-            const qint64 change = level - whole(*s, "level");
-            s->insert(QStringLiteral("level"), level);
-            s->insert(change >= 0 ? QStringLiteral("stock_in") : QStringLiteral("stock_out"),
-                whole(*s, change >= 0 ? "stock_in" : "stock_out") + std::abs(change));
-            m_state.put(QStringLiteral("histories"),
-                QJsonObject { { QStringLiteral("stock_id"), whole(*s, "id") },
-                    { QStringLiteral("shop_id"), whole(*s, "shop_id") },
-                    { QStringLiteral("quantity"), change }, { QStringLiteral("level"), level },
-                    { QStringLiteral("user_id"), me }, { QStringLiteral("created_at"), now() } });
-        }
+        if (call.body.contains(QStringLiteral("level")))
+            moveStock(m_state, *s, readWhole(call.body.value(QStringLiteral("level"))) - whole(*s, "level"),
+                QStringLiteral("Level set"), me, now());
         s->insert(QStringLiteral("updated_at"), now());
         return one(QStringLiteral("stock"), QStringLiteral("stocks"), whole(*s, "id"));
     }
@@ -507,8 +498,23 @@ std::optional<Reply> Service::books(Call &call)
         if (auto refused = shopOnly("read-Stock"))
             return refused;
         const qint64 stock = call.arg(QStringLiteral("stock_id")).toLongLong();
-        return list(call, QString(), QStringLiteral("histories"),
-            [&](const QJsonObject &h) { return !stock || whole(h, "stock_id") == stock; });
+        const QString type = call.arg(QStringLiteral("type")).toUpper();
+        // Each movement with its stock (the stocked item's title and
+        // picture) and its branch's code, as a tile shows them.
+        return expandedList(
+            call, QStringLiteral("histories"),
+            [&](const QJsonObject &h) {
+                return (!stock || whole(h, "stock_id") == stock)
+                    && (type.isEmpty() || h.value(QStringLiteral("type")).toString() == type);
+            },
+            [this](QJsonObject h) {
+                if (const auto s = m_state.find(QStringLiteral("stocks"), whole(h, "stock_id")))
+                    h.insert(QStringLiteral("stock"), expandStock(*s));
+                if (const auto w = m_state.find(QStringLiteral("warehouses"), whole(h, "warehouse_id")))
+                    h.insert(QStringLiteral("warehouse_code"), w->value(QStringLiteral("code")));
+                return h;
+            },
+            QString());
     }
     if (call.is("GET", { "shop", "trackables" })) {
         if (auto refused = shopOnly("read-Stock"))

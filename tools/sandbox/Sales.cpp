@@ -160,11 +160,10 @@ void Service::takeStock(QJsonObject &order)
         auto s = stocks.find(stockId);
         if (s == stocks.end())
             continue;
-        const qint64 q = whole(line, "quantity");
-        s->insert(QStringLiteral("level"), whole(*s, "level") - q);
-        s->insert(QStringLiteral("stock_out"), whole(*s, "stock_out") + q);
+        moveStock(m_state, *s, -whole(line, "quantity"),
+            QStringLiteral("Order %1").arg(order.value(QStringLiteral("reference")).toString()),
+            whole(order, "creator_id"), now());
         s->insert(QStringLiteral("sales"), num(*s, "sales") + num(line, "total_price"));
-        s->insert(QStringLiteral("updated_at"), now());
     }
     order.insert(QStringLiteral("stock_taken"), true);
 }
@@ -928,10 +927,9 @@ Reply Service::returnAction(const Call &call, const QString &verb, qint64 id)
             auto s = stocks.find(whole(l.toObject(), "stock_id"));
             if (s == stocks.end())
                 continue;
-            const qint64 q = whole(l.toObject(), "quantity");
-            s->insert(QStringLiteral("level"), whole(*s, "level") + q);
-            s->insert(QStringLiteral("stock_in"), whole(*s, "stock_in") + q);
-            s->insert(QStringLiteral("updated_at"), now());
+            moveStock(m_state, *s, whole(l.toObject(), "quantity"),
+                QStringLiteral("Return %1").arg(r->value(QStringLiteral("reference")).toString()),
+                call.userId, now());
         }
     }
     return Reply::json(shape(QStringLiteral("return"), expandReturn(*r)));
@@ -1142,10 +1140,10 @@ Reply Service::stepRecord(
                         break;
                     }
             auto s = stocks.find(stockId);
-            if (s != stocks.end()) {
-                s->insert(QStringLiteral("level"), whole(*s, "level") + whole(line, "quantity"));
-                s->insert(QStringLiteral("stock_in"), whole(*s, "stock_in") + whole(line, "quantity"));
-            }
+            if (s != stocks.end())
+                moveStock(m_state, *s, whole(line, "quantity"),
+                    QStringLiteral("Supply %1").arg(r->value(QStringLiteral("reference")).toString()),
+                    call.userId, now());
             if (purchase != m_state.kind(QStringLiteral("purchases")).end()) {
                 QJsonArray ordered = purchase->value(QStringLiteral("products")).toArray();
                 for (qsizetype i = 0; i < ordered.size(); ++i) {

@@ -6,6 +6,8 @@
 #include "Fields.h"
 #include "Service.h"
 
+#include <algorithm>
+
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QHash>
@@ -628,7 +630,8 @@ void seedPlacedBasket(State &state, const QDateTime &now)
 // books an order's goods when it is paid: each line leaves its branch's
 // stock of its product. A stock's level is what is left, so what came in
 // (the opening stock, the supplies received, the goods brought back) is the
-// level and what went out.
+// level and what went out. Each is a movement of the stock's history: the
+// opening stock, on the day of the first sale, then each sale's lines.
 void seedStockMovements(State &state)
 {
     auto &stocks = state.kind(QStringLiteral("stocks"));
@@ -638,28 +641,52 @@ void seedStockMovements(State &state)
             stockOf.insert({ readWhole(s.value(QStringLiteral("stockable_id"))),
                                readWhole(s.value(QStringLiteral("warehouse_id"))) },
                 readWhole(s.value(QStringLiteral("id"))));
+    struct Taken
+    {
+        qint64 stock;
+        qint64 quantity;
+        double total;
+        QString reference;
+        QString at;
+    };
+    QList<Taken> taken;
+    QHash<qint64, qint64> out; // stock id -> units the sales took
+    QString first;
     for (const QJsonObject &o : state.records(QStringLiteral("orders"))) {
         if (!o.value(QStringLiteral("stock_taken")).toBool())
             continue;
+        const QString at = o.value(QStringLiteral("created_at")).toString();
+        if (first.isEmpty() || at < first)
+            first = at;
         for (const QJsonValue &v : o.value(QStringLiteral("products")).toArray()) {
             const QJsonObject line = v.toObject();
             const qint64 branch = readWhole(line.value(QStringLiteral("warehouse_id")))
                 ?: readWhole(o.value(QStringLiteral("warehouse_id")));
-            const auto s
-                = stocks.find(stockOf.value({ readWhole(line.value(QStringLiteral("product_id"))), branch }));
-            if (s == stocks.end())
+            const qint64 stock
+                = stockOf.value({ readWhole(line.value(QStringLiteral("product_id"))), branch });
+            if (!stocks.contains(stock))
                 continue;
-            s->insert(QStringLiteral("stock_out"),
-                readWhole(s->value(QStringLiteral("stock_out")))
-                    + readWhole(line.value(QStringLiteral("quantity"))));
-            s->insert(QStringLiteral("sales"),
-                readDecimal(s->value(QStringLiteral("sales")))
-                    + readDecimal(line.value(QStringLiteral("total_price"))));
+            const qint64 quantity = readWhole(line.value(QStringLiteral("quantity")));
+            taken.append({ stock, quantity, readDecimal(line.value(QStringLiteral("total_price"))),
+                o.value(QStringLiteral("reference")).toString(), at });
+            out[stock] += quantity;
         }
     }
-    for (QJsonObject &s : stocks)
-        s.insert(QStringLiteral("stock_in"),
-            readWhole(s.value(QStringLiteral("level"))) + readWhole(s.value(QStringLiteral("stock_out"))));
+    std::sort(taken.begin(), taken.end(), [](const Taken &a, const Taken &b) { return a.at < b.at; });
+    const QString opening = first.isEmpty() ? nowText() : first;
+    for (QJsonObject &s : stocks) {
+        const qint64 in = readWhole(s.value(QStringLiteral("level")))
+            + out.value(readWhole(s.value(QStringLiteral("id"))));
+        for (const char *key : { "level", "stock_in", "stock_out" })
+            s.insert(QString::fromLatin1(key), 0);
+        if (in > 0)
+            moveStock(state, s, in, QStringLiteral("Opening stock"), 1, opening);
+    }
+    for (const Taken &t : std::as_const(taken)) {
+        QJsonObject &s = stocks[t.stock];
+        moveStock(state, s, -t.quantity, QStringLiteral("Order %1").arg(t.reference), 1, t.at);
+        s.insert(QStringLiteral("sales"), readDecimal(s.value(QStringLiteral("sales"))) + t.total);
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "State.h"
 
+#include "Fields.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -138,6 +140,28 @@ qint64 State::put(const QString &name, QJsonObject record)
     }
     m_kinds[name].insert(id, record);
     return id;
+}
+
+void moveStock(State &state, QJsonObject &stock, qint64 change, const QString &description, qint64 userId,
+    const QString &at)
+{
+    const auto whole = [&](const char *key) { return readWhole(stock.value(QString::fromLatin1(key))); };
+    const qint64 before = whole("level");
+    const bool in = change >= 0;
+    stock.insert(QStringLiteral("level"), before + change);
+    stock.insert(in ? QStringLiteral("stock_in") : QStringLiteral("stock_out"),
+        whole(in ? "stock_in" : "stock_out") + std::abs(change));
+    stock.insert(QStringLiteral("updated_at"), at);
+    state.put(QStringLiteral("histories"),
+        QJsonObject { { QStringLiteral("stock_id"), whole("id") },
+            { QStringLiteral("shop_id"), whole("shop_id") },
+            { QStringLiteral("warehouse_id"), whole("warehouse_id") },
+            { QStringLiteral("type"), in ? QStringLiteral("IN") : QStringLiteral("OUT") },
+            { QStringLiteral("quantity"), std::abs(change) }, { QStringLiteral("previous_level"), before },
+            { QStringLiteral("current_level"), before + change },
+            { QStringLiteral("unit_price"), stock.value(QStringLiteral("unit_cost")) },
+            { QStringLiteral("description"), description }, { QStringLiteral("user_id"), userId },
+            { QStringLiteral("created_at"), at }, { QStringLiteral("updated_at"), at } });
 }
 
 } // namespace sandbox

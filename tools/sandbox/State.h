@@ -52,4 +52,10 @@ private:
     QJsonObject m_extra;
 };
 
+// Books a change of a stock's level as the service does: the level, the
+// goods in or out, and a movement in the stock's history ("IN" or "OUT",
+// the units moved, the levels before and after), stamped `at`.
+void moveStock(State &state, QJsonObject &stock, qint64 change, const QString &description, qint64 userId,
+    const QString &at);
+
 } // namespace sandbox
