@@ -54,6 +54,12 @@ class CheckLayers(unittest.TestCase):
         inside = plant(
             tree, "src/features/orders/pages/OrderPage.h", '#include "features/chat/controllers/ChatController.h"'
         )
+        # A feature's controllers stand in the logic layer without a row of
+        # their own, below its pages.
+        (tree / "src/features/orders/controllers").mkdir()
+        logic = plant(
+            tree, "src/features/orders/controllers/OrderController.h", '#include "features/orders/pages/OrderPage.h"'
+        )
         qml = plant(tree, "src/widgets/Card.qml", "import Fixture.Orders")
         link = plant(tree, "src/models/CMakeLists.txt", "target_link_libraries(fx_models PUBLIC fx_controllers)")
         configure(tree, self.tmp / "build")
@@ -62,6 +68,8 @@ class CheckLayers(unittest.TestCase):
         self.assertEqual(
             result.stdout.splitlines(),
             [
+                f'src/features/orders/controllers/OrderController.h:{logic}: "features/orders/pages/OrderPage.h": '
+                "logic includes features (features/orders/pages)",
                 f'src/features/orders/pages/OrderPage.h:{inside}: "features/chat/controllers/ChatController.h": '
                 "features (features/orders/pages) includes the inside of features (features/chat)",
                 f'src/models/CMakeLists.txt:{link}: fx_models -> fx_controllers: models links controllers',
