@@ -480,3 +480,29 @@ function(quorvel_write_feature_entries file)
   string(APPEND code "    static const QList<FeatureEntry> entries {\n${calls}    };\n    return entries;\n}\n")
   file(CONFIGURE OUTPUT "${file}" CONTENT "${code}" @ONLY)
 endfunction()
+
+# The features' rows of a table test: every tests/features/<feature>/
+# <Feature><kind>.h (one inline function `<feature><kind>()` giving a
+# QList<`type`>), gathered into Feature<kind>.h for `target`:
+# `feature<kind>()` lists each with its feature's name. A new feature's file
+# is found at the next configure, without a line here or in the test.
+#   quorvel_feature_test_rows(quorvel_app_tests RouteRows RouteRow)
+function(quorvel_feature_test_rows target kind type)
+  set(root "${PROJECT_SOURCE_DIR}/tests/features")
+  file(GLOB found CONFIGURE_DEPENDS RELATIVE "${root}" "${root}/*/*${kind}.h")
+  list(SORT found)
+  set(includes "")
+  set(rows "")
+  foreach(f IN LISTS found)
+    string(REGEX REPLACE "/.*" "" feature "${f}")
+    string(APPEND includes "#include \"features/${f}\"\n")
+    string(APPEND rows "        { QStringLiteral(\"${feature}\"), ${feature}${kind}() },\n")
+  endforeach()
+  set(code "// Made by quorvel_feature_test_rows(): every feature's ${kind}.\n#pragma once\n\n")
+  string(APPEND code "${includes}\n#include <QList>\n#include <QString>\n\n#include <utility>\n\n")
+  string(APPEND code "inline QList<std::pair<QString, QList<${type}>>> feature${kind}()\n{\n")
+  string(APPEND code "    return {\n${rows}    };\n}\n")
+  set(dir "${CMAKE_CURRENT_BINARY_DIR}/${target}_rows")
+  file(CONFIGURE OUTPUT "${dir}/Feature${kind}.h" CONTENT "${code}" @ONLY)
+  target_include_directories(${target} PRIVATE "${dir}")
+endfunction()

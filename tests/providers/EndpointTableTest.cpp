@@ -1,21 +1,14 @@
 #include "services/ApiTestSupport.h"
 
-#include "features/cart/providers/CartProvider.h"
-#include "features/cart/providers/GroupProvider.h"
-#include "features/cart/providers/PaymentProvider.h"
+#include "FeatureEndpointRows.h"
+#include "providers/EndpointCases.h"
+
 #include "features/catalogue/providers/ProductProvider.h"
-#include "features/collections/providers/CollectionProvider.h"
-#include "features/deliveries/providers/DeliveryProvider.h"
 #include "features/deliveries/providers/ReceiverProvider.h"
 #include "features/feeds/providers/FeedProvider.h"
-#include "features/location/providers/LocationProvider.h"
 #include "features/profiles/providers/AdProvider.h"
 #include "features/profiles/providers/WithdrawProvider.h"
-#include "features/promotions/providers/PromotionProvider.h"
-#include "features/purchases/providers/PurchaseProvider.h"
-#include "features/returns/providers/ReturnProvider.h"
 #include "features/suppliers/providers/SupplierProvider.h"
-#include "features/supplies/providers/BatchProvider.h"
 #include "features/wishes/providers/GiftProvider.h"
 #include "features/wishes/providers/WillProvider.h"
 #include "features/wishes/providers/WishProvider.h"
@@ -50,136 +43,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A record of the kind the callers bring to the templated operations.
-struct Rec
-{
-    qint64 id = 0;
-    static Rec fromJson(const JsonIn &in) { return { in.whole(u"id") }; }
-};
+using namespace endpoint_rows;
 
-// A record's id, whether the record holds it plain or optional.
-template<class T> qint64 idOf(const T &record)
-{
-    if constexpr (requires { record.id.value_or(0); })
-        return record.id.value_or(-1);
-    else
-        return record.id;
-}
-
-// What the server answers for a result of type R, and the id read back from
-// it: every shape carries one record with id 1 (and the price a product
-// cannot do without).
-template<class R> struct Shape
-{
-    static QByteArray answer() { return R"({"id":1,"price":1})"; }
-    static qint64 id(const R &r) { return idOf(r); }
-};
-template<class T> struct Shape<Page<T>>
-{
-    static QByteArray answer()
-    {
-        return R"({"data":[{"id":1,"price":1}],"meta":{"per_page":20,"current_page":1,"to":0},"extra":{"n":2}})";
-    }
-    static qint64 id(const Page<T> &r)
-    {
-        return r.data.size() == 1 && r.meta && r.extra.isObject() ? idOf(r.data.at(0)) : -1;
-    }
-};
-template<class T> struct Shape<FlatPage<T>>
-{
-    static QByteArray answer() { return R"({"data":[{"id":1}],"per_page":20,"current_page":1,"to":0})"; }
-    static qint64 id(const FlatPage<T> &r) { return r.data.size() == 1 && r.meta ? idOf(r.data.at(0)) : -1; }
-};
-template<class T> struct Shape<QList<T>>
-{
-    static QByteArray answer() { return R"([{"id":1}])"; }
-    static qint64 id(const QList<T> &r) { return r.size() == 1 ? idOf(r.at(0)) : -1; }
-};
-template<> struct Shape<Done>
-{
-    static QByteArray answer() { return R"({"id":1})"; }
-    static qint64 id(const Done &) { return 1; }
-};
-template<> struct Shape<QString>
-{
-    static QByteArray answer() { return "1"; }
-    static qint64 id(const QString &r) { return r.toLongLong(); }
-};
-template<> struct Shape<SignIn>
-{
-    static QByteArray answer() { return R"({"id":1,"access_token":"t"})"; }
-    static qint64 id(const SignIn &r) { return r.token.accessToken == u"t" ? idOf(r.user) : -1; }
-};
-template<> struct Shape<Profile>
-{
-    static QByteArray answer() { return R"({"id":1,"shops":[{"id":4}]})"; }
-    static qint64 id(const Profile &r)
-    {
-        return r.user && r.shops && r.shops->size() == 1 ? idOf(*r.user) : -1;
-    }
-};
-
-template<class T> struct ResultOf;
-template<class T> struct ResultOf<QCoro::Task<ApiResult<T>>>
-{
-    using type = T;
-};
-
-// One typed call, the answer its result shape expects, and the id its
-// decoded result holds (-1: it failed or read wrong).
-struct Send
-{
-    QByteArray answer;
-    std::function<QCoro::Task<qint64>()> call;
-};
-
-template<class P, class F> Send via(F call)
-{
-    using R = typename ResultOf<std::invoke_result_t<F, P &>>::type;
-    return { Shape<R>::answer(), [call]() -> QCoro::Task<qint64> {
-                auto task = call(P::instance());
-                const ApiResult<R> result = co_await task;
-                co_return result.ok() ? Shape<R>::id(result.value()) : -1;
-            } };
-}
-
-Json paging()
-{
-    Json q = Json::object();
-    q.set(u"page", Json(2));
-    q.set(u"search", Json(u"a b&c/?"_s));
-    return q;
-}
-Json body()
-{
-    Json b = Json::object();
-    b.set(u"id", Json(5));
-    b.set(u"note", Json(u"x"_s));
-    return b;
-}
-ApiForm form()
-{
-    ApiForm f;
-    f.field(u"title"_s, u"T"_s);
-    f.file({ u"file"_s, u"a.jpg"_s, "image/jpeg", "JPEG" });
-    return f;
-}
-
-enum class Expect { Nothing, Query, Body, EmptyBody, Form };
-
-struct Case
-{
-    const char *name; // provider.operation
-    Send send;
-    QByteArray method;
-    QString path; // as it arrives, without "/api" and the query
-    Expect sends;
-    QString writtenQuery = {}; // kept when no map is sent
-};
-
-// Every operation of every provider, read off the server's endpoint list,
-// called through its typed method with ids 11, 22, 33.
-const QList<Case> &cases()
+// Every operation of the shared providers, read off the server's endpoint
+// list, called through its typed method with ids 11, 22, 33.
+const QList<Case> &sharedCases()
 {
     static const QList<Case> all {
         { "AdministratorProvider.getAdministrators",
@@ -194,72 +62,6 @@ const QList<Case> &cases()
         { "AdministratorProvider.deleteAdministrator",
             via<AdministratorProvider>([](auto &p) { return p.deleteAdministrator(11, 22); }), "DELETE",
             u"/administrators/11/22"_s, Expect::Nothing },
-        { "BatchProvider.getBatches",
-            via<BatchProvider>([](auto &p) { return p.template getBatches<Rec>(paging()); }), "GET",
-            u"/batches"_s, Expect::Query },
-        { "BatchProvider.getBatch", via<BatchProvider>([](auto &p) { return p.template getBatch<Rec>(11); }),
-            "GET", u"/batches/11"_s, Expect::Nothing },
-        { "BatchProvider.getBatchProducts",
-            via<BatchProvider>([](auto &p) { return p.template getBatchProducts<Rec>(paging()); }), "GET",
-            u"/batch_statistics"_s, Expect::Query },
-        { "BatchProvider.postBatch",
-            via<BatchProvider>([](auto &p) { return p.template postBatch<Rec>(form()); }), "POST",
-            u"/batches"_s, Expect::Form },
-        { "BatchProvider.postAction", via<BatchProvider>([](auto &p) {
-             return p.template postAction<Rec>(QStringLiteral("/batch/action/cancel/11"));
-         }),
-            "POST", u"/batch/action/cancel/11"_s, Expect::EmptyBody },
-        { "CartProvider.getCodes",
-            via<CartProvider>([](auto &p) { return p.template getCodes<Rec>(paging()); }), "GET", u"/codes"_s,
-            Expect::Query },
-        { "CartProvider.addProduct",
-            via<CartProvider>([](auto &p) { return p.template addProduct<Rec>(body(), true); }), "POST",
-            u"/carts/addProduct"_s, Expect::Body },
-        { "CartProvider.addGuestProduct",
-            via<CartProvider>([](auto &p) { return p.template addProduct<Rec>(body(), false); }), "POST",
-            u"/carts/no/addProduct"_s, Expect::Body },
-        { "CartProvider.getDiscounts",
-            via<CartProvider>([](auto &p) { return p.template getDiscounts<Rec>(paging()); }), "GET",
-            u"/discounts"_s, Expect::Query },
-        { "CartProvider.postCode",
-            via<CartProvider>([](auto &p) { return p.template postCode<Rec>(body()); }), "POST",
-            u"/cart/code"_s, Expect::Body },
-        { "CartProvider.deleteProductFromCart",
-            via<CartProvider>([](auto &p) { return p.deleteProductFromCart(11); }), "DELETE",
-            u"/carts/delete/product/11"_s, Expect::Nothing },
-        { "CartProvider.deleteCart", via<CartProvider>([](auto &p) { return p.deleteCart(11); }), "DELETE",
-            u"/carts/11"_s, Expect::Nothing },
-        { "CollectionProvider.getCollections",
-            via<CollectionProvider>([](auto &p) { return p.getCollections(paging()); }), "GET",
-            u"/v1/collections"_s, Expect::Query },
-        { "CollectionProvider.getCollections", via<CollectionProvider>([](auto &p) {
-             return p.getCollections(paging(), QStringLiteral("/my/collections"));
-         }),
-            "GET", u"/my/collections"_s, Expect::Query },
-        { "CollectionProvider.getCollection",
-            via<CollectionProvider>([](auto &p) { return p.getCollection(11); }), "GET",
-            u"/v1/collections/11"_s, Expect::Nothing },
-        { "CollectionProvider.postCollection",
-            via<CollectionProvider>([](auto &p) { return p.postCollection(form()); }), "POST",
-            u"/v1/collections"_s, Expect::Form },
-        { "CollectionProvider.addProductToCollection",
-            via<CollectionProvider>([](auto &p) { return p.addProductToCollection(11, 22); }), "POST",
-            u"/collections/11/22"_s, Expect::EmptyBody },
-        { "CollectionProvider.addProductToCollection",
-            via<CollectionProvider>([](auto &p) { return p.addProductToCollection(11, 22, body()); }), "POST",
-            u"/collections/11/22"_s, Expect::Body },
-        { "CollectionProvider.deleteProductFromCollection",
-            via<CollectionProvider>([](auto &p) { return p.deleteProductFromCollection(11, 22); }), "DELETE",
-            u"/collections/11/22"_s, Expect::Nothing },
-        { "CollectionProvider.deleteProductFromCollection",
-            via<CollectionProvider>([](auto &p) { return p.deleteProductFromCollection(11, 22, 33); }),
-            "DELETE", u"/collections/11/22/33"_s, Expect::Nothing },
-        { "CollectionProvider.updateStatus",
-            via<CollectionProvider>([](auto &p) { return p.updateStatus(11, 0); }), "POST",
-            u"/collections/update_status/11/0"_s, Expect::EmptyBody },
-        { "CollectionProvider.deleteCollection",
-            via<CollectionProvider>([](auto &p) { return p.deleteCollection(11); }), "DELETE",
-            u"/collections/11"_s, Expect::Nothing },
         { "CustomerProvider.getCustomers",
             via<CustomerProvider>([](auto &p) { return p.template getCustomers<Rec>(paging()); }), "GET",
             u"/customers"_s, Expect::Query },
@@ -279,28 +81,6 @@ const QList<Case> &cases()
         { "CustomerProvider.deleteCustomer",
             via<CustomerProvider>([](auto &p) { return p.deleteCustomer(11); }), "DELETE", u"/customers/11"_s,
             Expect::Nothing },
-        { "DeliveryProvider.getDeliveries",
-            via<DeliveryProvider>([](auto &p) { return p.template getDeliveries<Rec>(paging()); }), "GET",
-            u"/deliveries"_s, Expect::Query },
-        { "DeliveryProvider.getDelivery",
-            via<DeliveryProvider>([](auto &p) { return p.template getDelivery<Rec>(11); }), "GET",
-            u"/deliveries/11"_s, Expect::Nothing },
-        { "DeliveryProvider.getDeliveryProducts",
-            via<DeliveryProvider>([](auto &p) { return p.template getDeliveryProducts<Rec>(paging()); }),
-            "GET", u"/delivery_statistics"_s, Expect::Query },
-        { "DeliveryProvider.postDelivery",
-            via<DeliveryProvider>([](auto &p) { return p.template postDelivery<Rec>(form()); }), "POST",
-            u"/deliveries"_s, Expect::Form },
-        { "DeliveryProvider.markReceived",
-            via<DeliveryProvider>([](auto &p) { return p.template markReceived<Rec>(body()); }), "POST",
-            u"/deliveries/update/received"_s, Expect::Body },
-        { "DeliveryProvider.postAction", via<DeliveryProvider>([](auto &p) {
-             return p.template postAction<Rec>(QStringLiteral("/delivery/action/cancel/11"));
-         }),
-            "POST", u"/delivery/action/cancel/11"_s, Expect::EmptyBody },
-        { "DeliveryProvider.getReceivers",
-            via<DeliveryProvider>([](auto &p) { return p.template getReceivers<Rec>(paging()); }), "GET",
-            u"/receivers"_s, Expect::Query },
         { "ExpenseProvider.getExpenses",
             via<ExpenseProvider>([](auto &p) { return p.template getExpenses<Rec>(paging()); }), "GET",
             u"/expenses"_s, Expect::Query },
@@ -317,37 +97,8 @@ const QList<Case> &cases()
              return p.template postAction<Rec>(QStringLiteral("/expense/action/cancel/11"));
          }),
             "POST", u"/expense/action/cancel/11"_s, Expect::EmptyBody },
-        { "FeedProvider.getFeeds",
-            via<FeedProvider>([](auto &p) { return p.template getFeeds<Rec>(paging()); }), "GET",
-            u"/v1/feeds"_s, Expect::Query },
         { "FollowProvider.postFollow", via<FollowProvider>([](auto &p) { return p.postFollow(body()); }),
             "POST", u"/follows"_s, Expect::Body },
-        { "GiftProvider.postGift", via<GiftProvider>([](auto &p) { return p.postGift(body()); }), "POST",
-            u"/gifts"_s, Expect::Body },
-        { "GroupProvider.getGroup",
-            via<GroupProvider>([](auto &p) { return p.template getGroup<Rec>(QStringLiteral("/group/11")); }),
-            "GET", u"/group/11"_s, Expect::Nothing },
-        { "GroupProvider.postGroup",
-            via<GroupProvider>([](auto &p) { return p.template placeGroup<Rec>(body(), true); }), "POST",
-            u"/groups"_s, Expect::Body },
-        { "GroupProvider.postGuestGroup",
-            via<GroupProvider>([](auto &p) { return p.template placeGroup<Rec>(body(), false); }), "POST",
-            u"/order"_s, Expect::Body },
-        { "GroupProvider.getGroups",
-            via<GroupProvider>([](auto &p) { return p.template getGroups<Rec>(paging(), true); }), "GET",
-            u"/groups"_s, Expect::Query },
-        { "GroupProvider.getGuestGroups",
-            via<GroupProvider>([](auto &p) { return p.template getGroups<Rec>(paging(), false); }), "GET",
-            u"/groupslist"_s, Expect::Query },
-        { "GroupProvider.getGroupById",
-            via<GroupProvider>([](auto &p) { return p.template getGroupById<Rec>(11, true); }), "GET",
-            u"/groups/11"_s, Expect::Nothing },
-        { "GroupProvider.getGuestGroup",
-            via<GroupProvider>([](auto &p) { return p.template getGroupById<Rec>(11, false); }), "GET",
-            u"/group/11"_s, Expect::Nothing },
-        { "GroupProvider.checkTransport",
-            via<GroupProvider>([](auto &p) { return p.template checkTransport<Rec>(body()); }), "POST",
-            u"/transport"_s, Expect::Body },
         { "HomeProvider.getData", via<HomeProvider>([](auto &p) {
              return p.template getData<Page<Rec>>(QStringLiteral("/shops?me=1"), paging());
          }),
@@ -393,12 +144,6 @@ const QList<Case> &cases()
              return p.template storeEntry<Rec>(endpoints::setup::postExpenseCategory, body());
          }),
             "POST", u"/expense_categories"_s, Expect::Body },
-        { "LocationProvider.getCities",
-            via<LocationProvider>([](auto &p) { return p.template getCities<Rec>(paging()); }), "GET",
-            u"/cities"_s, Expect::Query },
-        { "LocationProvider.getQuarters",
-            via<LocationProvider>([](auto &p) { return p.template getQuarters<Rec>(paging()); }), "GET",
-            u"/quarters"_s, Expect::Query },
         { "NotificationProvider.getNotifications",
             via<NotificationProvider>([](auto &p) { return p.template getNotifications<Rec>(paging()); }),
             "GET", u"/notifications"_s, Expect::Query },
@@ -429,106 +174,6 @@ const QList<Case> &cases()
              return p.template postAction<Rec>(QStringLiteral("/order/action/validate/11"));
          }),
             "POST", u"/order/action/validate/11"_s, Expect::EmptyBody },
-        { "PaymentProvider.getPayments",
-            via<PaymentProvider>([](auto &p) { return p.template getPayments<Rec>(paging()); }), "GET",
-            u"/payments"_s, Expect::Query },
-        { "PaymentProvider.getPayments", via<PaymentProvider>([](auto &p) {
-             return p.template getPayments<Rec>(paging(), QStringLiteral("/paymentslist"));
-         }),
-            "GET", u"/paymentslist"_s, Expect::Query },
-        { "PaymentProvider.getPayment",
-            via<PaymentProvider>([](auto &p) { return p.template getPayment<Rec>(11); }), "GET",
-            u"/payments/11"_s, Expect::Nothing },
-        { "PaymentProvider.getGuestPayment",
-            via<PaymentProvider>([](auto &p) { return p.template getPaymentAs<Rec>(11, false); }), "GET",
-            u"/payment/11"_s, Expect::Nothing },
-        { "PaymentProvider.getGuestPayments",
-            via<PaymentProvider>([](auto &p) { return p.template getPaymentHistory<Rec>(paging(), false); }),
-            "GET", u"/paymentslist"_s, Expect::Query },
-        { "PaymentProvider.postPayment",
-            via<PaymentProvider>([](auto &p) { return p.template postPayment<Rec>(body()); }), "POST",
-            u"/payments"_s, Expect::Body },
-        { "ProductProvider.getProducts",
-            via<ProductProvider>([](auto &p) { return p.getProducts(paging()); }), "GET", u"/v3/products"_s,
-            Expect::Query },
-        { "ProductProvider.getProduct", via<ProductProvider>([](auto &p) { return p.getProduct(11); }), "GET",
-            u"/v3/products/11"_s, Expect::Nothing },
-        { "ProductProvider.postProduct", via<ProductProvider>([](auto &p) { return p.postProduct(form()); }),
-            "POST", u"/v3/products"_s, Expect::Form },
-        { "ProductProvider.deleteProduct", via<ProductProvider>([](auto &p) { return p.deleteProduct(11); }),
-            "DELETE", u"/v3/products/11"_s, Expect::Nothing },
-        { "ProductProvider.updateStatus", via<ProductProvider>([](auto &p) { return p.updateStatus(11, 1); }),
-            "POST", u"/v3/products/update_status/11/1"_s, Expect::EmptyBody },
-        { "ProductProvider.storeVariant",
-            via<ProductProvider>([](auto &p) { return p.storeVariant(body()); }), "POST", u"/variants"_s,
-            Expect::Body },
-        { "ProductProvider.deleteVariant", via<ProductProvider>([](auto &p) { return p.deleteVariant(11); }),
-            "DELETE", u"/variants/11"_s, Expect::Nothing },
-        { "ProductProvider.storeAttribute",
-            via<ProductProvider>([](auto &p) { return p.storeAttribute(body()); }), "POST",
-            u"/v3/products/add/attribute"_s, Expect::Body },
-        { "ProductProvider.deleteAttribute",
-            via<ProductProvider>([](auto &p) { return p.deleteAttribute(body()); }), "POST",
-            u"/products/delete/attribute"_s, Expect::Body },
-        { "ProductProvider.storeAttributeValue",
-            via<ProductProvider>([](auto &p) { return p.storeAttributeValue(body()); }), "POST",
-            u"/attribute/values"_s, Expect::Body },
-        { "ProductProvider.deleteAttributeValue",
-            via<ProductProvider>([](auto &p) { return p.deleteAttributeValue(11, 22); }), "DELETE",
-            u"/attribute/values/11/22"_s, Expect::Nothing },
-        { "ProductProvider.storeFeatureValue",
-            via<ProductProvider>([](auto &p) { return p.storeFeatureValue(body()); }), "POST",
-            u"/feature/values"_s, Expect::Body },
-        { "ProductProvider.deleteFeatureValue",
-            via<ProductProvider>([](auto &p) { return p.deleteFeatureValue(0, 22); }), "DELETE",
-            u"/feature/values/0/22"_s, Expect::Nothing },
-        { "ProductProvider.findProduct",
-            via<ProductProvider>([](auto &p) { return p.template findProduct<Rec>(form()); }), "POST",
-            u"/find_products"_s, Expect::Form },
-        { "PromotionProvider.getPromotions",
-            via<PromotionProvider>([](auto &p) { return p.getPromotions(paging()); }), "GET",
-            u"/promotions"_s, Expect::Query },
-        { "PromotionProvider.getPromotion",
-            via<PromotionProvider>([](auto &p) { return p.getPromotion(11); }), "GET", u"/promotions/11"_s,
-            Expect::Nothing },
-        { "PromotionProvider.postPromotion",
-            via<PromotionProvider>([](auto &p) { return p.postPromotion(body()); }), "POST", u"/promotions"_s,
-            Expect::Body },
-        { "PromotionProvider.deletePromotion",
-            via<PromotionProvider>([](auto &p) { return p.deletePromotion(11); }), "DELETE",
-            u"/promotions/11"_s, Expect::Nothing },
-        { "PurchaseProvider.getPurchases",
-            via<PurchaseProvider>([](auto &p) { return p.template getPurchases<Rec>(paging()); }), "GET",
-            u"/purchases"_s, Expect::Query },
-        { "PurchaseProvider.getPurchase",
-            via<PurchaseProvider>([](auto &p) { return p.template getPurchase<Rec>(11); }), "GET",
-            u"/purchases/11"_s, Expect::Nothing },
-        { "PurchaseProvider.getPurchaseProducts",
-            via<PurchaseProvider>([](auto &p) { return p.template getPurchaseProducts<Rec>(paging()); }),
-            "GET", u"/purchase_statistics"_s, Expect::Query },
-        { "PurchaseProvider.postPurchase",
-            via<PurchaseProvider>([](auto &p) { return p.template postPurchase<Rec>(form()); }), "POST",
-            u"/purchases"_s, Expect::Form },
-        { "PurchaseProvider.postAction", via<PurchaseProvider>([](auto &p) {
-             return p.template postAction<Rec>(QStringLiteral("/purchase/action/cancel/11"));
-         }),
-            "POST", u"/purchase/action/cancel/11"_s, Expect::EmptyBody },
-        { "ReturnProvider.getReturns",
-            via<ReturnProvider>([](auto &p) { return p.template getReturns<Rec>(paging()); }), "GET",
-            u"/returns"_s, Expect::Query },
-        { "ReturnProvider.getReturn",
-            via<ReturnProvider>([](auto &p) { return p.template getReturn<Rec>(11); }), "GET",
-            u"/returns/11"_s, Expect::Nothing },
-        { "ReturnProvider.getReturnProducts",
-            via<ReturnProvider>([](auto &p) { return p.template getReturnProducts<Rec>(paging()); }), "GET",
-            u"/return_statistics"_s, Expect::Query },
-        { "ReturnProvider.postReturn",
-            via<ReturnProvider>([](auto &p) { return p.template postReturn<Rec>(form()); }), "POST",
-            u"/returns"_s, Expect::Form },
-        { "ReturnProvider.postAction", via<ReturnProvider>([](auto &p) {
-             return p.template postAction<Rec>(QStringLiteral("/orderReturn/action/cancel/11"));
-         }),
-            "POST", u"/orderReturn/action/cancel/11"_s, Expect::EmptyBody },
         { "StockProvider.getStocks", via<StockProvider>([](auto &p) { return p.getStocks(paging()); }), "GET",
             u"/shop/stocks"_s, Expect::Query },
         { "StockProvider.getStock", via<StockProvider>([](auto &p) { return p.getStock(11, paging()); }),
@@ -579,25 +224,6 @@ const QList<Case> &cases()
             Expect::Form },
         { "ShopProvider.verifyShop", via<ShopProvider>([](auto &p) { return p.verifyShop(11, body()); }),
             "POST", u"/shops/verify/11"_s, Expect::Body },
-        { "SupplierProvider.getSuppliers",
-            via<SupplierProvider>([](auto &p) { return p.template getSuppliers<Rec>(paging()); }), "GET",
-            u"/suppliers"_s, Expect::Query },
-        { "SupplierProvider.getSupplier",
-            via<SupplierProvider>([](auto &p) { return p.template getSupplier<Rec>(11); }), "GET",
-            u"/suppliers/11"_s, Expect::Nothing },
-        { "SupplierProvider.getSuppliersStatistics",
-            via<SupplierProvider>([](auto &p) { return p.template getSuppliersStatistics<Rec>(paging()); }),
-            "GET", u"/suppliers_statistics"_s, Expect::Query },
-        { "SupplierProvider.postSupplier",
-            via<SupplierProvider>([](auto &p) { return p.template postSupplier<Rec>(body()); }), "POST",
-            u"/suppliers"_s, Expect::Body },
-        { "SupplierProvider.postAction", via<SupplierProvider>([](auto &p) {
-             return p.template postAction<Rec>(QStringLiteral("/supplier/action/lead/11"));
-         }),
-            "POST", u"/supplier/action/lead/11"_s, Expect::EmptyBody },
-        { "SupplierProvider.deleteSupplier",
-            via<SupplierProvider>([](auto &p) { return p.deleteSupplier(11); }), "DELETE", u"/suppliers/11"_s,
-            Expect::Nothing },
         { "UserProvider.getMe", via<UserProvider>([](auto &p) { return p.getMe(); }), "GET", u"/v1/profile"_s,
             Expect::Nothing },
         { "UserProvider.getUser", via<UserProvider>([](auto &p) { return p.getUser(11); }), "GET",
@@ -652,19 +278,16 @@ const QList<Case> &cases()
         { "WarehouseProvider.postWarehouse",
             via<WarehouseProvider>([](auto &p) { return p.template postWarehouse<Rec>(form()); }), "POST",
             u"/warehouses"_s, Expect::Form },
-        { "WillProvider.deleteWill", via<WillProvider>([](auto &p) { return p.deleteWill(11); }), "DELETE",
-            u"/wills/11"_s, Expect::Nothing },
-        { "WishProvider.getWishes", via<WishProvider>([](auto &p) { return p.getWishes(paging()); }), "GET",
-            u"/v1/wishes"_s, Expect::Query },
-        { "WishProvider.getWish", via<WishProvider>([](auto &p) { return p.getWish(11); }), "GET",
-            u"/v1/wishes/11"_s, Expect::Nothing },
-        { "WithdrawProvider.getWithdraws",
-            via<WithdrawProvider>([](auto &p) { return p.template getWithdraws<Rec>(paging()); }), "GET",
-            u"/withdraws"_s, Expect::Query },
-        { "WithdrawProvider.postWithdraw",
-            via<WithdrawProvider>([](auto &p) { return p.template postWithdraw<Rec>(body()); }), "POST",
-            u"/withdraws"_s, Expect::Body },
     };
+    return all;
+}
+
+// Those and each feature's own.
+QList<Case> cases()
+{
+    QList<Case> all = sharedCases();
+    for (const auto &[feature, rows] : featureEndpointRows())
+        all.append(rows);
     return all;
 }
 
