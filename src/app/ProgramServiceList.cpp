@@ -35,9 +35,6 @@
 #include "features/orders/controllers/OrderController.h"
 #include "features/printing/pages/BluetoothPrompt.h"
 #include "features/printing/pages/PrinterSettings.h"
-#include "features/profiles/controllers/AdController.h"
-#include "features/profiles/controllers/UserController.h"
-#include "features/profiles/controllers/WithdrawController.h"
 #include "features/promotions/controllers/PromotionController.h"
 #include "features/promotions/providers/PromotionProvider.h"
 #include "features/purchases/controllers/PurchaseController.h"
@@ -73,6 +70,7 @@
 #include "providers/UserProvider.h"
 #include "providers/ViewProvider.h"
 #include "screens/NavController.h"
+#include "utils/FeatureEntry.h"
 #include "utils/Router.h"
 
 std::shared_ptr<ProgramServices> programServices()
@@ -80,21 +78,24 @@ std::shared_ptr<ProgramServices> programServices()
     // Each found when asked: start-up builds some again after a sign-out,
     // and a test sets its own in their place.
     auto set = std::make_shared<ProgramServices>();
-    set->putInstances<AdController, AddressController, AdministratorController, AuthController,
-        BatchController, BluetoothPrompt, CartController, CartProvider, CategoryCache, CodeReader,
-        CollectionController, CollectionProvider, ContactController, CustomerController, DataController,
-        DataImport, DeliveryController, ExpenseController, ExpenseProvider, FeedController, FileCache,
-        FileHandoff, FilterController, FollowController, Geolocation, GiftProvider, GroupController,
-        HomeProvider, ImageMatching, LinkPreviewFetcher, LocationController, MapPlacePicker, MediaPicker,
-        NavController, NotificationController, OrderController, OrderProvider, PaymentController, PlacePicker,
+    set->putInstances<AddressController, AdministratorController, AuthController, BatchController,
+        BluetoothPrompt, CartController, CartProvider, CategoryCache, CodeReader, CollectionController,
+        CollectionProvider, ContactController, CustomerController, DataController, DataImport,
+        DeliveryController, ExpenseController, ExpenseProvider, FeedController, FileCache, FileHandoff,
+        FilterController, FollowController, Geolocation, GiftProvider, GroupController, HomeProvider,
+        ImageMatching, LinkPreviewFetcher, LocationController, MapPlacePicker, MediaPicker, NavController,
+        NotificationController, OrderController, OrderProvider, PaymentController, PlacePicker,
         PrinterSettings, ProductController, ProductProvider, PromotionController, PromotionProvider,
         PurchaseController, ReceiverController, RemoteConfig, ReturnController, Router, SellController,
         SellProvider, SettingController, ShopChoice, ShopController, ShopProvider, ShopSearchController,
-        SoundPlayer, StockProvider, SupplierController, UploadProvider, UserController, UserProvider,
-        VideoCompressor, ViewController, ViewProvider, WarehouseController, WillController, WillProvider,
-        WishController, WithdrawController>();
+        SoundPlayer, StockProvider, SupplierController, UploadProvider, UserProvider, VideoCompressor,
+        ViewController, ViewProvider, WarehouseController, WillController, WillProvider, WishController>();
     ChatApp::putServices(*set);
     ReviewApp::putServices(*set);
     StockApp::putServices(*set);
+    // And each feature's own, from its entry.
+    for (const FeatureEntry &e : featureEntries())
+        if (e.services)
+            e.services(*set);
     return set;
 }

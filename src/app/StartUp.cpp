@@ -423,6 +423,17 @@ QCoro::Task<bool> StartUp::run()
     wireBasket(wired);
     wireChat(wired);
     wirePlaces(wired);
+    // Then each feature's own, from its entry, handed what those built.
+    FeatureWiring features;
+    features.store = m_store.get();
+    features.session = wired.session;
+    features.messages = MessageService::instance();
+    features.remoteConfig = m_remoteConfig.get();
+    features.putEager
+        = [this](ServiceRegistration service) { return m_registry->putEager(std::move(service)); };
+    for (const FeatureEntry &e : featureEntries())
+        if (e.wire)
+            e.wire(features);
 
     // 11. The first route: the stored one, else "/".
     const QString stored = storedString(m_store->container(Containers::routes), ContainerKeys::current);

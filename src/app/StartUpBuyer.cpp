@@ -1,6 +1,6 @@
 // Start-up's wiring of what a buyer works with: follows, wishes, wills, the
 // feed and the listing search; the basket, checkout and wallet; addresses,
-// places and the map; withdrawals and adverts.
+// places and the map.
 
 #include "app/StartUp.h"
 
@@ -27,9 +27,6 @@
 #include "features/location/pages/MapView.h"
 #include "features/location/providers/LocationProvider.h"
 #include "features/orders/controllers/OrderController.h"
-#include "features/profiles/controllers/AdController.h"
-#include "features/profiles/controllers/WithdrawController.h"
-#include "features/profiles/providers/WithdrawProvider.h"
 #include "features/search/controllers/FilterController.h"
 #include "features/wishes/controllers/WillController.h"
 #include "features/wishes/controllers/WishController.h"
@@ -183,9 +180,8 @@ void StartUp::wireBasket(Wired &w)
     }
 }
 
-void StartUp::wirePlaces(Wired &w)
+void StartUp::wirePlaces(Wired &)
 {
-    AuthController *session = w.session;
     KvStore *containers = m_store.get();
     {
         // The saved addresses, and the places the forms offer: "country"
@@ -222,26 +218,5 @@ void StartUp::wirePlaces(Wired &w)
             m_geolocation = std::make_unique<QtGeolocation>(m_settings.positionLog);
             Geolocation::setInstance(m_geolocation.get());
         }
-        // The user's withdrawals, kept in "withdraw", and the adverts kept
-        // in the default container.
-        WithdrawController::Dependencies withdrawing;
-        withdrawing.box = m_store->container(QStringLiteral("withdraw"));
-        withdrawing.messages = MessageService::instance();
-        withdrawing.withdrawals = &WithdrawProvider::instance();
-        QPointer<AuthController> earner(session);
-        withdrawing.available = [earner] {
-            return earner ? earner->user().referralBalance + earner->user().salesBalance : 0.0;
-        };
-        withdrawing.reloadUser = [earner] {
-            if (earner)
-                startDetached(earner->loadUser(), QStringLiteral("Reloading the profile after a withdrawal"));
-        };
-        withdrawing.minimum = [config = QPointer<RemoteConfig>(m_remoteConfig.get())] {
-            return config ? config->getDouble(QStringLiteral("quorvel_min_withdrawal")) : 0.0;
-        };
-        WithdrawController *withdrawals
-            = m_registry->putEager(std::make_unique<WithdrawController>(std::move(withdrawing)));
-        connect(session, &AuthController::signedOut, withdrawals, &WithdrawController::forget);
-        m_registry->putEager(std::make_unique<AdController>(m_store->container()));
     }
 }

@@ -4,8 +4,71 @@
 #include "utils/RouteTable.h"
 
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <typeindex>
+
+class AuthController;
+class KvStore;
+class MessageService;
+class ProgramServices;
+class RemoteConfig;
+
+// One service handed to start-up's registry (src/app/bindings/Registry.h),
+// its type erased: the object, the type it is found by, and what starting it
+// does (its T::setInstance(), then its onInit(), each when T has one).
+struct ServiceRegistration
+{
+    std::type_index type;
+    QString name;
+    std::unique_ptr<QObject> object;
+    std::function<void(QObject *)> setInstance;
+    std::function<void(QObject *)> start;
+
+    template<class T> static std::function<void(QObject *)> instanceSetter()
+    {
+        if constexpr (requires { T::setInstance(static_cast<T *>(nullptr)); })
+            return [](QObject *o) { T::setInstance(static_cast<T *>(o)); };
+        else
+            return {};
+    }
+    template<class T> static std::function<void(QObject *)> starter()
+    {
+        if constexpr (requires(T & t) { t.onInit(); })
+            return [](QObject *o) { static_cast<T *>(o)->onInit(); };
+        else
+            return {};
+    }
+    template<class T> static ServiceRegistration of(std::unique_ptr<T> object)
+    {
+        return { std::type_index(typeid(T)), QString::fromLatin1(T::staticMetaObject.className()),
+            std::unique_ptr<QObject>(object.release()), instanceSetter<T>(), starter<T>() };
+    }
+};
+
+// What start-up has built when it wires a feature (FeatureEntry::wire), after
+// the shared areas: the store whose containers the entries declared, the
+// session, the message bars, the remote settings, and the way into its
+// registry.
+struct FeatureWiring
+{
+    KvStore *store = nullptr;
+    AuthController *session = nullptr;
+    MessageService *messages = nullptr;
+    RemoteConfig *remoteConfig = nullptr;
+    // Start-up's registry: one object a type, kept to the end and started
+    // now; a type put again gives back the first object.
+    std::function<QObject *(ServiceRegistration)> putEager;
+
+    template<class T> T *put(std::unique_ptr<T> object) const
+    {
+        return static_cast<T *>(putEager(ServiceRegistration::of(std::move(object))));
+    }
+};
 
 // What a feature declares of itself, in one header at its folder's root
 // (src/features/orders/OrdersEntry.h: `inline FeatureEntry ordersEntry()`),
@@ -17,14 +80,20 @@
 // start.
 //
 // An entry header includes only what lies below the views (this header, the
-// route table's types, its feature's endpoint rows): the list is compiled
-// into the views' shared code.
+// route table's types, its feature's endpoint rows, the controllers and
+// providers its wiring builds): the list is compiled into the views' shared
+// code.
 struct FeatureEntry
 {
     QString name; // "orders"
     QList<RouteEntry> routes; // its pages, each path one no other route matches
     QStringList containers; // the key-value containers its state is kept in
     QList<Endpoint> endpoints = {}; // the rows its own providers call
+    // Builds its controllers into start-up's registry and connects their
+    // sign-out resets; called once, in the entries' order.
+    std::function<void(const FeatureWiring &)> wire = {};
+    // Puts its services into the views' set (programServices()).
+    std::function<void(ProgramServices &)> services = {};
 };
 
 namespace entry {

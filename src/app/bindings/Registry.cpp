@@ -2,6 +2,23 @@
 
 #include <QStringList>
 
+QObject *Registry::putEager(ServiceRegistration service)
+{
+    if (auto it = m_entries.find(service.type); it != m_entries.end())
+        return built(it->second);
+    Entry &e = m_entries[service.type];
+    e.name = std::move(service.name);
+    e.instance = std::move(service.object);
+    e.setInstance = std::move(service.setInstance);
+    e.startHook = std::move(service.start);
+    m_order.push_back(service.type);
+    if (e.setInstance)
+        e.setInstance(e.instance.get());
+    if (e.startHook)
+        e.startHook(e.instance.get());
+    return e.instance.get();
+}
+
 void Registry::dropInstances()
 {
     for (auto &[key, e] : m_entries) {

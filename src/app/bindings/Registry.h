@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/FeatureEntry.h"
+
 #include <QObject>
 #include <QString>
 
@@ -30,17 +32,11 @@ public:
     // first instance comes back.
     template<class T> T *putEager(std::unique_ptr<T> object)
     {
-        const std::type_index key(typeid(T));
-        if (auto it = m_entries.find(key); it != m_entries.end())
-            return static_cast<T *>(built(it->second));
-        Entry &e = m_entries[key];
-        e.name = QString::fromLatin1(T::staticMetaObject.className());
-        e.instance.reset(object.release());
-        e.setInstance = setter<T>();
-        m_order.push_back(key);
-        start<T>(e);
-        return static_cast<T *>(e.instance.get());
+        return static_cast<T *>(putEager(ServiceRegistration::of(std::move(object))));
     }
+    // The same for an object whose type the caller erased (a feature's
+    // wiring, FeatureWiring::put()).
+    QObject *putEager(ServiceRegistration service);
 
     // Registers a builder; the instance is made and started at the first
     // lookup, and made again after dropInstances().
@@ -52,12 +48,9 @@ public:
         Entry &e = m_entries[key];
         e.name = QString::fromLatin1(T::staticMetaObject.className());
         e.lazy = true;
-        e.setInstance = setter<T>();
+        e.setInstance = ServiceRegistration::instanceSetter<T>();
         e.build = [builder = std::move(builder)]() -> std::unique_ptr<QObject> { return builder(); };
-        e.startHook = [](QObject *o) {
-            if constexpr (requires(T & t) { t.onInit(); })
-                static_cast<T *>(o)->onInit();
-        };
+        e.startHook = ServiceRegistration::starter<T>();
         m_order.push_back(key);
     }
 
@@ -93,22 +86,6 @@ private:
         std::function<void(QObject *)> setInstance;
         bool lazy = false;
     };
-
-    template<class T> static std::function<void(QObject *)> setter()
-    {
-        if constexpr (requires { T::setInstance(static_cast<T *>(nullptr)); })
-            return [](QObject *o) { T::setInstance(static_cast<T *>(o)); };
-        else
-            return {};
-    }
-
-    template<class T> void start(Entry &e)
-    {
-        if (e.setInstance)
-            e.setInstance(e.instance.get());
-        if constexpr (requires(T & t) { t.onInit(); })
-            static_cast<T *>(e.instance.get())->onInit();
-    }
 
     QObject *built(Entry &e)
     {
