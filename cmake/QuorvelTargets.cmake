@@ -437,8 +437,9 @@ endfunction()
 # reads src/features/<feature>/controllers/CMakeLists.txt of every feature
 # that has one, which adds its sources to the layer's library;
 #   quorvel_features(VIEWS)
-# reads every other part that has a CMakeLists.txt (a feature's pages/ and
-# the like, each a QML module), each after the parts whose targets it names.
+# reads every part that is none of models/, providers/ and controllers/ and
+# has a CMakeLists.txt (a feature's pages/ and the like, each a QML module),
+# each after the parts whose targets it names.
 # A sub-application (a feature folder with a CMakeLists.txt of its own) is
 # read whole from src/CMakeLists.txt and is left out here.
 function(quorvel_features part)
@@ -469,7 +470,7 @@ function(quorvel_feature_parts out part)
   set(${out} "${dirs}" PARENT_SCOPE)
 endfunction()
 
-# The view parts (neither providers/ nor controllers/), ordered so that each
+# The view parts (not models/, providers/ nor controllers/), ordered so that each
 # comes after every part whose QML module or library its CMake files name: a
 # module's IMPORTS must be defined before it.
 function(quorvel_feature_views out)
@@ -477,7 +478,7 @@ function(quorvel_feature_views out)
   quorvel_feature_parts(all "*")
   set(views "")
   foreach(d IN LISTS all)
-    if(d MATCHES "/(providers|controllers)$")
+    if(d MATCHES "/(models|providers|controllers)$")
       continue()
     endif()
     list(APPEND views "${d}")

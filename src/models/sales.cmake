@@ -1,11 +1,10 @@
 # Sales records: orders and their lines, payments, returns, carts, group checkout, codes,
-# discount proposals, withdrawals and the income statement.
+# discount proposals and the income statement.
 target_sources(quorvel_models PRIVATE
   Payment.h Payment.cpp
   PaymentMethod.h PaymentMethod.cpp
   Discount.h Discount.cpp
   Code.h Code.cpp
-  Withdraw.h Withdraw.cpp
   IncomeStatement.h IncomeStatement.cpp
   support/SalesJson.h
 )

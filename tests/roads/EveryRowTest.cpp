@@ -4,6 +4,7 @@
 // their reason, and no answer is one the program's reader refuses. The
 // dashboard's charts have points in each of their periods over the demo shop.
 
+#include "features/profiles/models/Withdraw.h"
 #include "roads/SandboxService.h"
 #include "services/ApiTestSupport.h"
 
@@ -55,7 +56,6 @@
 #include "models/Supplier.h"
 #include "models/View.h"
 #include "models/Warehouse.h"
-#include "models/Withdraw.h"
 #include "providers/AdministratorProvider.h"
 #include "providers/FollowProvider.h"
 #include "providers/SellProvider.h"

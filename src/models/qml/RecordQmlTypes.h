@@ -71,7 +71,6 @@
 #include "models/Supplier.h"
 #include "models/Trackable.h"
 #include "models/Warehouse.h"
-#include "models/Withdraw.h"
 // The basket's and checkout's records.
 #include "models/Cart.h"
 #include "models/CartProduct.h"
@@ -165,7 +164,6 @@ RECORD_QML_TYPE(Gift, gift)
 RECORD_QML_TYPE(GiftIdea, giftIdea)
 RECORD_QML_TYPE(Notification, notification)
 // A payout of the user's balance.
-RECORD_QML_TYPE(Withdraw, withdraw)
 // The place a location field reports.
 RECORD_QML_TYPE(Address, address)
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/RecordListModel.h"
+#include "features/profiles/models/Withdraw.h"
 #include "models/Pagination.h"
-#include "models/Withdraw.h"
 #include "platform/Singleton.h"
 
 #include <QCoro/QCoroTask>

@@ -1,4 +1,4 @@
-#include "models/Withdraw.h"
+#include "features/profiles/models/Withdraw.h"
 
 #include "models/support/Fields.h"
 #include "models/support/SalesJson.h"
