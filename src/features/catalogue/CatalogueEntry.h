@@ -1,14 +1,17 @@
 #pragma once
 
+#include "features/catalogue/controllers/ProductController.h"
 #include "features/catalogue/providers/CatalogueEndpoints.h"
+#include "features/catalogue/providers/ProductProvider.h"
+#include "platform/ProgramServices.h"
 #include "utils/FeatureEntry.h"
 
-// The entry of the products and their categories: its routes, the containers its state is kept in and its
-// endpoint rows.
+// The entry of the products and their categories: its routes, the containers its state is kept in, its
+// endpoint rows and its services.
 inline FeatureEntry catalogueEntry()
 {
     using namespace entry;
-    return { QStringLiteral("catalogue"),
+    FeatureEntry e { QStringLiteral("catalogue"),
         {
             route("/productform", "ProductPage", "Products/ProductPage.qml"),
             route("/product", "ProductPage", "Products/ProductPage.qml"),
@@ -21,4 +24,6 @@ inline FeatureEntry catalogueEntry()
             route("/categories", "CategoriesPage", "Categories/CategoriesPage.qml", F),
         },
         { QStringLiteral("products") }, catalogueEndpoints() };
+    e.services = [](ProgramServices &set) { set.putInstances<ProductController, ProductProvider>(); };
+    return e;
 }

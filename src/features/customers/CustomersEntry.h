@@ -1,12 +1,14 @@
 #pragma once
 
+#include "features/customers/controllers/CustomerController.h"
+#include "platform/ProgramServices.h"
 #include "utils/FeatureEntry.h"
 
-// The entry of the shop's customers: its routes and the containers its state is kept in.
+// The entry of the shop's customers: its routes, the containers its state is kept in and its services.
 inline FeatureEntry customersEntry()
 {
     using namespace entry;
-    return { QStringLiteral("customers"),
+    FeatureEntry e { QStringLiteral("customers"),
         {
             route("/businesses/:shop_id/customers", "CustomersPage", "Customers/CustomersPage.qml"),
             route("/new_customer", "CustomerFormPage", "Customers/CustomerFormPage.qml"),
@@ -14,4 +16,6 @@ inline FeatureEntry customersEntry()
                 "Customers/CustomerFormPage.qml"),
         },
         { QStringLiteral("customers") } };
+    e.services = [](ProgramServices &set) { set.putInstances<CustomerController>(); };
+    return e;
 }

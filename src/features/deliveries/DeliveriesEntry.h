@@ -1,13 +1,16 @@
 #pragma once
 
+#include "features/deliveries/controllers/DeliveryController.h"
 #include "features/deliveries/providers/DeliveriesEndpoints.h"
+#include "platform/ProgramServices.h"
 #include "utils/FeatureEntry.h"
 
-// The entry of the shop's deliveries: its routes, the containers its state is kept in and its endpoint rows.
+// The entry of the shop's deliveries: its routes, the containers its state is kept in, its endpoint rows and
+// its services.
 inline FeatureEntry deliveriesEntry()
 {
     using namespace entry;
-    return { QStringLiteral("deliveries"),
+    FeatureEntry e { QStringLiteral("deliveries"),
         {
             route("/businesses/:shop_id/deliveries", "Deliveries", "Deliveries/Deliveries.qml"),
             route("/businesses/:shop_id/new_delivery", "DeliveryFormPage", "Deliveries/DeliveryFormPage.qml"),
@@ -17,4 +20,6 @@ inline FeatureEntry deliveriesEntry()
                 "Deliveries/DeliveryFormPage.qml"),
         },
         { QStringLiteral("deliveries") }, deliveriesEndpoints() };
+    e.services = [](ProgramServices &set) { set.putInstances<DeliveryController, ReceiverController>(); };
+    return e;
 }

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "features/expenses/controllers/ExpenseController.h"
+#include "platform/ProgramServices.h"
 #include "utils/FeatureEntry.h"
 
-// The entry of the shop's expenses: its routes and the containers its state is kept in.
+// The entry of the shop's expenses: its routes, the containers its state is kept in and its services.
 inline FeatureEntry expensesEntry()
 {
     using namespace entry;
-    return { QStringLiteral("expenses"),
+    FeatureEntry e { QStringLiteral("expenses"),
         {
             route("/businesses/:shop_id/expenses", "Expenses", "Expenses/Expenses.qml"),
             route("/new_expense", "ExpenseFormPage", "Expenses/ExpenseFormPage.qml"),
@@ -14,4 +16,6 @@ inline FeatureEntry expensesEntry()
                 "Expenses/ExpenseFormPage.qml"),
         },
         { QStringLiteral("expenses") } };
+    e.services = [](ProgramServices &set) { set.putInstances<ExpenseController>(); };
+    return e;
 }

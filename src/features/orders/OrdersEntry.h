@@ -1,12 +1,14 @@
 #pragma once
 
+#include "features/orders/controllers/OrderController.h"
+#include "platform/ProgramServices.h"
 #include "utils/FeatureEntry.h"
 
-// The entry of the shop's orders: its routes and the containers its state is kept in.
+// The entry of the shop's orders: its routes, the containers its state is kept in and its services.
 inline FeatureEntry ordersEntry()
 {
     using namespace entry;
-    return { QStringLiteral("orders"),
+    FeatureEntry e { QStringLiteral("orders"),
         {
             route("/businesses/:shop_id/orders", "Orders", "Orders/Orders.qml"),
             route("/businesses/:shop_id/new_order", "OrderFormPage", "Orders/OrderFormPage.qml"),
@@ -14,4 +16,6 @@ inline FeatureEntry ordersEntry()
             route("/businesses/:shop_id/orders/:orderId", "OrderPage", "Orders/OrderPage.qml"),
         },
         { QStringLiteral("orders") } };
+    e.services = [](ProgramServices &set) { set.putInstances<OrderController>(); };
+    return e;
 }

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "features/purchases/controllers/PurchaseController.h"
 #include "features/purchases/providers/PurchasesEndpoints.h"
+#include "platform/ProgramServices.h"
 #include "utils/FeatureEntry.h"
 
-// The entry of the shop's purchases: its routes, the containers its state is kept in and its endpoint rows.
+// The entry of the shop's purchases: its routes, the containers its state is kept in, its endpoint rows and
+// its services.
 inline FeatureEntry purchasesEntry()
 {
     using namespace entry;
-    return { QStringLiteral("purchases"),
+    FeatureEntry e { QStringLiteral("purchases"),
         {
             route("/businesses/:shop_id/purchases", "Purchases", "Purchases/Purchases.qml"),
             route("/businesses/:shop_id/new_purchase", "PurchaseFormPage", "Purchases/PurchaseFormPage.qml"),
@@ -16,4 +19,6 @@ inline FeatureEntry purchasesEntry()
                 "Purchases/PurchaseFormPage.qml"),
         },
         { QStringLiteral("purchases") }, purchasesEndpoints() };
+    e.services = [](ProgramServices &set) { set.putInstances<PurchaseController>(); };
+    return e;
 }

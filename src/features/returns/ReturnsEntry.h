@@ -1,13 +1,16 @@
 #pragma once
 
+#include "features/returns/controllers/ReturnController.h"
 #include "features/returns/providers/ReturnsEndpoints.h"
+#include "platform/ProgramServices.h"
 #include "utils/FeatureEntry.h"
 
-// The entry of the shop's returns: its routes, the containers its state is kept in and its endpoint rows.
+// The entry of the shop's returns: its routes, the containers its state is kept in, its endpoint rows and its
+// services.
 inline FeatureEntry returnsEntry()
 {
     using namespace entry;
-    return { QStringLiteral("returns"),
+    FeatureEntry e { QStringLiteral("returns"),
         {
             route("/businesses/:shop_id/returns", "Returns", "Returns/Returns.qml"),
             route("/businesses/:shop_id/new_return", "ReturnFormPage", "Returns/ReturnFormPage.qml"),
@@ -16,4 +19,6 @@ inline FeatureEntry returnsEntry()
                 "/businesses/:shop_id/edit_return/:returnId", "ReturnFormPage", "Returns/ReturnFormPage.qml"),
         },
         { QStringLiteral("returns") }, returnsEndpoints() };
+    e.services = [](ProgramServices &set) { set.putInstances<ReturnController>(); };
+    return e;
 }

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "features/search/controllers/FilterController.h"
+#include "features/search/controllers/ShopSearchController.h"
+#include "platform/ProgramServices.h"
 #include "utils/FeatureEntry.h"
 
-// The entry of the market and its searches: its routes and the containers its state is kept in.
+// The entry of the market and its searches: its routes, the containers its state is kept in and its services.
 inline FeatureEntry searchEntry()
 {
     using namespace entry;
-    return { QStringLiteral("search"),
+    FeatureEntry e { QStringLiteral("search"),
         {
             route("/lensora_privacyscreen", "LensoraPrivacyScreen", "Search/LensoraPrivacyScreen.qml"),
             route("/market", "SearchPage", "Search/SearchPage.qml", F),
@@ -16,4 +19,6 @@ inline FeatureEntry searchEntry()
             route("/search/shops", "ShopSearchService", "Search/ShopSearchService.qml"),
         },
         {} };
+    e.services = [](ProgramServices &set) { set.putInstances<FilterController, ShopSearchController>(); };
+    return e;
 }

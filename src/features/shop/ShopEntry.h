@@ -1,13 +1,15 @@
 #pragma once
 
+#include "features/shop/controllers/ViewController.h"
+#include "platform/ProgramServices.h"
 #include "utils/FeatureEntry.h"
 
 // The entry of the shop's pages: its home, its forms, its set-up lists, its visits and its reports: its
-// routes and the containers its state is kept in.
+// routes, the containers its state is kept in and its services.
 inline FeatureEntry shopEntry()
 {
     using namespace entry;
-    return { QStringLiteral("shop"),
+    FeatureEntry e { QStringLiteral("shop"),
         {
             route("/create-shop", "ShopFormInfo", "Shops/ShopFormInfo.qml", F),
             route("/businesses/:shopId/print", "PrintPage", "Shops/PrintPage.qml"),
@@ -34,4 +36,6 @@ inline FeatureEntry shopEntry()
         { QStringLiteral("shops"), QStringLiteral("attributes"), QStringLiteral("features"),
             QStringLiteral("campaigns"), QStringLiteral("sources"), QStringLiteral("mediums"),
             QStringLiteral("routes") } };
+    e.services = [](ProgramServices &set) { set.putInstances<ViewController>(); };
+    return e;
 }

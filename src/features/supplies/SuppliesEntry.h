@@ -1,13 +1,16 @@
 #pragma once
 
+#include "features/supplies/controllers/BatchController.h"
 #include "features/supplies/providers/SuppliesEndpoints.h"
+#include "platform/ProgramServices.h"
 #include "utils/FeatureEntry.h"
 
-// The entry of the shop's batches: its routes, the containers its state is kept in and its endpoint rows.
+// The entry of the shop's batches: its routes, the containers its state is kept in, its endpoint rows and its
+// services.
 inline FeatureEntry suppliesEntry()
 {
     using namespace entry;
-    return { QStringLiteral("supplies"),
+    FeatureEntry e { QStringLiteral("supplies"),
         {
             route("/businesses/:shop_id/batches", "Batches", "Supplies/Batches.qml"),
             route("/businesses/:shop_id/new_batch", "BatchFormPage", "Supplies/BatchFormPage.qml"),
@@ -15,4 +18,6 @@ inline FeatureEntry suppliesEntry()
             route("/businesses/:shop_id/edit_batch/:batchId", "BatchFormPage", "Supplies/BatchFormPage.qml"),
         },
         { QStringLiteral("batches") }, suppliesEndpoints() };
+    e.services = [](ProgramServices &set) { set.putInstances<BatchController>(); };
+    return e;
 }
