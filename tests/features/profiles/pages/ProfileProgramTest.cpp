@@ -2,6 +2,7 @@
 // controllers, its router and window, over the fake server.
 
 #include "app/StartUp.h"
+#include "app/bindings/Registry.h"
 #include "controllers/AuthController.h"
 #include "controllers/NotificationController.h"
 #include "controllers/shop/ShopController.h"
@@ -12,11 +13,13 @@
 #include "features/catalogue/controllers/ProductController.h"
 #include "features/location/controllers/LocationController.h"
 #include "features/orders/controllers/OrderController.h"
+#include "features/profiles/controllers/AdController.h"
 #include "features/profiles/controllers/UserController.h"
 #include "features/profiles/controllers/WithdrawController.h"
 #include "models/Shop.h"
 #include "models/Token.h"
 #include "models/User.h"
+#include "platform/ProgramServices.h"
 #include "platform/kvstore/KvContainer.h"
 #include "platform/kvstore/KvStore.h"
 #include "platform/media/LinkPreview.h"
@@ -390,6 +393,18 @@ TEST_F(ProfileProgramTest, aUserPageShowsTheRefusalAndItsRefreshAsksTheServer)
     ASSERT_NE(state, nullptr);
     QMetaObject::invokeMethod(state, "refresh");
     WAIT_EQ(requestsTo(u"/api/users/6"_s), 2);
+}
+
+// The profiles' entry builds their controllers into start-up's registry and
+// hands the window's views the same objects.
+TEST_F(ProfileProgramTest, theEntryHandsItsControllersToTheRegistryAndTheViews)
+{
+    const ProgramServices &views = ProgramServices::of(startUp->engine());
+    Registry &registry = startUp->registry();
+    ASSERT_NE(views.find<WithdrawController>(), nullptr);
+    EXPECT_EQ(views.find<WithdrawController>(), registry.find<WithdrawController>());
+    EXPECT_EQ(views.find<AdController>(), registry.find<AdController>());
+    EXPECT_EQ(views.find<UserController>(), registry.find<UserController>());
 }
 
 // Sign-out leaves nothing of one person for the next: A's withdrawals
