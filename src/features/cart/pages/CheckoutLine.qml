@@ -13,6 +13,10 @@ ItemDelegate {
     property bool done: false
 
     width: parent ? parent.width : 300
+    // Its own face replaces the delegate's text: a screen reader reads the
+    // title, then what is chosen.
+    Accessible.name: line.title
+    Accessible.description: line.subtitle
     contentItem: RowLayout {
         spacing: 8
         ColumnLayout {

@@ -57,6 +57,7 @@ Pane {
                     width: 76
                     height: 76
                     highlighted: block.method === card.record.code // qmllint disable unqualified
+                    Accessible.name: qsTr("Pay with @method").replace("@method", card.record.title !== "" ? card.record.title : card.record.code)
                     Material.accent: "green"
                     contentItem: Column {
                         spacing: 2

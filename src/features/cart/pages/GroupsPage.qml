@@ -73,6 +73,9 @@ Page {
             readonly property group record: modelData
             objectName: "groupRow"
             width: list.width // qmllint disable unqualified
+            // Its own face replaces the delegate's text: a screen reader reads
+            // which order it opens.
+            Accessible.name: qsTr("Order #@ref").replace("@ref", row.record.groupId)
             onClicked: Shell.to("/groups/" + row.record.groupId)
             contentItem: RowLayout {
                 ColumnLayout {
