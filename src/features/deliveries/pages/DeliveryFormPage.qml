@@ -235,6 +235,7 @@ RecordFormPage {
                     readonly property orderProduct line: page.orderLines[orderLine.index] // qmllint disable unqualified
                     objectName: "deliveryOrderLine_" + orderLine.index
                     text: orderLine.line.getTitle()
+                    Accessible.name: qsTr("Deliver @line").replace("@line", orderLine.text)
                     checked: DeliveryController.lineChosen(page.current, orderLine.index) // qmllint disable unqualified
                     onToggled: DeliveryController.toggleOrderLine(orderLine.index)
                 }

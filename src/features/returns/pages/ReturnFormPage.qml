@@ -181,7 +181,7 @@ RecordFormPage {
                 Layout.rightMargin: 12
                 CheckBox {
                     objectName: "returnLineToggle_" + row.index
-                    Accessible.name: row.line.getTitle()
+                    Accessible.name: qsTr("Return @line").replace("@line", row.line.getTitle())
                     visible: page.editable // qmllint disable unqualified
                     checked: row.chosen
                     onToggled: ReturnController.toggleLine(row.index)
