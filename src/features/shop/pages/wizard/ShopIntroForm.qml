@@ -115,6 +115,8 @@ Flickable {
                             clip: true
                             url: tile.modelData.thumbnail !== "" ? tile.modelData.thumbnail : tile.modelData.url
                             errorWidget: Component { Rectangle { color: "#424242" } }
+                            name: qsTr("Play the video")
+                            Accessible.description: tile.modelData.description
                             onTapped: (preview.createObject(intro, { "photo": tile.modelData }) as Popup).open() // qmllint disable unqualified
                         }
                         Rectangle {
