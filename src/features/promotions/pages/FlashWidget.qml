@@ -63,7 +63,7 @@ ListView {
                 ImageWidget {
                     id: salePicture
                     objectName: "flashSalePicture_" + PromotionController.idOf(sale.modelData)
-                    name: sale.modelData.name
+                    name: qsTr("Show the promotion @name").replace("@name", sale.modelData.name)
                     anchors.fill: parent
                     url: sale.modelData.photoUrl
                     borderRadius: 5
