@@ -166,6 +166,32 @@ TEST(DialogWidget, TapOnAnEmptyPartCloses)
     WAIT_FOR(!dialog->property("visible").toBool());
 }
 
+// A tap outside the field drops its focus (and so the on-screen keyboard);
+// with no field focused the scope offers no tap to take.
+TEST(DismissKeyboard, ATapBesideTheFocusedFieldDropsItsFocus)
+{
+    QmlHarness h;
+    ASSERT_TRUE(h.load(
+        QUrl::fromLocalFile(
+            QFileInfo(QStringLiteral(QUORVEL_WIDGETS_TEST_DIR "/qml/DismissProbe.qml")).absoluteFilePath()),
+        {}, QSize(390, 800)))
+        << qPrintable(h.errors());
+    QObject *handler = nullptr;
+    for (QObject *child : h.root()->children())
+        if (child->inherits("QQuickTapHandler"))
+            handler = child;
+    ASSERT_NE(handler, nullptr);
+    EXPECT_FALSE(handler->property("enabled").toBool());
+
+    auto *field = qobject_cast<QQuickItem *>(h.find(u"dismissField"_s));
+    field->forceActiveFocus();
+    ASSERT_TRUE(field->hasActiveFocus());
+    EXPECT_TRUE(handler->property("enabled").toBool());
+    QTest::mouseClick(h.window(), Qt::LeftButton, {}, QPoint(200, 600));
+    WAIT_FOR(!field->hasActiveFocus());
+    EXPECT_FALSE(handler->property("enabled").toBool());
+}
+
 // Views compare record statuses by name; each kind's names reach QML with the values stored and
 // sent.
 TEST(RecordStatuses, NamesReachViewsWithTheirStoredValues)

@@ -8,11 +8,14 @@ FocusScope {
     default property alias content: holder.data
 
     TapHandler {
-        // Controls inside take their own taps before this sees them.
+        // Taken only while a field inside has the focus: there is nothing to
+        // drop otherwise. Controls inside take their own taps before this
+        // sees them.
+        enabled: scope.activeFocus && scope.Window.activeFocusItem !== scope
         gesturePolicy: TapHandler.ReleaseWithinBounds
         onTapped: {
             const focused = scope.Window.activeFocusItem
-            if (focused && focused !== scope && scope.activeFocus)
+            if (focused && focused !== scope)
                 focused.focus = false
         }
     }
