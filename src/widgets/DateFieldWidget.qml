@@ -51,7 +51,9 @@ ColumnLayout {
         text: twoDigits ? field.two(modelData) : String(modelData)
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        opacity: parent ? 1.0 - Math.abs(Tumbler.displacement) / (Tumbler.tumbler.visibleItemCount / 2) : 1
+        // The rows beside the chosen one fade with their distance from it,
+        // down to a half: the farthest shown still reads (3:1 on either look).
+        opacity: parent ? 1.0 - 0.45 * Math.min(1, Math.abs(Tumbler.displacement) / (Tumbler.tumbler.visibleItemCount / 2)) : 1
     }
 
     function shortText(d) {
@@ -165,6 +167,9 @@ ColumnLayout {
         modal: true
         title: field.label
         standardButtons: Dialog.Ok | Dialog.Cancel
+        // Its flat buttons are drawn in the accent: on the dark look's dialog
+        // colour the program's accent reads at 2.7:1, so it is inked to read.
+        Material.accent: Themes.ink(Themes.accent, dialog.Material.theme === Material.Dark)
         background: Rectangle {
             radius: 4
             color: dialog.Material.dialogColor
@@ -233,6 +238,9 @@ ColumnLayout {
         modal: true
         title: field.label
         standardButtons: Dialog.Ok | Dialog.Cancel
+        // Its flat buttons are drawn in the accent: on the dark look's dialog
+        // colour the program's accent reads at 2.7:1, so it is inked to read.
+        Material.accent: Themes.ink(Themes.accent, timeDialog.Material.theme === Material.Dark)
         background: Rectangle {
             radius: 4
             color: timeDialog.Material.dialogColor
