@@ -61,7 +61,7 @@ Page {
             height: visible ? 30 : 0
             leftPadding: 12
             verticalAlignment: Text.AlignVCenter
-            color: "blue"
+            color: Themes.ink(Qt.color("blue"), Shell.darkMode)
             font.weight: Font.Bold
             text: qsTr("Total credit | @count").replace("@count",
                       Helpers.formatPrice(AuthController.user.currencyCode, AuthController.user.credit))

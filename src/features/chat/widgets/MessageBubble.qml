@@ -91,7 +91,7 @@ Item {
                     visible: bubble.users > 1 && !bubble.own
                     text: "~ " + ChatViews.preview(bubble.shown.senderName)
                     font.pixelSize: 12
-                    color: Themes.ink("#2196F3", Shell.darkMode)
+                    color: Themes.ink(Qt.color("#2196F3"), Shell.darkMode)
                 }
                 Rectangle {
                     Layout.preferredWidth: content.implicitWidth + 24
