@@ -23,7 +23,7 @@ Column {
     Label {
         // The tool's name is no text to translate.
         text: "Lensora"
-        color: Themes.primary
+        color: Themes.ink(Themes.primary, Material.theme === Material.Dark)
         font.pixelSize: 30
         font.weight: 800
     }

@@ -79,7 +79,7 @@ Item {
                                 width: parent.width
                                 wrapMode: Text.WordWrap
                                 horizontalAlignment: Text.AlignHCenter
-                                color: Themes.primary
+                                color: Themes.ink(Themes.primary, Material.theme === Material.Dark)
                                 text: widget.entry === "signin" // qmllint disable unqualified
                                     ? qsTr("Lensora is currently available only to connected users.")
                                     : qsTr("Lensora is unlimited only for users with at least 1 purchase or users with early access for testing.")
@@ -89,7 +89,7 @@ Item {
                                 width: parent.width
                                 wrapMode: Text.WordWrap
                                 horizontalAlignment: Text.AlignHCenter
-                                color: Themes.primary
+                                color: Themes.ink(Themes.primary, Material.theme === Material.Dark)
                                 text: qsTr("Tap 'Request access' to get a chance of being among the first Lensora testers.")
                             }
                             Button {

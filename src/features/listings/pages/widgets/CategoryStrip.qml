@@ -86,7 +86,7 @@ Item {
                 Label {
                     anchors.verticalCenter: parent.verticalCenter
                     text: strip.withCounts ? chip.modelData.name + "(" + chip.modelData.sellsCount + ")" : chip.modelData.name // qmllint disable unqualified
-                    color: chip.selected ? "white" : "black"
+                    color: chip.selected ? "white" : Themes.look(Shell.darkMode).text
                 }
             }
         }
