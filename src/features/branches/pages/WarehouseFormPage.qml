@@ -96,8 +96,6 @@ Page {
             ProfileWidget {
                 objectName: "warehousePhoto"
                 Layout.alignment: Qt.AlignHCenter
-                Layout.preferredWidth: 100
-                Layout.preferredHeight: 100
                 imageUrl: page.branch.thumbnailUrl // qmllint disable unqualified
                 editable: true
                 onChanged: files => {
