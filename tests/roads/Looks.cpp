@@ -158,18 +158,20 @@ std::optional<QColor> paintAt(const QQuickItem *item, QPointF scenePoint)
 }
 
 // The topmost paint over the point in an item's tree, the item's own
-// below its children's.
+// below its children's. An item that clips paints nothing beyond its
+// bounds: the rows of a list scrolled past its end, under a bar below it,
+// are not what the bar's texts are read on.
 std::optional<QColor> topmostPaint(const QQuickItem *item, QPointF scenePoint, int depth = 0)
 {
     if (!item->isVisible() || depth > 12)
+        return std::nullopt;
+    if (item->clip() && !item->contains(item->mapFromScene(scenePoint)))
         return std::nullopt;
     // Children draw in z order, then in the order they were added.
     QList<QQuickItem *> children = item->childItems();
     std::stable_sort(children.begin(), children.end(),
         [](const QQuickItem *a, const QQuickItem *b) { return a->z() < b->z(); });
     for (auto it = children.crbegin(); it != children.crend(); ++it) {
-        if ((*it)->clip() && !(*it)->contains((*it)->mapFromScene(scenePoint)))
-            continue;
         if (std::optional<QColor> c = topmostPaint(*it, scenePoint, depth + 1))
             return c;
     }

@@ -83,8 +83,9 @@ Rectangle {
 )";
 
 // Texts a person sees, or does not: on a label's own box, at the dark end
-// of a gradient running down, over a copy of the scene, and beyond what a
-// clipping view or the window shows.
+// of a gradient running down, over a copy of the scene, below a clipping
+// view whose rows run on past its end, and beyond what a clipping view or
+// the window shows.
 const char framedPage[] = R"(import QtQuick
 import QtQuick.Controls
 Rectangle {
@@ -117,6 +118,14 @@ Rectangle {
         Rectangle { id: page; width: 200; height: 40; color: "white" }
         ShaderEffectSource { anchors.fill: parent; sourceItem: page }
         Label { objectName: "overACopy"; text: "Demo Market"; color: "white" }
+    }
+    Item {
+        y: 450; width: 200; height: 100
+        Item {
+            width: 200; height: 40; clip: true
+            Rectangle { y: 50; width: 200; height: 50; color: "black" }
+        }
+        Label { objectName: "belowAClippedList"; y: 60; text: "Share"; color: "#212121" }
     }
     Label { objectName: "belowTheWindow"; y: 900; text: "Version"; color: "white" }
 }
@@ -198,6 +207,7 @@ TEST_F(Looks, JudgesTheTextsShownOnTheBoxTheyAreDrawnOn)
     EXPECT_FALSE(found.contains(u"belowTheWindow"_s)) << found.toStdString();
     EXPECT_FALSE(found.contains(u"atTheDarkEnd"_s)) << found.toStdString();
     EXPECT_FALSE(found.contains(u"overACopy"_s)) << found.toStdString();
+    EXPECT_FALSE(found.contains(u"belowAClippedList"_s)) << found.toStdString();
 }
 
 TEST(LooksContrast, IsTheRatioOfTheLuminancesLightened)
