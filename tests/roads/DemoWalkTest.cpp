@@ -769,3 +769,25 @@ TEST_F(DemoLayout, theStockInAndOutPagesListTheMovementsTheirCardsCount)
         WAIT_FOR(find(u"historyTile_%1"_s.arg(first.id)) != nullptr);
     }
 }
+
+// The owner's promotions list names each of the demo's promotions.
+TEST_F(DemoLayout, thePromotionsListNamesEachPromotion)
+{
+    ASSERT_NO_FATAL_FAILURE(startAs(accounts[0], 390, false));
+    startUp->router()->offAll(u"/businesses/1/promotions"_s);
+    ASSERT_NO_FATAL_FAILURE(settleHere());
+    const std::function<bool(QQuickItem *, const QString &)> shows = [&](QQuickItem *item,
+                                                                         const QString &text) {
+        if (!item->isVisible())
+            return false;
+        if (item->property("text").toString() == text)
+            return true;
+        const QList<QQuickItem *> children = item->childItems();
+        return std::any_of(children.begin(), children.end(), [&](QQuickItem *c) { return shows(c, text); });
+    };
+    for (const QJsonValue &p : sandbox->records(u"promotions"_s)) {
+        const QString name = p[u"name"_s].toString();
+        ASSERT_FALSE(name.isEmpty()) << "promotion " << p[u"id"_s].toInteger();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shows(sceneRoot(), name); }, 5000)) << name.toStdString();
+    }
+}

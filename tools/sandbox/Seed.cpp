@@ -652,18 +652,27 @@ void seedStockMovements(State &state)
     QList<Taken> taken;
     QHash<qint64, qint64> out; // stock id -> units the sales took
     QString first;
-    for (const QJsonObject &o : state.records(QStringLiteral("orders"))) {
+    for (QJsonObject &o : state.kind(QStringLiteral("orders"))) {
+        // Each line names the stock it leaves, as a counter sale's does.
+        QJsonArray lines = o.value(QStringLiteral("products")).toArray();
+        for (QJsonValueRef v : lines) {
+            QJsonObject line = v.toObject();
+            const qint64 branch = readWhole(line.value(QStringLiteral("warehouse_id")))
+                ?: readWhole(o.value(QStringLiteral("warehouse_id")));
+            if (const qint64 stock
+                = stockOf.value({ readWhole(line.value(QStringLiteral("product_id"))), branch }))
+                line.insert(QStringLiteral("stock_id"), stock);
+            v = line;
+        }
+        o.insert(QStringLiteral("products"), lines);
         if (!o.value(QStringLiteral("stock_taken")).toBool())
             continue;
         const QString at = o.value(QStringLiteral("created_at")).toString();
         if (first.isEmpty() || at < first)
             first = at;
-        for (const QJsonValue &v : o.value(QStringLiteral("products")).toArray()) {
+        for (const QJsonValue &v : std::as_const(lines)) {
             const QJsonObject line = v.toObject();
-            const qint64 branch = readWhole(line.value(QStringLiteral("warehouse_id")))
-                ?: readWhole(o.value(QStringLiteral("warehouse_id")));
-            const qint64 stock
-                = stockOf.value({ readWhole(line.value(QStringLiteral("product_id"))), branch });
+            const qint64 stock = readWhole(line.value(QStringLiteral("stock_id")));
             if (!stocks.contains(stock))
                 continue;
             const qint64 quantity = readWhole(line.value(QStringLiteral("quantity")));
@@ -1008,7 +1017,7 @@ QJsonArray seedDemo(State &state)
 
     state.put(QStringLiteral("promotions"),
         QJsonObject { { QStringLiteral("id"), 1 },
-            { QStringLiteral("title"), QStringLiteral("Back to school") }, { QStringLiteral("shop_id"), 1 },
+            { QStringLiteral("name"), QStringLiteral("Back to school") }, { QStringLiteral("shop_id"), 1 },
             { QStringLiteral("reduction"), 10 },
             { QStringLiteral("reduction_type"), QStringLiteral("percentage") },
             { QStringLiteral("start_date"), today.addDays(-3).toString(Qt::ISODate) },
@@ -1016,9 +1025,9 @@ QJsonArray seedDemo(State &state)
             { QStringLiteral("status"), 1 } });
     state.put(QStringLiteral("promotions"),
         QJsonObject { { QStringLiteral("id"), 2 },
-            { QStringLiteral("title"), QStringLiteral("Friday flash sale") },
-            { QStringLiteral("shop_id"), 1 }, { QStringLiteral("reduction"), 500 },
-            { QStringLiteral("reduction_type"), QStringLiteral("amount") }, { QStringLiteral("flash"), 1 },
+            { QStringLiteral("name"), QStringLiteral("Friday flash sale") }, { QStringLiteral("shop_id"), 1 },
+            { QStringLiteral("reduction"), 500 },
+            { QStringLiteral("reduction_type"), QStringLiteral("amount") }, { QStringLiteral("is_flash"), 1 },
             { QStringLiteral("start_date"), today.toString(Qt::ISODate) },
             { QStringLiteral("end_date"), today.addDays(1).toString(Qt::ISODate) },
             { QStringLiteral("status"), 1 } });
