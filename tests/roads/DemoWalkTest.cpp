@@ -165,7 +165,11 @@ public:
 protected:
     // Settled: the stack shows its page, and the sandbox has answered no
     // request for 100 ms, of which at least 100 ms after the page showed.
-    void settleHere()
+    // With `toLook`, the page's fades are waited for too, as the page is
+    // about to be judged; a copy of it opened for a press, or a page a press
+    // left, is not judged again (what the press opens is judged once open),
+    // and a fade that repeats would hold each of them for the whole wait.
+    void settleHere(bool toLook = true)
     {
         QObject *stack = window->findChild<QObject *>(u"pageStack"_s);
         ASSERT_NE(stack, nullptr);
@@ -182,7 +186,8 @@ protected:
         WAIT_EQ(looks::popupsOpening(sceneRoot()), 0);
         // A text fading in or out is judged once the fade is done. One that
         // repeats never settles: its texts are judged as they stand then.
-        std::ignore = looks::fadesSettle(sceneRoot());
+        if (toLook)
+            std::ignore = looks::fadesSettle(sceneRoot());
     }
 
     // The program started at `width` and the account signed in at the
@@ -378,16 +383,16 @@ TEST_P(DemoWalk, EveryPageShowsFilledReadableNamedValuesAndPrintsNoWarning)
             continue;
         const QString location = sampleLocation(e.pattern);
         AuthController *auth = startUp->registry().find<AuthController>();
-        const auto open = [&] {
+        const auto open = [&](bool toLook) {
             // A page that signs the person out (a press of "Sign out") is
             // followed by a sign-in again.
             if (!auth->isLogged() || auth->user().id != signedInAs)
                 signInAs(account);
             startUp->router()->offAll(location);
-            settleHere();
+            settleHere(toLook);
             return !HasFatalFailure();
         };
-        if (!open())
+        if (!open(true))
             return;
         ++pages;
         const bool holdsRecord = location.contains(u"/edit_"_s) || e.pattern.contains(u":orderId"_s)
@@ -402,8 +407,8 @@ TEST_P(DemoWalk, EveryPageShowsFilledReadableNamedValuesAndPrintsNoWarning)
             continue;
         openings::Page page;
         page.window = window;
-        page.open = open;
-        page.settle = [&] { settleHere(); };
+        page.open = [&] { return open(false); };
+        page.settle = [&] { settleHere(false); };
         page.location = [&] { return startUp->router()->location(); };
         page.requests = [&] { return sandbox->answered(); };
         page.pressConfirms = false;
