@@ -32,12 +32,21 @@ ColumnLayout {
         manager.takeEditorList(list)
     }
 
+    // Set once the caller's list is in: taking it is no change to tell.
+    // Told, it was written back into the caller's record as an edit, from
+    // inside the change of that record that made the manager.
+    property bool holdsCallersList: false
+
     spacing: 0
-    Component.onCompleted: manager.setInitialPhotos(widget.photos)
+    Component.onCompleted: {
+        manager.setInitialPhotos(widget.photos)
+        widget.holdsCallersList = true
+    }
 
     PhotosManager {
         id: manager
-        onListChanged: widget.changed(manager.photos)
+        onListChanged: if (widget.holdsCallersList)
+            widget.changed(manager.photos)
         onEditorRequested: (start, onCopy) => widget.editorRequested(manager.photos, start)
     }
     MediaPickerHost {

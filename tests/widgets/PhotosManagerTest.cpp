@@ -5,12 +5,14 @@
 #include "platform/media/MediaPicker.h"
 #include "platform/media/VideoCompressor.h"
 #include "support/QmlHarness.h"
+#include "support/QmlPage.h"
 #include "widgets/PhotoImages.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -352,6 +354,28 @@ TEST(PhotosManagerWidgetTest, ShowsTheCallersTilesAndHidesTheButtonsWhenNotEdita
             << "Image.Ready";
         EXPECT_EQ(picture->property("sourceSize").toSize(), QSize(4, 4));
     }
+}
+
+// Made over the caller's list, the widget tells no change: the caller's
+// record holds that list already. A change made in it is told.
+TEST(PhotosManagerWidgetTest, TellsChangesButNotTheCallersListItWasMadeWith)
+{
+    Photo stored;
+    stored.id = 3;
+    stored.url.emplace(u"https://files.example/3.jpg"_s);
+    QTemporaryDir dir;
+    const QUrl page = writeQmlPage(QDir(dir.path()),
+        "import Quorvel.Widgets\n"
+        "PhotosManagerWidget { property int told: 0; onChanged: told += 1 }\n");
+    QmlHarness qml;
+    ASSERT_TRUE(qml.load(page, { { u"photos"_s, QVariantList { QVariant::fromValue(stored) } } }))
+        << qml.errors().toStdString();
+    auto *manager = qml.root()->property("manager").value<PhotosManager *>();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_EQ(manager->photos().size(), 1);
+    EXPECT_EQ(qml.root()->property("told").toInt(), 0);
+    manager->takeEditorList(QList<Photo> {});
+    EXPECT_EQ(qml.root()->property("told").toInt(), 1);
 }
 
 TEST(PhotoImagesTest, KeepsTheRecentPicturesWithinItsBudgetAndNeverGivesAKeyTwice)
