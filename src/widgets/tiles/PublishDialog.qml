@@ -17,11 +17,15 @@ Dialog {
 
     parent: Overlay.overlay
     anchors.centerIn: parent
+    // As wide as the question wraps: read from its text, the width would
+    // follow each change of it (the status it asks about), resizing the
+    // title and the buttons while the dialog's width is being worked out.
+    contentWidth: 280
     modal: true
     title: dialog.published ? qsTr("Confirm unpublish") : qsTr("Confirm publish")
 
     Label {
-        width: 280
+        width: dialog.availableWidth
         wrapMode: Text.Wrap
         text: dialog.kind === "collection"
               ? (dialog.published ? qsTr("Are you sure you want to unpublish this collection?")

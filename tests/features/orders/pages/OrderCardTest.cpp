@@ -19,11 +19,14 @@
 #include "platform/ProgramServices.h"
 #include "support/Frames.h"
 #include "support/QmlHarness.h"
+#include "support/QmlPage.h"
 #include "support/Waits.h"
 #include "widgets/tiles/HomeSections.h"
 
+#include <QDir>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -525,6 +528,42 @@ TEST_F(OrderCardTest, aTapOnALinePictureOpensItsProductOrCollection)
         ASSERT_TRUE(h.click(u"linePicture"_s)) << c.type.toStdString();
         WAIT_EQ(opened, c.opened);
     }
+}
+
+// The confirming dialogs take their width from their question alone: a
+// question changed while one is closed or open resizes it with no binding
+// loop.
+TEST(ConfirmDialogs, aQuestionChangedResizesThemWithoutABindingLoop)
+{
+    QTemporaryDir dir;
+    const QUrl page = writeQmlPage(QDir(dir.path()),
+        "import QtQuick\nimport Quorvel.Orders\nimport Quorvel.Tiles\n"
+        "Item { id: root; property bool published: false; property string question: \"Ship?\"\n"
+        "  OrderConfirmDialog { objectName: \"orderAsk\"; text: root.question }\n"
+        "  PublishDialog { objectName: \"publishAsk\"; kind: \"collection\"; published: root.published } "
+        "}\n");
+    QmlHarness h;
+    ASSERT_TRUE(h.load(page)) << qPrintable(h.errors());
+    const auto askAgain = [&] {
+        for (int i = 0; i < 4; ++i) {
+            h.root()->setProperty("question",
+                i % 2 ? u"Are you sure you want to mark this order as delivered to its customer?"_s
+                      : u"Ship?"_s);
+            h.root()->setProperty("published", i % 2 == 0);
+            QTest::qWait(20);
+        }
+    };
+    askAgain();
+    for (const char *name : { "orderAsk", "publishAsk" }) {
+        QObject *dialog = h.find(QString::fromLatin1(name));
+        ASSERT_NE(dialog, nullptr) << name;
+        QMetaObject::invokeMethod(dialog, "open");
+        WAIT_FOR(dialog->property("opened").toBool());
+    }
+    askAgain();
+    EXPECT_TRUE(h.warnings().isEmpty()) << h.warnings().join(u'\n').toStdString();
+    EXPECT_GE(h.find(u"orderAsk"_s)->property("width").toDouble(), 240 + 48)
+        << "the question's width, at least 240, and the padding";
 }
 
 } // namespace

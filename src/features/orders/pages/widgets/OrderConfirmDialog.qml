@@ -15,8 +15,12 @@ Dialog {
     x: parent ? (parent.width - width) / 2 : 0
     y: parent ? (parent.height - height) / 2 : 0
     // The question's own width, up to 300: measured apart from the label,
-    // whose size follows the dialog's.
+    // whose size follows the dialog's. The dialog's width is that alone (the
+    // title and the buttons are narrower): left to the implicit width, a new
+    // question would resize the title and the buttons while that width is
+    // being worked out from them.
     contentWidth: Math.max(Math.min(Math.ceil(metrics.advanceWidth) + 1, 300), 240)
+    width: dialog.contentWidth + dialog.leftPadding + dialog.rightPadding
     modal: true
     title: qsTr("Confirm")
 
