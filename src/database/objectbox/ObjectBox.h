@@ -346,10 +346,12 @@ public:
     QCoro::Task<std::vector<Administrator>> getAdministrators(std::int64_t shopId) const;
 
     // A stock of the shop with a level above 0 whose code or sku is exactly
-    // `code`, in one of the branches (or in any branch).
-    QCoro::Task<std::optional<Stock>> getStockByShopSKUAndWarehouse(
+    // `code`, in one of the branches (or in any branch). On the calling
+    // thread: a scan at the counter waits for its line, and two index reads
+    // cost less than a trip to the pool and back.
+    std::optional<Stock> getStockByShopSKUAndWarehouse(
         std::int64_t shopId, const QString &code, const QList<qint64> &warehouses) const;
-    QCoro::Task<std::optional<Stock>> getStockByShopAndSKU(std::int64_t shopId, const QString &code) const;
+    std::optional<Stock> getStockByShopAndSKU(std::int64_t shopId, const QString &code) const;
 
     std::optional<Country> getCountry(std::int64_t uid) const;
     std::optional<Country> getCountryFromCode(const QString &code) const;

@@ -97,19 +97,18 @@ QCoro::Task<std::vector<Administrator>> ObjectBox::getAdministrators(std::int64_
     return administratorBox.query(Administrator_::shopId.equals(shopId)).findAsync();
 }
 
-QCoro::Task<std::optional<Stock>> ObjectBox::getStockByShopSKUAndWarehouse(
+std::optional<Stock> ObjectBox::getStockByShopSKUAndWarehouse(
     std::int64_t shopId, const QString &code, const QList<qint64> &warehouses) const
 {
     // An empty branch list keeps no stock: "in none of these branches".
     const std::vector<std::int64_t> ids = support::storeIds(warehouses);
     const Condition inBranches = Stock_::warehouseId.oneOf(std::span<const std::int64_t>(ids));
-    return stockBox.query(stockByCode(shopId, code) && inBranches).findFirstAsync();
+    return firstOf(stockBox, stockByCode(shopId, code) && inBranches);
 }
 
-QCoro::Task<std::optional<Stock>> ObjectBox::getStockByShopAndSKU(
-    std::int64_t shopId, const QString &code) const
+std::optional<Stock> ObjectBox::getStockByShopAndSKU(std::int64_t shopId, const QString &code) const
 {
-    return stockBox.query(stockByCode(shopId, code)).findFirstAsync();
+    return firstOf(stockBox, stockByCode(shopId, code));
 }
 
 std::optional<Country> ObjectBox::getCountry(std::int64_t uid) const

@@ -63,7 +63,7 @@ TEST_F(LookupTest, StockByCodeNeedsALevelAboveZeroTheExactTextAndTheBranch)
     put("full", "222", "WAX-2", 1, 4);
     put("other", "333", "WAX-3", 5, 7);
     auto any = [&](const char *code) {
-        const auto found = settle(box().getStockByShopAndSKU(1, QString::fromLatin1(code)));
+        const auto found = box().getStockByShopAndSKU(1, QString::fromLatin1(code));
         return found ? found->uid : QStringLiteral("none");
     };
     EXPECT_EQ(any("111"), u"none");
@@ -73,10 +73,10 @@ TEST_F(LookupTest, StockByCodeNeedsALevelAboveZeroTheExactTextAndTheBranch)
     EXPECT_EQ(any("wax-2"), u"none");
     EXPECT_EQ(any(" 222"), u"none");
     EXPECT_EQ(any("333"), u"other");
-    EXPECT_FALSE(settle(box().getStockByShopAndSKU(2, QStringLiteral("222"))));
+    EXPECT_FALSE(box().getStockByShopAndSKU(2, QStringLiteral("222")));
 
-    EXPECT_FALSE(settle(box().getStockByShopSKUAndWarehouse(1, QStringLiteral("333"), { 4 })));
-    const auto inBranch = settle(box().getStockByShopSKUAndWarehouse(1, QStringLiteral("333"), { 4, 7 }));
+    EXPECT_FALSE(box().getStockByShopSKUAndWarehouse(1, QStringLiteral("333"), { 4 }));
+    const auto inBranch = box().getStockByShopSKUAndWarehouse(1, QStringLiteral("333"), { 4, 7 });
     ASSERT_TRUE(inBranch);
     EXPECT_EQ(inBranch->uid, u"other");
 }

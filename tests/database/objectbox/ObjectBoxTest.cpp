@@ -56,7 +56,7 @@ TEST_F(ServiceTest, AClosedStoreFailsEveryKindOfCall)
     EXPECT_THROW(box().getFeaturesByShop(1), objectstore::StoreClosedError);
     EXPECT_THROW(settle(box().getOrdersCount({ .shopId = 1 })), objectstore::StoreClosedError);
     EXPECT_THROW(settle(box().getOrdersPaginated({ .shopId = 1 }, 1, 10)), objectstore::StoreClosedError);
-    EXPECT_THROW(settle(box().getStockByShopAndSKU(1, QStringLiteral("x"))), objectstore::StoreClosedError);
+    EXPECT_THROW(box().getStockByShopAndSKU(1, QStringLiteral("x")), objectstore::StoreClosedError);
 }
 
 TEST_F(ServiceTest, WorkerResultsComeBackOnTheCallingThread)

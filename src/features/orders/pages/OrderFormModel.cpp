@@ -592,21 +592,15 @@ QCoro::Task<std::optional<OrderProduct>> OrderFormModel::findStock(QString code)
 
 QCoro::Task<std::optional<OrderProduct>> OrderFormModel::loadFromLocal(QString code)
 {
-    QPointer<OrderFormModel> self(this);
     DataController *hub = data();
     std::optional<Stock> found;
     if (hub && hub->objects()) {
         try {
             const StockController *filter = stocks();
             const QList<qint64> branches = filter ? filter->chosenBranchIds() : QList<qint64>();
-            std::optional<objectbox::Stock> entity;
-            if (branches.isEmpty()) {
-                auto looking = hub->objects()->getStockByShopAndSKU(order().shopId, code);
-                entity = co_await looking;
-            } else {
-                auto looking = hub->objects()->getStockByShopSKUAndWarehouse(order().shopId, code, branches);
-                entity = co_await looking;
-            }
+            const std::optional<objectbox::Stock> entity = branches.isEmpty()
+                ? hub->objects()->getStockByShopAndSKU(order().shopId, code)
+                : hub->objects()->getStockByShopSKUAndWarehouse(order().shopId, code, branches);
             if (entity)
                 found = Stock::fromObjectBox(*hub->objects()->store, *entity);
         } catch (const std::exception &e) {
@@ -614,8 +608,6 @@ QCoro::Task<std::optional<OrderProduct>> OrderFormModel::loadFromLocal(QString c
                 << QStringLiteral("order form: the local stock lookup failed:") << e.what();
         }
     }
-    if (!self)
-        co_return std::nullopt;
     if (!found) {
         auto online = loadFromOnline(code);
         std::optional<OrderProduct> line = co_await online;
