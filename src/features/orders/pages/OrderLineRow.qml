@@ -103,20 +103,40 @@ Pane {
         }
     }
 
+    // The row's sheets are made when they open and go when they close: a
+    // row made at each scan holds only what it draws. Outside the pane's
+    // content, which takes its size from its one child.
     // The stock of the line's item in every branch; a branch with stock
     // left can be chosen.
-    BottomSheet {
+    Loader {
         id: stockSheet
-        objectName: "lineStockSheet"
-        showTop: false
-        initialChildSize: 0.9
+        parent: row
+        active: false
+        function open() {
+            stockSheet.active = true
+        }
+        function close() {
+            const sheet = stockSheet.item as BottomSheet
+            if (sheet)
+                sheet.close()
+        }
         // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
         // linter cannot follow the file's ids in here: those lines switch it off.
-        content: Component {
-            Loader {
-                width: parent ? parent.width : 0
-                active: stockSheet.visible // qmllint disable unqualified
-                sourceComponent: stockPicker // qmllint disable unqualified
+        sourceComponent: BottomSheet {
+            id: stockSheetBody
+            objectName: "lineStockSheet"
+            showTop: false
+            initialChildSize: 0.9
+            Component.onCompleted: stockSheetBody.open()
+            onClosed: stockSheet.active = false // qmllint disable unqualified
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
+            content: Component {
+                Loader {
+                    width: parent ? parent.width : 0
+                    active: stockSheetBody.visible // qmllint disable unqualified
+                    sourceComponent: stockPicker // qmllint disable unqualified
+                }
             }
         }
     }
@@ -161,18 +181,30 @@ Pane {
 
     // The assets of the line (a closed order) or of its stock; a tap puts
     // one in or out of the line.
-    BottomSheet {
+    Loader {
         id: assetSheet
-        objectName: "lineAssetSheet"
-        showTop: false
-        initialChildSize: 0.9
+        parent: row
+        active: false
+        function open() {
+            assetSheet.active = true
+        }
         // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
         // linter cannot follow the file's ids in here: those lines switch it off.
-        content: Component {
-            Loader {
-                width: parent ? parent.width : 0
-                active: assetSheet.visible // qmllint disable unqualified
-                sourceComponent: assetPicker // qmllint disable unqualified
+        sourceComponent: BottomSheet {
+            id: assetSheetBody
+            objectName: "lineAssetSheet"
+            showTop: false
+            initialChildSize: 0.9
+            Component.onCompleted: assetSheetBody.open()
+            onClosed: assetSheet.active = false // qmllint disable unqualified
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
+            content: Component {
+                Loader {
+                    width: parent ? parent.width : 0
+                    active: assetSheetBody.visible // qmllint disable unqualified
+                    sourceComponent: assetPicker // qmllint disable unqualified
+                }
             }
         }
     }
@@ -234,55 +266,43 @@ Pane {
             Layout.preferredWidth: 4
             spacing: 4
 
-            // The branch chip of a line not yet tied to a stock.
-            ItemDelegate {
-                objectName: "lineBranchChip"
-                visible: row.info.stockId === 0 && row.branchChoice
+            // The branch chip of a line not yet tied to a stock. The parts a
+            // row shows only at times are made while shown.
+            Loader {
+                active: row.info.stockId === 0 && row.branchChoice
+                visible: active
                 Layout.fillWidth: true
-                implicitHeight: 30
-                padding: 0
-                onClicked: stockSheet.open()
-                background: Rectangle {
-                    radius: height / 2
-                    color: Material.color(Material.Blue, Material.Shade50)
-                    border.color: Material.color(Material.Blue)
-                    Label {
-                        anchors.fill: parent
-                        anchors.leftMargin: 8
-                        anchors.rightMargin: 8
-                        verticalAlignment: Text.AlignVCenter
-                        text: row.info.hasBranch ? row.info.branchName : qsTr("Tap to select a branch")
-                        elide: Text.ElideRight
-                        maximumLineCount: 1
-                        color: Material.color(Material.Blue, Material.Shade900)
-                    }
-                }
-            }
-            BottomWidget {
-                objectName: "lineTitle"
-                Layout.fillWidth: true
-                implicitHeight: titleText.implicitHeight
-                draggable: false
                 // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
                 // linter cannot follow the file's ids in here: those lines switch it off.
-                sheet: Component {
-                    RowLayout {
-                        width: parent ? parent.width : 0
-                        spacing: 8
-                        LinePicture {}
+                sourceComponent: ItemDelegate {
+                    objectName: "lineBranchChip"
+                    implicitHeight: 30
+                    padding: 0
+                    onClicked: stockSheet.open() // qmllint disable unqualified
+                    background: Rectangle {
+                        radius: height / 2
+                        color: Material.color(Material.Blue, Material.Shade50)
+                        border.color: Material.color(Material.Blue)
                         Label {
-                            Layout.fillWidth: true
-                            text: row.info.title // qmllint disable unqualified
-                            maximumLineCount: 10
-                            wrapMode: Text.Wrap
+                            anchors.fill: parent
+                            anchors.leftMargin: 8
+                            anchors.rightMargin: 8
+                            verticalAlignment: Text.AlignVCenter
+                            text: row.info.hasBranch ? row.info.branchName : qsTr("Tap to select a branch") // qmllint disable unqualified
                             elide: Text.ElideRight
-                            MouseArea {
-                                anchors.fill: parent
-                                onClicked: row.edits.openItem(row, row.lineIndex) // qmllint disable unqualified
-                            }
+                            maximumLineCount: 1
+                            color: Material.color(Material.Blue, Material.Shade900)
                         }
                     }
                 }
+            }
+            // The title; a tap shows it whole in a sheet. The sheet's trigger
+            // is made at the first tap: it holds two sheets, and a row made at
+            // each scan holds only what it draws.
+            Item {
+                objectName: "lineTitle"
+                Layout.fillWidth: true
+                implicitHeight: titleText.implicitHeight
                 Label {
                     id: titleText
                     width: parent.width
@@ -292,34 +312,82 @@ Pane {
                     wrapMode: Text.Wrap
                     elide: Text.ElideRight
                 }
+                MouseArea {
+                    objectName: "lineTitleTap"
+                    anchors.fill: parent
+                    Accessible.role: Accessible.Button
+                    Accessible.name: titleText.text
+                    onClicked: titleSheet.open()
+                }
+                Loader {
+                    id: titleSheet
+                    anchors.fill: parent
+                    active: false
+                    function open() {
+                        titleSheet.active = true
+                        const trigger = titleSheet.item as BottomWidget
+                        trigger.open()
+                    }
+                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                    // linter cannot follow the file's ids in here: those lines switch it off.
+                    sourceComponent: BottomWidget {
+                        draggable: false
+                        Accessible.name: titleText.text // qmllint disable unqualified
+                        // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                        // linter cannot follow the file's ids in here: those lines switch it off.
+                        sheet: Component {
+                            RowLayout {
+                                width: parent ? parent.width : 0
+                                spacing: 8
+                                LinePicture {}
+                                Label {
+                                    Layout.fillWidth: true
+                                    text: row.info.title // qmllint disable unqualified
+                                    maximumLineCount: 10
+                                    wrapMode: Text.Wrap
+                                    elide: Text.ElideRight
+                                    MouseArea {
+                                        anchors.fill: parent
+                                        onClicked: row.edits.openItem(row, row.lineIndex) // qmllint disable unqualified
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
             }
 
             // With the price right: the unit price beside the quantity.
-            RowLayout {
+            Loader {
+                active: row.canEditPrice && row.editable
+                visible: active
                 Layout.fillWidth: true
-                visible: row.canEditPrice && row.editable
-                spacing: 20
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 3
-                    HeadingMedium { text: qsTr("Unit Price"); font.bold: true }
-                    NumberStepper {
-                        objectName: "unitPrice"
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
+                sourceComponent: RowLayout {
+                    spacing: 20
+                    ColumnLayout {
                         Layout.fillWidth: true
-                        minimum: 0
-                        value: Math.round(row.line.price)
-                        scale: 0.8
-                        onIncremented: v => row.edits.setUnitPrice(row.lineIndex, v)
-                        onDecremented: v => row.edits.setUnitPrice(row.lineIndex, v)
-                        onTyped: v => row.edits.setUnitPrice(row.lineIndex, v)
-                        onSubmitted: v => row.edits.setUnitPrice(row.lineIndex, v)
+                        Layout.preferredWidth: 3
+                        HeadingMedium { text: qsTr("Unit Price"); font.bold: true }
+                        NumberStepper {
+                            objectName: "unitPrice"
+                            Layout.fillWidth: true
+                            minimum: 0
+                            value: Math.round(row.line.price) // qmllint disable unqualified
+                            scale: 0.8
+                            onIncremented: v => row.edits.setUnitPrice(row.lineIndex, v) // qmllint disable unqualified
+                            onDecremented: v => row.edits.setUnitPrice(row.lineIndex, v) // qmllint disable unqualified
+                            onTyped: v => row.edits.setUnitPrice(row.lineIndex, v) // qmllint disable unqualified
+                            onSubmitted: v => row.edits.setUnitPrice(row.lineIndex, v) // qmllint disable unqualified
+                        }
                     }
-                }
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 2
-                    Label { text: qsTr("Quantity") }
-                    QuantityStepper { Layout.fillWidth: true }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 2
+                        Label { text: qsTr("Quantity") }
+                        QuantityStepper { Layout.fillWidth: true }
+                    }
                 }
             }
             RowLayout {
@@ -335,45 +403,64 @@ Pane {
                     text: row.price(row.line.totalPrice)
                     font.bold: true
                 }
-                Button {
-                    objectName: "removeLine"
-                    visible: row.canEditPrice && row.editable
-                    flat: true
-                    text: qsTr("Remove")
-                    font.bold: true
-                    Material.foreground: Material.Red
-                    onClicked: row.form.removeLine(row.lineIndex)
+                Loader {
+                    active: row.canEditPrice && row.editable
+                    visible: active
+                    // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                    // linter cannot follow the file's ids in here: those lines switch it off.
+                    sourceComponent: Button {
+                        objectName: "removeLine"
+                        flat: true
+                        text: qsTr("Remove")
+                        font.bold: true
+                        Material.foreground: Material.Red
+                        onClicked: row.form.removeLine(row.lineIndex) // qmllint disable unqualified
+                    }
                 }
             }
-            ItemDelegate {
-                objectName: "lineAssets"
-                visible: row.info.hasAssets
+            Loader {
+                active: row.info.hasAssets
+                visible: active
                 Layout.fillWidth: true
-                padding: 2
-                onClicked: assetSheet.open()
-                contentItem: Label {
-                    text: qsTr("Assets:") + " " + row.assetCount
-                    font.pixelSize: 16
-                    font.weight: Font.Medium
-                    color: row.assetCount < row.line.quantity ? "red" : row.Material.foreground
+                // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+                // linter cannot follow the file's ids in here: those lines switch it off.
+                sourceComponent: ItemDelegate {
+                    objectName: "lineAssets"
+                    padding: 2
+                    onClicked: assetSheet.open() // qmllint disable unqualified
+                    contentItem: Label {
+                        text: qsTr("Assets:") + " " + row.assetCount // qmllint disable unqualified
+                        font.pixelSize: 16
+                        font.weight: Font.Medium
+                        color: row.assetCount < row.line.quantity ? "red" : row.Material.foreground // qmllint disable unqualified
+                    }
                 }
             }
         }
 
         // Without the price right: the quantity and a delete icon.
-        QuantityStepper {
-            visible: !row.canEditPrice && row.editable
+        Loader {
+            active: !row.canEditPrice && row.editable
+            visible: active
             Layout.preferredWidth: 132
             Layout.maximumWidth: 132
             Layout.alignment: Qt.AlignTop
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
+            sourceComponent: QuantityStepper {}
         }
-        ToolButton {
-            objectName: "deleteLine"
-            visible: !row.canEditPrice && row.editable
+        Loader {
+            active: !row.canEditPrice && row.editable
+            visible: active
             Layout.alignment: Qt.AlignTop
-            text: "\u{1F5D1}"
-            Material.foreground: Material.Red
-            onClicked: row.form.removeLine(row.lineIndex)
+            // Unbound (Qt 6.4's loaders and sheets cannot build bound components), the
+            // linter cannot follow the file's ids in here: those lines switch it off.
+            sourceComponent: ToolButton {
+                objectName: "deleteLine"
+                text: "\u{1F5D1}"
+                Material.foreground: Material.Red
+                onClicked: row.form.removeLine(row.lineIndex) // qmllint disable unqualified
+            }
         }
     }
 }

@@ -1473,3 +1473,38 @@ TEST_F(OrderFormTest, aScannedLineMakesOneRowAndKeepsTheRowsDrawn)
         EXPECT_EQ(total0->property("text").toString(), formatPrice(u"XAF"_s, 200));
     }
 }
+
+// A phone row holds none of its sheets until one is asked for: the title's
+// opens at a tap, showing the title whole.
+TEST_F(OrderFormTest, aPhoneRowMakesItsTitleSheetAtTheFirstTap)
+{
+    data->addStock(stockOf(stockJson(11, u"A1"_s, 3, 2100)));
+    QmlHarness h;
+    ProgramServices::handTo(h.engine(), programServices());
+    ASSERT_TRUE(h.load(QmlHarness::module(u"Orders/OrderFormPage.qml"_s), {}, QSize(390, 844)))
+        << qPrintable(h.errors());
+    auto *page = h.root()->property("model").value<OrderFormModel *>();
+    ASSERT_NE(page, nullptr);
+    QCoro::waitFor(page->scannedNow(u"A1"_s));
+    WAIT_FOR(h.item(u"lineTitleTap"_s) != nullptr);
+    // The page holds sheets of its own: the title's is looked for in the row.
+    const auto titleSheet = [&h] {
+        QQuickItem *title = h.item(u"lineTitle"_s);
+        return title ? title->findChild<QObject *>(u"bottomWidgetPlainSheet"_s) : nullptr;
+    };
+    EXPECT_EQ(titleSheet(), nullptr);
+    for (const QString &sheet : { u"lineStockSheet"_s, u"lineAssetSheet"_s })
+        EXPECT_EQ(h.find(sheet), nullptr) << qPrintable(sheet);
+    const QString title = h.item(u"lineTitle"_s)->findChild<QQuickItem *>()->property("text").toString();
+    ASSERT_FALSE(title.isEmpty());
+
+    // Tapped where the row is drawn, once laid out.
+    QSignalSpy framed(h.window(), &QQuickWindow::frameSwapped);
+    WAIT_FOR(framed.count() > 0);
+    ASSERT_TRUE(h.click(u"lineTitleTap"_s));
+    WAIT_FOR(titleSheet() && titleSheet()->property("opened").toBool());
+    bool shown = false;
+    for (const QQuickItem *label : titleSheet()->findChildren<QQuickItem *>())
+        shown = shown || (label->isVisible() && label->property("text").toString() == title);
+    EXPECT_TRUE(shown);
+}
