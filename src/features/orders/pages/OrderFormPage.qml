@@ -59,6 +59,26 @@ Page {
         return Helpers.formatPrice(form.order.currencyCode, amount)
     }
 
+    // A figure of the phone's bottom bar: its text and whether it is shown.
+    function figureOf(key: string) {
+        const o = form.order
+        switch (key) {
+        case "reference":
+            return { "value": o.reference, "shown": true }
+        case "deliveryFee":
+            return { "value": page.price(o.transport), "shown": o.transport > 0 }
+        case "subTotal":
+            return { "value": page.price(o.getTotal()), "shown": o.transport > 0 }
+        case "items":
+            return { "value": String(form.itemCount), "shown": true }
+        case "total":
+            return { "value": page.price(o.orderTotal), "shown": true }
+        case "cashReceived":
+            return { "value": page.price(o.cashReceived), "shown": o.cashReceived > 0 }
+        }
+        return { "value": page.price(form.cashReturned), "shown": form.showCashReturned }
+    }
+
     function save(desktop: bool) {
         if (form.checkSave() !== "")
             return
@@ -601,26 +621,30 @@ Page {
         ColumnLayout {
             width: parent.width
             spacing: 2
+            // The rows stay made while the order changes: each reads its own
+            // figure, so a scanned line changes a few texts, not every row.
             Repeater {
                 model: [
-                    { "key": "reference", "label": qsTr("Reference"), "value": form.order.reference, "shown": true },
-                    { "key": "deliveryFee", "label": qsTr("Delivery fee"), "value": page.price(form.order.transport), "shown": form.order.transport > 0 },
-                    { "key": "subTotal", "label": qsTr("Sub Total"), "value": page.price(form.order.getTotal()), "shown": form.order.transport > 0 },
-                    { "key": "items", "label": qsTr("Items"), "value": String(form.itemCount), "shown": true },
-                    { "key": "total", "label": qsTr("Total"), "value": page.price(form.order.orderTotal), "shown": true },
-                    { "key": "cashReceived", "label": qsTr("Cash received"), "value": page.price(form.order.cashReceived), "shown": form.order.cashReceived > 0 },
-                    { "key": "cashReturned", "label": qsTr("Cash returned"), "value": page.price(form.cashReturned), "shown": form.showCashReturned }
+                    { "key": "reference", "label": qsTr("Reference") },
+                    { "key": "deliveryFee", "label": qsTr("Delivery fee") },
+                    { "key": "subTotal", "label": qsTr("Sub Total") },
+                    { "key": "items", "label": qsTr("Items") },
+                    { "key": "total", "label": qsTr("Total") },
+                    { "key": "cashReceived", "label": qsTr("Cash received") },
+                    { "key": "cashReturned", "label": qsTr("Cash returned") }
                 ]
                 delegate: RowLayout {
+                    id: figureRow
                     required property var modelData
-                    objectName: "row_" + modelData.key
-                    visible: modelData.shown
+                    readonly property var figure: page.figureOf(figureRow.modelData.key) // qmllint disable unqualified
+                    objectName: "row_" + figureRow.modelData.key
+                    visible: figureRow.figure.shown
                     Layout.fillWidth: true
-                    Label { text: parent.modelData.label; font.bold: true; font.pixelSize: 16 }
+                    Label { text: figureRow.modelData.label; font.bold: true; font.pixelSize: 16 }
                     Item { Layout.fillWidth: true }
                     Label {
-                        objectName: "value_" + parent.modelData.key
-                        text: parent.modelData.value
+                        objectName: "value_" + figureRow.modelData.key
+                        text: figureRow.figure.value
                         font.bold: true
                         font.pixelSize: 16
                     }
