@@ -493,12 +493,12 @@ QCoro::Task<bool> OrderFormModel::submitSearchNow(QString text)
         co_return false;
     // The lookup has already told the cashier by its own sound (the add
     // sound, or the error sound for a code already on the order); a second
-    // sound here would replace that one.
+    // sound here would replace that one. A line it added or changed has
+    // been announced with it: the form is not rebuilt a second time.
     if (line) {
         setItemName(QString());
         Q_EMIT searchCleared();
     }
-    refresh();
     co_return line.has_value();
 }
 

@@ -232,13 +232,15 @@ TEST_F(OrderFormTest, aCodeAddsALineOnTopOnceAndAnUnknownCodeOnlySoundsAnError)
     EXPECT_EQ(server.lastRequest().queryValue(u"term"_s), u"ZZZ"_s);
 }
 
-// The order and its lines change together in an edit and in a save: the
-// form tells its page once for each, not once for each of the two.
-TEST_F(OrderFormTest, anEditAndASaveRebuildTheFormOnceEach)
+// The order and its lines change together in a code entered, an edit and a
+// save: the form tells its page once for each, not once for each of the two.
+TEST_F(OrderFormTest, aCodeAnEditAndASaveRebuildTheFormOnceEach)
 {
     data->addStock(stockOf(stockJson(11, u"A1"_s, 3, 2100)));
-    ASSERT_TRUE(enter(u"A1"_s));
     QSignalSpy rebuilt(&form, &OrderFormModel::changed);
+    ASSERT_TRUE(QCoro::waitFor(form.submitSearchNow(u"A1"_s)));
+    EXPECT_EQ(rebuilt.count(), 1);
+    rebuilt.clear();
     form.increment(0, 2);
     EXPECT_EQ(order().products->first().quantity, 2);
     EXPECT_EQ(rebuilt.count(), 1);
