@@ -7,8 +7,8 @@
 //   Enter) into the form's search field, until the new line is drawn;
 //   beside a plain lookup of the code in the store and an append to a list
 //   model of one-line rows, drawn in a window of the same size. Each side's
-//   p95 over 200 scans (QUORVEL_BENCH_SCANS), by the wall clock: the lookup
-//   runs on the store's worker and the cashier waits for it.
+//   p95 over 200 scans (QUORVEL_BENCH_SCANS), by the wall clock: the cashier
+//   waits for the lookup, the row's making and the frame alike.
 // - sale to receipt: "Save" pressed and its confirmation accepted while the
 //   service cannot be reached, until the receipt's ESC/POS bytes have been
 //   read by a printer on loopback; beside writing the same order to the
