@@ -171,7 +171,7 @@ Page {
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     text: "\u21C5 " + qsTr("Export")
-                    color: Material.color(Material.Blue)
+                    color: Themes.ink(Material.color(Material.Blue), Material.theme === Material.Dark)
                 }
             }
         }
