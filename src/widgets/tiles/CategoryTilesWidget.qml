@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Material
 import Quorvel.Records
 import Quorvel.Tiles
 import Quorvel.Widgets
@@ -70,7 +71,8 @@ Column {
                 width: head.width - 60 - (level.branch ? 32 : 0)
                 Text {
                     text: level.category.name
-                    color: head.highlighted ? Themes.primary : "black"
+                    color: head.highlighted ? Themes.ink(Themes.primary, Material.theme === Material.Dark)
+                                            : Material.foreground
                     font.pixelSize: 14
                 }
                 Text {
@@ -78,6 +80,7 @@ Column {
                     visible: text.length > 0
                     width: parent.width
                     text: DisplayRules.readableText(level.category.description)
+                    color: Material.foreground
                     maximumLineCount: 2
                     wrapMode: Text.Wrap
                     elide: Text.ElideRight

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Quorvel.Carts
 import Quorvel.Controllers
@@ -104,7 +105,7 @@ Page {
                     }
                     Label {
                         text: qsTr("Your Shopping list is empty")
-                        color: "blue"
+                        color: Themes.ink(Qt.color("blue"), Material.theme === Material.Dark)
                         font.weight: Font.Medium
                         font.pixelSize: 16
                     }

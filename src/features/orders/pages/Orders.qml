@@ -216,14 +216,14 @@ Page {
                                 objectName: "ordersModeOrders"
                                 flat: true
                                 text: qsTr("Orders")
-                                Material.foreground: orders.viewMode === "orders" ? Material.primaryTextColor : "#707070" // qmllint disable unqualified
+                                Material.foreground: orders.viewMode === "orders" ? Material.primaryTextColor : Material.secondaryTextColor // qmllint disable unqualified
                                 onClicked: orders.viewMode = "orders" // qmllint disable unqualified
                             }
                             Button {
                                 objectName: "ordersModeProducts"
                                 flat: true
                                 text: qsTr("Products")
-                                Material.foreground: orders.viewMode === "orders" ? "#707070" : Material.primaryTextColor // qmllint disable unqualified
+                                Material.foreground: orders.viewMode === "orders" ? Material.secondaryTextColor : Material.primaryTextColor // qmllint disable unqualified
                                 onClicked: orders.viewMode = "products" // qmllint disable unqualified
                             }
                         }

@@ -81,7 +81,7 @@ Page {
             Label {
                 width: parent.width
                 wrapMode: Text.WordWrap
-                color: Themes.primary
+                color: Themes.ink(Themes.primary, Material.theme === Material.Dark)
                 text: qsTr("Tap \"Accept\" to allow QuorVel to save and see your searched images.")
             }
         }
