@@ -10,31 +10,15 @@ class AdministratorProvider : public Provider
 public:
     static AdministratorProvider &instance() { return taken<AdministratorProvider>(); }
 
-    QCoro::Task<ApiResult<Page<Administrator>>> getAdministrators(Json query) const
-    {
-        return fetch<Page<Administrator>>(
-            endpoints::administrator::getAdministrators, { .payload = std::move(query) });
-    }
+    QCoro::Task<ApiResult<Page<Administrator>>> getAdministrators(Json query) const;
 
     // The shop id comes first in the path.
-    QCoro::Task<ApiResult<Administrator>> getAdministrator(qint64 administratorId, qint64 shopId) const
-    {
-        return fetch<Administrator>(endpoints::administrator::getAdministrator,
-            { .ids = { Provider::id(administratorId), Provider::id(shopId) } });
-    }
+    QCoro::Task<ApiResult<Administrator>> getAdministrator(qint64 administratorId, qint64 shopId) const;
 
-    QCoro::Task<ApiResult<Administrator>> postAdministrator(Json body) const
-    {
-        return fetch<Administrator>(
-            endpoints::administrator::postAdministrator, { .payload = std::move(body) });
-    }
+    QCoro::Task<ApiResult<Administrator>> postAdministrator(Json body) const;
 
     // The user id comes first in the path.
-    QCoro::Task<ApiResult<Done>> deleteAdministrator(qint64 userId, qint64 shopId) const
-    {
-        return fetch<Done>(endpoints::administrator::deleteAdministrator,
-            { .ids = { Provider::id(userId), Provider::id(shopId) } });
-    }
+    QCoro::Task<ApiResult<Done>> deleteAdministrator(qint64 userId, qint64 shopId) const;
 
 private:
     friend class Provider;

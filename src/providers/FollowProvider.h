@@ -10,10 +10,7 @@ class FollowProvider : public Provider
 public:
     static FollowProvider &instance() { return taken<FollowProvider>(); }
 
-    QCoro::Task<ApiResult<Follow>> postFollow(Json body) const
-    {
-        return fetch<Follow>(endpoints::follow::postFollow, { .payload = std::move(body) });
-    }
+    QCoro::Task<ApiResult<Follow>> postFollow(Json body) const;
 
 private:
     friend class Provider;

@@ -10,15 +10,9 @@ class SellProvider : public Provider
 public:
     static SellProvider &instance() { return taken<SellProvider>(); }
 
-    QCoro::Task<ApiResult<Page<Sell>>> getSells(Json query) const
-    {
-        return fetch<Page<Sell>>(endpoints::sell::getSells, { .payload = std::move(query) });
-    }
+    QCoro::Task<ApiResult<Page<Sell>>> getSells(Json query) const;
 
-    QCoro::Task<ApiResult<Page<Sell>>> getSellsFromImage(ApiForm form) const
-    {
-        return fetch<Page<Sell>>(endpoints::sell::getSellsFromImage, { .form = std::move(form) });
-    }
+    QCoro::Task<ApiResult<Page<Sell>>> getSellsFromImage(ApiForm form) const;
 
     // The same search read as other items (the feed's).
     template<class Item> QCoro::Task<ApiResult<Page<Item>>> getSellsFromImage(ApiForm form) const
@@ -26,15 +20,9 @@ public:
         return fetch<Page<Item>>(endpoints::sell::getSellsFromImage, { .form = std::move(form) });
     }
 
-    QCoro::Task<ApiResult<Sell>> postSell(Json body) const
-    {
-        return fetch<Sell>(endpoints::sell::postSell, { .payload = std::move(body) });
-    }
+    QCoro::Task<ApiResult<Sell>> postSell(Json body) const;
 
-    QCoro::Task<ApiResult<Done>> deleteSell(qint64 id) const
-    {
-        return fetch<Done>(endpoints::sell::deleteSell, { .ids = { Provider::id(id) } });
-    }
+    QCoro::Task<ApiResult<Done>> deleteSell(qint64 id) const;
 
 private:
     friend class Provider;

@@ -13,22 +13,11 @@ public:
     static ShopProvider &instance() { return taken<ShopProvider>(); }
 
     // An empty `path` asks for the default list; the caller names another (its own).
-    QCoro::Task<ApiResult<Page<Shop>>> getShops(Json query, QString path = {}) const
-    {
-        return fetch<Page<Shop>>(
-            endpoints::shop::getShops, { .payload = std::move(query), .path = std::move(path) });
-    }
+    QCoro::Task<ApiResult<Page<Shop>>> getShops(Json query, QString path = {}) const;
 
-    QCoro::Task<ApiResult<Shop>> getShop(qint64 id, Json data = Json::object()) const
-    {
-        return fetch<Shop>(
-            endpoints::shop::getShop, { .ids = { Provider::id(id) }, .payload = std::move(data) });
-    }
+    QCoro::Task<ApiResult<Shop>> getShop(qint64 id, Json data = Json::object()) const;
 
-    QCoro::Task<ApiResult<Page<Shop>>> getMyShops() const
-    {
-        return fetch<Page<Shop>>(endpoints::shop::getMyShops, {});
-    }
+    QCoro::Task<ApiResult<Page<Shop>>> getMyShops() const;
 
     template<class IncomeStatement>
     QCoro::Task<ApiResult<IncomeStatement>> getShopIncomeStatement(qint64 shopId, Json query) const
@@ -37,21 +26,11 @@ public:
             { .ids = { Provider::id(shopId) }, .payload = std::move(query) });
     }
 
-    QCoro::Task<ApiResult<Shop>> postShop(ApiForm form) const
-    {
-        return fetch<Shop>(endpoints::shop::postShop, { .form = std::move(form) });
-    }
+    QCoro::Task<ApiResult<Shop>> postShop(ApiForm form) const;
 
-    QCoro::Task<ApiResult<Shop>> postGetShopInfo(ApiForm form) const
-    {
-        return fetch<Shop>(endpoints::shop::postGetShopInfo, { .form = std::move(form) });
-    }
+    QCoro::Task<ApiResult<Shop>> postGetShopInfo(ApiForm form) const;
 
-    QCoro::Task<ApiResult<Shop>> verifyShop(qint64 id, Json body) const
-    {
-        return fetch<Shop>(
-            endpoints::shop::verifyShop, { .ids = { Provider::id(id) }, .payload = std::move(body) });
-    }
+    QCoro::Task<ApiResult<Shop>> verifyShop(qint64 id, Json body) const;
 
 private:
     friend class Provider;

@@ -48,3 +48,83 @@ Profile Profile::fromJson(const JsonIn &in)
     }
     return out;
 }
+
+QCoro::Task<ApiResult<Profile>> UserProvider::getMe() const
+{
+    return fetch<Profile>(endpoints::user::getMe, {});
+}
+
+QCoro::Task<ApiResult<User>> UserProvider::getUser(qint64 id) const
+{
+    return fetch<User>(endpoints::user::getUser, { .ids = { Provider::id(id) } });
+}
+
+QCoro::Task<ApiResult<SignIn>> UserProvider::login(Json body) const
+{
+    return fetch<SignIn>(endpoints::user::login, { .payload = std::move(body) });
+}
+
+QCoro::Task<ApiResult<SignIn>> UserProvider::connect(Json body) const
+{
+    return fetch<SignIn>(endpoints::user::connect, { .payload = std::move(body) });
+}
+
+QCoro::Task<ApiResult<Guest>> UserProvider::deviceToken(Json body) const
+{
+    return fetch<Guest>(endpoints::user::deviceToken, { .payload = std::move(body) });
+}
+
+QCoro::Task<ApiResult<Guest>> UserProvider::deviceNoAuthToken(Json body) const
+{
+    return fetch<Guest>(endpoints::user::deviceNoAuthToken, { .payload = std::move(body) });
+}
+
+QCoro::Task<ApiResult<Done>> UserProvider::postUser(Json body) const
+{
+    return fetch<Done>(endpoints::user::postUser, { .payload = std::move(body) });
+}
+
+QCoro::Task<ApiResult<Done>> UserProvider::postGuest(Json body) const
+{
+    return fetch<Done>(endpoints::user::postGuest, { .payload = std::move(body) });
+}
+
+QCoro::Task<ApiResult<Done>> UserProvider::postReferrer(Json body) const
+{
+    return fetch<Done>(endpoints::user::postReferrer, { .payload = std::move(body) });
+}
+
+QCoro::Task<ApiResult<QString>> UserProvider::postCreateUsername(Json body) const
+{
+    return fetch<QString>(endpoints::user::postCreateUsername, { .payload = std::move(body) });
+}
+
+QCoro::Task<ApiResult<QString>> UserProvider::postCreateReferrer(Json body) const
+{
+    return fetch<QString>(endpoints::user::postCreateReferrer, { .payload = std::move(body) });
+}
+
+QCoro::Task<ApiResult<Wish>> UserProvider::postWish(Json body) const
+{
+    return fetch<Wish>(endpoints::user::postWish, { .payload = std::move(body) });
+}
+
+QCoro::Task<ApiResult<Will>> UserProvider::postWill(Json body) const
+{
+    return fetch<Will>(endpoints::user::postWill, { .payload = std::move(body) });
+}
+
+QCoro::Task<ApiResult<Done>> UserProvider::postLensoraUserRequest(Json body) const
+{
+    return fetch<Done>(endpoints::user::postLensoraUserRequest, { .payload = std::move(body) });
+}
+
+QCoro::Task<ApiResult<QList<Friend>>> UserProvider::refreshContacts(ApiForm form) const
+{
+    return fetch<QList<Friend>>(endpoints::user::refreshContacts, { .form = std::move(form) });
+}
+
+QCoro::Task<ApiResult<Done>> UserProvider::deleteAccount() const
+{
+    return fetch<Done>(endpoints::user::deleteAccount, {});
+}

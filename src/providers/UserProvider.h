@@ -45,85 +45,40 @@ public:
     static UserProvider &instance() { return taken<UserProvider>(); }
 
     // The signed-in user with its shops.
-    QCoro::Task<ApiResult<Profile>> getMe() const { return fetch<Profile>(endpoints::user::getMe, {}); }
+    QCoro::Task<ApiResult<Profile>> getMe() const;
 
-    QCoro::Task<ApiResult<User>> getUser(qint64 id) const
-    {
-        return fetch<User>(endpoints::user::getUser, { .ids = { Provider::id(id) } });
-    }
+    QCoro::Task<ApiResult<User>> getUser(qint64 id) const;
 
-    QCoro::Task<ApiResult<SignIn>> login(Json body) const
-    {
-        return fetch<SignIn>(endpoints::user::login, { .payload = std::move(body) });
-    }
+    QCoro::Task<ApiResult<SignIn>> login(Json body) const;
 
-    QCoro::Task<ApiResult<SignIn>> connect(Json body) const
-    {
-        return fetch<SignIn>(endpoints::user::connect, { .payload = std::move(body) });
-    }
+    QCoro::Task<ApiResult<SignIn>> connect(Json body) const;
 
-    QCoro::Task<ApiResult<Guest>> deviceToken(Json body) const
-    {
-        return fetch<Guest>(endpoints::user::deviceToken, { .payload = std::move(body) });
-    }
+    QCoro::Task<ApiResult<Guest>> deviceToken(Json body) const;
 
-    QCoro::Task<ApiResult<Guest>> deviceNoAuthToken(Json body) const
-    {
-        return fetch<Guest>(endpoints::user::deviceNoAuthToken, { .payload = std::move(body) });
-    }
+    QCoro::Task<ApiResult<Guest>> deviceNoAuthToken(Json body) const;
 
-    QCoro::Task<ApiResult<Done>> postUser(Json body) const
-    {
-        return fetch<Done>(endpoints::user::postUser, { .payload = std::move(body) });
-    }
+    QCoro::Task<ApiResult<Done>> postUser(Json body) const;
 
-    QCoro::Task<ApiResult<Done>> postGuest(Json body) const
-    {
-        return fetch<Done>(endpoints::user::postGuest, { .payload = std::move(body) });
-    }
+    QCoro::Task<ApiResult<Done>> postGuest(Json body) const;
 
-    QCoro::Task<ApiResult<Done>> postReferrer(Json body) const
-    {
-        return fetch<Done>(endpoints::user::postReferrer, { .payload = std::move(body) });
-    }
+    QCoro::Task<ApiResult<Done>> postReferrer(Json body) const;
 
     // The name itself when accepted, "@#EXIST" when taken, "@#INVALID" when not allowed.
-    QCoro::Task<ApiResult<QString>> postCreateUsername(Json body) const
-    {
-        return fetch<QString>(endpoints::user::postCreateUsername, { .payload = std::move(body) });
-    }
+    QCoro::Task<ApiResult<QString>> postCreateUsername(Json body) const;
 
     // As postCreateUsername.
-    QCoro::Task<ApiResult<QString>> postCreateReferrer(Json body) const
-    {
-        return fetch<QString>(endpoints::user::postCreateReferrer, { .payload = std::move(body) });
-    }
+    QCoro::Task<ApiResult<QString>> postCreateReferrer(Json body) const;
 
-    QCoro::Task<ApiResult<Wish>> postWish(Json body) const
-    {
-        return fetch<Wish>(endpoints::user::postWish, { .payload = std::move(body) });
-    }
+    QCoro::Task<ApiResult<Wish>> postWish(Json body) const;
 
-    QCoro::Task<ApiResult<Will>> postWill(Json body) const
-    {
-        return fetch<Will>(endpoints::user::postWill, { .payload = std::move(body) });
-    }
+    QCoro::Task<ApiResult<Will>> postWill(Json body) const;
 
-    QCoro::Task<ApiResult<Done>> postLensoraUserRequest(Json body = Json::object()) const
-    {
-        return fetch<Done>(endpoints::user::postLensoraUserRequest, { .payload = std::move(body) });
-    }
+    QCoro::Task<ApiResult<Done>> postLensoraUserRequest(Json body = Json::object()) const;
     // Which of the numbers in the form belong to users of the service.
-    QCoro::Task<ApiResult<QList<Friend>>> refreshContacts(ApiForm form) const
-    {
-        return fetch<QList<Friend>>(endpoints::user::refreshContacts, { .form = std::move(form) });
-    }
+    QCoro::Task<ApiResult<QList<Friend>>> refreshContacts(ApiForm form) const;
 
     // The signed-in user's account goes; the server unlinks what it keeps.
-    QCoro::Task<ApiResult<Done>> deleteAccount() const
-    {
-        return fetch<Done>(endpoints::user::deleteAccount, {});
-    }
+    QCoro::Task<ApiResult<Done>> deleteAccount() const;
 
 private:
     friend class Provider;

@@ -14,41 +14,19 @@ class ProductProvider : public Provider
 public:
     static ProductProvider &instance() { return taken<ProductProvider>(); }
 
-    QCoro::Task<ApiResult<Page<Product>>> getProducts(Json query) const
-    {
-        return fetch<Page<Product>>(endpoints::product::getProducts, { .payload = std::move(query) });
-    }
+    QCoro::Task<ApiResult<Page<Product>>> getProducts(Json query) const;
 
-    QCoro::Task<ApiResult<Product>> getProduct(qint64 id) const
-    {
-        return fetch<Product>(endpoints::product::getProduct, { .ids = { Provider::id(id) } });
-    }
+    QCoro::Task<ApiResult<Product>> getProduct(qint64 id) const;
 
-    QCoro::Task<ApiResult<Product>> postProduct(ApiForm form) const
-    {
-        return fetch<Product>(endpoints::product::postProduct, { .form = std::move(form) });
-    }
+    QCoro::Task<ApiResult<Product>> postProduct(ApiForm form) const;
 
-    QCoro::Task<ApiResult<Done>> deleteProduct(qint64 id) const
-    {
-        return fetch<Done>(endpoints::product::deleteProduct, { .ids = { Provider::id(id) } });
-    }
+    QCoro::Task<ApiResult<Done>> deleteProduct(qint64 id) const;
 
-    QCoro::Task<ApiResult<Done>> updateStatus(qint64 id, int status) const
-    {
-        return fetch<Done>(
-            endpoints::product::updateStatus, { .ids = { Provider::id(id), Provider::id(status) } });
-    }
+    QCoro::Task<ApiResult<Done>> updateStatus(qint64 id, int status) const;
 
-    QCoro::Task<ApiResult<Variant>> storeVariant(Json body) const
-    {
-        return fetch<Variant>(endpoints::product::storeVariant, { .payload = std::move(body) });
-    }
+    QCoro::Task<ApiResult<Variant>> storeVariant(Json body) const;
 
-    QCoro::Task<ApiResult<Done>> deleteVariant(qint64 id) const
-    {
-        return fetch<Done>(endpoints::product::deleteVariant, { .ids = { Provider::id(id) } });
-    }
+    QCoro::Task<ApiResult<Done>> deleteVariant(qint64 id) const;
 
     // `Reply` reads the link's reply (its "id"); Done when only the status matters.
     template<class Reply = Done> QCoro::Task<ApiResult<Reply>> storeAttribute(Json body) const
@@ -56,10 +34,7 @@ public:
         return fetch<Reply>(endpoints::product::storeAttribute, { .payload = std::move(body) });
     }
 
-    QCoro::Task<ApiResult<Done>> deleteAttribute(Json body) const
-    {
-        return fetch<Done>(endpoints::product::deleteAttribute, { .payload = std::move(body) });
-    }
+    QCoro::Task<ApiResult<Done>> deleteAttribute(Json body) const;
 
     // `Reply` reads the saved value; Done when only the status matters.
     template<class Reply = Done> QCoro::Task<ApiResult<Reply>> storeAttributeValue(Json body) const
@@ -67,22 +42,14 @@ public:
         return fetch<Reply>(endpoints::product::storeAttributeValue, { .payload = std::move(body) });
     }
 
-    QCoro::Task<ApiResult<Done>> deleteAttributeValue(qint64 shopId, qint64 id) const
-    {
-        return fetch<Done>(
-            endpoints::product::deleteAttributeValue, { .ids = { Provider::id(shopId), Provider::id(id) } });
-    }
+    QCoro::Task<ApiResult<Done>> deleteAttributeValue(qint64 shopId, qint64 id) const;
 
     template<class Reply = Done> QCoro::Task<ApiResult<Reply>> storeFeatureValue(Json body) const
     {
         return fetch<Reply>(endpoints::product::storeFeatureValue, { .payload = std::move(body) });
     }
 
-    QCoro::Task<ApiResult<Done>> deleteFeatureValue(qint64 shopId, qint64 id) const
-    {
-        return fetch<Done>(
-            endpoints::product::deleteFeatureValue, { .ids = { Provider::id(shopId), Provider::id(id) } });
-    }
+    QCoro::Task<ApiResult<Done>> deleteFeatureValue(qint64 shopId, qint64 id) const;
 
     // The product suggestions, best first.
     template<class Suggestion> QCoro::Task<ApiResult<QList<Suggestion>>> findProduct(ApiForm form) const
