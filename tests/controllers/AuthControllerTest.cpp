@@ -21,6 +21,7 @@
 #include "providers/ShopProvider.h"
 #include "providers/UserProvider.h"
 #include "support/TestUses.h"
+#include "support/Waits.h"
 
 #include <QAbstractItemModelTester>
 #include <QCoro/QCoroTimer>
@@ -121,14 +122,14 @@ protected:
         auth = std::make_unique<AuthController>(uses());
         AuthController::setInstance(auth.get());
         auth->onInit();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return auth->authResolved() && auth->listsRestored(); }));
+        EXPECT_TRUE(waits::until([&] { return auth->authResolved() && auth->listsRestored(); }));
         return *auth;
     }
     // `count` replies have come back and been handled: a reply's handler
     // runs before the manager reports it finished.
     void waitForReplies(qsizetype count)
     {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return finishedReplies->size() >= count; }));
+        ASSERT_TRUE(waits::until([&] { return finishedReplies->size() >= count; }));
     }
     // Every worker write and event started so far has landed.
     void settle()
@@ -317,7 +318,7 @@ TEST_F(AuthControllerTest, GuestRegistrationRepliesWithoutAGuestChangeNothing)
         AuthController session(uses());
         AuthController::setInstance(&session);
         session.onInit();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return session.authResolved(); }));
+        ASSERT_TRUE(waits::until([&] { return session.authResolved(); }));
         waitForReplies(2);
         settle();
         EXPECT_EQ(stored(QStringLiteral("guest")), Json(u"3"_s));
@@ -374,10 +375,10 @@ TEST_F(AuthControllerTest, RestoredSessionFollowsTheProvidersFirstState)
         // shops and accounts come in from a worker.
         EXPECT_TRUE(auth->isLogged());
         EXPECT_EQ(auth->user().id, 5);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return auth->listsRestored(); }));
+        ASSERT_TRUE(waits::until([&] { return auth->listsRestored(); }));
         ASSERT_EQ(auth->shops().size(), 1);
         EXPECT_EQ(auth->accounts().size(), 1);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return auth->authResolved(); }));
+        ASSERT_TRUE(waits::until([&] { return auth->authResolved(); }));
         waitForReplies(c.profileReloaded ? 2 : 1);
         settle();
         EXPECT_EQ(auth->isLogged(), c.loggedAfter);
@@ -561,7 +562,7 @@ TEST_F(AuthControllerTest, ChangesMadeBeforeTheStoredShopsArriveAreKept)
             break;
         }
         held.release();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return auth->listsRestored(); }));
+        ASSERT_TRUE(waits::until([&] { return auth->listsRestored(); }));
         if (accounts)
             QCoro::waitFor(std::move(*accounts));
         settle();
@@ -587,7 +588,7 @@ TEST_F(AuthControllerTest, ShopListsSendTheFullPageQuery)
     server.on(
         "GET", QStringLiteral("/api/v1/my/shops"), FakeReply::json(R"({"data":[{"id":8,"title":"B"}]})"));
     session.getShopsFromServer();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return session.shops().size() == 1; }));
+    ASSERT_TRUE(waits::until([&] { return session.shops().size() == 1; }));
     const FakeRequest sent = sentTo(u"/api/v1/my/shops"_s).constFirst();
     EXPECT_EQ(sent.queryValue(u"per_page"_s), u"1000"_s);
     EXPECT_EQ(sent.queryValue(u"me"_s), u"1"_s);
@@ -596,7 +597,7 @@ TEST_F(AuthControllerTest, ShopListsSendTheFullPageQuery)
 
     server.on("GET", QStringLiteral("/api/v1/shops"), FakeReply::error(500));
     session.loadUserData();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !sentTo(u"/api/v1/shops"_s).isEmpty(); }));
+    ASSERT_TRUE(waits::until([&] { return !sentTo(u"/api/v1/shops"_s).isEmpty(); }));
     settle();
     EXPECT_EQ(session.shops().size(), 1);
 }
@@ -610,7 +611,7 @@ TEST_F(AuthControllerTest, ExchangeSignsInAndKeepsTokensInTheCredentialStoreOnly
     waitForReplies(2);
     provider.token = u"identity-secret"_s;
     provider.report(person());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return session.token().accessToken == u"acc-secret"; }));
+    ASSERT_TRUE(waits::until([&] { return session.token().accessToken == u"acc-secret"; }));
     settle();
 
     const FakeRequest login = sentTo(u"/api/login"_s).constFirst();
@@ -623,7 +624,7 @@ TEST_F(AuthControllerTest, ExchangeSignsInAndKeepsTokensInTheCredentialStoreOnly
     EXPECT_TRUE(routes.contains(u"offAll /"_s));
     EXPECT_FALSE(routes.contains(u"to /profileforminfo"_s)); // name differs from phone
     // The device's messaging token is now the signed-in user's.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !sentTo(u"/api/firebase/token"_s).isEmpty(); }));
+    EXPECT_TRUE(waits::until([&] { return !sentTo(u"/api/firebase/token"_s).isEmpty(); }));
     EXPECT_EQ(analytics.userIds, QStringList { u"uid-1"_s });
     EXPECT_FALSE(messages.loaderOpen());
 
@@ -644,7 +645,7 @@ TEST_F(AuthControllerTest, ExchangeSignsInAndKeepsTokensInTheCredentialStoreOnly
     EXPECT_TRUE(again.isLogged());
     // Its stored shops come back too; the restart's reading is over before
     // the case ends.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return again.listsRestored(); }));
+    ASSERT_TRUE(waits::until([&] { return again.listsRestored(); }));
     EXPECT_EQ(again.shops().size(), 2);
 }
 
@@ -657,7 +658,7 @@ TEST_F(AuthControllerTest, ExchangeKeepsAChosenAccountAndShopsWhenTheReplyHasNon
     AuthController &session = start();
     provider.token = u"identity-1"_s;
     provider.report(person());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return session.token().accessToken == u"a"; }));
+    ASSERT_TRUE(waits::until([&] { return session.token().accessToken == u"a"; }));
     settle();
     ASSERT_EQ(session.shops().size(), 1);
     EXPECT_EQ(session.account().type, u"shop"_s);
@@ -682,7 +683,7 @@ TEST_F(AuthControllerTest, RefusedExchangeShowsTheBestMessageAndStays)
     AuthController &session = start();
     provider.token = u"identity-1"_s;
     provider.report(person()); // the first exchange follows the report
-    ASSERT_TRUE(QTest::qWaitFor([&] { return messages.rowCount() == 1; }));
+    ASSERT_TRUE(waits::until([&] { return messages.rowCount() == 1; }));
     for (qsizetype i = 0; i < cases.size(); ++i) {
         const Case &c = cases.at(i);
         const int bars = int(i);
@@ -705,9 +706,9 @@ TEST_F(AuthControllerTest, OneExchangeAtATimeAndNoIdentitySignsOut)
     AuthController &session = start();
     provider.token = u"identity-1"_s;
     provider.report(person()); // starts the first exchange
-    ASSERT_TRUE(QTest::qWaitFor([&] { return session.isSendingToken(); }));
+    ASSERT_TRUE(waits::until([&] { return session.isSendingToken(); }));
     EXPECT_FALSE(QCoro::waitFor(session.sendTokenToServer()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return session.token().accessToken == u"a"; }));
+    ASSERT_TRUE(waits::until([&] { return session.token().accessToken == u"a"; }));
     EXPECT_EQ(sentTo(u"/api/login"_s).size(), 1);
     EXPECT_TRUE(session.isLogged());
 
@@ -729,7 +730,7 @@ TEST_F(AuthControllerTest, PhoneSignInCompletesTheProfileThenAsksForAPromoter)
     storeSession(u"old"_s); // dropped by the verification
     session.setVerificationId(u"verif-1"_s);
     session.verifyCode(u"123456"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return routes.contains(u"to /profileforminfo"_s); }));
+    ASSERT_TRUE(waits::until([&] { return routes.contains(u"to /profileforminfo"_s); }));
     EXPECT_EQ(sentTo(u"/api/login"_s).size(), 1);
     EXPECT_TRUE(session.askEmail());
     EXPECT_FALSE(session.askPhone());
@@ -741,7 +742,7 @@ TEST_F(AuthControllerTest, PhoneSignInCompletesTheProfileThenAsksForAPromoter)
 
     session.editUser([](User &u) { u.name = u"Ama"_s; });
     session.profileFormClosed(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs.size() == 1; }));
+    ASSERT_TRUE(waits::until([&] { return dialogs.size() == 1; }));
     EXPECT_EQ(dialogs.at(0).at(0).toString(), u"referrer"_s);
     const FakeRequest posted = sentTo(u"/api/users"_s).constFirst();
     EXPECT_EQ(Json::parse(posted.body).value(u"name"), Json(u"Ama"_s));
@@ -756,7 +757,7 @@ TEST_F(AuthControllerTest, SignInStartedFromAShopFormReturnsToIt)
     session.setShopFormPage(2);
     provider.token = u"identity-1"_s;
     provider.report(person());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return routes.contains(u"to /create-shop?page=2"_s); }));
+    ASSERT_TRUE(waits::until([&] { return routes.contains(u"to /create-shop?page=2"_s); }));
     settle();
     EXPECT_FALSE(routes.contains(u"to /profileforminfo"_s));
     EXPECT_EQ(routes.indexOf(u"offAll /"_s), routes.indexOf(u"to /create-shop?page=2"_s) - 1);
@@ -769,10 +770,10 @@ TEST_F(AuthControllerTest, RefusedCredentialsLeaveTheSessionAsItWas)
     settle();
     // A wrong code closes the verification page.
     session.verifyCode(u"000000"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return routes.contains(u"back"_s); }));
+    ASSERT_TRUE(waits::until([&] { return routes.contains(u"back"_s); }));
     // A cancelled account picker.
     session.signInWithGoogle();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return analytics.events.size() == 2; }));
+    ASSERT_TRUE(waits::until([&] { return analytics.events.size() == 2; }));
     EXPECT_EQ(analytics.eventNames(),
         (QStringList { u"login_code_verification_failed"_s, u"login_code_verification_failed"_s }));
     EXPECT_EQ(picker.picks, 1);
@@ -787,7 +788,7 @@ TEST_F(AuthControllerTest, RefusedCredentialsLeaveTheSessionAsItWas)
         "POST", QStringLiteral("/api/login"), FakeReply::json(R"({"id":5,"access_token":"a","name":"Ama"})"));
     picker.account = AccountCredential { u"acc"_s, u"id"_s };
     session.signInWithGoogle();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return session.token().accessToken == u"a"; }));
+    ASSERT_TRUE(waits::until([&] { return session.token().accessToken == u"a"; }));
     EXPECT_TRUE(analytics.eventNames().contains(u"login_code_verified"_s));
 }
 
@@ -801,7 +802,7 @@ TEST_F(AuthControllerTest, SignOutClearsEverySessionValueTwiceAsOnce)
     AuthController &session = start();
     provider.token = u"identity-1"_s;
     provider.report(person());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return session.isLogged() && session.guest().id == 12; }));
+    ASSERT_TRUE(waits::until([&] { return session.isLogged() && session.guest().id == 12; }));
     Wish wish;
     wish.id = 3;
     wish.type = u"product"_s;
@@ -843,7 +844,7 @@ TEST_F(AuthControllerTest, SignOutClearsEverySessionValueTwiceAsOnce)
     }
     EXPECT_EQ(signedOut.size(), 2);
     // The provider's report of no user: registered as a guest again.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !sentTo(u"/api/firebase/no/token"_s).isEmpty(); }));
+    EXPECT_TRUE(waits::until([&] { return !sentTo(u"/api/firebase/no/token"_s).isEmpty(); }));
     EXPECT_TRUE(sentTo(u"/api/firebase/token"_s).isEmpty());
     EXPECT_FALSE(session.isLogged());
 }
@@ -860,20 +861,20 @@ TEST_F(AuthControllerTest, LoginOrHomeGoesHomeOrSignsOutALoneIdentity)
     // Nobody: straight on to the consent screen.
     routes.clear();
     session.loginOrHome();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !routes.isEmpty(); }));
+    ASSERT_TRUE(waits::until([&] { return !routes.isEmpty(); }));
     EXPECT_EQ(routes, QStringList { u"to /privacyscreen"_s });
     EXPECT_EQ(cleared.size(), 0);
 
     // A provider identity that the server refused: no user is stored.
     provider.token = u"identity-1"_s;
     provider.report(person());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return messages.rowCount() == 1 && !session.isSendingToken(); }));
+    ASSERT_TRUE(waits::until([&] { return messages.rowCount() == 1 && !session.isSendingToken(); }));
     ASSERT_TRUE(session.firebaseUser().has_value());
     storeToken(u"acc-secret"_s);
     box()->write(u"token"_s, R"("stale")");
     routes.clear();
     session.loginOrHome();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !routes.isEmpty(); }));
+    ASSERT_TRUE(waits::until([&] { return !routes.isEmpty(); }));
     EXPECT_EQ(routes, QStringList { u"to /privacyscreen"_s });
     EXPECT_EQ(provider.signOuts, 1);
     EXPECT_EQ(cleared.size(), 1);
@@ -881,14 +882,14 @@ TEST_F(AuthControllerTest, LoginOrHomeGoesHomeOrSignsOutALoneIdentity)
     EXPECT_FALSE(box()->hasData(u"user"_s));
     EXPECT_FALSE(secrets.contains(u"token"_s));
     EXPECT_TRUE(session.token().accessToken.isEmpty());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !session.firebaseUser().has_value(); }));
+    EXPECT_TRUE(waits::until([&] { return !session.firebaseUser().has_value(); }));
     EXPECT_FALSE(session.isLogged());
 
     // A stored user: home, replacing the whole stack, nothing signed out.
     box()->write(u"user"_s, R"({"id":5,"name":"Ama"})");
     routes.clear();
     session.loginOrHome();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !routes.isEmpty(); }));
+    ASSERT_TRUE(waits::until([&] { return !routes.isEmpty(); }));
     EXPECT_EQ(routes, QStringList { u"offAll /"_s });
     EXPECT_EQ(provider.signOuts, 1);
     EXPECT_EQ(cleared.size(), 1);
@@ -926,7 +927,7 @@ TEST_F(AuthControllerTest, ReauthenticationKeepsTheUserAndSharesOneLogin)
     server.on("POST", QStringLiteral("/api/login"), FakeReply::error(401));
     provider.user = person();
     EXPECT_EQ(QCoro::waitFor(BaseService::shared().get(QStringLiteral("/orders"))).status, 401);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !session.isLogged() && !box()->hasData(u"user"_s); }));
+    ASSERT_TRUE(waits::until([&] { return !session.isLogged() && !box()->hasData(u"user"_s); }));
 }
 
 // ---------------------------------------------------------------- messaging
@@ -986,8 +987,7 @@ TEST_F(AuthControllerTest, APushMessageWhoseHandlingThrowsIsTold)
     g_output.clear();
     Q_EMIT messaging.messageReceived(
         MessagingMessage { QJsonObject { { u"type"_s, u"chat"_s }, { u"chat_id"_s, 4 } }, std::nullopt });
-    ASSERT_TRUE(
-        QTest::qWaitFor([] { return !g_output.filter(u"Handling a push message failed"_s).isEmpty(); }));
+    ASSERT_TRUE(waits::until([] { return !g_output.filter(u"Handling a push message failed"_s).isEmpty(); }));
     EXPECT_EQ(g_output.filter(u"Handling a push message failed: the chat list is gone"_s).size(), 1);
 }
 
@@ -1060,7 +1060,7 @@ TEST_F(AuthControllerTest, ShopsNestedPastOneLevelAreNotKept)
 
     provider.token = u"identity-1"_s;
     provider.report(person());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return session.isLogged() && session.shops().size() == 301; }));
+    ASSERT_TRUE(waits::until([&] { return session.isLogged() && session.shops().size() == 301; }));
     settle();
     const Json kept = stored(u"shops"_s, u"user"_s);
     EXPECT_TRUE(kept == storedForm(withChain(shopJson(5000, 1, 1, 4))));

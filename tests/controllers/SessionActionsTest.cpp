@@ -12,6 +12,7 @@
 #include "providers/FollowProvider.h"
 #include "providers/ShopProvider.h"
 #include "providers/UserProvider.h"
+#include "support/Waits.h"
 
 #include <QNetworkReply>
 #include <QSignalSpy>
@@ -91,7 +92,7 @@ protected:
     {
         action();
         ASSERT_TRUE(messages.loaderOpen());
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !messages.loaderOpen(); }, 5000));
+        ASSERT_TRUE(waits::until([this] { return !messages.loaderOpen(); }, 5000));
     }
     QStringList names(const QSignalSpy &spy) const
     {
@@ -151,7 +152,7 @@ TEST_F(SessionActionsTest, SameWishTwiceLeavesOneEntryAndIsStored)
     EXPECT_EQ(auth.wishes().at(1).id, 8);
 
     // The wishes are written back for the next start.
-    EXPECT_TRUE(QTest::qWaitFor(
+    EXPECT_TRUE(waits::until(
         [this] {
             const QByteArray stored = box(u"user"_s)->read(u"wishes"_s);
             return !stored.isEmpty() && Json::parse(stored).size() == 2;
@@ -222,7 +223,7 @@ TEST_F(SessionActionsTest, PromoterCodeIsSentAndItsAnswerNeverShown)
         answered = answered || reply->url().path() == u"/api/users/referrer";
     });
     auth.savePromoterCode();
-    ASSERT_TRUE(QTest::qWaitFor([&answered] { return answered; }, 10000));
+    ASSERT_TRUE(waits::until([&answered] { return answered; }, 10000));
     QCoreApplication::processEvents();
     EXPECT_TRUE(messages.loaderOpen());
     EXPECT_TRUE(messages.loaderDismissible());
@@ -260,7 +261,7 @@ TEST_F(SessionActionsTest, PromoCodeAnswers)
             EXPECT_EQ(auth.user().promoCode, u"PROMO");
             // Sharing again now shows the code.
             EXPECT_EQ(names(*requested), QStringList { u"promoCode"_s });
-            EXPECT_TRUE(QTest::qWaitFor(
+            EXPECT_TRUE(waits::until(
                 [this] { return box()->read(u"user"_s).contains("\"promo_code\":\"PROMO\""); }, 5000));
         } else {
             ASSERT_EQ(bars().size(), barsBefore + 1);
@@ -354,7 +355,7 @@ TEST_F(SessionActionsTest, SharingTheProfile)
     // Outside it (signed out here): the program's link, after the event.
     auth.setLogged(false);
     auth.shareProfile();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !shared->isEmpty(); }, 5000));
+    ASSERT_TRUE(waits::until([this] { return !shared->isEmpty(); }, 5000));
     ASSERT_EQ(analytics.events.size(), 1);
     EXPECT_EQ(analytics.events.at(0).first, u"share");
     EXPECT_EQ(analytics.events.at(0).second,

@@ -87,10 +87,9 @@ protected:
     void removeCurrent(QmlHarness &h)
     {
         ASSERT_TRUE(h.click(u"photoThumb_"_s + QString::number(current(h))));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return h.find(u"removalDialog"_s)->property("opened").toBool(); }));
+        ASSERT_TRUE(waits::until([&] { return h.find(u"removalDialog"_s)->property("opened").toBool(); }));
         ASSERT_TRUE(h.click(u"removeContinue"_s));
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return !h.find(u"removalDialog"_s)->property("visible").toBool(); }));
+        ASSERT_TRUE(waits::until([&] { return !h.find(u"removalDialog"_s)->property("visible").toBool(); }));
     }
 
     std::unique_ptr<DiskFileCache> cache;
@@ -106,7 +105,7 @@ TEST_F(PhotoEditorsTest, AStoredPhotoIsFetchedWithTheTokenOnlyFromTheServicesHos
     QmlHarness own;
     ProgramServices::handTo(own.engine(), widgetServices());
     ASSERT_NO_FATAL_FAILURE(openEditor(own, stored(5, server.url(u"/api/media/p.png"_s).toString())));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return canvasShown(own); }));
+    ASSERT_TRUE(waits::until([&] { return canvasShown(own); }));
     ASSERT_EQ(server.requestCount(), 1);
     EXPECT_EQ(server.lastRequest().header("Authorization"), QByteArray("Bearer tok-7"));
 
@@ -115,7 +114,7 @@ TEST_F(PhotoEditorsTest, AStoredPhotoIsFetchedWithTheTokenOnlyFromTheServicesHos
     ProgramServices::handTo(other.engine(), widgetServices());
     ASSERT_NO_FATAL_FAILURE(
         openEditor(other, stored(6, u"http://localhost:%1/media/q.png"_s.arg(server.port()))));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return canvasShown(other); }));
+    ASSERT_TRUE(waits::until([&] { return canvasShown(other); }));
     ASSERT_EQ(server.requestCount(), 2);
     EXPECT_TRUE(server.lastRequest().header("Authorization").isNull());
 
@@ -157,7 +156,7 @@ TEST_F(PhotoEditorsTest, ACaptionAndAnEditComeBackOnTheSameTypedRecord)
             // The picture drawn is the one held, through the engine's provider.
             QQuickItem *canvas = h.item(u"editorCanvas"_s);
             EXPECT_TRUE(canvas->property("source").toString().startsWith(u"image://photo/"_s));
-            EXPECT_TRUE(QTest::qWaitFor([&] { return canvas->property("status").toInt() == 1; }, 2000))
+            EXPECT_TRUE(waits::until([&] { return canvas->property("status").toInt() == 1; }, 2000))
                 << "Image.Ready";
             EXPECT_EQ(canvas->property("sourceSize").toSize(), QSize(8, 6));
         }
@@ -180,7 +179,7 @@ TEST_F(PhotoEditorsTest, ACaptionAndAnEditComeBackOnTheSameTypedRecord)
         // The finished edit becomes the record's content, the caption kept.
         changed.clear();
         ASSERT_TRUE(h.click(u"editorDone"_s));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !changed.isEmpty(); }, 5000));
+        ASSERT_TRUE(waits::until([&] { return !changed.isEmpty(); }, 5000));
         const Photo edited = changed.last().at(0).value<Photo>();
         ASSERT_TRUE(edited.bytes);
         EXPECT_NE(*edited.bytes, *held.bytes);
@@ -206,9 +205,9 @@ TEST_F(PhotoEditorsTest, CameraAndGalleryAddPicturesAtTheEndInTheOrderPicked)
     picker.script({ PickedFile::fromPath(first), PickedFile::fromPath(second) });
     picker.script({ PickedFile::fromPath(shot) });
     ASSERT_TRUE(h.click(u"photosGallery"_s));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return photos(h).size() == 2; }));
+    ASSERT_TRUE(waits::until([&] { return photos(h).size() == 2; }));
     ASSERT_TRUE(h.click(u"photosCamera"_s));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return photos(h).size() == 3; }));
+    ASSERT_TRUE(waits::until([&] { return photos(h).size() == 3; }));
 
     const QList<Photo> list = photos(h);
     const QStringList names { u"first.png"_s, u"second.png"_s, u"shot.png"_s };
@@ -227,7 +226,7 @@ TEST_F(PhotoEditorsTest, CameraAndGalleryAddPicturesAtTheEndInTheOrderPicked)
             = h.item(u"photoThumb_"_s + QString::number(i))->findChild<QQuickItem *>(u"imageWidgetNoEvent"_s);
         ASSERT_NE(thumb, nullptr);
         EXPECT_TRUE(thumb->property("url").toString().startsWith(u"image://photo/"_s));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return thumb->property("ready").toBool(); }, 2000));
+        EXPECT_TRUE(waits::until([&] { return thumb->property("ready").toBool(); }, 2000));
     }
     EXPECT_EQ(current(h), 2);
     EXPECT_EQ(changed.count(), 3) << "one report per picture added";

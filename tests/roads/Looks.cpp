@@ -1,6 +1,7 @@
 #include "roads/Looks.h"
 
 #include "roads/Pressables.h"
+#include "support/Waits.h"
 
 #include <QElapsedTimer>
 #include <QJSValue>
@@ -359,7 +360,7 @@ bool fadesSettle(QQuickItem *root, int withinMs)
     auto last = partOpacities(root);
     QElapsedTimer still;
     still.start();
-    return QTest::qWaitFor(
+    return waits::until(
         [&] {
             const auto now = partOpacities(root);
             if (now != last) {

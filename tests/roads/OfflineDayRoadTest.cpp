@@ -10,6 +10,7 @@
 #include "database/objectbox/ObjectBox.h"
 #include "features/customers/controllers/CustomerController.h"
 #include "models/Customer.h"
+#include "support/Waits.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -106,7 +107,7 @@ TEST_F(OfflineDayRoad, aCustomerAddedOfflineReachesTheServiceOnce)
     startUp->router()->to(u"/new_customer"_s);
     WAIT_FOR(find(u"customerField_name"_s) != nullptr);
     // The address book is asked for once: the owner declines.
-    if (QTest::qWaitFor([&] { return find(u"contactsPermissionCancel"_s) != nullptr; }, 2000)) {
+    if (waits::until([&] { return find(u"contactsPermissionCancel"_s) != nullptr; }, 2000)) {
         ASSERT_TRUE(tap(u"contactsPermissionCancel"_s));
     }
     ASSERT_TRUE(typeInto(u"customerField_name"_s, u"Nadia Offline"_s, false));

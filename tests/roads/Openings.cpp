@@ -2,6 +2,7 @@
 
 #include "core/messages/MessageService.h"
 #include "roads/Pressables.h"
+#include "support/Waits.h"
 
 #include <QPointer>
 #include <QQuickItem>
@@ -65,7 +66,7 @@ QList<QQuickItem *> shownPopups(QQuickWindow *window)
 // takes no press before it is open) or their leaving.
 void waitForPopups(QQuickWindow *window)
 {
-    (void)QTest::qWaitFor([window] {
+    (void)waits::until([window] {
         for (QQuickItem *item : shownPopups(window)) {
             QObject *popup = popupOf(item);
             if (popup && !popup->property("opened").toBool())

@@ -72,7 +72,7 @@ TEST_F(OpeningsWalk, FindsADeadCardMenuEntryAndAConfirmThatOnlyCloses)
     page.open = [&] {
         harness.root()->setProperty("shown", false);
         harness.root()->setProperty("shown", true);
-        return QTest::qWaitFor([&] {
+        return waits::until([&] {
             QObject *copy = harness.find(u"copy"_s);
             return copy && copy->property("status").toInt() == 1;
         });

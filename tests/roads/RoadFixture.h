@@ -113,14 +113,14 @@ protected:
         startUp->router()->to(QStringLiteral("/businesses/1/orders"));
         if (!tapWhenShown(QStringLiteral("ordersAdd")))
             return {};
-        if (!QTest::qWaitFor([&] { return find(QStringLiteral("searchField")) != nullptr; }, 5000))
+        if (!waits::until([&] { return find(QStringLiteral("searchField")) != nullptr; }, 5000))
             return {};
         OrderController *orders = OrderController::instance();
         const QString reference = orders->order().reference;
         for (const QString &code : codes) {
             const qsizetype before = orders->order().products.value_or(QList<OrderProduct>()).size();
             typeInto(QStringLiteral("searchField"), code, true);
-            if (!QTest::qWaitFor(
+            if (!waits::until(
                     [&] {
                         return orders->order().products.value_or(QList<OrderProduct>()).size() == before + 1;
                     },
@@ -128,7 +128,7 @@ protected:
                 return {};
         }
         tap(QStringLiteral("detailsButton"));
-        if (!QTest::qWaitFor([&] { return find(QStringLiteral("receivedField")) != nullptr; }, 5000))
+        if (!waits::until([&] { return find(QStringLiteral("receivedField")) != nullptr; }, 5000))
             return {};
         typeInto(QStringLiteral("receivedField"), QString::number(qint64(cash)), false);
         tap(QStringLiteral("saveButton"));
@@ -142,7 +142,7 @@ protected:
         startUp->router()->to(QStringLiteral("/businesses/1/import"));
         ASSERT_TRUE(tapWhenShown(QStringLiteral("importStart")));
         DataImport *import = DataImport::instance();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !import->busy() && !import->summary().isEmpty(); }, 120000))
+        ASSERT_TRUE(waits::until([&] { return !import->busy() && !import->summary().isEmpty(); }, 120000))
             << qPrintable(import->summary());
     }
     // "Online" or "Offline" on the shop's page.
@@ -158,7 +158,7 @@ protected:
         startUp->router()->to(QStringLiteral("/businesses/1"));
         const auto shown
             = [&] { return shownFigure(QStringLiteral("card_todayOrders"), QStringLiteral("cardValue")); };
-        std::ignore = QTest::qWaitFor([&] { return shown() == expected; }, 10000);
+        std::ignore = waits::until([&] { return shown() == expected; }, 10000);
         return shown();
     }
     // A figure card's amount as shown, where it stands: the dashboard's
@@ -207,7 +207,7 @@ protected:
     bool click(const QString &name)
     {
         QObject *stack = window->findChild<QObject *>(QStringLiteral("pageStack"));
-        if (stack && !QTest::qWaitFor([stack] { return !stack->property("busy").toBool(); }, 5000))
+        if (stack && !waits::until([stack] { return !stack->property("busy").toBool(); }, 5000))
             return false;
         if (!hands().settle())
             return false;

@@ -4,6 +4,7 @@
 // cuts a connection before the request is stored.
 
 #include "roads/SandboxService.h"
+#include "support/Waits.h"
 
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
@@ -69,7 +70,7 @@ protected:
     // The answer once it has come, or status 0 after 10 s without one.
     static Answer answerOf(QNetworkReply *reply)
     {
-        if (!QTest::qWaitFor([reply] { return reply->isFinished(); }, 10000))
+        if (!waits::until([reply] { return reply->isFinished(); }, 10000))
             reply->abort();
         Answer a { reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
             QJsonDocument::fromJson(reply->readAll()).object() };
@@ -118,7 +119,7 @@ TEST_F(SandboxContract, theShopsFiguresAreThePeriodsAskedAndOnlyForItsPeople)
     QNetworkRequest request(url);
     request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
     QNetworkReply *reply = network.get(request);
-    ASSERT_TRUE(QTest::qWaitFor([reply] { return reply->isFinished(); }, 10000));
+    ASSERT_TRUE(waits::until([reply] { return reply->isFinished(); }, 10000));
     const QJsonArray points = QJsonDocument::fromJson(reply->readAll()).array();
     reply->deleteLater();
     double charted = 0;

@@ -1,6 +1,7 @@
 #include "roads/SandboxService.h"
 
 #include "platform/cloud/CloudSettings.h"
+#include "support/Waits.h"
 
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
@@ -69,7 +70,7 @@ QByteArray SandboxService::call(const QByteArray &method, const QString &path, c
         request.setRawHeader(QByteArrayLiteral("Authorization"), "Bearer " + token.toUtf8());
     QNetworkReply *reply
         = method == "POST" ? network.post(request, QJsonDocument(body).toJson()) : network.get(request);
-    if (!QTest::qWaitFor([reply] { return reply->isFinished(); }, 10000))
+    if (!waits::until([reply] { return reply->isFinished(); }, 10000))
         reply->abort();
     if (status)
         *status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

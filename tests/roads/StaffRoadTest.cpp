@@ -7,6 +7,7 @@
 
 #include "controllers/AuthController.h"
 #include "features/staff/controllers/AdministratorController.h"
+#include "support/Waits.h"
 #include "utils/Permissions.h"
 
 #include <QJsonArray>
@@ -84,7 +85,7 @@ TEST_F(StaffRoad, aCashierAddedByTheOwnerSignsInOfflineAndMaySellButNotManage)
     ASSERT_TRUE(tap(u"loginButton"_s));
     // The password is checked against its slow hash here: on a busy
     // machine that takes more than the usual wait.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return auth->user().id == 4; }, 20000)) << auth->user().id;
+    ASSERT_TRUE(waits::until([&] { return auth->user().id == 4; }, 20000)) << auth->user().id;
     ShopController *shops = startUp->registry().find<ShopController>();
     WAIT_EQ(shops->currentShop().id, 1);
 

@@ -21,6 +21,7 @@
 #include "features/stocks/widgets/StockTileFeed.h"
 #include "models/Order.h"
 #include "support/HeldCredentials.h"
+#include "support/Waits.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -116,7 +117,7 @@ protected:
                     out.append(card.reference);
             return out;
         };
-        std::ignore = QTest::qWaitFor(
+        std::ignore = waits::until(
             [&] {
                 const QStringList now = listed();
                 return std::all_of(

@@ -1,4 +1,5 @@
 #include "support/FakeServer.h"
+#include "support/Waits.h"
 
 #include <QAbstractHttpServer>
 #include <QHostAddress>
@@ -294,7 +295,7 @@ QList<FakeRequest> FakeServer::requestsTo(const QByteArray &method, const QStrin
 
 bool FakeServer::waitForRequests(qsizetype count, int timeoutMs)
 {
-    return QTest::qWaitFor([&] { return m_requests.size() >= count; }, timeoutMs);
+    return waits::until([&] { return m_requests.size() >= count; }, timeoutMs);
 }
 
 void FakeServer::handle(

@@ -52,7 +52,7 @@ protected:
     bool click(const QString &name) const
     {
         QObject *stack = window->findChild<QObject *>(QStringLiteral("pageStack"));
-        if (!stack || !QTest::qWaitFor([stack] { return !stack->property("busy").toBool(); }))
+        if (!stack || !waits::until([stack] { return !stack->property("busy").toBool(); }))
             return false;
         if (!nextFrame(window))
             return false;

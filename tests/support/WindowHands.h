@@ -5,6 +5,7 @@
 // scanner) does, read a shown text, and let the window settle after it.
 
 #include "support/Frames.h"
+#include "support/Waits.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -44,7 +45,7 @@ struct WindowHands
     }
     bool tapWhenShown(const QString &name) const
     {
-        return QTest::qWaitFor([&] { return find(name) != nullptr; }, 5000) && tap(name);
+        return waits::until([&] { return find(name) != nullptr; }, 5000) && tap(name);
     }
     // The keys go to the focused field, then Enter when asked.
     bool typeInto(const QString &name, const QString &text, bool enter) const

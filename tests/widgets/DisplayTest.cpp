@@ -544,7 +544,7 @@ TEST(HorizontalListWidget, TakesNoSpaceEmptyAndEasesItsHeightOver300Ms)
     // A new height is eased into, and reached well within a second.
     one->setProperty("stripHeight", 200);
     EXPECT_LT(strips[0]->height(), 200);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return strips[0]->height() == 200; }, 1000));
+    ASSERT_TRUE(waits::until([&] { return strips[0]->height() == 200; }, 1000));
 }
 
 // The labels a photo search recognised: shown only for a stored search with

@@ -1,4 +1,5 @@
 #include "support/QmlHarness.h"
+#include "support/Waits.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -33,7 +34,7 @@ TEST(FileWidget, TheSheetOffersScanOnlyWhenACodeIsWanted)
         QObject *sheet = qml.find(u"fileSheet"_s);
         ASSERT_NE(sheet, nullptr);
         EXPECT_TRUE(sheet->property("visible").toBool());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return qml.item(u"fileChoice_gallery"_s) != nullptr; }, 2000));
+        EXPECT_TRUE(waits::until([&] { return qml.item(u"fileChoice_gallery"_s) != nullptr; }, 2000));
         EXPECT_EQ(qml.item(u"fileChoice_scan"_s) != nullptr, withScan);
     }
 }

@@ -48,7 +48,7 @@ template<typename T> T await(QCoro::Task<T> task)
 {
     std::optional<T> result;
     auto done = storeResult(std::move(task), &result);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 10000));
+    EXPECT_TRUE(waits::until([&] { return result.has_value(); }, 10000));
     return result.value_or(T {});
 }
 

@@ -4,6 +4,7 @@
 #include "platform/kvstore/KvStore.h"
 #include "platform/media/LinkPreview.h"
 #include "support/TempDir.h"
+#include "support/Waits.h"
 
 #include <QTest>
 
@@ -58,7 +59,7 @@ protected:
         auto previewer = std::make_unique<LinkPreviewer>();
         previewer->setServices(&fetcher, links);
         previewer->start(text);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !previewer->loading(); }, 5000));
+        EXPECT_TRUE(waits::until([&] { return !previewer->loading(); }, 5000));
         return previewer;
     }
 

@@ -6,6 +6,7 @@
 #include "platform/geo/PlacePicker.h"
 #include "support/QmlHarness.h"
 #include "support/ViewServices.h"
+#include "support/Waits.h"
 #include "utils/maps/NominatimGeocoding.h"
 
 #include <QQmlEngine>
@@ -78,7 +79,7 @@ TEST_F(LocationFieldTest, AGrantedPositionIsToldAndItsAddressFilled)
     geocoder.answers.push_back(placeIn(u"Akwa"_s));
     field.setProperty("autoLoad", true);
     field.start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return addresses.size() == 1; }, 5000));
+    ASSERT_TRUE(waits::until([&] { return addresses.size() == 1; }, 5000));
 
     EXPECT_FALSE(field.loading());
     EXPECT_EQ(field.addressText(), u"Akwa"_s);
@@ -268,7 +269,7 @@ TEST(LocationWidgetTest, WithPermissionGrantedTheFieldFillsItsAddress)
         QSignalSpy picked(qml.root(), SIGNAL(addressPicked(QVariant, Address, bool)));
         QQuickItem *text = qml.item(u"locationText"_s);
         ASSERT_NE(text, nullptr);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return text->property("text").toString() == u"Akwa"_s; }, 5000));
+        EXPECT_TRUE(waits::until([&] { return text->property("text").toString() == u"Akwa"_s; }, 5000));
         EXPECT_EQ(geocoder.asked.size(), 1);
         ASSERT_TRUE(qml.click(u"locationRemove"_s));
         ASSERT_EQ(picked.size(), 1);

@@ -5,6 +5,7 @@
 #include "platform/media/MediaPlayer.h"
 #include "support/QmlHarness.h"
 #include "support/ViewServices.h"
+#include "support/Waits.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -65,8 +66,7 @@ TEST(LinkView, ShowsThePagesCardOnceFetched)
             << qml.errors().toStdString();
         QQuickItem *title = qml.item(u"linkTitle"_s);
         ASSERT_NE(title, nullptr);
-        EXPECT_TRUE(
-            QTest::qWaitFor([&] { return title->property("text").toString() == u"Red shoe"_s; }, 2000));
+        EXPECT_TRUE(waits::until([&] { return title->property("text").toString() == u"Red shoe"_s; }, 2000));
         EXPECT_TRUE(qml.item(u"linkCard"_s)->isVisible());
         EXPECT_EQ(qml.root()->property("implicitHeight").toDouble(), 150);
     }

@@ -53,7 +53,7 @@ public:
         };
         // A function with a result cannot stop the test: a missing answer
         // fails it here and leaves the answer empty.
-        EXPECT_TRUE(QTest::qWaitFor(read, 5000)) << "no answer for " << address.toStdString();
+        EXPECT_TRUE(waits::until(read, 5000)) << "no answer for " << address.toStdString();
         return answer;
     }
 

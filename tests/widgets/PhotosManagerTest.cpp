@@ -6,6 +6,7 @@
 #include "platform/media/VideoCompressor.h"
 #include "support/QmlHarness.h"
 #include "support/QmlPage.h"
+#include "support/Waits.h"
 #include "widgets/PhotoImages.h"
 
 #include <QBuffer>
@@ -103,7 +104,7 @@ protected:
     }
     bool uploadsDone()
     {
-        return QTest::qWaitFor([&] { return manager.uploadsRunning() == 0; }, 5000);
+        return waits::until([&] { return manager.uploadsRunning() == 0; }, 5000);
     }
 
     FakeMediaPicker picker;
@@ -350,7 +351,7 @@ TEST(PhotosManagerWidgetTest, ShowsTheCallersTilesAndHidesTheButtonsWhenNotEdita
         QQuickItem *picture = qml.item(u"mediaPicture_1"_s);
         ASSERT_NE(picture, nullptr);
         EXPECT_TRUE(picture->property("source").toString().startsWith(u"image://photo/"_s));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return picture->property("status").toInt() == 1; }, 2000))
+        EXPECT_TRUE(waits::until([&] { return picture->property("status").toInt() == 1; }, 2000))
             << "Image.Ready";
         EXPECT_EQ(picture->property("sourceSize").toSize(), QSize(4, 4));
     }

@@ -164,7 +164,7 @@ TEST_F(ShopTileTest, APhotoTheViewButtonAndTheCardOpenTheShopTheLogoItsPicture)
         else
             QTest::mouseClick(h.window(), Qt::LeftButton, {}, c.at);
         // Each tap either opens a route or the photo view.
-        static_cast<void>(QTest::qWaitFor(
+        static_cast<void>(waits::until(
             [&] { return routes == c.opened && (h.find(u"photoView"_s) != nullptr) == c.zoomed; }, 5000));
         EXPECT_EQ(routes, c.opened) << c.what;
         EXPECT_EQ(h.find(u"photoView"_s) != nullptr, c.zoomed) << c.what;

@@ -2,6 +2,7 @@
 
 #include "platform/media/FileCache.h"
 #include "platform/media/MediaPlayer.h"
+#include "support/Waits.h"
 
 #include <QTest>
 
@@ -59,7 +60,7 @@ TEST_F(VideoTest, ANewServerVideoPlaysFromTheNetworkWhileItIsKept)
 {
     startWith(address, QString(), false, false);
     EXPECT_EQ(fake->source(), QUrl(address));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return cache.downloads.size() == 1; }, 2000));
+    ASSERT_TRUE(waits::until([&] { return cache.downloads.size() == 1; }, 2000));
     fake->makeReady();
     EXPECT_FALSE(fake->isPlaying());
 }

@@ -1,5 +1,6 @@
 #include "core/messages/Detached.h"
 #include "core/messages/MessageService.h"
+#include "support/Waits.h"
 
 #include <QCoreApplication>
 #include <QCoro/QCoroTask>
@@ -73,7 +74,7 @@ TEST(Detached, AFailureIsToldAndASuccessIsQuiet)
         bool reached = false;
         startDetached(c.fails ? failLater(&reached) : succeedLater(&reached),
             QStringLiteral("Saving the shop"), c.tell);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return reached; }));
+        EXPECT_TRUE(waits::until([&] { return reached; }));
         QCoreApplication::processEvents();
         EXPECT_EQ(errorBars(messages) - before, c.bars);
         if (c.fails)

@@ -24,7 +24,7 @@ protected:
     }
     void settle()
     {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !chart.isLoading(); }, 2000));
+        ASSERT_TRUE(waits::until([&] { return !chart.isLoading(); }, 2000));
     }
     QStringList barTexts() const
     {

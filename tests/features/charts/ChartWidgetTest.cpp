@@ -2,6 +2,7 @@
 #include "features/charts/widgets/ChartModel.h"
 
 #include "support/QmlHarness.h"
+#include "support/Waits.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -22,7 +23,7 @@ protected:
             << harness.errors().toStdString();
         model = harness.root()->property("model").value<ChartModel *>();
         ASSERT_NE(model, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !model->isLoading(); }, 2000));
+        ASSERT_TRUE(waits::until([&] { return !model->isLoading(); }, 2000));
     }
     QString text(const QString &name) const
     {
@@ -43,7 +44,7 @@ protected:
 TEST_F(ChartWidgetTest, DrawsTheBarsTheirTextsAndTheSummedTitle)
 {
     load({ point(u"Mon"_s, 1000), point(u"Tue"_s, 250), point(u"Wed"_s, 0) });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return text(u"chartBarText0"_s) == u"1K"_s; }));
+    ASSERT_TRUE(waits::until([&] { return text(u"chartBarText0"_s) == u"1K"_s; }));
     EXPECT_EQ(text(u"chartBarText1"_s), u"250");
     EXPECT_EQ(text(u"chartBarText2"_s), u"0");
     EXPECT_EQ(text(u"chartBarLabel1"_s), u"Tue");
@@ -55,7 +56,7 @@ TEST_F(ChartWidgetTest, DrawsTheBarsTheirTextsAndTheSummedTitle)
 TEST_F(ChartWidgetTest, ATapOnABarShowsItsFormattedLabel)
 {
     load({ point(u"Mon"_s, 10), point(u"Tue"_s, 4) });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return harness.item(u"chartBarTap1"_s) != nullptr; }));
+    ASSERT_TRUE(waits::until([&] { return harness.item(u"chartBarTap1"_s) != nullptr; }));
     ASSERT_TRUE(harness.click(u"chartBarTap1"_s));
     EXPECT_EQ(text(u"chartTitle"_s), u"Tue - 4");
 }

@@ -113,7 +113,7 @@ TEST_F(ChatControllerTest, PagesOfConversationsMergeSortAndAreKept)
     await(chats->getChatsFromServer());
     EXPECT_EQ(count(u"/api/chats"_s), 1);
     // Kept, and restored by a controller of the next run.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return box(u"chats"_s)->read(u"chats"_s).contains("\"id\":15"); }));
+    ASSERT_TRUE(waits::until([&] { return box(u"chats"_s)->read(u"chats"_s).contains("\"id\":15"); }));
     ChatController::Dependencies deps;
     deps.box = box(u"chats"_s);
     deps.session = [this] { return who; };
@@ -122,7 +122,7 @@ TEST_F(ChatControllerTest, PagesOfConversationsMergeSortAndAreKept)
     deps.uploads = &UploadProvider::instance();
     ChatController next(deps);
     next.onInit();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return next.chats().size() == 2; }));
+    ASSERT_TRUE(waits::until([&] { return next.chats().size() == 2; }));
     EXPECT_EQ(next.chats().at(0).id, 15);
 }
 
@@ -271,7 +271,7 @@ TEST_F(ChatControllerTest, AComposedTextIsPostedOnceAndResentUnderItsUuid)
     // A bubble built again asks for the same sender, which sends no more.
     EXPECT_EQ(chats->sender(composed.uuid), sender);
     chats->sender(composed.uuid)->start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sender->failed(); }));
+    ASSERT_TRUE(waits::until([&] { return sender->failed(); }));
     EXPECT_EQ(count(u"/api/messages"_s), 1);
     const FakeRequest post = last(u"/api/messages"_s);
     QStringList names;
@@ -288,11 +288,11 @@ TEST_F(ChatControllerTest, AComposedTextIsPostedOnceAndResentUnderItsUuid)
         FakeReply::json(QByteArray(R"({"id": 77, "chat_id": 31, "status": 1, "type": "text", "uuid": ")")
             + composed.uuid.toUtf8() + R"(", "messageable": {"content": "hello"}})"));
     sender->resend();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sender->message().id == 77; }));
+    ASSERT_TRUE(waits::until([&] { return sender->message().id == 77; }));
     EXPECT_EQ(last(u"/api/messages"_s).part("uuid")->data, composed.uuid.toUtf8());
     EXPECT_EQ(last(u"/api/messages"_s).part("status")->data, "1");
     // The conversation made here takes its server id and its route.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page.chatId() == u"31"_s || routes.size() > 0; }));
+    ASSERT_TRUE(waits::until([&] { return page.chatId() == u"31"_s || routes.size() > 0; }));
     EXPECT_EQ(chats->chat().messages->first().id, 77);
 }
 
@@ -312,7 +312,7 @@ TEST_F(ChatControllerTest, AGuestsMessageGoesToTheGuestsPath)
         FakeReply::json(R"({"id": 5, "chat_id": 8, "status": 1, "uuid": "g"})"));
     MessageSender *sender = chats->sender(chats->chat().messages->first().uuid);
     sender->start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !sender->sending() && sender->message().id == 5; }));
+    ASSERT_TRUE(waits::until([&] { return !sender->sending() && sender->message().id == 5; }));
     EXPECT_EQ(count(u"/api/send/message"_s), 1);
 }
 

@@ -128,7 +128,7 @@ protected:
             QQuickItem *b = find(u"messageBubble_"_s + *bubble);
             return b ? shownItemUnder(b, name) : nullptr;
         };
-        if (!QTest::qWaitFor([&] { return target() && target()->isEnabled(); }) || !nextFrame(window))
+        if (!waits::until([&] { return target() && target()->isEnabled(); }) || !nextFrame(window))
             return false;
         return click(target());
     }

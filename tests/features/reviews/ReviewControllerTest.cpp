@@ -2,6 +2,7 @@
 #include "services/ApiTestSupport.h"
 
 #include "features/reviews/controllers/ReviewController.h"
+#include "support/Waits.h"
 
 #include <QCoro/QCoroTask>
 #include <QTest>
@@ -56,7 +57,7 @@ TEST_F(ReviewControllerTest, TheRoutesRecordIsAskedForAndLaterPagesFollowOn)
     EXPECT_EQ(first.queryValue(u"shop_id"_s), u"0");
     EXPECT_EQ(first.queryValue(u"page"_s), u"1");
     EXPECT_EQ(first.queryValue(u"order_by"_s), u"updated_at");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !controller.loading(); }));
+    ASSERT_TRUE(waits::until([&] { return !controller.loading(); }));
     EXPECT_EQ(titles(), (QStringList { u"New"_s, u"Old"_s }));
 
     // The end of the list asks for the next page, not the first again.
@@ -66,7 +67,7 @@ TEST_F(ReviewControllerTest, TheRoutesRecordIsAskedForAndLaterPagesFollowOn)
     // In the list's own order, not the "id" the reply's paging record says.
     EXPECT_EQ(server.lastRequest().queryValue(u"order_by"_s), u"updated_at");
     EXPECT_EQ(server.lastRequest().queryValue(u"direction"_s), u"DESC");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !controller.loading(); }));
+    ASSERT_TRUE(waits::until([&] { return !controller.loading(); }));
     // The repeated id replaces its entry; the list stays newest first.
     EXPECT_EQ(titles(), (QStringList { u"Renamed"_s, u"Mid"_s, u"Old"_s }));
     EXPECT_EQ(controller.pagination().to, 0);
@@ -83,7 +84,7 @@ TEST_F(ReviewControllerTest, OneRequestAtATimeAndARefusalChangesNothing)
     controller.getReviewsFromServer();
     controller.getReviewsFromServer();
     ASSERT_TRUE(server.waitForRequests(1));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !controller.loading(); }));
+    ASSERT_TRUE(waits::until([&] { return !controller.loading(); }));
     EXPECT_EQ(server.requestCount(), 1);
     EXPECT_EQ(controller.pagination(), ReviewController::initialPagination());
     EXPECT_TRUE(controller.reviews().isEmpty());
@@ -94,7 +95,7 @@ TEST_F(ReviewControllerTest, AnotherRecordStartsTheListAfresh)
     page({ reviewJson(1, "Shop 12", "2024-01-01 10:00:00") },
         R"({"to": 1, "current_page": 1, "per_page": 20})");
     controller.openPage({ { u"type"_s, u"shop"_s }, { u"typeId"_s, u"12"_s } });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return controller.reviews().size() == 1; }));
+    ASSERT_TRUE(waits::until([&] { return controller.reviews().size() == 1; }));
 
     server.on("GET", u"/api/reviews"_s, FakeReply::json(R"({"data": [], "meta": {"per_page": 20}})"));
     // A tile's address names its record as "oid".

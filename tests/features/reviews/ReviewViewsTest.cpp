@@ -42,7 +42,7 @@ protected:
             { { u"review"_s, QVariant::fromValue(r) } }))
             << harness.errors().toStdString();
         ASSERT_TRUE(server.waitForRequests(1));
-        ASSERT_TRUE(QTest::qWaitFor([&] {
+        ASSERT_TRUE(waits::until([&] {
             return !harness.root()->property("form").value<QObject *>()->property("loading").toBool();
         }));
     }
@@ -155,12 +155,12 @@ TEST_F(ReviewViewsTest, AnAllowedSaveSendsFiveStarsAndSaysSo)
     EXPECT_EQ(post.path, u"/api/reviews");
     EXPECT_EQ(Json::parse(post.body).value(u"score").toText(), u"5.0");
     EXPECT_EQ(Json::parse(post.body).value(u"description").toText(), u"Nice");
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(waits::until(
         [&] { return barTexts(*MessageService::instance(), MessageService::Success).size() == before + 1; }));
     EXPECT_EQ(barTexts(*MessageService::instance(), MessageService::Success).last(),
         u"Feedback added successfully");
     // The saved review has an id: "Delete" shows.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shown(u"reviewDelete"_s); }));
+    ASSERT_TRUE(waits::until([&] { return shown(u"reviewDelete"_s); }));
 }
 
 TEST_F(ReviewViewsTest, TheRouteOfAShopListsThatShopsReviews)
@@ -180,7 +180,7 @@ TEST_F(ReviewViewsTest, TheRouteOfAShopListsThatShopsReviews)
     ASSERT_TRUE(server.waitForRequests(1));
     EXPECT_EQ(server.lastRequest().queryValue(u"type"_s), u"shop");
     EXPECT_EQ(server.lastRequest().queryValue(u"type_id"_s), u"12");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return harness.find(u"reviewTileTitle"_s) != nullptr; }));
+    ASSERT_TRUE(waits::until([&] { return harness.find(u"reviewTileTitle"_s) != nullptr; }));
     EXPECT_EQ(harness.find(u"reviewTileTitle"_s)->property("text").toString(), u"Chez Ama");
     ReviewController::setInstance(nullptr);
 }
@@ -202,7 +202,7 @@ TEST_F(ReviewViewsTest, TheBlockOffersModifyToItsAuthorAndDropsADeletedReview)
     QmlHarness view;
     ReviewsBlock *block = loadBlock(view);
     ASSERT_NE(block, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !block->loading() && view.item(u"reviewModify1"_s); }));
+    ASSERT_TRUE(waits::until([&] { return !block->loading() && view.item(u"reviewModify1"_s); }));
     // Only the block's list was asked for: no form is made before it opens.
     EXPECT_EQ(server.requestCount(), 1);
     view.item(u"reviewRow0"_s)->setProperty("unfolded", true);
@@ -214,15 +214,15 @@ TEST_F(ReviewViewsTest, TheBlockOffersModifyToItsAuthorAndDropsADeletedReview)
 
     // "Modify", then "Delete": the sheet closes and the row leaves the block.
     ASSERT_TRUE(view.click(u"reviewModify0"_s));
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(waits::until(
         [&] { return view.item(u"reviewDelete"_s) && view.item(u"reviewDelete"_s)->isVisible(); }));
     ASSERT_TRUE(view.click(u"reviewDelete"_s));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return block->reviews().size() == 1; }));
+    ASSERT_TRUE(waits::until([&] { return block->reviews().size() == 1; }));
     EXPECT_EQ(server.lastRequest().path, u"/api/reviews/8");
     EXPECT_EQ(block->reviews().first().id, 9);
     QObject *sheet = view.find(u"reviewFormSheet"_s);
     ASSERT_NE(sheet, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet->property("visible").toBool(); }));
+    ASSERT_TRUE(waits::until([&] { return !sheet->property("visible").toBool(); }));
     AuthController::setInstance(nullptr);
 }
 
@@ -272,7 +272,7 @@ TEST_F(ReviewViewsTest, TheStarSummaryShowsTheCompactNumberOfReviews)
                       ReviewApp::reviewFor(QVariant::fromValue(p), 7, u"product"_s, nullptr)) },
                 { u"record"_s, QVariant::fromValue(p) }, { u"mode"_s, u"icon"_s } }))
             << summary.errors().toStdString();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return summary.item(u"reviewSummaryIcon"_s) != nullptr; }));
+        ASSERT_TRUE(waits::until([&] { return summary.item(u"reviewSummaryIcon"_s) != nullptr; }));
         QQuickItem *count = summary.item(u"reviewCount"_s);
         ASSERT_NE(count, nullptr);
         EXPECT_EQ(count->isVisible(), c.counted) << c.count;

@@ -93,10 +93,10 @@ protected:
         if (!target || !target->isEnabled())
             return false;
         QObject *stack = window->findChild<QObject *>(QStringLiteral("pageStack"));
-        if (stack && !QTest::qWaitFor([stack] { return !stack->property("busy").toBool(); }))
+        if (stack && !waits::until([stack] { return !stack->property("busy").toBool(); }))
             return false;
         QPointer<QQuickItem> guarded(target);
-        if (!QTest::qWaitFor([&] { return !guarded || popupEntered(guarded); }) || !nextFrame(window)
+        if (!waits::until([&] { return !guarded || popupEntered(guarded); }) || !nextFrame(window)
             || !guarded)
             return false;
         const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));

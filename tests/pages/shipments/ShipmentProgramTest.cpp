@@ -753,7 +753,7 @@ TEST_F(ShipmentProgramTest, theReturnsSheetPicksAStockAStatusAndABranchAndResetK
     // The open picker closed as a person closes it, the sheet staying.
     const auto closePicker = [this](const QString &key) {
         ASSERT_TRUE(click(u"returnPickerClose_"_s + key));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !find(u"returnPickerChoice_"_s + key + u"_0"_s); }));
+        ASSERT_TRUE(waits::until([&] { return !find(u"returnPickerChoice_"_s + key + u"_0"_s); }));
         ASSERT_TRUE(popupEntered(find(u"returnPicker_stocks"_s))) << "the sheet stays";
     };
     // The six pickers, in the sheet's order.
@@ -1358,7 +1358,7 @@ TEST_F(ShipmentProgramTest, aDeliveryPrintsItsLabelFromTheTableAndItsSlipFromIts
     // A click while the table lays its rows out anew may land on nothing:
     // the menu is asked for until it shows.
     WAIT_FOR(click(u"rowMenuButton_0"_s)
-        && QTest::qWaitFor([this] { return find(u"rowAction_print"_s) != nullptr; }, 1000));
+        && waits::until([this] { return find(u"rowAction_print"_s) != nullptr; }, 1000));
     WAIT_FOR(popupEntered(find(u"rowAction_print"_s)));
     ASSERT_TRUE(click(u"rowAction_print"_s));
     WAIT_FOR(popupEntered(find(u"printer_delivery_pos"_s)));
@@ -1550,7 +1550,7 @@ TEST_F(ShipmentProgramTest, cancelIsOfferedByTheStatusOnTheCardTheTableAndThePag
     startUp->router()->offAll(u"/businesses/3/deliveries?&shop_id=3"_s);
     WAIT_FOR(find(u"rowMenuButton_0"_s));
     WAIT_FOR(click(u"rowMenuButton_0"_s)
-        && QTest::qWaitFor([this] { return find(u"rowAction_share"_s) != nullptr; }, 1000));
+        && waits::until([this] { return find(u"rowAction_share"_s) != nullptr; }, 1000));
     EXPECT_NE(find(u"rowAction_cancel"_s), nullptr);
 }
 

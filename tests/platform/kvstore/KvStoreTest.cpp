@@ -3,6 +3,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 #include "support/TestChild.h"
+#include "support/Waits.h"
 
 #include <QDir>
 #include <QFile>
@@ -182,7 +183,7 @@ TEST_F(KvStoreTest, WritesFromWorkerThreadsReachWatchersOnTheirOwnThread)
     });
     done.waitForFinished();
     EXPECT_TRUE(done.result());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !seen.isEmpty(); }));
+    EXPECT_TRUE(waits::until([&] { return !seen.isEmpty(); }));
     EXPECT_EQ(seen.value(0), QByteArrayLiteral(R"([{"id":1}])"));
     EXPECT_EQ(box->thread(), store.thread());
 }
@@ -316,7 +317,7 @@ TEST_F(KvStoreTest, AFileOfTheWrongKindIsSetAsideUnopenedAndTheContainerStartsEm
                 }
                 ASSERT_NE(box, nullptr);
                 EXPECT_TRUE(box->isEmpty());
-                ASSERT_TRUE(QTest::qWaitFor([&] { return aside.size() == 1; }, 5000));
+                ASSERT_TRUE(waits::until([&] { return aside.size() == 1; }, 5000));
                 EXPECT_EQ(aside.at(0).at(0).toString(), name);
                 EXPECT_TRUE(log.all().contains(filePath(name + QStringLiteral(".json"))))
                     << log.all().toStdString();
@@ -374,7 +375,7 @@ TEST_F(KvStoreTest, WritesMadeWhileABackgroundLoadRunsWinOverTheFileAndAreSaved)
         EXPECT_EQ(reading.result(), QByteArrayLiteral("[1]"));
         ASSERT_TRUE(store.flush());
         EXPECT_TRUE(lists->isLoaded());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return loadedSpy.count() == 1; }));
+        EXPECT_TRUE(waits::until([&] { return loadedSpy.count() == 1; }));
         EXPECT_EQ(lists->keys(),
             (QStringList {
                 QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d") }));

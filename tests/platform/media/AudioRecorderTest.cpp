@@ -3,6 +3,7 @@
 
 #include "platform/media/AudioRecorder.h"
 #include "support/TempDir.h"
+#include "support/Waits.h"
 
 #include <QAudioDevice>
 #include <QFile>
@@ -57,7 +58,7 @@ TEST_F(AudioRecorderTest, TheDefaultInputRecordsAWavWithItsLevelsElseTheRecorder
     QString error;
     ASSERT_TRUE(recorder.start(&error)) << error.toStdString();
     EXPECT_TRUE(recorder.isRecording());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return levels.size() > 0; }, 5000))
+    ASSERT_TRUE(waits::until([&] { return levels.size() > 0; }, 5000))
         << "the input's level while it records";
     const std::optional<QString> file = recorder.stop();
     ASSERT_TRUE(file);

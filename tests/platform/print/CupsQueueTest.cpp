@@ -4,6 +4,7 @@
 // program sends must reach that file byte for byte.
 
 #include "platform/print/PlatformService.h"
+#include "support/Waits.h"
 
 #include <gtest/gtest.h>
 
@@ -158,7 +159,7 @@ public:
             m_cupsd, { u"-f"_s, u"-c"_s, base + u"/cupsd.conf"_s, u"-s"_s, base + u"/cups-files.conf"_s });
         if (!m_process.waitForStarted(10000))
             return false;
-        return QTest::qWaitFor(
+        return waits::until(
                    [this] {
                        if (m_process.state() == QProcess::NotRunning)
                            return true;
@@ -204,7 +205,7 @@ TEST(CupsQueue, AJobOfTheSpoolerRoadReachesTheQueuesDeviceByteForByte)
     const SendResult sent = QCoro::waitFor(PlatformService().printDirectWindows(document, kQueue));
     ASSERT_TRUE(sent.ok()) << sent.error->what() << "\n" << cups.log().toStdString();
     const bool arrived
-        = QTest::qWaitFor([&] { return readAll(cups.output()).size() >= document.size(); }, 30000);
+        = waits::until([&] { return readAll(cups.output()).size() >= document.size(); }, 30000);
     EXPECT_TRUE(arrived) << cups.log().toStdString();
     const QByteArray received = readAll(cups.output());
     qsizetype differs = 0;

@@ -126,12 +126,12 @@ protected:
     }
     bool waitForConnect()
     {
-        return QTest::qWaitFor([&] { return !connects().isEmpty(); }, 5000);
+        return waits::until([&] { return !connects().isEmpty(); }, 5000);
     }
 
     bool waitForNavigation()
     {
-        return QTest::qWaitFor([&] { return !replaced.isEmpty(); }, 5000);
+        return waits::until([&] { return !replaced.isEmpty(); }, 5000);
     }
     // The bars shown since shownAfter: a message shown again replaces the
     // one on screen, so they are told apart by id, not by place.
@@ -258,7 +258,7 @@ TEST_F(LoginScreenTest, RefusalsShowTheServersTextAndChangeNothing)
         server.on("POST", u"/api/connect"_s, c.reply);
         shownAfter = lastBarId();
         signIn(u"ama"_s, u"bad"_s);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !shown().isEmpty(); }, 5000));
+        ASSERT_TRUE(waits::until([&] { return !shown().isEmpty(); }, 5000));
         EXPECT_EQ(shown(), QStringList { c.text });
         EXPECT_FALSE(auth.isLogged());
         EXPECT_FALSE(messages.loaderOpen());
@@ -302,7 +302,7 @@ TEST_F(LoginScreenTest, SeveralShopsWaitForThePersonsChoice)
     signIn(u"ama"_s, u"pw"_s);
     QObject *picker = harness->find(u"shopPicker"_s);
     ASSERT_NE(picker, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return picker->property("opened").toBool(); }, 5000));
+    ASSERT_TRUE(waits::until([&] { return picker->property("opened").toBool(); }, 5000));
     EXPECT_TRUE(replaced.isEmpty());
     EXPECT_EQ(auth.shops().size(), 2);
     auto *actions = harness->root()->findChild<LoginActions *>();
@@ -310,7 +310,7 @@ TEST_F(LoginScreenTest, SeveralShopsWaitForThePersonsChoice)
     const QAbstractItemModelTester tester(
         actions->offeredShops(), QAbstractItemModelTester::FailureReportingMode::Fatal);
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return harness->item(u"shopRow1"_s) != nullptr; }, 2000));
+    ASSERT_TRUE(waits::until([&] { return harness->item(u"shopRow1"_s) != nullptr; }, 2000));
     // Each row reads its shop record.
     const QList<QObject *> labels = harness->find(u"shopRow1"_s)->findChildren<QObject *>();
     EXPECT_TRUE(std::any_of(labels.cbegin(), labels.cend(),
@@ -388,7 +388,7 @@ TEST_F(LoginScreenTest, StaffOfThisMachineIsInAtOnceAndTheServerAskedWithoutTheO
     EXPECT_FALSE(request.header("Authorization").contains("old-user-token"));
 
     // The answer refreshes the user and the token; the shop stays open.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return auth.token().accessToken == u"staff-token"; }, 5000));
+    ASSERT_TRUE(waits::until([&] { return auth.token().accessToken == u"staff-token"; }, 5000));
     EXPECT_EQ(auth.user().id, 7);
     EXPECT_EQ(auth.account().type, u"shop");
     EXPECT_EQ(auth.account().typeId, 2);
@@ -406,7 +406,7 @@ TEST_F(LoginScreenTest, StaffWhoseShopIsNotHereOpensTheShopHeldAndSendsItsId)
     ASSERT_TRUE(waitForConnect());
     EXPECT_EQ(parsed(connects().first().body), parsed(R"({"email":"ama","password":"pw","shop":"0"})"));
     // Offline: the background sign-in says so, the staff sign-in stays.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown().isEmpty(); }, 5000));
+    ASSERT_TRUE(waits::until([&] { return !shown().isEmpty(); }, 5000));
     EXPECT_EQ(shown(), QStringList { u"Error"_s });
     EXPECT_TRUE(auth.isLogged());
     EXPECT_EQ(auth.account().type, u"shop");
@@ -439,8 +439,8 @@ TEST_F(LoginScreenTest, AStaffSignInTheServerRefusesEndsTheLocalSession)
         signIn(u"ama"_s, u"pw"_s);
         ASSERT_TRUE(waitForNavigation());
         EXPECT_TRUE(auth.isLogged());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !shown().isEmpty(); }, 5000));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return auth.isLogged() == c.stays; }, 5000));
+        ASSERT_TRUE(waits::until([&] { return !shown().isEmpty(); }, 5000));
+        ASSERT_TRUE(waits::until([&] { return auth.isLogged() == c.stays; }, 5000));
         EXPECT_EQ(shown().size(), 1);
     }
 }
@@ -455,13 +455,13 @@ TEST_F(LoginScreenTest, RepeatedWrongPasswordsSendOneAtATimeAndShowOneMessage)
     ASSERT_TRUE(harness->type(u"passwordField"_s, u"bad"_s));
     for (int press = 0; press < 5; ++press)
         ASSERT_TRUE(harness->click(u"loginButton"_s));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown().isEmpty(); }, 5000));
+    ASSERT_TRUE(waits::until([&] { return !shown().isEmpty(); }, 5000));
     EXPECT_EQ(connects().size(), 1);
     // Pressed again once each answer came: each goes, and says the same.
     for (int press = 0; press < 3; ++press) {
         const int before = lastBarId();
         ASSERT_TRUE(harness->click(u"loginButton"_s));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return lastBarId() > before; }, 5000));
+        ASSERT_TRUE(waits::until([&] { return lastBarId() > before; }, 5000));
     }
     EXPECT_EQ(connects().size(), 4);
     EXPECT_EQ(shown(), QStringList { u"Wrong password"_s });

@@ -8,6 +8,7 @@
 #include "models/User.h"
 #include "platform/cloud/RemoteConfig.h"
 #include "services/LanguageService.h"
+#include "support/Waits.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -64,7 +65,7 @@ protected:
     }
     bool waitOpened(const QString &dialog, bool open = true)
     {
-        return QTest::qWaitFor([&] { return opened(dialog) == open; }, 3000);
+        return waits::until([&] { return opened(dialog) == open; }, 3000);
     }
     QQuickItem *editor(const QString &field) const
     {
@@ -130,7 +131,7 @@ TEST_F(SessionDialogsTest, PromoterCodeNeedsThreeCharactersAndIsHeldInCapitals)
     ASSERT_TRUE(h.click(u"promoterCodeDialogConfirm"_s));
     EXPECT_TRUE(waitOpened(u"promoterCodeDialog"_s, false));
     ASSERT_TRUE(server.waitForRequests(1));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !messages.loaderOpen(); }, 5000));
+    ASSERT_TRUE(waits::until([this] { return !messages.loaderOpen(); }, 5000));
     bool sent = false;
     for (const FakeRequest &r : server.requests())
         sent = sent || (r.path == u"/api/users/referrer" && r.body == R"({"referrer":"ABC"})");
@@ -183,7 +184,7 @@ TEST_F(SessionDialogsTest, PromoCodeStaysOpenAfterARefusal)
     ASSERT_TRUE(typeInto(u"promoCodeField"_s, u"a5"_s));
     EXPECT_EQ(auth.promoCode(), u"AMA5");
     ASSERT_TRUE(h.click(u"createPromoCodeDialogConfirm"_s));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !bars().isEmpty(); }, 5000));
+    ASSERT_TRUE(waits::until([this] { return !bars().isEmpty(); }, 5000));
     EXPECT_EQ(bars(), QStringList { u"This code is already taken"_s });
     EXPECT_TRUE(opened(u"createPromoCodeDialog"_s));
 }
@@ -215,7 +216,7 @@ TEST_F(SessionDialogsTest, PromoCodeDialogEditsOrSharesTheReferralLink)
     EXPECT_EQ(
         shared.at(0).at(1).toString(), u"Hey there! Please install QuorVel to see my wishes. "_s + link);
     ASSERT_TRUE(waitOpened(u"sessionSharePage"_s));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return h.find(u"sharePage"_s) != nullptr; }, 3000));
+    ASSERT_TRUE(waits::until([this] { return h.find(u"sharePage"_s) != nullptr; }, 3000));
     EXPECT_EQ(h.find(u"sharePage"_s)->property("link").toString(), link);
 
     // Sharing from the page hands over the message with the link.

@@ -153,7 +153,7 @@ TEST(PrintJobs, NamesWithControlBytesReachThePrinterAsSpaces)
         const QByteArray &received = loopback.received;
         const QByteArray reference = goldenReceipt(u"mm58"_s);
         // The golden receipt's length, give or take the names: wait for the tail.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return received.endsWith(reference.right(8)); }, 5000));
+        EXPECT_TRUE(waits::until([&] { return received.endsWith(reference.right(8)); }, 5000));
         return received;
     };
     const QString kick = u"Awa\x1b\x70\x00\x19\xfa"_s;

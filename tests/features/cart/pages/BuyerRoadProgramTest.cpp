@@ -178,7 +178,7 @@ protected:
     bool click(QQuickItem *item) const
     {
         const QPointer<QQuickItem> target(item);
-        if (!QTest::qWaitFor([this] { return quiet(); }, 5000) || !target || !target->isEnabled())
+        if (!waits::until([this] { return quiet(); }, 5000) || !target || !target->isEnabled())
             return false;
         reveal(target);
         // A page sliding in moves its controls: tap once no stack of pages

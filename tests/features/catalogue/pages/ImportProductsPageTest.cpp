@@ -8,6 +8,7 @@
 #include "features/catalogue/pages/ImportProducts.h"
 #include "platform/ProgramServices.h"
 #include "support/QmlHarness.h"
+#include "support/Waits.h"
 #include "utils/RouteTable.h"
 
 #include <QFile>
@@ -73,28 +74,28 @@ protected:
         if (script)
             server.on("POST", u"/api/fileuploadchunk"_s, uploaded());
         model->uploadPicked(sheet);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return shown(u"mappingList"_s); }));
+        ASSERT_TRUE(waits::until([&] { return shown(u"mappingList"_s); }));
     }
     void submit()
     {
         ASSERT_TRUE(harness.click(u"submitImport"_s));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return opened(u"importConfirm"_s); }));
+        ASSERT_TRUE(waits::until([&] { return opened(u"importConfirm"_s); }));
         ASSERT_TRUE(harness.click(u"importConfirmButton"_s));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !open(u"importConfirm"_s); }));
+        ASSERT_TRUE(waits::until([&] { return !open(u"importConfirm"_s); }));
     }
     void chooseColumn(const QString &key, int column)
     {
         ASSERT_TRUE(harness.click(u"entry_"_s + key));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return opened(u"columnSheet"_s); }));
+        ASSERT_TRUE(waits::until([&] { return opened(u"columnSheet"_s); }));
         ASSERT_TRUE(harness.click(u"columnChip_"_s + QString::number(column)));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !open(u"columnSheet"_s); }));
+        ASSERT_TRUE(waits::until([&] { return !open(u"columnSheet"_s); }));
     }
     void chooseBranch(int index)
     {
         ASSERT_TRUE(harness.click(u"entry_branch"_s));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return opened(u"branchSheet"_s); }));
+        ASSERT_TRUE(waits::until([&] { return opened(u"branchSheet"_s); }));
         ASSERT_TRUE(harness.click(u"branch_"_s + QString::number(index)));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !open(u"branchSheet"_s); }));
+        ASSERT_TRUE(waits::until([&] { return !open(u"branchSheet"_s); }));
     }
     // A sheet is open until its closing transition ends.
     bool open(const QString &popup) const { return harness.find(popup)->property("visible").toBool(); }
@@ -153,7 +154,7 @@ TEST_F(ImportProductsPageTest, MapsColumnsSubmitsInOrderAndShowsTheTotals)
     server.on("POST", u"/api/import/products_features"_s,
         FakeReply::json(R"({"errors":null,"total":"12","total_success":10,"total_failed":2})"));
     ASSERT_NO_FATAL_FAILURE(submit());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shown(u"importTotals"_s); }));
+    ASSERT_TRUE(waits::until([&] { return shown(u"importTotals"_s); }));
     // The price keeps the place it was first given, cleared to null.
     EXPECT_EQ(lastImportBody(),
         R"({"price":null,"name":0,"features":[1,2],"attributes":[],"variants":[],"shop":"7","warehouse_id":"4","file_id":"42"})");
@@ -184,9 +185,9 @@ TEST_F(ImportProductsPageTest, ErrorsInAnAcceptedReplyShowAndTheMappingStaysForA
     const auto sceneY = [&] { return harness.item(u"entry_variants"_s)->mapToScene({}).y(); };
     const qreal before = sceneY();
     ASSERT_NO_FATAL_FAILURE(submit());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shown(u"importErrors"_s); }));
+    ASSERT_TRUE(waits::until([&] { return shown(u"importErrors"_s); }));
     // The errors push the list down once the layout has run.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sceneY() > before; }));
+    ASSERT_TRUE(waits::until([&] { return sceneY() > before; }));
     EXPECT_EQ(model->errors(), (QStringList { u"price: Row 3: not a number"_s, u"sku: Row 5: taken"_s }));
     EXPECT_TRUE(shown(u"mappingList"_s));
     EXPECT_TRUE(shown(u"submitImport"_s));
@@ -197,7 +198,7 @@ TEST_F(ImportProductsPageTest, ErrorsInAnAcceptedReplyShowAndTheMappingStaysForA
     ASSERT_TRUE(harness.click(u"entry_variants"_s));
     ASSERT_TRUE(harness.click(u"chip_variants_2"_s));
     ASSERT_NO_FATAL_FAILURE(submit());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model->done(); }));
+    ASSERT_TRUE(waits::until([&] { return model->done(); }));
     EXPECT_EQ(lastImportBody(),
         R"({"name":0,"features":[],"attributes":[],"variants":[2],"shop":"7","warehouse_id":"3","file_id":"42"})");
     EXPECT_FALSE(shown(u"importErrors"_s));
@@ -216,7 +217,7 @@ TEST_F(ImportProductsPageTest, AReplyWithAHugeNumberOfErrorsShowsTheirCountAndTh
     reply += "]}";
     server.on("POST", u"/api/import/products_features"_s, FakeReply::json(reply));
     ASSERT_NO_FATAL_FAILURE(submit());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shown(u"importErrors"_s); }, 20000));
+    ASSERT_TRUE(waits::until([&] { return shown(u"importErrors"_s); }, 20000));
 
     EXPECT_EQ(model->errorCount(), 200000);
     const QStringList kept = model->errors();
@@ -241,7 +242,7 @@ TEST_F(ImportProductsPageTest, EachFailureSaysWhatWentWrong)
     server.on("POST", u"/api/fileuploadchunk"_s, FakeReply::error(500));
     server.on("POST", u"/api/fileuploadchunk"_s, uploaded());
     model->uploadPicked(sheet);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return lastMessage() == u"Couldn't upload file"_s; }));
+    ASSERT_TRUE(waits::until([&] { return lastMessage() == u"Couldn't upload file"_s; }));
     EXPECT_FALSE(messages.loaderOpen());
     EXPECT_TRUE(shown(u"uploadFile"_s));
 
@@ -269,8 +270,7 @@ TEST_F(ImportProductsPageTest, EachFailureSaysWhatWentWrong)
         const qsizetype before = server.requestCount();
         ASSERT_NO_FATAL_FAILURE(submit());
         ASSERT_TRUE(server.waitForRequests(before + 1));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return lastMessage() == r.message; }))
-            << lastMessage().toStdString();
+        ASSERT_TRUE(waits::until([&] { return lastMessage() == r.message; })) << lastMessage().toStdString();
         EXPECT_FALSE(messages.loaderOpen());
         EXPECT_TRUE(shown(u"mappingList"_s)) << "a refusal keeps the mapping";
     }

@@ -32,7 +32,7 @@ protected:
             QmlHarness::module(u"Products/PhotoViewPage.qml"_s), { { u"url"_s, url }, { u"urls"_s, urls } }))
             << harness.errors().toStdString();
         ASSERT_TRUE(
-            QTest::qWaitFor([&] { return harness.root()->property("started").toBool() || urls.isEmpty(); }));
+            waits::until([&] { return harness.root()->property("started").toBool() || urls.isEmpty(); }));
     }
     int index() const { return harness.root()->property("index").toInt(); }
     QString current() const { return harness.root()->property("current").toString(); }

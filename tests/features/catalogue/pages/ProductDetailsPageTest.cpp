@@ -35,7 +35,7 @@ protected:
     {
         products.addProduct(product);
         openRoute(u"/products/"_s + QString::number(product.id), size);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return products.product().id == product.id; }));
+        ASSERT_TRUE(waits::until([&] { return products.product().id == product.id; }));
     }
     void openSheet(const Product &product, QSize size = { 390, 844 })
     {

@@ -38,7 +38,7 @@ TEST_F(ProductPagesTest, BuyerSeesTheCachedProductAsChargedAndIsCountedAsAView)
 {
     products.addProduct(shopProduct(5, 1250, 3));
     open(u"/products/5"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return products.product().id == 5; }));
+    ASSERT_TRUE(waits::until([&] { return products.product().id == 5; }));
     ASSERT_TRUE(server.waitForRequests(1));
     EXPECT_EQ(count(u"/api/v3/products/5"_s), 0) << "shown from the cache, nothing asked";
     EXPECT_EQ(count(u"/api/views"_s), 1);
@@ -56,16 +56,16 @@ TEST_F(ProductPagesTest, OwnerEditsThePriceOnTheStageAndInTheList)
     context.userId = 3;
     products.addProduct(shopProduct(5, 1250, 3));
     open(u"/products/5"_s, { 1440, 900 });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return products.product().id == 5; }));
+    ASSERT_TRUE(waits::until([&] { return products.product().id == 5; }));
     EXPECT_TRUE(shown(u"publishSwitch"_s));
     EXPECT_TRUE(shown(u"deleteButton"_s));
     // The price editor opens in its sheet.
     QMetaObject::invokeMethod(harness.find(u"priceSheet"_s), "open");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shown(u"priceEditor"_s); }));
+    ASSERT_TRUE(waits::until([&] { return shown(u"priceEditor"_s); }));
 
     QMetaObject::invokeMethod(harness.item(u"priceField"_s), "selectAll");
     ASSERT_TRUE(harness.type(u"priceField"_s, u"2000"_s));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return products.product().price == 2000; }));
+    ASSERT_TRUE(waits::until([&] { return products.product().price == 2000; }));
     EXPECT_EQ(products.products().constFirst().price, 2000) << "the list shows the edit at once";
     EXPECT_TRUE(text(u"stagePrice"_s).contains(u"000"_s)) << text(u"stagePrice"_s).toStdString();
     WAIT_FOR(nothingInFlight());
@@ -76,7 +76,7 @@ TEST_F(ProductPagesTest, ARefusedLoadShowsTheErrorWithAWayBack)
 {
     server.on("GET", u"/api/v3/products/8"_s, FakeReply::error(404, u"Not found"_s));
     open(u"/products/8"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shown(u"productError"_s); }));
+    ASSERT_TRUE(waits::until([&] { return shown(u"productError"_s); }));
     EXPECT_FALSE(shown(u"productLoading"_s));
     EXPECT_TRUE(shown(u"errorBack"_s));
     EXPECT_EQ(count(u"/api/v3/products/8"_s), 1);
@@ -199,13 +199,13 @@ TEST_F(ProductPagesTest, EveryPageOfASectionsListCarriesTheSectionAndTheShop)
     server.on("GET", u"/api/v3/products"_s, FakeReply::json(productPage(1, 20)));
     server.on("GET", u"/api/v3/products"_s, FakeReply::json(productPage(21, 20)));
     open(u"/products?shopId=12&section=top"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return products.products().size() == 20 && !products.loading(); }));
+    ASSERT_TRUE(waits::until([&] { return products.products().size() == 20 && !products.loading(); }));
     QQuickItem *grid = harness.item(u"productsList"_s);
     ASSERT_NE(grid, nullptr);
     WAIT_FOR(grid->property("contentHeight").toReal() > grid->height());
     grid->setProperty("contentY", grid->property("contentHeight").toReal() - grid->height());
     QMetaObject::invokeMethod(grid, "movementEnded");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return count(u"/api/v3/products"_s) == 2; }));
+    ASSERT_TRUE(waits::until([&] { return count(u"/api/v3/products"_s) == 2; }));
     for (const FakeRequest &r : server.requests()) {
         if (r.path != u"/api/v3/products"_s)
             continue;

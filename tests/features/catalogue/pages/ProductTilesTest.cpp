@@ -555,7 +555,7 @@ TEST_F(ProductTilesTest, CashOnDeliveryListsItsTermsAndCities)
     EXPECT_EQ(harness.root()->property("textColor").value<QColor>(), QColor("yellow"));
     EXPECT_EQ(harness.root()->property("boxColor").value<QColor>(), QColor::fromRgbF(0, 0, 0, 0.38));
     ASSERT_TRUE(harness.click(qobject_cast<QQuickItem *>(harness.root())));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return harness.find(u"codDetails"_s)->property("opened").toBool(); }));
+    ASSERT_TRUE(waits::until([&] { return harness.find(u"codDetails"_s)->property("opened").toBool(); }));
     EXPECT_EQ(text(u"codMinimum"_s), u"0"_s);
     EXPECT_EQ(text(u"codMaximum"_s), u"0"_s);
     EXPECT_EQ(harness.find(u"codCities"_s)->property("count").toInt(), 0) << "no cities: the heading alone";
@@ -613,7 +613,7 @@ TEST_F(ProductTilesTest, AnUnsavedCollectionShowsNoStockSellChatOrPublishing)
     draft.shopId = 4;
     ASSERT_NO_FATAL_FAILURE(
         load(u"Products/widgets/CollectionTile.qml"_s, { { u"collection"_s, QVariant::fromValue(draft) } }));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return harness.item(u"collectionFirstPage"_s) != nullptr; }));
+    ASSERT_TRUE(waits::until([&] { return harness.item(u"collectionFirstPage"_s) != nullptr; }));
     for (const QString &name : { u"collectionStock"_s, u"collectionSell"_s, u"collectionChat"_s,
              u"collectionChatIcon"_s, u"collectionPublish"_s, u"collectionPrice"_s })
         EXPECT_FALSE(shown(name)) << name.toStdString();
@@ -631,7 +631,7 @@ TEST_F(ProductTilesTest, AnUnsavedCollectionShowsNoStockSellChatOrPublishing)
     ProgramServices::handTo(h.engine(), programServices());
     ASSERT_TRUE(h.load(QmlHarness::module(u"Products/widgets/CollectionTile.qml"_s),
         { { u"collection"_s, QVariant::fromValue(sale) } }));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return h.item(u"collectionFirstPage"_s) != nullptr; }));
+    ASSERT_TRUE(waits::until([&] { return h.item(u"collectionFirstPage"_s) != nullptr; }));
     EXPECT_EQ(h.item(u"collectionReduction"_s)->property("text").toString(), u"- 10.0%"_s);
     EXPECT_TRUE(h.item(u"collectionPrice"_s)->isVisible());
     EXPECT_TRUE(h.item(u"collectionChat"_s)->isVisible()) << "a buyer may ask the shop";

@@ -130,7 +130,7 @@ protected:
     }
     bool tap(const QString &name)
     {
-        if (!QTest::qWaitFor([&] { return find(name) != nullptr; }, 5000))
+        if (!waits::until([&] { return find(name) != nullptr; }, 5000))
             return false;
         QMetaObject::invokeMethod(find(name), "clicked");
         settle();
@@ -179,9 +179,9 @@ protected:
     {
         QQuickItem *item = nullptr;
         const QObject *pages = window->findChild<QObject *>(u"pageStack"_s);
-        if (pages && !QTest::qWaitFor([&] { return !pages->property("busy").toBool(); }, 5000))
+        if (pages && !waits::until([&] { return !pages->property("busy").toBool(); }, 5000))
             return false;
-        if (!QTest::qWaitFor([&] { return (item = find(name)) != nullptr && item->isEnabled(); }, 5000)
+        if (!waits::until([&] { return (item = find(name)) != nullptr && item->isEnabled(); }, 5000)
             || !nextFrame(window) || !nextFrame(window))
             return false;
         item = find(name);
@@ -236,7 +236,7 @@ protected:
 TEST_F(CollectionPagesTest, ANewWishListIsRefusedWithoutTitleThenSavedAndOpenedAtItsId)
 {
     router()->to(u"/collections/0"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return find(u"collectionPage"_s) != nullptr; }, 5000));
+    ASSERT_TRUE(waits::until([&] { return find(u"collectionPage"_s) != nullptr; }, 5000));
     EXPECT_NE(find(u"saveFirstBanner"_s), nullptr);
     EXPECT_EQ(find(u"collectionShare"_s), nullptr) << "nothing to share before the first save";
     ASSERT_TRUE(tap(u"saveCollectionButton"_s));
@@ -373,7 +373,7 @@ TEST_F(CollectionPagesTest, OfflineANewBundleIsKeptAsOneUnsavedListing)
 {
     server.on("POST", u"/api/v1/collections"_s, FakeReply::noReply());
     router()->to(u"/collections/0?&shopId=5"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return find(u"collectionPage"_s) != nullptr; }, 5000));
+    ASSERT_TRUE(waits::until([&] { return find(u"collectionPage"_s) != nullptr; }, 5000));
     collections->editTitle(u"Box"_s);
     ASSERT_TRUE(tap(u"saveCollectionButton"_s));
     WAIT_FOR(bars().contains(u"Connection error. Collection saved locally"_s));
@@ -397,7 +397,7 @@ TEST_F(CollectionPagesTest, TheChoiceOfMyCollectionsBecomesTheProductsCollection
     ProductController::instance()->setProduct(shoe);
 
     collections->chooseProductCollections();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return find(u"myCollectionsPage"_s) != nullptr; }, 5000));
+    ASSERT_TRUE(waits::until([&] { return find(u"myCollectionsPage"_s) != nullptr; }, 5000));
     WAIT_EQ(collections->myCollections().size(), 2);
     settle();
     EXPECT_EQ(requestTo("GET", u"/api/my/collections"_s).queryValue(u"me"_s), u"true"_s);
@@ -426,7 +426,7 @@ TEST_F(CollectionPagesTest, TheProductsEditorRenamesOneWishListHoweverOftenItIsR
     ProgramServices::handTo(&clicks, programServices());
     // A phone's window: the products over the whole window, never the sheet.
     clicks.collectionClick(fresh);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return findObject(u"collectionProducts"_s) != nullptr; }, 5000));
+    ASSERT_TRUE(waits::until([&] { return findObject(u"collectionProducts"_s) != nullptr; }, 5000));
     EXPECT_EQ(findObject(u"collectionSheet"_s), nullptr);
     // Unsaved: renamed, not yet filled.
     EXPECT_NE(find(u"renameCollectionButton"_s), nullptr);
@@ -472,7 +472,7 @@ TEST_F(CollectionPagesTest, AnEditorsTapOnAWideWindowOpensTheSheetWhoseViewOpens
     ListingClicks clicks;
     ProgramServices::handTo(&clicks, programServices());
     clicks.collectionClick(list);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return findObject(u"collectionSheet"_s) != nullptr; }, 5000));
+    ASSERT_TRUE(waits::until([&] { return findObject(u"collectionSheet"_s) != nullptr; }, 5000));
     EXPECT_EQ(collections->collection().id, 44);
     QMetaObject::invokeMethod(findObject(u"collectionSheet"_s), "runView");
     WAIT_EQ(router()->location(), u"/collections/44?"_s);
@@ -503,7 +503,7 @@ TEST_F(CollectionPagesTest, ARefusedChangeInTheProductsEditorIsUndoneWithTheServ
     ListingClicks clicks;
     ProgramServices::handTo(&clicks, programServices());
     clicks.collectionClick(list);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return findObject(u"collectionProducts"_s) != nullptr; }, 5000));
+    ASSERT_TRUE(waits::until([&] { return findObject(u"collectionProducts"_s) != nullptr; }, 5000));
     // A long press on the card takes the product out; the server refuses.
     QQuickItem *card = nullptr;
     WAIT_FOR((card = find(u"collectionProductCard"_s)) != nullptr);
@@ -528,7 +528,7 @@ TEST_F(CollectionPagesTest, ABundlesReplyListingLandsInTheHubOnceAndBuyersSeeIts
             R"("sellable":{"id":77,"title":"Box","shop_id":5,"price":1250,"currency_code":"XAF","user_id":12}})"));
     QSignalSpy saves(collections, &CollectionController::saved);
     router()->to(u"/collections/0?&shopId=5"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return find(u"collectionPage"_s) != nullptr; }, 5000));
+    ASSERT_TRUE(waits::until([&] { return find(u"collectionPage"_s) != nullptr; }, 5000));
     collections->editTitle(u"Box"_s);
     collections->editPrices(1250, 0, 0, 0, u"amount"_s, u"amount"_s);
     ASSERT_TRUE(tap(u"saveCollectionButton"_s));
@@ -771,7 +771,7 @@ TEST_F(CollectionPagesTest, TheWideListingFiltersByCategoryChipsAndTheFilterDial
     WAIT_FOR((dialog = findObject(u"collectionsCategoryDialog"_s)) && dialog->property("opened").toBool());
     ASSERT_TRUE(tap(u"categoryFilterReset"_s));
     QQuickItem *cakes = nullptr;
-    (void)QTest::qWaitFor(
+    (void)waits::until(
         [&] {
             // The rows hang from the list's content by their visual parent only.
             auto *entries = dialog->property("contentItem").value<QQuickItem *>();
@@ -819,11 +819,11 @@ TEST_F(CollectionPagesTest, ACardsCopyIsConfirmedThenSentAndTheCopyListed)
     router()->to(u"/collections"_s);
     WAIT_FOR(find(u"collectionCard"_s) != nullptr);
     const auto copyAsked = [&] {
-        if (!QTest::qWaitFor([&] { return !anyShown(); }, 5000)) {
+        if (!waits::until([&] { return !anyShown(); }, 5000)) {
             ADD_FAILURE() << "a popup of the card stays";
             return false;
         }
-        if (!press(u"menuWidgetTap"_s) || !QTest::qWaitFor([&] { return opened("menuSheet"); }, 5000)) {
+        if (!press(u"menuWidgetTap"_s) || !waits::until([&] { return opened("menuSheet"); }, 5000)) {
             ADD_FAILURE() << "no menu";
             return false;
         }
@@ -831,7 +831,7 @@ TEST_F(CollectionPagesTest, ACardsCopyIsConfirmedThenSentAndTheCopyListed)
             ADD_FAILURE() << "no copy entry";
             return false;
         }
-        const bool asked = QTest::qWaitFor([&] { return opened("confirmCopy"); }, 5000);
+        const bool asked = waits::until([&] { return opened("confirmCopy"); }, 5000);
         if (!asked)
             ADD_FAILURE() << "no confirmation";
         return asked;
@@ -1453,8 +1453,8 @@ TEST_F(CollectionPagesTest, ACardsMenuOffersItsSixEntriesToItsStaffAndItsReviewL
         u"menuDelete"_s };
     const auto shownEntries = [&] {
         QStringList out;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !anyShown(); }, 5000)) << "a popup of the card stays";
-        if (!press(u"menuWidgetTap"_s) || !QTest::qWaitFor([&] { return opened("menuSheet"); }, 5000))
+        EXPECT_TRUE(waits::until([&] { return !anyShown(); }, 5000)) << "a popup of the card stays";
+        if (!press(u"menuWidgetTap"_s) || !waits::until([&] { return opened("menuSheet"); }, 5000))
             return QStringList { u"no menu"_s };
         for (const QString &name : all)
             if (find(name))

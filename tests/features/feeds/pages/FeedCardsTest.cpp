@@ -234,7 +234,7 @@ TEST(FeedCardsTest, ARecordCardDimsItsBackdropOverItsGradient)
                 && std::abs(seen.blue() - c.shown.blue()) <= 3;
         };
         // The picture is read on a thread.
-        static_cast<void>(QTest::qWaitFor([&] { return near(corner()); }, 5000));
+        static_cast<void>(waits::until([&] { return near(corner()); }, 5000));
         EXPECT_TRUE(near(corner())) << corner().name().toStdString();
         // The panel, centred in the card, 20 in from its sides.
         const QColor panel = h.window()->grabWindow().pixelColor(30, 422);

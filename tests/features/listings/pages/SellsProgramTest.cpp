@@ -417,7 +417,7 @@ TEST_F(SellsProgramTest, EachKindOfListingsPageSendsItsQuery)
     for (const Case &c : cases) {
         const qsizetype before = gets(u"/api/v1/sells"_s).size();
         router()->to(QString::fromLatin1(c.route));
-        if (!QTest::qWaitFor([&] { return gets(u"/api/v1/sells"_s).size() > before; }, 5000)) {
+        if (!waits::until([&] { return gets(u"/api/v1/sells"_s).size() > before; }, 5000)) {
             failures += QString::fromLatin1(c.route) + u": nothing asked\n"_s;
             continue;
         }
@@ -445,7 +445,7 @@ TEST_F(SellsProgramTest, EachKindOfListingsPageSendsItsQuery)
                 asked.cbegin(), asked.cend(), [&](const FakeRequest &r) { return misses(r).isEmpty(); });
         };
         // The page may first ask without its route's category, then with it.
-        if (!QTest::qWaitFor(sent, 5000))
+        if (!waits::until(sent, 5000))
             failures += misses(since().constLast());
         settle();
     }
@@ -655,7 +655,7 @@ TEST_F(SellsProgramTest, APriceGivenOnlyAsAMinimumIsSentAsAMinimum)
         model->setMaxPrice(c.max);
         const qsizetype before = gets(u"/api/v1/sells"_s).size();
         model->loadData(true);
-        if (!QTest::qWaitFor(
+        if (!waits::until(
                 [&] { return gets(u"/api/v1/sells"_s).size() > before && !model->loading(); }, 5000)) {
             failures += u"nothing asked\n"_s;
             continue;

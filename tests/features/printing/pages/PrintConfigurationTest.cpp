@@ -77,7 +77,7 @@ protected:
         model->start();
         EXPECT_TRUE(server.waitForRequests(before + 2));
         // Both answers in: the group's page and the settings' own refresh.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !model->templatesLoading() && !settings->loading(); }));
+        EXPECT_TRUE(waits::until([&] { return !model->templatesLoading() && !settings->loading(); }));
         return model;
     }
     void chooseAndLoad(PrintConfigurationModel &model, const QString &code)

@@ -1022,7 +1022,7 @@ TEST_F(PurchaseProgramTest, theWideTablesSuppliesColumnListsAndStartsSupplies)
     // A purchase still to validate takes no supply: no menu to open.
     EXPECT_EQ(find(u"suppliesMenuButton_1"_s), nullptr);
     WAIT_FOR(click(u"rowMenuButton_1"_s)
-        && QTest::qWaitFor([this] { return find(u"rowAction_share"_s) != nullptr; }, 1000));
+        && waits::until([this] { return find(u"rowAction_share"_s) != nullptr; }, 1000));
     EXPECT_EQ(find(u"rowAction_newSupply"_s), nullptr);
     QTest::keyClick(window, Qt::Key_Escape);
     WAIT_FOR(!find(u"rowAction_share"_s));
@@ -1046,7 +1046,7 @@ TEST_F(PurchaseProgramTest, theWideTablesSuppliesColumnListsAndStartsSupplies)
         startUp->router()->offAll(u"/businesses/3/purchases?&shop_id=3"_s);
         WAIT_FOR(find(button));
         WAIT_FOR(click(button)
-            && QTest::qWaitFor([this] { return find(u"rowAction_newSupply"_s) != nullptr; }, 1000));
+            && waits::until([this] { return find(u"rowAction_newSupply"_s) != nullptr; }, 1000));
         ASSERT_TRUE(click(u"rowAction_newSupply"_s));
         WAIT_FOR(find(u"batchFormPage"_s));
         BatchController *batches = BatchController::instance();

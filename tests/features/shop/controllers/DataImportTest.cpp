@@ -667,7 +667,7 @@ TEST_F(DataImportTest, AnImportKilledMidwayDeliversEveryOrderOnceWhenRunAgain)
     };
     startTestChild(child, u"data_import"_s, { path(), server.url(u"/api"_s).toString() });
     ASSERT_TRUE(child.waitForStarted());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return child.state() == QProcess::NotRunning; }, 20000))
+    ASSERT_TRUE(waits::until([&] { return child.state() == QProcess::NotRunning; }, 20000))
         << child.readAllStandardError().toStdString();
     ASSERT_EQ(child.exitStatus(), QProcess::CrashExit) << child.readAllStandardError().toStdString();
     ASSERT_EQ(service.stored(), 3); // S1, L1 answered, L2 stored without a reply

@@ -389,7 +389,7 @@ protected:
         world->importer->open(int(kShop));
         // A whole run of every kind, on a loaded machine, may take longer
         // than one wait's usual bound: the bound is the child's.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !world->importer->busy(); }, 60000))
+        ASSERT_TRUE(waits::until([&] { return !world->importer->busy(); }, 60000))
             << "the import never ended";
     }
 
@@ -428,7 +428,7 @@ protected:
             startTestChild(child, u"import_fault"_s,
                 { kvDir, server.url(u"/api"_s).toString(), boundary, QString::number(fault.n) });
             ASSERT_TRUE(child.waitForStarted());
-            ASSERT_TRUE(QTest::qWaitFor([&] { return child.state() == QProcess::NotRunning; }, 60000))
+            ASSERT_TRUE(waits::until([&] { return child.state() == QProcess::NotRunning; }, 60000))
                 << child.readAllStandardError().toStdString();
             ASSERT_EQ(child.exitStatus(), QProcess::CrashExit) << child.readAllStandardError().toStdString();
             openWorld();

@@ -134,7 +134,7 @@ TEST_F(ViewControllerTest, RefusedOrUnreadableStatisticsGiveNoPoints)
     chart.setFetch(views.statisticsFetch(u"hour"_s, 7, QString(), views.filterKey()));
     chart.start();
     ASSERT_TRUE(server.waitForRequests(1));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !chart.isLoading(); }));
+    ASSERT_TRUE(waits::until([&] { return !chart.isLoading(); }));
     EXPECT_TRUE(chart.empty());
     EXPECT_EQ(chart.chartTitle(), u"Today Shop Views");
 }
@@ -197,7 +197,7 @@ TEST_F(ViewControllerTest, ANewSearchStartsTheListAfreshAndDropsAnEarlierPage)
     views.loadData(3, 7);
     EXPECT_TRUE(views.getViews().isEmpty());
     ASSERT_TRUE(server.waitForRequests(3));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return types() == QStringList { u"product"_s }; }));
+    ASSERT_TRUE(waits::until([&] { return types() == QStringList { u"product"_s }; }));
     const FakeRequest r = server.lastRequest();
     EXPECT_EQ(r.queryValue(u"page"_s), u"1");
     EXPECT_EQ(r.queryValue(u"order_by"_s), u"updated_at");
@@ -218,7 +218,7 @@ TEST_F(ViewControllerTest, TheRouteSetsTheFilterAndTheShop)
     EXPECT_EQ(views.dateStart(), QDateTime(QDate(2024, 5, 1), QTime(0, 0)));
     EXPECT_FALSE(server.lastRequest().query.hasQueryItem(u"date_start"_s));
     EXPECT_EQ(server.lastRequest().queryValue(u"shop_id"_s), u"4");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !views.isLoading(); }));
+    ASSERT_TRUE(waits::until([&] { return !views.isLoading(); }));
 
     // With both dates the filter is on; the current shop, when there is
     // one, is the page's shop.

@@ -18,6 +18,7 @@
 #include "support/InFlight.h"
 #include "support/RowFields.h"
 #include "support/SlowLanguagePost.h"
+#include "support/Waits.h"
 #include "support/WindowHands.h"
 
 #include <QQmlAbstractUrlInterceptor>
@@ -549,9 +550,9 @@ TEST_F(BusinessHomeTest, TheHomeActionSheetsEntriesAndScansLeadSomewhere)
     };
     const auto openSheet = [&] {
         router()->offAll(u"/"_s);
-        if (!QTest::qWaitFor([&] { return shown(u"centreButton"_s); }, 5000) || !tap(u"centreButton"_s))
+        if (!waits::until([&] { return shown(u"centreButton"_s); }, 5000) || !tap(u"centreButton"_s))
             return false;
-        return QTest::qWaitFor([&] { return popupOpen("actionSheet"); }, 5000);
+        return waits::until([&] { return popupOpen("actionSheet"); }, 5000);
     };
 
     // The home's chat tab asks for the address book first; the person
@@ -650,8 +651,7 @@ TEST_F(BusinessHomeTest, TheListsFigureCardsTakeNoPress)
     for (const auto &list : lists) {
         router()->offAll(QString::fromUtf8(list.route));
         QQuickItem *cards = nullptr;
-        if (!QTest::qWaitFor(
-                [&] { return (cards = find(QString::fromUtf8(list.cards))) != nullptr; }, 5000)) {
+        if (!waits::until([&] { return (cards = find(QString::fromUtf8(list.cards))) != nullptr; }, 5000)) {
             failures += QString::fromUtf8(list.cards) + u" not shown; "_s;
             continue;
         }

@@ -83,9 +83,9 @@ protected:
         // Nobody taps while pages slide: the page stack takes no press then,
         // and the page leaving is still drawn, its items found by name first.
         const QObject *pages = window->findChild<QObject *>(u"pageStack"_s);
-        if (pages && !QTest::qWaitFor([&] { return !pages->property("busy").toBool(); }, 5000))
+        if (pages && !waits::until([&] { return !pages->property("busy").toBool(); }, 5000))
             return false;
-        if (!QTest::qWaitFor([&] { return find(name) != nullptr; }, 5000))
+        if (!waits::until([&] { return find(name) != nullptr; }, 5000))
             return false;
         QMetaObject::invokeMethod(find(name), "clicked");
         settle();
@@ -145,7 +145,7 @@ protected:
             tap(u"openShopDrawer"_s);
         QStringList keys;
         QQuickItem *menu = nullptr;
-        if (!QTest::qWaitFor([&] { return (menu = find(u"shopMenu"_s)) != nullptr; }, 5000))
+        if (!waits::until([&] { return (menu = find(u"shopMenu"_s)) != nullptr; }, 5000))
             return keys;
         collect(menu, keys);
         return keys;

@@ -4,6 +4,7 @@
 #include "platform/ProgramServices.h"
 #include "providers/ViewProvider.h"
 #include "support/QmlHarness.h"
+#include "support/Waits.h"
 #include "utils/RouteTable.h"
 
 #include <QQmlEngine>
@@ -46,7 +47,7 @@ protected:
         ASSERT_TRUE(route.found());
         ASSERT_TRUE(harness.load(QUrl(route.pageUrl()), { { u"params"_s, route.params } }))
             << harness.errors().toStdString();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return visitRequests().size() >= 1 && !views.isLoading(); }));
+        ASSERT_TRUE(waits::until([&] { return visitRequests().size() >= 1 && !views.isLoading(); }));
     }
     QList<FakeRequest> visitRequests() const
     {
@@ -75,11 +76,11 @@ TEST_F(ViewsPageTest, ARouteWithBothDatesShowsTheFilterAndAsksForTheRange)
     EXPECT_TRUE(shown(u"visitsFilters"_s));
     EXPECT_TRUE(shown(u"visitsTotal"_s));
     // The dashboard's first chart loads the period of today.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return count(u"/api/views_statistics"_s) >= 1; }));
+    ASSERT_TRUE(waits::until([&] { return count(u"/api/views_statistics"_s) >= 1; }));
 
     // Removing the date chip turns the filter off and starts from the first page.
     ASSERT_TRUE(harness.click(u"visitsDateChip"_s));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return visitRequests().size() == 2; }));
+    ASSERT_TRUE(waits::until([&] { return visitRequests().size() == 2; }));
     EXPECT_FALSE(visitRequests().last().query.hasQueryItem(u"date_start"_s));
     EXPECT_EQ(visitRequests().last().queryValue(u"page"_s), u"1");
     EXPECT_FALSE(shown(u"visitsFilters"_s));
@@ -94,7 +95,7 @@ TEST_F(ViewsPageTest, TypingSearchesNothingUntilSubmitted)
     // The submitted search is the only request after the first load: the
     // letters typed before it asked nothing.
     QTest::keyClick(static_cast<QWindow *>(harness.window()), Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return visitRequests().size() >= 2; }));
+    ASSERT_TRUE(waits::until([&] { return visitRequests().size() >= 2; }));
     ASSERT_EQ(visitRequests().size(), 2);
     EXPECT_TRUE(visitRequests().first().queryValue(u"term"_s).isEmpty());
     EXPECT_EQ(visitRequests().last().queryValue(u"term"_s), u"shoe");
