@@ -69,8 +69,11 @@ TEST_F(TranslationTable, HoldsBothTablesWhole)
     // the icon-only buttons, tiles, picture and date pickers that draw none,
     // and those of the chart's clearing, the engagement tools, a chip's or
     // a picture's removal, a table's row and the search by photo, and of a
-    // photo strip's picture and the photo manager's move.
-    EXPECT_EQ(translator.table(u"fr_FR"_s).size(), 2137);
+    // photo strip's picture and the photo manager's move, and what the
+    // checkout's lines, the payment methods, the order rows, the delivery
+    // and return lines' boxes, the tutorial and promotion pictures and a
+    // stock movement's picture say they do.
+    EXPECT_EQ(translator.table(u"fr_FR"_s).size(), 2143);
 }
 
 TEST_F(TranslationTable, EveryKeyHasAFrenchText)
