@@ -550,7 +550,8 @@ TEST(ConfirmDialogs, aQuestionChangedResizesThemWithoutABindingLoop)
                 i % 2 ? u"Are you sure you want to mark this order as delivered to its customer?"_s
                       : u"Ship?"_s);
             h.root()->setProperty("published", i % 2 == 0);
-            QTest::qWait(20);
+            // Laid out anew before the next change: a loop shows in that pass.
+            ASSERT_TRUE(nextFrame(h.window()));
         }
     };
     askAgain();
